@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for the given number of seconds:
+# scripts/fuzz.sh [seconds per target] [target name ...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+shift || true
+dir=$root/build-fuzz
+CC=clang CXX=clang++ "$root/scripts/build.sh" "$dir" -DLG_BUILD_FUZZ=ON -DLG_BUILD_TESTS=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+    mapfile -t targets < <(find "$dir/fuzz" -maxdepth 1 -type f -executable -name 'fuzz_*' -printf '%f\n' | sort)
+fi
+for t in "${targets[@]}"; do
+    corpus=$dir/corpus/$t
+    mkdir -p "$corpus"
+    seeds=$root/fuzz/corpus/${t#fuzz_}
+    echo "== $t for ${seconds}s"
+    "$dir/fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 "$corpus" \
+        $([ -d "$seeds" ] && echo "$seeds") 2>&1 | grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|crash-' || true
+done
