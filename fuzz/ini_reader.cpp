@@ -14,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (again.Bytes() != written)
         __builtin_trap();
     for (const QString& section : ini.ReadSections())
-        for (const QString& key : ini.ReadSection(section))
-            (void)ini.ReadFloat(section, key, 0) + ini.ReadInteger(section, key, 0);
+        for (const QString& key : ini.ReadSection(section)) {
+            (void)ini.ReadFloat(section, key, 0);
+            (void)ini.ReadInteger(section, key, 0);
+        }
     return 0;
 }
