@@ -16,7 +16,8 @@ QByteArray MakeIni(int sections, int keysPerSection)
     for (int s = 0; s < sections; ++s) {
         text += "[SECTION" + QByteArray::number(s) + "]\r\n";
         for (int k = 0; k < keysPerSection; ++k)
-            text += "Key" + QByteArray::number(k) + "=Wartość zażółć " + QByteArray::number(k) + "\r\n";
+            text +=
+                "Key" + QByteArray::number(k) + "=Wartość zażółć " + QByteArray::number(k) + "\r\n";
     }
     return text;
 }

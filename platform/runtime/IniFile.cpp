@@ -82,8 +82,8 @@ std::optional<double> ParseFloat(QStringView text)
 QString FormatFloat(double value)
 {
     char buffer[32];
-    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value,
-                                      std::chars_format::general, 15);
+    const auto result =
+        std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::general, 15);
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
@@ -248,7 +248,8 @@ void TMemIniFile::EraseSection(const QString& section)
 void TMemIniFile::DeleteKey(const QString& section, const QString& key)
 {
     Section* s = const_cast<Section*>(FindSection(section));
-    const auto it = s ? s->Index.constFind(Folded(key)) : QHash<QString, qsizetype>::const_iterator();
+    const auto it =
+        s ? s->Index.constFind(Folded(key)) : QHash<QString, qsizetype>::const_iterator();
     if (!s || it == s->Index.cend())
         return;
     s->Entries.erase(s->Entries.begin() + *it);

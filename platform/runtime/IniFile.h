@@ -28,7 +28,8 @@ public:
     void SetFileName(const QString& fileName) { FFileName = fileName; }
 
     // The key's text; the default when the key is missing.
-    QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
+    QString ReadString(const QString& section, const QString& key,
+                       const QString& defaultValue) const;
     // Throws EArgumentException for a name or value that the file form cannot carry (a line
     // break anywhere, "=" or a leading "[" or ";" in a key, "]" in a section name): written as
     // it stands, it would end the line and add or change other keys.

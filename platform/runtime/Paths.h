@@ -31,11 +31,16 @@ std::optional<QString> SanitizeRelativePath(QStringView name);
 // ignored; a mask ending in ".*" also matches names without an extension ("*.*" matches all).
 bool MatchesFileMask(QStringView name, QStringView mask);
 
-enum class ListEntry { Files = 1, Folders = 2 };
+enum class ListEntry
+{
+    Files = 1,
+    Folders = 2
+};
 Q_DECLARE_FLAGS(ListEntries, ListEntry)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ListEntries)
 
 // Names (not paths) in folder matching mask, of the kinds asked for, sorted. With Folders the
 // entries "." and ".." are listed when they match, as the library's search lists them. A missing
 // folder lists nothing.
-QStringList ListFolder(const QString& folder, QStringView mask, ListEntries kinds = ListEntry::Files);
+QStringList ListFolder(const QString& folder, QStringView mask,
+                       ListEntries kinds = ListEntry::Files);

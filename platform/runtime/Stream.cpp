@@ -28,6 +28,24 @@ QString FileErrorText(const char* what, const QString& path, int err)
     return u"%1 \"%2\". %3"_s.arg(QLatin1String(what), path, SystemErrorText(err));
 }
 
+// Repeats a read or write call until count bytes have moved, the call moves none (the end of the
+// file) or it fails; -1 with errno set on failure.
+template <class Call> qint64 Transfer(qint64 count, Call call)
+{
+    qint64 done = 0;
+    while (done < count) {
+        const ssize_t n = call(done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
 } // namespace
 
 // ---- TStream
@@ -167,7 +185,9 @@ TFileStream::TFileStream(const QString& path, TFileMode mode) : FFileName(path)
             throw EFCreateError(FileErrorText("Cannot create file", path, err));
         throw EFOpenError(FileErrorText("Cannot open file", path, err));
     }
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::fstat(FHandle, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(FHandle);
         throw EFOpenError(FileErrorText("Cannot open file", path, EISDIR));
@@ -182,33 +202,21 @@ TFileStream::~TFileStream()
 qint64 TFileStream::Read(void* buffer, qint64 count)
 {
     auto* out = static_cast<char*>(buffer);
-    qint64 done = 0;
-    while (done < count) {
-        const ssize_t n = ::read(FHandle, out + done, size_t(count - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw EReadError(FileErrorText("Cannot read file", FFileName, errno));
-        if (n == 0)
-            break;
-        done += n;
-    }
-    return done;
+    const qint64 n = Transfer(
+        count, [&](qint64 done) { return ::read(FHandle, out + done, size_t(count - done)); });
+    if (n < 0)
+        throw EReadError(FileErrorText("Cannot read file", FFileName, errno));
+    return n;
 }
 
 qint64 TFileStream::Write(const void* buffer, qint64 count)
 {
     const auto* in = static_cast<const char*>(buffer);
-    qint64 done = 0;
-    while (done < count) {
-        const ssize_t n = ::write(FHandle, in + done, size_t(count - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw EWriteError(FileErrorText("Cannot write file", FFileName, errno));
-        done += n;
-    }
-    return done;
+    const qint64 n = Transfer(
+        count, [&](qint64 done) { return ::write(FHandle, in + done, size_t(count - done)); });
+    if (n < 0)
+        throw EWriteError(FileErrorText("Cannot write file", FFileName, errno));
+    return n;
 }
 
 qint64 TFileStream::Seek(qint64 offset, TSeekOrigin origin)
@@ -222,7 +230,9 @@ qint64 TFileStream::Seek(qint64 offset, TSeekOrigin origin)
 
 qint64 TFileStream::Size() const
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::fstat(FHandle, &st) != 0)
         throw EReadError(FileErrorText("Cannot read file", FFileName, errno));
     return st.st_size;
@@ -231,7 +241,8 @@ qint64 TFileStream::Size() const
 void TFileStream::SetSize(qint64 newSize)
 {
     if (newSize < 0 || ::ftruncate(FHandle, off_t(newSize)) != 0)
-        throw EWriteError(FileErrorText("Cannot write file", FFileName, newSize < 0 ? EINVAL : errno));
+        throw EWriteError(
+            FileErrorText("Cannot write file", FFileName, newSize < 0 ? EINVAL : errno));
     if (Position() > newSize)
         Seek(newSize, soBeginning);
 }

@@ -4,7 +4,12 @@
 #include <QString>
 
 // Byte streams in place of the run-time library's TStream family. Positions and counts are bytes.
-enum TSeekOrigin { soBeginning, soCurrent, soEnd };
+enum TSeekOrigin
+{
+    soBeginning,
+    soCurrent,
+    soEnd
+};
 
 class TStream
 {
@@ -75,7 +80,13 @@ private:
 };
 
 // File open modes; fmCreate makes a new empty file (or empties an existing one).
-enum TFileMode { fmOpenRead, fmOpenWrite, fmOpenReadWrite, fmCreate };
+enum TFileMode
+{
+    fmOpenRead,
+    fmOpenWrite,
+    fmOpenReadWrite,
+    fmCreate
+};
 
 // A stream over an open file. It writes in place: files holding user data are written whole with
 // TMemoryStream::SaveToFile or AtomicWriteFile instead.

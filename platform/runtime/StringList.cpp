@@ -107,8 +107,9 @@ qsizetype TStringList::IndexOf(const QString& text) const
 bool TStringList::Find(const QString& text, qsizetype& index) const
 {
     // The first of equal lines, so IndexOf agrees with an unsorted search.
-    const auto it = std::lower_bound(FItems.begin(), FItems.end(), text,
-                                     [this](const QString& a, const QString& b) { return Compare(a, b) < 0; });
+    const auto it =
+        std::lower_bound(FItems.begin(), FItems.end(), text,
+                         [this](const QString& a, const QString& b) { return Compare(a, b) < 0; });
     index = it - FItems.begin();
     return it != FItems.end() && Compare(*it, text) == 0;
 }

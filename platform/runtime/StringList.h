@@ -6,7 +6,12 @@
 class TStream;
 
 // What Add and Insert do with a text already in a sorted list.
-enum TDuplicates { dupIgnore, dupAccept, dupError };
+enum TDuplicates
+{
+    dupIgnore,
+    dupAccept,
+    dupError
+};
 
 // A list of text lines in place of the run-time library's TStringList: "name=value" lines,
 // optional sorting, and the text form with each line ended by CR LF.

@@ -52,7 +52,8 @@ QString ArchiveError(zip_t* archive)
 
 QString Describe(const QString& origin)
 {
-    return origin.isEmpty() ? u"Damaged zip archive"_s : u"Damaged zip archive \"%1\""_s.arg(origin);
+    return origin.isEmpty() ? u"Damaged zip archive"_s
+                            : u"Damaged zip archive \"%1\""_s.arg(origin);
 }
 
 } // namespace
@@ -73,7 +74,8 @@ QByteArray ZipSingleEntry(const QString& entryName, QByteArrayView content)
     // The archive now holds a reference; keep ours so the bytes outlive zip_close.
     zip_source_keep(output.get());
 
-    zip_source_t* data = zip_source_buffer(archive.get(), content.data(), zip_uint64_t(content.size()), 0);
+    zip_source_t* data =
+        zip_source_buffer(archive.get(), content.data(), zip_uint64_t(content.size()), 0);
     if (!data)
         Fail(what, ArchiveError(archive.get()));
     const QByteArray name = entryName.toUtf8();
@@ -137,8 +139,8 @@ ZipReader::ZipReader(QByteArray archive, QString origin) : d(std::make_unique<Pr
     if (d->Bytes.isEmpty())
         Fail(d->What, u"Not a zip archive"_s);
     ErrorHolder error;
-    SourceHandle source(zip_source_buffer_create(d->Bytes.constData(), zip_uint64_t(d->Bytes.size()), 0,
-                                                 &error.Error));
+    SourceHandle source(zip_source_buffer_create(d->Bytes.constData(),
+                                                 zip_uint64_t(d->Bytes.size()), 0, &error.Error));
     if (!source)
         Fail(d->What, error.Text());
     d->Archive.reset(zip_open_from_source(source.get(), ZIP_RDONLY | ZIP_CHECKCONS, &error.Error));

@@ -35,12 +35,14 @@ TEST(IniFile, RoundTripWithPolishLetters)
         ini.WriteFloat(u"FIRMA"_s, u"Stawka"_s, 0.5);
         ini.UpdateFile();
     }
-    EXPECT_EQ(dir.Read(u"lg.ini"_s),
-              u"[FIRMA]\r\nNazwa=Zakład Usług Różnych \"Żuraw\" & <Syn>\r\nRok=2026\r\nAktywna=1\r\n"
-              "Stawka=0.5\r\n\r\n[Łączność]\r\nUżytkownik=Józef Gęśla\r\n"_s.toUtf8());
+    EXPECT_EQ(
+        dir.Read(u"lg.ini"_s),
+        u"[FIRMA]\r\nNazwa=Zakład Usług Różnych \"Żuraw\" & <Syn>\r\nRok=2026\r\nAktywna=1\r\n"
+        "Stawka=0.5\r\n\r\n[Łączność]\r\nUżytkownik=Józef Gęśla\r\n"_s.toUtf8());
 
     const TMemIniFile ini(path);
-    EXPECT_EQ(ini.ReadString(u"firma"_s, u"NAZWA"_s, {}), u"Zakład Usług Różnych \"Żuraw\" & <Syn>"_s);
+    EXPECT_EQ(ini.ReadString(u"firma"_s, u"NAZWA"_s, {}),
+              u"Zakład Usług Różnych \"Żuraw\" & <Syn>"_s);
     EXPECT_EQ(ini.ReadString(u"ŁĄCZNOŚĆ"_s, u"użytkownik"_s, {}), u"Józef Gęśla"_s);
     EXPECT_EQ(ini.ReadInteger(u"FIRMA"_s, u"Rok"_s, 0), 2026);
     EXPECT_TRUE(ini.ReadBool(u"FIRMA"_s, u"Aktywna"_s, false));
@@ -49,7 +51,9 @@ TEST(IniFile, RoundTripWithPolishLetters)
 
 TEST(IniFile, ReadsWindows1250FileMadeByIconv)
 {
-    const QByteArray utf8 = u"[Ustawienia]\r\nMiasto=Łódź\r\nUlica = Źródlana 5 \r\n[Żółć]\r\nKlucz=ąęść\r\n"_s.toUtf8();
+    const QByteArray utf8 =
+        u"[Ustawienia]\r\nMiasto=Łódź\r\nUlica = Źródlana 5 \r\n[Żółć]\r\nKlucz=ąęść\r\n"_s
+            .toUtf8();
     const ToolResult r = RunTool(u"iconv"_s, {u"-f"_s, u"UTF-8"_s, u"-t"_s, u"CP1250"_s}, utf8);
     ASSERT_EQ(r.ExitCode, 0) << r.Err.constData();
     ASSERT_NE(r.Out, utf8);
@@ -64,7 +68,8 @@ TEST(IniFile, ReadsWindows1250FileMadeByIconv)
     // Saving turns the file into UTF-8.
     ini.UpdateFile();
     EXPECT_EQ(dir.Read(u"old.ini"_s),
-              u"[Ustawienia]\r\nMiasto=Łódź\r\nUlica=Źródlana 5\r\n\r\n[Żółć]\r\nKlucz=ąęść\r\n"_s.toUtf8());
+              u"[Ustawienia]\r\nMiasto=Łódź\r\nUlica=Źródlana 5\r\n\r\n[Żółć]\r\nKlucz=ąęść\r\n"_s
+                  .toUtf8());
 }
 
 TEST(IniFile, ReadsUtf8WithByteOrderMark)
@@ -77,8 +82,8 @@ TEST(IniFile, ReadsUtf8WithByteOrderMark)
 TEST(IniFile, OrderIsKeptAndCaseIgnored)
 {
     TMemIniFile ini = Parse("[Zeta]\r\nb=1\r\na=2\r\n[alpha]\r\nx=3\r\n");
-    ini.WriteString(u"ZETA"_s, u"A"_s, u"20"_s); // an existing key keeps its place and spelling
-    ini.WriteString(u"zeta"_s, u"c"_s, u"4"_s);  // a new key goes last
+    ini.WriteString(u"ZETA"_s, u"A"_s, u"20"_s);  // an existing key keeps its place and spelling
+    ini.WriteString(u"zeta"_s, u"c"_s, u"4"_s);   // a new key goes last
     ini.WriteString(u"Middle"_s, u"m"_s, u"5"_s); // a new section goes last
     EXPECT_EQ(ini.ReadSections(), (QStringList{u"Zeta"_s, u"alpha"_s, u"Middle"_s}));
     EXPECT_EQ(ini.ReadSection(u"ZeTa"_s), (QStringList{u"b"_s, u"a"_s, u"c"_s}));
@@ -118,8 +123,9 @@ TEST(IniFile, ParsingRules)
     EXPECT_EQ(ini.ReadString(u"S"_s, u"bare line"_s, u"default"_s), u"default"_s);
     EXPECT_EQ(ini.ReadString(u"S"_s, u"late"_s, {}), u"joins the first [S]"_s);
     EXPECT_EQ(ini.ReadString(u"other"_s, u"k"_s, {}), u"v"_s);
-    EXPECT_EQ(ini.Text(), u"[S]\r\nkey=value with = sign\r\nbare line\r\ndup=first\r\ndup=second\r\n"
-                          "empty=\r\nlate=joins the first [S]\r\n\r\n[other]\r\nk=v\r\n"_s);
+    EXPECT_EQ(ini.Text(),
+              u"[S]\r\nkey=value with = sign\r\nbare line\r\ndup=first\r\ndup=second\r\n"
+              "empty=\r\nlate=joins the first [S]\r\n\r\n[other]\r\nk=v\r\n"_s);
     EXPECT_TRUE(Parse("").ReadSections().isEmpty());
     EXPECT_EQ(Parse("").Text(), QString());
 }
@@ -171,8 +177,8 @@ TEST(IniFile, FloatsUseADotWhateverTheLocale)
     {
         const char* Text;
         double Value; // read with default -1
-    } reads[] = {{"2.5", 2.5}, {" 45321.5 ", 45321.5}, {"1e3", 1000}, {"-0.25", -0.25},
-                 {"2,5", -1}, {"", -1}, {"1 000", -1}, {"abc", -1}};
+    } reads[] = {{"2.5", 2.5}, {" 45321.5 ", 45321.5}, {"1e3", 1000}, {"-0.25", -0.25}, {"2,5", -1},
+                 {"", -1},     {"1 000", -1},          {"abc", -1}};
     for (const ReadCase& c : reads) {
         SCOPED_TRACE(c.Text);
         EXPECT_EQ(Parse("[F]\nv=" + QByteArray(c.Text)).ReadFloat(u"F"_s, u"v"_s, -1), c.Value);
@@ -181,8 +187,8 @@ TEST(IniFile, FloatsUseADotWhateverTheLocale)
     {
         double Value;
         const char16_t* Text;
-    } writes[] = {{23, u"23"}, {0.5, u"0.5"}, {45321.5, u"45321.5"}, {0.1, u"0.1"},
-                  {-1.25, u"-1.25"}, {1.0 / 3, u"0.333333333333333"}};
+    } writes[] = {{23, u"23"},   {0.5, u"0.5"},     {45321.5, u"45321.5"},
+                  {0.1, u"0.1"}, {-1.25, u"-1.25"}, {1.0 / 3, u"0.333333333333333"}};
     for (const WriteCase& c : writes) {
         SCOPED_TRACE(c.Value);
         TMemIniFile ini;

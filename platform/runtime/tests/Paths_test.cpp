@@ -41,16 +41,19 @@ TEST(Paths, FileMasks)
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Name).toStdString() + " ~ " +
                      QString::fromUtf16(c.Mask).toStdString());
-        EXPECT_EQ(MatchesFileMask(QString::fromUtf16(c.Name), QString::fromUtf16(c.Mask)), c.Matches);
+        EXPECT_EQ(MatchesFileMask(QString::fromUtf16(c.Name), QString::fromUtf16(c.Mask)),
+                  c.Matches);
     }
 }
 
 TEST(Paths, ListFolder)
 {
     TempDir dir;
-    for (const QString& name : {u"b.dat"_s, u"A.DAT"_s, u"c.data"_s, u"sub.dat/x"_s, u".hidden.dat"_s})
+    for (const QString& name :
+         {u"b.dat"_s, u"A.DAT"_s, u"c.data"_s, u"sub.dat/x"_s, u".hidden.dat"_s})
         dir.Write(name, "x");
-    EXPECT_EQ(ListFolder(dir.Path(), u"*.dat"), (QStringList{u".hidden.dat"_s, u"A.DAT"_s, u"b.dat"_s}));
+    EXPECT_EQ(ListFolder(dir.Path(), u"*.dat"),
+              (QStringList{u".hidden.dat"_s, u"A.DAT"_s, u"b.dat"_s}));
     EXPECT_EQ(ListFolder(dir.Path(), u"*.dat", ListEntry::Folders), QStringList{u"sub.dat"_s});
     EXPECT_EQ(ListFolder(dir.Path(), u"*", ListEntry::Folders),
               (QStringList{u"."_s, u".."_s, u"sub.dat"_s}));
@@ -103,7 +106,9 @@ TEST(Paths, ProgramFolderIsTheExecutablesFolder)
 TEST(Paths, DataFolderIsCreatedPrivate)
 {
     auto modeOf = [](const QString& path) {
-        struct stat st {};
+        struct stat st
+        {
+        };
         ::stat(QFile::encodeName(path).constData(), &st);
         return st.st_mode & 0777;
     };

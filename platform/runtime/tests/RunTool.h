@@ -13,7 +13,8 @@ struct ToolResult
     QByteArray Err;
 };
 
-inline ToolResult RunTool(const QString& program, const QStringList& args, const QByteArray& input = {})
+inline ToolResult RunTool(const QString& program, const QStringList& args,
+                          const QByteArray& input = {})
 {
     QProcess process;
     process.start(program, args);

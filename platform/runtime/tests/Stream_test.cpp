@@ -18,61 +18,63 @@ struct StreamKind
 };
 
 const StreamKind kKinds[] = {
-    {"memory", [](const TempDir&) -> std::unique_ptr<TStream> { return std::make_unique<TMemoryStream>(); }},
-    {"file", [](const TempDir& dir) -> std::unique_ptr<TStream> {
+    {"memory",
+     [](const TempDir&) -> std::unique_ptr<TStream> { return std::make_unique<TMemoryStream>(); }},
+    {"file",
+     [](const TempDir& dir) -> std::unique_ptr<TStream> {
          return std::make_unique<TFileStream>(dir.File(u"s.bin"_s), fmCreate);
      }},
 };
 
+class StreamTest : public testing::TestWithParam<StreamKind>
+{
+protected:
+    TempDir FDir;
+    std::unique_ptr<TStream> FStream = GetParam().Make(FDir);
+};
+
 } // namespace
 
-TEST(Stream, ReadPastTheEndIsReported)
+INSTANTIATE_TEST_SUITE_P(Kinds, StreamTest, testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_P(StreamTest, ReadPastTheEndIsReported)
 {
-    for (const StreamKind& kind : kKinds) {
-        SCOPED_TRACE(kind.Name);
-        TempDir dir;
-        const auto stream = kind.Make(dir);
-        stream->WriteBuffer("abcdef", 6);
-        EXPECT_EQ(stream->Size(), 6);
-        EXPECT_EQ(stream->Position(), 6);
+    FStream->WriteBuffer("abcdef", 6);
+    EXPECT_EQ(FStream->Size(), 6);
+    EXPECT_EQ(FStream->Position(), 6);
 
-        char buffer[8] = {};
-        stream->SetPosition(4);
-        EXPECT_EQ(stream->Read(buffer, 8), 2) << "Read returns the count it got";
-        EXPECT_EQ(QByteArray(buffer, 2), QByteArray("ef"));
-        EXPECT_EQ(stream->Read(buffer, 8), 0);
+    char buffer[8] = {};
+    FStream->SetPosition(4);
+    EXPECT_EQ(FStream->Read(buffer, 8), 2) << "Read returns the count it got";
+    EXPECT_EQ(QByteArray(buffer, 2), QByteArray("ef"));
+    EXPECT_EQ(FStream->Read(buffer, 8), 0);
 
-        stream->SetPosition(3);
-        EXPECT_THROW(stream->ReadBuffer(buffer, 4), EReadError);
-        stream->SetPosition(3);
-        EXPECT_NO_THROW(stream->ReadBuffer(buffer, 3));
-        EXPECT_EQ(QByteArray(buffer, 3), QByteArray("def"));
-        EXPECT_NO_THROW(stream->ReadBuffer(buffer, 0));
+    FStream->SetPosition(3);
+    EXPECT_THROW(FStream->ReadBuffer(buffer, 4), EReadError);
+    FStream->SetPosition(3);
+    EXPECT_NO_THROW(FStream->ReadBuffer(buffer, 3));
+    EXPECT_EQ(QByteArray(buffer, 3), QByteArray("def"));
+    EXPECT_NO_THROW(FStream->ReadBuffer(buffer, 0));
 
-        EXPECT_THROW(stream->Seek(-1, soBeginning), EStreamError);
-        EXPECT_EQ(stream->Seek(-2, soEnd), 4);
-        EXPECT_EQ(stream->Seek(1, soCurrent), 5);
-    }
+    EXPECT_THROW(FStream->Seek(-1, soBeginning), EStreamError);
+    EXPECT_EQ(FStream->Seek(-2, soEnd), 4);
+    EXPECT_EQ(FStream->Seek(1, soCurrent), 5);
 }
 
-TEST(Stream, SizeAndGapsReadAsZero)
+TEST_P(StreamTest, SizeAndGapsReadAsZero)
 {
-    for (const StreamKind& kind : kKinds) {
-        SCOPED_TRACE(kind.Name);
-        TempDir dir;
-        const auto stream = kind.Make(dir);
-        stream->WriteBuffer("abc", 3);
-        stream->Seek(5, soBeginning); // past the end: allowed, a write fills the gap with zeros
-        stream->WriteBuffer("z", 1);
-        stream->SetPosition(0);
-        EXPECT_EQ(stream->ReadAll(), QByteArray("abc\0\0z", 6));
+    FStream->WriteBuffer("abc", 3);
+    FStream->Seek(5, soBeginning); // past the end: allowed, a write fills the gap with zeros
+    FStream->WriteBuffer("z", 1);
+    FStream->SetPosition(0);
+    EXPECT_EQ(FStream->ReadAll(), QByteArray("abc\0\0z", 6));
 
-        stream->SetSize(2);
-        EXPECT_EQ(stream->Position(), 2) << "a position past the new end moves to it";
-        stream->SetSize(4);
-        stream->SetPosition(0);
-        EXPECT_EQ(stream->ReadAll(), QByteArray("ab\0\0", 4));
-    }
+    FStream->SetSize(2);
+    EXPECT_EQ(FStream->Position(), 2) << "a position past the new end moves to it";
+    FStream->SetSize(4);
+    FStream->SetPosition(0);
+    EXPECT_EQ(FStream->ReadAll(), QByteArray("ab\0\0", 4));
 }
 
 TEST(Stream, CopyFrom)
@@ -148,7 +150,9 @@ TEST(Stream, FileStreamModes)
         file.WriteBuffer(" world", 6);
     }
     EXPECT_EQ(ReadWholeFile(path), QByteArray("hello world"));
-    { TFileStream file(path, fmCreate); }
+    {
+        TFileStream file(path, fmCreate);
+    }
     EXPECT_EQ(ReadWholeFile(path), QByteArray());
 
     EXPECT_THROW(TFileStream(dir.File(u"missing"_s), fmOpenRead), EFOpenError);

@@ -82,7 +82,8 @@ TEST(StringList, NameValueLines)
     list.SetValue(u"HOST"_s, u"łódź.pl"_s);
     list.SetValue(u"New"_s, u"<&>\""_s);
     list.SetValue(u"Empty"_s, QString()); // an empty value removes the line
-    EXPECT_EQ(list.Lines(), (QStringList{u"HOST=łódź.pl"_s, u"no pair"_s, u"Path=a=b"_s, u"New=<&>\""_s}));
+    EXPECT_EQ(list.Lines(),
+              (QStringList{u"HOST=łódź.pl"_s, u"no pair"_s, u"Path=a=b"_s, u"New=<&>\""_s}));
 }
 
 TEST(StringList, SortedListsAndDuplicates)

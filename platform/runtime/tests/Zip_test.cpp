@@ -22,10 +22,13 @@ QByteArray SampleContent()
 // Makes an archive with python's zipfile: entries as name, method, content (hex).
 QByteArray PythonZip(const QString& entries)
 {
-    const QString script = u"import io, sys, zipfile\n"
+    const QString script =
+        u"import io, sys, zipfile\n"
         "buf = io.BytesIO()\n"
         "with zipfile.ZipFile(buf, 'w') as z:\n"
-        "    for name, method, data in "_s + entries + u":\n"
+        "    for name, method, data in "_s +
+        entries +
+        u":\n"
         "        z.writestr(zipfile.ZipInfo(name), bytes.fromhex(data), compress_type=method)\n"
         "sys.stdout.buffer.write(buf.getvalue())\n"_s;
     const ToolResult r = RunTool(u"python3"_s, {u"-c"_s, script});
@@ -46,12 +49,15 @@ TEST(Zip, SingleEntryArchiveIsStandard)
     const ToolResult unzip = RunTool(u"unzip"_s, {u"-t"_s, path});
     EXPECT_EQ(unzip.ExitCode, 0) << unzip.Out.constData() << unzip.Err.constData();
 
-    const ToolResult py = RunTool(u"python3"_s, {u"-c"_s, u"import sys, zipfile, hashlib\n"
-        "z = zipfile.ZipFile(sys.argv[1])\n"
-        "assert z.testzip() is None\n"
-        "i = z.infolist()\n"
-        "assert len(i) == 1 and i[0].compress_type == zipfile.ZIP_DEFLATED, i\n"
-        "print(i[0].filename, hashlib.sha256(z.read(i[0])).hexdigest())\n"_s, path});
+    const ToolResult py = RunTool(
+        u"python3"_s, {u"-c"_s,
+                       u"import sys, zipfile, hashlib\n"
+                       "z = zipfile.ZipFile(sys.argv[1])\n"
+                       "assert z.testzip() is None\n"
+                       "i = z.infolist()\n"
+                       "assert len(i) == 1 and i[0].compress_type == zipfile.ZIP_DEFLATED, i\n"
+                       "print(i[0].filename, hashlib.sha256(z.read(i[0])).hexdigest())\n"_s,
+                       path});
     ASSERT_EQ(py.ExitCode, 0) << py.Err.constData();
     EXPECT_EQ(py.Out.trimmed(), name.toLatin1() + ' ' + Sha256Hex(content));
 
@@ -76,11 +82,11 @@ TEST(Zip, EmptyEntryAndPolishName)
 
 TEST(Zip, ReadsArchivesMadeByPython)
 {
-    const QByteArray archive = PythonZip(
-        u"[('stored.txt', zipfile.ZIP_STORED, '616263'),"
-        " ('sub/deflated.bin', zipfile.ZIP_DEFLATED, '00' * 10000 + 'ff'),"
-        " ('pusty', zipfile.ZIP_DEFLATED, ''),"
-        " ('\\u017c\\u00f3\\u0142w.txt', zipfile.ZIP_STORED, 'c5bc')]"_s);
+    const QByteArray archive =
+        PythonZip(u"[('stored.txt', zipfile.ZIP_STORED, '616263'),"
+                  " ('sub/deflated.bin', zipfile.ZIP_DEFLATED, '00' * 10000 + 'ff'),"
+                  " ('pusty', zipfile.ZIP_DEFLATED, ''),"
+                  " ('\\u017c\\u00f3\\u0142w.txt', zipfile.ZIP_STORED, 'c5bc')]"_s);
     const ZipReader reader(archive);
     ASSERT_EQ(reader.Count(), 4);
     EXPECT_EQ(reader.Entry(0).Name, u"stored.txt"_s);
