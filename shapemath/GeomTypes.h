@@ -49,7 +49,7 @@ using PRotRect = TRotRect*;
 static_assert(sizeof(TRect) == 16 && offsetof(TRect, right) == 8 && offsetof(TRect, bottom) == 12);
 static_assert(sizeof(TPoint) == 8 && offsetof(TPoint, y) == 4);
 static_assert(sizeof(TLine) == 16 && offsetof(TLine, _End) == 8);
-static_assert(sizeof(TRotRect) == 32 && offsetof(TRotRect, TopRight) == 8
-              && offsetof(TRotRect, BottomRight) == 16 && offsetof(TRotRect, BottomLeft) == 24);
+static_assert(sizeof(TRotRect) == 32 && offsetof(TRotRect, TopRight) == 8 &&
+              offsetof(TRotRect, BottomRight) == 16 && offsetof(TRotRect, BottomLeft) == 24);
 
 } // namespace shapemath

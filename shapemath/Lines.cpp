@@ -28,16 +28,21 @@ constexpr std::uint8_t kDirections[3][3] = {
 
 // The angle of each direction: a base, plus for a diagonal 90 degrees times the share of dx or
 // of dy in dx + dy (inclusive counts).
-enum class Share { None, Dx, Dy };
+enum class Share
+{
+    None,
+    Dx,
+    Dy
+};
 struct AngleRule
 {
     double Base;
     Share Part;
 };
 constexpr AngleRule kAngles[9] = {
-    {0.0, Share::None},   {0.0, Share::None},   {0.0, Share::Dx},
-    {90.0, Share::None},  {90.0, Share::Dy},    {180.0, Share::None},
-    {180.0, Share::Dx},   {270.0, Share::None}, {270.0, Share::Dy},
+    {0.0, Share::None},  {0.0, Share::None},   {0.0, Share::Dx},
+    {90.0, Share::None}, {90.0, Share::Dy},    {180.0, Share::None},
+    {180.0, Share::Dx},  {270.0, Share::None}, {270.0, Share::Dy},
 };
 
 double InclusiveCount(std::int32_t a, std::int32_t b)

@@ -57,8 +57,7 @@ bool IsRectEmpty(const TRect& rect)
 // the bound only matters once sizes have wrapped, where the loop could otherwise run forever.
 constexpr int kMaxDoublings = 32;
 
-template <typename Narrower>
-void DoubleWhile(TRect& rect, Narrower narrower)
+template <typename Narrower> void DoubleWhile(TRect& rect, Narrower narrower)
 {
     for (int i = 0; i < kMaxDoublings && narrower(); ++i)
         ScaleRect(rect, 2.0, true);
@@ -88,7 +87,8 @@ std::int32_t DiffRectHeight(const TRect& rect) noexcept
 
 std::uint32_t RectArea(const TRect& rect) noexcept
 {
-    return static_cast<std::uint32_t>(RectWidth(rect)) * static_cast<std::uint32_t>(RectHeight(rect));
+    return static_cast<std::uint32_t>(RectWidth(rect)) *
+           static_cast<std::uint32_t>(RectHeight(rect));
 }
 
 TPoint RectMidPoint(const TRect& rect) noexcept

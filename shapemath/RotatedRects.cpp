@@ -64,10 +64,10 @@ TRotRect RectToRotable(const TRect& rect) noexcept
 TRect RotableToRect(const TRotRect& rotRect) noexcept
 {
     const auto corners = Corners(rotRect);
-    const auto [minX, maxX] = std::minmax_element(corners.begin(), corners.end(),
-        [](const TPoint& a, const TPoint& b) { return a.x < b.x; });
-    const auto [minY, maxY] = std::minmax_element(corners.begin(), corners.end(),
-        [](const TPoint& a, const TPoint& b) { return a.y < b.y; });
+    const auto [minX, maxX] = std::minmax_element(
+        corners.begin(), corners.end(), [](const TPoint& a, const TPoint& b) { return a.x < b.x; });
+    const auto [minY, maxY] = std::minmax_element(
+        corners.begin(), corners.end(), [](const TPoint& a, const TPoint& b) { return a.y < b.y; });
     return {minX->x, minY->y, maxX->x, maxY->y};
 }
 

@@ -7,8 +7,8 @@
 // Rectangles turned by any angle, given by their four corners in clockwise screen order.
 namespace shapemath {
 
-TRotRect RectToRotable(const TRect& rect) noexcept; // of the normalised rectangle
-TRect RotableToRect(const TRotRect& rotRect) noexcept; // the bounding rectangle
+TRotRect RectToRotable(const TRect& rect) noexcept;       // of the normalised rectangle
+TRect RotableToRect(const TRotRect& rotRect) noexcept;    // the bounding rectangle
 TPoint RotRectMidPoint(const TRotRect& rotRect) noexcept; // mid point of the bounding rectangle
 // The area of the four-corner figure (shoelace formula), 0.0 for a degenerate one.
 double RotRectArea(const TRotRect& rotRect) noexcept;

@@ -25,7 +25,8 @@ void Geom_FitRectangleIntoArea(std::uint32_t dwAreaWdt, std::uint32_t dwAreaHgt,
     FitRectangleIntoArea(dwAreaWdt, dwAreaHgt, *lpRec, bCenter != 0);
 }
 
-void Geom_FitRectangleIntoRectangle(PRect lpAreaRect, PRect lpFitRect, std::uint8_t bCenter) noexcept
+void Geom_FitRectangleIntoRectangle(PRect lpAreaRect, PRect lpFitRect,
+                                    std::uint8_t bCenter) noexcept
 {
     FitRectangleIntoRectangle(*lpAreaRect, *lpFitRect, bCenter != 0);
 }
@@ -36,12 +37,14 @@ void Geom_StretchRectangleIntoArea(std::uint32_t dwAreaWdt, std::uint32_t dwArea
     StretchRectangleIntoArea(dwAreaWdt, dwAreaHgt, *lpRect, bCenter != 0);
 }
 
-void Geom_StretchRectangleIntoRectangle(PRect lpAreaRect, PRect lpFitRect, std::uint8_t bCenter) noexcept
+void Geom_StretchRectangleIntoRectangle(PRect lpAreaRect, PRect lpFitRect,
+                                        std::uint8_t bCenter) noexcept
 {
     StretchRectangleIntoRectangle(*lpAreaRect, *lpFitRect, bCenter != 0);
 }
 
-void Geom_AlignRectangleIntoRectangle(PRect lpAreaRect, PRect lpFitRect, std::uint32_t uHorzAlignment,
+void Geom_AlignRectangleIntoRectangle(PRect lpAreaRect, PRect lpFitRect,
+                                      std::uint32_t uHorzAlignment,
                                       std::uint32_t uVertAlignment) noexcept
 {
     AlignRectangleIntoRectangle(*lpAreaRect, *lpFitRect, uHorzAlignment, uVertAlignment);

@@ -65,24 +65,21 @@ const LibraryBinding& Module()
 }
 
 // The resolved address of an entry point, typed by its declaration.
-template <typename Fn>
-Fn* Geom(std::string_view name)
+template <typename Fn> Fn* Geom(std::string_view name)
 {
     const std::size_t index = GeomEntryIndex(name);
     EXPECT_LT(index, kGeomEntryNames.size()) << name;
     return reinterpret_cast<Fn*>(Module().Entry(index));
 }
 
-template <typename T>
-struct Case
+template <typename T> struct Case
 {
     const char* What;
     std::function<T()> Run;
     T Expected;
 };
 
-template <typename T>
-void RunCases(const std::vector<Case<T>>& cases)
+template <typename T> void RunCases(const std::vector<Case<T>>& cases)
 {
     for (const Case<T>& c : cases) {
         SCOPED_TRACE(c.What);
@@ -94,8 +91,7 @@ void RunCases(const std::vector<Case<T>>& cases)
 }
 
 // Calls op on a copy of rect and answers the copy.
-template <typename Op>
-std::function<TRect()> OnRect(TRect rect, Op op)
+template <typename Op> std::function<TRect()> OnRect(TRect rect, Op op)
 {
     return [rect, op]() mutable {
         op(&rect);
@@ -103,8 +99,7 @@ std::function<TRect()> OnRect(TRect rect, Op op)
     };
 }
 
-template <typename Op>
-std::function<TLine()> OnLine(TLine line, Op op)
+template <typename Op> std::function<TLine()> OnLine(TLine line, Op op)
 {
     return [line, op]() mutable {
         op(&line);
@@ -112,8 +107,7 @@ std::function<TLine()> OnLine(TLine line, Op op)
     };
 }
 
-template <typename Op>
-std::function<TRotRect()> OnRotRect(TRotRect rotRect, Op op)
+template <typename Op> std::function<TRotRect()> OnRotRect(TRotRect rotRect, Op op)
 {
     return [rotRect, op]() mutable {
         op(&rotRect);
@@ -193,17 +187,17 @@ TEST(ShapemathBinding, RefusesAMissingFileAndAModuleLackingOneEntryPoint)
 TEST(Shapemath, FittingAndAligning)
 {
     const auto center = Geom<decltype(Geom_CenterRectangle)>("Geom_CenterRectangle");
-    const auto centerInto = Geom<decltype(Geom_CenterRectangleIntoRectangle)>(
-        "Geom_CenterRectangleIntoRectangle");
+    const auto centerInto =
+        Geom<decltype(Geom_CenterRectangleIntoRectangle)>("Geom_CenterRectangleIntoRectangle");
     const auto fit = Geom<decltype(Geom_FitRectangleIntoArea)>("Geom_FitRectangleIntoArea");
-    const auto fitInto = Geom<decltype(Geom_FitRectangleIntoRectangle)>(
-        "Geom_FitRectangleIntoRectangle");
-    const auto stretch = Geom<decltype(Geom_StretchRectangleIntoArea)>(
-        "Geom_StretchRectangleIntoArea");
-    const auto stretchInto = Geom<decltype(Geom_StretchRectangleIntoRectangle)>(
-        "Geom_StretchRectangleIntoRectangle");
-    const auto align = Geom<decltype(Geom_AlignRectangleIntoRectangle)>(
-        "Geom_AlignRectangleIntoRectangle");
+    const auto fitInto =
+        Geom<decltype(Geom_FitRectangleIntoRectangle)>("Geom_FitRectangleIntoRectangle");
+    const auto stretch =
+        Geom<decltype(Geom_StretchRectangleIntoArea)>("Geom_StretchRectangleIntoArea");
+    const auto stretchInto =
+        Geom<decltype(Geom_StretchRectangleIntoRectangle)>("Geom_StretchRectangleIntoRectangle");
+    const auto align =
+        Geom<decltype(Geom_AlignRectangleIntoRectangle)>("Geom_AlignRectangleIntoRectangle");
     const auto fitIn = Geom<decltype(Geom_FitIn)>("Geom_FitIn");
 
     const auto alignIn = [align](TRect area, std::uint32_t h, std::uint32_t v) {
@@ -215,41 +209,115 @@ TEST(Shapemath, FittingAndAligning)
     TRect wide{10, 20, 109, 119};
 
     RunCases<TRect>({
-        {"centre: 3 in 10 moves by rounded 3.5", OnRect({0, 0, 2, 2}, [&](TRect* r) { center(10, 10, r); }), {4, 4, 6, 6}},
-        {"centre: differences -3 and -2 move by -1 and 0", OnRect({0, 0, 4, 4}, [&](TRect* r) { center(2, 3, r); }), {-1, 0, 3, 4}},
-        {"centre: reversed rectangle is not normalised", OnRect({4, 0, 0, 0}, [&](TRect* r) { center(10, 1, r); }), {7, 0, 3, 0}},
-        {"centre into rectangle: mid points meet", OnRect({0, 0, 2, 2}, [&](TRect* r) { centerInto(&wide, r); }), {59, 69, 61, 71}},
-        {"fit: area 0 x 0 counts as 1 x 1", OnRect({0, 0, 9, 9}, [&](TRect* r) { fit(0, 0, r, 0); }), {0, 0, 1, 1}},
-        {"fit: a smaller rectangle only moves to the origin", OnRect({5, 5, 7, 9}, [&](TRect* r) { fit(10, 10, r, 0); }), {0, 0, 2, 4}},
-        {"fit: centred by rounding 3.5 and 2.5 up", OnRect({5, 5, 7, 9}, [&](TRect* r) { fit(10, 10, r, 1); }), {4, 3, 6, 7}},
-        {"fit: any non-zero byte means centre", OnRect({5, 5, 7, 9}, [&](TRect* r) { fit(10, 10, r, 0x80); }), {4, 3, 6, 7}},
-        {"fit: reversed corners are ordered", OnRect({9, 9, 0, 0}, [&](TRect* r) { fit(100, 100, r, 0); }), {0, 0, 9, 9}},
-        {"fit: width limits", OnRect({0, 0, 199, 99}, [&](TRect* r) { fit(100, 100, r, 0); }), {0, 0, 99, 49}},
-        {"fit: width limits, centred", OnRect({0, 0, 199, 99}, [&](TRect* r) { fit(100, 100, r, 1); }), {0, 25, 99, 74}},
-        {"fit: height limits", OnRect({0, 0, 99, 199}, [&](TRect* r) { fit(100, 100, r, 0); }), {0, 0, 49, 99}},
-        {"fit: 66.67 rounds to 67", OnRect({0, 0, 299, 199}, [&](TRect* r) { fit(100, 100, r, 0); }), {0, 0, 99, 66}},
-        {"fit: at least two units each way", OnRect({0, 0, 999, 0}, [&](TRect* r) { fit(10, 10, r, 0); }), {0, 0, 9, 1}},
-        {"fit: a point grows to two units", OnRect({3, 3, 3, 3}, [&](TRect* r) { fit(10, 10, r, 0); }), {0, 0, 1, 1}},
-        {"fit into rectangle: then moved by its corner", OnRect({0, 0, 199, 99}, [&](TRect* r) { fitInto(&wide, r, 1); }), {10, 45, 109, 94}},
-        {"stretch: doubled past the width, then fitted", OnRect({0, 0, 9, 4}, [&](TRect* r) { stretch(100, 100, r, 0); }), {0, 0, 99, 53}},
-        {"stretch: a wide enough rectangle is only fitted", OnRect({0, 0, 199, 99}, [&](TRect* r) { stretch(100, 100, r, 0); }), {0, 0, 99, 49}},
-        {"stretch: a huge area ends the doubling", OnRect({0, 0, 0, 0}, [&](TRect* r) { stretch(0xFFFFFFFF, 1, r, 0); }), {0, 0, 1, 1}},
-        {"stretch into rectangle: centred", OnRect({1, 1, 10, 5}, [&](TRect* r) { TRect a{0, 0, 99, 99}; stretchInto(&a, r, 1); }), {0, 23, 99, 76}},
-        {"align: left and top", OnRect({10, 10, 19, 14}, alignIn({0, 0, 99, 49}, 0, 0)), {0, 0, 9, 4}},
-        {"align: right and bottom", OnRect({10, 10, 19, 14}, alignIn({0, 0, 99, 49}, 2, 8)), {90, 45, 99, 49}},
-        {"align: centres, halving toward zero", OnRect({10, 10, 19, 14}, alignIn({0, 0, 99, 49}, 1, 4)), {45, 22, 54, 26}},
-        {"align: centres a wider rectangle by -3 / 2 = -1", OnRect({0, 0, 12, 1}, alignIn({0, 0, 9, 9}, 1, 99)), {-1, 0, 11, 1}},
-        {"align: other codes leave both axes", OnRect({10, 10, 19, 14}, alignIn({0, 0, 99, 49}, 3, 1)), {10, 10, 19, 14}},
-        {"align: an area with right = left is empty", OnRect({10, 10, 19, 14}, alignIn({5, 0, 5, 49}, 0, 0)), {10, 10, 19, 14}},
-        {"align: a one-row rectangle is empty", OnRect({10, 10, 19, 10}, alignIn({0, 0, 99, 49}, 0, 0)), {10, 10, 19, 10}},
-        {"fit in: height limits", OnRect({5, 5, 105, 105}, fitInPattern({0, 0, 200, 100})), {50, 0, 150, 100}},
-        {"fit in: width limits", OnRect({0, 0, 300, 100}, fitInPattern({0, 0, 200, 100})), {0, 17, 200, 83}},
-        {"fit in: a portrait rectangle is turned and fitted", OnRect({0, 0, 50, 100}, fitInPattern({0, 0, 200, 100})), {0, 0, 200, 100}},
-        {"fit in: portrait pattern, only moved", OnRect({10, 10, 60, 110}, fitInPattern({0, 0, 100, 200})), {0, 0, 50, 100}},
-        {"fit in: portrait pattern, turned", OnRect({0, 0, 100, 50}, fitInPattern({0, 0, 100, 200})), {0, 0, 50, 100}},
-        {"fit in: pattern of zero height, not fitted", OnRect({0, 0, 40, 20}, fitInPattern({0, 0, 100, 0})), {0, 0, 40, 20}},
-        {"fit in: rectangle of zero height, not fitted", OnRect({3, 3, 43, 3}, fitInPattern({0, 0, 200, 100})), {0, 0, 40, 0}},
-        {"fit in: empty rectangle stays at the origin", OnRect({7, 7, 7, 7}, fitInPattern({0, 0, 200, 100})), {0, 0, 0, 0}},
+        {"centre: 3 in 10 moves by rounded 3.5",
+         OnRect({0, 0, 2, 2}, [&](TRect* r) { center(10, 10, r); }),
+         {4, 4, 6, 6}},
+        {"centre: differences -3 and -2 move by -1 and 0",
+         OnRect({0, 0, 4, 4}, [&](TRect* r) { center(2, 3, r); }),
+         {-1, 0, 3, 4}},
+        {"centre: reversed rectangle is not normalised",
+         OnRect({4, 0, 0, 0}, [&](TRect* r) { center(10, 1, r); }),
+         {7, 0, 3, 0}},
+        {"centre into rectangle: mid points meet",
+         OnRect({0, 0, 2, 2}, [&](TRect* r) { centerInto(&wide, r); }),
+         {59, 69, 61, 71}},
+        {"fit: area 0 x 0 counts as 1 x 1",
+         OnRect({0, 0, 9, 9}, [&](TRect* r) { fit(0, 0, r, 0); }),
+         {0, 0, 1, 1}},
+        {"fit: a smaller rectangle only moves to the origin",
+         OnRect({5, 5, 7, 9}, [&](TRect* r) { fit(10, 10, r, 0); }),
+         {0, 0, 2, 4}},
+        {"fit: centred by rounding 3.5 and 2.5 up",
+         OnRect({5, 5, 7, 9}, [&](TRect* r) { fit(10, 10, r, 1); }),
+         {4, 3, 6, 7}},
+        {"fit: any non-zero byte means centre",
+         OnRect({5, 5, 7, 9}, [&](TRect* r) { fit(10, 10, r, 0x80); }),
+         {4, 3, 6, 7}},
+        {"fit: reversed corners are ordered",
+         OnRect({9, 9, 0, 0}, [&](TRect* r) { fit(100, 100, r, 0); }),
+         {0, 0, 9, 9}},
+        {"fit: width limits",
+         OnRect({0, 0, 199, 99}, [&](TRect* r) { fit(100, 100, r, 0); }),
+         {0, 0, 99, 49}},
+        {"fit: width limits, centred",
+         OnRect({0, 0, 199, 99}, [&](TRect* r) { fit(100, 100, r, 1); }),
+         {0, 25, 99, 74}},
+        {"fit: height limits",
+         OnRect({0, 0, 99, 199}, [&](TRect* r) { fit(100, 100, r, 0); }),
+         {0, 0, 49, 99}},
+        {"fit: 66.67 rounds to 67",
+         OnRect({0, 0, 299, 199}, [&](TRect* r) { fit(100, 100, r, 0); }),
+         {0, 0, 99, 66}},
+        {"fit: at least two units each way",
+         OnRect({0, 0, 999, 0}, [&](TRect* r) { fit(10, 10, r, 0); }),
+         {0, 0, 9, 1}},
+        {"fit: a point grows to two units",
+         OnRect({3, 3, 3, 3}, [&](TRect* r) { fit(10, 10, r, 0); }),
+         {0, 0, 1, 1}},
+        {"fit into rectangle: then moved by its corner",
+         OnRect({0, 0, 199, 99}, [&](TRect* r) { fitInto(&wide, r, 1); }),
+         {10, 45, 109, 94}},
+        {"stretch: doubled past the width, then fitted",
+         OnRect({0, 0, 9, 4}, [&](TRect* r) { stretch(100, 100, r, 0); }),
+         {0, 0, 99, 53}},
+        {"stretch: a wide enough rectangle is only fitted",
+         OnRect({0, 0, 199, 99}, [&](TRect* r) { stretch(100, 100, r, 0); }),
+         {0, 0, 99, 49}},
+        {"stretch: a huge area ends the doubling",
+         OnRect({0, 0, 0, 0}, [&](TRect* r) { stretch(0xFFFFFFFF, 1, r, 0); }),
+         {0, 0, 1, 1}},
+        {"stretch into rectangle: centred",
+         OnRect({1, 1, 10, 5},
+                [&](TRect* r) {
+                    TRect a{0, 0, 99, 99};
+                    stretchInto(&a, r, 1);
+                }),
+         {0, 23, 99, 76}},
+        {"align: left and top",
+         OnRect({10, 10, 19, 14}, alignIn({0, 0, 99, 49}, 0, 0)),
+         {0, 0, 9, 4}},
+        {"align: right and bottom",
+         OnRect({10, 10, 19, 14}, alignIn({0, 0, 99, 49}, 2, 8)),
+         {90, 45, 99, 49}},
+        {"align: centres, halving toward zero",
+         OnRect({10, 10, 19, 14}, alignIn({0, 0, 99, 49}, 1, 4)),
+         {45, 22, 54, 26}},
+        {"align: centres a wider rectangle by -3 / 2 = -1",
+         OnRect({0, 0, 12, 1}, alignIn({0, 0, 9, 9}, 1, 99)),
+         {-1, 0, 11, 1}},
+        {"align: other codes leave both axes",
+         OnRect({10, 10, 19, 14}, alignIn({0, 0, 99, 49}, 3, 1)),
+         {10, 10, 19, 14}},
+        {"align: an area with right = left is empty",
+         OnRect({10, 10, 19, 14}, alignIn({5, 0, 5, 49}, 0, 0)),
+         {10, 10, 19, 14}},
+        {"align: a one-row rectangle is empty",
+         OnRect({10, 10, 19, 10}, alignIn({0, 0, 99, 49}, 0, 0)),
+         {10, 10, 19, 10}},
+        {"fit in: height limits",
+         OnRect({5, 5, 105, 105}, fitInPattern({0, 0, 200, 100})),
+         {50, 0, 150, 100}},
+        {"fit in: width limits",
+         OnRect({0, 0, 300, 100}, fitInPattern({0, 0, 200, 100})),
+         {0, 17, 200, 83}},
+        {"fit in: a portrait rectangle is turned and fitted",
+         OnRect({0, 0, 50, 100}, fitInPattern({0, 0, 200, 100})),
+         {0, 0, 200, 100}},
+        {"fit in: portrait pattern, only moved",
+         OnRect({10, 10, 60, 110}, fitInPattern({0, 0, 100, 200})),
+         {0, 0, 50, 100}},
+        {"fit in: portrait pattern, turned",
+         OnRect({0, 0, 100, 50}, fitInPattern({0, 0, 100, 200})),
+         {0, 0, 50, 100}},
+        {"fit in: pattern of zero height, not fitted",
+         OnRect({0, 0, 40, 20}, fitInPattern({0, 0, 100, 0})),
+         {0, 0, 40, 20}},
+        {"fit in: rectangle of zero height, not fitted",
+         OnRect({3, 3, 43, 3}, fitInPattern({0, 0, 200, 100})),
+         {0, 0, 40, 0}},
+        {"fit in: empty rectangle stays at the origin",
+         OnRect({7, 7, 7, 7}, fitInPattern({0, 0, 200, 100})),
+         {0, 0, 0, 0}},
     });
 }
 
@@ -296,14 +364,30 @@ TEST(Shapemath, MeasuringAndNormalising)
     TRect reversedBounds{100, 50, 0, 0};
     RunCases<TRect>({
         {"normalise", OnRect({10, 20, 0, 5}, normalize), {0, 5, 10, 20}},
-        {"inflate: -1 -1 1 1 grows by one on every side", OnRect({0, 0, 9, 9}, [&](TRect* r) { inflate(r, -1, -1, 1, 1); }), {-1, -1, 10, 10}},
-        {"no outsides: clipped to the normalised bounds", OnRect({-5, 10, 120, 60}, [&](TRect* r) { noOutsides(&reversedBounds, r); }), {0, 10, 100, 50}},
-        {"no outsides: the inside rectangle is not normalised", OnRect({120, 60, -5, 10}, [&](TRect* r) { noOutsides(&reversedBounds, r); }), {120, 60, -5, 10}},
-        {"scale: 1.0 grows by one unit", OnRect({0, 0, 9, 9}, [&](TRect* r) { scale(r, 1.0, 1); }), {0, 0, 10, 10}},
-        {"scale: 0.5 with coordinates", OnRect({3, 5, 12, 14}, [&](TRect* r) { scale(r, 0.5, 1); }), {2, 3, 7, 8}},
-        {"scale: 0.5, corner kept", OnRect({3, 5, 12, 14}, [&](TRect* r) { scale(r, 0.5, 0); }), {3, 5, 8, 10}},
-        {"scale: -2.5 rounds to -2, -1.5 to -1", OnRect({-5, -3, 4, 6}, [&](TRect* r) { scale(r, 0.5, 1); }), {-2, -1, 3, 4}},
-        {"rotate2: sizes exchanged about the mid point", OnRect({0, 0, 9, 3}, rotate2), {3, -3, 6, 6}},
+        {"inflate: -1 -1 1 1 grows by one on every side",
+         OnRect({0, 0, 9, 9}, [&](TRect* r) { inflate(r, -1, -1, 1, 1); }),
+         {-1, -1, 10, 10}},
+        {"no outsides: clipped to the normalised bounds",
+         OnRect({-5, 10, 120, 60}, [&](TRect* r) { noOutsides(&reversedBounds, r); }),
+         {0, 10, 100, 50}},
+        {"no outsides: the inside rectangle is not normalised",
+         OnRect({120, 60, -5, 10}, [&](TRect* r) { noOutsides(&reversedBounds, r); }),
+         {120, 60, -5, 10}},
+        {"scale: 1.0 grows by one unit",
+         OnRect({0, 0, 9, 9}, [&](TRect* r) { scale(r, 1.0, 1); }),
+         {0, 0, 10, 10}},
+        {"scale: 0.5 with coordinates",
+         OnRect({3, 5, 12, 14}, [&](TRect* r) { scale(r, 0.5, 1); }),
+         {2, 3, 7, 8}},
+        {"scale: 0.5, corner kept",
+         OnRect({3, 5, 12, 14}, [&](TRect* r) { scale(r, 0.5, 0); }),
+         {3, 5, 8, 10}},
+        {"scale: -2.5 rounds to -2, -1.5 to -1",
+         OnRect({-5, -3, 4, 6}, [&](TRect* r) { scale(r, 0.5, 1); }),
+         {-2, -1, 3, 4}},
+        {"rotate2: sizes exchanged about the mid point",
+         OnRect({0, 0, 9, 3}, rotate2),
+         {3, -3, 6, 6}},
         {"rotate2: normalised first", OnRect({9, 3, 0, 0}, rotate2), {3, -3, 6, 6}},
     });
 
@@ -323,9 +407,10 @@ TEST(Shapemath, MeasuringAndNormalising)
         {"area: a negative factor leaves both", scaled(4, 9, -1.0), {4, 9}},
     });
 
-    const auto normalizeSet = Geom<decltype(Geom_NormalizeDoublePrecisionSet)>(
-        "Geom_NormalizeDoublePrecisionSet");
-    const auto normalized = [normalizeSet](std::vector<double> set, std::uint32_t count, double total) {
+    const auto normalizeSet =
+        Geom<decltype(Geom_NormalizeDoublePrecisionSet)>("Geom_NormalizeDoublePrecisionSet");
+    const auto normalized = [normalizeSet](std::vector<double> set, std::uint32_t count,
+                                           double total) {
         return [=]() mutable {
             normalizeSet(set.data(), count, total);
             return set;
@@ -340,7 +425,8 @@ TEST(Shapemath, MeasuringAndNormalising)
         {"set: count 0 leaves it", normalized({1, 3}, 0, 1.0), {1, 3}},
         {"set: values summing to 0 are left", normalized({1, -1}, 2, 1.0), {1, -1}},
     });
-    std::vector<double> weights{0.13, 0.10, 0.18, 0.15, 0.11, 0.15, 0.11, 0.09, 0.09, 0.09, 0.08, 0.08, 0.08};
+    std::vector<double> weights{0.13, 0.10, 0.18, 0.15, 0.11, 0.15, 0.11,
+                                0.09, 0.09, 0.09, 0.08, 0.08, 0.08};
     normalizeSet(weights.data(), static_cast<std::uint32_t>(weights.size()), 1.0);
     double sum = 0;
     for (const double w : weights)
@@ -396,7 +482,8 @@ TEST(Shapemath, Lines)
         {"angle: down and left half-way", of(angle, {{10, 0}, {0, 10}}), 225.0},
         {"angle: up and left half-way", of(angle, {{10, 10}, {0, 0}}), 315.0},
         {"angle: linear share of dx, 90 x 4 / 7", of(angle, {{0, 2}, {3, 0}}), 360.0 / 7},
-        {"angle: linear share of dy, 270 + 90 x 3 / 7", of(angle, {{3, 2}, {0, 0}}), 270.0 + 270.0 / 7},
+        {"angle: linear share of dy, 270 + 90 x 3 / 7", of(angle, {{3, 2}, {0, 0}}),
+         270.0 + 270.0 / 7},
     });
 
     const auto diagonal = Geom<decltype(Geom_DiagonalToRect)>("Geom_DiagonalToRect");
@@ -432,12 +519,24 @@ TEST(Shapemath, Lines)
     const auto rotateByMid = Geom<decltype(Geom_RotateLineByMidPoint)>("Geom_RotateLineByMidPoint");
     TPoint origin{0, 0};
     RunCases<TLine>({
-        {"move", OnLine({{1, 2}, {3, 4}}, [&](TLine* l) { move(l, 10, -10); }), {{11, -8}, {13, -6}}},
-        {"move by mid point", OnLine({{0, 0}, {9, 0}}, [&](TLine* l) { moveByMid(l, 0, 0); }), {{-5, 0}, {4, 0}}},
-        {"rotate: angle 0 leaves it", OnLine({{1, 2}, {30, 4}}, [&](TLine* l) { rotate(l, 0.0, &origin); }), {{1, 2}, {30, 4}}},
-        {"rotate: quarter turn clockwise", OnLine({{10, 0}, {20, 0}}, [&](TLine* l) { rotate(l, kPi / 2, &origin); }), {{0, 10}, {0, 20}}},
-        {"rotate by mid point: half turn", OnLine({{0, 0}, {10, 0}}, [&](TLine* l) { rotateByMid(l, kPi); }), {{10, 0}, {0, 0}}},
-        {"rotate by mid point: angle 0", OnLine({{0, 0}, {10, 3}}, [&](TLine* l) { rotateByMid(l, 0.0); }), {{0, 0}, {10, 3}}},
+        {"move",
+         OnLine({{1, 2}, {3, 4}}, [&](TLine* l) { move(l, 10, -10); }),
+         {{11, -8}, {13, -6}}},
+        {"move by mid point",
+         OnLine({{0, 0}, {9, 0}}, [&](TLine* l) { moveByMid(l, 0, 0); }),
+         {{-5, 0}, {4, 0}}},
+        {"rotate: angle 0 leaves it",
+         OnLine({{1, 2}, {30, 4}}, [&](TLine* l) { rotate(l, 0.0, &origin); }),
+         {{1, 2}, {30, 4}}},
+        {"rotate: quarter turn clockwise",
+         OnLine({{10, 0}, {20, 0}}, [&](TLine* l) { rotate(l, kPi / 2, &origin); }),
+         {{0, 10}, {0, 20}}},
+        {"rotate by mid point: half turn",
+         OnLine({{0, 0}, {10, 0}}, [&](TLine* l) { rotateByMid(l, kPi); }),
+         {{10, 0}, {0, 0}}},
+        {"rotate by mid point: angle 0",
+         OnLine({{0, 0}, {10, 3}}, [&](TLine* l) { rotateByMid(l, 0.0); }),
+         {{0, 0}, {10, 3}}},
     });
 }
 
@@ -457,8 +556,21 @@ TEST(Shapemath, PointsRotatedRectanglesAndMoves)
         {"rotate: pi/4 truncates 7.07", turned({10, 0}, kPi / 4, {0, 0}), {7, 7}},
         {"rotate: truncation goes toward zero", turned({-10, 0}, kPi / 4, {0, 0}), {-7, -7}},
         {"rotate: about another centre", turned({20, 10}, kPi / 2, {10, 10}), {10, 20}},
-        {"move point", [&] { TPoint p{1, 2}; movePoint(&p, -3, 4); return p; }, {-2, 6}},
-        {"rotated mid point", [&] { TRotRect r = kDiamond; TPoint p{}; rotMid(&r, &p); return p; }, {10, 10}},
+        {"move point",
+         [&] {
+             TPoint p{1, 2};
+             movePoint(&p, -3, 4);
+             return p;
+         },
+         {-2, 6}},
+        {"rotated mid point",
+         [&] {
+             TRotRect r = kDiamond;
+             TPoint p{};
+             rotMid(&r, &p);
+             return p;
+         },
+         {10, 10}},
     });
 
     const auto ptIn = Geom<decltype(Geom_PtInRotRect)>("Geom_PtInRotRect");
@@ -500,9 +612,24 @@ TEST(Shapemath, PointsRotatedRectanglesAndMoves)
 
     const auto area = Geom<decltype(Geom_RotRectArea)>("Geom_RotRectArea");
     RunCases<double>({
-        {"area: square", [&] { TRotRect r = kSquare; return area(&r); }, 100.0},
-        {"area: diamond", [&] { TRotRect r = kDiamond; return area(&r); }, 50.0},
-        {"area: a point", [&] { TRotRect r{}; return area(&r); }, 0.0},
+        {"area: square",
+         [&] {
+             TRotRect r = kSquare;
+             return area(&r);
+         },
+         100.0},
+        {"area: diamond",
+         [&] {
+             TRotRect r = kDiamond;
+             return area(&r);
+         },
+         50.0},
+        {"area: a point",
+         [&] {
+             TRotRect r{};
+             return area(&r);
+         },
+         0.0},
     });
 
     const auto toRotable = Geom<decltype(Geom_RectToRotable)>("Geom_RectToRotable");
@@ -510,23 +637,49 @@ TEST(Shapemath, PointsRotatedRectanglesAndMoves)
     const auto rotateByMid = Geom<decltype(Geom_RotateRectByMidPoint)>("Geom_RotateRectByMidPoint");
     const auto fitBounds = Geom<decltype(Geom_FitRotRectIntoBounds)>("Geom_FitRotRectIntoBounds");
     const auto moveRot = Geom<decltype(Geom_MoveRotRect)>("Geom_MoveRotRect");
-    const auto moveRotByMid = Geom<decltype(Geom_MoveRotRectByMidPoint)>("Geom_MoveRotRectByMidPoint");
+    const auto moveRotByMid =
+        Geom<decltype(Geom_MoveRotRectByMidPoint)>("Geom_MoveRotRectByMidPoint");
     TPoint origin{0, 0};
     RunCases<TRotRect>({
-        {"to rotable: of the normalised rectangle", [&] { TRect r{10, 5, 0, 0}; TRotRect out{}; toRotable(&r, &out); return out; },
+        {"to rotable: of the normalised rectangle",
+         [&] {
+             TRect r{10, 5, 0, 0};
+             TRotRect out{};
+             toRotable(&r, &out);
+             return out;
+         },
          {{0, 0}, {10, 0}, {10, 5}, {0, 5}}},
-        {"rotate: angle 0 leaves it", OnRotRect({{1, 2}, {30, 4}, {5, 6}, {7, 80}}, [&](TRotRect* r) { rotate(r, 0.0, &origin); }),
+        {"rotate: angle 0 leaves it",
+         OnRotRect({{1, 2}, {30, 4}, {5, 6}, {7, 80}},
+                   [&](TRotRect* r) { rotate(r, 0.0, &origin); }),
          {{1, 2}, {30, 4}, {5, 6}, {7, 80}}},
-        {"rotate: quarter turn about the origin", OnRotRect({{0, -5}, {5, 0}, {0, 5}, {-5, 0}}, [&](TRotRect* r) { rotate(r, kPi / 2, &origin); }),
+        {"rotate: quarter turn about the origin",
+         OnRotRect({{0, -5}, {5, 0}, {0, 5}, {-5, 0}},
+                   [&](TRotRect* r) { rotate(r, kPi / 2, &origin); }),
          {{5, 0}, {0, 5}, {-5, 0}, {0, -5}}},
-        {"rotate by mid point: quarter turn", OnRotRect(kDiamond, [&](TRotRect* r) { rotateByMid(r, kPi / 2); }),
+        {"rotate by mid point: quarter turn",
+         OnRotRect(kDiamond, [&](TRotRect* r) { rotateByMid(r, kPi / 2); }),
          {{15, 10}, {10, 15}, {5, 10}, {10, 5}}},
-        {"fit into bounds: centred and scaled half-way", OnRotRect({{0, 0}, {9, 0}, {9, 9}, {0, 9}}, [&](TRotRect* r) { TRect b{100, 100, 129, 119}; fitBounds(r, &b); }),
+        {"fit into bounds: centred and scaled half-way",
+         OnRotRect({{0, 0}, {9, 0}, {9, 9}, {0, 9}},
+                   [&](TRotRect* r) {
+                       TRect b{100, 100, 129, 119};
+                       fitBounds(r, &b);
+                   }),
          {{105, 103}, {123, 103}, {123, 116}, {105, 116}}},
-        {"fit into bounds: same size only moves", OnRotRect({{0, 0}, {9, 0}, {9, 9}, {0, 9}}, [&](TRotRect* r) { TRect b{20, 30, 29, 39}; fitBounds(r, &b); }),
+        {"fit into bounds: same size only moves",
+         OnRotRect({{0, 0}, {9, 0}, {9, 9}, {0, 9}},
+                   [&](TRotRect* r) {
+                       TRect b{20, 30, 29, 39};
+                       fitBounds(r, &b);
+                   }),
          {{20, 30}, {29, 30}, {29, 39}, {20, 39}}},
-        {"move", OnRotRect(kDiamond, [&](TRotRect* r) { moveRot(r, 1, -2); }), {{11, 3}, {16, 8}, {11, 13}, {6, 8}}},
-        {"move by mid point", OnRotRect(kDiamond, [&](TRotRect* r) { moveRotByMid(r, 0, 0); }), {{0, -5}, {5, 0}, {0, 5}, {-5, 0}}},
+        {"move",
+         OnRotRect(kDiamond, [&](TRotRect* r) { moveRot(r, 1, -2); }),
+         {{11, 3}, {16, 8}, {11, 13}, {6, 8}}},
+        {"move by mid point",
+         OnRotRect(kDiamond, [&](TRotRect* r) { moveRotByMid(r, 0, 0); }),
+         {{0, -5}, {5, 0}, {0, 5}, {-5, 0}}},
     });
 
     const auto toRect = Geom<decltype(Geom_RotableToRect)>("Geom_RotableToRect");
@@ -534,10 +687,23 @@ TEST(Shapemath, PointsRotatedRectanglesAndMoves)
     const auto moveTo = Geom<decltype(Geom_MoveRectTo)>("Geom_MoveRectTo");
     const auto moveByMid = Geom<decltype(Geom_MoveRectByMidPoint)>("Geom_MoveRectByMidPoint");
     RunCases<TRect>({
-        {"bounding rectangle", [&] { TRotRect r = kDiamond; TRect out{}; toRect(&r, &out); return out; }, {5, 5, 15, 15}},
+        {"bounding rectangle",
+         [&] {
+             TRotRect r = kDiamond;
+             TRect out{};
+             toRect(&r, &out);
+             return out;
+         },
+         {5, 5, 15, 15}},
         {"move", OnRect({0, 0, 9, 9}, [&](TRect* r) { moveRect(r, 5, -5); }), {5, -5, 14, 4}},
-        {"move to", OnRect({0, 0, 9, 9}, [&](TRect* r) { moveTo(r, 100, 200); }), {100, 200, 109, 209}},
-        {"move to: a reversed rectangle keeps its shape", OnRect({9, 9, 0, 0}, [&](TRect* r) { moveTo(r, 100, 100); }), {100, 100, 91, 91}},
-        {"move by mid point", OnRect({0, 0, 9, 9}, [&](TRect* r) { moveByMid(r, 0, 0); }), {-5, -5, 4, 4}},
+        {"move to",
+         OnRect({0, 0, 9, 9}, [&](TRect* r) { moveTo(r, 100, 200); }),
+         {100, 200, 109, 209}},
+        {"move to: a reversed rectangle keeps its shape",
+         OnRect({9, 9, 0, 0}, [&](TRect* r) { moveTo(r, 100, 100); }),
+         {100, 100, 91, 91}},
+        {"move by mid point",
+         OnRect({0, 0, 9, 9}, [&](TRect* r) { moveByMid(r, 0, 0); }),
+         {-5, -5, 4, 4}},
     });
 }
