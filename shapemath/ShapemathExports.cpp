@@ -118,8 +118,6 @@ void Geom_ScaleAreaByPerCent(double* lpX, double* lpY, double fpNewAreaPerCent) 
 
 void Geom_NormalizeDoublePrecisionSet(double* lpSet, std::uint32_t nCount, double fpTotal) noexcept
 {
-    if (nCount == 0)
-        return; // lpSet may then be anything
     NormalizeDoublePrecisionSet(std::span<double>(lpSet, nCount), fpTotal);
 }
 

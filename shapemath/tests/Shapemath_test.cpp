@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <ostream>
 #include <string_view>
@@ -119,6 +121,9 @@ template <typename Op> std::function<TRotRect()> OnRotRect(TRotRect rotRect, Op 
 constexpr TRotRect kDiamond{{10, 5}, {15, 10}, {10, 15}, {5, 10}};
 constexpr TRotRect kSquare{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 constexpr double kPi = std::numbers::pi;
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 } // namespace
 
@@ -254,6 +259,9 @@ TEST(Shapemath, FittingAndAligning)
         {"fit: a point grows to two units",
          OnRect({3, 3, 3, 3}, [&](TRect* r) { fit(10, 10, r, 0); }),
          {0, 0, 1, 1}},
+        {"fit: a span beyond 32 bits wraps instead of trapping",
+         OnRect({kMin, kMin, kMax, kMax}, [&](TRect* r) { fit(100, 100, r, 0); }),
+         {0, 0, 1, 1}},
         {"fit into rectangle: then moved by its corner",
          OnRect({0, 0, 199, 99}, [&](TRect* r) { fitInto(&wide, r, 1); }),
          {10, 45, 109, 94}},
@@ -339,6 +347,7 @@ TEST(Shapemath, MeasuringAndNormalising)
         {"diff height of one row", measure(diffHeight, {0, 3, 0, 3}), 0},
         {"area", measure(area, {0, 0, 9, 4}), 50},
         {"area: the 32-bit product wraps", measure(area, {0, 0, 65535, 65535}), 0},
+        {"width: a span of 2^32 - 1 wraps to 0", measure(width, {kMin, 0, kMax, 0}), 0},
     });
 
     const auto midPoint = Geom<decltype(Geom_RectMidPoint)>("Geom_RectMidPoint");
@@ -382,6 +391,9 @@ TEST(Shapemath, MeasuringAndNormalising)
         {"scale: 0.5, corner kept",
          OnRect({3, 5, 12, 14}, [&](TRect* r) { scale(r, 0.5, 0); }),
          {3, 5, 8, 10}},
+        {"scale: a NaN factor gives 0, not a trap",
+         OnRect({3, 5, 12, 14}, [&](TRect* r) { scale(r, std::nan(""), 1); }),
+         {0, 0, 0, 0}},
         {"scale: -2.5 rounds to -2, -1.5 to -1",
          OnRect({-5, -3, 4, 6}, [&](TRect* r) { scale(r, 0.5, 1); }),
          {-2, -1, 3, 4}},
@@ -424,6 +436,8 @@ TEST(Shapemath, MeasuringAndNormalising)
         {"set: a negative total leaves it", normalized({1, 3}, 2, -1.0), {1, 3}},
         {"set: count 0 leaves it", normalized({1, 3}, 0, 1.0), {1, 3}},
         {"set: values summing to 0 are left", normalized({1, -1}, 2, 1.0), {1, -1}},
+        {"set: an infinite sum leaves it", normalized({kInf, 1}, 2, 1.0), {kInf, 1}},
+        {"set: a NaN total leaves it", normalized({1, 3}, 2, std::nan("")), {1, 3}},
     });
     std::vector<double> weights{0.13, 0.10, 0.18, 0.15, 0.11, 0.15, 0.11,
                                 0.09, 0.09, 0.09, 0.08, 0.08, 0.08};
