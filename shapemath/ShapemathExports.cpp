@@ -2,10 +2,10 @@
 // Nothing here throws, keeps state or checks pointers.
 #include "Shapemath.h"
 
-#include "Lines.h"
-#include "Numbers.h"
-#include "Rectangles.h"
-#include "RotatedRects.h"
+#include "GeomLines.h"
+#include "GeomNumbers.h"
+#include "GeomRects.h"
+#include "GeomRotRects.h"
 
 using namespace shapemath;
 

@@ -92,29 +92,28 @@ template <typename T> void RunCases(const std::vector<Case<T>>& cases)
     }
 }
 
-// Calls op on a copy of rect and answers the copy.
+// Calls op on a copy of the record and answers the copy.
+template <typename T, typename Op> std::function<T()> Applied(T record, Op op)
+{
+    return [record, op]() mutable {
+        op(&record);
+        return record;
+    };
+}
+
 template <typename Op> std::function<TRect()> OnRect(TRect rect, Op op)
 {
-    return [rect, op]() mutable {
-        op(&rect);
-        return rect;
-    };
+    return Applied(rect, op);
 }
 
 template <typename Op> std::function<TLine()> OnLine(TLine line, Op op)
 {
-    return [line, op]() mutable {
-        op(&line);
-        return line;
-    };
+    return Applied(line, op);
 }
 
 template <typename Op> std::function<TRotRect()> OnRotRect(TRotRect rotRect, Op op)
 {
-    return [rotRect, op]() mutable {
-        op(&rotRect);
-        return rotRect;
-    };
+    return Applied(rotRect, op);
 }
 
 // A square turned by 45 degrees: its corners lie on the axes through (10, 10).

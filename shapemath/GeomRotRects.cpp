@@ -1,8 +1,8 @@
-#include "RotatedRects.h"
+#include "GeomRotRects.h"
 
-#include "Arithmetic.h"
-#include "Lines.h"
-#include "Rectangles.h"
+#include "GeomArithmetic.h"
+#include "GeomLines.h"
+#include "GeomRects.h"
 
 #include <algorithm>
 #include <array>

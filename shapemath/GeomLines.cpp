@@ -1,7 +1,7 @@
-#include "Lines.h"
+#include "GeomLines.h"
 
-#include "Arithmetic.h"
-#include "Rectangles.h"
+#include "GeomArithmetic.h"
+#include "GeomRects.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "Rectangles.h"
+#include "GeomRects.h"
 
-#include "Arithmetic.h"
+#include "GeomArithmetic.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "Numbers.h"
+#include "GeomNumbers.h"
 
 #include <cmath>
 
