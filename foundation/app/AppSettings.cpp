@@ -1,5 +1,9 @@
 #include "AppSettings.h"
 
+#include "Exception.h"
+
+#include <algorithm>
+#include <iterator>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -261,6 +265,51 @@ QString TMySettings::CompanyDescriptiveName() const
     if (CompanyPartnership || !CompanyFullName.trimmed().isEmpty())
         return CompanyFullName;
     return (CompanyFirstName + u' ' + CompanyLastName).trimmed();
+}
+
+namespace {
+
+struct TokenProtection
+{
+    TMySettings::TextProtection Protect = nullptr;
+    TMySettings::TextProtection Unprotect = nullptr;
+};
+
+TokenProtection& Protection()
+{
+    static TokenProtection protection;
+    return protection;
+}
+
+void CheckSecretField(QString TMySettingsValues::*field)
+{
+    constexpr QString TMySettingsValues::*kSecrets[] = {
+        &V::KsefCredentialToken, &V::KsefDemoCredentialToken, &V::KsefStoredAccessToken,
+        &V::KsefStoredRefreshToken};
+    if (std::find(std::begin(kSecrets), std::end(kSecrets), field) == std::end(kSecrets))
+        throw EArgumentException(u"Not a KSeF token field"_s);
+    if (!Protection().Protect || !Protection().Unprotect)
+        throw EInvalidOperation(u"KSeF tokens cannot be kept: no data protection is installed."_s);
+}
+
+} // namespace
+
+void TMySettings::SetTokenProtection(TextProtection protect, TextProtection unprotect)
+{
+    Protection() = {protect, unprotect};
+}
+
+QString TMySettings::KsefSecret(QString TMySettingsValues::*field) const
+{
+    CheckSecretField(field);
+    const QString& stored = this->*field;
+    return stored.isEmpty() ? QString() : Protection().Unprotect(stored);
+}
+
+void TMySettings::SetKsefSecret(QString TMySettingsValues::*field, const QString& token)
+{
+    CheckSecretField(field);
+    this->*field = token.isEmpty() ? QString() : Protection().Protect(token);
 }
 
 namespace {

@@ -97,6 +97,17 @@ public:
     QString CompanyDescriptiveName() const;
     QString KsefDefaultContextId() const { return CompanyVatid; }
 
+    // The KSeF tokens in clear. The settings hold only their protected form; field is one of
+    // KsefCredentialToken, KsefDemoCredentialToken, KsefStoredAccessToken,
+    // KsefStoredRefreshToken (else EArgumentException). An empty token is stored empty.
+    // Both throw EInvalidOperation while no protection is installed.
+    QString KsefSecret(QString TMySettingsValues::*field) const;
+    void SetKsefSecret(QString TMySettingsValues::*field, const QString& token);
+
+    // The data-protection pair the tokens go through (set once at start-up).
+    using TextProtection = QString (*)(const QString&);
+    static void SetTokenProtection(TextProtection protect, TextProtection unprotect);
+
 protected:
     void DoLoad(TCustomIniFile& iniFile) override;
     void DoSave(TCustomIniFile& iniFile) override;

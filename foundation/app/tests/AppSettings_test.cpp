@@ -1,7 +1,10 @@
 #include "AppSettings.h"
+#include "Exception.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -177,6 +180,34 @@ TEST(TPageLayoutParams, ChecksAndClasses)
     target.Assign(TPageLayoutParams());
     EXPECT_EQ(target.MaxFontSize(), 10);
     EXPECT_EQ(target.FontName(), u"Arial"_s);
+}
+
+} // namespace
+
+namespace {
+
+QString Reverse(const QString& text)
+{
+    QString result = text;
+    std::reverse(result.begin(), result.end());
+    return result;
+}
+
+TEST(TMySettings, KsefTokensAreKeptProtected)
+{
+    TMySettings s;
+    EXPECT_THROW(s.SetKsefSecret(&TMySettingsValues::KsefCredentialToken, u"t"_s), EInvalidOperation);
+    TMySettings::SetTokenProtection(
+        [](const QString& t) { return u"P:"_s + Reverse(t); },
+        [](const QString& t) { return Reverse(t.mid(2)); });
+    s.SetKsefSecret(&TMySettingsValues::KsefStoredAccessToken, u"token-123"_s);
+    EXPECT_EQ(s.KsefStoredAccessToken, u"P:321-nekot"_s);
+    EXPECT_FALSE(s.AsString().contains(u"token-123"_s));
+    EXPECT_EQ(s.KsefSecret(&TMySettingsValues::KsefStoredAccessToken), u"token-123"_s);
+    s.SetKsefSecret(&TMySettingsValues::KsefCredentialToken, {});
+    EXPECT_EQ(s.KsefCredentialToken, QString());
+    EXPECT_THROW(s.KsefSecret(&TMySettingsValues::CompanyVatid), EArgumentException);
+    TMySettings::SetTokenProtection(nullptr, nullptr);
 }
 
 } // namespace
