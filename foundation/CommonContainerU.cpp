@@ -1,5 +1,7 @@
 #include "CommonContainerU.h"
 
+using namespace Qt::StringLiterals;
+
 TCommonContainer::TCommonContainer()
 {
     FRecords.reserve(kGrowth);
@@ -82,4 +84,14 @@ void TCommonContainer::Clear()
     FRecords.clear();
     FRecords.shrink_to_fit();
     FSize = 0;
+}
+
+void StreamedContainer::LoadFromStream(TStream&)
+{
+    throw EAbstractError(u"Abstract Error"_s);
+}
+
+void StreamedContainer::SaveToStream(TStream&)
+{
+    throw EAbstractError(u"Abstract Error"_s);
 }

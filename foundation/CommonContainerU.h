@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Exception.h"
+#include "Stream.h"
 
 #include <memory>
 #include <vector>
@@ -67,4 +68,13 @@ public:
 private:
     std::vector<std::unique_ptr<TObject>> FRecords;
     int FSize = kGrowth;
+};
+
+// A container that would read and write its items as a stream; nothing implements it, so both
+// operations throw EAbstractError.
+class StreamedContainer : public TCommonContainer
+{
+public:
+    virtual void LoadFromStream(TStream& stream);
+    virtual void SaveToStream(TStream& stream);
 };

@@ -271,6 +271,20 @@ bool ReadCredential(const QString& targetName, QByteArray& secret)
     return true;
 }
 
+bool WriteCredentialFromStream(const QString& targetName, const TMemoryStream& stream)
+{
+    return ActiveCredentialStore().Write(targetName, stream.Bytes());
+}
+
+bool ReadCredentialToStream(const QString& targetName, TStream& stream)
+{
+    const auto found = ActiveCredentialStore().Read(targetName);
+    if (!found)
+        return false;
+    stream.WriteBuffer(found->constData(), found->size());
+    return true;
+}
+
 bool CredentialExists(const QString& targetName)
 {
     return ActiveCredentialStore().Read(targetName).has_value();

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "Stream.h"
+
 #include <memory>
 #include <optional>
 
@@ -11,6 +13,9 @@
 bool WriteCredential(const QString& targetName, const QByteArray& secret);
 // Leaves secret unchanged when nothing is found. The secret ends at its first zero byte.
 bool ReadCredential(const QString& targetName, QByteArray& secret);
+bool WriteCredentialFromStream(const QString& targetName, const TMemoryStream& stream);
+// Writes the secret, zero bytes included, at the stream's position.
+bool ReadCredentialToStream(const QString& targetName, TStream& stream);
 bool CredentialExists(const QString& targetName);
 bool DeleteCredential(const QString& targetName);
 

@@ -173,6 +173,33 @@ std::optional<QByteArray> DataProtector::Open(const QByteArray& blob) const
     return QByteArray(plain.Bytes.constData(), cipherSize);
 }
 
+namespace {
+
+bool ToStream(const std::optional<QByteArray>& bytes, TStream& destination)
+{
+    if (!bytes)
+        return false;
+    destination.SetSize(0);
+    destination.SetPosition(0);
+    destination.WriteBuffer(bytes->constData(), bytes->size());
+    destination.SetPosition(0);
+    return true;
+}
+
+} // namespace
+
+bool ProtectStream(const TMemoryStream& source, TStream& destination)
+{
+    return ToStream(DataProtector(DataProtectionKeyFile()).Seal(source.Bytes()), destination);
+}
+
+bool UnprotectStream(const TMemoryStream& source, TStream& destination)
+{
+    if (source.Size() == 0)
+        return false;
+    return ToStream(DataProtector(DataProtectionKeyFile()).Open(source.Bytes()), destination);
+}
+
 QString ProtectBytes(const QByteArray& bytes)
 {
     const auto blob = DataProtector(DataProtectionKeyFile()).Seal(bytes);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "Stream.h"
+
 #include <optional>
 
 // Protects secrets kept in settings files: AES-256-GCM with a random nonce per call, under a key
@@ -20,6 +22,10 @@ QString ProtectText(const QString& text);
 QString UnprotectText(const QString& protectedText);
 QString ProtectBytes(const QByteArray& bytes);
 QByteArray UnprotectBytes(const QString& protectedText);
+
+// The blob itself: destination is emptied, filled and left at position 0. False on failure.
+bool ProtectStream(const TMemoryStream& source, TStream& destination);
+bool UnprotectStream(const TMemoryStream& source, TStream& destination);
 
 // The cipher under one key file, for stores that keep their own blobs.
 class DataProtector

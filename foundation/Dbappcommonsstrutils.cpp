@@ -1,5 +1,6 @@
 #include "Dbappcommonsstrutils.h"
 
+#include "Codepage.h"
 #include "IntegerText.h"
 #include "Regex.h"
 
@@ -213,6 +214,19 @@ void TruncateAnsi(QByteArray& text, qsizetype maxLength)
     text.truncate(std::max<qsizetype>(maxLength, 0));
     while (!text.isEmpty() && static_cast<unsigned char>(text.back()) >= 128)
         text.chop(1);
+}
+
+QByteArray UpperCaseAnsi(const QByteArray& text)
+{
+    QByteArray out = text;
+    for (char& byte : out) {
+        const QChar upper = QChar(Cp1250ToUnicode(static_cast<unsigned char>(byte))).toUpper();
+        const QByteArray encoded = UnicodeToCp1250(QStringView(&upper, 1), '\0');
+        // A letter whose capital the code page lacks stays as it is.
+        if (encoded.size() == 1 && encoded[0] != '\0')
+            byte = encoded[0];
+    }
+    return out;
 }
 
 QByteArray EscapeQuotesAnsi(const QByteArray& text)

@@ -52,6 +52,8 @@ QString JoinDistinctUInts(const UIntList& list, QChar separator);
 // Cuts to maxLength bytes, then drops bytes of 128 and above from the end so that no partial
 // UTF-8 sequence remains. A text not longer than maxLength is left alone.
 void TruncateAnsi(QByteArray& text, qsizetype maxLength);
+// Upper case by the rules of the system code page (Windows-1250); the length never changes.
+QByteArray UpperCaseAnsi(const QByteArray& text);
 // Every double quote gets a backslash in front; nothing else changes.
 QByteArray EscapeQuotesAnsi(const QByteArray& text);
 QString EscapeQuotes(QStringView text);

@@ -42,6 +42,22 @@ bool TFiscalDeviceHandler::Connect() { Abstract(); }
 bool TFiscalDeviceHandler::Disconnect() { Abstract(); }
 bool TFiscalDeviceHandler::ReadVersion(QString&, QString&) { Abstract(); }
 
+void TFiscalDeviceHandler::WriteToIni(TCustomIniFile& iniFile, const SettingsEscaping& escaping)
+{
+    iniFile.WriteString(FIniSectionName, u"Header"_s, escaping.EncodeSpecialChars(FHeader));
+    iniFile.WriteBool(FIniSectionName, u"PrintFooter"_s, FPrintFooter);
+    iniFile.WriteString(FIniSectionName, u"Footer"_s, escaping.EncodeSpecialChars(FFooter));
+    iniFile.WriteBool(FIniSectionName, u"PrintSystemNumber"_s, FPrintSystemNumber);
+}
+
+void TFiscalDeviceHandler::ReadFromIni(const TCustomIniFile& iniFile, const SettingsEscaping& escaping)
+{
+    FHeader = escaping.DecodeSpecialChars(iniFile.ReadString(FIniSectionName, u"Header"_s, FHeader));
+    FPrintFooter = iniFile.ReadBool(FIniSectionName, u"PrintFooter"_s, FPrintFooter);
+    FFooter = escaping.DecodeSpecialChars(iniFile.ReadString(FIniSectionName, u"Footer"_s, FFooter));
+    FPrintSystemNumber = iniFile.ReadBool(FIniSectionName, u"PrintSystemNumber"_s, FPrintSystemNumber);
+}
+
 void TFiscalDeviceHandler::Activate()
 {
     if (FParent)
@@ -72,6 +88,16 @@ TFiscalDeviceHandler* TFiscalDevice::FindHandlerByName(const QString& name) cons
         if (TFiscalDeviceHandler* h = GetHandlers(i); h && h->Name() == name)
             return h;
     return nullptr;
+}
+
+void TFiscalDevice::WriteAllToIni(TCustomIniFile& iniFile, const SettingsEscaping& escaping)
+{
+    ForEachHandlerGuarded([&](TFiscalDeviceHandler& h) { h.WriteToIni(iniFile, escaping); });
+}
+
+void TFiscalDevice::ReadAllFromIni(const TCustomIniFile& iniFile, const SettingsEscaping& escaping)
+{
+    ForEachHandlerGuarded([&](TFiscalDeviceHandler& h) { h.ReadFromIni(iniFile, escaping); });
 }
 
 TFiscalDevice& FiscalDevice()

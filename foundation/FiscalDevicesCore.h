@@ -3,6 +3,8 @@
 #include "CommonContainerU.h"
 #include "Currency.h"
 #include "DateTime.h"
+#include "IniFile.h"
+#include "SettingsEscaping.h"
 
 #include <QString>
 
@@ -53,6 +55,10 @@ public:
     virtual QString GetTaxRateNames(std::int32_t index);
     virtual bool GetConnected();
     virtual TDateTime GetCurrentClock();
+    // Header, PrintFooter, Footer and PrintSystemNumber in section IniSectionName, the texts
+    // escaped; reading keeps the current value of a missing key.
+    virtual void WriteToIni(TCustomIniFile& iniFile, const SettingsEscaping& escaping);
+    virtual void ReadFromIni(const TCustomIniFile& iniFile, const SettingsEscaping& escaping);
     virtual bool Initialize();
     virtual bool ExecuteSetup();
     virtual bool OpenReceipt();
@@ -120,11 +126,14 @@ public:
     // The first driver of exactly that name (case matters), null when none.
     virtual TFiscalDeviceHandler* FindHandlerByName(const QString& name) const;
 
-    // Visits the drivers in registration order; one that throws is skipped.
+    // Every driver in registration order; one that throws is skipped.
+    virtual void WriteAllToIni(TCustomIniFile& iniFile, const SettingsEscaping& escaping);
+    virtual void ReadAllFromIni(const TCustomIniFile& iniFile, const SettingsEscaping& escaping);
+
+private:
     template <typename Visit>
     void ForEachHandlerGuarded(Visit visit);
 
-private:
     TCommonContainer FHandlers;
     TFiscalDeviceHandler* FActiveHandler = nullptr;
 };

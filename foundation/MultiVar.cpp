@@ -1,5 +1,6 @@
 #include "MultiVar.h"
 
+#include "Codepage.h"
 #include "DateTimeFormat.h"
 #include "Dbappcommonsdb.h"
 #include "Dbappcommonsnumutils.h"
@@ -33,8 +34,7 @@ bool Less(T a, T b)
 
 TMultiVar::TMultiVar(const char* text)
 {
-    // The code page's upper half needs the Windows-1250 table; plain ASCII is the same in both.
-    SetAsString(text ? QString::fromLatin1(text) : QString());
+    SetAsString(text ? Cp1250ToUnicode(QByteArrayView(text)) : QString());
 }
 
 TMultiVar::TMultiVar(const char16_t* text)

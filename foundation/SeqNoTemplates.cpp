@@ -103,6 +103,44 @@ std::uint32_t TSeqNoTemplates::GetSeqNoCounter(QStringView seqNo, QStringView pr
     return static_cast<std::uint32_t>(value);
 }
 
+namespace {
+
+QString TemplateKey(int index, const char16_t* field)
+{
+    return u"Template"_s + QString::number(index) + QString::fromUtf16(field);
+}
+
+} // namespace
+
+void TSeqNoTemplates::SaveToIni(TCustomIniFile& iniFile, const QString& section,
+                                const SettingsEscaping& escaping) const
+{
+    for (int i = 0; i < getCount(); ++i) {
+        const TSeqNoTemplate* t = getPointer(i);
+        iniFile.WriteString(section, TemplateKey(i, u"Prefix"), escaping.EncodeSpecialChars(t->Prefix()));
+        iniFile.WriteString(section, TemplateKey(i, u"Suffix"), escaping.EncodeSpecialChars(t->Suffix()));
+        iniFile.WriteInteger(section, TemplateKey(i, u"LPadding"), static_cast<int>(t->Padding()));
+    }
+}
+
+void TSeqNoTemplates::LoadFromIni(const TCustomIniFile& iniFile, const QString& section,
+                                  const SettingsEscaping& escaping)
+{
+    for (int i = 0; i < getCount(); ++i) {
+        TSeqNoTemplate* t = getPointer(i);
+        const QString prefixKey = TemplateKey(i, u"Prefix");
+        const QString suffixKey = TemplateKey(i, u"Suffix");
+        const QString paddingKey = TemplateKey(i, u"LPadding");
+        if (!iniFile.ValueExists(section, prefixKey) || !iniFile.ValueExists(section, suffixKey)
+            || !iniFile.ValueExists(section, paddingKey))
+            continue;
+        t->SetPrefix(escaping.DecodeSpecialChars(iniFile.ReadString(section, prefixKey, t->Prefix())));
+        t->SetSuffix(escaping.DecodeSpecialChars(iniFile.ReadString(section, suffixKey, t->Suffix())));
+        t->SetPadding(static_cast<std::uint32_t>(
+            iniFile.ReadInteger(section, paddingKey, static_cast<int>(t->Padding()))));
+    }
+}
+
 void AddDefaultSeqNoTemplates(TSeqNoTemplates& templates)
 {
     for (const DefaultTemplate& d : kDefaults)

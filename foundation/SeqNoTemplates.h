@@ -2,6 +2,8 @@
 
 #include "CommonContainerU.h"
 #include "DateTime.h"
+#include "IniFile.h"
+#include "SettingsEscaping.h"
 
 #include <QString>
 #include <QStringView>
@@ -46,6 +48,12 @@ public:
     // The new template; the set owns it.
     TSeqNoTemplate* AddItem(std::uint32_t documentType, const QString& prefix, const QString& suffix,
                             std::uint32_t padding);
+    // Template<i>Prefix, Template<i>Suffix (both escaped) and Template<i>LPadding for every
+    // position i; the document type is not written, keys of positions past the set stay.
+    void SaveToIni(TCustomIniFile& iniFile, const QString& section, const SettingsEscaping& escaping) const;
+    // Overlays the templates already in the set, each only when all three of its keys exist;
+    // adds and removes none.
+    void LoadFromIni(const TCustomIniFile& iniFile, const QString& section, const SettingsEscaping& escaping);
     // Frees this set's templates and appends a copy of each template of source, in order.
     void Copy(const TSeqNoTemplates& source);
 
