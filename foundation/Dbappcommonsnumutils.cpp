@@ -62,11 +62,13 @@ std::optional<std::int64_t> PlainToCount(const QByteArray& plain)
     const QByteArray rest = fraction.mid(4);
 
     using Limits = std::numeric_limits<std::int64_t>;
+    const std::uint64_t limit = static_cast<std::uint64_t>(Limits::max()) + (negative ? 1 : 0);
     std::uint64_t count = 0;
     for (const char c : whole + kept) {
-        if (count > (static_cast<std::uint64_t>(Limits::max()) + 1 - 9) / 10)
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (count > (limit - digit) / 10)
             return std::nullopt;
-        count = count * 10 + static_cast<std::uint64_t>(c - '0');
+        count = count * 10 + digit;
     }
     if (!rest.isEmpty()) {
         const bool aboveHalf = rest[0] > '5' || (rest[0] == '5' && rest.mid(1).count('0') != rest.size() - 1);
@@ -74,7 +76,6 @@ std::optional<std::int64_t> PlainToCount(const QByteArray& plain)
         if (aboveHalf || (half && count % 2 == 1))
             ++count;
     }
-    const std::uint64_t limit = static_cast<std::uint64_t>(Limits::max()) + (negative ? 1 : 0);
     if (count > limit)
         return std::nullopt;
     return negative ? static_cast<std::int64_t>(0 - count) : static_cast<std::int64_t>(count);
