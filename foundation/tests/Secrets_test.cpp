@@ -111,6 +111,19 @@ sys.stdout.buffer.write(c.decrypt_and_verify(blob[16:-16], blob[-16:]))
     EXPECT_EQ(python.readAllStandardOutput(), u"za\u017c\u00f3\u0142\u0107"_s.toUtf8());
 }
 
+TEST(SecretServiceStore, NotAvailableWithoutASessionBus)
+{
+    const TempDir runtime;
+    const QByteArray savedBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.Path()));
+    EXPECT_FALSE(SecretServiceStore::Available());
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    if (!savedBus.isNull())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
+}
+
 class FileStore : public testing::Test
 {
 protected:
