@@ -31,7 +31,7 @@ void TDBAppClientExtensionsList::ObjectSaved(TObjectBaseWnd* window, TBasicDataO
 }
 
 bool TDBAppClientExtensionsList::BuildPrintScript(TObjectBaseWnd* window, TBasicDataObject* object,
-                                                  QStringList& script)
+                                                  TStringList& script)
 {
     return Until(true, [&](TDBAppClientExtension& e) { return e.BuildPrintScript(window, object, script); });
 }

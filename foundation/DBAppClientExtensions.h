@@ -2,7 +2,7 @@
 
 #include "CommonContainer.h"
 
-#include <QStringList>
+#include "StringList.h"
 
 #include <cstdint>
 
@@ -20,7 +20,7 @@ public:
     virtual void ControlsUpdated(TObjectBaseWnd* window, TBasicDataObject* object) = 0;
     virtual bool ValidateObject(TObjectBaseWnd* window, TBasicDataObject* object, bool flag) = 0;
     virtual void ObjectSaved(TObjectBaseWnd* window, TBasicDataObject* object) = 0;
-    virtual bool BuildPrintScript(TObjectBaseWnd* window, TBasicDataObject* object, QStringList& script) = 0;
+    virtual bool BuildPrintScript(TObjectBaseWnd* window, TBasicDataObject* object, TStringList& script) = 0;
     virtual bool ConfirmDelete(TObjectListBaseWnd* window, bool& handled) = 0;
     virtual bool DeleteObjects(TObjectListBaseWnd* window, std::int32_t objectType, const std::int32_t* ids,
                                std::int32_t count) = 0;
@@ -46,7 +46,7 @@ public:
     bool ValidateObject(TObjectBaseWnd* window, TBasicDataObject* object, bool flag);
     void ObjectSaved(TObjectBaseWnd* window, TBasicDataObject* object);
     // True at the first extension that builds the script.
-    bool BuildPrintScript(TObjectBaseWnd* window, TBasicDataObject* object, QStringList& script);
+    bool BuildPrintScript(TObjectBaseWnd* window, TBasicDataObject* object, TStringList& script);
     // handled starts false; false from an extension cancels; an extension that sets handled
     // ends the walk with true.
     bool ConfirmDelete(TObjectListBaseWnd* window, bool& handled);

@@ -179,9 +179,9 @@ QString JoinUInts(const UIntList& list, QChar separator)
     return JoinTexts(UIntTexts(list), separator);
 }
 
-QString JoinStrings(const QStringList& list, QStringView separator)
+QString JoinStrings(const TStringList& list, QStringView separator)
 {
-    return list.join(separator);
+    return list.Lines().join(separator);
 }
 
 QString JoinDistinctTexts(TextList& list, QChar separator)
@@ -258,7 +258,7 @@ QByteArray Md5HexOfBuffer(const void* data, qsizetype length)
     return Md5Hex(QByteArrayView(static_cast<const char*>(data), length));
 }
 
-bool RegExMatch(const QString& pattern, const QString& subject, QStringList* groups)
+bool RegExMatch(const QString& pattern, const QString& subject, TStringList* groups)
 {
     try {
         const Regex re(pattern, Regex::Option::Caseless | Regex::Option::DotAll);
@@ -271,7 +271,7 @@ bool RegExMatch(const QString& pattern, const QString& subject, QStringList* gro
                 if (match->Offsets[g] >= 0)
                     highest = g;
             for (qsizetype g = 0; g <= highest; ++g)
-                groups->append(match->Groups.value(g));
+                groups->Add(match->Groups.value(g));
         }
         return true;
     } catch (const std::exception&) {
@@ -279,9 +279,9 @@ bool RegExMatch(const QString& pattern, const QString& subject, QStringList* gro
     }
 }
 
-void LoadRCDataToStrings(QStringList& list, const QString& name)
+void LoadRCDataToStrings(TStringList& list, const QString& name)
 {
-    list.clear();
+    list.Clear();
     QFile file(u":/rcdata/"_s + name);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -289,16 +289,10 @@ void LoadRCDataToStrings(QStringList& list, const QString& name)
     if (bytes.size() > 2 && bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     // One character per byte, as the 8-bit reading of a list does; UTF-8 keeps its bytes.
-    const QString text = QString::fromLatin1(bytes);
-    list = text.split(u'\n');
-    for (QString& line : list)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    if (!list.isEmpty() && list.back().isEmpty())
-        list.removeLast();
+    list.SetText(QString::fromLatin1(bytes));
 }
 
-void LoadRCDataIdToStrings(QStringList& list, int id)
+void LoadRCDataIdToStrings(TStringList& list, int id)
 {
     LoadRCDataToStrings(list, QString::number(id));
 }

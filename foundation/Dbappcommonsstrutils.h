@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Hash.h"
+#include "StringList.h"
 
 #include <QByteArray>
 #include <QString>
@@ -43,7 +44,7 @@ QString JoinTexts(const TextList& list, QChar separator);
 QString JoinTextsWith(const TextList& list, QStringView separator);
 QString JoinUInts(const UIntList& list, QChar separator);
 QString JoinUIntsWith(const UIntList& list, QStringView separator);
-QString JoinStrings(const QStringList& list, QStringView separator);
+QString JoinStrings(const TStringList& list, QStringView separator);
 // Removes blank items and later repeats (compared trimmed) from list, then joins what is left.
 QString JoinDistinctTexts(TextList& list, QChar separator);
 // Numbers without repeats, in order of first occurrence; list is not changed.
@@ -64,9 +65,9 @@ QByteArray Md5HexOfBuffer(const void* data, qsizetype length);
 // Caseless, "." matching line breaks, not anchored. On a match appends group 0 and groups 1 up
 // to the highest that took part ("" for one that did not) to groups when given. An invalid
 // pattern is no match.
-bool RegExMatch(const QString& pattern, const QString& subject, QStringList* groups = nullptr);
+bool RegExMatch(const QString& pattern, const QString& subject, TStringList* groups = nullptr);
 
 // The lines of the resource ":/rcdata/<name>" (a UTF-8 BOM skipped), each byte one character;
 // an empty list when there is no such resource.
-void LoadRCDataToStrings(QStringList& list, const QString& name);
-void LoadRCDataIdToStrings(QStringList& list, int id);
+void LoadRCDataToStrings(TStringList& list, const QString& name);
+void LoadRCDataIdToStrings(TStringList& list, int id);

@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "FloatFormat.h"
 #include "IntegerText.h"
+#include "Stream.h"
 
 #include <QString>
 
@@ -226,4 +227,30 @@ int CompareDBTextValues(QStringView a, QStringView b, int kind)
     default:
         return 0;
     }
+}
+
+QByteArray StreamToHex(TStream& stream)
+{
+    stream.SetPosition(0);
+    return stream.ReadAll().toHex().toUpper();
+}
+
+void HexToStream(QStringView text, TStream& stream)
+{
+    stream.SetSize(0);
+    stream.SetPosition(0);
+    if (text.size() % 2 != 0)
+        return;
+    const auto nibble = [](QChar c) -> int {
+        const char16_t u = QChar(c).toLower().unicode();
+        if (u >= u'0' && u <= u'9')
+            return u - u'0';
+        if (u >= u'a' && u <= u'f')
+            return u - u'a' + 10;
+        return 0;
+    };
+    QByteArray bytes(text.size() / 2, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(nibble(text[2 * i]) * 16 + nibble(text[2 * i + 1]));
+    stream.WriteBuffer(bytes.constData(), bytes.size());
 }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QStringView>
 
+class TStream;
+
 // The text forms in which stored values, the object XML form and requests carry dates, times
 // and numbers: "yyyy-mm-dd", "hh:nn:ss", "yyyy-mm-dd hh:nn:ss", "." as the decimal point and no
 // grouping. They never depend on the process locale. The readers raise nothing: text they cannot
@@ -39,3 +41,9 @@ int CompareDBDateTexts(QStringView a, QStringView b);
 // Compares two stored texts as values of the data-object core's property type code kind
 // (1-3 integers, 4-5 numbers, 6/10/12 texts, 7 date-times, 8 dates, 9 times); other kinds 0.
 int CompareDBTextValues(QStringView a, QStringView b, int kind);
+
+// The whole stream from position 0 as two upper-case hex digits per byte; left at its end.
+QByteArray StreamToHex(TStream& stream);
+// Empties the stream, then writes one byte per pair of digits (either case; any other character
+// counts as 0). A text of odd length leaves the stream empty.
+void HexToStream(QStringView text, TStream& stream);

@@ -23,11 +23,11 @@ public:
     void ControlsUpdated(TObjectBaseWnd*, TBasicDataObject*) override { Log("updated"); }
     bool ValidateObject(TObjectBaseWnd*, TBasicDataObject*, bool) override { Log("validate"); return Validate; }
     void ObjectSaved(TObjectBaseWnd*, TBasicDataObject*) override { Log("saved"); }
-    bool BuildPrintScript(TObjectBaseWnd*, TBasicDataObject*, QStringList& script) override
+    bool BuildPrintScript(TObjectBaseWnd*, TBasicDataObject*, TStringList& script) override
     {
         Log("print");
         if (Print)
-            script << QString::fromStdString(FName);
+            script.Add(QString::fromStdString(FName));
         return Print;
     }
     bool ConfirmDelete(TObjectListBaseWnd*, bool& handled) override
@@ -56,7 +56,7 @@ private:
 TEST(ClientExtensions, EmptyListLetsTheWindowDecide)
 {
     TDBAppClientExtensionsList list;
-    QStringList script;
+    TStringList script;
     bool handled = true;
     EXPECT_TRUE(list.ValidateObject(nullptr, nullptr, true));
     EXPECT_FALSE(list.BuildPrintScript(nullptr, nullptr, script));
@@ -83,9 +83,9 @@ TEST(ClientExtensions, BroadcastsStopWhereTheTableSays)
 
     log.clear();
     a->Print = b->Print = true;
-    QStringList script;
+    TStringList script;
     EXPECT_TRUE(list.BuildPrintScript(nullptr, nullptr, script));
-    EXPECT_EQ(script, QStringList{u"a"_s});
+    EXPECT_EQ(script.Lines(), QStringList{u"a"_s});
     EXPECT_EQ(log, (std::vector<std::string>{"a:print"}));
 
     log.clear();

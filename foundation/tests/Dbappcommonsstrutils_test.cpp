@@ -105,7 +105,7 @@ TEST(Join, TextsAndNumbers)
     EXPECT_EQ(JoinTextsWith(Texts({}), u", "), QString());
     EXPECT_EQ(JoinUInts({4000000000u, 7}, u';'), u"4000000000;7"_s);
     EXPECT_EQ(JoinUIntsWith({1, 2}, u" - "), u"1 - 2"_s);
-    EXPECT_EQ(JoinStrings({u"x"_s, u"y"_s}, u"\r\n"), u"x\r\ny"_s);
+    EXPECT_EQ(JoinStrings(TStringList({u"x"_s, u"y"_s}), u"\r\n"), u"x\r\ny"_s);
 }
 
 TEST(Join, DistinctItems)
@@ -164,25 +164,33 @@ TEST(Md5, LowerCaseHex)
 
 TEST(RegExMatch, GroupsAndErrors)
 {
-    QStringList groups{u"kept"_s};
+    TStringList groups(QStringList{u"kept"_s});
     EXPECT_TRUE(RegExMatch(u"^(\\d+)-(\\d+)$"_s, u"12-34"_s, &groups));
-    EXPECT_EQ(groups, (QStringList{u"kept"_s, u"12-34"_s, u"12"_s, u"34"_s}));
-    groups.clear();
+    EXPECT_EQ(groups.Lines(), (QStringList{u"kept"_s, u"12-34"_s, u"12"_s, u"34"_s}));
+    groups.Clear();
     EXPECT_TRUE(RegExMatch(u"(a)|(b)(c)?"_s, u"xa"_s, &groups));
-    EXPECT_EQ(groups, (QStringList{u"a"_s, u"a"_s}));
+    EXPECT_EQ(groups.Lines(), (QStringList{u"a"_s, u"a"_s}));
     EXPECT_TRUE(RegExMatch(u"A.B"_s, u"a\nb"_s)); // caseless, dot matches line breaks
     EXPECT_TRUE(RegExMatch(u"\u017c\u00f3\u0142w"_s, u"\u017b\u00d3\u0141W"_s));
     EXPECT_FALSE(RegExMatch(u"(unclosed"_s, u"(unclosed"_s, &groups));
     EXPECT_FALSE(RegExMatch(u"x"_s, u"y"_s));
 }
 
+TEST(Resources, LinesAfterTheByteOrderMark)
+{
+    TStringList list(QStringList{u"old"_s});
+    LoadRCDataToStrings(list, u"sample"_s);
+    // Each byte one character: the UTF-8 bytes stay as they are.
+    EXPECT_EQ(list.Lines(), (QStringList{u"pierwsza"_s, QString::fromLatin1("za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87")}));
+}
+
 TEST(Resources, MissingGivesEmpty)
 {
-    QStringList list{u"old"_s};
+    TStringList list(QStringList{u"old"_s});
     LoadRCDataToStrings(list, u"no-such-resource"_s);
-    EXPECT_TRUE(list.isEmpty());
+    EXPECT_TRUE(list.IsEmpty());
     LoadRCDataIdToStrings(list, 4711);
-    EXPECT_TRUE(list.isEmpty());
+    EXPECT_TRUE(list.IsEmpty());
 }
 
 TEST(Nrb, NormaliseAndFormat)

@@ -1,6 +1,7 @@
 #include "Dbappcommonsdb.h"
 
 #include "LocaleScope.h"
+#include "Stream.h"
 
 #include <QString>
 
@@ -113,6 +114,20 @@ TEST(DBText, ValuesCompareByKind)
     EXPECT_EQ(CompareDBTextValues(u"1", u"2", 11), 0);
     // a - b as 32-bit integers: wraps rather than saturates.
     EXPECT_LT(CompareDBTextValues(u"2147483647", u"-1", 3), 0);
+}
+
+TEST(DBText, HexStreams)
+{
+    TMemoryStream stream(QByteArray("old"));
+    HexToStream(u"0aFF", stream);
+    EXPECT_EQ(stream.Bytes(), QByteArray("\x0a\xff"));
+    EXPECT_EQ(StreamToHex(stream), "0AFF");
+    EXPECT_EQ(stream.Position(), 2);
+    HexToStream(u"0aF", stream);
+    EXPECT_EQ(stream.Size(), 0);
+    EXPECT_EQ(StreamToHex(stream), "");
+    HexToStream(u"zz1\u0105", stream);
+    EXPECT_EQ(stream.Bytes(), QByteArray("\x00\x10", 2));
 }
 
 } // namespace
