@@ -1,5 +1,7 @@
 #include "Dbappcommonsfileutils.h"
 
+#include "TextTrim.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -149,11 +151,7 @@ bool ForceDirectoryPath(const QString& path)
         return false;
     QString current;
     for (const QString& piece : path.split(u'/')) {
-        QStringView trimmed(piece);
-        while (!trimmed.isEmpty() && trimmed.front().unicode() <= 32)
-            trimmed = trimmed.mid(1);
-        while (!trimmed.isEmpty() && trimmed.back().unicode() <= 32)
-            trimmed.chop(1);
+        const QStringView trimmed = TrimControls(piece);
         if (trimmed.isEmpty())
             continue;
         current += u'/' + trimmed.toString();

@@ -3,6 +3,7 @@
 #include "Codepage.h"
 #include "IntegerText.h"
 #include "Regex.h"
+#include "TextTrim.h"
 
 #include <QFile>
 
@@ -158,15 +159,6 @@ TextList UIntTexts(const UIntList& list)
     return texts;
 }
 
-QStringView TrimmedControls(QStringView text)
-{
-    while (!text.isEmpty() && text.front().unicode() <= 32)
-        text = text.mid(1);
-    while (!text.isEmpty() && text.back().unicode() <= 32)
-        text.chop(1);
-    return text;
-}
-
 } // namespace
 
 QString JoinUIntsWith(const UIntList& list, QStringView separator)
@@ -188,13 +180,13 @@ QString JoinDistinctTexts(TextList& list, QChar separator)
 {
     std::size_t i = 0;
     while (i < list.size()) {
-        const QString t = TrimmedControls(list[i]).toString();
+        const QString t = TrimControls(list[i]).toString();
         if (t.isEmpty()) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         list.erase(std::remove_if(list.begin() + static_cast<std::ptrdiff_t>(i) + 1, list.end(),
-                                  [&](const QString& s) { return TrimmedControls(s) == t; }),
+                                  [&](const QString& s) { return TrimControls(s) == t; }),
                    list.end());
         ++i;
     }

@@ -4,6 +4,7 @@
 #include "FloatFormat.h"
 #include "IntegerText.h"
 #include "Stream.h"
+#include "TextTrim.h"
 
 #include <QString>
 
@@ -29,50 +30,33 @@ int LenientInt(QStringView text)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(LenientInt64(text)));
 }
 
-void AppendPadded(QByteArray& out, int value, int width)
+// Three numbers, each zero-padded, joined by separator: the date and the time forms.
+QByteArray ThreeParts(int a, int widthA, int b, int c, char separator)
 {
-    out += QByteArray::number(value).rightJustified(width, '0');
+    QByteArray out = QByteArray::number(a).rightJustified(widthA, '0');
+    out += separator;
+    out += QByteArray::number(b).rightJustified(2, '0');
+    out += separator;
+    out += QByteArray::number(c).rightJustified(2, '0');
+    return out;
 }
 
 QByteArray DateText(TDateTime value)
 {
     const TDateParts d = DecodeDate(value);
-    QByteArray out;
-    AppendPadded(out, d.Year, 4);
-    out += '-';
-    AppendPadded(out, d.Month, 2);
-    out += '-';
-    AppendPadded(out, d.Day, 2);
-    return out;
+    return ThreeParts(d.Year, 4, d.Month, d.Day, '-');
 }
 
 QByteArray TimeText(TDateTime value)
 {
     const TTimeParts t = DecodeTime(value);
-    QByteArray out;
-    AppendPadded(out, t.Hour, 2);
-    out += ':';
-    AppendPadded(out, t.Minute, 2);
-    out += ':';
-    AppendPadded(out, t.Second, 2);
-    return out;
+    return ThreeParts(t.Hour, 2, t.Minute, t.Second, ':');
 }
 
 template <typename T>
 int Sign(T a, T b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-QStringView TrimControls(QStringView text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text[from].unicode() <= 32)
-        ++from;
-    while (to > from && text[to - 1].unicode() <= 32)
-        --to;
-    return text.mid(from, to - from);
 }
 
 } // namespace
