@@ -8,6 +8,7 @@
 #include <atomic>
 #include <charconv>
 #include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
