@@ -1,5 +1,6 @@
 #include "AppSettings.h"
 
+#include "Dbappcommonsdataprotect.h"
 #include "Exception.h"
 
 #include <algorithm>
@@ -199,6 +200,17 @@ void WriteKey(TCustomIniFile& ini, const V& values, const Key& key)
         key.Member);
 }
 
+const QString kSeqNosSection = QStringLiteral("SEQNOS");
+
+std::size_t FirstKeyOf(QStringView section)
+{
+    for (std::size_t i = 0; i < std::size(kKeys); ++i)
+        if (QStringView(kKeys[i].Section) == section)
+            return i;
+    return 0;
+}
+const std::size_t kFirstBillwiseKey = FirstKeyOf(u"BILLWISE");
+
 bool IsSection(const Key& key, QStringView section)
 {
     return QStringView(key.Section) == section;
@@ -207,7 +219,8 @@ bool IsSection(const Key& key, QStringView section)
 } // namespace
 
 TMySettings::TMySettings()
-    : FInternalReceiptLayout(std::make_unique<TPageLayoutParams>()),
+    : FSeqNoTemplates(std::make_unique<TSeqNoTemplates>()),
+      FInternalReceiptLayout(std::make_unique<TPageLayoutParams>()),
       FBookLayout(std::make_unique<TBookLayoutParams>()),
       FEwBookLayout(std::make_unique<TEwBookLayoutParams>()),
       FFixedAssetsLayout(std::make_unique<TFixedAssetsLayoutParams>()),
@@ -217,6 +230,7 @@ TMySettings::TMySettings()
 {
     FLazyWrite = false;
     FIncludeHeader = false;
+    AddDefaultSeqNoTemplates(*FSeqNoTemplates);
 }
 
 TMySettings::~TMySettings() = default;
@@ -236,19 +250,23 @@ void TMySettings::DoLoad(TCustomIniFile& iniFile)
 {
     for (const Key& key : kKeys)
         ReadKey(iniFile, *this, key);
+    FSeqNoTemplates->LoadFromIni(iniFile, kSeqNosSection, AppSettingsEscaping());
     for (const auto& [section, layout] : Layouts())
         layout->LoadFromIni(iniFile, QString::fromUtf16(section));
 }
 
 void TMySettings::DoSave(TCustomIniFile& iniFile)
 {
+    // The numbering section goes before "BILLWISE", unlike its place in the reading order.
     for (const Key& key : kKeys) {
-        if (IsSection(key, u"SEQNOS"))
+        if (IsSection(key, kSeqNosSection))
             continue;
-        if (IsSection(key, u"BILLWISE") && QStringView(key.Name) == u"Directory")
+        if (&key == &kKeys[kFirstBillwiseKey]) {
             for (const Key& seqNo : kKeys)
-                if (IsSection(seqNo, u"SEQNOS"))
+                if (IsSection(seqNo, kSeqNosSection))
                     WriteKey(iniFile, *this, seqNo);
+            FSeqNoTemplates->SaveToIni(iniFile, kSeqNosSection, AppSettingsEscaping());
+        }
         WriteKey(iniFile, *this, key);
     }
     for (const auto& [section, layout] : Layouts())
@@ -269,18 +287,6 @@ QString TMySettings::CompanyDescriptiveName() const
 
 namespace {
 
-struct TokenProtection
-{
-    TMySettings::TextProtection Protect = nullptr;
-    TMySettings::TextProtection Unprotect = nullptr;
-};
-
-TokenProtection& Protection()
-{
-    static TokenProtection protection;
-    return protection;
-}
-
 void CheckSecretField(QString TMySettingsValues::*field)
 {
     constexpr QString TMySettingsValues::*kSecrets[] = {
@@ -288,28 +294,28 @@ void CheckSecretField(QString TMySettingsValues::*field)
         &V::KsefStoredRefreshToken};
     if (std::find(std::begin(kSecrets), std::end(kSecrets), field) == std::end(kSecrets))
         throw EArgumentException(u"Not a KSeF token field"_s);
-    if (!Protection().Protect || !Protection().Unprotect)
-        throw EInvalidOperation(u"KSeF tokens cannot be kept: no data protection is installed."_s);
 }
 
 } // namespace
-
-void TMySettings::SetTokenProtection(TextProtection protect, TextProtection unprotect)
-{
-    Protection() = {protect, unprotect};
-}
 
 QString TMySettings::KsefSecret(QString TMySettingsValues::*field) const
 {
     CheckSecretField(field);
     const QString& stored = this->*field;
-    return stored.isEmpty() ? QString() : Protection().Unprotect(stored);
+    return stored.isEmpty() ? QString() : UnprotectText(stored);
 }
 
 void TMySettings::SetKsefSecret(QString TMySettingsValues::*field, const QString& token)
 {
     CheckSecretField(field);
-    this->*field = token.isEmpty() ? QString() : Protection().Protect(token);
+    if (token.isEmpty()) {
+        (this->*field).clear();
+        return;
+    }
+    const QString stored = ProtectText(token);
+    if (stored.isEmpty())
+        throw EInvalidOperation(u"The KSeF token cannot be protected."_s);
+    this->*field = stored;
 }
 
 namespace {

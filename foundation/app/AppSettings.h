@@ -2,6 +2,7 @@
 
 #include "AppSettingsBase.h"
 #include "PageLayoutParams.h"
+#include "SeqNoTemplates.h"
 
 #include <QString>
 
@@ -82,6 +83,7 @@ public:
     TMySettings();
     ~TMySettings() override;
 
+    TSeqNoTemplates& SeqNoTemplates() const { return *FSeqNoTemplates; }
     TPageLayoutParams& InternalReceiptLayout() const { return *FInternalReceiptLayout; }
     TBookLayoutParams& BookLayout() const { return *FBookLayout; }
     TEwBookLayoutParams& EwBookLayout() const { return *FEwBookLayout; }
@@ -100,13 +102,10 @@ public:
     // The KSeF tokens in clear. The settings hold only their protected form; field is one of
     // KsefCredentialToken, KsefDemoCredentialToken, KsefStoredAccessToken,
     // KsefStoredRefreshToken (else EArgumentException). An empty token is stored empty.
-    // Both throw EInvalidOperation while no protection is installed.
+    // A stored form that no longer opens (another machine's key) reads as empty.
     QString KsefSecret(QString TMySettingsValues::*field) const;
+    // Throws EInvalidOperation when the token cannot be protected (the key cannot be made).
     void SetKsefSecret(QString TMySettingsValues::*field, const QString& token);
-
-    // The data-protection pair the tokens go through (set once at start-up).
-    using TextProtection = QString (*)(const QString&);
-    static void SetTokenProtection(TextProtection protect, TextProtection unprotect);
 
 protected:
     void DoLoad(TCustomIniFile& iniFile) override;
@@ -116,6 +115,7 @@ private:
     // The seven layouts with their sections, in file order.
     std::array<std::pair<const char16_t*, TPageLayoutParams*>, 7> Layouts() const;
 
+    std::unique_ptr<TSeqNoTemplates> FSeqNoTemplates;
     std::unique_ptr<TPageLayoutParams> FInternalReceiptLayout;
     std::unique_ptr<TBookLayoutParams> FBookLayout;
     std::unique_ptr<TEwBookLayoutParams> FEwBookLayout;

@@ -261,6 +261,16 @@ QString TAppSettingsBase::DecodeSpecialChars(const QString& text)
     return result;
 }
 
+QString AppSettingsEscaping::EncodeSpecialChars(const QString& text) const
+{
+    return TAppSettingsBase::EncodeSpecialChars(text);
+}
+
+QString AppSettingsEscaping::DecodeSpecialChars(const QString& text) const
+{
+    return TAppSettingsBase::DecodeSpecialChars(text);
+}
+
 // ---- enciphered texts
 
 void TAppSettingsBase::SetStringEncodingKey()

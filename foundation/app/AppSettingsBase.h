@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DBSafeIniFiles.h"
+#include "SettingsEscaping.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,6 +22,15 @@ public:
     // data.size() is a multiple of 8; the result has the same size.
     virtual QByteArray Encode(const QByteArray& data) = 0;
     virtual QByteArray Decode(const QByteArray& data) = 0;
+};
+
+// The settings' escaping for the classes that write their own keys (numbering templates,
+// fiscal drivers).
+class AppSettingsEscaping final : public SettingsEscaping
+{
+public:
+    QString EncodeSpecialChars(const QString& text) const override;
+    QString DecodeSpecialChars(const QString& text) const override;
 };
 
 // Persistence of one settings object as an INI text: file, stream, line list and one-text forms,

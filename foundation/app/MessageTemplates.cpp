@@ -1,51 +1,38 @@
 #include "MessageTemplates.h"
 
-#include "Exception.h"
-
-using namespace Qt::StringLiterals;
-
 TMessageTemplate::TMessageTemplate(QString description, QString title, QString content)
     : FDescription(std::move(description)), FContent(std::move(content)), FTitle(std::move(title))
 {
 }
 
-TMessageTemplate* TMessageTemplates::getPointer(int index) const
-{
-    return index >= 0 && index < Count() ? FItems[std::size_t(index)].get() : nullptr;
-}
-
 TMessageTemplate* TMessageTemplates::GetDefault() const
 {
-    for (const auto& item : FItems)
-        if (item->FIsDefault)
-            return item.get();
+    for (int i = 0; i < getCount(); ++i)
+        if (TMessageTemplate* item = getPointer(i); item->FIsDefault)
+            return item;
     return nullptr;
 }
 
 void TMessageTemplates::SetDefault(const TMessageTemplate* item)
 {
-    for (const auto& own : FItems)
-        own->FIsDefault = own.get() == item;
+    for (int i = 0; i < getCount(); ++i)
+        getPointer(i)->FIsDefault = getPointer(i) == item;
 }
 
 void TMessageTemplates::Copy(const TMessageTemplates& source)
 {
     if (&source == this)
         return;
-    FItems.clear();
-    for (const auto& item : source.FItems)
-        FItems.push_back(std::make_unique<TMessageTemplate>(*item));
+    Clear();
+    for (int i = 0; i < source.getCount(); ++i)
+        TCommonContainer::Add(std::make_unique<TMessageTemplate>(*source.getPointer(i)));
 }
 
 TMessageTemplate* TMessageTemplates::Add(const QString& description, const QString& title,
                                          const QString& content)
 {
-    return FItems.emplace_back(std::make_unique<TMessageTemplate>(description, title, content)).get();
-}
-
-void TMessageTemplates::Delete(int index)
-{
-    if (index < 0 || index >= Count())
-        throw EListError(u"List index out of bounds (%1)"_s.arg(index));
-    FItems.erase(FItems.begin() + index);
+    auto item = std::make_unique<TMessageTemplate>(description, title, content);
+    TMessageTemplate* lent = item.get();
+    TCommonContainer::Add(std::move(item));
+    return lent;
 }

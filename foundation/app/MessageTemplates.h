@@ -1,12 +1,11 @@
 #pragma once
 
+#include "CommonContainerU.h"
+
 #include <QString>
 
-#include <memory>
-#include <vector>
-
 // A ready-made e-mail text: its name in lists, subject and body.
-class TMessageTemplate
+class TMessageTemplate : public TObject
 {
 public:
     TMessageTemplate() = default;
@@ -31,14 +30,13 @@ private:
 };
 
 // An owning list of templates with at most one default.
-class TMessageTemplates
+class TMessageTemplates : public TCommonContainer
 {
 public:
-    int Count() const { return int(FItems.size()); }
-    // Null outside the range.
-    TMessageTemplate* getPointer(int index) const;
+    // Null outside the range; an item of another class throws EInvalidCast.
+    TMessageTemplate* getPointer(int index) const { return ItemAs<TMessageTemplate>(index); }
     TMessageTemplate* First() const { return getPointer(0); }
-    TMessageTemplate* Last() const { return getPointer(Count() - 1); }
+    TMessageTemplate* Last() const { return getPointer(getZeroCount()); }
     // The first template marked default; null when none is.
     TMessageTemplate* GetDefault() const;
     // Marks exactly the given template (found by identity); null or a stranger marks none.
@@ -47,9 +45,4 @@ public:
     void Copy(const TMessageTemplates& source);
     // The new template, not default; the list owns it.
     TMessageTemplate* Add(const QString& description, const QString& title, const QString& content);
-    void Delete(int index);
-    void Clear() { FItems.clear(); }
-
-private:
-    std::vector<std::unique_ptr<TMessageTemplate>> FItems;
 };

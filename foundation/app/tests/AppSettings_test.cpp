@@ -1,10 +1,10 @@
 #include "AppSettings.h"
+#include "Dbappcommonsdataprotect.h"
 #include "Exception.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -60,7 +60,10 @@ TEST(TMySettings, SaveAndLoadGiveBackEveryValue)
     a.ShowGUIHint = false;
     a.SeqNoMode = 2;
     a.BookLayout().SetMarginLeft(33);
+    a.SeqNoTemplates().First()->SetPrefix(u"FV Ż/#YYYY#/\"x\"/"_s);
     a.SaveToFile(path);
+    EXPECT_EQ(TMemIniFile(path).ReadString(u"SEQNOS"_s, u"Template0Prefix"_s, {}),
+              u"FV\u00F7Ż/#YYYY#/\u016Fx\u016F/"_s);
 
     TMySettings b;
     b.LoadFromFile(path);
@@ -69,6 +72,7 @@ TEST(TMySettings, SaveAndLoadGiveBackEveryValue)
     EXPECT_EQ(b.KsefStoredMode, 1); // the test environment survives a save and a load
     EXPECT_EQ(b.BookItemPurchaseVatQualification, 64u);
     EXPECT_EQ(b.BookLayout().MarginLeft(), 33);
+    EXPECT_EQ(b.SeqNoTemplates().First()->Prefix(), u"FV Ż/#YYYY#/\"x\"/"_s);
 }
 
 TEST(TMySettings, SectionsOfANewFileInOrder)
@@ -186,28 +190,22 @@ TEST(TPageLayoutParams, ChecksAndClasses)
 
 namespace {
 
-QString Reverse(const QString& text)
-{
-    QString result = text;
-    std::reverse(result.begin(), result.end());
-    return result;
-}
-
 TEST(TMySettings, KsefTokensAreKeptProtected)
 {
+    TempDir dir;
+    SetDataProtectionKeyFile(dir.File(u"keys/data.key"_s));
     TMySettings s;
-    EXPECT_THROW(s.SetKsefSecret(&TMySettingsValues::KsefCredentialToken, u"t"_s), EInvalidOperation);
-    TMySettings::SetTokenProtection(
-        [](const QString& t) { return u"P:"_s + Reverse(t); },
-        [](const QString& t) { return Reverse(t.mid(2)); });
     s.SetKsefSecret(&TMySettingsValues::KsefStoredAccessToken, u"token-123"_s);
-    EXPECT_EQ(s.KsefStoredAccessToken, u"P:321-nekot"_s);
+    EXPECT_FALSE(s.KsefStoredAccessToken.isEmpty());
     EXPECT_FALSE(s.AsString().contains(u"token-123"_s));
+    TMySettings loaded;
+    loaded.FromString(s.AsString());
+    EXPECT_EQ(loaded.KsefSecret(&TMySettingsValues::KsefStoredAccessToken), u"token-123"_s);
     EXPECT_EQ(s.KsefSecret(&TMySettingsValues::KsefStoredAccessToken), u"token-123"_s);
     s.SetKsefSecret(&TMySettingsValues::KsefCredentialToken, {});
     EXPECT_EQ(s.KsefCredentialToken, QString());
     EXPECT_THROW(s.KsefSecret(&TMySettingsValues::CompanyVatid), EArgumentException);
-    TMySettings::SetTokenProtection(nullptr, nullptr);
+    SetDataProtectionKeyFile({});
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST(TMessageTemplates, CopyMakesNewEqualTemplates)
     TMessageTemplates copy;
     copy.Add(u"old"_s, {}, {});
     copy.Copy(source);
-    ASSERT_EQ(copy.Count(), 3);
+    ASSERT_EQ(copy.getCount(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_NE(copy.getPointer(i), source.getPointer(i));
         EXPECT_EQ(copy.getPointer(i)->Description(), source.getPointer(i)->Description());
