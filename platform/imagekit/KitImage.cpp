@@ -45,7 +45,7 @@ std::optional<Decoded> Decode(const QByteArray& bytes, int typeHint, QString& er
 
 } // namespace
 
-KitImage::KitImage(const QImage& image) : FImage(image) {}
+KitImage::KitImage(const QImage& image, int type) : FImage(image), FType(type) {}
 
 bool KitImage::Load(const QString& path, int typeHint)
 {

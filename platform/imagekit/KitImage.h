@@ -22,8 +22,8 @@ class KitImage
 {
 public:
     KitImage() = default;
-    // From a bitmap's pixels (the format stays unknown).
-    explicit KitImage(const QImage& image);
+    // From a bitmap's pixels; type is the format code Type() reports.
+    explicit KitImage(const QImage& image, int type = ImageFormat::kUnknown);
 
     // Reads a file or bytes: the hinted format first, then the format the content shows. False
     // (and the image unchanged) when nothing decodes; LastError() says why.
