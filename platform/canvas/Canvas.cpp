@@ -362,3 +362,15 @@ void Canvas::DrawImage(QPoint topLeft, const QImage& image)
 {
     d->Painter.drawImage(topLeft, image);
 }
+
+bool Canvas::StretchCopy(const GdiRect& dest, const Canvas& source, const GdiRect& sourceRect,
+                         bool smooth)
+{
+    const QImage* pixels = source.Image();
+    if (pixels == nullptr)
+        return false;
+    // Copying a canvas onto itself must read the pixels as they were before.
+    const QImage copy = pixels == d->Image ? pixels->copy() : QImage();
+    DrawImage(dest, copy.isNull() ? *pixels : copy, sourceRect.Pixels(), smooth);
+    return true;
+}
