@@ -32,9 +32,10 @@ QPen MakeQPen(const PenSpec& spec)
     if (width == 1) {
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
-        // GDI draws dashed pens wider than one pixel solid.
-        if (spec.Style != PenStyle::Solid)
-            pen.setDashPattern(kDashPatterns[static_cast<int>(spec.Style)]);
+        // GDI draws dashed pens wider than one pixel solid; unknown styles draw solid too.
+        const auto style = static_cast<std::size_t>(spec.Style);
+        if (style > 0 && style < std::size(kDashPatterns))
+            pen.setDashPattern(kDashPatterns[style]);
     } else {
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);

@@ -152,7 +152,8 @@ TEST(CanvasShapes, DashedPenHasGapsUnlessWide)
     };
     for (const Case& k : {Case{PenStyle::Solid, 1, false}, Case{PenStyle::Dash, 1, true},
                           Case{PenStyle::Dot, 0, true}, Case{PenStyle::DashDot, 1, true},
-                          Case{PenStyle::DashDotDot, 1, true}, Case{PenStyle::Dash, 3, false}}) {
+                          Case{PenStyle::DashDotDot, 1, true}, Case{PenStyle::Dash, 3, false},
+                          Case{static_cast<PenStyle>(9), 1, false}}) {
         SCOPED_TRACE(testing::Message() << int(k.Style) << " width " << k.Width);
         QImage image(80, 9, QImage::Format_RGB32);
         image.fill(Qt::white);
