@@ -2,6 +2,7 @@
 
 #include "AppCommons.h"
 #include "Exception.h"
+#include "PixkitApi.h"
 #include "Shapemath.h"
 
 #include <algorithm>
@@ -55,6 +56,13 @@ TLibraryUnit& Shapemathlib()
     return unit;
 }
 
+TLibraryUnit& Pixkit()
+{
+    static TLibraryUnit unit({u"pixkit.so", kPixkitEntryPoints, u"Cannot initialize pixkit.so",
+                              u"Cannot initialize pixkit.so."});
+    return unit;
+}
+
 TLibraryUnit& Billvault()
 {
     static TLibraryUnit unit({u"billvault.so", kBillvaultNames, u"Cannot initialize billvault.so",
@@ -71,6 +79,8 @@ TLibraryUnit& Stockvault()
 
 void InitShapemathLib(const QString& path) { Shapemathlib().Init(path); }
 void FreeShapemath() { Shapemathlib().Free(); }
+void InitPixkit(const QString& path) { Pixkit().Init(path); }
+void FreePixkit() { Pixkit().Free(); }
 void InitBillvault(const QString& path) { Billvault().Init(path); }
 void FreeBillvault() { Billvault().Free(); }
 void InitStockvault(const QString& path) { Stockvault().Init(path); }

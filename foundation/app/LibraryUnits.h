@@ -47,11 +47,14 @@ private:
 // The units. A bound library stays loaded until the process ends; the free operations exist for
 // tests and are called by no program.
 TLibraryUnit& Shapemathlib();
+TLibraryUnit& Pixkit();
 TLibraryUnit& Billvault();
 TLibraryUnit& Stockvault();
 
 void InitShapemathLib(const QString& path);
 void FreeShapemath();
+void InitPixkit(const QString& path);
+void FreePixkit();
 void InitBillvault(const QString& path);
 void FreeBillvault();
 void InitStockvault(const QString& path);
