@@ -1,5 +1,8 @@
 #include "Calcs.h"
 
+#include "LanguageTexts.h"
+#include "Messageboxes.h"
+
 #include <QLocalSocket>
 #include <QProcess>
 
@@ -60,6 +63,15 @@ bool StartCalcProgram(const QString& path)
 QString CalcCannotRunText(const QString& path)
 {
     return u"Nie można uruchomić "_s + path + u'.';
+}
+
+CalcLauncherHooks ProgramCalcHooks(UiServices& ui)
+{
+    return {&StartCalcProgram, [&ui](const QString& path) {
+                const QString text = CurrentLanguageTexts().Text(u"Calculators", u"ErrorCannotRun");
+                ErrorMsg(ui, text.isEmpty() ? CalcCannotRunText(path)
+                                            : QString(text).replace(u"%s"_s, path));
+            }};
 }
 
 TCalcLauncher::TCalcLauncher(QString programFolder, CalcLauncherHooks hooks)

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class UiServices;
+
 // The suite's calculator programs. Each running calculator listens on a local socket named after
 // its main-window class ("TCLV300VAR26_" + code) and answers "activate" and "close" with "1" or
 // "0"; that socket stands for the window the programs look for.
@@ -76,5 +78,9 @@ private:
 
 // Starts the program detached, as the shell's "open" does.
 bool StartCalcProgram(const QString& path);
+// The main program's hooks: start the program detached; tell the user with the language's
+// "Calculators" / "ErrorCannotRun" text (its "%s" the path), or the fixed text without one.
+CalcLauncherHooks ProgramCalcHooks(UiServices& ui);
+
 // The fixed text the calculator programs show when a calculator cannot be run.
 QString CalcCannotRunText(const QString& path);

@@ -1,4 +1,5 @@
 #include "Calcs.h"
+#include "ScriptedUi.h"
 #include "TempDir.h"
 
 #include <QFile>
@@ -96,6 +97,21 @@ TEST(Calcs, Table)
     EXPECT_TRUE(CalcWindowClass(cvtNone).isEmpty());
     EXPECT_TRUE(CalcWindowClass(TCalcType(26)).isEmpty());
     EXPECT_FALSE(TCalcLauncher(u"/tmp"_s, {}).IsCalcRunning(cvtNone));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Calcs, ProgramHooksTellTheUser)
+{
+    ScriptedUi ui;
+    ui.AnswerMessage(kIdOk);
+    TCalcLauncher launcher(u"/nonexistent/folder"_s, ProgramCalcHooks(ui));
+    EXPECT_FALSE(launcher.RunCalc(cvtDepreciation));
+    ASSERT_EQ(ui.Questions().size(), 1u);
+    EXPECT_EQ(ui.Questions()[0].Text, u"Nie można uruchomić /nonexistent/folder/veduvuvirir."_s);
+    EXPECT_EQ(ui.Questions()[0].Flags, 16u);
 }
 
 } // namespace
