@@ -1,6 +1,6 @@
 #include "Calcs.h"
 
-#include "LanguageTexts.h"
+#include "AppTexts.h"
 #include "Messageboxes.h"
 
 #include <QLocalSocket>
@@ -68,9 +68,8 @@ QString CalcCannotRunText(const QString& path)
 CalcLauncherHooks ProgramCalcHooks(UiServices& ui)
 {
     return {&StartCalcProgram, [&ui](const QString& path) {
-                const QString text = CurrentLanguageTexts().Text(u"Calculators", u"ErrorCannotRun");
-                ErrorMsg(ui, text.isEmpty() ? CalcCannotRunText(path)
-                                            : QString(text).replace(u"%s"_s, path));
+                const QString text = LanguageText(u"Calculators", u"ErrorCannotRun", {path});
+                ErrorMsg(ui, text.isEmpty() ? CalcCannotRunText(path) : text);
             }};
 }
 
