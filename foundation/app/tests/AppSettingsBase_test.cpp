@@ -4,7 +4,9 @@
 #include "StringList.h"
 #include "TempDir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -164,6 +166,18 @@ TEST(AppSettingsBase, FailedLoadKeepsThePreviousValuesAndTheFile)
     EXPECT_EQ(s.Name, u"new"_s);
     EXPECT_EQ(s.Count, 5);
     s.SaveToFile(path);
+}
+
+TEST(AppSettingsBase, UnreadableFileIsNeverOverwritten)
+{
+    TempDir dir;
+    const QString path = dir.File(u"folder.ini"_s); // a folder where the file should be
+    ASSERT_TRUE(QDir().mkdir(path));
+    TTestSettings s;
+    EXPECT_THROW(s.LoadFromFile(path), EStreamError);
+    EXPECT_EQ(s.Name, u"start"_s);
+    EXPECT_THROW(s.SaveToFile(path), EInvalidOperation);
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 TEST(AppSettingsBase, FloatsIgnoreTheLocale)
