@@ -18,3 +18,14 @@ QString LanguageText(QStringView section, QStringView key, const QStringList& ar
     }
     return result.append(QStringView(text).sliced(from));
 }
+
+QByteArray TrimBlankBytes(const QByteArray& text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && static_cast<unsigned char>(text[from]) <= ' ')
+        ++from;
+    while (to > from && static_cast<unsigned char>(text[to - 1]) <= ' ')
+        --to;
+    return text.sliced(from, to - from);
+}

@@ -1,5 +1,7 @@
 #include "Languages.h"
 
+#include "AppTexts.h"
+
 #include <iterator>
 
 namespace {
@@ -17,13 +19,7 @@ QString LanguageCodeToString(int code)
 
 std::uint8_t StringToLanguageCode(const QByteArray& text)
 {
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && static_cast<unsigned char>(text[from]) <= ' ')
-        ++from;
-    while (to > from && static_cast<unsigned char>(text[to - 1]) <= ' ')
-        --to;
-    const QByteArray symbol = text.sliced(from, to - from).toUpper();
+    const QByteArray symbol = TrimBlankBytes(text).toUpper();
     for (std::size_t code = 0; code < std::size(kSymbols); ++code)
         if (symbol == kSymbols[code])
             return std::uint8_t(code);
