@@ -149,9 +149,14 @@ int LanguageShell::SectionContainer::IndexOf(const Section* section) const
     return IndexIn(FSections, section);
 }
 
+bool LanguageShell::SectionContainer::MayHold(const QByteArray& name) const
+{
+    return FNameCount.contains(AnsiLower(name));
+}
+
 int LanguageShell::SectionContainer::Add(std::unique_ptr<Section> section)
 {
-    if (FNameCount.contains(AnsiLower(section->name))) {
+    if (MayHold(section->name)) {
         for (std::size_t i = FSections.size(); i-- > 0;)
             if (AnsiNamesMatch(FSections[i]->name, section->name))
                 Delete(i);
@@ -210,6 +215,8 @@ void LanguageShell::SectionContainer::CopyFrom(const SectionContainer& source, b
 LanguageShell::Section* FindSection(const LanguageShell::SectionContainer& sections,
                                     const QByteArray& name)
 {
+    if (!sections.MayHold(name))
+        return nullptr;
     for (std::size_t i = 0; i < sections.Count(); ++i)
         if (AnsiNamesMatch(sections.At(i).name, name))
             return &sections.At(i);

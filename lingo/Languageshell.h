@@ -57,6 +57,8 @@ public:
         std::size_t Count() const { return FSections.size(); }
         Section& At(std::size_t i) const { return *FSections[i]; }
         int IndexOf(const Section* section) const;
+        // False when no section's name matches; true only says a scan may find one.
+        bool MayHold(const QByteArray& name) const;
         // Replaces every section whose name matches; the new section goes last.
         int Add(std::unique_ptr<Section> section);
         void AddPlain(std::unique_ptr<Section> section);
