@@ -1,19 +1,118 @@
 #pragma once
 
+#include "Ansicodepage.h"
 #include "LingoTypes.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace Guilingo {
 
-// Sections and lines are added through the replacing Add, which drops earlier items whose names
-// match; the per-container counts of lowered names only let Add skip the scan when nothing can
-// match, so a large file builds in linear time.
+// An owning, ordered list of items named by the member Name. Add replaces every earlier item
+// whose name matches (ignoring case as the code page defines it) and puts the newcomer last;
+// renaming does not check, so names can repeat. The counts of lowered names only let Add and the
+// searches skip a scan when nothing can match, so a large file builds in linear time.
+template <class T, QByteArray T::*Name>
+class NamedList
+{
+public:
+    std::size_t Count() const { return FItems.size(); }
+    T& At(std::size_t i) const { return *FItems[i]; }
+
+    int IndexOf(const T* item) const
+    {
+        const auto it = std::find_if(FItems.begin(), FItems.end(),
+                                     [&](const auto& p) { return p.get() == item; });
+        return it == FItems.end() ? -1 : int(it - FItems.begin());
+    }
+
+    // False when no item's name matches; true only says a scan may find one.
+    bool MayHold(const QByteArray& name) const { return FNameCount.contains(AnsiLower(name)); }
+
+    T* Find(const QByteArray& name) const
+    {
+        if (!MayHold(name))
+            return nullptr;
+        for (const auto& item : FItems)
+            if (AnsiNamesMatch((*item).*Name, name))
+                return item.get();
+        return nullptr;
+    }
+
+    int Add(std::unique_ptr<T> item)
+    {
+        if (MayHold((*item).*Name)) {
+            for (std::size_t i = FItems.size(); i-- > 0;)
+                if (AnsiNamesMatch((*FItems[i]).*Name, (*item).*Name))
+                    Delete(i);
+        }
+        AddPlain(std::move(item));
+        return int(FItems.size()) - 1;
+    }
+
+    void AddPlain(std::unique_ptr<T> item)
+    {
+        CountName((*item).*Name, 1);
+        FItems.push_back(std::move(item));
+    }
+
+    bool Delete(std::size_t i)
+    {
+        if (i >= FItems.size())
+            return false;
+        CountName((*FItems[i]).*Name, -1);
+        FItems.erase(FItems.begin() + i);
+        return true;
+    }
+
+    // A position past the last means the last; the items between shift by one.
+    bool Move(const T* item, std::size_t position)
+    {
+        const int from = IndexOf(item);
+        if (from < 0)
+            return false;
+        const auto first = FItems.begin();
+        const std::size_t to = std::min(position, FItems.size() - 1);
+        if (std::size_t(from) < to)
+            std::rotate(first + from, first + from + 1, first + to + 1);
+        else if (to < std::size_t(from))
+            std::rotate(first + to, first + from, first + from + 1);
+        return true;
+    }
+
+    void Rename(std::size_t i, QByteArray name)
+    {
+        CountName((*FItems[i]).*Name, -1);
+        CountName(name, 1);
+        (*FItems[i]).*Name = std::move(name);
+    }
+
+    void Clear()
+    {
+        FItems.clear();
+        FNameCount.clear();
+    }
+
+private:
+    void CountName(const QByteArray& name, int delta)
+    {
+        const QByteArray lowered = AnsiLower(name);
+        const int n = FNameCount.value(lowered) + delta;
+        if (n > 0)
+            FNameCount.insert(lowered, n);
+        else
+            FNameCount.remove(lowered);
+    }
+
+    std::vector<std::unique_ptr<T>> FItems;
+    QHash<QByteArray, int> FNameCount;
+};
+
 class LanguageShell
 {
 public:
@@ -25,54 +124,22 @@ public:
 
     class SectionContainer;
 
-    class Section
+    class Section : public NamedList<Line, &Line::key>
     {
     public:
         Section(QByteArray name, SectionContainer* owner) : owner(owner), name(std::move(name)) {}
         std::unique_ptr<Section> Copy() const;  // exact copy, same owner
-
-        std::size_t Count() const { return FLines.size(); }
-        Line& At(std::size_t i) const { return *FLines[i]; }
-        int IndexOf(const Line* line) const;
-        // Replaces every line whose key matches; the new line goes last. Returns its position.
-        int Add(std::unique_ptr<Line> line);
-        void AddPlain(std::unique_ptr<Line> line);
-        bool Delete(std::size_t i);
-        bool Move(const Line* line, std::size_t position);
-        void SetKey(std::size_t i, QByteArray key);
         const QByteArray& GetName() const { return name; }
 
-        SectionContainer* owner;  // not owned
+        SectionContainer* owner;  // not owned; "$include" names sections of this container
         QByteArray name;
-
-    private:
-        void Forget(const QByteArray& key);
-        std::vector<std::unique_ptr<Line>> FLines;
-        QHash<QByteArray, int> FKeyCount;
     };
 
-    class SectionContainer
+    class SectionContainer : public NamedList<Section, &Section::name>
     {
     public:
-        std::size_t Count() const { return FSections.size(); }
-        Section& At(std::size_t i) const { return *FSections[i]; }
-        int IndexOf(const Section* section) const;
-        // False when no section's name matches; true only says a scan may find one.
-        bool MayHold(const QByteArray& name) const;
-        // Replaces every section whose name matches; the new section goes last.
-        int Add(std::unique_ptr<Section> section);
-        void AddPlain(std::unique_ptr<Section> section);
-        bool Delete(std::size_t i);
-        bool Move(const Section* section, std::size_t position);
-        void SetName(std::size_t i, QByteArray name);
-        void Clear();
         // Appends a copy of every section of source, through Add or AddPlain.
         void CopyFrom(const SectionContainer& source, bool replacing);
-
-    private:
-        void Forget(const QByteArray& name);
-        std::vector<std::unique_ptr<Section>> FSections;
-        QHash<QByteArray, int> FNameCount;
     };
 
     LanguageShell() = default;

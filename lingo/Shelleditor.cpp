@@ -25,7 +25,7 @@ bool SetValueName(LanguageShell& shell, unsigned section, unsigned value, const 
 {
     if (!shell.ValidLine(section, value))
         return false;
-    shell.sections.At(section).SetKey(value, name);
+    shell.sections.At(section).Rename(value, name);
     return true;
 }
 
@@ -33,7 +33,7 @@ bool SetSectionName(LanguageShell& shell, unsigned section, const QByteArray& na
 {
     if (!shell.ValidSection(section))
         return false;
-    shell.sections.SetName(section, name);
+    shell.sections.Rename(section, name);
     return true;
 }
 

@@ -7,26 +7,30 @@
 
 namespace Guilingo {
 
-TArgsList ArgsFromWide(const char16_t* const* args, unsigned count)
+namespace {
+
+template <class C, class Convert>
+TArgsList ArgsFrom(const C* const* args, unsigned count, Convert convert)
 {
     TArgsList list;
     if (!args)
         return list;
     list.reserve(count);
     for (unsigned i = 0; i < count; ++i)
-        list.append(args[i] ? QString::fromUtf16(args[i]) : QString());
+        list.append(args[i] ? convert(args[i]) : QString());
     return list;
+}
+
+} // namespace
+
+TArgsList ArgsFromWide(const char16_t* const* args, unsigned count)
+{
+    return ArgsFrom(args, count, [](const char16_t* a) { return QString::fromUtf16(a); });
 }
 
 TArgsList ArgsFromAnsi(const char* const* args, unsigned count)
 {
-    TArgsList list;
-    if (!args)
-        return list;
-    list.reserve(count);
-    for (unsigned i = 0; i < count; ++i)
-        list.append(WideFromAnsi(args[i]));
-    return list;
+    return ArgsFrom(args, count, [](const char* a) { return WideFromAnsi(a); });
 }
 
 QString ApplyArguments(const QString& text, const TArgsList& args)
