@@ -22,7 +22,7 @@ QByteArray GenerateLanguage()
 void LookUpsWithArguments(benchmark::State& state)
 {
     static LingoLibrary lib(QStringLiteral(LG_BINARY_DIR));
-    QByteArray text = GenerateLanguage();
+    TMemoryStream text(GenerateLanguage());
     if (!GTL(lib, GTL_LoadShellMem)(&text)) {
         state.SkipWithError("language did not load");
         return;

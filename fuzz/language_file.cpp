@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const bool quiet = [] { return std::freopen("/dev/null", "w", stdout) != nullptr; }();
     (void)quiet;
-    QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    TMemoryStream bytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     LangHeader header;
     LoadHeaderFromStream(bytes, header);
     CIniFile model;

@@ -1,6 +1,7 @@
 #include "Inifile.h"
 
 #include "Ansicodepage.h"
+#include "Codepage.h"
 #include "Hostsettings.h"
 
 #include <QFileInfo>
@@ -10,52 +11,6 @@
 namespace Guilingo {
 
 namespace {
-
-// Strict UTF-8: overlong forms, surrogates, values past U+10FFFF and cut sequences are errors.
-std::optional<QString> DecodeUtf8(const unsigned char* p, qsizetype n)
-{
-    QString out;
-    out.reserve(n);
-    qsizetype i = 0;
-    while (i < n) {
-        const unsigned char b = p[i];
-        if (b < 0x80) {
-            out.append(QChar(char16_t(b)));
-            ++i;
-            continue;
-        }
-        int extra;
-        char32_t cp;
-        char32_t min;
-        if ((b & 0xE0) == 0xC0) {
-            extra = 1, cp = b & 0x1F, min = 0x80;
-        } else if ((b & 0xF0) == 0xE0) {
-            extra = 2, cp = b & 0x0F, min = 0x800;
-        } else if ((b & 0xF8) == 0xF0) {
-            extra = 3, cp = b & 0x07, min = 0x10000;
-        } else {
-            return std::nullopt;
-        }
-        if (n - i <= extra)
-            return std::nullopt;
-        for (int k = 1; k <= extra; ++k) {
-            const unsigned char c = p[i + k];
-            if ((c & 0xC0) != 0x80)
-                return std::nullopt;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return std::nullopt;
-        if (cp >= 0x10000) {
-            out.append(QChar(QChar::highSurrogate(cp)));
-            out.append(QChar(QChar::lowSurrogate(cp)));
-        } else {
-            out.append(QChar(char16_t(cp)));
-        }
-        i += extra + 1;
-    }
-    return out;
-}
 
 std::optional<QString> DecodeUtf16(const unsigned char* p, qsizetype n, bool bigEndian)
 {
@@ -92,9 +47,10 @@ std::optional<QString> DecodeLanguageText(const QByteArray& bytes)
         return DecodeUtf16(p + 2, n - 2, false);
     if (n >= 2 && p[0] == 0xFE && p[1] == 0xFF)
         return DecodeUtf16(p + 2, n - 2, true);
-    if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
-        return DecodeUtf8(p + 3, n - 3);
-    return DecodeUtf8(p, n);
+    const QByteArrayView utf8 = QByteArrayView(bytes).sliced(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0);
+    if (!IsValidUtf8(utf8))
+        return std::nullopt;
+    return QString::fromUtf8(utf8);
 }
 
 QByteArray CIniFile::FoldName(const QByteArray& name)
@@ -168,12 +124,12 @@ bool CIniFile::LoadText(const QByteArray* stream)
     return SectionCount() > 0;
 }
 
-bool CIniFile::LoadDecoded(QByteArray& stream)
+bool CIniFile::LoadDecoded(TMemoryStream& stream)
 {
     const FnStreamDecoder decoder = Host().Decoder;
     if (decoder && !decoder(&stream))
         return false;
-    return LoadText(&stream);
+    return LoadText(&stream.Bytes());
 }
 
 bool CIniFile::LoadFromFile()
@@ -181,10 +137,13 @@ bool CIniFile::LoadFromFile()
     if (!Host().Decoder)
         return LoadText(nullptr);
     std::optional<QByteArray> bytes = ReadWholeFile(filePath);
-    return bytes && LoadDecoded(*bytes);
+    if (!bytes)
+        return false;
+    TMemoryStream stream(std::move(*bytes));
+    return LoadDecoded(stream);
 }
 
-bool CIniFile::LoadFromStream(QByteArray& stream)
+bool CIniFile::LoadFromStream(TMemoryStream& stream)
 {
     return LoadDecoded(stream);
 }
@@ -192,7 +151,10 @@ bool CIniFile::LoadFromStream(QByteArray& stream)
 bool CIniFile::LoadFromResource(int id)
 {
     std::optional<QByteArray> bytes = FindResourceData(id);
-    return bytes && LoadDecoded(*bytes);
+    if (!bytes)
+        return false;
+    TMemoryStream stream(std::move(*bytes));
+    return LoadDecoded(stream);
 }
 
 namespace {
@@ -211,7 +173,7 @@ public:
         ++FParts;
         return true;
     }
-    QByteArray& Joined() { return FJoined; }
+    QByteArray Take() { return std::move(FJoined); }
 
 private:
     QByteArray FJoined;
@@ -219,6 +181,12 @@ private:
 };
 
 } // namespace
+
+bool CIniFile::LoadJoined(QByteArray joined)
+{
+    TMemoryStream stream(std::move(joined));
+    return LoadDecoded(stream);
+}
 
 bool CIniFile::LoadFromFiles(const std::vector<QByteArray>& paths)
 {
@@ -232,21 +200,21 @@ bool CIniFile::LoadFromFiles(const std::vector<QByteArray>& paths)
         if (!bytes || !joiner.Append(*bytes))
             return false;
     }
-    return LoadDecoded(joiner.Joined());
+    return LoadJoined(joiner.Take());
 }
 
-bool CIniFile::LoadFromStreams(const std::vector<const QByteArray*>& streams)
+bool CIniFile::LoadFromStreams(const std::vector<const TMemoryStream*>& streams)
 {
     if (streams.empty())
         return false;
     PartJoiner joiner;
-    for (const QByteArray* stream : streams) {
-        if (!stream || stream->isEmpty())
+    for (const TMemoryStream* stream : streams) {
+        if (!stream || stream->Size() == 0)
             continue;
-        if (!joiner.Append(*stream))
+        if (!joiner.Append(stream->Bytes()))
             return false;
     }
-    return LoadDecoded(joiner.Joined());
+    return LoadJoined(joiner.Take());
 }
 
 bool CIniFile::LoadFromResources(const std::vector<int>& ids)
@@ -259,7 +227,7 @@ bool CIniFile::LoadFromResources(const std::vector<int>& ids)
         if (bytes && !joiner.Append(*bytes))
             return false;
     }
-    return LoadDecoded(joiner.Joined());
+    return LoadJoined(joiner.Take());
 }
 
 QByteArray CIniFile::SectionName(int s) const

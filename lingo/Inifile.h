@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Stream.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -28,8 +30,8 @@ public:
     // The readers below run the host's stream decoder first, when one is set.
     bool LoadFromFile();
     bool LoadFromFiles(const std::vector<QByteArray>& paths);
-    bool LoadFromStream(QByteArray& stream);
-    bool LoadFromStreams(const std::vector<const QByteArray*>& streams);
+    bool LoadFromStream(TMemoryStream& stream);
+    bool LoadFromStreams(const std::vector<const TMemoryStream*>& streams);
     bool LoadFromResource(int id);
     bool LoadFromResources(const std::vector<int>& ids);
 
@@ -55,7 +57,8 @@ private:
         QHash<QByteArray, int> firstEntry;  // folded name -> first position
     };
     bool ValidSection(int s) const { return s >= 0 && s < SectionCount(); }
-    bool LoadDecoded(QByteArray& stream);
+    bool LoadDecoded(TMemoryStream& stream);
+    bool LoadJoined(QByteArray joined);
 
     QByteArray filePath;
     std::vector<QByteArray> sectionNames;

@@ -3,6 +3,8 @@
 // The types that lingo.so shares with the programs that load it. Both sides link the same Qt
 // libraries, so Qt's text and byte-array types cross the boundary safely.
 
+#include "Stream.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,9 +16,6 @@ struct LangHeader
     QString Name;
     QByteArray FileName; // the path it was read from; empty for resources and streams
 };
-
-// The host's memory stream: a byte array the library reads from its first byte, or replaces.
-using TMemoryStream = QByteArray;
 
 // Called with the complete raw text of a language before it is parsed; may rewrite it. False
 // makes the read fail.

@@ -47,7 +47,7 @@ bool LoadHeaderFromFile(const QByteArray& path, LangHeader& header)
     return complete;
 }
 
-bool LoadHeaderFromStream(QByteArray& stream, LangHeader& header)
+bool LoadHeaderFromStream(TMemoryStream& stream, LangHeader& header)
 {
     CIniFile model;
     model.LoadFromStream(stream);

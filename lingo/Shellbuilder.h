@@ -15,7 +15,7 @@ bool ParseHeader(const CIniFile& model, LangHeader& header);
 // FileName becomes path whenever the file could be read.
 bool LoadHeaderFromFile(const QByteArray& path, LangHeader& header);
 // FileName becomes empty; what the reader got before a bad line still counts.
-bool LoadHeaderFromStream(QByteArray& stream, LangHeader& header);
+bool LoadHeaderFromStream(TMemoryStream& stream, LangHeader& header);
 bool LoadHeaderFromResource(int id, LangHeader& header);
 
 // Replaces the shell's sections by those of the model; values are decoded from raw form and

@@ -4,6 +4,7 @@
 #include "AtomicFile.h"
 #include "Exception.h"
 #include "Languageshell.h"
+#include "Stream.h"
 #include "Valueescapes.h"
 
 using namespace Qt::StringLiterals;
@@ -114,9 +115,15 @@ bool SaveShellToFile(const LanguageShell& shell, const QByteArray& path)
     return true;
 }
 
-bool SaveShellToStream(const LanguageShell& shell, QByteArray& stream)
+bool SaveShellToStream(const LanguageShell& shell, TMemoryStream& stream)
 {
-    stream = WriteShellText(shell);
+    const QByteArray bytes = WriteShellText(shell);
+    try {
+        stream.SetSize(0);
+        stream.WriteBuffer(bytes.constData(), bytes.size());
+    } catch (const Exception&) {
+        return false;
+    }
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class TMemoryStream;
+
 namespace Guilingo {
 
 class LanguageShell;
@@ -22,7 +24,8 @@ int SetValueIndex(LanguageShell& shell, unsigned section, unsigned value, unsign
 // The file form of the shell: names and values in UTF-8, values in raw form, CR LF line ends.
 QByteArray WriteShellText(const LanguageShell& shell);
 bool SaveShellToFile(const LanguageShell& shell, const QByteArray& path);  // atomic
-bool SaveShellToStream(const LanguageShell& shell, QByteArray& stream);
+// Replaces the stream's content; the position ends after the last byte.
+bool SaveShellToStream(const LanguageShell& shell, TMemoryStream& stream);
 
 void TakeBackup(LanguageShell& shell);
 bool RestoreBackup(LanguageShell& shell);

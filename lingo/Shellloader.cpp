@@ -61,17 +61,17 @@ bool LoadShellResources(LanguageShell& shell, const std::vector<int>& ids)
                 [&](CIniFile& m) { return m.LoadFromResources(ids); });
 }
 
-bool LoadShellStream(LanguageShell& shell, QByteArray& stream)
+bool LoadShellStream(LanguageShell& shell, TMemoryStream& stream)
 {
     return Load(shell, [&](LangHeader& h) { return LoadHeaderFromStream(stream, h); },
                 [&](CIniFile& m) { return m.LoadFromStream(stream); });
 }
 
-bool LoadShellStreams(LanguageShell& shell, const std::vector<QByteArray*>& streams)
+bool LoadShellStreams(LanguageShell& shell, const std::vector<TMemoryStream*>& streams)
 {
     if (streams.empty() || !streams.front())
         return false;
-    const std::vector<const QByteArray*> parts(streams.begin(), streams.end());
+    const std::vector<const TMemoryStream*> parts(streams.begin(), streams.end());
     return Load(shell, [&](LangHeader& h) { return LoadHeaderFromStream(*streams.front(), h); },
                 [&](CIniFile& m) { return m.LoadFromStreams(parts); });
 }

@@ -17,8 +17,8 @@ bool LoadShellFile(LanguageShell& shell, const QByteArray& path);
 bool LoadShellFiles(LanguageShell& shell, const std::vector<QByteArray>& paths);
 bool LoadShellResource(LanguageShell& shell, int id);
 bool LoadShellResources(LanguageShell& shell, const std::vector<int>& ids);
-bool LoadShellStream(LanguageShell& shell, QByteArray& stream);
-bool LoadShellStreams(LanguageShell& shell, const std::vector<QByteArray*>& streams);
+bool LoadShellStream(LanguageShell& shell, TMemoryStream& stream);
+bool LoadShellStreams(LanguageShell& shell, const std::vector<TMemoryStream*>& streams);
 
 // Replaces list by the headers of the language files matching pathmask (a folder and a file
 // pattern with * and ?); answers the new size.

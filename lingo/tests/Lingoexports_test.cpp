@@ -236,7 +236,7 @@ TEST_F(LingoExports, HeaderOnly)
     EXPECT_FALSE(GTL(Lib, GTL_LoadShellHdr)(Path(Fixture("invalid_utf8.lng")).constData(), &untouched));
 
     // A stream still yields its header when the bad line comes after it.
-    QByteArray stream("[HEAD]\r\nSymbol=EN\r\nName=English\r\n\xC5\xBBx=1\r\n");
+    TMemoryStream stream(QByteArray("[HEAD]\r\nSymbol=EN\r\nName=English\r\n\xC5\xBBx=1\r\n"));
     testing::internal::CaptureStdout();
     EXPECT_TRUE(GTL(Lib, GTL_LoadShellHdrMem)(&stream, &h));
     EXPECT_FALSE(GTL(Lib, GTL_LoadShellMem)(&stream));
@@ -259,9 +259,9 @@ TEST_F(LingoExports, MultiPartLoads)
     ASSERT_TRUE(GTL(Lib, GTL_LoadMultiPartShell)(secondMissing, 2));
     EXPECT_EQ(StringW("EXTRA", "More"), u""_s);
 
-    QByteArray a = FixtureBytes("valid.lng");
-    QByteArray empty;
-    QByteArray b = FixtureBytes("second_part.lng");
+    TMemoryStream a(FixtureBytes("valid.lng"));
+    TMemoryStream empty;
+    TMemoryStream b(FixtureBytes("second_part.lng"));
     TMemoryStream* streams[] = {&a, &empty, &b};
     ASSERT_TRUE(GTL(Lib, GTL_LoadMultiPartShellMem)(streams, 3));
     EXPECT_EQ(StringW("EXTRA", "More"), u"Więcej"_s);
@@ -300,10 +300,10 @@ TEST_F(LingoExports, StreamDecoder)
     static int calls = 0;
     GTL(Lib, GTL_SetStreamDecoder)([](TMemoryStream* s) {
         ++calls;
-        s->replace("Own", "Decoded");
+        *s = TMemoryStream(QByteArray(s->Bytes()).replace("Own", "Decoded"));
         return true;
     });
-    QByteArray stream = FixtureBytes("valid.lng");
+    TMemoryStream stream(FixtureBytes("valid.lng"));
     ASSERT_TRUE(GTL(Lib, GTL_LoadShellMem)(&stream));
     EXPECT_GT(calls, 0);
     EXPECT_EQ(StringW("MAIN", "Title"), u"Decoded"_s);
@@ -372,8 +372,11 @@ TEST_F(LingoExports, BrowseEditAndSave)
     TempDir dir;
     const QByteArray path = Path(dir.File(u"saved.lng"_s));
     ASSERT_TRUE(GTL(Lib, GTL_SaveShell)(path.constData()));
-    QByteArray stream("stale bytes");
-    ASSERT_TRUE(GTL(Lib, GTL_SaveShellMem)(&stream));
+    TMemoryStream saved(QByteArray("stale bytes, longer than nothing"));
+    saved.Seek(0, soEnd);
+    ASSERT_TRUE(GTL(Lib, GTL_SaveShellMem)(&saved));
+    const QByteArray stream = saved.Bytes();
+    EXPECT_EQ(saved.Position(), stream.size());
     EXPECT_EQ(dir.Read(u"saved.lng"_s), stream);
     EXPECT_TRUE(stream.startsWith("[HEAD]\r\nSymbol=PL\r\nName=Polski\r\n\r\n\r\n[MAIN]\r\n"));
     EXPECT_FALSE(GTL(Lib, GTL_SaveShell_2)(9, path.constData()));
@@ -384,9 +387,9 @@ TEST_F(LingoExports, BrowseEditAndSave)
     ASSERT_TRUE(GTL(Lib, GTL_ActivateShell)(other));
     ASSERT_TRUE(GTL(Lib, GTL_LoadShell)(path.constData()));
     EXPECT_EQ(StringW("MAIN", "Renamed"), u"łódź"_s);
-    QByteArray again;
+    TMemoryStream again;
     ASSERT_TRUE(GTL(Lib, GTL_SaveShellMem_2)(other, &again));
-    EXPECT_EQ(again, stream);
+    EXPECT_EQ(again.Bytes(), stream);
 }
 
 TEST_F(LingoExports, BackupAndRestore)

@@ -107,7 +107,7 @@ protected:
     {
         GTL(Lib, GTL_FreeAllShells)();
         GTL(Lib, GTL_SetAppObject)(nullptr);
-        QByteArray text = kLanguage;
+        TMemoryStream text(kLanguage);
         ASSERT_TRUE(GTL(Lib, GTL_LoadShellMem)(&text));
     }
 };
@@ -160,13 +160,13 @@ TEST_F(LingoWindows, LoadUpdatesTheApplicationsWindows)
     QWidget dataModule;
     dataModule.setObjectName(u"DataModule"_s);
     GTL(Lib, GTL_SetAppObject)(qApp);
-    QByteArray text = kLanguage;
+    TMemoryStream text(kLanguage);
     ASSERT_TRUE(GTL(Lib, GTL_LoadShellMem)(&text));
     EXPECT_EQ(form.windowTitle(), u"O programie"_s);
     EXPECT_EQ(form.Calls.count(u"before:"_s), 1);
     EXPECT_EQ(dataModule.windowTitle(), u""_s) << "only forms get their texts";
 
-    QByteArray broken = "[HEAD]\r\nSymbol=EN\r\n";
+    TMemoryStream broken(QByteArray("[HEAD]\r\nSymbol=EN\r\n"));
     form.setWindowTitle(u"kept"_s);
     EXPECT_FALSE(GTL(Lib, GTL_LoadShellMem)(&broken));
     EXPECT_EQ(form.windowTitle(), u"kept"_s);
