@@ -1,4 +1,5 @@
 // Texts applied to a small Qt window through lingo.so, as a program's windows receive them.
+#include "Editmenu.h"
 #include "LingoLibrary.h"
 
 #include <QAction>
@@ -97,7 +98,8 @@ const QByteArray kLanguage = "\xEF\xBB\xBF[HEAD]\r\nSymbol=PL\r\nName=Polski\r\n
                              "mnuFile=&Plik\r\nedName=Jan & <Ewa>\r\nchkAgree=Zgadzam si\xC4\x99\r\n"
                              "lblInner=Wewn\xC4\x85trz\r\n"
                              "[COMMONBTN]\r\nbtnOK=OK!\r\n"
-                             "[DATAMODULE]\r\nDataModule=Changed\r\n";
+                             "[DATAMODULE]\r\nDataModule=Changed\r\n"
+                             "[EDITMENU]\r\nEditMenu=Edycja\r\n";
 
 class LingoWindows : public testing::Test
 {
@@ -190,6 +192,23 @@ TEST_F(LingoWindows, UpdateMeResUsesTags)
     EXPECT_EQ(w.findChild<QPushButton*>(u"btnUntagged"_s)->text(), u"as designed"_s);
     EXPECT_EQ(w.Calls, u""_s);
     GTL(Lib, GTL_SetResourceModule)(nullptr);
+}
+
+TEST_F(LingoWindows, EditMenuStaysEmptyAndTakesItsTexts)
+{
+    TEditMenu* menu = GetEditMenu();
+    ASSERT_EQ(menu, GetEditMenu());
+    EXPECT_TRUE(menu->actions().isEmpty());
+    EXPECT_FALSE(menu->AutoEnable());
+    QWidget form;
+    auto* edit = new QLineEdit(&form);
+    TEditMenu::AttachToControls(&form);
+    EXPECT_EQ(edit->contextMenuPolicy(), Qt::DefaultContextMenu);
+
+    // The update of all windows gives the application's edit menu its texts, without hooks.
+    GTL(Lib, GTL_SetAppObject)(qApp);
+    GTL(Lib, GTL_UpdateAll)();
+    EXPECT_EQ(menu->title(), u"Edycja"_s);
 }
 
 #include "Lingowindows_test.moc"
