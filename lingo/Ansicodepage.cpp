@@ -25,7 +25,7 @@ const std::array<unsigned char, 256>& LowerTable()
 
 } // namespace
 
-QByteArray AnsiFromWide(const QString& text)
+QByteArray AnsiFromWide(QStringView text)
 {
     return UnicodeToCp1250(text);
 }

@@ -114,10 +114,10 @@ bool CIniFile::LoadText(const QByteArray* stream)
             const qsizetype close = line.lastIndexOf(u']');
             if (close <= mark)
                 continue;
-            section = Trimmed(AnsiFromWide(line.mid(mark + 1, close - mark - 1).toString()));
+            section = Trimmed(AnsiFromWide(line.mid(mark + 1, close - mark - 1)));
             AppendSection(section);
         } else if (line[mark] == u'=') {
-            PutEntry(section, Trimmed(AnsiFromWide(line.left(mark).toString())),
+            PutEntry(section, Trimmed(AnsiFromWide(line.left(mark))),
                      line.mid(mark + 1).toString());
         }
     }
