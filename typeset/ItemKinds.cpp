@@ -11,6 +11,14 @@ namespace {
 
 int Trunc(double v) { return int(std::trunc(v)); }
 
+// Each edge moved inwards by its amount, truncated after the addition.
+shapemath::TRect Inset(const shapemath::TRect& r, double left, double top, double right,
+                       double bottom)
+{
+    return {Trunc(r.left + left), Trunc(r.top + top), Trunc(r.right - right),
+            Trunc(r.bottom - bottom)};
+}
+
 template <typename T>
 std::unique_ptr<TDocItem> Make(TDocItem* parent)
 {
@@ -113,31 +121,22 @@ bool TDocBlock::IsBreakable() const
     return ElementType() < etTableRow || ElementType() > etPageEnd;
 }
 
-QRect TDocBlock::GetMarginBox() const
+shapemath::TRect TDocBlock::GetMarginBox() const
 {
-    const QRect b = GetBoxRect();
-    return QRect(QPoint(Trunc(b.left() - Margin.Left->GetValue()),
-                        Trunc(b.top() - Margin.Top->GetValue())),
-                 QPoint(Trunc(b.right() + Margin.Right->GetValue()),
-                        Trunc(b.bottom() + Margin.Bottom->GetValue())));
+    return Inset(GetBoxRect(), -Margin.Left->GetValue(), -Margin.Top->GetValue(),
+                 -Margin.Right->GetValue(), -Margin.Bottom->GetValue());
 }
 
-QRect TDocBlock::GetPaddingBox() const
+shapemath::TRect TDocBlock::GetPaddingBox() const
 {
-    const QRect b = GetBoxRect();
-    return QRect(QPoint(Trunc(b.left() + Border.Left->GetValue()),
-                        Trunc(b.top() + Border.Top->GetValue())),
-                 QPoint(Trunc(b.right() - Border.Right->GetValue()),
-                        Trunc(b.bottom() - Border.Bottom->GetValue())));
+    return Inset(GetBoxRect(), Border.Left->GetValue(), Border.Top->GetValue(),
+                 Border.Right->GetValue(), Border.Bottom->GetValue());
 }
 
-QRect TDocBlock::GetContentBox() const
+shapemath::TRect TDocBlock::GetContentBox() const
 {
-    const QRect b = GetPaddingBox();
-    return QRect(QPoint(Trunc(b.left() + Padding.Left->GetValue()),
-                        Trunc(b.top() + Padding.Top->GetValue())),
-                 QPoint(Trunc(b.right() - Padding.Right->GetValue()),
-                        Trunc(b.bottom() - Padding.Bottom->GetValue())));
+    return Inset(GetPaddingBox(), Padding.Left->GetValue(), Padding.Top->GetValue(),
+                 Padding.Right->GetValue(), Padding.Bottom->GetValue());
 }
 
 TDocBlock* TDocBlock::GetParentBlock() const { return dynamic_cast<TDocBlock*>(Parent()); }

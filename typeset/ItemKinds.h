@@ -22,20 +22,20 @@ public:
     TDocBlock(TDocItem* parent, std::uint32_t elementType);
 
     QString GetElementName() const override;
-    QRect GetOuterRect() const override { return GetMarginBox(); }
-    QRect GetContentRect() const override { return GetContentBox(); }
+    shapemath::TRect GetOuterRect() const override { return GetMarginBox(); }
+    shapemath::TRect GetContentRect() const override { return GetContentBox(); }
     bool IsBreakable() const override;
-    int GetOuterHeight() const override { return GetMarginBox().height(); }
-    int GetContentHeight() const override { return GetContentBox().height(); }
-    int GetContentWidth() const override { return GetContentBox().width(); }
-    int GetInnerHeight() const override { return GetPaddingBox().height(); }
+    int GetOuterHeight() const override { return shapemath::RectHeight(GetMarginBox()); }
+    int GetContentHeight() const override { return shapemath::RectHeight(GetContentBox()); }
+    int GetContentWidth() const override { return shapemath::RectWidth(GetContentBox()); }
+    int GetInnerHeight() const override { return shapemath::RectHeight(GetPaddingBox()); }
     int Measure() override;
     bool Paginate(const TPaginationContext* context) override;
     int GetFittingHeight(int top, int bottom) override;
 
-    QRect GetMarginBox() const;
-    QRect GetPaddingBox() const;
-    QRect GetContentBox() const;
+    shapemath::TRect GetMarginBox() const;
+    shapemath::TRect GetPaddingBox() const;
+    shapemath::TRect GetContentBox() const;
     TDocBlock* GetParentBlock() const;
     // Create and append a child of the type code; none for a code of the other family.
     TRenderableItem* CreateBlockChild(std::uint32_t type);
@@ -65,13 +65,13 @@ public:
     TDocContent(TDocItem* parent, std::uint32_t elementType);
 
     QString GetElementName() const override;
-    QRect GetOuterRect() const override { return GetBoxRect(); }
-    QRect GetContentRect() const override { return GetBoxRect(); }
+    shapemath::TRect GetOuterRect() const override { return GetBoxRect(); }
+    shapemath::TRect GetContentRect() const override { return GetBoxRect(); }
     bool IsBreakable() const override;
-    int GetOuterHeight() const override { return GetBoxRect().height(); }
-    int GetContentHeight() const override { return GetBoxRect().height(); }
-    int GetContentWidth() const override { return GetBoxRect().width(); }
-    int GetInnerHeight() const override { return GetBoxRect().height(); }
+    int GetOuterHeight() const override { return shapemath::RectHeight(GetBoxRect()); }
+    int GetContentHeight() const override { return shapemath::RectHeight(GetBoxRect()); }
+    int GetContentWidth() const override { return shapemath::RectWidth(GetBoxRect()); }
+    int GetInnerHeight() const override { return shapemath::RectHeight(GetBoxRect()); }
     int Measure() override;
     bool Paginate(const TPaginationContext* context) override;
     int GetFittingHeight(int top, int bottom) override;

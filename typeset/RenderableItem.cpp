@@ -21,6 +21,8 @@ int Trunc(double v) { return int(std::trunc(v)); }
 
 } // namespace
 
+using shapemath::RectWidth;
+
 TRenderableItem::TRenderableItem(TDocItem* parent, std::uint32_t elementType)
     : TDocItem(parent, elementType),
       ClassProp(NewProperty<TTextProperty>(u"class"_s, QString())),
@@ -163,12 +165,11 @@ TRenderableItem* TRenderableItem::GetSiblingItem(int n) const
     return dynamic_cast<TRenderableItem*>(GetSibling(n));
 }
 
-QRect TRenderableItem::GetBoxRect() const
+shapemath::TRect TRenderableItem::GetBoxRect() const
 {
-    const int left = Trunc(Left.GetValue());
-    const int top = Trunc(Top.GetValue());
-    return QRect(QPoint(left, top), QPoint(Trunc(Left.GetValue() + Width.GetValue() - 1),
-                                           Trunc(Top.GetValue() + Height.GetValue() - 1)));
+    return {Trunc(Left.GetValue()), Trunc(Top.GetValue()),
+            Trunc(Left.GetValue() + Width.GetValue() - 1),
+            Trunc(Top.GetValue() + Height.GetValue() - 1)};
 }
 
 void TRenderableItem::PlaceHorizontally()
@@ -180,9 +181,9 @@ void TRenderableItem::PlaceHorizontally()
         Left.SetValue(Left.GetValue() + parent->Left.GetValue());
         return;
     }
-    const QRect c = parent->GetContentRect();
-    QRect o = GetOuterRect();
-    const int excess = o.width() - c.width();
+    const shapemath::TRect c = parent->GetContentRect();
+    shapemath::TRect o = GetOuterRect();
+    const int excess = RectWidth(o) - RectWidth(c);
     if (excess > 0) {
         if (Width.GetValue() <= excess) {
             Width.SetValue(0);
@@ -190,12 +191,12 @@ void TRenderableItem::PlaceHorizontally()
         }
         Width.SetValue(Width.GetValue() - excess);
     }
-    const QRect b = GetBoxRect();
+    const shapemath::TRect b = GetBoxRect();
     o = GetOuterRect();
     switch (Align.Code()) {
-    case kwLeft: Left.SetValue(c.left() + (b.left() - o.left())); break;
-    case kwRight: Left.SetValue(c.right() - Width.GetValue() - (o.right() - b.right())); break;
-    default: Left.SetValue((c.width() - b.width()) / 2 + c.left()); break;
+    case kwLeft: Left.SetValue(c.left + (b.left - o.left)); break;
+    case kwRight: Left.SetValue(c.right - Width.GetValue() - (o.right - b.right)); break;
+    default: Left.SetValue((RectWidth(c) - RectWidth(b)) / 2 + c.left); break;
     }
 }
 

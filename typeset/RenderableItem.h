@@ -2,7 +2,7 @@
 
 #include "DocItem.h"
 
-#include <QRect>
+#include "GeomRects.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,7 +20,7 @@ struct TPaginationContext
 
 // Base of every item that takes part in layout: the 25 common properties, inheritance of font
 // and text settings, attribute and style-class reading, unit resolution and the layout state
-// that pagination keeps per item. Rectangles are inclusive (width = right - left + 1).
+// that pagination keeps per item. Rectangles are inclusive (shapemath::RectWidth).
 class TRenderableItem : public TDocItem
 {
 public:
@@ -48,9 +48,9 @@ public:
     int GetSiblingItemCount() const { return GetSiblingCount(); }
     TRenderableItem* GetSiblingItem(int n) const;
     virtual QString GetElementName() const = 0;
-    QRect GetBoxRect() const;
-    virtual QRect GetOuterRect() const = 0;
-    virtual QRect GetContentRect() const = 0;
+    shapemath::TRect GetBoxRect() const;
+    virtual shapemath::TRect GetOuterRect() const = 0;
+    virtual shapemath::TRect GetContentRect() const = 0;
     virtual void PlaceHorizontally();
     virtual TPage* GetPage();
     TDocument* GetDocument() const;

@@ -157,13 +157,13 @@ TEST(Tree, ResolvesUnitsAndPlacesHorizontally)
     b.Renderer.SetResolution(96);
     b.Renderer.Paginate(false);
     auto box = [](std::uint32_t n) { return dynamic_cast<TRenderableItem*>(FindNode(n))->GetBoxRect(); };
-    EXPECT_EQ(box(At({0, 0})).left(), 100); // width 0 is the whole parent, narrowed
-    EXPECT_EQ(box(At({0, 0})).width(), 800);
-    EXPECT_EQ(box(At({0, 1})).width(), 800);            // narrowed to the content area
-    EXPECT_EQ(box(At({0, 2})).left(), 899 - 300 - 10);
-    EXPECT_EQ(box(At({0, 3})).left(), 100 + 250);
-    EXPECT_EQ(box(At({0, 4})).left(), 1000 - 50);
-    EXPECT_EQ(box(At({0, 5})).left(), -50);
+    EXPECT_EQ(box(At({0, 0})).left, 100); // width 0 is the whole parent, narrowed
+    EXPECT_EQ(shapemath::RectWidth(box(At({0, 0}))), 800);
+    EXPECT_EQ(shapemath::RectWidth(box(At({0, 1}))), 800);            // narrowed to the content area
+    EXPECT_EQ(box(At({0, 2})).left, 899 - 300 - 10);
+    EXPECT_EQ(box(At({0, 3})).left, 100 + 250);
+    EXPECT_EQ(box(At({0, 4})).left, 1000 - 50);
+    EXPECT_EQ(box(At({0, 5})).left, -50);
 }
 
 TEST(Tree, RefusesBadMarkupAndKeepsWhatItHad)
