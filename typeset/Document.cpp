@@ -1,5 +1,6 @@
 #include "Document.h"
 
+#include "Canvas.h"
 #include "ItemKinds.h"
 #include "Markup.h"
 
@@ -189,7 +190,7 @@ bool TDocument::NotifyPageBreak(TPageBreakStruct& params)
 std::uint32_t TDocument::GetEffectiveResolution()
 {
     const auto& s = Settings();
-    std::uint32_t dpi = s.Resolution;
+    std::uint32_t dpi = s.Device ? std::uint32_t(s.Device->Caps().DpiX) : s.Resolution;
     if (s.Scale != 1.0)
         dpi = std::uint32_t(std::trunc(dpi * s.Scale));
     return dpi;

@@ -1,29 +1,8 @@
 #include "ImageBuffer.h"
 
-#include <QImageReader>
-
 #include <algorithm>
 
 CImageBuffer::~CImageBuffer() = default;
-
-std::uint32_t CImageBuffer::BitmapSize(const QImage& image)
-{
-    constexpr std::uint64_t kHeader = 40;
-    const int depth = image.depth() <= 8 ? image.depth() : 24;
-    const std::uint64_t palette = depth <= 8 ? (std::uint64_t(1) << depth) * 4 : 0;
-    const std::uint64_t stride = (std::uint64_t(image.width()) * depth + 31) / 32 * 4;
-    const std::uint64_t total = kHeader + palette + stride * std::uint64_t(image.height());
-    return std::uint32_t(std::min<std::uint64_t>(total, UINT32_MAX));
-}
-
-void CImageBuffer::Resample(QImage& image, int width, int height, std::uint8_t mode)
-{
-    if (width <= 0 || height <= 0 || (width == image.width() && height == image.height()))
-        return;
-    // Qt offers nearest and smooth (bilinear) scaling; bicubic requests get the smooth one.
-    image = image.scaled(width, height, Qt::IgnoreAspectRatio,
-                         mode == 1 ? Qt::FastTransformation : Qt::SmoothTransformation);
-}
 
 CImageBuffer::CImageItem* CImageBuffer::FindItem(const QByteArray& name, int width, int height,
                                                  std::uint8_t mode, int tag)
@@ -77,18 +56,18 @@ std::uint64_t CImageBuffer::GetFreeMemory() const
     return FMemoryLimit == 0 || FMemoryLimit < used ? 0 : FMemoryLimit - used;
 }
 
-bool CImageBuffer::AddImage(QImage* image)
+bool CImageBuffer::AddImage(KitImage* image)
 {
-    if (!image || (FMemoryLimit != 0 && GetFreeMemory() < BitmapSize(*image)))
+    if (!image || (FMemoryLimit != 0 && GetFreeMemory() < image->Size()))
         return false;
     CImageItem item;
     item.Image = image;
-    item.Size = BitmapSize(*image);
+    item.Size = image->Size();
     FItems.push_back(item);
     return true;
 }
 
-QImage* CImageBuffer::AcquireImage(const QByteArray& name, int width, int height,
+KitImage* CImageBuffer::AcquireImage(const QByteArray& name, int width, int height,
                                    std::uint8_t mode, int tag)
 {
     if ((width <= 0 && height <= 0) || name.isEmpty())
@@ -97,21 +76,19 @@ QImage* CImageBuffer::AcquireImage(const QByteArray& name, int width, int height
         ++hit->RefCount;
         return hit->Image;
     }
-    QImageReader reader(QString::fromUtf8(name));
-    reader.setAutoTransform(false);
-    auto image = std::make_unique<QImage>(reader.read());
-    if (image->isNull() || GetFreeMemory() < BitmapSize(*image))
+    auto image = std::make_unique<KitImage>();
+    if (!image->Load(QString::fromUtf8(name), ImageFormat::kJpeg) || GetFreeMemory() < image->Size())
         return nullptr;
-    const int sourceWidth = image->width();
-    const int sourceHeight = image->height();
+    const int sourceWidth = image->Width();
+    const int sourceHeight = image->Height();
     if (width <= 0)
         width = sourceHeight == 0 ? 0 : int(std::int64_t(height) * sourceWidth / sourceHeight);
     else if (height <= 0)
         height = sourceWidth == 0 ? 0 : int(std::int64_t(width) * sourceHeight / sourceWidth);
-    Resample(*image, width, height, mode);
+    image->Resample(width, height, ResampleMode(mode));
     CImageItem item;
     item.Image = image.get();
-    item.Size = BitmapSize(*image);
+    item.Size = image->Size();
     item.Name = name;
     item.Width = width;
     item.Height = height;
@@ -125,7 +102,7 @@ QImage* CImageBuffer::AcquireImage(const QByteArray& name, int width, int height
     return item.Image;
 }
 
-bool CImageBuffer::ReleaseImage(const QImage* image)
+bool CImageBuffer::ReleaseImage(const KitImage* image)
 {
     const auto it = std::find_if(FItems.begin(), FItems.end(),
                                  [image](const CImageItem& i) { return i.Image == image; });
@@ -142,7 +119,7 @@ bool CImageBuffer::ReleaseImage(const QImage* image)
     return true;
 }
 
-QImage* CImageBuffer::FindImage(const QByteArray& name, int width, int height, std::uint8_t mode,
+KitImage* CImageBuffer::FindImage(const QByteArray& name, int width, int height, std::uint8_t mode,
                                 int tag)
 {
     CImageItem* item = FindItem(name, width, height, mode, tag);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
+#include "KitImage.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +16,7 @@ class CImageBuffer
 public:
     struct CImageItem
     {
-        QImage* Image = nullptr;
+        KitImage* Image = nullptr;
         std::uint32_t Size = 0;
         QByteArray Name;
         std::int32_t Width = 0;
@@ -36,12 +36,12 @@ public:
     CImageItem* FindItem(const QByteArray& name, int width, int height, std::uint8_t mode, int tag);
     CImageItem* GetNamedItem(int index);
     // Registers a caller's image (not owned).
-    bool AddImage(QImage* image);
+    bool AddImage(KitImage* image);
     // The cached image, loaded and resampled on a miss; none when it cannot be had. Mode: 0
     // bilinear, 1 nearest pixel, 2 bicubic. The image stays the cache's.
-    QImage* AcquireImage(const QByteArray& name, int width, int height, std::uint8_t mode, int tag);
-    bool ReleaseImage(const QImage* image);
-    QImage* FindImage(const QByteArray& name, int width, int height, std::uint8_t mode, int tag);
+    KitImage* AcquireImage(const QByteArray& name, int width, int height, std::uint8_t mode, int tag);
+    bool ReleaseImage(const KitImage* image);
+    KitImage* FindImage(const QByteArray& name, int width, int height, std::uint8_t mode, int tag);
     int GetNamedItemCount() const;
     CImageItem GetNamedItemCopy(int index);
     void SetMemoryLimit(std::uint32_t bytes) { FMemoryLimit = bytes; }
@@ -50,15 +50,9 @@ public:
     std::uint64_t GetFreeMemory() const;
     void SetFreeOnRelease(bool on) { FFreeOnRelease = on; }
 
-    // Bytes of an image's bitmap as a device-independent bitmap of its depth: header, palette
-    // and rows padded to 4 bytes.
-    static std::uint32_t BitmapSize(const QImage& image);
-    // Resamples in place; nothing when the size is unchanged or a dimension is 0.
-    static void Resample(QImage& image, int width, int height, std::uint8_t mode);
-
 private:
     std::vector<CImageItem> FItems;
-    std::vector<std::unique_ptr<QImage>> FOwned;
+    std::vector<std::unique_ptr<KitImage>> FOwned;
     std::uint32_t FMemoryLimit = 0;
     bool FFreeOnRelease = true;
 };

@@ -91,6 +91,9 @@ public:
     std::uint32_t PagesCount = 0;
     // The output page the page item is at.
     std::uint32_t CurrentPageNumber = 0;
+    // Negated printable-area offsets of the device; 0 unless "adjustpadding" is on.
+    std::int32_t OffsetX = 0;
+    std::int32_t OffsetY = 0;
 };
 
 class TPara final : public TDocBlock

@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "ItemKinds.h"
+#include "KitImage.h"
 #include "Markup.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ TRenderableItem::TRenderableItem(TDocItem* parent, std::uint32_t elementType)
 
 TRenderableItem::~TRenderableItem()
 {
-    while (FFontNesting > 0)
+    while (FOwnFont)
         ReleaseFont();
 }
 
@@ -124,19 +125,45 @@ bool TRenderableItem::RestoreBreakPoint(std::int32_t page)
 
 void TRenderableItem::SelectFont()
 {
-    if (!TDocument::GetCanvas())
+    Canvas* canvas = TDocument::GetCanvas();
+    if (!canvas)
         return;
     ++FFontNesting;
+    if (FOwnFont)
+        return;
+    FontSpec font;
+    font.Face = FontFace.Text();
+    font.Height = std::abs(Trunc(FontSize.GetValue()));
+    font.Weight = FontBold.IsOn() ? 700 : 400;
+    font.Italic = FontItalic.IsOn();
+    font.Underline = FontUnderline.IsOn();
+    FOwnFont = font;
+    FPreviousFont = canvas->SelectFont(font);
+    canvas->SetTextColor(FromColorRef(FontColor.ColorRef()));
 }
 
 void TRenderableItem::ReleaseFont()
 {
-    if (FFontNesting > 0)
-        --FFontNesting;
+    if (!FOwnFont)
+        return;
+    if (--FFontNesting > 0)
+        return;
+    FFontNesting = 0;
+    if (Canvas* canvas = TDocument::GetCanvas())
+        canvas->SelectFont(FPreviousFont);
+    FOwnFont.reset();
 }
 
 std::uint16_t TRenderableItem::GetLineHeight()
 {
+    if (FLineHeight != 0)
+        return FLineHeight;
+    Canvas* canvas = TDocument::GetCanvas();
+    if (!canvas)
+        return 0;
+    SelectFont();
+    FLineHeight = std::uint16_t(canvas->TextExtent(u"XYZxyz"_s).height());
+    ReleaseFont();
     return FLineHeight;
 }
 
@@ -277,4 +304,79 @@ void TRenderableItem::ResetBreakState()
     for (int i = 0; i < GetItemCount(); ++i)
         if (TRenderableItem* child = GetItem(i))
             child->ResetBreakState();
+}
+
+void TRenderableItem::BeginRotation()
+{
+    FRotationBitmap.reset();
+    const shapemath::TRect outer = GetOuterRect();
+    const shapemath::TRect box = GetBoxRect();
+    FRotationBitmap = std::make_unique<CContextBitmap>(
+        TDocument::GetDevice(), RectWidth(outer), shapemath::RectHeight(outer), 24);
+    if (!FRotationBitmap->GetDC()) {
+        FRotationBitmap.reset();
+        if (TDocument* document = GetDocument())
+            document->ReportRunFailure();
+        return;
+    }
+    FRotationBitmap->Clear(0x0000FF);
+    FSavedLeft = Trunc(Left.GetValue());
+    FSavedTop = Trunc(Top.GetValue());
+    Left.SetValue(box.left - outer.left);
+    Top.SetValue(box.top - outer.top);
+    FSavedCanvas = TDocument::GetCanvas();
+    TDocument::SetCanvas(FRotationBitmap->GetDC());
+}
+
+void TRenderableItem::EndRotation()
+{
+    if (!FRotationBitmap)
+        return;
+    Left.SetValue(FSavedLeft);
+    Top.SetValue(FSavedTop);
+    TDocument::SetCanvas(FSavedCanvas);
+    const shapemath::TRect outer = GetOuterRect();
+    KitImage image(FRotationBitmap->GetHandle()->Image());
+    const int width = image.Width();
+    const int height = image.Height();
+    image.Rotate(double(Rotation.GetDegrees()));
+    // Centred on the item's outer rectangle: the picture grew by the rotation.
+    const QPoint at(outer.left - (image.Width() - width) / 2,
+                    outer.top - (image.Height() - height) / 2);
+    if (FSavedCanvas)
+        image.Draw(*FSavedCanvas, at);
+    FRotationBitmap.reset();
+}
+
+void TRenderableItem::SetClipRect(const shapemath::TRect& rect)
+{
+    Canvas* canvas = TDocument::GetCanvas();
+    if (!canvas)
+        return;
+    FSavedClip = canvas->Clip();
+    int left = rect.left;
+    int top = rect.top;
+    int right = rect.right;
+    int bottom = rect.bottom;
+    if (const TPage* page = GetPage()) {
+        left += page->OffsetX;
+        top += page->OffsetY;
+    }
+    // The clip is in device pixels; the world shift moves only the drawing.
+    if (canvas->IsRasterDisplay()) {
+        const QPoint shift = canvas->WorldShift();
+        left += shift.x();
+        right += shift.x();
+        top += shift.y();
+        bottom += shift.y();
+    }
+    canvas->SetClipRect(GdiRect{left, top, right, bottom});
+}
+
+void TRenderableItem::RestoreClip()
+{
+    Canvas* canvas = TDocument::GetCanvas();
+    if (canvas && FSavedClip)
+        canvas->RestoreClip(*FSavedClip);
+    FSavedClip.reset();
 }

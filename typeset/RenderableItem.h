@@ -1,10 +1,15 @@
 #pragma once
 
+#include "ContextBitmap.h"
 #include "DocItem.h"
 
 #include "GeomRects.h"
 
+#include "Canvas.h"
+
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class TPage;
@@ -72,6 +77,13 @@ public:
     virtual int GetFittingHeight(int top, int bottom) = 0;
     void SaveBreakPoint(std::int32_t page);
     bool RestoreBreakPoint(std::int32_t page);
+    // Only for absolute leaf items with a rotation: the item draws into a bitmap in between,
+    // which is then turned and drawn centred on the item's outer rectangle.
+    void BeginRotation();
+    void EndRotation();
+    // Replaces the canvas's clip by the rectangle (page coordinates) until RestoreClip.
+    void SetClipRect(const shapemath::TRect& rect);
+    void RestoreClip();
 
     TTextProperty& ClassProp;
     TTextProperty& NameProp;
@@ -106,15 +118,19 @@ public:
     std::uint32_t NextChild = 0;
     std::int32_t AlignOffset = 0;
 
-protected:
-    // The font this item selected into the canvas and the one it replaced; kept by the canvas
-    // layer between SelectFont and ReleaseFont.
-    int FFontNesting = 0;
-    bool FFontSelected = false;
-    std::uint16_t FLineHeight = 0;
-
 private:
     void InheritFromParent();
+
+    // The font this item selected and the one it replaced, between SelectFont and ReleaseFont.
+    FontSpec FPreviousFont;
+    std::optional<FontSpec> FOwnFont;
+    int FFontNesting = 0;
+    int FSavedLeft = 0;
+    int FSavedTop = 0;
+    Canvas* FSavedCanvas = nullptr;
+    std::unique_ptr<CContextBitmap> FRotationBitmap;
+    std::optional<ClipState> FSavedClip;
+    std::uint16_t FLineHeight = 0;
 
     std::vector<TBreakPointParams> FBreakPoints;
 };

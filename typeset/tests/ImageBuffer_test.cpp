@@ -27,9 +27,9 @@ TEST(ImageBuffer, HitsIgnoreLetterCaseAndCountReferences)
     const QByteArray path = SaveImage(dir, u"Logo.png"_s, 40, 20);
     CImageBuffer cache;
     cache.SetMemoryLimit(1 << 20);
-    QImage* first = cache.AcquireImage(path, 10, 5, 0, 0);
+    KitImage* first = cache.AcquireImage(path, 10, 5, 0, 0);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->size(), QSize(10, 5));
+    EXPECT_EQ(first->Image().size(), QSize(10, 5));
     QByteArray other = path;
     other.replace("Logo", "LOGO"); // no such file: a hit never reads it
     EXPECT_EQ(cache.AcquireImage(other, 10, 5, 0, 0), first);
@@ -44,7 +44,7 @@ TEST(ImageBuffer, ComputesTheMissingDimension)
     const QByteArray path = SaveImage(dir, u"wide.png"_s, 400, 200);
     CImageBuffer cache;
     cache.SetMemoryLimit(10 << 20);
-    QImage* image = cache.AcquireImage(path, 0, 100, 0, 0);
+    KitImage* image = cache.AcquireImage(path, 0, 100, 0, 0);
     ASSERT_NE(image, nullptr);
     const auto entry = cache.GetNamedItemCopy(0);
     EXPECT_EQ(entry.Width, 200);
@@ -69,7 +69,7 @@ TEST(ImageBuffer, RefusesWhatItCannotHave)
     EXPECT_EQ(cache.AcquireImage(dir.File(u"missing.png"_s).toUtf8(), 10, 10, 0, 0), nullptr);
     CImageBuffer unlimited; // limit 0 admits nothing loaded
     EXPECT_EQ(unlimited.AcquireImage(path, 10, 10, 0, 0), nullptr);
-    QImage own(4, 4, QImage::Format_RGB32);
+    KitImage own(QImage(4, 4, QImage::Format_RGB32));
     EXPECT_TRUE(unlimited.AddImage(&own));
     CImageBuffer small;
     small.SetMemoryLimit(100);
@@ -89,25 +89,25 @@ TEST(ImageBuffer, ReleaseFollowsTheFreeOnReleaseSwitch)
     CImageBuffer shared;
     shared.SetMemoryLimit(1 << 20);
     shared.SetFreeOnRelease(false);
-    QImage* image = shared.AcquireImage(path, 8, 8, 0, 0);
+    KitImage* image = shared.AcquireImage(path, 8, 8, 0, 0);
     ASSERT_NE(image, nullptr);
     EXPECT_TRUE(shared.ReleaseImage(image));
     EXPECT_TRUE(shared.ReleaseImage(image));
     EXPECT_EQ(shared.GetNamedItem(0)->RefCount, 0);
-    QImage stranger;
+    KitImage stranger;
     EXPECT_FALSE(shared.ReleaseImage(&stranger));
 
     CImageBuffer own;
     own.SetMemoryLimit(1 << 20);
-    QImage unnamed(2, 2, QImage::Format_RGB32);
+    KitImage unnamed(QImage(2, 2, QImage::Format_RGB32));
     ASSERT_TRUE(own.AddImage(&unnamed));
     ASSERT_NE(own.AcquireImage(path, 8, 8, 0, 0), nullptr);
     ASSERT_NE(own.AcquireImage(path, 4, 4, 0, 0), nullptr);
     EXPECT_EQ(own.GetNamedItem(1)->Width, 4); // the unnamed entry is skipped
     EXPECT_EQ(own.GetNamedItem(2), nullptr);
     EXPECT_TRUE(own.ReleaseImage(&unnamed)); // removed, the image stays the caller's
-    EXPECT_FALSE(unnamed.isNull());
-    QImage* last = own.GetNamedItem(0)->Image;
+    EXPECT_TRUE(unnamed.IsValid());
+    KitImage* last = own.GetNamedItem(0)->Image;
     EXPECT_TRUE(own.ReleaseImage(last)); // the only reference: entry and image go
     EXPECT_EQ(own.GetNamedItemCount(), 1);
 }
