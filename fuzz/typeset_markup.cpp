@@ -1,8 +1,8 @@
 // Markup reader and tree builder on arbitrary bytes: parse, build, resolve, browse, free.
 
 #include "Document.h"
-#include "Typesetter.h"
 #include "TypesetLibrary.h"
+#include "Typesetter.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -13,8 +13,8 @@ namespace {
 
 std::uint32_t ReadLe(const std::uint8_t* p)
 {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
-        | std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
 }
 
 void WriteLe(std::uint32_t v, std::uint8_t* p)
@@ -35,8 +35,7 @@ CBlowFish::CBlowFish()
 
 std::uint32_t CBlowFish::F(std::uint32_t x) const
 {
-    return ((FS[0][x >> 24] + FS[1][(x >> 16) & 0xFF]) ^ FS[2][(x >> 8) & 0xFF])
-        + FS[3][x & 0xFF];
+    return ((FS[0][x >> 24] + FS[1][(x >> 16) & 0xFF]) ^ FS[2][(x >> 8) & 0xFF]) + FS[3][x & 0xFF];
 }
 
 void CBlowFish::EncipherBlock(std::uint32_t& left, std::uint32_t& right) const

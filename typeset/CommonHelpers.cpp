@@ -16,21 +16,11 @@ struct ElementType
 };
 
 constexpr ElementType kElementTypes[] = {
-    {u"page", 5, true},
-    {u"p", 7, true},
-    {u"div", 8, true},
-    {u"table", 10, true},
-    {u"trow", 13, true},
-    {u"tcell", 14, true},
-    {u"pagebegin", 15, true},
-    {u"pageend", 16, true},
-    {u"pagebreak", 17, true},
-    {u"textfield", 9, false},
-    {u"text", 18, false},
-    {u"img", 19, false},
-    {u"rect", 20, false},
-    {u"ellipse", 21, false},
-    {u"line", 22, false},
+    {u"page", 5, true},       {u"p", 7, true},         {u"div", 8, true},
+    {u"table", 10, true},     {u"trow", 13, true},     {u"tcell", 14, true},
+    {u"pagebegin", 15, true}, {u"pageend", 16, true},  {u"pagebreak", 17, true},
+    {u"textfield", 9, false}, {u"text", 18, false},    {u"img", 19, false},
+    {u"rect", 20, false},     {u"ellipse", 21, false}, {u"line", 22, false},
     {u"glyph", 23, false},
 };
 
@@ -50,14 +40,17 @@ QString NameOf(std::uint32_t code, bool block)
     return {};
 }
 
-bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 } // namespace
 
 QString FormatNumberInvariant(double value, int decimals)
 {
-    const QString raw = decimals < 0 ? QString::number(value, 'g', 15)
-                                     : QString::number(value, 'f', decimals);
+    const QString raw =
+        decimals < 0 ? QString::number(value, 'g', 15) : QString::number(value, 'f', decimals);
     // Qt writes the exponent as e+05 / e-06; the markup's form has neither "+" nor padding.
     QString out;
     const qsizetype e = raw.indexOf(u'e');
@@ -111,7 +104,8 @@ long double ParseNumberInvariant(const QString& text)
     if (mantissa.empty())
         return 0;
     double value = 0;
-    const auto [end, ec] = std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), value);
+    const auto [end, ec] =
+        std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), value);
     if (ec != std::errc() || end != mantissa.data() + mantissa.size())
         return 0;
     long double result = value;
@@ -162,7 +156,19 @@ QString AttributeValueByName(const MarkupElement& element, const QString& name)
     return {};
 }
 
-std::uint32_t BlockTypeOf(const QString& name) { return TypeOf(name, true); }
-std::uint32_t ContentTypeOf(const QString& name) { return TypeOf(name, false); }
-QString BlockElementName(std::uint32_t code) { return NameOf(code, true); }
-QString ContentElementName(std::uint32_t code) { return NameOf(code, false); }
+std::uint32_t BlockTypeOf(const QString& name)
+{
+    return TypeOf(name, true);
+}
+std::uint32_t ContentTypeOf(const QString& name)
+{
+    return TypeOf(name, false);
+}
+QString BlockElementName(std::uint32_t code)
+{
+    return NameOf(code, true);
+}
+QString ContentElementName(std::uint32_t code)
+{
+    return NameOf(code, false);
+}

@@ -28,4 +28,7 @@ std::uint32_t ContentTypeOf(const QString& name);
 QString BlockElementName(std::uint32_t code);
 QString ContentElementName(std::uint32_t code);
 
-inline double SafeQuotient(double a, double b) { return b == 0 ? 0 : a / b; }
+inline double SafeQuotient(double a, double b)
+{
+    return b == 0 ? 0 : a / b;
+}

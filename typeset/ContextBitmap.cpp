@@ -2,15 +2,20 @@
 
 #include "GdiTypes.h"
 
-CContextBitmap::CContextBitmap(Canvas* reference, int width, int height,
-                               std::uint8_t bitsPerPixel)
+CContextBitmap::CContextBitmap(Canvas* reference, int width, int height, std::uint8_t bitsPerPixel)
 {
     Create(reference, width, height, bitsPerPixel);
 }
 
-CContextBitmap::~CContextBitmap() { Destroy(); }
+CContextBitmap::~CContextBitmap()
+{
+    Destroy();
+}
 
-void CContextBitmap::Reset() { FBitmap.reset(); }
+void CContextBitmap::Reset()
+{
+    FBitmap.reset();
+}
 
 void CContextBitmap::Create(Canvas*, int width, int height, std::uint8_t bitsPerPixel)
 {
@@ -20,7 +25,10 @@ void CContextBitmap::Create(Canvas*, int width, int height, std::uint8_t bitsPer
         FBitmap = std::move(bitmap);
 }
 
-void CContextBitmap::Destroy() { Reset(); }
+void CContextBitmap::Destroy()
+{
+    Reset();
+}
 
 void CContextBitmap::Clear(std::uint32_t colorRef)
 {

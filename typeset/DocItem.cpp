@@ -22,7 +22,14 @@ NodeRegistry& Registry()
 
 constexpr std::size_t kRegistryStep = 1000;
 
-enum class ClassKind { Keyword, Colour, Length, Text, Angle };
+enum class ClassKind
+{
+    Keyword,
+    Colour,
+    Length,
+    Text,
+    Angle
+};
 
 struct ClassAttribute
 {
@@ -32,37 +39,70 @@ struct ClassAttribute
 
 // What a style class keeps of each attribute; anything else is ignored.
 constexpr ClassAttribute kClassAttributes[] = {
-    {u"textalign", ClassKind::Keyword}, {u"textvalign", ClassKind::Keyword},
-    {u"fontbold", ClassKind::Keyword}, {u"fontitalic", ClassKind::Keyword},
-    {u"fontunderline", ClassKind::Keyword}, {u"valign", ClassKind::Keyword},
-    {u"align", ClassKind::Keyword}, {u"breakable", ClassKind::Keyword},
-    {u"negativecoordinatesmode", ClassKind::Keyword}, {u"position", ClassKind::Keyword},
-    {u"verticalorder", ClassKind::Keyword}, {u"penstyle", ClassKind::Keyword},
-    {u"borderstyle", ClassKind::Keyword}, {u"borderstyle-left", ClassKind::Keyword},
-    {u"borderstyle-top", ClassKind::Keyword}, {u"borderstyle-right", ClassKind::Keyword},
-    {u"borderstyle-bottom", ClassKind::Keyword}, {u"bcgimagescaling", ClassKind::Keyword},
-    {u"transparent", ClassKind::Keyword}, {u"filled", ClassKind::Keyword},
-    {u"fontcolor", ClassKind::Colour}, {u"margincolor", ClassKind::Colour},
-    {u"bordercolor", ClassKind::Colour}, {u"pencolor", ClassKind::Colour},
-    {u"fillcolor", ClassKind::Colour}, {u"bcgcolor", ClassKind::Colour},
-    {u"fontsize", ClassKind::Length}, {u"height", ClassKind::Length},
-    {u"width", ClassKind::Length}, {u"top", ClassKind::Length}, {u"left", ClassKind::Length},
-    {u"interln", ClassKind::Length}, {u"pensize", ClassKind::Length},
-    {u"margin", ClassKind::Length}, {u"margin-top", ClassKind::Length},
-    {u"margin-left", ClassKind::Length}, {u"margin-bottom", ClassKind::Length},
-    {u"margin-right", ClassKind::Length}, {u"padding", ClassKind::Length},
-    {u"padding-top", ClassKind::Length}, {u"padding-left", ClassKind::Length},
-    {u"padding-bottom", ClassKind::Length}, {u"padding-right", ClassKind::Length},
-    {u"border", ClassKind::Length}, {u"border-top", ClassKind::Length},
-    {u"border-left", ClassKind::Length}, {u"border-bottom", ClassKind::Length},
-    {u"border-right", ClassKind::Length}, {u"cellpadding", ClassKind::Length},
-    {u"cellpadding-top", ClassKind::Length}, {u"cellpadding-left", ClassKind::Length},
-    {u"cellpadding-bottom", ClassKind::Length}, {u"cellpadding-right", ClassKind::Length},
-    {u"cellborder", ClassKind::Length}, {u"cellborder-top", ClassKind::Length},
-    {u"cellborder-left", ClassKind::Length}, {u"cellborder-bottom", ClassKind::Length},
-    {u"cellborder-right", ClassKind::Length}, {u"x1", ClassKind::Length},
-    {u"y1", ClassKind::Length}, {u"x2", ClassKind::Length}, {u"y2", ClassKind::Length},
-    {u"fontface", ClassKind::Text}, {u"bcgimage", ClassKind::Text},
+    {u"textalign", ClassKind::Keyword},
+    {u"textvalign", ClassKind::Keyword},
+    {u"fontbold", ClassKind::Keyword},
+    {u"fontitalic", ClassKind::Keyword},
+    {u"fontunderline", ClassKind::Keyword},
+    {u"valign", ClassKind::Keyword},
+    {u"align", ClassKind::Keyword},
+    {u"breakable", ClassKind::Keyword},
+    {u"negativecoordinatesmode", ClassKind::Keyword},
+    {u"position", ClassKind::Keyword},
+    {u"verticalorder", ClassKind::Keyword},
+    {u"penstyle", ClassKind::Keyword},
+    {u"borderstyle", ClassKind::Keyword},
+    {u"borderstyle-left", ClassKind::Keyword},
+    {u"borderstyle-top", ClassKind::Keyword},
+    {u"borderstyle-right", ClassKind::Keyword},
+    {u"borderstyle-bottom", ClassKind::Keyword},
+    {u"bcgimagescaling", ClassKind::Keyword},
+    {u"transparent", ClassKind::Keyword},
+    {u"filled", ClassKind::Keyword},
+    {u"fontcolor", ClassKind::Colour},
+    {u"margincolor", ClassKind::Colour},
+    {u"bordercolor", ClassKind::Colour},
+    {u"pencolor", ClassKind::Colour},
+    {u"fillcolor", ClassKind::Colour},
+    {u"bcgcolor", ClassKind::Colour},
+    {u"fontsize", ClassKind::Length},
+    {u"height", ClassKind::Length},
+    {u"width", ClassKind::Length},
+    {u"top", ClassKind::Length},
+    {u"left", ClassKind::Length},
+    {u"interln", ClassKind::Length},
+    {u"pensize", ClassKind::Length},
+    {u"margin", ClassKind::Length},
+    {u"margin-top", ClassKind::Length},
+    {u"margin-left", ClassKind::Length},
+    {u"margin-bottom", ClassKind::Length},
+    {u"margin-right", ClassKind::Length},
+    {u"padding", ClassKind::Length},
+    {u"padding-top", ClassKind::Length},
+    {u"padding-left", ClassKind::Length},
+    {u"padding-bottom", ClassKind::Length},
+    {u"padding-right", ClassKind::Length},
+    {u"border", ClassKind::Length},
+    {u"border-top", ClassKind::Length},
+    {u"border-left", ClassKind::Length},
+    {u"border-bottom", ClassKind::Length},
+    {u"border-right", ClassKind::Length},
+    {u"cellpadding", ClassKind::Length},
+    {u"cellpadding-top", ClassKind::Length},
+    {u"cellpadding-left", ClassKind::Length},
+    {u"cellpadding-bottom", ClassKind::Length},
+    {u"cellpadding-right", ClassKind::Length},
+    {u"cellborder", ClassKind::Length},
+    {u"cellborder-top", ClassKind::Length},
+    {u"cellborder-left", ClassKind::Length},
+    {u"cellborder-bottom", ClassKind::Length},
+    {u"cellborder-right", ClassKind::Length},
+    {u"x1", ClassKind::Length},
+    {u"y1", ClassKind::Length},
+    {u"x2", ClassKind::Length},
+    {u"y2", ClassKind::Length},
+    {u"fontface", ClassKind::Text},
+    {u"bcgimage", ClassKind::Text},
     {u"rotation", ClassKind::Angle},
 };
 
@@ -125,9 +165,15 @@ TDocItem::TDocItem(TDocItem* parent, std::uint32_t elementType)
     FNodeId = RegisterNode(*this);
 }
 
-TDocItem::~TDocItem() { UnregisterNode(FNodeId, *this); }
+TDocItem::~TDocItem()
+{
+    UnregisterNode(FNodeId, *this);
+}
 
-void TDocItem::ReRegister() { FNodeId = RegisterNode(*this); }
+void TDocItem::ReRegister()
+{
+    FNodeId = RegisterNode(*this);
+}
 
 TDocItem* TDocItem::GetSibling(int n) const
 {
@@ -136,7 +182,10 @@ TDocItem* TDocItem::GetSibling(int n) const
     return &FParent->GetChild(n);
 }
 
-int TDocItem::GetSiblingCount() const { return FParent ? FParent->GetChildCount() : 0; }
+int TDocItem::GetSiblingCount() const
+{
+    return FParent ? FParent->GetChildCount() : 0;
+}
 
 int TDocItem::GetIndex() const
 {
@@ -154,7 +203,8 @@ TDocItem& TDocItem::AddChild(std::unique_ptr<TDocItem> child)
     return *FChildren.back();
 }
 
-TClass::TClass(TDocItem* document) : TDocItem(document, etClass) {}
+TClass::TClass(TDocItem* document) : TDocItem(document, etClass)
+{}
 
 void TClass::LoadFromXml(const MarkupElement& element)
 {
@@ -176,10 +226,18 @@ void TClass::LoadFromXml(const MarkupElement& element)
                 NewProperty<TConstantProperty>(a.Name, std::uint32_t(code));
             break;
         }
-        case ClassKind::Colour: NewProperty<TColorProperty>(a.Name, a.Value); break;
-        case ClassKind::Length: NewProperty<TScalarProperty>(a.Name, a.Value); break;
-        case ClassKind::Text: NewProperty<TTextProperty>(a.Name, a.Value); break;
-        case ClassKind::Angle: NewProperty<TAngleProperty>(a.Name, a.Value); break;
+        case ClassKind::Colour:
+            NewProperty<TColorProperty>(a.Name, a.Value);
+            break;
+        case ClassKind::Length:
+            NewProperty<TScalarProperty>(a.Name, a.Value);
+            break;
+        case ClassKind::Text:
+            NewProperty<TTextProperty>(a.Name, a.Value);
+            break;
+        case ClassKind::Angle:
+            NewProperty<TAngleProperty>(a.Name, a.Value);
+            break;
         }
     }
 }

@@ -13,10 +13,25 @@ class TDocument;
 class TRenderableItem;
 
 // Element type codes (answered by the node browser).
-enum : std::uint32_t {
-    etClass = 0, etDocument = 1, etPage = 5, etPara = 7, etDiv = 8, etTextField = 9,
-    etTable = 10, etTableRow = 13, etTableCell = 14, etPageBegin = 15, etPageEnd = 16,
-    etPageBreak = 17, etText = 18, etImg = 19, etRect = 20, etEllipse = 21, etLine = 22,
+enum : std::uint32_t
+{
+    etClass = 0,
+    etDocument = 1,
+    etPage = 5,
+    etPara = 7,
+    etDiv = 8,
+    etTextField = 9,
+    etTable = 10,
+    etTableRow = 13,
+    etTableCell = 14,
+    etPageBegin = 15,
+    etPageEnd = 16,
+    etPageBreak = 17,
+    etText = 18,
+    etImg = 19,
+    etRect = 20,
+    etEllipse = 21,
+    etLine = 22,
     etGlyph = 23
 };
 
@@ -40,8 +55,7 @@ public:
     virtual void LoadFromXml(const MarkupElement& element) = 0;
 
     // Creates a property owned by this item, appended in creation order.
-    template <typename P, typename... Args>
-    P& NewProperty(QString name, Args&&... args)
+    template <typename P, typename... Args> P& NewProperty(QString name, Args&&... args)
     {
         auto p = std::make_unique<P>(this, std::move(name), std::forward<Args>(args)...);
         P& ref = *p;

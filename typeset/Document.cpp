@@ -41,18 +41,54 @@ TDocument::~TDocument()
     ClearNodeRegistry();
 }
 
-void TDocument::SetDevice(Canvas* device) { Settings().Device = device; }
-void TDocument::SetCanvas(Canvas* canvas) { Settings().Canvas_ = canvas; }
-void TDocument::SetResolution(std::uint32_t value) { Settings().Resolution = value; }
-void TDocument::SetPhysicalWidth(std::uint32_t value) { Settings().PhysicalWidth = value; }
-void TDocument::SetPhysicalHeight(std::uint32_t value) { Settings().PhysicalHeight = value; }
-void TDocument::SetScale(double value) { Settings().Scale = value; }
-Canvas* TDocument::GetDevice() { return Settings().Device; }
-Canvas* TDocument::GetCanvas() { return Settings().Canvas_; }
-std::uint32_t TDocument::GetResolution() { return Settings().Resolution; }
-std::uint32_t TDocument::GetPhysicalWidth() { return Settings().PhysicalWidth; }
-std::uint32_t TDocument::GetPhysicalHeight() { return Settings().PhysicalHeight; }
-double TDocument::GetScale() { return Settings().Scale; }
+void TDocument::SetDevice(Canvas* device)
+{
+    Settings().Device = device;
+}
+void TDocument::SetCanvas(Canvas* canvas)
+{
+    Settings().Canvas_ = canvas;
+}
+void TDocument::SetResolution(std::uint32_t value)
+{
+    Settings().Resolution = value;
+}
+void TDocument::SetPhysicalWidth(std::uint32_t value)
+{
+    Settings().PhysicalWidth = value;
+}
+void TDocument::SetPhysicalHeight(std::uint32_t value)
+{
+    Settings().PhysicalHeight = value;
+}
+void TDocument::SetScale(double value)
+{
+    Settings().Scale = value;
+}
+Canvas* TDocument::GetDevice()
+{
+    return Settings().Device;
+}
+Canvas* TDocument::GetCanvas()
+{
+    return Settings().Canvas_;
+}
+std::uint32_t TDocument::GetResolution()
+{
+    return Settings().Resolution;
+}
+std::uint32_t TDocument::GetPhysicalWidth()
+{
+    return Settings().PhysicalWidth;
+}
+std::uint32_t TDocument::GetPhysicalHeight()
+{
+    return Settings().PhysicalHeight;
+}
+double TDocument::GetScale()
+{
+    return Settings().Scale;
+}
 
 TPage* TDocument::GetPageItem(int n) const
 {
@@ -116,7 +152,10 @@ int TDocument::Paginate(bool countPages)
     return pageCount;
 }
 
-bool TDocument::Render() { return RenderPages(0, 0); }
+bool TDocument::Render()
+{
+    return RenderPages(0, 0);
+}
 
 bool TDocument::RenderRange(std::uint32_t first, std::uint32_t last)
 {
@@ -154,9 +193,12 @@ bool TDocument::RenderPages(std::uint32_t first, std::uint32_t last)
 CImageBuffer* TDocument::GetImageBuffer()
 {
     switch (ImageCacheMode) {
-    case 2: return nullptr;
-    case 1: return &FOwnImageBuffer;
-    default: return SharedImageBuffer;
+    case 2:
+        return nullptr;
+    case 1:
+        return &FOwnImageBuffer;
+    default:
+        return SharedImageBuffer;
     }
 }
 

@@ -9,8 +9,8 @@ CImageBuffer::CImageItem* CImageBuffer::FindItem(const QByteArray& name, int wid
 {
     const QString lower = QString::fromUtf8(name).toLower();
     for (auto& item : FItems) {
-        if (item.Name.isEmpty() || item.Mode != mode || item.Width != width
-            || item.Height != height || item.Tag != tag)
+        if (item.Name.isEmpty() || item.Mode != mode || item.Width != width ||
+            item.Height != height || item.Tag != tag)
             continue;
         if (QString::fromUtf8(item.Name).toLower() == lower)
             return &item;
@@ -68,7 +68,7 @@ bool CImageBuffer::AddImage(KitImage* image)
 }
 
 KitImage* CImageBuffer::AcquireImage(const QByteArray& name, int width, int height,
-                                   std::uint8_t mode, int tag)
+                                     std::uint8_t mode, int tag)
 {
     if ((width <= 0 && height <= 0) || name.isEmpty())
         return nullptr;
@@ -77,7 +77,8 @@ KitImage* CImageBuffer::AcquireImage(const QByteArray& name, int width, int heig
         return hit->Image;
     }
     auto image = std::make_unique<KitImage>();
-    if (!image->Load(QString::fromUtf8(name), ImageFormat::kJpeg) || GetFreeMemory() < image->Size())
+    if (!image->Load(QString::fromUtf8(name), ImageFormat::kJpeg) ||
+        GetFreeMemory() < image->Size())
         return nullptr;
     const int sourceWidth = image->Width();
     const int sourceHeight = image->Height();
@@ -120,7 +121,7 @@ bool CImageBuffer::ReleaseImage(const KitImage* image)
 }
 
 KitImage* CImageBuffer::FindImage(const QByteArray& name, int width, int height, std::uint8_t mode,
-                                int tag)
+                                  int tag)
 {
     CImageItem* item = FindItem(name, width, height, mode, tag);
     return item ? item->Image : nullptr;

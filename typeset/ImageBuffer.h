@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArray>
 #include "KitImage.h"
+#include <QByteArray>
 
 #include <cstdint>
 #include <memory>
@@ -39,7 +39,8 @@ public:
     bool AddImage(KitImage* image);
     // The cached image, loaded and resampled on a miss; none when it cannot be had. Mode: 0
     // bilinear, 1 nearest pixel, 2 bicubic. The image stays the cache's.
-    KitImage* AcquireImage(const QByteArray& name, int width, int height, std::uint8_t mode, int tag);
+    KitImage* AcquireImage(const QByteArray& name, int width, int height, std::uint8_t mode,
+                           int tag);
     bool ReleaseImage(const KitImage* image);
     KitImage* FindImage(const QByteArray& name, int width, int height, std::uint8_t mode, int tag);
     int GetNamedItemCount() const;

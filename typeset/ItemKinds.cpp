@@ -9,7 +9,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int Trunc(double v) { return int(std::trunc(v)); }
+int Trunc(double v)
+{
+    return int(std::trunc(v));
+}
 
 // Each edge moved inwards by its amount, truncated after the addition.
 shapemath::TRect Inset(const shapemath::TRect& r, double left, double top, double right,
@@ -19,8 +22,7 @@ shapemath::TRect Inset(const shapemath::TRect& r, double left, double top, doubl
             Trunc(r.bottom - bottom)};
 }
 
-template <typename T>
-std::unique_ptr<TDocItem> Make(TDocItem* parent)
+template <typename T> std::unique_ptr<TDocItem> Make(TDocItem* parent)
 {
     return std::make_unique<T>(parent);
 }
@@ -38,10 +40,12 @@ constexpr ChildKind kBlockKinds[] = {
     {etTable, &Make<TTable>},
     {etTableRow, &Make<TTableRow>},
     {etTableCell, &Make<TTableCell>},
-    {etPageBegin, [](TDocItem* p) -> std::unique_ptr<TDocItem> {
+    {etPageBegin,
+     [](TDocItem* p) -> std::unique_ptr<TDocItem> {
          return std::make_unique<TPageDelimiter>(p, etPageBegin);
      }},
-    {etPageEnd, [](TDocItem* p) -> std::unique_ptr<TDocItem> {
+    {etPageEnd,
+     [](TDocItem* p) -> std::unique_ptr<TDocItem> {
          return std::make_unique<TPageDelimiter>(p, etPageEnd);
      }},
     {etPageBreak, &Make<TPageBreak>},
@@ -71,8 +75,7 @@ TRenderableItem* CreateChild(TDocItem& parent, std::uint32_t type, const ChildKi
 // ---- blocks
 
 TDocBlock::TDocBlock(TDocItem* parent, std::uint32_t elementType)
-    : TRenderableItem(parent, elementType),
-      Margin(NewSideGroup(u"margin"_s)),
+    : TRenderableItem(parent, elementType), Margin(NewSideGroup(u"margin"_s)),
       MarginColor(NewProperty<TColorProperty>(u"margincolor"_s, u"white"_s)),
       Padding(NewSideGroup(u"padding"_s)),
       BorderColor(NewProperty<TColorProperty>(u"bordercolor"_s, u"black"_s)),
@@ -112,7 +115,10 @@ TSideGroup TDocBlock::NewSideGroup(const QString& name)
     return g;
 }
 
-QString TDocBlock::GetElementName() const { return BlockElementName(ElementType()); }
+QString TDocBlock::GetElementName() const
+{
+    return BlockElementName(ElementType());
+}
 
 bool TDocBlock::IsBreakable() const
 {
@@ -139,7 +145,10 @@ shapemath::TRect TDocBlock::GetContentBox() const
                  Padding.Right->GetValue(), Padding.Bottom->GetValue());
 }
 
-TDocBlock* TDocBlock::GetParentBlock() const { return dynamic_cast<TDocBlock*>(Parent()); }
+TDocBlock* TDocBlock::GetParentBlock() const
+{
+    return dynamic_cast<TDocBlock*>(Parent());
+}
 
 TRenderableItem* TDocBlock::CreateBlockChild(std::uint32_t type)
 {
@@ -166,22 +175,11 @@ int TDocBlock::Measure()
         else
             sum += h;
     }
-    const int needed = Trunc(Padding.Bottom->GetValue() + Padding.Top->GetValue()
-                             + Border.Top->GetValue() + Border.Bottom->GetValue() + sum);
+    const int needed = Trunc(Padding.Bottom->GetValue() + Padding.Top->GetValue() +
+                             Border.Top->GetValue() + Border.Bottom->GetValue() + sum);
     if (needed > Height.GetValue())
         Height.SetValue(needed);
     return GetOuterHeight();
-}
-
-bool TDocBlock::Paginate(const TPaginationContext*)
-{
-    BreakState = 2;
-    return true;
-}
-
-int TDocBlock::GetFittingHeight(int top, int bottom)
-{
-    return bottom < top ? 0 : std::min(GetRemainingHeight(), bottom - top + 1);
 }
 
 // ---- contents
@@ -192,7 +190,10 @@ TDocContent::TDocContent(TDocItem* parent, std::uint32_t elementType)
     ClassProp.Parse(ContentElementName(elementType));
 }
 
-QString TDocContent::GetElementName() const { return ContentElementName(ElementType()); }
+QString TDocContent::GetElementName() const
+{
+    return ContentElementName(ElementType());
+}
 
 bool TDocContent::IsBreakable() const
 {
@@ -205,17 +206,6 @@ int TDocContent::Measure()
 {
     IsAbsolute = IsAbsolutelyPlaced();
     return GetOuterHeight();
-}
-
-bool TDocContent::Paginate(const TPaginationContext*)
-{
-    BreakState = 2;
-    return true;
-}
-
-int TDocContent::GetFittingHeight(int top, int bottom)
-{
-    return bottom < top ? 0 : std::min(GetRemainingHeight(), bottom - top + 1);
 }
 
 // ---- kinds
@@ -240,7 +230,10 @@ bool TPage::Paginate(const TPaginationContext* context)
     return true;
 }
 
-void TPage::SeekToPage(const TPaginationContext&) { ResetBreakState(); }
+void TPage::SeekToPage(const TPaginationContext&)
+{
+    ResetBreakState();
+}
 
 TPara::TPara(TDocItem* parent) : TDocBlock(parent, etPara)
 {
@@ -251,8 +244,7 @@ TPageDelimiter::TPageDelimiter(TDocItem* parent, std::uint32_t elementType)
     : TDocBlock(parent, elementType),
       OnBreakOnly(NewProperty<TConstantProperty>(u"onbreakonly"_s, kwOff)),
       BreakType(NewProperty<TConstantProperty>(u"breaktype"_s, kwAll))
-{
-}
+{}
 
 TPageBreak::TPageBreak(TDocItem* parent) : TDocBlock(parent, etPageBreak)
 {
@@ -260,11 +252,9 @@ TPageBreak::TPageBreak(TDocItem* parent) : TDocBlock(parent, etPageBreak)
 }
 
 TTableFramework::TTableFramework(TDocItem* parent, std::uint32_t elementType)
-    : TDocBlock(parent, elementType),
-      CellPadding(NewSideGroup(u"cellpadding"_s)),
+    : TDocBlock(parent, elementType), CellPadding(NewSideGroup(u"cellpadding"_s)),
       CellBorder(NewSideGroup(u"cellborder"_s))
-{
-}
+{}
 
 void TTable::AddColumn(const QString& width, const QString& textAlign)
 {
@@ -295,44 +285,34 @@ TTableCell::TTableCell(TDocItem* parent)
 }
 
 TText::TText(TDocItem* parent, std::uint32_t elementType) : TDocContent(parent, elementType)
-{
-}
+{}
 
 TTextField::TTextField(TDocItem* parent)
     : TText(parent, etTextField),
       FillType(NewProperty<TConstantProperty>(u"filltype"_s, kwPageNum)),
       FillPattern(NewProperty<TTextProperty>(u"fillpattern"_s, QString()))
-{
-}
+{}
 
 TImg::TImg(TDocItem* parent)
-    : TDocContent(parent, etImg),
-      Src(NewProperty<TTextProperty>(u"src"_s, QString())),
+    : TDocContent(parent, etImg), Src(NewProperty<TTextProperty>(u"src"_s, QString())),
       Scaling(NewProperty<TConstantProperty>(u"scaling"_s, kwFast)),
       Proportions(NewProperty<TConstantProperty>(u"proportions"_s, kwFree))
-{
-}
+{}
 
 TGlyph::TGlyph(TDocItem* parent)
-    : TDocContent(parent, etGlyph),
-      Char(NewProperty<TTextProperty>(u"char"_s, QString())),
+    : TDocContent(parent, etGlyph), Char(NewProperty<TTextProperty>(u"char"_s, QString())),
       Outline(NewProperty<TConstantProperty>(u"outline"_s, kwOn)),
       Proportions(NewProperty<TConstantProperty>(u"proportions"_s, kwFree))
-{
-}
+{}
 
 TShape::TShape(TDocItem* parent, std::uint32_t elementType)
-    : TDocContent(parent, elementType),
-      X1(NewProperty<TScalarProperty>(u"x1"_s, 0.0, kUnitPx)),
+    : TDocContent(parent, elementType), X1(NewProperty<TScalarProperty>(u"x1"_s, 0.0, kUnitPx)),
       Y1(NewProperty<TScalarProperty>(u"y1"_s, 0.0, kUnitPx)),
       X2(NewProperty<TScalarProperty>(u"x2"_s, 0.0, kUnitPx)),
       Y2(NewProperty<TScalarProperty>(u"y2"_s, 0.0, kUnitPx))
-{
-}
+{}
 
 TFilledShape::TFilledShape(TDocItem* parent, std::uint32_t elementType)
-    : TShape(parent, elementType),
-      Filled(NewProperty<TConstantProperty>(u"filled"_s, kwOff)),
+    : TShape(parent, elementType), Filled(NewProperty<TConstantProperty>(u"filled"_s, kwOff)),
       FillColor(NewProperty<TColorProperty>(u"fillcolor"_s, u"black"_s))
-{
-}
+{}

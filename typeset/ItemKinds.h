@@ -30,8 +30,6 @@ public:
     int GetContentWidth() const override { return shapemath::RectWidth(GetContentBox()); }
     int GetInnerHeight() const override { return shapemath::RectHeight(GetPaddingBox()); }
     int Measure() override;
-    bool Paginate(const TPaginationContext* context) override;
-    int GetFittingHeight(int top, int bottom) override;
 
     shapemath::TRect GetMarginBox() const;
     shapemath::TRect GetPaddingBox() const;
@@ -73,8 +71,6 @@ public:
     int GetContentWidth() const override { return shapemath::RectWidth(GetBoxRect()); }
     int GetInnerHeight() const override { return shapemath::RectHeight(GetBoxRect()); }
     int Measure() override;
-    bool Paginate(const TPaginationContext* context) override;
-    int GetFittingHeight(int top, int bottom) override;
 };
 
 class TPage final : public TDocBlock

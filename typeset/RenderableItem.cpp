@@ -14,19 +14,21 @@ namespace {
 
 // What a child takes from its parent when it is created.
 constexpr QStringView kInherited[] = {
-    u"fontface", u"fontsize", u"fontcolor", u"fontbold", u"fontunderline", u"fontitalic",
-    u"textalign", u"textvalign", u"interln", u"negativecoordinatesmode",
+    u"fontface",   u"fontsize",  u"fontcolor",  u"fontbold", u"fontunderline",
+    u"fontitalic", u"textalign", u"textvalign", u"interln",  u"negativecoordinatesmode",
 };
 
-int Trunc(double v) { return int(std::trunc(v)); }
+int Trunc(double v)
+{
+    return int(std::trunc(v));
+}
 
 } // namespace
 
 using shapemath::RectWidth;
 
 TRenderableItem::TRenderableItem(TDocItem* parent, std::uint32_t elementType)
-    : TDocItem(parent, elementType),
-      ClassProp(NewProperty<TTextProperty>(u"class"_s, QString())),
+    : TDocItem(parent, elementType), ClassProp(NewProperty<TTextProperty>(u"class"_s, QString())),
       NameProp(NewProperty<TTextProperty>(u"name"_s, QString())),
       TextAlign(NewProperty<TConstantProperty>(u"textalign"_s, kwLeft)),
       TextVAlign(NewProperty<TConstantProperty>(u"textvalign"_s, kwTop)),
@@ -43,8 +45,8 @@ TRenderableItem::TRenderableItem(TDocItem* parent, std::uint32_t elementType)
       Breakable(NewProperty<TConstantProperty>(u"breakable"_s, kwOn)),
       Left(NewProperty<TScalarProperty>(u"left"_s, 0.0, kUnitPx)),
       Top(NewProperty<TScalarProperty>(u"top"_s, 0.0, kUnitPx)),
-      NegativeCoordinatesMode(NewProperty<TConstantProperty>(u"negativecoordinatesmode"_s,
-                                                             kwBouncing)),
+      NegativeCoordinatesMode(
+          NewProperty<TConstantProperty>(u"negativecoordinatesmode"_s, kwBouncing)),
       Interln(NewProperty<TScalarProperty>(u"interln"_s, 100.0, kUnitPercent)),
       Rotation(NewProperty<TAngleProperty>(u"rotation"_s, u"0"_s)),
       Position(NewProperty<TConstantProperty>(u"position"_s, kwRelative)),
@@ -221,9 +223,15 @@ void TRenderableItem::PlaceHorizontally()
     const shapemath::TRect b = GetBoxRect();
     o = GetOuterRect();
     switch (Align.Code()) {
-    case kwLeft: Left.SetValue(c.left + (b.left - o.left)); break;
-    case kwRight: Left.SetValue(c.right - Width.GetValue() - (o.right - b.right)); break;
-    default: Left.SetValue((RectWidth(c) - RectWidth(b)) / 2 + c.left); break;
+    case kwLeft:
+        Left.SetValue(c.left + (b.left - o.left));
+        break;
+    case kwRight:
+        Left.SetValue(c.right - Width.GetValue() - (o.right - b.right));
+        break;
+    default:
+        Left.SetValue((RectWidth(c) - RectWidth(b)) / 2 + c.left);
+        break;
     }
 }
 
@@ -288,13 +296,24 @@ void TRenderableItem::ResolveUnits()
             length->ResolveToPixels();
     }
     const TRenderableItem* parent = GetParent();
-    if (Position.Code() == kwAbsolute && parent && NegativeCoordinatesMode.Code() == kwBouncing
-        && Left.GetValue() < 0)
+    if (Position.Code() == kwAbsolute && parent && NegativeCoordinatesMode.Code() == kwBouncing &&
+        Left.GetValue() < 0)
         Left.SetValue(parent->Width.GetValue() + Left.GetValue());
     PlaceHorizontally();
     for (int i = 0; i < GetItemCount(); ++i)
         if (TRenderableItem* child = GetItem(i))
             child->ResolveUnits();
+}
+
+bool TRenderableItem::Paginate(const TPaginationContext*)
+{
+    BreakState = 2;
+    return true;
+}
+
+int TRenderableItem::GetFittingHeight(int top, int bottom)
+{
+    return bottom < top ? 0 : std::min(GetRemainingHeight(), bottom - top + 1);
 }
 
 void TRenderableItem::ResetBreakState()
@@ -311,8 +330,8 @@ void TRenderableItem::BeginRotation()
     FRotationBitmap.reset();
     const shapemath::TRect outer = GetOuterRect();
     const shapemath::TRect box = GetBoxRect();
-    FRotationBitmap = std::make_unique<CContextBitmap>(
-        TDocument::GetDevice(), RectWidth(outer), shapemath::RectHeight(outer), 24);
+    FRotationBitmap = std::make_unique<CContextBitmap>(TDocument::GetDevice(), RectWidth(outer),
+                                                       shapemath::RectHeight(outer), 24);
     if (!FRotationBitmap->GetDC()) {
         FRotationBitmap.reset();
         if (TDocument* document = GetDocument())

@@ -72,9 +72,10 @@ public:
     virtual int Measure() = 0;
     virtual void ResetBreakState();
     // Places (and in a drawing pass draws) the item on the current output page; false when the
-    // page is full.
-    virtual bool Paginate(const TPaginationContext* context) = 0;
-    virtual int GetFittingHeight(int top, int bottom) = 0;
+    // page is full. The base places the whole item at once; kinds that break across pages
+    // override both.
+    virtual bool Paginate(const TPaginationContext* context);
+    virtual int GetFittingHeight(int top, int bottom);
     void SaveBreakPoint(std::int32_t page);
     bool RestoreBreakPoint(std::int32_t page);
     // Only for absolute leaf items with a rotation: the item draws into a bitmap in between,

@@ -20,7 +20,7 @@ struct UnitSuffix
 
 // Tested in this order against the end of a length text.
 constexpr UnitSuffix kLengthUnits[] = {
-    {u"mm", kUnitMm}, {u"cm", kUnitCm}, {u"in", kUnitIn}, {u"pt", kUnitPt},
+    {u"mm", kUnitMm},     {u"cm", kUnitCm}, {u"in", kUnitIn}, {u"pt", kUnitPt},
     {u"%", kUnitPercent}, {u"ln", kUnitLn}, {u"px", kUnitPx},
 };
 constexpr UnitSuffix kAngleUnits[] = {{u"deg", kUnitDeg}, {u"rad", kUnitRad}};
@@ -33,20 +33,40 @@ struct Keyword
 };
 
 constexpr Keyword kKeywords[] = {
-    {u"top", kwTop, u"TOP"}, {u"middle", kwMiddle, u"MIDDLE"}, {u"bottom", kwBottom, u"BOTTOM"},
-    {u"left", kwLeft, u"LEFT"}, {u"center", kwCenter, u"CENTER"}, {u"right", kwRight, u"RIGHT"},
-    {u"off", kwOff, u"OFF"}, {u"on", kwOn, u"ON"}, {u"none", kwNone, u"NONE"},
-    {u"all", kwAll, u"ALL"}, {u"absolute", kwAbsolute, u"ABS"},
-    {u"relative", kwRelative, u"REL"}, {u"wtoh", kwWtoH, u"WTOH"}, {u"htow", kwHtoW, u"HTOW"},
-    {u"free", kwFree, u"FREE"}, {u"fittoparent", kwFitToParent, u"FITTOPARENT"},
-    {u"fast", kwFast, u"FAST"}, {u"quality", kwQuality, u"QUALITY"},
-    {u"solid", kwSolid, u"SOLID"}, {u"dash", kwDash, u"DASH"}, {u"dot", kwDot, u"DOT"},
-    {u"dashdot", kwDashDot, u"DASHDOT"}, {u"dashdotdot", kwDashDotDot, u"DASHDOTDOT"},
-    {u"below", kwBelow, u"BELOW"}, {u"above", kwAbove, u"ABOVE"}, {u"soft", kwSoft, u""},
-    {u"hard", kwHard, u""}, {u"bouncing", kwBouncing, u"BOUNCING"},
-    {u"crossing", kwCrossing, u"CROSSING"}, {u"date", kwDate, u"DATE"},
-    {u"time", kwTime, u"TIME"}, {u"datetime", kwDateTime, u"DATETIME"},
-    {u"pagenum", kwPageNum, u"PAGENUM"}, {u"pagecount", kwPageCount, u"PAGECOUNT"},
+    {u"top", kwTop, u"TOP"},
+    {u"middle", kwMiddle, u"MIDDLE"},
+    {u"bottom", kwBottom, u"BOTTOM"},
+    {u"left", kwLeft, u"LEFT"},
+    {u"center", kwCenter, u"CENTER"},
+    {u"right", kwRight, u"RIGHT"},
+    {u"off", kwOff, u"OFF"},
+    {u"on", kwOn, u"ON"},
+    {u"none", kwNone, u"NONE"},
+    {u"all", kwAll, u"ALL"},
+    {u"absolute", kwAbsolute, u"ABS"},
+    {u"relative", kwRelative, u"REL"},
+    {u"wtoh", kwWtoH, u"WTOH"},
+    {u"htow", kwHtoW, u"HTOW"},
+    {u"free", kwFree, u"FREE"},
+    {u"fittoparent", kwFitToParent, u"FITTOPARENT"},
+    {u"fast", kwFast, u"FAST"},
+    {u"quality", kwQuality, u"QUALITY"},
+    {u"solid", kwSolid, u"SOLID"},
+    {u"dash", kwDash, u"DASH"},
+    {u"dot", kwDot, u"DOT"},
+    {u"dashdot", kwDashDot, u"DASHDOT"},
+    {u"dashdotdot", kwDashDotDot, u"DASHDOTDOT"},
+    {u"below", kwBelow, u"BELOW"},
+    {u"above", kwAbove, u"ABOVE"},
+    {u"soft", kwSoft, u""},
+    {u"hard", kwHard, u""},
+    {u"bouncing", kwBouncing, u"BOUNCING"},
+    {u"crossing", kwCrossing, u"CROSSING"},
+    {u"date", kwDate, u"DATE"},
+    {u"time", kwTime, u"TIME"},
+    {u"datetime", kwDateTime, u"DATETIME"},
+    {u"pagenum", kwPageNum, u"PAGENUM"},
+    {u"pagecount", kwPageCount, u"PAGECOUNT"},
 };
 
 struct NamedColor
@@ -56,17 +76,16 @@ struct NamedColor
 };
 
 constexpr NamedColor kColors[] = {
-    {u"black", u"#000000"}, {u"white", u"#ffffff"}, {u"red", u"#ff0000"},
-    {u"green", u"#008000"}, {u"lime", u"#00ff00"}, {u"cyan", u"#00ffff"},
-    {u"navy", u"#000080"}, {u"maroon", u"#800000"}, {u"yellow", u"#ffff00"},
-    {u"olive", u"#808000"}, {u"orange", u"#ff8040"}, {u"blue", u"#0000ff"},
-    {u"brown", u"#804000"}, {u"ltgray", u"#c0c0c0"}, {u"gray", u"#808080"},
-    {u"dkgray", u"#404040"}, {u"teal", u"#008080"}, {u"purple", u"#800080"},
+    {u"black", u"#000000"},  {u"white", u"#ffffff"},  {u"red", u"#ff0000"},
+    {u"green", u"#008000"},  {u"lime", u"#00ff00"},   {u"cyan", u"#00ffff"},
+    {u"navy", u"#000080"},   {u"maroon", u"#800000"}, {u"yellow", u"#ffff00"},
+    {u"olive", u"#808000"},  {u"orange", u"#ff8040"}, {u"blue", u"#0000ff"},
+    {u"brown", u"#804000"},  {u"ltgray", u"#c0c0c0"}, {u"gray", u"#808080"},
+    {u"dkgray", u"#404040"}, {u"teal", u"#008080"},   {u"purple", u"#800080"},
 };
 
 // Cuts a known unit suffix off text; answers its code, or 0 when none matches.
-template <std::size_t N>
-std::uint32_t TakeUnit(QString& text, const UnitSuffix (&units)[N])
+template <std::size_t N> std::uint32_t TakeUnit(QString& text, const UnitSuffix (&units)[N])
 {
     for (const auto& u : units) {
         if (text.endsWith(u.Suffix)) {
@@ -119,8 +138,7 @@ int KeywordCode(QStringView keyword)
 }
 
 TTagProperty::TTagProperty(TDocItem* owner, QString name) : FOwner(owner), FName(std::move(name))
-{
-}
+{}
 
 bool TTagProperty::ReadFromElement(const MarkupElement& element)
 {
@@ -157,8 +175,7 @@ TScalarProperty::TScalarProperty(TDocItem* owner, QString name, const QString& t
 
 TScalarProperty::TScalarProperty(TDocItem* owner, QString name, double value, std::uint32_t unit)
     : TTagProperty(owner, std::move(name)), FValue(value), FUnit(unit)
-{
-}
+{}
 
 void TScalarProperty::Assign(const TTagProperty& other)
 {
@@ -200,20 +217,31 @@ bool TScalarProperty::ResolveToPixels()
     const double r = TDocument::GetEffectiveResolution();
     double pixels = 0;
     switch (FUnit) {
-    case kUnitMm: pixels = r * FValue * 0.03937007874015748; break;
-    case kUnitCm: pixels = r * FValue * 0.39370078740157477; break;
-    case kUnitIn: pixels = r * FValue; break;
-    case kUnitPt: pixels = r * FValue * 0.013888888888888888; break;
+    case kUnitMm:
+        pixels = r * FValue * 0.03937007874015748;
+        break;
+    case kUnitCm:
+        pixels = r * FValue * 0.39370078740157477;
+        break;
+    case kUnitIn:
+        pixels = r * FValue;
+        break;
+    case kUnitPt:
+        pixels = r * FValue * 0.013888888888888888;
+        break;
     case kUnitPercent: {
         const TRenderableItem* parent = item->GetParent();
-        const auto* base = parent ? dynamic_cast<const TScalarProperty*>(
-                                        FindProperty(*parent, Name()))
-                                  : nullptr;
+        const auto* base =
+            parent ? dynamic_cast<const TScalarProperty*>(FindProperty(*parent, Name())) : nullptr;
         pixels = base ? base->GetValue() * FValue * 0.01 : 0;
         break;
     }
-    case kUnitLn: pixels = item->GetLineHeight() * FValue; break;
-    default: pixels = FValue; break;
+    case kUnitLn:
+        pixels = item->GetLineHeight() * FValue;
+        break;
+    default:
+        pixels = FValue;
+        break;
     }
     if (pixels > 0 && pixels < 1)
         pixels = 1;
@@ -310,8 +338,7 @@ QString TColorProperty::GetAsString() const
 
 TConstantProperty::TConstantProperty(TDocItem* owner, QString name, std::uint32_t code)
     : TTagProperty(owner, std::move(name)), FCode(code)
-{
-}
+{}
 
 void TConstantProperty::Assign(const TTagProperty& other)
 {
@@ -339,8 +366,7 @@ QString TConstantProperty::GetAsString() const
 
 TTextProperty::TTextProperty(TDocItem* owner, QString name, QString text)
     : TTagProperty(owner, std::move(name)), FText(std::move(text))
-{
-}
+{}
 
 void TTextProperty::Assign(const TTagProperty& other)
 {
@@ -354,4 +380,7 @@ void TTextProperty::Parse(const QString& text)
     NotifyLinked();
 }
 
-QString TTextProperty::GetAsString() const { return FText; }
+QString TTextProperty::GetAsString() const
+{
+    return FText;
+}

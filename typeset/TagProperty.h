@@ -9,19 +9,56 @@ class TDocItem;
 struct MarkupElement;
 
 // Unit codes of lengths and angles.
-enum : std::uint32_t {
-    kUnitMm = 1, kUnitCm = 2, kUnitIn = 3, kUnitPt = 4, kUnitPercent = 5, kUnitLn = 6,
-    kUnitPx = 7, kUnitDeg = 8, kUnitRad = 9
+enum : std::uint32_t
+{
+    kUnitMm = 1,
+    kUnitCm = 2,
+    kUnitIn = 3,
+    kUnitPt = 4,
+    kUnitPercent = 5,
+    kUnitLn = 6,
+    kUnitPx = 7,
+    kUnitDeg = 8,
+    kUnitRad = 9
 };
 
 // Keyword codes of the markup.
-enum : std::uint32_t {
-    kwTop = 0, kwMiddle = 1, kwBottom = 2, kwLeft = 10, kwCenter = 11, kwRight = 12, kwOff = 20,
-    kwOn = 21, kwNone = 25, kwAll = 26, kwAbsolute = 30, kwRelative = 31, kwWtoH = 40,
-    kwHtoW = 41, kwFree = 42, kwFitToParent = 43, kwFast = 50, kwQuality = 51, kwSolid = 60,
-    kwDash = 61, kwDot = 62, kwDashDot = 63, kwDashDotDot = 64, kwBelow = 70, kwAbove = 71,
-    kwSoft = 80, kwHard = 81, kwBouncing = 90, kwCrossing = 91, kwDate = 100, kwTime = 101,
-    kwDateTime = 102, kwPageNum = 103, kwPageCount = 104
+enum : std::uint32_t
+{
+    kwTop = 0,
+    kwMiddle = 1,
+    kwBottom = 2,
+    kwLeft = 10,
+    kwCenter = 11,
+    kwRight = 12,
+    kwOff = 20,
+    kwOn = 21,
+    kwNone = 25,
+    kwAll = 26,
+    kwAbsolute = 30,
+    kwRelative = 31,
+    kwWtoH = 40,
+    kwHtoW = 41,
+    kwFree = 42,
+    kwFitToParent = 43,
+    kwFast = 50,
+    kwQuality = 51,
+    kwSolid = 60,
+    kwDash = 61,
+    kwDot = 62,
+    kwDashDot = 63,
+    kwDashDotDot = 64,
+    kwBelow = 70,
+    kwAbove = 71,
+    kwSoft = 80,
+    kwHard = 81,
+    kwBouncing = 90,
+    kwCrossing = 91,
+    kwDate = 100,
+    kwTime = 101,
+    kwDateTime = 102,
+    kwPageNum = 103,
+    kwPageCount = 104
 };
 
 // One attribute of an item or style class. The owner's property list owns it; linked

@@ -4,15 +4,14 @@
 #include "Document.h"
 #include "Export.h"
 #include "RenderableItem.h"
-#include "Typesetter.h"
 #include "TypesetLibrary.h"
+#include "Typesetter.h"
 
 #include <span>
 
 namespace {
 
-template <typename R, typename F>
-R Guarded(R failure, F&& body) noexcept
+template <typename R, typename F> R Guarded(R failure, F&& body) noexcept
 {
     try {
         return body();
@@ -22,8 +21,7 @@ R Guarded(R failure, F&& body) noexcept
 }
 
 // Runs body on the live record of handle; failure for an unknown handle.
-template <typename R, typename F>
-R WithObject(std::uint32_t handle, R failure, F&& body) noexcept
+template <typename R, typename F> R WithObject(std::uint32_t handle, R failure, F&& body) noexcept
 {
     return Guarded(failure, [&]() -> R {
         TObjectRecord* record = TypesetLibrary::Instance().Find(handle);
@@ -43,8 +41,8 @@ std::int32_t RunWithSettings(std::uint32_t handle, const TYPESET* settings, F&& 
     });
 }
 
-void CopyPropertyText(std::uint32_t handle, std::uint32_t nodeId, std::uint32_t index,
-                      char* buffer, std::uint32_t size, bool value) noexcept
+void CopyPropertyText(std::uint32_t handle, std::uint32_t nodeId, std::uint32_t index, char* buffer,
+                      std::uint32_t size, bool value) noexcept
 {
     Guarded(0, [&] {
         if (buffer && size > 0)
@@ -149,8 +147,8 @@ LG_EXPORT std::int32_t Typeset_GetSavedPagesFiles(std::uint32_t ARendIndex,
         return 0;
     return WithObject(ARendIndex, std::int32_t(0), [&](TObjectRecord& r) {
         const QByteArray path = AFileIndex <= 0x7FFFFFFF
-            ? r.Renderer->GetSavedPagesFile(int(AFileIndex))
-            : QByteArray();
+                                    ? r.Renderer->GetSavedPagesFile(int(AFileIndex))
+                                    : QByteArray();
         CopyTextToBuffer(path, ABuffer, ABufSize);
         return std::int32_t(1);
     });
@@ -198,8 +196,8 @@ LG_EXPORT std::uint32_t Typeset_Encode(const std::uint8_t* lpInput, std::uint8_t
     return Guarded(std::uint32_t(0), [&]() -> std::uint32_t {
         const CBlowFish& cipher = TypesetLibrary::Instance().Cipher();
         // Without a key the output would be readable by anyone: write nothing.
-        if (dwSize == 0 || !lpInput || !lpOutput || !cipher.HasKey()
-            || CBlowFish::PaddedSize(dwSize) > 0xFFFFFFFFu)
+        if (dwSize == 0 || !lpInput || !lpOutput || !cipher.HasKey() ||
+            CBlowFish::PaddedSize(dwSize) > 0xFFFFFFFFu)
             return 0;
         cipher.Encode(lpInput, lpOutput, dwSize);
         return std::uint32_t(CBlowFish::PaddedSize(dwSize));

@@ -96,7 +96,8 @@ void CopyTextToBuffer(const QByteArray& text, char* buffer, std::uint32_t size)
     if (!buffer || size == 0)
         return;
     std::memset(buffer, 0, size);
-    std::memcpy(buffer, text.constData(), std::min<std::size_t>(std::size_t(text.size()), size - 1));
+    std::memcpy(buffer, text.constData(),
+                std::min<std::size_t>(std::size_t(text.size()), size - 1));
 }
 
 void CopyTextToBuffer(const QString& text, char16_t* buffer, std::uint32_t size)

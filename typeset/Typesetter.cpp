@@ -20,8 +20,10 @@ bool TakesBareText(std::uint32_t type)
     case etDiv:
     case etTableCell:
     case etPageBegin:
-    case etPageEnd: return true;
-    default: return false;
+    case etPageEnd:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -49,7 +51,10 @@ void TTypesetter::SetDevice(Canvas* device)
         TDocument::SetDevice(device);
 }
 
-QString TTypesetter::GetDocTitle() const { return FDocument ? FDocument->Title : QString(); }
+QString TTypesetter::GetDocTitle() const
+{
+    return FDocument ? FDocument->Title : QString();
+}
 
 void TTypesetter::SetSavePagesToFiles(bool on)
 {
@@ -143,7 +148,10 @@ void TTypesetter::SetScale(double scale)
         TDocument::SetScale(scale);
 }
 
-void TTypesetter::SetPageBreakNotify(int (*notify)(TPageBreakStruct&)) { FPageBreakNotify = notify; }
+void TTypesetter::SetPageBreakNotify(int (*notify)(TPageBreakStruct&))
+{
+    FPageBreakNotify = notify;
+}
 
 bool TTypesetter::LoadXML(const char* buffer, std::size_t length)
 {
@@ -282,4 +290,7 @@ bool TTypesetter::RenderRange(std::uint32_t first, std::uint32_t last)
     return FDocument->RenderRange(std::min(first, pageCount), std::min(last, pageCount));
 }
 
-void TTypesetter::Reset() { FDocument.reset(); }
+void TTypesetter::Reset()
+{
+    FDocument.reset();
+}

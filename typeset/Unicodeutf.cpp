@@ -2,8 +2,14 @@
 
 namespace {
 
-bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool IsHighSurrogate(char16_t u)
+{
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t u)
+{
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 void AppendCodePoint(char32_t c, QChar*& out)
 {
@@ -45,12 +51,11 @@ void Utf8ToWide(const QByteArray& utf8, QString& out)
             *o++ = QChar(char16_t((a - 0xE0) * 4096 + (b - 0x80) * 64 + (c - 0x80)));
             i += 3;
         } else if (rest >= 3 && a >= 0xF0 && a <= 0xF7 && b >= 0x80 && c >= 0x80 && d >= 0x80) {
-            AppendCodePoint(char32_t((a & 0x07) << 18 | (b & 0x3F) << 12 | (c & 0x3F) << 6
-                                | (d & 0x3F)),
-                o);
+            AppendCodePoint(
+                char32_t((a & 0x07) << 18 | (b & 0x3F) << 12 | (c & 0x3F) << 6 | (d & 0x3F)), o);
             i += 4;
-        } else if (rest >= 4 && a >= 0xF8 && a <= 0xFB && b >= 0x80 && c >= 0x80 && d >= 0x80
-                   && e >= 0x80) {
+        } else if (rest >= 4 && a >= 0xF8 && a <= 0xFB && b >= 0x80 && c >= 0x80 && d >= 0x80 &&
+                   e >= 0x80) {
             // No UTF-16 form exists for these: keep a visible replacement instead of nothing.
             *o++ = QChar(char16_t(0xFFFD));
             i += 5;

@@ -14,7 +14,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(std::string_view text)
+{
+    return {text.begin(), text.end()};
+}
 
 QByteArray Encode(CBlowFish& cipher, const std::vector<std::uint8_t>& input)
 {
@@ -85,7 +88,8 @@ TEST(Blowfish, AgreesWithPycryptodome)
             GTEST_SKIP() << "pycryptodome is not available";
         ASSERT_EQ(python.exitCode(), 0) << error.toStdString();
         CBlowFish cipher = Keyed(c.Key);
-        EXPECT_EQ(Encode(cipher, Bytes(c.Plain)), QByteArray::fromHex(python.readAllStandardOutput().trimmed()));
+        EXPECT_EQ(Encode(cipher, Bytes(c.Plain)),
+                  QByteArray::fromHex(python.readAllStandardOutput().trimmed()));
     }
 }
 
@@ -100,7 +104,8 @@ TEST(Blowfish, ShortKeysRepeatCyclically)
 TEST(Blowfish, PadsWithZerosAndDecodesBack)
 {
     CBlowFish cipher = Keyed("TestKey");
-    for (const std::size_t size : {std::size_t(1), std::size_t(5), std::size_t(8), std::size_t(9), std::size_t(17)}) {
+    for (const std::size_t size :
+         {std::size_t(1), std::size_t(5), std::size_t(8), std::size_t(9), std::size_t(17)}) {
         SCOPED_TRACE(size);
         std::vector<std::uint8_t> plain(size);
         for (std::size_t i = 0; i < size; ++i)
@@ -110,7 +115,8 @@ TEST(Blowfish, PadsWithZerosAndDecodesBack)
         QByteArray back(enciphered.size(), '\x55');
         cipher.Decode(reinterpret_cast<const std::uint8_t*>(enciphered.constData()),
                       reinterpret_cast<std::uint8_t*>(back.data()), std::size_t(enciphered.size()));
-        EXPECT_EQ(back.left(qsizetype(size)), QByteArray(reinterpret_cast<const char*>(plain.data()), qsizetype(size)));
+        EXPECT_EQ(back.left(qsizetype(size)),
+                  QByteArray(reinterpret_cast<const char*>(plain.data()), qsizetype(size)));
         EXPECT_EQ(back.mid(qsizetype(size)), QByteArray(back.size() - qsizetype(size), '\0'));
     }
 }
@@ -120,7 +126,8 @@ TEST(Blowfish, WorksInPlace)
     CBlowFish cipher = Keyed("TestKey");
     std::uint8_t buffer[16] = {'a', 'b', 'c', 'd', 'e', 0x55, 0x55, 0x55};
     cipher.Encode(buffer, buffer, 5);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(buffer), 8).toHex(), QByteArray("c4089dd9beeafe85"));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(buffer), 8).toHex(),
+              QByteArray("c4089dd9beeafe85"));
     cipher.Decode(buffer, buffer, 8);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(buffer), 8), QByteArray("abcde\0\0\0", 8));
 }

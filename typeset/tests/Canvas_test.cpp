@@ -4,8 +4,8 @@
 #include "ContextBitmap.h"
 #include "Document.h"
 #include "ItemKinds.h"
-#include "Typesetter.h"
 #include "TypesetLibrary.h"
+#include "Typesetter.h"
 
 #include <QFontDatabase>
 #include <QImage>
@@ -23,7 +23,10 @@ constexpr char kFontFile[] = "/usr/share/fonts/truetype/liberation2/LiberationSa
 class TypesetCanvas : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFile)); }
+    static void SetUpTestSuite()
+    {
+        QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFile));
+    }
 
     void SetUp() override
     {

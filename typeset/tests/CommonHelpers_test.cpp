@@ -27,9 +27,9 @@ TEST(CommonHelpers, ParsesNumbersLeniently)
         long double Value;
     };
     const Case cases[] = {
-        {u"1 234,5"_s, 12345}, {u"2E3"_s, 2000}, {u"--5"_s, 0}, {u"1.5e2"_s, 150},
-        {u"-3.25"_s, -3.25L}, {u"1.2.3"_s, 0}, {u""_s, 0}, {u"abc"_s, 0}, {u"5e-1"_s, 0.5L},
-        {u"1e99999"_s, 0}, {u"4-"_s, 0},
+        {u"1 234,5"_s, 12345}, {u"2E3"_s, 2000},  {u"--5"_s, 0}, {u"1.5e2"_s, 150},
+        {u"-3.25"_s, -3.25L},  {u"1.2.3"_s, 0},   {u""_s, 0},    {u"abc"_s, 0},
+        {u"5e-1"_s, 0.5L},     {u"1e99999"_s, 0}, {u"4-"_s, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text.toStdString());

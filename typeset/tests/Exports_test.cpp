@@ -29,8 +29,7 @@ protected:
         return binding;
     }
 
-    template <typename F>
-    static F Fn(const char* name)
+    template <typename F> static F Fn(const char* name)
     {
         for (std::size_t i = 0; i < std::size(kTypesetEntryPoints); ++i)
             if (std::strcmp(kTypesetEntryPoints[i], name) == 0)
@@ -162,7 +161,8 @@ TEST_F(TypesetModule, CipherPadsRoundTripsAndRefusesBadLengths)
     std::uint8_t buffer[32] = {'a', 'b', 'c', 'd', 'e', 0x55, 0x55, 0x55};
     EXPECT_EQ(TS(Typeset_Encode)(buffer, buffer, 0), 0u);
     EXPECT_EQ(TS(Typeset_Encode)(buffer, buffer, 5), 8u);
-    EXPECT_EQ(QByteArray(reinterpret_cast<char*>(buffer), 8).toHex(), QByteArray("c4089dd9beeafe85"));
+    EXPECT_EQ(QByteArray(reinterpret_cast<char*>(buffer), 8).toHex(),
+              QByteArray("c4089dd9beeafe85"));
     TS(Typeset_SetKey)(key, 0); // ignored: the key stays
     TS(Typeset_SetKey)(nullptr, 4);
     std::uint8_t out[32] = {};

@@ -75,7 +75,7 @@ TEST(ImageBuffer, RefusesWhatItCannotHave)
     small.SetMemoryLimit(100);
     EXPECT_EQ(small.GetFreeMemory(), 100u);
     EXPECT_EQ(small.AcquireImage(path, 40, 20, 0, 0), nullptr); // larger than the limit
-    EXPECT_TRUE(small.AddImage(&own)); // 40 + 4 rows of 12 bytes = 88
+    EXPECT_TRUE(small.AddImage(&own));                          // 40 + 4 rows of 12 bytes = 88
     EXPECT_EQ(small.GetUsedMemory(), 88u);
     EXPECT_FALSE(small.AddImage(&own));
     small.SetMemoryLimit(50);

@@ -37,9 +37,10 @@ TEST(ScalarProperty, ConvertsUnitsOnceToDevicePixels)
         double Pixels;
     };
     const Case cases[] = {
-        {u"2.5cm"_s, 300, 295}, {u"0.1mm"_s, 96, 1}, {u"0.5px"_s, 96, 0.5}, {u"1in"_s, 600, 600},
-        {u"10pt"_s, 96, 13}, {u"-3mm"_s, 300, -34}, {u"1,5mm"_s, 254, 150},
-        {u"1.5e2pt"_s, 72, 150}, {u"12px "_s, 96, 12}, {u"0"_s, 96, 0},
+        {u"2.5cm"_s, 300, 295}, {u"0.1mm"_s, 96, 1},     {u"0.5px"_s, 96, 0.5},
+        {u"1in"_s, 600, 600},   {u"10pt"_s, 96, 13},     {u"-3mm"_s, 300, -34},
+        {u"1,5mm"_s, 254, 150}, {u"1.5e2pt"_s, 72, 150}, {u"12px "_s, 96, 12},
+        {u"0"_s, 96, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text.toStdString());
@@ -102,8 +103,8 @@ TEST(ColorProperty, ReadsNamesAndLowerCaseHexOnly)
     };
     const Case cases[] = {
         {u"#ff0000"_s, u"#FF0000"_s}, {u"#FF0000"_s, u"#000000"_s}, {u"orange"_s, u"#FF8040"_s},
-        {u" teal "_s, u"#008080"_s}, {u"#fff"_s, u"#000000"_s}, {u"Red"_s, u"#000000"_s},
-        {u""_s, u"#000000"_s}, {u"#12345g"_s, u"#123450"_s},
+        {u" teal "_s, u"#008080"_s},  {u"#fff"_s, u"#000000"_s},    {u"Red"_s, u"#000000"_s},
+        {u""_s, u"#000000"_s},        {u"#12345g"_s, u"#123450"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text.toStdString());

@@ -1,8 +1,8 @@
 #include "CommonHelpers.h"
 #include "Document.h"
 #include "ItemKinds.h"
-#include "Typesetter.h"
 #include "TypesetLibrary.h"
+#include "Typesetter.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +125,7 @@ TEST(Tree, InheritsFontsAndAppliesClassesInOrder)
     EXPECT_EQ(Value(a, "fontsize"), u"14pt"_s);
     EXPECT_EQ(Value(a, "fontbold"), u"ON"_s);
     EXPECT_EQ(Value(a, "fontcolor"), u"#FF0000"_s); // through the parent's class
-    EXPECT_EQ(Value(a, "interln"), u"150pt"_s); // a bare number in a class is in points
+    EXPECT_EQ(Value(a, "interln"), u"150pt"_s);     // a bare number in a class is in points
     EXPECT_EQ(Value(bb, "fontsize"), u"8pt"_s);
     EXPECT_EQ(Value(p1, "class"), u"p"_s);
     EXPECT_EQ(Value(p1, "margin-bottom"), u"0.5ln"_s);
@@ -156,10 +156,12 @@ TEST(Tree, ResolvesUnitsAndPlacesHorizontally)
     TDocument::SetScale(1.0);
     b.Renderer.SetResolution(96);
     b.Renderer.Paginate(false);
-    auto box = [](std::uint32_t n) { return dynamic_cast<TRenderableItem*>(FindNode(n))->GetBoxRect(); };
+    auto box = [](std::uint32_t n) {
+        return dynamic_cast<TRenderableItem*>(FindNode(n))->GetBoxRect();
+    };
     EXPECT_EQ(box(At({0, 0})).left, 100); // width 0 is the whole parent, narrowed
     EXPECT_EQ(shapemath::RectWidth(box(At({0, 0}))), 800);
-    EXPECT_EQ(shapemath::RectWidth(box(At({0, 1}))), 800);            // narrowed to the content area
+    EXPECT_EQ(shapemath::RectWidth(box(At({0, 1}))), 800); // narrowed to the content area
     EXPECT_EQ(box(At({0, 2})).left, 899 - 300 - 10);
     EXPECT_EQ(box(At({0, 3})).left, 100 + 250);
     EXPECT_EQ(box(At({0, 4})).left, 1000 - 50);
@@ -173,9 +175,15 @@ TEST(Tree, RefusesBadMarkupAndKeepsWhatItHad)
     ASSERT_TRUE(r.LoadXML(good, sizeof good - 1));
     ASSERT_TRUE(r.BuildTree());
     const char* bad[] = {
-        "", "<document>", "<document><body></document>", "<a b='1' b='2'/>",
-        "<!DOCTYPE x [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><document><body>&e;</body></document>",
-        "<document><body>&unknown;</body></document>", "\xff\xfe<", "<document><body/></document><x/>",
+        "",
+        "<document>",
+        "<document><body></document>",
+        "<a b='1' b='2'/>",
+        "<!DOCTYPE x [<!ENTITY e SYSTEM "
+        "'file:///etc/passwd'>]><document><body>&e;</body></document>",
+        "<document><body>&unknown;</body></document>",
+        "\xff\xfe<",
+        "<document><body/></document><x/>",
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
@@ -205,4 +213,22 @@ TEST(Tree, LastHeadPageAndBodyCount)
     EXPECT_EQ(FindNode(1), nullptr);
     ASSERT_TRUE(b.Renderer.BuildTree());
     EXPECT_EQ(Dump(1), u"document(page(div,div))"_s);
+}
+
+TEST(Tree, ClassesNamedAfterElementsStyleOnlyElementsThatReadThem)
+{
+    const char* classes = R"(<head><style><class name="page" fontsize="30"/>
+        <class name="text" fontbold="on" align="sideways" valign="bottom"/></style></head>)";
+    Built without(
+        (std::string("<document>") + classes + "<body><p>bare</p><text>t</text></body></document>")
+            .c_str());
+    ASSERT_TRUE(without.Ok);
+    EXPECT_EQ(Value(At({0}), "fontsize"), u"10pt"_s);      // no page element: no class either
+    EXPECT_EQ(Value(At({0, 0, 0}), "fontbold"), u"OFF"_s); // bare text reads no element
+    EXPECT_EQ(Value(At({0, 1}), "fontbold"), u"ON"_s);
+    EXPECT_EQ(Value(At({0, 1}), "align"), u"LEFT"_s); // a keyword the class could not read
+    EXPECT_EQ(Value(At({0, 1}), "valign"), u"BOTTOM"_s);
+    Built with((std::string("<document>") + classes + "<page/><body/></document>").c_str());
+    ASSERT_TRUE(with.Ok);
+    EXPECT_EQ(Value(At({0}), "fontsize"), u"30pt"_s);
 }

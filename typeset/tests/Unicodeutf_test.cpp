@@ -51,12 +51,12 @@ TEST(Unicodeutf, DecoderDropsWhatItCannotRead)
         QString Wide;
     };
     const Case cases[] = {
-        {"418042", Units({0x41, 0x42})},  // lone continuation byte
-        {"41c3", Units({0x41})},          // lead byte at the end
-        {"c341", Units({0x41})},          // lead byte without its continuation
-        {"c080", Units({0})},             // overlong forms are taken as written
-        {"e282", QString()},              // truncated three-byte form
-        {"fcfdfeff41", Units({0x41})},    // bytes that never lead
+        {"418042", Units({0x41, 0x42})}, // lone continuation byte
+        {"41c3", Units({0x41})},         // lead byte at the end
+        {"c341", Units({0x41})},         // lead byte without its continuation
+        {"c080", Units({0})},            // overlong forms are taken as written
+        {"e282", QString()},             // truncated three-byte form
+        {"fcfdfeff41", Units({0x41})},   // bytes that never lead
         {"f8888080808041", Units({0xFFFD, 0x41})},
     };
     for (const auto& c : cases) {
