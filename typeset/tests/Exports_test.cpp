@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <dlfcn.h>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -181,4 +182,15 @@ TEST_F(TypesetModule, ScaleAcceptsOnlyPositiveNumbers)
         TS(Typeset_SetScale)(h, bad);
     TS(Typeset_SetScale)(99999, 2.0); // unknown handle: nothing happens
     TS(Typeset_FreeObject)(h);
+}
+
+TEST_F(TypesetModule, ExportsOnlyItsEntryPoints)
+{
+    void* module = dlopen(LG_BINARY_DIR "/typeset.so", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr);
+    EXPECT_NE(dlsym(module, "Typeset_CreateObject"), nullptr);
+    // The renderer's own classes stay inside: a host's copy never binds to them.
+    EXPECT_EQ(dlsym(module, "_Z10ReadMarkupPKcm"), nullptr);
+    EXPECT_EQ(dlsym(module, "_Z10Utf8ToWideRK10QByteArray"), nullptr);
+    dlclose(module);
 }
