@@ -1,5 +1,7 @@
 #include "CommonHelpers.h"
 
+#include "GeomArithmetic.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -172,3 +174,5 @@ QString ContentElementName(std::uint32_t code)
 {
     return NameOf(code, false);
 }
+
+std::int32_t TruncToInt(double value) { return shapemath::detail::Truncated(value); }

@@ -28,6 +28,9 @@ std::uint32_t ContentTypeOf(const QString& name);
 QString BlockElementName(std::uint32_t code);
 QString ContentElementName(std::uint32_t code);
 
+// Truncation toward zero into 32 bits; values beyond wrap or saturate instead of being undefined.
+std::int32_t TruncToInt(double value);
+
 inline double SafeQuotient(double a, double b)
 {
     return b == 0 ? 0 : a / b;

@@ -1,6 +1,7 @@
 #include "Document.h"
 
 #include "Canvas.h"
+#include "CommonHelpers.h"
 #include "ItemKinds.h"
 #include "Markup.h"
 
@@ -234,6 +235,6 @@ std::uint32_t TDocument::GetEffectiveResolution()
     const auto& s = Settings();
     std::uint32_t dpi = s.Device ? std::uint32_t(s.Device->Caps().DpiX) : s.Resolution;
     if (s.Scale != 1.0)
-        dpi = std::uint32_t(std::trunc(dpi * s.Scale));
+        dpi = std::uint32_t(TruncToInt(dpi * s.Scale));
     return dpi;
 }

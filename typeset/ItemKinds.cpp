@@ -9,17 +9,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int Trunc(double v)
-{
-    return int(std::trunc(v));
-}
 
 // Each edge moved inwards by its amount, truncated after the addition.
 shapemath::TRect Inset(const shapemath::TRect& r, double left, double top, double right,
                        double bottom)
 {
-    return {Trunc(r.left + left), Trunc(r.top + top), Trunc(r.right - right),
-            Trunc(r.bottom - bottom)};
+    return {TruncToInt(r.left + left), TruncToInt(r.top + top), TruncToInt(r.right - right),
+            TruncToInt(r.bottom - bottom)};
 }
 
 template <typename T> std::unique_ptr<TDocItem> Make(TDocItem* parent)
@@ -175,7 +171,7 @@ int TDocBlock::Measure()
         else
             sum += h;
     }
-    const int needed = Trunc(Padding.Bottom->GetValue() + Padding.Top->GetValue() +
+    const int needed = TruncToInt(Padding.Bottom->GetValue() + Padding.Top->GetValue() +
                              Border.Top->GetValue() + Border.Bottom->GetValue() + sum);
     if (needed > Height.GetValue())
         Height.SetValue(needed);

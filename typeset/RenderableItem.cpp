@@ -1,5 +1,6 @@
 #include "RenderableItem.h"
 
+#include "CommonHelpers.h"
 #include "Document.h"
 #include "ItemKinds.h"
 #include "KitImage.h"
@@ -18,10 +19,6 @@ constexpr QStringView kInherited[] = {
     u"fontitalic", u"textalign", u"textvalign", u"interln",  u"negativecoordinatesmode",
 };
 
-int Trunc(double v)
-{
-    return int(std::trunc(v));
-}
 
 } // namespace
 
@@ -135,7 +132,8 @@ void TRenderableItem::SelectFont()
         return;
     FontSpec font;
     font.Face = FontFace.Text();
-    font.Height = std::abs(Trunc(FontSize.GetValue()));
+    // Taken as positive; far beyond any real font size it is capped rather than wrapped.
+    font.Height = TruncToInt(std::min(std::fabs(FontSize.GetValue()), 32767.0));
     font.Weight = FontBold.IsOn() ? 700 : 400;
     font.Italic = FontItalic.IsOn();
     font.Underline = FontUnderline.IsOn();
@@ -171,12 +169,12 @@ std::uint16_t TRenderableItem::GetLineHeight()
 
 int TRenderableItem::GetInterlineExtra()
 {
-    return int(std::trunc(GetLineHeight() * (Interln.GetValue() - 100) / 100));
+    return TruncToInt(GetLineHeight() * (Interln.GetValue() - 100) / 100);
 }
 
 std::uint16_t TRenderableItem::GetLinePitch()
 {
-    return std::uint16_t(GetLineHeight() + GetInterlineExtra());
+    return std::uint16_t(std::int64_t(GetLineHeight()) + GetInterlineExtra());
 }
 
 TRenderableItem* TRenderableItem::GetParent() const
@@ -196,9 +194,9 @@ TRenderableItem* TRenderableItem::GetSiblingItem(int n) const
 
 shapemath::TRect TRenderableItem::GetBoxRect() const
 {
-    return {Trunc(Left.GetValue()), Trunc(Top.GetValue()),
-            Trunc(Left.GetValue() + Width.GetValue() - 1),
-            Trunc(Top.GetValue() + Height.GetValue() - 1)};
+    return {TruncToInt(Left.GetValue()), TruncToInt(Top.GetValue()),
+            TruncToInt(Left.GetValue() + Width.GetValue() - 1),
+            TruncToInt(Top.GetValue() + Height.GetValue() - 1)};
 }
 
 void TRenderableItem::PlaceHorizontally()
@@ -212,13 +210,13 @@ void TRenderableItem::PlaceHorizontally()
     }
     const shapemath::TRect c = parent->GetContentRect();
     shapemath::TRect o = GetOuterRect();
-    const int excess = RectWidth(o) - RectWidth(c);
+    const std::int64_t excess = std::int64_t(RectWidth(o)) - RectWidth(c);
     if (excess > 0) {
-        if (Width.GetValue() <= excess) {
+        if (Width.GetValue() <= double(excess)) {
             Width.SetValue(0);
             return;
         }
-        Width.SetValue(Width.GetValue() - excess);
+        Width.SetValue(Width.GetValue() - double(excess));
     }
     const shapemath::TRect b = GetBoxRect();
     o = GetOuterRect();
@@ -261,7 +259,7 @@ bool TRenderableItem::IsBreakable() const
 
 int TRenderableItem::GetRemainingHeight() const
 {
-    return std::max(0, GetOuterHeight() - int(ConsumedHeight));
+    return int(std::clamp<std::int64_t>(std::int64_t(GetOuterHeight()) - ConsumedHeight, 0, INT32_MAX));
 }
 
 bool TRenderableItem::IsTallerThanPage()
@@ -313,7 +311,9 @@ bool TRenderableItem::Paginate(const TPaginationContext*)
 
 int TRenderableItem::GetFittingHeight(int top, int bottom)
 {
-    return bottom < top ? 0 : std::min(GetRemainingHeight(), bottom - top + 1);
+    return bottom < top ? 0
+                        : int(std::min<std::int64_t>(GetRemainingHeight(),
+                                                     std::int64_t(bottom) - top + 1));
 }
 
 void TRenderableItem::ResetBreakState()
@@ -339,10 +339,10 @@ void TRenderableItem::BeginRotation()
         return;
     }
     FRotationBitmap->Clear(0x0000FF);
-    FSavedLeft = Trunc(Left.GetValue());
-    FSavedTop = Trunc(Top.GetValue());
-    Left.SetValue(box.left - outer.left);
-    Top.SetValue(box.top - outer.top);
+    FSavedLeft = TruncToInt(Left.GetValue());
+    FSavedTop = TruncToInt(Top.GetValue());
+    Left.SetValue(double(box.left) - outer.left);
+    Top.SetValue(double(box.top) - outer.top);
     FSavedCanvas = TDocument::GetCanvas();
     TDocument::SetCanvas(FRotationBitmap->GetDC());
 }
@@ -360,8 +360,8 @@ void TRenderableItem::EndRotation()
     const int height = image.Height();
     image.Rotate(double(Rotation.GetDegrees()));
     // Centred on the item's outer rectangle: the picture grew by the rotation.
-    const QPoint at(outer.left - (image.Width() - width) / 2,
-                    outer.top - (image.Height() - height) / 2);
+    const QPoint at(int(std::int64_t(outer.left) - (image.Width() - width) / 2),
+                    int(std::int64_t(outer.top) - (image.Height() - height) / 2));
     if (FSavedCanvas)
         image.Draw(*FSavedCanvas, at);
     FRotationBitmap.reset();

@@ -109,13 +109,13 @@ void TTypesetter::SetOption(std::uint32_t imageCacheMode)
 int TTypesetter::GetFirstPageWidth() const
 {
     const TPage* page = FDocument ? FDocument->GetPageItem(0) : nullptr;
-    return page ? int(std::trunc(page->Width.GetValue())) : 0;
+    return page ? TruncToInt(page->Width.GetValue()) : 0;
 }
 
 int TTypesetter::GetFirstPageHeight() const
 {
     const TPage* page = FDocument ? FDocument->GetPageItem(0) : nullptr;
-    return page ? int(std::trunc(page->Height.GetValue())) : 0;
+    return page ? TruncToInt(page->Height.GetValue()) : 0;
 }
 
 void TTypesetter::SetResolution(std::uint32_t value)
@@ -141,7 +141,7 @@ void TTypesetter::SetPhysicalHeight(std::uint32_t value)
 
 void TTypesetter::SetScale(double scale)
 {
-    if (!(scale > 0))
+    if (!(scale > 0) || !std::isfinite(scale))
         return;
     FScale = scale;
     if (FDocument)

@@ -232,3 +232,18 @@ TEST(Tree, ClassesNamedAfterElementsStyleOnlyElementsThatReadThem)
     ASSERT_TRUE(with.Ok);
     EXPECT_EQ(Value(At({0}), "fontsize"), u"30pt"_s);
 }
+
+TEST(Tree, HugeLengthsStayDefined)
+{
+    Built b(R"(<document><page width="1e300px" padding="-2147483648px"/><body>
+        <div width="4294967296px" margin="-1e308px" align="right" fontsize="1e40pt"/>
+        <div position="absolute" left="-1e300px" width="1e300px" align="center"/>
+        <p width="-2147483649px" interln="1e300"><text>x</text></p></body></document>)");
+    ASSERT_TRUE(b.Ok);
+    TDocument::SetResolution(96);
+    b.Renderer.SetResolution(96);
+    EXPECT_EQ(b.Renderer.Paginate(true), 1);
+    const auto* p = dynamic_cast<TRenderableItem*>(FindNode(At({0, 2})));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetRemainingHeight() >= 0, true);
+}
