@@ -6,7 +6,8 @@ function(lg_add_module name)
     set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
                           C_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
     target_link_options(${name} PRIVATE -Wl,-Bsymbolic)
-    # In clang's fuzz builds the sanitizer runtime comes with the loading program, not the module.
+    # clang links the sanitizer run-time into executables only, so a fuzz build's modules leave
+    # its symbols for the program to supply.
     if(NOT LG_BUILD_FUZZ)
         target_link_options(${name} PRIVATE -Wl,--no-undefined)
     endif()

@@ -32,9 +32,10 @@ QPen MakeQPen(const PenSpec& spec)
     if (width == 1) {
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
-        // GDI draws dashed pens wider than one pixel solid.
-        if (spec.Style != PenStyle::Solid)
-            pen.setDashPattern(kDashPatterns[static_cast<int>(spec.Style)]);
+        // GDI draws dashed pens wider than one pixel solid; unknown styles draw solid too.
+        const auto style = static_cast<std::size_t>(spec.Style);
+        if (style > 0 && style < std::size(kDashPatterns))
+            pen.setDashPattern(kDashPatterns[style]);
     } else {
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
@@ -361,4 +362,16 @@ void Canvas::DrawImage(const GdiRect& dest, const QImage& image, const QRect& so
 void Canvas::DrawImage(QPoint topLeft, const QImage& image)
 {
     d->Painter.drawImage(topLeft, image);
+}
+
+bool Canvas::StretchCopy(const GdiRect& dest, const Canvas& source, const GdiRect& sourceRect,
+                         bool smooth)
+{
+    const QImage* pixels = source.Image();
+    if (pixels == nullptr)
+        return false;
+    // Copying a canvas onto itself must read the pixels as they were before.
+    const QImage copy = pixels == d->Image ? pixels->copy() : QImage();
+    DrawImage(dest, copy.isNull() ? *pixels : copy, sourceRect.Pixels(), smooth);
+    return true;
 }

@@ -105,6 +105,10 @@ public:
     // halftone stretching), and an image at its own size with its alpha honoured.
     void DrawImage(const GdiRect& dest, const QImage& image, const QRect& source, bool smooth);
     void DrawImage(QPoint topLeft, const QImage& image);
+    // StretchBlt from another canvas. Only canvases over an image have pixels to give; false
+    // when source has none.
+    bool StretchCopy(const GdiRect& dest, const Canvas& source, const GdiRect& sourceRect,
+                     bool smooth);
 
 private:
     struct Private;

@@ -36,7 +36,8 @@ std::optional<Decoded> Decode(const QByteArray& bytes, int typeHint, QString& er
         QImageReader reader(&buffer, ImageFormat::QtReaderName(attempt));
         reader.setAutoTransform(false);
         QImage image;
-        if (reader.read(&image))
+        // Some readers report success with an empty picture (an MNG header with no frame).
+        if (reader.read(&image) && !image.isNull())
             return Decoded{image, type};
         error = reader.errorString();
     }

@@ -9,42 +9,6 @@ PixkitRegistry& PixkitRegistry::Instance()
     return registry;
 }
 
-std::uint32_t PixkitRegistry::AddImage(std::unique_ptr<KitImage> image)
-{
-    const std::uint32_t index = FNextIndex++;
-    FImages.emplace(index, std::move(image));
-    return index;
-}
-
-KitImage* PixkitRegistry::Image(std::uint32_t index) const
-{
-    const auto it = FImages.find(index);
-    return it == FImages.end() ? nullptr : it->second.get();
-}
-
-bool PixkitRegistry::DestroyImage(std::uint32_t index)
-{
-    return FImages.erase(index) > 0;
-}
-
-std::uint32_t PixkitRegistry::AddBitmap(std::unique_ptr<OffscreenBitmap> bitmap)
-{
-    const std::uint32_t index = FNextIndex++;
-    FBitmaps.emplace(index, std::move(bitmap));
-    return index;
-}
-
-OffscreenBitmap* PixkitRegistry::Bitmap(std::uint32_t index) const
-{
-    const auto it = FBitmaps.find(index);
-    return it == FBitmaps.end() ? nullptr : it->second.get();
-}
-
-bool PixkitRegistry::DestroyBitmap(std::uint32_t index)
-{
-    return FBitmaps.erase(index) > 0;
-}
-
 OffscreenBitmap* PixkitRegistry::BitmapOfHandle(const void* handle) const
 {
     if (handle == nullptr)

@@ -1,5 +1,6 @@
 // Pixel tests pinning the device-context edge rules on an image.
 #include "Canvas.h"
+#include "Pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -131,12 +132,7 @@ TEST(CanvasShapes, EllipseAndFullArcStayInsideTheRectangle)
             else
                 c.Ellipse({5, 5, 35, 25});
         }
-        QRect drawn;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) != qRgb(255, 255, 255))
-                    drawn |= QRect(x, y, 1, 1);
-        EXPECT_EQ(drawn, QRect(QPoint(5, 5), QPoint(34, 24)));
+        EXPECT_EQ(Inked(image), QRect(QPoint(5, 5), QPoint(34, 24)));
         // An arc draws the outline only, an ellipse fills with the brush.
         EXPECT_EQ(image.pixel(20, 15) == qRgb(0, 0, 0), !arc);
     }
@@ -152,7 +148,8 @@ TEST(CanvasShapes, DashedPenHasGapsUnlessWide)
     };
     for (const Case& k : {Case{PenStyle::Solid, 1, false}, Case{PenStyle::Dash, 1, true},
                           Case{PenStyle::Dot, 0, true}, Case{PenStyle::DashDot, 1, true},
-                          Case{PenStyle::DashDotDot, 1, true}, Case{PenStyle::Dash, 3, false}}) {
+                          Case{PenStyle::DashDotDot, 1, true}, Case{PenStyle::Dash, 3, false},
+                          Case{static_cast<PenStyle>(9), 1, false}}) {
         SCOPED_TRACE(testing::Message() << int(k.Style) << " width " << k.Width);
         QImage image(80, 9, QImage::Format_RGB32);
         image.fill(Qt::white);

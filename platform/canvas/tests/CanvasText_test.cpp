@@ -1,5 +1,6 @@
 #include "Canvas.h"
 #include "FontResolver.h"
+#include "Pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Columns (x range) of non-white pixels, or an empty rectangle.
-QRect Inked(const QImage& image)
-{
-    QRect inked;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                inked |= QRect(x, y, 1, 1);
-    return inked;
-}
 
 TEST(CanvasFonts, WindowsFacesMapToMetricCompatibleFaces)
 {

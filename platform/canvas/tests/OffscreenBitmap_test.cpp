@@ -26,6 +26,25 @@ TEST(OffscreenBitmap, ClearDrawAndStretchOntoATarget)
     EXPECT_EQ(target.pixel(7, 3), qRgb(255, 255, 255));
 }
 
+TEST(OffscreenBitmap, TakesACopyOfAnImageCanvas)
+{
+    QImage page(10, 6, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    Canvas pageCanvas(page);
+    pageCanvas.SetWorldShift({3, 0}); // the source is read in device pixels
+    pageCanvas.FillRect({0, 0, 2, 6}, Qt::blue);
+    OffscreenBitmap bitmap(10, 6);
+    ASSERT_TRUE(bitmap.GetCanvas()->StretchCopy({0, 0, 10, 6}, pageCanvas, {0, 0, 10, 6}, false));
+    EXPECT_EQ(bitmap.Image().pixel(3, 3), qRgb(0, 0, 255));
+    EXPECT_EQ(bitmap.Image().pixel(0, 3), qRgb(255, 255, 255));
+    EXPECT_TRUE(pageCanvas.StretchCopy({0, 0, 5, 6}, pageCanvas, {5, 0, 10, 6}, false));
+    EXPECT_EQ(page.pixel(0, 0), qRgb(255, 255, 255)); // copied from the right half
+
+    QImage none;
+    Canvas printerLike(none, CanvasKind::Printer, DeviceCaps{});
+    EXPECT_FALSE(bitmap.GetCanvas()->StretchCopy({0, 0, 10, 6}, printerLike, {0, 0, 10, 6}, false));
+}
+
 TEST(OffscreenBitmap, RejectsBadSizesAndDepths)
 {
     for (const auto& [w, h, bpp] : {std::tuple{0, 5, 24}, {5, -1, 24}, {5, 5, 8}, {5, 5, 1}}) {

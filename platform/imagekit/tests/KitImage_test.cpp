@@ -112,6 +112,8 @@ TEST(KitImage, BadInputFailsAndKeepsTheImage)
     EXPECT_FALSE(image.Load(u"/nonexistent/file.png"_s));
     EXPECT_FALSE(image.LoadFromMemory(QByteArray()));
     EXPECT_FALSE(image.LoadFromMemory("not an image at all"));
+    // An MNG signature followed by zeros: its reader answers success with an empty image.
+    EXPECT_FALSE(image.LoadFromMemory(QByteArray::fromBase64("ik1ORw0KGgoAAAAAAAAAAAAAAAAAAAA=")));
     EXPECT_EQ(image.Width(), 5);
     // Every truncation of a valid file is read without crashing.
     const QByteArray gif = *KitImage(Sample(9, 7)).Encode(ImageFormat::kGif);

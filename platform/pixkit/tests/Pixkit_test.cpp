@@ -30,7 +30,7 @@ protected:
 
     // The entry point of that name, typed as the header declares it.
     template <typename F>
-    static F* Entry(F*, std::string_view name)
+    static F* Entry(std::string_view name)
     {
         for (std::size_t i = 0; i < std::size(kPixkitEntryPoints); ++i)
             if (name == kPixkitEntryPoints[i])
@@ -41,7 +41,7 @@ protected:
 };
 
 // The entry point by its own name (the one macro here: it needs the name as text too).
-#define LG_PIXKIT(name) Entry(&name, #name)
+#define LG_PIXKIT(name) Entry<decltype(name)>(#name)
 
 QByteArray PngOf(const QImage& image)
 {
