@@ -75,45 +75,73 @@ public:
 
 } // namespace
 
-QString GTL_LngStrW(const char* section, const char* key, const QStringList& args)
+namespace {
+
+// One look-up: the library fills a result buffer; unbound, the text is empty.
+template <typename Call> QString WideLookUp(const QStringList& args, Call call)
 {
     if (!Guilingo().IsBound())
         return {};
     const PackedArgs<QString, char16_t> packed(args);
     return Wide(Result<char16_t>([&](char16_t* result, unsigned size) {
-        GTL(GTL_GetStringW)(section, key, packed.List(), packed.Count, result, size);
+        call(packed.List(), packed.Count, result, size);
     }));
 }
 
-QString GTL_LngStrW_2(std::uint32_t shell, const char* section, const char* key,
-                      const QStringList& args)
-{
-    if (!Guilingo().IsBound())
-        return {};
-    const PackedArgs<QString, char16_t> packed(args);
-    return Wide(Result<char16_t>([&](char16_t* result, unsigned size) {
-        GTL(GTL_GetStringW_2)(shell, section, key, packed.List(), packed.Count, result, size);
-    }));
-}
-
-QString GTL_LngStrW(int textId, const QStringList& args)
-{
-    if (!Guilingo().IsBound())
-        return {};
-    const PackedArgs<QString, char16_t> packed(args);
-    return Wide(Result<char16_t>([&](char16_t* result, unsigned size) {
-        GTL(GTL_GetStringResW)(textId, packed.List(), packed.Count, result, size);
-    }));
-}
-
-QByteArray GTL_LngStr(const char* section, const char* key, const QList<QByteArray>& args)
+template <typename Call> QByteArray NarrowLookUp(const QList<QByteArray>& args, Call call)
 {
     if (!Guilingo().IsBound())
         return {};
     const PackedArgs<QByteArray, char> packed(args);
     return QByteArray(Result<char>([&](char* result, unsigned size) {
-                          GTL(GTL_GetString)(section, key, packed.List(), packed.Count, result, size);
+                          call(packed.List(), packed.Count, result, size);
                       }).data());
+}
+
+} // namespace
+
+QString GTL_LngStrW(const char* section, const char* key, const QStringList& args)
+{
+    return WideLookUp(args, [&](auto list, unsigned count, char16_t* result, unsigned size) {
+        GTL(GTL_GetStringW)(section, key, list, count, result, size);
+    });
+}
+
+QString GTL_LngStrW_2(std::uint32_t shell, const char* section, const char* key,
+                      const QStringList& args)
+{
+    return WideLookUp(args, [&](auto list, unsigned count, char16_t* result, unsigned size) {
+        GTL(GTL_GetStringW_2)(shell, section, key, list, count, result, size);
+    });
+}
+
+QString GTL_LngStrW(int textId, const QStringList& args)
+{
+    return WideLookUp(args, [&](auto list, unsigned count, char16_t* result, unsigned size) {
+        GTL(GTL_GetStringResW)(textId, list, count, result, size);
+    });
+}
+
+QByteArray GTL_LngStr(const char* section, const char* key, const QList<QByteArray>& args)
+{
+    return NarrowLookUp(args, [&](auto list, unsigned count, char* result, unsigned size) {
+        GTL(GTL_GetString)(section, key, list, count, result, size);
+    });
+}
+
+QByteArray GTL_LngStr_2(std::uint32_t shell, const char* section, const char* key,
+                        const QList<QByteArray>& args)
+{
+    return NarrowLookUp(args, [&](auto list, unsigned count, char* result, unsigned size) {
+        GTL(GTL_GetString_2)(shell, section, key, list, count, result, size);
+    });
+}
+
+QByteArray GTL_LngStr(int textId, const QList<QByteArray>& args)
+{
+    return NarrowLookUp(args, [&](auto list, unsigned count, char* result, unsigned size) {
+        GTL(GTL_GetStringRes)(textId, list, count, result, size);
+    });
 }
 
 QByteArray GTL_GetSectionName2(std::uint32_t section)

@@ -25,6 +25,9 @@ QString GTL_LngStrW_2(std::uint32_t shell, const char* section, const char* key,
 QString GTL_LngStrW(int textId, const QStringList& args = {});
 // 8-bit look-ups: the same texts in the system code page.
 QByteArray GTL_LngStr(const char* section, const char* key, const QList<QByteArray>& args = {});
+QByteArray GTL_LngStr_2(std::uint32_t shell, const char* section, const char* key,
+                        const QList<QByteArray>& args = {});
+QByteArray GTL_LngStr(int textId, const QList<QByteArray>& args = {});
 
 QByteArray GTL_GetSectionName2(std::uint32_t section);
 QByteArray GTL_GetValueName2(std::uint32_t section, std::uint32_t value);

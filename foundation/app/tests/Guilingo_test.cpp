@@ -34,7 +34,11 @@ TEST_F(GuilingoTest, LookUpsWithArguments)
     EXPECT_EQ(GTL_LngStrW_2(0, "MAIN", "Greeting", {u"Ewa"_s}), u"Dzień dobry, Ewa!"_s);
     EXPECT_EQ(GTL_LngStrW_2(77, "MAIN", "Greeting"), QString());
     EXPECT_EQ(GTL_LngStr("MAIN", "Greeting", {"Jan"}), QByteArray("Dzie\xf1 dobry, Jan!"));
+    EXPECT_EQ(GTL_LngStr_2(0, "MAIN", "Two", {"x", "y"}), "x i y");
+    EXPECT_EQ(GTL_LngStrW(12345), QString()); // the program carries no string table here
     EXPECT_EQ(GTL_GetListItemW2("MAIN", "Colors", 1), u"zielony"_s);
+    EXPECT_EQ(GTL_GetSectionName2(unsigned(LG_ENTRY(Guilingo(), GTL_GetSectionIndex)("Padded"))),
+              "Padded");
 }
 
 TEST_F(GuilingoTest, FoundationTextsComeFromTheLibrary)
