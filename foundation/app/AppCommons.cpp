@@ -6,16 +6,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#ifndef LG_PUBLISHER_SALES_EMAIL
-#define LG_PUBLISHER_SALES_EMAIL "sprzedaz@varsona.pl"
-#endif
-#ifndef LG_PUBLISHER_DEVELOPMENT_EMAIL
-#define LG_PUBLISHER_DEVELOPMENT_EMAIL "programisci@varsona.pl"
-#endif
-#ifndef LG_PUBLISHER_WEBSITE
-#define LG_PUBLISHER_WEBSITE "www.varsona.pl"
-#endif
-
+// The maker's addresses are configuration values of the build (CMake cache variables).
 #define LG_UTF16(s) LG_UTF16_(s)
 #define LG_UTF16_(s) u##s
 
