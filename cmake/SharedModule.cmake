@@ -5,7 +5,12 @@ function(lg_add_module name)
     add_library(${name} MODULE ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
                           C_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-    target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+    target_link_options(${name} PRIVATE -Wl,-Bsymbolic)
+    # clang leaves the sanitizer run-time out of shared objects (the fuzz build): the executable
+    # brings it, so undefined references are checked everywhere else only.
+    if(NOT LG_BUILD_FUZZ)
+        target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    endif()
     target_link_libraries(${name} PRIVATE project_options)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/platform/export)
 endfunction()

@@ -248,6 +248,8 @@ void XMLParser::StartTag(std::vector<XMLElement*>& stack, std::unique_ptr<XMLEle
                 return std::all_of(c.FText.begin(), c.FText.end(), [](char ch) { return Is(ch, kSpace); });
             });
         element->FParent = &parent;
+        if (parent.FChildren.empty())
+            parent.FChildren.reserve(4); // rows of a result set: fewer regrowths
         parent.FChildren.push_back(std::move(owned));
     }
     // No white space is needed after an attribute's closing quote: a name ends only where the

@@ -1,4 +1,5 @@
 #include "TempDir.h"
+#include "TextcodecCore.h"
 #include "XML.h"
 
 #include <QProcess>
@@ -329,4 +330,24 @@ TEST(XMLWriter, SavesAtomicallyAndLoadsBack)
     ASSERT_TRUE(back.Load(dir.File(u"out.xml"_s)).Ok());
     EXPECT_EQ(back.GetRootElement()->GetVariableValue("v"), "ą\r\n");
     EXPECT_THROW(back.Load(dir.File(u"missing.xml"_s)), EFOpenError);
+}
+
+// Object documents are written as lines with values escaped by textcodec's entity filter; the
+// reader must give back exactly the text that went in.
+TEST(XMLReader, ReadsValuesEscapedByTheEntityFilter)
+{
+    const std::u16string values[] = {
+        u"Zażółć gęślą jaźń", u"& < > \" '", u"a\r\nb\tc\rd\n", u" x ", u"\U0001F600", u"",
+    };
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<object>\r\n<record listcount=\"6\" >\r\n";
+    for (const auto& v : values)
+        text += "<fld column=\"1\" value=\"" + textcodec::Utf16ToUtf8(textcodec::FilterEntitiesIn(v)) + "\" />\r\n";
+    text += "</record>\r\n</object>\r\n";
+    EXPECT_TRUE(XmllintAccepts(text)) << text;
+    XML doc;
+    ASSERT_TRUE(doc.Parse(text).Ok()) << doc.ParseStatus().Message().toStdString();
+    const XMLElement& record = doc.GetRootElement()->GetChild(0);
+    ASSERT_EQ(record.GetChildrenNum(), std::size(values));
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        EXPECT_EQ(record.GetChild(i).GetVariableValue("value"), textcodec::Utf16ToUtf8(values[i]));
 }
