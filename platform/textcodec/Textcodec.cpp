@@ -164,7 +164,7 @@ LG_EXPORT int Textcodec_CodeToCharset(unsigned char code, char* buffer, int size
         const std::string_view name = CodeToCharset(code);
         const std::size_t room = (size == 0 ? 256 : std::size_t(size)) - 1;
         const std::size_t n = std::min(name.size(), room);
-        std::memcpy(buffer, name.data(), n);
+        name.substr(0, n).copy(buffer, n);
         buffer[n] = 0;
         return int(n);
     });
