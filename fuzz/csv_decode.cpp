@@ -9,19 +9,24 @@
 #include <string_view>
 #include <vector>
 
+namespace {
+
+// Lines as the callers cut them: at every CR LF pair.
+std::vector<std::string_view> Lines(std::string_view text)
+{
+    const std::vector<std::string_view> lines = Lines(text);
+    return lines;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 1)
         return 0;
     const char separator = static_cast<char>(data[0]);
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", start)) {
-        lines.push_back(text.substr(start, at - start));
-        start = at + 2;
-    }
-    lines.push_back(text.substr(start));
+    const std::vector<std::string_view> lines = Lines(text);
 
     std::size_t position = 0;
     while (position < lines.size()) {
@@ -33,13 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         std::vector<std::string_view> views(values.begin(), values.end());
         const std::string line = textcodec::CsvEncodeValues(views, separator);
-        std::vector<std::string_view> again;
-        std::size_t s = 0;
-        for (std::size_t at = line.find("\r\n"); at != std::string::npos; at = line.find("\r\n", s)) {
-            again.push_back(std::string_view(line).substr(s, at - s));
-            s = at + 2;
-        }
-        again.push_back(std::string_view(line).substr(s));
+        const std::vector<std::string_view> again = Lines(line);
         std::size_t p = 0;
         if (textcodec::CsvDecodeValues(again, p, separator) != values || p != again.size())
             std::abort();

@@ -313,32 +313,9 @@ void XMLParser::Attribute(XMLElement& element)
     if (quote != '"' && quote != '\'')
         Fail(XMLError::BadAttribute, FPos);
     const char* start = ++FPos;
-    bool plain = true;
-    while (true) {
-        while (FPos < FEnd && !Is(*FPos, kAttrStop))
-            ++FPos;
-        if (FPos == FEnd)
-            Fail(XMLError::Unclosed, FPos);
-        const char c = *FPos;
-        if (c == quote)
-            break;
-        if (c == '<')
-            Fail(XMLError::BadAttribute, FPos);
-        if (Is(c, kBadControl))
-            Fail(XMLError::BadCharacter, FPos);
-        if (c == '&') {
-            char32_t code = 0;
-            const std::size_t n = DecodeReference(std::string_view(FPos, std::size_t(FEnd - FPos)), code);
-            if (n == 0)
-                Fail(XMLError::BadReference, FPos);
-            FPos += n;
-            plain = false;
-            continue;
-        }
-        if (c == '\r' || c == '\n' || c == '\t')
-            plain = false;
-        ++FPos; // the other quote
-    }
+    const bool plain = ScanRun(kAttrStop, quote);
+    if (FPos == FEnd)
+        Fail(XMLError::Unclosed, FPos);
     auto& v = element.FVariables.emplace_back(XMLParserKey());
     v.FName = name;
     if (plain) {
@@ -350,15 +327,15 @@ void XMLParser::Attribute(XMLElement& element)
     ++FPos; // closing quote
 }
 
-void XMLParser::Text(XMLElement& element)
+bool XMLParser::ScanRun(CharClass stops, char end)
 {
     const char* start = FPos;
     bool plain = true;
     while (true) {
-        while (FPos < FEnd && !Is(*FPos, kTextStop))
+        while (FPos < FEnd && !Is(*FPos, stops))
             ++FPos;
-        if (FPos == FEnd || *FPos == '<')
-            break;
+        if (FPos == FEnd || *FPos == end)
+            return plain;
         const char c = *FPos;
         if (Is(c, kBadControl))
             Fail(XMLError::BadCharacter, FPos);
@@ -371,12 +348,20 @@ void XMLParser::Text(XMLElement& element)
             plain = false;
             continue;
         }
-        if (c == '>' && FPos - start >= 2 && FPos[-1] == ']' && FPos[-2] == ']')
+        if (c == '<') // in an attribute value
+            Fail(XMLError::BadAttribute, FPos);
+        if (c == '>' && FPos - start >= 2 && FPos[-1] == ']' && FPos[-2] == ']') // in text
             Fail(XMLError::BadCData, FPos - 2);
-        if (c == '\r')
+        if (c == '\r' || c == '\n' || c == '\t')
             plain = false;
-        ++FPos;
+        ++FPos; // '>' in text, the other quote in a value
     }
+}
+
+void XMLParser::Text(XMLElement& element)
+{
+    const char* start = FPos;
+    const bool plain = ScanRun(kTextStop, '<');
     if (std::all_of(start, FPos, [](char c) { return Is(c, kSpace); })) {
         if (!element.FChildren.empty())
             return;

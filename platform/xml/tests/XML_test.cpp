@@ -103,6 +103,13 @@ TEST(XMLReader, NormalisesLineEnds)
     EXPECT_EQ(a.GetContentText(0), "x\ny\nz\r");
 }
 
+TEST(XMLReader, GreaterThanAfterCDataIsText)
+{
+    XML doc;
+    ASSERT_TRUE(doc.Parse("<a><![CDATA[x]]>]>]]</a>").Ok()) << doc.ParseStatus().Message().toStdString();
+    EXPECT_EQ(doc.GetRootElement()->GetContentText(0), "]>]]");
+}
+
 TEST(XMLReader, TextEndsAtFirstZeroByte)
 {
     XML doc;
