@@ -325,6 +325,7 @@ TEST(XMLWriter, EditsKeepTextPositions)
     EXPECT_TRUE(root.RemoveVariable("k"));
     EXPECT_FALSE(root.RemoveVariable("k"));
     EXPECT_NE(doc.Serialize().find("<a>x<c/></a>"), std::string::npos);
+    EXPECT_TRUE(XmllintAccepts(doc.Serialize()));
 }
 
 TEST(XMLWriter, SavesAtomicallyAndLoadsBack)
@@ -333,6 +334,7 @@ TEST(XMLWriter, SavesAtomicallyAndLoadsBack)
     XML doc;
     doc.SetRootElement("r").SetVariable("v", "ą\r\n");
     doc.Save(dir.File(u"out.xml"_s));
+    EXPECT_TRUE(XmllintAccepts(dir.Read(u"out.xml"_s).toStdString()));
     XML back;
     ASSERT_TRUE(back.Load(dir.File(u"out.xml"_s)).Ok());
     EXPECT_EQ(back.GetRootElement()->GetVariableValue("v"), "ą\r\n");
