@@ -14,7 +14,13 @@ namespace {
 // Lines as the callers cut them: at every CR LF pair.
 std::vector<std::string_view> Lines(std::string_view text)
 {
-    const std::vector<std::string_view> lines = Lines(text);
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", start)) {
+        lines.push_back(text.substr(start, at - start));
+        start = at + 2;
+    }
+    lines.push_back(text.substr(start));
     return lines;
 }
 
