@@ -238,7 +238,9 @@ TEST(TextcodecCsv, EncodeQuotesWhatNeedsIt)
     EXPECT_EQ(CsvEncodeValues(special, ';'), "a,b;\"say \"\"hi\"\"\";\"two\r\nlines\";\"semi;colon\"");
     EXPECT_EQ(CsvEncodeValues({}, ','), "");
     const std::string_view one[] = {""};
-    EXPECT_EQ(CsvEncodeValues(one, '\t'), "");
+    EXPECT_EQ(CsvEncodeValues(one, '\t'), "\"\"") << "not an empty line, which has no values";
+    const std::string_view two[] = {"", ""};
+    EXPECT_EQ(CsvEncodeValues(two, '\t'), "\t");
 }
 
 TEST(TextcodecCsv, DecodeFollowsRecordsOverLines)
