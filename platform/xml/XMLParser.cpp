@@ -386,11 +386,17 @@ void XMLParser::FlushPending(XMLElement& element)
 
 void XMLParser::AddContent(XMLElement& element, const char* start, const char* stop, bool plain)
 {
-    auto& c = element.FContents.emplace_back(XMLParserKey());
+    // Text on both sides of a processing instruction (which is not kept) is one run of text.
+    const bool joins = !element.FContents.empty() &&
+                       element.FContents.back().FOrder + 1 == element.FMiscCount &&
+                       element.FContents.back().FPosition == element.FChildren.size();
+    XMLContent& c = joins ? element.FContents.back() : element.FContents.emplace_back(XMLParserKey());
     if (plain)
-        c.FText.assign(start, std::size_t(stop - start));
+        c.FText.append(start, std::size_t(stop - start));
     else
         AppendDecoded(c.FText, start, stop, false);
-    c.FPosition = element.FChildren.size();
-    c.FOrder = element.NextOrder();
+    if (!joins) {
+        c.FPosition = element.FChildren.size();
+        c.FOrder = element.NextOrder();
+    }
 }

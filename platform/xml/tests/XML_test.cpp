@@ -103,6 +103,18 @@ TEST(XMLReader, NormalisesLineEnds)
     EXPECT_EQ(a.GetContentText(0), "x\ny\nz\r");
 }
 
+TEST(XMLReader, ProcessingInstructionsAreSkippedAndTextAroundThemJoins)
+{
+    XML doc;
+    ASSERT_TRUE(doc.Parse("<?pi before?><a>x<?pi data?>y&#10;<?pi?> <b/></a><?pi after?>").Ok());
+    const XMLElement& a = *doc.GetRootElement();
+    ASSERT_EQ(a.GetContents().size(), 1u);
+    EXPECT_EQ(a.GetContentText(0), "xy\n") << "the blank before <b/> is layout";
+    EXPECT_EQ(ParseOf("<a><?xml version=\"1.0\"?></a>").Error, XMLError::BadProcessingInstruction);
+    EXPECT_EQ(ParseOf("<a><?pi</a>").Error, XMLError::BadProcessingInstruction);
+    EXPECT_EQ(ParseOf("<a><?pi x</a>").Error, XMLError::Unclosed);
+}
+
 TEST(XMLReader, GreaterThanAfterCDataIsText)
 {
     XML doc;
