@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Byte streams in place of the run-time library's TStream family. Positions and counts are bytes.
+enum TSeekOrigin
+{
+    soBeginning,
+    soCurrent,
+    soEnd
+};
+
+class TStream
+{
+public:
+    virtual ~TStream() = default;
+
+    // Reads up to count bytes at the position and returns how many were read (0 at the end).
+    virtual qint64 Read(void* buffer, qint64 count) = 0;
+    // Writes count bytes at the position and returns how many were written.
+    virtual qint64 Write(const void* buffer, qint64 count) = 0;
+    // Returns the new position. A position before 0 throws EStreamError; past the end is allowed
+    // (a read there gives 0 bytes, a write extends the stream, the gap reading as zero bytes).
+    virtual qint64 Seek(qint64 offset, TSeekOrigin origin) = 0;
+    virtual qint64 Size() const = 0;
+    // Truncates or extends; a position beyond the new size moves to the new end.
+    virtual void SetSize(qint64 newSize) = 0;
+
+    qint64 Position() const;
+    void SetPosition(qint64 position) { Seek(position, soBeginning); }
+
+    // Exactly count bytes or EReadError / EWriteError.
+    void ReadBuffer(void* buffer, qint64 count);
+    void WriteBuffer(const void* buffer, qint64 count);
+    // Copies count bytes from source's position; count 0 copies the whole source from its start.
+    // Returns the number of bytes copied; a short source throws EReadError.
+    qint64 CopyFrom(TStream& source, qint64 count);
+
+    // Everything from the position to the end, leaving the position at the end.
+    QByteArray ReadAll();
+
+protected:
+    TStream() = default;
+    TStream(const TStream&) = default;
+    TStream& operator=(const TStream&) = default;
+};
+
+// A stream over a byte array in memory.
+class TMemoryStream : public TStream
+{
+public:
+    TMemoryStream() = default;
+    explicit TMemoryStream(QByteArray bytes) : FData(std::move(bytes)) {}
+
+    qint64 Read(void* buffer, qint64 count) override;
+    qint64 Write(const void* buffer, qint64 count) override;
+    qint64 Seek(qint64 offset, TSeekOrigin origin) override;
+    qint64 Size() const override { return FData.size(); }
+    void SetSize(qint64 newSize) override;
+
+    void Clear();
+    const char* Memory() const { return FData.constData(); }
+    char* Memory() { return FData.data(); }
+    // The whole content, whatever the position.
+    const QByteArray& Bytes() const { return FData; }
+
+    // The whole content of source (read from its start); the position is then 0.
+    void LoadFromStream(TStream& source);
+    // Writes the whole content at the target's position.
+    void SaveToStream(TStream& target) const;
+    // Throws EFOpenError (path and reason) when the file cannot be read.
+    void LoadFromFile(const QString& path);
+    // Replaces the file whole through AtomicWriteFile.
+    void SaveToFile(const QString& path) const;
+
+private:
+    QByteArray FData;
+    qint64 FPosition = 0;
+};
+
+// File open modes; fmCreate makes a new empty file (or empties an existing one).
+enum TFileMode
+{
+    fmOpenRead,
+    fmOpenWrite,
+    fmOpenReadWrite,
+    fmCreate
+};
+
+// A stream over an open file. It writes in place: files holding user data are written whole with
+// TMemoryStream::SaveToFile or AtomicWriteFile instead.
+class TFileStream : public TStream
+{
+public:
+    // Throws EFOpenError, or EFCreateError for fmCreate, naming the file and the reason.
+    TFileStream(const QString& path, TFileMode mode);
+    ~TFileStream() override;
+    TFileStream(const TFileStream&) = delete;
+    TFileStream& operator=(const TFileStream&) = delete;
+
+    qint64 Read(void* buffer, qint64 count) override;
+    qint64 Write(const void* buffer, qint64 count) override;
+    qint64 Seek(qint64 offset, TSeekOrigin origin) override;
+    qint64 Size() const override;
+    void SetSize(qint64 newSize) override;
+    const QString& FileName() const { return FFileName; }
+
+private:
+    QString FFileName;
+    int FHandle = -1;
+};
+
+// A file's whole content; throws EFOpenError or EReadError naming the file and the reason.
+QByteArray ReadWholeFile(const QString& path);

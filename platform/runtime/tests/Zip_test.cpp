@@ -1,0 +1,151 @@
+#include "Exception.h"
+#include "Hash.h"
+#include "RunTool.h"
+#include "TempDir.h"
+#include "Zip.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray SampleContent()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 5000; ++i)
+        bytes += "LG1260VR26 wiersz " + QByteArray::number(i) + " zażółć\r\n";
+    bytes.append('\0');
+    return bytes;
+}
+
+// Makes an archive with python's zipfile: entries as name, method, content (hex).
+QByteArray PythonZip(const QString& entries)
+{
+    const QString script =
+        u"import io, sys, zipfile\n"
+        "buf = io.BytesIO()\n"
+        "with zipfile.ZipFile(buf, 'w') as z:\n"
+        "    for name, method, data in "_s +
+        entries +
+        u":\n"
+        "        z.writestr(zipfile.ZipInfo(name), bytes.fromhex(data), compress_type=method)\n"
+        "sys.stdout.buffer.write(buf.getvalue())\n"_s;
+    const ToolResult r = RunTool(u"python3"_s, {u"-c"_s, script});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err.constData();
+    return r.Out;
+}
+
+} // namespace
+
+TEST(Zip, SingleEntryArchiveIsStandard)
+{
+    TempDir dir;
+    const QByteArray content = SampleContent();
+    const QString name = QString::fromLatin1(Md5Hex("2026-12-17 10:00:00"));
+    const QString path = dir.File(u"lg.bck"_s);
+    WriteZipFile(path, name, content);
+
+    const ToolResult unzip = RunTool(u"unzip"_s, {u"-t"_s, path});
+    EXPECT_EQ(unzip.ExitCode, 0) << unzip.Out.constData() << unzip.Err.constData();
+
+    const ToolResult py = RunTool(
+        u"python3"_s, {u"-c"_s,
+                       u"import sys, zipfile, hashlib\n"
+                       "z = zipfile.ZipFile(sys.argv[1])\n"
+                       "assert z.testzip() is None\n"
+                       "i = z.infolist()\n"
+                       "assert len(i) == 1 and i[0].compress_type == zipfile.ZIP_DEFLATED, i\n"
+                       "print(i[0].filename, hashlib.sha256(z.read(i[0])).hexdigest())\n"_s,
+                       path});
+    ASSERT_EQ(py.ExitCode, 0) << py.Err.constData();
+    EXPECT_EQ(py.Out.trimmed(), name.toLatin1() + ' ' + Sha256Hex(content));
+
+    const ZipReader reader = ZipReader::FromFile(path);
+    ASSERT_EQ(reader.Count(), 1);
+    const ZipEntryInfo info = reader.Entry(0);
+    EXPECT_EQ(info.Name, name);
+    EXPECT_EQ(info.Size, content.size());
+    EXPECT_LT(info.CompressedSize, content.size() / 4) << "the entry is deflated";
+    EXPECT_EQ(reader.Read(0), content);
+    EXPECT_EQ(reader.SafePath(0), name);
+    EXPECT_THROW(reader.Entry(1), EListError);
+}
+
+TEST(Zip, EmptyEntryAndPolishName)
+{
+    const ZipReader reader(ZipSingleEntry(u"zażółć/ćma.txt"_s, {}));
+    ASSERT_EQ(reader.Count(), 1);
+    EXPECT_EQ(reader.Entry(0).Name, u"zażółć/ćma.txt"_s);
+    EXPECT_EQ(reader.Read(0), QByteArray());
+}
+
+TEST(Zip, ReadsArchivesMadeByPython)
+{
+    const QByteArray archive =
+        PythonZip(u"[('stored.txt', zipfile.ZIP_STORED, '616263'),"
+                  " ('sub/deflated.bin', zipfile.ZIP_DEFLATED, '00' * 10000 + 'ff'),"
+                  " ('pusty', zipfile.ZIP_DEFLATED, ''),"
+                  " ('\\u017c\\u00f3\\u0142w.txt', zipfile.ZIP_STORED, 'c5bc')]"_s);
+    const ZipReader reader(archive);
+    ASSERT_EQ(reader.Count(), 4);
+    EXPECT_EQ(reader.Entry(0).Name, u"stored.txt"_s);
+    EXPECT_EQ(reader.Read(0), QByteArray("abc"));
+    EXPECT_EQ(reader.SafePath(1), u"sub/deflated.bin"_s);
+    EXPECT_EQ(reader.Read(1), QByteArray(10000, '\0') + '\xff');
+    EXPECT_LT(reader.Entry(1).CompressedSize, 200);
+    EXPECT_EQ(reader.Read(2), QByteArray());
+    EXPECT_EQ(reader.Entry(3).Name, u"żółw.txt"_s);
+    EXPECT_EQ(reader.Read(3), QByteArray("\xC5\xBC"));
+    EXPECT_THROW(reader.Read(1, 10000), EZipException) << "larger than the caller allows";
+}
+
+TEST(Zip, UnsafeEntryNamesAreRefused)
+{
+    const ZipReader reader(PythonZip(
+        u"[('../evil.txt', zipfile.ZIP_STORED, '78'), ('/etc/x', zipfile.ZIP_STORED, '78'),"
+        " ('a/../../b', zipfile.ZIP_STORED, '78')]"_s));
+    ASSERT_EQ(reader.Count(), 3);
+    for (qsizetype i = 0; i < reader.Count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_THROW(reader.SafePath(i), EZipException);
+        EXPECT_EQ(reader.Read(i), QByteArray("x")) << "the bytes themselves are harmless";
+    }
+    EXPECT_THROW(ZipSingleEntry(u"../x"_s, "a"), EZipException);
+    EXPECT_THROW(ZipSingleEntry(u"/x"_s, "a"), EZipException);
+}
+
+TEST(Zip, TruncatedArchivesFailCleanly)
+{
+    const QByteArray archive = ZipSingleEntry(u"lg.dat"_s, SampleContent().left(3000));
+    // Every cut: inside the local header, the data, the central directory and the end record.
+    for (qsizetype cut = 0; cut < archive.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        try {
+            const ZipReader reader(archive.left(cut));
+            // A cut that leaves a readable directory must still not yield wrong bytes.
+            for (qsizetype i = 0; i < reader.Count(); ++i)
+                reader.Read(i);
+            ADD_FAILURE() << "a truncated archive was accepted";
+        } catch (const EZipException& e) {
+            EXPECT_TRUE(e.Message().startsWith(u"Damaged zip archive"_s)) << e.what();
+        }
+    }
+}
+
+TEST(Zip, DamagedDataFailsTheCrcCheck)
+{
+    QByteArray archive = ZipSingleEntry(u"lg.dat"_s, SampleContent());
+    archive[200] = char(archive[200] ^ 0x55); // inside the deflated data
+    try {
+        const ZipReader reader(archive, u"kopia.bck"_s);
+        reader.Read(0);
+        FAIL() << "damaged data was accepted";
+    } catch (const EZipException& e) {
+        EXPECT_TRUE(e.Message().contains(u"kopia.bck"_s)) << e.what();
+    }
+    EXPECT_THROW(ZipReader{QByteArray("PK\x03\x04 not really a zip")}, EZipException);
+    EXPECT_THROW(ZipReader{QByteArray()}, EZipException);
+    TempDir dir;
+    EXPECT_THROW(ZipReader::FromFile(dir.File(u"missing.zip"_s)), EFOpenError);
+}
