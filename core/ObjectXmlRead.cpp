@@ -9,6 +9,8 @@
 #include "SelectQuery.h"
 #include "XML.h"
 
+#include <QIODevice>
+
 #include <string_view>
 
 using namespace Qt::StringLiterals;

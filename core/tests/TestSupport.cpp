@@ -1,6 +1,9 @@
 #include "TestSupport.h"
 
+#include "TempDir.h"
+
 #include <QIODevice>
+#include <QProcess>
 
 using namespace Qt::StringLiterals;
 
@@ -89,4 +92,14 @@ TestFactory& UseTestFactory()
     RegisterDataObjectFactory(&factory);
     SetDefaultDataObjectFactory(&factory);
     return factory;
+}
+
+bool XmllintAccepts(const QByteArray& document)
+{
+    TempDir dir;
+    const QString path = dir.Write(u"doc.xml"_s, document);
+    QProcess lint;
+    lint.start(u"xmllint"_s, {u"--noout"_s, path});
+    return lint.waitForFinished(30000) && lint.exitStatus() == QProcess::NormalExit &&
+           lint.exitCode() == 0;
 }

@@ -94,3 +94,6 @@ public:
 
 // Registers the test factory once per process and makes it the default.
 TestFactory& UseTestFactory();
+
+// Whether xmllint reads the document without complaint (an independent well-formedness check).
+bool XmllintAccepts(const QByteArray& document);
