@@ -130,6 +130,19 @@ public:
     TItem* CreateItem() override { return dynamic_cast<TItem*>(TBasicObjectList::CreateItem()); }
     TItem* CreateItemAt(int index) { return dynamic_cast<TItem*>(TBasicObjectList::CreateItemAt(index)); }
     TItem* FindById(std::uint32_t id) const { return dynamic_cast<TItem*>(TBasicObjectList::FindById(id)); }
+    TItem* CreateItemWithUndo() { return dynamic_cast<TItem*>(TBasicObjectList::CreateItemWithUndo()); }
+    TItem* CreateItemAsUndoStep(int stepCode)
+    {
+        return dynamic_cast<TItem*>(TBasicObjectList::CreateItemAsUndoStep(stepCode));
+    }
+    TItem* CreateItemAtWithUndo(int index)
+    {
+        return dynamic_cast<TItem*>(TBasicObjectList::CreateItemAtWithUndo(index));
+    }
+    TItem* CreateItemAtAsUndoStep(int stepCode, int index)
+    {
+        return dynamic_cast<TItem*>(TBasicObjectList::CreateItemAtAsUndoStep(stepCode, index));
+    }
 };
 
 template <class TItem, std::uint16_t ItemType, std::uint32_t ListType>
