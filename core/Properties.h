@@ -131,6 +131,7 @@ public:
     void Assign(const TUnsignedIntegerProperty& other) { SetValue(other.FValue); }
     std::uint32_t HasFlags(std::uint32_t mask) const { return FValue & mask; }
     bool operator==(std::uint32_t v) const { return FValue == v; }
+    bool operator!=(std::uint32_t v) const { return FValue != v; }
     bool operator>(std::uint32_t v) const { return FValue > v; }
 };
 
@@ -146,6 +147,17 @@ public:
     virtual void Round(unsigned decimals);
     virtual TDoubleProperty& Add(double value);
     virtual TDoubleProperty& Subtract(double value);
+    TDoubleProperty& operator+=(double v) { FValue += v; return *this; }
+    TDoubleProperty& operator-=(double v) { FValue -= v; return *this; }
+    double operator+(double v) const { return FValue + v; }
+    double operator-(double v) const { return FValue - v; }
+    double operator*(double v) const { return FValue * v; }
+    double operator-() const { return -FValue; }
+    bool operator==(double v) const { return FValue == v; }
+    bool operator!=(double v) const { return FValue != v; }
+    bool operator>(double v) const { return FValue > v; }
+    bool operator<(double v) const { return FValue < v; }
+    bool operator<=(double v) const { return FValue <= v; }
 };
 
 // The value is a count of ten-thousandths.
@@ -163,6 +175,10 @@ public:
     virtual void Round(unsigned decimals);
     virtual TCurrencyProperty& Add(std::int64_t count);
     virtual TCurrencyProperty& Subtract(std::int64_t count);
+    std::int64_t operator-(std::int64_t count) const { return FValue - count; }
+    bool operator==(std::int64_t count) const { return FValue == count; }
+    bool operator>(std::int64_t count) const { return FValue > count; }
+    bool operator<(std::int64_t count) const { return FValue < count; }
 };
 
 class TDateTimeProperty final : public TValueProperty<double, 7>
@@ -185,6 +201,13 @@ public:
     QString GetAsString() const override;
     void SetAsString(const QString& text) override;
     void SetValue(double value) { FValue = Normalized(value); }
+    double operator+(double days) const { return FValue + days; }
+    double operator-(double days) const { return FValue - days; }
+    bool operator==(double v) const { return FValue == Normalized(v); }
+    bool operator!=(double v) const { return FValue != Normalized(v); }
+    bool operator>(double v) const { return FValue > Normalized(v); }
+    bool operator>=(double v) const { return FValue >= Normalized(v); }
+    bool operator<=(double v) const { return FValue <= Normalized(v); }
 
 protected:
     double Normalized(double value) const override;

@@ -242,3 +242,20 @@ TEST(PropertyIndex, FirstRegistrationDecides)
     EXPECT_NE(GetMetaProperty(4096), nullptr);
     EXPECT_THROW(TIntegerProperty(&owner, 0, 4097), ERangeError);
 }
+
+TEST(Properties, ComparisonsNormaliseDates)
+{
+    TBasicDataObject owner(1);
+    TDateProperty date(&owner, 45000.9, 3091);
+    EXPECT_TRUE(date == 45000.2);
+    EXPECT_TRUE(date >= 45000.99);
+    EXPECT_FALSE(date > 45000.5);
+    EXPECT_EQ(date + 1, 45001.0);
+    TDoubleProperty d(&owner, 1.5, 3092);
+    d += 1;
+    EXPECT_TRUE(d == 2.5);
+    EXPECT_EQ(-d, -2.5);
+    TIntegerProperty i(&owner, INT32_MAX, 3093);
+    i.Add(1);
+    EXPECT_TRUE(i == INT32_MIN);
+}
