@@ -194,7 +194,7 @@ TEST(Properties, TruncatedStreamIsAReadErrorNotAnOverRead)
     buffer.open(QIODevice::ReadOnly);
     EXPECT_THROW(blob.ReadFromStream(buffer, {}), EReadError);
     TTextProperty text(&owner, {}, 3072);
-    QByteArray shortText("\x05\x00ab", 4);
+    QByteArray shortText("\x05\x00" "ab", 4);
     QBuffer b2(&shortText);
     b2.open(QIODevice::ReadOnly);
     EXPECT_THROW(text.ReadFromStream(b2, {}), EReadError);
