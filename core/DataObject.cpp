@@ -331,36 +331,41 @@ bool TBasicDataObject::Compare(const TBasicDataObject& other, TObjectComparison&
 
 // --- columns for a request
 
+namespace {
+
+// Each object type contributes once, from the first object of that type met depth-first.
+template <typename Recurse>
+void CollectColumns(const TBasicDataObject& o, const TSmartColsRange& selecting,
+                    const TSmartColsRange& skipping, QList<unsigned>& ids,
+                    QList<unsigned>& visitedTypes, Recurse recurse)
+{
+    if (visitedTypes.contains(o.ObjectType()))
+        return;
+    visitedTypes.append(o.ObjectType());
+    for (int i = 0; i < o.GetPropertyCount(); ++i) {
+        const unsigned id = o.GetProperty(i)->PropertyId();
+        if ((selecting.IsEmpty() || selecting.Contains(id)) &&
+            (skipping.IsEmpty() || !skipping.Contains(id)))
+            ids.append(id);
+    }
+    for (int i = 0; i < o.GetChildCount(); ++i)
+        recurse(*o.GetChild(i));
+}
+
+} // namespace
+
 void TBasicDataObject::CollectRetrieveColumns(QList<unsigned>& ids,
                                               QList<unsigned>& visitedTypes) const
 {
-    if (visitedTypes.contains(FObjectType))
-        return;
-    visitedTypes.append(FObjectType);
-    for (const auto* p : FProperties) {
-        const unsigned id = p->PropertyId();
-        if ((FRetrieveColumns.IsEmpty() || FRetrieveColumns.Contains(id)) &&
-            (FSkipRetrieveColumns.IsEmpty() || !FSkipRetrieveColumns.Contains(id)))
-            ids.append(id);
-    }
-    for (const auto& c : FChildren)
-        c->CollectRetrieveColumns(ids, visitedTypes);
+    CollectColumns(*this, FRetrieveColumns, FSkipRetrieveColumns, ids, visitedTypes,
+                   [&](const TBasicDataObject& c) { c.CollectRetrieveColumns(ids, visitedTypes); });
 }
 
 void TBasicDataObject::CollectUpdateColumns(QList<unsigned>& ids,
                                             QList<unsigned>& visitedTypes) const
 {
-    if (visitedTypes.contains(FObjectType))
-        return;
-    visitedTypes.append(FObjectType);
-    for (const auto* p : FProperties) {
-        const unsigned id = p->PropertyId();
-        if ((FUpdateColumns.IsEmpty() || FUpdateColumns.Contains(id)) &&
-            (FSkipUpdateColumns.IsEmpty() || !FSkipUpdateColumns.Contains(id)))
-            ids.append(id);
-    }
-    for (const auto& c : FChildren)
-        c->CollectUpdateColumns(ids, visitedTypes);
+    CollectColumns(*this, FUpdateColumns, FSkipUpdateColumns, ids, visitedTypes,
+                   [&](const TBasicDataObject& c) { c.CollectUpdateColumns(ids, visitedTypes); });
 }
 
 bool TBasicDataObject::WantsUpdateColumnList() const

@@ -50,32 +50,32 @@ void TBasicObjectList::GetDBFields(TDBFields&) const {}
 
 void TBasicObjectList::SetDBFields(const TDBFields&) {}
 
+void TBasicObjectList::SetRangeOnItems(TSmartColsRange& own, const TSmartColsRange& range,
+                                       void (TBasicDataObject::*set)(const TSmartColsRange&))
+{
+    own.Assign(range);
+    for (auto* item : FItems)
+        (item->*set)(range);
+}
+
 void TBasicObjectList::SetUpdateColumns(const TSmartColsRange& range)
 {
-    UpdateColumns().Assign(range);
-    for (auto* item : FItems)
-        item->SetUpdateColumns(range);
+    SetRangeOnItems(UpdateColumns(), range, &TBasicDataObject::SetUpdateColumns);
 }
 
 void TBasicObjectList::SetSkipUpdateColumns(const TSmartColsRange& range)
 {
-    SkipUpdateColumns().Assign(range);
-    for (auto* item : FItems)
-        item->SetSkipUpdateColumns(range);
+    SetRangeOnItems(SkipUpdateColumns(), range, &TBasicDataObject::SetSkipUpdateColumns);
 }
 
 void TBasicObjectList::SetRetrieveColumns(const TSmartColsRange& range)
 {
-    RetrieveColumns().Assign(range);
-    for (auto* item : FItems)
-        item->SetRetrieveColumns(range);
+    SetRangeOnItems(RetrieveColumns(), range, &TBasicDataObject::SetRetrieveColumns);
 }
 
 void TBasicObjectList::SetSkipRetrieveColumns(const TSmartColsRange& range)
 {
-    SkipRetrieveColumns().Assign(range);
-    for (auto* item : FItems)
-        item->SetSkipRetrieveColumns(range);
+    SetRangeOnItems(SkipRetrieveColumns(), range, &TBasicDataObject::SetSkipRetrieveColumns);
 }
 
 // --- items
@@ -444,25 +444,33 @@ bool TBasicObjectList::CopyValues(const TBasicDataObject& source, bool restricte
     return true;
 }
 
+template <typename Copy>
+void TBasicObjectList::AddInsertedCopies(const TBasicObjectList& other, Copy copyFrom)
+{
+    for (auto* item : other.FItems) {
+        if (!item->IsNotDeleted())
+            continue;
+        auto copy = CreateDataObject(item->ObjectType(), false);
+        if (!copy)
+            break;
+        copyFrom(*copy, *item);
+        copy->SetInserted(true);
+        AddItem(std::move(copy));
+    }
+}
+
 bool TBasicObjectList::AssignAsNew(const TBasicDataObject& source, bool restricted)
 {
     const TBasicObjectList* other = SameItemType(*this, source);
     if (!other)
         return false;
     ClearItems();
-    for (auto* item : other->FItems) {
-        if (!item->IsNotDeleted())
-            continue;
-        auto copy = CreateDataObject(item->ObjectType(), false);
-        if (!copy)
-            break;
-        copy->AssignAsNew(*item, restricted);
-        copy->SetInserted(true);
+    AddInsertedCopies(*other, [&](TBasicDataObject& copy, const TBasicDataObject& item) {
+        copy.AssignAsNew(item, restricted);
         if (other->LinkColumn() != 0)
-            if (auto* link = copy->FindProperty(other->LinkColumn()))
+            if (auto* link = copy.FindProperty(other->LinkColumn()))
                 link->SetAsString(u"0"_s);
-        AddItem(std::move(copy));
-    }
+    });
     return true;
 }
 
@@ -472,16 +480,9 @@ bool TBasicObjectList::AssignValues(const TBasicDataObject& source, bool restric
     if (!other)
         return false;
     MarkAllDeleted();
-    for (auto* item : other->FItems) {
-        if (!item->IsNotDeleted())
-            continue;
-        auto copy = CreateDataObject(item->ObjectType(), false);
-        if (!copy)
-            break;
-        copy->AssignValues(*item, restricted);
-        copy->SetInserted(true);
-        AddItem(std::move(copy));
-    }
+    AddInsertedCopies(*other, [&](TBasicDataObject& copy, const TBasicDataObject& item) {
+        copy.AssignValues(item, restricted);
+    });
     return true;
 }
 

@@ -110,6 +110,10 @@ protected:
     void AddColumnsParameter(const TSmartColsRange& selecting, const TSmartColsRange& skipping);
     void RecordListAction(int kind, TBasicDataObject* item, int index);
     void SetListType(std::uint32_t listType);
+    void SetRangeOnItems(TSmartColsRange& own, const TSmartColsRange& range,
+                         void (TBasicDataObject::*set)(const TSmartColsRange&));
+    // Appends a copy, marked inserted, of every item of other that is not deleted.
+    template <typename Copy> void AddInsertedCopies(const TBasicObjectList& other, Copy copyFrom);
 
 private:
     std::uint32_t FParentTypeColumn = 0;
