@@ -1,13 +1,13 @@
 #include "DataObject.h"
 
 #include "DatabaseClient.h"
-#include "DbValueText.h"
+#include "IntegerText.h"
 #include "ObjectFactory.h"
 #include "ObjectList.h"
 #include "Properties.h"
+#include "Stream.h"
 #include "UndoGroups.h"
 
-#include <QBuffer>
 #include <QtEndian>
 
 #include <algorithm>
@@ -76,31 +76,29 @@ bool TBasicDataObject::IsBatchMode() const
     return GetDatabaseClient().IsBatchEnabled();
 }
 
-void TBasicDataObject::WriteToStream(QIODevice& stream) const
+void TBasicDataObject::WriteToStream(TStream& stream) const
 {
     for (const auto* p : FProperties)
         p->WriteToStream(stream);
 }
 
-void TBasicDataObject::ReadFromStream(QIODevice& stream, const QByteArray& dataVersion)
+void TBasicDataObject::ReadFromStream(TStream& stream, const QByteArray& dataVersion)
 {
     for (auto* p : FProperties)
         p->ReadFromStream(stream, dataVersion);
 }
 
-void TBasicDataObject::WriteToStreamWithId(QIODevice& stream) const
+void TBasicDataObject::WriteToStreamWithId(TStream& stream) const
 {
     const std::uint32_t le = qToLittleEndian(FId);
-    if (stream.write(reinterpret_cast<const char*>(&le), 4) != 4)
-        throw EWriteError(u"Stream write error"_s);
+    stream.WriteBuffer(&le, 4);
     WriteToStream(stream);
 }
 
-void TBasicDataObject::ReadFromStreamWithId(QIODevice& stream, const QByteArray& dataVersion)
+void TBasicDataObject::ReadFromStreamWithId(TStream& stream, const QByteArray& dataVersion)
 {
     std::uint32_t le = 0;
-    if (stream.read(reinterpret_cast<char*>(&le), 4) != 4)
-        throw EReadError(u"Stream read error"_s);
+    stream.ReadBuffer(&le, 4);
     FId = qFromLittleEndian(le);
     ReadFromStream(stream, dataVersion);
 }
@@ -561,11 +559,10 @@ void TBasicDataObject::Retrieve(std::uint32_t mode)
         CollectRetrieveColumns(ids, visited);
         request.Add("columns", JoinIds(ids));
     }
-    QBuffer reply;
-    reply.open(QIODevice::ReadWrite);
+    TMemoryStream reply;
     client.Execute(reply);
     // An unreadable reply is reported: a half-read object must not be written back later.
-    if (!ReadFromXMLText(reply.data(), false))
+    if (!ReadFromXMLText(reply.Bytes(), false))
         RaiseInvalidResponse(u"retrieve reply"_s);
 }
 

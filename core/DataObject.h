@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-class QIODevice;
+class TStream;
 class TBasicDataObject;
 class TBasicObjectList;
 class TDBAppProject;
@@ -126,8 +126,8 @@ public:
     virtual void PrepareUpdateRequest(bool dismiss, const TDuplicateCheckOptions* duplicates);
     virtual int GetPropertyCount() const { return int(FProperties.size()); }
     virtual TObjectProperty* GetProperty(int index) const { return FProperties.at(index); }
-    virtual void WriteToStream(QIODevice& stream) const;
-    virtual void ReadFromStream(QIODevice& stream, const QByteArray& dataVersion);
+    virtual void WriteToStream(TStream& stream) const;
+    virtual void ReadFromStream(TStream& stream, const QByteArray& dataVersion);
 
     // Moves an attached object to another owner. When it ends up with no owner holding it,
     // the caller receives it.
@@ -183,8 +183,8 @@ public:
     virtual void CollectUpdateColumns(QList<unsigned>& ids, QList<unsigned>& visitedTypes) const;
     virtual void ClearFlags(unsigned mask);
     void ClearAllFlags() { ClearFlags(14); }
-    virtual void WriteToStreamWithId(QIODevice& stream) const;
-    virtual void ReadFromStreamWithId(QIODevice& stream, const QByteArray& dataVersion);
+    virtual void WriteToStreamWithId(TStream& stream) const;
+    virtual void ReadFromStreamWithId(TStream& stream, const QByteArray& dataVersion);
 
     virtual void Undo(TUndoAction& action);
     virtual void StoreUndoValues(TUndoAction& action) const;

@@ -1,13 +1,13 @@
 #include "ObjectList.h"
 
 #include "DatabaseClient.h"
-#include "DbValueText.h"
+#include "IntegerText.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
 #include "SelectQuery.h"
+#include "Stream.h"
 #include "UndoGroups.h"
 
-#include <QBuffer>
 
 #include <algorithm>
 
@@ -577,11 +577,10 @@ void TBasicObjectList::Retrieve(std::uint32_t mode)
         request.Add("type", types);
     request.Add("listcount", Num(GetCount()));
     AddColumnsParameter(RetrieveColumns(), SkipRetrieveColumns());
-    QBuffer reply;
-    reply.open(QIODevice::ReadWrite);
+    TMemoryStream reply;
     client.Execute(reply);
     // An unreadable reply is reported rather than leaving a half-read list behind silently.
-    if (!ReadFromXMLText(reply.data(), false))
+    if (!ReadFromXMLText(reply.Bytes(), false))
         RaiseInvalidResponse(u"list reply"_s);
 }
 

@@ -2,14 +2,13 @@
 // EInvalidResponse; the text readers turn that into false.
 #include "DataObject.h"
 #include "DatabaseClient.h"
-#include "DbValueText.h"
+#include "IntegerText.h"
 #include "ObjectFactory.h"
 #include "ObjectList.h"
 #include "Properties.h"
 #include "SelectQuery.h"
+#include "Stream.h"
 #include "XML.h"
-
-#include <QIODevice>
 
 #include <optional>
 #include <string_view>
@@ -253,11 +252,10 @@ void TBasicObjectList::ReadFromXMLGeneric(const XMLElement& record)
     }
 }
 
-void TSelectResult::LoadFromStream(QIODevice& stream)
+void TSelectResult::LoadFromStream(TStream& stream)
 {
-    if (!stream.isSequential())
-        stream.seek(0);
-    const QByteArray text = stream.readAll();
+    stream.SetPosition(0);
+    const QByteArray text = stream.ReadAll();
     XML document;
     if (!document.Parse(std::string_view(text.constData(), std::size_t(text.size()))).Ok() ||
         !document.IntegrityTest())

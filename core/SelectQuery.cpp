@@ -1,10 +1,11 @@
 #include "SelectQuery.h"
 
 #include "DatabaseClient.h"
-#include "DbValueText.h"
+#include "Dbappcommonsdb.h"
+#include "IntegerText.h"
+#include "Stream.h"
 #include "XmlEscape.h"
 
-#include <QBuffer>
 
 #include <algorithm>
 
@@ -103,7 +104,7 @@ public:
         case 1: case 2: case 3: r = Sign(a.Integer, b.Integer); break;
         case 4: case 5: case 7: case 9: r = Sign(a.Number, b.Number); break;
         case 6: case 10: case 12: r = a.Text.compare(b.Text, Qt::CaseSensitive); break;
-        case 8: r = CompareDBDates(a.Text, b.Text); break;
+        case 8: r = CompareDBDateTexts(a.Text, b.Text); break;
         default: r = 0;
         }
         return FAscending ? r : -r;
@@ -511,9 +512,7 @@ void TSelectResult::SortByColumn(std::uint32_t columnId, bool ascending)
 
 bool TSelectResult::LoadFromText(const QByteArray& text)
 {
-    QByteArray copy = text;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadWrite);
+    TMemoryStream buffer(text);
     try {
         LoadFromStream(buffer);
         return true;
@@ -587,7 +586,7 @@ TSelectQueryData TSelectQuery::MakeQueryData() const
     return data;
 }
 
-void TSelectQuery::DoExecute(QIODevice* stream)
+void TSelectQuery::DoExecute(TStream* stream)
 {
     if (OnBeforeExecute)
         OnBeforeExecute(*this);
@@ -613,8 +612,7 @@ void TSelectQuery::DoExecute(QIODevice* stream)
             request.Add("indexcol", QString::number(FIndexColumn));
         client.Execute(*stream);
     } else {
-        QBuffer reply;
-        reply.open(QIODevice::ReadWrite);
+        TMemoryStream reply;
         client.Execute(reply);
         FResult->LoadFromStream(reply);
     }

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-class QIODevice;
+class TStream;
 class TSelectRecord;
 class TSelectResult;
 
@@ -113,7 +113,7 @@ public:
     TSelectRecord* AddRecord();
     void MoveRecord(int from, int to);
     // Select-result XML; EInvalidResponse for anything malformed (what was read stays).
-    void LoadFromStream(QIODevice& stream);
+    void LoadFromStream(TStream& stream);
     bool LoadFromText(const QByteArray& text);
     void SaveToStrings(QByteArrayList& lines) const;
     // EInvalidResponse, content unchanged, for lists of the wrong shape.
@@ -156,7 +156,7 @@ public:
     virtual ~TSelectQuery();
 
     // With a stream the raw reply goes there and the result is left alone.
-    virtual void DoExecute(QIODevice* stream);
+    virtual void DoExecute(TStream* stream);
     void AddColumn(std::int32_t id, const QString& name) { FColumns.push_back({id, name}); }
     int FindColumn(std::int32_t id) const;
     void SetWhere(const QString& text) { FWhere = text; }
@@ -174,7 +174,7 @@ public:
     void SetParams(const QStringList* params);
     const QStringList& Params() const { return FParams; }
     void Execute() { DoExecute(nullptr); }
-    void ExecuteTo(QIODevice& stream) { DoExecute(&stream); }
+    void ExecuteTo(TStream& stream) { DoExecute(&stream); }
     void Reset();
     // The settings handed to an in-process handler.
     TSelectQueryData MakeQueryData() const;
