@@ -1,0 +1,11 @@
+#include "Dbappcommonsmath.h"
+
+#include <cmath>
+
+double RoundToDecimals(double value, std::uint32_t decimals)
+{
+    const double p = std::pow(10.0, static_cast<double>(decimals));
+    const volatile double product = std::fabs(value) * p; // a double, not a wider register
+    const double result = std::floor(product + 0.5) / p;
+    return std::signbit(value) ? -result : result;
+}

@@ -1,0 +1,39 @@
+// Readers of stored and typed values: any text must give a value or the documented
+// EConvertError, and never read out of bounds.
+#include "Dbappcommonsdateutils.h"
+#include "Dbappcommonsdb.h"
+#include "Dbappcommonsnumutils.h"
+#include "Dbappcommonsstrutils.h"
+#include "Exception.h"
+#include "SeqNoTemplates.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    DBTextToFloat(text);
+    DBTextToDateTime(text);
+    DBTextToDate(text);
+    DBTextToTime(text);
+    TextToFloat(text);
+    TextToCurrency(text);
+    TrimTrailingZeros(text);
+    TSeqNoTemplates::GetSeqNoCounter(text, u"A/", u"/B");
+    TSeqNoTemplates::ExpandSeqNoTemplate(text, 45000);
+    TextList pieces;
+    SplitTextBy(u"||", text, pieces);
+    try {
+        TextToInt64(text);
+    } catch (const EConvertError&) {
+    }
+    try {
+        TDateTime value = 0;
+        TryIsoTextToDateTime(text, value);
+    } catch (const EConvertError&) {
+    }
+    return 0;
+}
