@@ -263,6 +263,7 @@ void TSelectResult::LoadFromStream(TStream& stream)
     Clear();
     bool columnsSeen = false;
     int columnCount = 0;
+    std::vector<std::string_view> values;
     for (const auto& child : document.GetRootElement()->GetChildren()) {
         const std::string& name = child->GetElementName();
         if (name == "columns") {
@@ -284,14 +285,16 @@ void TSelectResult::LoadFromStream(TStream& stream)
             }
         } else if (name == "record") {
             TSelectRecord* record = AddRecord();
+            values.clear();
             for (const auto& field : child->GetChildren()) {
                 if (field->GetElementName() != "fld")
                     continue;
                 const XMLVariable* value = Find(*field, "value");
                 if (!value)
                     RaiseInvalidResponse(u"field without value"_s);
-                record->AddField(Utf8(value->GetValue()));
+                values.push_back(value->GetValue());
             }
+            record->AddFieldsUtf8(values);
             if (record->GetFieldCount() != columnCount)
                 RaiseInvalidResponse(u"row of a wrong width"_s);
         }

@@ -1,6 +1,7 @@
 #include "Properties.h"
 
 #include "AtomicFile.h"
+#include "Codepage.h"
 #include "DataObject.h"
 #include "Currency.h"
 #include "DateTime.h"
@@ -392,6 +393,11 @@ QString TStringProperty::GetTrimmed() const
     while (to > from && text[to - 1].unicode() <= u' ')
         --to;
     return text.mid(from, to - from);
+}
+
+QByteArray TStringProperty::GetAnsiValue() const
+{
+    return UnicodeToCp1250(GetAsString());
 }
 
 char16_t TStringProperty::GetChar(int index) const

@@ -269,6 +269,8 @@ public:
     virtual char16_t GetChar(int index) const;
 
     QString GetValue() const { return GetAsString(); }
+    // In the system code page (Windows-1250); characters it lacks become "?".
+    QByteArray GetAnsiValue() const;
     bool operator==(const QString& text) const { return text.toUtf8() == FBytes; }
     bool operator!=(const QString& text) const { return !(*this == text); }
 

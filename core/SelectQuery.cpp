@@ -6,6 +6,8 @@
 #include "Stream.h"
 #include "XmlEscape.h"
 
+#include <QStringDecoder>
+
 
 #include <algorithm>
 
@@ -259,6 +261,23 @@ TSelectField TSelectRecord::AddField(QStringView value)
     FText.append(value);
     FEnds.append(std::uint32_t(FText.size()));
     return TSelectField(this, GetFieldCount() - 1);
+}
+
+void TSelectRecord::AddFieldsUtf8(const std::vector<std::string_view>& values)
+{
+    qsizetype bytes = 0;
+    for (const auto v : values)
+        bytes += qsizetype(v.size());
+    // A UTF-8 text never has more UTF-16 units than bytes: one allocation for the whole row.
+    const qsizetype start = FText.size();
+    FText.resize(start + bytes);
+    QChar* out = FText.data() + start;
+    for (const auto v : values) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        out = decoder.appendToBuffer(out, QByteArrayView(v.data(), qsizetype(v.size())));
+        FEnds.append(std::uint32_t(out - FText.constData()));
+    }
+    FText.truncate(out - FText.constData());
 }
 
 TSelectField TSelectRecord::InsertField(int index, QStringView value)

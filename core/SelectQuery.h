@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class TStream;
@@ -76,6 +77,8 @@ public:
     TSelectField FindField(std::uint32_t columnId) const;
     int IndexOfField(const TSelectField& field) const;
     TSelectField AddField(QStringView value);
+    // Appends one field per UTF-8 text, decoding straight into the record's storage.
+    void AddFieldsUtf8(const std::vector<std::string_view>& values);
     TSelectField InsertField(int index, QStringView value);
     TSelectResult* Result() const { return FResult; }
 

@@ -132,6 +132,7 @@ TEST(Properties, TextKinds)
     EXPECT_EQ(text.GetLength(), 27);
     EXPECT_EQ(text.GetChar(3), u'ż');
     EXPECT_THROW(text.GetChar(28), ERangeError);
+    EXPECT_EQ(text.GetAnsiValue().left(6), QByteArray("Za\xbf\xf3\xb3\xe6"));
     shortText.Assign(text); // text kinds copy bytes
     EXPECT_EQ(shortText.GetAsUTF8(), text.GetAsUTF8());
     TTextProperty blank(&owner, u" \t\r\n"_s, 3043);
