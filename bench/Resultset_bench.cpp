@@ -1,6 +1,7 @@
 // Opening and sorting a 50,000-row, 15-column query result.
 #include "DataObject.h"
 #include "SelectQuery.h"
+#include "XML.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,6 +84,16 @@ void OpenFromXml(benchmark::State& state)
     state.counters["MiB"] = double(text.size()) / (1 << 20);
 }
 
+// The XML kit's share of opening: parsing the same text into its element tree.
+void ParseXmlOnly(benchmark::State& state)
+{
+    const QByteArray& text = Xml();
+    for (auto _ : state) {
+        XML document;
+        benchmark::DoNotOptimize(document.Parse(std::string_view(text.constData(), std::size_t(text.size()))));
+    }
+}
+
 void OpenFromLists(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -128,6 +139,7 @@ void SortByAmountDescendingAgain(benchmark::State& state)
 } // namespace
 
 BENCHMARK(OpenFromXml)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseXmlOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenFromLists)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortByText)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortByAmount)->Unit(benchmark::kMillisecond);

@@ -1,13 +1,13 @@
 #include "DataObject.h"
 
 #include "DatabaseClient.h"
-#include "DbValueText.h"
+#include "IntegerText.h"
 #include "ObjectFactory.h"
 #include "ObjectList.h"
 #include "Properties.h"
+#include "Stream.h"
 #include "UndoGroups.h"
 
-#include <QBuffer>
 #include <QtEndian>
 
 #include <algorithm>
@@ -76,31 +76,29 @@ bool TBasicDataObject::IsBatchMode() const
     return GetDatabaseClient().IsBatchEnabled();
 }
 
-void TBasicDataObject::WriteToStream(QIODevice& stream) const
+void TBasicDataObject::WriteToStream(TStream& stream) const
 {
     for (const auto* p : FProperties)
         p->WriteToStream(stream);
 }
 
-void TBasicDataObject::ReadFromStream(QIODevice& stream, const QByteArray& dataVersion)
+void TBasicDataObject::ReadFromStream(TStream& stream, const QByteArray& dataVersion)
 {
     for (auto* p : FProperties)
         p->ReadFromStream(stream, dataVersion);
 }
 
-void TBasicDataObject::WriteToStreamWithId(QIODevice& stream) const
+void TBasicDataObject::WriteToStreamWithId(TStream& stream) const
 {
     const std::uint32_t le = qToLittleEndian(FId);
-    if (stream.write(reinterpret_cast<const char*>(&le), 4) != 4)
-        throw EWriteError(u"Stream write error"_s);
+    stream.WriteBuffer(&le, 4);
     WriteToStream(stream);
 }
 
-void TBasicDataObject::ReadFromStreamWithId(QIODevice& stream, const QByteArray& dataVersion)
+void TBasicDataObject::ReadFromStreamWithId(TStream& stream, const QByteArray& dataVersion)
 {
     std::uint32_t le = 0;
-    if (stream.read(reinterpret_cast<char*>(&le), 4) != 4)
-        throw EReadError(u"Stream read error"_s);
+    stream.ReadBuffer(&le, 4);
     FId = qFromLittleEndian(le);
     ReadFromStream(stream, dataVersion);
 }
@@ -331,36 +329,41 @@ bool TBasicDataObject::Compare(const TBasicDataObject& other, TObjectComparison&
 
 // --- columns for a request
 
+namespace {
+
+// Each object type contributes once, from the first object of that type met depth-first.
+template <typename Recurse>
+void CollectColumns(const TBasicDataObject& o, const TSmartColsRange& selecting,
+                    const TSmartColsRange& skipping, QList<unsigned>& ids,
+                    QList<unsigned>& visitedTypes, Recurse recurse)
+{
+    if (visitedTypes.contains(o.ObjectType()))
+        return;
+    visitedTypes.append(o.ObjectType());
+    for (int i = 0; i < o.GetPropertyCount(); ++i) {
+        const unsigned id = o.GetProperty(i)->PropertyId();
+        if ((selecting.IsEmpty() || selecting.Contains(id)) &&
+            (skipping.IsEmpty() || !skipping.Contains(id)))
+            ids.append(id);
+    }
+    for (int i = 0; i < o.GetChildCount(); ++i)
+        recurse(*o.GetChild(i));
+}
+
+} // namespace
+
 void TBasicDataObject::CollectRetrieveColumns(QList<unsigned>& ids,
                                               QList<unsigned>& visitedTypes) const
 {
-    if (visitedTypes.contains(FObjectType))
-        return;
-    visitedTypes.append(FObjectType);
-    for (const auto* p : FProperties) {
-        const unsigned id = p->PropertyId();
-        if ((FRetrieveColumns.IsEmpty() || FRetrieveColumns.Contains(id)) &&
-            (FSkipRetrieveColumns.IsEmpty() || !FSkipRetrieveColumns.Contains(id)))
-            ids.append(id);
-    }
-    for (const auto& c : FChildren)
-        c->CollectRetrieveColumns(ids, visitedTypes);
+    CollectColumns(*this, FRetrieveColumns, FSkipRetrieveColumns, ids, visitedTypes,
+                   [&](const TBasicDataObject& c) { c.CollectRetrieveColumns(ids, visitedTypes); });
 }
 
 void TBasicDataObject::CollectUpdateColumns(QList<unsigned>& ids,
                                             QList<unsigned>& visitedTypes) const
 {
-    if (visitedTypes.contains(FObjectType))
-        return;
-    visitedTypes.append(FObjectType);
-    for (const auto* p : FProperties) {
-        const unsigned id = p->PropertyId();
-        if ((FUpdateColumns.IsEmpty() || FUpdateColumns.Contains(id)) &&
-            (FSkipUpdateColumns.IsEmpty() || !FSkipUpdateColumns.Contains(id)))
-            ids.append(id);
-    }
-    for (const auto& c : FChildren)
-        c->CollectUpdateColumns(ids, visitedTypes);
+    CollectColumns(*this, FUpdateColumns, FSkipUpdateColumns, ids, visitedTypes,
+                   [&](const TBasicDataObject& c) { c.CollectUpdateColumns(ids, visitedTypes); });
 }
 
 bool TBasicDataObject::WantsUpdateColumnList() const
@@ -513,17 +516,24 @@ bool TBasicDataObject::RecordUndoStep(int stepCode)
 
 // --- requests
 
+void TBasicDataObject::AddDuplicateOptions(TRequest& request,
+                                           const TDuplicateCheckOptions* duplicates)
+{
+    if (!duplicates)
+        return;
+    request.Add("duplicates", Num(duplicates->Mode));
+    request.Add("duplicationparam", Num(duplicates->Param));
+}
+
 void TBasicDataObject::PrepareInsertRequest(const TDuplicateCheckOptions* duplicates,
                                             const TDictSaveOptions* dictSave)
 {
     TRequest& request = GetDatabaseClient().Request();
     request.Add("action", u"4"_s);
     request.Add("objecttype", Num(FObjectType));
-    if (duplicates) {
-        request.Add("duplicates", Num(duplicates->Mode));
-        request.Add("duplicationparam", Num(duplicates->Param));
+    AddDuplicateOptions(request, duplicates);
+    if (duplicates)
         request.Add("duplicationcolumns", DuplicationColumns());
-    }
     if (dictSave) {
         request.Add("savetodictionary", QString());
         request.Add("dictsaveparam", Num(dictSave->Param));
@@ -534,10 +544,7 @@ void TBasicDataObject::PrepareInsertRequest(const TDuplicateCheckOptions* duplic
 void TBasicDataObject::PrepareUpdateRequest(bool dismiss, const TDuplicateCheckOptions* duplicates)
 {
     TRequest& request = GetDatabaseClient().Request();
-    if (duplicates) {
-        request.Add("duplicates", Num(duplicates->Mode));
-        request.Add("duplicationparam", Num(duplicates->Param));
-    }
+    AddDuplicateOptions(request, duplicates);
     if (dismiss)
         request.Add("dismiss", QString());
 }
@@ -556,11 +563,10 @@ void TBasicDataObject::Retrieve(std::uint32_t mode)
         CollectRetrieveColumns(ids, visited);
         request.Add("columns", JoinIds(ids));
     }
-    QBuffer reply;
-    reply.open(QIODevice::ReadWrite);
+    TMemoryStream reply;
     client.Execute(reply);
     // An unreadable reply is reported: a half-read object must not be written back later.
-    if (!ReadFromXMLText(reply.data(), false))
+    if (!ReadFromXMLText(reply.Bytes(), false))
         RaiseInvalidResponse(u"retrieve reply"_s);
 }
 

@@ -11,11 +11,12 @@
 #include <memory>
 #include <vector>
 
-class QIODevice;
+class TStream;
 class TBasicDataObject;
 class TBasicObjectList;
 class TDBAppProject;
 class TObjectProperty;
+class TRequest;
 class TUndoAction;
 class XMLElement;
 
@@ -126,8 +127,8 @@ public:
     virtual void PrepareUpdateRequest(bool dismiss, const TDuplicateCheckOptions* duplicates);
     virtual int GetPropertyCount() const { return int(FProperties.size()); }
     virtual TObjectProperty* GetProperty(int index) const { return FProperties.at(index); }
-    virtual void WriteToStream(QIODevice& stream) const;
-    virtual void ReadFromStream(QIODevice& stream, const QByteArray& dataVersion);
+    virtual void WriteToStream(TStream& stream) const;
+    virtual void ReadFromStream(TStream& stream, const QByteArray& dataVersion);
 
     // Moves an attached object to another owner. When it ends up with no owner holding it,
     // the caller receives it.
@@ -183,8 +184,8 @@ public:
     virtual void CollectUpdateColumns(QList<unsigned>& ids, QList<unsigned>& visitedTypes) const;
     virtual void ClearFlags(unsigned mask);
     void ClearAllFlags() { ClearFlags(14); }
-    virtual void WriteToStreamWithId(QIODevice& stream) const;
-    virtual void ReadFromStreamWithId(QIODevice& stream, const QByteArray& dataVersion);
+    virtual void WriteToStreamWithId(TStream& stream) const;
+    virtual void ReadFromStreamWithId(TStream& stream, const QByteArray& dataVersion);
 
     virtual void Undo(TUndoAction& action);
     virtual void StoreUndoValues(TUndoAction& action) const;
@@ -218,6 +219,8 @@ protected:
     // The column ids of a request's "columns" value, or none when all columns are meant.
     bool WantsUpdateColumnList() const;
     bool WantsRetrieveColumnList() const;
+    // "duplicates" and "duplicationparam" when options are given.
+    static void AddDuplicateOptions(TRequest& request, const TDuplicateCheckOptions* duplicates);
     // The list of ids sent as "duplicationcolumns".
     QString DuplicationColumns() const;
     void ReadRecordAttributes(const XMLElement& record, bool generic);

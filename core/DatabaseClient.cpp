@@ -1,6 +1,6 @@
 #include "DatabaseClient.h"
 
-#include <QBuffer>
+#include "Stream.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,10 +16,9 @@ TDatabaseClient*& InstalledClient()
 
 QByteArray ReplyBody(TDatabaseClient& client, const TRequest* request)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
+    TMemoryStream buffer;
     client.Execute(buffer, request);
-    return buffer.data();
+    return buffer.Bytes();
 }
 
 } // namespace

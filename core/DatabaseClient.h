@@ -8,7 +8,7 @@
 
 #include <vector>
 
-class QIODevice;
+class TStream;
 
 // A failure that a request handler reports, with the handler's text.
 class EDatabaseError : public Exception { public: using Exception::Exception; };
@@ -53,7 +53,7 @@ public:
     TRequest& Request() { return FRequest; }
 
     // Empties the stream and writes the reply body into it.
-    virtual void Execute(QIODevice& stream, const TRequest* request = nullptr) = 0;
+    virtual void Execute(TStream& stream, const TRequest* request = nullptr) = 0;
     // The reply body split into lines (CR LF or LF).
     virtual void ExecuteLines(QByteArrayList& lines, const TRequest* request = nullptr);
     // The reply body without its final line break.

@@ -1,6 +1,6 @@
 #include "Dictionaries.h"
 
-#include "DbValueText.h"
+#include "IntegerText.h"
 #include "XmlEscape.h"
 
 #include <algorithm>

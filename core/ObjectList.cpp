@@ -1,13 +1,13 @@
 #include "ObjectList.h"
 
 #include "DatabaseClient.h"
-#include "DbValueText.h"
+#include "IntegerText.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
 #include "SelectQuery.h"
+#include "Stream.h"
 #include "UndoGroups.h"
 
-#include <QBuffer>
 
 #include <algorithm>
 
@@ -50,32 +50,32 @@ void TBasicObjectList::GetDBFields(TDBFields&) const {}
 
 void TBasicObjectList::SetDBFields(const TDBFields&) {}
 
+void TBasicObjectList::SetRangeOnItems(TSmartColsRange& own, const TSmartColsRange& range,
+                                       void (TBasicDataObject::*set)(const TSmartColsRange&))
+{
+    own.Assign(range);
+    for (auto* item : FItems)
+        (item->*set)(range);
+}
+
 void TBasicObjectList::SetUpdateColumns(const TSmartColsRange& range)
 {
-    UpdateColumns().Assign(range);
-    for (auto* item : FItems)
-        item->SetUpdateColumns(range);
+    SetRangeOnItems(UpdateColumns(), range, &TBasicDataObject::SetUpdateColumns);
 }
 
 void TBasicObjectList::SetSkipUpdateColumns(const TSmartColsRange& range)
 {
-    SkipUpdateColumns().Assign(range);
-    for (auto* item : FItems)
-        item->SetSkipUpdateColumns(range);
+    SetRangeOnItems(SkipUpdateColumns(), range, &TBasicDataObject::SetSkipUpdateColumns);
 }
 
 void TBasicObjectList::SetRetrieveColumns(const TSmartColsRange& range)
 {
-    RetrieveColumns().Assign(range);
-    for (auto* item : FItems)
-        item->SetRetrieveColumns(range);
+    SetRangeOnItems(RetrieveColumns(), range, &TBasicDataObject::SetRetrieveColumns);
 }
 
 void TBasicObjectList::SetSkipRetrieveColumns(const TSmartColsRange& range)
 {
-    SkipRetrieveColumns().Assign(range);
-    for (auto* item : FItems)
-        item->SetSkipRetrieveColumns(range);
+    SetRangeOnItems(SkipRetrieveColumns(), range, &TBasicDataObject::SetSkipRetrieveColumns);
 }
 
 // --- items
@@ -444,25 +444,33 @@ bool TBasicObjectList::CopyValues(const TBasicDataObject& source, bool restricte
     return true;
 }
 
+template <typename Copy>
+void TBasicObjectList::AddInsertedCopies(const TBasicObjectList& other, Copy copyFrom)
+{
+    for (auto* item : other.FItems) {
+        if (!item->IsNotDeleted())
+            continue;
+        auto copy = CreateDataObject(item->ObjectType(), false);
+        if (!copy)
+            break;
+        copyFrom(*copy, *item);
+        copy->SetInserted(true);
+        AddItem(std::move(copy));
+    }
+}
+
 bool TBasicObjectList::AssignAsNew(const TBasicDataObject& source, bool restricted)
 {
     const TBasicObjectList* other = SameItemType(*this, source);
     if (!other)
         return false;
     ClearItems();
-    for (auto* item : other->FItems) {
-        if (!item->IsNotDeleted())
-            continue;
-        auto copy = CreateDataObject(item->ObjectType(), false);
-        if (!copy)
-            break;
-        copy->AssignAsNew(*item, restricted);
-        copy->SetInserted(true);
+    AddInsertedCopies(*other, [&](TBasicDataObject& copy, const TBasicDataObject& item) {
+        copy.AssignAsNew(item, restricted);
         if (other->LinkColumn() != 0)
-            if (auto* link = copy->FindProperty(other->LinkColumn()))
+            if (auto* link = copy.FindProperty(other->LinkColumn()))
                 link->SetAsString(u"0"_s);
-        AddItem(std::move(copy));
-    }
+    });
     return true;
 }
 
@@ -472,16 +480,9 @@ bool TBasicObjectList::AssignValues(const TBasicDataObject& source, bool restric
     if (!other)
         return false;
     MarkAllDeleted();
-    for (auto* item : other->FItems) {
-        if (!item->IsNotDeleted())
-            continue;
-        auto copy = CreateDataObject(item->ObjectType(), false);
-        if (!copy)
-            break;
-        copy->AssignValues(*item, restricted);
-        copy->SetInserted(true);
-        AddItem(std::move(copy));
-    }
+    AddInsertedCopies(*other, [&](TBasicDataObject& copy, const TBasicDataObject& item) {
+        copy.AssignValues(item, restricted);
+    });
     return true;
 }
 
@@ -576,11 +577,10 @@ void TBasicObjectList::Retrieve(std::uint32_t mode)
         request.Add("type", types);
     request.Add("listcount", Num(GetCount()));
     AddColumnsParameter(RetrieveColumns(), SkipRetrieveColumns());
-    QBuffer reply;
-    reply.open(QIODevice::ReadWrite);
+    TMemoryStream reply;
     client.Execute(reply);
     // An unreadable reply is reported rather than leaving a half-read list behind silently.
-    if (!ReadFromXMLText(reply.data(), false))
+    if (!ReadFromXMLText(reply.Bytes(), false))
         RaiseInvalidResponse(u"list reply"_s);
 }
 
@@ -615,29 +615,36 @@ bool TBasicObjectList::DeleteList()
     return false;
 }
 
-std::uint32_t TBasicObjectList::Insert(const TDuplicateCheckOptions* duplicates,
-                                       const TDictSaveOptions* dictSave)
+TRequest& TBasicObjectList::StartWriteRequest(const QString& action, bool withDeclaration)
 {
     QByteArrayList lines;
-    WriteXML(lines, false, false);
-    TDatabaseClient& client = GetDatabaseClient();
-    TRequest& request = client.Request();
+    WriteXML(lines, withDeclaration, false);
+    TRequest& request = GetDatabaseClient().Request();
     request.Clear();
-    request.Add("action", u"4"_s);
+    request.Add("action", action);
     request.Add("objecttype", Num(ObjectType()));
     request.Add("listcount", u"0"_s);
     request.Add("objectxml", QString::fromLatin1(LinesToText(lines).toBase64()));
-    if (duplicates) {
-        request.Add("duplicates", Num(duplicates->Mode));
-        request.Add("duplicationparam", Num(duplicates->Param));
-    }
+    return request;
+}
+
+void TBasicObjectList::SendWriteRequest()
+{
+    GetDatabaseClient().ExecuteText();
+    for (auto* item : FItems)
+        item->SetInserted(false);
+}
+
+std::uint32_t TBasicObjectList::Insert(const TDuplicateCheckOptions* duplicates,
+                                       const TDictSaveOptions* dictSave)
+{
+    TRequest& request = StartWriteRequest(u"4"_s, false);
+    AddDuplicateOptions(request, duplicates);
     if (dictSave) {
         request.Add("savetodictionary", QString());
         request.Add("dictsaveparam", Num(dictSave->Param));
     }
-    client.ExecuteText();
-    for (auto* item : FItems)
-        item->SetInserted(false);
+    SendWriteRequest();
     return 0;
 }
 
@@ -649,25 +656,12 @@ void TBasicObjectList::Update(bool dismiss, const TDuplicateCheckOptions* duplic
 void TBasicObjectList::DoUpdate(bool dismiss, const TDuplicateCheckOptions* duplicates,
                                 const TDictSaveOptions*)
 {
-    QByteArrayList lines;
-    WriteXML(lines, true, false);
-    TDatabaseClient& client = GetDatabaseClient();
-    TRequest& request = client.Request();
-    request.Clear();
-    request.Add("action", u"5"_s);
-    request.Add("objecttype", Num(ObjectType()));
-    request.Add("listcount", u"0"_s);
-    request.Add("objectxml", QString::fromLatin1(LinesToText(lines).toBase64()));
-    if (duplicates) {
-        request.Add("duplicates", Num(duplicates->Mode));
-        request.Add("duplicationparam", Num(duplicates->Param));
-    }
+    TRequest& request = StartWriteRequest(u"5"_s, true);
+    AddDuplicateOptions(request, duplicates);
     if (dismiss)
         request.Add("dismiss", u"1"_s);
     AddColumnsParameter(UpdateColumns(), SkipUpdateColumns());
-    client.ExecuteText();
-    for (auto* item : FItems)
-        item->SetInserted(false);
+    SendWriteRequest();
 }
 
 bool TBasicObjectList::IsLocked()

@@ -2,15 +2,15 @@
 // EInvalidResponse; the text readers turn that into false.
 #include "DataObject.h"
 #include "DatabaseClient.h"
-#include "DbValueText.h"
+#include "IntegerText.h"
 #include "ObjectFactory.h"
 #include "ObjectList.h"
 #include "Properties.h"
 #include "SelectQuery.h"
+#include "Stream.h"
 #include "XML.h"
 
-#include <QIODevice>
-
+#include <optional>
 #include <string_view>
 
 using namespace Qt::StringLiterals;
@@ -51,6 +51,32 @@ const XMLElement* FirstRecord(XML& document, const QByteArray& text)
         return nullptr;
     const XMLElement* root = document.GetRootElement();
     return root && root->GetChildrenNum() > 0 ? &root->GetChild(0) : nullptr;
+}
+
+const XMLVariable& RequireTypeAndId(const XMLElement& record)
+{
+    const XMLVariable* type = Find(record, "type");
+    if (!type || !Find(record, "id"))
+        RaiseInvalidResponse(u"record without type or id"_s);
+    return *type;
+}
+
+// The fields that readField accepts among the "fld" children; returns the "record" children.
+template <typename ReadField>
+std::vector<const XMLElement*> SplitRecord(const XMLElement& record,
+                                           TBasicDataObject::TDBFields& fields,
+                                           ReadField readField)
+{
+    std::vector<const XMLElement*> records;
+    for (const auto& child : record.GetChildren()) {
+        if (child->GetElementName() == "fld") {
+            if (const auto field = readField(*child))
+                fields.push_back(*field);
+        } else if (child->GetElementName() == "record") {
+            records.push_back(child.get());
+        }
+    }
+    return records;
 }
 
 template <typename Read> bool ReadText(const QByteArray& text, Read read)
@@ -101,29 +127,21 @@ void TBasicDataObject::ReadRecordAttributes(const XMLElement& record, bool gener
 void TBasicDataObject::ReadFromXML(const XMLElement& record, bool skipNewSubObjects,
                                    bool keepItems)
 {
-    const XMLVariable* type = Find(record, "type");
-    if (!type || !Find(record, "id"))
-        RaiseInvalidResponse(u"record without type or id"_s);
-    if (type->GetValue() != std::to_string(FObjectType))
+    if (RequireTypeAndId(record).GetValue() != std::to_string(FObjectType))
         RaiseInvalidResponse(u"record of another type"_s);
     ReadRecordAttributes(record, false);
 
     TDBFields fields;
-    std::vector<const XMLElement*> records;
-    for (const auto& child : record.GetChildren()) {
-        if (child->GetElementName() == "fld") {
-            const XMLVariable* column = Find(*child, "column");
-            const XMLVariable* value = Find(*child, "value");
-            if (!column || !value)
-                continue;
-            const std::uint32_t id = Unsigned(*column);
-            const TObjectProperty* p = FindProperty(id);
-            const bool raw = p && p->GetTypeCode() == TBlobProperty::kTypeCode;
-            fields.push_back({id, Utf8(value->GetValue(raw)), 0});
-        } else if (child->GetElementName() == "record") {
-            records.push_back(child.get());
-        }
-    }
+    const auto records = SplitRecord(record, fields, [this](const XMLElement& fld) {
+        const XMLVariable* column = Find(fld, "column");
+        const XMLVariable* value = Find(fld, "value");
+        if (!column || !value)
+            return std::optional<TDBField>();
+        const std::uint32_t id = Unsigned(*column);
+        const TObjectProperty* p = FindProperty(id);
+        const bool raw = p && p->GetTypeCode() == TBlobProperty::kTypeCode;
+        return std::optional<TDBField>(TDBField{id, Utf8(value->GetValue(raw)), 0});
+    });
     SetDBFields(fields);
 
     if (FId == 0 && skipNewSubObjects)
@@ -139,29 +157,21 @@ void TBasicDataObject::ReadFromXML(const XMLElement& record, bool skipNewSubObje
 
 void TBasicDataObject::ReadFromXMLGeneric(const XMLElement& record)
 {
-    const XMLVariable* type = Find(record, "type");
-    if (!type || !Find(record, "id"))
-        RaiseInvalidResponse(u"record without type or id"_s);
-    FObjectType = std::uint16_t(Number(*type));
+    FObjectType = std::uint16_t(Number(RequireTypeAndId(record)));
     ReadRecordAttributes(record, true);
 
     TDBFields fields;
-    std::vector<const XMLElement*> records;
-    for (const auto& child : record.GetChildren()) {
-        if (child->GetElementName() == "fld") {
-            const XMLVariable* column = Find(*child, "column");
-            const XMLVariable* value = Find(*child, "value");
-            const XMLVariable* code = Find(*child, "type");
-            if (!column || !value || !code)
-                continue;
-            const std::uint32_t typeCode = Unsigned(*code);
-            fields.push_back({Unsigned(*column),
-                              Utf8(value->GetValue(typeCode == TBlobProperty::kTypeCode)),
-                              typeCode});
-        } else if (child->GetElementName() == "record") {
-            records.push_back(child.get());
-        }
-    }
+    const auto records = SplitRecord(record, fields, [](const XMLElement& fld) {
+        const XMLVariable* column = Find(fld, "column");
+        const XMLVariable* value = Find(fld, "value");
+        const XMLVariable* code = Find(fld, "type");
+        if (!column || !value || !code)
+            return std::optional<TDBField>();
+        const std::uint32_t typeCode = Unsigned(*code);
+        return std::optional<TDBField>(
+            TDBField{Unsigned(*column), Utf8(value->GetValue(typeCode == TBlobProperty::kTypeCode)),
+                     typeCode});
+    });
     for (const auto& f : fields) {
         // Outside data must not reach past the property index.
         if (f.Column > TObjectPropertiesIndex::kMaxId)
@@ -173,22 +183,19 @@ void TBasicDataObject::ReadFromXMLGeneric(const XMLElement& record)
         FOwnedProperties.push_back(std::move(property));
     }
 
+    // Plain sub-records first, then lists; the first record out of that order ends the reading.
     std::size_t i = 0;
-    for (; i < records.size() && !Find(*records[i], "listcount"); ++i) {
-        const XMLVariable* link = Find(*records[i], "linkcolumn");
-        auto sub = std::make_unique<TBasicDataObject>(0, this, link ? int(Number(*link)) : 0);
-        if (sub->LinkColumn() != 0)
-            AddChild(std::move(sub)).ReadFromXMLGeneric(*records[i]);
-        else
-            sub->ReadFromXMLGeneric(*records[i]);
-    }
-    for (; i < records.size() && Find(*records[i], "listcount"); ++i) {
-        const XMLVariable* link = Find(*records[i], "linkcolumn");
-        auto list = std::make_unique<TBasicObjectList>(0, this, link ? int(Number(*link)) : 0);
-        if (list->LinkColumn() != 0)
-            AddChild(std::move(list)).ReadFromXMLGeneric(*records[i]);
-        else
-            list->ReadFromXMLGeneric(*records[i]);
+    for (const bool lists : {false, true}) {
+        for (; i < records.size() && (Find(*records[i], "listcount") != nullptr) == lists; ++i) {
+            const XMLVariable* link = Find(*records[i], "linkcolumn");
+            const int linkColumn = link ? int(Number(*link)) : 0;
+            std::unique_ptr<TBasicDataObject> sub =
+                lists ? std::make_unique<TBasicObjectList>(0, this, linkColumn)
+                      : std::make_unique<TBasicDataObject>(0, this, linkColumn);
+            // Only a linked sub-object joins this one; an unlinked one is read and dropped.
+            TBasicDataObject& target = sub->LinkColumn() != 0 ? AddChild(std::move(sub)) : *sub;
+            target.ReadFromXMLGeneric(*records[i]);
+        }
     }
 }
 
@@ -245,11 +252,10 @@ void TBasicObjectList::ReadFromXMLGeneric(const XMLElement& record)
     }
 }
 
-void TSelectResult::LoadFromStream(QIODevice& stream)
+void TSelectResult::LoadFromStream(TStream& stream)
 {
-    if (!stream.isSequential())
-        stream.seek(0);
-    const QByteArray text = stream.readAll();
+    stream.SetPosition(0);
+    const QByteArray text = stream.ReadAll();
     XML document;
     if (!document.Parse(std::string_view(text.constData(), std::size_t(text.size()))).Ok() ||
         !document.IntegrityTest())
@@ -257,6 +263,7 @@ void TSelectResult::LoadFromStream(QIODevice& stream)
     Clear();
     bool columnsSeen = false;
     int columnCount = 0;
+    std::vector<std::string_view> values;
     for (const auto& child : document.GetRootElement()->GetChildren()) {
         const std::string& name = child->GetElementName();
         if (name == "columns") {
@@ -278,14 +285,16 @@ void TSelectResult::LoadFromStream(QIODevice& stream)
             }
         } else if (name == "record") {
             TSelectRecord* record = AddRecord();
+            values.clear();
             for (const auto& field : child->GetChildren()) {
                 if (field->GetElementName() != "fld")
                     continue;
                 const XMLVariable* value = Find(*field, "value");
                 if (!value)
                     RaiseInvalidResponse(u"field without value"_s);
-                record->AddField(Utf8(value->GetValue()));
+                values.push_back(value->GetValue());
             }
+            record->AddFieldsUtf8(values);
             if (record->GetFieldCount() != columnCount)
                 RaiseInvalidResponse(u"row of a wrong width"_s);
         }

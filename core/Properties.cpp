@@ -1,14 +1,19 @@
 #include "Properties.h"
 
 #include "AtomicFile.h"
+#include "Codepage.h"
 #include "DataObject.h"
-#include "DbValueText.h"
+#include "Currency.h"
+#include "DateTime.h"
+#include "Dbappcommonsdb.h"
+#include "Dbappcommonsmath.h"
+#include "IntegerText.h"
 #include "Exception.h"
 #include "ObjectFactory.h"
+#include "Stream.h"
 #include "XmlEscape.h"
 
-#include <QFile>
-#include <QIODevice>
+#include <QDateTime>
 #include <QtEndian>
 
 #include <cstring>
@@ -17,19 +22,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void WriteBytes(QIODevice& stream, const void* data, qint64 size)
+void WriteBytes(TStream& stream, const void* data, qint64 size)
 {
-    if (size > 0 && stream.write(static_cast<const char*>(data), size) != size)
-        throw EWriteError(u"Stream write error"_s);
+    if (size > 0)
+        stream.WriteBuffer(data, size);
 }
 
-void ReadBytes(QIODevice& stream, void* data, qint64 size)
+void ReadBytes(TStream& stream, void* data, qint64 size)
 {
-    if (size > 0 && stream.read(static_cast<char*>(data), size) != size)
-        throw EReadError(u"Stream read error"_s);
+    if (size > 0)
+        stream.ReadBuffer(data, size);
 }
 
-template <typename T> void WriteLE(QIODevice& stream, T value)
+template <typename T> void WriteLE(TStream& stream, T value)
 {
     if constexpr (std::is_same_v<T, double>) {
         std::uint64_t bits = 0;
@@ -44,7 +49,7 @@ template <typename T> void WriteLE(QIODevice& stream, T value)
     }
 }
 
-template <typename T> T ReadLE(QIODevice& stream)
+template <typename T> T ReadLE(TStream& stream)
 {
     if constexpr (std::is_same_v<T, double>) {
         const auto bits = ReadLE<std::uint64_t>(stream);
@@ -61,13 +66,30 @@ template <typename T> T ReadLE(QIODevice& stream)
 }
 
 // A length read from a stream must not make us allocate more than the stream still holds.
-QByteArray ReadBlock(QIODevice& stream, qint64 size)
+QByteArray ReadBlock(TStream& stream, qint64 size)
 {
-    if (!stream.isSequential() && size > stream.bytesAvailable())
+    if (size > stream.Size() - stream.Position())
         throw EReadError(u"Stream read error"_s);
     QByteArray bytes(size, Qt::Uninitialized);
     ReadBytes(stream, bytes.data(), size);
     return bytes;
+}
+
+// The current local date and time as a day count: a new date or time property starts there.
+TDateTime NowValue()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    TDateTime date = 0.0;
+    TDateTime time = 0.0;
+    TryEncodeDate(now.date().year(), now.date().month(), now.date().day(), date);
+    TryEncodeTime(now.time().hour(), now.time().minute(), now.time().second(), now.time().msec(),
+                  time);
+    return date + time;
+}
+
+QString Latin1(const QByteArray& text)
+{
+    return QString::fromLatin1(text);
 }
 
 QByteArray CrLfToSpace(QByteArray bytes)
@@ -125,13 +147,13 @@ bool TObjectProperty::IsInDataVersion(const QByteArray& dataVersion) const
 // --- fixed-size kinds
 
 template <typename T, int Code>
-void TValueProperty<T, Code>::WriteToStream(QIODevice& stream) const
+void TValueProperty<T, Code>::WriteToStream(TStream& stream) const
 {
     WriteLE<T>(stream, FValue);
 }
 
 template <typename T, int Code>
-void TValueProperty<T, Code>::ReadFromStream(QIODevice& stream, const QByteArray& dataVersion)
+void TValueProperty<T, Code>::ReadFromStream(TStream& stream, const QByteArray& dataVersion)
 {
     if (IsInDataVersion(dataVersion))
         FValue = Normalized(ReadLE<T>(stream));
@@ -201,7 +223,7 @@ void TUnsignedIntegerProperty::SetAsString(const QString& text)
 
 QString TDoubleProperty::GetAsString() const
 {
-    return FloatToDBText(FValue);
+    return Latin1(FormatFixed(FValue, -1));
 }
 
 void TDoubleProperty::SetAsString(const QString& text)
@@ -228,17 +250,17 @@ TDoubleProperty& TDoubleProperty::Subtract(double value)
 
 QString TCurrencyProperty::GetAsString() const
 {
-    return FloatToDBText(CurrencyToDouble(FValue));
+    return Latin1(FormatFixed(Currency::FromRaw(FValue).ToDouble(), -1));
 }
 
 void TCurrencyProperty::SetAsString(const QString& text)
 {
-    SetValue(CurrencyFromDouble(DBTextToFloat(text)));
+    SetValue(FloatToCurr(DBTextToFloat(text)).Raw());
 }
 
 void TCurrencyProperty::Round(unsigned decimals)
 {
-    FValue = CurrencyFromDouble(RoundToDecimals(CurrencyToDouble(FValue), decimals));
+    FValue = FloatToCurr(RoundToDecimals(Currency::FromRaw(FValue).ToDouble(), decimals)).Raw();
 }
 
 TCurrencyProperty& TCurrencyProperty::Add(std::int64_t count)
@@ -255,7 +277,7 @@ TCurrencyProperty& TCurrencyProperty::Subtract(std::int64_t count)
 
 QString TDateTimeProperty::GetAsString() const
 {
-    return DateTimeToDBText(FValue);
+    return Latin1(DateTimeToDBText(FValue));
 }
 
 void TDateTimeProperty::SetAsString(const QString& text)
@@ -265,13 +287,13 @@ void TDateTimeProperty::SetAsString(const QString& text)
 
 TDateProperty::TDateProperty(TBasicDataObject* owner, double value, unsigned id,
                              const QByteArray& sign, const QByteArray& wmSign)
-    : TValueProperty(owner, TruncateToDate(value), id, sign, wmSign)
+    : TValueProperty(owner, DateOf(value), id, sign, wmSign)
 {
 }
 
 QString TDateProperty::GetAsString() const
 {
-    return DateToDBText(FValue);
+    return Latin1(DateToDBText(FValue));
 }
 
 void TDateProperty::SetAsString(const QString& text)
@@ -281,18 +303,18 @@ void TDateProperty::SetAsString(const QString& text)
 
 double TDateProperty::Normalized(double value) const
 {
-    return TruncateToDate(value);
+    return DateOf(value);
 }
 
 TTimeProperty::TTimeProperty(TBasicDataObject* owner, double value, unsigned id,
                              const QByteArray& sign, const QByteArray& wmSign)
-    : TValueProperty(owner, TruncateToTime(value), id, sign, wmSign)
+    : TValueProperty(owner, TimeOf(value), id, sign, wmSign)
 {
 }
 
 QString TTimeProperty::GetAsString() const
 {
-    return TimeToDBText(FValue);
+    return Latin1(TimeToDBText(FValue));
 }
 
 void TTimeProperty::SetAsString(const QString& text)
@@ -302,7 +324,7 @@ void TTimeProperty::SetAsString(const QString& text)
 
 double TTimeProperty::Normalized(double value) const
 {
-    return TruncateToTime(value);
+    return TimeOf(value);
 }
 
 QString TByteProperty::GetAsString() const
@@ -342,7 +364,7 @@ void TStringProperty::Assign(const TObjectProperty& other)
         TObjectProperty::Assign(other);
 }
 
-void TStringProperty::WriteToStream(QIODevice& stream) const
+void TStringProperty::WriteToStream(TStream& stream) const
 {
     const auto n = std::min<qsizetype>(FBytes.size(), FMaxBytes);
     if (FMaxBytes <= 255)
@@ -352,7 +374,7 @@ void TStringProperty::WriteToStream(QIODevice& stream) const
     WriteBytes(stream, FBytes.constData(), n);
 }
 
-void TStringProperty::ReadFromStream(QIODevice& stream, const QByteArray& dataVersion)
+void TStringProperty::ReadFromStream(TStream& stream, const QByteArray& dataVersion)
 {
     if (!IsInDataVersion(dataVersion))
         return;
@@ -371,6 +393,11 @@ QString TStringProperty::GetTrimmed() const
     while (to > from && text[to - 1].unicode() <= u' ')
         --to;
     return text.mid(from, to - from);
+}
+
+QByteArray TStringProperty::GetAnsiValue() const
+{
+    return UnicodeToCp1250(GetAsString());
 }
 
 char16_t TStringProperty::GetChar(int index) const
@@ -428,7 +455,8 @@ TBlobProperty::TBlobProperty(TBasicDataObject* owner, unsigned id, const QByteAr
 
 QString TBlobProperty::GetAsString() const
 {
-    return StreamToHex(FBytes);
+    TMemoryStream bytes(FBytes);
+    return Latin1(StreamToHex(bytes));
 }
 
 QByteArray TBlobProperty::GetAsUTF8() const
@@ -438,7 +466,9 @@ QByteArray TBlobProperty::GetAsUTF8() const
 
 void TBlobProperty::SetAsString(const QString& text)
 {
-    FBytes = HexToStream(text);
+    TMemoryStream bytes;
+    HexToStream(text, bytes);
+    FBytes = bytes.Bytes();
 }
 
 void TBlobProperty::SetAsUTF8(const QByteArray& text)
@@ -446,13 +476,13 @@ void TBlobProperty::SetAsUTF8(const QByteArray& text)
     SetAsString(QString::fromLatin1(text));
 }
 
-void TBlobProperty::WriteToStream(QIODevice& stream) const
+void TBlobProperty::WriteToStream(TStream& stream) const
 {
     WriteLE<std::uint32_t>(stream, std::uint32_t(FBytes.size()));
     WriteBytes(stream, FBytes.constData(), FBytes.size());
 }
 
-void TBlobProperty::ReadFromStream(QIODevice& stream, const QByteArray& dataVersion)
+void TBlobProperty::ReadFromStream(TStream& stream, const QByteArray& dataVersion)
 {
     if (!IsInDataVersion(dataVersion))
         return;
@@ -477,16 +507,15 @@ QByteArray TBlobProperty::GetAsBase64() const
     return FBytes.toBase64();
 }
 
-void TBlobProperty::SaveToStream(QIODevice& stream) const
+void TBlobProperty::SaveToStream(TStream& stream) const
 {
     WriteBytes(stream, FBytes.constData(), FBytes.size());
 }
 
-void TBlobProperty::LoadFromStream(QIODevice& stream)
+void TBlobProperty::LoadFromStream(TStream& stream)
 {
-    if (!stream.isSequential())
-        stream.seek(0);
-    FBytes = stream.readAll();
+    stream.SetPosition(0);
+    FBytes = stream.ReadAll();
 }
 
 void TBlobProperty::SaveToFile(const QString& fileName) const
@@ -496,10 +525,7 @@ void TBlobProperty::SaveToFile(const QString& fileName) const
 
 void TBlobProperty::LoadFromFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(u"Cannot open file \"%1\". %2"_s.arg(fileName, file.errorString()));
-    FBytes = file.readAll();
+    FBytes = ReadWholeFile(fileName);
 }
 
 std::unique_ptr<TObjectProperty> CreatePropertyOfType(int typeCode, TBasicDataObject* owner,
@@ -512,9 +538,9 @@ std::unique_ptr<TObjectProperty> CreatePropertyOfType(int typeCode, TBasicDataOb
     case 4: return std::make_unique<TDoubleProperty>(owner, 0.0, id);
     case 5: return std::make_unique<TCurrencyProperty>(owner, 0, id);
     case 6: return std::make_unique<TVarcharProperty>(owner, QString(), id);
-    case 7: return std::make_unique<TDateTimeProperty>(owner, CurrentDateTimeValue(), id);
-    case 8: return std::make_unique<TDateProperty>(owner, CurrentDateTimeValue(), id);
-    case 9: return std::make_unique<TTimeProperty>(owner, CurrentDateTimeValue(), id);
+    case 7: return std::make_unique<TDateTimeProperty>(owner, NowValue(), id);
+    case 8: return std::make_unique<TDateProperty>(owner, NowValue(), id);
+    case 9: return std::make_unique<TTimeProperty>(owner, NowValue(), id);
     case 10: return std::make_unique<TTextProperty>(owner, QString(), id);
     case 11: return std::make_unique<TBlobProperty>(owner, id);
     case 13: return std::make_unique<TByteProperty>(owner, 0, id);

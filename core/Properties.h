@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-class QIODevice;
+class TStream;
 class TBasicDataObject;
 
 // One typed value of a data object. A property registers its id's metadata in the process-wide
@@ -33,9 +33,9 @@ public:
     virtual QByteArray GetAsXMLValue() const;
     virtual void SetAsString(const QString& text) = 0;
     virtual void SetAsUTF8(const QByteArray& text);
-    virtual void WriteToStream(QIODevice& stream) const = 0;
+    virtual void WriteToStream(TStream& stream) const = 0;
     // Throws EReadError when the stream ends inside the value.
-    virtual void ReadFromStream(QIODevice& stream, const QByteArray& dataVersion) = 0;
+    virtual void ReadFromStream(TStream& stream, const QByteArray& dataVersion) = 0;
     // Another kind is copied through its text form.
     virtual void Assign(const TObjectProperty& other);
     virtual void Clear() = 0;
@@ -58,8 +58,8 @@ class TValueProperty : public TObjectProperty
 public:
     static constexpr int kTypeCode = Code;
     T GetValue() const { return FValue; }
-    void WriteToStream(QIODevice& stream) const override;
-    void ReadFromStream(QIODevice& stream, const QByteArray& dataVersion) override;
+    void WriteToStream(TStream& stream) const override;
+    void ReadFromStream(TStream& stream, const QByteArray& dataVersion) override;
     void Assign(const TObjectProperty& other) override;
     void Clear() override { FValue = T{}; }
 
@@ -256,8 +256,8 @@ public:
     QByteArray GetAsUTF8() const override { return FBytes; }
     void Assign(const TObjectProperty& other) override;
     void Clear() override { FBytes.clear(); }
-    void WriteToStream(QIODevice& stream) const override;
-    void ReadFromStream(QIODevice& stream, const QByteArray& dataVersion) override;
+    void WriteToStream(TStream& stream) const override;
+    void ReadFromStream(TStream& stream, const QByteArray& dataVersion) override;
 
     virtual QString GetLowerCase() const { return GetAsString().toLower(); }
     virtual QString GetUpperCase() const { return GetAsString().toUpper(); }
@@ -269,6 +269,8 @@ public:
     virtual char16_t GetChar(int index) const;
 
     QString GetValue() const { return GetAsString(); }
+    // In the system code page (Windows-1250); characters it lacks become "?".
+    QByteArray GetAnsiValue() const;
     bool operator==(const QString& text) const { return text.toUtf8() == FBytes; }
     bool operator!=(const QString& text) const { return !(*this == text); }
 
@@ -323,16 +325,16 @@ public:
     QByteArray GetAsXMLValue() const override { return GetAsUTF8(); }
     void SetAsString(const QString& text) override;
     void SetAsUTF8(const QByteArray& text) override;
-    void WriteToStream(QIODevice& stream) const override;
-    void ReadFromStream(QIODevice& stream, const QByteArray& dataVersion) override;
+    void WriteToStream(TStream& stream) const override;
+    void ReadFromStream(TStream& stream, const QByteArray& dataVersion) override;
     void Assign(const TObjectProperty& other) override;
     void Clear() override { FBytes.clear(); }
 
     virtual std::int64_t GetSize() const { return FBytes.size(); }
     virtual void SetAsBase64(const QByteArray& text);
     virtual QByteArray GetAsBase64() const;
-    virtual void SaveToStream(QIODevice& stream) const;
-    virtual void LoadFromStream(QIODevice& stream);
+    virtual void SaveToStream(TStream& stream) const;
+    virtual void LoadFromStream(TStream& stream);
     // Throws EFCreateError/EWriteError (atomic write) or EFOpenError.
     virtual void SaveToFile(const QString& fileName) const;
     virtual void LoadFromFile(const QString& fileName);

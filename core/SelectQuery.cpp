@@ -1,10 +1,13 @@
 #include "SelectQuery.h"
 
 #include "DatabaseClient.h"
-#include "DbValueText.h"
+#include "Dbappcommonsdb.h"
+#include "IntegerText.h"
+#include "Stream.h"
 #include "XmlEscape.h"
 
-#include <QBuffer>
+#include <QStringDecoder>
+
 
 #include <algorithm>
 
@@ -103,7 +106,7 @@ public:
         case 1: case 2: case 3: r = Sign(a.Integer, b.Integer); break;
         case 4: case 5: case 7: case 9: r = Sign(a.Number, b.Number); break;
         case 6: case 10: case 12: r = a.Text.compare(b.Text, Qt::CaseSensitive); break;
-        case 8: r = CompareDBDates(a.Text, b.Text); break;
+        case 8: r = CompareDBDateTexts(a.Text, b.Text); break;
         default: r = 0;
         }
         return FAscending ? r : -r;
@@ -258,6 +261,23 @@ TSelectField TSelectRecord::AddField(QStringView value)
     FText.append(value);
     FEnds.append(std::uint32_t(FText.size()));
     return TSelectField(this, GetFieldCount() - 1);
+}
+
+void TSelectRecord::AddFieldsUtf8(const std::vector<std::string_view>& values)
+{
+    qsizetype bytes = 0;
+    for (const auto v : values)
+        bytes += qsizetype(v.size());
+    // A UTF-8 text never has more UTF-16 units than bytes: one allocation for the whole row.
+    const qsizetype start = FText.size();
+    FText.resize(start + bytes);
+    QChar* out = FText.data() + start;
+    for (const auto v : values) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        out = decoder.appendToBuffer(out, QByteArrayView(v.data(), qsizetype(v.size())));
+        FEnds.append(std::uint32_t(out - FText.constData()));
+    }
+    FText.truncate(out - FText.constData());
 }
 
 TSelectField TSelectRecord::InsertField(int index, QStringView value)
@@ -511,9 +531,7 @@ void TSelectResult::SortByColumn(std::uint32_t columnId, bool ascending)
 
 bool TSelectResult::LoadFromText(const QByteArray& text)
 {
-    QByteArray copy = text;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadWrite);
+    TMemoryStream buffer(text);
     try {
         LoadFromStream(buffer);
         return true;
@@ -587,7 +605,7 @@ TSelectQueryData TSelectQuery::MakeQueryData() const
     return data;
 }
 
-void TSelectQuery::DoExecute(QIODevice* stream)
+void TSelectQuery::DoExecute(TStream* stream)
 {
     if (OnBeforeExecute)
         OnBeforeExecute(*this);
@@ -613,8 +631,7 @@ void TSelectQuery::DoExecute(QIODevice* stream)
             request.Add("indexcol", QString::number(FIndexColumn));
         client.Execute(*stream);
     } else {
-        QBuffer reply;
-        reply.open(QIODevice::ReadWrite);
+        TMemoryStream reply;
         client.Execute(reply);
         FResult->LoadFromStream(reply);
     }

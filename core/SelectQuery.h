@@ -9,9 +9,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
-class QIODevice;
+class TStream;
 class TSelectRecord;
 class TSelectResult;
 
@@ -76,6 +77,8 @@ public:
     TSelectField FindField(std::uint32_t columnId) const;
     int IndexOfField(const TSelectField& field) const;
     TSelectField AddField(QStringView value);
+    // Appends one field per UTF-8 text, decoding straight into the record's storage.
+    void AddFieldsUtf8(const std::vector<std::string_view>& values);
     TSelectField InsertField(int index, QStringView value);
     TSelectResult* Result() const { return FResult; }
 
@@ -113,7 +116,7 @@ public:
     TSelectRecord* AddRecord();
     void MoveRecord(int from, int to);
     // Select-result XML; EInvalidResponse for anything malformed (what was read stays).
-    void LoadFromStream(QIODevice& stream);
+    void LoadFromStream(TStream& stream);
     bool LoadFromText(const QByteArray& text);
     void SaveToStrings(QByteArrayList& lines) const;
     // EInvalidResponse, content unchanged, for lists of the wrong shape.
@@ -156,7 +159,7 @@ public:
     virtual ~TSelectQuery();
 
     // With a stream the raw reply goes there and the result is left alone.
-    virtual void DoExecute(QIODevice* stream);
+    virtual void DoExecute(TStream* stream);
     void AddColumn(std::int32_t id, const QString& name) { FColumns.push_back({id, name}); }
     int FindColumn(std::int32_t id) const;
     void SetWhere(const QString& text) { FWhere = text; }
@@ -174,7 +177,7 @@ public:
     void SetParams(const QStringList* params);
     const QStringList& Params() const { return FParams; }
     void Execute() { DoExecute(nullptr); }
-    void ExecuteTo(QIODevice& stream) { DoExecute(&stream); }
+    void ExecuteTo(TStream& stream) { DoExecute(&stream); }
     void Reset();
     // The settings handed to an in-process handler.
     TSelectQueryData MakeQueryData() const;

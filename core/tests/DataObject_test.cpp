@@ -1,7 +1,7 @@
 #include "DataObject.h"
 #include "TestSupport.h"
 
-#include <QBuffer>
+#include "Stream.h"
 
 #include <gtest/gtest.h>
 
@@ -124,12 +124,11 @@ TEST(DataObject, StreamWithIdStartsWithTheLittleEndianId)
 {
     TBasicDataObject o(1);
     o.SetId(1);
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
+    TMemoryStream buffer;
     o.WriteToStreamWithId(buffer);
-    EXPECT_EQ(buffer.data(), QByteArray("\x01\x00\x00\x00", 4));
+    EXPECT_EQ(buffer.Bytes(), QByteArray("\x01\x00\x00\x00", 4));
     TBasicDataObject back(1);
-    buffer.seek(0);
+    buffer.SetPosition(0);
     back.ReadFromStreamWithId(buffer, {});
     EXPECT_EQ(back.Id(), 1u);
 }

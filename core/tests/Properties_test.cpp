@@ -3,7 +3,7 @@
 #include "Properties.h"
 #include "TestSupport.h"
 
-#include <QBuffer>
+#include "Stream.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,9 @@ namespace {
 
 QByteArray Streamed(const TObjectProperty& p)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
+    TMemoryStream buffer;
     p.WriteToStream(buffer);
-    return buffer.data();
+    return buffer.Bytes();
 }
 
 } // namespace
@@ -79,11 +78,10 @@ TEST(Properties, ChangeHandlerDecidesTheStoredValueButNotStreamReading)
     c.OnChange = [](std::int64_t& v) { v = (v / 100) * 100; };
     c.SetAsString(u"1.2345"_s);
     EXPECT_EQ(c.GetValue(), 12300);
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
+    TMemoryStream buffer;
     TCurrencyProperty source(nullptr, 12345, 3021);
     source.WriteToStream(buffer);
-    buffer.seek(0);
+    buffer.SetPosition(0);
     c.ReadFromStream(buffer, {});
     EXPECT_EQ(c.GetValue(), 12345);
 }
@@ -134,6 +132,7 @@ TEST(Properties, TextKinds)
     EXPECT_EQ(text.GetLength(), 27);
     EXPECT_EQ(text.GetChar(3), u'ż');
     EXPECT_THROW(text.GetChar(28), ERangeError);
+    EXPECT_EQ(text.GetAnsiValue().left(6), QByteArray("Za\xbf\xf3\xb3\xe6"));
     shortText.Assign(text); // text kinds copy bytes
     EXPECT_EQ(shortText.GetAsUTF8(), text.GetAsUTF8());
     TTextProperty blank(&owner, u" \t\r\n"_s, 3043);
@@ -164,10 +163,9 @@ TEST(Properties, StreamFormsRoundTrip)
     TTextProperty t(&writer, u"a\r\nb"_s, 3063);
     TDoubleProperty d(&writer, 0.1, 3064);
     TWordProperty w(&writer, 513, 3065);
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
+    TMemoryStream buffer;
     writer.WriteToStream(buffer);
-    EXPECT_EQ(buffer.data().left(4), QByteArray("\xfe\xff\xff\xff", 4));
+    EXPECT_EQ(buffer.Bytes().left(4), QByteArray("\xfe\xff\xff\xff", 4));
 
     TBasicDataObject reader(1);
     TIntegerProperty ri(&reader, 0, 3061);
@@ -175,14 +173,14 @@ TEST(Properties, StreamFormsRoundTrip)
     TTextProperty rt(&reader, {}, 3063);
     TDoubleProperty rd(&reader, 0, 3064);
     TWordProperty rw(&reader, 0, 3065);
-    buffer.seek(0);
+    buffer.SetPosition(0);
     reader.ReadFromStream(buffer, {});
     EXPECT_EQ(ri.GetValue(), -2);
     EXPECT_EQ(rv.GetAsString(), u"Łódź"_s);
     EXPECT_EQ(rt.GetAsString(), u"a\r\nb"_s);
     EXPECT_EQ(rd.GetValue(), 0.1);
     EXPECT_EQ(rw.GetValue(), 513);
-    EXPECT_TRUE(buffer.atEnd());
+    EXPECT_TRUE((buffer.Position() == buffer.Size()));
 }
 
 TEST(Properties, TruncatedStreamIsAReadErrorNotAnOverRead)
@@ -190,13 +188,11 @@ TEST(Properties, TruncatedStreamIsAReadErrorNotAnOverRead)
     TBasicDataObject owner(1);
     TBlobProperty blob(&owner, 3071);
     QByteArray bytes("\xff\xff\xff\x7f\x01", 5); // claims 2 GiB, holds one byte
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
+    TMemoryStream buffer(bytes);
     EXPECT_THROW(blob.ReadFromStream(buffer, {}), EReadError);
     TTextProperty text(&owner, {}, 3072);
     QByteArray shortText("\x05\x00" "ab", 4);
-    QBuffer b2(&shortText);
-    b2.open(QIODevice::ReadOnly);
+    TMemoryStream b2(shortText);
     EXPECT_THROW(text.ReadFromStream(b2, {}), EReadError);
 }
 
@@ -206,23 +202,21 @@ TEST(Properties, StreamReadingSkipsPropertiesNewerThanTheData)
     TTestItem writer;
     writer.Number.SetValue(7);
     writer.Flag.SetValue(true); // first appeared in TS200VAR21
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
+    TMemoryStream buffer;
     writer.WriteToStream(buffer);
-    const QByteArray all = buffer.data();
+    const QByteArray all = buffer.Bytes();
 
     // Data of TS100VAR20 has no flag byte: the same object without it reads it back.
     TTestItem reader;
     QByteArray old = all;
     old.chop(1);
-    QBuffer oldBuffer(&old);
-    oldBuffer.open(QIODevice::ReadOnly);
+    TMemoryStream oldBuffer(old);
     reader.ReadFromStream(oldBuffer, "TS100VAR20");
     EXPECT_EQ(reader.Number.GetValue(), 7);
     EXPECT_FALSE(reader.Flag.GetValue());
-    EXPECT_TRUE(oldBuffer.atEnd());
+    EXPECT_TRUE((oldBuffer.Position() == oldBuffer.Size()));
 
-    buffer.seek(0);
+    buffer.SetPosition(0);
     reader.ReadFromStream(buffer, "TS300VAR22");
     EXPECT_TRUE(reader.Flag.GetValue());
 }

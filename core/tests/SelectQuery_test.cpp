@@ -2,7 +2,7 @@
 #include "SelectQuery.h"
 #include "TestSupport.h"
 
-#include <QBuffer>
+#include "Stream.h"
 
 #include <gtest/gtest.h>
 
@@ -80,13 +80,12 @@ TEST(SelectQuery, RequestPairs)
     EXPECT_EQ(client.Pairs(2), QStringList({u"action=3"_s, u"query=78"_s}));
     query.SetOrderByColumn(12);
     query.SetIndexColumn(3);
-    QBuffer raw;
-    raw.open(QIODevice::ReadWrite);
+    TMemoryStream raw;
     client.Replies.push_back("raw,csv");
     query.ExecuteTo(raw);
     EXPECT_EQ(client.Pairs(3).mid(2), QStringList({u"ascending=1"_s, u"orderbycol=12"_s,
                                                    u"csv="_s, u"indexcol=3"_s}));
-    EXPECT_EQ(raw.data(), QByteArray("raw,csv"));
+    EXPECT_EQ(raw.Bytes(), QByteArray("raw,csv"));
     EXPECT_EQ(query.Result().GetColumnCount(), 1); // untouched by the export run
 }
 
@@ -143,8 +142,7 @@ TEST(SelectResult, MalformedRepliesFailAndKeepWhatWasRead)
         EXPECT_FALSE(result.LoadFromText(bad));
     }
     QByteArray text = "<select/>";
-    QBuffer buffer(&text);
-    buffer.open(QIODevice::ReadOnly);
+    TMemoryStream buffer(text);
     try {
         result.LoadFromStream(buffer);
         FAIL();

@@ -2,7 +2,7 @@
 #include "SystemObjects.h"
 #include "TestSupport.h"
 
-#include <QBuffer>
+#include "Stream.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +52,12 @@ TEST(SystemObjects, StreamsReadEveryPropertyWhateverTheVersion)
     TSystemObjectHistory written;
     written.P22.SetValue(1);
     written.P29.SetValue(8);
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
+    TMemoryStream buffer;
     written.WriteToStream(buffer);
-    EXPECT_EQ(buffer.data().size(), 4 + 4 + 8 * 3 + 4 * 3);
-    EXPECT_EQ(buffer.data().left(4), QByteArray("\x01\x00\x00\x00", 4));
+    EXPECT_EQ(buffer.Bytes().size(), 4 + 4 + 8 * 3 + 4 * 3);
+    EXPECT_EQ(buffer.Bytes().left(4), QByteArray("\x01\x00\x00\x00", 4));
     TSystemObjectHistory read;
-    buffer.seek(0);
+    buffer.SetPosition(0);
     read.ReadFromStream(buffer, "TS100VAR20");
     EXPECT_EQ(read.P29.GetValue(), 8u);
 }

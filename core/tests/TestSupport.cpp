@@ -2,7 +2,8 @@
 
 #include "TempDir.h"
 
-#include <QIODevice>
+#include "Stream.h"
+
 #include <QProcess>
 
 using namespace Qt::StringLiterals;
@@ -17,7 +18,7 @@ RecordingClient::~RecordingClient()
     SetDatabaseClient(nullptr);
 }
 
-void RecordingClient::Execute(QIODevice& stream, const TRequest* request)
+void RecordingClient::Execute(TStream& stream, const TRequest* request)
 {
     Sent.push_back(request ? *request : FRequest);
     Events.append(u"send"_s);
@@ -26,9 +27,9 @@ void RecordingClient::Execute(QIODevice& stream, const TRequest* request)
         reply = Replies.front();
         Replies.pop_front();
     }
-    stream.seek(0);
-    stream.write(reply);
-    stream.seek(0);
+    stream.SetSize(0);
+    stream.WriteBuffer(reply.constData(), reply.size());
+    stream.SetPosition(0);
 }
 
 void RecordingClient::QueueRequest(const TRequest* request)

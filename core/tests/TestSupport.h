@@ -18,7 +18,7 @@ public:
     RecordingClient();
     ~RecordingClient() override;
 
-    void Execute(QIODevice& stream, const TRequest* request = nullptr) override;
+    void Execute(TStream& stream, const TRequest* request = nullptr) override;
     bool IsBatchEnabled() const override { return Batching; }
     void BeginBatch() override { Events.append(QStringLiteral("begin")); }
     void EndBatch() override { Events.append(QStringLiteral("end")); }
