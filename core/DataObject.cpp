@@ -516,17 +516,24 @@ bool TBasicDataObject::RecordUndoStep(int stepCode)
 
 // --- requests
 
+void TBasicDataObject::AddDuplicateOptions(TRequest& request,
+                                           const TDuplicateCheckOptions* duplicates)
+{
+    if (!duplicates)
+        return;
+    request.Add("duplicates", Num(duplicates->Mode));
+    request.Add("duplicationparam", Num(duplicates->Param));
+}
+
 void TBasicDataObject::PrepareInsertRequest(const TDuplicateCheckOptions* duplicates,
                                             const TDictSaveOptions* dictSave)
 {
     TRequest& request = GetDatabaseClient().Request();
     request.Add("action", u"4"_s);
     request.Add("objecttype", Num(FObjectType));
-    if (duplicates) {
-        request.Add("duplicates", Num(duplicates->Mode));
-        request.Add("duplicationparam", Num(duplicates->Param));
+    AddDuplicateOptions(request, duplicates);
+    if (duplicates)
         request.Add("duplicationcolumns", DuplicationColumns());
-    }
     if (dictSave) {
         request.Add("savetodictionary", QString());
         request.Add("dictsaveparam", Num(dictSave->Param));
@@ -537,10 +544,7 @@ void TBasicDataObject::PrepareInsertRequest(const TDuplicateCheckOptions* duplic
 void TBasicDataObject::PrepareUpdateRequest(bool dismiss, const TDuplicateCheckOptions* duplicates)
 {
     TRequest& request = GetDatabaseClient().Request();
-    if (duplicates) {
-        request.Add("duplicates", Num(duplicates->Mode));
-        request.Add("duplicationparam", Num(duplicates->Param));
-    }
+    AddDuplicateOptions(request, duplicates);
     if (dismiss)
         request.Add("dismiss", QString());
 }

@@ -16,6 +16,7 @@ class TBasicDataObject;
 class TBasicObjectList;
 class TDBAppProject;
 class TObjectProperty;
+class TRequest;
 class TUndoAction;
 class XMLElement;
 
@@ -218,6 +219,8 @@ protected:
     // The column ids of a request's "columns" value, or none when all columns are meant.
     bool WantsUpdateColumnList() const;
     bool WantsRetrieveColumnList() const;
+    // "duplicates" and "duplicationparam" when options are given.
+    static void AddDuplicateOptions(TRequest& request, const TDuplicateCheckOptions* duplicates);
     // The list of ids sent as "duplicationcolumns".
     QString DuplicationColumns() const;
     void ReadRecordAttributes(const XMLElement& record, bool generic);

@@ -615,29 +615,36 @@ bool TBasicObjectList::DeleteList()
     return false;
 }
 
-std::uint32_t TBasicObjectList::Insert(const TDuplicateCheckOptions* duplicates,
-                                       const TDictSaveOptions* dictSave)
+TRequest& TBasicObjectList::StartWriteRequest(const QString& action, bool withDeclaration)
 {
     QByteArrayList lines;
-    WriteXML(lines, false, false);
-    TDatabaseClient& client = GetDatabaseClient();
-    TRequest& request = client.Request();
+    WriteXML(lines, withDeclaration, false);
+    TRequest& request = GetDatabaseClient().Request();
     request.Clear();
-    request.Add("action", u"4"_s);
+    request.Add("action", action);
     request.Add("objecttype", Num(ObjectType()));
     request.Add("listcount", u"0"_s);
     request.Add("objectxml", QString::fromLatin1(LinesToText(lines).toBase64()));
-    if (duplicates) {
-        request.Add("duplicates", Num(duplicates->Mode));
-        request.Add("duplicationparam", Num(duplicates->Param));
-    }
+    return request;
+}
+
+void TBasicObjectList::SendWriteRequest()
+{
+    GetDatabaseClient().ExecuteText();
+    for (auto* item : FItems)
+        item->SetInserted(false);
+}
+
+std::uint32_t TBasicObjectList::Insert(const TDuplicateCheckOptions* duplicates,
+                                       const TDictSaveOptions* dictSave)
+{
+    TRequest& request = StartWriteRequest(u"4"_s, false);
+    AddDuplicateOptions(request, duplicates);
     if (dictSave) {
         request.Add("savetodictionary", QString());
         request.Add("dictsaveparam", Num(dictSave->Param));
     }
-    client.ExecuteText();
-    for (auto* item : FItems)
-        item->SetInserted(false);
+    SendWriteRequest();
     return 0;
 }
 
@@ -649,25 +656,12 @@ void TBasicObjectList::Update(bool dismiss, const TDuplicateCheckOptions* duplic
 void TBasicObjectList::DoUpdate(bool dismiss, const TDuplicateCheckOptions* duplicates,
                                 const TDictSaveOptions*)
 {
-    QByteArrayList lines;
-    WriteXML(lines, true, false);
-    TDatabaseClient& client = GetDatabaseClient();
-    TRequest& request = client.Request();
-    request.Clear();
-    request.Add("action", u"5"_s);
-    request.Add("objecttype", Num(ObjectType()));
-    request.Add("listcount", u"0"_s);
-    request.Add("objectxml", QString::fromLatin1(LinesToText(lines).toBase64()));
-    if (duplicates) {
-        request.Add("duplicates", Num(duplicates->Mode));
-        request.Add("duplicationparam", Num(duplicates->Param));
-    }
+    TRequest& request = StartWriteRequest(u"5"_s, true);
+    AddDuplicateOptions(request, duplicates);
     if (dismiss)
         request.Add("dismiss", u"1"_s);
     AddColumnsParameter(UpdateColumns(), SkipUpdateColumns());
-    client.ExecuteText();
-    for (auto* item : FItems)
-        item->SetInserted(false);
+    SendWriteRequest();
 }
 
 bool TBasicObjectList::IsLocked()

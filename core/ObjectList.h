@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class TRequest;
 class TSelectQuery;
 
 // A data object whose content is an ordered list of items. Every item is a sub-object of the
@@ -110,6 +111,9 @@ protected:
     void AddColumnsParameter(const TSmartColsRange& selecting, const TSmartColsRange& skipping);
     void RecordListAction(int kind, TBasicDataObject* item, int index);
     void SetListType(std::uint32_t listType);
+    // Insert and update: the request with the list's document, then sending it.
+    TRequest& StartWriteRequest(const QString& action, bool withDeclaration);
+    void SendWriteRequest();
     void SetRangeOnItems(TSmartColsRange& own, const TSmartColsRange& range,
                          void (TBasicDataObject::*set)(const TSmartColsRange&));
     // Appends a copy, marked inserted, of every item of other that is not deleted.

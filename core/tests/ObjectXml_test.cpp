@@ -107,6 +107,18 @@ TEST(ObjectXml, AwkwardValuesSurviveBothReaders)
     EXPECT_EQ(generic.XMLText(true), order.XMLText(true)); // rebuilt exactly
 }
 
+TEST(ObjectXml, CharactersXmlCannotCarryAreLeftOut)
+{
+    UseTestFactory();
+    TTestNote note;
+    note.Text = u"a\u0001b\uFFFEc\u0000d"_s;
+    const QByteArray text = note.XMLText();
+    EXPECT_TRUE(XmllintAccepts(text));
+    TTestNote back;
+    ASSERT_TRUE(back.ReadFromXMLText(text));
+    EXPECT_EQ(back.Text.GetAsString(), u"abcd"_s);
+}
+
 TEST(ObjectXml, TypedReaderChecks)
 {
     UseTestFactory();
