@@ -10,8 +10,17 @@
 
 class TStream;
 
-// A failure that a request handler reports, with the handler's text.
-class EDatabaseError : public Exception { public: using Exception::Exception; };
+// A failure that a request handler reports, with the handler's text and its error code.
+class EDatabaseError : public Exception
+{
+public:
+    explicit EDatabaseError(QString message = {}, int code = 0)
+        : Exception(std::move(message)), FCode(code) {}
+    int Code() const { return FCode; }
+
+private:
+    int FCode;
+};
 // A reply that cannot be read; always with kInvalidResponseText.
 class EInvalidResponse : public Exception { public: using Exception::Exception; };
 // The server cannot be reached.

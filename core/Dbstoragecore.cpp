@@ -1,7 +1,9 @@
 #include "Dbstoragecore.h"
 
 #include "Dbappcommonszip.h"
-#include "DbValueText.h"
+#include "IntegerText.h"
+
+#include <QDateTime>
 #include "ObjectFactory.h"
 #include "ObjectList.h"
 #include "Properties.h"
@@ -457,7 +459,10 @@ void TDBStorageCore::WriteArchiveHeader(TStream& stream)
     stream.SetSize(0);
     stream.SetPosition(0);
     stream.WriteBuffer(FArchiveVersionSign.constData(), FArchiveVersionSign.size());
-    const double now = CurrentDateTimeValue();
+    // Days since 1899-12-30, the fraction the local time of day.
+    const QDateTime local = QDateTime::currentDateTime();
+    const double now = double(QDate(1899, 12, 30).daysTo(local.date()))
+                       + local.time().msecsSinceStartOfDay() / 86400000.0;
     std::uint64_t bits = 0;
     std::memcpy(&bits, &now, sizeof bits);
     const std::uint64_t le = qToLittleEndian(bits);

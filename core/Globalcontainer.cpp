@@ -1,13 +1,12 @@
 #include "Globalcontainer.h"
 
 #include "DataObject.h"
-#include "DbValueText.h"
+#include "IntegerText.h"
 #include "Dbstoragecore.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
 #include "Stream.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -65,13 +64,8 @@ void TGlobalContainer::WriteHeader(TStream& stream) const
 
 void TGlobalContainer::WriteRecords(TStream& stream) const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
     for (const auto& object : FObjects)
-        object->WriteToStreamWithId(buffer);
-    buffer.close();
-    stream.WriteBuffer(bytes.constData(), bytes.size());
+        object->WriteToStreamWithId(stream);
 }
 
 void TGlobalContainer::ReadHeader(TStream& stream, const QByteArray& archiveSign,
@@ -110,10 +104,8 @@ void TGlobalContainer::ReadRecords(TStream& stream, const QByteArray& archiveSig
         return;
     qint64 offset = 0;
     const QByteArray bytes = BytesOf(stream, offset);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    buffer.seek(offset);
+    TMemoryStream buffer(bytes);
+    buffer.SetPosition(offset);
     FObjects.reserve(information.Count);
     for (std::uint32_t n = 0; n < information.Count; ++n) {
         std::unique_ptr<TBasicDataObject> object = CreateDataObject(FClassId, true);
@@ -135,7 +127,7 @@ void TGlobalContainer::ReadRecords(TStream& stream, const QByteArray& archiveSig
             RaiseCorrupted();
         }
     }
-    stream.SetPosition(buffer.pos());
+    stream.SetPosition(buffer.Position());
 }
 
 TDataObjectsMultiIndex* TGlobalContainer::GetMultiIndex(int position) const

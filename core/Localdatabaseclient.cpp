@@ -1,0 +1,164 @@
+#include "Localdatabaseclient.h"
+
+#include "Databaseclientconst.h"
+#include "Dbservercore.h"
+#include "Dictionaries.h"
+#include "IntegerText.h"
+#include "Postarray.h"
+#include "Stream.h"
+#include "XML.h"
+#include "XMLElement.h"
+#include "Zip.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char kZipSignature[] = {'P', 'K', 3, 4};
+
+// Lines end only at CR LF: a lone CR or LF inside a value must neither split a line nor change
+// the text the checksum covers.
+QByteArrayList SplitReplyLines(const QByteArray& reply)
+{
+    QByteArrayList lines = reply.split('\n');
+    QByteArrayList joined;
+    QByteArray current;
+    bool open = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray piece = lines.at(i);
+        const bool last = i + 1 == lines.size();
+        if (!last && piece.endsWith('\r')) {
+            piece.chop(1);
+            joined.append(current + piece);
+            current.clear();
+            open = false;
+        } else if (last) {
+            if (open || !piece.isEmpty())
+                joined.append(current + piece);
+        } else {
+            current += piece + '\n';
+            open = true;
+        }
+    }
+    return joined;
+}
+
+QByteArray Trimmed(const QByteArray& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= 0x20)
+        ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 0x20)
+        --last;
+    return text.mid(first, last - first);
+}
+
+} // namespace
+
+TLocalDatabaseClient::TLocalDatabaseClient(TDBServerCore& handler) : FHandler(handler) {}
+
+TLocalDatabaseClient::~TLocalDatabaseClient() = default;
+
+void TLocalDatabaseClient::BeginBatch()
+{
+    EndBatch();
+    FBatchActive = true;
+}
+
+void TLocalDatabaseClient::EndBatch()
+{
+    FBatchActive = false;
+    FBatch.clear();
+}
+
+void TLocalDatabaseClient::QueueRequest(const TRequest* request)
+{
+    if (FBatchActive)
+        FBatch.push_back(std::make_unique<TRequest>(request ? *request : FRequest));
+}
+
+void TLocalDatabaseClient::Execute(TStream& stream, const TRequest* request)
+{
+    stream.SetSize(0);
+    stream.SetPosition(0);
+    TMemoryStream reply;
+    if (FBatchActive) {
+        QByteArrayList lines;
+        for (std::size_t i = 0; i < FBatch.size(); ++i)
+            WriteRequestLines(*FBatch[i], lines, int(i));
+        FHandler.HandleRequest(lines, reply);
+    } else {
+        FHandler.HandleRequest(request ? *request : FRequest, reply);
+    }
+    const QByteArrayList lines = ReadReply(reply.Bytes());
+    for (const QByteArray& line : lines) {
+        stream.WriteBuffer(line.constData(), line.size());
+        stream.WriteBuffer("\r\n", 2);
+    }
+}
+
+QByteArrayList TLocalDatabaseClient::ReadReply(QByteArray reply)
+{
+    if (reply.startsWith(QByteArrayView(kZipSignature, sizeof kZipSignature))) {
+        try {
+            ZipReader zip(reply);
+            if (zip.Count() < 1)
+                RaiseInvalidResponse();
+            reply = zip.Read(0);
+        } catch (const EZipException&) {
+            RaiseInvalidResponse();
+        }
+    }
+    QByteArrayList lines = SplitReplyLines(reply);
+    if (lines.size() < 2 || Trimmed(lines.join("\r\n")).isEmpty())
+        RaiseInvalidResponse();
+    const QByteArray checksum = lines.takeLast();
+    if (FVerifyChecksum && ReplyChecksum(lines.join("\r\n")) != Trimmed(checksum).toLower())
+        RaiseInvalidResponse();
+
+    if (Trimmed(lines.last()).toLower() == "</meta>") {
+        if (lines.size() < 2)
+            RaiseInvalidResponse();
+        qsizetype open = lines.size() - 2;
+        while (open >= 0 && Trimmed(lines.at(open)).toLower() != "<meta>")
+            --open;
+        if (open < 0)
+            RaiseInvalidResponse();
+        const QByteArray meta = lines.mid(open).join();
+        lines.erase(lines.begin() + open, lines.end());
+        ProcessMeta(meta);
+    }
+
+    if (lines.size() == 3 && lines.at(0) == Databaseclientconst::kReplyFail) {
+        FLastErrorCode = LenientTextToInt(QString::fromLatin1(lines.at(1)));
+        throw EDatabaseError(QString::fromUtf8(lines.at(2)), FLastErrorCode);
+    }
+    return lines;
+}
+
+void TLocalDatabaseClient::ProcessMeta(const QByteArray& text)
+{
+    XML document;
+    if (!document.Parse(std::string_view(text.constData(), std::size_t(text.size()))).Ok())
+        RaiseInvalidResponse();
+    const XMLElement* root = document.GetRootElement();
+    if (!root)
+        RaiseInvalidResponse();
+    for (const auto& child : root->GetChildren()) {
+        if (child->GetElementName() == "updatedicts")
+            InvalidatePublicDictionaries();
+        else if (child->GetElementName() == "updatelists")
+            InvalidatePublicLists();
+    }
+}
+
+void SetLastDatabaseErrorCode(int code)
+{
+    try {
+        if (auto* local = dynamic_cast<TLocalDatabaseClient*>(&GetDatabaseClient()))
+            local->SetLastErrorCode(code);
+    } catch (const EConnectError&) {
+        // No client installed: nobody to tell.
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "DatabaseClient.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+
+#include <memory>
+#include <vector>
+
+class TDBServerCore;
+
+// The database client's local mode: each request goes to the program's own request handler in
+// the caller's thread, and the reply is checked (checksum, notice block, failure form) before
+// its content lines reach the caller. A "FAIL" reply raises EDatabaseError with the code (also
+// kept in LastErrorCode); a malformed one EInvalidResponse.
+class TLocalDatabaseClient : public TDatabaseClient
+{
+public:
+    // The handler is not owned and must outlive the client.
+    explicit TLocalDatabaseClient(TDBServerCore& handler);
+    ~TLocalDatabaseClient() override;
+
+    void Execute(TStream& stream, const TRequest* request = nullptr) override;
+    bool IsRemote() const { return false; }
+    virtual void ProcessMeta(const QByteArray& text);
+
+    bool IsBatchEnabled() const override { return FBatchActive; }
+    void BeginBatch() override;
+    void EndBatch() override;
+    void QueueRequest(const TRequest* request = nullptr) override;
+
+    int LastErrorCode() const { return FLastErrorCode; }
+    void SetLastErrorCode(int code) { FLastErrorCode = code; }
+    bool VerifyChecksum() const { return FVerifyChecksum; }
+    void SetVerifyChecksum(bool value) { FVerifyChecksum = value; }
+
+    // Checks a whole reply as it came from a handler and returns its content lines.
+    QByteArrayList ReadReply(QByteArray reply);
+
+private:
+    TDBServerCore& FHandler;
+    bool FBatchActive = false;
+    bool FVerifyChecksum = true;
+    int FLastErrorCode = 0;
+    std::vector<std::unique_ptr<TRequest>> FBatch;
+};
+
+// Sets the last error code of the installed client when it is a local one; nothing otherwise.
+void SetLastDatabaseErrorCode(int code);
