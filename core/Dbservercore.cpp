@@ -141,6 +141,13 @@ QByteArray TrimmedForChecksum(const QByteArray& body)
     return body.mid(first, last - first);
 }
 
+void SelectAllColumns(TBasicDataObject& object)
+{
+    TSmartColsRange all;
+    all.Include(0);
+    object.SetUpdateColumns(all);
+}
+
 std::vector<std::uint32_t> SplitIds(const QString& text)
 {
     UIntList ids;
@@ -544,6 +551,14 @@ template <typename Step> void TDBServerCore::Direct(Step&& step)
     }
 }
 
+void TDBServerCore::DeleteObject(int classId, std::uint32_t id)
+{
+    Direct([&] {
+        if (FStore.ObjectExists(classId, id))
+            FStore.DeleteObjectById(classId, id);
+    });
+}
+
 void TDBServerCore::ExecuteQuery(TQueryRequest& query)
 {
     Direct([&] { FStore.BuildQueryResult(query); });
@@ -572,6 +587,9 @@ void TDBServerCore::RetrieveObject(TBasicDataObject& object)
 
 void TDBServerCore::UpdateObject(TBasicDataObject& object, const TDuplicateCheckOptions* duplicates)
 {
+    // For a data object an empty update range means every column; the store copies a range.
+    if (object.GetUpdateColumns().IsEmpty())
+        SelectAllColumns(object);
     Direct([&] {
         if (duplicates)
             FStore.ResolveDuplicates(object, duplicates);
@@ -586,11 +604,8 @@ std::uint32_t TDBServerCore::InsertObject(TBasicDataObject& object,
     std::uint32_t id = 0;
     Direct([&] {
         if (duplicates) {
-            if (object.GetUpdateColumns().IsEmpty()) {
-                TSmartColsRange all;
-                all.Include(0);
-                object.SetUpdateColumns(all);
-            }
+            if (object.GetUpdateColumns().IsEmpty())
+                SelectAllColumns(object);
             id = FStore.ResolveDuplicates(object, duplicates);
             if (id != 0)
                 return;

@@ -78,6 +78,9 @@ public:
     std::uint32_t InsertObject(TBasicDataObject& object, const TDuplicateCheckOptions* duplicates,
                                const TDictSaveOptions* dictionary);
 
+    // Removes a stored object with its tree; nothing when there is none.
+    void DeleteObject(int classId, std::uint32_t id);
+
     virtual QString GetErrorText(std::uint32_t code) const;
     void SetErrorTextLanguage(TErrorTextLanguage language) { FLanguage = language; }
 

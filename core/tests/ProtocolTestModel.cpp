@@ -90,11 +90,33 @@ void TestStore::BuildQueryResult(TQueryRequest& query)
         query.Types.append("6");
         query.Values = MarkupCells;
         return;
+    case kLinesQuery: {
+        AddResultColumn(query, 0, 3, u"Id"_s);
+        const auto* lines = FindContainer(kLine);
+        const std::uint32_t owner = query.Params.value(0).toUInt();
+        for (int i = 0; i < lines->GetCount(); ++i)
+            if (lines->GetObject(i)->FindProperty(kLineOrder)->GetAsString().toUInt() == owner)
+                query.Values.append(QByteArray::number(lines->GetObject(i)->Id()));
+        return;
+    }
     case kFailingQuery:
         throw Dbstorage::EStorageError(7);
     default:
         throw Dbstorage::EStorageError(5);
     }
+}
+
+void TestStore::InsertObject(TBasicDataObject& object)
+{
+    if (object.ObjectType() == FailingClass)
+        throw Dbstorage::EStorageError(5);
+    TDBStorageCore::InsertObject(object);
+}
+
+void TestServer::DoReleaseObject()
+{
+    Released.append(Request().GetText("objecttype") + u':' + Request().GetText("id"));
+    TDBServerCore::DoReleaseObject();
 }
 
 QString TestServer::GetCustomErrorText(std::uint32_t code) const

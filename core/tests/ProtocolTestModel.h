@@ -33,6 +33,7 @@ constexpr int kClientsQuery = 1;
 constexpr int kEchoQuery = 2;
 constexpr int kMarkupQuery = 3;
 constexpr int kFailingQuery = 99;
+constexpr int kLinesQuery = 4;
 
 class TClient : public TBasicDataObject
 {
@@ -70,7 +71,7 @@ public:
     TVarcharProperty Name{this, {}, kLineName};
 };
 
-class TLineList : public TItemsListBase<TLine, kLine, 0>
+class TLineList : public TItemsListBase<TLine, kLine, kLinesQuery>
 {
 public:
     using TItemsListBase::TItemsListBase;
@@ -104,6 +105,9 @@ public:
     // Rows of the markup query: cells as they are answered.
     QByteArrayList MarkupCells;
     TQueryRequest LastQuery;
+    // Inserts of this class fail with error 5, as when a container were missing.
+    int FailingClass = 0;
+    void InsertObject(TBasicDataObject& object) override;
 };
 
 class TestServer : public TDBServerCore
@@ -111,6 +115,8 @@ class TestServer : public TDBServerCore
 public:
     using TDBServerCore::TDBServerCore;
     QString GetCustomErrorText(std::uint32_t code) const override;
+    void DoReleaseObject() override;
+    QStringList Released;
 };
 
 // One store, handler and installed local client per test.
