@@ -1,13 +1,12 @@
 #include "Globalcontainer.h"
 
 #include "DataObject.h"
-#include "DbValueText.h"
+#include "IntegerText.h"
 #include "Dbstoragecore.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
 #include "Stream.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -21,18 +20,6 @@ void WriteUInt32(TStream& stream, std::uint32_t value)
 {
     const std::uint32_t le = qToLittleEndian(value);
     stream.WriteBuffer(&le, 4);
-}
-
-// The stream's bytes and the offset of its position in them, without copying a memory stream.
-QByteArray BytesOf(TStream& stream, qint64& offset)
-{
-    offset = stream.Position();
-    if (const auto* memory = dynamic_cast<const TMemoryStream*>(&stream))
-        return memory->Bytes();
-    stream.SetPosition(0);
-    QByteArray bytes = stream.ReadAll();
-    stream.SetPosition(offset);
-    return bytes;
 }
 
 } // namespace
@@ -65,13 +52,8 @@ void TGlobalContainer::WriteHeader(TStream& stream) const
 
 void TGlobalContainer::WriteRecords(TStream& stream) const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
     for (const auto& object : FObjects)
-        object->WriteToStreamWithId(buffer);
-    buffer.close();
-    stream.WriteBuffer(bytes.constData(), bytes.size());
+        object->WriteToStreamWithId(stream);
 }
 
 void TGlobalContainer::ReadHeader(TStream& stream, const QByteArray& archiveSign,
@@ -108,19 +90,13 @@ void TGlobalContainer::ReadRecords(TStream& stream, const QByteArray& archiveSig
 {
     if (!FOwner->IsContainerInArchive(FVersionSign, archiveSign) || information.Count == 0)
         return;
-    qint64 offset = 0;
-    const QByteArray bytes = BytesOf(stream, offset);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    buffer.seek(offset);
     FObjects.reserve(information.Count);
     for (std::uint32_t n = 0; n < information.Count; ++n) {
         std::unique_ptr<TBasicDataObject> object = CreateDataObject(FClassId, true);
         if (!object)
             RaiseCorrupted();
         try {
-            object->ReadFromStreamWithId(buffer, information.DataSign);
+            object->ReadFromStreamWithId(stream, information.DataSign);
         } catch (const Exception&) {
             RaiseCorrupted(); // a record cut short
         }
@@ -135,7 +111,6 @@ void TGlobalContainer::ReadRecords(TStream& stream, const QByteArray& archiveSig
             RaiseCorrupted();
         }
     }
-    stream.SetPosition(buffer.pos());
 }
 
 TDataObjectsMultiIndex* TGlobalContainer::GetMultiIndex(int position) const

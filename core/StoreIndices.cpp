@@ -1,7 +1,7 @@
 #include "StoreIndices.h"
 
 #include "DataObject.h"
-#include "DbValueText.h"
+#include "IntegerText.h"
 #include "Dbstoragecore.h"
 #include "Globalcontainer.h"
 #include "Properties.h"
