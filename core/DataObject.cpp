@@ -494,8 +494,7 @@ void TBasicDataObject::RestoreUndoValues(const TUndoAction& action)
 TUndoAction* TBasicDataObject::AddUndoAction()
 {
     TDBAppProject* project = GetProject();
-    Q_ASSERT(project);
-    TUndoAction* action = project->NewUndoAction();
+    TUndoAction* action = project ? project->NewUndoAction() : nullptr;
     if (!action)
         return nullptr;
     action->Kind = TUndoAction::ValueChange;
@@ -508,7 +507,8 @@ TUndoAction* TBasicDataObject::AddUndoAction()
 bool TBasicDataObject::RecordUndoStep(int stepCode)
 {
     TDBAppProject* project = GetProject();
-    Q_ASSERT(project);
+    if (!project)
+        return false; // outside a project nothing is recorded
     project->BeginUndoStep(stepCode);
     AddUndoAction();
     return project->EndUndoStep();

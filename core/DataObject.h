@@ -190,7 +190,7 @@ public:
     virtual void Undo(TUndoAction& action);
     virtual void StoreUndoValues(TUndoAction& action) const;
     virtual void RestoreUndoValues(const TUndoAction& action);
-    // Null when the project records nothing. Valid only inside a project.
+    // Null outside a project or when the project records nothing.
     virtual TUndoAction* AddUndoAction();
     virtual bool RecordUndoStep(int stepCode);
 

@@ -148,17 +148,28 @@ TBasicDataObject* TBasicObjectList::CreateItemAsUndoStep(int stepCode)
     return CreateItemAtAsUndoStep(stepCode, GetCount());
 }
 
-TBasicDataObject* TBasicObjectList::CreateItemAtAsUndoStep(int stepCode, int index)
+namespace {
+
+// One step around an operation: ended when it succeeded, cancelled when not. Outside a project
+// the operation runs and nothing is recorded.
+template <typename Op> auto AsUndoStep(TDBAppProject* project, int stepCode, Op op)
 {
-    TDBAppProject* project = GetProject();
-    Q_ASSERT(project);
+    if (!project)
+        return op();
     project->BeginUndoStep(stepCode);
-    TBasicDataObject* item = CreateItemAtWithUndo(index);
-    if (item)
+    auto result = op();
+    if (result)
         project->EndUndoStep();
     else
         project->CancelUndoStep();
-    return item;
+    return result;
+}
+
+} // namespace
+
+TBasicDataObject* TBasicObjectList::CreateItemAtAsUndoStep(int stepCode, int index)
+{
+    return AsUndoStep(GetProject(), stepCode, [&] { return CreateItemAtWithUndo(index); });
 }
 
 bool TBasicObjectList::TakeItem(const TBasicDataObject* object)
@@ -195,15 +206,7 @@ bool TBasicObjectList::RemoveItemWithUndo(TBasicDataObject* object)
 
 bool TBasicObjectList::RemoveItemAsUndoStep(int stepCode, TBasicDataObject* object)
 {
-    TDBAppProject* project = GetProject();
-    Q_ASSERT(project);
-    project->BeginUndoStep(stepCode);
-    const bool removed = RemoveItemWithUndo(object);
-    if (removed)
-        project->EndUndoStep();
-    else
-        project->CancelUndoStep();
-    return removed;
+    return AsUndoStep(GetProject(), stepCode, [&] { return RemoveItemWithUndo(object); });
 }
 
 bool TBasicObjectList::MarkDeleted(TBasicDataObject* object)

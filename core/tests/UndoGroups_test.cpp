@@ -97,6 +97,11 @@ TEST(UndoGroups, StepsWithoutActionsAndCancelledSteps)
     EXPECT_TRUE(f.order->RecordUndoStep(6));
     EXPECT_EQ(f.project.UndoGroupCount(), 2);
 
+    TTestOrder outside;
+    EXPECT_EQ(outside.AddUndoAction(), nullptr);
+    EXPECT_FALSE(outside.RecordUndoStep(1));
+    EXPECT_NE(outside.Items->CreateItemAsUndoStep(2), nullptr);
+
     TUndoGroup empty;
     empty.Tag = 9;
     empty.Undo();
