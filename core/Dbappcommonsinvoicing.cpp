@@ -64,6 +64,25 @@ Currency NetPart(Currency gross, double rate, int decimals)
     return Curr((h >= 0 ? std::floor(h) : std::ceil(h)) / p);
 }
 
+struct LineInputs
+{
+    double Rate;
+    int Decimals;
+    Currency Price; // discounted
+    bool Empty;     // no quantity or no price: the line's values are all 0
+};
+
+// The steps both line calculations begin with; an empty line's values are cleared here.
+LineInputs Prepare(TLineAmounts& line)
+{
+    LineInputs in{NonNegative(line.VatRate), Effective(line.Decimals), line.UnitPrice, false};
+    ApplyDiscount(in.Price, in.Decimals, line.Discount);
+    in.Empty = line.Quantity == 0 || in.Price.Raw() == 0;
+    if (in.Empty)
+        line.NetValue = line.VatValue = line.GrossValue = Currency();
+    return in;
+}
+
 constexpr std::array<const char*, 30> kEuVatPrefixes = {
     "at", "be", "dk", "fi", "fr", "el", "es", "nl", "ie", "lu", "de", "pt", "se", "gb", "it",
     "cy", "cz", "ee", "lt", "lv", "mt", "pl", "sk", "si", "hu", "ro", "bg", "hr", "eu", "xi"};
@@ -142,33 +161,25 @@ Currency InverseProportionalAmount(Currency amount, int decimals, double factor,
 
 Currency CalcAmountsFromNetPrice(TLineAmounts& line)
 {
-    const double rate = NonNegative(line.VatRate);
-    const int decimals = Effective(line.Decimals);
-    const Currency price = DiscountedAmount(line.UnitPrice, decimals, line.Discount);
-    if (line.Quantity == 0 || price.Raw() == 0) {
-        line.NetValue = line.VatValue = line.GrossValue = Currency();
-    } else {
-        line.NetValue = Curr(Round2(price.ToDouble() * line.Quantity));
-        line.VatValue = CalcVatFromNet(line.NetValue, rate);
+    const LineInputs in = Prepare(line);
+    if (!in.Empty) {
+        line.NetValue = Curr(Round2(in.Price.ToDouble() * line.Quantity));
+        line.VatValue = CalcVatFromNet(line.NetValue, in.Rate);
         line.GrossValue = Plus(line.NetValue, line.VatValue);
     }
-    line.OtherUnitPrice = GrossFromNet(price, rate, decimals);
+    line.OtherUnitPrice = GrossFromNet(in.Price, in.Rate, in.Decimals);
     return line.OtherUnitPrice;
 }
 
 Currency CalcAmountsFromGrossPrice(TLineAmounts& line)
 {
-    const double rate = NonNegative(line.VatRate);
-    const int decimals = Effective(line.Decimals);
-    const Currency price = DiscountedAmount(line.UnitPrice, decimals, line.Discount);
-    if (line.Quantity == 0 || price.Raw() == 0) {
-        line.NetValue = line.VatValue = line.GrossValue = Currency();
-    } else {
-        line.GrossValue = Curr(Round2(line.Quantity * price.ToDouble()));
-        line.NetValue = NetPart(line.GrossValue, rate, 2);
+    const LineInputs in = Prepare(line);
+    if (!in.Empty) {
+        line.GrossValue = Curr(Round2(line.Quantity * in.Price.ToDouble()));
+        line.NetValue = NetPart(line.GrossValue, in.Rate, 2);
         line.VatValue = Minus(line.GrossValue, line.NetValue);
     }
-    line.OtherUnitPrice = NetPart(price, rate, decimals);
+    line.OtherUnitPrice = NetPart(in.Price, in.Rate, in.Decimals);
     return line.OtherUnitPrice;
 }
 

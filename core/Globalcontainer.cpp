@@ -7,10 +7,13 @@
 #include "Properties.h"
 #include "Stream.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace Dbstorage {
 
@@ -183,6 +186,46 @@ void TGlobalContainer::LoadFromFile()
     FPrimaryIndex = std::move(fresh->FPrimaryIndex);
     FLastId = fresh->FLastId;
     FInformation = fresh->FInformation;
+}
+
+void TGlobalContainer::LoadFromResource(int resourceId, bool newIds, const TCsvRecordReader& csv)
+{
+    QFile file(u":/rcdata/%1"_s.arg(resourceId));
+    if (file.open(QIODevice::ReadOnly))
+        LoadFromRawData(file.readAll(), newIds, csv);
+}
+
+void TGlobalContainer::LoadFromRawData(const QByteArray& bytes, bool newIds,
+                                       const TCsvRecordReader& csv)
+{
+    if (bytes.size() < 3)
+        return;
+    DropContent();
+    FLastId = 0;
+    QList<QByteArray> lines = bytes.mid(3).split('\n');
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    for (qsizetype position = 0; position < lines.size(); ++position) {
+        const QList<QByteArray> values = csv(lines, position);
+        if (values.isEmpty())
+            continue;
+        std::unique_ptr<TBasicDataObject> object = CreateDataObject(FClassId, true);
+        if (!object)
+            return;
+        const qsizetype first = newIds ? 0 : 1;
+        const qsizetype count = std::min<qsizetype>(object->GetPropertyCount(), values.size() - first);
+        for (qsizetype i = 0; i < count; ++i)
+            object->GetProperty(int(i))->SetAsString(QString::fromUtf8(values[first + i]));
+        if (newIds) {
+            Insert(std::move(object));
+            continue;
+        }
+        object->SetId(std::uint32_t(TextToInt(QString::fromUtf8(values.front()))));
+        FLastId = std::max(FLastId, object->Id());
+        IndexObject(*object);
+        FObjects.push_back(std::move(object));
+    }
 }
 
 void TGlobalContainer::DeleteAt(int position)
