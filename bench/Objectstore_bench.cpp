@@ -70,9 +70,8 @@ public:
 
 void Fill(Store& store)
 {
-    TRow row(1);
     for (int type = 1; type <= kClasses; ++type) {
-        TRow r(std::uint16_t(type));
+        TRow r{std::uint16_t(type)};
         for (int i = 0; i < kPerClass; ++i) {
             r.Owner.SetValue(std::uint32_t(i / 8 + 1));
             r.Group.SetValue(std::uint32_t(i % 97));
@@ -150,6 +149,22 @@ void BM_Load(benchmark::State& state)
     }
     state.counters["peak_rss_MiB"] = PeakRssMiB();
 }
+
+// The data-object core's share of a load: making the million flat objects alone.
+void BM_CreateObjects(benchmark::State& state)
+{
+    Data(); // registers the factory
+    std::vector<std::unique_ptr<TBasicDataObject>> objects;
+    objects.reserve(kClasses * kPerClass);
+    for (auto _ : state) {
+        for (int i = 0; i < kClasses * kPerClass; ++i)
+            objects.push_back(CreateDataObject(i % kClasses + 1, true));
+        state.PauseTiming();
+        objects.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreateObjects)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Reading the same archive compressed and inflating it: the floor a load is measured against.
 void BM_ReadAndInflate(benchmark::State& state)

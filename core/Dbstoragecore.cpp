@@ -1,15 +1,15 @@
 #include "Dbstoragecore.h"
 
+#include "DateTime.h"
 #include "Dbappcommonszip.h"
 #include "IntegerText.h"
-
-#include <QDateTime>
 #include "ObjectFactory.h"
 #include "ObjectList.h"
 #include "Properties.h"
 #include "Stream.h"
 #include "XmlEscape.h"
 
+#include <QDateTime>
 #include <QtEndian>
 
 #include <cstring>
@@ -41,6 +41,16 @@ void LinkListItem(TBasicDataObject& item, const TBasicObjectList& list,
 {
     SetPropertyText(item, list.LinkColumn(), QString::number(owner.Id()));
     SetPropertyText(item, list.ParentTypeColumn(), QString::number(owner.ObjectType()));
+}
+
+// The local date and time now, as the day count.
+double Now()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return ComposeDateTime(EncodeDate(d.year(), d.month(), d.day()),
+                           EncodeTime(t.hour(), t.minute(), t.second(), t.msec()));
 }
 
 std::unique_ptr<TBasicDataObject> CreateFlat(int classId)
@@ -459,10 +469,7 @@ void TDBStorageCore::WriteArchiveHeader(TStream& stream)
     stream.SetSize(0);
     stream.SetPosition(0);
     stream.WriteBuffer(FArchiveVersionSign.constData(), FArchiveVersionSign.size());
-    // Days since 1899-12-30, the fraction the local time of day.
-    const QDateTime local = QDateTime::currentDateTime();
-    const double now = double(QDate(1899, 12, 30).daysTo(local.date()))
-                       + local.time().msecsSinceStartOfDay() / 86400000.0;
+    const double now = Now();
     std::uint64_t bits = 0;
     std::memcpy(&bits, &now, sizeof bits);
     const std::uint64_t le = qToLittleEndian(bits);

@@ -59,8 +59,6 @@ struct TArchiveInformation
 
 inline constexpr int kArchiveSignSize = 14;
 inline constexpr int kArchiveHeaderSize = kArchiveSignSize + 8;
-// The four bytes that open a zip archive.
-inline constexpr char kZipSignature[4] = {'P', 'K', 3, 4};
 
 // The in-memory object database of one data set: one container per registered class, objects
 // found by id through vectors, object trees split into flat objects on insert and put together

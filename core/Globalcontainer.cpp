@@ -7,10 +7,13 @@
 #include "Properties.h"
 #include "Stream.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace Dbstorage {
 
@@ -20,18 +23,6 @@ void WriteUInt32(TStream& stream, std::uint32_t value)
 {
     const std::uint32_t le = qToLittleEndian(value);
     stream.WriteBuffer(&le, 4);
-}
-
-// The stream's bytes and the offset of its position in them, without copying a memory stream.
-QByteArray BytesOf(TStream& stream, qint64& offset)
-{
-    offset = stream.Position();
-    if (const auto* memory = dynamic_cast<const TMemoryStream*>(&stream))
-        return memory->Bytes();
-    stream.SetPosition(0);
-    QByteArray bytes = stream.ReadAll();
-    stream.SetPosition(offset);
-    return bytes;
 }
 
 } // namespace
@@ -102,17 +93,13 @@ void TGlobalContainer::ReadRecords(TStream& stream, const QByteArray& archiveSig
 {
     if (!FOwner->IsContainerInArchive(FVersionSign, archiveSign) || information.Count == 0)
         return;
-    qint64 offset = 0;
-    const QByteArray bytes = BytesOf(stream, offset);
-    TMemoryStream buffer(bytes);
-    buffer.SetPosition(offset);
     FObjects.reserve(information.Count);
     for (std::uint32_t n = 0; n < information.Count; ++n) {
         std::unique_ptr<TBasicDataObject> object = CreateDataObject(FClassId, true);
         if (!object)
             RaiseCorrupted();
         try {
-            object->ReadFromStreamWithId(buffer, information.DataSign);
+            object->ReadFromStreamWithId(stream, information.DataSign);
         } catch (const Exception&) {
             RaiseCorrupted(); // a record cut short
         }
@@ -127,7 +114,6 @@ void TGlobalContainer::ReadRecords(TStream& stream, const QByteArray& archiveSig
             RaiseCorrupted();
         }
     }
-    stream.SetPosition(buffer.Position());
 }
 
 TDataObjectsMultiIndex* TGlobalContainer::GetMultiIndex(int position) const
@@ -200,6 +186,46 @@ void TGlobalContainer::LoadFromFile()
     FPrimaryIndex = std::move(fresh->FPrimaryIndex);
     FLastId = fresh->FLastId;
     FInformation = fresh->FInformation;
+}
+
+void TGlobalContainer::LoadFromResource(int resourceId, bool newIds, const TCsvRecordReader& csv)
+{
+    QFile file(u":/rcdata/%1"_s.arg(resourceId));
+    if (file.open(QIODevice::ReadOnly))
+        LoadFromRawData(file.readAll(), newIds, csv);
+}
+
+void TGlobalContainer::LoadFromRawData(const QByteArray& bytes, bool newIds,
+                                       const TCsvRecordReader& csv)
+{
+    if (bytes.size() < 3)
+        return;
+    DropContent();
+    FLastId = 0;
+    QList<QByteArray> lines = bytes.mid(3).split('\n');
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    for (qsizetype position = 0; position < lines.size(); ++position) {
+        const QList<QByteArray> values = csv(lines, position);
+        if (values.isEmpty())
+            continue;
+        std::unique_ptr<TBasicDataObject> object = CreateDataObject(FClassId, true);
+        if (!object)
+            return;
+        const qsizetype first = newIds ? 0 : 1;
+        const qsizetype count = std::min<qsizetype>(object->GetPropertyCount(), values.size() - first);
+        for (qsizetype i = 0; i < count; ++i)
+            object->GetProperty(int(i))->SetAsString(QString::fromUtf8(values[first + i]));
+        if (newIds) {
+            Insert(std::move(object));
+            continue;
+        }
+        object->SetId(std::uint32_t(TextToInt(QString::fromUtf8(values.front()))));
+        FLastId = std::max(FLastId, object->Id());
+        IndexObject(*object);
+        FObjects.push_back(std::move(object));
+    }
 }
 
 void TGlobalContainer::DeleteAt(int position)

@@ -6,7 +6,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QList>
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +27,11 @@ struct TContainerInformation
     std::uint32_t Count = 0;
     std::uint32_t LastId = 0;
 };
+
+// Decodes the comma-separated record that begins at lines[position] into its values and leaves
+// position on the record's last line (a quoted value may span lines).
+using TCsvRecordReader =
+    std::function<QList<QByteArray>(const QList<QByteArray>& lines, qsizetype& position)>;
 
 // Size of a section header: data sign, object count, last id.
 inline constexpr int kSectionHeaderSize = 18;
@@ -63,6 +71,11 @@ public:
     // Nothing when the file does not exist. A damaged file throws ECorruptedStorage and leaves
     // the container as it was.
     virtual void LoadFromFile();
+    // Replaces the content with the rows of the program's raw-data resource ":/rcdata/<id>"
+    // (UTF-8 with a byte-order mark): without newIds the first value of a row is its id. A missing
+    // resource or one shorter than 3 bytes leaves the container as it was.
+    virtual void LoadFromResource(int resourceId, bool newIds, const TCsvRecordReader& csv);
+    void LoadFromRawData(const QByteArray& bytes, bool newIds, const TCsvRecordReader& csv);
     virtual std::uint32_t GetNextId() const { return FLastId + 1; }
     virtual void DeleteAt(int position);
     virtual void Remove(const TBasicDataObject* object);

@@ -448,3 +448,38 @@ TEST(GlobalContainer, InsertRefusesOtherClassesAndRemovalUnindexes)
     EXPECT_EQ(lines.GetCount(), 0);
     EXPECT_EQ(lines.GetNextId(), 3u);
 }
+
+namespace {
+
+// Plain comma splitting, one record per line: enough to drive the loader.
+QList<QByteArray> SplitRecord(const QList<QByteArray>& lines, qsizetype& position)
+{
+    const QByteArray& line = lines[position];
+    return line.isEmpty() ? QList<QByteArray>() : line.split(',');
+}
+
+} // namespace
+
+TEST(GlobalContainer, RowsOfAResource)
+{
+    TTestStore store;
+    TGlobalContainer& contractors = *store.FindContainer(kContractor);
+    const QByteArray rows = "\xEF\xBB\xBF" "7,Żółw,111\r\n\r\n3,Kot\n9,Pies,222,surplus\n";
+    contractors.LoadFromRawData(rows, false, SplitRecord);
+    ASSERT_EQ(contractors.GetCount(), 3);
+    EXPECT_EQ(contractors.GetLastId(), 9u);
+    const auto* kot = dynamic_cast<const TContractor*>(contractors.FindObject(3));
+    ASSERT_NE(kot, nullptr);
+    EXPECT_EQ(kot->Name.GetValue(), u"Kot"_s);
+    EXPECT_TRUE(kot->Nip.IsEmpty());
+    EXPECT_EQ(dynamic_cast<const TContractor*>(contractors.FindObject(7))->Name.GetValue(), u"Żółw"_s);
+
+    contractors.LoadFromRawData(rows, true, SplitRecord);
+    ASSERT_EQ(contractors.GetCount(), 3);
+    EXPECT_EQ(contractors.GetObject(2)->Id(), 3u);
+    EXPECT_EQ(dynamic_cast<const TContractor*>(contractors.FindObject(1))->Name.GetValue(), u"7"_s);
+
+    contractors.LoadFromRawData("\xEF\xBB", false, SplitRecord); // too short: unchanged
+    contractors.LoadFromResource(424242, false, SplitRecord);    // no such resource: unchanged
+    EXPECT_EQ(contractors.GetCount(), 3);
+}

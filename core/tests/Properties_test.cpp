@@ -53,8 +53,8 @@ TEST(Properties, DoubleAndCurrencyTextForms)
     TBasicDataObject owner(1);
     TDoubleProperty d(&owner, 12.5, 3011);
     EXPECT_EQ(d.GetAsString(), u"12.500000"_s);
-    d.SetAsString(u"1,5"_s);
-    EXPECT_EQ(d.GetValue(), 15.0);
+    EXPECT_THROW(d.SetAsString(u"1,5"_s), EConvertError); // no decimal comma in stored numbers
+    EXPECT_EQ(d.GetValue(), 12.5);
     d.SetAsString(u"1.5e2"_s);
     EXPECT_EQ(d.GetValue(), 150.0);
 
