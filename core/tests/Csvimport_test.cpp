@@ -108,7 +108,7 @@ TEST(CsvImport, LineLimit)
     for (int i = 0; i < 5000; ++i)
         records += u"Firma %1,%1\r\n"_s.arg(i);
     Fixture f;
-    Import import{u"Nazwa,NIP\r\n"_s + records, u"201;202"_s, 2, {{"csvincludesheaders", {}}}};
+    Import import{u"Nazwa,NIP\r\n"_s + records, u"201;202"_s, 1, {{"csvincludesheaders", {}}}};
     // 5000 records, a header and a final CR LF make 5002 lines.
     const QByteArray refused = RunImport(f, import);
     EXPECT_TRUE(refused.startsWith("FAIL\r\n27\r\n"));

@@ -10,7 +10,7 @@ namespace prototest {
 bool TClient::IsDuplicate(const TBasicDataObject& other) const
 {
     const auto* client = dynamic_cast<const TClient*>(&other);
-    return client && client->Nip.GetValue() == Nip.GetValue();
+    return client && client->Nip.GetAsUTF8() == Nip.GetAsUTF8();
 }
 
 TOrder::TOrder(bool bare) : TBasicDataObject(kOrder)
