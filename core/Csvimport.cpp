@@ -1,28 +1,20 @@
 // The CSV import action of the request handler.
 #include "Dbservercore.h"
 
-#include "CsvRecords.h"
 #include "Databaseclientconst.h"
 #include "Dbappcommonsstrutils.h"
 #include "Dbstoragecore.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
+#include "TextcodecCore.h"
+
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 using namespace Databaseclientconst;
 using Dbstorage::EStorageError;
 
 namespace {
-
-enum : std::uint32_t {
-    kErrNoContainer = 5,
-    kErrInvalidRequest = 7,
-    kErrForbidden = 15,
-    kErrLacksRequiredColumns = 24,
-    kErrInvalidColumnCount = 25,
-    kErrTooManyLines = 27,
-    kErrInvalidParam = 35,
-};
 
 constexpr int kTypeDouble = 4;
 constexpr int kTypeCurrency = 5;
@@ -77,35 +69,44 @@ void TDBServerCore::DoImportCsv()
     const int classId = FRequest.GetInteger(kObjectType);
     const auto* container = FStore.FindContainer(classId);
     if (!container) {
-        ReplyError(kErrNoContainer);
+        ReplyError(decDbQueryFailed);
         return;
     }
     if (!container->GetImportFlag()) {
-        ReplyError(kErrForbidden);
+        ReplyError(decForbidden);
         return;
     }
     UIntList columns;
     try {
         SplitUInts(u';', FRequest.GetText(kColumns), columns);
     } catch (const EConvertError&) {
-        ReplyError(kErrInvalidRequest);
+        ReplyError(decInvalidRequest);
         return;
     }
     for (unsigned id = 1; id <= TLargeSet::kHigh; ++id)
         if (container->GetRequiredColumns().Contains(id)
             && std::find(columns.begin(), columns.end(), id) == columns.end()) {
-            ReplyError(kErrLacksRequiredColumns);
+            ReplyError(decLacksRequiredColumns);
             return;
         }
-    const QStringList lines = SplitCsvLines(FRequest.GetText(kCsvData));
-    if (lines.size() > kMaxCsvLines) {
-        ReplyError(kErrTooManyLines);
+    // Lines end only at CR LF: a lone CR or LF stays inside its line.
+    const QByteArray csv = FRequest.GetRaw(kCsvData);
+    std::vector<std::string_view> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < csv.size(); ++i)
+        if (csv[i] == '\n' && i > 0 && csv[i - 1] == '\r') {
+            lines.emplace_back(csv.constData() + start, std::size_t(i - 1 - start));
+            start = i + 1;
+        }
+    lines.emplace_back(csv.constData() + start, std::size_t(csv.size() - start));
+    if (lines.size() > std::size_t(kMaxCsvLines)) {
+        ReplyError(decTooManyLines);
         return;
     }
 
     const auto prototype = CreateDataObject(classId, true);
     if (!prototype) {
-        ReplyError(kErrNoContainer);
+        ReplyError(decDbQueryFailed);
         return;
     }
     std::vector<int> propertyIndex;
@@ -115,14 +116,16 @@ void TDBServerCore::DoImportCsv()
     // Every record is parsed, converted and checked before the store is touched.
     std::vector<std::unique_ptr<TBasicDataObject>> staged;
     bool first = true;
-    for (int line = 0; line < lines.size(); ++line) {
-        QStringList values = DecodeCsvRecord(lines, line, QChar::fromLatin1(format.FieldSeparator));
+    for (std::size_t line = 0; line < lines.size();) {
+        QStringList values;
+        for (const std::string& value : textcodec::CsvDecodeValues(lines, line, format.FieldSeparator))
+            values.append(QString::fromUtf8(value.data(), qsizetype(value.size())));
         if (std::exchange(first, false) && format.HasHeaders)
             continue;
         if (values.isEmpty())
             continue;
         if (values.size() != qsizetype(columns.size())) {
-            ReplyError(kErrInvalidColumnCount);
+            ReplyError(decInvalidColumnCount);
             return;
         }
         auto object = CreateDataObject(classId, false);
@@ -142,7 +145,7 @@ void TDBServerCore::DoImportCsv()
             try {
                 property->SetAsString(value);
             } catch (const Exception&) {
-                ReplyError(kErrInvalidParam);
+                ReplyError(decInvalidParam);
                 return;
             }
             AfterCsvValue(*object, columns[c]);
@@ -156,7 +159,7 @@ void TDBServerCore::DoImportCsv()
     }
     for (const auto& object : staged)
         if (!CanStoreTree(FStore, *object)) {
-            ReplyError(kErrNoContainer);
+            ReplyError(decDbQueryFailed);
             return;
         }
 

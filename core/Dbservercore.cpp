@@ -23,15 +23,6 @@ using Dbstorage::EStorageError;
 
 namespace {
 
-// Codes of the table that the core itself raises.
-enum : std::uint32_t {
-    kErrDbQueryFailed = 5,
-    kErrInvalidRequest = 7,
-    kErrUnknownObjectType = 12,
-    kErrUnknownAction = 13,
-    kErrGeneral = 36,
-};
-
 const std::vector<TDBErrorEntry> kErrorTable = {
     {1, "ERROR_USER_NOT_LOGGED", u"The user is not logged in.", u"Użytkownik nie jest zalogowany."},
     {2, "ERROR_SESSION_EXPIRED", u"Session has timed out; relogin.",
@@ -130,7 +121,7 @@ constexpr int kTypeText = 10;
 // The one argument of error 27's text.
 constexpr char16_t kCsvLineLimitText[] = u"5000";
 
-QByteArray TrimmedForChecksum(const QByteArray& body)
+QByteArray TrimmedBytes(const QByteArray& body)
 {
     qsizetype first = 0;
     qsizetype last = body.size();
@@ -154,7 +145,7 @@ std::vector<std::uint32_t> SplitIds(const QString& text)
     try {
         SplitUInts(u';', text, ids);
     } catch (const EConvertError&) {
-        throw EStorageError(kErrInvalidRequest);
+        throw EStorageError(decInvalidRequest);
     }
     return ids;
 }
@@ -173,9 +164,14 @@ const TDBErrorEntry* FindDBErrorEntry(std::uint32_t code)
     return it != kErrorTable.end() && it->Code == code ? &*it : nullptr;
 }
 
+QByteArray TrimmedReplyText(const QByteArray& text)
+{
+    return TrimmedBytes(text);
+}
+
 QByteArray ReplyChecksum(const QByteArray& body)
 {
-    return Md5Hex(TrimmedForChecksum(body));
+    return Md5Hex(TrimmedBytes(body));
 }
 
 TDBServerCore::TDBServerCore(Dbstorage::TDBStorageCore& store) : FStore(store) {}
@@ -275,14 +271,14 @@ void TDBServerCore::Dispatch()
     // Every failure ends in one error reply: the caller never waits on an empty stream.
     try {
         if (!FRequest.Exists(kAction)) {
-            ReplyError(kErrInvalidRequest);
+            ReplyError(decInvalidRequest);
             return;
         }
         const int action = FRequest.GetInteger(kAction);
         const auto route = std::find_if(std::begin(kRoutes), std::end(kRoutes),
                                         [action](const Route& r) { return r.Code == action; });
         if (route == std::end(kRoutes))
-            ReplyError(kErrUnknownAction);
+            ReplyError(decUnknownAction);
         else
             (this->*route->Run)();
     } catch (const EStorageError& e) {
@@ -290,17 +286,17 @@ void TDBServerCore::Dispatch()
             ReplyError(e.Code());
     } catch (const std::exception&) {
         if (!FReplied)
-            ReplyError(kErrGeneral);
+            ReplyError(decGeneral);
     }
     if (!FReplied)
-        ReplyError(kErrGeneral);
+        ReplyError(decGeneral);
 }
 
 bool TDBServerCore::Require(std::initializer_list<const char*> names)
 {
     for (const char* name : names)
         if (!FRequest.Exists(name)) {
-            ReplyError(kErrInvalidRequest);
+            ReplyError(decInvalidRequest);
             return false;
         }
     return true;
@@ -310,7 +306,7 @@ std::unique_ptr<TBasicDataObject> TDBServerCore::CreateRequestObject(bool bare)
 {
     auto object = CreateDataObject(FRequest.GetInteger(kObjectType), bare);
     if (!object)
-        throw EStorageError(kErrUnknownObjectType);
+        throw EStorageError(decUnknownObjectType);
     return object;
 }
 
@@ -385,7 +381,7 @@ void TDBServerCore::DoInsertObject()
         TObjectProperty* property = object->GetProperty(i);
         const QByteArray name = QByteArray::number(property->PropertyId());
         if (!FRequest.Exists(name)) {
-            ReplyError(kErrInvalidRequest);
+            ReplyError(decInvalidRequest);
             return;
         }
         property->SetAsUTF8(FRequest.GetRaw(name));
@@ -502,7 +498,7 @@ void TDBServerCore::DoGetRequiredColumns()
         return;
     const auto* container = FStore.FindContainer(FRequest.GetInteger(kObjectType));
     if (!container) {
-        ReplyError(kErrDbQueryFailed);
+        ReplyError(decDbQueryFailed);
         return;
     }
     UIntList ids;
@@ -517,7 +513,7 @@ void TDBServerCore::DoGetRequiredColumns()
 
 void TDBServerCore::DoExtendedAction()
 {
-    ReplyError(kErrUnknownAction);
+    ReplyError(decUnknownAction);
 }
 
 void TDBServerCore::ConvertCsvValue(TBasicDataObject&, std::uint32_t, QString&, const TCsvFormat&,

@@ -19,6 +19,21 @@ namespace Dbstorage {
 class TDBStorageCore;
 }
 
+// The error codes that the core and the store raise.
+enum TDBErrorCode : std::uint32_t
+{
+    decDbQueryFailed = 5,
+    decInvalidRequest = 7,
+    decUnknownObjectType = 12,
+    decUnknownAction = 13,
+    decForbidden = 15,
+    decLacksRequiredColumns = 24,
+    decInvalidColumnCount = 25,
+    decTooManyLines = 27,
+    decInvalidParam = 35,
+    decGeneral = 36,
+};
+
 // The language of the built-in error texts, used where the language files give none.
 enum class TErrorTextLanguage { Polish, English };
 
@@ -147,3 +162,5 @@ private:
 // The reply form: body, CR LF and the lower-case MD5 hex digest of the body with leading and
 // trailing bytes up to 0x20 removed.
 QByteArray ReplyChecksum(const QByteArray& body);
+// The text without leading and trailing bytes up to 0x20.
+QByteArray TrimmedReplyText(const QByteArray& text);

@@ -1,6 +1,7 @@
 #include "Localdatabaseclient.h"
 
 #include "Databaseclientconst.h"
+#include "Dbappcommonszip.h"
 #include "Dbservercore.h"
 #include "Dictionaries.h"
 #include "IntegerText.h"
@@ -8,13 +9,10 @@
 #include "Stream.h"
 #include "XML.h"
 #include "XMLElement.h"
-#include "Zip.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr char kZipSignature[] = {'P', 'K', 3, 4};
 
 // Lines end only at CR LF: a lone CR or LF inside a value must neither split a line nor change
 // the text the checksum covers.
@@ -41,17 +39,6 @@ QByteArrayList SplitReplyLines(const QByteArray& reply)
         }
     }
     return joined;
-}
-
-QByteArray Trimmed(const QByteArray& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= 0x20)
-        ++first;
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 0x20)
-        --last;
-    return text.mid(first, last - first);
 }
 
 } // namespace
@@ -100,28 +87,27 @@ void TLocalDatabaseClient::Execute(TStream& stream, const TRequest* request)
 
 QByteArrayList TLocalDatabaseClient::ReadReply(QByteArray reply)
 {
-    if (reply.startsWith(QByteArrayView(kZipSignature, sizeof kZipSignature))) {
+    TMemoryStream stream(std::move(reply));
+    if (IsZipStream(stream)) {
         try {
-            ZipReader zip(reply);
-            if (zip.Count() < 1)
-                RaiseInvalidResponse();
-            reply = zip.Read(0);
-        } catch (const EZipException&) {
+            UnzipStreamInPlace(stream);
+        } catch (const Exception&) {
             RaiseInvalidResponse();
         }
     }
+    reply = stream.Bytes();
     QByteArrayList lines = SplitReplyLines(reply);
-    if (lines.size() < 2 || Trimmed(lines.join("\r\n")).isEmpty())
+    if (lines.size() < 2 || TrimmedReplyText(lines.join("\r\n")).isEmpty())
         RaiseInvalidResponse();
     const QByteArray checksum = lines.takeLast();
-    if (FVerifyChecksum && ReplyChecksum(lines.join("\r\n")) != Trimmed(checksum).toLower())
+    if (FVerifyChecksum && ReplyChecksum(lines.join("\r\n")) != TrimmedReplyText(checksum).toLower())
         RaiseInvalidResponse();
 
-    if (Trimmed(lines.last()).toLower() == "</meta>") {
+    if (TrimmedReplyText(lines.last()).toLower() == "</meta>") {
         if (lines.size() < 2)
             RaiseInvalidResponse();
         qsizetype open = lines.size() - 2;
-        while (open >= 0 && Trimmed(lines.at(open)).toLower() != "<meta>")
+        while (open >= 0 && TrimmedReplyText(lines.at(open)).toLower() != "<meta>")
             --open;
         if (open < 0)
             RaiseInvalidResponse();

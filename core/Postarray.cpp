@@ -4,8 +4,7 @@
 #include "Dbappcommonsdb.h"
 #include "IntegerText.h"
 #include "Stream.h"
-
-#include <QUrl>
+#include "TextcodecCore.h"
 
 namespace {
 
@@ -40,7 +39,8 @@ void WriteRequestLines(const TRequest& request, QByteArrayList& lines, int index
         if (escapeLineBreaks)
             value = CompleteLineBreaks(value).replace("\r\n", "%0D%0A");
         else
-            value = QUrl::toPercentEncoding(QString::fromUtf8(value));
+            value = QByteArray::fromStdString(
+                textcodec::EncodeHttpPost(std::string_view(value.constData(), std::size_t(value.size()))));
         lines.append(prefix + item.Name + '=' + value);
     }
 }

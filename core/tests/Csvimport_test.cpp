@@ -1,7 +1,6 @@
 // The CSV import action: parsing, conversion, limits and the import modes.
 #include "ProtocolTestModel.h"
 
-#include "CsvRecords.h"
 #include "DatabaseClient.h"
 
 #include <gtest/gtest.h>
@@ -56,25 +55,11 @@ void Seed(Fixture& f, const QString& name, const QString& nip)
 
 } // namespace
 
-TEST(CsvRecords, QuotedFieldsAndLines)
+TEST(CsvImport, QuotedSeparatorsAndLineBreaksStayInOneField)
 {
-    const QStringList lines = SplitCsvLines(u"a,\"b,c\",\"d \"\"e\"\"\"\r\n\"multi\r\nline\",x\r\n\r\nlone\nlf,y"_s);
-    ASSERT_EQ(lines.size(), 5);
-    int at = 0;
-    EXPECT_EQ(DecodeCsvRecord(lines, at, u','), (QStringList{u"a"_s, u"b,c"_s, u"d \"e\""_s}));
-    EXPECT_EQ(at, 0);
-    at = 1;
-    EXPECT_EQ(DecodeCsvRecord(lines, at, u','), (QStringList{u"multi\r\nline"_s, u"x"_s}));
-    EXPECT_EQ(at, 2);
-    at = 3;
-    EXPECT_TRUE(DecodeCsvRecord(lines, at, u',').isEmpty());
-    at = 4;
-    EXPECT_EQ(DecodeCsvRecord(lines, at, u','), (QStringList{u"lone\nlf"_s, u"y"_s}));
-    // An unclosed quote ends with the text.
-    const QStringList open{u"\"never"_s, u"closed"_s};
-    at = 0;
-    EXPECT_EQ(DecodeCsvRecord(open, at, u','), QStringList{u"never\r\nclosed"_s});
-    EXPECT_EQ(at, 1);
+    Fixture f;
+    EXPECT_EQ(RunImport(f, {u"\"a,b\",1\r\n\"multi\r\nline\",2\r\nlone\nlf,3"_s, u"201;202"_s, 2, {}}), "3");
+    EXPECT_EQ(StoredNames(f), (QStringList{u"a,b"_s, u"lone\nlf"_s, u"multi line"_s}));
 }
 
 TEST(CsvImport, RefusedRequests)

@@ -2,7 +2,9 @@
 #include "ProtocolTestModel.h"
 
 #include "DatabaseClient.h"
+#include "Dbappcommonszip.h"
 #include "Postarray.h"
+#include "Stream.h"
 
 #include <QProcess>
 
@@ -121,7 +123,7 @@ TEST(RequestLines, FormEncodingWhenLineBreaksAreNotEscaped)
 {
     QByteArrayList lines;
     WriteRequestLines(MakeRequest({{"q", u"a b&c=ż\r\n"_s}}), lines, -1, false);
-    EXPECT_EQ(lines, (QByteArrayList{"q=a%20b%26c%3D%C5%BC%0D%0A"}));
+    EXPECT_EQ(lines, (QByteArrayList{"q=a+b%26c%3D%C5%BC%0D%0A"}));
 }
 
 TEST(PostArray, InProcessPairsKeepValuesExactly)
@@ -222,6 +224,10 @@ TEST(LocalClient, ChecksMetaAndFailures)
         EXPECT_EQ(e.Code(), 12);
         EXPECT_EQ(f.Client.LastErrorCode(), 12);
     }
+    TMemoryStream zipped(reply("zip\r\nż"));
+    ZipStreamInPlace(zipped);
+    EXPECT_EQ(f.Client.ReadReply(zipped.Bytes()), (QByteArrayList{"zip", "\xC5\xBC"}));
+    EXPECT_THROW(f.Client.ReadReply(zipped.Bytes().left(20)), EInvalidResponse);
     // Lower-case "fail" is content.
     EXPECT_EQ(f.Client.ReadReply(reply("fail\r\n1\r\nx")).size(), 3);
 }
