@@ -2,6 +2,7 @@
 #include "ProtocolTestModel.h"
 
 #include "DatabaseClient.h"
+#include "LanguageTexts.h"
 #include "Dbappcommonszip.h"
 #include "Postarray.h"
 #include "Stream.h"
@@ -199,6 +200,27 @@ TEST(Replies, ErrorTexts)
         previous = e.Code;
     }
     EXPECT_EQ(DBErrorTable().size(), 44u);
+}
+
+TEST(Replies, ErrorTextsComeFromTheLanguageFirst)
+{
+    struct Texts : LanguageTexts
+    {
+        QString Text(QStringView section, QStringView key) const override
+        {
+            if (section == u"DBSERVER" && key == u"ERROR_CSV_TO_MANY_IMPORT_LINES")
+                return u"Za dużo wierszy (%s)"_s;
+            return section == u"DBSERVER" && key == u"ERROR_INVALID_REQUEST" ? u"Zły <żądanie>"_s : QString();
+        }
+        QString ListItem(QStringView, QStringView, int) const override { return {}; }
+    } texts;
+    InstallLanguageTexts(&texts);
+    Fixture f;
+    EXPECT_EQ(f.Server.GetErrorText(7), u"Zły <żądanie>"_s);
+    EXPECT_EQ(f.Server.GetErrorText(27), u"Za dużo wierszy (5000)"_s);
+    EXPECT_EQ(f.Server.GetErrorText(14), u"Obiekt nie istnieje."_s);
+    EXPECT_EQ(f.RawReply(TRequest()).split('\n').value(2), u"Zły <żądanie>\r"_s.toUtf8());
+    InstallLanguageTexts(nullptr);
 }
 
 TEST(LocalClient, ChecksMetaAndFailures)
