@@ -5,7 +5,12 @@ function(lg_add_module name)
     add_library(${name} MODULE ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
                           C_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-    target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+    target_link_options(${name} PRIVATE -Wl,-Bsymbolic)
+    # clang links the sanitizer run-time into executables only, so a fuzz build's modules leave
+    # its symbols for the program to supply.
+    if(NOT LG_BUILD_FUZZ)
+        target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    endif()
     target_link_libraries(${name} PRIVATE project_options)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/platform/export)
 endfunction()

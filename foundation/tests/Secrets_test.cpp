@@ -124,6 +124,29 @@ TEST(SecretServiceStore, NotAvailableWithoutASessionBus)
         qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
 }
 
+TEST(Credentials, WithoutSecretServiceTheFileStoreServes)
+{
+    const ScopedXdgHome home;
+    const TempDir runtime;
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.Path()));
+    ASSERT_NE(dynamic_cast<EncryptedFileStore*>(&ActiveCredentialStore()), nullptr);
+    QByteArray secret("unchanged");
+    EXPECT_FALSE(ReadCredential(u"LG/Drive"_s, secret));
+    EXPECT_EQ(secret, QByteArray("unchanged"));
+    EXPECT_FALSE(CredentialExists(u"LG/Drive"_s));
+    ASSERT_TRUE(WriteCredentialFromStream(u"LG/Drive"_s, TMemoryStream(QByteArray("ab\0cd", 5))));
+    ASSERT_TRUE(ReadCredential(u"lg/drive"_s, secret));
+    EXPECT_EQ(secret, QByteArray("ab"));
+    TMemoryStream stream;
+    ASSERT_TRUE(ReadCredentialToStream(u"LG/DRIVE"_s, stream));
+    EXPECT_EQ(stream.Bytes(), QByteArray("ab\0cd", 5));
+    EXPECT_TRUE(QFile::exists(home.ConfigHome() + u"/ledgerline/keys/credentials.sealed"_s));
+    EXPECT_TRUE(QFile::exists(home.ConfigHome() + u"/ledgerline/keys/data-protection.key"_s));
+    EXPECT_TRUE(DeleteCredential(u"LG/Drive"_s));
+    EXPECT_FALSE(DeleteCredential(u"LG/Drive"_s));
+}
+
 class FileStore : public testing::Test
 {
 protected:

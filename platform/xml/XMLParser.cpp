@@ -1,5 +1,6 @@
 #include "XMLParser_p.h"
 
+#include "TextcodecCore.h"
 #include "XMLText_p.h"
 
 #include <algorithm>
@@ -69,9 +70,9 @@ std::string_view XMLParser::Delimited(std::string_view close, XMLError error)
     if (at == std::string_view::npos)
         Fail(XMLError::Unclosed, FPos);
     const std::string_view body = rest.substr(0, at);
-    for (const char c : body)
-        if (Is(c, kBadControl))
-            Fail(error, &c);
+    for (const char* c = body.data(); c < body.data() + body.size(); ++c)
+        if (Is(*c, kBadControl))
+            Fail(error, c);
     FPos += at + close.size();
     return body;
 }
@@ -280,7 +281,7 @@ void AppendDecoded(std::string& out, const char* start, const char* stop, bool a
         if (c == '&') {
             char32_t code = 0;
             p += DecodeReference(std::string_view(p, std::size_t(stop - p)), code);
-            AppendUtf8(out, code);
+            textcodec::AppendUtf8(out, code);
         } else if (c == '\r') {
             out += attribute ? ' ' : '\n';
             p += (p + 1 < stop && p[1] == '\n') ? 2 : 1;

@@ -151,6 +151,7 @@ TEST(XMLReader, RefusesMalformedDocuments)
         {"missing equals", "<a b \"1\"/>", XMLError::BadAttribute},
         {"bad element name", "<1a/>", XMLError::BadName},
         {"control character", "<a>\x01</a>", XMLError::BadCharacter},
+        {"control character in comment", "<a><!--\x01--></a>", XMLError::BadComment},
         {"double hyphen in comment", "<a><!-- a -- b --></a>", XMLError::BadComment},
         {"CDATA end in text", "<a>]]></a>", XMLError::BadCData},
         {"unclosed CDATA", "<a><![CDATA[x</a>", XMLError::Unclosed},
@@ -253,6 +254,8 @@ TEST(XMLWriter, MixedContentCommentsAndCDataRoundTrip)
     p.AddComment(" note ");
     p.AddCData("a]]>b");
     p.AddContent(" koniec");
+    p.AddElement("b");
+    p.AddContent("\n\t ");
     root.AddElement("body");
     const std::string text = doc.Serialize();
     QString diagnostics;
@@ -267,6 +270,7 @@ TEST(XMLWriter, MixedContentCommentsAndCDataRoundTrip)
     ASSERT_EQ(p2.GetCDatas().size(), 2u);
     EXPECT_EQ(p2.GetCDatas()[0].GetValue() + p2.GetCDatas()[1].GetValue(), "a]]>b");
     EXPECT_EQ(p2.GetContentText(1), " koniec");
+    EXPECT_EQ(p2.GetContentText(2), "\n\t ") << "white space beside elements written as references";
     EXPECT_EQ(back.Serialize(), text) << "a re-read document writes the same text";
 }
 

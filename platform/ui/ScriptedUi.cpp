@@ -1,0 +1,88 @@
+#include "ScriptedUi.h"
+
+#include "Exception.h"
+
+#include <QDialog>
+
+using namespace Qt::StringLiterals;
+
+ScriptedUi::ScriptedUi(QString programTitle) : FProgramTitle(std::move(programTitle)) {}
+
+void ScriptedUi::AnswerModal(int result)
+{
+    FModals.push_back([result](QDialog&) { return result; });
+}
+
+bool ScriptedUi::ScriptUsedUp() const
+{
+    return FMessages.empty() && FModals.empty() && FOpenFiles.empty() && FSaveFiles.empty()
+           && FFolders.empty();
+}
+
+void ScriptedUi::Record(AskKind kind, const QString& text, unsigned flags, const QString& caption,
+                        const FileDialogRequest& file)
+{
+    Asked asked;
+    asked.Kind = kind;
+    asked.Text = text;
+    asked.Flags = flags;
+    asked.Caption = caption;
+    asked.File = file;
+    FAsked.push_back(std::move(asked));
+}
+
+template <typename T>
+T ScriptedUi::Next(std::deque<T>& queue, const QString& what)
+{
+    if (queue.empty())
+        throw Exception(u"No scripted answer for %1"_s.arg(what));
+    T answer = std::move(queue.front());
+    queue.pop_front();
+    return answer;
+}
+
+int ScriptedUi::RunModal(QDialog& dialog)
+{
+    const QString name = dialog.objectName();
+    Record(AskKind::Modal, name);
+    return Next(FModals, u"dialog \"%1\""_s.arg(name))(dialog);
+}
+
+int ScriptedUi::MessageBox(const QString& text, unsigned flags, const QString& caption)
+{
+    Record(AskKind::Message, text, flags, caption.isEmpty() ? FProgramTitle : caption);
+    return Next(FMessages, u"message \"%1\""_s.arg(text));
+}
+
+std::optional<FileDialogResult> ScriptedUi::OpenFile(const FileDialogRequest& request)
+{
+    Record(AskKind::OpenFile, request.Title, 0, {}, request);
+    return Next(FOpenFiles, u"open dialog \"%1\""_s.arg(request.Title));
+}
+
+std::optional<FileDialogResult> ScriptedUi::SaveFile(const FileDialogRequest& request)
+{
+    Record(AskKind::SaveFile, request.Title, 0, {}, request);
+    return Next(FSaveFiles, u"save dialog \"%1\""_s.arg(request.Title));
+}
+
+std::optional<QString> ScriptedUi::SelectFolder(const QString& title, const QString& initialDir)
+{
+    FileDialogRequest request;
+    request.Title = title;
+    request.InitialDir = initialDir;
+    Record(AskKind::Folder, title, 0, {}, request);
+    return Next(FFolders, u"folder dialog \"%1\""_s.arg(title));
+}
+
+bool ScriptedUi::ShellOpen(const QString& target)
+{
+    Record(AskKind::ShellOpen, target);
+    return FShellResult && ShellOpenTarget(target).has_value();
+}
+
+void ScriptedUi::EndWaitCursor()
+{
+    if (FWaitDepth > 0)
+        --FWaitDepth;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "UiServices.h"
+
+#include <deque>
+#include <functional>
+
+// The UiServices of tests: every question is answered from a script queued beforehand and
+// recorded. A question without a scripted answer throws Exception naming it, so a test that
+// did not expect a message box fails instead of hanging.
+class ScriptedUi : public UiServices
+{
+public:
+    enum class AskKind { Modal, Message, OpenFile, SaveFile, Folder, ShellOpen };
+    struct Asked
+    {
+        AskKind Kind = AskKind::Message;
+        QString Text;       // message text, dialog title or object name, shell target
+        unsigned Flags = 0; // message boxes
+        QString Caption;    // message boxes: the caption shown
+        FileDialogRequest File; // file dialogs
+    };
+
+    explicit ScriptedUi(QString programTitle = QStringLiteral("Test"));
+
+    // Script. Answers are used in the order queued, one per question of their kind.
+    void AnswerMessage(int result) { FMessages.push_back(result); }
+    // fill may set the dialog's controls as a user would, then answers its result.
+    void AnswerModal(std::function<int(QDialog&)> fill) { FModals.push_back(std::move(fill)); }
+    void AnswerModal(int result);
+    void AnswerOpenFile(std::optional<FileDialogResult> result) { FOpenFiles.push_back(std::move(result)); }
+    void AnswerSaveFile(std::optional<FileDialogResult> result) { FSaveFiles.push_back(std::move(result)); }
+    void AnswerFolder(std::optional<QString> folder) { FFolders.push_back(std::move(folder)); }
+    void SetShellOpenResult(bool result) { FShellResult = result; }
+    void SetNow(const QDateTime& now) { FNow = now; }
+    void SetMetrics(const ScreenMetrics& metrics) { FMetrics = metrics; }
+
+    // Record.
+    const std::vector<Asked>& Questions() const { return FAsked; }
+    int WaitCursorDepth() const { return FWaitDepth; }
+    // True when every scripted answer was used.
+    bool ScriptUsedUp() const;
+
+    QString ProgramTitle() const override { return FProgramTitle; }
+    int RunModal(QDialog& dialog) override;
+    int MessageBox(const QString& text, unsigned flags, const QString& caption = {}) override;
+    std::optional<FileDialogResult> OpenFile(const FileDialogRequest& request) override;
+    std::optional<FileDialogResult> SaveFile(const FileDialogRequest& request) override;
+    std::optional<QString> SelectFolder(const QString& title, const QString& initialDir) override;
+    bool ShellOpen(const QString& target) override;
+    QString ClipboardText() const override { return FClipboard; }
+    void SetClipboardText(const QString& text) override { FClipboard = text; }
+    void BeginWaitCursor() override { ++FWaitDepth; }
+    void EndWaitCursor() override;
+    ScreenMetrics Metrics() const override { return FMetrics; }
+    QDateTime Now() const override { return FNow; }
+
+private:
+    void Record(AskKind kind, const QString& text, unsigned flags = 0, const QString& caption = {},
+                const FileDialogRequest& file = {});
+    template <typename T>
+    T Next(std::deque<T>& queue, const QString& what);
+
+    QString FProgramTitle;
+    std::deque<int> FMessages;
+    std::deque<std::function<int(QDialog&)>> FModals;
+    std::deque<std::optional<FileDialogResult>> FOpenFiles;
+    std::deque<std::optional<FileDialogResult>> FSaveFiles;
+    std::deque<std::optional<QString>> FFolders;
+    bool FShellResult = true;
+    std::vector<Asked> FAsked;
+    QString FClipboard;
+    int FWaitDepth = 0;
+    ScreenMetrics FMetrics{96, 96, 16, 16, 2, 2, QSize(1920, 1080)};
+    QDateTime FNow = QDateTime(QDate(2026, 1, 15), QTime(10, 0));
+};

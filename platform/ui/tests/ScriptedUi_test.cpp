@@ -1,0 +1,94 @@
+#include "Exception.h"
+#include "ScriptedUi.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(ScriptedUi, AnswersInOrderAndRecordsWhatWasAsked)
+{
+    ScriptedUi ui(u"Księga"_s);
+    ui.AnswerMessage(kIdYes);
+    ui.AnswerMessage(kIdNo);
+    EXPECT_EQ(ui.MessageBox(u"Zapisać?"_s, 36), kIdYes);
+    EXPECT_EQ(ui.MessageBox(u"Na pewno?"_s, 52, u"Uwaga"_s), kIdNo);
+    ASSERT_EQ(ui.Questions().size(), 2u);
+    EXPECT_EQ(ui.Questions()[0].Caption, u"Księga"_s); // the program title
+    EXPECT_EQ(ui.Questions()[0].Flags, 36u);
+    EXPECT_EQ(ui.Questions()[1].Caption, u"Uwaga"_s);
+    EXPECT_TRUE(ui.ScriptUsedUp());
+}
+
+TEST(ScriptedUi, UnscriptedQuestionThrows)
+{
+    ScriptedUi ui;
+    try {
+        ui.MessageBox(u"Nieoczekiwane"_s, 16);
+        FAIL() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(u"Nieoczekiwane"_s));
+    }
+    EXPECT_THROW(ui.OpenFile({}), Exception);
+    EXPECT_EQ(ui.Questions().size(), 2u); // still recorded
+}
+
+TEST(ScriptedUi, DialogsAreFilledByTheScript)
+{
+    ScriptedUi ui;
+    QDialog dialog;
+    dialog.setObjectName(u"TPasswordDlg"_s);
+    auto* edit = new QLineEdit(&dialog);
+    edit->setObjectName(u"PasswordEdit"_s);
+    ui.AnswerModal([](QDialog& d) {
+        d.findChild<QLineEdit*>(u"PasswordEdit"_s)->setText(u"tajne"_s);
+        return int(QDialog::Accepted);
+    });
+    ui.AnswerModal(QDialog::Rejected);
+    EXPECT_EQ(ui.RunModal(dialog), QDialog::Accepted);
+    EXPECT_EQ(edit->text(), u"tajne"_s);
+    EXPECT_EQ(ui.RunModal(dialog), QDialog::Rejected);
+    EXPECT_EQ(ui.Questions()[0].Text, u"TPasswordDlg"_s);
+}
+
+TEST(ScriptedUi, FileDialogsShellClipboardCursorClock)
+{
+    ScriptedUi ui;
+    ui.AnswerOpenFile(FileDialogResult{{u"/tmp/a.xml"_s}, 2});
+    ui.AnswerSaveFile(std::nullopt);
+    ui.AnswerFolder(u"/tmp"_s);
+    FileDialogRequest request;
+    request.Title = u"Import"_s;
+    request.Filter = u"XML|*.xml|Wszystkie|*.*"_s;
+    EXPECT_EQ(ui.OpenFile(request)->FilterIndex, 2);
+    EXPECT_FALSE(ui.SaveFile(request));
+    EXPECT_EQ(*ui.SelectFolder(u"Folder"_s, u"/"_s), u"/tmp"_s);
+    EXPECT_EQ(ui.Questions()[0].File.Filter, request.Filter);
+    EXPECT_EQ(ui.Questions()[2].Kind, ScriptedUi::AskKind::Folder);
+
+    EXPECT_TRUE(ui.ShellOpen(u"https://example.com"_s));
+    EXPECT_FALSE(ui.ShellOpen(u"javascript:x"_s));
+    ui.SetShellOpenResult(false);
+    EXPECT_FALSE(ui.ShellOpen(u"https://example.com"_s));
+    EXPECT_EQ(ui.Questions().back().Kind, ScriptedUi::AskKind::ShellOpen);
+
+    ui.SetClipboardText(u"ąę"_s);
+    EXPECT_EQ(ui.ClipboardText(), u"ąę"_s);
+    {
+        WaitCursor outer(ui);
+        WaitCursor inner(ui);
+        EXPECT_EQ(ui.WaitCursorDepth(), 2);
+    }
+    EXPECT_EQ(ui.WaitCursorDepth(), 0);
+    ui.EndWaitCursor(); // unbalanced: stays at 0
+    EXPECT_EQ(ui.WaitCursorDepth(), 0);
+    const QDateTime now(QDate(2027, 3, 1), QTime(8, 30));
+    ui.SetNow(now);
+    EXPECT_EQ(ui.Now(), now);
+}
+
+} // namespace
