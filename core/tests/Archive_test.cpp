@@ -275,6 +275,29 @@ TEST(Archive, DamagedArchivesRaiseAndLeaveTheStoreAsItWas)
     EXPECT_EQ(next.Id(), 6u);
 }
 
+TEST(Archive, HeaderOnlyLoadsWhenNoSectionIsExpected)
+{
+    // An archive version from before any of the classes existed.
+    class TOldestStore : public TTestStore
+    {
+    public:
+        bool IsKnownArchiveVersion(const QByteArray&) const override { return true; }
+        bool IsContainerInArchive(const QByteArray&, const QByteArray& archive) const override
+        {
+            return archive != "ST000VAR24_BCK";
+        }
+    };
+    TOldestStore store;
+    FillSample(store);
+    Load(store, QByteArray("ST000VAR24_BCK") + QByteArray(8, '\0'));
+    for (int i = 0; i < store.GetContainerCount(); ++i) {
+        if (store.GetContainer(i)->IsPersistent()) {
+            EXPECT_EQ(store.GetContainer(i)->GetCount(), 0);
+        }
+    }
+    EXPECT_EQ(store.Hooks, "16,17,100,101,102,103,A");
+}
+
 TEST(Archive, LastIdAtTheLimitLoads)
 {
     TTestStore store;
