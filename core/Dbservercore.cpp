@@ -132,6 +132,12 @@ QByteArray TrimmedBytes(const QByteArray& body)
     return body.mid(first, last - first);
 }
 
+// UTF-8 bytes as an attribute value.
+QByteArray Escaped(const QByteArray& utf8)
+{
+    return XmlAttributeValue(QString::fromUtf8(utf8));
+}
+
 void SelectAllColumns(TBasicDataObject& object)
 {
     TSmartColsRange all;
@@ -331,9 +337,9 @@ void TDBServerCore::DoExecuteQuery()
     for (qsizetype c = 0; c < columnCount; ++c) {
         const QByteArray type = c < query.Types.size() ? query.Types.at(c) : QByteArray();
         types[std::size_t(c)] = LenientTextToInt(QString::fromLatin1(type));
-        xml += "<column symbol=\"" + FilterEntities(query.Symbols.at(c)) + "\" type=\""
+        xml += "<column symbol=\"" + Escaped(query.Symbols.at(c)) + "\" type=\""
                + QByteArray::number(types[std::size_t(c)]) + "\" alias=\""
-               + FilterEntities(c < query.Aliases.size() ? query.Aliases.at(c) : QByteArray())
+               + Escaped(c < query.Aliases.size() ? query.Aliases.at(c) : QByteArray())
                + "\" />\r\n";
     }
     xml += "</columns>\r\n";
@@ -346,7 +352,7 @@ void TDBServerCore::DoExecuteQuery()
                 CompleteLoneLF(cell);
                 CompleteLoneCR(cell);
             }
-            xml += "<fld value=\"" + FilterEntities(cell) + "\" />";
+            xml += "<fld value=\"" + Escaped(cell) + "\" />";
         }
         xml += "</record>\r\n";
     }
@@ -365,7 +371,7 @@ void TDBServerCore::DoRetrieveObject()
     for (int i = 0; i < object->GetPropertyCount(); ++i) {
         const TObjectProperty* property = object->GetProperty(i);
         lines.append("<fld column=\"" + QByteArray::number(property->PropertyId()) + "\" value=\""
-                     + FilterEntities(property->GetAsUTF8()) + "\" />");
+                     + XmlAttributeValue(property->GetAsString()) + "\" />");
     }
     lines.append("</record>");
     lines.append("</object>");
