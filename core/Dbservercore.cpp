@@ -7,7 +7,7 @@
 #include "Dbstoragecore.h"
 #include "Hash.h"
 #include "LanguageTexts.h"
-#include "Localdatabaseclient.h"
+#include "Networkclient.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
 #include "QueryRequest.h"

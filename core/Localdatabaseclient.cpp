@@ -117,8 +117,8 @@ QByteArrayList TLocalDatabaseClient::ReadReply(QByteArray reply)
     }
 
     if (lines.size() == 3 && lines.at(0) == Databaseclientconst::kReplyFail) {
-        FLastErrorCode = LenientTextToInt(QString::fromLatin1(lines.at(1)));
-        throw EDatabaseError(QString::fromUtf8(lines.at(2)), FLastErrorCode);
+        SetLastErrorCode(LenientTextToInt(QString::fromLatin1(lines.at(1))));
+        throw EDatabaseError(QString::fromUtf8(lines.at(2)), LastErrorCode());
     }
     return lines;
 }
@@ -136,15 +136,5 @@ void TLocalDatabaseClient::ProcessMeta(const QByteArray& text)
             InvalidatePublicDictionaries();
         else if (child->GetElementName() == "updatelists")
             InvalidatePublicLists();
-    }
-}
-
-void SetLastDatabaseErrorCode(int code)
-{
-    try {
-        if (auto* local = dynamic_cast<TLocalDatabaseClient*>(&GetDatabaseClient()))
-            local->SetLastErrorCode(code);
-    } catch (const EConnectError&) {
-        // No client installed: nobody to tell.
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DatabaseClient.h"
+#include "Networkclient.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -14,7 +14,7 @@ class TDBServerCore;
 // the caller's thread, and the reply is checked (checksum, notice block, failure form) before
 // its content lines reach the caller. A "FAIL" reply raises EDatabaseError with the code (also
 // kept in LastErrorCode); a malformed one EInvalidResponse.
-class TLocalDatabaseClient : public TDatabaseClient
+class TLocalDatabaseClient : public TNetworkClient
 {
 public:
     // The handler is not owned and must outlive the client.
@@ -30,8 +30,6 @@ public:
     void EndBatch() override;
     void QueueRequest(const TRequest* request = nullptr) override;
 
-    int LastErrorCode() const { return FLastErrorCode; }
-    void SetLastErrorCode(int code) { FLastErrorCode = code; }
     bool VerifyChecksum() const { return FVerifyChecksum; }
     void SetVerifyChecksum(bool value) { FVerifyChecksum = value; }
 
@@ -42,9 +40,5 @@ private:
     TDBServerCore& FHandler;
     bool FBatchActive = false;
     bool FVerifyChecksum = true;
-    int FLastErrorCode = 0;
     std::vector<std::unique_ptr<TRequest>> FBatch;
 };
-
-// Sets the last error code of the installed client when it is a local one; nothing otherwise.
-void SetLastDatabaseErrorCode(int code);

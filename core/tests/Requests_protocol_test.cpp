@@ -267,3 +267,50 @@ TEST(LocalClient, FailureReachesTheCallerAsDatabaseError)
     EXPECT_EQ(f.Client.LastErrorCode(), 14);
     EXPECT_EQ(f.Text(MakeRequest({{"action", u"10"_s}, {"objecttype", u"16"_s}, {"id", u"5"_s}})), "NO");
 }
+
+namespace {
+
+// A transport that answers with fixed bytes, or fails.
+class FixedClient : public TNetworkClient
+{
+public:
+    void Execute(TStream& stream, const TRequest* request) override
+    {
+        LastRequest = request ? request : &FRequest;
+        if (Fail)
+            throw EConnectError(u"down"_s);
+        stream.SetSize(0);
+        stream.WriteBuffer(Reply.constData(), Reply.size());
+    }
+    QByteArray Reply;
+    bool Fail = false;
+    const TRequest* LastRequest = nullptr;
+};
+
+} // namespace
+
+TEST(NetworkClient, LinesAndText)
+{
+    FixedClient client;
+    client.Reply = "OK\r\n";
+    EXPECT_EQ(client.ExecuteToString(), "OK");
+    client.Reply = "a\r\nb\r\n";
+    EXPECT_EQ(client.ExecuteToString(), "a\r\nb");
+    client.Reply.clear();
+    EXPECT_EQ(client.ExecuteToString(), "");
+
+    QByteArrayList lines{"old"};
+    client.Reply = "x\r\ny\r\n";
+    client.ExecuteInto(lines);
+    EXPECT_EQ(lines, (QByteArrayList{"x", "y"}));
+    client.Fail = true;
+    EXPECT_THROW(client.ExecuteInto(lines), EConnectError);
+    EXPECT_EQ(lines, (QByteArrayList{"x", "y"}));
+
+    client.Fail = false;
+    client.Request().Add("own", u"1"_s);
+    TRequest other;
+    client.ExecuteToString(&other);
+    EXPECT_EQ(client.LastRequest, &other);
+    EXPECT_EQ(client.Request().Items().size(), 1u);
+}
