@@ -3,6 +3,8 @@
 #include "QueryRequest.h"
 #include "Stream.h"
 
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 
 namespace prototest {
@@ -117,6 +119,16 @@ void TestServer::DoReleaseObject()
 {
     Released.append(Request().GetText("objecttype") + u':' + Request().GetText("id"));
     TDBServerCore::DoReleaseObject();
+}
+
+void TestServer::DoExtendedAction()
+{
+    switch (Request().GetInteger("exaction")) {
+    case 1: throw std::runtime_error("broken");
+    case 2: return;
+    case 3: ReplyNull(); return;
+    default: TDBServerCore::DoExtendedAction();
+    }
 }
 
 QString TestServer::GetCustomErrorText(std::uint32_t code) const

@@ -116,6 +116,8 @@ public:
     using TDBServerCore::TDBServerCore;
     QString GetCustomErrorText(std::uint32_t code) const override;
     void DoReleaseObject() override;
+    // Sub-action 1 fails with a plain exception, 2 forgets to reply, 3 replies "NULL".
+    void DoExtendedAction() override;
     QStringList Released;
 };
 

@@ -180,6 +180,22 @@ TEST(Replies, ErrorsOfTheDispatch)
     }
 }
 
+TEST(Replies, EveryRequestGetsExactlyOneReply)
+{
+    Fixture f;
+    const std::pair<QString, QByteArray> cases[] = {
+        {u"1"_s, "FAIL\r\n36\r\n"}, {u"2"_s, "FAIL\r\n36\r\n"}, {u"3"_s, "NULL\r\n"},
+        {u"4"_s, "FAIL\r\n13\r\n"}};
+    for (const auto& [exaction, start] : cases) {
+        const QByteArray reply = f.RawReply(MakeRequest({{"action", u"51"_s}, {"exaction", exaction}}));
+        SCOPED_TRACE(reply.toStdString());
+        EXPECT_TRUE(reply.startsWith(start));
+        EXPECT_EQ(reply.count("\r\n"), start.count("\r\n") + (start.startsWith("FAIL") ? 1 : 0));
+    }
+    EXPECT_THROW(f.Text(MakeRequest({{"action", u"51"_s}, {"exaction", u"1"_s}})), EDatabaseError);
+    EXPECT_EQ(f.Client.LastErrorCode(), 36);
+}
+
 TEST(Replies, ErrorTexts)
 {
     Fixture f;
