@@ -9,6 +9,7 @@
 #include "TextcodecCore.h"
 
 #include <string_view>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 using namespace Databaseclientconst;
@@ -16,6 +17,7 @@ using Dbstorage::EStorageError;
 
 namespace {
 
+constexpr int kTypeUnsigned = 3;
 constexpr int kTypeDouble = 4;
 constexpr int kTypeCurrency = 5;
 constexpr int kTypeDate = 8;
@@ -174,6 +176,18 @@ void TDBServerCore::DoImportCsv()
         FStore.DeleteDictionaryObjects(classId);
     const int dictionaryClass = container->GetDictionaryClassId();
     const auto* dictionary = dictionaryClass ? FStore.FindContainer(dictionaryClass) : nullptr;
+    // Stored trees loaded once for the whole import; an overwritten one is replaced by what was
+    // written, so later records compare against the stored state.
+    std::unordered_map<std::uint32_t, std::unique_ptr<TBasicDataObject>> loaded;
+    const auto storedTree = [&](std::uint32_t id) -> TBasicDataObject& {
+        auto& tree = loaded[id];
+        if (!tree) {
+            tree = CreateDataObject(classId, false);
+            tree->SetId(id);
+            FStore.RetrieveObjectTree(*tree);
+        }
+        return *tree;
+    };
     for (const auto& object : staged) {
         if (mode == cimReplace) {
             store(*object);
@@ -182,15 +196,10 @@ void TDBServerCore::DoImportCsv()
         std::vector<std::uint32_t> duplicates;
         for (int i = 0; dictionary && i < dictionary->GetCount(); ++i) {
             const TBasicDataObject* entry = dictionary->GetObject(i);
-            if (entry->GetPropertyCount() == 0 || entry->GetProperty(0)->GetTypeCode() != 3)
+            if (entry->GetPropertyCount() == 0 || entry->GetProperty(0)->GetTypeCode() != kTypeUnsigned)
                 break;
             const std::uint32_t id = std::uint32_t(LenientTextToInt(entry->GetProperty(0)->GetAsString()));
-            if (!container->FindObject(id))
-                continue;
-            auto stored = CreateDataObject(classId, false);
-            stored->SetId(id);
-            FStore.RetrieveObjectTree(*stored);
-            if (object->IsDuplicate(*stored))
+            if (container->FindObject(id) && object->IsDuplicate(storedTree(id)))
                 duplicates.push_back(id);
         }
         if (duplicates.empty()) {
@@ -198,14 +207,12 @@ void TDBServerCore::DoImportCsv()
                 store(*object);
         } else if (mode == cimOverwrite || mode == cimInsertOrOverwrite) {
             for (const std::uint32_t id : duplicates) {
-                auto stored = CreateDataObject(classId, false);
-                stored->SetId(id);
-                FStore.RetrieveObjectTree(*stored);
-                stored->CopyValues(*object, false, false);
+                TBasicDataObject& stored = storedTree(id);
+                stored.CopyValues(*object, false, false);
                 TSmartColsRange all;
                 all.Include(0);
-                stored->SetUpdateColumns(all);
-                FStore.UpdateObjectTree(*stored);
+                stored.SetUpdateColumns(all);
+                FStore.UpdateObjectTree(stored);
                 ++count;
             }
         }
