@@ -18,27 +18,14 @@ namespace {
 // the text the checksum covers.
 QByteArrayList SplitReplyLines(const QByteArray& reply)
 {
-    QByteArrayList lines = reply.split('\n');
-    QByteArrayList joined;
-    QByteArray current;
-    bool open = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QByteArray piece = lines.at(i);
-        const bool last = i + 1 == lines.size();
-        if (!last && piece.endsWith('\r')) {
-            piece.chop(1);
-            joined.append(current + piece);
-            current.clear();
-            open = false;
-        } else if (last) {
-            if (open || !piece.isEmpty())
-                joined.append(current + piece);
-        } else {
-            current += piece + '\n';
-            open = true;
-        }
-    }
-    return joined;
+    QByteArrayList lines;
+    qsizetype start = 0;
+    for (qsizetype end; (end = reply.indexOf("\r\n", start)) >= 0; start = end + 2)
+        lines.append(reply.mid(start, end - start));
+    // A text after the last CR LF is one more line; nothing after it adds none.
+    if (start < reply.size())
+        lines.append(reply.mid(start));
+    return lines;
 }
 
 } // namespace
