@@ -262,6 +262,8 @@ TEST(LocalClient, ChecksMetaAndFailures)
         EXPECT_EQ(e.Code(), 12);
         EXPECT_EQ(f.Client.LastErrorCode(), 12);
     }
+    // A lone LF or CR inside a line neither splits it nor upsets the checksum.
+    EXPECT_EQ(f.Client.ReadReply(reply("a\nb\rc\r\nd")), (QByteArrayList{"a\nb\rc", "d"}));
     TMemoryStream zipped(reply("zip\r\nż"));
     ZipStreamInPlace(zipped);
     EXPECT_EQ(f.Client.ReadReply(zipped.Bytes()), (QByteArrayList{"zip", "\xC5\xBC"}));
