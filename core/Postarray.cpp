@@ -45,13 +45,23 @@ void WriteRequestLines(const TRequest& request, QByteArrayList& lines, int index
     }
 }
 
-std::int32_t LenientTextToInt(QStringView text)
+namespace {
+
+// Posted values are outside input: a text a reader refuses reads as 0.
+template <typename Read> auto Lenient(Read&& read) -> decltype(read())
 {
     try {
-        return TextToInt(text);
+        return read();
     } catch (const EConvertError&) {
-        return 0;
+        return {};
     }
+}
+
+} // namespace
+
+std::int32_t LenientTextToInt(QStringView text)
+{
+    return Lenient([&] { return TextToInt(text); });
 }
 
 QByteArray TPostArray::NameAt(int index) const
@@ -154,7 +164,7 @@ std::uint32_t TPostArray::GetUnsigned(const QByteArray& name) const
 
 double TPostArray::GetFloat(const QByteArray& name) const
 {
-    return DBTextToFloat(GetText(name));
+    return Lenient([&] { return DBTextToFloat(GetText(name)); });
 }
 
 bool TPostArray::GetBoolean(const QByteArray& name) const
@@ -164,17 +174,17 @@ bool TPostArray::GetBoolean(const QByteArray& name) const
 
 TDateTime TPostArray::GetDate(const QByteArray& name) const
 {
-    return DBTextToDate(GetText(name));
+    return Lenient([&] { return DBTextToDate(GetText(name)); });
 }
 
 TDateTime TPostArray::GetTime(const QByteArray& name) const
 {
-    return DBTextToTime(GetText(name));
+    return Lenient([&] { return DBTextToTime(GetText(name)); });
 }
 
 TDateTime TPostArray::GetDateTime(const QByteArray& name) const
 {
-    return DBTextToDateTime(GetText(name));
+    return Lenient([&] { return DBTextToDateTime(GetText(name)); });
 }
 
 bool TPostArray::Exists(const QByteArray& name) const

@@ -80,6 +80,11 @@ TEST(PostArray, TypedGetters)
     EXPECT_NEAR(post.GetTime("t"), (13 * 3600 + 45 * 60 + 10) / 86400.0, 1e-9);
     EXPECT_GT(post.GetDateTime("dt"), 45000.0);
     EXPECT_EQ(post.GetDate("missing"), 0.0);
+    // Values no reader accepts read as 0 rather than failing.
+    post.LoadFromStrings({"f=,", "d=-", "t=-"});
+    EXPECT_EQ(post.GetFloat("f"), 0.0);
+    EXPECT_EQ(post.GetDate("d"), 0.0);
+    EXPECT_EQ(post.GetTime("t"), 0.0);
 }
 
 TEST(RequestLines, WritesNamesValuesAndBatchPrefixes)
