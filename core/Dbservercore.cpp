@@ -290,6 +290,9 @@ void TDBServerCore::Dispatch()
     } catch (const EStorageError& e) {
         if (!FReplied)
             ReplyError(e.Code());
+    } catch (const EConvertError&) {
+        if (!FReplied)
+            ReplyError(decInvalidParam);
     } catch (const std::exception&) {
         if (!FReplied)
             ReplyError(decGeneral);

@@ -172,6 +172,8 @@ TEST(Replies, ErrorsOfTheDispatch)
         {MakeRequest({{"action", u"6"_s}, {"objecttype", u"999"_s}, {"id", u"1"_s}}), "12"},
         {MakeRequest({{"action", u"16"_s}, {"objecttype", u"41"_s}}), "5"},
         {MakeRequest({{"action", u"3"_s}, {"query", u"99"_s}}), "7"},
+        {MakeRequest({{"action", u"4"_s}, {"objecttype", u"40"_s}, {"701", u"-"_s}}), "35"},
+        {MakeRequest({{"action", u"8"_s}, {"objecttype", u"40"_s}, {"id", u"1;-"_s}}), "7"},
     };
     for (const auto& c : cases) {
         const QByteArray reply = f.RawReply(c.request);
