@@ -89,7 +89,7 @@ void TDictionaryItem::WriteXML(QByteArrayList& lines, bool, bool) const
     lines.append("<fld column=\"" + QByteArray::number(kMemoValueColumn) + "\" value=\"" +
                  QByteArray::number(Value) + "\" />");
     lines.append("<fld column=\"" + QByteArray::number(kMemoTextColumn) + "\" value=\"" +
-                 FilterEntities(Text.toUtf8()) + "\" />");
+                 XmlAttributeValue(Text) + "\" />");
     lines.append(QByteArrayLiteral("</record>"));
 }
 

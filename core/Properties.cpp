@@ -126,7 +126,7 @@ QByteArray TObjectProperty::GetAsUTF8() const
 
 QByteArray TObjectProperty::GetAsXMLValue() const
 {
-    return FilterEntities(GetAsUTF8());
+    return XmlAttributeValue(GetAsString());
 }
 
 void TObjectProperty::SetAsUTF8(const QByteArray& text)

@@ -455,13 +455,13 @@ void TSelectResult::SaveToStrings(QByteArrayList& lines) const
     lines.append(QByteArrayLiteral("<columns>"));
     for (int c = 0; c < GetColumnCount(); ++c)
         lines.append("<column symbol=\"" + QByteArray::number(FColumnIds[c]) + "\" alias=\"" +
-                     FilterEntities(FColumnAliases[c].toUtf8()) + "\" type=\"" +
+                     XmlAttributeValue(FColumnAliases[c]) + "\" type=\"" +
                      QByteArray::number(FColumnTypes[c]) + "\" />");
     lines.append(QByteArrayLiteral("</columns>"));
     for (const auto& record : FRecords) {
         lines.append(QByteArrayLiteral("<record>"));
         for (int c = 0; c < GetColumnCount(); ++c)
-            lines.append(Line("<fld value=\"", FilterEntities(record->ValueView(c).toUtf8()),
+            lines.append(Line("<fld value=\"", XmlAttributeValue(record->ValueView(c)),
                               "\" />"));
         lines.append(QByteArrayLiteral("</record>"));
     }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringView>
 
-// Escapes UTF-8 text for an attribute value: & < > " as entities, CR, LF and TAB as character
-// references so that line breaks survive attribute-value normalisation. Characters that XML
-// cannot carry at all (other controls, U+FFFE, U+FFFF) are left out.
-QByteArray FilterEntities(const QByteArray& utf8);
+// A value as it stands in an attribute of the object XML form: the text-conversion library's
+// entity filter (& < > " ' as entities, CR, LF and TAB as character references, characters XML
+// cannot carry left out), then UTF-8.
+QByteArray XmlAttributeValue(QStringView text);

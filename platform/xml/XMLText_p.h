@@ -51,7 +51,6 @@ inline bool Is(char c, CharClass k)
 bool IsValidName(std::string_view name);
 // Code points XML 1.0 allows as characters.
 bool IsXmlChar(char32_t c);
-void AppendUtf8(std::string& out, char32_t c);
 
 // Resolves the reference that starts at text[0] == '&'. Answers the number of bytes it spans and
 // stores the code point, or answers 0 when it is no valid reference.

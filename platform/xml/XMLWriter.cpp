@@ -107,7 +107,7 @@ void XMLWriter::Mixed(std::string& out, const XMLElement& element, std::size_t i
             const std::string& text = next->Node->FText;
             switch (next->Kind) {
             case 't':
-                AppendEscapedText(out, text);
+                Text(out, text, !element.FChildren.empty());
                 break;
             case 'c':
                 Comment(out, text);
@@ -119,6 +119,21 @@ void XMLWriter::Mixed(std::string& out, const XMLElement& element, std::size_t i
         }
         if (i < element.FChildren.size())
             Element(out, *element.FChildren[i], indent);
+    }
+}
+
+void XMLWriter::Text(std::string& out, std::string_view text, bool besideElements)
+{
+    // Literal white space beside elements reads back as layout, not text: keep it as references.
+    const bool blank = std::all_of(text.begin(), text.end(), [](char c) { return Is(c, kSpace); });
+    if (!besideElements || !blank) {
+        AppendEscapedText(out, text);
+        return;
+    }
+    for (const char c : text) {
+        out += "&#";
+        out += std::to_string(int(c));
+        out += ';';
     }
 }
 

@@ -15,5 +15,6 @@ private:
     static void Element(std::string& out, const XMLElement& element, std::size_t indent);
     static void Mixed(std::string& out, const XMLElement& element, std::size_t indent);
     static void Comment(std::string& out, std::string_view text);
+    static void Text(std::string& out, std::string_view text, bool besideElements);
     static void CData(std::string& out, std::string_view text);
 };

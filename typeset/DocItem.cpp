@@ -1,0 +1,243 @@
+#include "DocItem.h"
+
+#include "CommonHelpers.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct NodeRegistry
+{
+    std::vector<TDocItem*> Nodes;
+    std::uint32_t Counter = 0;
+};
+
+NodeRegistry& Registry()
+{
+    static NodeRegistry registry;
+    return registry;
+}
+
+constexpr std::size_t kRegistryStep = 1000;
+
+enum class ClassKind
+{
+    Keyword,
+    Colour,
+    Length,
+    Text,
+    Angle
+};
+
+struct ClassAttribute
+{
+    QStringView Name;
+    ClassKind Kind;
+};
+
+// What a style class keeps of each attribute; anything else is ignored.
+constexpr ClassAttribute kClassAttributes[] = {
+    {u"textalign", ClassKind::Keyword},
+    {u"textvalign", ClassKind::Keyword},
+    {u"fontbold", ClassKind::Keyword},
+    {u"fontitalic", ClassKind::Keyword},
+    {u"fontunderline", ClassKind::Keyword},
+    {u"valign", ClassKind::Keyword},
+    {u"align", ClassKind::Keyword},
+    {u"breakable", ClassKind::Keyword},
+    {u"negativecoordinatesmode", ClassKind::Keyword},
+    {u"position", ClassKind::Keyword},
+    {u"verticalorder", ClassKind::Keyword},
+    {u"penstyle", ClassKind::Keyword},
+    {u"borderstyle", ClassKind::Keyword},
+    {u"borderstyle-left", ClassKind::Keyword},
+    {u"borderstyle-top", ClassKind::Keyword},
+    {u"borderstyle-right", ClassKind::Keyword},
+    {u"borderstyle-bottom", ClassKind::Keyword},
+    {u"bcgimagescaling", ClassKind::Keyword},
+    {u"transparent", ClassKind::Keyword},
+    {u"filled", ClassKind::Keyword},
+    {u"fontcolor", ClassKind::Colour},
+    {u"margincolor", ClassKind::Colour},
+    {u"bordercolor", ClassKind::Colour},
+    {u"pencolor", ClassKind::Colour},
+    {u"fillcolor", ClassKind::Colour},
+    {u"bcgcolor", ClassKind::Colour},
+    {u"fontsize", ClassKind::Length},
+    {u"height", ClassKind::Length},
+    {u"width", ClassKind::Length},
+    {u"top", ClassKind::Length},
+    {u"left", ClassKind::Length},
+    {u"interln", ClassKind::Length},
+    {u"pensize", ClassKind::Length},
+    {u"margin", ClassKind::Length},
+    {u"margin-top", ClassKind::Length},
+    {u"margin-left", ClassKind::Length},
+    {u"margin-bottom", ClassKind::Length},
+    {u"margin-right", ClassKind::Length},
+    {u"padding", ClassKind::Length},
+    {u"padding-top", ClassKind::Length},
+    {u"padding-left", ClassKind::Length},
+    {u"padding-bottom", ClassKind::Length},
+    {u"padding-right", ClassKind::Length},
+    {u"border", ClassKind::Length},
+    {u"border-top", ClassKind::Length},
+    {u"border-left", ClassKind::Length},
+    {u"border-bottom", ClassKind::Length},
+    {u"border-right", ClassKind::Length},
+    {u"cellpadding", ClassKind::Length},
+    {u"cellpadding-top", ClassKind::Length},
+    {u"cellpadding-left", ClassKind::Length},
+    {u"cellpadding-bottom", ClassKind::Length},
+    {u"cellpadding-right", ClassKind::Length},
+    {u"cellborder", ClassKind::Length},
+    {u"cellborder-top", ClassKind::Length},
+    {u"cellborder-left", ClassKind::Length},
+    {u"cellborder-bottom", ClassKind::Length},
+    {u"cellborder-right", ClassKind::Length},
+    {u"x1", ClassKind::Length},
+    {u"y1", ClassKind::Length},
+    {u"x2", ClassKind::Length},
+    {u"y2", ClassKind::Length},
+    {u"fontface", ClassKind::Text},
+    {u"bcgimage", ClassKind::Text},
+    {u"rotation", ClassKind::Angle},
+};
+
+} // namespace
+
+std::uint32_t RegisterNode(TDocItem& item)
+{
+    auto& r = Registry();
+    const std::uint32_t id = ++r.Counter;
+    while (r.Nodes.size() <= id)
+        r.Nodes.resize(r.Nodes.size() + kRegistryStep, nullptr);
+    r.Nodes[id] = &item;
+    return id;
+}
+
+void UnregisterNode(std::uint32_t id, const TDocItem& item)
+{
+    // Only the item's own entry: after the registry was cleared for a newer tree, the id may
+    // belong to another item.
+    auto& r = Registry();
+    if (id < r.Nodes.size() && r.Nodes[id] == &item)
+        r.Nodes[id] = nullptr;
+}
+
+void ClearNodeRegistry()
+{
+    auto& r = Registry();
+    r.Nodes.clear();
+    r.Counter = 0;
+}
+
+TDocItem* FindNode(std::uint32_t id)
+{
+    const auto& r = Registry();
+    return id != 0 && id < r.Nodes.size() ? r.Nodes[id] : nullptr;
+}
+
+TTagProperty* FindProperty(const TDocItem& item, QStringView name)
+{
+    for (int i = 0; i < item.GetPropertyCount(); ++i)
+        if (item.GetProperty(i).Name() == name)
+            return &item.GetProperty(i);
+    return nullptr;
+}
+
+void ApplyClass(TDocItem& item, const TDocItem& styleClass)
+{
+    for (int i = 0; i < item.GetPropertyCount(); ++i) {
+        TTagProperty& p = item.GetProperty(i);
+        if (const TTagProperty* source = FindProperty(styleClass, p.Name())) {
+            p.Assign(*source);
+            p.NotifyLinked();
+        }
+    }
+}
+
+TDocItem::TDocItem(TDocItem* parent, std::uint32_t elementType)
+    : FParent(parent), FElementType(elementType)
+{
+    FNodeId = RegisterNode(*this);
+}
+
+TDocItem::~TDocItem()
+{
+    UnregisterNode(FNodeId, *this);
+}
+
+void TDocItem::ReRegister()
+{
+    FNodeId = RegisterNode(*this);
+}
+
+TDocItem* TDocItem::GetSibling(int n) const
+{
+    if (!FParent || n < 0 || n >= FParent->GetChildCount())
+        return nullptr;
+    return &FParent->GetChild(n);
+}
+
+int TDocItem::GetSiblingCount() const
+{
+    return FParent ? FParent->GetChildCount() : 0;
+}
+
+int TDocItem::GetIndex() const
+{
+    if (!FParent)
+        return 0;
+    const auto& siblings = FParent->FChildren;
+    const auto it = std::find_if(siblings.begin(), siblings.end(),
+                                 [this](const auto& c) { return c.get() == this; });
+    return it == siblings.end() ? 0 : int(it - siblings.begin());
+}
+
+TDocItem& TDocItem::AddChild(std::unique_ptr<TDocItem> child)
+{
+    FChildren.push_back(std::move(child));
+    return *FChildren.back();
+}
+
+TClass::TClass(TDocItem* document) : TDocItem(document, etClass)
+{}
+
+void TClass::LoadFromXml(const MarkupElement& element)
+{
+    for (const auto& a : element.Attributes) {
+        if (a.Name == u"name") {
+            FName = a.Value;
+            continue;
+        }
+        const auto* known = std::find_if(std::begin(kClassAttributes), std::end(kClassAttributes),
+                                         [&](const ClassAttribute& c) { return c.Name == a.Name; });
+        if (known == std::end(kClassAttributes))
+            continue;
+        switch (known->Kind) {
+        case ClassKind::Keyword: {
+            // A keyword the class does not know starts nothing: the class then has no value
+            // for that attribute and styles nothing with it.
+            const int code = KeywordCode(QStringView(a.Value).trimmed());
+            if (code >= 0)
+                NewProperty<TConstantProperty>(a.Name, std::uint32_t(code));
+            break;
+        }
+        case ClassKind::Colour:
+            NewProperty<TColorProperty>(a.Name, a.Value);
+            break;
+        case ClassKind::Length:
+            NewProperty<TScalarProperty>(a.Name, a.Value);
+            break;
+        case ClassKind::Text:
+            NewProperty<TTextProperty>(a.Name, a.Value);
+            break;
+        case ClassKind::Angle:
+            NewProperty<TAngleProperty>(a.Name, a.Value);
+            break;
+        }
+    }
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "TagProperty.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct MarkupElement;
+class TDocument;
+class TRenderableItem;
+
+// Element type codes (answered by the node browser).
+enum : std::uint32_t
+{
+    etClass = 0,
+    etDocument = 1,
+    etPage = 5,
+    etPara = 7,
+    etDiv = 8,
+    etTextField = 9,
+    etTable = 10,
+    etTableRow = 13,
+    etTableCell = 14,
+    etPageBegin = 15,
+    etPageEnd = 16,
+    etPageBreak = 17,
+    etText = 18,
+    etImg = 19,
+    etRect = 20,
+    etEllipse = 21,
+    etLine = 22,
+    etGlyph = 23
+};
+
+// A node of the document tree. It owns its children and its properties and holds an id in the
+// process-wide node registry for as long as it lives.
+class TDocItem
+{
+public:
+    TDocItem(TDocItem* parent, std::uint32_t elementType);
+    virtual ~TDocItem();
+    TDocItem(const TDocItem&) = delete;
+    TDocItem& operator=(const TDocItem&) = delete;
+
+    TTagProperty& GetProperty(int n) const { return *FProperties.at(std::size_t(n)); }
+    int GetPropertyCount() const { return int(FProperties.size()); }
+    TDocItem& GetChild(int n) const { return *FChildren.at(std::size_t(n)); }
+    int GetChildCount() const { return int(FChildren.size()); }
+    TDocItem* GetSibling(int n) const;
+    int GetSiblingCount() const;
+    int GetIndex() const;
+    virtual void LoadFromXml(const MarkupElement& element) = 0;
+
+    // Creates a property owned by this item, appended in creation order.
+    template <typename P, typename... Args> P& NewProperty(QString name, Args&&... args)
+    {
+        auto p = std::make_unique<P>(this, std::move(name), std::forward<Args>(args)...);
+        P& ref = *p;
+        FProperties.push_back(std::move(p));
+        return ref;
+    }
+    // Takes ownership of child, appended after the existing children.
+    TDocItem& AddChild(std::unique_ptr<TDocItem> child);
+
+    TDocItem* Parent() const { return FParent; }
+    std::uint32_t NodeId() const { return FNodeId; }
+    std::uint32_t ElementType() const { return FElementType; }
+
+protected:
+    void ReRegister();
+
+private:
+    TDocItem* FParent;
+    // Declared before the properties: members die in reverse order, and an item frees its
+    // properties before its children.
+    std::vector<std::unique_ptr<TDocItem>> FChildren;
+    std::uint32_t FNodeId = 0;
+    std::uint32_t FElementType;
+    std::vector<std::unique_ptr<TTagProperty>> FProperties;
+};
+
+// The process-wide node registry. It serves the most recently built tree.
+std::uint32_t RegisterNode(TDocItem& item);
+void UnregisterNode(std::uint32_t id, const TDocItem& item);
+void ClearNodeRegistry();
+TDocItem* FindNode(std::uint32_t id);
+// First property named exactly name, or none.
+TTagProperty* FindProperty(const TDocItem& item, QStringView name);
+void ApplyClass(TDocItem& item, const TDocItem& styleClass);
+
+// A named set of attribute values from the document head.
+class TClass final : public TDocItem
+{
+public:
+    explicit TClass(TDocItem* document);
+    void LoadFromXml(const MarkupElement& element) override;
+    const QString& ClassName() const { return FName; }
+
+private:
+    QString FName;
+};

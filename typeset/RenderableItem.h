@@ -1,0 +1,137 @@
+#pragma once
+
+#include "ContextBitmap.h"
+#include "DocItem.h"
+
+#include "GeomRects.h"
+
+#include "Canvas.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TPage;
+
+// What the page hands down through a pagination run.
+struct TPaginationContext
+{
+    bool Counting = false;
+    bool Drawing = false;
+    std::uint32_t FirstPage = 0;
+    std::uint32_t LastPage = 0;
+};
+
+// Base of every item that takes part in layout: the 25 common properties, inheritance of font
+// and text settings, attribute and style-class reading, unit resolution and the layout state
+// that pagination keeps per item. Rectangles are inclusive (shapemath::RectWidth).
+class TRenderableItem : public TDocItem
+{
+public:
+    struct TBreakPointParams
+    {
+        std::int32_t Page = 0;
+        std::int32_t BreakState = 0;
+        std::int32_t ConsumedHeight = 0;
+        std::int32_t NextChild = 0;
+    };
+
+    TRenderableItem(TDocItem* parent, std::uint32_t elementType);
+    ~TRenderableItem() override;
+
+    void LoadFromXml(const MarkupElement& element) override;
+    const TBreakPointParams* FindBreakPoint(std::int32_t page) const;
+    virtual void SelectFont();
+    virtual void ReleaseFont();
+    std::uint16_t GetLineHeight();
+    int GetInterlineExtra();
+    std::uint16_t GetLinePitch();
+    TRenderableItem* GetParent() const;
+    int GetItemCount() const { return GetChildCount(); }
+    TRenderableItem* GetItem(int n) const;
+    int GetSiblingItemCount() const { return GetSiblingCount(); }
+    TRenderableItem* GetSiblingItem(int n) const;
+    virtual QString GetElementName() const = 0;
+    shapemath::TRect GetBoxRect() const;
+    virtual shapemath::TRect GetOuterRect() const = 0;
+    virtual shapemath::TRect GetContentRect() const = 0;
+    virtual void PlaceHorizontally();
+    virtual TPage* GetPage();
+    TDocument* GetDocument() const;
+    virtual bool IsBreakable() const;
+    virtual int GetOuterHeight() const = 0;
+    virtual int GetContentHeight() const = 0;
+    virtual int GetContentWidth() const = 0;
+    virtual int GetInnerHeight() const = 0;
+    int GetRemainingHeight() const;
+    bool IsTallerThanPage();
+    bool IsAbsolutelyPlaced() const;
+    bool RepeatsOnEveryPage() const;
+    virtual void ResolveUnits();
+    virtual int Measure() = 0;
+    virtual void ResetBreakState();
+    // Places (and in a drawing pass draws) the item on the current output page; false when the
+    // page is full. The base places the whole item at once; kinds that break across pages
+    // override both.
+    virtual bool Paginate(const TPaginationContext* context);
+    virtual int GetFittingHeight(int top, int bottom);
+    void SaveBreakPoint(std::int32_t page);
+    bool RestoreBreakPoint(std::int32_t page);
+    // Only for absolute leaf items with a rotation: the item draws into a bitmap in between,
+    // which is then turned and drawn centred on the item's outer rectangle.
+    void BeginRotation();
+    void EndRotation();
+    // Replaces the canvas's clip by the rectangle (page coordinates) until RestoreClip.
+    void SetClipRect(const shapemath::TRect& rect);
+    void RestoreClip();
+
+    TTextProperty& ClassProp;
+    TTextProperty& NameProp;
+    TConstantProperty& TextAlign;
+    TConstantProperty& TextVAlign;
+    TTextProperty& FontFace;
+    TColorProperty& FontColor;
+    TScalarProperty& FontSize;
+    TConstantProperty& FontBold;
+    TConstantProperty& FontItalic;
+    TConstantProperty& FontUnderline;
+    TScalarProperty& Height;
+    TScalarProperty& Width;
+    TConstantProperty& VAlign;
+    TConstantProperty& Align;
+    TConstantProperty& Breakable;
+    TScalarProperty& Left;
+    TScalarProperty& Top;
+    TConstantProperty& NegativeCoordinatesMode;
+    TScalarProperty& Interln;
+    TAngleProperty& Rotation;
+    TConstantProperty& Position;
+    TConstantProperty& VerticalOrder;
+    TColorProperty& PenColor;
+    TScalarProperty& PenSize;
+    TConstantProperty& PenStyle;
+
+    std::int32_t BreakState = 0;
+    std::uint32_t ConsumedHeight = 0;
+    bool HasAbsoluteChildren = false;
+    bool IsAbsolute = false;
+    std::uint32_t NextChild = 0;
+    std::int32_t AlignOffset = 0;
+
+private:
+    void InheritFromParent();
+
+    // The font this item selected and the one it replaced, between SelectFont and ReleaseFont.
+    FontSpec FPreviousFont;
+    std::optional<FontSpec> FOwnFont;
+    int FFontNesting = 0;
+    int FSavedLeft = 0;
+    int FSavedTop = 0;
+    Canvas* FSavedCanvas = nullptr;
+    std::unique_ptr<CContextBitmap> FRotationBitmap;
+    std::optional<ClipState> FSavedClip;
+    std::uint16_t FLineHeight = 0;
+
+    std::vector<TBreakPointParams> FBreakPoints;
+};

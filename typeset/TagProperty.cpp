@@ -1,0 +1,386 @@
+#include "TagProperty.h"
+
+#include "CommonHelpers.h"
+#include "DocItem.h"
+#include "Document.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct UnitSuffix
+{
+    QStringView Suffix;
+    std::uint32_t Code;
+};
+
+// Tested in this order against the end of a length text.
+constexpr UnitSuffix kLengthUnits[] = {
+    {u"mm", kUnitMm},     {u"cm", kUnitCm}, {u"in", kUnitIn}, {u"pt", kUnitPt},
+    {u"%", kUnitPercent}, {u"ln", kUnitLn}, {u"px", kUnitPx},
+};
+constexpr UnitSuffix kAngleUnits[] = {{u"deg", kUnitDeg}, {u"rad", kUnitRad}};
+
+struct Keyword
+{
+    QStringView Text;
+    std::uint32_t Code;
+    QStringView Display;
+};
+
+constexpr Keyword kKeywords[] = {
+    {u"top", kwTop, u"TOP"},
+    {u"middle", kwMiddle, u"MIDDLE"},
+    {u"bottom", kwBottom, u"BOTTOM"},
+    {u"left", kwLeft, u"LEFT"},
+    {u"center", kwCenter, u"CENTER"},
+    {u"right", kwRight, u"RIGHT"},
+    {u"off", kwOff, u"OFF"},
+    {u"on", kwOn, u"ON"},
+    {u"none", kwNone, u"NONE"},
+    {u"all", kwAll, u"ALL"},
+    {u"absolute", kwAbsolute, u"ABS"},
+    {u"relative", kwRelative, u"REL"},
+    {u"wtoh", kwWtoH, u"WTOH"},
+    {u"htow", kwHtoW, u"HTOW"},
+    {u"free", kwFree, u"FREE"},
+    {u"fittoparent", kwFitToParent, u"FITTOPARENT"},
+    {u"fast", kwFast, u"FAST"},
+    {u"quality", kwQuality, u"QUALITY"},
+    {u"solid", kwSolid, u"SOLID"},
+    {u"dash", kwDash, u"DASH"},
+    {u"dot", kwDot, u"DOT"},
+    {u"dashdot", kwDashDot, u"DASHDOT"},
+    {u"dashdotdot", kwDashDotDot, u"DASHDOTDOT"},
+    {u"below", kwBelow, u"BELOW"},
+    {u"above", kwAbove, u"ABOVE"},
+    {u"soft", kwSoft, u""},
+    {u"hard", kwHard, u""},
+    {u"bouncing", kwBouncing, u"BOUNCING"},
+    {u"crossing", kwCrossing, u"CROSSING"},
+    {u"date", kwDate, u"DATE"},
+    {u"time", kwTime, u"TIME"},
+    {u"datetime", kwDateTime, u"DATETIME"},
+    {u"pagenum", kwPageNum, u"PAGENUM"},
+    {u"pagecount", kwPageCount, u"PAGECOUNT"},
+};
+
+struct NamedColor
+{
+    QStringView Name;
+    QStringView Value;
+};
+
+constexpr NamedColor kColors[] = {
+    {u"black", u"#000000"},  {u"white", u"#ffffff"},  {u"red", u"#ff0000"},
+    {u"green", u"#008000"},  {u"lime", u"#00ff00"},   {u"cyan", u"#00ffff"},
+    {u"navy", u"#000080"},   {u"maroon", u"#800000"}, {u"yellow", u"#ffff00"},
+    {u"olive", u"#808000"},  {u"orange", u"#ff8040"}, {u"blue", u"#0000ff"},
+    {u"brown", u"#804000"},  {u"ltgray", u"#c0c0c0"}, {u"gray", u"#808080"},
+    {u"dkgray", u"#404040"}, {u"teal", u"#008080"},   {u"purple", u"#800080"},
+};
+
+// Cuts a known unit suffix off text; answers its code, or 0 when none matches.
+template <std::size_t N> std::uint32_t TakeUnit(QString& text, const UnitSuffix (&units)[N])
+{
+    for (const auto& u : units) {
+        if (text.endsWith(u.Suffix)) {
+            text.chop(u.Suffix.size());
+            return u.Code;
+        }
+    }
+    return 0;
+}
+
+QStringView UnitText(std::uint32_t code)
+{
+    for (const auto& u : kLengthUnits)
+        if (u.Code == code)
+            return u.Suffix;
+    for (const auto& u : kAngleUnits)
+        if (u.Code == code)
+            return u.Suffix;
+    return {};
+}
+
+// Shared by lengths and angles: value and unit from a text; false when the text was empty
+// (nothing to notify).
+template <std::size_t N, typename V>
+bool ParseMeasure(const QString& raw, V& value, std::uint32_t& unit, const UnitSuffix (&units)[N])
+{
+    QString text = raw.trimmed();
+    if (text.isEmpty()) {
+        value = 0;
+        return false;
+    }
+    if (text == u"0") {
+        value = 0;
+        return true;
+    }
+    if (const std::uint32_t code = TakeUnit(text, units))
+        unit = code;
+    value = static_cast<V>(ParseNumberInvariant(text));
+    return true;
+}
+
+} // namespace
+
+int KeywordCode(QStringView keyword)
+{
+    for (const auto& k : kKeywords)
+        if (k.Text == keyword)
+            return int(k.Code);
+    return -1;
+}
+
+TTagProperty::TTagProperty(TDocItem* owner, QString name) : FOwner(owner), FName(std::move(name))
+{}
+
+bool TTagProperty::ReadFromElement(const MarkupElement& element)
+{
+    for (const auto& a : element.Attributes) {
+        if (a.Name == FName) {
+            Parse(a.Value);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TTagProperty::AddLinked(TTagProperty& property)
+{
+    if (std::find(FLinked.begin(), FLinked.end(), &property) == FLinked.end())
+        FLinked.push_back(&property);
+}
+
+void TTagProperty::NotifyLinked()
+{
+    for (TTagProperty* linked : FLinked) {
+        linked->Assign(*this);
+        linked->NotifyLinked();
+    }
+}
+
+// ---- lengths
+
+TScalarProperty::TScalarProperty(TDocItem* owner, QString name, const QString& text)
+    : TTagProperty(owner, std::move(name))
+{
+    Parse(text);
+}
+
+TScalarProperty::TScalarProperty(TDocItem* owner, QString name, double value, std::uint32_t unit)
+    : TTagProperty(owner, std::move(name)), FValue(value), FUnit(unit)
+{}
+
+void TScalarProperty::Assign(const TTagProperty& other)
+{
+    if (const auto* o = dynamic_cast<const TScalarProperty*>(&other)) {
+        FValue = o->FValue;
+        FUnit = o->FUnit;
+    }
+}
+
+void TScalarProperty::Parse(const QString& text)
+{
+    if (ParseMeasure(text, FValue, FUnit, kLengthUnits))
+        NotifyLinked();
+}
+
+QString TScalarProperty::GetAsString() const
+{
+    return FormatNumberInvariant(FValue) + UnitText(FUnit).toString();
+}
+
+double TScalarProperty::GetValue() const
+{
+    return FWholeNumber ? std::trunc(FValue + 0.5) : FValue;
+}
+
+void TScalarProperty::SetUnit(std::uint32_t unit)
+{
+    if (unit >= kUnitMm && unit <= kUnitPx)
+        FUnit = unit;
+}
+
+bool TScalarProperty::ResolveToPixels()
+{
+    auto* item = dynamic_cast<TRenderableItem*>(Owner());
+    if (!item || !FConvertible)
+        return false;
+    if (FUnit == kUnitPx)
+        return true;
+    const double r = TDocument::GetEffectiveResolution();
+    double pixels = 0;
+    switch (FUnit) {
+    case kUnitMm:
+        pixels = r * FValue * 0.03937007874015748;
+        break;
+    case kUnitCm:
+        pixels = r * FValue * 0.39370078740157477;
+        break;
+    case kUnitIn:
+        pixels = r * FValue;
+        break;
+    case kUnitPt:
+        pixels = r * FValue * 0.013888888888888888;
+        break;
+    case kUnitPercent: {
+        const TRenderableItem* parent = item->GetParent();
+        const auto* base =
+            parent ? dynamic_cast<const TScalarProperty*>(FindProperty(*parent, Name())) : nullptr;
+        pixels = base ? base->GetValue() * FValue * 0.01 : 0;
+        break;
+    }
+    case kUnitLn:
+        pixels = item->GetLineHeight() * FValue;
+        break;
+    default:
+        pixels = FValue;
+        break;
+    }
+    if (pixels > 0 && pixels < 1)
+        pixels = 1;
+    FValue = std::trunc(pixels + 0.5);
+    FUnit = kUnitPx;
+    return true;
+}
+
+// ---- angles
+
+TAngleProperty::TAngleProperty(TDocItem* owner, QString name, const QString& text)
+    : TTagProperty(owner, std::move(name))
+{
+    Parse(text);
+}
+
+void TAngleProperty::Assign(const TTagProperty& other)
+{
+    if (const auto* o = dynamic_cast<const TAngleProperty*>(&other)) {
+        FValue = o->FValue;
+        FUnit = o->FUnit;
+    }
+}
+
+void TAngleProperty::Parse(const QString& text)
+{
+    if (ParseMeasure(text, FValue, FUnit, kAngleUnits))
+        NotifyLinked();
+}
+
+QString TAngleProperty::GetAsString() const
+{
+    return FormatNumberInvariant(double(FValue)) + UnitText(FUnit).toString();
+}
+
+void TAngleProperty::SetUnit(std::uint32_t unit)
+{
+    if (unit == kUnitDeg || unit == kUnitRad)
+        FUnit = unit;
+}
+
+long double TAngleProperty::GetRadians() const
+{
+    return FUnit == kUnitRad ? FValue : FValue * std::numbers::pi_v<long double> / 180;
+}
+
+long double TAngleProperty::GetDegrees() const
+{
+    return FUnit == kUnitDeg ? FValue : FValue * 180 / std::numbers::pi_v<long double>;
+}
+
+// ---- colours
+
+TColorProperty::TColorProperty(TDocItem* owner, QString name, const QString& text)
+    : TTagProperty(owner, std::move(name))
+{
+    Parse(text);
+}
+
+void TColorProperty::Assign(const TTagProperty& other)
+{
+    if (const auto* o = dynamic_cast<const TColorProperty*>(&other)) {
+        FBlue = o->FBlue;
+        FGreen = o->FGreen;
+        FRed = o->FRed;
+    }
+}
+
+void TColorProperty::Parse(const QString& raw)
+{
+    QString text = raw.trimmed();
+    if (!text.startsWith(u'#')) {
+        const auto* named = std::find_if(std::begin(kColors), std::end(kColors),
+                                         [&](const NamedColor& c) { return c.Name == text; });
+        text = named != std::end(kColors) ? named->Value.toString() : u"#000000"_s;
+    }
+    if (text.size() != 7)
+        text = u"#000000"_s;
+    FRed = std::uint32_t(HexPairValue(text.mid(1, 2)));
+    FGreen = std::uint32_t(HexPairValue(text.mid(3, 2)));
+    FBlue = std::uint32_t(HexPairValue(text.mid(5, 2)));
+    NotifyLinked();
+}
+
+QString TColorProperty::GetAsString() const
+{
+    return u"#%1%2%3"_s.arg(FRed, 2, 16, QChar(u'0'))
+        .arg(FGreen, 2, 16, QChar(u'0'))
+        .arg(FBlue, 2, 16, QChar(u'0'))
+        .toUpper();
+}
+
+// ---- keywords
+
+TConstantProperty::TConstantProperty(TDocItem* owner, QString name, std::uint32_t code)
+    : TTagProperty(owner, std::move(name)), FCode(code)
+{}
+
+void TConstantProperty::Assign(const TTagProperty& other)
+{
+    if (const auto* o = dynamic_cast<const TConstantProperty*>(&other))
+        FCode = o->FCode;
+}
+
+void TConstantProperty::Parse(const QString& text)
+{
+    const int code = KeywordCode(QStringView(text).trimmed());
+    if (code >= 0)
+        FCode = std::uint32_t(code);
+    NotifyLinked();
+}
+
+QString TConstantProperty::GetAsString() const
+{
+    for (const auto& k : kKeywords)
+        if (k.Code == FCode)
+            return k.Display.toString();
+    return {};
+}
+
+// ---- texts
+
+TTextProperty::TTextProperty(TDocItem* owner, QString name, QString text)
+    : TTagProperty(owner, std::move(name)), FText(std::move(text))
+{}
+
+void TTextProperty::Assign(const TTagProperty& other)
+{
+    if (const auto* o = dynamic_cast<const TTextProperty*>(&other))
+        FText = o->FText;
+}
+
+void TTextProperty::Parse(const QString& text)
+{
+    FText = text;
+    NotifyLinked();
+}
+
+QString TTextProperty::GetAsString() const
+{
+    return FText;
+}

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class TDocItem;
+struct MarkupElement;
+
+// Unit codes of lengths and angles.
+enum : std::uint32_t
+{
+    kUnitMm = 1,
+    kUnitCm = 2,
+    kUnitIn = 3,
+    kUnitPt = 4,
+    kUnitPercent = 5,
+    kUnitLn = 6,
+    kUnitPx = 7,
+    kUnitDeg = 8,
+    kUnitRad = 9
+};
+
+// Keyword codes of the markup.
+enum : std::uint32_t
+{
+    kwTop = 0,
+    kwMiddle = 1,
+    kwBottom = 2,
+    kwLeft = 10,
+    kwCenter = 11,
+    kwRight = 12,
+    kwOff = 20,
+    kwOn = 21,
+    kwNone = 25,
+    kwAll = 26,
+    kwAbsolute = 30,
+    kwRelative = 31,
+    kwWtoH = 40,
+    kwHtoW = 41,
+    kwFree = 42,
+    kwFitToParent = 43,
+    kwFast = 50,
+    kwQuality = 51,
+    kwSolid = 60,
+    kwDash = 61,
+    kwDot = 62,
+    kwDashDot = 63,
+    kwDashDotDot = 64,
+    kwBelow = 70,
+    kwAbove = 71,
+    kwSoft = 80,
+    kwHard = 81,
+    kwBouncing = 90,
+    kwCrossing = 91,
+    kwDate = 100,
+    kwTime = 101,
+    kwDateTime = 102,
+    kwPageNum = 103,
+    kwPageCount = 104
+};
+
+// One attribute of an item or style class. The owner's property list owns it; linked
+// properties (the sides of a shorthand) are only referred to.
+class TTagProperty
+{
+public:
+    TTagProperty(TDocItem* owner, QString name);
+    virtual ~TTagProperty() = default;
+    TTagProperty(const TTagProperty&) = delete;
+    TTagProperty& operator=(const TTagProperty&) = delete;
+
+    // Copies the other's value when it is of the same kind; otherwise nothing.
+    virtual void Assign(const TTagProperty& other) = 0;
+    virtual void Parse(const QString& text) = 0;
+    virtual QString GetAsString() const = 0;
+    bool ReadFromElement(const MarkupElement& element);
+    void AddLinked(TTagProperty& property);
+    void LinkTo(TTagProperty& master) { master.AddLinked(*this); }
+    void NotifyLinked();
+
+    const QString& Name() const { return FName; }
+    TDocItem* Owner() const { return FOwner; }
+
+private:
+    TDocItem* FOwner;
+    std::vector<TTagProperty*> FLinked;
+    QString FName;
+};
+
+class TScalarProperty final : public TTagProperty
+{
+public:
+    // From text: the unit starts as "pt" and the text is parsed.
+    TScalarProperty(TDocItem* owner, QString name, const QString& text);
+    TScalarProperty(TDocItem* owner, QString name, double value, std::uint32_t unit);
+
+    void Assign(const TTagProperty& other) override;
+    void Parse(const QString& text) override;
+    QString GetAsString() const override;
+
+    double GetValue() const;
+    double RawValue() const { return FValue; }
+    void SetValue(double value) { FValue = value; }
+    std::uint32_t Unit() const { return FUnit; }
+    void SetUnit(std::uint32_t unit);
+    void SetWholeNumber(bool on) { FWholeNumber = on; }
+    void SetConvertible(bool on) { FConvertible = on; }
+    // Converts once to device pixels at the document's effective resolution; true when the
+    // value is in pixels now.
+    bool ResolveToPixels();
+
+private:
+    double FValue = 0;
+    bool FWholeNumber = false;
+    std::uint32_t FUnit = kUnitPt;
+    bool FConvertible = true;
+};
+
+class TAngleProperty final : public TTagProperty
+{
+public:
+    TAngleProperty(TDocItem* owner, QString name, const QString& text);
+
+    void Assign(const TTagProperty& other) override;
+    void Parse(const QString& text) override;
+    QString GetAsString() const override;
+
+    void SetUnit(std::uint32_t unit);
+    long double GetRadians() const;
+    long double GetDegrees() const;
+
+private:
+    long double FValue = 0;
+    std::uint32_t FUnit = kUnitDeg;
+};
+
+class TColorProperty final : public TTagProperty
+{
+public:
+    TColorProperty(TDocItem* owner, QString name, const QString& text);
+
+    void Assign(const TTagProperty& other) override;
+    void Parse(const QString& text) override;
+    QString GetAsString() const override;
+
+    // red + green * 256 + blue * 65536, as drawing code wants it.
+    std::uint32_t ColorRef() const { return FRed | FGreen << 8 | FBlue << 16; }
+
+private:
+    std::uint32_t FBlue = 0, FGreen = 0, FRed = 0;
+};
+
+class TConstantProperty final : public TTagProperty
+{
+public:
+    TConstantProperty(TDocItem* owner, QString name, std::uint32_t code);
+
+    void Assign(const TTagProperty& other) override;
+    void Parse(const QString& text) override;
+    QString GetAsString() const override;
+
+    std::uint32_t Code() const { return FCode; }
+    void SetCode(std::uint32_t code) { FCode = code; }
+    bool IsOn() const { return FCode == kwOn; }
+
+private:
+    std::uint32_t FCode;
+};
+
+class TTextProperty final : public TTagProperty
+{
+public:
+    TTextProperty(TDocItem* owner, QString name, QString text);
+
+    void Assign(const TTagProperty& other) override;
+    void Parse(const QString& text) override;
+    QString GetAsString() const override;
+
+    const QString& Text() const { return FText; }
+
+private:
+    QString FText;
+};
+
+// Keyword code of a markup keyword, or -1.
+int KeywordCode(QStringView keyword);
