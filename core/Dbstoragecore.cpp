@@ -76,7 +76,7 @@ TDBStorageCore::~TDBStorageCore() = default;
 void TDBStorageCore::FilterEntities(QStringList& lines) const
 {
     for (QString& line : lines)
-        line = QString::fromUtf8(::FilterEntities(line.toUtf8()));
+        line = QString::fromUtf8(XmlAttributeValue(line));
 }
 
 TGlobalContainer& TDBStorageCore::RegisterClass(int classId, const QByteArray& versionSign,
