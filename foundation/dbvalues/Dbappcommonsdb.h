@@ -9,8 +9,8 @@ class TStream;
 
 // The text forms in which stored values, the object XML form and requests carry dates, times
 // and numbers: "yyyy-mm-dd", "hh:nn:ss", "yyyy-mm-dd hh:nn:ss", "." as the decimal point and no
-// grouping. They never depend on the process locale. The readers raise nothing: text they cannot
-// read gives 0 (the empty date).
+// grouping. They never depend on the process locale. The date and time readers raise nothing: text
+// they cannot read gives 0 (the empty date).
 
 inline constexpr TDateTime DBEmptyDate = 0.0;
 inline constexpr TDateTime DBEmptyDateTime = 0.0;
