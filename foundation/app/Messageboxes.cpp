@@ -5,6 +5,8 @@
 
 int MsgBox(UiServices& ui, const QString& text, unsigned flags)
 {
+    // An hourglass left by a long operation must not stay over a box that waits for the user.
+    ArrowCursor arrow(ui);
     return ui.MessageBox(text, flags, MyApp().Title());
 }
 

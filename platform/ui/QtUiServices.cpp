@@ -147,6 +147,16 @@ void QtUiServices::EndWaitCursor()
         QGuiApplication::restoreOverrideCursor();
 }
 
+void QtUiServices::BeginArrowCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+void QtUiServices::EndArrowCursor()
+{
+    EndWaitCursor(); // both pop the override stack
+}
+
 ScreenMetrics QtUiServices::Metrics() const
 {
     ScreenMetrics metrics;

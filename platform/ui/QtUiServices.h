@@ -19,6 +19,8 @@ public:
     void SetClipboardText(const QString& text) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
+    void BeginArrowCursor() override;
+    void EndArrowCursor() override;
     ScreenMetrics Metrics() const override;
     QDateTime Now() const override;
 

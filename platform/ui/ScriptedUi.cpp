@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 ScriptedUi::ScriptedUi(QString programTitle) : FProgramTitle(std::move(programTitle)) {}
@@ -28,6 +30,7 @@ void ScriptedUi::Record(AskKind kind, const QString& text, unsigned flags, const
     asked.Flags = flags;
     asked.Caption = caption;
     asked.File = file;
+    asked.Cursor = Cursor();
     FAsked.push_back(std::move(asked));
 }
 
@@ -81,8 +84,19 @@ bool ScriptedUi::ShellOpen(const QString& target)
     return FShellResult && ShellOpenTarget(target).has_value();
 }
 
-void ScriptedUi::EndWaitCursor()
+int ScriptedUi::WaitCursorDepth() const
 {
-    if (FWaitDepth > 0)
-        --FWaitDepth;
+    return int(std::count(FCursors.begin(), FCursors.end(), CursorShape::Wait));
+}
+
+int ScriptedUi::ArrowCursorDepth() const
+{
+    return int(std::count(FCursors.begin(), FCursors.end(), CursorShape::Arrow));
+}
+
+void ScriptedUi::EndCursor(CursorShape shape)
+{
+    const auto it = std::find(FCursors.rbegin(), FCursors.rend(), shape);
+    if (it != FCursors.rend())
+        FCursors.erase(std::next(it).base());
 }

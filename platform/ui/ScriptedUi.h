@@ -12,6 +12,7 @@ class ScriptedUi : public UiServices
 {
 public:
     enum class AskKind { Modal, Message, OpenFile, SaveFile, Folder, ShellOpen };
+    enum class CursorShape { Default, Wait, Arrow };
     struct Asked
     {
         AskKind Kind = AskKind::Message;
@@ -19,6 +20,7 @@ public:
         unsigned Flags = 0; // message boxes
         QString Caption;    // message boxes: the caption shown
         FileDialogRequest File; // file dialogs
+        CursorShape Cursor = CursorShape::Default; // the cursor shown while asking
     };
 
     explicit ScriptedUi(QString programTitle = QStringLiteral("Test"));
@@ -37,7 +39,10 @@ public:
 
     // Record.
     const std::vector<Asked>& Questions() const { return FAsked; }
-    int WaitCursorDepth() const { return FWaitDepth; }
+    int WaitCursorDepth() const;
+    int ArrowCursorDepth() const;
+    // The cursor shown now: the latest Begin without its End wins.
+    CursorShape Cursor() const { return FCursors.empty() ? CursorShape::Default : FCursors.back(); }
     // True when every scripted answer was used.
     bool ScriptUsedUp() const;
 
@@ -50,14 +55,18 @@ public:
     bool ShellOpen(const QString& target) override;
     QString ClipboardText() const override { return FClipboard; }
     void SetClipboardText(const QString& text) override { FClipboard = text; }
-    void BeginWaitCursor() override { ++FWaitDepth; }
-    void EndWaitCursor() override;
+    void BeginWaitCursor() override { FCursors.push_back(CursorShape::Wait); }
+    void EndWaitCursor() override { EndCursor(CursorShape::Wait); }
+    void BeginArrowCursor() override { FCursors.push_back(CursorShape::Arrow); }
+    void EndArrowCursor() override { EndCursor(CursorShape::Arrow); }
     ScreenMetrics Metrics() const override { return FMetrics; }
     QDateTime Now() const override { return FNow; }
 
 private:
     void Record(AskKind kind, const QString& text, unsigned flags = 0, const QString& caption = {},
                 const FileDialogRequest& file = {});
+    // Removes the latest Begin of shape; an End without one is ignored.
+    void EndCursor(CursorShape shape);
     template <typename T>
     T Next(std::deque<T>& queue, const QString& what);
 
@@ -70,7 +79,7 @@ private:
     bool FShellResult = true;
     std::vector<Asked> FAsked;
     QString FClipboard;
-    int FWaitDepth = 0;
+    std::vector<CursorShape> FCursors;
     ScreenMetrics FMetrics{96, 96, 16, 16, 2, 2, QSize(1920, 1080)};
     QDateTime FNow = QDateTime(QDate(2026, 1, 15), QTime(10, 0));
 };

@@ -120,6 +120,10 @@ public:
     // Nested: the wait cursor shows until every Begin has its End.
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;
+    // Shows the default arrow, even over a wait cursor, until the matching End; the cursor
+    // shown before comes back then. For boxes that wait for the user during a long operation.
+    virtual void BeginArrowCursor() = 0;
+    virtual void EndArrowCursor() = 0;
     virtual ScreenMetrics Metrics() const = 0;
     virtual QDateTime Now() const = 0;
 };
@@ -132,6 +136,19 @@ public:
     ~WaitCursor() { FUi.EndWaitCursor(); }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    UiServices& FUi;
+};
+
+// Shows the arrow cursor for its lifetime.
+class ArrowCursor
+{
+public:
+    explicit ArrowCursor(UiServices& ui) : FUi(ui) { FUi.BeginArrowCursor(); }
+    ~ArrowCursor() { FUi.EndArrowCursor(); }
+    ArrowCursor(const ArrowCursor&) = delete;
+    ArrowCursor& operator=(const ArrowCursor&) = delete;
 
 private:
     UiServices& FUi;

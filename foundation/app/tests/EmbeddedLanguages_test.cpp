@@ -1,6 +1,8 @@
 // The program's embedded Polish language data through lingo.so, and a check that it holds every
 // section and key that the code looks up.
+#include "Dbservercore.h"
 #include "Guilingo.h"
+#include "LanguageTexts.h"
 #include "Languages.h"
 #include "LibraryUnits.h"
 #include "LingoExports.h"
@@ -50,14 +52,18 @@ TEST_F(EmbeddedLanguages, PolishIsRegisteredAndLoaded)
     EXPECT_EQ(GTL_GetListItemW2("NUMBERS", "Months", 11), u"grudzień"_s);
 }
 
-// Every text the code asks for by section and key, found in the sources.
+// Every text the code asks for by section and key, found in the sources. A look-up whose key is
+// not written out must draw its keys from a table that a test of its own checks below.
 TEST_F(EmbeddedLanguages, HoldsEveryLookedUpKey)
 {
     const QRegularExpression call(uR"re((?:Text|ListItem|GTL_LngStrW|GTL_LngStr)\(u?"(\w+)",\s*([^,;)]*))re"_s);
     const QRegularExpression literal(uR"re(u?"(\w+)")re"_s);
+    const QSet<QString> tableSections{u"DBSERVER"_s};
     QSet<QString> missing;
+    QSet<QString> unchecked;
     int found = 0;
-    for (const char* folder : {"/foundation", "/ledger", "/invoicing", "/stockvault", "/calculators"}) {
+    for (const char* folder :
+         {"/core", "/foundation", "/ledger", "/invoicing", "/stockvault", "/calculators"}) {
         QDirIterator it(QStringLiteral(LG_SOURCE_DIR) + QLatin1String(folder), {u"*.cpp"_s},
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -69,6 +75,10 @@ TEST_F(EmbeddedLanguages, HoldsEveryLookedUpKey)
             const QString source = QString::fromUtf8(file.readAll());
             for (auto m = call.globalMatch(source); m.hasNext();) {
                 const auto match = m.next();
+                if (!literal.match(match.captured(2)).hasMatch()
+                    && !tableSections.contains(match.captured(1)))
+                    unchecked.insert(path.mid(int(qstrlen(LG_SOURCE_DIR))) + u": "_s
+                                     + match.captured(0));
                 for (auto k = literal.globalMatch(match.captured(2)); k.hasNext();) {
                     const QString key = k.next().captured(1);
                     ++found;
@@ -80,6 +90,20 @@ TEST_F(EmbeddedLanguages, HoldsEveryLookedUpKey)
     }
     EXPECT_GE(found, 10); // the scan still sees the look-ups it was written against
     EXPECT_TRUE(missing.isEmpty()) << QStringList(missing.values()).join(u", "_s).toStdString();
+    EXPECT_TRUE(unchecked.isEmpty()) << QStringList(unchecked.values()).join(u"\n"_s).toStdString();
+}
+
+// The request handler looks its error texts up by the keys of its error table; the embedded
+// texts are the table's Polish ones.
+TEST_F(EmbeddedLanguages, HoldsTheRequestHandlerErrorTexts)
+{
+    InstallLingoLanguageTexts();
+    for (const TDBErrorEntry& entry : DBErrorTable()) {
+        SCOPED_TRACE(entry.Key);
+        EXPECT_EQ(CurrentLanguageTexts().Text(u"DBSERVER", QString::fromLatin1(entry.Key)),
+                  QString::fromUtf16(entry.Polish));
+    }
+    InstallLanguageTexts(nullptr);
 }
 
 // The shared windows take their texts by their controls' names.

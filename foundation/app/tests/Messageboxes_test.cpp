@@ -32,4 +32,21 @@ TEST(Messageboxes, FlagsCaptionAndAnswers)
     EXPECT_EQ(ui.Questions()[0].Text, u"Błąd"_s);
 }
 
+// A box shown during a long operation shows the arrow; the hourglass comes back afterwards,
+// also when the box fails.
+TEST(Messageboxes, ArrowCursorOverWaitCursor)
+{
+    ScriptedUi ui;
+    ui.AnswerMessage(kIdOk);
+    WaitCursor busy(ui);
+    NotifyMsg(ui, u"Gotowe"_s);
+    ASSERT_EQ(ui.Questions().size(), 1u);
+    EXPECT_EQ(ui.Questions()[0].Cursor, ScriptedUi::CursorShape::Arrow);
+    EXPECT_EQ(ui.Cursor(), ScriptedUi::CursorShape::Wait);
+
+    EXPECT_ANY_THROW(ErrorMsg(ui, u"Bez odpowiedzi"_s)); // nothing scripted
+    EXPECT_EQ(ui.Cursor(), ScriptedUi::CursorShape::Wait);
+    EXPECT_EQ(ui.ArrowCursorDepth(), 0);
+}
+
 } // namespace

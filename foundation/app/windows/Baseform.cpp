@@ -7,12 +7,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QWindow>
 
 TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent) {}
 
 void TBaseForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    ApplyDynamicPopupOwner();
     // Every window opens in the middle of the screen, whatever position it was designed with.
     if (!FCentred) {
         FCentred = true;
@@ -39,16 +41,35 @@ void TBaseForm::CenterOnDesktop()
     moved->move(corner);
 }
 
+void TBaseForm::ApplyDynamicPopupOwner()
+{
+    QWindow* handle = windowHandle();
+    if (!FDynamicPopup || !handle || !handle->transientParent())
+        return;
+    const QWidget* popupWindow = FPopupParent ? FPopupParent->window() : nullptr;
+    if (!popupWindow || popupWindow->windowHandle() != handle->transientParent())
+        handle->setTransientParent(nullptr);
+}
+
 void TBaseForm::InitializeDynamicPopup(QWidget* parent)
 {
+    if (!FInPopup)
+        FParentBeforePopup = parentWidget();
+    FInPopup = true;
+    FPopupParent = parent;
     const Qt::WindowFlags flags = windowFlags();
     setParent(parent, flags);
 }
 
 void TBaseForm::UninitializeDynamicPopup()
 {
+    // Whoever created the window with a parent still relies on that parent to delete it.
+    QWidget* previous = FParentBeforePopup.data();
+    FInPopup = false;
+    FPopupParent = nullptr;
+    FParentBeforePopup = nullptr;
     const Qt::WindowFlags flags = windowFlags();
-    setParent(nullptr, flags);
+    setParent(previous, flags);
 }
 
 QWidget* TBaseForm::FindParentForm(QWidget* control)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QMenu;
 
@@ -12,6 +13,8 @@ class TBaseForm : public QDialog
 public:
     explicit TBaseForm(QWidget* parent = nullptr);
 
+    // A dynamic popup is owned only by the parent given to InitializeDynamicPopup; without one
+    // it is a top-level window of its own, whatever parent it was created with.
     bool DynamicPopup() const { return FDynamicPopup; }
     void SetDynamicPopup(bool value) { FDynamicPopup = value; }
 
@@ -23,7 +26,8 @@ public:
     virtual void OnXDIChanged() {}
     virtual void MakeActive();
     virtual void CenterOnDesktop();
-    // Owns the window by parent (a window with no parent is top-level); parent stays the owner's.
+    // Owns the window by parent (a window with no parent is top-level) until
+    // UninitializeDynamicPopup, which gives the window back to the parent it had before.
     virtual void InitializeDynamicPopup(QWidget* parent);
     virtual void UninitializeDynamicPopup();
 
@@ -37,6 +41,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The owner window the platform keeps for the window as it is shown.
+    void ApplyDynamicPopupOwner();
+
     bool FDynamicPopup = false;
+    bool FInPopup = false;
+    QPointer<QWidget> FPopupParent;
+    QPointer<QWidget> FParentBeforePopup;
     bool FCentred = false;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -75,7 +76,13 @@ TEST(QtUiServices, ClipboardMetricsClockCursor)
     const QDateTime before = QDateTime::currentDateTime();
     EXPECT_GE(ui.Now(), before);
     ui.BeginWaitCursor();
-    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    ui.BeginArrowCursor();
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+    ui.EndArrowCursor();
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     ui.EndWaitCursor();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     ui.EndWaitCursor(); // unbalanced: harmless

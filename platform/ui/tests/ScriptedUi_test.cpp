@@ -86,6 +86,21 @@ TEST(ScriptedUi, FileDialogsShellClipboardCursorClock)
     EXPECT_EQ(ui.WaitCursorDepth(), 0);
     ui.EndWaitCursor(); // unbalanced: stays at 0
     EXPECT_EQ(ui.WaitCursorDepth(), 0);
+    EXPECT_EQ(ui.Cursor(), ScriptedUi::CursorShape::Default);
+    {
+        WaitCursor busy(ui);
+        {
+            ArrowCursor arrow(ui);
+            EXPECT_EQ(ui.Cursor(), ScriptedUi::CursorShape::Arrow);
+            WaitCursor again(ui);
+            EXPECT_EQ(ui.Cursor(), ScriptedUi::CursorShape::Wait);
+        }
+        EXPECT_EQ(ui.Cursor(), ScriptedUi::CursorShape::Wait);
+        EXPECT_EQ(ui.ArrowCursorDepth(), 0);
+        ui.EndArrowCursor(); // unbalanced: leaves the wait cursor alone
+        EXPECT_EQ(ui.WaitCursorDepth(), 1);
+    }
+    EXPECT_EQ(ui.Cursor(), ScriptedUi::CursorShape::Default);
     const QDateTime now(QDate(2027, 3, 1), QTime(8, 30));
     ui.SetNow(now);
     EXPECT_EQ(ui.Now(), now);

@@ -2,6 +2,7 @@
 #include "Baseform.h"
 
 #include <QLabel>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,55 @@ TEST(TBaseForm, FindParents)
     EXPECT_EQ(TBaseForm::FindParentForm(&inner), &outer);
     inner.UninitializeDynamicPopup();
     EXPECT_EQ(inner.parentWidget(), nullptr);
+}
+
+// A window created with a parent goes back to it after the popup, so that parent still
+// deletes it.
+TEST(TBaseForm, PopupGivesTheWindowBack)
+{
+    TBaseForm owner;
+    TBaseForm other;
+    auto* form = new TBaseForm(&owner);
+    form->InitializeDynamicPopup(&other);
+    form->InitializeDynamicPopup(&other); // nested: still returns to the first parent
+    EXPECT_EQ(form->parentWidget(), &other);
+    form->UninitializeDynamicPopup();
+    EXPECT_EQ(form->parentWidget(), &owner);
+    EXPECT_TRUE(form->isWindow());
+}
+
+// The owner window a shown window keeps, by DynamicPopup and popup parent.
+TEST(TBaseForm, DynamicPopupOwner)
+{
+    TBaseForm main;
+    main.show();
+    ASSERT_NE(main.windowHandle(), nullptr);
+    struct Case
+    {
+        const char* Name;
+        bool Dynamic;
+        bool Popup;
+        bool KeepsOwner;
+    };
+    const Case cases[] = {
+        {"plain window keeps its parent as owner", false, false, true},
+        {"dynamic popup without popup parent is top-level", true, false, false},
+        {"dynamic popup keeps its popup parent", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBaseForm form(c.Popup ? nullptr : &main);
+        form.SetDynamicPopup(c.Dynamic);
+        if (c.Popup)
+            form.InitializeDynamicPopup(&main);
+        form.show();
+        ASSERT_NE(form.windowHandle(), nullptr);
+        EXPECT_EQ(form.windowHandle()->transientParent(), c.KeepsOwner ? main.windowHandle() : nullptr);
+        EXPECT_EQ(form.parentWidget(), &main); // ownership of the object is untouched
+        form.hide();
+        if (c.Popup)
+            form.UninitializeDynamicPopup();
+    }
 }
 
 } // namespace
