@@ -38,3 +38,11 @@ bool ShowHint(THint hint, TMySettings& settings, const QString& hintsDirectory, 
     }
     return false;
 }
+
+bool ShowStartupHint(TMySettings& settings, const QString& hintsDirectory, TipWindow& welcomeWindow,
+                     TipWindow& tipWindow)
+{
+    return ShowHint(THint::Welcome, settings, hintsDirectory, welcomeWindow)
+           || ShowHint(THint::FV, settings, hintsDirectory, tipWindow)
+           || ShowHint(THint::TR, settings, hintsDirectory, tipWindow);
+}

@@ -27,3 +27,9 @@ enum class THint
 // True when the page was shown; false (showing nothing) when its flag is off. Pages lie in
 // hintsDirectory (with a trailing "/").
 bool ShowHint(THint hint, TMySettings& settings, const QString& hintsDirectory, TipWindow& window);
+
+// At the first activation of the main window at most one page appears: the welcome page in the
+// main program's own tip window, else the invoicing-product page, else the business-trip page,
+// these two in the common tip window. True when one was shown.
+bool ShowStartupHint(TMySettings& settings, const QString& hintsDirectory, TipWindow& welcomeWindow,
+                     TipWindow& tipWindow);

@@ -18,12 +18,13 @@ public:
     bool DynamicPopup() const { return FDynamicPopup; }
     void SetDynamicPopup(bool value) { FDynamicPopup = value; }
 
-    // Called by the language library around applying the window's texts.
-    virtual void OnBeforeShellLoad() {}
-    virtual void OnShellLoaded() {}
+    // Called by the language library around applying the window's texts. It lives in a module
+    // of its own and reaches the hooks by name, so they must stay invokable.
+    Q_INVOKABLE virtual void OnBeforeShellLoad() {}
+    Q_INVOKABLE virtual void OnShellLoaded() {}
     // Called by the open-window registry around a change of the view mode.
-    virtual void OnBeforeXDIChange() {}
-    virtual void OnXDIChanged() {}
+    Q_INVOKABLE virtual void OnBeforeXDIChange() {}
+    Q_INVOKABLE virtual void OnXDIChanged() {}
     virtual void MakeActive();
     virtual void CenterOnDesktop();
     // Owns the window by parent (a window with no parent is top-level) until

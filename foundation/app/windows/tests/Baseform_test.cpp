@@ -10,6 +10,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+class HookedForm : public TBaseForm
+{
+public:
+    QStringList Calls;
+    void OnBeforeShellLoad() override { Calls << u"before"_s; }
+    void OnShellLoaded() override { Calls << u"after"_s; }
+    void OnBeforeXDIChange() override { Calls << u"beforeXDI"_s; }
+    void OnXDIChanged() override { Calls << u"afterXDI"_s; }
+};
+
+// The language library knows the window only by its class name and calls the hooks by name;
+// the derived window's overrides must answer.
+TEST(TBaseForm, HooksReachableByName)
+{
+    HookedForm form;
+    EXPECT_TRUE(form.inherits("TBaseForm"));
+    for (const char* hook : {"OnBeforeShellLoad", "OnShellLoaded", "OnBeforeXDIChange", "OnXDIChanged"})
+        EXPECT_TRUE(QMetaObject::invokeMethod(&form, hook, Qt::DirectConnection)) << hook;
+    EXPECT_EQ(form.Calls, (QStringList{u"before"_s, u"after"_s, u"beforeXDI"_s, u"afterXDI"_s}));
+}
+
 TEST(CenteredPosition, DesktopAndMainWindow)
 {
     const QRect desktop(0, 0, 1920, 1080);

@@ -44,6 +44,26 @@ TEST(Hints, FlagDecidesAndRemembersTheAnswer)
     EXPECT_EQ(tip.Url, u"file:///opt/lg/Hints/welcome.html"_s);
 }
 
+// One page per start: welcome, else the invoicing page, else the business-trip page.
+TEST(Hints, StartupShowsTheFirstPageSwitchedOn)
+{
+    TMySettings settings;
+    FakeTip welcome;
+    FakeTip tip;
+    const QString dir = u"/opt/lg/Hints/"_s;
+    const char16_t* expected[] = {u"welcome.html", u"fv.html", u"tr.html"};
+    for (const char16_t* page : expected) {
+        SCOPED_TRACE(QString::fromUtf16(page).toStdString());
+        EXPECT_TRUE(ShowStartupHint(settings, dir, welcome, tip));
+        const FakeTip& shown = QStringView(page) == u"welcome.html" ? welcome : tip;
+        EXPECT_TRUE(shown.Url.endsWith(QString::fromUtf16(page)));
+    }
+    EXPECT_EQ(welcome.Shown + tip.Shown, 3);
+    EXPECT_FALSE(ShowStartupHint(settings, dir, welcome, tip));
+    EXPECT_EQ(welcome.Shown + tip.Shown, 3);
+    EXPECT_TRUE(settings.ShowBackupHint); // never part of the start-up
+}
+
 class TipWindowTest : public testing::Test
 {
 protected:
