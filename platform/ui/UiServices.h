@@ -128,28 +128,19 @@ public:
     virtual QDateTime Now() const = 0;
 };
 
-// Shows the wait cursor for its lifetime.
-class WaitCursor
+// Shows a cursor for its lifetime.
+template <void (UiServices::*Begin)(), void (UiServices::*End)()>
+class CursorScope
 {
 public:
-    explicit WaitCursor(UiServices& ui) : FUi(ui) { FUi.BeginWaitCursor(); }
-    ~WaitCursor() { FUi.EndWaitCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
+    explicit CursorScope(UiServices& ui) : FUi(ui) { (FUi.*Begin)(); }
+    ~CursorScope() { (FUi.*End)(); }
+    CursorScope(const CursorScope&) = delete;
+    CursorScope& operator=(const CursorScope&) = delete;
 
 private:
     UiServices& FUi;
 };
 
-// Shows the arrow cursor for its lifetime.
-class ArrowCursor
-{
-public:
-    explicit ArrowCursor(UiServices& ui) : FUi(ui) { FUi.BeginArrowCursor(); }
-    ~ArrowCursor() { FUi.EndArrowCursor(); }
-    ArrowCursor(const ArrowCursor&) = delete;
-    ArrowCursor& operator=(const ArrowCursor&) = delete;
-
-private:
-    UiServices& FUi;
-};
+using WaitCursor = CursorScope<&UiServices::BeginWaitCursor, &UiServices::EndWaitCursor>;
+using ArrowCursor = CursorScope<&UiServices::BeginArrowCursor, &UiServices::EndArrowCursor>;
