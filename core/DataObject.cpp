@@ -1,6 +1,7 @@
 #include "DataObject.h"
 
 #include "DatabaseClient.h"
+#include "Inprocessobjects.h"
 #include "IntegerText.h"
 #include "ObjectFactory.h"
 #include "ObjectList.h"
@@ -73,7 +74,8 @@ void TBasicDataObject::SetDBFields(const TDBFields& fields)
 
 bool TBasicDataObject::IsBatchMode() const
 {
-    return GetDatabaseClient().IsBatchEnabled();
+    // The main program's client never collects requests.
+    return !InstalledInProcessHandler() && GetDatabaseClient().IsBatchEnabled();
 }
 
 void TBasicDataObject::WriteToStream(TStream& stream) const
@@ -538,7 +540,11 @@ void TBasicDataObject::PrepareInsertRequest(const TDuplicateCheckOptions* duplic
         request.Add("savetodictionary", QString());
         request.Add("dictsaveparam", Num(dictSave->Param));
     }
-    request.Add("objectxml", QString::fromLatin1(XMLText().toBase64()));
+    // The main program's handler takes the values themselves instead of the document.
+    if (InstalledInProcessHandler())
+        AddValueParameters(request, false);
+    else
+        request.Add("objectxml", QString::fromLatin1(XMLText().toBase64()));
 }
 
 void TBasicDataObject::PrepareUpdateRequest(bool dismiss, const TDuplicateCheckOptions* duplicates)
@@ -547,9 +553,36 @@ void TBasicDataObject::PrepareUpdateRequest(bool dismiss, const TDuplicateCheckO
     AddDuplicateOptions(request, duplicates);
     if (dismiss)
         request.Add("dismiss", QString());
+    if (InstalledInProcessHandler())
+        AddValueParameters(request, true);
+}
+
+void TBasicDataObject::AddValueParameters(TRequest& request, bool updateOnly) const
+{
+    TDBFields fields;
+    GetDBFields(fields);
+    // As everywhere else, an update range that is empty or holds column 0 means every column.
+    const bool all = FUpdateColumns.IsEmpty() || FUpdateColumns.Contains(0);
+    for (const TDBField& field : fields)
+        if (!updateOnly || ((all || FUpdateColumns.Contains(field.Column)) &&
+                            !FSkipUpdateColumns.Contains(field.Column)))
+            request.Add(QByteArray::number(field.Column), field.Value);
 }
 
 void TBasicDataObject::Retrieve(std::uint32_t mode)
+{
+    if (InProcessDataHandler* handler = InstalledInProcessHandler()) {
+        RetrieveInProcess(mode, *handler);
+        return;
+    }
+    TMemoryStream reply;
+    SendRetrieveRequest(mode, reply);
+    // An unreadable reply is reported: a half-read object must not be written back later.
+    if (!ReadFromXMLText(reply.Bytes(), false))
+        RaiseInvalidResponse(u"retrieve reply"_s);
+}
+
+void TBasicDataObject::SendRetrieveRequest(std::uint32_t mode, TStream& reply)
 {
     TDatabaseClient& client = GetDatabaseClient();
     TRequest& request = client.Request();
@@ -563,11 +596,7 @@ void TBasicDataObject::Retrieve(std::uint32_t mode)
         CollectRetrieveColumns(ids, visited);
         request.Add("columns", JoinIds(ids));
     }
-    TMemoryStream reply;
     client.Execute(reply);
-    // An unreadable reply is reported: a half-read object must not be written back later.
-    if (!ReadFromXMLText(reply.Bytes(), false))
-        RaiseInvalidResponse(u"retrieve reply"_s);
 }
 
 void TBasicDataObject::ReadReplyLines(const QByteArrayList& lines)
@@ -578,6 +607,14 @@ void TBasicDataObject::ReadReplyLines(const QByteArrayList& lines)
 
 std::uint32_t TBasicDataObject::Insert(const TDuplicateCheckOptions* duplicates,
                                        const TDictSaveOptions* dictSave)
+{
+    if (InProcessDataHandler* handler = InstalledInProcessHandler())
+        return InsertInProcess(duplicates, dictSave, *handler);
+    return InsertByRequest(duplicates, dictSave);
+}
+
+std::uint32_t TBasicDataObject::InsertByRequest(const TDuplicateCheckOptions* duplicates,
+                                                const TDictSaveOptions* dictSave)
 {
     TDatabaseClient& client = GetDatabaseClient();
     client.Request().Clear();
@@ -601,6 +638,14 @@ void TBasicDataObject::Update(bool dismiss, const TDuplicateCheckOptions* duplic
 {
     if (FReferential)
         return;
+    if (InProcessDataHandler* handler = InstalledInProcessHandler())
+        UpdateInProcess(dismiss, duplicates, *handler);
+    else
+        UpdateByRequest(dismiss, duplicates);
+}
+
+void TBasicDataObject::UpdateByRequest(bool dismiss, const TDuplicateCheckOptions* duplicates)
+{
     TDatabaseClient& client = GetDatabaseClient();
     TRequest& request = client.Request();
     request.Clear();
@@ -608,11 +653,14 @@ void TBasicDataObject::Update(bool dismiss, const TDuplicateCheckOptions* duplic
     request.Add("objecttype", Num(FObjectType));
     request.Add("id", Num(FId));
     PrepareUpdateRequest(dismiss, duplicates);
-    request.Add("objectxml", QString::fromLatin1(XMLText().toBase64()));
-    if (WantsUpdateColumnList()) {
-        QList<unsigned> ids, visited;
-        CollectUpdateColumns(ids, visited);
-        request.Add("columns", JoinIds(ids));
+    // The main program's handler has the values from PrepareUpdateRequest already.
+    if (!InstalledInProcessHandler()) {
+        request.Add("objectxml", QString::fromLatin1(XMLText().toBase64()));
+        if (WantsUpdateColumnList()) {
+            QList<unsigned> ids, visited;
+            CollectUpdateColumns(ids, visited);
+            request.Add("columns", JoinIds(ids));
+        }
     }
     QByteArrayList lines;
     client.ExecuteLines(lines);
@@ -629,6 +677,10 @@ void TBasicDataObject::Discard()
     request.Add("objecttype", Num(FObjectType));
     request.Add("id", Num(FId));
     client.ExecuteText();
+    // In the main program every object of the tree is released on its own, owner first.
+    if (InstalledInProcessHandler())
+        for (int i = 0; i < GetChildCount(); ++i)
+            GetChild(i)->Discard();
 }
 
 void TBasicDataObject::Delete()
@@ -636,7 +688,7 @@ void TBasicDataObject::Delete()
     if (FReferential)
         return;
     TDatabaseClient& client = GetDatabaseClient();
-    const bool batch = client.IsBatchEnabled();
+    const bool batch = IsBatchMode();
     const bool root = FOwner == nullptr;
     if (batch && root)
         client.BeginBatch();

@@ -14,6 +14,7 @@
 class TStream;
 class TBasicDataObject;
 class TBasicObjectList;
+class InProcessDataHandler;
 class TDBAppProject;
 class TObjectProperty;
 class TRequest;
@@ -226,6 +227,23 @@ protected:
     void ReadRecordAttributes(const XMLElement& record, bool generic);
     // Shared by the reply readers of insert and update.
     void ReadReplyLines(const QByteArrayList& lines);
+    // The request forms of the operations, shared by both data paths.
+    void SendRetrieveRequest(std::uint32_t mode, TStream& reply);
+    std::uint32_t InsertByRequest(const TDuplicateCheckOptions* duplicates,
+                                  const TDictSaveOptions* dictSave);
+    void UpdateByRequest(bool dismiss, const TDuplicateCheckOptions* duplicates);
+    // One parameter per property value: the property id in decimal, its text form. With
+    // updateOnly just the columns that an update stores.
+    void AddValueParameters(TRequest& request, bool updateOnly) const;
+    // The in-process data path (Inprocessobjects.cpp).
+    void RetrieveInProcess(std::uint32_t mode, InProcessDataHandler& handler);
+    std::uint32_t InsertInProcess(const TDuplicateCheckOptions* duplicates,
+                                  const TDictSaveOptions* dictSave, InProcessDataHandler& handler);
+    void UpdateInProcess(bool dismiss, const TDuplicateCheckOptions* duplicates,
+                         InProcessDataHandler& handler);
+    // Applies the fields of every record of a retrieve reply, the first of each column winning;
+    // EInvalidResponse, values kept, for a reply that does not parse.
+    void ApplyReplyRecords(const QByteArray& reply);
 
     std::vector<TObjectProperty*> FProperties;
     // Only a generic object owns its properties.
