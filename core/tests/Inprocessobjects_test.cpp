@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 using namespace prototest;
 
@@ -98,6 +101,33 @@ TEST_F(InProcessObjects, FailedTreeInsertLeavesNothingBehind)
     F.Store.FailingClass = 0;
     EXPECT_NE(order->Insert(), 0u);
     EXPECT_EQ(Count(kLine), 2);
+}
+
+// Whatever goes wrong below the handler reaches the caller as EDatabaseError with the text of
+// the code that stands for it.
+TEST_F(InProcessObjects, EveryFailureIsADatabaseErrorWithItsText)
+{
+    const std::pair<std::exception_ptr, int> cases[] = {
+        {std::make_exception_ptr(EConvertError(u"12,5x"_s)), 35},
+        {std::make_exception_ptr(std::runtime_error("disk")), 36},
+        {std::make_exception_ptr(std::bad_alloc()), 36},
+    };
+    for (const auto& [failure, code] : cases) {
+        SCOPED_TRACE(code);
+        F.Store.FailingClass = kOrder;
+        F.Store.InsertFailure = failure;
+        auto order = NewOrder(1);
+        try {
+            order->Insert();
+            ADD_FAILURE() << "no error";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.Code(), code);
+            EXPECT_EQ(e.Message(), F.Server.GetErrorText(std::uint32_t(code)));
+            EXPECT_FALSE(e.Message().isEmpty());
+        }
+        EXPECT_EQ(F.Client.LastErrorCode(), code);
+        EXPECT_EQ(Count(kMemo), 0);
+    }
 }
 
 TEST_F(InProcessObjects, UpdateWritesOwnerSubObjectAndListItems)
