@@ -1,0 +1,77 @@
+#pragma once
+
+#include "ItemKinds.h"
+
+#include "Canvas.h"
+
+#include <cstdint>
+
+// Pen style of a markup line-style keyword; anything but the four patterns draws solid.
+PenStyle PenStyleOf(std::uint32_t keyword);
+
+// Rotation of an item's own drawing: only absolutely placed leaves with an angle are turned.
+class RotationScope
+{
+public:
+    RotationScope(TRenderableItem& item, bool drawing);
+    ~RotationScope();
+    RotationScope(const RotationScope&) = delete;
+    RotationScope& operator=(const RotationScope&) = delete;
+
+private:
+    TRenderableItem& FItem;
+    bool FActive;
+};
+
+// "top" of an absolutely placed item counts from its parent's top while it is placed.
+class AbsoluteTopScope
+{
+public:
+    explicit AbsoluteTopScope(TRenderableItem& item);
+    ~AbsoluteTopScope();
+    AbsoluteTopScope(const AbsoluteTopScope&) = delete;
+    AbsoluteTopScope& operator=(const AbsoluteTopScope&) = delete;
+
+private:
+    TRenderableItem& FItem;
+    double FShift = 0;
+};
+
+// Flowing (non-repeating) items tell their page that the current output page is not empty.
+void NoteFlowProgress(TRenderableItem& item);
+
+// Moves the flow cursor to the item's place: relative items start at the cursor plus their
+// vertical alignment offset and have their "top" set there (plus topOffset).
+void PlaceAtFlowCursor(TRenderableItem& item, TPage& page, double topOffset);
+
+// The state an item takes after a complete placement.
+inline std::int32_t FinishedState(const TRenderableItem& item)
+{
+    return item.RepeatsOnEveryPage() ? 0 : 2;
+}
+
+inline bool IsDrawing(const TPaginationContext* context)
+{
+    return !context || context->Drawing;
+}
+
+// Full name of a page image file: folder (the temporary folder when empty) + title (or
+// "Document") + " (page)" with "/", "\" and ":" made "_", + the extension of the format code.
+QString PageFileName(const QString& title, const QByteArray& folder, std::uint32_t page,
+                     std::uint32_t format);
+
+// While a forced item is placed the flow has no bottom and the drawing is clipped to the page's
+// flow area.
+class ForcedScope
+{
+public:
+    ForcedScope(TPage& page, bool active, bool drawing);
+    ~ForcedScope();
+    ForcedScope(const ForcedScope&) = delete;
+    ForcedScope& operator=(const ForcedScope&) = delete;
+
+private:
+    TPage& FPage;
+    bool FActive;
+    bool FClip;
+};
