@@ -157,7 +157,7 @@ bool TDocBlock::Paginate(const TPaginationContext* context)
     }
     TPage* page = GetPage();
     if (!page) {
-        BreakState = FinishedState(*this);
+        FinishPlacement(*this);
         return true;
     }
     page->BreakKind = kwSoft;
@@ -282,7 +282,7 @@ bool TDocBlock::Paginate(const TPaginationContext* context)
         if (page->FlowCursor < sliceEnd)
             page->SetFlowCursor(int(sliceEnd));
     }
-    BreakState = FinishedState(*this);
+    FinishPlacement(*this);
     return true;
 }
 

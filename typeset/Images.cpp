@@ -29,7 +29,7 @@ bool PlacePicture(TDocContent& item, const TPaginationContext* context, int& out
 {
     TPage* page = item.GetPage();
     if (!page) {
-        item.BreakState = FinishedState(item);
+        FinishPlacement(item);
         return true;
     }
     // Never dropped: a picture that cannot fit even an empty page is placed there, clipped.
@@ -53,7 +53,7 @@ bool PlacePicture(TDocContent& item, const TPaginationContext* context, int& out
     item.ConsumedHeight = std::uint32_t(std::max(h, 0));
     outHeight = h;
     page->SetFlowCursor(page->FlowCursor + h);
-    item.BreakState = FinishedState(item);
+    FinishPlacement(item);
     NoteFlowProgress(item);
     return true;
 }

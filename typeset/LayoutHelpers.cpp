@@ -43,10 +43,21 @@ AbsoluteTopScope::~AbsoluteTopScope()
     FItem.Top.SetValue(FItem.Top.GetValue() - FShift);
 }
 
-void NoteFlowProgress(TRenderableItem& item)
+void FinishPlacement(TRenderableItem& item)
 {
     if (item.RepeatsOnEveryPage())
-        return;
+        item.ResetBreakState();
+    else
+        item.BreakState = 2;
+}
+
+// Repeated items and everything inside them are drawn on every page (some only in the drawing
+// pass): they say nothing about the flow, and both passes must see the same progress.
+void NoteFlowProgress(TRenderableItem& item)
+{
+    for (const TRenderableItem* p = &item; p; p = p->GetParent())
+        if (p->RepeatsOnEveryPage())
+            return;
     if (TPage* page = item.GetPage())
         page->NoteProgress();
 }

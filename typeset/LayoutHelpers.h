@@ -44,11 +44,9 @@ void NoteFlowProgress(TRenderableItem& item);
 // vertical alignment offset and have their "top" set there (plus topOffset).
 void PlaceAtFlowCursor(TRenderableItem& item, TPage& page, double topOffset);
 
-// The state an item takes after a complete placement.
-inline std::int32_t FinishedState(const TRenderableItem& item)
-{
-    return item.RepeatsOnEveryPage() ? 0 : 2;
-}
+// After a complete placement an item is done; one that repeats on every page (a header,
+// footer or absolutely placed item) starts again, with all it holds, on the next page.
+void FinishPlacement(TRenderableItem& item);
 
 inline bool IsDrawing(const TPaginationContext* context)
 {

@@ -233,10 +233,13 @@ void TPage::FinishPage(const TPaginationContext* context, bool morePages)
     }
     if (TPageDelimiter* footer = GetPageEnd()) {
         if (DelimiterShows(*footer, false, !morePages)) {
-            // A footer in the flow stands at the bottom of the page, below the flow area.
+            // A footer in the flow stands at the bottom of the page, below the flow area that
+            // it keeps free for itself.
             if (footer->Position.Code() == kwRelative)
                 SetFlowCursor(GetFlowBottom() + 1);
+            BeginUnbounded();
             footer->Paginate(context);
+            EndUnbounded();
         }
     }
     Canvas* canvas = TDocument::GetCanvas();
@@ -365,7 +368,8 @@ void TPage::SeekToPage(TPaginationContext& context)
                 before = false;
                 continue;
             }
-            if (before && sibling->Position.Code() == kwRelative)
+            // Headers and footers are children of the page too, but start every page afresh.
+            if (before && sibling->Position.Code() == kwRelative && !IsDelimiter(*sibling))
                 sibling->BreakState = 2;
             else
                 sibling->ResetBreakState();

@@ -27,7 +27,7 @@ bool TShape::Layout(const TPaginationContext* context, int& outHeight, bool meas
         return true;
     TPage* page = GetPage();
     if (!page) {
-        BreakState = FinishedState(*this);
+        FinishPlacement(*this);
         return true;
     }
     // Never dropped: a shape that cannot fit even an empty page is placed there, clipped.
@@ -55,7 +55,7 @@ bool TShape::Layout(const TPaginationContext* context, int& outHeight, bool meas
             DrawFigure(*canvas, corners);
         RestorePen();
     }
-    BreakState = FinishedState(*this);
+    FinishPlacement(*this);
     if (Position.Code() == kwRelative)
         page->SetFlowCursor(page->FlowCursor + GetOuterHeight());
     NoteFlowProgress(*this);

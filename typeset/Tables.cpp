@@ -259,7 +259,7 @@ bool TTableRow::Paginate(const TPaginationContext* context)
     }
     TPage* page = GetPage();
     if (!page) {
-        BreakState = FinishedState(*this);
+        FinishPlacement(*this);
         return true;
     }
     page->BreakKind = kwSoft;
@@ -289,7 +289,7 @@ bool TTableRow::Paginate(const TPaginationContext* context)
     }
     page->SetFlowCursor(y + c);
     NoteFlowProgress(*this);
-    BreakState = FinishedState(*this);
+    FinishPlacement(*this);
     return true;
 }
 

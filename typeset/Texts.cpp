@@ -129,7 +129,7 @@ bool TText::Layout(const TPaginationContext* context, int& outHeight, bool measu
         BreakState = 1;
     TPage* page = GetPage();
     if (!page) {
-        BreakState = FinishedState(*this);
+        FinishPlacement(*this);
         return true;
     }
     const bool breakable = IsBreakable();
@@ -198,7 +198,7 @@ bool TText::Layout(const TPaginationContext* context, int& outHeight, bool measu
         NoteFlowProgress(*this);
     if (breakable && LastLine + 1 < LineCount)
         return false;
-    BreakState = FinishedState(*this);
+    FinishPlacement(*this);
     return true;
 }
 
