@@ -23,17 +23,18 @@ bool IsRelative(const TRenderableItem& item)
 void PaginateLayer(TDocBlock& block, const TPaginationContext* context, std::uint32_t skipped,
                    const shapemath::TRect& clip)
 {
+    // Only absolute children are drawn here: a block without any (a long table) is not walked.
+    if (!block.HasAbsoluteChildren)
+        return;
     TPage* page = block.GetPage();
     const int cursor = page ? page->FlowCursor : 0;
-    if (block.HasAbsoluteChildren)
-        block.SetClipRect(clip);
+    block.SetClipRect(clip);
     for (int i = 0; i < block.GetItemCount(); ++i) {
         TRenderableItem* child = block.GetItem(i);
         if (child && !IsRelative(*child) && child->VerticalOrder.Code() != skipped)
             child->Paginate(context);
     }
-    if (block.HasAbsoluteChildren)
-        block.RestoreClip();
+    block.RestoreClip();
     if (page)
         page->SetFlowCursor(cursor);
 }

@@ -142,10 +142,16 @@ public:
     std::vector<BreakRecord> BreakRecords;
 
 private:
-    bool PlacesAtEdge(const TRenderableItem& child, std::uint32_t skippedOrder) const;
+    // The header, footer and absolute children, found once per resolving: the page asks for
+    // them at every placement and every page.
+    void FindEdgeItems();
+    void PlaceEdgeItems(const TPaginationContext* context, std::uint32_t skippedOrder);
     bool DelimiterShows(const TPageDelimiter& delimiter, bool onFirst, bool last) const;
     void SavePageFile();
 
+    TPageDelimiter* FPageBegin = nullptr;
+    TPageDelimiter* FPageEnd = nullptr;
+    std::vector<TRenderableItem*> FEdgeItems;
     QPoint FSavedShift;
     std::uint64_t FProgress = 0;
     std::uint64_t FProgressAtStart = 0;

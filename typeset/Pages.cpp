@@ -98,6 +98,7 @@ void TPage::ResolveUnits()
     for (int i = 0; i < GetItemCount(); ++i)
         if (TRenderableItem* child = GetItem(i))
             child->ResolveUnits();
+    FindEdgeItems();
 }
 
 int TPage::Measure()
@@ -115,20 +116,32 @@ int TPage::Measure()
     return TruncToInt(Height.GetValue());
 }
 
+void TPage::FindEdgeItems()
+{
+    FPageBegin = nullptr;
+    FPageEnd = nullptr;
+    FEdgeItems.clear();
+    for (int i = 0; i < GetItemCount(); ++i) {
+        TRenderableItem* child = GetItem(i);
+        if (!child)
+            continue;
+        if (child->ElementType() == etPageBegin && !FPageBegin)
+            FPageBegin = static_cast<TPageDelimiter*>(child);
+        else if (child->ElementType() == etPageEnd && !FPageEnd)
+            FPageEnd = static_cast<TPageDelimiter*>(child);
+        else if (!IsDelimiter(*child) && child->Position.Code() != kwRelative)
+            FEdgeItems.push_back(child);
+    }
+}
+
 TPageDelimiter* TPage::GetPageBegin() const
 {
-    for (int i = 0; i < GetItemCount(); ++i)
-        if (GetChild(i).ElementType() == etPageBegin)
-            return static_cast<TPageDelimiter*>(&GetChild(i));
-    return nullptr;
+    return FPageBegin;
 }
 
 TPageDelimiter* TPage::GetPageEnd() const
 {
-    for (int i = 0; i < GetItemCount(); ++i)
-        if (GetChild(i).ElementType() == etPageEnd)
-            return static_cast<TPageDelimiter*>(&GetChild(i));
-    return nullptr;
+    return FPageEnd;
 }
 
 int TPage::GetPageOrdinal() const
@@ -187,10 +200,11 @@ bool TPage::DelimiterShows(const TPageDelimiter& delimiter, bool onFirst, bool l
 }
 
 // Absolute children of the page drawn under or over the flow (skippedOrder is the other layer).
-bool TPage::PlacesAtEdge(const TRenderableItem& child, std::uint32_t skippedOrder) const
+void TPage::PlaceEdgeItems(const TPaginationContext* context, std::uint32_t skippedOrder)
 {
-    return !IsDelimiter(child) && child.Position.Code() != kwRelative &&
-           child.VerticalOrder.Code() != skippedOrder;
+    for (TRenderableItem* child : FEdgeItems)
+        if (child->VerticalOrder.Code() != skippedOrder)
+            child->Paginate(context);
 }
 
 void TPage::StartPage(const TPaginationContext* context)
@@ -208,11 +222,7 @@ void TPage::StartPage(const TPaginationContext* context)
         else
             canvas->FillRect(GdiRect::Inclusive(box.left, box.top, box.right, box.bottom),
                              FromColorRef(BcgColor.ColorRef()));
-        for (int i = 0; i < GetItemCount(); ++i) {
-            TRenderableItem* child = GetItem(i);
-            if (child && PlacesAtEdge(*child, kwAbove))
-                child->Paginate(context);
-        }
+        PlaceEdgeItems(context, kwAbove);
     }
     SetFlowCursor(TruncToInt(Padding.Top->GetValue()));
     if (TPageDelimiter* header = GetPageBegin())
@@ -226,11 +236,7 @@ void TPage::StartPage(const TPaginationContext* context)
 void TPage::FinishPage(const TPaginationContext* context, bool morePages)
 {
     const bool drawing = context && context->Drawing;
-    for (int i = 0; i < GetItemCount(); ++i) {
-        TRenderableItem* child = GetItem(i);
-        if (child && PlacesAtEdge(*child, kwBelow))
-            child->Paginate(context);
-    }
+    PlaceEdgeItems(context, kwBelow);
     if (TPageDelimiter* footer = GetPageEnd()) {
         if (DelimiterShows(*footer, false, !morePages)) {
             // A footer in the flow stands at the bottom of the page, below the flow area that
