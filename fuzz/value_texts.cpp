@@ -15,7 +15,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    DBTextToFloat(text);
+    try {
+        DBTextToFloat(text);
+    } catch (const EConvertError&) {
+    }
     DBTextToDateTime(text);
     DBTextToDate(text);
     DBTextToTime(text);

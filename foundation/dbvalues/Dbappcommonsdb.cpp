@@ -25,6 +25,17 @@ std::int64_t LenientInt64(QStringView text)
     }
 }
 
+
+// Sorting must not fail on one unreadable cell: it counts as 0.
+double LenientFloat(QStringView text)
+{
+    try {
+        return DBTextToFloat(text);
+    } catch (const EConvertError&) {
+        return 0.0;
+    }
+}
+
 int LenientInt(QStringView text)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(LenientInt64(text)));
@@ -137,6 +148,10 @@ QByteArray FormatFixed(double value, int decimals)
 
 double DBTextToFloat(QStringView text)
 {
+    // Data-layer numbers never carry a decimal comma; reading its digits as one number would turn
+    // "12,5" into 125 without a word.
+    if (text.contains(u','))
+        throw EConvertError(u"'%1' is not a valid number"_s.arg(text));
     if (text.isEmpty())
         return 0.0;
     bool negative = false;
@@ -193,11 +208,11 @@ int CompareDBTextValues(QStringView a, QStringView b, int kind)
     case 1:
     case 2:
     case 3:
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(LenientInt(a))
-                                         - static_cast<std::uint32_t>(LenientInt(b)));
+        // Compared, not subtracted: the difference of two large ids overflows 32 bits.
+        return Sign(LenientInt64(a), LenientInt64(b));
     case 4:
     case 5:
-        return Sign(DBTextToFloat(a), DBTextToFloat(b));
+        return Sign(LenientFloat(a), LenientFloat(b));
     case 6:
     case 10:
     case 12:

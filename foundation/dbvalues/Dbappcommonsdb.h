@@ -9,8 +9,8 @@ class TStream;
 
 // The text forms in which stored values, the object XML form and requests carry dates, times
 // and numbers: "yyyy-mm-dd", "hh:nn:ss", "yyyy-mm-dd hh:nn:ss", "." as the decimal point and no
-// grouping. They never depend on the process locale. The readers raise nothing: text they cannot
-// read gives 0 (the empty date).
+// grouping. They never depend on the process locale. The date and time readers raise nothing: text
+// they cannot read gives 0 (the empty date).
 
 inline constexpr TDateTime DBEmptyDate = 0.0;
 inline constexpr TDateTime DBEmptyDateTime = 0.0;
@@ -31,8 +31,8 @@ TDateTime DBTextToDateTime(QStringView text);
 QByteArray FloatToDBText(double value, int decimals);
 // The C notation: "%f" when decimals < 0, else "%.<decimals>f".
 QByteArray FormatFixed(double value, int decimals);
-// Sign, integer part, "." fraction and "e" exponent, each read for its digits only ("12,5" is
-// 125); "," is never a decimal separator here.
+// Sign, integer part, "." fraction and "e" exponent, each read for its digits only. A ","
+// throws EConvertError: it is never a decimal separator here.
 double DBTextToFloat(QStringView text);
 
 // -1, 0 or 1: both empty 0, only a empty -1, only b empty 1, different lengths 0; otherwise the
@@ -40,6 +40,7 @@ double DBTextToFloat(QStringView text);
 int CompareDBDateTexts(QStringView a, QStringView b);
 // Compares two stored texts as values of the data-object core's property type code kind
 // (1-3 integers, 4-5 numbers, 6/10/12 texts, 7 date-times, 8 dates, 9 times); other kinds 0.
+// -1, 0 or 1 for the numeric kinds; an unreadable number counts as 0.
 int CompareDBTextValues(QStringView a, QStringView b, int kind);
 
 // The whole stream from position 0 as two upper-case hex digits per byte; left at its end.

@@ -14,7 +14,9 @@ std::string CsvEncodeValues(std::span<const std::string_view> values, char separ
             line += separator;
         const std::string_view v = values[i];
         const char special[] = {separator, '"', '\r', '\n'};
-        if (v.find_first_of(std::string_view(special, 4)) == std::string_view::npos) {
+        // A lone empty value is quoted: an empty line is a record without values.
+        const bool loneEmpty = values.size() == 1 && v.empty();
+        if (!loneEmpty && v.find_first_of(std::string_view(special, 4)) == std::string_view::npos) {
             line += v;
             continue;
         }

@@ -70,12 +70,16 @@ std::size_t CutPoint(const std::u16string& s, std::size_t n)
 }
 std::size_t CutPoint(const std::string& s, std::size_t n)
 {
-    // Only UTF-8 continuation bytes are stepped over; in a code page they are whole characters
-    // anyway, and cutting one of those is harmless.
+    // When s[n] continues a UTF-8 sequence, cut before its lead byte. Code-page text is cut where
+    // it stands, unless its bytes there happen to look like such a sequence.
+    const auto continuation = [&s](std::size_t i) { return (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80; };
+    if (n == 0 || n >= s.size() || !continuation(n))
+        return n;
     std::size_t k = n;
-    while (k > 0 && k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80 && n - k < 3)
+    do {
         --k;
-    return (k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80) ? n : k;
+    } while (k > 0 && n - k < 3 && continuation(k));
+    return static_cast<unsigned char>(s[k]) >= 0xC0 ? k : n;
 }
 
 template <typename Unit>
@@ -164,7 +168,7 @@ LG_EXPORT int Textcodec_CodeToCharset(unsigned char code, char* buffer, int size
         const std::string_view name = CodeToCharset(code);
         const std::size_t room = (size == 0 ? 256 : std::size_t(size)) - 1;
         const std::size_t n = std::min(name.size(), room);
-        std::memcpy(buffer, name.data(), n);
+        name.substr(0, n).copy(buffer, n);
         buffer[n] = 0;
         return int(n);
     });

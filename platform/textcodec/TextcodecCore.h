@@ -71,7 +71,7 @@ std::u16string FilterEntitiesOut(std::u16string_view text);
 // --- CSV records. The separator is one byte; 8-bit values in any charset whose separator, quote,
 // CR and LF are the ASCII bytes.
 // One line of the values: a value holding the separator, a quote, CR or LF is quoted, its quotes
-// doubled.
+// doubled; so is a single empty value, which would otherwise read back as no values at all.
 std::string CsvEncodeValues(std::span<const std::string_view> values, char separator);
 // The values of the record that starts at lines[position]; a quoted value may go on over the
 // following lines (joined by CR LF). position moves to the first line after the record. An empty

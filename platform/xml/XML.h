@@ -18,7 +18,8 @@ public:
     using Exception::Exception;
 };
 
-// Bounds for hostile input; a document past any of them fails to parse.
+// Bounds for hostile input; a document past any of them fails to parse. The parser itself does not
+// recurse, but the writer and the destruction of a tree do: keep MaxDepth in the thousands.
 struct XMLLimits
 {
     std::size_t MaxSize = std::size_t(1) << 30; // bytes of text

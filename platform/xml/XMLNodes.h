@@ -59,7 +59,8 @@ protected:
     friend class XMLWriter;
 };
 
-// A run of character data. Whitespace-only runs are kept only in elements without child elements.
+// A run of character data. A run of literal white space alone counts only in an element without
+// child elements; beside elements it is layout (the writer keeps such text as references).
 class XMLContent : public XMLMiscNode
 {
 public:

@@ -248,6 +248,8 @@ void XMLParser::StartTag(std::vector<XMLElement*>& stack, std::unique_ptr<XMLEle
                 return std::all_of(c.FText.begin(), c.FText.end(), [](char ch) { return Is(ch, kSpace); });
             });
         element->FParent = &parent;
+        if (parent.FChildren.empty())
+            parent.FChildren.reserve(4); // rows of a result set: fewer regrowths
         parent.FChildren.push_back(std::move(owned));
     }
     // No white space is needed after an attribute's closing quote: a name ends only where the
@@ -311,32 +313,9 @@ void XMLParser::Attribute(XMLElement& element)
     if (quote != '"' && quote != '\'')
         Fail(XMLError::BadAttribute, FPos);
     const char* start = ++FPos;
-    bool plain = true;
-    while (true) {
-        while (FPos < FEnd && !Is(*FPos, kAttrStop))
-            ++FPos;
-        if (FPos == FEnd)
-            Fail(XMLError::Unclosed, FPos);
-        const char c = *FPos;
-        if (c == quote)
-            break;
-        if (c == '<')
-            Fail(XMLError::BadAttribute, FPos);
-        if (Is(c, kBadControl))
-            Fail(XMLError::BadCharacter, FPos);
-        if (c == '&') {
-            char32_t code = 0;
-            const std::size_t n = DecodeReference(std::string_view(FPos, std::size_t(FEnd - FPos)), code);
-            if (n == 0)
-                Fail(XMLError::BadReference, FPos);
-            FPos += n;
-            plain = false;
-            continue;
-        }
-        if (c == '\r' || c == '\n' || c == '\t')
-            plain = false;
-        ++FPos; // the other quote
-    }
+    const bool plain = ScanRun(kAttrStop, quote);
+    if (FPos == FEnd)
+        Fail(XMLError::Unclosed, FPos);
     auto& v = element.FVariables.emplace_back(XMLParserKey());
     v.FName = name;
     if (plain) {
@@ -348,15 +327,15 @@ void XMLParser::Attribute(XMLElement& element)
     ++FPos; // closing quote
 }
 
-void XMLParser::Text(XMLElement& element)
+bool XMLParser::ScanRun(CharClass stops, char end)
 {
     const char* start = FPos;
     bool plain = true;
     while (true) {
-        while (FPos < FEnd && !Is(*FPos, kTextStop))
+        while (FPos < FEnd && !Is(*FPos, stops))
             ++FPos;
-        if (FPos == FEnd || *FPos == '<')
-            break;
+        if (FPos == FEnd || *FPos == end)
+            return plain;
         const char c = *FPos;
         if (Is(c, kBadControl))
             Fail(XMLError::BadCharacter, FPos);
@@ -369,12 +348,20 @@ void XMLParser::Text(XMLElement& element)
             plain = false;
             continue;
         }
-        if (c == '>' && FPos - start >= 2 && FPos[-1] == ']' && FPos[-2] == ']')
+        if (c == '<') // in an attribute value
+            Fail(XMLError::BadAttribute, FPos);
+        if (c == '>' && FPos - start >= 2 && FPos[-1] == ']' && FPos[-2] == ']') // in text
             Fail(XMLError::BadCData, FPos - 2);
-        if (c == '\r')
+        if (c == '\r' || c == '\n' || c == '\t')
             plain = false;
-        ++FPos;
+        ++FPos; // '>' in text, the other quote in a value
     }
+}
+
+void XMLParser::Text(XMLElement& element)
+{
+    const char* start = FPos;
+    const bool plain = ScanRun(kTextStop, '<');
     if (std::all_of(start, FPos, [](char c) { return Is(c, kSpace); })) {
         if (!element.FChildren.empty())
             return;
@@ -399,11 +386,17 @@ void XMLParser::FlushPending(XMLElement& element)
 
 void XMLParser::AddContent(XMLElement& element, const char* start, const char* stop, bool plain)
 {
-    auto& c = element.FContents.emplace_back(XMLParserKey());
+    // Text on both sides of a processing instruction (which is not kept) is one run of text.
+    const bool joins = !element.FContents.empty() &&
+                       element.FContents.back().FOrder + 1 == element.FMiscCount &&
+                       element.FContents.back().FPosition == element.FChildren.size();
+    XMLContent& c = joins ? element.FContents.back() : element.FContents.emplace_back(XMLParserKey());
     if (plain)
-        c.FText.assign(start, std::size_t(stop - start));
+        c.FText.append(start, std::size_t(stop - start));
     else
         AppendDecoded(c.FText, start, stop, false);
-    c.FPosition = element.FChildren.size();
-    c.FOrder = element.NextOrder();
+    if (!joins) {
+        c.FPosition = element.FChildren.size();
+        c.FOrder = element.NextOrder();
+    }
 }

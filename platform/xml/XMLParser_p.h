@@ -1,6 +1,7 @@
 #pragma once
 
 #include "XML.h"
+#include "XMLText_p.h"
 
 #include <memory>
 #include <string>
@@ -35,6 +36,10 @@ private:
     void Element(std::unique_ptr<XMLElement>& root);
     void StartTag(std::vector<XMLElement*>& stack, std::unique_ptr<XMLElement>& root);
     void Attribute(XMLElement& element);
+    // Scans character data up to end (or the end of the text), checking references and
+    // characters; answers whether the run can be stored as it stands (no reference, no line end
+    // to normalise).
+    bool ScanRun(xmltext::CharClass stops, char end);
     void Text(XMLElement& element);
     void FlushPending(XMLElement& element);
     void AddContent(XMLElement& element, const char* start, const char* stop, bool plain);

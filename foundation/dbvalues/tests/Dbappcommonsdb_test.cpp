@@ -1,5 +1,6 @@
 #include "Dbappcommonsdb.h"
 
+#include "Exception.h"
 #include "LocaleScope.h"
 #include "Stream.h"
 
@@ -61,12 +62,16 @@ TEST(DBText, FloatsRead)
     struct Case { const char16_t* Text; double Value; };
     const Case cases[] = {
         {u"", 0},         {u"-12.50", -12.5}, {u"1.5e3", 1500}, {u"1.5E3", 1500}, {u"2e-2", 0.02},
-        {u"12,5", 125},   {u"0.000001", 1e-6}, {u"1e-6", 1e-6}, {u"-", 0},        {u"1.-", 1},
+        {u"0.000001", 1e-6}, {u"1e-6", 1e-6}, {u"-", 0},        {u"1.-", 1},
         {u"1e-", 1},      {u"abc", 0},        {u" 3 . 25 ", 3.25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());
         EXPECT_DOUBLE_EQ(DBTextToFloat(c.Text), c.Value);
+    }
+    for (const char16_t* comma : {u"12,5", u",", u"1,000.5"}) {
+        SCOPED_TRACE(QString::fromUtf16(comma).toStdString());
+        EXPECT_THROW(DBTextToFloat(comma), EConvertError);
     }
 }
 
@@ -112,8 +117,11 @@ TEST(DBText, ValuesCompareByKind)
     EXPECT_EQ(CompareDBTextValues(u"10:00", u"09:59:59", 9), 1);
     EXPECT_LT(CompareDBTextValues(u"Zebra", u"ant", 10), 0); // ordinal: upper case first
     EXPECT_EQ(CompareDBTextValues(u"1", u"2", 11), 0);
-    // a - b as 32-bit integers: wraps rather than saturates.
-    EXPECT_LT(CompareDBTextValues(u"2147483647", u"-1", 3), 0);
+    // Large ids compare by value: their difference does not fit in 32 bits.
+    EXPECT_EQ(CompareDBTextValues(u"2147483647", u"-1", 3), 1);
+    EXPECT_EQ(CompareDBTextValues(u"4294967295", u"1", 3), 1);
+    EXPECT_EQ(CompareDBTextValues(u"-2147483648", u"1", 2), -1);
+    EXPECT_EQ(CompareDBTextValues(u"12,5", u"1", 4), -1); // unreadable counts as 0
 }
 
 TEST(DBText, HexStreams)

@@ -186,14 +186,15 @@ for n in names:
     }
 }
 
+struct EntityCase
+{
+    std::u16string In;
+    std::u16string Out;
+};
+
 TEST(TextcodecEntities, FilterInEscapesForAttributes)
 {
-    struct Case
-    {
-        std::u16string In;
-        std::u16string Out;
-    };
-    const Case cases[] = {
+    const EntityCase cases[] = {
         {u"", u""},
         {u"Zażółć", u"Zażółć"},
         {u"& < > \" '", u"&amp; &lt; &gt; &quot; &#39;"},
@@ -212,12 +213,7 @@ TEST(TextcodecEntities, FilterInEscapesForAttributes)
 
 TEST(TextcodecEntities, FilterOutDecodesWhatFilterInWrites)
 {
-    struct Case
-    {
-        std::u16string In;
-        std::u16string Out;
-    };
-    const Case cases[] = {
+    const EntityCase cases[] = {
         {u"", u""},
         {u"&amp;&lt;&gt;&quot;&apos;&#39;", u"&<>\"''"},
         {u"&oacute;&Oacute;&nbsp;&euro;&copy;", u"óÓ\u00A0€©"},
@@ -242,7 +238,9 @@ TEST(TextcodecCsv, EncodeQuotesWhatNeedsIt)
     EXPECT_EQ(CsvEncodeValues(special, ';'), "a,b;\"say \"\"hi\"\"\";\"two\r\nlines\";\"semi;colon\"");
     EXPECT_EQ(CsvEncodeValues({}, ','), "");
     const std::string_view one[] = {""};
-    EXPECT_EQ(CsvEncodeValues(one, '\t'), "");
+    EXPECT_EQ(CsvEncodeValues(one, '\t'), "\"\"") << "not an empty line, which has no values";
+    const std::string_view two[] = {"", ""};
+    EXPECT_EQ(CsvEncodeValues(two, '\t'), "\t");
 }
 
 TEST(TextcodecCsv, DecodeFollowsRecordsOverLines)

@@ -60,6 +60,13 @@ TEST_F(TextcodecModule, CallersBufferIsCutAtCharactersAndTerminated)
     char* b = bytes.data();
     EXPECT_EQ(toUtf8(u"aż", &b, 3), 3);
     EXPECT_STREQ(b, "a") << "a two-byte letter is not cut in half";
+    std::string four(4, '#');
+    b = four.data();
+    EXPECT_EQ(toUtf8(u"a\U0001F600", &b, 4), 5);
+    EXPECT_STREQ(b, "a") << "nor a four-byte character";
+    b = four.data();
+    EXPECT_EQ(toUtf8(u"\u00F3", &b, 1), 2);
+    EXPECT_STREQ(b, "");
     std::string empty(1, '#');
     b = empty.data();
     EXPECT_EQ(toUtf8(u"", &b, 1), 0);
@@ -86,6 +93,11 @@ TEST_F(TextcodecModule, LibrarysBufferAndFreeMemory)
     EXPECT_EQ(asciiToUnicode("\xB1\xE6", &wide2, 0, 2), 2) << "ISO-8859-2";
     EXPECT_EQ(std::u16string(wide2), u"ąć");
     freeMemory(nullptr);
+    const auto unicodeToAscii = Entry<Textcodec_UnicodeToAscii_t>("Textcodec_UnicodeToAscii");
+    std::string cp(3, '#');
+    char* c = cp.data();
+    EXPECT_EQ(unicodeToAscii(u"aąż", &c, 3, 11), 3);
+    EXPECT_STREQ(c, "a\xB9") << "code-page bytes are whole characters";
     char* none = nullptr;
     EXPECT_EQ(fromUnicode(u"x", &none, 0, 99), -1) << "unknown charset";
     EXPECT_EQ(none, nullptr);

@@ -1,4 +1,5 @@
 #include "TempDir.h"
+#include "TextcodecCore.h"
 #include "XML.h"
 
 #include <QProcess>
@@ -100,6 +101,25 @@ TEST(XMLReader, NormalisesLineEnds)
     EXPECT_EQ(a.GetVariableValue("v"), "1 2 3 4");
     EXPECT_EQ(a.GetVariableValue("w"), "\r\n\t");
     EXPECT_EQ(a.GetContentText(0), "x\ny\nz\r");
+}
+
+TEST(XMLReader, ProcessingInstructionsAreSkippedAndTextAroundThemJoins)
+{
+    XML doc;
+    ASSERT_TRUE(doc.Parse("<?pi before?><a>x<?pi data?>y&#10;<?pi?> <b/></a><?pi after?>").Ok());
+    const XMLElement& a = *doc.GetRootElement();
+    ASSERT_EQ(a.GetContents().size(), 1u);
+    EXPECT_EQ(a.GetContentText(0), "xy\n") << "the blank before <b/> is layout";
+    EXPECT_EQ(ParseOf("<a><?xml version=\"1.0\"?></a>").Error, XMLError::BadProcessingInstruction);
+    EXPECT_EQ(ParseOf("<a><?pi</a>").Error, XMLError::BadProcessingInstruction);
+    EXPECT_EQ(ParseOf("<a><?pi x</a>").Error, XMLError::Unclosed);
+}
+
+TEST(XMLReader, GreaterThanAfterCDataIsText)
+{
+    XML doc;
+    ASSERT_TRUE(doc.Parse("<a><![CDATA[x]]>]>]]</a>").Ok()) << doc.ParseStatus().Message().toStdString();
+    EXPECT_EQ(doc.GetRootElement()->GetContentText(0), "]>]]");
 }
 
 TEST(XMLReader, TextEndsAtFirstZeroByte)
@@ -317,6 +337,7 @@ TEST(XMLWriter, EditsKeepTextPositions)
     EXPECT_TRUE(root.RemoveVariable("k"));
     EXPECT_FALSE(root.RemoveVariable("k"));
     EXPECT_NE(doc.Serialize().find("<a>x<c/></a>"), std::string::npos);
+    EXPECT_TRUE(XmllintAccepts(doc.Serialize()));
 }
 
 TEST(XMLWriter, SavesAtomicallyAndLoadsBack)
@@ -325,8 +346,29 @@ TEST(XMLWriter, SavesAtomicallyAndLoadsBack)
     XML doc;
     doc.SetRootElement("r").SetVariable("v", "ą\r\n");
     doc.Save(dir.File(u"out.xml"_s));
+    EXPECT_TRUE(XmllintAccepts(dir.Read(u"out.xml"_s).toStdString()));
     XML back;
     ASSERT_TRUE(back.Load(dir.File(u"out.xml"_s)).Ok());
     EXPECT_EQ(back.GetRootElement()->GetVariableValue("v"), "ą\r\n");
     EXPECT_THROW(back.Load(dir.File(u"missing.xml"_s)), EFOpenError);
+}
+
+// Object documents are written as lines with values escaped by textcodec's entity filter; the
+// reader must give back exactly the text that went in.
+TEST(XMLReader, ReadsValuesEscapedByTheEntityFilter)
+{
+    const std::u16string values[] = {
+        u"Zażółć gęślą jaźń", u"& < > \" '", u"a\r\nb\tc\rd\n", u" x ", u"\U0001F600", u"",
+    };
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<object>\r\n<record listcount=\"6\" >\r\n";
+    for (const auto& v : values)
+        text += "<fld column=\"1\" value=\"" + textcodec::Utf16ToUtf8(textcodec::FilterEntitiesIn(v)) + "\" />\r\n";
+    text += "</record>\r\n</object>\r\n";
+    EXPECT_TRUE(XmllintAccepts(text)) << text;
+    XML doc;
+    ASSERT_TRUE(doc.Parse(text).Ok()) << doc.ParseStatus().Message().toStdString();
+    const XMLElement& record = doc.GetRootElement()->GetChild(0);
+    ASSERT_EQ(record.GetChildrenNum(), std::size(values));
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        EXPECT_EQ(record.GetChild(i).GetVariableValue("value"), textcodec::Utf16ToUtf8(values[i]));
 }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Currency.h"
+#include "DateTime.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+// Price arithmetic of invoice lines, interest and tax identifiers, shared by the invoicing model
+// and the main program. Amounts are Currency; VAT rates are per cent, and a negative rate (the
+// special codes -1 exempt, -2 not applicable, -3 undefined) computes as 0 %. Discounts are
+// fractions. Decimals are those of unit prices, 0 meaning 2; line values always have 2. Every
+// rounding is RoundToDecimals: halves away from zero.
+
+// One invoice line: the inputs, then the computed values.
+struct TLineAmounts
+{
+    Currency UnitPrice;
+    double VatRate = 0;
+    double Quantity = 0;
+    double Discount = 0;
+    Currency NetValue;
+    Currency VatValue;
+    Currency GrossValue;
+    // The gross unit price for CalcAmountsFromNetPrice, the net one for CalcAmountsFromGrossPrice.
+    Currency OtherUnitPrice;
+    std::int32_t Decimals = 0;
+};
+
+void ClampFraction(double& value);
+void ApplyDiscount(Currency& amount, int decimals, double discount);
+Currency DiscountedAmount(Currency amount, int decimals, double discount);
+// amount × factor ÷ divisor; unchanged when either is not positive.
+void ApplyProportion(Currency& amount, int decimals, double factor, int divisor);
+Currency ProportionalAmount(Currency amount, int decimals, double factor, int divisor);
+// amount × divisor ÷ factor.
+Currency InverseProportionalAmount(Currency amount, int decimals, double factor, int divisor);
+Currency CalcAmountsFromNetPrice(TLineAmounts& line);
+Currency CalcAmountsFromGrossPrice(TLineAmounts& line);
+Currency NetFromGross(Currency gross, double rate, int decimals);
+Currency GrossFromNet(Currency net, double rate, int decimals);
+Currency CalcVatFromNet(Currency net, double rate);
+Currency CalcVatFromGross(Currency gross, double rate);
+Currency DivideAmount(Currency amount, double divisor, int decimals);
+// Negative rates other than the three special codes become 0.
+void NormalizeVatRate(double& rate);
+// Significant decimals of the six that "%f" shows; -1 for none.
+int CountDecimals(double value);
+// Digits after the user's decimal separator; 0 without one.
+int CountFractionDigits(QStringView text);
+// Simple interest at a yearly fraction (0.115 for 11.5 %) over the days from start to end, both
+// counted, each calendar year divided by 365; 0 when end is before start.
+Currency CalcInterestForPeriod(Currency amount, double rate, TDateTime start, TDateTime end);
+
+QByteArray AlphanumericOnly(const QByteArray& text);
+int StripNonAlphanumeric(QByteArray& text);
+int StripNonDigits(QString& text);
+bool SameDigits(QStringView a, QStringView b);
+// One of the 30 EU VAT prefixes, in any letter case.
+bool IsEuVatCountryCode(const QByteArray& text);
+// Without containment: -1, 0 or 1, empty identifiers last and identifiers with a country prefix
+// ordered by it. With containment: the 1-based position of b (with its prefix) in a (with its
+// prefix), 0 when absent.
+int CompareVatIds(const QByteArray& a, const QByteArray& b, bool containment);

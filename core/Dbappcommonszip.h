@@ -1,0 +1,16 @@
+#pragma once
+
+class TStream;
+
+// A whole stream as the single deflated entry of a zip archive, and back. Readers test the first
+// four bytes, so wrapped and unwrapped streams are read alike. None of these owns its streams.
+
+// Whether the stream begins with the zip signature; the position is kept.
+bool IsZipStream(TStream& stream);
+// Replaces the zip stream's content by a one-entry archive of the source's whole content.
+void PackToZip(TStream& source, TStream& zipStream);
+void ZipStreamInPlace(TStream& stream);
+// Replaces the target's content by the first entry's; no entry leaves it empty. A damaged
+// archive throws EZipException (the target may then be empty). The target ends at position 0.
+void UnzipFirstEntry(TStream& zipStream, TStream& target);
+void UnzipStreamInPlace(TStream& stream);

@@ -1,0 +1,353 @@
+#pragma once
+
+#include "PropertyIndex.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class TStream;
+class TBasicDataObject;
+
+// One typed value of a data object. A property registers its id's metadata in the process-wide
+// index and itself with its owner (which only refers to it: properties are members of their
+// data object). Stream readers skip a property that the stream's data version lacks.
+class TObjectProperty
+{
+public:
+    virtual ~TObjectProperty() = default;
+    TObjectProperty(const TObjectProperty&) = delete;
+    TObjectProperty& operator=(const TObjectProperty&) = delete;
+
+    unsigned PropertyId() const { return FPropertyId; }
+
+    virtual int GetTypeCode() const { return FMeta->TypeCode; }
+    virtual QByteArray GetVersionSign() const { return FMeta->VersionSign; }
+    virtual QByteArray GetWmVersionSign() const { return FMeta->WmVersionSign; }
+    virtual QString GetAsString() const = 0;
+    virtual QByteArray GetAsUTF8() const;
+    // The UTF-8 text with the markup characters as entities.
+    virtual QByteArray GetAsXMLValue() const;
+    virtual void SetAsString(const QString& text) = 0;
+    virtual void SetAsUTF8(const QByteArray& text);
+    virtual void WriteToStream(TStream& stream) const = 0;
+    // Throws EReadError when the stream ends inside the value.
+    virtual void ReadFromStream(TStream& stream, const QByteArray& dataVersion) = 0;
+    // Another kind is copied through its text form.
+    virtual void Assign(const TObjectProperty& other);
+    virtual void Clear() = 0;
+
+protected:
+    // Registers the metadata (ERangeError for an id above 4096), then with the owner when given.
+    TObjectProperty(TBasicDataObject* owner, unsigned id, int typeCode,
+                    const QByteArray& versionSign, const QByteArray& wmVersionSign);
+    bool IsInDataVersion(const QByteArray& dataVersion) const;
+
+private:
+    std::uint16_t FPropertyId;
+    const TObjectMetaProperty* FMeta;
+};
+
+// Fixed-size kinds: the value, its little-endian stream form and same-kind copying.
+template <typename T, int Code>
+class TValueProperty : public TObjectProperty
+{
+public:
+    static constexpr int kTypeCode = Code;
+    T GetValue() const { return FValue; }
+    void WriteToStream(TStream& stream) const override;
+    void ReadFromStream(TStream& stream, const QByteArray& dataVersion) override;
+    void Assign(const TObjectProperty& other) override;
+    void Clear() override { FValue = T{}; }
+
+protected:
+    TValueProperty(TBasicDataObject* owner, T value, unsigned id, const QByteArray& sign,
+                   const QByteArray& wmSign)
+        : TObjectProperty(owner, id, Code, sign, wmSign), FValue(value)
+    {
+    }
+    virtual T Normalized(T value) const { return value; }
+
+    T FValue;
+};
+
+// Kinds whose owning class may adjust each new value before it is stored.
+template <typename T, int Code>
+class TObservedProperty : public TValueProperty<T, Code>
+{
+public:
+    std::function<void(T&)> OnChange;
+    void SetValue(T value)
+    {
+        if (OnChange)
+            OnChange(value);
+        this->FValue = value;
+    }
+
+protected:
+    using TValueProperty<T, Code>::TValueProperty;
+};
+
+class TBooleanProperty final : public TObservedProperty<bool, 1>
+{
+public:
+    TBooleanProperty(TBasicDataObject* owner, bool value, unsigned id,
+                     const QByteArray& sign = {}, const QByteArray& wmSign = {})
+        : TObservedProperty(owner, value, id, sign, wmSign) {}
+    QString GetAsString() const override;
+    void SetAsString(const QString& text) override;
+    bool operator!() const { return !FValue; }
+};
+
+class TIntegerProperty final : public TValueProperty<std::int32_t, 2>
+{
+public:
+    TIntegerProperty(TBasicDataObject* owner, std::int32_t value, unsigned id,
+                     const QByteArray& sign = {}, const QByteArray& wmSign = {})
+        : TValueProperty(owner, value, id, sign, wmSign) {}
+    QString GetAsString() const override;
+    void SetAsString(const QString& text) override;
+    void SetValue(std::int32_t value) { FValue = value; }
+    // 32-bit wrap-around.
+    virtual TIntegerProperty& Add(std::int32_t value);
+    virtual TIntegerProperty& Subtract(std::int32_t value);
+    bool operator==(std::int32_t v) const { return FValue == v; }
+    bool operator<(std::int32_t v) const { return FValue < v; }
+    bool operator>(std::int32_t v) const { return FValue > v; }
+};
+
+class TUnsignedIntegerProperty final : public TObservedProperty<std::uint32_t, 3>
+{
+public:
+    TUnsignedIntegerProperty(TBasicDataObject* owner, std::uint32_t value, unsigned id,
+                             const QByteArray& sign = {}, const QByteArray& wmSign = {})
+        : TObservedProperty(owner, value, id, sign, wmSign) {}
+    using TValueProperty::Assign;
+    QString GetAsString() const override;
+    void SetAsString(const QString& text) override;
+    void Assign(const TUnsignedIntegerProperty& other) { SetValue(other.FValue); }
+    std::uint32_t HasFlags(std::uint32_t mask) const { return FValue & mask; }
+    bool operator==(std::uint32_t v) const { return FValue == v; }
+    bool operator!=(std::uint32_t v) const { return FValue != v; }
+    bool operator>(std::uint32_t v) const { return FValue > v; }
+};
+
+class TDoubleProperty final : public TObservedProperty<double, 4>
+{
+public:
+    TDoubleProperty(TBasicDataObject* owner, double value, unsigned id,
+                    const QByteArray& sign = {}, const QByteArray& wmSign = {})
+        : TObservedProperty(owner, value, id, sign, wmSign) {}
+    QString GetAsString() const override;
+    void SetAsString(const QString& text) override;
+    // Halves away from zero; no change handler.
+    virtual void Round(unsigned decimals);
+    virtual TDoubleProperty& Add(double value);
+    virtual TDoubleProperty& Subtract(double value);
+    TDoubleProperty& operator+=(double v) { FValue += v; return *this; }
+    TDoubleProperty& operator-=(double v) { FValue -= v; return *this; }
+    double operator+(double v) const { return FValue + v; }
+    double operator-(double v) const { return FValue - v; }
+    double operator*(double v) const { return FValue * v; }
+    double operator-() const { return -FValue; }
+    bool operator==(double v) const { return FValue == v; }
+    bool operator!=(double v) const { return FValue != v; }
+    bool operator>(double v) const { return FValue > v; }
+    bool operator<(double v) const { return FValue < v; }
+    bool operator<=(double v) const { return FValue <= v; }
+};
+
+// The value is a count of ten-thousandths.
+class TCurrencyProperty final : public TObservedProperty<std::int64_t, 5>
+{
+public:
+    TCurrencyProperty(TBasicDataObject* owner, std::int64_t count, unsigned id,
+                      const QByteArray& sign = {}, const QByteArray& wmSign = {})
+        : TObservedProperty(owner, count, id, sign, wmSign) {}
+    using TValueProperty::Assign;
+    QString GetAsString() const override;
+    // EConvertError for an amount outside the count's range; the value then stays.
+    void SetAsString(const QString& text) override;
+    void Assign(const TCurrencyProperty& other) { SetValue(other.FValue); }
+    virtual void Round(unsigned decimals);
+    virtual TCurrencyProperty& Add(std::int64_t count);
+    virtual TCurrencyProperty& Subtract(std::int64_t count);
+    std::int64_t operator-(std::int64_t count) const { return FValue - count; }
+    bool operator==(std::int64_t count) const { return FValue == count; }
+    bool operator>(std::int64_t count) const { return FValue > count; }
+    bool operator<(std::int64_t count) const { return FValue < count; }
+};
+
+class TDateTimeProperty final : public TValueProperty<double, 7>
+{
+public:
+    TDateTimeProperty(TBasicDataObject* owner, double value, unsigned id,
+                      const QByteArray& sign = {}, const QByteArray& wmSign = {})
+        : TValueProperty(owner, value, id, sign, wmSign) {}
+    QString GetAsString() const override;
+    void SetAsString(const QString& text) override;
+    void SetValue(double value) { FValue = value; }
+};
+
+// Whole days only.
+class TDateProperty final : public TValueProperty<double, 8>
+{
+public:
+    TDateProperty(TBasicDataObject* owner, double value, unsigned id,
+                  const QByteArray& sign = {}, const QByteArray& wmSign = {});
+    QString GetAsString() const override;
+    void SetAsString(const QString& text) override;
+    void SetValue(double value) { FValue = Normalized(value); }
+    double operator+(double days) const { return FValue + days; }
+    double operator-(double days) const { return FValue - days; }
+    bool operator==(double v) const { return FValue == Normalized(v); }
+    bool operator!=(double v) const { return FValue != Normalized(v); }
+    bool operator>(double v) const { return FValue > Normalized(v); }
+    bool operator>=(double v) const { return FValue >= Normalized(v); }
+    bool operator<=(double v) const { return FValue <= Normalized(v); }
+
+protected:
+    double Normalized(double value) const override;
+};
+
+// The time of day only.
+class TTimeProperty final : public TValueProperty<double, 9>
+{
+public:
+    TTimeProperty(TBasicDataObject* owner, double value, unsigned id,
+                  const QByteArray& sign = {}, const QByteArray& wmSign = {});
+    QString GetAsString() const override;
+    void SetAsString(const QString& text) override;
+
+protected:
+    double Normalized(double value) const override;
+};
+
+class TByteProperty final : public TValueProperty<std::uint8_t, 13>
+{
+public:
+    TByteProperty(TBasicDataObject* owner, std::uint8_t value, unsigned id,
+                  const QByteArray& sign = {}, const QByteArray& wmSign = {})
+        : TValueProperty(owner, value, id, sign, wmSign) {}
+    QString GetAsString() const override;
+    void SetAsString(const QString& text) override;
+    void SetValue(std::uint8_t value) { FValue = value; }
+};
+
+class TWordProperty final : public TValueProperty<std::uint16_t, 14>
+{
+public:
+    TWordProperty(TBasicDataObject* owner, std::uint16_t value, unsigned id,
+                  const QByteArray& sign = {}, const QByteArray& wmSign = {})
+        : TValueProperty(owner, value, id, sign, wmSign) {}
+    QString GetAsString() const override;
+    void SetAsString(const QString& text) override;
+    void SetValue(std::uint16_t value) { FValue = value; }
+};
+
+// Text kinds keep UTF-8 bytes, cut to their byte limit at a character boundary.
+class TStringProperty : public TObjectProperty
+{
+public:
+    QString GetAsString() const override { return QString::fromUtf8(FBytes); }
+    QByteArray GetAsUTF8() const override { return FBytes; }
+    void Assign(const TObjectProperty& other) override;
+    void Clear() override { FBytes.clear(); }
+    void WriteToStream(TStream& stream) const override;
+    void ReadFromStream(TStream& stream, const QByteArray& dataVersion) override;
+
+    virtual QString GetLowerCase() const { return GetAsString().toLower(); }
+    virtual QString GetUpperCase() const { return GetAsString().toUpper(); }
+    virtual QString GetTrimmed() const;
+    virtual bool IsEmpty() const { return FBytes.isEmpty(); }
+    virtual bool IsBlank() const { return GetTrimmed().isEmpty(); }
+    virtual int GetLength() const { return int(GetAsString().size()); }
+    // 1-based; ERangeError outside 1..GetLength.
+    virtual char16_t GetChar(int index) const;
+
+    QString GetValue() const { return GetAsString(); }
+    // In the system code page (Windows-1250); characters it lacks become "?".
+    QByteArray GetAnsiValue() const;
+    bool operator==(const QString& text) const { return text.toUtf8() == FBytes; }
+    bool operator!=(const QString& text) const { return !(*this == text); }
+
+protected:
+    TStringProperty(TBasicDataObject* owner, const QString& text, unsigned id, int typeCode,
+                    const QByteArray& sign, const QByteArray& wmSign, int maxBytes);
+    const int FMaxBytes;
+    QByteArray FBytes;
+};
+
+// Up to 255 bytes; a CR LF pair becomes one space.
+class TVarcharProperty final : public TStringProperty
+{
+public:
+    static constexpr int kTypeCode = 6;
+    TVarcharProperty(TBasicDataObject* owner, const QString& text, unsigned id,
+                     const QByteArray& sign = {}, const QByteArray& wmSign = {});
+    void SetAsString(const QString& text) override;
+    void SetAsUTF8(const QByteArray& text) override;
+    TVarcharProperty& operator=(const QString& text)
+    {
+        SetAsString(text);
+        return *this;
+    }
+};
+
+// Up to 65535 bytes; line breaks are kept.
+class TTextProperty final : public TStringProperty
+{
+public:
+    static constexpr int kTypeCode = 10;
+    TTextProperty(TBasicDataObject* owner, const QString& text, unsigned id,
+                  const QByteArray& sign = {}, const QByteArray& wmSign = {});
+    void SetAsString(const QString& text) override;
+    void SetAsUTF8(const QByteArray& text) override;
+    TTextProperty& operator=(const QString& text)
+    {
+        SetAsString(text);
+        return *this;
+    }
+};
+
+class TBlobProperty final : public TObjectProperty
+{
+public:
+    static constexpr int kTypeCode = 11;
+    // The default text of other kinds has no meaning for a blob: it starts empty.
+    TBlobProperty(TBasicDataObject* owner, unsigned id, const QByteArray& sign = {},
+                  const QByteArray& wmSign = {});
+    QString GetAsString() const override;
+    QByteArray GetAsUTF8() const override;
+    QByteArray GetAsXMLValue() const override { return GetAsUTF8(); }
+    void SetAsString(const QString& text) override;
+    void SetAsUTF8(const QByteArray& text) override;
+    void WriteToStream(TStream& stream) const override;
+    void ReadFromStream(TStream& stream, const QByteArray& dataVersion) override;
+    void Assign(const TObjectProperty& other) override;
+    void Clear() override { FBytes.clear(); }
+
+    virtual std::int64_t GetSize() const { return FBytes.size(); }
+    virtual void SetAsBase64(const QByteArray& text);
+    virtual QByteArray GetAsBase64() const;
+    virtual void SaveToStream(TStream& stream) const;
+    virtual void LoadFromStream(TStream& stream);
+    // Throws EFCreateError/EWriteError (atomic write) or EFOpenError.
+    virtual void SaveToFile(const QString& fileName) const;
+    virtual void LoadFromFile(const QString& fileName);
+
+    const QByteArray& Bytes() const { return FBytes; }
+    void SetBytes(const QByteArray& bytes) { FBytes = bytes; }
+
+private:
+    QByteArray FBytes;
+};
+
+// Cuts UTF-8 bytes to maxBytes without leaving a partial character at the end.
+void TruncateUtf8(QByteArray& bytes, int maxBytes);
+// Makes a new property of a type code for a generic object; null for an unknown code.
+std::unique_ptr<TObjectProperty> CreatePropertyOfType(int typeCode, TBasicDataObject* owner,
+                                                      unsigned id);

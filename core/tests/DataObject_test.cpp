@@ -1,0 +1,166 @@
+#include "DataObject.h"
+#include "TestSupport.h"
+
+#include "Stream.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(DataObject, OwnerWithoutLinkColumnIsRecordedButNotAttached)
+{
+    TBasicDataObject owner(1);
+    auto loose = std::make_unique<TBasicDataObject>(2, &owner, 0);
+    EXPECT_EQ(loose->Owner(), &owner);
+    EXPECT_EQ(owner.GetChildCount(), 0);
+    auto& attached = owner.Attach(std::make_unique<TBasicDataObject>(2, &owner, 33));
+    EXPECT_EQ(owner.GetChildCount(), 1);
+    EXPECT_EQ(attached.LinkColumn(), 33);
+}
+
+TEST(DataObject, SetOwnerMovesOwnershipAndHandsBackAnOrphan)
+{
+    TBasicDataObject a(1), b(1);
+    TBasicDataObject& child = a.Attach(std::make_unique<TBasicDataObject>(2, &a, 5));
+    EXPECT_EQ(child.SetOwner(&b), nullptr);
+    EXPECT_EQ(a.GetChildCount(), 0);
+    EXPECT_EQ(b.GetChild(0), &child);
+    EXPECT_EQ(child.LinkColumn(), 5);
+    auto orphan = child.SetOwner(nullptr);
+    EXPECT_EQ(orphan.get(), &child);
+    EXPECT_EQ(b.GetChildCount(), 0);
+}
+
+TEST(DataObject, FindChildObjectSearchesInsideBeforeTheNextSibling)
+{
+    TBasicDataObject root(1);
+    auto& first = root.Attach(std::make_unique<TBasicDataObject>(7, &root, 1));
+    root.Attach(std::make_unique<TBasicDataObject>(7, &root, 2));
+    first.Attach(std::make_unique<TBasicDataObject>(7, &first, 3));
+    auto& innerSecond = first.Attach(std::make_unique<TBasicDataObject>(7, &first, 4));
+    EXPECT_EQ(root.FindChildObject(7, 1, true), &innerSecond);
+    EXPECT_EQ(root.FindChildObject(7, 1, false), root.GetChild(1));
+    EXPECT_EQ(root.FindChildObject(8, 0, true), nullptr);
+}
+
+TEST(DataObject, RestrictedCopyFollowsTheSourcesUpdateColumns)
+{
+    UseTestFactory();
+    TTestItem source, target;
+    source.Number.SetValue(5);
+    source.Name = u"src"_s;
+    source.UpdateColumns().Include(0);
+    source.SkipUpdateColumns().Include(502);
+    ASSERT_TRUE(target.CopyValues(source, true, false));
+    EXPECT_EQ(target.Number.GetValue(), 5);
+    EXPECT_EQ(target.Name.GetAsString(), QString());
+
+    TTestItem empty, target2;
+    empty.Number.SetValue(9);
+    target2.CopyValues(empty, true, false);
+    EXPECT_EQ(target2.Number.GetValue(), 0); // empty update range: nothing in a restricted copy
+    TTestNote note;
+    EXPECT_FALSE(target2.CopyValues(note, false, false));
+}
+
+TEST(DataObject, AssignCopiesFieldsAndLeavesSubObjectsOfAnotherShape)
+{
+    UseTestFactory();
+    TTestOrder full;
+    TTestOrder bare(true);
+    bare.SetId(12);
+    bare.Customer = u"Kowalski"_s;
+    bare.SetInserted(true);
+    full.Note->Text = u"keep"_s;
+    ASSERT_TRUE(full.Assign(bare));
+    EXPECT_EQ(full.Id(), 12u);
+    EXPECT_TRUE(full.Inserted());
+    EXPECT_EQ(full.Customer.GetAsString(), u"Kowalski"_s);
+    EXPECT_EQ(full.Note->Text.GetAsString(), u"keep"_s);
+
+    auto clone = full.Clone();
+    ASSERT_NE(clone, nullptr);
+    TObjectComparison comparison;
+    EXPECT_TRUE(full.Compare(*clone, comparison));
+    EXPECT_TRUE(comparison.Items.empty());
+}
+
+TEST(DataObject, CompareListsValueDifferencesAndTellsTheShape)
+{
+    UseTestFactory();
+    TTestItem a, b;
+    a.Number.SetValue(1);
+    b.Number.SetValue(2);
+    b.Data.SetAsString(u"00"_s);
+    TObjectComparison comparison;
+    EXPECT_TRUE(a.Compare(b, comparison));
+    ASSERT_EQ(comparison.Items.size(), 2u);
+    EXPECT_EQ(comparison.Items[0].PropertyId, 501u);
+    EXPECT_EQ(comparison.Items[0].ThisValue, u"1"_s);
+    EXPECT_EQ(comparison.Items[0].OtherValue, u"2"_s);
+    EXPECT_EQ(comparison.Items[1].TypeCode, 11u);
+    EXPECT_TRUE(comparison.Items[1].OtherValue.isEmpty());
+    EXPECT_EQ(comparison.First, &a);
+
+    TTestOrder full, bare(true);
+    EXPECT_FALSE(full.Compare(bare, comparison));
+}
+
+TEST(DataObject, UpdateColumnsAreCollectedOncePerType)
+{
+    UseTestFactory();
+    TBasicDataObject root(1);
+    auto& first = root.Attach(std::make_unique<TTestItem>(&root, 507));
+    auto& second = root.Attach(std::make_unique<TTestItem>(&root, 508));
+    first.UpdateColumns().Include(501);
+    second.UpdateColumns().Include(502);
+    QList<unsigned> ids, visited;
+    root.CollectUpdateColumns(ids, visited);
+    EXPECT_EQ(ids, QList<unsigned>({501}));
+    EXPECT_EQ(JoinIds(ids + QList<unsigned>{7}), u"501;7"_s);
+}
+
+TEST(DataObject, StreamWithIdStartsWithTheLittleEndianId)
+{
+    TBasicDataObject o(1);
+    o.SetId(1);
+    TMemoryStream buffer;
+    o.WriteToStreamWithId(buffer);
+    EXPECT_EQ(buffer.Bytes(), QByteArray("\x01\x00\x00\x00", 4));
+    TBasicDataObject back(1);
+    buffer.SetPosition(0);
+    back.ReadFromStreamWithId(buffer, {});
+    EXPECT_EQ(back.Id(), 1u);
+}
+
+TEST(DataObject, ClearValuesKeepsPlainLinkColumnsAndFlagsClearOverTheTree)
+{
+    UseTestFactory();
+    TTestOrder order;
+    order.NoteId.SetValue(44);
+    order.Customer = u"x"_s;
+    order.Note->Text = u"y"_s;
+    order.ClearValues();
+    EXPECT_EQ(order.NoteId.GetValue(), 44u);
+    EXPECT_TRUE(order.Customer.IsEmpty());
+    EXPECT_TRUE(order.Note->Text.IsEmpty());
+
+    order.SetInserted(true);
+    order.Note->SetDeleted(true);
+    order.ClearAllFlags();
+    EXPECT_FALSE(order.Inserted());
+    EXPECT_FALSE(order.Note->Deleted());
+    EXPECT_FALSE(order.Note->Pending());
+}
+
+TEST(DataObject, CollectObjectsOfTypeSkipsDeletedListItems)
+{
+    UseTestFactory();
+    TTestOrder order;
+    auto* kept = order.Items->CreateItem();
+    auto* gone = order.Items->CreateItem();
+    gone->SetDeleted(true);
+    QList<TBasicDataObject*> found;
+    order.CollectObjectsOfType(kItemType, found);
+    EXPECT_EQ(found, QList<TBasicDataObject*>({kept}));
+}

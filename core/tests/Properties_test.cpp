@@ -1,0 +1,255 @@
+#include "DataObject.h"
+#include "Exception.h"
+#include "Properties.h"
+#include "TestSupport.h"
+
+#include "Stream.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray Streamed(const TObjectProperty& p)
+{
+    TMemoryStream buffer;
+    p.WriteToStream(buffer);
+    return buffer.Bytes();
+}
+
+} // namespace
+
+TEST(Properties, NumbersFromText)
+{
+    TBasicDataObject owner(1);
+    TIntegerProperty integer(&owner, 0, 3001);
+    const struct { QString text; std::int32_t value; } cases[] = {
+        {u"12.7"_s, 127}, {u"abc"_s, 0}, {u"-5"_s, -5}, {u"a-b5"_s, -5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        integer.SetAsString(c.text);
+        EXPECT_EQ(integer.GetValue(), c.value);
+    }
+    EXPECT_THROW(integer.SetAsString(u"-"_s), EConvertError);
+    EXPECT_EQ(integer.GetValue(), -5); // kept
+
+    TByteProperty byte(&owner, 0, 3002);
+    byte.SetAsString(u"300"_s);
+    EXPECT_EQ(byte.GetValue(), 44);
+    TWordProperty word(&owner, 0, 3003);
+    word.SetAsString(u"70000"_s);
+    EXPECT_EQ(word.GetValue(), 4464);
+    TBooleanProperty flag(&owner, false, 3004);
+    flag.SetAsString(u"2"_s);
+    EXPECT_EQ(flag.GetAsString(), u"1"_s);
+    flag.SetAsString(u"true"_s);
+    EXPECT_FALSE(flag.GetValue());
+    EXPECT_EQ(owner.GetPropertyCount(), 4);
+}
+
+TEST(Properties, DoubleAndCurrencyTextForms)
+{
+    TBasicDataObject owner(1);
+    TDoubleProperty d(&owner, 12.5, 3011);
+    EXPECT_EQ(d.GetAsString(), u"12.500000"_s);
+    EXPECT_THROW(d.SetAsString(u"1,5"_s), EConvertError); // no decimal comma in stored numbers
+    EXPECT_EQ(d.GetValue(), 12.5);
+    d.SetAsString(u"1.5e2"_s);
+    EXPECT_EQ(d.GetValue(), 150.0);
+
+    TCurrencyProperty c(&owner, 123456, 3012);
+    EXPECT_EQ(c.GetAsString(), u"12.345600"_s);
+    d.Assign(c);
+    EXPECT_DOUBLE_EQ(d.GetValue(), 12.3456);
+    c.SetAsString(u"2.5"_s);
+    EXPECT_EQ(c.GetValue(), 25000);
+    EXPECT_THROW(c.SetAsString(u"1e15"_s), EConvertError);
+    EXPECT_EQ(c.GetValue(), 25000);
+    c.SetAsString(u"1.23456"_s);
+    c.Round(2);
+    EXPECT_EQ(c.GetValue(), 12300);
+}
+
+TEST(Properties, ChangeHandlerDecidesTheStoredValueButNotStreamReading)
+{
+    TBasicDataObject owner(1);
+    TCurrencyProperty c(&owner, 0, 3021);
+    c.OnChange = [](std::int64_t& v) { v = (v / 100) * 100; };
+    c.SetAsString(u"1.2345"_s);
+    EXPECT_EQ(c.GetValue(), 12300);
+    TMemoryStream buffer;
+    TCurrencyProperty source(nullptr, 12345, 3021);
+    source.WriteToStream(buffer);
+    buffer.SetPosition(0);
+    c.ReadFromStream(buffer, {});
+    EXPECT_EQ(c.GetValue(), 12345);
+}
+
+TEST(Properties, DatesAndTimes)
+{
+    TBasicDataObject owner(1);
+    TDateProperty date(&owner, 0.0, 3031);
+    date.SetAsString(u"2024-02-30"_s);
+    EXPECT_EQ(date.GetValue(), 0.0);
+    EXPECT_EQ(date.GetAsString(), u"1899-12-30"_s);
+    date.SetValue(45000.75);
+    EXPECT_EQ(date.GetValue(), 45000.0);
+    TTimeProperty time(&owner, 45000.75, 3032);
+    EXPECT_DOUBLE_EQ(time.GetValue(), 0.75);
+    time.SetAsString(u"12:30"_s);
+    EXPECT_EQ(time.GetAsString(), u"12:30:00"_s);
+    TDateTimeProperty stamp(&owner, 0.0, 3033);
+    stamp.SetAsString(u"2024-01-31 12:30"_s);
+    EXPECT_EQ(stamp.GetAsString(), u"2024-01-31 12:30:00"_s);
+    stamp.SetAsString(u"2024-01-31 12:3"_s);
+    EXPECT_EQ(stamp.GetValue(), 0.0);
+    date.Assign(stamp); // through text
+    EXPECT_EQ(date.GetValue(), 0.0);
+}
+
+TEST(Properties, TextKinds)
+{
+    TBasicDataObject owner(1);
+    TVarcharProperty shortText(&owner, u"x\r\ny"_s, 3041);
+    EXPECT_EQ(shortText.GetAsString(), u"x y"_s);
+    shortText.SetAsString(u"a\r\nb"_s);
+    EXPECT_EQ(shortText.GetAsString(), u"a b"_s);
+    shortText.SetAsString(QString(300, u'q'));
+    EXPECT_EQ(shortText.GetAsUTF8().size(), 255);
+    EXPECT_EQ(Streamed(shortText).at(0), char(255));
+    // A cut never leaves half a character: complete letters at the end go too.
+    shortText.SetAsString(QString(253, u'a') + u"żółw"_s);
+    EXPECT_EQ(shortText.GetAsUTF8(), QByteArray(253, 'a'));
+
+    TTextProperty text(&owner, {}, 3042);
+    text = u"Zażółć\r\ngęślą <jaźń> & \"x\"\t"_s;
+    EXPECT_EQ(text.GetAsString(), u"Zażółć\r\ngęślą <jaźń> & \"x\"\t"_s);
+    EXPECT_EQ(text.GetAsXMLValue(),
+              u"Zażółć&#13;&#10;gęślą &lt;jaźń&gt; &amp; &quot;x&quot;&#9;"_s.toUtf8());
+    EXPECT_TRUE(text == u"Zażółć\r\ngęślą <jaźń> & \"x\"\t"_s);
+    EXPECT_TRUE(text != u"zażółć\r\ngęślą <jaźń> & \"x\"\t"_s);
+    EXPECT_EQ(text.GetLength(), 27);
+    EXPECT_EQ(text.GetChar(3), u'ż');
+    EXPECT_THROW(text.GetChar(28), ERangeError);
+    EXPECT_EQ(text.GetAnsiValue().left(6), QByteArray("Za\xbf\xf3\xb3\xe6"));
+    shortText.Assign(text); // text kinds copy bytes
+    EXPECT_EQ(shortText.GetAsUTF8(), text.GetAsUTF8());
+    TTextProperty blank(&owner, u" \t\r\n"_s, 3043);
+    EXPECT_TRUE(blank.IsBlank());
+    EXPECT_FALSE(blank.IsEmpty());
+}
+
+TEST(Properties, Blob)
+{
+    TBasicDataObject owner(1);
+    TBlobProperty blob(&owner, 3051);
+    blob.SetAsString(u"0aFF"_s);
+    EXPECT_EQ(blob.Bytes(), QByteArray("\x0a\xff", 2));
+    EXPECT_EQ(blob.GetAsString(), u"0AFF"_s);
+    EXPECT_EQ(Streamed(blob), QByteArray("\x02\x00\x00\x00\x0a\xff", 6));
+    blob.SetAsString(u"abc"_s);
+    EXPECT_EQ(blob.GetSize(), 0);
+    blob.SetAsBase64("AQID");
+    EXPECT_EQ(blob.Bytes(), QByteArray("\x01\x02\x03"));
+    EXPECT_EQ(blob.GetAsBase64(), QByteArray("AQID"));
+}
+
+TEST(Properties, StreamFormsRoundTrip)
+{
+    TBasicDataObject writer(1);
+    TIntegerProperty i(&writer, -2, 3061);
+    TVarcharProperty v(&writer, u"Łódź"_s, 3062);
+    TTextProperty t(&writer, u"a\r\nb"_s, 3063);
+    TDoubleProperty d(&writer, 0.1, 3064);
+    TWordProperty w(&writer, 513, 3065);
+    TMemoryStream buffer;
+    writer.WriteToStream(buffer);
+    EXPECT_EQ(buffer.Bytes().left(4), QByteArray("\xfe\xff\xff\xff", 4));
+
+    TBasicDataObject reader(1);
+    TIntegerProperty ri(&reader, 0, 3061);
+    TVarcharProperty rv(&reader, {}, 3062);
+    TTextProperty rt(&reader, {}, 3063);
+    TDoubleProperty rd(&reader, 0, 3064);
+    TWordProperty rw(&reader, 0, 3065);
+    buffer.SetPosition(0);
+    reader.ReadFromStream(buffer, {});
+    EXPECT_EQ(ri.GetValue(), -2);
+    EXPECT_EQ(rv.GetAsString(), u"Łódź"_s);
+    EXPECT_EQ(rt.GetAsString(), u"a\r\nb"_s);
+    EXPECT_EQ(rd.GetValue(), 0.1);
+    EXPECT_EQ(rw.GetValue(), 513);
+    EXPECT_TRUE((buffer.Position() == buffer.Size()));
+}
+
+TEST(Properties, TruncatedStreamIsAReadErrorNotAnOverRead)
+{
+    TBasicDataObject owner(1);
+    TBlobProperty blob(&owner, 3071);
+    QByteArray bytes("\xff\xff\xff\x7f\x01", 5); // claims 2 GiB, holds one byte
+    TMemoryStream buffer(bytes);
+    EXPECT_THROW(blob.ReadFromStream(buffer, {}), EReadError);
+    TTextProperty text(&owner, {}, 3072);
+    QByteArray shortText("\x05\x00" "ab", 4);
+    TMemoryStream b2(shortText);
+    EXPECT_THROW(text.ReadFromStream(b2, {}), EReadError);
+}
+
+TEST(Properties, StreamReadingSkipsPropertiesNewerThanTheData)
+{
+    UseTestFactory();
+    TTestItem writer;
+    writer.Number.SetValue(7);
+    writer.Flag.SetValue(true); // first appeared in TS200VAR21
+    TMemoryStream buffer;
+    writer.WriteToStream(buffer);
+    const QByteArray all = buffer.Bytes();
+
+    // Data of TS100VAR20 has no flag byte: the same object without it reads it back.
+    TTestItem reader;
+    QByteArray old = all;
+    old.chop(1);
+    TMemoryStream oldBuffer(old);
+    reader.ReadFromStream(oldBuffer, "TS100VAR20");
+    EXPECT_EQ(reader.Number.GetValue(), 7);
+    EXPECT_FALSE(reader.Flag.GetValue());
+    EXPECT_TRUE((oldBuffer.Position() == oldBuffer.Size()));
+
+    buffer.SetPosition(0);
+    reader.ReadFromStream(buffer, "TS300VAR22");
+    EXPECT_TRUE(reader.Flag.GetValue());
+}
+
+TEST(PropertyIndex, FirstRegistrationDecides)
+{
+    TBasicDataObject owner(1);
+    TIntegerProperty first(&owner, 0, 3081);
+    TTextProperty second(&owner, {}, 3081, "FV431VAR26");
+    EXPECT_EQ(second.GetTypeCode(), 2);
+    EXPECT_TRUE(second.GetVersionSign().isEmpty());
+    EXPECT_EQ(&RegisterMetaProperty(3081, 9, "X", "Y"), GetMetaProperty(3081));
+    EXPECT_EQ(GetMetaProperty(3999), nullptr);
+    TIntegerProperty low(&owner, 0, 0);
+    TIntegerProperty high(&owner, 0, 4096);
+    EXPECT_NE(GetMetaProperty(0), nullptr);
+    EXPECT_NE(GetMetaProperty(4096), nullptr);
+    EXPECT_THROW(TIntegerProperty(&owner, 0, 4097), ERangeError);
+}
+
+TEST(Properties, ComparisonsNormaliseDates)
+{
+    TBasicDataObject owner(1);
+    TDateProperty date(&owner, 45000.9, 3091);
+    EXPECT_TRUE(date == 45000.2);
+    EXPECT_TRUE(date >= 45000.99);
+    EXPECT_FALSE(date > 45000.5);
+    EXPECT_EQ(date + 1, 45001.0);
+    TDoubleProperty d(&owner, 1.5, 3092);
+    d += 1;
+    EXPECT_TRUE(d == 2.5);
+    EXPECT_EQ(-d, -2.5);
+    TIntegerProperty i(&owner, INT32_MAX, 3093);
+    i.Add(1);
+    EXPECT_TRUE(i == INT32_MIN);
+}
