@@ -65,11 +65,11 @@ int EntriesFor(int pages, std::uint32_t dpi)
         TTypesetter r;
         r.SetCanvas(&canvas);
         r.SetResolution(dpi);
-        const QByteArray sample = Register(600);
+        const QByteArray sample = Register(3000);
         r.LoadXML(sample.constData(), std::size_t(sample.size()));
         r.BuildTree();
         r.Paginate(true);
-        perPage = 600.0 / std::max<std::uint32_t>(r.GetPageCount(), 1);
+        perPage = 3000.0 / std::max<std::uint32_t>(r.GetPageCount(), 1);
     }
     return int(std::lround(perPage * pages));
 }

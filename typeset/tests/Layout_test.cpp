@@ -2,6 +2,7 @@
 // table columns and spans, headers, footers, forced breaks, seeking to a page range, page
 // files, PDF output and a few reviewed page images.
 
+#include "CommonHelpers.h"
 #include "Document.h"
 #include "Drawvspacedtextu.h"
 #include "Glyphsbuffer.h"
@@ -491,4 +492,74 @@ TEST(PageFiles, NamesFollowTitlePageAndFormat)
     EXPECT_EQ(PageFileName(QString(), QByteArray(), 1, 0), QDir::tempPath() + u"/Document (1).bmp"_s);
     EXPECT_EQ(PageFileName(u"T"_s, "/o", 1, 3), u"/o/T (1).gif"_s);
     EXPECT_EQ(PageFileName(u"T"_s, "/o", 1, 5), u"/o/T (1).tif"_s);
+}
+
+TEST_F(Layout, ImagesTakeTheirFilesProportions)
+{
+    TempDir dir;
+    QImage picture(400, 200, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString file = dir.File(u"pic.png"_s);
+    ASSERT_TRUE(picture.save(file));
+    const QByteArray src = file.toUtf8();
+    TTypesetter r;
+    r.SetOption(1); // the document's own image cache
+    ASSERT_TRUE(Build(r, "<document>" + Page(400, 590) + "<body>"
+                         "<img src=\"" + src + "\" width=\"160px\" proportions=\"htow\"/>"
+                         "<img src=\"" + src + "\" height=\"30px\" proportions=\"wtoh\"/>"
+                         "<div width=\"300px\" height=\"100px\"><img src=\"" + src +
+                         "\" proportions=\"fittoparent\"/></div>"
+                         "<img src=\"" + src + "\" width=\"160px\" proportions=\"htow\"/>"
+                         "<img src=\"" + dir.File(u"PIC.png"_s).toUtf8() + "\" width=\"160px\"/>"
+                         "</body></document>"));
+    r.Document()->ImageCacheMode = 1;
+    r.Document()->GetImageBuffer()->SetMemoryLimit(16 << 20);
+    r.Paginate(true);
+    TPage* page = FirstPage(r);
+    auto img = [&](TRenderableItem* item) { return dynamic_cast<TImg*>(item); };
+    ASSERT_TRUE(img(page->GetItem(0)) && img(page->GetItem(1)) && img(page->GetItem(3)));
+    EXPECT_EQ(page->GetItem(0)->Height.GetValue(), 80);
+    EXPECT_EQ(page->GetItem(1)->Width.GetValue(), 60);
+    TImg* fitted = img(page->GetItem(2)->GetItem(0));
+    ASSERT_TRUE(fitted);
+    EXPECT_EQ(fitted->Width.GetValue(), 200);
+    EXPECT_EQ(fitted->Height.GetValue(), 100);
+    // The same file, mode and size come from the cache; a name differing in case does not.
+    EXPECT_FALSE(img(page->GetItem(3))->OwnsImage);
+    EXPECT_TRUE(img(page->GetItem(4))->OwnsImage);
+    EXPECT_EQ(page->GetItem(4)->Width.GetValue(), 0);
+    ASSERT_TRUE(r.RenderRange(1, 1));
+    EXPECT_EQ(FImage.pixelColor(5, 5), QColor(Qt::red));
+}
+
+TEST_F(Layout, GlyphsAndShapesDrawTheirFigures)
+{
+    TTypesetter r;
+    ASSERT_TRUE(Build(r, "<document>" + Page(400, 590) + "<body>"
+                         "<glyph char=\"A\" height=\"60px\" proportions=\"wtoh\" outline=\"off\" "
+                         "fontcolor=\"#0000ff\"/>"
+                         "<glyph char=\"&#322;\" height=\"60px\" proportions=\"wtoh\"/>"
+                         "<rect x1=\"0\" y1=\"0\" x2=\"100px\" y2=\"40px\" filled=\"on\" "
+                         "fillcolor=\"#00ff00\"/>"
+                         "<line x1=\"0\" y1=\"50px\" x2=\"100px\" y2=\"10px\"/>"
+                         "</body></document>"));
+    r.Paginate(true);
+    TPage* page = FirstPage(r);
+    auto* a = dynamic_cast<TGlyph*>(page->GetItem(0));
+    auto* l = dynamic_cast<TGlyph*>(page->GetItem(1));
+    ASSERT_TRUE(a && l && a->Strokes && l->Strokes);
+    const QRect b = a->Strokes->GetBounds();
+    EXPECT_EQ(a->Width.GetValue(), int(60.0 * b.width() / b.height()));
+    EXPECT_NE(l->Strokes->GetBounds(), b);
+    EXPECT_EQ(page->GetItem(2)->Height.GetValue(), 40);
+    EXPECT_EQ(page->GetItem(3)->Height.GetValue(), 50); // as tall as its lower end
+    ASSERT_TRUE(r.RenderRange(1, 1));
+    // The filled letter's middle and the filled rectangle's inside carry their colours.
+    const int glyphMiddle = TruncToInt(a->Left.GetValue() + a->Width.GetValue() / 2);
+    int blue = 0;
+    for (int y = 0; y < 60; ++y)
+        blue += FImage.pixelColor(glyphMiddle, y) == QColor(Qt::blue);
+    EXPECT_GT(blue, 3);
+    const int rectTop = 120;
+    EXPECT_EQ(FImage.pixelColor(50, rectTop + 20), QColor(Qt::green));
 }
