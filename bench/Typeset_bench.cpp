@@ -75,66 +75,72 @@ int EntriesFor(int pages, std::uint32_t dpi)
 }
 
 
-void Report(benchmark::State& state, std::uint32_t pages, double seconds)
-{
-    state.counters["pages"] = pages;
-    state.counters["ms_per_page"] = pages ? seconds * 1000 / pages : 0;
-}
 
-void PaginateAndDrawToPdf(benchmark::State& state)
+// One timed run: make the canvas (kept alive by the returned holder), lay out, draw.
+template <typename MakeCanvas>
+void TimeRuns(benchmark::State& state, std::uint32_t dpi, bool pageFiles, MakeCanvas makeCanvas)
 {
-    const QByteArray markup = Register(EntriesFor(int(state.range(0)), 150));
+    const QByteArray markup = Register(EntriesFor(int(state.range(0)), dpi));
     QTemporaryDir dir;
     std::uint32_t pages = 0;
     double seconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        QPdfWriter writer(dir.filePath(QStringLiteral("register.pdf")));
-        writer.setResolution(150);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageOrientation(QPageLayout::Landscape);
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        auto pdf = Canvas::OnPdfWriter(writer);
+        auto target = makeCanvas(dir);
         TTypesetter r;
-        r.SetDevice(pdf.get());
-        r.SetCanvas(pdf.get());
-        r.LoadXML(markup.constData(), std::size_t(markup.size()));
-        r.BuildTree();
-        r.Paginate(true);
-        pages = r.GetPageCount();
-        if (!r.Render())
-            state.SkipWithError("render failed");
-        pdf.reset();
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    Report(state, pages, seconds);
-}
-
-void PaginateAndDrawToPngFiles(benchmark::State& state)
-{
-    const QByteArray markup = Register(EntriesFor(int(state.range(0)), 96));
-    QTemporaryDir dir;
-    std::uint32_t pages = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QImage image(1123, 794, QImage::Format_RGB32);
-        Canvas canvas(image);
-        TTypesetter r;
-        r.SetCanvas(&canvas);
-        r.SetResolution(96);
-        r.SetSavePagesToFiles(true);
+        r.SetCanvas(target->Canvas_.get());
+        if (target->IsDevice)
+            r.SetDevice(target->Canvas_.get());
+        r.SetResolution(dpi);
+        r.SetSavePagesToFiles(pageFiles);
         r.SetPageFileFormat(2);
         r.SetPageSaveDir(dir.path().toUtf8());
         r.LoadXML(markup.constData(), std::size_t(markup.size()));
         r.BuildTree();
         r.Paginate(true);
         pages = r.GetPageCount();
-        if (!r.Render() || r.GetSavedPagesFileCount() != int(pages))
+        if (!r.Render() || (pageFiles && r.GetSavedPagesFileCount() != int(pages)))
             state.SkipWithError("render failed");
+        target.reset();
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    Report(state, pages, seconds);
+    state.counters["pages"] = pages;
+    state.counters["ms_per_page"] = pages ? seconds * 1000 / pages : 0;
+}
+
+struct PdfTarget
+{
+    explicit PdfTarget(const QString& path) : Writer(path)
+    {
+        Writer.setResolution(150);
+        Writer.setPageSize(QPageSize(QPageSize::A4));
+        Writer.setPageOrientation(QPageLayout::Landscape);
+        Writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        Canvas_ = Canvas::OnPdfWriter(Writer);
+    }
+    QPdfWriter Writer;
+    std::unique_ptr<Canvas> Canvas_;
+    bool IsDevice = true;
+};
+
+struct ImageTarget
+{
+    ImageTarget() : Canvas_(std::make_unique<Canvas>(Image)) {}
+    QImage Image{1123, 794, QImage::Format_RGB32};
+    std::unique_ptr<Canvas> Canvas_;
+    bool IsDevice = false;
+};
+
+void PaginateAndDrawToPdf(benchmark::State& state)
+{
+    TimeRuns(state, 150, false, [](const QTemporaryDir& dir) {
+        return std::make_unique<PdfTarget>(dir.filePath(QStringLiteral("register.pdf")));
+    });
+}
+
+void PaginateAndDrawToPngFiles(benchmark::State& state)
+{
+    TimeRuns(state, 96, true, [](const QTemporaryDir&) { return std::make_unique<ImageTarget>(); });
 }
 
 } // namespace

@@ -150,26 +150,14 @@ int TDocBlock::GetFittingHeight(int y0, int y1)
 
 bool TDocBlock::Paginate(const TPaginationContext* context)
 {
-    if (BreakState == 2)
+    TPage* page = StartPlacement(*this, true);
+    if (!page)
         return true;
-    if (BreakState == 0) {
-        BreakState = 1;
-        NextChild = 0;
-    }
-    TPage* page = GetPage();
-    if (!page) {
-        FinishPlacement(*this);
-        return true;
-    }
     page->BreakKind = kwSoft;
     const bool breakable = IsBreakable();
-    // Never dropped: one that cannot fit even an empty page is placed there, clipped.
     bool forced = false;
-    if (!breakable && IsTallerThanPage()) {
-        if (!page->TakeForcedPlacement())
-            return false;
-        forced = true;
-    }
+    if (!TallItemMayGo(*this, *page, breakable, forced))
+        return false;
     const bool drawing = IsDrawing(context);
     const bool relative = IsRelative(*this);
     AbsoluteTopScope absoluteTop(*this);

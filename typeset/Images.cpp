@@ -32,13 +32,9 @@ bool PlacePicture(TDocContent& item, const TPaginationContext* context, int& out
         FinishPlacement(item);
         return true;
     }
-    // Never dropped: a picture that cannot fit even an empty page is placed there, clipped.
     bool forced = false;
-    if (item.IsTallerThanPage()) {
-        if (!page->TakeForcedPlacement())
-            return false;
-        forced = true;
-    }
+    if (!TallItemMayGo(item, *page, false, forced))
+        return false;
     const bool drawing = IsDrawing(context);
     AbsoluteTopScope absoluteTop(item);
     PlaceAtFlowCursor(item, *page, 0);

@@ -86,3 +86,27 @@ ForcedScope::~ForcedScope()
     if (FActive)
         FPage.EndUnbounded();
 }
+
+TPage* StartPlacement(TRenderableItem& item, bool resetNextChild)
+{
+    if (item.BreakState == 2)
+        return nullptr;
+    if (item.BreakState == 0) {
+        item.BreakState = 1;
+        if (resetNextChild)
+            item.NextChild = 0;
+    }
+    TPage* page = item.GetPage();
+    if (!page)
+        FinishPlacement(item);
+    return page;
+}
+
+bool TallItemMayGo(TRenderableItem& item, TPage& page, bool breakable, bool& forced)
+{
+    forced = false;
+    if (breakable || !item.IsTallerThanPage())
+        return true;
+    forced = page.TakeForcedPlacement();
+    return forced;
+}

@@ -73,3 +73,11 @@ private:
     bool FActive;
     bool FClip;
 };
+
+// Starts placing an item on the current output page: the page, or none when the item is done
+// (already, or for want of a page), in which case the answer is true.
+TPage* StartPlacement(TRenderableItem& item, bool resetNextChild);
+
+// A non-breakable item taller than the page's content area waits for an empty page and is then
+// placed there, clipped (forced), never dropped. False: answer false now.
+bool TallItemMayGo(TRenderableItem& item, TPage& page, bool breakable, bool& forced);

@@ -251,17 +251,9 @@ int TTableRow::GetFittingHeight(int top, int bottom)
 
 bool TTableRow::Paginate(const TPaginationContext* context)
 {
-    if (BreakState == 2)
+    TPage* page = StartPlacement(*this, true);
+    if (!page)
         return true;
-    if (BreakState == 0) {
-        BreakState = 1;
-        NextChild = 0;
-    }
-    TPage* page = GetPage();
-    if (!page) {
-        FinishPlacement(*this);
-        return true;
-    }
     page->BreakKind = kwSoft;
     page->SetFlowCursor(page->FlowCursor + AlignOffset);
     const int y = page->FlowCursor;

@@ -123,23 +123,13 @@ bool TText::Layout(const TPaginationContext* context, int& outHeight, bool measu
         return true;
     }
 
-    if (BreakState == 2)
+    TPage* page = StartPlacement(*this, false);
+    if (!page)
         return true;
-    if (BreakState == 0)
-        BreakState = 1;
-    TPage* page = GetPage();
-    if (!page) {
-        FinishPlacement(*this);
-        return true;
-    }
     const bool breakable = IsBreakable();
-    // Never dropped: a text that cannot fit even an empty page is placed there, clipped.
     bool forced = false;
-    if (!breakable && IsTallerThanPage()) {
-        if (!page->TakeForcedPlacement())
-            return false;
-        forced = true;
-    }
+    if (!TallItemMayGo(*this, *page, breakable, forced))
+        return false;
     const bool drawing = IsDrawing(context);
     AbsoluteTopScope absoluteTop(*this);
     PlaceAtFlowCursor(*this, *page, 0);
