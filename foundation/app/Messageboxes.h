@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class UiServices;
+
+// The plain message boxes of every program, captioned with the program's title. Results are
+// the system's button codes (kIdYes 6, kIdNo 7, ...).
+int MsgBox(UiServices& ui, const QString& text, unsigned flags);
+void ErrorMsg(UiServices& ui, const QString& text);
+void WarnMsg(UiServices& ui, const QString& text);
+void NotifyMsg(UiServices& ui, const QString& text);
+// True only for Yes; No and closing the box give false.
+bool ConfirmMsg(UiServices& ui, const QString& text);

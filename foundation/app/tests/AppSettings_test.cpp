@@ -1,0 +1,211 @@
+#include "AppSettings.h"
+#include "Dbappcommonsdataprotect.h"
+#include "Exception.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(TMySettings, NewCompanyDefaults)
+{
+    const TMySettings s;
+    EXPECT_EQ(s.View, 0);
+    EXPECT_EQ(s.BookItemSalesAccount, 1u);
+    EXPECT_EQ(s.BookItemPurchaseAccount, 6u);
+    EXPECT_EQ(s.BookItemVatRate, 23.0);
+    EXPECT_EQ(s.ReportFontName, u"Arial"_s);
+    EXPECT_EQ(s.ReportFontSize, 9);
+    EXPECT_EQ(s.ReportMarginBottom, 20u);
+    EXPECT_EQ(s.VatRegisterFontName, u"Times New Roman"_s);
+    EXPECT_EQ(s.VatRegisterFontSize, 7);
+    EXPECT_TRUE(s.DoAutobackup);
+    EXPECT_FALSE(s.CompressAutobackup);
+    EXPECT_EQ(s.FvServerPath, u"localhost"_s);
+    EXPECT_EQ(s.FvServerPort, 4501u);
+    EXPECT_EQ(s.FvApp, 15u);
+    EXPECT_FALSE(s.KsefConfigure);
+    EXPECT_EQ(s.KsefMode, 2);
+    EXPECT_EQ(s.KsefCredentialType, 1);
+    EXPECT_TRUE(s.ShowWelcomeScreen && s.ShowTRHint && s.ShowFVHint && s.ShowBackupHint &&
+                s.ShowOnlineBackupHint && s.ShowAutonumberingHint && s.ShowGUIHint);
+    EXPECT_EQ(s.SeqNoMode, 0u);
+    EXPECT_FALSE(s.IncludeHeader());
+    EXPECT_EQ(s.CashRegisterLayout().FontSize(), 8);
+}
+
+TEST(TMySettings, SaveAndLoadGiveBackEveryValue)
+{
+    TempDir dir;
+    const QString path = dir.File(u"lg.ini"_s);
+    TMySettings a;
+    a.View = 1;
+    a.CompanyFullName = u"Zakład \"Ćma\" & syn <sp. j.>"_s;
+    a.CompanyBirthDate = 30000;
+    a.BookItemSalesVatQualification = 4;
+    a.BookItemPurchaseVatQualification = 64;
+    a.BookItemVatSalesType = 2;
+    a.BookItemVatRate = 8;
+    a.EwBookItemSalesVatQualification = 4;
+    a.EwBookItemPurchaseVatQualification = 64;
+    a.EwBookItemVatSalesType = 2;
+    a.EwBookItemVatRate = 8;
+    a.FvServerPort = 4999;
+    a.KsefStoredAccessTokenValidity = 46000.5;
+    a.KsefStoredMode = 1;
+    a.KsefStoredContextType = 3;
+    a.ShowGUIHint = false;
+    a.SeqNoMode = 2;
+    a.BookLayout().SetMarginLeft(33);
+    a.SeqNoTemplates().First()->SetPrefix(u"FV Ż/#YYYY#/\"x\"/"_s);
+    a.SaveToFile(path);
+    EXPECT_EQ(TMemIniFile(path).ReadString(u"SEQNOS"_s, u"Template0Prefix"_s, {}),
+              u"FV\u00F7Ż/#YYYY#/\u016Fx\u016F/"_s);
+
+    TMySettings b;
+    b.LoadFromFile(path);
+    // Comparing the written forms compares every key, layouts included.
+    EXPECT_EQ(b.AsString(), a.AsString());
+    EXPECT_EQ(b.KsefStoredMode, 1); // the test environment survives a save and a load
+    EXPECT_EQ(b.BookItemPurchaseVatQualification, 64u);
+    EXPECT_EQ(b.BookLayout().MarginLeft(), 33);
+    EXPECT_EQ(b.SeqNoTemplates().First()->Prefix(), u"FV Ż/#YYYY#/\"x\"/"_s);
+}
+
+TEST(TMySettings, SectionsOfANewFileInOrder)
+{
+    TMySettings s;
+    TDBSafeMemIniFile ini;
+    ini.SetText(s.AsString());
+    EXPECT_EQ(ini.ReadSections(),
+              (QStringList{u"GENERAL"_s, u"COMPANY"_s, u"DECLARATIONS"_s, u"JPK_PKPIR"_s,
+                           u"JPK_V7"_s, u"BOOKS"_s, u"EWBOOKS"_s, u"REPORTS"_s, u"SEQNOS"_s,
+                           u"BILLWISE"_s, u"KSEF"_s, u"HINTS"_s, u"INTERNALRECEIPTLAYOUT"_s,
+                           u"BOOKLAYOUT"_s, u"EWBOOKLAYOUT"_s, u"FIXEDASSETSLAYOUT"_s,
+                           u"EQUIPMENTLAYOUT"_s, u"BOOKSUMMARYLAYOUT"_s, u"CASHREGISTERLAYOUT"_s}));
+    EXPECT_EQ(ini.ReadSection(u"GENERAL"_s),
+              (QStringList{u"View"_s, u"DoAutobackup"_s, u"CompressAutobackup"_s,
+                           u"CustomersAutoSave"_s}));
+    s.SetIncludeHeader(true);
+    ini.SetText(s.AsString());
+    EXPECT_EQ(ini.ReadSections().first(), u"HEAD"_s);
+}
+
+TEST(TMySettings, ChecksOnReading)
+{
+    TMySettings s;
+    s.FromString(u"[GENERAL]\r\nView=2\r\n[BOOKS]\r\nBookItemPurchaseAccount=7\r\n"
+                 "BookItemSalesVatQualification=6\r\nBookItemPurchaseVatQualification=5\r\n"
+                 "BookItemSalesAccount=-1\r\n[REPORTS]\r\nVatRegisterFontSize=12\r\n"
+                 "[KSEF]\r\nKsefMode=1\r\nKsefStoredContextType=0\r\nKsefStoredMode=7\r\n"
+                 "KsefStoredAccessTokenValidity=soon\r\nKsefCredentialToken=  abc  \r\n"
+                 "KsefDemoCredentialType=3\r\n[SEQNOS]\r\nMode=3\r\n[BILLWISE]\r\nServerPort=x\r\n"_s);
+    EXPECT_EQ(s.View, 0);
+    EXPECT_EQ(s.BookItemPurchaseAccount, 1u);
+    EXPECT_EQ(s.BookItemSalesVatQualification, 6u);
+    EXPECT_EQ(s.BookItemPurchaseVatQualification, 1u);
+    EXPECT_EQ(s.BookItemSalesAccount, 1u);
+    EXPECT_EQ(s.VatRegisterFontSize, 1);
+    EXPECT_EQ(s.KsefMode, 2);
+    EXPECT_EQ(s.KsefStoredContextType, 1);
+    EXPECT_EQ(s.KsefStoredMode, 2);
+    EXPECT_EQ(s.KsefStoredAccessTokenValidity, 0);
+    EXPECT_EQ(s.KsefCredentialToken, u"abc"_s);
+    EXPECT_EQ(s.KsefDemoCredentialType, 1);
+    EXPECT_EQ(s.SeqNoMode, 0u);
+    EXPECT_EQ(s.FvServerPort, 4501u); // not a number: the value stays
+}
+
+TEST(TMySettings, CompanyNames)
+{
+    TMySettings s;
+    s.CompanyVatid = u"5250001009"_s;
+    EXPECT_FALSE(s.CompanyDataFilled());
+    EXPECT_EQ(s.KsefDefaultContextId(), u"5250001009"_s);
+    s.CompanyLastName = u"Kowalski"_s;
+    EXPECT_TRUE(s.CompanyDataFilled());
+    EXPECT_EQ(s.CompanyDescriptiveName(), u"Kowalski"_s);
+    s.CompanyFirstName = u"Jan"_s;
+    s.CompanyFullName = u"   "_s;
+    EXPECT_EQ(s.CompanyDescriptiveName(), u"Jan Kowalski"_s);
+    s.CompanyFullName = u"Jan Kowalski Usługi"_s;
+    EXPECT_EQ(s.CompanyDescriptiveName(), u"Jan Kowalski Usługi"_s);
+    s.CompanyPartnership = true;
+    s.CompanyFullName.clear();
+    EXPECT_EQ(s.CompanyDescriptiveName(), QString());
+}
+
+TEST(TMySettings, ProcessObject)
+{
+    Settings().View = 1;
+    EXPECT_EQ(Settings().View, 1);
+    RecreateSettings();
+    EXPECT_EQ(Settings().View, 0);
+}
+
+TEST(TPageLayoutParams, ChecksAndClasses)
+{
+    TDBSafeMemIniFile ini;
+    ini.SetText(u"[L]\r\nFontSize=12\r\nMarginTop=51\r\nMarginLeft=-1\r\nMarginBottom=50\r\n"
+                "MarginRight=0\r\n[BIG]\r\nFontSize=21\r\n"_s);
+    TBookLayoutParams book;
+    book.LoadFromIni(ini, u"L"_s);
+    EXPECT_EQ(book.FontSize(), 1);
+    EXPECT_EQ(book.MarginTop(), 0);
+    EXPECT_EQ(book.MarginLeft(), 0);
+    EXPECT_EQ(book.MarginBottom(), 50);
+    EXPECT_EQ(book.MarginRight(), 0);
+    TPageLayoutParams equipment;
+    equipment.LoadFromIni(ini, u"L"_s);
+    EXPECT_EQ(equipment.FontSize(), 12);
+    equipment.LoadFromIni(ini, u"BIG"_s);
+    EXPECT_EQ(equipment.FontSize(), 1);
+    equipment.SetFontName(u"Courier New"_s);
+    equipment.LoadFromIni(ini, u"MISSING"_s);
+    EXPECT_EQ(equipment.FontName(), u"Courier New"_s);
+
+    TEwBookLayoutParams ew;
+    ew.SetFontSize(9);
+    const auto copy = ew.Prolifer();
+    EXPECT_NE(dynamic_cast<TEwBookLayoutParams*>(copy.get()), nullptr);
+    EXPECT_EQ(copy->FontSize(), 9);
+    TCashRegisterLayoutParams cash;
+    cash.SetMarginTop(3);
+    EXPECT_NE(dynamic_cast<TCashRegisterLayoutParams*>(cash.Prolifer().get()), nullptr);
+    cash.Reset();
+    EXPECT_EQ(cash.FontName(), u"Arial"_s);
+    EXPECT_EQ(cash.FontSize(), 8);
+    EXPECT_EQ(cash.MarginTop(), 10);
+
+    TBookLayoutParams target;
+    target.Assign(TPageLayoutParams());
+    EXPECT_EQ(target.MaxFontSize(), 10);
+    EXPECT_EQ(target.FontName(), u"Arial"_s);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TMySettings, KsefTokensAreKeptProtected)
+{
+    TempDir dir;
+    SetDataProtectionKeyFile(dir.File(u"keys/data.key"_s));
+    TMySettings s;
+    s.SetKsefSecret(&TMySettingsValues::KsefStoredAccessToken, u"token-123"_s);
+    EXPECT_FALSE(s.KsefStoredAccessToken.isEmpty());
+    EXPECT_FALSE(s.AsString().contains(u"token-123"_s));
+    TMySettings loaded;
+    loaded.FromString(s.AsString());
+    EXPECT_EQ(loaded.KsefSecret(&TMySettingsValues::KsefStoredAccessToken), u"token-123"_s);
+    EXPECT_EQ(s.KsefSecret(&TMySettingsValues::KsefStoredAccessToken), u"token-123"_s);
+    s.SetKsefSecret(&TMySettingsValues::KsefCredentialToken, {});
+    EXPECT_EQ(s.KsefCredentialToken, QString());
+    EXPECT_THROW(s.KsefSecret(&TMySettingsValues::CompanyVatid), EArgumentException);
+    SetDataProtectionKeyFile({});
+}
+
+} // namespace
