@@ -74,8 +74,6 @@ int EntriesFor(int pages, std::uint32_t dpi)
     return int(std::lround(perPage * pages));
 }
 
-
-
 // One timed run: make the canvas (kept alive by the returned holder), lay out, draw.
 template <typename MakeCanvas>
 void TimeRuns(benchmark::State& state, std::uint32_t dpi, bool pageFiles, MakeCanvas makeCanvas)
@@ -146,7 +144,11 @@ void PaginateAndDrawToPngFiles(benchmark::State& state)
 } // namespace
 
 BENCHMARK(PaginateAndDrawToPdf)->Arg(300)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(PaginateAndDrawToPngFiles)->Arg(300)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaginateAndDrawToPngFiles)
+    ->Arg(300)
+    ->Arg(600)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Drawing needs a GUI application for fonts; the offscreen platform serves without a display.
 int main(int argc, char** argv)

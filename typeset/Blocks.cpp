@@ -8,6 +8,7 @@
 #include "LayoutHelpers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 using shapemath::RectHeight;
@@ -203,11 +204,10 @@ bool TDocBlock::Paginate(const TPaginationContext* context)
         const TDocBlock* parentBlock = GetParentBlock();
         if (!Transparent.IsOn() && DrawsDecoration) {
             const bool noMargins = Margin.Top->GetValue() == 0 && Margin.Left->GetValue() == 0 &&
-                                   Margin.Bottom->GetValue() == 0 &&
-                                   Margin.Right->GetValue() == 0;
+                                   Margin.Bottom->GetValue() == 0 && Margin.Right->GetValue() == 0;
             const bool skipMargin =
-                relative && (noMargins || (parentBlock && SameFillAsParent(
-                                                              *parentBlock, MarginColor.ColorRef())));
+                relative && (noMargins || (parentBlock &&
+                                           SameFillAsParent(*parentBlock, MarginColor.ColorRef())));
             if (!skipMargin) {
                 shapemath::TRect m = GetMarginBox();
                 m.bottom = int(m.top + slice - 1);
@@ -225,14 +225,14 @@ bool TDocBlock::Paginate(const TPaginationContext* context)
         }
         if (DrawsDecoration) {
             const auto& b = background;
-            DrawBorderLine(b.left, b.top, b.right, b.top, TruncToInt(Border.Top->GetValue()),
-                           false, BorderStyles[1]->Code());
+            DrawBorderLine(b.left, b.top, b.right, b.top, TruncToInt(Border.Top->GetValue()), false,
+                           BorderStyles[1]->Code());
             DrawBorderLine(b.left, b.bottom, b.right, b.bottom,
                            TruncToInt(Border.Bottom->GetValue()), true, BorderStyles[3]->Code());
             DrawBorderLine(b.left, b.top, b.left, b.bottom, TruncToInt(Border.Left->GetValue()),
                            false, BorderStyles[0]->Code());
-            DrawBorderLine(b.right, b.top, b.right, b.bottom,
-                           TruncToInt(Border.Right->GetValue()), true, BorderStyles[2]->Code());
+            DrawBorderLine(b.right, b.top, b.right, b.bottom, TruncToInt(Border.Right->GetValue()),
+                           true, BorderStyles[2]->Code());
         }
     }
 
@@ -302,6 +302,28 @@ void TDocBlock::DrawBorderLine(int x1, int y1, int x2, int y2, int thickness, bo
             y1 += step;
             y2 += step;
         }
+    }
+    canvas->SelectPen(previous);
+}
+
+// "border" nested rectangles, each one pixel inside the previous, with the item's pen.
+void TDocBlock::DrawFrame(int left, int top, int right, int bottom)
+{
+    Canvas* canvas = TDocument::GetCanvas();
+    if (!canvas)
+        return;
+    const double border = Border.All->GetValue();
+    PenSpec pen;
+    pen.Width = TruncToInt(PenSize.GetValue());
+    pen.Color = FromColorRef(PenColor.ColorRef());
+    pen.Style = border == 1 ? PenStyleOf(BorderStyle.Code()) : ::PenStyle::Solid;
+    const PenSpec previous = canvas->SelectPen(pen);
+    for (int i = 0; i < TruncToInt(border); ++i) {
+        const std::array<QPoint, 5> points{
+            QPoint(left + i, top + i), QPoint(right + 1 - i, top + i),
+            QPoint(right + 1 - i, bottom + 1 - i), QPoint(left + i, bottom + 1 - i),
+            QPoint(left + i, top + i)};
+        canvas->Polyline(points);
     }
     canvas->SelectPen(previous);
 }

@@ -48,8 +48,7 @@ struct Word
 // Length of the character starting at i: a surrogate pair is never cut in two.
 qsizetype CharLength(const QString& text, qsizetype i)
 {
-    return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate() ? 2
-                                                                                           : 1;
+    return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate() ? 2 : 1;
 }
 
 // Splits a word that is wider than the line into pieces that fit, at least one character each.
@@ -148,9 +147,8 @@ QStringList BreakIntoLines(Canvas& dc, const QString& text, int width)
     return lines;
 }
 
-int DrawVSpacedTextW(Canvas& dc, const QString& text, int, shapemath::TRect& rect,
-                     unsigned format, double lineSpacing, int firstLine, int lastLine,
-                     QStringList* lines)
+int DrawVSpacedTextW(Canvas& dc, const QString& text, int, shapemath::TRect& rect, unsigned format,
+                     double lineSpacing, int firstLine, int lastLine, QStringList* lines)
 {
     QStringList own;
     QStringList& list = lines ? *lines : own;

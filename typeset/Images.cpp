@@ -258,43 +258,42 @@ bool TGlyph::Layout(const TPaginationContext* context, int& outHeight, bool meas
     outHeight = TruncToInt(Height.GetValue());
     if (!Strokes || measureOnly)
         return true;
-    return PlacePicture(*this, context, outHeight,
-                        [this](Canvas& canvas, const shapemath::TRect& rect) {
-                            const QRect b = Strokes->GetBounds();
-                            const double sx = double(shapemath::RectWidth(rect)) / b.width();
-                            const double sy = double(shapemath::RectHeight(rect)) / b.height();
-                            const int rectHeight = shapemath::RectHeight(rect);
-                            auto map = [&](QPoint p) {
-                                return QPoint(TruncToInt(Left.GetValue() + (p.x() - b.left()) * sx),
-                                              TruncToInt(Top.GetValue() + rectHeight -
-                                                         (p.y() - b.top()) * sy));
-                            };
-                            if (!Outline.IsOn()) {
-                                std::vector<QPoint> points;
-                                std::vector<int> counts;
-                                for (int g = 0; g < Strokes->GetNumGlyphs(); ++g) {
-                                    const int start = Strokes->StartOfGlyph(g);
-                                    const int n = Strokes->GlyphNumStrokes(g);
-                                    for (int i = start; i < start + n; ++i)
-                                        points.push_back(map(Strokes->GetFontStroke(i).Pt1));
-                                    counts.push_back(n);
-                                }
-                                const QColor color = FromColorRef(FontColor.ColorRef());
-                                const PenSpec pen = canvas.SelectPen({::PenStyle::Solid, 0, color});
-                                const BrushSpec brush = canvas.SelectBrush(BrushSpec{color});
-                                canvas.PolyPolygon(points, counts);
-                                canvas.SelectBrush(brush);
-                                canvas.SelectPen(pen);
-                                return;
-                            }
-                            const PenSpec pen = canvas.SelectPen(
-                                {PenStyleOf(PenStyle.Code()), TruncToInt(PenSize.GetValue()),
-                                 FromColorRef(PenColor.ColorRef())});
-                            for (int i = 0; i < Strokes->Count(); ++i) {
-                                const TFontStroke s = Strokes->GetFontStroke(i);
-                                canvas.MoveTo(map(s.Pt1));
-                                canvas.LineTo(map(s.Pt2));
-                            }
-                            canvas.SelectPen(pen);
-                        });
+    return PlacePicture(
+        *this, context, outHeight, [this](Canvas& canvas, const shapemath::TRect& rect) {
+            const QRect b = Strokes->GetBounds();
+            const double sx = double(shapemath::RectWidth(rect)) / b.width();
+            const double sy = double(shapemath::RectHeight(rect)) / b.height();
+            const int rectHeight = shapemath::RectHeight(rect);
+            auto map = [&](QPoint p) {
+                return QPoint(TruncToInt(Left.GetValue() + (p.x() - b.left()) * sx),
+                              TruncToInt(Top.GetValue() + rectHeight - (p.y() - b.top()) * sy));
+            };
+            if (!Outline.IsOn()) {
+                std::vector<QPoint> points;
+                std::vector<int> counts;
+                for (int g = 0; g < Strokes->GetNumGlyphs(); ++g) {
+                    const int start = Strokes->StartOfGlyph(g);
+                    const int n = Strokes->GlyphNumStrokes(g);
+                    for (int i = start; i < start + n; ++i)
+                        points.push_back(map(Strokes->GetFontStroke(i).Pt1));
+                    counts.push_back(n);
+                }
+                const QColor color = FromColorRef(FontColor.ColorRef());
+                const PenSpec pen = canvas.SelectPen({::PenStyle::Solid, 0, color});
+                const BrushSpec brush = canvas.SelectBrush(BrushSpec{color});
+                canvas.PolyPolygon(points, counts);
+                canvas.SelectBrush(brush);
+                canvas.SelectPen(pen);
+                return;
+            }
+            const PenSpec pen =
+                canvas.SelectPen({PenStyleOf(PenStyle.Code()), TruncToInt(PenSize.GetValue()),
+                                  FromColorRef(PenColor.ColorRef())});
+            for (int i = 0; i < Strokes->Count(); ++i) {
+                const TFontStroke s = Strokes->GetFontStroke(i);
+                canvas.MoveTo(map(s.Pt1));
+                canvas.LineTo(map(s.Pt2));
+            }
+            canvas.SelectPen(pen);
+        });
 }

@@ -43,6 +43,7 @@ public:
     void LoadBackgroundImage(int width, int height);
     void DrawBorderLine(int x1, int y1, int x2, int y2, int thickness, bool inward,
                         std::uint32_t style);
+    void DrawFrame(int left, int top, int right, int bottom);
 
     shapemath::TRect GetMarginBox() const;
     shapemath::TRect GetPaddingBox() const;

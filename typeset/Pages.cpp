@@ -58,8 +58,8 @@ QString PageFileName(const QString& title, const QByteArray& folder, std::uint32
     QString dir = folder.isEmpty() ? QDir::tempPath() : Cp1250ToUnicode(folder);
     if (!dir.endsWith(u'/'))
         dir += u'/';
-    QString name = (title.isEmpty() ? u"Document"_s : title) + u" ("_s + QString::number(page) +
-                   u")"_s;
+    QString name =
+        (title.isEmpty() ? u"Document"_s : title) + u" ("_s + QString::number(page) + u")"_s;
     for (const QChar c : {u'/', u'\\', u':'})
         name.replace(c, u'_');
     return dir + name + QLatin1String(PageFileKindOf(format).Extension);
@@ -267,7 +267,8 @@ void TPage::SavePageFile()
     OffscreenBitmap bitmap(width, height, 24);
     const GdiRect all{0, 0, width, height};
     // Only image canvases have pixels to copy; a page that cannot be saved fails the run.
-    if (!canvas || !bitmap.IsValid() || !bitmap.GetCanvas()->StretchCopy(all, *canvas, all, false)) {
+    if (!canvas || !bitmap.IsValid() ||
+        !bitmap.GetCanvas()->StretchCopy(all, *canvas, all, false)) {
         document->ReportRunFailure();
         return;
     }

@@ -91,7 +91,8 @@ namespace {
 void DrawFilled(Canvas& canvas, const GdiRect& corners, const TFilledShape& shape,
                 void (Canvas::*figure)(const GdiRect&))
 {
-    const BrushSpec previous = canvas.SelectBrush(BrushSpec{FromColorRef(shape.FillColor.ColorRef())});
+    const BrushSpec previous =
+        canvas.SelectBrush(BrushSpec{FromColorRef(shape.FillColor.ColorRef())});
     (canvas.*figure)(corners);
     canvas.SelectBrush(previous);
 }

@@ -143,8 +143,7 @@ int TTable::Measure()
                 double spread = 0;
                 for (int k = d; k < d + span; ++k) {
                     const int left = d + span - k;
-                    const double add =
-                        std::floor((diff - spread) / left + (left == 1 ? 0 : 0.5));
+                    const double add = std::floor((diff - spread) / left + (left == 1 ? 0 : 0.5));
                     spread += add;
                     TTableRow* row = rows[std::size_t(k)];
                     row->Height.SetValue(row->Height.GetValue() + add);
@@ -246,7 +245,7 @@ int TTableRow::GetKeepTogetherHeight() const
 int TTableRow::GetFittingHeight(int top, int bottom)
 {
     return std::int64_t(bottom) - top + 1 < GetKeepTogetherHeight() ? 0
-                                                                     : TruncToInt(Height.GetValue());
+                                                                    : TruncToInt(Height.GetValue());
 }
 
 bool TTableRow::Paginate(const TPaginationContext* context)

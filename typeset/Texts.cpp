@@ -58,11 +58,11 @@ int TText::Split()
     }
     shapemath::TRect rect = GetBoxRect();
     QStringList list;
-    const int n = DrawVSpacedText(
-        *canvas, Text, -1, rect,
-        kVSpacedCountOnly | TextFormat::kWordBreak | TextFormat::kNoPrefix |
-            TextFormat::kEditControl | AlignmentCode(*this),
-        Interln.GetValue() / 100 - 1, -1, -1, &list);
+    const int n =
+        DrawVSpacedText(*canvas, Text, -1, rect,
+                        kVSpacedCountOnly | TextFormat::kWordBreak | TextFormat::kNoPrefix |
+                            TextFormat::kEditControl | AlignmentCode(*this),
+                        Interln.GetValue() / 100 - 1, -1, -1, &list);
     Lines.assign(list.begin(), list.end());
     return n;
 }
@@ -98,7 +98,8 @@ int TText::GetFittingHeight(int y0, int y1)
 {
     if (y1 < y0)
         return 0;
-    const std::int64_t r = std::max<std::int64_t>(0, std::int64_t(GetOuterHeight()) - ConsumedHeight);
+    const std::int64_t r =
+        std::max<std::int64_t>(0, std::int64_t(GetOuterHeight()) - ConsumedHeight);
     if (std::int64_t(y1) - y0 + 1 >= r)
         return int(r);
     if (!IsBreakable())
@@ -142,9 +143,8 @@ bool TText::Layout(const TPaginationContext* context, int& outHeight, bool measu
         std::int64_t n = LineCount;
         int first = 0;
         if (breakable) {
-            const std::int64_t bottom =
-                std::min<std::int64_t>(std::int64_t(rect.bottom) - ConsumedHeight,
-                                       page->GetFlowBottom());
+            const std::int64_t bottom = std::min<std::int64_t>(
+                std::int64_t(rect.bottom) - ConsumedHeight, page->GetFlowBottom());
             n = std::max<std::int64_t>(0, (m.Gap + bottom - rect.top + 1) / m.Pitch);
             first = LastLine + 1;
             n = std::min<std::int64_t>(n, std::max(0, LineCount - first));
@@ -162,9 +162,9 @@ bool TText::Layout(const TPaginationContext* context, int& outHeight, bool measu
         if (n > 0 && !drawing) {
             placed = int(n * m.Pitch - m.Gap);
         } else if (n > 0 && canvas) {
-            const unsigned format = (AlignmentCode(*this) & (TextFormat::kCenter |
-                                                             TextFormat::kRight)) |
-                                    TextFormat::kNoPrefix | TextFormat::kEditControl;
+            const unsigned format =
+                (AlignmentCode(*this) & (TextFormat::kCenter | TextFormat::kRight)) |
+                TextFormat::kNoPrefix | TextFormat::kEditControl;
             int y = rect.top;
             for (std::int64_t i = first; i < first + n && i < std::int64_t(Lines.size()); ++i) {
                 if (i != first)

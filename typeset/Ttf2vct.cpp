@@ -161,8 +161,8 @@ std::unique_ptr<TStrokeCollection> TTTFToVectorConverter::GetCharacterGlyphs(cha
     return strokes;
 }
 
-QRegion TTTFToVectorConverter::GetCharacterRegion(char32_t charCode, int sizeX, int sizeY,
-                                                  int ofsX, int ofsY)
+QRegion TTTFToVectorConverter::GetCharacterRegion(char32_t charCode, int sizeX, int sizeY, int ofsX,
+                                                  int ofsY)
 {
     return StrokesToRegion(GetCharacterGlyphs(charCode), sizeX, sizeY, ofsX, ofsY);
 }

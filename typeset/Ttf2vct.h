@@ -59,8 +59,8 @@ public:
     // The filled outline scaled to sizeX by sizeY at (ofsX, ofsY), y turned to grow downward;
     // an empty region when there is no outline.
     QRegion GetCharacterRegion(char32_t charCode, int sizeX, int sizeY, int ofsX, int ofsY);
-    static QRegion StrokesToRegion(std::unique_ptr<TStrokeCollection> strokes, int sizeX,
-                                   int sizeY, int ofsX, int ofsY);
+    static QRegion StrokesToRegion(std::unique_ptr<TStrokeCollection> strokes, int sizeX, int sizeY,
+                                   int ofsX, int ofsY);
 
 private:
     FontSpec FFont;

@@ -111,8 +111,8 @@ TEST_F(GoldenPages, TableContinuedOnTheSecondPage)
 {
     std::string rows;
     for (int i = 1; i <= 16; ++i)
-        rows += "<trow><tcell>" + std::to_string(i) + "</tcell><tcell>Item " +
-                std::to_string(i) + (i % 4 == 0 ? " with a longer name that wraps" : "") +
+        rows += "<trow><tcell>" + std::to_string(i) + "</tcell><tcell>Item " + std::to_string(i) +
+                (i % 4 == 0 ? " with a longer name that wraps" : "") +
                 "</tcell><tcell textalign=\"right\">" + std::to_string(i * 123) +
                 ",00</tcell></trow>";
     const std::string markup = std::string("<document>") + kPage + "<body>" + kMark + R"(

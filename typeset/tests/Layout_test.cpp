@@ -35,7 +35,10 @@ constexpr char kFace[] = "Liberation Sans";
 class Layout : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFile)); }
+    static void SetUpTestSuite()
+    {
+        QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFile));
+    }
 
     void SetUp() override
     {
@@ -52,8 +55,10 @@ protected:
     QByteArray Page(int width, int height, const QString& extra = {}) const
     {
         return u"<page width=\"%1px\" height=\"%2px\" padding=\"0\" fontface=\"%3\" "
-               "fontsize=\"20px\"%4/>"_s.arg(width).arg(height).arg(QString::fromLatin1(kFace),
-                                                                     extra).toUtf8();
+               "fontsize=\"20px\"%4/>"_s.arg(width)
+                   .arg(height)
+                   .arg(QString::fromLatin1(kFace), extra)
+                   .toUtf8();
     }
 
     bool Build(TTypesetter& r, const QByteArray& markup)
@@ -92,7 +97,11 @@ TPage* FirstPage(TTypesetter& r)
 
 TEST_F(Layout, TextHeightsFollowLineSpacing)
 {
-    struct Case { int Interln; int LinesCount; };
+    struct Case
+    {
+        int Interln;
+        int LinesCount;
+    };
     for (const Case c : {Case{100, 1}, Case{150, 3}, Case{130, 2}, Case{90, 3}, Case{200, 4}}) {
         SCOPED_TRACE(c.Interln);
         TTypesetter r;
@@ -127,15 +136,18 @@ TEST_F(Layout, TwoLinesFitExactlyIntoTheirHeight)
 {
     const int gap = int(FLine * 30 / 100.0);
     TTypesetter r;
-    EXPECT_EQ(Count(r, "<document>" + Page(400, 2 * FLine + gap) +
-                           "<body><text interln=\"130\">" + Lines(2).toUtf8() +
-                           "</text></body></document>"),
+    EXPECT_EQ(Count(r, "<document>" + Page(400, 2 * FLine + gap) + "<body><text interln=\"130\">" +
+                           Lines(2).toUtf8() + "</text></body></document>"),
               1u);
 }
 
 TEST_F(Layout, ForcedBreaksHeadersAndFooters)
 {
-    struct Case { const char* Body; std::uint32_t Pages; };
+    struct Case
+    {
+        const char* Body;
+        std::uint32_t Pages;
+    };
     const Case cases[] = {
         {"<p>a</p><pagebreak/><p>b</p>", 2},
         {"<p>a</p><pagebreak/><pagebreak/><p>b</p>", 3},
@@ -146,8 +158,9 @@ TEST_F(Layout, ForcedBreaksHeadersAndFooters)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Body);
         TTypesetter r;
-        EXPECT_EQ(Count(r, "<document>" + Page(400, 300) + "<body>" + c.Body + "</body></document>"),
-                  c.Pages);
+        EXPECT_EQ(
+            Count(r, "<document>" + Page(400, 300) + "<body>" + c.Body + "</body></document>"),
+            c.Pages);
     }
 }
 
@@ -171,7 +184,11 @@ TEST_F(Layout, HeaderAndFooterNarrowTheFlow)
 
 TEST_F(Layout, ColumnEdgesSpreadTheContentWidth)
 {
-    struct Case { const char* Widths[3]; int Right[3]; };
+    struct Case
+    {
+        const char* Widths[3];
+        int Right[3];
+    };
     const Case cases[] = {
         {{"25", "25", "50"}, {249, 499, 999}},
         {{"1", "1", "2"}, {249, 499, 999}},
@@ -184,8 +201,9 @@ TEST_F(Layout, ColumnEdgesSpreadTheContentWidth)
         QByteArray cols;
         for (const char* w : c.Widths)
             cols += QByteArray("<col width=\"") + w + "\"/>";
-        ASSERT_TRUE(Build(r, "<document>" + Page(1000, 500) + "<body><table><columns>" + cols +
-                                 "</columns><trow><tcell>a</tcell></trow></table></body></document>"));
+        ASSERT_TRUE(
+            Build(r, "<document>" + Page(1000, 500) + "<body><table><columns>" + cols +
+                         "</columns><trow><tcell>a</tcell></trow></table></body></document>"));
         r.Paginate(false);
         auto* table = dynamic_cast<TTable*>(FirstPage(r)->GetItem(0));
         ASSERT_TRUE(table);
@@ -241,7 +259,11 @@ TEST_F(Layout, TablesBreakBetweenRowsWithoutEnd)
 
 TEST_F(Layout, ItemsThatCanNeverFitAreClippedNotLost)
 {
-    struct Case { const char* Body; std::uint32_t Pages; };
+    struct Case
+    {
+        const char* Body;
+        std::uint32_t Pages;
+    };
     const Case cases[] = {
         // one line taller than the page
         {"<p>a</p><text fontsize=\"400px\">X</text><p>b</p>", 3},
@@ -257,8 +279,9 @@ TEST_F(Layout, ItemsThatCanNeverFitAreClippedNotLost)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Body);
         TTypesetter r;
-        EXPECT_EQ(Count(r, "<document>" + Page(300, 200) + "<body>" + c.Body + "</body></document>"),
-                  c.Pages);
+        EXPECT_EQ(
+            Count(r, "<document>" + Page(300, 200) + "<body>" + c.Body + "</body></document>"),
+            c.Pages);
     }
 }
 
@@ -282,14 +305,17 @@ TEST_F(Layout, DrawingPassWithoutProcedureDrawsEveryPageIntoFiles)
         ASSERT_EQ(r.GetSavedPagesFileCount(), int(pages));
         const QString last = QString::fromUtf8(r.GetSavedPagesFile(int(pages) - 1));
         EXPECT_TRUE(last.endsWith(u"Rep_ort (%1)"_s.arg(pages) +
-                                  QString::fromLatin1(format == 2 ? ".png" : format == 3 ? ".gif"
-                                                      : format == 4 ? ".jpg" : format == 5 ? ".tif"
-                                                                                          : ".bmp")))
+                                  QString::fromLatin1(format == 2   ? ".png"
+                                                      : format == 3 ? ".gif"
+                                                      : format == 4 ? ".jpg"
+                                                      : format == 5 ? ".tif"
+                                                                    : ".bmp")))
             << last.toStdString();
         QProcess pil;
         pil.start(u"/usr/bin/python3"_s,
-                  {u"-c"_s, u"import sys; from PIL import Image; im = Image.open(sys.argv[1]); "
-                            "im.load(); print(im.size[0], im.size[1])"_s,
+                  {u"-c"_s,
+                   u"import sys; from PIL import Image; im = Image.open(sys.argv[1]); "
+                   "im.load(); print(im.size[0], im.size[1])"_s,
                    last});
         ASSERT_TRUE(pil.waitForFinished(30000));
         EXPECT_EQ(pil.readAllStandardOutput().trimmed(), QByteArray("420 200"));
@@ -304,9 +330,8 @@ TEST_F(Layout, RangeDrawnAfterSeekingMatchesTheFullRun)
         body += "<trow><tcell>" + QByteArray::number(i) + "</tcell><tcell>" +
                 Lines(1 + i % 3).toUtf8() + "</tcell></trow>";
     body += "</table>";
-    const QByteArray markup = "<document>" + Page(420, 300) +
-                              "<body><p>Intro</p>" + body + "<text>" + Lines(9).toUtf8() +
-                              "</text></body></document>";
+    const QByteArray markup = "<document>" + Page(420, 300) + "<body><p>Intro</p>" + body +
+                              "<text>" + Lines(9).toUtf8() + "</text></body></document>";
     TTypesetter r;
     const std::uint32_t pages = Count(r, markup);
     ASSERT_GE(pages, 4u);
@@ -343,7 +368,8 @@ TEST_F(Layout, PageBreakProcedureIsAskedAndCanStop)
     QByteArray body;
     for (int i = 0; i < 4; ++i)
         body += "<p>a</p><pagebreak/>";
-    const QByteArray markup = "<document>" + Page(300, 300) + "<body>" + body + "<p>z</p></body></document>";
+    const QByteArray markup =
+        "<document>" + Page(300, 300) + "<body>" + body + "<p>z</p></body></document>";
     TTypesetter r;
     EXPECT_EQ(Count(r, markup), 5u);
     r.SetPageBreakNotify(&CountBreaks);
@@ -364,7 +390,8 @@ TEST_F(Layout, PdfCanvasGetsOnePdfPagePerOutputPage)
     const QString pdfPath = dir.File(u"out.pdf"_s);
     QByteArray body;
     for (int i = 0; i < 3; ++i)
-        body += "<p>Zażółć gęślą jaźń &amp; &lt;" + QByteArray::number(i + 1) + "&gt;</p><pagebreak/>";
+        body +=
+            "<p>Zażółć gęślą jaźń &amp; &lt;" + QByteArray::number(i + 1) + "&gt;</p><pagebreak/>";
     const QByteArray markup = "<document><page width=\"21cm\" height=\"29.7cm\" fontface=\"" +
                               QByteArray(kFace) + "\"/><body>" + body + "</body></document>";
     std::uint32_t pages = 0;
@@ -398,10 +425,13 @@ TEST_F(Layout, TextFieldsShowPageNumbersAndCount)
                             "<pageend><textfield filltype=\"pagenum\" fillpattern=\"Page #\"/>"
                             "</pageend></page>";
     TTypesetter r;
-    ASSERT_EQ(Count(r, "<document>" + page + "<body><p>a</p><pagebreak/><p>b</p><pagebreak/>"
-                       "<textfield filltype=\"pagecount\" fillpattern=\"of #\"/></body></document>"),
-              3u);
-    auto* count = dynamic_cast<TTextField*>(FirstPage(r)->GetItem(FirstPage(r)->GetItemCount() - 1));
+    ASSERT_EQ(
+        Count(r, "<document>" + page +
+                     "<body><p>a</p><pagebreak/><p>b</p><pagebreak/>"
+                     "<textfield filltype=\"pagecount\" fillpattern=\"of #\"/></body></document>"),
+        3u);
+    auto* count =
+        dynamic_cast<TTextField*>(FirstPage(r)->GetItem(FirstPage(r)->GetItemCount() - 1));
     ASSERT_TRUE(count);
     EXPECT_EQ(count->GetFilledText(), u"of 3"_s);
     auto* number = dynamic_cast<TTextField*>(FirstPage(r)->GetPageEnd()->GetItem(0));
@@ -412,7 +442,11 @@ TEST_F(Layout, TextFieldsShowPageNumbersAndCount)
 
 TEST_F(Layout, WordWrapping)
 {
-    struct Case { QString Text; QStringList Lines; };
+    struct Case
+    {
+        QString Text;
+        QStringList Lines;
+    };
     const Case cases[] = {
         {u""_s, {}},
         {u"ab\r\ncd"_s, {u"ab"_s, u"cd"_s}},
@@ -432,13 +466,13 @@ TEST_F(Layout, WordWrapping)
     // A character wider than the line stands alone, after the (empty) line it did not fit.
     EXPECT_EQ(BreakIntoLines(FCanvas, u"W"_s, 1), (QStringList{QString(), u"W"_s}));
     shapemath::TRect rect{0, 10, 399, 10};
-    EXPECT_EQ(DrawVSpacedText(FCanvas, u"a\r\nb\r\nc"_s, -1, rect, TextFormat::kCalcRect, 0.5,
-                              0, -1, nullptr),
+    EXPECT_EQ(DrawVSpacedText(FCanvas, u"a\r\nb\r\nc"_s, -1, rect, TextFormat::kCalcRect, 0.5, 0,
+                              -1, nullptr),
               3 * FLine + 2 * (FLine / 2));
     EXPECT_EQ(rect.bottom, 10 + 3 * FLine + 2 * (FLine / 2));
-    EXPECT_EQ(DrawVSpacedText(FCanvas, QString(), -1, rect, TextFormat::kCalcRect, 0, 0, -1,
-                              nullptr),
-              FLine);
+    EXPECT_EQ(
+        DrawVSpacedText(FCanvas, QString(), -1, rect, TextFormat::kCalcRect, 0, 0, -1, nullptr),
+        FLine);
 }
 
 TEST_F(Layout, StrokeCollectionsAndTheGlyphCache)
@@ -489,7 +523,8 @@ TEST(PageFiles, NamesFollowTitlePageAndFormat)
 {
     EXPECT_EQ(PageFileName(u"a/b:c"_s, "/out", 3, 2), u"/out/a_b_c (3).png"_s);
     EXPECT_EQ(PageFileName(u"x\\y"_s, "/out/", 12, 4), u"/out/x_y (12).jpg"_s);
-    EXPECT_EQ(PageFileName(QString(), QByteArray(), 1, 0), QDir::tempPath() + u"/Document (1).bmp"_s);
+    EXPECT_EQ(PageFileName(QString(), QByteArray(), 1, 0),
+              QDir::tempPath() + u"/Document (1).bmp"_s);
     EXPECT_EQ(PageFileName(u"T"_s, "/o", 1, 3), u"/o/T (1).gif"_s);
     EXPECT_EQ(PageFileName(u"T"_s, "/o", 1, 5), u"/o/T (1).tif"_s);
 }
@@ -504,14 +539,24 @@ TEST_F(Layout, ImagesTakeTheirFilesProportions)
     const QByteArray src = file.toUtf8();
     TTypesetter r;
     r.SetOption(1); // the document's own image cache
-    ASSERT_TRUE(Build(r, "<document>" + Page(400, 590) + "<body>"
-                         "<img src=\"" + src + "\" width=\"160px\" proportions=\"htow\"/>"
-                         "<img src=\"" + src + "\" height=\"30px\" proportions=\"wtoh\"/>"
-                         "<div width=\"300px\" height=\"100px\"><img src=\"" + src +
-                         "\" proportions=\"fittoparent\"/></div>"
-                         "<img src=\"" + src + "\" width=\"160px\" proportions=\"htow\"/>"
-                         "<img src=\"" + dir.File(u"PIC.png"_s).toUtf8() + "\" width=\"160px\"/>"
-                         "</body></document>"));
+    ASSERT_TRUE(Build(r, "<document>" + Page(400, 590) +
+                             "<body>"
+                             "<img src=\"" +
+                             src +
+                             "\" width=\"160px\" proportions=\"htow\"/>"
+                             "<img src=\"" +
+                             src +
+                             "\" height=\"30px\" proportions=\"wtoh\"/>"
+                             "<div width=\"300px\" height=\"100px\"><img src=\"" +
+                             src +
+                             "\" proportions=\"fittoparent\"/></div>"
+                             "<img src=\"" +
+                             src +
+                             "\" width=\"160px\" proportions=\"htow\"/>"
+                             "<img src=\"" +
+                             dir.File(u"PIC.png"_s).toUtf8() +
+                             "\" width=\"160px\"/>"
+                             "</body></document>"));
     r.Document()->ImageCacheMode = 1;
     r.Document()->GetImageBuffer()->SetMemoryLimit(16 << 20);
     r.Paginate(true);
@@ -535,14 +580,16 @@ TEST_F(Layout, ImagesTakeTheirFilesProportions)
 TEST_F(Layout, GlyphsAndShapesDrawTheirFigures)
 {
     TTypesetter r;
-    ASSERT_TRUE(Build(r, "<document>" + Page(400, 590) + "<body>"
-                         "<glyph char=\"A\" height=\"60px\" proportions=\"wtoh\" outline=\"off\" "
-                         "fontcolor=\"#0000ff\"/>"
-                         "<glyph char=\"&#322;\" height=\"60px\" proportions=\"wtoh\"/>"
-                         "<rect x1=\"0\" y1=\"0\" x2=\"100px\" y2=\"40px\" filled=\"on\" "
-                         "fillcolor=\"#00ff00\"/>"
-                         "<line x1=\"0\" y1=\"50px\" x2=\"100px\" y2=\"10px\"/>"
-                         "</body></document>"));
+    ASSERT_TRUE(
+        Build(r, "<document>" + Page(400, 590) +
+                     "<body>"
+                     "<glyph char=\"A\" height=\"60px\" proportions=\"wtoh\" outline=\"off\" "
+                     "fontcolor=\"#0000ff\"/>"
+                     "<glyph char=\"&#322;\" height=\"60px\" proportions=\"wtoh\"/>"
+                     "<rect x1=\"0\" y1=\"0\" x2=\"100px\" y2=\"40px\" filled=\"on\" "
+                     "fillcolor=\"#00ff00\"/>"
+                     "<line x1=\"0\" y1=\"50px\" x2=\"100px\" y2=\"10px\"/>"
+                     "</body></document>"));
     r.Paginate(true);
     TPage* page = FirstPage(r);
     auto* a = dynamic_cast<TGlyph*>(page->GetItem(0));
@@ -562,4 +609,34 @@ TEST_F(Layout, GlyphsAndShapesDrawTheirFigures)
     EXPECT_GT(blue, 3);
     const int rectTop = 120;
     EXPECT_EQ(FImage.pixelColor(50, rectTop + 20), QColor(Qt::green));
+}
+
+TEST_F(Layout, HeadersAndFootersOnBreaksOnly)
+{
+    TempDir dir;
+    const QByteArray markup =
+        "<document><page width=\"100px\" height=\"100px\" padding=\"0\">"
+        "<pagebegin onbreakonly=\"on\" height=\"10px\" bcgcolor=\"#ff0000\"/>"
+        "<pageend onbreakonly=\"on\" breaktype=\"hard\" height=\"10px\" bcgcolor=\"#0000ff\"/>"
+        "</page><body><div height=\"70px\"/><div height=\"70px\"/><pagebreak/>"
+        "<div height=\"20px\"/></body></document>";
+    TTypesetter r;
+    ASSERT_EQ(Count(r, markup), 3u);
+    r.SetSavePagesToFiles(true);
+    r.SetPageSaveDir(dir.Path().toUtf8());
+    ASSERT_TRUE(r.Render());
+    ASSERT_EQ(r.GetSavedPagesFileCount(), 3);
+    struct Expected
+    {
+        QColor Top;
+        QColor Bottom;
+    };
+    // Page 1 has no header; only page 2 ends in a forced break; the last page has no footer.
+    const Expected expected[] = {{Qt::white, Qt::white}, {Qt::red, Qt::blue}, {Qt::red, Qt::white}};
+    for (int p = 0; p < 3; ++p) {
+        SCOPED_TRACE(p + 1);
+        const QImage page(QString::fromUtf8(r.GetSavedPagesFile(p)));
+        EXPECT_EQ(page.pixelColor(50, 5), expected[p].Top);
+        EXPECT_EQ(page.pixelColor(50, 95), expected[p].Bottom);
+    }
 }
