@@ -640,3 +640,31 @@ TEST_F(Layout, HeadersAndFootersOnBreaksOnly)
         EXPECT_EQ(page.pixelColor(50, 95), expected[p].Bottom);
     }
 }
+
+TEST_F(Layout, DevicePageSizeAndPrintableOffsets)
+{
+    // A "printer" whose printable area starts 10 by 12 pixels inside a 200 x 150 sheet.
+    QImage sheet(200, 150, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    DeviceCaps caps;
+    caps.PhysicalWidth = 200;
+    caps.PhysicalHeight = 150;
+    caps.PhysicalOffsetX = 10;
+    caps.PhysicalOffsetY = 12;
+    Canvas printer(sheet, CanvasKind::Printer, caps);
+    const QByteArray markup =
+        "<document><page autodimensions=\"on\" adjustpadding=\"on\" padding=\"0\"/><body>"
+        "<rect position=\"absolute\" left=\"20px\" top=\"20px\" x2=\"10px\" y2=\"10px\" "
+        "filled=\"on\" fillcolor=\"#ff0000\" pencolor=\"#ff0000\"/></body></document>";
+    TTypesetter r;
+    r.SetDevice(&printer);
+    r.SetCanvas(&printer);
+    ASSERT_TRUE(r.LoadXML(markup.constData(), std::size_t(markup.size())) && r.BuildTree());
+    r.Paginate(true);
+    EXPECT_EQ(FirstPage(r)->Width.GetValue(), 200);
+    EXPECT_EQ(FirstPage(r)->Height.GetValue(), 150);
+    ASSERT_TRUE(r.Render());
+    EXPECT_EQ(sheet.pixelColor(15, 13), QColor(Qt::red));   // 20 - 10, 20 - 12 and on
+    EXPECT_EQ(sheet.pixelColor(21, 21), QColor(Qt::white)); // not where it would stand unshifted
+    EXPECT_EQ(printer.WorldShift(), QPoint(0, 0));
+}
