@@ -4,6 +4,7 @@
 // Colours are written in lower case: the markup reads only lower-case hexadecimal digits.
 
 #include "Document.h"
+#include "TestFont.h"
 #include "Typesetter.h"
 
 #include <QFile>
@@ -18,8 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr char kFontFile[] = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 
 // Pixels whose channels differ by more than kLevel; at most kShare of them may.
 constexpr int kLevel = 48;
@@ -74,8 +73,7 @@ class GoldenPages : public testing::Test
 protected:
     void SetUp() override
     {
-        QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFile));
-        if (QFontDatabase::applicationFontFamilies(0).isEmpty())
+        if (!RegisterTestFont())
             GTEST_SKIP() << "no font to draw with";
     }
 };

@@ -13,6 +13,7 @@
 
 #include "Exception.h"
 #include "TempDir.h"
+#include "TestFont.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,20 +30,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr char kFontFile[] = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
-constexpr char kFace[] = "Liberation Sans";
-
 class Layout : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFile));
-    }
-
     void SetUp() override
     {
-        if (QFontDatabase::applicationFontFamilies(0).isEmpty())
+        if (!RegisterTestFont())
             GTEST_SKIP() << "no font to measure with";
         FImage.fill(Qt::white);
         FCanvas.SelectFont({QString::fromLatin1(kFace), 20});
@@ -141,29 +134,6 @@ TEST_F(Layout, TwoLinesFitExactlyIntoTheirHeight)
               1u);
 }
 
-TEST_F(Layout, ForcedBreaksHeadersAndFooters)
-{
-    struct Case
-    {
-        const char* Body;
-        std::uint32_t Pages;
-    };
-    const Case cases[] = {
-        {"<p>a</p><pagebreak/><p>b</p>", 2},
-        {"<p>a</p><pagebreak/><pagebreak/><p>b</p>", 3},
-        {"<p>a</p><pagebreak/>", 2},
-        {"<pagebreak/><p>a</p>", 2},
-        {"<p>a</p>", 1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Body);
-        TTypesetter r;
-        EXPECT_EQ(
-            Count(r, "<document>" + Page(400, 300) + "<body>" + c.Body + "</body></document>"),
-            c.Pages);
-    }
-}
-
 TEST_F(Layout, HeaderAndFooterNarrowTheFlow)
 {
     // Rows of 50 pixels on a 500-pixel page: 10 per page, 8 with a 50-pixel header and footer.
@@ -257,7 +227,7 @@ TEST_F(Layout, TablesBreakBetweenRowsWithoutEnd)
               3u);
 }
 
-TEST_F(Layout, ItemsThatCanNeverFitAreClippedNotLost)
+TEST_F(Layout, PageCountsFollowBreaksAndNeverRunAway)
 {
     struct Case
     {
@@ -265,6 +235,13 @@ TEST_F(Layout, ItemsThatCanNeverFitAreClippedNotLost)
         std::uint32_t Pages;
     };
     const Case cases[] = {
+        // forced breaks: one that comes first or last still makes its page
+        {"<p>a</p><pagebreak/><p>b</p>", 2},
+        {"<p>a</p><pagebreak/><pagebreak/><p>b</p>", 3},
+        {"<p>a</p><pagebreak/>", 2},
+        {"<pagebreak/><p>a</p>", 2},
+        {"<p>a</p>", 1},
+        // items that can never fit are placed alone, clipped, not lost
         // one line taller than the page
         {"<p>a</p><text fontsize=\"400px\">X</text><p>b</p>", 3},
         // a block that cannot be broken, taller than the page
