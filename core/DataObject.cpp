@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +36,30 @@ QString JoinIds(const QList<unsigned>& ids)
     for (const unsigned id : ids)
         parts.append(Num(id));
     return parts.join(u';');
+}
+
+TPropertyList::~TPropertyList()
+{
+    if (FData != FInline)
+        delete[] FData;
+}
+
+TObjectProperty* TPropertyList::at(std::size_t index) const
+{
+    if (index >= FSize)
+        throw std::out_of_range("TPropertyList::at");
+    return FData[index];
+}
+
+void TPropertyList::Grow()
+{
+    const std::uint32_t capacity = FCapacity * 2;
+    auto* data = new TObjectProperty*[capacity];
+    std::copy(FData, FData + FSize, data);
+    if (FData != FInline)
+        delete[] FData;
+    FData = data;
+    FCapacity = capacity;
 }
 
 TBasicDataObject::TBasicDataObject(std::uint16_t objectType, TBasicDataObject* owner,

@@ -58,6 +58,41 @@ struct TObjectComparison
     std::vector<TObjectComparisonItem> Items;
 };
 
+// The property pointers of one object, in registration order. Most stored objects are small: up
+// to kInline pointers live in the object itself, so making one costs no allocation for them.
+class TPropertyList
+{
+public:
+    static constexpr std::uint32_t kInline = 6;
+
+    TPropertyList() = default;
+    ~TPropertyList();
+    TPropertyList(const TPropertyList&) = delete;
+    TPropertyList& operator=(const TPropertyList&) = delete;
+
+    std::size_t size() const { return FSize; }
+    bool empty() const { return FSize == 0; }
+    TObjectProperty* operator[](std::size_t index) const { return FData[index]; }
+    // std::out_of_range outside 0..size-1, like the vector it stands for.
+    TObjectProperty* at(std::size_t index) const;
+    TObjectProperty* const* begin() const { return FData; }
+    TObjectProperty* const* end() const { return FData + FSize; }
+    void push_back(TObjectProperty* property)
+    {
+        if (FSize == FCapacity)
+            Grow();
+        FData[FSize++] = property;
+    }
+
+private:
+    void Grow();
+
+    TObjectProperty** FData = FInline;
+    std::uint32_t FSize = 0;
+    std::uint32_t FCapacity = kInline;
+    TObjectProperty* FInline[kInline];
+};
+
 // The base of every persistent object: an object type, typed properties (members of the derived
 // class, registered in construction order) and a tree of sub-objects that the object owns.
 //
@@ -227,7 +262,7 @@ protected:
     // Shared by the reply readers of insert and update.
     void ReadReplyLines(const QByteArrayList& lines);
 
-    std::vector<TObjectProperty*> FProperties;
+    TPropertyList FProperties;
     // Only a generic object owns its properties.
     std::vector<std::unique_ptr<TObjectProperty>> FOwnedProperties;
     std::vector<std::unique_ptr<TBasicDataObject>> FChildren;
