@@ -352,7 +352,8 @@ void TWordProperty::SetAsString(const QString& text)
 TStringProperty::TStringProperty(TBasicDataObject* owner, const QString& text, unsigned id,
                                  int typeCode, const QByteArray& sign, const QByteArray& wmSign,
                                  int maxBytes)
-    : TObjectProperty(owner, id, typeCode, sign, wmSign), FMaxBytes(maxBytes), FBytes(text.toUtf8())
+    : TObjectProperty(owner, id, typeCode, sign, wmSign), FMaxBytes(maxBytes),
+      FBytes(text.isNull() ? QByteArray() : text.toUtf8())
 {
 }
 
