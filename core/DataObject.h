@@ -137,14 +137,14 @@ public:
     void SetLinkColumn(std::uint16_t value) { FLinkColumn = value; }
     std::int32_t ItemNumber() const { return FItemNumber; }
     void SetItemNumber(std::int32_t value) { FItemNumber = value; }
-    TSmartColsRange& UpdateColumns() { return FUpdateColumns; }
-    const TSmartColsRange& UpdateColumns() const { return FUpdateColumns; }
-    TSmartColsRange& SkipUpdateColumns() { return FSkipUpdateColumns; }
-    const TSmartColsRange& SkipUpdateColumns() const { return FSkipUpdateColumns; }
-    TRetrieveColsRange& RetrieveColumns() { return FRetrieveColumns; }
-    const TRetrieveColsRange& RetrieveColumns() const { return FRetrieveColumns; }
-    TSmartColsRange& SkipRetrieveColumns() { return FSkipRetrieveColumns; }
-    const TSmartColsRange& SkipRetrieveColumns() const { return FSkipRetrieveColumns; }
+    TSmartColsRange& UpdateColumns() { return Ranges().Update; }
+    const TSmartColsRange& UpdateColumns() const { return Ranges().Update; }
+    TSmartColsRange& SkipUpdateColumns() { return Ranges().SkipUpdate; }
+    const TSmartColsRange& SkipUpdateColumns() const { return Ranges().SkipUpdate; }
+    TRetrieveColsRange& RetrieveColumns() { return Ranges().Retrieve; }
+    const TRetrieveColsRange& RetrieveColumns() const { return Ranges().Retrieve; }
+    TSmartColsRange& SkipRetrieveColumns() { return Ranges().SkipRetrieve; }
+    const TSmartColsRange& SkipRetrieveColumns() const { return Ranges().SkipRetrieve; }
 
     // Null for anything but an object list.
     virtual TBasicObjectList* AsList() { return nullptr; }
@@ -268,14 +268,24 @@ protected:
     std::vector<std::unique_ptr<TBasicDataObject>> FChildren;
 
 private:
+    // Only objects that take part in requests ever set column ranges: a stored object carries a
+    // pointer instead of four ranges.
+    struct TColumnRanges
+    {
+        TSmartColsRange Update;
+        TSmartColsRange SkipUpdate;
+        TRetrieveColsRange Retrieve;
+        TSmartColsRange SkipRetrieve;
+    };
+    TColumnRanges& Ranges();
+    // Without ranges of its own an object reads as having the empty ones; nothing is made.
+    const TColumnRanges& Ranges() const;
+
     TBasicDataObject* FOwner = nullptr;
     std::uint32_t FId = 0;
     std::uint16_t FObjectType = 0;
     bool FReadOnly = false;
-    TSmartColsRange FUpdateColumns;
-    TSmartColsRange FSkipUpdateColumns;
-    TRetrieveColsRange FRetrieveColumns;
-    TSmartColsRange FSkipRetrieveColumns;
+    std::unique_ptr<TColumnRanges> FColumnRanges;
     bool FInserted = false;
     bool FDeleted = false;
     bool FPending = true;
