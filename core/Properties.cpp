@@ -411,8 +411,9 @@ char16_t TStringProperty::GetChar(int index) const
 
 TVarcharProperty::TVarcharProperty(TBasicDataObject* owner, const QString& text, unsigned id,
                                    const QByteArray& sign, const QByteArray& wmSign)
-    : TStringProperty(owner, text.contains(u'\r') ? QString(text).replace(u"\r\n"_s, u" "_s) : text,
-                      id, kTypeCode, sign, wmSign, 255)
+    : TStringProperty(owner,
+                      text.contains(u'\r') ? QString(text).replace(u"\r\n"_s, u" "_s) : text, id,
+                      kTypeCode, sign, wmSign, 255)
 {
 }
 

@@ -180,3 +180,21 @@ TEST(DataObject, PropertiesKeepTheirOrderPastTheInlineCapacity)
     EXPECT_THROW(object.GetProperty(count), std::out_of_range);
     EXPECT_THROW(object.GetProperty(-1), std::out_of_range);
 }
+
+TEST(DataObject, AssignCopiesColumnRangesBothToAndFromAnObjectWithout)
+{
+    UseTestFactory();
+    TTestItem withRanges, plain, target;
+    withRanges.UpdateColumns().Include(501);
+    withRanges.RetrieveColumns().Exclude(0);
+    ASSERT_TRUE(target.Assign(withRanges));
+    EXPECT_TRUE(target.UpdateColumns().Contains(501));
+    EXPECT_FALSE(target.RetrieveColumns().Contains(0));
+    ASSERT_TRUE(target.Assign(plain));
+    EXPECT_FALSE(target.UpdateColumns().Contains(501));
+    EXPECT_TRUE(target.UpdateColumns().IsEmpty());
+    EXPECT_FALSE(target.RetrieveColumns().HasSet());
+    const TTestItem& untouched = plain;
+    EXPECT_TRUE(untouched.SkipRetrieveColumns().IsEmpty());
+    EXPECT_FALSE(untouched.RetrieveColumns().HasSet());
+}
