@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +39,30 @@ QString JoinIds(const QList<unsigned>& ids)
     return parts.join(u';');
 }
 
+TPropertyList::~TPropertyList()
+{
+    if (FData != FInline)
+        delete[] FData;
+}
+
+TObjectProperty* TPropertyList::at(std::size_t index) const
+{
+    if (index >= FSize)
+        throw std::out_of_range("TPropertyList::at");
+    return FData[index];
+}
+
+void TPropertyList::Grow()
+{
+    const std::uint32_t capacity = FCapacity * 2;
+    auto* data = new TObjectProperty*[capacity];
+    std::copy(FData, FData + FSize, data);
+    if (FData != FInline)
+        delete[] FData;
+    FData = data;
+    FCapacity = capacity;
+}
+
 TBasicDataObject::TBasicDataObject(std::uint16_t objectType, TBasicDataObject* owner,
                                    int linkColumn, bool referential)
     : FOwner(owner), FObjectType(objectType), FReferential(referential)
@@ -47,6 +72,19 @@ TBasicDataObject::TBasicDataObject(std::uint16_t objectType, TBasicDataObject* o
 }
 
 TBasicDataObject::~TBasicDataObject() = default;
+
+TBasicDataObject::TColumnRanges& TBasicDataObject::Ranges()
+{
+    if (!FColumnRanges)
+        FColumnRanges = std::make_unique<TColumnRanges>();
+    return *FColumnRanges;
+}
+
+const TBasicDataObject::TColumnRanges& TBasicDataObject::Ranges() const
+{
+    static const TColumnRanges none;
+    return FColumnRanges ? *FColumnRanges : none;
+}
 
 TDBAppProject* TBasicDataObject::GetProject()
 {
@@ -144,7 +182,7 @@ std::unique_ptr<TBasicDataObject> TBasicDataObject::RemoveChild(const TBasicData
 
 void TBasicDataObject::SetUpdateColumns(const TSmartColsRange& range)
 {
-    FUpdateColumns.Assign(range);
+    Ranges().Update.Assign(range);
     for (auto& c : FChildren)
         if (!c->FReferential)
             c->SetUpdateColumns(range);
@@ -152,7 +190,7 @@ void TBasicDataObject::SetUpdateColumns(const TSmartColsRange& range)
 
 TSmartColsRange TBasicDataObject::GetUpdateColumns() const
 {
-    TSmartColsRange result(FUpdateColumns);
+    TSmartColsRange result(Ranges().Update);
     for (const auto& c : FChildren)
         if (!c->AsList())
             result.Union(c->GetUpdateColumns());
@@ -161,21 +199,21 @@ TSmartColsRange TBasicDataObject::GetUpdateColumns() const
 
 void TBasicDataObject::SetSkipUpdateColumns(const TSmartColsRange& range)
 {
-    FSkipUpdateColumns.Assign(range);
+    Ranges().SkipUpdate.Assign(range);
     for (auto& c : FChildren)
         c->SetSkipUpdateColumns(range);
 }
 
 void TBasicDataObject::SetRetrieveColumns(const TSmartColsRange& range)
 {
-    FRetrieveColumns.Assign(range);
+    Ranges().Retrieve.Assign(range);
     for (auto& c : FChildren)
         c->SetRetrieveColumns(range);
 }
 
 void TBasicDataObject::SetSkipRetrieveColumns(const TSmartColsRange& range)
 {
-    FSkipRetrieveColumns.Assign(range);
+    Ranges().SkipRetrieve.Assign(range);
     for (auto& c : FChildren)
         c->SetSkipRetrieveColumns(range);
 }
@@ -192,9 +230,9 @@ bool TBasicDataObject::CopyValues(const TBasicDataObject& source, bool restricte
         const unsigned id = FProperties[i]->PropertyId();
         if (!withLinkColumns && IsLinkColumn(id) && !IsReferentialLinkColumn(id))
             continue;
-        if (restricted && ((!source.FUpdateColumns.Contains(id) &&
-                            !source.FUpdateColumns.Contains(0)) ||
-                           source.FSkipUpdateColumns.Contains(id)))
+        if (restricted && ((!source.Ranges().Update.Contains(id) &&
+                            !source.Ranges().Update.Contains(0)) ||
+                           source.Ranges().SkipUpdate.Contains(id)))
             continue;
         FProperties[i]->Assign(*source.FProperties[i]);
     }
@@ -212,10 +250,12 @@ bool TBasicDataObject::Assign(const TBasicDataObject& source, bool restricted)
     FInserted = source.FInserted;
     FDeleted = source.FDeleted;
     FPending = source.FPending;
-    FUpdateColumns.Assign(source.FUpdateColumns);
-    FSkipUpdateColumns.Assign(source.FSkipUpdateColumns);
-    FRetrieveColumns.Assign(source.FRetrieveColumns);
-    FSkipRetrieveColumns.Assign(source.FSkipRetrieveColumns);
+    if (FColumnRanges || source.FColumnRanges) {
+        Ranges().Update.Assign(source.Ranges().Update);
+        Ranges().SkipUpdate.Assign(source.Ranges().SkipUpdate);
+        Ranges().Retrieve.Assign(source.Ranges().Retrieve);
+        Ranges().SkipRetrieve.Assign(source.Ranges().SkipRetrieve);
+    }
     FReadOnly = source.FReadOnly;
     FReferential = source.FReferential;
     FItemNumber = source.FItemNumber;
@@ -232,10 +272,12 @@ bool TBasicDataObject::AssignAsNew(const TBasicDataObject& source, bool restrict
     FId = 0;
     FInserted = false;
     FDeleted = false;
-    FUpdateColumns.Clear();
-    FSkipUpdateColumns.Clear();
-    FSkipRetrieveColumns.Clear();
-    FRetrieveColumns.Reset();
+    if (FColumnRanges) {
+        Ranges().Update.Clear();
+        Ranges().SkipUpdate.Clear();
+        Ranges().SkipRetrieve.Clear();
+        Ranges().Retrieve.Reset();
+    }
     FReadOnly = false;
     FReferential = source.FReferential;
     if (SameShape(*this, source))
@@ -357,35 +399,35 @@ void CollectColumns(const TBasicDataObject& o, const TSmartColsRange& selecting,
 void TBasicDataObject::CollectRetrieveColumns(QList<unsigned>& ids,
                                               QList<unsigned>& visitedTypes) const
 {
-    CollectColumns(*this, FRetrieveColumns, FSkipRetrieveColumns, ids, visitedTypes,
+    CollectColumns(*this, Ranges().Retrieve, Ranges().SkipRetrieve, ids, visitedTypes,
                    [&](const TBasicDataObject& c) { c.CollectRetrieveColumns(ids, visitedTypes); });
 }
 
 void TBasicDataObject::CollectUpdateColumns(QList<unsigned>& ids,
                                             QList<unsigned>& visitedTypes) const
 {
-    CollectColumns(*this, FUpdateColumns, FSkipUpdateColumns, ids, visitedTypes,
+    CollectColumns(*this, Ranges().Update, Ranges().SkipUpdate, ids, visitedTypes,
                    [&](const TBasicDataObject& c) { c.CollectUpdateColumns(ids, visitedTypes); });
 }
 
 bool TBasicDataObject::WantsUpdateColumnList() const
 {
-    return (!FUpdateColumns.IsEmpty() && !FUpdateColumns.Contains(0)) ||
-           !FSkipUpdateColumns.IsEmpty();
+    return (!Ranges().Update.IsEmpty() && !Ranges().Update.Contains(0)) ||
+           !Ranges().SkipUpdate.IsEmpty();
 }
 
 bool TBasicDataObject::WantsRetrieveColumnList() const
 {
-    return (!FRetrieveColumns.IsEmpty() && !FRetrieveColumns.Contains(0)) ||
-           !FSkipRetrieveColumns.IsEmpty();
+    return (!Ranges().Retrieve.IsEmpty() && !Ranges().Retrieve.Contains(0)) ||
+           !Ranges().SkipRetrieve.IsEmpty();
 }
 
 QString TBasicDataObject::DuplicationColumns() const
 {
     QList<unsigned> ids;
-    const bool all = FUpdateColumns.Contains(0);
+    const bool all = Ranges().Update.Contains(0);
     for (const auto* p : FProperties)
-        if (all || FUpdateColumns.Contains(p->PropertyId()))
+        if (all || Ranges().Update.Contains(p->PropertyId()))
             ids.append(p->PropertyId());
     return JoinIds(ids);
 }
