@@ -604,10 +604,11 @@ void TBasicDataObject::AddValueParameters(TRequest& request, bool updateOnly) co
     TDBFields fields;
     GetDBFields(fields);
     // As everywhere else, an update range that is empty or holds column 0 means every column.
-    const bool all = FUpdateColumns.IsEmpty() || FUpdateColumns.Contains(0);
+    const TSmartColsRange& update = UpdateColumns();
+    const TSmartColsRange& skip = SkipUpdateColumns();
+    const bool all = update.IsEmpty() || update.Contains(0);
     for (const TDBField& field : fields)
-        if (!updateOnly || ((all || FUpdateColumns.Contains(field.Column)) &&
-                            !FSkipUpdateColumns.Contains(field.Column)))
+        if (!updateOnly || ((all || update.Contains(field.Column)) && !skip.Contains(field.Column)))
             request.Add(QByteArray::number(field.Column), field.Value);
 }
 
