@@ -21,6 +21,8 @@
 namespace {
 
 constexpr int kClasses = 5;
+// Above the core's system object types (2..11), which the factory would make instead.
+constexpr int kFirstClass = 101;
 constexpr int kPerClass = 200000;
 constexpr unsigned kOwner = 1;
 constexpr unsigned kGroup = 2;
@@ -41,8 +43,9 @@ class Factory : public TDataObjectFactory
 public:
     std::unique_ptr<TBasicDataObject> CreateObject(int type, bool) override
     {
-        return type >= 1 && type <= kClasses ? std::make_unique<TRow>(std::uint16_t(type))
-                                             : nullptr;
+        return type >= kFirstClass && type < kFirstClass + kClasses
+                   ? std::make_unique<TRow>(std::uint16_t(type))
+                   : nullptr;
     }
     bool CompareVersions(const QByteArray&, const QByteArray&) override { return true; }
     bool IsKnownVersion(const QByteArray& sign) override { return sign == "BN100VAR26"; }
@@ -57,7 +60,7 @@ public:
         RegisterDataObjectFactory(&factory);
         SetDataVersionSign("BN100VAR26");
         SetArchiveVersionSign("BN100VAR26_BCK");
-        for (int type = 1; type <= kClasses; ++type) {
+        for (int type = kFirstClass; type < kFirstClass + kClasses; ++type) {
             auto& c = RegisterClass(type, {}, QStringLiteral("Data\\c.dat"), false, 0);
             c.AddMultiIndex(kOwner);
             c.AddMultiIndex(kGroup);
@@ -70,7 +73,7 @@ public:
 
 void Fill(Store& store)
 {
-    for (int type = 1; type <= kClasses; ++type) {
+    for (int type = kFirstClass; type < kFirstClass + kClasses; ++type) {
         TRow r{std::uint16_t(type)};
         for (int i = 0; i < kPerClass; ++i) {
             r.Owner.SetValue(std::uint32_t(i / 8 + 1));
@@ -142,7 +145,7 @@ void BM_Load(benchmark::State& state)
     for (auto _ : state) {
         auto store = std::make_unique<Store>();
         store->LoadFromFile(d.path);
-        benchmark::DoNotOptimize(store->GetObjectCount(1));
+        benchmark::DoNotOptimize(store->GetObjectCount(kFirstClass));
         state.PauseTiming(); // freeing is not part of the wait
         store.reset();
         state.ResumeTiming();
@@ -158,7 +161,7 @@ void BM_CreateObjects(benchmark::State& state)
     objects.reserve(kClasses * kPerClass);
     for (auto _ : state) {
         for (int i = 0; i < kClasses * kPerClass; ++i)
-            objects.push_back(CreateDataObject(i % kClasses + 1, true));
+            objects.push_back(CreateDataObject(kFirstClass + i % kClasses, true));
         state.PauseTiming();
         objects.clear();
         state.ResumeTiming();
@@ -185,7 +188,7 @@ void BM_RetrieveById(benchmark::State& state)
 {
     Shared& d = Data();
     std::mt19937 random(7);
-    TRow row(3);
+    TRow row(kFirstClass + 2);
     for (auto _ : state) {
         row.SetId(random() % kPerClass + 1);
         d.store->RetrieveObject(row);
@@ -200,7 +203,7 @@ void BM_SelectByIndex(benchmark::State& state)
     for (auto _ : state) {
         TQueryRequest query;
         query.Params = {QByteArray::number(random() % (kPerClass / 8) + 1)};
-        d.store->SelectIdsByIndex(query, 2, 1, kOwner);
+        d.store->SelectIdsByIndex(query, kFirstClass + 1, 1, kOwner);
         benchmark::DoNotOptimize(query.Values.size());
     }
 }

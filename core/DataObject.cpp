@@ -1,6 +1,7 @@
 #include "DataObject.h"
 
 #include "DatabaseClient.h"
+#include "Inprocessobjects.h"
 #include "IntegerText.h"
 #include "ObjectFactory.h"
 #include "ObjectList.h"
@@ -11,6 +12,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +39,30 @@ QString JoinIds(const QList<unsigned>& ids)
     return parts.join(u';');
 }
 
+TPropertyList::~TPropertyList()
+{
+    if (FData != FInline)
+        delete[] FData;
+}
+
+TObjectProperty* TPropertyList::at(std::size_t index) const
+{
+    if (index >= FSize)
+        throw std::out_of_range("TPropertyList::at");
+    return FData[index];
+}
+
+void TPropertyList::Grow()
+{
+    const std::uint32_t capacity = FCapacity * 2;
+    auto* data = new TObjectProperty*[capacity];
+    std::copy(FData, FData + FSize, data);
+    if (FData != FInline)
+        delete[] FData;
+    FData = data;
+    FCapacity = capacity;
+}
+
 TBasicDataObject::TBasicDataObject(std::uint16_t objectType, TBasicDataObject* owner,
                                    int linkColumn, bool referential)
     : FOwner(owner), FObjectType(objectType), FReferential(referential)
@@ -46,6 +72,19 @@ TBasicDataObject::TBasicDataObject(std::uint16_t objectType, TBasicDataObject* o
 }
 
 TBasicDataObject::~TBasicDataObject() = default;
+
+TBasicDataObject::TColumnRanges& TBasicDataObject::Ranges()
+{
+    if (!FColumnRanges)
+        FColumnRanges = std::make_unique<TColumnRanges>();
+    return *FColumnRanges;
+}
+
+const TBasicDataObject::TColumnRanges& TBasicDataObject::Ranges() const
+{
+    static const TColumnRanges none;
+    return FColumnRanges ? *FColumnRanges : none;
+}
 
 TDBAppProject* TBasicDataObject::GetProject()
 {
@@ -73,7 +112,8 @@ void TBasicDataObject::SetDBFields(const TDBFields& fields)
 
 bool TBasicDataObject::IsBatchMode() const
 {
-    return GetDatabaseClient().IsBatchEnabled();
+    // The main program's client never collects requests.
+    return !InstalledInProcessHandler() && GetDatabaseClient().IsBatchEnabled();
 }
 
 void TBasicDataObject::WriteToStream(TStream& stream) const
@@ -142,7 +182,7 @@ std::unique_ptr<TBasicDataObject> TBasicDataObject::RemoveChild(const TBasicData
 
 void TBasicDataObject::SetUpdateColumns(const TSmartColsRange& range)
 {
-    FUpdateColumns.Assign(range);
+    Ranges().Update.Assign(range);
     for (auto& c : FChildren)
         if (!c->FReferential)
             c->SetUpdateColumns(range);
@@ -150,7 +190,7 @@ void TBasicDataObject::SetUpdateColumns(const TSmartColsRange& range)
 
 TSmartColsRange TBasicDataObject::GetUpdateColumns() const
 {
-    TSmartColsRange result(FUpdateColumns);
+    TSmartColsRange result(Ranges().Update);
     for (const auto& c : FChildren)
         if (!c->AsList())
             result.Union(c->GetUpdateColumns());
@@ -159,21 +199,21 @@ TSmartColsRange TBasicDataObject::GetUpdateColumns() const
 
 void TBasicDataObject::SetSkipUpdateColumns(const TSmartColsRange& range)
 {
-    FSkipUpdateColumns.Assign(range);
+    Ranges().SkipUpdate.Assign(range);
     for (auto& c : FChildren)
         c->SetSkipUpdateColumns(range);
 }
 
 void TBasicDataObject::SetRetrieveColumns(const TSmartColsRange& range)
 {
-    FRetrieveColumns.Assign(range);
+    Ranges().Retrieve.Assign(range);
     for (auto& c : FChildren)
         c->SetRetrieveColumns(range);
 }
 
 void TBasicDataObject::SetSkipRetrieveColumns(const TSmartColsRange& range)
 {
-    FSkipRetrieveColumns.Assign(range);
+    Ranges().SkipRetrieve.Assign(range);
     for (auto& c : FChildren)
         c->SetSkipRetrieveColumns(range);
 }
@@ -190,9 +230,9 @@ bool TBasicDataObject::CopyValues(const TBasicDataObject& source, bool restricte
         const unsigned id = FProperties[i]->PropertyId();
         if (!withLinkColumns && IsLinkColumn(id) && !IsReferentialLinkColumn(id))
             continue;
-        if (restricted && ((!source.FUpdateColumns.Contains(id) &&
-                            !source.FUpdateColumns.Contains(0)) ||
-                           source.FSkipUpdateColumns.Contains(id)))
+        if (restricted && ((!source.Ranges().Update.Contains(id) &&
+                            !source.Ranges().Update.Contains(0)) ||
+                           source.Ranges().SkipUpdate.Contains(id)))
             continue;
         FProperties[i]->Assign(*source.FProperties[i]);
     }
@@ -210,10 +250,12 @@ bool TBasicDataObject::Assign(const TBasicDataObject& source, bool restricted)
     FInserted = source.FInserted;
     FDeleted = source.FDeleted;
     FPending = source.FPending;
-    FUpdateColumns.Assign(source.FUpdateColumns);
-    FSkipUpdateColumns.Assign(source.FSkipUpdateColumns);
-    FRetrieveColumns.Assign(source.FRetrieveColumns);
-    FSkipRetrieveColumns.Assign(source.FSkipRetrieveColumns);
+    if (FColumnRanges || source.FColumnRanges) {
+        Ranges().Update.Assign(source.Ranges().Update);
+        Ranges().SkipUpdate.Assign(source.Ranges().SkipUpdate);
+        Ranges().Retrieve.Assign(source.Ranges().Retrieve);
+        Ranges().SkipRetrieve.Assign(source.Ranges().SkipRetrieve);
+    }
     FReadOnly = source.FReadOnly;
     FReferential = source.FReferential;
     FItemNumber = source.FItemNumber;
@@ -230,10 +272,12 @@ bool TBasicDataObject::AssignAsNew(const TBasicDataObject& source, bool restrict
     FId = 0;
     FInserted = false;
     FDeleted = false;
-    FUpdateColumns.Clear();
-    FSkipUpdateColumns.Clear();
-    FSkipRetrieveColumns.Clear();
-    FRetrieveColumns.Reset();
+    if (FColumnRanges) {
+        Ranges().Update.Clear();
+        Ranges().SkipUpdate.Clear();
+        Ranges().SkipRetrieve.Clear();
+        Ranges().Retrieve.Reset();
+    }
     FReadOnly = false;
     FReferential = source.FReferential;
     if (SameShape(*this, source))
@@ -355,35 +399,35 @@ void CollectColumns(const TBasicDataObject& o, const TSmartColsRange& selecting,
 void TBasicDataObject::CollectRetrieveColumns(QList<unsigned>& ids,
                                               QList<unsigned>& visitedTypes) const
 {
-    CollectColumns(*this, FRetrieveColumns, FSkipRetrieveColumns, ids, visitedTypes,
+    CollectColumns(*this, Ranges().Retrieve, Ranges().SkipRetrieve, ids, visitedTypes,
                    [&](const TBasicDataObject& c) { c.CollectRetrieveColumns(ids, visitedTypes); });
 }
 
 void TBasicDataObject::CollectUpdateColumns(QList<unsigned>& ids,
                                             QList<unsigned>& visitedTypes) const
 {
-    CollectColumns(*this, FUpdateColumns, FSkipUpdateColumns, ids, visitedTypes,
+    CollectColumns(*this, Ranges().Update, Ranges().SkipUpdate, ids, visitedTypes,
                    [&](const TBasicDataObject& c) { c.CollectUpdateColumns(ids, visitedTypes); });
 }
 
 bool TBasicDataObject::WantsUpdateColumnList() const
 {
-    return (!FUpdateColumns.IsEmpty() && !FUpdateColumns.Contains(0)) ||
-           !FSkipUpdateColumns.IsEmpty();
+    return (!Ranges().Update.IsEmpty() && !Ranges().Update.Contains(0)) ||
+           !Ranges().SkipUpdate.IsEmpty();
 }
 
 bool TBasicDataObject::WantsRetrieveColumnList() const
 {
-    return (!FRetrieveColumns.IsEmpty() && !FRetrieveColumns.Contains(0)) ||
-           !FSkipRetrieveColumns.IsEmpty();
+    return (!Ranges().Retrieve.IsEmpty() && !Ranges().Retrieve.Contains(0)) ||
+           !Ranges().SkipRetrieve.IsEmpty();
 }
 
 QString TBasicDataObject::DuplicationColumns() const
 {
     QList<unsigned> ids;
-    const bool all = FUpdateColumns.Contains(0);
+    const bool all = Ranges().Update.Contains(0);
     for (const auto* p : FProperties)
-        if (all || FUpdateColumns.Contains(p->PropertyId()))
+        if (all || Ranges().Update.Contains(p->PropertyId()))
             ids.append(p->PropertyId());
     return JoinIds(ids);
 }
@@ -538,7 +582,11 @@ void TBasicDataObject::PrepareInsertRequest(const TDuplicateCheckOptions* duplic
         request.Add("savetodictionary", QString());
         request.Add("dictsaveparam", Num(dictSave->Param));
     }
-    request.Add("objectxml", QString::fromLatin1(XMLText().toBase64()));
+    // The main program's handler takes the values themselves instead of the document.
+    if (InstalledInProcessHandler())
+        AddValueParameters(request, false);
+    else
+        request.Add("objectxml", QString::fromLatin1(XMLText().toBase64()));
 }
 
 void TBasicDataObject::PrepareUpdateRequest(bool dismiss, const TDuplicateCheckOptions* duplicates)
@@ -547,9 +595,37 @@ void TBasicDataObject::PrepareUpdateRequest(bool dismiss, const TDuplicateCheckO
     AddDuplicateOptions(request, duplicates);
     if (dismiss)
         request.Add("dismiss", QString());
+    if (InstalledInProcessHandler())
+        AddValueParameters(request, true);
+}
+
+void TBasicDataObject::AddValueParameters(TRequest& request, bool updateOnly) const
+{
+    TDBFields fields;
+    GetDBFields(fields);
+    // As everywhere else, an update range that is empty or holds column 0 means every column.
+    const TSmartColsRange& update = UpdateColumns();
+    const TSmartColsRange& skip = SkipUpdateColumns();
+    const bool all = update.IsEmpty() || update.Contains(0);
+    for (const TDBField& field : fields)
+        if (!updateOnly || ((all || update.Contains(field.Column)) && !skip.Contains(field.Column)))
+            request.Add(QByteArray::number(field.Column), field.Value);
 }
 
 void TBasicDataObject::Retrieve(std::uint32_t mode)
+{
+    if (InProcessDataHandler* handler = InstalledInProcessHandler()) {
+        RetrieveInProcess(mode, *handler);
+        return;
+    }
+    TMemoryStream reply;
+    SendRetrieveRequest(mode, reply);
+    // An unreadable reply is reported: a half-read object must not be written back later.
+    if (!ReadFromXMLText(reply.Bytes(), false))
+        RaiseInvalidResponse(u"retrieve reply"_s);
+}
+
+void TBasicDataObject::SendRetrieveRequest(std::uint32_t mode, TStream& reply)
 {
     TDatabaseClient& client = GetDatabaseClient();
     TRequest& request = client.Request();
@@ -563,11 +639,7 @@ void TBasicDataObject::Retrieve(std::uint32_t mode)
         CollectRetrieveColumns(ids, visited);
         request.Add("columns", JoinIds(ids));
     }
-    TMemoryStream reply;
     client.Execute(reply);
-    // An unreadable reply is reported: a half-read object must not be written back later.
-    if (!ReadFromXMLText(reply.Bytes(), false))
-        RaiseInvalidResponse(u"retrieve reply"_s);
 }
 
 void TBasicDataObject::ReadReplyLines(const QByteArrayList& lines)
@@ -578,6 +650,14 @@ void TBasicDataObject::ReadReplyLines(const QByteArrayList& lines)
 
 std::uint32_t TBasicDataObject::Insert(const TDuplicateCheckOptions* duplicates,
                                        const TDictSaveOptions* dictSave)
+{
+    if (InProcessDataHandler* handler = InstalledInProcessHandler())
+        return InsertInProcess(duplicates, dictSave, *handler);
+    return InsertByRequest(duplicates, dictSave);
+}
+
+std::uint32_t TBasicDataObject::InsertByRequest(const TDuplicateCheckOptions* duplicates,
+                                                const TDictSaveOptions* dictSave)
 {
     TDatabaseClient& client = GetDatabaseClient();
     client.Request().Clear();
@@ -601,6 +681,14 @@ void TBasicDataObject::Update(bool dismiss, const TDuplicateCheckOptions* duplic
 {
     if (FReferential)
         return;
+    if (InProcessDataHandler* handler = InstalledInProcessHandler())
+        UpdateInProcess(dismiss, duplicates, *handler);
+    else
+        UpdateByRequest(dismiss, duplicates);
+}
+
+void TBasicDataObject::UpdateByRequest(bool dismiss, const TDuplicateCheckOptions* duplicates)
+{
     TDatabaseClient& client = GetDatabaseClient();
     TRequest& request = client.Request();
     request.Clear();
@@ -608,11 +696,14 @@ void TBasicDataObject::Update(bool dismiss, const TDuplicateCheckOptions* duplic
     request.Add("objecttype", Num(FObjectType));
     request.Add("id", Num(FId));
     PrepareUpdateRequest(dismiss, duplicates);
-    request.Add("objectxml", QString::fromLatin1(XMLText().toBase64()));
-    if (WantsUpdateColumnList()) {
-        QList<unsigned> ids, visited;
-        CollectUpdateColumns(ids, visited);
-        request.Add("columns", JoinIds(ids));
+    // The main program's handler has the values from PrepareUpdateRequest already.
+    if (!InstalledInProcessHandler()) {
+        request.Add("objectxml", QString::fromLatin1(XMLText().toBase64()));
+        if (WantsUpdateColumnList()) {
+            QList<unsigned> ids, visited;
+            CollectUpdateColumns(ids, visited);
+            request.Add("columns", JoinIds(ids));
+        }
     }
     QByteArrayList lines;
     client.ExecuteLines(lines);
@@ -629,6 +720,10 @@ void TBasicDataObject::Discard()
     request.Add("objecttype", Num(FObjectType));
     request.Add("id", Num(FId));
     client.ExecuteText();
+    // In the main program every object of the tree is released on its own, owner first.
+    if (InstalledInProcessHandler())
+        for (int i = 0; i < GetChildCount(); ++i)
+            GetChild(i)->Discard();
 }
 
 void TBasicDataObject::Delete()
@@ -636,7 +731,7 @@ void TBasicDataObject::Delete()
     if (FReferential)
         return;
     TDatabaseClient& client = GetDatabaseClient();
-    const bool batch = client.IsBatchEnabled();
+    const bool batch = IsBatchMode();
     const bool root = FOwner == nullptr;
     if (batch && root)
         client.BeginBatch();

@@ -14,6 +14,7 @@
 class TStream;
 class TBasicDataObject;
 class TBasicObjectList;
+class InProcessDataHandler;
 class TDBAppProject;
 class TObjectProperty;
 class TRequest;
@@ -56,6 +57,41 @@ struct TObjectComparison
     std::uint32_t FirstId = 0;
     std::uint32_t SecondId = 0;
     std::vector<TObjectComparisonItem> Items;
+};
+
+// The property pointers of one object, in registration order. Most stored objects are small: up
+// to kInline pointers live in the object itself, so making one costs no allocation for them.
+class TPropertyList
+{
+public:
+    static constexpr std::uint32_t kInline = 6;
+
+    TPropertyList() = default;
+    ~TPropertyList();
+    TPropertyList(const TPropertyList&) = delete;
+    TPropertyList& operator=(const TPropertyList&) = delete;
+
+    std::size_t size() const { return FSize; }
+    bool empty() const { return FSize == 0; }
+    TObjectProperty* operator[](std::size_t index) const { return FData[index]; }
+    // std::out_of_range outside 0..size-1, like the vector it stands for.
+    TObjectProperty* at(std::size_t index) const;
+    TObjectProperty* const* begin() const { return FData; }
+    TObjectProperty* const* end() const { return FData + FSize; }
+    void push_back(TObjectProperty* property)
+    {
+        if (FSize == FCapacity)
+            Grow();
+        FData[FSize++] = property;
+    }
+
+private:
+    void Grow();
+
+    TObjectProperty** FData = FInline;
+    std::uint32_t FSize = 0;
+    std::uint32_t FCapacity = kInline;
+    TObjectProperty* FInline[kInline];
 };
 
 // The base of every persistent object: an object type, typed properties (members of the derived
@@ -102,14 +138,14 @@ public:
     void SetLinkColumn(std::uint16_t value) { FLinkColumn = value; }
     std::int32_t ItemNumber() const { return FItemNumber; }
     void SetItemNumber(std::int32_t value) { FItemNumber = value; }
-    TSmartColsRange& UpdateColumns() { return FUpdateColumns; }
-    const TSmartColsRange& UpdateColumns() const { return FUpdateColumns; }
-    TSmartColsRange& SkipUpdateColumns() { return FSkipUpdateColumns; }
-    const TSmartColsRange& SkipUpdateColumns() const { return FSkipUpdateColumns; }
-    TRetrieveColsRange& RetrieveColumns() { return FRetrieveColumns; }
-    const TRetrieveColsRange& RetrieveColumns() const { return FRetrieveColumns; }
-    TSmartColsRange& SkipRetrieveColumns() { return FSkipRetrieveColumns; }
-    const TSmartColsRange& SkipRetrieveColumns() const { return FSkipRetrieveColumns; }
+    TSmartColsRange& UpdateColumns() { return Ranges().Update; }
+    const TSmartColsRange& UpdateColumns() const { return Ranges().Update; }
+    TSmartColsRange& SkipUpdateColumns() { return Ranges().SkipUpdate; }
+    const TSmartColsRange& SkipUpdateColumns() const { return Ranges().SkipUpdate; }
+    TRetrieveColsRange& RetrieveColumns() { return Ranges().Retrieve; }
+    const TRetrieveColsRange& RetrieveColumns() const { return Ranges().Retrieve; }
+    TSmartColsRange& SkipRetrieveColumns() { return Ranges().SkipRetrieve; }
+    const TSmartColsRange& SkipRetrieveColumns() const { return Ranges().SkipRetrieve; }
 
     // Null for anything but an object list.
     virtual TBasicObjectList* AsList() { return nullptr; }
@@ -226,21 +262,48 @@ protected:
     void ReadRecordAttributes(const XMLElement& record, bool generic);
     // Shared by the reply readers of insert and update.
     void ReadReplyLines(const QByteArrayList& lines);
+    // The request forms of the operations, shared by both data paths.
+    void SendRetrieveRequest(std::uint32_t mode, TStream& reply);
+    std::uint32_t InsertByRequest(const TDuplicateCheckOptions* duplicates,
+                                  const TDictSaveOptions* dictSave);
+    void UpdateByRequest(bool dismiss, const TDuplicateCheckOptions* duplicates);
+    // One parameter per property value: the property id in decimal, its text form. With
+    // updateOnly just the columns that an update stores.
+    void AddValueParameters(TRequest& request, bool updateOnly) const;
+    // The in-process data path (Inprocessobjects.cpp).
+    void RetrieveInProcess(std::uint32_t mode, InProcessDataHandler& handler);
+    std::uint32_t InsertInProcess(const TDuplicateCheckOptions* duplicates,
+                                  const TDictSaveOptions* dictSave, InProcessDataHandler& handler);
+    void UpdateInProcess(bool dismiss, const TDuplicateCheckOptions* duplicates,
+                         InProcessDataHandler& handler);
+    // Applies the fields of every record of a retrieve reply, the first of each column winning;
+    // EInvalidResponse, values kept, for a reply that does not parse.
+    void ApplyReplyRecords(const QByteArray& reply);
 
-    std::vector<TObjectProperty*> FProperties;
+    TPropertyList FProperties;
     // Only a generic object owns its properties.
     std::vector<std::unique_ptr<TObjectProperty>> FOwnedProperties;
     std::vector<std::unique_ptr<TBasicDataObject>> FChildren;
 
 private:
+    // Only objects that take part in requests ever set column ranges: a stored object carries a
+    // pointer instead of four ranges.
+    struct TColumnRanges
+    {
+        TSmartColsRange Update;
+        TSmartColsRange SkipUpdate;
+        TRetrieveColsRange Retrieve;
+        TSmartColsRange SkipRetrieve;
+    };
+    TColumnRanges& Ranges();
+    // Without ranges of its own an object reads as having the empty ones; nothing is made.
+    const TColumnRanges& Ranges() const;
+
     TBasicDataObject* FOwner = nullptr;
     std::uint32_t FId = 0;
     std::uint16_t FObjectType = 0;
     bool FReadOnly = false;
-    TSmartColsRange FUpdateColumns;
-    TSmartColsRange FSkipUpdateColumns;
-    TRetrieveColsRange FRetrieveColumns;
-    TSmartColsRange FSkipRetrieveColumns;
+    std::unique_ptr<TColumnRanges> FColumnRanges;
     bool FInserted = false;
     bool FDeleted = false;
     bool FPending = true;

@@ -156,6 +156,21 @@ std::vector<std::uint32_t> SplitIds(const QString& text)
     return ids;
 }
 
+// The error code that stands for the exception being handled: one rule for the replies of the
+// wire path and the exceptions of the direct operations.
+std::uint32_t CurrentFailureCode()
+{
+    try {
+        throw;
+    } catch (const EStorageError& e) {
+        return e.Code();
+    } catch (const EConvertError&) {
+        return decInvalidParam;
+    } catch (...) {
+        return decGeneral;
+    }
+}
+
 } // namespace
 
 const std::vector<TDBErrorEntry>& DBErrorTable()
@@ -287,15 +302,9 @@ void TDBServerCore::Dispatch()
             ReplyError(decUnknownAction);
         else
             (this->*route->Run)();
-    } catch (const EStorageError& e) {
-        if (!FReplied)
-            ReplyError(e.Code());
-    } catch (const EConvertError&) {
-        if (!FReplied)
-            ReplyError(decInvalidParam);
     } catch (const std::exception&) {
         if (!FReplied)
-            ReplyError(decGeneral);
+            ReplyError(CurrentFailureCode());
     }
     if (!FReplied)
         ReplyError(decGeneral);
@@ -551,8 +560,10 @@ template <typename Step> void TDBServerCore::Direct(Step&& step)
 {
     try {
         step();
-    } catch (const EStorageError& e) {
-        RaiseDatabaseError(e.Code());
+    } catch (const EDatabaseError&) {
+        throw; // reported already, with its own code
+    } catch (...) {
+        RaiseDatabaseError(CurrentFailureCode());
     }
 }
 

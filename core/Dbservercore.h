@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataObject.h"
+#include "Inprocessobjects.h"
 #include "Postarray.h"
 
 #include <QByteArray>
@@ -71,11 +72,11 @@ inline constexpr int kMaxCsvLines = 5001;
 // writes exactly one reply (status word, value, XML document or numbered error, closed by the MD5
 // line) into the output stream. Works on the store it is given, which must outlive it.
 // Not re-entrant; GUI thread only.
-class TDBServerCore
+class TDBServerCore : public InProcessDataHandler
 {
 public:
     explicit TDBServerCore(Dbstorage::TDBStorageCore& store);
-    virtual ~TDBServerCore();
+    ~TDBServerCore() override;
     TDBServerCore(const TDBServerCore&) = delete;
     TDBServerCore& operator=(const TDBServerCore&) = delete;
 
@@ -84,17 +85,18 @@ public:
     // In process: the request's pairs as they are.
     void HandleRequest(const TRequest& request, TStream& output);
 
-    // Direct operations of the in-process data objects. A store failure raises EDatabaseError
-    // with the code and its text, the code also left as the installed client's last error.
+    // Direct operations of the in-process data objects. Any failure raises EDatabaseError with
+    // the code and its text (a store error its own code, a bad value 35, anything else 36), the
+    // code also left as the installed client's last error.
     void ExecuteQuery(TQueryRequest& query);
-    void RunSelectQuery(TSelectQueryData& data);
-    void RetrieveObject(TBasicDataObject& object);
-    void UpdateObject(TBasicDataObject& object, const TDuplicateCheckOptions* duplicates);
+    void RunSelectQuery(TSelectQueryData& data) override;
+    void RetrieveObject(TBasicDataObject& object) override;
+    void UpdateObject(TBasicDataObject& object, const TDuplicateCheckOptions* duplicates) override;
     std::uint32_t InsertObject(TBasicDataObject& object, const TDuplicateCheckOptions* duplicates,
-                               const TDictSaveOptions* dictionary);
+                               const TDictSaveOptions* dictionary) override;
 
     // Removes a stored object with its tree; nothing when there is none.
-    void DeleteObject(int classId, std::uint32_t id);
+    void DeleteObject(int classId, std::uint32_t id) override;
 
     virtual QString GetErrorText(std::uint32_t code) const;
     void SetErrorTextLanguage(TErrorTextLanguage language) { FLanguage = language; }

@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <typeinfo>
 
 using namespace Qt::StringLiterals;
 
@@ -33,8 +34,9 @@ std::uint32_t IndexKeyOf(const TBasicDataObject& object, std::uint32_t propertyI
     found = property != nullptr;
     if (!property)
         return 0;
-    if (const auto* u = dynamic_cast<const TUnsignedIntegerProperty*>(property))
-        return u->GetValue();
+    // The class is final: comparing the dynamic type is the cast's answer without its search.
+    if (typeid(*property) == typeid(TUnsignedIntegerProperty))
+        return static_cast<const TUnsignedIntegerProperty*>(property)->GetValue();
     return std::uint32_t(TextToInt(property->GetAsString()));
 }
 

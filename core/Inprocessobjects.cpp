@@ -1,270 +1,252 @@
+// The data path of the main program's build: objects with typed properties are served by the
+// in-process handler directly, their sub-objects one by one, and lists item by item.
 #include "Inprocessobjects.h"
 
-#include "DatabaseClient.h"
-#include "Databaseclientconst.h"
-#include "Dbservercore.h"
+#include "DataObject.h"
+#include "IntegerText.h"
 #include "ObjectList.h"
-#include "Postarray.h"
 #include "Properties.h"
+#include "SelectQuery.h"
+#include "Stream.h"
 
-using namespace Qt::StringLiterals;
+#include <vector>
 
 namespace {
 
-TDBServerCore*& InstalledHandler()
+InProcessDataHandler*& Installed()
 {
-    static TDBServerCore* handler = nullptr;
+    static InProcessDataHandler* handler = nullptr;
     return handler;
 }
 
-struct TWrittenObject
+// What one tree insert has stored, so that a failure takes it back: a tree is stored whole or
+// not at all, never as an owner without its lines or sub-objects without their owner. The
+// outermost insert owns the journal; the inserts of its sub-objects and items add to it.
+class InsertJournal
 {
-    TBasicDataObject* Object;
-    std::uint16_t ObjectType;
-    std::uint32_t Id;
+public:
+    explicit InsertJournal(InProcessDataHandler& handler)
+        : FHandler(handler), FOuter(Active() == nullptr)
+    {
+        if (FOuter)
+            Active() = this;
+    }
+    ~InsertJournal()
+    {
+        if (!FOuter)
+            return;
+        Active() = nullptr;
+        if (!FCommitted)
+            RollBack();
+    }
+    InsertJournal(const InsertJournal&) = delete;
+    InsertJournal& operator=(const InsertJournal&) = delete;
+
+    // The object's insert is done: stored is false for a duplicate that stood in for it.
+    static void Record(TBasicDataObject& object, std::uint32_t idBefore, bool stored)
+    {
+        if (InsertJournal* journal = Active())
+            journal->FEntries.push_back(
+                {&object, object.ObjectType(), object.Id(), idBefore, object.Inserted(), stored});
+    }
+    void Commit() { FCommitted = true; }
+
+private:
+    struct Entry
+    {
+        TBasicDataObject* Object;
+        std::uint16_t ObjectType;
+        std::uint32_t Id;
+        std::uint32_t IdBefore;
+        bool WasInserted;
+        bool Stored;
+    };
+
+    static InsertJournal*& Active()
+    {
+        static InsertJournal* journal = nullptr;
+        return journal;
+    }
+
+    // Newest first; the objects get back their ids and new-item marks so that the same tree can
+    // be stored again.
+    void RollBack() noexcept
+    {
+        for (auto it = FEntries.rbegin(); it != FEntries.rend(); ++it) {
+            if (it->Stored) {
+                try {
+                    FHandler.DeleteObject(it->ObjectType, it->Id);
+                } catch (...) {
+                    // The failure that started the roll-back is the one to report.
+                }
+            }
+            it->Object->SetId(it->IdBefore);
+            it->Object->SetInserted(it->WasInserted);
+        }
+    }
+
+    InProcessDataHandler& FHandler;
+    bool FOuter;
+    bool FCommitted = false;
+    std::vector<Entry> FEntries;
 };
-using TWrittenObjects = std::vector<TWrittenObject>;
 
-bool IsPlainChild(const TBasicDataObject& child)
+bool IsPlain(const TBasicDataObject& child)
 {
-    return !const_cast<TBasicDataObject&>(child).AsList();
+    return child.AsList() == nullptr;
 }
 
-// A plain sub-object's id is the value of its owner's link-column property.
-void TakeIdFromLinkColumn(const TBasicDataObject& owner, TBasicDataObject& child)
-{
-    const TObjectProperty* link = owner.FindProperty(child.LinkColumn());
-    child.SetId(link ? std::uint32_t(LenientTextToInt(link->GetAsString())) : 0);
-}
-
+// A property the object lacks is left alone.
 void SetPropertyText(TBasicDataObject& object, unsigned id, std::uint32_t value)
 {
     if (TObjectProperty* property = object.FindProperty(id))
         property->SetAsString(QString::number(value));
 }
 
-void RetrieveList(TBasicObjectList& list, std::uint32_t mode)
+// A plain sub-object's id is the value of its owner's link-column property.
+void TakeIdFromLinkColumn(const TBasicDataObject& owner, TBasicDataObject& child)
 {
-    TSelectQuery& query = list.GetQuery();
-    if (const TBasicDataObject* owner = list.Owner()) {
-        const QStringList params{QString::number(owner->Id()), QString::number(owner->ObjectType())};
-        query.SetParams(&params);
-    }
-    if (query.GetQueryId() != 0) {
-        InProcess::ExecuteQuery(query);
-        while (list.GetCount() > 0)
-            list.DeleteItemAt(0);
-        const TSelectResult& result = query.Result();
-        for (int r = 0; r < result.GetRecordCount(); ++r)
-            if (TBasicDataObject* item = list.CreateItem())
-                item->SetId(std::uint32_t(LenientTextToInt(result.GetRecord(r)->Value(0))));
-    }
-    for (int i = 0; i < list.GetCount(); ++i)
-        InProcess::Retrieve(*list.GetItem(i), mode);
-}
-
-std::uint32_t InsertTree(TBasicDataObject& object, const TDuplicateCheckOptions* duplicates,
-                         const TDictSaveOptions* dictSave, TWrittenObjects& written);
-
-void InsertListItem(TBasicObjectList& list, TBasicDataObject& item,
-                    const TDuplicateCheckOptions* duplicates, const TDictSaveOptions* dictSave,
-                    TWrittenObjects& written)
-{
-    if (const TBasicDataObject* owner = list.Owner()) {
-        if (list.LinkColumn() != 0)
-            SetPropertyText(item, list.LinkColumn(), owner->Id());
-        if (list.ParentTypeColumn() != 0)
-            SetPropertyText(item, list.ParentTypeColumn(), owner->ObjectType());
-    }
-    InsertTree(item, duplicates, dictSave, written);
-    item.SetInserted(false);
-}
-
-void InsertList(TBasicObjectList& list, const TDuplicateCheckOptions* duplicates,
-                const TDictSaveOptions* dictSave, TWrittenObjects& written)
-{
-    for (int i = 0; i < list.GetCount(); ++i)
-        if (TBasicDataObject* item = list.GetItem(i); item->Inserted())
-            InsertListItem(list, *item, duplicates, dictSave, written);
-}
-
-// Objects without typed properties travel as a request carrying their field values.
-std::uint32_t InsertByRequest(TBasicDataObject& object, const TDuplicateCheckOptions* duplicates,
-                              const TDictSaveOptions* dictSave)
-{
-    using namespace Databaseclientconst;
-    TDatabaseClient& client = GetDatabaseClient();
-    TRequest& request = client.Request();
-    request.Clear();
-    request.Add(kAction, u"4"_s);
-    request.Add(kObjectType, QString::number(object.ObjectType()));
-    if (duplicates) {
-        request.Add(kDuplicates, QString::number(duplicates->Mode));
-        request.Add(kDuplicationParam, QString::number(duplicates->Param));
-        QStringList ids;
-        for (const unsigned id : object.GetUpdateColumns().Ids())
-            ids.append(QString::number(id));
-        request.Add(kDuplicationColumns, ids.join(u';'));
-    }
-    if (dictSave) {
-        request.Add(kSaveToDictionary, QString());
-        request.Add(kDictSaveParam, QString::number(dictSave->Param));
-    }
-    TBasicDataObject::TDBFields fields;
-    object.GetDBFields(fields);
-    for (const auto& field : fields)
-        request.Add(QByteArray::number(field.Column), field.Value);
-    const QByteArray reply = client.ExecuteText();
-    const qsizetype eq = reply.indexOf('=');
-    if (eq < 0)
-        RaiseInvalidResponse(u"insert reply without id"_s);
-    return std::uint32_t(LenientTextToInt(QString::fromUtf8(reply.mid(eq + 1).split('\r').first())));
-}
-
-std::uint32_t InsertTree(TBasicDataObject& object, const TDuplicateCheckOptions* duplicates,
-                         const TDictSaveOptions* dictSave, TWrittenObjects& written)
-{
-    // Plain sub-objects first: the owner stores their ids in its link columns.
-    for (int i = 0; i < object.GetChildCount(); ++i) {
-        TBasicDataObject& child = *object.GetChild(i);
-        if (!IsPlainChild(child) || child.Referential())
-            continue;
-        InsertTree(child, nullptr, nullptr, written);
-        SetPropertyText(object, child.LinkColumn(), child.Id());
-    }
-    const std::uint32_t before = object.Id();
-    std::uint32_t id = 0;
-    if (object.GetPropertyCount() > 0)
-        id = InProcessHandler().InsertObject(object, duplicates, dictSave);
-    else
-        id = InsertByRequest(object, duplicates, dictSave);
-    // A duplicate that stands for the object was not written by this call.
-    if (object.GetPropertyCount() == 0 || (object.Id() == id && id != before))
-        written.push_back({&object, object.ObjectType(), id});
-    object.SetId(id);
-    for (int i = 0; i < object.GetChildCount(); ++i)
-        if (TBasicObjectList* list = object.GetChild(i)->AsList())
-            InsertList(*list, nullptr, nullptr, written);
-    return id;
-}
-
-void UpdateList(TBasicObjectList& list, bool dismiss, const TDuplicateCheckOptions* duplicates)
-{
-    TWrittenObjects written;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        TBasicDataObject& item = *list.GetItem(i);
-        if (item.Inserted())
-            InsertListItem(list, item, duplicates, nullptr, written);
-        else if (item.Deleted())
-            item.Delete();
-        else if (item.Pending())
-            InProcess::Update(item, dismiss, duplicates);
-    }
+    if (const TObjectProperty* link = owner.FindProperty(child.LinkColumn()))
+        child.SetId(std::uint32_t(TextToInt(link->GetAsString())));
 }
 
 } // namespace
 
-void SetInProcessHandler(TDBServerCore* handler)
+void SetInProcessHandler(InProcessDataHandler* handler)
 {
-    InstalledHandler() = handler;
+    Installed() = handler;
 }
 
-TDBServerCore& InProcessHandler()
+InProcessDataHandler* InstalledInProcessHandler()
 {
-    if (!InstalledHandler())
-        throw EConnectError(u"No request handler"_s);
-    return *InstalledHandler();
+    return Installed();
 }
 
-namespace InProcess {
+// --- objects
 
-void ExecuteQuery(TSelectQuery& query)
+void TBasicDataObject::RetrieveInProcess(std::uint32_t mode, InProcessDataHandler& handler)
 {
-    if (query.OnBeforeExecute)
-        query.OnBeforeExecute(query);
-    TSelectQueryData data = query.MakeQueryData();
-    InProcessHandler().RunSelectQuery(data);
-    query.Result().LoadFromLists(data);
-    if (query.OnAfterExecute)
-        query.OnAfterExecute(query);
-}
-
-void Retrieve(TBasicDataObject& object, std::uint32_t mode)
-{
-    if (TBasicObjectList* list = object.AsList()) {
-        RetrieveList(*list, mode);
-        return;
+    if (GetPropertyCount() > 0) {
+        handler.RetrieveObject(*this);
+    } else {
+        TMemoryStream reply;
+        SendRetrieveRequest(mode, reply);
+        ApplyReplyRecords(reply.Bytes());
     }
-    if (object.GetPropertyCount() > 0)
-        InProcessHandler().RetrieveObject(object);
-    else
-        object.TBasicDataObject::Retrieve(mode);
-    for (int i = 0; i < object.GetChildCount(); ++i) {
-        TBasicDataObject& child = *object.GetChild(i);
-        if (IsPlainChild(child))
-            TakeIdFromLinkColumn(object, child);
-        Retrieve(child, mode);
+    for (int i = 0; i < GetChildCount(); ++i) {
+        TBasicDataObject& child = *GetChild(i);
+        if (IsPlain(child))
+            TakeIdFromLinkColumn(*this, child);
+        child.Retrieve(mode);
     }
 }
 
-std::uint32_t Insert(TBasicDataObject& object, const TDuplicateCheckOptions* duplicates,
-                     const TDictSaveOptions* dictSave)
+std::uint32_t TBasicDataObject::InsertInProcess(const TDuplicateCheckOptions* duplicates,
+                                                const TDictSaveOptions* dictSave,
+                                                InProcessDataHandler& handler)
 {
-    TWrittenObjects written;
-    try {
-        if (TBasicObjectList* list = object.AsList()) {
-            InsertList(*list, duplicates, dictSave, written);
-            return 0;
-        }
-        return InsertTree(object, duplicates, dictSave, written);
-    } catch (...) {
-        // No half tree stays behind: what this call stored goes again, newest first.
-        for (auto it = written.rbegin(); it != written.rend(); ++it) {
-            try {
-                InProcessHandler().DeleteObject(it->ObjectType, it->Id);
-            } catch (const Exception&) {
-                // The original failure is the one to report.
-            }
-            it->Object->SetId(0);
-        }
-        throw;
-    }
-}
-
-void Update(TBasicDataObject& object, bool dismiss, const TDuplicateCheckOptions* duplicates)
-{
-    if (TBasicObjectList* list = object.AsList()) {
-        UpdateList(*list, dismiss, duplicates);
-        return;
-    }
-    if (object.Referential())
-        return;
-    if (object.GetPropertyCount() > 0)
-        InProcessHandler().UpdateObject(object, duplicates);
-    else
-        object.TBasicDataObject::Update(dismiss, duplicates);
-    for (int i = 0; i < object.GetChildCount(); ++i) {
-        TBasicDataObject& child = *object.GetChild(i);
-        if (!IsPlainChild(child) || child.Referential())
+    InsertJournal journal(handler);
+    // Plain sub-objects first: the owner keeps their ids in its link columns.
+    for (int i = 0; i < GetChildCount(); ++i) {
+        TBasicDataObject& child = *GetChild(i);
+        if (!IsPlain(child) || child.Referential())
             continue;
-        TakeIdFromLinkColumn(object, child);
-        Update(child, true, nullptr);
+        child.Insert(nullptr, nullptr);
+        SetPropertyText(*this, child.LinkColumn(), child.Id());
     }
-    for (int i = 0; i < object.GetChildCount(); ++i)
-        if (TBasicObjectList* list = object.GetChild(i)->AsList())
-            UpdateList(*list, true, nullptr);
+    const std::uint32_t before = FId;
+    if (GetPropertyCount() > 0) {
+        const std::uint32_t id = handler.InsertObject(*this, duplicates, dictSave);
+        // The store gives a stored object its id; a duplicate's id leaves the object's alone.
+        const bool stored = FId == id && id != before;
+        FId = id;
+        InsertJournal::Record(*this, before, stored);
+    } else {
+        InsertByRequest(duplicates, dictSave);
+        InsertJournal::Record(*this, before, true);
+    }
+    // Lists after their owner: their items link to its id.
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (TBasicObjectList* list = GetChild(i)->AsList())
+            list->Insert(nullptr, nullptr);
+    journal.Commit();
+    return FId;
 }
 
-void Discard(TBasicDataObject& object)
+void TBasicDataObject::UpdateInProcess(bool dismiss, const TDuplicateCheckOptions* duplicates,
+                                       InProcessDataHandler& handler)
 {
-    if (TBasicObjectList* list = object.AsList()) {
-        for (int i = 0; i < list->GetCount(); ++i)
-            Discard(*list->GetItem(i));
-        return;
+    if (GetPropertyCount() > 0)
+        handler.UpdateObject(*this, duplicates);
+    else
+        UpdateByRequest(dismiss, duplicates);
+    for (int i = 0; i < GetChildCount(); ++i) {
+        TBasicDataObject& child = *GetChild(i);
+        if (!IsPlain(child) || child.Referential())
+            continue;
+        TakeIdFromLinkColumn(*this, child);
+        child.Update(true, nullptr);
     }
-    object.TBasicDataObject::Discard();
-    for (int i = 0; i < object.GetChildCount(); ++i)
-        Discard(*object.GetChild(i));
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (TBasicObjectList* list = GetChild(i)->AsList())
+            list->Update(true, nullptr);
 }
 
-} // namespace InProcess
+// --- lists
+
+void TBasicObjectList::RetrieveItemByItem(std::uint32_t mode)
+{
+    // A list of sub-objects finds its items by its owner's id and type.
+    if (const TBasicDataObject* owner = Owner()) {
+        const QStringList params{QString::number(owner->Id()),
+                                 QString::number(owner->ObjectType())};
+        FQuery->SetParams(&params);
+    }
+    if (FQuery->GetQueryId() != 0) {
+        FQuery->Execute();
+        ClearItems();
+        const TSelectResult& result = FQuery->Result();
+        for (int r = 0; r < result.GetRecordCount(); ++r)
+            if (TBasicDataObject* item = CreateItem())
+                item->SetId(std::uint32_t(TextToInt(result.GetRecord(r)->ValueView(0))));
+    }
+    for (int i = 0; i < GetCount(); ++i)
+        GetItem(i)->Retrieve(mode);
+}
+
+void TBasicObjectList::InsertNewItem(TBasicDataObject& item,
+                                     const TDuplicateCheckOptions* duplicates,
+                                     const TDictSaveOptions* dictSave)
+{
+    if (const TBasicDataObject* owner = Owner()) {
+        if (LinkColumn() != 0)
+            SetPropertyText(item, LinkColumn(), owner->Id());
+        if (FParentTypeColumn != 0)
+            SetPropertyText(item, FParentTypeColumn, owner->ObjectType());
+    }
+    item.Insert(duplicates, dictSave);
+    item.SetInserted(false);
+}
+
+void TBasicObjectList::InsertItemByItem(const TDuplicateCheckOptions* duplicates,
+                                        const TDictSaveOptions* dictSave)
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        if (TBasicDataObject& item = *GetItem(i); item.Inserted())
+            InsertNewItem(item, duplicates, dictSave);
+    }
+}
+
+void TBasicObjectList::UpdateItemByItem(bool dismiss, const TDuplicateCheckOptions* duplicates,
+                                        const TDictSaveOptions* dictSave)
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        TBasicDataObject& item = *GetItem(i);
+        if (item.Inserted())
+            InsertNewItem(item, duplicates, dictSave);
+        else if (item.Deleted())
+            item.Delete();
+        else if (item.Pending())
+            item.Update(dismiss, duplicates);
+    }
+}

@@ -1,57 +1,41 @@
 #pragma once
 
-#include "DataObject.h"
-#include "SelectQuery.h"
-
 #include <cstdint>
 
-class TDBServerCore;
+class TBasicDataObject;
+struct TDictSaveOptions;
+struct TDuplicateCheckOptions;
+struct TSelectQueryData;
 
-// The main program's build of the data-object core: objects with typed properties are read and
-// written by calling the program's own request handler directly, sub-objects one by one (plain
-// ones before their owner, lists after it), and select queries are handed to it in process.
-
-// The handler of this program (not owned; it must outlive its use). Null uninstalls.
-void SetInProcessHandler(TDBServerCore* handler);
-// Throws EConnectError when none is installed.
-TDBServerCore& InProcessHandler();
-
-namespace InProcess {
-
-// Runs the query in process and refills its result; the stream form is not produced.
-void ExecuteQuery(TSelectQuery& query);
-void Retrieve(TBasicDataObject& object, std::uint32_t mode = 0);
-// Stores the tree and returns the object's id. A failure removes whatever this call had stored
-// already, sets the ids it gave back to 0, and passes the error on.
-std::uint32_t Insert(TBasicDataObject& object, const TDuplicateCheckOptions* duplicates = nullptr,
-                     const TDictSaveOptions* dictSave = nullptr);
-void Update(TBasicDataObject& object, bool dismiss = false,
-            const TDuplicateCheckOptions* duplicates = nullptr);
-void Discard(TBasicDataObject& object);
-
-} // namespace InProcess
-
-// A data class of this build: Base (TBasicDataObject, a list class or a model class) with the
-// request operations served in process.
-template <class Base> class TInProcess : public Base
+// The request handler that owns the data in the same process, as the data objects, lists and
+// queries of the main program and of the invoicing library reach it. Every operation reports a
+// failure as EDatabaseError with the handler's text for the error code.
+class InProcessDataHandler
 {
 public:
-    using Base::Base;
-    void Retrieve(std::uint32_t mode = 0) override { InProcess::Retrieve(*this, mode); }
-    std::uint32_t Insert(const TDuplicateCheckOptions* duplicates = nullptr,
-                         const TDictSaveOptions* dictSave = nullptr) override
-    {
-        return InProcess::Insert(*this, duplicates, dictSave);
-    }
-    void Update(bool dismiss = false, const TDuplicateCheckOptions* duplicates = nullptr) override
-    {
-        InProcess::Update(*this, dismiss, duplicates);
-    }
-    void Discard() override { InProcess::Discard(*this); }
+    virtual ~InProcessDataHandler() = default;
+
+    // Loads the object's property values by its type and id.
+    virtual void RetrieveObject(TBasicDataObject& object) = 0;
+    // Stores a new object (which receives its id) and returns that id, or the id of the
+    // duplicate that the check found (nothing stored then).
+    virtual std::uint32_t InsertObject(TBasicDataObject& object,
+                                       const TDuplicateCheckOptions* duplicates,
+                                       const TDictSaveOptions* dictSave) = 0;
+    virtual void UpdateObject(TBasicDataObject& object,
+                              const TDuplicateCheckOptions* duplicates) = 0;
+    // Removes a stored object; nothing when there is none.
+    virtual void DeleteObject(int classId, std::uint32_t id) = 0;
+    // Fills the record's four out lists with the result of its query.
+    virtual void RunSelectQuery(TSelectQueryData& data) = 0;
 };
 
-class TInProcessSelectQuery : public TSelectQuery
-{
-public:
-    void DoExecute(TStream*) override { InProcess::ExecuteQuery(*this); }
-};
+// Chooses the data path of this deliverable's copy of the core, once, at start-up. With a
+// handler installed (lg, billvault) objects with typed properties are read and written by calling
+// it directly, sub-objects one by one (plain ones before their owner, lists after it), lists work
+// item by item and select queries are handed to it in process; everything else still goes as a
+// request through the database client. Without one (stockvault) every operation is a request.
+// The handler is not owned and must outlive its use; null uninstalls.
+void SetInProcessHandler(InProcessDataHandler* handler);
+// Null when this copy of the core sends requests only.
+InProcessDataHandler* InstalledInProcessHandler();

@@ -15,10 +15,13 @@ struct Registry
     TDataObjectFactory* Default = nullptr;
 };
 
+// Constant-initialised: each object made and each property read asks the default factory, and a
+// function-local static would add a guard check to each of those.
+constinit Registry gRegistry;
+
 Registry& TheRegistry()
 {
-    static Registry registry;
-    return registry;
+    return gRegistry;
 }
 
 template <typename T> std::unique_ptr<TBasicDataObject> Make()

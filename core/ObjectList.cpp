@@ -1,6 +1,7 @@
 #include "ObjectList.h"
 
 #include "DatabaseClient.h"
+#include "Inprocessobjects.h"
 #include "IntegerText.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
@@ -549,6 +550,10 @@ void TBasicObjectList::AddColumnsParameter(const TSmartColsRange& selecting,
 
 void TBasicObjectList::Retrieve(std::uint32_t mode)
 {
+    if (InstalledInProcessHandler()) {
+        RetrieveItemByItem(mode);
+        return;
+    }
     QString ids;
     QString types;
     if (FQuery->GetQueryId() != 0) {
@@ -589,6 +594,11 @@ void TBasicObjectList::Retrieve(std::uint32_t mode)
 
 void TBasicObjectList::Discard()
 {
+    if (InstalledInProcessHandler()) {
+        for (auto* item : FItems)
+            item->Discard();
+        return;
+    }
     TDatabaseClient& client = GetDatabaseClient();
     TRequest& request = client.Request();
     request.Clear();
@@ -641,6 +651,10 @@ void TBasicObjectList::SendWriteRequest()
 std::uint32_t TBasicObjectList::Insert(const TDuplicateCheckOptions* duplicates,
                                        const TDictSaveOptions* dictSave)
 {
+    if (InstalledInProcessHandler()) {
+        InsertItemByItem(duplicates, dictSave);
+        return 0;
+    }
     TRequest& request = StartWriteRequest(u"4"_s, false);
     AddDuplicateOptions(request, duplicates);
     if (dictSave) {
@@ -657,8 +671,12 @@ void TBasicObjectList::Update(bool dismiss, const TDuplicateCheckOptions* duplic
 }
 
 void TBasicObjectList::DoUpdate(bool dismiss, const TDuplicateCheckOptions* duplicates,
-                                const TDictSaveOptions*)
+                                const TDictSaveOptions* dictSave)
 {
+    if (InstalledInProcessHandler()) {
+        UpdateItemByItem(dismiss, duplicates, dictSave);
+        return;
+    }
     TRequest& request = StartWriteRequest(u"5"_s, true);
     AddDuplicateOptions(request, duplicates);
     if (dismiss)

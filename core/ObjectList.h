@@ -114,6 +114,15 @@ protected:
     // Insert and update: the request with the list's document, then sending it.
     TRequest& StartWriteRequest(const QString& action, bool withDeclaration);
     void SendWriteRequest();
+    // The main program's build works item by item (Inprocessobjects.cpp).
+    void RetrieveItemByItem(std::uint32_t mode);
+    void InsertItemByItem(const TDuplicateCheckOptions* duplicates,
+                          const TDictSaveOptions* dictSave);
+    void UpdateItemByItem(bool dismiss, const TDuplicateCheckOptions* duplicates,
+                          const TDictSaveOptions* dictSave);
+    // Links a new item to the list's owner, stores it and clears its new-item mark.
+    void InsertNewItem(TBasicDataObject& item, const TDuplicateCheckOptions* duplicates,
+                       const TDictSaveOptions* dictSave);
     void SetRangeOnItems(TSmartColsRange& own, const TSmartColsRange& range,
                          void (TBasicDataObject::*set)(const TSmartColsRange&));
     // Appends a copy, marked inserted, of every item of other that is not deleted.

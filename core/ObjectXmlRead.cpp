@@ -79,6 +79,20 @@ std::vector<const XMLElement*> SplitRecord(const XMLElement& record,
     return records;
 }
 
+// A "fld" child with both "column" and "value"; a blob's value keeps its references.
+std::optional<TBasicDataObject::TDBField> TypedField(const TBasicDataObject& object,
+                                                     const XMLElement& fld)
+{
+    const XMLVariable* column = Find(fld, "column");
+    const XMLVariable* value = Find(fld, "value");
+    if (!column || !value)
+        return std::nullopt;
+    const std::uint32_t id = Unsigned(*column);
+    const TObjectProperty* p = object.FindProperty(id);
+    const bool raw = p && p->GetTypeCode() == TBlobProperty::kTypeCode;
+    return TBasicDataObject::TDBField{id, Utf8(value->GetValue(raw)), 0};
+}
+
 template <typename Read> bool ReadText(const QByteArray& text, Read read)
 {
     XML document;
@@ -132,16 +146,8 @@ void TBasicDataObject::ReadFromXML(const XMLElement& record, bool skipNewSubObje
     ReadRecordAttributes(record, false);
 
     TDBFields fields;
-    const auto records = SplitRecord(record, fields, [this](const XMLElement& fld) {
-        const XMLVariable* column = Find(fld, "column");
-        const XMLVariable* value = Find(fld, "value");
-        if (!column || !value)
-            return std::optional<TDBField>();
-        const std::uint32_t id = Unsigned(*column);
-        const TObjectProperty* p = FindProperty(id);
-        const bool raw = p && p->GetTypeCode() == TBlobProperty::kTypeCode;
-        return std::optional<TDBField>(TDBField{id, Utf8(value->GetValue(raw)), 0});
-    });
+    const auto records = SplitRecord(
+        record, fields, [this](const XMLElement& fld) { return TypedField(*this, fld); });
     SetDBFields(fields);
 
     if (FId == 0 && skipNewSubObjects)
@@ -153,6 +159,21 @@ void TBasicDataObject::ReadFromXML(const XMLElement& record, bool skipNewSubObje
         for (const auto& c : FChildren)
             if ((c->AsList() != nullptr) == lists)
                 c->ReadFromXML(*records[next++], skipNewSubObjects, keepItems);
+}
+
+void TBasicDataObject::ApplyReplyRecords(const QByteArray& reply)
+{
+    XML document;
+    if (!document.Parse(std::string_view(reply.constData(), std::size_t(reply.size()))).Ok() ||
+        !document.IntegrityTest())
+        RaiseInvalidResponse(u"retrieve reply"_s);
+    // Only the records' own fields count; their sub-records are not read.
+    TDBFields fields;
+    for (const auto& child : document.GetRootElement()->GetChildren())
+        if (child->GetElementName() == "record")
+            SplitRecord(*child, fields,
+                        [this](const XMLElement& fld) { return TypedField(*this, fld); });
+    SetDBFields(fields);
 }
 
 void TBasicDataObject::ReadFromXMLGeneric(const XMLElement& record)

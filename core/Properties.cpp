@@ -112,9 +112,9 @@ void TruncateUtf8(QByteArray& bytes, int maxBytes)
 
 TObjectProperty::TObjectProperty(TBasicDataObject* owner, unsigned id, int typeCode,
                                  const QByteArray& versionSign, const QByteArray& wmVersionSign)
-    : FPropertyId(static_cast<std::uint16_t>(id)),
-      FMeta(&RegisterMetaProperty(id, typeCode, versionSign, wmVersionSign))
+    : FPropertyId(static_cast<std::uint16_t>(id))
 {
+    RegisterMetaProperty(id, typeCode, versionSign, wmVersionSign);
     if (owner)
         owner->AddProperty(this);
 }
@@ -352,7 +352,8 @@ void TWordProperty::SetAsString(const QString& text)
 TStringProperty::TStringProperty(TBasicDataObject* owner, const QString& text, unsigned id,
                                  int typeCode, const QByteArray& sign, const QByteArray& wmSign,
                                  int maxBytes)
-    : TObjectProperty(owner, id, typeCode, sign, wmSign), FMaxBytes(maxBytes), FBytes(text.toUtf8())
+    : TObjectProperty(owner, id, typeCode, sign, wmSign), FMaxBytes(maxBytes),
+      FBytes(text.isNull() ? QByteArray() : text.toUtf8())
 {
 }
 
@@ -410,8 +411,9 @@ char16_t TStringProperty::GetChar(int index) const
 
 TVarcharProperty::TVarcharProperty(TBasicDataObject* owner, const QString& text, unsigned id,
                                    const QByteArray& sign, const QByteArray& wmSign)
-    : TStringProperty(owner, QString(text).replace(u"\r\n"_s, u" "_s), id, kTypeCode, sign,
-                      wmSign, 255)
+    : TStringProperty(owner,
+                      text.contains(u'\r') ? QString(text).replace(u"\r\n"_s, u" "_s) : text, id,
+                      kTypeCode, sign, wmSign, 255)
 {
 }
 

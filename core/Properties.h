@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class TStream;
 class TBasicDataObject;
@@ -24,9 +25,9 @@ public:
 
     unsigned PropertyId() const { return FPropertyId; }
 
-    virtual int GetTypeCode() const { return FMeta->TypeCode; }
-    virtual QByteArray GetVersionSign() const { return FMeta->VersionSign; }
-    virtual QByteArray GetWmVersionSign() const { return FMeta->WmVersionSign; }
+    virtual int GetTypeCode() const { return Meta().TypeCode; }
+    virtual QByteArray GetVersionSign() const { return Meta().VersionSign; }
+    virtual QByteArray GetWmVersionSign() const { return Meta().WmVersionSign; }
     virtual QString GetAsString() const = 0;
     virtual QByteArray GetAsUTF8() const;
     // The UTF-8 text with the markup characters as entities.
@@ -47,8 +48,48 @@ protected:
     bool IsInDataVersion(const QByteArray& dataVersion) const;
 
 private:
+    // The index keeps every registration for the life of the process, so the id alone finds
+    // the metadata: no pointer per property.
+    const TObjectMetaProperty& Meta() const { return *GetMetaProperty(FPropertyId); }
+
     std::uint16_t FPropertyId;
-    const TObjectMetaProperty* FMeta;
+};
+
+// A property's change handler: one pointer while none is set, since most properties never get
+// one. Set, tested and called like a std::function.
+template <typename T>
+class TChangeHandler
+{
+public:
+    using TFunction = std::function<void(T&)>;
+    TChangeHandler() = default;
+    TChangeHandler(std::nullptr_t) {}
+    template <typename F>
+        requires std::is_invocable_v<F&, T&> && (!std::is_same_v<std::decay_t<F>, TChangeHandler>)
+    TChangeHandler(F function)
+    {
+        TFunction f(std::move(function));
+        if (f)
+            FFunction = std::make_unique<TFunction>(std::move(f));
+    }
+    TChangeHandler(const TChangeHandler& other)
+        : FFunction(other.FFunction ? std::make_unique<TFunction>(*other.FFunction) : nullptr)
+    {
+    }
+    TChangeHandler(TChangeHandler&&) noexcept = default;
+    TChangeHandler& operator=(const TChangeHandler& other)
+    {
+        if (this != &other)
+            FFunction = other.FFunction ? std::make_unique<TFunction>(*other.FFunction) : nullptr;
+        return *this;
+    }
+    TChangeHandler& operator=(TChangeHandler&&) noexcept = default;
+
+    explicit operator bool() const { return FFunction != nullptr; }
+    void operator()(T& value) const { (*FFunction)(value); }
+
+private:
+    std::unique_ptr<TFunction> FFunction;
 };
 
 // Fixed-size kinds: the value, its little-endian stream form and same-kind copying.
@@ -79,7 +120,7 @@ template <typename T, int Code>
 class TObservedProperty : public TValueProperty<T, Code>
 {
 public:
-    std::function<void(T&)> OnChange;
+    TChangeHandler<T> OnChange;
     void SetValue(T value)
     {
         if (OnChange)

@@ -2,6 +2,7 @@
 
 #include "DatabaseClient.h"
 #include "Dbappcommonsdb.h"
+#include "Inprocessobjects.h"
 #include "IntegerText.h"
 #include "Stream.h"
 #include "XmlEscape.h"
@@ -609,6 +610,20 @@ void TSelectQuery::DoExecute(TStream* stream)
 {
     if (OnBeforeExecute)
         OnBeforeExecute(*this);
+    // In the main program the handler fills the result itself; a stream is not produced.
+    if (InProcessDataHandler* handler = InstalledInProcessHandler()) {
+        TSelectQueryData data = MakeQueryData();
+        handler->RunSelectQuery(data);
+        FResult->LoadFromLists(data);
+    } else {
+        ExecuteByRequest(stream);
+    }
+    if (OnAfterExecute)
+        OnAfterExecute(*this);
+}
+
+void TSelectQuery::ExecuteByRequest(TStream* stream)
+{
     TDatabaseClient& client = GetDatabaseClient();
     TRequest& request = client.Request();
     request.Clear();
@@ -635,6 +650,4 @@ void TSelectQuery::DoExecute(TStream* stream)
         client.Execute(reply);
         FResult->LoadFromStream(reply);
     }
-    if (OnAfterExecute)
-        OnAfterExecute(*this);
 }

@@ -189,6 +189,8 @@ public:
     Handler OnAfterExecute;
 
 private:
+    void ExecuteByRequest(TStream* stream);
+
     std::unique_ptr<TSelectResult> FResult;
     std::vector<TColumn> FColumns;
     QString FWhere;

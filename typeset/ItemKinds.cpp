@@ -156,28 +156,6 @@ TRenderableItem* TDocBlock::CreateContentChild(std::uint32_t type)
     return CreateChild(*this, type, kContentKinds);
 }
 
-// Heights only: the page layout that uses them comes with pagination.
-int TDocBlock::Measure()
-{
-    IsAbsolute = IsAbsolutelyPlaced();
-    double sum = 0;
-    for (int i = 0; i < GetItemCount(); ++i) {
-        TRenderableItem* child = GetItem(i);
-        if (!child)
-            continue;
-        const int h = child->Measure();
-        if (child->Position.Code() == kwAbsolute)
-            HasAbsoluteChildren = true;
-        else
-            sum += h;
-    }
-    const int needed = TruncToInt(Padding.Bottom->GetValue() + Padding.Top->GetValue() +
-                             Border.Top->GetValue() + Border.Bottom->GetValue() + sum);
-    if (needed > Height.GetValue())
-        Height.SetValue(needed);
-    return GetOuterHeight();
-}
-
 // ---- contents
 
 TDocContent::TDocContent(TDocItem* parent, std::uint32_t elementType)
@@ -198,12 +176,6 @@ bool TDocContent::IsBreakable() const
     return ElementType() < etImg || ElementType() > etGlyph;
 }
 
-int TDocContent::Measure()
-{
-    IsAbsolute = IsAbsolutelyPlaced();
-    return GetOuterHeight();
-}
-
 // ---- kinds
 
 TPage::TPage(TDocItem* parent)
@@ -214,21 +186,6 @@ TPage::TPage(TDocItem* parent)
     Width.Parse(u"21cm"_s);
     Height.Parse(u"29.7cm"_s);
     Padding.All->Parse(u"2.5cm"_s);
-}
-
-// One output page per page item until the flow layout breaks pages.
-bool TPage::Paginate(const TPaginationContext* context)
-{
-    CurrentPageNumber = 1;
-    if (context && context->Counting)
-        PagesCount = 1;
-    BreakState = 2;
-    return true;
-}
-
-void TPage::SeekToPage(const TPaginationContext&)
-{
-    ResetBreakState();
 }
 
 TPara::TPara(TDocItem* parent) : TDocBlock(parent, etPara)
@@ -287,7 +244,9 @@ TTextField::TTextField(TDocItem* parent)
     : TText(parent, etTextField),
       FillType(NewProperty<TConstantProperty>(u"filltype"_s, kwPageNum)),
       FillPattern(NewProperty<TTextProperty>(u"fillpattern"_s, QString()))
-{}
+{
+    ResplitOnPlace = true;
+}
 
 TImg::TImg(TDocItem* parent)
     : TDocContent(parent, etImg), Src(NewProperty<TTextProperty>(u"src"_s, QString())),

@@ -2,8 +2,16 @@
 
 #include "RenderableItem.h"
 
+#include "KitImage.h"
+#include "Ttf2vct.h"
+
 #include <array>
 #include <memory>
+#include <vector>
+
+class TPageDelimiter;
+class TTableCell;
+class TTableRow;
 
 // A length with its four sides, the sides linked to it.
 struct TSideGroup
@@ -30,14 +38,21 @@ public:
     int GetContentWidth() const override { return shapemath::RectWidth(GetContentBox()); }
     int GetInnerHeight() const override { return shapemath::RectHeight(GetPaddingBox()); }
     int Measure() override;
+    bool Paginate(const TPaginationContext* context) override;
+    int GetFittingHeight(int top, int bottom) override;
+    void LoadBackgroundImage(int width, int height);
+    void DrawBorderLine(int x1, int y1, int x2, int y2, int thickness, bool inward,
+                        std::uint32_t style);
+    void DrawFrame(int left, int top, int right, int bottom);
 
     shapemath::TRect GetMarginBox() const;
     shapemath::TRect GetPaddingBox() const;
     shapemath::TRect GetContentBox() const;
     TDocBlock* GetParentBlock() const;
     // Create and append a child of the type code; none for a code of the other family.
-    TRenderableItem* CreateBlockChild(std::uint32_t type);
-    TRenderableItem* CreateContentChild(std::uint32_t type);
+    virtual TRenderableItem* CreateBlockChild(std::uint32_t type);
+    virtual TRenderableItem* CreateContentChild(std::uint32_t type);
+    void AlignChildrenVertically();
 
     TSideGroup Margin;
     TColorProperty& MarginColor;
@@ -51,6 +66,7 @@ public:
     TConstantProperty& BcgImageScaling;
     TConstantProperty& Transparent;
     bool DrawsDecoration = true;
+    std::unique_ptr<KitImage> BackgroundImage;
 
 protected:
     TSideGroup NewSideGroup(const QString& name);
@@ -71,15 +87,47 @@ public:
     int GetContentWidth() const override { return shapemath::RectWidth(GetBoxRect()); }
     int GetInnerHeight() const override { return shapemath::RectHeight(GetBoxRect()); }
     int Measure() override;
+    bool Paginate(const TPaginationContext* context) override;
+    // Measures (measureOnly) or places the item at the flow position; outHeight receives the
+    // height needed or placed. False when the rest must go on a later page.
+    virtual bool Layout(const TPaginationContext* context, int& outHeight, bool measureOnly) = 0;
 };
 
 class TPage final : public TDocBlock
 {
 public:
+    struct BreakRecord
+    {
+        std::uint32_t Page = 0;
+        std::int32_t BreakKind = 0;
+        TRenderableItem* Item = nullptr;
+    };
+
     explicit TPage(TDocItem* parent);
+    void ResolveUnits() override;
+    int Measure() override;
     bool Paginate(const TPaginationContext* context) override;
     // Restores the layout to the start of the context's first page.
-    void SeekToPage(const TPaginationContext& context);
+    void SeekToPage(TPaginationContext& context);
+    int GetFlowBottom() const;
+    void SetFlowCursor(int y) { FlowCursor = y; }
+    void StartPage(const TPaginationContext* context);
+    void FinishPage(const TPaginationContext* context, bool morePages);
+    bool BreakPage(const TPaginationContext* context);
+    void RecordBreakPoints(TRenderableItem& item);
+    int GetPageOrdinal() const;
+    TPageDelimiter* GetPageBegin() const;
+    TPageDelimiter* GetPageEnd() const;
+    // Something was placed on the current output page (a page that stays empty forces its
+    // next item in, clipped, rather than breaking without end).
+    void NoteProgress() { ++FProgress; }
+    // The one-shot permission to place an item that cannot fit even on an empty page.
+    bool TakeForcedPlacement();
+    // While above 0 the flow has no bottom: a forced item is placed whole (and drawn clipped).
+    void BeginUnbounded() { ++FUnbounded; }
+    void EndUnbounded() { --FUnbounded; }
+    // The flow area of the page in page coordinates, for clipping forced items.
+    shapemath::TRect GetFlowRect() const;
 
     TConstantProperty& AutoDimensions;
     TConstantProperty& AdjustPadding;
@@ -90,6 +138,27 @@ public:
     // Negated printable-area offsets of the device; 0 unless "adjustpadding" is on.
     std::int32_t OffsetX = 0;
     std::int32_t OffsetY = 0;
+    std::int32_t FlowCursor = 0;
+    std::int32_t BreakKind = kwNone;
+    std::vector<BreakRecord> BreakRecords;
+
+private:
+    // The header, footer and absolute children, found once per resolving: the page asks for
+    // them at every placement and every page.
+    void FindEdgeItems();
+    void PlaceEdgeItems(const TPaginationContext* context, std::uint32_t skippedOrder);
+    bool DelimiterShows(const TPageDelimiter& delimiter, bool onFirst, bool last) const;
+    void SavePageFile();
+
+    TPageDelimiter* FPageBegin = nullptr;
+    TPageDelimiter* FPageEnd = nullptr;
+    std::vector<TRenderableItem*> FEdgeItems;
+    QPoint FSavedShift;
+    std::uint64_t FProgress = 0;
+    std::uint64_t FProgressAtStart = 0;
+    bool FForcePending = false;
+    bool FForceTried = false;
+    int FUnbounded = 0;
 };
 
 class TPara final : public TDocBlock
@@ -116,6 +185,7 @@ class TPageBreak final : public TDocBlock
 {
 public:
     explicit TPageBreak(TDocItem* parent);
+    bool Paginate(const TPaginationContext* context) override;
 };
 
 // A table or a row: default padding and borders for its cells.
@@ -131,6 +201,8 @@ struct TTableColParams
 {
     double Width = 0;
     std::uint32_t TextAlign = kwLeft;
+    std::int32_t LeftEdge = 0;
+    std::int32_t RightEdge = 0;
 };
 
 class TTable final : public TTableFramework
@@ -139,21 +211,51 @@ public:
     explicit TTable(TDocItem* parent) : TTableFramework(parent, etTable) {}
     void AddColumn(const QString& width, const QString& textAlign);
     const std::vector<TTableColParams>& Columns() const { return FColumns; }
+    void PlaceHorizontally() override;
+    int Measure() override;
+    TRenderableItem* CreateBlockChild(std::uint32_t type) override;
+    TRenderableItem* CreateContentChild(std::uint32_t) override { return nullptr; }
+    int GetColumnCount() const { return int(FColumns.size()); }
+    int GetRowCount() const { return FGridRows; }
+    bool IsGridCellTaken(int column, int row) const;
+    void SetGridCellTaken(int column, int row, bool taken);
+    int GetSpanningCellCount() const { return int(SpanningCells.size()); }
+    TTableCell* GetSpanningCell(int index) const { return SpanningCells.at(std::size_t(index)); }
+    void AddSpanningCell(TTableCell& cell);
+
+    std::int32_t NextColumn = 0;
+    std::int32_t CurrentRow = -1;
+    std::vector<TTableCell*> SpanningCells; // not owned: the rows own the cells
 
 private:
     std::vector<TTableColParams> FColumns;
+    std::vector<std::uint8_t> FSpanGrid; // column-major, one flag per row
+    int FGridRows = 0;
 };
 
 class TTableRow final : public TTableFramework
 {
 public:
     explicit TTableRow(TDocItem* parent);
+    void PlaceHorizontally() override;
+    int Measure() override;
+    bool Paginate(const TPaginationContext* context) override;
+    int GetFittingHeight(int top, int bottom) override;
+    TRenderableItem* CreateBlockChild(std::uint32_t type) override;
+    TRenderableItem* CreateContentChild(std::uint32_t) override { return nullptr; }
+    int GetKeepTogetherHeight() const;
+    TTable* OwnerTable() const;
 };
 
 class TTableCell final : public TDocBlock
 {
 public:
     explicit TTableCell(TDocItem* parent);
+    void LoadFromXml(const MarkupElement& element) override;
+    void PlaceHorizontally() override;
+    int GetColumnIndex() const;
+    TTableRow* OwnerRow() const;
+    TTable* OwnerTable() const;
     TScalarProperty& ColSpan;
     TScalarProperty& RowSpan;
 };
@@ -162,43 +264,89 @@ class TText : public TDocContent
 {
 public:
     explicit TText(TDocItem* parent, std::uint32_t elementType = etText);
+    void ResetBreakState() override;
+    int GetFittingHeight(int top, int bottom) override;
+    void SaveBreakPoint(std::int32_t page) override;
+    bool RestoreBreakPoint(std::int32_t page) override;
+    bool Layout(const TPaginationContext* context, int& outHeight, bool measureOnly) override;
     QString Text;
+    bool ResplitOnPlace = false;
+    std::int32_t LastLine = -1;
+    std::int32_t LineCount = 0;
+    std::vector<QString> Lines;
+
+protected:
+    virtual void FillText() {}
+
+private:
+    int Split();
+    std::vector<std::pair<std::int32_t, std::int32_t>> FSavedLastLines; // page, LastLine
 };
 
 class TTextField final : public TText
 {
 public:
     explicit TTextField(TDocItem* parent);
+    QString GetFilledText();
     TConstantProperty& FillType;
     TTextProperty& FillPattern;
+
+protected:
+    void FillText() override;
 };
 
 class TImg final : public TDocContent
 {
 public:
     explicit TImg(TDocItem* parent);
+    ~TImg() override;
+    void PlaceHorizontally() override;
+    int Measure() override;
+    int GetFittingHeight(int top, int bottom) override;
+    bool Layout(const TPaginationContext* context, int& outHeight, bool measureOnly) override;
+    shapemath::TRect GetParentFitRect();
     TTextProperty& Src;
     TConstantProperty& Scaling;
     TConstantProperty& Proportions;
+    KitImage* Picture = nullptr;
+    bool OwnsImage = false;
+    std::int32_t NaturalWidth = 0;
+    std::int32_t NaturalHeight = 0;
 };
 
 class TGlyph final : public TDocContent
 {
 public:
     explicit TGlyph(TDocItem* parent);
+    ~TGlyph() override;
+    void PlaceHorizontally() override;
+    int GetFittingHeight(int top, int bottom) override;
+    bool Layout(const TPaginationContext* context, int& outHeight, bool measureOnly) override;
     TTextProperty& Char;
     TConstantProperty& Outline;
     TConstantProperty& Proportions;
+    std::unique_ptr<TStrokeCollection> Strokes; // the character's outline
 };
 
 class TShape : public TDocContent
 {
 public:
     TShape(TDocItem* parent, std::uint32_t elementType);
+    int GetFittingHeight(int top, int bottom) override;
+    bool Layout(const TPaginationContext* context, int& outHeight, bool measureOnly) override;
+    void SelectPen();
+    void RestorePen();
     TScalarProperty& X1;
     TScalarProperty& Y1;
     TScalarProperty& X2;
     TScalarProperty& Y2;
+
+protected:
+    // The figure on (left, top, right, bottom) with the shape's pen selected.
+    virtual void DrawFigure(Canvas& canvas, const GdiRect& corners) = 0;
+
+private:
+    std::optional<PenSpec> FSavedPen;
 };
 
 // Base of the rectangle and the ellipse.
@@ -214,16 +362,25 @@ class TRect final : public TFilledShape
 {
 public:
     explicit TRect(TDocItem* parent) : TFilledShape(parent, etRect) {}
+
+protected:
+    void DrawFigure(Canvas& canvas, const GdiRect& corners) override;
 };
 
 class TEllipse final : public TFilledShape
 {
 public:
     explicit TEllipse(TDocItem* parent) : TFilledShape(parent, etEllipse) {}
+
+protected:
+    void DrawFigure(Canvas& canvas, const GdiRect& corners) override;
 };
 
 class TLine final : public TShape
 {
 public:
     explicit TLine(TDocItem* parent) : TShape(parent, etLine) {}
+
+protected:
+    void DrawFigure(Canvas& canvas, const GdiRect& corners) override;
 };

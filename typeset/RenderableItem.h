@@ -76,8 +76,8 @@ public:
     // override both.
     virtual bool Paginate(const TPaginationContext* context);
     virtual int GetFittingHeight(int top, int bottom);
-    void SaveBreakPoint(std::int32_t page);
-    bool RestoreBreakPoint(std::int32_t page);
+    virtual void SaveBreakPoint(std::int32_t page);
+    virtual bool RestoreBreakPoint(std::int32_t page);
     // Only for absolute leaf items with a rotation: the item draws into a bitmap in between,
     // which is then turned and drawn centred on the item's outer rectangle.
     void BeginRotation();

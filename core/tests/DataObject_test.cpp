@@ -164,3 +164,37 @@ TEST(DataObject, CollectObjectsOfTypeSkipsDeletedListItems)
     order.CollectObjectsOfType(kItemType, found);
     EXPECT_EQ(found, QList<TBasicDataObject*>({kept}));
 }
+
+TEST(DataObject, PropertiesKeepTheirOrderPastTheInlineCapacity)
+{
+    TBasicDataObject object(1);
+    std::vector<std::unique_ptr<TObjectProperty>> properties;
+    const int count = int(TPropertyList::kInline) * 2 + 1;
+    for (int i = 0; i < count; ++i)
+        properties.push_back(CreatePropertyOfType(TIntegerProperty::kTypeCode, &object, 3101 + i));
+    object.AddProperty(properties[3].get()); // already there: not added twice
+    ASSERT_EQ(object.GetPropertyCount(), count);
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(object.GetProperty(i), properties[std::size_t(i)].get());
+    EXPECT_EQ(object.FindProperty(3101 + count - 1), properties.back().get());
+    EXPECT_THROW(object.GetProperty(count), std::out_of_range);
+    EXPECT_THROW(object.GetProperty(-1), std::out_of_range);
+}
+
+TEST(DataObject, AssignCopiesColumnRangesBothToAndFromAnObjectWithout)
+{
+    UseTestFactory();
+    TTestItem withRanges, plain, target;
+    withRanges.UpdateColumns().Include(501);
+    withRanges.RetrieveColumns().Exclude(0);
+    ASSERT_TRUE(target.Assign(withRanges));
+    EXPECT_TRUE(target.UpdateColumns().Contains(501));
+    EXPECT_FALSE(target.RetrieveColumns().Contains(0));
+    ASSERT_TRUE(target.Assign(plain));
+    EXPECT_FALSE(target.UpdateColumns().Contains(501));
+    EXPECT_TRUE(target.UpdateColumns().IsEmpty());
+    EXPECT_FALSE(target.RetrieveColumns().HasSet());
+    const TTestItem& untouched = plain;
+    EXPECT_TRUE(untouched.SkipRetrieveColumns().IsEmpty());
+    EXPECT_FALSE(untouched.RetrieveColumns().HasSet());
+}

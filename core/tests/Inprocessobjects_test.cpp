@@ -4,9 +4,13 @@
 #include "DatabaseClient.h"
 #include "Inprocessobjects.h"
 #include "QueryRequest.h"
+#include "SelectQuery.h"
 #include "Stream.h"
 
 #include <gtest/gtest.h>
+
+#include <new>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using namespace prototest;
@@ -42,7 +46,7 @@ protected:
 TEST_F(InProcessObjects, InsertStoresSubObjectFirstAndListsAfter)
 {
     auto order = NewOrder(2);
-    const std::uint32_t id = InProcess::Insert(*order);
+    const std::uint32_t id = order->Insert();
     EXPECT_EQ(id, 1u);
     EXPECT_EQ(order->Id(), 1u);
     EXPECT_EQ(order->Memo->Id(), 1u);
@@ -59,10 +63,10 @@ TEST_F(InProcessObjects, InsertStoresSubObjectFirstAndListsAfter)
 TEST_F(InProcessObjects, RetrieveFollowsLinkColumnsAndListQuery)
 {
     auto stored = NewOrder(3);
-    InProcess::Insert(*stored);
+    stored->Insert();
     TOrder copy;
     copy.SetId(stored->Id());
-    InProcess::Retrieve(copy);
+    copy.Retrieve();
     EXPECT_EQ(copy.Number.GetValue(), u"FV/1/2026 \"ż\""_s);
     EXPECT_EQ(copy.Memo->Id(), stored->Memo->Id());
     EXPECT_EQ(copy.Memo->Text.GetValue(), u"uwaga\nx=1"_s);
@@ -72,7 +76,7 @@ TEST_F(InProcessObjects, RetrieveFollowsLinkColumnsAndListQuery)
         EXPECT_EQ(copy.Lines->GetItem(i)->Name.GetValue(), u"Pozycja %1"_s.arg(i));
     }
     // Retrieving again replaces the items rather than adding to them.
-    InProcess::Retrieve(copy);
+    copy.Retrieve();
     EXPECT_EQ(copy.Lines->GetCount(), 3);
 }
 
@@ -81,7 +85,7 @@ TEST_F(InProcessObjects, FailedTreeInsertLeavesNothingBehind)
     F.Store.FailingClass = kLine;
     auto order = NewOrder(2);
     try {
-        InProcess::Insert(*order);
+        order->Insert();
         ADD_FAILURE();
     } catch (const EDatabaseError& e) {
         EXPECT_EQ(e.Code(), 5);
@@ -95,14 +99,41 @@ TEST_F(InProcessObjects, FailedTreeInsertLeavesNothingBehind)
     EXPECT_EQ(order->Memo->Id(), 0u);
     // The same tree stores cleanly once the cause is gone.
     F.Store.FailingClass = 0;
-    EXPECT_NE(InProcess::Insert(*order), 0u);
+    EXPECT_NE(order->Insert(), 0u);
     EXPECT_EQ(Count(kLine), 2);
+}
+
+// Whatever goes wrong below the handler reaches the caller as EDatabaseError with the text of
+// the code that stands for it.
+TEST_F(InProcessObjects, EveryFailureIsADatabaseErrorWithItsText)
+{
+    const std::pair<std::exception_ptr, int> cases[] = {
+        {std::make_exception_ptr(EConvertError(u"12,5x"_s)), 35},
+        {std::make_exception_ptr(std::runtime_error("disk")), 36},
+        {std::make_exception_ptr(std::bad_alloc()), 36},
+    };
+    for (const auto& [failure, code] : cases) {
+        SCOPED_TRACE(code);
+        F.Store.FailingClass = kOrder;
+        F.Store.InsertFailure = failure;
+        auto order = NewOrder(1);
+        try {
+            order->Insert();
+            ADD_FAILURE() << "no error";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.Code(), code);
+            EXPECT_EQ(e.Message(), F.Server.GetErrorText(std::uint32_t(code)));
+            EXPECT_FALSE(e.Message().isEmpty());
+        }
+        EXPECT_EQ(F.Client.LastErrorCode(), code);
+        EXPECT_EQ(Count(kMemo), 0);
+    }
 }
 
 TEST_F(InProcessObjects, UpdateWritesOwnerSubObjectAndListItems)
 {
     auto order = NewOrder(3);
-    InProcess::Insert(*order);
+    order->Insert();
     order->Number.SetAsString(u"FV/2"_s);
     order->Memo->Text.SetAsString(u"nowa\r\nuwaga"_s);
     TLine* added = order->Lines->CreateItem();
@@ -112,11 +143,11 @@ TEST_F(InProcessObjects, UpdateWritesOwnerSubObjectAndListItems)
     order->Lines->GetItem(1)->SetDeleted(true);
     order->Lines->GetItem(2)->ClearFlags(8); // neither new, deleted nor pending: left alone
     order->Lines->GetItem(2)->Name.SetAsString(u"Nie zapisana"_s);
-    InProcess::Update(*order);
+    order->Update();
 
     TOrder copy;
     copy.SetId(order->Id());
-    InProcess::Retrieve(copy);
+    copy.Retrieve();
     EXPECT_EQ(copy.Number.GetValue(), u"FV/2"_s);
     EXPECT_EQ(copy.Memo->Text.GetValue(), u"nowa\r\nuwaga"_s);
     QStringList names;
@@ -128,8 +159,8 @@ TEST_F(InProcessObjects, UpdateWritesOwnerSubObjectAndListItems)
 TEST_F(InProcessObjects, DiscardReleasesEveryObjectOwnerFirst)
 {
     auto order = NewOrder(2);
-    InProcess::Insert(*order);
-    InProcess::Discard(*order);
+    order->Insert();
+    order->Discard();
     const QString o = QString::number(order->Id());
     EXPECT_EQ(F.Server.Released,
               (QStringList{u"30:"_s + o, u"31:1"_s,
@@ -140,7 +171,7 @@ TEST_F(InProcessObjects, DiscardReleasesEveryObjectOwnerFirst)
 TEST_F(InProcessObjects, QueryRunsInProcessAndIgnoresTheStream)
 {
     F.InsertClient(u"Ala"_s, u"1"_s, u"a\nb"_s);
-    TInProcessSelectQuery query;
+    TSelectQuery query;
     query.SetQueryId(kClientsQuery);
     query.SetLimit(3, 4);
     query.SetAscending(false);
@@ -154,7 +185,7 @@ TEST_F(InProcessObjects, QueryRunsInProcessAndIgnoresTheStream)
     EXPECT_EQ(F.Store.LastQuery.Limit1, 3);
     EXPECT_EQ(F.Store.LastQuery.Limit2, 4);
 
-    TInProcessSelectQuery failing;
+    TSelectQuery failing;
     failing.SetQueryId(kFailingQuery);
     bool after = false;
     failing.OnAfterExecute = [&](TSelectQuery&) { after = true; };

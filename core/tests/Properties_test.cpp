@@ -84,6 +84,19 @@ TEST(Properties, ChangeHandlerDecidesTheStoredValueButNotStreamReading)
     buffer.SetPosition(0);
     c.ReadFromStream(buffer, {});
     EXPECT_EQ(c.GetValue(), 12345);
+
+    // Removing the handler, or setting an empty function, leaves values as given.
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way);
+        c.OnChange = [](std::int64_t& v) { v = 0; };
+        if (way == 0)
+            c.OnChange = nullptr;
+        else
+            c.OnChange = std::function<void(std::int64_t&)>();
+        EXPECT_FALSE(c.OnChange);
+        c.SetValue(777);
+        EXPECT_EQ(c.GetValue(), 777);
+    }
 }
 
 TEST(Properties, DatesAndTimes)

@@ -110,6 +110,8 @@ void TestStore::BuildQueryResult(TQueryRequest& query)
 
 void TestStore::InsertObject(TBasicDataObject& object)
 {
+    if (object.ObjectType() == FailingClass && InsertFailure)
+        std::rethrow_exception(InsertFailure);
     if (object.ObjectType() == FailingClass)
         throw Dbstorage::EStorageError(5);
     TDBStorageCore::InsertObject(object);

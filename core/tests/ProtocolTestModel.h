@@ -7,6 +7,7 @@
 #include "ObjectList.h"
 #include "Properties.h"
 
+#include <exception>
 #include <memory>
 
 // A small data model served by the request handler in process: clients with a dictionary, an
@@ -105,8 +106,10 @@ public:
     // Rows of the markup query: cells as they are answered.
     QByteArrayList MarkupCells;
     TQueryRequest LastQuery;
-    // Inserts of this class fail with error 5, as when a container were missing.
+    // Inserts of this class fail with error 5, as when a container were missing, or with
+    // InsertFailure when one is set.
     int FailingClass = 0;
+    std::exception_ptr InsertFailure;
     void InsertObject(TBasicDataObject& object) override;
 };
 
