@@ -96,6 +96,7 @@ void TGlobalContainer::ReadRecords(TStream& stream, const QByteArray& archiveSig
     if (!FOwner->IsContainerInArchive(FVersionSign, archiveSign) || information.Count == 0)
         return;
     FObjects.reserve(information.Count);
+    TDataVersionScope versions(information.DataSign);
     for (std::uint32_t n = 0; n < information.Count; ++n) {
         std::unique_ptr<TBasicDataObject> object = CreateDataObject(FClassId, true);
         if (!object)

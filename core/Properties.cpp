@@ -141,7 +141,32 @@ void TObjectProperty::Assign(const TObjectProperty& other)
 
 bool TObjectProperty::IsInDataVersion(const QByteArray& dataVersion) const
 {
+    if (TDataVersionScope* scope = TDataVersionScope::For(dataVersion))
+        return scope->Holds(*this);
     return IsPropertyInVersion(GetVersionSign(), dataVersion);
+}
+
+// --- TDataVersionScope
+
+thread_local TDataVersionScope* TDataVersionScope::FActive = nullptr;
+
+TDataVersionScope::TDataVersionScope(const QByteArray& dataVersion)
+    : FPrevious(FActive), FVersion(dataVersion)
+{
+    FActive = this;
+}
+
+TDataVersionScope::~TDataVersionScope()
+{
+    FActive = FPrevious;
+}
+
+bool TDataVersionScope::Holds(const TObjectProperty& property)
+{
+    std::int8_t& state = FStates[property.PropertyId()];
+    if (state == kUnknown)
+        state = IsPropertyInVersion(property.GetVersionSign(), FVersion) ? kPresent : kAbsent;
+    return state == kPresent;
 }
 
 // --- fixed-size kinds

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,6 +54,33 @@ private:
     const TObjectMetaProperty& Meta() const { return *GetMetaProperty(FPropertyId); }
 
     std::uint16_t FPropertyId;
+};
+
+// While one class's section is read, whether its data version holds each property id: the
+// factory is asked once per id and section instead of once per stored value. Only reads given
+// this very version object use it; metadata belongs to the id for the whole process, so the
+// answer cannot change within the scope. Scopes nest per thread.
+class TDataVersionScope
+{
+public:
+    explicit TDataVersionScope(const QByteArray& dataVersion);
+    ~TDataVersionScope();
+    TDataVersionScope(const TDataVersionScope&) = delete;
+    TDataVersionScope& operator=(const TDataVersionScope&) = delete;
+
+    // Null when no scope is open or it is for another version object.
+    static TDataVersionScope* For(const QByteArray& dataVersion)
+    {
+        return FActive && &FActive->FVersion == &dataVersion ? FActive : nullptr;
+    }
+    bool Holds(const TObjectProperty& property);
+
+private:
+    enum : std::int8_t { kUnknown, kAbsent, kPresent };
+    static thread_local TDataVersionScope* FActive;
+    TDataVersionScope* FPrevious;
+    const QByteArray& FVersion;
+    std::array<std::int8_t, TObjectPropertiesIndex::kMaxId + 1> FStates{};
 };
 
 // A property's change handler: one pointer while none is set, since most properties never get

@@ -234,6 +234,48 @@ TEST(Properties, StreamReadingSkipsPropertiesNewerThanTheData)
     EXPECT_TRUE(reader.Flag.GetValue());
 }
 
+// A section's reads remember the answers for their own version; a read under another version
+// inside the scope still gets that version's answers.
+TEST(Properties, DataVersionScopeAnswersOnlyForItsOwnVersion)
+{
+    UseTestFactory();
+    TTestItem writer;
+    writer.Number.SetValue(7);
+    writer.Flag.SetValue(true);
+    TMemoryStream buffer;
+    writer.WriteToStream(buffer);
+    QByteArray old = buffer.Bytes();
+    old.chop(1);
+
+    const QByteArray oldVersion("TS100VAR20");
+    const QByteArray newVersion("TS300VAR22");
+    TDataVersionScope scope(oldVersion);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        TTestItem reader;
+        TMemoryStream oldBuffer(old);
+        reader.ReadFromStream(oldBuffer, oldVersion);
+        EXPECT_FALSE(reader.Flag.GetValue());
+        EXPECT_TRUE((oldBuffer.Position() == oldBuffer.Size()));
+
+        buffer.SetPosition(0);
+        reader.ReadFromStream(buffer, newVersion);
+        EXPECT_TRUE(reader.Flag.GetValue());
+        EXPECT_TRUE((buffer.Position() == buffer.Size()));
+    }
+    {
+        TDataVersionScope inner(newVersion);
+        TTestItem reader;
+        buffer.SetPosition(0);
+        reader.ReadFromStream(buffer, newVersion);
+        EXPECT_TRUE(reader.Flag.GetValue());
+    }
+    TTestItem reader; // the outer scope is back
+    TMemoryStream oldBuffer(old);
+    reader.ReadFromStream(oldBuffer, oldVersion);
+    EXPECT_TRUE((oldBuffer.Position() == oldBuffer.Size()));
+}
+
 TEST(PropertyIndex, FirstRegistrationDecides)
 {
     TBasicDataObject owner(1);
