@@ -68,7 +68,8 @@ template <typename T> T ReadLE(TStream& stream)
 // A length read from a stream must not make us allocate more than the stream still holds.
 QByteArray ReadBlock(TStream& stream, qint64 size)
 {
-    if (size > stream.Size() - stream.Position())
+    const TMemoryStream* memory = stream.AsMemoryStream();
+    if (size > (memory ? memory->Remaining() : stream.Size() - stream.Position()))
         throw EReadError(u"Stream read error"_s);
     QByteArray bytes(size, Qt::Uninitialized);
     ReadBytes(stream, bytes.data(), size);

@@ -55,7 +55,7 @@ qint64 TStream::Position() const
     return const_cast<TStream*>(this)->Seek(0, soCurrent);
 }
 
-void TStream::ReadBuffer(void* buffer, qint64 count)
+void TStream::ReadBufferSlow(void* buffer, qint64 count)
 {
     if (count < 0 || Read(buffer, count) != count)
         throw EReadError(u"Stream read error"_s);

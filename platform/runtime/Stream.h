@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstring>
+
 // Byte streams in place of the run-time library's TStream family. Positions and counts are bytes.
 enum TSeekOrigin
 {
@@ -10,6 +12,8 @@ enum TSeekOrigin
     soCurrent,
     soEnd
 };
+
+class TMemoryStream;
 
 class TStream
 {
@@ -31,7 +35,7 @@ public:
     void SetPosition(qint64 position) { Seek(position, soBeginning); }
 
     // Exactly count bytes or EReadError / EWriteError.
-    void ReadBuffer(void* buffer, qint64 count);
+    inline void ReadBuffer(void* buffer, qint64 count);
     void WriteBuffer(const void* buffer, qint64 count);
     // Copies count bytes from source's position; count 0 copies the whole source from its start.
     // Returns the number of bytes copied; a short source throws EReadError.
@@ -40,18 +44,28 @@ public:
     // Everything from the position to the end, leaving the position at the end.
     QByteArray ReadAll();
 
+    // Non-null for a stream over a byte array in memory, which readers of many small values
+    // may then read from without a virtual call.
+    inline TMemoryStream* AsMemoryStream();
+
 protected:
     TStream() = default;
     TStream(const TStream&) = default;
     TStream& operator=(const TStream&) = default;
+
+private:
+    friend class TMemoryStream;
+    void ReadBufferSlow(void* buffer, qint64 count);
+
+    bool FInMemory = false;
 };
 
 // A stream over a byte array in memory.
-class TMemoryStream : public TStream
+class TMemoryStream final : public TStream
 {
 public:
-    TMemoryStream() = default;
-    explicit TMemoryStream(QByteArray bytes) : FData(std::move(bytes)) {}
+    TMemoryStream() { FInMemory = true; }
+    explicit TMemoryStream(QByteArray bytes) : FData(std::move(bytes)) { FInMemory = true; }
 
     qint64 Read(void* buffer, qint64 count) override;
     qint64 Write(const void* buffer, qint64 count) override;
@@ -64,6 +78,18 @@ public:
     char* Memory() { return FData.data(); }
     // The whole content, whatever the position.
     const QByteArray& Bytes() const { return FData; }
+    // The bytes from the position to the end; negative past the end.
+    qint64 Remaining() const { return FData.size() - FPosition; }
+    // Exactly count bytes when they are there (true); otherwise nothing is read (false).
+    bool TryReadExact(void* buffer, qint64 count)
+    {
+        if (count < 0 || count > FData.size() - FPosition)
+            return false;
+        if (count > 0)
+            std::memcpy(buffer, FData.constData() + FPosition, size_t(count));
+        FPosition += count;
+        return true;
+    }
 
     // The whole content of source (read from its start); the position is then 0.
     void LoadFromStream(TStream& source);
@@ -78,6 +104,17 @@ private:
     QByteArray FData;
     qint64 FPosition = 0;
 };
+
+inline TMemoryStream* TStream::AsMemoryStream()
+{
+    return FInMemory ? static_cast<TMemoryStream*>(this) : nullptr;
+}
+
+inline void TStream::ReadBuffer(void* buffer, qint64 count)
+{
+    if (!FInMemory || !static_cast<TMemoryStream*>(this)->TryReadExact(buffer, count))
+        ReadBufferSlow(buffer, count);
+}
 
 // File open modes; fmCreate makes a new empty file (or empties an existing one).
 enum TFileMode

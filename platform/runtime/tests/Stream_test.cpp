@@ -57,6 +57,17 @@ TEST_P(StreamTest, ReadPastTheEndIsReported)
     EXPECT_EQ(QByteArray(buffer, 3), QByteArray("def"));
     EXPECT_NO_THROW(FStream->ReadBuffer(buffer, 0));
 
+    // A short ReadBuffer takes what was there, as Read does, however the stream is read.
+    FStream->SetPosition(4);
+    EXPECT_THROW(FStream->ReadBuffer(buffer, 3), EReadError);
+    EXPECT_EQ(FStream->Position(), 6);
+    FStream->SetPosition(9);
+    EXPECT_THROW(FStream->ReadBuffer(buffer, 1), EReadError);
+    EXPECT_NO_THROW(FStream->ReadBuffer(buffer, 0));
+    EXPECT_THROW(FStream->ReadBuffer(buffer, -1), EReadError);
+    EXPECT_EQ(FStream->AsMemoryStream() != nullptr,
+              dynamic_cast<TMemoryStream*>(FStream.get()) != nullptr);
+
     EXPECT_THROW(FStream->Seek(-1, soBeginning), EStreamError);
     EXPECT_EQ(FStream->Seek(-2, soEnd), 4);
     EXPECT_EQ(FStream->Seek(1, soCurrent), 5);
