@@ -230,6 +230,7 @@ public:
     virtual TUndoAction* AddUndoAction();
     virtual bool RecordUndoStep(int stepCode);
 
+    // Adds a property not yet in the object (once).
     virtual void AddProperty(TObjectProperty* property);
     virtual TObjectProperty* FindProperty(unsigned id) const;
     virtual int IndexOfProperty(unsigned id) const;
@@ -286,6 +287,11 @@ protected:
     std::vector<std::unique_ptr<TBasicDataObject>> FChildren;
 
 private:
+    friend class TObjectProperty;
+    // A property under construction cannot be in the list yet: every object of a class
+    // registers its members without the duplicate search.
+    void AddNewProperty(TObjectProperty* property) { FProperties.push_back(property); }
+
     // Only objects that take part in requests ever set column ranges: a stored object carries a
     // pointer instead of four ranges.
     struct TColumnRanges

@@ -117,7 +117,7 @@ TObjectProperty::TObjectProperty(TBasicDataObject* owner, unsigned id, int typeC
 {
     RegisterMetaProperty(id, typeCode, versionSign, wmVersionSign);
     if (owner)
-        owner->AddProperty(this);
+        owner->AddNewProperty(this);
 }
 
 QByteArray TObjectProperty::GetAsUTF8() const
@@ -162,12 +162,11 @@ TDataVersionScope::~TDataVersionScope()
     FActive = FPrevious;
 }
 
-bool TDataVersionScope::Holds(const TObjectProperty& property)
+bool TDataVersionScope::Learn(const TObjectProperty& property)
 {
-    std::int8_t& state = FStates[property.PropertyId()];
-    if (state == kUnknown)
-        state = IsPropertyInVersion(property.GetVersionSign(), FVersion) ? kPresent : kAbsent;
-    return state == kPresent;
+    const bool present = IsPropertyInVersion(property.GetVersionSign(), FVersion);
+    FStates[property.PropertyId()] = present ? kPresent : kAbsent;
+    return present;
 }
 
 // --- fixed-size kinds

@@ -73,9 +73,15 @@ public:
     {
         return FActive && &FActive->FVersion == &dataVersion ? FActive : nullptr;
     }
-    bool Holds(const TObjectProperty& property);
+    bool Holds(const TObjectProperty& property)
+    {
+        const std::int8_t state = FStates[property.PropertyId()];
+        return state == kUnknown ? Learn(property) : state == kPresent;
+    }
 
 private:
+    bool Learn(const TObjectProperty& property);
+
     enum : std::int8_t { kUnknown, kAbsent, kPresent };
     static thread_local TDataVersionScope* FActive;
     TDataVersionScope* FPrevious;
