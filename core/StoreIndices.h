@@ -81,8 +81,11 @@ public:
         if (key >= FQueues.size())
             FQueues.resize(GrownLength(FQueues.size(), key));
         auto& q = FQueues[key];
-        if (!q)
+        if (!q) {
             q = std::make_unique<Queue>();
+            // Room for up to three costs no more heap than one: the allocator's smallest block.
+            q->reserve(3);
+        }
         q->push_back(object);
         return object;
     }
