@@ -8,7 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 run_suite() {
     local dir=$1
     shift
-    "$root/scripts/build.sh" "$dir" "$@"
+    # Explicit, since start.sh may have switched the tests off in the same build folder.
+    "$root/scripts/build.sh" "$dir" -DLG_BUILD_TESTS=ON "$@"
     (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${LG_JOBS:-$(nproc)}" \
         --timeout 600)
 }
