@@ -13,7 +13,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 extern "C" {
 
@@ -151,16 +150,5 @@ inline constexpr std::array<const char*, 48> kGeomEntryNames = {
     "Geom_RectEnsureNoOutsides",
     "Geom_NormalizeDoublePrecisionSet",
 };
-
-// The position of name in kGeomEntryNames (the slot of a LibraryBinding), or
-// kGeomEntryNames.size().
-constexpr std::size_t GeomEntryIndex(std::string_view name) noexcept
-{
-    for (std::size_t i = 0; i < kGeomEntryNames.size(); ++i) {
-        if (name == kGeomEntryNames[i])
-            return i;
-    }
-    return kGeomEntryNames.size();
-}
 
 } // namespace shapemath

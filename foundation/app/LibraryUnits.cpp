@@ -5,7 +5,6 @@
 #include "PixkitApi.h"
 #include "Shapemath.h"
 
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -42,11 +41,11 @@ void TLibraryUnit::Init(const QString& path)
 
 void* TLibraryUnit::Entry(std::string_view name) const
 {
-    const auto found = std::find(FSpec.Names.begin(), FSpec.Names.end(), name);
-    if (!IsBound() || found == FSpec.Names.end())
+    void* entry = FBinding.Entry(name);
+    if (!entry)
         throw EInvalidOperation(u"%1 is not bound with %2"_s.arg(
             FileName(), QString::fromLatin1(name.data(), qsizetype(name.size()))));
-    return FBinding.Entry(std::size_t(found - FSpec.Names.begin()));
+    return entry;
 }
 
 TLibraryUnit& Shapemathlib()

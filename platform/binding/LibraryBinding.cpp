@@ -30,6 +30,15 @@ void LibraryBinding::Bind(const QString& path, std::span<const char* const> name
     }
     FHandle = handle;
     FEntries = std::move(entries);
+    FNames.assign(names.begin(), names.end());
+}
+
+void* LibraryBinding::Entry(std::string_view name) const
+{
+    for (std::size_t i = 0; i < FNames.size(); ++i)
+        if (FNames[i] == name)
+            return FEntries[i];
+    return nullptr;
 }
 
 void LibraryBinding::Free()
@@ -38,4 +47,5 @@ void LibraryBinding::Free()
         ::dlclose(FHandle);
     FHandle = nullptr;
     FEntries.clear();
+    FNames.clear();
 }

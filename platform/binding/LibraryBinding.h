@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // Binds a shared module at run time: loads it by full path and resolves every entry point by
@@ -30,11 +32,14 @@ public:
     bool IsBound() const { return FHandle != nullptr; }
     // The address of the index-th name given to Bind.
     void* Entry(std::size_t index) const { return FEntries.at(index); }
+    // The address of the entry point of that name, or null when it was not among the names bound.
+    void* Entry(std::string_view name) const;
     // Why the last Bind failed, as the loader said it (for logs, not for the user).
     const QString& LoaderError() const { return FLoaderError; }
 
 private:
     void* FHandle = nullptr;
     std::vector<void*> FEntries;
+    std::vector<std::string> FNames;
     QString FLoaderError;
 };

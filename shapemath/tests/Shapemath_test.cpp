@@ -69,9 +69,9 @@ const LibraryBinding& Module()
 // The resolved address of an entry point, typed by its declaration.
 template <typename Fn> Fn* Geom(std::string_view name)
 {
-    const std::size_t index = GeomEntryIndex(name);
-    EXPECT_LT(index, kGeomEntryNames.size()) << name;
-    return reinterpret_cast<Fn*>(Module().Entry(index));
+    void* entry = Module().Entry(name);
+    EXPECT_NE(entry, nullptr) << name;
+    return reinterpret_cast<Fn*>(entry);
 }
 
 template <typename T> struct Case
@@ -132,7 +132,6 @@ TEST(ShapemathBinding, NamesAreUniqueAndDeclared)
     for (const char* name : kGeomEntryNames)
         seen.insert(QByteArray(name));
     EXPECT_EQ(seen.size(), 48);
-    EXPECT_EQ(GeomEntryIndex("Geom_NoSuchEntry"), kGeomEntryNames.size());
 }
 
 TEST(ShapemathBinding, BindsEveryEntryPointAndExportsNothingElse)

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <dlfcn.h>
 #include <string>
 
@@ -32,10 +31,7 @@ protected:
 
     template <typename F> static F Fn(const char* name)
     {
-        for (std::size_t i = 0; i < std::size(kTypesetEntryPoints); ++i)
-            if (std::strcmp(kTypesetEntryPoints[i], name) == 0)
-                return reinterpret_cast<F>(Binding().Entry(i));
-        return nullptr;
+        return reinterpret_cast<F>(Binding().Entry(name));
     }
 
 #define TS(name) Fn<T##name>(#name)

@@ -47,8 +47,11 @@ TEST(LibraryBinding, TwoBindingsReachOneModule)
     const int start = reinterpret_cast<CountFn>(a.Entry(1))();
     reinterpret_cast<AddFn>(a.Entry(0))(5);
     EXPECT_EQ(reinterpret_cast<CountFn>(b.Entry(1))(), start + 5);
+    EXPECT_EQ(a.Entry("Probe_Count"), a.Entry(1));
+    EXPECT_EQ(a.Entry("Probe_Missing"), nullptr);
     a.Free();
     EXPECT_FALSE(a.IsBound());
+    EXPECT_EQ(a.Entry("Probe_Add"), nullptr);
     EXPECT_THROW(a.Entry(0), std::out_of_range);
     EXPECT_EQ(reinterpret_cast<AddFn>(b.Entry(0))(1), start + 6) << "b keeps the module loaded";
 }

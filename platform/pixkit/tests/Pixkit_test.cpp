@@ -32,11 +32,10 @@ protected:
     template <typename F>
     static F* Entry(std::string_view name)
     {
-        for (std::size_t i = 0; i < std::size(kPixkitEntryPoints); ++i)
-            if (name == kPixkitEntryPoints[i])
-                return reinterpret_cast<F*>(Binding().Entry(i));
-        ADD_FAILURE() << "no entry " << name;
-        return nullptr;
+        void* entry = Binding().Entry(name);
+        if (!entry)
+            ADD_FAILURE() << "no entry " << name;
+        return reinterpret_cast<F*>(entry);
     }
 };
 

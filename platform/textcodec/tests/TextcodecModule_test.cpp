@@ -28,11 +28,10 @@ protected:
     template <typename F>
     static F Entry(const char* name)
     {
-        for (std::size_t i = 0; i < std::size(kTextcodecEntryNames); ++i)
-            if (std::strcmp(kTextcodecEntryNames[i], name) == 0)
-                return reinterpret_cast<F>(Binding().Entry(i));
-        ADD_FAILURE() << name;
-        return nullptr;
+        void* entry = Binding().Entry(name);
+        if (!entry)
+            ADD_FAILURE() << name;
+        return reinterpret_cast<F>(entry);
     }
 };
 
