@@ -8,6 +8,7 @@
 #include "Dbappcommonsdb.h"
 #include "Dbappcommonsmath.h"
 #include "IntegerText.h"
+#include "TextTrim.h"
 #include "Exception.h"
 #include "ObjectFactory.h"
 #include "Stream.h"
@@ -99,15 +100,6 @@ QByteArray CrLfToSpace(QByteArray bytes)
 }
 
 } // namespace
-
-void TruncateUtf8(QByteArray& bytes, int maxBytes)
-{
-    if (bytes.size() <= maxBytes)
-        return;
-    bytes.truncate(maxBytes);
-    while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.back()) >= 128)
-        bytes.chop(1);
-}
 
 // --- TObjectProperty
 
@@ -450,7 +442,7 @@ void TVarcharProperty::SetAsString(const QString& text)
 void TVarcharProperty::SetAsUTF8(const QByteArray& text)
 {
     QByteArray bytes = CrLfToSpace(text);
-    TruncateUtf8(bytes, FMaxBytes);
+    TruncateAnsi(bytes, FMaxBytes);
     FBytes = bytes;
 }
 
@@ -468,7 +460,7 @@ void TTextProperty::SetAsString(const QString& text)
 void TTextProperty::SetAsUTF8(const QByteArray& text)
 {
     QByteArray bytes = text;
-    TruncateUtf8(bytes, FMaxBytes);
+    TruncateAnsi(bytes, FMaxBytes);
     FBytes = bytes;
 }
 

@@ -421,8 +421,6 @@ private:
     QByteArray FBytes;
 };
 
-// Cuts UTF-8 bytes to maxBytes without leaving a partial character at the end.
-void TruncateUtf8(QByteArray& bytes, int maxBytes);
 // Makes a new property of a type code for a generic object; null for an unknown code.
 std::unique_ptr<TObjectProperty> CreatePropertyOfType(int typeCode, TBasicDataObject* owner,
                                                       unsigned id);

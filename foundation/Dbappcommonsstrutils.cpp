@@ -199,15 +199,6 @@ QString JoinDistinctUInts(const UIntList& list, QChar separator)
     return JoinDistinctTexts(texts, separator);
 }
 
-void TruncateAnsi(QByteArray& text, qsizetype maxLength)
-{
-    if (text.size() <= maxLength)
-        return;
-    text.truncate(std::max<qsizetype>(maxLength, 0));
-    while (!text.isEmpty() && static_cast<unsigned char>(text.back()) >= 128)
-        text.chop(1);
-}
-
 QByteArray UpperCaseAnsi(const QByteArray& text)
 {
     QByteArray out = text;

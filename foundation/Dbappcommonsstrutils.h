@@ -2,6 +2,7 @@
 
 #include "Hash.h"
 #include "StringList.h"
+#include "TextTrim.h"
 
 #include <QByteArray>
 #include <QString>
@@ -50,9 +51,6 @@ QString JoinDistinctTexts(TextList& list, QChar separator);
 // Numbers without repeats, in order of first occurrence; list is not changed.
 QString JoinDistinctUInts(const UIntList& list, QChar separator);
 
-// Cuts to maxLength bytes, then drops bytes of 128 and above from the end so that no partial
-// UTF-8 sequence remains. A text not longer than maxLength is left alone.
-void TruncateAnsi(QByteArray& text, qsizetype maxLength);
 // Upper case by the rules of the system code page (Windows-1250); the length never changes.
 QByteArray UpperCaseAnsi(const QByteArray& text);
 // Every double quote gets a backslash in front; nothing else changes.
