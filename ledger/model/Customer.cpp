@@ -1,6 +1,6 @@
 #include "Customer.h"
 
-#include "Dbappcommonsinvoicing.h"
+#include "InvoicingHelpers.h"
 
 namespace Lgdataspace {
 

@@ -1,7 +1,7 @@
 #include "VatItem.h"
 
 #include "BookItem.h"
-#include "Dbappcommonsinvoicing.h"
+#include "InvoicingHelpers.h"
 
 #include <algorithm>
 
