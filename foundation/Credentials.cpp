@@ -14,6 +14,8 @@
 
 #include <libsecret/secret.h>
 
+#include <mutex>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -250,10 +252,25 @@ bool EncryptedFileStore::Delete(const QString& targetName)
     return SaveSecrets(FPath, FKeyFile, *map);
 }
 
+namespace {
+
+std::mutex gStoreMutex;
+std::unique_ptr<CredentialStore> gStore;
+
+} // namespace
+
 CredentialStore& ActiveCredentialStore()
 {
-    static const std::unique_ptr<CredentialStore> store = ChooseStore();
-    return *store;
+    const std::lock_guard lock(gStoreMutex);
+    if (!gStore)
+        gStore = ChooseStore();
+    return *gStore;
+}
+
+void ResetCredentialStore()
+{
+    const std::lock_guard lock(gStoreMutex);
+    gStore.reset();
 }
 
 bool WriteCredential(const QString& targetName, const QByteArray& secret)
