@@ -157,6 +157,18 @@ protected:
     EncryptedFileStore FStore{FDir.File(u"keys/credentials.sealed"_s), FDir.File(u"keys/dp.key"_s)};
 };
 
+// The clear form is serialised into a buffer sized beforehand: large and many secrets fit exactly.
+TEST_F(FileStore, LargeAndManySecrets)
+{
+    const QByteArray large(200000, '\xc5');
+    ASSERT_TRUE(FStore.Write(u"large"_s, large));
+    for (int i = 0; i < 50; ++i)
+        ASSERT_TRUE(FStore.Write(u"name %1"_s.arg(i), QByteArray::number(i)));
+    EXPECT_EQ(FStore.Read(u"large"_s).value_or(QByteArray()), large);
+    EXPECT_EQ(FStore.Read(u"name 49"_s).value_or(QByteArray()), "49");
+    EXPECT_FALSE(FDir.Read(u"keys/credentials.sealed"_s).contains(large.left(64)));
+}
+
 TEST_F(FileStore, WriteReadReplaceDelete)
 {
     EXPECT_FALSE(FStore.Read(u"LG/Drive"_s));
