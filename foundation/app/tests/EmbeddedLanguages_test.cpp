@@ -24,6 +24,8 @@ protected:
     static void SetUpTestSuite()
     {
         InitGUILingo(QStringLiteral(LG_BINARY_DIR "/lingo.so"));
+        ResetLanguages();
+        LG_ENTRY(Guilingo(), GTL_FreeAllShells)();
         InstallProgramLanguageResources();
         LoadEmbeddedGUILang(kMainProgramLanguageCode, kMainProgramLanguageParts);
         TLanguageRecord* polish = GUILanguages().FindByCode(kMainProgramLanguageCode);
