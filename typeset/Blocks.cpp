@@ -62,8 +62,8 @@ int TDocBlock::Measure()
         else
             sum += h;
     }
-    const int needed = TruncToInt(Padding.Bottom->GetValue() + Padding.Top->GetValue() +
-                                  Border.Top->GetValue() + Border.Bottom->GetValue() + sum);
+    const int needed = ExtentOf(Padding.Bottom->GetValue() + Padding.Top->GetValue() +
+                                Border.Top->GetValue() + Border.Bottom->GetValue() + sum);
     if (needed > Height.GetValue())
         Height.SetValue(needed);
     LoadBackgroundImage(TruncToInt(Width.GetValue()), TruncToInt(Height.GetValue()));
@@ -181,7 +181,7 @@ bool TDocBlock::Paginate(const TPaginationContext* context)
         } else if (GetItemCount() > 0 && Height.GetValue() != 0) {
             slice = GetFittingHeight(page->FlowCursor, page->GetFlowBottom());
         } else {
-            slice = std::max(0, page->GetFlowBottom() - page->FlowCursor);
+            slice = std::max<std::int64_t>(0, available - 1);
         }
     }
     ForcedScope forcedScope(*page, forced, drawing);
@@ -244,14 +244,14 @@ bool TDocBlock::Paginate(const TPaginationContext* context)
     if (drawing)
         PaginateLayer(*this, context, kwAbove, background);
     if (GetRemainingHeight() > 0 && GetItemCount() == 0) {
-        page->SetFlowCursor(int(page->FlowCursor + slice));
+        page->SetFlowCursor(page->FlowCursor + slice);
         return false;
     }
     if (!relative) {
         page->SetFlowCursor(
             TruncToInt(Top.GetValue() + Border.Top->GetValue() + Padding.Top->GetValue()));
     } else {
-        page->SetFlowCursor(int(page->FlowCursor + topPart));
+        page->SetFlowCursor(page->FlowCursor + topPart);
         if (page->GetFlowBottom() < page->FlowCursor)
             page->SetFlowCursor(page->GetFlowBottom());
     }
@@ -269,7 +269,7 @@ bool TDocBlock::Paginate(const TPaginationContext* context)
         page->SetFlowCursor(TruncToInt(Margin.Bottom->GetValue() + Border.Bottom->GetValue() +
                                        Padding.Bottom->GetValue() + page->FlowCursor));
         if (page->FlowCursor < sliceEnd)
-            page->SetFlowCursor(int(sliceEnd));
+            page->SetFlowCursor(sliceEnd);
     }
     FinishPlacement(*this);
     return true;

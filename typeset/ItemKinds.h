@@ -110,7 +110,8 @@ public:
     // Restores the layout to the start of the context's first page.
     void SeekToPage(TPaginationContext& context);
     int GetFlowBottom() const;
-    void SetFlowCursor(int y) { FlowCursor = y; }
+    // Positions are computed in 64 bits and kept within the layout bounds.
+    void SetFlowCursor(std::int64_t y);
     void StartPage(const TPaginationContext* context);
     void FinishPage(const TPaginationContext* context, bool morePages);
     bool BreakPage(const TPaginationContext* context);
@@ -280,7 +281,12 @@ protected:
 
 private:
     int Split();
-    std::vector<std::pair<std::int32_t, std::int32_t>> FSavedLastLines; // page, LastLine
+    struct SavedLastLine
+    {
+        std::int32_t Page = 0;
+        std::int32_t LastLine = -1;
+    };
+    std::vector<SavedLastLine> FSavedLastLines;
 };
 
 class TTextField final : public TText

@@ -127,6 +127,12 @@ bool ParseMeasure(const QString& raw, V& value, std::uint32_t& unit, const UnitS
     return true;
 }
 
+// Far beyond any page; a NaN (from an unreadable number) counts as 0.
+double LengthInBounds(double pixels)
+{
+    return std::isnan(pixels) ? 0 : std::clamp(pixels, double(-kMaxLength), double(kMaxLength));
+}
+
 } // namespace
 
 int KeywordCode(QStringView keyword)
@@ -212,8 +218,10 @@ bool TScalarProperty::ResolveToPixels()
     auto* item = dynamic_cast<TRenderableItem*>(Owner());
     if (!item || !FConvertible)
         return false;
-    if (FUnit == kUnitPx)
+    if (FUnit == kUnitPx) {
+        FValue = LengthInBounds(FValue);
         return true;
+    }
     const double r = TDocument::GetEffectiveResolution();
     double pixels = 0;
     switch (FUnit) {
@@ -245,7 +253,7 @@ bool TScalarProperty::ResolveToPixels()
     }
     if (pixels > 0 && pixels < 1)
         pixels = 1;
-    FValue = std::trunc(pixels + 0.5);
+    FValue = LengthInBounds(std::trunc(pixels + 0.5));
     FUnit = kUnitPx;
     return true;
 }
