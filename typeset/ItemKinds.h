@@ -70,6 +70,11 @@ public:
 
 protected:
     TSideGroup NewSideGroup(const QString& name);
+
+private:
+    std::int64_t SliceForPage(TPage& page, bool breakable, bool& forced);
+    void DrawDecoration(const shapemath::TRect& background, std::int64_t slice, bool relative);
+    bool PaginateChildren(const TPaginationContext* context);
 };
 
 // A leaf that draws something of its own.
