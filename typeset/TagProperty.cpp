@@ -159,13 +159,17 @@ bool TTagProperty::ReadFromElement(const MarkupElement& element)
 
 void TTagProperty::AddLinked(TTagProperty& property)
 {
-    if (std::find(FLinked.begin(), FLinked.end(), &property) == FLinked.end())
-        FLinked.push_back(&property);
+    if (!FLinked)
+        FLinked = std::make_unique<std::vector<TTagProperty*>>();
+    if (std::find(FLinked->begin(), FLinked->end(), &property) == FLinked->end())
+        FLinked->push_back(&property);
 }
 
 void TTagProperty::NotifyLinked()
 {
-    for (TTagProperty* linked : FLinked) {
+    if (!FLinked)
+        return;
+    for (TTagProperty* linked : *FLinked) {
         linked->Assign(*this);
         linked->NotifyLinked();
     }
