@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Dbservercore.h"
+#include "Dbstoragecore.h"
+#include "Localdatabaseclient.h"
+
+// An in-process store, request handler and client over the ledger's classes, installed for the
+// life of one test.
+class ModelTestStore : public Dbstorage::TDBStorageCore
+{
+public:
+    ModelTestStore();
+    void BuildQueryResult(TQueryRequest&) override {}
+    bool IsKnownArchiveVersion(const QByteArray&) const override { return true; }
+    bool IsContainerInArchive(const QByteArray&, const QByteArray&) const override { return true; }
+};
+
+class ModelTestDatabase
+{
+public:
+    ModelTestDatabase();
+    ~ModelTestDatabase();
+    ModelTestStore Store;
+    TDBServerCore Server{Store};
+    TLocalDatabaseClient Client{Server};
+};
+
+// Registers the ledger's factory as the default (once per process).
+void UseLedgerFactory();
