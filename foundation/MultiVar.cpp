@@ -2,8 +2,8 @@
 
 #include "Codepage.h"
 #include "DateTimeFormat.h"
-#include "Dbappcommonsdb.h"
-#include "Dbappcommonsnumutils.h"
+#include "StoredValues.h"
+#include "NumberUtils.h"
 
 #include <QLocale>
 

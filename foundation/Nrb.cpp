@@ -1,6 +1,6 @@
 #include "Nrb.h"
 
-#include "Dbappcommonsstrutils.h"
+#include "StringUtils.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 // The archive reader on arbitrary bytes, plain or zip-wrapped: it may refuse, never crash, and a
 // refused load leaves the store as it was.
-#include "Dbappcommonszip.h"
-#include "Dbstoragecore.h"
+#include "ZipStreams.h"
+#include "DBStorageCore.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
 #include "Stream.h"

@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes through the language reader, the header reader and the shell build, then
 // looks texts up and writes the shell back, as a loaded language file would be used.
-#include "Inifile.h"
-#include "Languageshell.h"
-#include "Shellbuilder.h"
-#include "Shelleditor.h"
-#include "Textlookup.h"
+#include "IniText.h"
+#include "LanguageShell.h"
+#include "ShellBuilder.h"
+#include "ShellEditor.h"
+#include "TextLookup.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Request lines and handler replies on arbitrary bytes: refused or read, never a crash.
-#include "Dbservercore.h"
-#include "Dbstoragecore.h"
-#include "Localdatabaseclient.h"
-#include "Postarray.h"
+#include "DBServerCore.h"
+#include "DBStorageCore.h"
+#include "LocalDatabaseClient.h"
+#include "PostArray.h"
 #include "Stream.h"
 
 #include <cstddef>

@@ -1,9 +1,9 @@
 // Readers of stored and typed values: any text must give a value or the documented
 // EConvertError, and never read out of bounds.
-#include "Dbappcommonsdateutils.h"
-#include "Dbappcommonsdb.h"
-#include "Dbappcommonsnumutils.h"
-#include "Dbappcommonsstrutils.h"
+#include "DateUtils.h"
+#include "StoredValues.h"
+#include "NumberUtils.h"
+#include "StringUtils.h"
 #include "Exception.h"
 #include "SeqNoTemplates.h"
 

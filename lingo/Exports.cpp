@@ -2,16 +2,16 @@
 // core. No exception leaves the library: one guard turns it into the entry's failure result.
 #include "LingoExports.h"
 
-#include "Ansicodepage.h"
-#include "Hostsettings.h"
-#include "Languageshell.h"
-#include "Shellbuilder.h"
-#include "Shelleditor.h"
-#include "Shellloader.h"
-#include "Shellregistry.h"
-#include "Textlookup.h"
-#include "Valueescapes.h"
-#include "Windowtexts.h"
+#include "AnsiCodePage.h"
+#include "HostSettings.h"
+#include "LanguageShell.h"
+#include "ShellBuilder.h"
+#include "ShellEditor.h"
+#include "ShellLoader.h"
+#include "ShellRegistry.h"
+#include "TextLookup.h"
+#include "ValueEscapes.h"
+#include "WindowTexts.h"
 
 #include <QObject>
 

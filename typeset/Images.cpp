@@ -5,9 +5,9 @@
 
 #include "CommonHelpers.h"
 #include "Document.h"
-#include "Glyphsbuffer.h"
+#include "GlyphsBuffer.h"
 #include "LayoutHelpers.h"
-#include "Ttf2vct.h"
+#include "GlyphOutlines.h"
 
 #include "Codepage.h"
 

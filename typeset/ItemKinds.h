@@ -3,7 +3,7 @@
 #include "RenderableItem.h"
 
 #include "KitImage.h"
-#include "Ttf2vct.h"
+#include "GlyphOutlines.h"
 
 #include <array>
 #include <memory>

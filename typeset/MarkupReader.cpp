@@ -1,6 +1,6 @@
 #include "MarkupReader.h"
 
-#include "Unicodeutf.h"
+#include "UnicodeUtf.h"
 
 #include "XML.h"
 

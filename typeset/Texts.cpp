@@ -5,7 +5,7 @@
 
 #include "CommonHelpers.h"
 #include "Document.h"
-#include "Drawvspacedtextu.h"
+#include "SpacedText.h"
 #include "LayoutHelpers.h"
 
 #include <QDateTime>

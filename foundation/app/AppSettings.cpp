@@ -1,6 +1,6 @@
 #include "AppSettings.h"
 
-#include "Dbappcommonsdataprotect.h"
+#include "DataProtection.h"
 #include "Exception.h"
 
 #include <algorithm>

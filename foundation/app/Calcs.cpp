@@ -1,7 +1,7 @@
 #include "Calcs.h"
 
 #include "AppTexts.h"
-#include "Messageboxes.h"
+#include "MessageBoxes.h"
 
 #include <QLocalSocket>
 #include <QProcess>

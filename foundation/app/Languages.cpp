@@ -1,7 +1,7 @@
 #include "Languages.h"
 
 #include "AppTexts.h"
-#include "Guilingo.h"
+#include "GuiLingo.h"
 #include "LibraryUnits.h"
 #include "LingoExports.h"
 

@@ -1,7 +1,7 @@
 #include "MultiVar.h"
 
 #include "Exception.h"
-#include "../dbvalues/tests/LocaleScope.h"
+#include "LocaleScope.h"
 
 #include <QDate>
 

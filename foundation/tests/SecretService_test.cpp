@@ -1,4 +1,4 @@
-#include "Dbappcommonscred.h"
+#include "Credentials.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

@@ -1,5 +1,5 @@
-#include "Dbappcommonscred.h"
-#include "Dbappcommonsdataprotect.h"
+#include "Credentials.h"
+#include "DataProtection.h"
 
 #include "TempDir.h"
 

@@ -4,11 +4,11 @@
 
 #include "CommonHelpers.h"
 #include "Document.h"
-#include "Drawvspacedtextu.h"
-#include "Glyphsbuffer.h"
+#include "SpacedText.h"
+#include "GlyphsBuffer.h"
 #include "ItemKinds.h"
 #include "LayoutHelpers.h"
-#include "Ttf2vct.h"
+#include "GlyphOutlines.h"
 #include "Typesetter.h"
 
 #include "Exception.h"

@@ -1,5 +1,5 @@
 #include "AppSettings.h"
-#include "Dbappcommonsdataprotect.h"
+#include "DataProtection.h"
 #include "Exception.h"
 #include "TempDir.h"
 

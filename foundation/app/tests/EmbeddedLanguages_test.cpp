@@ -1,7 +1,7 @@
 // The program's embedded Polish language data through lingo.so, and a check that it holds every
 // section and key that the code looks up.
-#include "Dbservercore.h"
-#include "Guilingo.h"
+#include "DBServerCore.h"
+#include "GuiLingo.h"
 #include "LanguageTexts.h"
 #include "Languages.h"
 #include "LibraryUnits.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Baseform.h"
+#include "BaseForm.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "Calendarwnd.h"
+#include "CalendarWnd.h"
 #include "CustomMessageWnd.h"
-#include "Licencewnd.h"
+#include "LicenceWnd.h"
 #include "ScriptedUi.h"
 
 #include <QCalendarWidget>

@@ -1,0 +1,327 @@
+#pragma once
+
+#include "ColumnRanges.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TStream;
+class TBasicDataObject;
+class TBasicObjectList;
+class InProcessDataHandler;
+class TDBAppProject;
+class TObjectProperty;
+class TRequest;
+class TUndoAction;
+class XMLElement;
+
+// Duplicate check asked of the handler with an insert or update ("duplicates",
+// "duplicationparam").
+struct TDuplicateCheckOptions
+{
+    std::uint32_t Mode = 0;
+    std::uint32_t Param = 0;
+};
+
+// Save to the dictionary asked with an insert ("dictsaveparam").
+struct TDictSaveOptions
+{
+    std::uint32_t Param = 0;
+};
+
+struct TObjectComparisonItem
+{
+    enum Kinds : std::uint32_t { Inserted = 0, Deleted = 1, ValueDiffers = 2 };
+    TBasicDataObject* Object = nullptr;
+    TObjectProperty* Property = nullptr;
+    std::uint32_t Kind = ValueDiffers;
+    std::uint32_t PropertyId = 0;
+    std::uint32_t TypeCode = 0;
+    QString OtherValue;
+    QString ThisValue;
+    std::uint32_t ObjectId = 0;
+    std::uint32_t ObjectType = 0;
+};
+
+struct TObjectComparison
+{
+    const TBasicDataObject* First = nullptr;
+    const TBasicDataObject* Second = nullptr;
+    std::uint16_t ObjectType = 0;
+    std::uint32_t FirstId = 0;
+    std::uint32_t SecondId = 0;
+    std::vector<TObjectComparisonItem> Items;
+};
+
+// The property pointers of one object, in registration order. Most stored objects are small: up
+// to kInline pointers live in the object itself, so making one costs no allocation for them.
+class TPropertyList
+{
+public:
+    static constexpr std::uint32_t kInline = 6;
+
+    TPropertyList() = default;
+    ~TPropertyList();
+    TPropertyList(const TPropertyList&) = delete;
+    TPropertyList& operator=(const TPropertyList&) = delete;
+
+    std::size_t size() const { return FSize; }
+    bool empty() const { return FSize == 0; }
+    TObjectProperty* operator[](std::size_t index) const { return FData[index]; }
+    // std::out_of_range outside 0..size-1, like the vector it stands for.
+    TObjectProperty* at(std::size_t index) const;
+    TObjectProperty* const* begin() const { return FData; }
+    TObjectProperty* const* end() const { return FData + FSize; }
+    void push_back(TObjectProperty* property)
+    {
+        if (FSize == FCapacity)
+            Grow();
+        FData[FSize++] = property;
+    }
+
+private:
+    void Grow();
+
+    TObjectProperty** FData = FInline;
+    std::uint32_t FSize = 0;
+    std::uint32_t FCapacity = kInline;
+    TObjectProperty* FInline[kInline];
+};
+
+// The base of every persistent object: an object type, typed properties (members of the derived
+// class, registered in construction order) and a tree of sub-objects that the object owns.
+//
+// Ownership is explicit: a sub-object lives in its owner's children (AddChild takes a
+// unique_ptr, RemoveChild gives it back), otherwise in whatever unique_ptr holds it.
+class TBasicDataObject
+{
+public:
+    struct TDBField
+    {
+        std::uint32_t Column = 0;
+        QString Value;
+        std::uint32_t Type = 0;
+    };
+    using TDBFields = std::vector<TDBField>;
+
+    // The owner is recorded; the object is not attached to it: the creator hands it over with
+    // owner->AddChild(std::move(ptr)), which also takes linkColumn as the link column.
+    explicit TBasicDataObject(std::uint16_t objectType, TBasicDataObject* owner = nullptr,
+                              int linkColumn = 0, bool referential = false);
+    virtual ~TBasicDataObject();
+    TBasicDataObject(const TBasicDataObject&) = delete;
+    TBasicDataObject& operator=(const TBasicDataObject&) = delete;
+
+    // --- plain fields
+    std::uint32_t Id() const { return FId; }
+    void SetId(std::uint32_t id) { FId = id; }
+    std::uint16_t ObjectType() const { return FObjectType; }
+    TBasicDataObject* Owner() const { return FOwner; }
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value) { FReadOnly = value; }
+    bool Inserted() const { return FInserted; }
+    void SetInserted(bool value) { FInserted = value; }
+    bool Deleted() const { return FDeleted; }
+    void SetDeleted(bool value) { FDeleted = value; }
+    bool Pending() const { return FPending; }
+    bool Selected() const { return FSelected; }
+    void SetSelected(bool value) { FSelected = value; }
+    bool Referential() const { return FReferential; }
+    void SetReferential(bool value) { FReferential = value; }
+    std::uint16_t LinkColumn() const { return FLinkColumn; }
+    void SetLinkColumn(std::uint16_t value) { FLinkColumn = value; }
+    std::int32_t ItemNumber() const { return FItemNumber; }
+    void SetItemNumber(std::int32_t value) { FItemNumber = value; }
+    TSmartColsRange& UpdateColumns() { return Ranges().Update; }
+    const TSmartColsRange& UpdateColumns() const { return Ranges().Update; }
+    TSmartColsRange& SkipUpdateColumns() { return Ranges().SkipUpdate; }
+    const TSmartColsRange& SkipUpdateColumns() const { return Ranges().SkipUpdate; }
+    TRetrieveColsRange& RetrieveColumns() { return Ranges().Retrieve; }
+    const TRetrieveColsRange& RetrieveColumns() const { return Ranges().Retrieve; }
+    TSmartColsRange& SkipRetrieveColumns() { return Ranges().SkipRetrieve; }
+    const TSmartColsRange& SkipRetrieveColumns() const { return Ranges().SkipRetrieve; }
+
+    // Null for anything but an object list.
+    virtual TBasicObjectList* AsList() { return nullptr; }
+    const TBasicObjectList* AsList() const
+    {
+        return const_cast<TBasicDataObject*>(this)->AsList();
+    }
+
+    virtual TDBAppProject* GetProject();
+    virtual void GetDBFields(TDBFields& fields) const;
+    virtual void SetDBFields(const TDBFields& fields);
+    virtual bool IsBatchMode() const;
+    virtual void PrepareInsertRequest(const TDuplicateCheckOptions* duplicates,
+                                      const TDictSaveOptions* dictSave);
+    virtual void PrepareUpdateRequest(bool dismiss, const TDuplicateCheckOptions* duplicates);
+    virtual int GetPropertyCount() const { return int(FProperties.size()); }
+    virtual TObjectProperty* GetProperty(int index) const { return FProperties.at(index); }
+    virtual void WriteToStream(TStream& stream) const;
+    virtual void ReadFromStream(TStream& stream, const QByteArray& dataVersion);
+
+    // Moves an attached object to another owner. When it ends up with no owner holding it,
+    // the caller receives it.
+    [[nodiscard]] virtual std::unique_ptr<TBasicDataObject> SetOwner(TBasicDataObject* newOwner);
+    // Takes ownership, makes this object the child's owner and keeps the child's link column.
+    virtual TBasicDataObject& AddChild(std::unique_ptr<TBasicDataObject> child);
+    // Gives the child back to the caller; null when it is not a child.
+    [[nodiscard]] virtual std::unique_ptr<TBasicDataObject> RemoveChild(const TBasicDataObject* child);
+    template <typename T> T& Attach(std::unique_ptr<T> child)
+    {
+        T& ref = *child;
+        AddChild(std::move(child));
+        return ref;
+    }
+
+    virtual void SetUpdateColumns(const TSmartColsRange& range);
+    virtual TSmartColsRange GetUpdateColumns() const;
+    virtual void SetSkipUpdateColumns(const TSmartColsRange& range);
+    virtual void SetRetrieveColumns(const TSmartColsRange& range);
+    virtual void SetSkipRetrieveColumns(const TSmartColsRange& range);
+    virtual int GetChildCount() const { return int(FChildren.size()); }
+    virtual TBasicDataObject* GetChild(int index) const { return FChildren.at(index).get(); }
+
+    virtual bool Assign(const TBasicDataObject& source, bool restricted = false);
+    virtual bool CopyValues(const TBasicDataObject& source, bool restricted, bool withLinkColumns);
+    virtual bool AssignAsNew(const TBasicDataObject& source, bool restricted = false);
+    virtual bool AssignValues(const TBasicDataObject& source, bool restricted = false);
+    // A full copy made by the default factory; null when it cannot make the type.
+    virtual std::unique_ptr<TBasicDataObject> Clone() const;
+    virtual bool IsLinkColumn(unsigned id) const;
+    virtual bool IsReferentialLinkColumn(unsigned id) const;
+    virtual bool HasChildren() const { return !FChildren.empty(); }
+    virtual bool IsDuplicate(const TBasicDataObject& other) const;
+    virtual int CompareInColumn(const TBasicDataObject& other, const unsigned* column) const;
+    virtual bool Compare(const TBasicDataObject& other, TObjectComparison& comparison) const;
+
+    // Requests through the process-wide database client; they raise what the client raises,
+    // and EInvalidResponse for a reply that cannot be read.
+    virtual void Discard();
+    virtual void Delete();
+    virtual void Retrieve(std::uint32_t mode = 0);
+    virtual std::uint32_t Insert(const TDuplicateCheckOptions* duplicates = nullptr,
+                                 const TDictSaveOptions* dictSave = nullptr);
+    virtual void Update(bool dismiss = false, const TDuplicateCheckOptions* duplicates = nullptr);
+    virtual bool IsLocked();
+    virtual bool Exists();
+    static bool ObjectExists(std::uint16_t objectType, std::uint32_t id);
+    static void DeleteObjects(std::uint16_t objectType, const QList<std::uint32_t>& ids);
+
+    // Typed XML reader; raises EInvalidResponse for a record that does not fit the object.
+    virtual void ReadFromXML(const XMLElement& record, bool skipNewSubObjects, bool keepItems);
+    virtual void CollectRetrieveColumns(QList<unsigned>& ids, QList<unsigned>& visitedTypes) const;
+    virtual void CollectUpdateColumns(QList<unsigned>& ids, QList<unsigned>& visitedTypes) const;
+    virtual void ClearFlags(unsigned mask);
+    void ClearAllFlags() { ClearFlags(14); }
+    virtual void WriteToStreamWithId(TStream& stream) const;
+    virtual void ReadFromStreamWithId(TStream& stream, const QByteArray& dataVersion);
+
+    virtual void Undo(TUndoAction& action);
+    virtual void StoreUndoValues(TUndoAction& action) const;
+    virtual void RestoreUndoValues(const TUndoAction& action);
+    // Null outside a project or when the project records nothing.
+    virtual TUndoAction* AddUndoAction();
+    virtual bool RecordUndoStep(int stepCode);
+
+    // Adds a property not yet in the object (once).
+    virtual void AddProperty(TObjectProperty* property);
+    virtual TObjectProperty* FindProperty(unsigned id) const;
+    virtual int IndexOfProperty(unsigned id) const;
+    virtual void ClearValues();
+    virtual TBasicDataObject* FindChildObject(std::uint16_t objectType, int index,
+                                              bool recursive) const;
+    virtual void CollectObjectsOfType(std::uint16_t objectType,
+                                      QList<TBasicDataObject*>& objects) const;
+
+    // Appends the object's document (or, for an owned object without declaration, its record).
+    virtual void WriteXML(QByteArrayList& lines, bool withDeclaration = true,
+                          bool extended = false) const;
+    // False for text that does not parse or does not fit; the object keeps what was read.
+    virtual bool ReadFromXMLText(const QByteArray& text, bool keepItems = false);
+    bool ReadFromXMLTextGeneric(const QByteArray& text);
+    virtual void ReadFromXMLGeneric(const XMLElement& record);
+    virtual bool IsNotDeleted() const { return !FDeleted; }
+
+    // The XML document as one UTF-8 text, lines ended by CR LF.
+    QByteArray XMLText(bool extended = false) const;
+
+protected:
+    // The column ids of a request's "columns" value, or none when all columns are meant.
+    bool WantsUpdateColumnList() const;
+    bool WantsRetrieveColumnList() const;
+    // "duplicates" and "duplicationparam" when options are given.
+    static void AddDuplicateOptions(TRequest& request, const TDuplicateCheckOptions* duplicates);
+    // The list of ids sent as "duplicationcolumns".
+    QString DuplicationColumns() const;
+    void ReadRecordAttributes(const XMLElement& record, bool generic);
+    // Shared by the reply readers of insert and update.
+    void ReadReplyLines(const QByteArrayList& lines);
+    // The request forms of the operations, shared by both data paths.
+    void SendRetrieveRequest(std::uint32_t mode, TStream& reply);
+    std::uint32_t InsertByRequest(const TDuplicateCheckOptions* duplicates,
+                                  const TDictSaveOptions* dictSave);
+    void UpdateByRequest(bool dismiss, const TDuplicateCheckOptions* duplicates);
+    // One parameter per property value: the property id in decimal, its text form. With
+    // updateOnly just the columns that an update stores.
+    void AddValueParameters(TRequest& request, bool updateOnly) const;
+    // The in-process data path (InProcessObjects.cpp).
+    void RetrieveInProcess(std::uint32_t mode, InProcessDataHandler& handler);
+    std::uint32_t InsertInProcess(const TDuplicateCheckOptions* duplicates,
+                                  const TDictSaveOptions* dictSave, InProcessDataHandler& handler);
+    void UpdateInProcess(bool dismiss, const TDuplicateCheckOptions* duplicates,
+                         InProcessDataHandler& handler);
+    // Applies the fields of every record of a retrieve reply, the first of each column winning;
+    // EInvalidResponse, values kept, for a reply that does not parse.
+    void ApplyReplyRecords(const QByteArray& reply);
+
+    TPropertyList FProperties;
+    // Only a generic object owns its properties.
+    std::vector<std::unique_ptr<TObjectProperty>> FOwnedProperties;
+    std::vector<std::unique_ptr<TBasicDataObject>> FChildren;
+
+private:
+    friend class TObjectProperty;
+    // A property under construction cannot be in the list yet: every object of a class
+    // registers its members without the duplicate search.
+    void AddNewProperty(TObjectProperty* property) { FProperties.push_back(property); }
+
+    // Only objects that take part in requests ever set column ranges: a stored object carries a
+    // pointer instead of four ranges.
+    struct TColumnRanges
+    {
+        TSmartColsRange Update;
+        TSmartColsRange SkipUpdate;
+        TRetrieveColsRange Retrieve;
+        TSmartColsRange SkipRetrieve;
+    };
+    TColumnRanges& Ranges();
+    // Without ranges of its own an object reads as having the empty ones; nothing is made.
+    const TColumnRanges& Ranges() const;
+
+    TBasicDataObject* FOwner = nullptr;
+    std::uint32_t FId = 0;
+    std::uint16_t FObjectType = 0;
+    bool FReadOnly = false;
+    std::unique_ptr<TColumnRanges> FColumnRanges;
+    bool FInserted = false;
+    bool FDeleted = false;
+    bool FPending = true;
+    std::uint16_t FLinkColumn = 0;
+    bool FReferential = false;
+    bool FSelected = false;
+    std::int32_t FItemNumber = 0;
+
+    friend class TBasicObjectList;
+};
+
+// Joins ids with ";" in decimal.
+QString JoinIds(const QList<unsigned>& ids);
+// The text of a document's lines: each line followed by CR LF.
+QByteArray LinesToText(const QByteArrayList& lines);

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "ColumnRanges.h"
+#include "DataObject.h"
+#include "Exception.h"
+#include "GlobalContainer.h"
+#include "QueryRequest.h"
+#include "StoreIndices.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TStream;
+
+namespace Dbstorage {
+
+// The duplicate mode (0 ignore, 1 refuse, 2 delete the duplicates, 3 overwrite them) and
+// parameter (1: search the class's dictionary only) sent with an insert or update.
+using TDuplicationParams = TDuplicateCheckOptions;
+
+// Error codes the store raises; the request handler turns them into its error replies.
+enum TStorageErrorCode : std::uint32_t
+{
+    secNoContainer = 5,
+    secInvalidRequest = 7,
+    secNoSuchObject = 14,
+    secDuplicateRefused = 23,
+};
+
+// A store failure that carries only its error code.
+class EStorageError : public Exception
+{
+public:
+    explicit EStorageError(std::uint32_t code);
+    std::uint32_t Code() const { return FCode; }
+
+private:
+    std::uint32_t FCode;
+};
+
+// Every damaged archive, section or stream: "Corrupted storage.".
+class ECorruptedStorage : public Exception
+{
+public:
+    ECorruptedStorage();
+};
+
+// What an archive header says.
+struct TArchiveInformation
+{
+    QByteArray ArchiveSign;
+    double SaveTime = 0;
+};
+
+inline constexpr int kArchiveSignSize = 14;
+inline constexpr int kArchiveHeaderSize = kArchiveSignSize + 8;
+
+// The in-memory object database of one data set: one container per registered class, objects
+// found by id through vectors, object trees split into flat objects on insert and put together
+// on retrieve, and the whole set saved to and loaded from one archive.
+class TDBStorageCore
+{
+public:
+    TDBStorageCore();
+    virtual ~TDBStorageCore();
+    TDBStorageCore(const TDBStorageCore&) = delete;
+    TDBStorageCore& operator=(const TDBStorageCore&) = delete;
+
+    // Exactly 10 and 14 characters: readers take those lengths back.
+    void SetDataVersionSign(const QByteArray& sign) { FDataVersionSign = sign; }
+    const QByteArray& GetDataVersionSign() const { return FDataVersionSign; }
+    void SetArchiveVersionSign(const QByteArray& sign) { FArchiveVersionSign = sign; }
+    const QByteArray& GetArchiveVersionSign() const { return FArchiveVersionSign; }
+
+    virtual int GetContainerCount() const { return int(FContainers.size()); }
+    virtual TGlobalContainer* GetContainer(int index) const { return FContainers.at(index).get(); }
+    virtual void FilterEntities(QStringList& lines) const;
+    // The existing container when the class is registered already; an empty file name makes
+    // the class transient.
+    virtual TGlobalContainer& RegisterClass(int classId, const QByteArray& versionSign,
+                                            const QString& fileName, bool importFlag,
+                                            int dictionaryClassId,
+                                            const TLargeSet* requiredColumns = nullptr);
+    virtual void FindDuplicates(const TBasicDataObject& object, const TDuplicationParams& params,
+                                std::vector<std::uint32_t>& ids);
+    virtual void WriteArchiveHeader(TStream& stream);
+    virtual void WriteContainers(TStream& stream);
+    virtual void AddResultColumn(TQueryRequest& query, std::uint32_t columnId, int columnType,
+                                 const QString& caption);
+    // Empty copies of the persistent containers, in registration order.
+    virtual void CloneContainers(std::vector<std::unique_ptr<TGlobalContainer>>& list);
+    virtual void ReplaceContainers(std::vector<std::unique_ptr<TGlobalContainer>>& list);
+    virtual void DeleteObjectTree(TBasicDataObject& object);
+    virtual void SelectIdsByIndex(TQueryRequest& query, int classId, std::uint32_t columnId,
+                                  std::uint32_t propertyId);
+    virtual void ArchiveLoaded(const TArchiveInformation&) {}
+    virtual void ContainerLoaded(TGlobalContainer&) {}
+    [[noreturn]] void RaiseCorrupted() const;
+    virtual std::uint32_t ResolveDuplicates(TBasicDataObject& object,
+                                            const TDuplicationParams* params);
+    virtual void AddToDictionary(const TBasicDataObject& object, const int* parameter);
+    virtual void InsertObject(TBasicDataObject& object);
+    virtual void RetrieveObject(TBasicDataObject& object);
+    virtual void DeleteObjectById(int classId, std::uint32_t id);
+    virtual void UpdateObjectTree(TBasicDataObject& object);
+    virtual void InsertObjectTree(TBasicDataObject& object);
+    virtual void DeleteObject(int classId, std::uint32_t id) { DeleteObjectById(classId, id); }
+    virtual void DeleteAllObjects(int classId);
+    virtual void ClearAll();
+    virtual void DeleteDictionaryObjects(int classId);
+    virtual void UpdateObject(TBasicDataObject& object);
+    virtual void BuildQueryResult(TQueryRequest& query) = 0;
+    virtual bool ObjectExists(int classId, std::uint32_t id) const;
+    virtual int GetObjectCount(int classId) const;
+    virtual int GetObjectCountFor(int classId, const int*) const { return GetObjectCount(classId); }
+    virtual TGlobalContainer* FindContainer(int classId) const;
+    virtual void SaveToStream(TStream& stream, bool compress);
+    // Written atomically: the old file stays whole when the save fails.
+    virtual void SaveToFile(const QString& fileName, bool compress);
+    virtual void ReadArchiveHeader(TStream& stream, TArchiveInformation& information);
+    virtual void ReadArchiveInformation(const QString& fileName, TArchiveInformation& information);
+    // All or nothing: a damaged stream throws ECorruptedStorage (or the zip reader's error) and
+    // leaves the store as it was.
+    virtual void LoadFromStream(TStream& stream);
+    virtual void LoadFromFile(const QString& fileName);
+    virtual QString GetObjectTypeAlias(int) const { return {}; }
+    virtual QString GetQueryAlias(std::uint32_t) const { return {}; }
+    virtual QString GetColumnAlias(std::uint32_t) const { return {}; }
+    virtual void RetrieveObjectTree(TBasicDataObject& object);
+    virtual bool IsKnownArchiveVersion(const QByteArray& archiveSign) const = 0;
+    virtual bool IsContainerInArchive(const QByteArray& containerSign,
+                                      const QByteArray& archiveSign) const = 0;
+
+protected:
+    // The bytes between the header and the first section; the invoicing store keeps 8.
+    virtual int ReservedHeaderBytes() const { return 0; }
+
+private:
+    TGlobalContainer& ContainerOrRaise(int classId) const;
+    void FillChildList(TBasicObjectList& list, const TBasicDataObject& owner);
+    std::vector<TBasicDataObject*> DuplicateCandidates(const TGlobalContainer& container,
+                                                       const TDuplicationParams& params) const;
+
+    QByteArray FDataVersionSign;
+    QByteArray FArchiveVersionSign;
+    std::vector<std::unique_ptr<TGlobalContainer>> FContainers;
+    TSimpleIndex<TGlobalContainer> FClassIndex;
+};
+
+} // namespace Dbstorage

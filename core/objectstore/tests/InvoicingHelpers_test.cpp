@@ -1,0 +1,155 @@
+#include "InvoicingHelpers.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Currency C(double amount)
+{
+    return FloatToCurr(amount);
+}
+
+} // namespace
+
+TEST(InvoiceLine, FromNetPrice)
+{
+    struct Case { double Price, Rate, Quantity, Discount; int Decimals; double Net, Vat, Gross, Unit; };
+    const Case cases[] = {
+        {10.00, 23, 3, 0, 2, 30.00, 6.90, 36.90, 12.30},
+        {10.00, -1, 3, 0, 2, 30.00, 0, 30.00, 10.00},
+        {10.00, 23, 3, 0, 0, 30.00, 6.90, 36.90, 12.30},     // 0 decimals mean 2
+        {10.00, 23, 2, 0.15, 2, 17.00, 3.91, 20.91, 10.46}, // 8.50 + 1.955 -> 1.96
+        {1.2345, 8, 1, 0, 4, 1.23, 0.10, 1.33, 1.3333},
+        {10.00, 23, 0, 0, 2, 0, 0, 0, 12.30},
+        {10.00, 23, 3, 1, 2, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Price << " " << c.Rate << " " << c.Discount);
+        TLineAmounts line{C(c.Price), c.Rate, c.Quantity, c.Discount, {}, {}, {}, {}, c.Decimals};
+        EXPECT_EQ(CalcAmountsFromNetPrice(line), C(c.Unit));
+        EXPECT_EQ(line.NetValue, C(c.Net));
+        EXPECT_EQ(line.VatValue, C(c.Vat));
+        EXPECT_EQ(line.GrossValue, C(c.Gross));
+        EXPECT_EQ(line.OtherUnitPrice, C(c.Unit));
+        EXPECT_EQ(line.UnitPrice, C(c.Price));
+    }
+}
+
+TEST(InvoiceLine, FromGrossPriceAddsBackUp)
+{
+    TLineAmounts line{C(1.00), 23, 1, 0, {}, {}, {}, {}, 2};
+    EXPECT_EQ(CalcAmountsFromGrossPrice(line), C(0.81));
+    EXPECT_EQ(line.NetValue, C(0.81));
+    EXPECT_EQ(line.VatValue, C(0.19));
+    EXPECT_EQ(line.GrossValue, C(1.00));
+    // Over a range of gross amounts: the net plus its VAT gives the gross back whenever the cent
+    // above the net would not, and is never more than a cent off.
+    for (int cents = 1; cents < 5000; cents += 7) {
+        for (const double rate : {23.0, 8.0, 5.0, 0.0}) {
+            const Currency gross = Currency::FromRaw(cents * 100);
+            const Currency net = NetFromGross(gross, rate, 2);
+            const auto sum = [&](Currency n) { return n.Raw() + CalcVatFromNet(n, rate).Raw(); };
+            const Currency above = Currency::FromRaw(net.Raw() + 100);
+            if (sum(above) != gross.Raw())
+                EXPECT_LE(std::abs(sum(net) - gross.Raw()), 100) << cents << " at " << rate;
+            else
+                ADD_FAILURE() << "the cent above adds up: " << cents << " at " << rate;
+        }
+    }
+    EXPECT_EQ(NetFromGross(C(-1.00), 23, 2), C(-0.81));
+}
+
+TEST(InvoiceLine, SmallFunctions)
+{
+    Currency a = C(10.00);
+    ApplyDiscount(a, 2, 0.15);
+    EXPECT_EQ(a, C(8.50));
+    EXPECT_EQ(DiscountedAmount(C(10.00), 2, 1), Currency());
+    EXPECT_EQ(DiscountedAmount(C(10.00), 2, -0.1), C(10.00));
+    EXPECT_EQ(CalcVatFromGross(C(123.00), 23), C(23.00));
+    EXPECT_EQ(CalcVatFromGross(C(123.00), -2), Currency());
+    EXPECT_EQ(CalcVatFromNet(C(100.00), 23), C(23.00));
+    EXPECT_EQ(GrossFromNet(C(0.81), 23, 2), C(1.00));
+    EXPECT_EQ(ProportionalAmount(C(100.00), 2, 1, 3), C(33.33));
+    EXPECT_EQ(ProportionalAmount(C(100.00), 2, 0, 3), C(100.00));
+    EXPECT_EQ(InverseProportionalAmount(C(100.00), 2, 3, 1), C(33.33));
+    EXPECT_EQ(InverseProportionalAmount(C(10.00), 2, 2, 3), C(15.00));
+    EXPECT_EQ(DivideAmount(C(10.00), 3, 2), C(3.33));
+    double f = 1.5;
+    ClampFraction(f);
+    EXPECT_EQ(f, 1.0);
+    f = -0.5;
+    ClampFraction(f);
+    EXPECT_EQ(f, 0.0);
+    for (const auto& [in, out] : {std::pair{-1.0, -1.0}, {-2.0, -2.0}, {-3.0, -3.0}, {-4.0, 0.0},
+                                  {-0.5, 0.0}, {23.0, 23.0}}) {
+        double r = in;
+        NormalizeVatRate(r);
+        EXPECT_EQ(r, out) << in;
+    }
+    EXPECT_EQ(CountDecimals(2.5), 1);
+    EXPECT_EQ(CountDecimals(2.125), 3);
+    EXPECT_EQ(CountDecimals(2.0), -1);
+    EXPECT_EQ(CountDecimals(0.0000001), -1);
+    EXPECT_EQ(CountDecimals(-7.25), 2);
+}
+
+TEST(InvoiceLine, FractionDigitsFollowTheUserDecimalSeparator)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const int polish = CountFractionDigits(u"1 234,567"_s);
+    const int none = CountFractionDigits(u"1234"_s);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const int english = CountFractionDigits(u"12.5"_s);
+    QLocale::setDefault(saved);
+    EXPECT_EQ(polish, 3);
+    EXPECT_EQ(none, 0);
+    EXPECT_EQ(english, 1);
+}
+
+TEST(Interest, DaysPerCalendarYearOver365)
+{
+    EXPECT_EQ(CalcInterestForPeriod(C(1000), 0.1, EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31)),
+              C(100.27));
+    // 17 days of 2024 and 14 of 2025: 100 × 17 / 365 = 4.6575 and 100 × 14 / 365 = 3.8356.
+    EXPECT_EQ(CalcInterestForPeriod(C(1000), 0.1, EncodeDate(2024, 12, 15), EncodeDate(2025, 1, 14)),
+              C(8.49));
+    EXPECT_EQ(CalcInterestForPeriod(C(1000), 0.1, EncodeDate(2024, 1, 2), EncodeDate(2024, 1, 1)),
+              Currency());
+    EXPECT_EQ(CalcInterestForPeriod(C(1000), 0.1, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 1)),
+              C(0.27));
+}
+
+TEST(VatIds, FiltersAndComparison)
+{
+    EXPECT_EQ(AlphanumericOnly("PL 123-456-78-90 ż"), "PL1234567890");
+    QByteArray t = "a-b c";
+    EXPECT_EQ(StripNonAlphanumeric(t), 3);
+    EXPECT_EQ(t, "abc");
+    QString d = u"12-3٤"_s;
+    EXPECT_EQ(StripNonDigits(d), 3);
+    EXPECT_TRUE(SameDigits(u"PL 526-000-12-46", u"5260001246"));
+    EXPECT_FALSE(SameDigits(u"526", u"5261"));
+    EXPECT_TRUE(IsEuVatCountryCode("PL"));
+    EXPECT_TRUE(IsEuVatCountryCode("el"));
+    EXPECT_FALSE(IsEuVatCountryCode("GR"));
+    EXPECT_FALSE(IsEuVatCountryCode("pol"));
+
+    EXPECT_GT(CompareVatIds("PL 123-456-78-90", "1234567890", false), 0);
+    EXPECT_EQ(CompareVatIds("PL 123-456-78-90", "1234567890", true), 5);
+    EXPECT_EQ(CompareVatIds("1234567890", "PL1234567890", true), 0);
+    EXPECT_EQ(CompareVatIds("", " - ", false), 0);
+    EXPECT_EQ(CompareVatIds("1", "", false), -1);
+    EXPECT_EQ(CompareVatIds("", "1", false), 1);
+    EXPECT_EQ(CompareVatIds("123", "124", false), -1);
+    EXPECT_EQ(CompareVatIds("DE 99", "DE99", false), 0);
+    EXPECT_EQ(CompareVatIds("DE99", "PL99", false), -1);
+    EXPECT_EQ(CompareVatIds("12", "123", false), -1);
+    // Both opening with two digits: no prefixes, so a code-like start is not one.
+    EXPECT_EQ(CompareVatIds("12AT", "12AT", true), 1);
+}

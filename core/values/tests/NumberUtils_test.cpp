@@ -1,0 +1,117 @@
+#include "NumberUtils.h"
+
+#include "Exception.h"
+#include "FakeLanguageTexts.h"
+#include "LocaleScope.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CommaLocale : public testing::Test
+{
+protected:
+    LocaleScope FScope{kCommaLocale.CName, QLocale(QLocale::Polish, QLocale::Poland)};
+};
+
+class PointLocale : public testing::Test
+{
+protected:
+    LocaleScope FScope{kPointLocale.CName, QLocale(QLocale::English, QLocale::UnitedStates)};
+};
+
+TEST_F(CommaLocale, ReadsWithTheLocaleSeparator)
+{
+    ASSERT_TRUE(FScope.Active());
+    EXPECT_DOUBLE_EQ(TextToFloat(u"1 234,56"), 1234.56);
+    EXPECT_DOUBLE_EQ(TextToFloat(u"1.234,56"), 1234.56);
+    EXPECT_DOUBLE_EQ(TextToFloat(u"12,5%"), 12.5);
+    EXPECT_DOUBLE_EQ(TextToFloat(u"1\u00a0234,50 z\u0142"), 1234.5);
+    EXPECT_DOUBLE_EQ(TextToFloat(u",5"), 0.5);
+    EXPECT_DOUBLE_EQ(TextToFloat(u"-,5"), -0.5);
+    for (const char16_t* zero : {u"", u"abc", u"-", u"1,2,3", u"5-", u",", u"-,"})
+        EXPECT_EQ(TextToFloat(zero), 0) << QString::fromUtf16(zero).toStdString();
+    EXPECT_EQ(TextToInt(u"5-"), 5);
+    EXPECT_EQ(NormalizeNumberText(u"-1 234,5 z\u0142"), u"-1234,5"_s);
+}
+
+TEST_F(PointLocale, CommaIsJustAnotherCharacter)
+{
+    EXPECT_DOUBLE_EQ(TextToFloat(u"1 234,56"), 123456);
+    EXPECT_DOUBLE_EQ(TextToFloat(u"1,234.5"), 1234.5);
+}
+
+TEST_F(CommaLocale, CurrencyReadsExactly)
+{
+    EXPECT_EQ(TextToCurrency(u"12,3456").Raw(), 123456);
+    EXPECT_EQ(TextToCurrency(u"-0,5").Raw(), -5000);
+    EXPECT_EQ(TextToCurrency(u"0,00005").Raw(), 0);   // half to even
+    EXPECT_EQ(TextToCurrency(u"0,00015").Raw(), 2);
+    EXPECT_EQ(TextToCurrency(u"0,000051").Raw(), 1);
+    EXPECT_EQ(TextToCurrency(u"922337203685477,5807").Raw(), 9223372036854775807);
+    EXPECT_EQ(TextToCurrency(u"-922337203685477,5808").Raw(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(TextToCurrency(u"922337203685477,5808").Raw(), 0); // out of range reads as 0
+    EXPECT_EQ(TextToCurrency(u"1,2,3").Raw(), 0);
+    EXPECT_EQ(TextToRoundedCurrency(u"2,345", 2).Raw(), 23500);
+    EXPECT_EQ(TextToRoundedCurrency(u"-2,345", 2).Raw(), -23500);
+    EXPECT_DOUBLE_EQ(TextToRoundedFloat(u"0,125", 2), 0.13);
+}
+
+TEST_F(PointLocale, WritesWithLocaleSeparators)
+{
+    EXPECT_EQ(FloatToText(0.5, -1, true, false), u"0.5"_s);
+    EXPECT_EQ(FloatToText(1234.5, 2, true, false), u"1,234.50"_s);
+    EXPECT_EQ(FloatToText(3, 0, true, true), u"+3"_s);
+    EXPECT_EQ(FloatToText(0, 2, true, true), u"0.00"_s);
+    EXPECT_EQ(FloatToText(-3, 0, true, true), u"-3"_s);
+    EXPECT_EQ(CurrencyToText(Currency::FromRaw(12345000), 4, true, false), u"1,234.5000"_s);
+}
+
+TEST_F(CommaLocale, WritesWithLocaleSeparators)
+{
+    EXPECT_EQ(FloatToText(0.5, -1, true, false), u"0,5"_s);
+    EXPECT_EQ(FloatToText(1234567.891, 2, true, false), u"1\u00a0234\u00a0567,89"_s);
+}
+
+TEST_F(PointLocale, WritesWithLanguageSeparators)
+{
+    FakeLanguageTexts texts;
+    EXPECT_EQ(FloatToText(1234.5, 2, false, false), u"1 234 50"_s); // missing texts are spaces
+    texts.Set(u"NUMBERS"_s, u"DecimalSeparator"_s, u",x"_s);
+    texts.Set(u"NUMBERS"_s, u"ThousandSeparator"_s, u"."_s);
+    EXPECT_EQ(FloatToText(1234.5, 2, false, false), u"1.234,50"_s);
+    EXPECT_EQ(FloatToText(1234.5, 2, true, false), u"1,234.50"_s);
+    SetLanguageSeparatorsAvailable(false);
+    EXPECT_EQ(FloatToText(1234.5, 2, false, false), u"1,234.50"_s);
+    SetLanguageSeparatorsAvailable(true);
+}
+
+TEST(YesNoText, FallsBackToPolish)
+{
+    EXPECT_EQ(YesNoText(true), u"TAK"_s);
+    EXPECT_EQ(YesNoText(false), u"NIE"_s);
+    FakeLanguageTexts texts;
+    texts.Set(u"NUMBERS"_s, u"Yes"_s, u"Yes"_s);
+    EXPECT_EQ(YesNoText(true), u"Yes"_s);
+    EXPECT_EQ(YesNoText(false), u"NIE"_s);
+}
+
+TEST(TrimZeros, Table)
+{
+    struct Case { const char16_t* In; const char16_t* Leading; const char16_t* Trailing; };
+    const Case cases[] = {
+        {u"12.500000", u"12.500000", u"12.5"}, {u"7.000000", u"7.000000", u"7"},
+        {u"0.000000", u".000000", u"0"},       {u"007", u"7", u"007"},
+        {u"000", u"0", u"0"},                  {u"", u"0", u"0"},
+        {u"1,250", u"1,250", u"1,25"},         {u"1200", u"1200", u"12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.In).toStdString());
+        EXPECT_EQ(TrimLeadingZeros(c.In), QString::fromUtf16(c.Leading));
+        EXPECT_EQ(TrimTrailingZeros(c.In), QString::fromUtf16(c.Trailing));
+    }
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "Currency.h"
+#include "Rounding.h"
+#include "Exception.h"
+#include "FloatFormat.h"
+#include "IntegerText.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(RoundToDecimals, HalvesAwayFromZero)
+{
+    struct Case { double In; unsigned Decimals; double Out; };
+    const Case cases[] = {
+        {0.125, 2, 0.13}, {-0.125, 2, -0.13}, {7.4, 0, 7}, {7.5, 0, 8}, {-7.5, 0, -8},
+        {2.675, 2, 2.68}, // 267.49999... + 0.5 rounds up as a double before the floor
+        {1.005, 2, 1.0},  // 100.49999999999999 stays below the half
+        {0, 3, 0},        {123456.789, 0, 123457},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.In);
+        EXPECT_DOUBLE_EQ(RoundToDecimals(c.In, c.Decimals), c.Out);
+    }
+}
+
+TEST(IntegerText, DigitsAndMinus)
+{
+    EXPECT_EQ(IntegerDigitsOnly(u"12-3"), u"123"_s);
+    EXPECT_EQ(IntegerDigitsOnly(u"--7"), u"-7"_s);
+    EXPECT_EQ(IntegerDigitsOnly(u"a-b5"), u"-5"_s);
+    EXPECT_EQ(TextToInt64(u""), 0);
+    EXPECT_EQ(TextToInt64(u"abc"), 0);
+    EXPECT_EQ(TextToInt64(u"1 000"), 1000);
+    EXPECT_EQ(TextToInt64(u"5-"), 5);
+    EXPECT_EQ(TextToInt64(u"-9223372036854775808"), std::numeric_limits<std::int64_t>::min());
+    EXPECT_THROW(TextToInt64(u"-"), EConvertError);
+    EXPECT_THROW(TextToInt64(u"9223372036854775808"), EConvertError);
+    EXPECT_EQ(TextToInt(u"4294967297"), 1); // 2^32 + 1 wraps
+    EXPECT_EQ(TextToInt(u"2147483648"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(TextToInt(u"12\u0105\U0001F600"), 12); // letters and a surrogate pair are dropped
+}
+
+TEST(Currency, FromFloatHalvesToEven)
+{
+    EXPECT_EQ(FloatToCurr(1.23445).Raw(), 12344); // the product is exactly 12344.5
+    EXPECT_EQ(FloatToCurr(0.00005).Raw(), 0);
+    EXPECT_EQ(FloatToCurr(0.00025).Raw(), 2);
+    EXPECT_EQ(FloatToCurr(0.00015).Raw(), 1); // the product lies just below 1.5
+    EXPECT_EQ(FloatToCurr(-2.5).Raw(), -25000);
+    EXPECT_EQ(FloatToCurr(900000000000000.0).Raw(), 9000000000000000000);
+    EXPECT_THROW(FloatToCurr(1e30), EConvertError);
+    EXPECT_THROW(FloatToCurr(std::nan("")), EConvertError);
+    Currency c = Currency::FromRaw(7);
+    EXPECT_FALSE(TryFloatToCurr(-1e16, c));
+    EXPECT_EQ(c.Raw(), 7);
+    EXPECT_LT(Currency::FromRaw(1), Currency::FromRaw(2));
+}
+
+TEST(FloatFormat, GeneralForm)
+{
+    struct Case { double Value; const char16_t* Text; };
+    const Case cases[] = {
+        {1234.5, u"1234.5"},  {0.1, u"0.1"},       {0, u"0"},           {-0.0, u"0"},
+        {1e-4, u"0.0001"},    {1e-5, u"1E-5"},     {1.5e-7, u"1.5E-7"}, {123456789012345.0, u"123456789012345"},
+        {1e15, u"1E15"},      {1e20, u"1E20"},     {-2.5, u"-2.5"},     {0.3, u"0.3"},
+        {1.0 / 3, u"0.333333333333333"},             {2.0 / 3, u"0.666666666666667"},
+        {std::nan(""), u"NAN"}, {-INFINITY, u"-INF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Value);
+        EXPECT_EQ(FormatFloatGeneral(c.Value, u'.'), QString::fromUtf16(c.Text));
+    }
+    EXPECT_EQ(FormatFloatGeneral(1234.5, u','), u"1234,5"_s);
+}
+
+TEST(FloatFormat, NumberForm)
+{
+    EXPECT_EQ(FormatFloatNumber(1234567.891, 2, u',', u' '), u"1 234 567,89"_s);
+    EXPECT_EQ(FormatFloatNumber(1234.5, 2, u'.', u','), u"1,234.50"_s);
+    EXPECT_EQ(FormatFloatNumber(999.995, 2, u'.', u','), u"1,000.00"_s);
+    EXPECT_EQ(FormatFloatNumber(0.005, 2, u'.', QChar()), u"0.01"_s);
+    EXPECT_EQ(FormatFloatNumber(-0.001, 2, u'.', QChar()), u"0.00"_s);
+    EXPECT_EQ(FormatFloatNumber(-1234.5, 0, u'.', u','), u"-1,235"_s);
+    EXPECT_EQ(FormatFloatNumber(0.5, 0, u'.', u','), u"1"_s);
+    EXPECT_EQ(FormatFloatNumber(100, 3, u'.', u','), u"100.000"_s);
+    EXPECT_EQ(FormatFloatNumber(123456, 0, u'.', u','), u"123,456"_s);
+    EXPECT_EQ(FormatFloatNumber(1e20, 2, u'.', u','), u"1E20"_s);
+}
+
+} // namespace

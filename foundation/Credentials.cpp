@@ -1,0 +1,296 @@
+// GLib names a struct member "signals": keep Qt's keyword macros out of this file.
+#define QT_NO_KEYWORDS
+#include "Credentials.h"
+
+#include "AtomicFile.h"
+#include "DataProtection.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QStandardPaths>
+
+#include <libsecret/secret.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Windows compares target names without regard to case; so does every store here.
+QByteArray TargetKey(const QString& targetName)
+{
+    return targetName.toCaseFolded().toUtf8();
+}
+
+const SecretSchema* Schema()
+{
+    static const SecretSchema schema = [] {
+        SecretSchema s{};
+        s.name = "org.ledgerline.Credential";
+        s.flags = SECRET_SCHEMA_NONE;
+        s.attributes[0].name = "target";
+        s.attributes[0].type = SECRET_SCHEMA_ATTRIBUTE_STRING;
+        return s;
+    }();
+    return &schema;
+}
+
+struct ErrorDeleter
+{
+    void operator()(GError* e) const { g_error_free(e); }
+};
+struct ValueDeleter
+{
+    void operator()(SecretValue* v) const { secret_value_unref(v); }
+};
+
+bool SessionBusConfigured()
+{
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + u"/bus"_s);
+}
+
+using SecretMap = QMap<QByteArray, QByteArray>;
+
+// Serialises writers of the file store across processes for the life of the object.
+class FileLock
+{
+public:
+    explicit FileLock(const QString& path)
+    {
+        FFd = ::open(QFile::encodeName(path + u".lock"_s).constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+        if (FFd >= 0 && ::flock(FFd, LOCK_EX) != 0) {
+            ::close(FFd);
+            FFd = -1;
+        }
+    }
+    ~FileLock()
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool Held() const { return FFd >= 0; }
+
+private:
+    int FFd = -1;
+};
+
+// The secrets of the file, an empty map when there is no file, nothing when it cannot be read.
+std::optional<SecretMap> LoadSecrets(const QString& path, const QString& keyFile)
+{
+    QFile file(path);
+    if (!file.exists())
+        return SecretMap();
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const auto plain = DataProtector(keyFile).Open(file.readAll());
+    if (!plain)
+        return std::nullopt;
+    SecretMap map;
+    QDataStream in(*plain);
+    in.setVersion(QDataStream::Qt_6_0);
+    in >> map;
+    if (in.status() != QDataStream::Ok)
+        return std::nullopt;
+    return map;
+}
+
+bool SaveSecrets(const QString& path, const QString& keyFile, const SecretMap& map)
+{
+    QByteArray plain;
+    QDataStream out(&plain, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << map;
+    // An empty map still needs a blob: sealing refuses empty input.
+    if (plain.isEmpty())
+        return false;
+    const auto blob = DataProtector(keyFile).Seal(plain);
+    if (!blob)
+        return false;
+    try {
+        AtomicWriteFile(path, *blob);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<CredentialStore> ChooseStore()
+{
+    if (SecretServiceStore::Available())
+        return std::make_unique<SecretServiceStore>();
+    return std::make_unique<EncryptedFileStore>(EncryptedFileStore::DefaultPath(), DataProtectionKeyFile());
+}
+
+} // namespace
+
+bool SecretServiceStore::Available()
+{
+    if (!SessionBusConfigured())
+        return false;
+    GError* error = nullptr;
+    SecretService* service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+    if (error)
+        g_error_free(error);
+    if (!service)
+        return false;
+    // Asking for the default collection proves that something answers on the bus.
+    gchar* path = nullptr;
+    GVariant* reply = g_dbus_proxy_call_sync(G_DBUS_PROXY(service), "ReadAlias",
+                                             g_variant_new("(s)", "default"), G_DBUS_CALL_FLAGS_NONE,
+                                             5000, nullptr, &error);
+    const bool answered = reply != nullptr;
+    if (reply) {
+        g_variant_get(reply, "(o)", &path);
+        g_free(path);
+        g_variant_unref(reply);
+    }
+    if (error)
+        g_error_free(error);
+    g_object_unref(service);
+    return answered;
+}
+
+bool SecretServiceStore::Write(const QString& targetName, const QByteArray& secret)
+{
+    GError* error = nullptr;
+    const std::unique_ptr<SecretValue, ValueDeleter> value(
+        secret_value_new(secret.constData(), secret.size(), "application/octet-stream"));
+    const QByteArray key = TargetKey(targetName);
+    const QByteArray label = targetName.toUtf8();
+    const gboolean stored = secret_password_store_binary_sync(Schema(), SECRET_COLLECTION_DEFAULT,
+                                                              label.constData(), value.get(), nullptr,
+                                                              &error, "target", key.constData(), nullptr);
+    const std::unique_ptr<GError, ErrorDeleter> owned(error);
+    return stored && !error;
+}
+
+std::optional<QByteArray> SecretServiceStore::Read(const QString& targetName)
+{
+    GError* error = nullptr;
+    const QByteArray key = TargetKey(targetName);
+    const std::unique_ptr<SecretValue, ValueDeleter> value(secret_password_lookup_binary_sync(
+        Schema(), nullptr, &error, "target", key.constData(), nullptr));
+    const std::unique_ptr<GError, ErrorDeleter> owned(error);
+    if (!value || error)
+        return std::nullopt;
+    gsize length = 0;
+    const gchar* bytes = secret_value_get(value.get(), &length);
+    return QByteArray(bytes, static_cast<qsizetype>(length));
+}
+
+bool SecretServiceStore::Delete(const QString& targetName)
+{
+    GError* error = nullptr;
+    const QByteArray key = TargetKey(targetName);
+    const gboolean removed = secret_password_clear_sync(Schema(), nullptr, &error, "target",
+                                                        key.constData(), nullptr);
+    const std::unique_ptr<GError, ErrorDeleter> owned(error);
+    return removed && !error;
+}
+
+EncryptedFileStore::EncryptedFileStore(QString path, QString keyFile)
+    : FPath(std::move(path)), FKeyFile(std::move(keyFile))
+{
+}
+
+QString EncryptedFileStore::DefaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + u"/ledgerline/keys/credentials.sealed"_s;
+}
+
+bool EncryptedFileStore::Write(const QString& targetName, const QByteArray& secret)
+{
+    const QString folder = QFileInfo(FPath).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const FileLock lock(FPath);
+    if (!lock.Held())
+        return false;
+    auto map = LoadSecrets(FPath, FKeyFile);
+    if (!map)
+        return false;
+    map->insert(TargetKey(targetName), secret);
+    return SaveSecrets(FPath, FKeyFile, *map);
+}
+
+std::optional<QByteArray> EncryptedFileStore::Read(const QString& targetName)
+{
+    const auto map = LoadSecrets(FPath, FKeyFile);
+    if (!map)
+        return std::nullopt;
+    const auto it = map->constFind(TargetKey(targetName));
+    if (it == map->constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+bool EncryptedFileStore::Delete(const QString& targetName)
+{
+    if (!QFileInfo::exists(FPath))
+        return false;
+    const FileLock lock(FPath);
+    if (!lock.Held())
+        return false;
+    auto map = LoadSecrets(FPath, FKeyFile);
+    if (!map || map->remove(TargetKey(targetName)) == 0)
+        return false;
+    return SaveSecrets(FPath, FKeyFile, *map);
+}
+
+CredentialStore& ActiveCredentialStore()
+{
+    static const std::unique_ptr<CredentialStore> store = ChooseStore();
+    return *store;
+}
+
+bool WriteCredential(const QString& targetName, const QByteArray& secret)
+{
+    return ActiveCredentialStore().Write(targetName, secret);
+}
+
+bool ReadCredential(const QString& targetName, QByteArray& secret)
+{
+    const auto found = ActiveCredentialStore().Read(targetName);
+    if (!found)
+        return false;
+    const qsizetype zero = found->indexOf('\0');
+    secret = zero < 0 ? *found : found->left(zero);
+    return true;
+}
+
+bool WriteCredentialFromStream(const QString& targetName, const TMemoryStream& stream)
+{
+    return ActiveCredentialStore().Write(targetName, stream.Bytes());
+}
+
+bool ReadCredentialToStream(const QString& targetName, TStream& stream)
+{
+    const auto found = ActiveCredentialStore().Read(targetName);
+    if (!found)
+        return false;
+    stream.WriteBuffer(found->constData(), found->size());
+    return true;
+}
+
+bool CredentialExists(const QString& targetName)
+{
+    return ActiveCredentialStore().Read(targetName).has_value();
+}
+
+bool DeleteCredential(const QString& targetName)
+{
+    return ActiveCredentialStore().Delete(targetName);
+}

@@ -1,0 +1,31 @@
+#include "MessageBoxes.h"
+
+#include "AppCommons.h"
+#include "UiServices.h"
+
+int MsgBox(UiServices& ui, const QString& text, unsigned flags)
+{
+    // An hourglass left by a long operation must not stay over a box that waits for the user.
+    ArrowCursor arrow(ui);
+    return ui.MessageBox(text, flags, MyApp().Title());
+}
+
+void ErrorMsg(UiServices& ui, const QString& text)
+{
+    MsgBox(ui, text, MessageFlags::kIconError);
+}
+
+void WarnMsg(UiServices& ui, const QString& text)
+{
+    MsgBox(ui, text, MessageFlags::kIconWarning);
+}
+
+void NotifyMsg(UiServices& ui, const QString& text)
+{
+    MsgBox(ui, text, MessageFlags::kIconInformation);
+}
+
+bool ConfirmMsg(UiServices& ui, const QString& text)
+{
+    return MsgBox(ui, text, MessageFlags::kYesNo | MessageFlags::kIconQuestion) == kIdYes;
+}

@@ -1,0 +1,70 @@
+#include "AppTexts.h"
+#include "Exception.h"
+#include "GuiLingo.h"
+#include "LanguageTexts.h"
+#include "LibraryUnits.h"
+#include "LingoExports.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class GuilingoTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        InitGUILingo(QStringLiteral(LG_BINARY_DIR "/lingo.so"));
+        ASSERT_TRUE(Guilingo().Entry<decltype(GTL_LoadShell)>("GTL_LoadShell")(
+            LG_TEST_DATA "/client.lng"));
+    }
+};
+
+TEST_F(GuilingoTest, LookUpsWithArguments)
+{
+    EXPECT_EQ(GTL_LngStrW("MAIN", "Greeting", {u"Jan"_s}), u"Dzień dobry, Jan!"_s);
+    EXPECT_EQ(GTL_LngStrW("main", "greeting"), u"Dzień dobry, %s!"_s);
+    EXPECT_EQ(GTL_LngStrW("MAIN", "Two", {u"a"_s, u"b"_s}), u"a i b"_s);
+    EXPECT_EQ(GTL_LngStrW("MAIN", "Two", {u"a"_s}), u"a i %s"_s);
+    EXPECT_EQ(GTL_LngStrW("MAIN", "Two", {QString(), u"b"_s}), u" i b"_s);
+    EXPECT_EQ(GTL_LngStrW("MAIN", "Empty"), QString());
+    EXPECT_EQ(GTL_LngStrW("MAIN", "Missing"), QString());
+    EXPECT_EQ(GTL_LngStrW_2(0, "MAIN", "Greeting", {u"Ewa"_s}), u"Dzień dobry, Ewa!"_s);
+    EXPECT_EQ(GTL_LngStrW_2(77, "MAIN", "Greeting"), QString());
+    EXPECT_EQ(GTL_LngStr("MAIN", "Greeting", {"Jan"}), QByteArray("Dzie\xf1 dobry, Jan!"));
+    EXPECT_EQ(GTL_LngStr_2(0, "MAIN", "Two", {"x", "y"}), "x i y");
+    EXPECT_EQ(GTL_LngStrW(12345), QString()); // the program carries no string table here
+    EXPECT_EQ(GTL_GetListItemW2("MAIN", "Colors", 1), u"zielony"_s);
+    EXPECT_EQ(GTL_GetSectionName2(unsigned(LG_ENTRY(Guilingo(), GTL_GetSectionIndex)("Padded"))),
+              "Padded");
+}
+
+TEST_F(GuilingoTest, FoundationTextsComeFromTheLibrary)
+{
+    InstallLingoLanguageTexts();
+    EXPECT_EQ(CurrentLanguageTexts().Text(u"Calculators", u"ErrorCannotRun"),
+              u"Nie można uruchomić pliku %s."_s);
+    EXPECT_EQ(LanguageText(u"Calculators", u"ErrorCannotRun", {u"/opt/lg/vies"_s}),
+              u"Nie można uruchomić pliku /opt/lg/vies."_s);
+    EXPECT_EQ(CurrentLanguageTexts().ListItem(u"MAIN", u"Colors", 0), u"czerwony"_s);
+    InstallLanguageTexts(nullptr);
+}
+
+TEST(Guilingo, RefusedWithTheSameText)
+{
+    for (const QString& path : {u"/nonexistent/lingo.so"_s,
+                                QStringLiteral(PROBES_DIR "/storage_stub_complete.so")}) {
+        try {
+            InitGUILingo(path);
+            ADD_FAILURE() << "bound";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), u"Cannot initialize lingo.so."_s);
+        }
+        EXPECT_FALSE(Guilingo().IsBound());
+        EXPECT_EQ(GTL_LngStrW("MAIN", "Greeting"), QString()); // unbound: empty texts
+    }
+}
+
+} // namespace

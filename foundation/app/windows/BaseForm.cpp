@@ -1,0 +1,95 @@
+#include "BaseForm.h"
+
+#include "BaseFormLogic.h"
+
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QWindow>
+
+TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent) {}
+
+void TBaseForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ApplyDynamicPopupOwner();
+    // Every window opens in the middle of the screen, whatever position it was designed with.
+    if (!FCentred) {
+        FCentred = true;
+        CenterOnDesktop();
+    }
+}
+
+void TBaseForm::MakeActive()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TBaseForm::CenterOnDesktop()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->virtualGeometry() : QRect();
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const QSize mainClient = sub && sub->mdiArea() ? sub->mdiArea()->viewport()->size() : QSize();
+    const QPoint corner = CenteredPosition(desktop, frameGeometry().size(), sub != nullptr, mainClient);
+    QWidget* moved = sub ? static_cast<QWidget*>(sub) : this;
+    moved->move(corner);
+}
+
+void TBaseForm::ApplyDynamicPopupOwner()
+{
+    QWindow* handle = windowHandle();
+    if (!FDynamicPopup || !handle || !handle->transientParent())
+        return;
+    const QWidget* popupWindow = FPopupParent ? FPopupParent->window() : nullptr;
+    if (!popupWindow || popupWindow->windowHandle() != handle->transientParent())
+        handle->setTransientParent(nullptr);
+}
+
+void TBaseForm::InitializeDynamicPopup(QWidget* parent)
+{
+    if (!FInPopup)
+        FParentBeforePopup = parentWidget();
+    FInPopup = true;
+    FPopupParent = parent;
+    const Qt::WindowFlags flags = windowFlags();
+    setParent(parent, flags);
+}
+
+void TBaseForm::UninitializeDynamicPopup()
+{
+    // Whoever created the window with a parent still relies on that parent to delete it.
+    QWidget* previous = FParentBeforePopup.data();
+    FInPopup = false;
+    FPopupParent = nullptr;
+    FParentBeforePopup = nullptr;
+    const Qt::WindowFlags flags = windowFlags();
+    setParent(previous, flags);
+}
+
+QWidget* TBaseForm::FindParentForm(QWidget* control)
+{
+    for (QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (w->isWindow())
+            return w;
+    return nullptr;
+}
+
+TBaseForm* TBaseForm::FindParentBaseForm(QWidget* control)
+{
+    for (QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* form = qobject_cast<TBaseForm*>(w))
+            return form;
+    return nullptr;
+}
+
+void TBaseForm::ShowButtonMenu(QWidget* control, QMenu* menu)
+{
+    if (control && menu)
+        menu->popup(control->mapToGlobal(QPoint(0, control->height())));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "BaseForm.h"
+#include "DateTime.h"
+
+class QCalendarWidget;
+class QLineEdit;
+class QPushButton;
+class UiServices;
+
+// The date picker.
+class TCalendarWnd : public TBaseForm
+{
+    Q_OBJECT
+public:
+    explicit TCalendarWnd(QWidget* parent = nullptr);
+
+    virtual TDateTime GetDate() const;
+    virtual void SetDate(TDateTime value);
+    QCalendarWidget* Calendar() const { return FCalendar; }
+
+    // Shows the picker on date; when confirmed, stores the picked date in date and writes it in
+    // the system's short form into edit, and returns true. Cancelled, it changes nothing.
+    bool PickDateToEditField(UiServices& ui, TDateTime& date, QLineEdit& edit);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QCalendarWidget* FCalendar = nullptr;
+    QPushButton* FOK = nullptr;
+};
+
+// A date-time value's calendar date and back (the time of day is dropped).
+QDate DateOfValue(TDateTime value);
+TDateTime ValueOfDate(const QDate& date);

@@ -1,0 +1,51 @@
+#include "ValueEscapes.h"
+
+using namespace Qt::StringLiterals;
+
+void EscapePercent(QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        out.append(c);
+        if (c != u'%')
+            continue;
+        if (i + 1 < text.size() && (text[i + 1] == u'%' || text[i + 1] == u's')) {
+            out.append(text[++i]);
+            continue;
+        }
+        out.append(u'%');
+    }
+    text = std::move(out);
+}
+
+void DecodeRawValue(QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'#') {
+            out.append(text[i]);
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == u'#') {
+            out.append(u'#');
+            ++i;
+            continue;
+        }
+        break; // a single '#' comments out the rest
+    }
+    // Replacing left to right without overlap is what repeated "first occurrence" edits give.
+    out.replace(u"||"_s, u"\r\n"_s);
+    out.replace(u"\\t"_s, u"\t"_s);
+    EscapePercent(out);
+    text = std::move(out);
+}
+
+void EncodeRawValue(QString& text)
+{
+    text.replace(u"\r\n"_s, u"||"_s);
+    text.replace(u"\t"_s, u"\\t"_s);
+    text.replace(u"#"_s, u"##"_s);
+}

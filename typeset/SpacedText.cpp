@@ -1,0 +1,192 @@
+#include "SpacedText.h"
+
+#include "Canvas.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct FontWidths
+{
+    FontSpec Font;
+    QHash<QString, int> Widths;
+};
+
+// A few fonts are in use at a time; the least recently added goes first.
+constexpr std::size_t kFontsKept = 16;
+constexpr qsizetype kWordsPerFont = 100000;
+
+std::vector<FontWidths>& WidthCache()
+{
+    static std::vector<FontWidths> cache;
+    return cache;
+}
+
+QHash<QString, int>& WidthsOf(const FontSpec& font)
+{
+    auto& cache = WidthCache();
+    for (auto& entry : cache)
+        if (entry.Font == font)
+            return entry.Widths;
+    if (cache.size() >= kFontsKept)
+        cache.erase(cache.begin());
+    cache.push_back({font, {}});
+    return cache.back().Widths;
+}
+
+struct Word
+{
+    QString Text;
+    bool EndsLine = false;
+};
+
+// Length of the character starting at i: a surrogate pair is never cut in two.
+qsizetype CharLength(const QString& text, qsizetype i)
+{
+    return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate() ? 2 : 1;
+}
+
+// Splits a word that is wider than the line into pieces that fit, at least one character each.
+void AppendSplitting(Canvas& dc, const QString& word, int width, bool endsLine,
+                     std::vector<Word>& words)
+{
+    qsizetype start = 0;
+    while (start < word.size()) {
+        qsizetype end = start + CharLength(word, start);
+        while (end < word.size()) {
+            const qsizetype next = end + CharLength(word, end);
+            if (CachedTextWidth(dc, word.mid(start, next - start)) > width)
+                break;
+            end = next;
+        }
+        words.push_back({word.mid(start, end - start), endsLine && end >= word.size()});
+        start = end;
+    }
+}
+
+std::vector<Word> ReadWords(Canvas& dc, const QString& text, int width)
+{
+    std::vector<Word> words;
+    QString word;
+    auto endWord = [&](bool endsLine) {
+        if (word.size() > 1 && CachedTextWidth(dc, word) > width)
+            AppendSplitting(dc, word, width, endsLine, words);
+        else
+            words.push_back({word, endsLine});
+        word.clear();
+    };
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        const bool pairEnd = i + 1 < n && ((c == u'\r' && text[i + 1] == u'\n') ||
+                                           (c == u'\n' && text[i + 1] == u'\r'));
+        if (pairEnd) {
+            endWord(true);
+            ++i;
+        } else if (c == u' ') {
+            if (!word.isEmpty())
+                endWord(false);
+            word = u" "_s;
+            endWord(false);
+        } else {
+            word += c;
+        }
+    }
+    endWord(true);
+    return words;
+}
+
+} // namespace
+
+int CachedTextWidth(Canvas& dc, const QString& piece)
+{
+    auto& widths = WidthsOf(dc.Font());
+    if (const auto it = widths.constFind(piece); it != widths.constEnd())
+        return *it;
+    const int w = dc.TextExtent(piece).width();
+    if (widths.size() >= kWordsPerFont)
+        widths.clear();
+    widths.insert(piece, w);
+    return w;
+}
+
+QStringList BreakIntoLines(Canvas& dc, const QString& text, int width)
+{
+    QStringList lines;
+    if (text.isEmpty())
+        return lines;
+    QString line;
+    int lineWidth = 0;
+    for (const Word& w : ReadWords(dc, text, width)) {
+        const int ww = CachedTextWidth(dc, w.Text);
+        if (lineWidth + ww <= width) {
+            line += w.Text;
+            lineWidth += ww;
+            if (w.EndsLine) {
+                lines.push_back(line);
+                line.clear();
+                lineWidth = 0;
+            }
+            continue;
+        }
+        lines.push_back(line);
+        if (w.EndsLine) {
+            lines.push_back(w.Text);
+            line.clear();
+            lineWidth = 0;
+        } else {
+            line = w.Text;
+            lineWidth = ww;
+        }
+    }
+    return lines;
+}
+
+int DrawVSpacedTextW(Canvas& dc, const QString& text, int, shapemath::TRect& rect, unsigned format,
+                     double lineSpacing, int firstLine, int lastLine, QStringList* lines)
+{
+    QStringList own;
+    QStringList& list = lines ? *lines : own;
+    list = BreakIntoLines(dc, text, shapemath::RectWidth(rect));
+    const int count = int(list.size());
+    if (format & kVSpacedCountOnly)
+        return count;
+
+    const int lineHeight = dc.TextExtent(u"XYZxyz"_s).height();
+    const int extra = int(std::floor(lineHeight * lineSpacing));
+    firstLine = std::clamp(firstLine, 0, std::max(count - 1, 0));
+    lastLine = lastLine < 0 ? count - 1 : std::min(lastLine, count - 1);
+    lastLine = std::max(lastLine, firstLine);
+    const int n = lastLine - firstLine + 1;
+    const int height = n * lineHeight + (n - 1) * extra;
+    rect.bottom = rect.top + height;
+    if (format & TextFormat::kCalcRect)
+        return height;
+
+    unsigned align = (format & TextFormat::kCenter)  ? TextFormat::kCenter
+                     : (format & TextFormat::kRight) ? TextFormat::kRight
+                                                     : 0u;
+    align |= (format & TextFormat::kVCenter)  ? TextFormat::kVCenter
+             : (format & TextFormat::kBottom) ? TextFormat::kBottom
+                                              : 0u;
+    int y = rect.top;
+    for (int i = firstLine; i <= lastLine && i < count; ++i) {
+        dc.DrawText(GdiRect{rect.left, y, rect.right, y + lineHeight + extra}, list[i],
+                    align | TextFormat::kNoPrefix | TextFormat::kNoClip);
+        y += lineHeight + extra;
+    }
+    return height;
+}
+
+int DrawVSpacedText(Canvas& dc, const QString& text, int textLength, shapemath::TRect& rect,
+                    unsigned format, double lineSpacing, int firstLine, int lastLine,
+                    QStringList* lines)
+{
+    return DrawVSpacedTextW(dc, text, textLength, rect, format, lineSpacing, firstLine, lastLine,
+                            lines);
+}
