@@ -1,6 +1,6 @@
 #include "Amounts.h"
 
-#include "Dbappcommonsmath.h"
+#include "Rounding.h"
 
 namespace Lgdataspace {
 

@@ -2,7 +2,7 @@
 
 #include "Amounts.h"
 
-#include "Dbappcommonsmath.h"
+#include "Rounding.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "Amounts.h"
 #include "PeriodTables.h"
 
-#include "Dbappcommonsmath.h"
+#include "Rounding.h"
 
 #include <iterator>
 

@@ -1,7 +1,7 @@
 #include "ModelTestStore.h"
 
 #include "FixedAsset.h"
-#include "Inprocessobjects.h"
+#include "InProcessObjects.h"
 #include "ObjectFactory.h"
 
 using namespace Qt::StringLiterals;

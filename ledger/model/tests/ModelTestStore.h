@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Dbservercore.h"
-#include "Dbstoragecore.h"
-#include "Localdatabaseclient.h"
+#include "DBServerCore.h"
+#include "DBStorageCore.h"
+#include "LocalDatabaseClient.h"
 
 // An in-process store, request handler and client over the ledger's classes, installed for the
 // life of one test.
