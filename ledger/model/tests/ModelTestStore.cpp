@@ -1,6 +1,8 @@
 #include "ModelTestStore.h"
 
 #include "FixedAsset.h"
+#include "Payroll.h"
+#include "Salary.h"
 #include "InProcessObjects.h"
 #include "ObjectFactory.h"
 
@@ -19,6 +21,12 @@ public:
         case 40: return std::make_unique<TFixedAsset>(nullptr, 0, false, bare);
         case 41: return std::make_unique<TDepreciationYear>(nullptr, 0, false, bare);
         case 42: return std::make_unique<TDepreciationMonth>(nullptr, 0, false, bare);
+        case 44: return std::make_unique<TEmployee>(nullptr, 0, false, bare);
+        case 45: return std::make_unique<TSalary>(nullptr, 0, false, bare);
+        case 46: return std::make_unique<TEmployeeContributionMonth>(nullptr, 0, false, bare);
+        case 47: return std::make_unique<TEmployeeContributionYear>(nullptr, 0, false, bare);
+        case 48: return std::make_unique<TPayroll>(nullptr, 0, false, bare);
+        case 49: return std::make_unique<TIncidentalSalaryItem>(nullptr, 0, false, bare);
         default: return nullptr;
         }
     }
