@@ -8,8 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace Lgdataspace {
 
-TEmployee::TEmployee(TBasicDataObject* owner, int linkColumn, bool referential, bool bare)
-    : TBasicDataObject(kClassId, owner, linkColumn, referential)
+TEmployee::TEmployee(TBasicDataObject* owner, int linkColumn, bool bare)
+    : TBasicDataObject(kClassId, owner, linkColumn)
 {
     if (!bare)
         Salary = &Attach(std::make_unique<TSalary>(this, 929));

@@ -15,7 +15,7 @@ class TEmployee : public TBasicDataObject
 public:
     static constexpr std::uint16_t kClassId = 44;
     explicit TEmployee(TBasicDataObject* owner = nullptr, int linkColumn = 0,
-                       bool referential = false, bool bare = false);
+                         bool bare = false);
 
     TVarcharProperty FirstName{this, {}, 912};
     TVarcharProperty LastName{this, {}, 913};

@@ -25,7 +25,7 @@ void Set(TCurrencyProperty& property, Currency value)
 // A contribution, a cost or a tax: the rate as an amount, the product, then cents.
 Currency Contribution(Currency base, double rate)
 {
-    return RoundToCents(CurrencyProduct(base, rate));
+    return ShareOf(base, rate);
 }
 
 std::uint32_t TaxYearOf(const TEmployeeContributionMonth& month, std::uint32_t recordYear)
@@ -36,9 +36,8 @@ std::uint32_t TaxYearOf(const TEmployeeContributionMonth& month, std::uint32_t r
 
 } // namespace
 
-TEmployeeContributionMonth::TEmployeeContributionMonth(TBasicDataObject* owner, int linkColumn,
-                                                       bool referential, bool bare)
-    : TBasicDataObject(kClassId, owner, linkColumn, referential)
+TEmployeeContributionMonth::TEmployeeContributionMonth(TBasicDataObject* owner, int linkColumn, bool bare)
+    : TBasicDataObject(kClassId, owner, linkColumn)
 {
     if (!bare)
         Items = &Attach(std::make_unique<TIncidentalSalaryItemsList>(this, 1058));

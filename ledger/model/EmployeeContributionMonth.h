@@ -20,7 +20,7 @@ class TEmployeeContributionMonth : public TBasicDataObject
 public:
     static constexpr std::uint16_t kClassId = 46;
     explicit TEmployeeContributionMonth(TBasicDataObject* owner = nullptr, int linkColumn = 0,
-                                        bool referential = false, bool bare = false);
+                         bool bare = false);
 
     TUnsignedIntegerProperty Month{this, 0, 972};
     TCurrencyProperty GrossAmount{this, 0, 973};

@@ -28,9 +28,8 @@ std::uint32_t RoundUpTo(std::uint32_t n, std::uint32_t step)
 
 } // namespace
 
-TDepreciationMonth::TDepreciationMonth(TBasicDataObject* owner, int linkColumn, bool referential,
-                                       bool)
-    : TBasicDataObject(kClassId, owner, linkColumn, referential)
+TDepreciationMonth::TDepreciationMonth(TBasicDataObject* owner, int linkColumn, bool)
+    : TBasicDataObject(kClassId, owner, linkColumn)
 {
 }
 
@@ -91,9 +90,8 @@ TDepreciationMonth* TDepreciationMonthsList::FindMonth(std::uint32_t month) cons
     return nullptr;
 }
 
-TDepreciationYear::TDepreciationYear(TBasicDataObject* owner, int linkColumn, bool referential,
-                                     bool bare)
-    : TBasicDataObject(kClassId, owner, linkColumn, referential)
+TDepreciationYear::TDepreciationYear(TBasicDataObject* owner, int linkColumn, bool bare)
+    : TBasicDataObject(kClassId, owner, linkColumn)
 {
     if (!bare)
         Months = &Attach(std::make_unique<TDepreciationMonthsList>(this, 875));
@@ -280,8 +278,8 @@ TDepreciationYear* TDepreciationYearsList::GetPreviousYear(std::uint32_t year) c
     return found;
 }
 
-TFixedAsset::TFixedAsset(TBasicDataObject* owner, int linkColumn, bool referential, bool bare)
-    : TBasicDataObject(kClassId, owner, linkColumn, referential)
+TFixedAsset::TFixedAsset(TBasicDataObject* owner, int linkColumn, bool bare)
+    : TBasicDataObject(kClassId, owner, linkColumn)
 {
     if (!bare)
         Years = &Attach(std::make_unique<TDepreciationYearsList>(this, 853));
@@ -354,9 +352,8 @@ void TFixedAsset::MarkMonthDepreciationBooked(std::uint16_t year, std::uint16_t 
     }
 }
 
-TFixedAssetsRecord::TFixedAssetsRecord(TBasicDataObject* owner, int linkColumn, bool referential,
-                                       bool bare)
-    : TBasicDataObject(kClassId, owner, linkColumn, referential)
+TFixedAssetsRecord::TFixedAssetsRecord(TBasicDataObject* owner, int linkColumn, bool bare)
+    : TBasicDataObject(kClassId, owner, linkColumn)
 {
     SetId(1);
     if (!bare)
@@ -386,6 +383,6 @@ void TFixedAssetsRecord::MarkMonthDepreciationBooked(std::uint16_t year, std::ui
 
 void Lgdataspace::EnsureFixedAssetsRecordStored()
 {
-    TFixedAssetsRecord record(nullptr, 0, false, true);
+    TFixedAssetsRecord record(nullptr, 0, true);
     EnsureObjectOneStored(record);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Currency.h"
-#include "CurrentDate.h"
+#include "LedgerValues.h"
+#include "MonthBounds.h"
 #include "DateTime.h"
 #include "ObjectList.h"
 #include "Properties.h"
@@ -20,7 +21,7 @@ class TDepreciationMonth : public TBasicDataObject
 public:
     static constexpr std::uint16_t kClassId = 42;
     explicit TDepreciationMonth(TBasicDataObject* owner = nullptr, int linkColumn = 0,
-                                bool referential = false, bool bare = false);
+                         bool bare = false);
 
     TUnsignedIntegerProperty Month{this, 0, 872};
     TCurrencyProperty Amount{this, 0, 873};
@@ -48,7 +49,7 @@ class TDepreciationYear : public TBasicDataObject
 public:
     static constexpr std::uint16_t kClassId = 41;
     explicit TDepreciationYear(TBasicDataObject* owner = nullptr, int linkColumn = 0,
-                               bool referential = false, bool bare = false);
+                         bool bare = false);
 
     TUnsignedIntegerProperty Year{this, 0, 852};
     TUnsignedIntegerProperty AssetId{this, 0, 853};
@@ -83,10 +84,10 @@ public:
     enum : std::uint32_t { dfMonthly = 1, dfQuarterly = 2, dfYearly = 3 };
 
     explicit TFixedAsset(TBasicDataObject* owner = nullptr, int linkColumn = 0,
-                         bool referential = false, bool bare = false);
+                         bool bare = false);
 
-    TDateProperty AcquisitionDate{this, CurrentDate(), 822};
-    TDateProperty UseDate{this, CurrentDate(), 823};
+    TDateProperty AcquisitionDate{this, Today(), 822};
+    TDateProperty UseDate{this, Today(), 823};
     TVarcharProperty AcquisitionDocument{this, {}, 824};
     TVarcharProperty Name{this, {}, 825};
     TVarcharProperty Symbol{this, {}, 826};
@@ -99,7 +100,7 @@ public:
     TCurrencyProperty UpdatedInitialValue{this, 0, 833};
     TCurrencyProperty ImprovementValue{this, 0, 834};
     TCurrencyProperty PreviousDepreciation{this, 0, 835};
-    TDateProperty RegistrationDate{this, CurrentDate(), 836};
+    TDateProperty RegistrationDate{this, Today(), 836};
     TBooleanProperty Liquidated{this, false, 837};
     TDateProperty LiquidationDate{this, 0.0, 838};
     TVarcharProperty LiquidationReason{this, {}, 839};
@@ -131,7 +132,7 @@ class TFixedAssetsRecord : public TBasicDataObject
 public:
     static constexpr std::uint16_t kClassId = 39;
     explicit TFixedAssetsRecord(TBasicDataObject* owner = nullptr, int linkColumn = 0,
-                                bool referential = false, bool bare = false);
+                         bool bare = false);
 
     TFixedAssetsList* Assets = nullptr;
 

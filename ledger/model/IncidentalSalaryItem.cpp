@@ -4,9 +4,8 @@
 
 namespace Lgdataspace {
 
-TIncidentalSalaryItem::TIncidentalSalaryItem(TBasicDataObject* owner, int linkColumn,
-                                             bool referential, bool)
-    : TBasicDataObject(kClassId, owner, linkColumn, referential)
+TIncidentalSalaryItem::TIncidentalSalaryItem(TBasicDataObject* owner, int linkColumn, bool)
+    : TBasicDataObject(kClassId, owner, linkColumn)
 {
 }
 

@@ -78,7 +78,7 @@ Currency Relief(Currency revenue, std::uint32_t year, std::uint32_t month,
         for (const TReliefBand& band : bands.Bands) {
             if (revenue > band.To)
                 continue;
-            const Currency part = RoundToCents(CurrencyProduct(revenue, band.Rate));
+            const Currency part = RoundToCents(MultiplyCurrency(revenue, band.Rate));
             const double relief = (part.ToDouble() + band.Offset.ToDouble()) / row.Divisor;
             return FloatToCurr(RoundToDecimals(relief, 2));
         }
@@ -103,9 +103,9 @@ Currency CalcProgressiveTax(Currency income, std::uint32_t year, std::uint32_t m
     const bool lowerBand = income <= row.Threshold;
     Currency tax;
     if (lowerBand) {
-        tax = RoundToCents(CurrencyProduct(income, row.LowerRate));
+        tax = RoundToCents(MultiplyCurrency(income, row.LowerRate));
     } else {
-        const Currency above = CurrencyProduct(income - row.Threshold, row.UpperRate);
+        const Currency above = MultiplyCurrency(income - row.Threshold, row.UpperRate);
         tax = FloatToCurr(RoundToDecimals(above.ToDouble(), 2) + row.UpperBase.ToDouble());
     }
     switch (row.Rule) {
@@ -131,7 +131,7 @@ Currency CalcLinearTax(Currency income)
 {
     if (income <= Currency())
         return {};
-    return RoundToCents(CurrencyProduct(income, kLinearRate));
+    return RoundToCents(MultiplyCurrency(income, kLinearRate));
 }
 
 Currency CalcMiddleClassRelief(Currency revenue, std::uint32_t year, std::uint32_t month)

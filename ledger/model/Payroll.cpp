@@ -5,8 +5,8 @@
 
 namespace Lgdataspace {
 
-TPayroll::TPayroll(TBasicDataObject* owner, int linkColumn, bool referential, bool bare)
-    : TBasicDataObject(kClassId, owner, linkColumn, referential)
+TPayroll::TPayroll(TBasicDataObject* owner, int linkColumn, bool bare)
+    : TBasicDataObject(kClassId, owner, linkColumn)
 {
     SetId(1);
     if (!bare)
@@ -44,7 +44,7 @@ Currency TPayroll::GetMonthEmployerContributionsTotal(std::uint16_t year,
 
 void EnsurePayrollStored()
 {
-    TPayroll payroll(nullptr, 0, false, true);
+    TPayroll payroll(nullptr, 0, true);
     EnsureObjectOneStored(payroll);
 }
 

@@ -12,7 +12,7 @@ class TPayroll : public TBasicDataObject
 public:
     static constexpr std::uint16_t kClassId = 48;
     explicit TPayroll(TBasicDataObject* owner = nullptr, int linkColumn = 0,
-                      bool referential = false, bool bare = false);
+                         bool bare = false);
 
     TEmployeesList* Employees = nullptr;
 

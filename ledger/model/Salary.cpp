@@ -2,9 +2,8 @@
 
 namespace Lgdataspace {
 
-TEmployeeContributionYear::TEmployeeContributionYear(TBasicDataObject* owner, int linkColumn,
-                                                     bool referential, bool bare)
-    : TBasicDataObject(kClassId, owner, linkColumn, referential)
+TEmployeeContributionYear::TEmployeeContributionYear(TBasicDataObject* owner, int linkColumn, bool bare)
+    : TBasicDataObject(kClassId, owner, linkColumn)
 {
     if (!bare)
         Months = &Attach(std::make_unique<TEmployeeContributionMonthsList>(this, 990));
@@ -27,8 +26,8 @@ TEmployeeContributionYear* TEmployeeContributionYearsList::FindYear(std::uint32_
     return nullptr;
 }
 
-TSalary::TSalary(TBasicDataObject* owner, int linkColumn, bool referential, bool bare)
-    : TBasicDataObject(kClassId, owner, linkColumn, referential)
+TSalary::TSalary(TBasicDataObject* owner, int linkColumn, bool bare)
+    : TBasicDataObject(kClassId, owner, linkColumn)
 {
     if (!bare)
         Years = &Attach(std::make_unique<TEmployeeContributionYearsList>(this, 1003));

@@ -13,7 +13,7 @@ public:
     enum : std::uint32_t { cmByRate = 1, cmFixed = 2, cmNone = 3 };
 
     explicit TSalary(TBasicDataObject* owner = nullptr, int linkColumn = 0,
-                     bool referential = false, bool bare = false);
+                         bool bare = false);
 
     TCurrencyProperty BaseSalary{this, 0, 942};
     TUnsignedIntegerProperty EmploymentType{this, etEmploymentContract, 943};

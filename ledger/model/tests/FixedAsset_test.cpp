@@ -1,7 +1,8 @@
 #include "FixedAsset.h"
 
 #include "Amounts.h"
-#include "CurrentDate.h"
+#include "LedgerValues.h"
+#include "MonthBounds.h"
 #include "ModelTestStore.h"
 
 #include <QDate>
@@ -227,7 +228,7 @@ TEST(FixedAssetLists, FindAndBookedState)
     EXPECT_EQ(asset.Years->GetItem(0)->Months->GetYear(), asset.Years->GetItem(0));
     EXPECT_EQ(asset.Years->GetItem(0)->GetAsset(), &asset);
 
-    TFixedAsset bare(nullptr, 0, false, true);
+    TFixedAsset bare(nullptr, 0, true);
     EXPECT_EQ(bare.Years, nullptr);
     EXPECT_EQ(bare.GetMonthDepreciation(2024, 1), Pln(0));
 }

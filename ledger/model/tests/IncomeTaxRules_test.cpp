@@ -122,10 +122,10 @@ TEST(IncomeTaxRules, LinearTaxHealthDeductionIsCappedPerYear)
 
 TEST(IncomeTaxRules, CurrencyProductRoundsHalvesToEven)
 {
-    EXPECT_EQ(CurrencyProduct(Currency::FromRaw(5), Pln(0.5)), Currency::FromRaw(2));
-    EXPECT_EQ(CurrencyProduct(Currency::FromRaw(7), Pln(0.5)), Currency::FromRaw(4));
-    EXPECT_EQ(CurrencyProduct(Currency::FromRaw(-7), Pln(0.5)), Currency::FromRaw(-4));
-    EXPECT_EQ(CurrencyProduct(Pln(0.05), Pln(0.19)), Pln(0.0095));
+    EXPECT_EQ(MultiplyCurrency(Currency::FromRaw(5), Pln(0.5)), Currency::FromRaw(2));
+    EXPECT_EQ(MultiplyCurrency(Currency::FromRaw(7), Pln(0.5)), Currency::FromRaw(4));
+    EXPECT_EQ(MultiplyCurrency(Currency::FromRaw(-7), Pln(0.5)), Currency::FromRaw(-4));
+    EXPECT_EQ(MultiplyCurrency(Pln(0.05), Pln(0.19)), Pln(0.0095));
 }
 
 } // namespace

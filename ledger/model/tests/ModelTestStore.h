@@ -24,6 +24,3 @@ public:
     TDBServerCore Server{Store};
     TLocalDatabaseClient Client{Server};
 };
-
-// Registers the ledger's factory as the default (once per process).
-void UseLedgerFactory();

@@ -39,7 +39,7 @@ TEST(Employee, AddressAndName)
     EXPECT_EQ(e.GetFullName(), u"Anna"_s);
 
     ASSERT_NE(TEmployee().Salary, nullptr);
-    EXPECT_EQ(TEmployee(nullptr, 0, false, true).Salary, nullptr);
+    EXPECT_EQ(TEmployee(nullptr, 0, true).Salary, nullptr);
 }
 
 TEST(Salary, ContractDefaults)

@@ -1,14 +1,6 @@
-#include "CurrentDate.h"
-
-#include <QDate>
+#include "MonthBounds.h"
 
 namespace Lgdataspace {
-
-TDateTime CurrentDate()
-{
-    const QDate today = QDate::currentDate();
-    return EncodeDate(today.year(), today.month(), today.day());
-}
 
 TDateTime FirstDayOf(int year, int month)
 {
