@@ -10,8 +10,9 @@ TBook::TBook(TBasicDataObject* owner, int linkColumn, bool bare, bool referentia
 {
     if (bare)
         return;
-    Months = &Attach(std::make_unique<TBookMonthsList>(this, 282));
+    // Plain sub-objects before lists: the object XML is read back in that order.
     Company = &Attach(std::make_unique<TCompany>(this, 305));
+    Months = &Attach(std::make_unique<TBookMonthsList>(this, 282));
 }
 
 TColumnTotals TBook::GetOpeningTotals() const

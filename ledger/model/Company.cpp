@@ -10,8 +10,9 @@ TCompany::TCompany(TBasicDataObject* owner, int linkColumn, bool bare, bool refe
 {
     if (bare)
         return;
-    Partners = &Attach(std::make_unique<TPartnersList>(this, 402));
+    // Plain sub-objects before lists: the object XML is read back in that order.
     Contributions = &Attach(std::make_unique<TContributions>(this, 350));
+    Partners = &Attach(std::make_unique<TPartnersList>(this, 402));
 }
 
 TBook* TCompany::GetBook() const
