@@ -10,8 +10,11 @@
 #include "Book.h"
 #include "Company.h"
 #include "Partner.h"
+#include "EquipmentRecord.h"
+#include "VatRegister.h"
 #include "Declaration.h"
 #include "BasicDocument.h"
+#include "BookItemTemplate.h"
 #include "Contributions.h"
 #include "VatRecord.h"
 #include "FixedAsset.h"
@@ -25,6 +28,12 @@ namespace {
 template <class T> std::unique_ptr<TBasicDataObject> Make(bool bare)
 {
     return std::make_unique<T>(nullptr, 0, bare);
+}
+
+// Report objects take no flag: they always own their lists.
+template <class T> std::unique_ptr<TBasicDataObject> MakeWhole(bool)
+{
+    return std::make_unique<T>(nullptr, 0);
 }
 
 constinit TLgDataObjectFactory gFactory;
@@ -41,10 +50,10 @@ const TLedgerClass kLedgerClasses[] = {
     {21, &Make<TBook>},
     {22, &Make<TCompany>},
     {23, &Make<TPartner>},
-    {24, nullptr}, // TEquipmentRecordItem
-    {25, nullptr}, // TEquipmentRecord
-    {26, nullptr}, // TVatRegister
-    {27, nullptr}, // TVatRegisterRecord
+    {24, &Make<TEquipmentRecordItem>},
+    {25, &Make<TEquipmentRecord>},
+    {26, &MakeWhole<TVatRegister>},
+    {27, &MakeWhole<TVatRegisterRecord>},
     {28, &Make<TDeclarationData>},
     {29, &Make<TDeclaration>},
     {30, nullptr}, // TVat7Data
@@ -53,7 +62,7 @@ const TLedgerClass kLedgerClasses[] = {
     {33, &Make<TBasicDocument>},
     {34, &Make<TInternalReceiptData>},
     {35, &Make<TInternalReceipt>},
-    {36, nullptr}, // TBookItemTemplate
+    {36, &Make<TBookItemTemplate>},
     {37, &Make<TContributionMonth>},
     {38, &Make<TContributions>},
     {39, &Make<TFixedAssetsRecord>},
