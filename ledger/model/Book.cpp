@@ -32,7 +32,17 @@ TColumnTotals TBook::GetOpeningTotals() const
 
 void TBook::CopyAsNewBook(const TBook& source)
 {
-    AssignAsNew(source);
+    if (Months) {
+        struct FreshMonths
+        {
+            TBookMonthsList& List;
+            explicit FreshMonths(TBookMonthsList& list) : List(list) { List.FFreshOnCopy = true; }
+            ~FreshMonths() { List.FFreshOnCopy = false; }
+        } fresh(*Months);
+        AssignAsNew(source);
+    } else {
+        AssignAsNew(source);
+    }
     if (Months)
         Months->CreateMonths();
     if (!Company)

@@ -361,6 +361,16 @@ void TBookMonthsList::CreateMonths()
     }
 }
 
+bool TBookMonthsList::AssignAsNew(const TBasicDataObject& source, bool restricted)
+{
+    if (!FFreshOnCopy)
+        return TItemsListBase::AssignAsNew(source, restricted);
+    if (!dynamic_cast<const TBookMonthsList*>(&source))
+        return false;
+    ClearItems();
+    return true;
+}
+
 TBook* TBookMonthsList::GetBook() const
 {
     return dynamic_cast<TBook*>(Owner());

@@ -195,8 +195,14 @@ public:
     TColumnTotals GetPartnerYearTotals(const TPartner& partner) const;
     const TBookFigures* Figures() const { return FFigures.get(); }
 
+    // While a book is copied as a new one its months are made afresh: the source's months and
+    // entries are not copied only to be deleted again.
+    bool AssignAsNew(const TBasicDataObject& source, bool restricted = false) override;
+
 private:
+    friend class TBook;
     friend class TBookFiguresScope;
+    bool FFreshOnCopy = false;
     template <typename Figure> Currency SumOverMonths(Figure figure) const;
     std::unique_ptr<TBookFigures> FFigures;
 };

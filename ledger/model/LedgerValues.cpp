@@ -1,6 +1,9 @@
 #include "LedgerValues.h"
 
 #include <QDate>
+#include <QDateTime>
+
+#include <ctime>
 
 namespace Lgdataspace {
 
@@ -32,8 +35,19 @@ Currency ShareOf(Currency amount, double share)
 
 TDateTime Today()
 {
-    const QDate today = QDate::currentDate();
-    return EncodeDate(today.year(), today.month(), today.day());
+    // Asking for the local date reads the time-zone data each time, and every new entry asks
+    // five times: the day is kept until the clock leaves it.
+    thread_local std::int64_t dayStart = 0;
+    thread_local std::int64_t dayEnd = 0;
+    thread_local TDateTime today = 0;
+    const std::int64_t now = std::time(nullptr);
+    if (now < dayStart || now >= dayEnd) {
+        const QDate date = QDate::currentDate();
+        dayStart = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+        dayEnd = QDateTime(date.addDays(1), QTime(0, 0)).toSecsSinceEpoch();
+        today = EncodeDate(date.year(), date.month(), date.day());
+    }
+    return today;
 }
 
 } // namespace Lgdataspace
