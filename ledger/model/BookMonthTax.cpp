@@ -13,7 +13,12 @@ namespace Lgdataspace {
 
 namespace {
 
-enum StockTakingType : std::uint32_t { Opening = 1, Intermediate = 2, Closing = 3 };
+enum StockTakingType : std::uint32_t
+{
+    Opening = 1,
+    Intermediate = 2,
+    Closing = 3
+};
 
 struct TStockTakingEntry
 {

@@ -7,8 +7,7 @@ namespace Lgdataspace {
 TEquipmentRecordItem::TEquipmentRecordItem(TBasicDataObject* owner, int linkColumn, bool,
                                            bool referential)
     : TBasicDataObject(kEquipmentRecordItemClass, owner, linkColumn, referential)
-{
-}
+{}
 
 void TEquipmentRecordItem::AssignFromBookItem(const TBookItem& item)
 {

@@ -8,7 +8,8 @@ namespace Lgdataspace {
 
 namespace {
 
-enum : std::int32_t {
+enum : std::int32_t
+{
     Computed = 1,
     PrevPeriodRefused = 2,
     YearWithoutRules = 3,
@@ -17,7 +18,12 @@ enum : std::int32_t {
     PartnerNotFound = 6,
 };
 
-enum : std::int32_t { YearlyComputed = 1, YearlyWithoutRules = 2, YearlyPartnerNotFound = 3 };
+enum : std::int32_t
+{
+    YearlyComputed = 1,
+    YearlyWithoutRules = 2,
+    YearlyPartnerNotFound = 3
+};
 
 // The partner whose contributions record it is; null when none has it.
 const TPartner* PartnerOf(const TCompany& company, const TContributions* contributions)
@@ -137,8 +143,8 @@ void CalcHealthContribution(THealthContributionParams& p)
             p.ExcludedAmount = figures.Excluded;
         p.StockTakingAdjustment =
             StockTakingAdjustment(*rules, p.IncludeStockTaking, figures.StockTaking);
-        p.PaidSocialInsurance = TBookMonth::ContributionOf(p.Contributions, reference,
-                                                           TBookMonth::ContributionKind::PaidSocial);
+        p.PaidSocialInsurance = TBookMonth::ContributionOf(
+            p.Contributions, reference, TBookMonth::ContributionKind::PaidSocial);
     }
 
     p.Income = MaxZero(p.Revenue - p.Costs + p.StockTakingAdjustment);
@@ -148,8 +154,8 @@ void CalcHealthContribution(THealthContributionParams& p)
     p.CalculatedBasis = MaxZero(basis);
     const Currency minimum = m == 1 ? rules->MinimumJanuaryBasis : rules->MinimumBasis;
     p.UsedBasis = p.CalculatedBasis < minimum ? minimum : p.CalculatedBasis;
-    p.CalculatedContribution = p.DueContribution =
-        HealthContributionOf(p.UsedBasis, HealthContributionRate(p.Contributions->TaxMode.GetValue()));
+    p.CalculatedContribution = p.DueContribution = HealthContributionOf(
+        p.UsedBasis, HealthContributionRate(p.Contributions->TaxMode.GetValue()));
     const Currency minimumDue = HealthContributionOf(minimum, kFullHealthContributionRate);
     if (p.DueContribution < minimumDue)
         p.DueContribution = minimumDue;
@@ -175,8 +181,7 @@ void CalcYearlyHealthContribution(TYearlyHealthContributionParams& p)
         }
     }
     const auto counted = [&](std::int64_t month) {
-        return month >= book.FirstMonth.GetValue() && month >= p.FirstMonth &&
-               month <= p.LastMonth;
+        return month >= book.FirstMonth.GetValue() && month >= p.FirstMonth && month <= p.LastMonth;
     };
     if (book.Months) {
         const Currency s = partner ? book.Months->GetPartnerStockTakingDifferenceTotal(*partner)
@@ -212,8 +217,8 @@ void CalcYearlyHealthContribution(TYearlyHealthContributionParams& p)
     p.Income = MaxZero(p.Revenue - p.Costs + p.StockTakingAdjustment);
     p.CalculatedBasis = MaxZero(p.Income - p.PaidSocialInsurance - p.ExcludedAmount);
     p.UsedBasis = p.CalculatedBasis < minimumBasis ? minimumBasis : p.CalculatedBasis;
-    p.CalculatedContribution = p.DueContribution =
-        HealthContributionOf(p.UsedBasis, HealthContributionRate(p.Contributions->TaxMode.GetValue()));
+    p.CalculatedContribution = p.DueContribution = HealthContributionOf(
+        p.UsedBasis, HealthContributionRate(p.Contributions->TaxMode.GetValue()));
     if (p.DueContribution < minimumDue)
         p.DueContribution = minimumDue;
     p.Status = YearlyComputed;

@@ -14,6 +14,7 @@ namespace {
 // The minimum basis is the minimum wage of the year (75 % of it in 2025); January belongs to
 // the contribution year that began the February before. First year 2022: January still under
 // the former rules, 75 % of the average wage of Q4 2021 (6,221.04).
+// clang-format off
 constexpr THealthContributionYear kHealthContributionYears[] = {
     {PeriodStart(2022), Pln(4665.78), Pln(3010), Pln(3010), Pln(3010), Pln(3010), Pln(3010),
      false, false},
@@ -24,6 +25,7 @@ constexpr THealthContributionYear kHealthContributionYears[] = {
     {PeriodStart(2026), {}, Pln(3499.50), Pln(4806), Pln(3499.50), Pln(4806), Pln(4806), true,
      true},
 };
+// clang-format on
 
 struct TLumpSumHealthRow
 {

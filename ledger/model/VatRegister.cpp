@@ -6,13 +6,11 @@ namespace Lgdataspace {
 
 TVatRegisterRecord::TVatRegisterRecord(TBasicDataObject* owner, int linkColumn)
     : TBasicDataObject(kVatRegisterRecordClass, owner, linkColumn)
-{
-}
+{}
 
 TVatRegisterRecordsList::TVatRegisterRecordsList(TBasicDataObject* owner, int linkColumn)
     : TBasicObjectList(kVatRegisterRecordClass, owner, linkColumn)
-{
-}
+{}
 
 TVatRegisterRecord* TVatRegisterRecordsList::GetRecord(int index) const
 {
