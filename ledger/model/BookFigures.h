@@ -25,7 +25,9 @@ public:
     TColumnTotals TotalsBefore(const TBookMonth& month) const;
     // Over the active months numbered up to the month's number.
     TColumnTotals TotalsUpTo(const TBookMonth& month) const;
-    // The month's counted entries numbered up to itemPos.
+    // Whether the month was among the active months the figures were computed for.
+    bool Holds(const TBookMonth& month) const { return Find(month) != nullptr; }
+    // The counted entries of a held month numbered up to itemPos.
     TColumnTotals EntriesUpTo(const TBookMonth& month, std::int32_t itemPos) const;
 
 private:

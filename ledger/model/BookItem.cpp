@@ -63,10 +63,11 @@ Currency TBookItem::GetCumulative(int kind) const
         return {};
     Currency sum = month->GetTotalsBefore()[kind];
     const TBookItemsList* list = month->Items;
-    if (const TBookFigures* figures = month->Figures())
+    const TBookFigures* figures = month->Figures();
+    if (figures && figures->Holds(*month))
         return sum + figures->EntriesUpTo(*month, ItemPos.GetValue())[kind];
     const std::int32_t position = ItemPos.GetValue();
-    for (int i = 0; i < list->GetCount(); ++i) {
+    for (int i = 0; list && i < list->GetCount(); ++i) {
         const TBookItem* item = list->GetItem(i);
         if (item->IsNotDeleted() && item->IsCountedInColumns() &&
             item->ItemPos.GetValue() <= position)

@@ -132,8 +132,7 @@ protected:
     std::vector<TPartnerTaxationCoreValue> FPartnerCache;
 
 private:
-    // Month figures are read only when the month is counted: neither before the book's start
-    // (unless it carries the opening values over) nor open while closed months are asked for.
+    // While only closed months are asked for, a month that is not closed shows nothing.
     bool IsCountedByStatus() const;
     Currency OwnContribution(ContributionKind kind) const;
     Currency CumulativeOwnContribution(ContributionKind kind) const;

@@ -139,10 +139,16 @@ std::uint16_t LinkedReceiptClassId(std::uint32_t documentType)
     return 0;
 }
 
-QString VatQualificationToStr(std::int32_t code)
+QString VatQualificationKey(std::int32_t code)
 {
     const auto* q = FindQualification(code);
-    return q ? CurrentLanguageTexts().Text(u"DBALIASES", q->Key) : QString();
+    return q ? QString::fromUtf16(q->Key) : QString();
+}
+
+QString VatQualificationToStr(std::int32_t code)
+{
+    const QString key = VatQualificationKey(code);
+    return key.isEmpty() ? QString() : CurrentLanguageTexts().Text(u"DBALIASES", key);
 }
 
 QString ProcedureMarkersToStr(std::uint32_t flags)

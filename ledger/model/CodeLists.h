@@ -18,6 +18,8 @@ std::uint16_t LinkedReceiptClassId(std::uint32_t documentType);
 
 // The caption in the active language (section "DBALIASES"); empty for an unlisted value.
 QString VatQualificationToStr(std::int32_t code);
+// The caption's key in that section; empty for an unlisted value.
+QString VatQualificationKey(std::int32_t code);
 // The texts of the set bits joined by " | ".
 QString ProcedureMarkersToStr(std::uint32_t flags);
 QString GtuCodesToStr(std::uint32_t flags);

@@ -1,6 +1,7 @@
 // typeset.so as its hosts use it: loaded by path, every entry point resolved by name.
 
 #include "LibraryBinding.h"
+#include "ModuleExports.h"
 #include "TypesetApi.h"
 
 #include <QString>
@@ -49,6 +50,11 @@ protected:
 };
 
 } // namespace
+
+TEST_F(TypesetModule, ExportsExactlyItsEntryPoints)
+{
+    EXPECT_TRUE(ExportsExactly(QStringLiteral(LG_BINARY_DIR "/typeset.so"), kTypesetEntryPoints));
+}
 
 TEST_F(TypesetModule, RecordsKeepTheirFieldOrder)
 {

@@ -2,6 +2,8 @@
 
 #include "LanguageTexts.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace Lgdataspace;
@@ -85,4 +87,32 @@ TEST(LedgerCodeLists, QualificationCaptionsComeFromTheLanguage)
     EXPECT_EQ(VatQualificationToStr(0), QString());
     InstallLanguageTexts(nullptr);
     EXPECT_EQ(VatQualificationToStr(2048), QString());
+}
+
+// The embedded Polish language holds every qualification caption the code looks up.
+TEST(LedgerCodeLists, EmbeddedLanguageHoldsTheQualificationCaptions)
+{
+    QFile file(QStringLiteral(LG_SOURCE_DIR "/data/languages/10002.lng"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    const qsizetype start = lines.indexOf(u"[DBALIASES]"_s);
+    ASSERT_GE(start, 0);
+    const auto caption = [&](const QString& key) {
+        for (qsizetype i = start + 1; i < lines.size() && !lines[i].startsWith(u'['); ++i)
+            if (lines[i].startsWith(key + u'\t'))
+                return lines[i].section(u'=', 1);
+        return QString();
+    };
+    const char16_t* expected[] = {
+        u"sprzedaż krajowa", u"sprzedaż poza krajem", u"WDT", u"eksport towarów", u"WNT",
+        u"import towarów", u"import usług", u"sprzedaż opodatkowana u nabywcy",
+        u"nabycie środków trwałych", u"nabycie opodatkowane u nabywcy", u"nabycie pozostałe",
+        u"inne"};
+    for (int bit = 0; bit < 12; ++bit) {
+        const QString key = VatQualificationKey(1 << bit);
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_TRUE(key.startsWith(u"VATQUALIFICATION_"_s));
+        EXPECT_EQ(caption(key), QString::fromUtf16(expected[bit]));
+    }
+    EXPECT_EQ(VatQualificationKey(4096), QString());
 }
