@@ -1,4 +1,5 @@
 #include "VatRegister.h"
+#include "LedgerTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ TEST(VatRegister, DistinctRatesOfTheUndeletedRecordsAscending)
          {0, -1, 23, 0}, {false, false, false, false}, {-1, 0, 23}, 1},
         {"every record deleted", {23}, {true}, {}, 0},
     };
+    UseLedgerFactory(); // the list makes its records by class id
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TVatRegister reg;
@@ -46,9 +48,11 @@ TEST(VatRegister, DistinctRatesOfTheUndeletedRecordsAscending)
 
 TEST(VatRegister, RecordsByPositionWithAndWithoutDeleted)
 {
+    UseLedgerFactory();
     TVatRegister reg;
     auto* first = dynamic_cast<TVatRegisterRecord*>(reg.Records->CreateItem());
     auto* second = dynamic_cast<TVatRegisterRecord*>(reg.Records->CreateItem());
+    ASSERT_TRUE(first && second);
     first->SetDeleted(true);
     EXPECT_EQ(reg.Records->GetRecord(0), first);
     EXPECT_EQ(reg.Records->GetRecord(1), second);
