@@ -102,6 +102,23 @@ public:
     static Currency ContributionOf(const TContributions* contributions, std::int32_t month,
                                    ContributionKind kind);
 
+    // Income tax, year to date (BookMonthTax.cpp). The list's ComputeAll fills the caches of
+    // every month first; bases, taxes and instalments read them. Bases and taxes due are whole
+    // złoty and never negative. partner null: the sole proprietor.
+    virtual void ComputeTaxationCore(bool includeStockTaking);
+    virtual Currency GetStockTakingDifference() const;
+    virtual Currency GetPartnerStockTakingDifference(const TPartner& partner) const;
+    virtual Currency GetTaxationBasis() const;
+    virtual Currency GetPartnerTaxationBasis(const TPartner* partner) const;
+    virtual Currency GetTax(const TPartner* partner) const;
+    virtual Currency GetTaxDue(const TPartner* partner) const;
+    Currency GetOwnTax() const { return GetTax(nullptr); }
+    Currency GetOwnTaxDue() const { return GetTaxDue(nullptr); }
+    Currency GetPartnerTax(const TPartner& partner) const { return GetTax(&partner); }
+    Currency GetPartnerTaxDue(const TPartner& partner) const { return GetTaxDue(&partner); }
+    virtual Currency GetInstallment() const;
+    virtual Currency GetPartnerInstallment(const TPartner& partner) const;
+
 protected:
     // The taxation core's results of the month and of each partner.
     struct TPartnerTaxationCoreValue
@@ -167,6 +184,11 @@ public:
     virtual Currency GetPartnerHealthExcludedTotal(const TPartner& partner) const;
     // Deletes every month, then adds months 1 to 12, each marked to be inserted.
     virtual void CreateMonths();
+
+    // Income tax (BookMonthTax.cpp): the taxation core of every active month, in list order.
+    virtual void ComputeAll(bool includeStockTaking);
+    virtual Currency GetStockTakingDifferenceTotal() const;
+    virtual Currency GetPartnerStockTakingDifferenceTotal(const TPartner& partner) const;
 
     TColumnTotals GetYearTotals() const;
     TColumnTotals GetPartnerYearTotals(const TPartner& partner) const;

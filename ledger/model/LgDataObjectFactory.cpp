@@ -10,10 +10,16 @@
 #include "Book.h"
 #include "Company.h"
 #include "Partner.h"
+#include "EquipmentRecord.h"
+#include "VatRegister.h"
 #include "Declaration.h"
 #include "BasicDocument.h"
+#include "BookItemTemplate.h"
 #include "Contributions.h"
 #include "VatRecord.h"
+#include "FixedAsset.h"
+#include "Payroll.h"
+#include "Salary.h"
 
 namespace Lgdataspace {
 
@@ -22,6 +28,12 @@ namespace {
 template <class T> std::unique_ptr<TBasicDataObject> Make(bool bare)
 {
     return std::make_unique<T>(nullptr, 0, bare);
+}
+
+// Report objects take no flag: they always own their lists.
+template <class T> std::unique_ptr<TBasicDataObject> MakeWhole(bool)
+{
+    return std::make_unique<T>(nullptr, 0);
 }
 
 constinit TLgDataObjectFactory gFactory;
@@ -38,10 +50,10 @@ const TLedgerClass kLedgerClasses[] = {
     {21, &Make<TBook>},
     {22, &Make<TCompany>},
     {23, &Make<TPartner>},
-    {24, nullptr}, // TEquipmentRecordItem
-    {25, nullptr}, // TEquipmentRecord
-    {26, nullptr}, // TVatRegister
-    {27, nullptr}, // TVatRegisterRecord
+    {24, &Make<TEquipmentRecordItem>},
+    {25, &Make<TEquipmentRecord>},
+    {26, &MakeWhole<TVatRegister>},
+    {27, &MakeWhole<TVatRegisterRecord>},
     {28, &Make<TDeclarationData>},
     {29, &Make<TDeclaration>},
     {30, nullptr}, // TVat7Data
@@ -50,20 +62,20 @@ const TLedgerClass kLedgerClasses[] = {
     {33, &Make<TBasicDocument>},
     {34, &Make<TInternalReceiptData>},
     {35, &Make<TInternalReceipt>},
-    {36, nullptr}, // TBookItemTemplate
+    {36, &Make<TBookItemTemplate>},
     {37, &Make<TContributionMonth>},
     {38, &Make<TContributions>},
-    {39, nullptr}, // TFixedAssetsRecord
-    {40, nullptr}, // TFixedAsset
-    {41, nullptr}, // TDepreciationYear
-    {42, nullptr}, // TDepreciationMonth
+    {39, &Make<TFixedAssetsRecord>},
+    {40, &Make<TFixedAsset>},
+    {41, &Make<TDepreciationYear>},
+    {42, &Make<TDepreciationMonth>},
     {43, &Make<TVatRecord>},
-    {44, nullptr}, // TEmployee
-    {45, nullptr}, // TSalary
-    {46, nullptr}, // TEmployeeContributionMonth
-    {47, nullptr}, // TEmployeeContributionYear
-    {48, nullptr}, // TPayroll
-    {49, nullptr}, // TIncidentalSalaryItem
+    {44, &Make<TEmployee>},
+    {45, &Make<TSalary>},
+    {46, &Make<TEmployeeContributionMonth>},
+    {47, &Make<TEmployeeContributionYear>},
+    {48, &Make<TPayroll>},
+    {49, &Make<TIncidentalSalaryItem>},
     {50, nullptr}, // TCostUpdateReceiptData
     {51, nullptr}, // TCostUpdateReceipt
     {52, nullptr}, // TVat7_v15Data

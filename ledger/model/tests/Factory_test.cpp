@@ -26,9 +26,13 @@ TEST(LedgerFactory, CreatesTheClassOfEachIdAndNothingOutsideTheTable)
             ASSERT_EQ(object != nullptr, row.Make != nullptr);
             if (object) {
                 EXPECT_EQ(object->ObjectType(), row.ClassId);
-                EXPECT_EQ(object->Id(), 0u);
+                // the one-per-database records are object 1 from the start
+                const bool objectOne = row.ClassId == 25 || row.ClassId == 39 || row.ClassId == 48;
+                EXPECT_EQ(object->Id(), objectOne ? 1u : 0u);
                 EXPECT_EQ(object->Owner(), nullptr);
-                if (bare) {
+                // the VAT register and the entry template always own their parts
+                const bool alwaysWhole = row.ClassId == 26 || row.ClassId == 36;
+                if (bare && !alwaysWhole) {
                     EXPECT_EQ(object->GetChildCount(), 0);
                 }
             }
