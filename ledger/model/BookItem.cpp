@@ -3,7 +3,10 @@
 #include "BasicDocument.h"
 #include "Book.h"
 #include "BookFigures.h"
+#include "BookItemTemplate.h"
 #include "BookMonth.h"
+#include "CashRegister.h"
+#include "CostUpdateReceipt.h"
 #include "Partner.h"
 
 namespace Lgdataspace {
@@ -28,15 +31,42 @@ Currency TBookItem::ColumnValue(int kind) const
     return {};
 }
 
-Currency TBookItem::GetSales() const { return ColumnValue(Sales); }
-Currency TBookItem::GetOtherRevenue() const { return ColumnValue(OtherRevenue); }
-Currency TBookItem::GetTotalRevenue() const { return ColumnValue(TotalRevenue); }
-Currency TBookItem::GetGoodsPurchase() const { return ColumnValue(GoodsPurchase); }
-Currency TBookItem::GetSideCosts() const { return ColumnValue(SideCosts); }
-Currency TBookItem::GetWages() const { return ColumnValue(Wages); }
-Currency TBookItem::GetOtherExpenses() const { return ColumnValue(OtherExpenses); }
-Currency TBookItem::GetTotalExpenses() const { return ColumnValue(TotalExpenses); }
-Currency TBookItem::GetResearchCosts() const { return ColumnValue(ResearchCosts); }
+Currency TBookItem::GetSales() const
+{
+    return ColumnValue(Sales);
+}
+Currency TBookItem::GetOtherRevenue() const
+{
+    return ColumnValue(OtherRevenue);
+}
+Currency TBookItem::GetTotalRevenue() const
+{
+    return ColumnValue(TotalRevenue);
+}
+Currency TBookItem::GetGoodsPurchase() const
+{
+    return ColumnValue(GoodsPurchase);
+}
+Currency TBookItem::GetSideCosts() const
+{
+    return ColumnValue(SideCosts);
+}
+Currency TBookItem::GetWages() const
+{
+    return ColumnValue(Wages);
+}
+Currency TBookItem::GetOtherExpenses() const
+{
+    return ColumnValue(OtherExpenses);
+}
+Currency TBookItem::GetTotalExpenses() const
+{
+    return ColumnValue(TotalExpenses);
+}
+Currency TBookItem::GetResearchCosts() const
+{
+    return ColumnValue(ResearchCosts);
+}
 
 Currency TBookItem::GetHealthExcludedAmount() const
 {
@@ -44,15 +74,42 @@ Currency TBookItem::GetHealthExcludedAmount() const
                                                         : Currency();
 }
 
-Currency TBookItem::GetCumulativeSales() const { return GetCumulative(Sales); }
-Currency TBookItem::GetCumulativeOtherRevenue() const { return GetCumulative(OtherRevenue); }
-Currency TBookItem::GetCumulativeTotalRevenue() const { return GetCumulative(TotalRevenue); }
-Currency TBookItem::GetCumulativeGoodsPurchase() const { return GetCumulative(GoodsPurchase); }
-Currency TBookItem::GetCumulativeSideCosts() const { return GetCumulative(SideCosts); }
-Currency TBookItem::GetCumulativeWages() const { return GetCumulative(Wages); }
-Currency TBookItem::GetCumulativeOtherExpenses() const { return GetCumulative(OtherExpenses); }
-Currency TBookItem::GetCumulativeTotalExpenses() const { return GetCumulative(TotalExpenses); }
-Currency TBookItem::GetCumulativeResearchCosts() const { return GetCumulative(ResearchCosts); }
+Currency TBookItem::GetCumulativeSales() const
+{
+    return GetCumulative(Sales);
+}
+Currency TBookItem::GetCumulativeOtherRevenue() const
+{
+    return GetCumulative(OtherRevenue);
+}
+Currency TBookItem::GetCumulativeTotalRevenue() const
+{
+    return GetCumulative(TotalRevenue);
+}
+Currency TBookItem::GetCumulativeGoodsPurchase() const
+{
+    return GetCumulative(GoodsPurchase);
+}
+Currency TBookItem::GetCumulativeSideCosts() const
+{
+    return GetCumulative(SideCosts);
+}
+Currency TBookItem::GetCumulativeWages() const
+{
+    return GetCumulative(Wages);
+}
+Currency TBookItem::GetCumulativeOtherExpenses() const
+{
+    return GetCumulative(OtherExpenses);
+}
+Currency TBookItem::GetCumulativeTotalExpenses() const
+{
+    return GetCumulative(TotalExpenses);
+}
+Currency TBookItem::GetCumulativeResearchCosts() const
+{
+    return GetCumulative(ResearchCosts);
+}
 
 Currency TBookItem::GetCumulative(int kind) const
 {
@@ -98,19 +155,43 @@ bool TBookItem::IsCountedInColumns() const
     return IsShownInBook() && !StockTaking.GetValue();
 }
 
-void TBookItem::AssignFromInternalReceipt(const TInternalReceipt& receipt)
+void TBookItem::CopyReusableFrom(const TBookItem& source)
 {
-    const TBasicDocumentData* document = receipt.DocumentData;
-    const TInternalReceiptData* data = receipt.ReceiptData;
-    if (!document || !data)
-        return;
-    const bool sale = document->DocumentType == 2;
-    EventDate.SetValue(document->IssueDate.GetValue());
-    DocumentSeqNo = document->SeqNo.GetAsString();
-    EventDescription = data->Title.GetAsString();
-    Amount.SetValue(data->Amount.GetValue());
-    Account.SetValue(sale ? Sales : OtherExpenses);
-    Remarks = document->Remarks.GetAsString();
+    EventDescription.Assign(source.EventDescription);
+    Amount.Assign(source.Amount);
+    Account.Assign(source.Account);
+    ResearchAndDevelopmentDescription.Assign(source.ResearchAndDevelopmentDescription);
+    Remarks.Assign(source.Remarks);
+    Investment.Assign(source.Investment);
+    SkipFromHealth.Assign(source.SkipFromHealth);
+    if (CustomerObject && source.CustomerObject)
+        CustomerObject->AssignValues(*source.CustomerObject);
+    UndefinedCustomer.Assign(source.UndefinedCustomer);
+    if (VatRecordObject && source.VatRecordObject) {
+        TVatRecord& own = *VatRecordObject;
+        const TVatRecord& vat = *source.VatRecordObject;
+        if (own.Items && vat.Items)
+            own.Items->AssignAsNew(*vat.Items);
+        own.VatQualification.Assign(vat.VatQualification);
+        own.SpecialVatQualifications.Assign(vat.SpecialVatQualifications);
+        own.VatSalesType.Assign(vat.VatSalesType);
+    }
+}
+
+void TBookItem::AssignFromTemplate(const TBookItemTemplate& source)
+{
+    if (source.BookItem)
+        CopyReusableFrom(*source.BookItem);
+}
+
+void TBookItem::FillFromReceipt(const TBasicDocumentData& document, Currency amount, int account,
+                                std::uint32_t vatQualification)
+{
+    EventDate.SetValue(document.IssueDate.GetValue());
+    DocumentSeqNo = document.SeqNo.GetAsString();
+    Amount.SetValue(amount.Raw());
+    Account.SetValue(std::uint32_t(account));
+    Remarks = document.Remarks.GetAsString();
     FreeColumn.SetValue(0);
     if (CustomerObject)
         CustomerObject->ClearValues();
@@ -119,12 +200,81 @@ void TBookItem::AssignFromInternalReceipt(const TInternalReceipt& receipt)
         vat->SkipVatAccounting.SetValue(true);
         if (vat->Items)
             vat->Items->MarkAllDeleted();
-        vat->VatQualification.SetValue(sale ? 1 : 1024);
-        const double day = document->IssueDate.GetValue();
+        vat->VatQualification.SetValue(vatQualification);
+        const double day = document.IssueDate.GetValue();
         for (TDateProperty* date :
              {&vat->VatDate, &vat->InvoiceDate, &vat->DateOfSale, &vat->ReceptionDate})
             date->SetValue(day);
     }
+}
+
+void TBookItem::AssignFromInternalReceipt(const TInternalReceipt& receipt)
+{
+    const TBasicDocumentData* document = receipt.DocumentData;
+    const TInternalReceiptData* data = receipt.ReceiptData;
+    if (!document || !data)
+        return;
+    const bool sale = document->DocumentType == 2;
+    EventDescription = data->Title.GetAsString();
+    FillFromReceipt(*document, Currency::FromRaw(data->Amount.GetValue()),
+                    sale ? Sales : OtherExpenses, sale ? 1 : 1024);
+}
+
+namespace {
+
+struct TCostUpdateKind
+{
+    std::uint32_t DocumentType;
+    bool Decrease;
+    const char16_t* Description;
+};
+
+constexpr TCostUpdateKind kCostUpdateKinds[] = {
+    {3, true, u"zmn. koszt w art. 24d ustawy o p.d.o.f."},
+    {4, false, u"zwiększ. koszt w art. 24d ustawy o p.d.o.f."},
+    {5, true, u"zmn. koszt w art. 22p ustawy o p.d.o.f."},
+};
+
+} // namespace
+
+void TBookItem::AssignFromCostUpdateReceipt(const TCostUpdateReceipt& receipt)
+{
+    const TBasicDocumentData* document = receipt.DocumentData;
+    const TCostUpdateReceiptData* data = receipt.Data;
+    if (!document || !data)
+        return;
+    Currency amount = Currency::FromRaw(data->Amount.GetValue());
+    for (const TCostUpdateKind& kind : kCostUpdateKinds) {
+        if (document->DocumentType != kind.DocumentType)
+            continue;
+        EventDescription = QString::fromUtf16(kind.Description);
+        if (kind.Decrease)
+            amount = -amount;
+    }
+    FillFromReceipt(*document, amount, OtherExpenses, 1024);
+}
+
+void TBookItem::AssignFromCashRegisterPayment(const TCashRegisterPayment& payment)
+{
+    const TCashRegisterItem* document = payment.GetCashRegisterItem();
+    if (!document)
+        return;
+    EventDate.SetValue(payment.PaymentDate.GetValue());
+    DocumentSeqNo = document->SeqNo.GetAsString();
+    EventDescription = document->EventDescription.GetAsString();
+    Amount.SetValue(payment.Amount.GetValue());
+    if (CustomerObject && document->Customer)
+        CustomerObject->AssignAsNew(*document->Customer);
+    UndefinedCustomer.Assign(document->UndefinedCustomer);
+    CashAccounting.SetValue(true);
+    if (TVatRecord* vat = VatRecordObject) {
+        vat->SkipVatAccounting.SetValue(true);
+        vat->InvoiceDate.SetValue(document->IssueDate.GetValue());
+        vat->DateOfSale.SetValue(document->DateOfSale.GetValue());
+        vat->ReceptionDate.SetValue(document->ReceptionDate.GetValue());
+        vat->VatDate.SetValue(0.0);
+    }
+    Tag = payment.Id();
 }
 
 // --- the month's list
@@ -171,15 +321,42 @@ TColumnTotals TBookItemsList::GetPartnerTotals(const TPartner& partner) const
     return result;
 }
 
-Currency TBookItemsList::GetSalesTotal() const { return GetTotals()[Sales]; }
-Currency TBookItemsList::GetOtherRevenueTotal() const { return GetTotals()[OtherRevenue]; }
-Currency TBookItemsList::GetTotalRevenueTotal() const { return GetTotals()[TotalRevenue]; }
-Currency TBookItemsList::GetGoodsPurchaseTotal() const { return GetTotals()[GoodsPurchase]; }
-Currency TBookItemsList::GetSideCostsTotal() const { return GetTotals()[SideCosts]; }
-Currency TBookItemsList::GetWagesTotal() const { return GetTotals()[Wages]; }
-Currency TBookItemsList::GetOtherExpensesTotal() const { return GetTotals()[OtherExpenses]; }
-Currency TBookItemsList::GetTotalExpensesTotal() const { return GetTotals()[TotalExpenses]; }
-Currency TBookItemsList::GetResearchCostsTotal() const { return GetTotals()[ResearchCosts]; }
+Currency TBookItemsList::GetSalesTotal() const
+{
+    return GetTotals()[Sales];
+}
+Currency TBookItemsList::GetOtherRevenueTotal() const
+{
+    return GetTotals()[OtherRevenue];
+}
+Currency TBookItemsList::GetTotalRevenueTotal() const
+{
+    return GetTotals()[TotalRevenue];
+}
+Currency TBookItemsList::GetGoodsPurchaseTotal() const
+{
+    return GetTotals()[GoodsPurchase];
+}
+Currency TBookItemsList::GetSideCostsTotal() const
+{
+    return GetTotals()[SideCosts];
+}
+Currency TBookItemsList::GetWagesTotal() const
+{
+    return GetTotals()[Wages];
+}
+Currency TBookItemsList::GetOtherExpensesTotal() const
+{
+    return GetTotals()[OtherExpenses];
+}
+Currency TBookItemsList::GetTotalExpensesTotal() const
+{
+    return GetTotals()[TotalExpenses];
+}
+Currency TBookItemsList::GetResearchCostsTotal() const
+{
+    return GetTotals()[ResearchCosts];
+}
 Currency TBookItemsList::GetHealthExcludedTotal() const
 {
     return GetTotals()[TColumnTotals::kHealthExcluded];
@@ -255,17 +432,32 @@ Currency TBookItemsList::SumVat(VatSum which) const
         if (!item->IsNotDeleted() || !vat || !vat->Items || vat->SkipVatAccounting.GetValue())
             continue;
         switch (which) {
-        case VatSum::Net: sum += vat->Items->GetNetTotal(); break;
-        case VatSum::Tax: sum += vat->Items->GetTaxTotal(); break;
-        case VatSum::Gross: sum += vat->Items->GetGrossTotal(); break;
+        case VatSum::Net:
+            sum += vat->Items->GetNetTotal();
+            break;
+        case VatSum::Tax:
+            sum += vat->Items->GetTaxTotal();
+            break;
+        case VatSum::Gross:
+            sum += vat->Items->GetGrossTotal();
+            break;
         }
     }
     return sum;
 }
 
-Currency TBookItemsList::GetVatNetTotal() const { return SumVat(VatSum::Net); }
-Currency TBookItemsList::GetVatTotal() const { return SumVat(VatSum::Tax); }
-Currency TBookItemsList::GetVatGrossTotal() const { return SumVat(VatSum::Gross); }
+Currency TBookItemsList::GetVatNetTotal() const
+{
+    return SumVat(VatSum::Net);
+}
+Currency TBookItemsList::GetVatTotal() const
+{
+    return SumVat(VatSum::Tax);
+}
+Currency TBookItemsList::GetVatGrossTotal() const
+{
+    return SumVat(VatSum::Gross);
+}
 
 void TBookItemsList::AppendCopies(const TBookItemsList& source, std::vector<TBookItem*>* copies)
 {

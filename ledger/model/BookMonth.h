@@ -9,12 +9,19 @@ namespace Lgdataspace {
 class TBook;
 class TBookFigures;
 class TContributions;
+class TStockTakingTable;
 
 // One month of a book: its entries, its status and every monthly and year-to-date figure.
 class TBookMonth : public TBasicDataObject
 {
 public:
-    enum Statuses : std::uint32_t { OutsideBook = 1, NotOpened = 2, Open = 3, Closed = 4 };
+    enum Statuses : std::uint32_t
+    {
+        OutsideBook = 1,
+        NotOpened = 2,
+        Open = 3,
+        Closed = 4
+    };
 
     explicit TBookMonth(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false,
                         bool referential = false);
@@ -98,7 +105,12 @@ public:
     // The book's frozen figures while a TBookFiguresScope is open; null otherwise.
     const TBookFigures* Figures() const;
 
-    enum class ContributionKind { PaidSocial, Health, PaidHealth };
+    enum class ContributionKind
+    {
+        PaidSocial,
+        Health,
+        PaidHealth
+    };
     static Currency ContributionOf(const TContributions* contributions, std::int32_t month,
                                    ContributionKind kind);
 
@@ -106,8 +118,12 @@ public:
     // every month first; bases, taxes and instalments read them. Bases and taxes due are whole
     // złoty and never negative. partner null: the sole proprietor.
     virtual void ComputeTaxationCore(bool includeStockTaking);
+    // With the book's stock-taking table already built; null leaves the stock out.
+    void ComputeTaxationCore(const TStockTakingTable* stockTaking);
+    // Each builds the book's stock-taking table; a computation over the months builds it once.
     virtual Currency GetStockTakingDifference() const;
     virtual Currency GetPartnerStockTakingDifference(const TPartner& partner) const;
+    Currency StockTakingDifference(const TStockTakingTable& table) const;
     virtual Currency GetTaxationBasis() const;
     virtual Currency GetPartnerTaxationBasis(const TPartner* partner) const;
     virtual Currency GetTax(const TPartner* partner) const;

@@ -18,9 +18,10 @@ TEST(LedgerFactory, CreatesTheClassOfEachIdAndNothingOutsideTheTable)
         const TLedgerClass& row = kLedgerClasses[i];
         SCOPED_TRACE(row.ClassId);
         EXPECT_EQ(row.ClassId, 16 + i); // dense: the factory indexes by id
-        if (row.ClassId >= 50 || row.ClassId == 30 || row.ClassId == 31) {
-            EXPECT_EQ(row.Make, nullptr); // classes of later modules
-        }
+        const bool laterModule = row.ClassId == 30 || row.ClassId == 31 ||
+                                 (row.ClassId >= 52 && row.ClassId <= 57) || row.ClassId == 61 ||
+                                 row.ClassId == 62;
+        EXPECT_EQ(row.Make == nullptr, laterModule); // the declarations come with their module
         for (const bool bare : {false, true}) {
             auto object = factory.CreateObject(row.ClassId, bare);
             ASSERT_EQ(object != nullptr, row.Make != nullptr);
@@ -69,11 +70,16 @@ TEST(LedgerFactory, VersionQuestions)
         bool In;
     };
     const Case cases[] = {
-        {"TMP", "LG1260VR26", false},       {"", "LG100VAR12", true},
-        {"LG800VAR22", "LG800VAR22", true}, {"LG1260VR26", "LG1250VR26", false},
-        {"LG800VAR22", "LG1200VR26_BCK", false}, {"LG1200VR26_BCK", "LG100VAR12", true},
-        {"", "", true},                     {"LG100VAR12", "", false},
-        {"LG100VAR12", "LG1260VR26", true}, {"lg800var22", "LG100VAR12", true},
+        {"TMP", "LG1260VR26", false},
+        {"", "LG100VAR12", true},
+        {"LG800VAR22", "LG800VAR22", true},
+        {"LG1260VR26", "LG1250VR26", false},
+        {"LG800VAR22", "LG1200VR26_BCK", false},
+        {"LG1200VR26_BCK", "LG100VAR12", true},
+        {"", "", true},
+        {"LG100VAR12", "", false},
+        {"LG100VAR12", "LG1260VR26", true},
+        {"lg800var22", "LG100VAR12", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(f.CompareVersions(c.Property, c.Data), c.In) << c.Property << " / " << c.Data;
