@@ -57,7 +57,12 @@ TEST(CostUpdateReceipt, WholeOrBareAndItsOwnClass)
 
 TEST(BookItemFill, FromCostUpdateReceiptsByKind)
 {
-    struct Case { std::uint32_t Kind; const char16_t* Description; double Amount; };
+    struct Case
+    {
+        std::uint32_t Kind;
+        const char16_t* Description;
+        double Amount;
+    };
     const Case cases[] = {
         {3, u"zmn. koszt w art. 24d ustawy o p.d.o.f.", -100},
         {4, u"zwiększ. koszt w art. 24d ustawy o p.d.o.f.", 100},
