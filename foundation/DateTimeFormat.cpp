@@ -297,7 +297,9 @@ bool TryStrToDate(const QString& text, const TFormatSettings& settings, TDateTim
             (order[i] == u'd' ? day : order[i] == u'm' ? month : year) = numbers[i];
         if (parts[order.indexOf(u'y')].trimmed().size() <= 2) {
             year += currentYear / 100 * 100;
-            if (year < currentYear - 50)
+            if (year > currentYear + 50)
+                year -= 100;
+            else if (year < currentYear - 50)
                 year += 100;
         }
     }
