@@ -3,7 +3,8 @@
 #include "AppTexts.h"
 #include "FileUtils.h"
 #include "MessageBoxes.h"
-#include "QrCodeMatrix.h"
+#include "QrCode.h"
+#include "QrCodePreviewRules.h"
 #include "UiServices.h"
 #include "WaitCursor.h"
 

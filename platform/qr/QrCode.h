@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QRect>
-#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -21,10 +19,3 @@ struct QrCodeMatrix
 // Encodes content (as UTF-8, the smallest version that holds it) with a quiet zone of
 // quietZone modules on every side. An empty matrix when the content is empty or too long.
 QrCodeMatrix EncodeQrCode(const QString& content, int quietZone = 4);
-
-// Where a code of bitmap size is drawn in a box: scaled by the box's narrower side's ratio,
-// truncated, centred with division toward zero.
-QRect QrCodeDrawRect(QSize box, QSize bitmap);
-
-// Content that a click may hand to the desktop: an http or https URL with a host.
-bool IsWebLink(const QString& content);

@@ -1,6 +1,4 @@
-#include "QrCodeMatrix.h"
-
-#include <QUrl>
+#include "QrCode.h"
 
 #include <qrencode.h>
 
@@ -19,7 +17,7 @@ using QrCodeHandle = std::unique_ptr<QRcode, QrCodeDeleter>;
 QrCodeMatrix EncodeQrCode(const QString& content, int quietZone)
 {
     const QByteArray data = content.toUtf8();
-    if (data.isEmpty())
+    if (data.isEmpty() || quietZone < 0)
         return {};
     const QrCodeHandle code(QRcode_encodeData(int(data.size()),
                                               reinterpret_cast<const unsigned char*>(data.constData()),
@@ -36,22 +34,4 @@ QrCodeMatrix EncodeQrCode(const QString& content, int quietZone)
             matrix.Dark[std::size_t((r + quietZone) * matrix.Columns + c + quietZone)] =
                 code->data[r * width + c] & 1;
     return matrix;
-}
-
-QRect QrCodeDrawRect(QSize box, QSize bitmap)
-{
-    if (bitmap.width() <= 0 || bitmap.height() <= 0)
-        return {};
-    const double scale = box.width() < box.height() ? double(box.width()) / bitmap.width()
-                                                    : double(box.height()) / bitmap.height();
-    const int w = int(bitmap.width() * scale);
-    const int h = int(bitmap.height() * scale);
-    return QRect((box.width() - w) / 2, (box.height() - h) / 2, w, h);
-}
-
-bool IsWebLink(const QString& content)
-{
-    const QUrl url(content.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }
