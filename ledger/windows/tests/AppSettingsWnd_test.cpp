@@ -1,5 +1,5 @@
-#include "AppSettingsFormBase.h"
-#include "AppSettingsFrm.h"
+#include "AppSettingsWndBase.h"
+#include "AppSettingsFrame.h"
 #include "WindowsTestSupport.h"
 
 #include "Exception.h"

@@ -1,4 +1,4 @@
-#include "AppSettingsFrm.h"
+#include "AppSettingsFrame.h"
 
 TAppSettingsFrame::TAppSettingsFrame(QWidget* parent) : TBaseForm(parent)
 {
