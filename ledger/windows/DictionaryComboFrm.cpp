@@ -214,6 +214,8 @@ void TDictionaryComboFrm::SetEmptyText(const QString& text)
 void TDictionaryComboFrm::SetReadOnly(bool value)
 {
     CBDictionary->setProperty("SimpleStyle", value);
+    // Entering the frame focuses the control that is shown.
+    setFocusProxy(value ? static_cast<QWidget*>(EValue) : CBDictionary);
 }
 
 bool TDictionaryComboFrm::GetReadOnly() const
@@ -282,6 +284,8 @@ void TDictionaryComboFrm::ClearList()
 void TDictionaryComboFrm::AppendToList(TDictionaryItem* entry)
 {
     CBDictionary->addItem(entry->Text, QVariant::fromValue<void*>(entry));
+    if (GetSorted())
+        CBDictionary->model()->sort(0);
 }
 
 void TDictionaryComboFrm::FillList()

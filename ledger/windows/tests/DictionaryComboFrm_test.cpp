@@ -71,6 +71,10 @@ TEST_F(DictionaryCombo, LoadsIdsAndCaptionsThroughTheTwoColumns)
     EXPECT_EQ(Frame.Dictionary->GetItem(1)->TextColumn, 203);
     Frame.SetSelectedId(5);
     EXPECT_EQ(Frame.CBDictionary->currentIndex(), 0);
+    Frame.SetSorted(true);
+    EXPECT_EQ(Frame.CBDictionary->itemText(1), u"Biuro & Serwis"_s);
+    Frame.SetSelectedId(4);
+    EXPECT_EQ(Frame.GetSelectedText(), u"Żabka sp. z o.o."_s);
 }
 
 TEST_F(DictionaryCombo, SelectByTextIsCaseSensitiveAndReadOnlyShowsTheText)
