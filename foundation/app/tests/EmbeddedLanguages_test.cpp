@@ -58,7 +58,7 @@ TEST_F(EmbeddedLanguages, HoldsEveryLookedUpKey)
 {
     const QRegularExpression call(uR"re((?:Text|ListItem|GTL_LngStrW|GTL_LngStr)\(u?"(\w+)",\s*([^,;)]*))re"_s);
     const QRegularExpression literal(uR"re(u?"(\w+)")re"_s);
-    const QSet<QString> tableSections{u"DBSERVER"_s};
+    const QSet<QString> tableSections{u"DBSERVER"_s, u"PRINTING"_s};
     QSet<QString> missing;
     QSet<QString> unchecked;
     int found = 0;
