@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <podofo/podofo.h>
 
@@ -149,6 +150,34 @@ TPdfSignResult LoadDocument(PoDoFo::PdfMemDocument& document, const QByteArray& 
     }
 }
 
+// Fills the placeholders of the written update: the byte range around the contents and, in
+// the contents, the CMS signature of those bytes. Empty when the placeholders are not found.
+QByteArray FillSignature(QByteArray bytes, const Certificate& certificate)
+{
+    const QByteArray placeholder = "<" + QByteArray(kSignatureBytes * 2, '0') + ">";
+    const qsizetype contents = bytes.lastIndexOf(placeholder);
+    const qsizetype range = contents < 0 ? -1 : bytes.lastIndexOf("/ByteRange", contents);
+    const qsizetype open = range < 0 ? -1 : bytes.indexOf('[', range);
+    const qsizetype close = open < 0 ? -1 : bytes.indexOf(']', open);
+    if (close < 0 || close > contents)
+        return {};
+    const qsizetype after = contents + placeholder.size();
+    const QByteArray ranges = "[0 " + QByteArray::number(contents) + " " + QByteArray::number(after)
+                              + " " + QByteArray::number(bytes.size() - after) + "]";
+    const qsizetype room = close + 1 - open;
+    if (ranges.size() > room)
+        return {};
+    bytes.replace(open, room, ranges.leftJustified(room, ' '));
+    const std::string signedData =
+        bytes.left(contents).toStdString() + bytes.mid(after).toStdString();
+    const std::string signature = CmsSignature(certificate, signedData);
+    if (signature.empty() || signature.size() > kSignatureBytes)
+        return {};
+    const QByteArray hex = QByteArray::fromStdString(signature).toHex().toUpper();
+    bytes.replace(contents + 1, hex.size(), hex);
+    return bytes;
+}
+
 // Appends the signature field and its signature to the document's bytes; empty on failure.
 QByteArray SignedBytes(PoDoFo::PdfMemDocument& document, const QByteArray& original,
                        const TPDFSignatureParams& params, const Certificate& certificate)
@@ -156,10 +185,6 @@ QByteArray SignedBytes(PoDoFo::PdfMemDocument& document, const QByteArray& origi
     using namespace PoDoFo;
     if (document.GetPageCount() < 1)
         return {};
-    PdfRefCountedBuffer buffer;
-    PdfOutputDevice device(&buffer);
-    device.Write(original.constData(), size_t(original.size()));
-
     PdfAcroForm* form = document.GetAcroForm(ePdfCreateObject, ePdfAcroFormDefaultAppearance_None);
     form->GetObject()->GetDictionary().AddKey(PdfName("SigFlags"), PdfObject(pdf_int64(3)));
     PdfAnnotation* widget =
@@ -172,31 +197,23 @@ QByteArray SignedBytes(PoDoFo::PdfMemDocument& document, const QByteArray& origi
     field.SetSignatureDate(PdfDate());
     field.GetSignatureObject()->GetDictionary().AddKey(PdfName("ContactInfo"),
                                                        Utf8(params.ContactInfo));
+    // The contents hold zeros until the byte range is known; then the signature replaces them.
+    field.SetSignature(PdfData(std::string(kSignatureBytes * 2, '0').c_str()));
 
-    PdfSignOutputDevice signer(&device);
-    signer.SetSignatureSize(kSignatureBytes);
-    field.SetSignature(*signer.GetSignatureBeacon());
-    document.WriteUpdate(&signer, false);
-    if (!signer.HasSignaturePosition())
-        return {};
-    signer.AdjustByteRange();
-    signer.Seek(0);
-    std::string signedData;
-    char chunk[65536];
-    for (size_t n; (n = signer.ReadForSignature(chunk, sizeof chunk)) > 0;)
-        signedData.append(chunk, n);
-    const std::string signature = CmsSignature(certificate, signedData);
-    if (signature.empty() || signature.size() > kSignatureBytes)
-        return {};
-    signer.SetSignature(PdfData(signature.data(), signature.size()));
-    signer.Flush();
-    return QByteArray(buffer.GetBuffer(), qsizetype(buffer.GetSize()));
+    PdfRefCountedBuffer buffer;
+    PdfOutputDevice device(&buffer);
+    device.Write(original.constData(), size_t(original.size()));
+    document.WriteUpdate(&device, false);
+    device.Flush();
+    return FillSignature(QByteArray(buffer.GetBuffer(), qsizetype(device.GetLength())), certificate);
 }
 
 } // namespace
 
 TPdfSignResult SignPdfFile(const TPDFSignatureParams& params, const QString& outputFileName)
 {
+    PoDoFo::PdfError::EnableDebug(false);
+    PoDoFo::PdfError::EnableLogging(false);
     if (params.SignatureFieldName.trimmed().isEmpty())
         return psrEmptyFieldName;
     QFile input(params.InputFileName);
@@ -217,7 +234,7 @@ TPdfSignResult SignPdfFile(const TPDFSignatureParams& params, const QString& out
     QByteArray signedFile;
     try {
         signedFile = SignedBytes(document, original, params, certificate);
-    } catch (const PoDoFo::PdfError&) {
+    } catch (const PoDoFo::PdfError& e) {
         return psrCannotSign;
     }
     if (signedFile.isEmpty())
@@ -242,6 +259,11 @@ void SignPDF(const TPDFSignatureParams& params)
 {
     // Signing onto the input itself is safe: the signed file replaces it in one rename.
     const TPdfSignResult result = SignPdfFile(params, params.OutputFileName);
-    if (result != psrSigned)
-        throw EPrintingError(GTL_LngStrW("PRINTING", SignPdfErrorKey(result)));
+    if (result == psrSigned)
+        return;
+    const QFileInfo input(params.InputFileName);
+    if (result == psrCannotWriteOutput && input.exists()
+        && input.canonicalFilePath() == QFileInfo(params.OutputFileName).canonicalFilePath())
+        throw EPrintingError(GTL_LngStrW("PRINTING", "SignPDFError_CantReplace"));
+    throw EPrintingError(GTL_LngStrW("PRINTING", SignPdfErrorKey(result)));
 }
