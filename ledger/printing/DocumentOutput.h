@@ -40,6 +40,7 @@ public:
                            bool showProgress);
 
     OutputProgress* Progress() const { return FProgress; }
+    UiServices& Ui() const { return FUi; }
 
     // The file name the save dialog proposes: fileName unless blank, else the title with
     // "/", "\" and ":" made "_"; ".pdf" added unless the name ends in exactly ".pdf".

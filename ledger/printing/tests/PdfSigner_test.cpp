@@ -156,8 +156,9 @@ TEST_F(PdfSigning, EveryResultHasItsText)
         SCOPED_TRACE(result);
         const QString text = GTL_LngStrW("PRINTING", SignPdfErrorKey(result));
         EXPECT_FALSE(text.isEmpty());
-        if (result < 2 || result > 12)
+        if (result < 2 || result > 12) {
             EXPECT_EQ(text, u"Nieokreślony błąd podczas podpisywania dokumentu PDF."_s);
+        }
     }
     EXPECT_EQ(GTL_LngStrW("PRINTING", SignPdfErrorKey(12)), u"Pole podpisu jest puste."_s);
     EXPECT_FALSE(GTL_LngStrW("PRINTING", "SignPDFError_CantReplace").isEmpty());
