@@ -25,15 +25,29 @@ TPreviewProgressWnd::TPreviewProgressWnd(QWidget* parent) : TBaseForm(parent)
     connect(FCancel, &QPushButton::clicked, this, &TPreviewProgressWnd::BCancelClick);
 }
 
-void TPreviewProgressWnd::SetTexts(const char* captionKey, const char* messageKey)
+void TPreviewProgressWnd::SetTexts(const QString& caption, const QString& message)
 {
-    setWindowTitle(GTL_LngStrW("PREVIEWPROGRESSWND", captionKey));
-    FMessage->setText(GTL_LngStrW("PREVIEWPROGRESSWND", messageKey));
+    setWindowTitle(caption);
+    FMessage->setText(message);
 }
 
-void TPreviewProgressWnd::SetForPreview() { SetTexts("PreviewCaption", "PreviewMessage"); }
-void TPreviewProgressWnd::SetForPrinting() { SetTexts("PrintCaption", "PrintMessage"); }
-void TPreviewProgressWnd::SetForPDF() { SetTexts("PDFCaption", "PDFMessage"); }
+void TPreviewProgressWnd::SetForPreview()
+{
+    SetTexts(GTL_LngStrW("PREVIEWPROGRESSWND", "PreviewCaption"),
+             GTL_LngStrW("PREVIEWPROGRESSWND", "PreviewMessage"));
+}
+
+void TPreviewProgressWnd::SetForPrinting()
+{
+    SetTexts(GTL_LngStrW("PREVIEWPROGRESSWND", "PrintCaption"),
+             GTL_LngStrW("PREVIEWPROGRESSWND", "PrintMessage"));
+}
+
+void TPreviewProgressWnd::SetForPDF()
+{
+    SetTexts(GTL_LngStrW("PREVIEWPROGRESSWND", "PDFCaption"),
+             GTL_LngStrW("PREVIEWPROGRESSWND", "PDFMessage"));
+}
 
 void TPreviewProgressWnd::Start(Operation operation)
 {

@@ -29,7 +29,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void SetTexts(const char* captionKey, const char* messageKey);
+    void SetTexts(const QString& caption, const QString& message);
     void BCancelClick();
 
     QLabel* FMessage = nullptr;
