@@ -64,7 +64,9 @@ TScriptLines FiftyPages()
 
 Preview& Document(bool precise)
 {
-    static Preview previews[2];
+    // Never destroyed: the renderer objects must not be freed after the libraries and the
+    // application object are gone at exit.
+    static Preview* const previews = new Preview[2];
     Preview& p = previews[precise ? 1 : 0];
     if (p.Document)
         return p;
