@@ -226,7 +226,7 @@ QString DocumentOutput::ProposedPdfName(const QString& fileName, const QString& 
         for (const QChar c : {u'/', u'\\', u':'})
             name.replace(c, u'_');
     }
-    if (!name.endsWith(u".pdf"_s, Qt::CaseSensitive) || QFileInfo(name).suffix() != u"pdf"_s)
+    if (!name.endsWith(u".pdf"_s, Qt::CaseSensitive))
         name += u".pdf"_s;
     return name;
 }
