@@ -1,4 +1,5 @@
 #include "PdfPreviewWnd.h"
+#include "PrintingCoreServices.h"
 #include "WindowsTestSupport.h"
 
 #include "DocumentOutput.h"
@@ -10,8 +11,12 @@
 #include "PrintRangeWnd.h"
 #include "PrintingTestEnvironment.h"
 #include "ScriptedUi.h"
+#include "StringList.h"
+#include "TempDir.h"
+#include "Exception.h"
 #include "TableScript.h"
 
+#include <QFile>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -76,6 +81,55 @@ TEST_F(PdfPreview, PagesKeepThePdfSizeAndPrintSaves)
         return wnd.result();
     });
     EXPECT_EQ(PreviewDocument(output, script, false, wnd, false), 1);
+}
+
+// The object windows' printing services carried out by the printing core.
+TEST_F(PdfPreview, CoreServicesPrintPreviewWriteAndSign)
+{
+    QStringList cells{u"Lp."_s, u"Opis"_s, u"1"_s, u"Usługa księgowa"_s};
+    TTableScriptParams p;
+    InitTableScriptParams(p);
+    TScriptLines markup;
+    p.Fields = &cells;
+    p.ColCount = 2;
+    p.Title = u"Faktura"_s;
+    p.Output = &markup;
+    ASSERT_TRUE(MakeTableScript(p));
+    TStringList script;
+    for (const QByteArray& line : markup)
+        script.Add(QString::fromUtf8(line));
+
+    TPreviewProgressWnd progress;
+    DocumentOutput output(Ui, &progress);
+    TPrintPreviewWnd shared(Ui, Range);
+    PrintingCoreServices services(output, shared);
+
+    TempDir dir;
+    const QString printed = dir.Path() + u"/wydruk.pdf"_s;
+    ResetApplicationPrinter(printed);
+    EXPECT_EQ(services.PrintDocument(script, false, 0, 0), 1);
+    EXPECT_TRUE(QFile::exists(printed));
+    ResetApplicationPrinter();
+
+    Ui.AnswerModal([&](QDialog& dialog) {
+        EXPECT_EQ(&dialog, &shared);
+        return 1;
+    });
+    EXPECT_EQ(services.PreviewDocument(script, false, nullptr, false), 1);
+
+    TPDFParams params;
+    services.InitPDFParams(params);
+    const QByteArray file = (dir.Path() + u"/faktura.pdf"_s).toUtf8();
+    ASSERT_TRUE(services.SaveDocumentToPDF(script, file, params, false));
+    QFile pdf(QString::fromUtf8(file));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+    TPDFSignatureParams signing;
+    signing.InputFileName = dir.Path() + u"/brak.pdf"_s;
+    signing.OutputFileName = signing.InputFileName;
+    signing.PFXFileName = dir.Path() + u"/brak.p12"_s;
+    EXPECT_THROW(services.SignPDF(signing), Exception);
 }
 
 } // namespace
