@@ -102,6 +102,7 @@ std::uint32_t StoreBook(Dbstorage::TLgDBStorage& store, int year,
             line.GrossValue.SetValue(e.Amount + e.Amount / 10);
         }
     }
+    book.Months->RenumberAll();
     store.InsertObjectTree(book);
     return book.Id();
 }
