@@ -319,3 +319,28 @@ TEST_F(DataFileTest, ACompressedSaveLoadsBack)
     EXPECT_NE(Db.Store.FindContainer(21)->FindObject(book), nullptr);
     EXPECT_EQ(QFileInfo(Path()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
 }
+
+// The embedded Polish language holds every column caption of the store.
+TEST(LedgerCaptions, EmbeddedLanguageHoldsEveryCaption)
+{
+    QFile file(QStringLiteral(LG_SOURCE_DIR "/data/languages/10002.lng"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    const auto text = [&](const QString& section, const QString& key) {
+        bool inSection = false;
+        for (QString line : lines) {
+            line = line.trimmed();
+            if (line.startsWith(u'['))
+                inSection = line == u'[' + section + u']';
+            else if (inSection && line.startsWith(key + u'\t'))
+                return line.section(u'=', 1);
+        }
+        return QString();
+    };
+    for (int i = 0; i < kColumnCaptionCount; ++i)
+        EXPECT_FALSE(text(u"DBALIASES"_s, QString::fromUtf16(kColumnCaptions[i].Key)).isEmpty())
+            << kColumnCaptions[i].ColumnId;
+    EXPECT_EQ(text(u"DBALIASES"_s, u"CUSTOMER_NAME"_s), u"Imię/nazwisko/nazwa"_s);
+    EXPECT_EQ(text(u"DBALIASES"_s, u"COSTUPDATERECEIPTDATA_INVOICE"_s), u"Faktura / rachunek / umowa"_s);
+    EXPECT_FALSE(text(u"QUERYALIASES"_s, u"QRY_CUSTOMERS_CSVLIST"_s).isEmpty());
+}
