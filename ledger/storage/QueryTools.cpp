@@ -1,0 +1,146 @@
+#include "QueryTools.h"
+
+#include "Book.h"
+#include "IntegerText.h"
+#include "LedgerClassIds.h"
+#include "ObjectFactory.h"
+#include "StoredValues.h"
+
+#include <cstdlib>
+
+namespace Dbstorage::QueryTools {
+
+using namespace Lgdataspace;
+
+void Fail(std::uint32_t code)
+{
+    throw EStorageError(code);
+}
+
+QString Param(const TQueryRequest& query, int i)
+{
+    if (i < 0 || i >= query.Params.size())
+        Fail(secInvalidRequest);
+    return QString::fromUtf8(query.Params.at(i));
+}
+
+std::uint32_t ParamNumber(const TQueryRequest& query, int i)
+{
+    return std::uint32_t(TextToInt(Param(query, i)));
+}
+
+TDateTime ParamDate(const TQueryRequest& query, int i)
+{
+    return DBTextToDate(Param(query, i));
+}
+
+UIntList ParamIds(const TQueryRequest& query, int i)
+{
+    UIntList ids;
+    SplitUInts(u';', Param(query, i), ids);
+    return ids;
+}
+
+bool ParamOption(const TQueryRequest& query, int i)
+{
+    return i < query.Params.size() && TextToInt(Param(query, i)) != 0;
+}
+
+namespace {
+
+QByteArray FixedText(Currency value, bool twoDecimals)
+{
+    const std::int64_t raw = value.Raw();
+    const std::uint64_t magnitude = raw < 0 ? 0 - std::uint64_t(raw) : std::uint64_t(raw);
+    QByteArray text = raw < 0 ? QByteArray("-") : QByteArray();
+    text += QByteArray::number(qulonglong(magnitude / Currency::kScale));
+    QByteArray fraction = QByteArray::number(qulonglong(magnitude % Currency::kScale))
+                              .rightJustified(4, '0');
+    if (twoDecimals) {
+        fraction.truncate(2);
+    } else {
+        while (!fraction.isEmpty() && fraction.endsWith('0'))
+            fraction.chop(1);
+    }
+    if (!fraction.isEmpty())
+        text += '.' + fraction;
+    if (text == "-")
+        text = "0";
+    return text;
+}
+
+} // namespace
+
+QByteArray AmountText(Currency value)
+{
+    return FixedText(value, false);
+}
+
+QByteArray AmountText2(Currency value)
+{
+    return FixedText(value, true);
+}
+
+std::unique_ptr<TBasicDataObject> LoadTree(TDBStorageCore& store, int classId, std::uint32_t id)
+{
+    std::unique_ptr<TBasicDataObject> object = CreateDataObject(classId, false);
+    if (!object)
+        return nullptr;
+    object->SetId(id);
+    store.RetrieveObjectTree(*object);
+    return object;
+}
+
+namespace {
+
+void CopyStoredValues(TBasicDataObject& target, const TBasicDataObject& stored)
+{
+    const int count = std::min(target.GetPropertyCount(), stored.GetPropertyCount());
+    for (int i = 0; i < count; ++i)
+        target.GetProperty(i)->Assign(*stored.GetProperty(i));
+}
+
+} // namespace
+
+std::unique_ptr<TBook> LoadBookFigures(TDBStorageCore& store, std::uint32_t id)
+{
+    const TGlobalContainer* books = store.FindContainer(kBookClass);
+    const TBasicDataObject* stored = books ? books->FindObject(id) : nullptr;
+    if (!stored)
+        return nullptr;
+    auto book = std::make_unique<TBook>();
+    book->SetId(id);
+    CopyStoredValues(*book, *stored);
+    if (book->Company) {
+        book->Company->SetId(book->CompanyId.GetValue());
+        store.RetrieveObjectTree(*book->Company);
+    }
+    TBookMonthsList& months = *book->Months;
+    while (months.GetCount() > 0)
+        months.DeleteItemAt(months.GetCount() - 1);
+    const TGlobalContainer* monthStore = store.FindContainer(kBookMonthClass);
+    const TGlobalContainer* itemStore = store.FindContainer(kBookItemClass);
+    const TDataObjectsMultiIndex* monthIndex = monthStore ? monthStore->FindMultiIndex(282) : nullptr;
+    const TDataObjectsMultiIndex* itemIndex = itemStore ? itemStore->FindMultiIndex(232) : nullptr;
+    if (!monthIndex)
+        return book;
+    for (std::size_t m = 0; m < monthIndex->Count(id); ++m) {
+        const TBasicDataObject* storedMonth = monthIndex->Get(id, m);
+        auto* month = static_cast<TBookMonth*>(months.AddItem(std::make_unique<TBookMonth>()));
+        month->SetId(storedMonth->Id());
+        CopyStoredValues(*month, *storedMonth);
+        if (!itemIndex || !month->Items)
+            continue;
+        const std::uint32_t monthId = storedMonth->Id();
+        for (std::size_t n = 0; n < itemIndex->Count(monthId); ++n) {
+            const TBasicDataObject* storedItem = itemIndex->Get(monthId, n);
+            auto item = std::make_unique<TBookItem>(nullptr, 0, true);
+            item->SetId(storedItem->Id());
+            CopyStoredValues(*item, *storedItem);
+            month->Items->AddItem(std::move(item));
+        }
+    }
+    return book;
+}
+
+} // namespace Dbstorage::QueryTools
