@@ -28,7 +28,7 @@ bool IsCompanyName(const QString& name)
            && std::all_of(name.begin(), name.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// Registered names are written with "\"; each piece is one folder level.
+// One folder level, readable by the user only; an existing folder counts as made.
 bool MakeFolder(const QString& path)
 {
     return QFileInfo(path).isDir() || CreateSharedDirectory(path, true) || QFileInfo(path).isDir();
