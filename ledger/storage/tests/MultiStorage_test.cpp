@@ -173,3 +173,17 @@ TEST_F(MultiStorageTest, ADataSetInUseByAnotherProgramIsNotCopiedOver)
     EXPECT_TRUE(Storage.GetItem(0)->ImportFromSingle());
     EXPECT_EQ(Dir.Read(u"001/lg.dat"_s), "single");
 }
+
+TEST(MultiStorageLocations, EverythingLivesInTheProgramsDataFolder)
+{
+    const ScopedXdgHome home;
+    TMultiStorage storage;
+    storage.SetDefaultLocations();
+    const QString folder = home.DataHome() + u"/Varsona Ledgerline"_s;
+    EXPECT_EQ(storage.SingleModeFolder, folder);
+    EXPECT_EQ(storage.CompaniesFolder, folder);
+    EXPECT_EQ(storage.InfoFilePath, folder + u"/multistorage.info"_s);
+    EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther), 0);
+    storage.Load();
+    EXPECT_EQ(storage.GetDataFolder(), folder + u'/');
+}
