@@ -60,12 +60,15 @@ void EwBooks(TLgDBStorage& store, TQueryRequest& query)
     store.AddResultColumn(query, 1355, 6, DbAlias(u"EWBOOK_COMPANY"));
     store.AddResultColumn(query, 1352, 3, DbAlias(u"EWBOOK_YEAR"));
     store.AddResultColumn(query, 1363, 5, DbAlias(u"EWBOOK_TOTAL_AMOUNT"));
-    ForEachLoaded<TEwBook>(store, kEwBookClass, [&](const TEwBook& record) {
-        query.Values.append(QByteArray::number(record.Id()));
-        query.Values.append(record.Company ? record.Company->FullName.GetAsUTF8() : QByteArray());
-        query.Values.append(record.Year.GetAsUTF8());
-        query.Values.append(AmountText(record.Months ? record.Months->GetTotal() : Currency()));
-    });
+    // Each record is read for its figures only: no contractor or VAT record of an entry.
+    const TGlobalContainer* records = store.FindContainer(kEwBookClass);
+    for (int i = 0; records && i < records->GetCount(); ++i) {
+        const std::unique_ptr<TEwBook> record = LoadEwBookFigures(store, records->GetObject(i)->Id());
+        query.Values.append(QByteArray::number(record->Id()));
+        query.Values.append(record->Company ? record->Company->FullName.GetAsUTF8() : QByteArray());
+        query.Values.append(record->Year.GetAsUTF8());
+        query.Values.append(AmountText(record->Months->GetTotal()));
+    }
 }
 
 void EwBookItemTemplates(TLgDBStorage& store, TQueryRequest& query)

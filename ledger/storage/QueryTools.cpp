@@ -1,6 +1,8 @@
 #include "QueryTools.h"
 
 #include "Book.h"
+#include "EwBook.h"
+#include "EwBookItem.h"
 #include "IntegerText.h"
 #include "LedgerClassIds.h"
 #include "ObjectFactory.h"
@@ -141,6 +143,70 @@ std::unique_ptr<TBook> LoadBookFigures(TDBStorageCore& store, std::uint32_t id)
         }
     }
     return book;
+}
+
+namespace {
+
+// The amounts of the owner of the class into the list, in index order.
+void FillAmounts(TDBStorageCore& store, TEwBookAmountsList& list, std::uint32_t owner,
+                 std::uint32_t ownerClass)
+{
+    while (list.GetCount() > 0)
+        list.DeleteItemAt(list.GetCount() - 1);
+    const TGlobalContainer* amounts = store.FindContainer(kEwBookAmountClass);
+    const TDataObjectsMultiIndex* byOwner = amounts ? amounts->FindMultiIndex(1304) : nullptr;
+    for (std::size_t n = 0; byOwner && n < byOwner->Count(owner); ++n) {
+        const TBasicDataObject* stored = byOwner->Get(owner, n);
+        bool found = false;
+        if (IndexKeyOf(*stored, 1305, found) != ownerClass || !found)
+            continue;
+        auto amount = std::make_unique<TEwBookAmount>(nullptr, 0, true);
+        amount->SetId(stored->Id());
+        CopyStoredValues(*amount, *stored);
+        list.AddItem(std::move(amount));
+    }
+}
+
+} // namespace
+
+std::unique_ptr<TEwBook> LoadEwBookFigures(TDBStorageCore& store, std::uint32_t id)
+{
+    const TGlobalContainer* records = store.FindContainer(kEwBookClass);
+    const TBasicDataObject* stored = records ? records->FindObject(id) : nullptr;
+    if (!stored)
+        return nullptr;
+    auto record = std::make_unique<TEwBook>();
+    record->SetId(id);
+    CopyStoredValues(*record, *stored);
+    if (record->Company) {
+        record->Company->SetId(record->CompanyId.GetValue());
+        store.RetrieveObjectTree(*record->Company);
+    }
+    if (record->InitialAmounts)
+        FillAmounts(store, *record->InitialAmounts, id, kEwBookClass);
+    TEwBookMonthsList& months = *record->Months;
+    while (months.GetCount() > 0)
+        months.DeleteItemAt(months.GetCount() - 1);
+    const TGlobalContainer* monthStore = store.FindContainer(kEwBookMonthClass);
+    const TGlobalContainer* itemStore = store.FindContainer(kEwBookItemClass);
+    const TDataObjectsMultiIndex* monthIndex = monthStore ? monthStore->FindMultiIndex(1322) : nullptr;
+    const TDataObjectsMultiIndex* itemIndex = itemStore ? itemStore->FindMultiIndex(1272) : nullptr;
+    for (std::size_t m = 0; monthIndex && m < monthIndex->Count(id); ++m) {
+        const TBasicDataObject* storedMonth = monthIndex->Get(id, m);
+        auto* month = static_cast<TEwBookMonth*>(months.AddItem(std::make_unique<TEwBookMonth>()));
+        month->SetId(storedMonth->Id());
+        CopyStoredValues(*month, *storedMonth);
+        const std::uint32_t monthId = storedMonth->Id();
+        for (std::size_t n = 0; itemIndex && month->Items && n < itemIndex->Count(monthId); ++n) {
+            const TBasicDataObject* storedItem = itemIndex->Get(monthId, n);
+            auto* item = static_cast<TEwBookItem*>(month->Items->AddItem(std::make_unique<TEwBookItem>()));
+            item->SetId(storedItem->Id());
+            CopyStoredValues(*item, *storedItem);
+            if (item->Amounts)
+                FillAmounts(store, *item->Amounts, item->Id(), kEwBookItemClass);
+        }
+    }
+    return record;
 }
 
 } // namespace Dbstorage::QueryTools

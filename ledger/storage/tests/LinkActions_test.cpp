@@ -7,6 +7,8 @@
 #include "LedgerRequestNames.h"
 #include "Stream.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -114,4 +116,37 @@ TEST(LedgerLinks, RegistersRecordsAndLumpSumTemplatesAreListed)
     db.Store.LoadFromStream(stream);
     EXPECT_EQ(db.Rows(55), templates);
     EXPECT_EQ(db.Rows(54), records);
+}
+
+// The lists read books and records for their figures only; the figures are those of the whole
+// object.
+TEST(LedgerLinks, FiguresOfALightReadAreThoseOfTheWholeRecord)
+{
+    LedgerDatabase db;
+    TEwBook record;
+    record.Year.SetValue(2025);
+    record.Company->FullName.SetAsString(u"Ryczałtowiec"_s);
+    for (int m = 1; m <= 3; ++m) {
+        TEwBookMonth& month = *record.Months->FindMonth(m);
+        month.Status.SetValue(TEwBookMonth::Open);
+        for (int n = 0; n < 2; ++n) {
+            TEwBookItem& entry = *month.Items->CreateItem();
+            for (const double rate : {8.5, 3.0}) {
+                TEwBookAmount& amount = *entry.Amounts->CreateItem();
+                amount.Rate.SetValue(rate);
+                amount.Amount.SetValue(std::int64_t(m * 1000000 + n * 10000 + int(rate * 100)));
+            }
+        }
+    }
+    TEwBookAmount& opening = *record.InitialAmounts->CreateItem();
+    opening.Rate.SetValue(3.0);
+    opening.Amount.SetValue(777);
+    db.Store.InsertObjectTree(record);
+    TEwBook whole;
+    whole.SetId(record.Id());
+    db.Store.RetrieveObjectTree(whole);
+    const Currency total = whole.Months->GetTotal();
+    ASSERT_GT(total.Raw(), 0);
+    EXPECT_EQ(db.Rows(54), QStringList{u"%1|Ryczałtowiec|2025|%2"_s.arg(record.Id()).arg(
+                               QString::number(total.Raw() / 10000.0, 'f', 4).remove(QRegularExpression(u"\\.?0+$"_s)))});
 }
