@@ -2,8 +2,8 @@
 // file, the VAT register of a year, the books list and the monthly summary of one book and of all.
 #include "Book.h"
 #include "DateTime.h"
-#include "LgDataObjectFactory.h"
 #include "LgDBStorage.h"
+#include "LgDataObjectFactory.h"
 #include "QueryRequest.h"
 
 #include <benchmark/benchmark.h>

@@ -20,8 +20,7 @@ namespace {
 
 // Each object of the class in container order, loaded with its owned objects into a temporary
 // that is freed before the next.
-template <typename T, typename Row>
-void ForEachLoaded(TLgDBStorage& store, int classId, Row row)
+template <typename T, typename Row> void ForEachLoaded(TLgDBStorage& store, int classId, Row row)
 {
     const TGlobalContainer* container = store.FindContainer(classId);
     for (int i = 0; container && i < container->GetCount(); ++i) {
@@ -63,7 +62,8 @@ void EwBooks(TLgDBStorage& store, TQueryRequest& query)
     // Each record is read for its figures only: no contractor or VAT record of an entry.
     const TGlobalContainer* records = store.FindContainer(kEwBookClass);
     for (int i = 0; records && i < records->GetCount(); ++i) {
-        const std::unique_ptr<TEwBook> record = LoadEwBookFigures(store, records->GetObject(i)->Id());
+        const std::unique_ptr<TEwBook> record =
+            LoadEwBookFigures(store, records->GetObject(i)->Id());
         query.Values.append(QByteArray::number(record->Id()));
         query.Values.append(record->Company ? record->Company->FullName.GetAsUTF8() : QByteArray());
         query.Values.append(record->Year.GetAsUTF8());
@@ -78,21 +78,24 @@ void EwBookItemTemplates(TLgDBStorage& store, TQueryRequest& query)
     store.AddResultColumn(query, 1288, 5, DbAlias(u"EWBOOKITEM_AMOUNT"));
     store.AddResultColumn(query, 1278, 6, DbAlias(u"EWBOOKITEM_CUSTOMER"));
     store.AddResultColumn(query, 1175, 12, DbAlias(u"VATRECORD_VAT_QUALIFICATION"));
-    ForEachLoaded<TEwBookItemTemplate>(store, kEwBookItemTemplateClass,
-                                       [&](const TEwBookItemTemplate& t) {
-        const TEwBookItem* entry = t.Item;
-        const TVatRecord* vat = entry ? entry->VatRecordObject : nullptr;
-        query.Values.append(QByteArray::number(t.Id()));
-        query.Values.append(t.TemplateName.GetAsUTF8());
-        query.Values.append(AmountText2(entry && entry->Amounts ? entry->Amounts->GetTotal() : Currency()));
-        query.Values.append(entry && entry->CustomerObject ? entry->CustomerObject->Name.GetAsUTF8()
-                                                           : QByteArray());
-        if (vat && vat->SkipVatAccounting.GetValue())
-            query.Values.append("n/d");
-        else
+    ForEachLoaded<TEwBookItemTemplate>(
+        store, kEwBookItemTemplateClass, [&](const TEwBookItemTemplate& t) {
+            const TEwBookItem* entry = t.Item;
+            const TVatRecord* vat = entry ? entry->VatRecordObject : nullptr;
+            query.Values.append(QByteArray::number(t.Id()));
+            query.Values.append(t.TemplateName.GetAsUTF8());
             query.Values.append(
-                VatQualificationToStr(vat ? std::int32_t(vat->VatQualification.GetValue()) : 0).toUtf8());
-    });
+                AmountText2(entry && entry->Amounts ? entry->Amounts->GetTotal() : Currency()));
+            query.Values.append(entry && entry->CustomerObject
+                                    ? entry->CustomerObject->Name.GetAsUTF8()
+                                    : QByteArray());
+            if (vat && vat->SkipVatAccounting.GetValue())
+                query.Values.append("n/d");
+            else
+                query.Values.append(
+                    VatQualificationToStr(vat ? std::int32_t(vat->VatQualification.GetValue()) : 0)
+                        .toUtf8());
+        });
 }
 
 } // namespace Dbstorage::LedgerQueries

@@ -56,8 +56,8 @@ QByteArray FixedText(Currency value, bool twoDecimals)
     const std::uint64_t magnitude = raw < 0 ? 0 - std::uint64_t(raw) : std::uint64_t(raw);
     QByteArray text = raw < 0 ? QByteArray("-") : QByteArray();
     text += QByteArray::number(qulonglong(magnitude / Currency::kScale));
-    QByteArray fraction = QByteArray::number(qulonglong(magnitude % Currency::kScale))
-                              .rightJustified(4, '0');
+    QByteArray fraction =
+        QByteArray::number(qulonglong(magnitude % Currency::kScale)).rightJustified(4, '0');
     if (twoDecimals) {
         fraction.truncate(2);
     } else {
@@ -122,7 +122,8 @@ std::unique_ptr<TBook> LoadBookFigures(TDBStorageCore& store, std::uint32_t id)
         months.DeleteItemAt(months.GetCount() - 1);
     const TGlobalContainer* monthStore = store.FindContainer(kBookMonthClass);
     const TGlobalContainer* itemStore = store.FindContainer(kBookItemClass);
-    const TDataObjectsMultiIndex* monthIndex = monthStore ? monthStore->FindMultiIndex(282) : nullptr;
+    const TDataObjectsMultiIndex* monthIndex =
+        monthStore ? monthStore->FindMultiIndex(282) : nullptr;
     const TDataObjectsMultiIndex* itemIndex = itemStore ? itemStore->FindMultiIndex(232) : nullptr;
     if (!monthIndex)
         return book;
@@ -189,7 +190,8 @@ std::unique_ptr<TEwBook> LoadEwBookFigures(TDBStorageCore& store, std::uint32_t 
         months.DeleteItemAt(months.GetCount() - 1);
     const TGlobalContainer* monthStore = store.FindContainer(kEwBookMonthClass);
     const TGlobalContainer* itemStore = store.FindContainer(kEwBookItemClass);
-    const TDataObjectsMultiIndex* monthIndex = monthStore ? monthStore->FindMultiIndex(1322) : nullptr;
+    const TDataObjectsMultiIndex* monthIndex =
+        monthStore ? monthStore->FindMultiIndex(1322) : nullptr;
     const TDataObjectsMultiIndex* itemIndex = itemStore ? itemStore->FindMultiIndex(1272) : nullptr;
     for (std::size_t m = 0; monthIndex && m < monthIndex->Count(id); ++m) {
         const TBasicDataObject* storedMonth = monthIndex->Get(id, m);
@@ -199,7 +201,8 @@ std::unique_ptr<TEwBook> LoadEwBookFigures(TDBStorageCore& store, std::uint32_t 
         const std::uint32_t monthId = storedMonth->Id();
         for (std::size_t n = 0; itemIndex && month->Items && n < itemIndex->Count(monthId); ++n) {
             const TBasicDataObject* storedItem = itemIndex->Get(monthId, n);
-            auto* item = static_cast<TEwBookItem*>(month->Items->AddItem(std::make_unique<TEwBookItem>()));
+            auto* item =
+                static_cast<TEwBookItem*>(month->Items->AddItem(std::make_unique<TEwBookItem>()));
             item->SetId(storedItem->Id());
             CopyStoredValues(*item, *storedItem);
             if (item->Amounts)

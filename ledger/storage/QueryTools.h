@@ -14,7 +14,7 @@
 namespace Lgdataspace {
 class TBook;
 class TEwBook;
-}
+} // namespace Lgdataspace
 
 // Helpers shared by the ledger's query builders: parameters, value forms and loading.
 namespace Dbstorage::QueryTools {

@@ -46,7 +46,8 @@ TEST(LedgerLinks, PaymentsFollowTheirBookEntries)
 {
     LedgerDatabase db;
     const std::uint32_t a1 = StorePayment(db, 10), a2 = StorePayment(db, 10);
-    const std::uint32_t b = StorePayment(db, 20), c = StorePayment(db, 30), free = StorePayment(db, 0);
+    const std::uint32_t b = StorePayment(db, 20), c = StorePayment(db, 30),
+                        free = StorePayment(db, 0);
     EXPECT_EQ(db.Ask(laHasCashRegisterPayment, {{"id", u"10"_s}}), "YES");
     EXPECT_EQ(db.Ask(laHasCashRegisterPayment, {{"id", u"11"_s}}), "NO");
     EXPECT_EQ(db.Ask(laHasCashRegisterPayment, {{"id", u"0"_s}}), "NO");
@@ -76,7 +77,8 @@ TEST(LedgerLinks, LumpSumAmountsOfAnOwnerAreThoseOfItsClass)
     StoreAmount(db, 7, 69); // a record with the same id
     const std::uint32_t mine2 = StoreAmount(db, 7, 66);
     StoreAmount(db, 8, 66);
-    EXPECT_EQ(db.Rows(51, {u"7"_s, u"66"_s}), (QStringList{QString::number(mine1), QString::number(mine2)}));
+    EXPECT_EQ(db.Rows(51, {u"7"_s, u"66"_s}),
+              (QStringList{QString::number(mine1), QString::number(mine2)}));
     EXPECT_EQ(db.Rows(51, {u"7"_s, u"69"_s}).size(), 1);
     EXPECT_TRUE(db.Rows(51, {u"9"_s, u"66"_s}).isEmpty());
 }
@@ -147,6 +149,7 @@ TEST(LedgerLinks, FiguresOfALightReadAreThoseOfTheWholeRecord)
     db.Store.RetrieveObjectTree(whole);
     const Currency total = whole.Months->GetTotal();
     ASSERT_GT(total.Raw(), 0);
-    EXPECT_EQ(db.Rows(54), QStringList{u"%1|Ryczałtowiec|2025|%2"_s.arg(record.Id()).arg(
-                               QString::number(total.Raw() / 10000.0, 'f', 4).remove(QRegularExpression(u"\\.?0+$"_s)))});
+    EXPECT_EQ(db.Rows(54), QStringList{u"%1|Ryczałtowiec|2025|%2"_s.arg(record.Id())
+                                           .arg(QString::number(total.Raw() / 10000.0, 'f', 4)
+                                                    .remove(QRegularExpression(u"\\.?0+$"_s)))});
 }
