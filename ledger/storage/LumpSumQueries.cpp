@@ -42,15 +42,19 @@ void CashRegisters(TLgDBStorage& store, TQueryRequest& query)
     store.AddResultColumn(query, 1216, 5, DbAlias(u"CASHREGISTER_NET_AMOUNT"));
     store.AddResultColumn(query, 1217, 5, DbAlias(u"CASHREGISTER_NET_PAID"));
     store.AddResultColumn(query, 1218, 5, DbAlias(u"CASHREGISTER_NET_BOOKED"));
-    ForEachLoaded<TCashRegister>(store, kCashRegisterClass, [&](const TCashRegister& r) {
-        query.Values.append(QByteArray::number(r.Id()));
-        query.Values.append(r.Name.GetAsUTF8());
-        query.Values.append(r.Year.GetAsUTF8());
-        query.Values.append(QByteArray::number(r.Items ? r.Items->GetCount() : 0));
-        query.Values.append(AmountText(r.Items ? r.Items->GetTotalNetAmount() : Currency()));
-        query.Values.append(AmountText(r.Items ? r.Items->GetTotalNetPaid() : Currency()));
-        query.Values.append(AmountText(r.Items ? r.Items->GetTotalNetBooked() : Currency()));
-    });
+    // Each register is read for its figures only: no contractor of an item.
+    const TGlobalContainer* registers = store.FindContainer(kCashRegisterClass);
+    for (int i = 0; registers && i < registers->GetCount(); ++i) {
+        const std::unique_ptr<TCashRegister> r =
+            LoadCashRegisterFigures(store, registers->GetObject(i)->Id());
+        query.Values.append(QByteArray::number(r->Id()));
+        query.Values.append(r->Name.GetAsUTF8());
+        query.Values.append(r->Year.GetAsUTF8());
+        query.Values.append(QByteArray::number(r->Items->GetCount()));
+        query.Values.append(AmountText(r->Items->GetTotalNetAmount()));
+        query.Values.append(AmountText(r->Items->GetTotalNetPaid()));
+        query.Values.append(AmountText(r->Items->GetTotalNetBooked()));
+    }
 }
 
 void EwBooks(TLgDBStorage& store, TQueryRequest& query)

@@ -1,6 +1,7 @@
 #include "QueryTools.h"
 
 #include "Book.h"
+#include "CashRegister.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
 #include "IntegerText.h"
@@ -210,6 +211,41 @@ std::unique_ptr<TEwBook> LoadEwBookFigures(TDBStorageCore& store, std::uint32_t 
         }
     }
     return record;
+}
+
+std::unique_ptr<TCashRegister> LoadCashRegisterFigures(TDBStorageCore& store, std::uint32_t id)
+{
+    const TGlobalContainer* registers = store.FindContainer(kCashRegisterClass);
+    const TBasicDataObject* stored = registers ? registers->FindObject(id) : nullptr;
+    if (!stored)
+        return nullptr;
+    auto cashRegister = std::make_unique<TCashRegister>();
+    cashRegister->SetId(id);
+    CopyStoredValues(*cashRegister, *stored);
+    TCashRegisterItemsList& items = *cashRegister->Items;
+    while (items.GetCount() > 0)
+        items.DeleteItemAt(items.GetCount() - 1);
+    const TGlobalContainer* itemStore = store.FindContainer(kCashRegisterItemClass);
+    const TGlobalContainer* paymentStore = store.FindContainer(kCashRegisterPaymentClass);
+    const TDataObjectsMultiIndex* itemIndex = itemStore ? itemStore->FindMultiIndex(1242) : nullptr;
+    const TDataObjectsMultiIndex* paymentIndex =
+        paymentStore ? paymentStore->FindMultiIndex(1258) : nullptr;
+    for (std::size_t n = 0; itemIndex && n < itemIndex->Count(id); ++n) {
+        const TBasicDataObject* storedItem = itemIndex->Get(id, n);
+        auto* item =
+            static_cast<TCashRegisterItem*>(items.AddItem(std::make_unique<TCashRegisterItem>()));
+        item->SetId(storedItem->Id());
+        CopyStoredValues(*item, *storedItem);
+        for (std::size_t p = 0;
+             paymentIndex && item->Payments && p < paymentIndex->Count(item->Id()); ++p) {
+            const TBasicDataObject* storedPayment = paymentIndex->Get(item->Id(), p);
+            auto payment = std::make_unique<TCashRegisterPayment>(nullptr, 0, true);
+            payment->SetId(storedPayment->Id());
+            CopyStoredValues(*payment, *storedPayment);
+            item->Payments->AddItem(std::move(payment));
+        }
+    }
+    return cashRegister;
 }
 
 } // namespace Dbstorage::QueryTools

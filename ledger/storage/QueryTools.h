@@ -13,6 +13,7 @@
 
 namespace Lgdataspace {
 class TBook;
+class TCashRegister;
 class TEwBook;
 } // namespace Lgdataspace
 
@@ -47,5 +48,10 @@ std::unique_ptr<Lgdataspace::TBook> LoadBookFigures(TDBStorageCore& store, std::
 // A lump-sum record for its figures, the same way: its values, company, opening amounts and
 // months with their entries and amounts; no entry's contractor or VAT record is read.
 std::unique_ptr<Lgdataspace::TEwBook> LoadEwBookFigures(TDBStorageCore& store, std::uint32_t id);
+
+// A cash-basis register for its figures: its values and its items with their payments; no
+// item's contractor is read.
+std::unique_ptr<Lgdataspace::TCashRegister> LoadCashRegisterFigures(TDBStorageCore& store,
+                                                                    std::uint32_t id);
 
 } // namespace Dbstorage::QueryTools

@@ -1,6 +1,7 @@
 #include "StorageTestSupport.h"
 
 #include "CashRegister.h"
+#include "DateTime.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
 #include "EwBookItemTemplate.h"
@@ -91,6 +92,25 @@ TEST(LedgerLinks, RegistersRecordsAndLumpSumTemplatesAreListed)
     cashRegister.Year.SetValue(2025);
     db.Store.InsertObjectTree(cashRegister);
     EXPECT_EQ(db.Rows(48), QStringList{u"%1|Kasa|2025|0|0|0|0"_s.arg(cashRegister.Id())});
+    TCashRegister paid;
+    paid.Name.SetAsString(u"Kasa 2"_s);
+    paid.Year.SetValue(2025);
+    TCashRegisterItem& item = *paid.Items->CreateItem();
+    item.TotalNetAmount.SetValue(1000000);
+    const struct
+    {
+        int Year;
+        std::int64_t Amount;
+        bool Booked;
+    } payments[] = {{2025, 300000, true}, {2025, 200000, false}, {2024, 50000, true}};
+    for (const auto& p : payments) {
+        TCashRegisterPayment& payment = *item.Payments->CreateItem();
+        payment.PaymentDate.SetValue(EncodeDate(p.Year, 6, 1));
+        payment.Amount.SetValue(p.Amount);
+        payment.Booked.SetValue(p.Booked);
+    }
+    db.Store.InsertObjectTree(paid);
+    EXPECT_EQ(db.Rows(48).last(), u"%1|Kasa 2|2025|1|100|50|30"_s.arg(paid.Id()));
 
     TEwBookItemTemplate entryTemplate;
     entryTemplate.TemplateName.SetAsString(u"Usługa"_s);
