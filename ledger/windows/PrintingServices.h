@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+
+class TPrintPreviewWnd;
+class TStringList;
+
+// PDF output parameters; sizes in millimetres.
+struct TPDFParams
+{
+    bool Orientation = false; // true: landscape
+    double PageHeight = 297;
+    double PageWidth = 210;
+    int Resolution = 300;     // dots per inch
+    bool AsGraphics = false;
+    bool AskForPath = false;
+    QByteArray UsersPath;     // the path chosen in the save dialog
+};
+
+struct TPDFSignatureParams
+{
+    QByteArray InputFileName;
+    QByteArray OpenPassword;
+    QByteArray SignatureFieldName;
+    QByteArray OutputFileName;
+    QByteArray PFXFileName;
+    QByteArray PFXPassword;
+    QByteArray Reason;
+    QByteArray Location;
+    QByteArray ContactInfo;
+};
+
+// The printing services the windows hand their print scripts (renderer markup) to.
+class PrintingServices
+{
+public:
+    virtual ~PrintingServices() = default;
+
+    // Renders the script to the application printer; first and last page 0 mean all pages.
+    virtual int PrintDocument(const TStringList& script, bool showProgress, int firstPage,
+                              int lastPage) = 0;
+    // The preview's modal result; 1 when the user chose to print from it. A null preview
+    // window means the shared one.
+    virtual int PreviewDocument(const TStringList& script, bool showProgress,
+                                TPrintPreviewWnd* previewWnd, bool precisePreview) = 0;
+    // With AskForPath a save dialog proposes fileName and the chosen path comes back in
+    // UsersPath. False when the user cancels or writing fails.
+    virtual bool SaveDocumentToPDF(const TStringList& script, const QByteArray& fileName,
+                                   TPDFParams& params, bool showProgress) = 0;
+    virtual void InitPDFParams(TPDFParams& params) = 0;
+    // The orientation and printable page size of the application printer, 300 dots per inch.
+    virtual void InitPDFParamsFromPrinter(TPDFParams& params) = 0;
+    // Signs with the PKCS#12 certificate; throws Exception with the failure's text.
+    virtual void SignPDF(TPDFSignatureParams& params) = 0;
+    // The printer set-up dialog of the application printer.
+    virtual void PrinterSetup() = 0;
+};
+
+// The certificate file and password last used to sign a PDF, held in memory for the run and
+// shared by every window that signs. Empty at start.
+QByteArray& PDFCertificateFile();
+QByteArray& PDFCertificatePassword();
