@@ -87,6 +87,9 @@ public:
     void SetEditButtonPicture(int value) { FEditButtonPicture = value; }
     int Tag() const { return FTag; }
     void SetTag(int value) { FTag = value; }
+    // Shown in silver in an empty text cell of a grid.
+    const QString& Placeholder() const { return FPlaceholder; }
+    void SetPlaceholder(const QString& value) { FPlaceholder = value; Changed(); }
     int DropDownCount() const { return FDropDownCount; }
     void SetDropDownCount(int value) { FDropDownCount = value; }
     void Delete();
@@ -109,6 +112,7 @@ private:
     int FEditButtonPicture = -1;
     int FTag = 0;
     int FDropDownCount = -1;
+    QString FPlaceholder;
 };
 
 // One row: a value per column.
