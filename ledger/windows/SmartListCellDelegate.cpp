@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyleOptionButton>
+#include <QTextDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +30,23 @@ bool IsChoice(const TSmartListColumn& column)
             column.DataType() == dtStr) &&
            IsCombo(column.EditMode());
 }
+
+// The memo of a text cell. A row is one line high: the memo shows exactly one line, centred,
+// and the caret scrolls through the others, so no line shows cut in half.
+class TSmartListMemo : public QPlainTextEdit
+{
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        const int line = fontMetrics().lineSpacing() + int(document()->documentMargin());
+        const int spare = std::max(0, height() - line);
+        setViewportMargins(0, spare / 2, 0, spare - spare / 2);
+        QPlainTextEdit::resizeEvent(event);
+    }
+};
 
 } // namespace
 
@@ -143,9 +161,12 @@ QWidget* SmartListCellDelegate::createEditor(QWidget* parent, const QStyleOption
         });
         editor = edit;
     } else if (column.DataType() == dtText) {
-        auto* memo = new QPlainTextEdit(parent);
+        auto* memo = new TSmartListMemo(parent);
         memo->setObjectName(u"SmartListMemo"_s);
         memo->setFrameShape(QFrame::NoFrame);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->document()->setDocumentMargin(2);
         connect(memo, &QPlainTextEdit::textChanged, this, [this, cell, memo] {
             if (!FLoading && cell.isValid())
                 Store(cell, memo->toPlainText());

@@ -211,8 +211,15 @@ void TSmartListView::UpdatePersistentEditors()
             const QModelIndex cell = FModel.index(r, c);
             const bool wanted = inView && FDelegate->HasPersistentEditor(cell);
             const bool open = FDelegate->EditorAt(cell) && cell != FEditingCell;
-            if (wanted && !open)
+            if (wanted && !open) {
                 openPersistentEditor(cell);
+                // The view selects a new line editor's whole text, scrolled to its end; an
+                // editor that merely shows its value starts at the beginning instead.
+                if (auto* edit = qobject_cast<QLineEdit*>(FDelegate->EditorAt(cell))) {
+                    edit->deselect();
+                    edit->home(false);
+                }
+            }
             else if (!wanted && open && isPersistentEditorOpen(cell))
                 closePersistentEditor(cell);
         }

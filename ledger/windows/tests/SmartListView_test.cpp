@@ -433,3 +433,68 @@ TEST(SmartListLayout, ActionButtonsSitByTheColumnsAlignment)
 }
 
 } // namespace
+
+namespace {
+
+// Every kind of cell with its editor open, for a look at the picture and a check that no editor
+// is squeezed below the height its text needs.
+TEST(SmartListLook, EditorsFitTheirRows)
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    ScriptedUi ui;
+    TSmartListView view(ui);
+    view.resize(900, 200);
+    struct ColumnSpec { TDataType kind; TEditMode mode; int width; const char16_t* caption; };
+    const ColumnSpec columns[] = {
+        {dtCheck, emCheckBox, 30, u""}, {dtStr, emEdit, 150, u"Nazwa towaru"},
+        {dtBool, emComboList, 70, u"Zwolniony"}, {dtInt, emComboList, 90, u"Stawka"},
+        {dtCurr, emEdit, 110, u"Kwota brutto"}, {dtDate, emEdit, 120, u"Data"},
+        {dtText, emEdit, 140, u"Uwagi"}, {dtActions, emEdit, 80, u""},
+    };
+    for (const auto& spec : columns) {
+        auto& column = view.Columns().AddColumn();
+        column.SetDataType(spec.kind);
+        column.SetEditMode(spec.mode);
+        column.SetWidth(spec.width);
+        column.SetCaption(QString::fromUtf16(spec.caption));
+        if (spec.kind == dtCurr)
+            column.SetAlignment(Qt::AlignRight);
+    }
+    view.Columns().Columns(3).Dictionary().Add(23, u"23%"_s);
+    view.Columns().Columns(3).Dictionary().Add(8, u"8% (obniżona)"_s);
+    const char16_t* names[] = {u"Żółć gęślą jaźń", u"Usługa księgowa — styczeń", u"Źdźbło"};
+    for (int r = 0; r < 3; ++r) {
+        auto& item = view.Items().Add();
+        item.SetValues(1, QString::fromUtf16(names[r]));
+        item.SetValues(2, r == 1);
+        item.SetValues(3, r == 2 ? 8 : 23);
+        item.SetValues(4, view.Items().ValueFromEditText(4, u"12 345,67"_s));
+        item.SetValues(5, EncodeDate(2024, 3, 1 + r));
+        item.SetValues(6, u"Pierwsza linia\r\ndruga"_s);
+        item.SetChecked(r != 1);
+    }
+    view.show();
+    QApplication::processEvents();
+    const auto editors = view.viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    int shown = 0;
+    for (const QWidget* editor : editors) {
+        if (!editor->isVisible() || editor->minimumSizeHint().height() <= 0)
+            continue;
+        ++shown;
+        SCOPED_TRACE(editor->objectName().toStdString());
+        EXPECT_GE(editor->height() + 2, std::min(editor->sizeHint().height(), view.rowHeight(0)));
+    }
+    EXPECT_GE(shown, 3 * 5);
+    const QString folder = QStringLiteral(LG_BINARY_DIR "/screenshots");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(view.grab().save(folder + u"/SmartListView.png"_s));
+    view.SetNavigationMode(nmGrid);
+    view.Columns().Columns(1).SetPlaceholder(u"(bez nazwy)"_s);
+    view.Items().Items(2).SetValues(1, QString());
+    QApplication::processEvents();
+    view.Select(0, 4);
+    EXPECT_TRUE(view.grab().save(folder + u"/SmartListViewGrid.png"_s));
+    QLocale::setDefault(QLocale::c());
+}
+
+} // namespace
