@@ -29,6 +29,13 @@ TDateTime FromQDateTime(const QDateTime& value)
                            EncodeTime(time.hour(), time.minute(), time.second(), time.msec()));
 }
 
+void SetPanelColour(QLabel& panel, bool enabled)
+{
+    QPalette palette = panel.palette();
+    palette.setColor(QPalette::WindowText, enabled ? QColor(0x00, 0x00, 0x80) : QColor(0x80, 0x80, 0x80));
+    panel.setPalette(palette);
+}
+
 TSmartListCalendarWnd::TSmartListCalendarWnd(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"SmartListCalendarWnd"_s);

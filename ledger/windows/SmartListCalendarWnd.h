@@ -28,3 +28,5 @@ public:
 QDate ToQDate(TDateTime value);
 TDateTime FromQDate(const QDate& value);
 TDateTime FromQDateTime(const QDateTime& value);
+// The date text of the date frames: navy, grey when disabled.
+void SetPanelColour(QLabel& panel, bool enabled);

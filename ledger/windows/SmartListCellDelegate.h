@@ -21,6 +21,8 @@ public:
     // The cell keeps its editor open while its row is in view.
     bool HasPersistentEditor(const QModelIndex& cell) const;
     QWidget* EditorAt(const QModelIndex& cell) const;
+    // The cells whose editors are open now.
+    QList<QPersistentModelIndex> OpenCells() const { return FEditors.keys(); }
     // The row buttons of an actions cell in their order: user actions, up, down, delete.
     // Index of the button at x within the cell, or -1.
     struct ButtonHit { int Index = -1; int Count = 0; };

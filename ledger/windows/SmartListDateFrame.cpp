@@ -27,7 +27,7 @@ TSmartListDateFrame::TSmartListDateFrame(UiServices& ui, QWidget* parent)
     QFont font(u"Arial"_s);
     font.setPointSize(8);
     DatePanel->setFont(font);
-    DatePanel->setStyleSheet(u"color: navy"_s);
+    SetPanelColour(*DatePanel, true);
     SBDateOfSale = new QToolButton(this);
     SBDateOfSale->setObjectName(u"SBDateOfSale"_s);
     SBDateOfSale->setAutoRaise(true);
@@ -85,7 +85,7 @@ void TSmartListDateFrame::SetEnabled(bool value)
     DatePanel->setEnabled(value);
     SBDateOfSale->setEnabled(value);
     SBContinuous->setEnabled(value);
-    DatePanel->setStyleSheet(value ? u"color: navy"_s : u"color: #808080"_s);
+    SetPanelColour(*DatePanel, value);
     setEnabled(value);
 }
 

@@ -21,7 +21,7 @@ TSmartListDateTimeFrame::TSmartListDateTimeFrame(UiServices& ui, QWidget* parent
     QFont font(u"Arial"_s);
     font.setPointSize(8);
     DatePanel->setFont(font);
-    DatePanel->setStyleSheet(u"color: navy"_s);
+    SetPanelColour(*DatePanel, true);
     SBDate = new QToolButton(this);
     SBDate->setObjectName(u"SBDate"_s);
     SBDate->setAutoRaise(true);

@@ -7,6 +7,7 @@
 #include "UiServices.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -15,6 +16,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Time the editors of newly shown rows may take per turn of the event loop.
+constexpr qint64 kEditorBudgetMs = 8;
 
 constexpr unsigned kDeleteQuestionFlags = MessageFlags::kYesNo | MessageFlags::kIconQuestion;
 
@@ -152,7 +156,7 @@ void TSmartListView::EndUpdate()
     FUnderUpdate = false;
     setUpdatesEnabled(true);
     viewport()->update();
-    UpdatePersistentEditors();
+    ScheduleEditorUpdate();
     if (OnScrolled)
         OnScrolled(*this);
 }
@@ -180,7 +184,7 @@ void TSmartListView::ScheduleEditorUpdate()
     if (FEditorsPending)
         return;
     FEditorsPending = true;
-    QTimer::singleShot(0, this, &TSmartListView::UpdatePersistentEditors);
+    QTimer::singleShot(0, this, [this] { UpdatePersistentEditors(); });
 }
 
 void TSmartListView::CloseAllPersistentEditors()
@@ -193,10 +197,10 @@ void TSmartListView::CloseAllPersistentEditors()
         }
 }
 
-void TSmartListView::UpdatePersistentEditors()
+void TSmartListView::UpdatePersistentEditors(bool budget)
 {
     FEditorsPending = false;
-    if (FUnderUpdate || FModel.Count() == 0)
+    if (FUnderUpdate)
         return;
     int first = rowAt(0);
     int last = rowAt(viewport()->height() - 1);
@@ -204,27 +208,35 @@ void TSmartListView::UpdatePersistentEditors()
         first = 0;
     if (last < 0)
         last = FModel.Count() - 1;
-    // Close the editors that scrolled out, then open those that came in.
-    for (int r = 0; r < FModel.Count(); ++r) {
-        const bool inView = r >= first && r <= last && !isRowHidden(r);
+    // Close the editors that scrolled out or whose cells no longer keep one.
+    for (const QPersistentModelIndex& cell : FDelegate->OpenCells()) {
+        if (!cell.isValid() || cell == FEditingCell || !isPersistentEditorOpen(cell))
+            continue;
+        if (cell.row() < first || cell.row() > last || isRowHidden(cell.row()) ||
+            !FDelegate->HasPersistentEditor(cell))
+            closePersistentEditor(cell);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (int r = first; r <= last && r < FModel.Count(); ++r) {
+        if (isRowHidden(r))
+            continue;
         for (int c = 0; c < FModel.ColumnCount(); ++c) {
             const QModelIndex cell = FModel.index(r, c);
-            const bool wanted = inView && FDelegate->HasPersistentEditor(cell);
-            const bool open = FDelegate->EditorAt(cell) && cell != FEditingCell;
-            if (wanted && !open) {
-                openPersistentEditor(cell);
-                // The view selects a new line editor's whole text, scrolled to its end; an
-                // editor that merely shows its value starts at the beginning instead.
-                if (auto* edit = qobject_cast<QLineEdit*>(FDelegate->EditorAt(cell))) {
-                    edit->deselect();
-                    edit->home(false);
-                }
+            if (!FDelegate->HasPersistentEditor(cell) || FDelegate->EditorAt(cell))
+                continue;
+            openPersistentEditor(cell);
+            // The view selects a new line editor's whole text, scrolled to its end; an
+            // editor that merely shows its value starts at the beginning instead.
+            if (auto* edit = qobject_cast<QLineEdit*>(FDelegate->EditorAt(cell))) {
+                edit->deselect();
+                edit->home(false);
             }
-            else if (!wanted && open && isPersistentEditorOpen(cell))
-                closePersistentEditor(cell);
         }
-        if (!inView && r > last)
-            break;
+        if (budget && clock.elapsed() >= kEditorBudgetMs && r < last) {
+            ScheduleEditorUpdate();
+            return;
+        }
     }
 }
 
@@ -436,7 +448,7 @@ void TSmartListView::MoveTo(const QModelIndex& cell)
     }
     if (!CanFocus(cell))
         return;
-    UpdatePersistentEditors();
+    UpdatePersistentEditors(false);
     if (QWidget* editor = FDelegate->EditorAt(cell)) {
         editor->setFocus(Qt::TabFocusReason);
     } else {

@@ -89,6 +89,9 @@ public:
     // -1 without rows.
     int ItemsPerPage() const;
     int ButtonSize() const { return FButtonSize; }
+    // nmControls opens the editors of rows that came into view a few rows per turn of the event
+    // loop, so scrolling never waits for them; this opens the rest at once.
+    void OpenEditorsInView() { UpdatePersistentEditors(false); }
 
     // Grid selection and in-place editing.
     void Select(int row, int column);
@@ -151,7 +154,8 @@ private:
     void ApplyColumnSettings();
     void UpdateRowHeight();
     // nmControls: the editors of the rows in view are open, the others closed.
-    void UpdatePersistentEditors();
+    // With budget, stops after a few milliseconds and continues on the next turn.
+    void UpdatePersistentEditors(bool budget = true);
     void ScheduleEditorUpdate();
     void CloseAllPersistentEditors();
     void SelectionChanged();

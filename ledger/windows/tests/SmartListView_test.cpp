@@ -67,6 +67,7 @@ protected:
         };
         FWindow.show();
         QApplication::processEvents();
+        FView->OpenEditorsInView();
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
     virtual void Configure() { FView->SetNavigationMode(nmGrid); }
@@ -316,12 +317,14 @@ TEST_F(ControlsFixture, EditorsOpenOnlyForTheRowsInView)
     for (int r = 0; r < 200; ++r)
         FView->Items().Add().SetValues(0, u"Dodany %1"_s.arg(r));
     QApplication::processEvents();
+    FView->OpenEditorsInView();
     const auto editors = FView->viewport()->findChildren<QLineEdit*>();
     const int rowsInView = FView->ItemsPerPage() + 1;
     EXPECT_GT(editors.size(), 0);
     EXPECT_LE(editors.size(), 3 * (rowsInView + 1));
     FView->scrollToBottom();
     QApplication::processEvents();
+    FView->OpenEditorsInView();
     auto* delegate = FView->findChild<SmartListCellDelegate*>();
     EXPECT_NE(delegate->EditorAt(FView->model()->index(203, 0)), nullptr);
     EXPECT_EQ(delegate->EditorAt(FView->model()->index(0, 0)), nullptr);
@@ -475,6 +478,7 @@ TEST(SmartListLook, EditorsFitTheirRows)
     }
     view.show();
     QApplication::processEvents();
+    view.OpenEditorsInView();
     const auto editors = view.viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     int shown = 0;
     for (const QWidget* editor : editors) {
