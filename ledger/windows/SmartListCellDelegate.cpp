@@ -245,6 +245,7 @@ void SmartListCellDelegate::setEditorData(QWidget* editor, const QModelIndex& in
     const TSmartListItem& item = model.Items(index.row());
     const TSmartListColumn& column = model.Columns(index.column());
     const QVariant value = item.GetValues(index.column());
+    editor->setEnabled(item.Enabled());
     FLoading = true;
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         const QString text = model.EditText(item, index.column());

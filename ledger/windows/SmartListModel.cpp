@@ -204,6 +204,17 @@ void SmartListModel::DeleteColumn(TSmartListColumn& column)
     emit HeaderCheckChanged();
 }
 
+void SmartListModel::ClearColumns()
+{
+    beginResetModel();
+    FItems.clear();
+    FColumns.clear();
+    FSelected = nullptr;
+    FFocusedItem = nullptr;
+    endResetModel();
+    emit HeaderCheckChanged();
+}
+
 int SmartListModel::GetColumnIndex(const TSmartListColumn& column) const
 {
     for (std::size_t i = 0; i < FColumns.size(); ++i)

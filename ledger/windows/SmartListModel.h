@@ -173,6 +173,8 @@ public:
     // Columns.
     TSmartListColumn& AddColumn();
     void DeleteColumn(TSmartListColumn& column);
+    // Deletes every row and every column.
+    void ClearColumns();
     TSmartListColumn& Columns(int index) const { return *FColumns[std::size_t(index)]; }
     int ColumnCount() const { return int(FColumns.size()); }
     int GetColumnIndex(const TSmartListColumn& column) const;

@@ -30,7 +30,7 @@ bool IsDateKind(TDataType kind)
 } // namespace
 
 TSmartListView::TSmartListView(UiServices& ui, QWidget* parent)
-    : QTableView(parent), FUi(ui), FLastWheelTime(QDateTime::currentDateTime())
+    : QTableView(parent), FUi(ui), FLastWheelTime(ui.Now())
 {
     setObjectName(u"SmartListView"_s);
     FModel.setParent(this);
@@ -50,6 +50,7 @@ TSmartListView::TSmartListView(UiServices& ui, QWidget* parent)
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerPixel);
     setWordWrap(false);
+    viewport()->setMouseTracking(true);
     UpdateRowHeight();
 
     connect(&FModel, &SmartListModel::ColumnSettingsChanged, this, [this](int column) {
@@ -87,6 +88,13 @@ TSmartListView::TSmartListView(UiServices& ui, QWidget* parent)
     connect(&FModel, &QAbstractItemModel::rowsRemoved, this, &TSmartListView::ScheduleEditorUpdate);
     connect(&FModel, &QAbstractItemModel::rowsMoved, this, &TSmartListView::ScheduleEditorUpdate);
     connect(&FModel, &QAbstractItemModel::rowsRemoved, this, &TSmartListView::SelectionChanged);
+    connect(&FModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (int r = first; r <= last; ++r)
+                    if (&FModel.Items(r) == FHovering)
+                        FHovering = nullptr;
+            });
+    connect(&FModel, &QAbstractItemModel::modelAboutToBeReset, this, [this] { FHovering = nullptr; });
     connect(&FModel, &QAbstractItemModel::modelReset, this, [this] {
         SelectionChanged();
         ScheduleEditorUpdate();
@@ -559,6 +567,13 @@ bool TSmartListView::EditorKeyPress(const QModelIndex& cell, QKeyEvent& event)
         if (key == 0)
             return true;
     }
+    if (OnItemKeyPress && !event.text().isEmpty() && key != Qt::Key_Tab && key != Qt::Key_Return &&
+        key != Qt::Key_Enter) {
+        QChar character = event.text().front();
+        OnItemKeyPress(*this, ItemOf(cell), cell.column(), character);
+        if (character.isNull())
+            return true;
+    }
     const bool ctrl = event.modifiers() & Qt::ControlModifier;
     const bool editingHere = FEditingCell == cell;
     switch (key) {
@@ -753,9 +768,9 @@ void TSmartListView::wheelEvent(QWheelEvent* event)
     QTableView::wheelEvent(event);
     if (NavigationMode() != nmGrid || !FSelectedCell.isValid() || event->angleDelta().y() == 0)
         return;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = FUi.Now();
     // One notch moves the selection once, however fast the wheel turns.
-    if (FLastWheelTime.msecsTo(now) < 50)
+    if (FLastWheelTime.isValid() && FLastWheelTime.msecsTo(now) < 50)
         return;
     const QModelIndex next = event->angleDelta().y() < 0 ? FindNextEditableDownwards(FSelectedCell)
                                                          : FindNextEditableUpwards(FSelectedCell);
@@ -786,7 +801,36 @@ void TSmartListView::OnEditButtonClicked(const QModelIndex& cell)
     FUi.RunModal(*dialog);
 }
 
-void TSmartListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+void TSmartListView::SetHovering(TSmartListItem* item)
 {
-    QTableView::currentChanged(current, previous);
+    if (item == FHovering)
+        return;
+    if (FHovering && OnEndItemHover)
+        OnEndItemHover(*this, *FHovering);
+    FHovering = item;
+    if (FHovering && OnStartItemHover)
+        OnStartItemHover(*this, *FHovering);
+}
+
+void TSmartListView::mouseMoveEvent(QMouseEvent* event)
+{
+    const int row = rowAt(event->position().toPoint().y());
+    SetHovering(row < 0 ? nullptr : &FModel.Items(row));
+    QTableView::mouseMoveEvent(event);
+}
+
+void TSmartListView::leaveEvent(QEvent* event)
+{
+    SetHovering(nullptr);
+    QTableView::leaveEvent(event);
+}
+
+void TSmartListView::keyReleaseEvent(QKeyEvent* event)
+{
+    const QModelIndex cell = NavigationMode() == nmGrid ? QModelIndex(FSelectedCell) : currentIndex();
+    if (cell.isValid() && OnItemKeyUp) {
+        int key = event->key();
+        OnItemKeyUp(*this, ItemOf(cell), cell.column(), key, event->modifiers());
+    }
+    QTableView::keyReleaseEvent(event);
 }

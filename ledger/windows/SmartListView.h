@@ -129,17 +129,26 @@ public:
     std::function<void(TSmartListView&)> OnScrolled;
     std::function<void(TSmartListView&, TSmartListItem&)> OnItemClick;
     std::function<void(TSmartListView&, TSmartListColumn&)> OnColumnClick;
+    std::function<void(TSmartListView&, TSmartListItem&, int column, int& key,
+                       Qt::KeyboardModifiers)> OnItemKeyUp;
+    std::function<void(TSmartListView&, TSmartListItem&)> OnStartItemHover;
+    std::function<void(TSmartListView&, TSmartListItem&)> OnEndItemHover;
+    // The row under the mouse, or none.
+    TSmartListItem* Hovering() const { return FHovering; }
+    void SetItemCursor(const QCursor& cursor) { viewport()->setCursor(cursor); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = {}) override;
 
@@ -159,6 +168,7 @@ private:
     void ScheduleEditorUpdate();
     void CloseAllPersistentEditors();
     void SelectionChanged();
+    void SetHovering(TSmartListItem* item);
     TSmartListItem& ItemOf(const QModelIndex& cell) const { return FModel.Items(cell.row()); }
 
     UiServices& FUi;
@@ -180,4 +190,5 @@ private:
     bool FResizingSection = false;
     QVariant FBackupValue;
     QDateTime FLastWheelTime;
+    TSmartListItem* FHovering = nullptr;
 };

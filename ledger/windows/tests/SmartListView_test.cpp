@@ -502,3 +502,37 @@ TEST(SmartListLook, EditorsFitTheirRows)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GridFixture, WheelNotchesWithin50MillisecondsMoveOnce)
+{
+    const QDateTime start = FUi.Now(); // the list was made at this time
+    FUi.SetNow(start.addSecs(1));
+    FView->Select(0, 2);
+    auto notch = [this] {
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(FView->viewport(), &wheel);
+    };
+    notch();
+    EXPECT_EQ(Selected(), std::make_pair(1, 2));
+    FUi.SetNow(start.addSecs(1).addMSecs(30));
+    notch();
+    EXPECT_EQ(Selected(), std::make_pair(1, 2));
+    FUi.SetNow(start.addSecs(1).addMSecs(90));
+    notch();
+    EXPECT_EQ(Selected(), std::make_pair(2, 2));
+}
+
+TEST_F(GridFixture, HiddenRowsTakeNoSpaceAndComeBack)
+{
+    const int top = FView->rowViewportPosition(2);
+    FView->Items().Items(1).SetVisible(false);
+    EXPECT_EQ(FView->rowViewportPosition(2), FView->rowViewportPosition(0) + FView->rowHeight(0));
+    EXPECT_FALSE(FView->CanSelect(FView->model()->index(1, 0)));
+    FView->Items().Items(1).SetVisible(true);
+    EXPECT_EQ(FView->rowViewportPosition(2), top);
+}
+
+} // namespace
