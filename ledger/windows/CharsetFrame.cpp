@@ -1,6 +1,7 @@
 #include "CharsetFrame.h"
 
 #include "Charsets.h"
+#include "FrameTexts.h"
 
 #include <QComboBox>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@ TCharsetFrame::TCharsetFrame(QWidget* parent) : QFrame(parent)
     for (const TCharsetChoice& choice : kCharsetChoices)
         CBCharset->addItem(QString::fromUtf16(choice.Item));
     CBCharset->setCurrentIndex(kUtf8CharsetIndex);
+    ApplyFrameTexts(*this, u"CHARSETFRAME");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(CBCharset);

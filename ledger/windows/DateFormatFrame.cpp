@@ -1,6 +1,7 @@
 #include "DateFormatFrame.h"
 
 #include "DateFormats.h"
+#include "FrameTexts.h"
 
 #include <QComboBox>
 #include <QVBoxLayout>
@@ -18,6 +19,7 @@ TDateFormatFrame::TDateFormatFrame(QWidget* parent) : QFrame(parent)
         Formats.emplace_back(choice.Pattern);
     }
     CBDateFormat->setCurrentIndex(0);
+    ApplyFrameTexts(*this, u"DATEFORMATFRAME");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(CBDateFormat);

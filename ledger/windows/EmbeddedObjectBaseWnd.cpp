@@ -67,7 +67,7 @@ void TEmbeddedObjectBaseWnd::SaveAsPDF()
     params.AsGraphics = true;
     params.AskForPath = true;
     if (FPrinting.SaveDocumentToPDF(script, {}, params, true))
-        FUi.ShellOpen(QString::fromUtf8(params.UsersPath));
+        FUi.ShellOpen(params.UsersPath);
 }
 
 void TEmbeddedObjectBaseWnd::BeginEdit(bool takeCopy)

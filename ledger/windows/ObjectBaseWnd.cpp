@@ -160,7 +160,7 @@ TObjectBaseWnd::PassEnd TObjectBaseWnd::SaveAsPDFPass(bool saveFirst, bool reloa
     Printed = true;
     AfterSaveAsPDF();
     if (sign) {
-        const QByteArray file = forEmail ? PdfFileName : params.UsersPath;
+        const QString file = forEmail ? QString::fromUtf8(PdfFileName) : params.UsersPath;
         const QByteArray certificate = signature.CertificateFile.trimmed().toUtf8();
         if (certificate.toLower() != PDFCertificateFile().toLower())
             PDFCertificatePassword().clear();
@@ -173,12 +173,12 @@ TObjectBaseWnd::PassEnd TObjectBaseWnd::SaveAsPDFPass(bool saveFirst, bool reloa
         TPDFSignatureParams signing;
         signing.InputFileName = file;
         signing.OutputFileName = file;
-        signing.SignatureFieldName = "Digital signature";
-        signing.PFXFileName = certificate;
+        signing.SignatureFieldName = QStringLiteral("Digital signature");
+        signing.PFXFileName = QString::fromUtf8(certificate);
         signing.PFXPassword = password.toUtf8();
-        signing.Reason = signature.Reason.trimmed().toUtf8();
-        signing.Location = signature.Location.trimmed().toUtf8();
-        signing.ContactInfo = signature.ContactInfo.trimmed().toUtf8();
+        signing.Reason = signature.Reason.trimmed();
+        signing.Location = signature.Location.trimmed();
+        signing.ContactInfo = signature.ContactInfo.trimmed();
         try {
             FPrinting.SignPDF(signing);
         } catch (const Exception& e) {
@@ -191,7 +191,7 @@ TObjectBaseWnd::PassEnd TObjectBaseWnd::SaveAsPDFPass(bool saveFirst, bool reloa
     }
     // In e-mail mode the caller sends the file; there is no chosen path to show.
     if (!forEmail)
-        FUi.ShellOpen(QString::fromUtf8(params.UsersPath));
+        FUi.ShellOpen(params.UsersPath);
     return PassEnd::Done;
 }
 

@@ -1,34 +1,11 @@
 #pragma once
 
+#include "PdfParams.h"
+
 #include <QByteArray>
 
 class TPrintPreviewWnd;
 class TStringList;
-
-// PDF output parameters; sizes in millimetres.
-struct TPDFParams
-{
-    bool Orientation = false; // true: landscape
-    double PageHeight = 297;
-    double PageWidth = 210;
-    int Resolution = 300;     // dots per inch
-    bool AsGraphics = false;
-    bool AskForPath = false;
-    QByteArray UsersPath;     // the path chosen in the save dialog
-};
-
-struct TPDFSignatureParams
-{
-    QByteArray InputFileName;
-    QByteArray OpenPassword;
-    QByteArray SignatureFieldName;
-    QByteArray OutputFileName;
-    QByteArray PFXFileName;
-    QByteArray PFXPassword;
-    QByteArray Reason;
-    QByteArray Location;
-    QByteArray ContactInfo;
-};
 
 // The printing services the windows hand their print scripts (renderer markup) to.
 class PrintingServices

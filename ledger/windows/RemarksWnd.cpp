@@ -1,6 +1,6 @@
 #include "RemarksWnd.h"
 
-#include "DictionaryMemoFrm.h"
+#include "DictionaryMemoFrame.h"
 
 #include <QComboBox>
 #include <QLabel>

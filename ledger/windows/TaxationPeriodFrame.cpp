@@ -1,6 +1,7 @@
 #include "TaxationPeriodFrame.h"
 
 #include "CalendarWnd.h"
+#include "FrameTexts.h"
 #include "TDateFrame.h"
 #include "TaxationPeriod.h"
 #include "UiServices.h"
@@ -94,6 +95,7 @@ TTaxationPeriodFrame::TTaxationPeriodFrame(UiServices& ui, TCalendarWnd& calenda
     const TTaxationPeriod month = MonthlyPeriod(today.year(), today.month());
     SinceDateFrame->SetDate(month.Since);
     UntilDateFrame->SetDate(month.Until);
+    ApplyFrameTexts(*this, u"TAXATIONPERIODFRAME");
     ArrangeControls();
 }
 

@@ -1,5 +1,5 @@
-#include "AppSettingsFormBase.h"
-#include "AppSettingsFrm.h"
+#include "AppSettingsWndBase.h"
+#include "AppSettingsFrame.h"
 #include "WindowsTestSupport.h"
 
 #include "Exception.h"
@@ -115,6 +115,8 @@ TEST_F(AppSettings, ShowingAgainAfterCancelReloadsTheSettingsAndKeepsThePage)
     EXPECT_TRUE(Wnd.Page[1]->isVisible());
     EXPECT_FALSE(Wnd.Page[0]->isVisible());
     EXPECT_EQ(Wnd.TitlePanel->text(), u"Księga"_s);
+    Wnd.SelectPage(Wnd.Page[2]);
+    EXPECT_EQ(Wnd.Page[2]->pos(), QPoint(0, 0));
 }
 
 TEST_F(AppSettings, OKStopsAtTheFirstRefusingPageAndSavesNothing)

@@ -1,14 +1,19 @@
 #include "CharsetFrame.h"
 #include "DateFormatFrame.h"
 #include "TDateFrame.h"
+#include "TaxationPeriodFrame.h"
 #include "WindowsTestSupport.h"
 
 #include "CalendarWnd.h"
 #include "DateTimeFormat.h"
+#include "FakeLanguageTexts.h"
+#include "GuiLingo.h"
 #include "ScriptedUi.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -117,6 +122,34 @@ TEST(DateFormatFrame, ReturnsThePatternNotTheItem)
     frame.CBDateFormat->setCurrentIndex(22);
     EXPECT_EQ(frame.CBDateFormat->currentText(), u"RRRRMMDD"_s);
     EXPECT_EQ(frame.GetDateFormat(), "YYYYMMDD");
+}
+
+// The language library applies a window's section only; these frames apply their own.
+TEST(FrameTexts, FramesTakeTheTextsOfTheirOwnSections)
+{
+    {
+        FakeLanguageTexts texts;
+        texts.SetList(u"DATEFORMATFRAME"_s, u"CBDateFormat"_s, {u"DD-MM-YYYY"_s});
+        texts.SetList(u"CHARSETFRAME"_s, u"CBCharset"_s, {u"ISO-8859-1 (Western)"_s});
+        texts.Set(u"TAXATIONPERIODFRAME"_s, u"RBMonth"_s, u"Monthly"_s);
+        texts.Set(u"TAXATIONPERIODFRAME"_s, u"LMonth"_s, u"Month:"_s);
+        texts.SetList(u"TAXATIONPERIODFRAME"_s, u"CBMonth"_s, {u"January"_s, u"February"_s});
+        TDateFormatFrame dateFormat;
+        EXPECT_EQ(dateFormat.CBDateFormat->itemText(0), u"DD-MM-YYYY"_s);
+        EXPECT_EQ(dateFormat.CBDateFormat->itemText(1), u"MM-DD-RRRR"_s); // no text: as designed
+        EXPECT_EQ(dateFormat.GetDateFormat(), QByteArray("DD-MM-YYYY"));
+        TCharsetFrame charset;
+        EXPECT_EQ(charset.CBCharset->itemText(0), u"ISO-8859-1 (Western)"_s);
+        ScriptedUi ui;
+        TCalendarWnd calendar;
+        TTaxationPeriodFrame period(ui, calendar);
+        EXPECT_EQ(period.RBMonth->text(), u"Monthly"_s);
+        EXPECT_EQ(period.LMonth->text(), u"Month:"_s);
+        EXPECT_EQ(period.CBMonth->itemText(1), u"February"_s);
+        EXPECT_EQ(period.CBMonth->itemText(2), u"marzec"_s);
+        EXPECT_EQ(period.RBQuarter->text(), u"Kwartalny"_s);
+    }
+    InstallLingoLanguageTexts();
 }
 
 } // namespace

@@ -248,7 +248,7 @@ TEST_F(ObjectBaseWndTest, PdfIsOpenedAfterWritingAndNotAfterCancel)
     EXPECT_EQ(Wnd.PdfWritten, 1);
     EXPECT_TRUE(Printing.LastParams.AsGraphics);
     EXPECT_TRUE(Printing.LastParams.AskForPath);
-    EXPECT_TRUE(Printing.LastParams.Orientation); // the printer's
+    EXPECT_EQ(Printing.LastParams.Orientation, poLandscape); // the printer's
     ASSERT_EQ(Ui.Questions().size(), 1u);
     EXPECT_EQ(Ui.Questions()[0].Kind, ScriptedUi::AskKind::ShellOpen);
     EXPECT_EQ(Ui.Questions()[0].Text, u"/tmp/firma.pdf"_s);
@@ -263,12 +263,12 @@ TEST_F(ObjectBaseWndTest, SigningAsksThePasswordOncePerCertificate)
     Printing.SavePaths = {"/tmp/a.pdf", "/tmp/b.pdf", "/tmp/c.pdf"};
     Wnd.SaveAsPDF(false, false, true, true, false);
     EXPECT_EQ(Signature.PasswordAsked, 1);
-    EXPECT_EQ(Printing.LastSignature.InputFileName, "/tmp/a.pdf");
-    EXPECT_EQ(Printing.LastSignature.OutputFileName, "/tmp/a.pdf");
-    EXPECT_EQ(Printing.LastSignature.PFXFileName, "/certs/Firma.p12");
+    EXPECT_EQ(Printing.LastSignature.InputFileName, u"/tmp/a.pdf"_s);
+    EXPECT_EQ(Printing.LastSignature.OutputFileName, u"/tmp/a.pdf"_s);
+    EXPECT_EQ(Printing.LastSignature.PFXFileName, u"/certs/Firma.p12"_s);
     EXPECT_EQ(Printing.LastSignature.PFXPassword, "tajne hasło");
-    EXPECT_EQ(Printing.LastSignature.SignatureFieldName, "Digital signature");
-    EXPECT_EQ(Printing.LastSignature.Location, "Kraków");
+    EXPECT_EQ(Printing.LastSignature.SignatureFieldName, u"Digital signature"_s);
+    EXPECT_EQ(Printing.LastSignature.Location, u"Kraków"_s);
 
     Signature.Given.CertificateFile = u"/CERTS/firma.P12"_s; // differs only in case
     Wnd.SaveAsPDF(false, false, true, true, false);

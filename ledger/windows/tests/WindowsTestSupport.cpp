@@ -61,7 +61,7 @@ bool FakePrinting::SaveDocumentToPDF(const TStringList& script, const QByteArray
     if (path.isEmpty())
         return false;
     if (params.AskForPath)
-        params.UsersPath = path;
+        params.UsersPath = QString::fromUtf8(path);
     LastParams = params;
     return true;
 }
@@ -69,14 +69,14 @@ bool FakePrinting::SaveDocumentToPDF(const TStringList& script, const QByteArray
 void FakePrinting::InitPDFParamsFromPrinter(TPDFParams& params)
 {
     params = TPDFParams();
-    params.Orientation = true;
+    params.Orientation = poLandscape;
     params.PageWidth = 297;
     params.PageHeight = 210;
 }
 
 void FakePrinting::SignPDF(TPDFSignatureParams& params)
 {
-    Calls << QStringLiteral("sign ") + QString::fromUtf8(params.InputFileName);
+    Calls << QStringLiteral("sign ") + params.InputFileName;
     LastSignature = params;
     if (!SignError.isEmpty())
         throw Exception(SignError);

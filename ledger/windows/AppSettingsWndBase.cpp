@@ -1,6 +1,6 @@
-#include "AppSettingsFormBase.h"
+#include "AppSettingsWndBase.h"
 
-#include "AppSettingsFrm.h"
+#include "AppSettingsFrame.h"
 #include "UiServices.h"
 #include "WaitCursor.h"
 

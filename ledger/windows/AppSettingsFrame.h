@@ -16,4 +16,6 @@ public:
     virtual void LoadSettings() = 0;
     // Writes the controls into the settings object; writing the settings file is the caller's.
     virtual void SaveSettings() = 0;
+    // The dialog places the page.
+    void CenterOnDesktop() override {}
 };

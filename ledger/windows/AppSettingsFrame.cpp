@@ -1,7 +1,6 @@
-#include "AppSettingsFrm.h"
+#include "AppSettingsFrame.h"
 
 TAppSettingsFrame::TAppSettingsFrame(QWidget* parent) : TBaseForm(parent)
 {
-    // The dialog places the page: no centring of its own.
     setWindowFlags(Qt::Widget);
 }

@@ -1,4 +1,4 @@
-#include "DictionaryMemoFrm.h"
+#include "DictionaryMemoFrame.h"
 #include "RemarksWnd.h"
 #include "WindowsTestSupport.h"
 
