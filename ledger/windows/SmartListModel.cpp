@@ -141,6 +141,8 @@ void TSmartListItem::SetEnabled(bool value)
 {
     FEnabled = value;
     const int row = GetIndex();
+    if (FModel.ColumnCount() == 0)
+        return;
     emit FModel.dataChanged(FModel.index(row, 0), FModel.index(row, FModel.ColumnCount() - 1));
 }
 
@@ -148,6 +150,8 @@ void TSmartListItem::SetColor(std::optional<std::uint32_t> value)
 {
     FColor = value;
     const int row = GetIndex();
+    if (FModel.ColumnCount() == 0)
+        return;
     emit FModel.dataChanged(FModel.index(row, 0), FModel.index(row, FModel.ColumnCount() - 1));
 }
 

@@ -197,12 +197,9 @@ void TSmartListView::ScheduleEditorUpdate()
 
 void TSmartListView::CloseAllPersistentEditors()
 {
-    for (int r = 0; r < FModel.Count(); ++r)
-        for (int c = 0; c < FModel.ColumnCount(); ++c) {
-            const QModelIndex cell = FModel.index(r, c);
-            if (isPersistentEditorOpen(cell))
-                closePersistentEditor(cell);
-        }
+    for (const QPersistentModelIndex& cell : FDelegate->OpenCells())
+        if (cell.isValid() && isPersistentEditorOpen(cell))
+            closePersistentEditor(cell);
 }
 
 void TSmartListView::UpdatePersistentEditors(bool budget)
@@ -395,8 +392,9 @@ void TSmartListView::RestoreValue()
 
 bool TSmartListView::Editing() const
 {
-    if (NavigationMode() == nmGrid && (FEditingCell.isValid() || !FAllowControlsInGrid ||
-                                       FSelectedCell.isValid()))
+    // In a grid only in-place editing counts, unless choice controls stay in the cells and no
+    // cell is selected: then, as with editors in every cell, a focused editor does.
+    if (NavigationMode() == nmGrid && (FSelectedCell.isValid() || !FAllowControlsInGrid))
         return FEditingCell.isValid();
     const QWidget* focus = QApplication::focusWidget();
     return focus && focus != this && isAncestorOf(focus);
