@@ -352,8 +352,6 @@ void SmartListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         return;
     }
     if (SmartListModel::IsCheckCell(column)) {
-        QStyleOptionViewItem box(option);
-        box.rect = QRect(0, 0, 0, 0);
         QStyleOptionButton check;
         const QRect indicator =
             FView.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &check, &FView);
