@@ -57,25 +57,36 @@ public:
     void ZoomIn();
     void ZoomOut();
     void Fit();
+    // Scale 1; no control of this window offers it.
+    void SBOneToOneClick();
     void DoSelectScale();
     void WheelScroll(int delta);
     void RangeClick();
     void PrinterClick();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void RefreshView(bool atBottom);
     void PositionImage(bool atBottom);
+    // Lays the up and down buttons over the right edge of the scroll box.
+    void PositionNaviButtons();
+    // Grows the designed size to what the tool bar needs in the current language.
+    void FitMinimumSize();
     void UpdateInterface();
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
 
     UiServices& FUi;
+    // The designed size; the window refuses to become smaller.
+    int FMinWidth = 720;
+    int FMinHeight = 400;
     TPrintRangeWnd& FRangeWnd;
     RendererDocument* FDocument = nullptr;
     std::unique_ptr<PreviewPages> FPages;
+    bool FFirstActivate = true;
     int FPageWidth = 0;
     int FPageHeight = 0;
     int FCurrentPage = 0;
@@ -103,6 +114,10 @@ private:
     QToolButton* FLast = nullptr;
     QComboBox* FScaleBox = nullptr;
     QPushButton* FRange = nullptr;
+    QWidget* FUpPanel = nullptr;
+    QToolButton* FUp = nullptr;
+    QWidget* FDownPanel = nullptr;
+    QToolButton* FDown = nullptr;
     QScrollArea* FScrollBox = nullptr;
     QLabel* FImage = nullptr;
 };
