@@ -39,6 +39,7 @@ public:
     bool AllowPaperSizeChange() const { return FAllowPaperSizeChange; }
     void SetAllowPaperSizeChange(bool value) { FAllowPaperSizeChange = value; }
     void SetOnPageSizeChange(TPageSizeChange handler) { FOnPageSizeChange = std::move(handler); }
+    TScriptLines* Script() const { return FScript; }
     void SetScript(TScriptLines* script) { FScript = script; }
     int PageFrom() const { return FPageFrom; }
     int PageTo() const { return FPageTo; }

@@ -12,6 +12,7 @@
 #include "ScriptedUi.h"
 #include "TableScript.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -274,6 +275,29 @@ TEST_F(PrintingWindows, FirstActivationMaximisesAndSmallSizesAreRefused)
         });
         EXPECT_EQ(PreviewDocument(Output, doc, false, Preview, true), 2);
     }
+}
+
+// The list form leaves the list with the window for a change of paper; the text and stream forms
+// leave none, so that a change of paper never rebuilds an earlier document.
+TEST_F(PrintingWindows, OnlyTheListFormKeepsTheScript)
+{
+    TScriptLines doc = Table(150);
+    QBuffer stream;
+    stream.setData(RendererDocument::JoinLines(doc));
+    ASSERT_TRUE(stream.open(QIODevice::ReadOnly));
+    const auto expectScript = [&](TScriptLines* expected) {
+        Ui.AnswerModal([&, expected](QDialog&) {
+            EXPECT_EQ(Preview.Script(), expected);
+            EXPECT_GE(Preview.PageCount(), 3);
+            return 2;
+        });
+    };
+    expectScript(&doc);
+    EXPECT_EQ(PreviewDocument(Output, doc, false, Preview, false), 2);
+    expectScript(nullptr);
+    EXPECT_EQ(PreviewDocument(Output, doc.join('\n'), false, Preview, false), 2);
+    expectScript(nullptr);
+    EXPECT_EQ(PreviewDocument(Output, stream, false, Preview, false), 2);
 }
 
 TEST_F(PrintingWindows, OnePageDisablesPagingAndRangeIsPassedOn)
