@@ -378,7 +378,8 @@ TEST_F(PrintingWindows, RangeWindow)
     EXPECT_EQ(Ui.Questions()[0].Text, u"Strona od nie może być większa niż strona do."_s);
 }
 
-// The preview draws into a 32-bit picture for speed; its pages must match a 24-bit bitmap's.
+// For speed the preview draws every page into one 32-bit bitmap; each page must still match a
+// fresh 24-bit bitmap's, whatever page was drawn before it.
 TEST_F(PrintingWindows, PreviewPagesMatchA24BitBitmap)
 {
     RendererDocument document(Table(60));
@@ -396,7 +397,7 @@ TEST_F(PrintingWindows, PreviewPagesMatchA24BitBitmap)
     const QSize page(int(t.uPhysicalWidth), int(t.uPhysicalHeight));
     // Precise with the page at printer size: scale 1 is the rendered picture itself.
     PreviewPages pages(document.Handle(), t, true, page, 96);
-    for (std::uint32_t index : {0u, 1u}) {
+    for (std::uint32_t index : {0u, 1u, 0u}) {
         OffscreenBitmap bitmap(page.width(), page.height(), 24);
         bitmap.Clear(Qt::white);
         TYPESET one = t;
