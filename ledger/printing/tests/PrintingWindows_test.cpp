@@ -173,10 +173,14 @@ TEST_F(PrintingWindows, WheelNeverTurnsAPageThatFits)
     EXPECT_EQ(PreviewDocument(Output, doc, false, Preview, true), 2);
 }
 
+// Enter in the scale box sets the scale and presses no button of the window (the printer set-up
+// would ask for a scripted answer and fail the test).
 TEST_F(PrintingWindows, ScaleBoxZoomAndOneToOne)
 {
     TScriptLines doc = Table(3);
     Ui.AnswerModal([&](QDialog&) {
+        Preview.show();
+        QCoreApplication::processEvents();
         struct Step
         {
             QString Typed; // entered in the scale box first, unless empty
@@ -269,7 +273,8 @@ TEST_F(PrintingWindows, FirstActivationMaximisesAndSmallSizesAreRefused)
             QCoreApplication::processEvents();
             EXPECT_GE(Preview.width(), Preview.minimumWidth());
             EXPECT_GE(Preview.height(), Preview.minimumHeight());
-            EXPECT_GE(Preview.minimumWidth(), 640);
+            EXPECT_GE(Preview.minimumWidth(), 720);
+            EXPECT_GE(Preview.minimumHeight(), 400);
             Preview.hide();
             return 2;
         });
