@@ -2,6 +2,8 @@
 
 #include "RendererBinding.h"
 
+#include <QIODevice>
+
 namespace {
 
 OutputRun* gCurrentRun = nullptr;

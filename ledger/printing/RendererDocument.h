@@ -4,12 +4,13 @@
 #include "TypesetApi.h"
 #include "TypesetterScriptBase.h"
 
-#include <QIODevice>
 #include <QString>
 
 #include <cstdint>
 #include <exception>
 #include <functional>
+
+class QIODevice;
 
 // One renderer object of typeset.so with its markup, for the life of one output operation.
 class RendererDocument
