@@ -1,6 +1,7 @@
 #include "VatRecord.h"
 
 #include "BookItem.h"
+#include "EwBookItem.h"
 
 namespace Lgdataspace {
 
@@ -69,7 +70,7 @@ TBookItem* TVatRecord::GetBookItem() const
 
 TEwBookItem* TVatRecord::GetEwBookItem() const
 {
-    return nullptr;
+    return dynamic_cast<TEwBookItem*>(Owner());
 }
 
 } // namespace Lgdataspace

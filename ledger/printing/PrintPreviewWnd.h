@@ -30,7 +30,8 @@ public:
 
     // Lends the document (paginated, its record's sizes set) for the next showing.
     void SetDocument(RendererDocument* document);
-    void SetPage(int width, int height);
+    // Virtual: a preview of a fixed page size keeps its own whatever the printer asks.
+    virtual void SetPage(int width, int height);
     void SetTitle(const QString& title);
     bool PrecisePreview() const { return FPrecisePreview; }
     void SetPrecisePreview(bool value) { FPrecisePreview = value; }
@@ -70,6 +71,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    // The page size in pixels at screen resolution.
+    int FPageWidth = 0;
+    int FPageHeight = 0;
+
 private:
     void RefreshView(bool atBottom);
     void PositionImage(bool atBottom);
@@ -88,8 +93,6 @@ private:
     RendererDocument* FDocument = nullptr;
     std::unique_ptr<PreviewPages> FPages;
     bool FFirstActivate = true;
-    int FPageWidth = 0;
-    int FPageHeight = 0;
     int FCurrentPage = 0;
     double FScale = 1;
     bool FScaleSelected = false;

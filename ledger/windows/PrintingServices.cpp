@@ -1,0 +1,13 @@
+#include "PrintingServices.h"
+
+QByteArray& PDFCertificateFile()
+{
+    static QByteArray file;
+    return file;
+}
+
+QByteArray& PDFCertificatePassword()
+{
+    static QByteArray password;
+    return password;
+}
