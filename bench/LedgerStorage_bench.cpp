@@ -2,8 +2,8 @@
 // file, the VAT register of a year, the books list and the monthly summary of one book and of all.
 #include "Book.h"
 #include "DateTime.h"
-#include "LgDataObjectFactory.h"
 #include "LgDBStorage.h"
+#include "LgDataObjectFactory.h"
 #include "QueryRequest.h"
 
 #include <benchmark/benchmark.h>
@@ -118,6 +118,21 @@ void BooksList(benchmark::State& state)
     RunQuery(state, 26, {});
 }
 
+// For comparison: the same totals from every book read whole, as a plain object load gives it.
+void BooksReadWhole(benchmark::State& state)
+{
+    TLgDBStorage& store = Shared().Store;
+    const TGlobalContainer& books = *store.FindContainer(21);
+    for (auto _ : state) {
+        for (int i = 0; i < books.GetCount(); ++i) {
+            TBook book;
+            book.SetId(books.GetObject(i)->Id());
+            store.RetrieveObjectTree(book);
+            benchmark::DoNotOptimize(book.Months->GetYearTotals());
+        }
+    }
+}
+
 void SummaryOfOneBook(benchmark::State& state)
 {
     const QByteArray first = AllBookIds(Shared().Store).split(';').front();
@@ -135,5 +150,6 @@ BENCHMARK(SaveCompany)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadCompany)->Unit(benchmark::kMillisecond);
 BENCHMARK(VatRegisterOfAYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BooksList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BooksReadWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(SummaryOfOneBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(SummaryWithTaxOfAllBooks)->Unit(benchmark::kMillisecond);

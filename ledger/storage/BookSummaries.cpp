@@ -45,9 +45,21 @@ void Books(TLgDBStorage& store, TQueryRequest& query)
 
 namespace {
 
-enum Accumulator {
-    A0Sales, A1OtherRevenues, A2TotalRevenues, A3TotalCosts, A4Income, A5StockTaking,
-    A6Contributions, A7Basis, A8Tax, A9Health, A10HealthBase, A11TaxDue, A12Installment,
+enum Accumulator
+{
+    A0Sales,
+    A1OtherRevenues,
+    A2TotalRevenues,
+    A3TotalCosts,
+    A4Income,
+    A5StockTaking,
+    A6Contributions,
+    A7Basis,
+    A8Tax,
+    A9Health,
+    A10HealthBase,
+    A11TaxDue,
+    A12Installment,
     kAccumulators
 };
 constexpr int kYearSlot = 12;
@@ -96,16 +108,17 @@ TSlot MonthFigures(const TBookMonth& month, const TPartner* partner, const TSumm
     if (options.StockTaking)
         s[A5StockTaking] = partner ? month.GetPartnerStockTakingDifference(*partner)
                                    : month.GetStockTakingDifference();
-    s[A6Contributions] = partner ? month.GetPartnerCumulativeRetirement(*partner)
-                                 : month.GetCumulativeRetirement();
+    s[A6Contributions] =
+        partner ? month.GetPartnerCumulativeRetirement(*partner) : month.GetCumulativeRetirement();
     s[A7Basis] = partner ? month.GetPartnerTaxationBasis(partner) : month.GetTaxationBasis();
     s[A8Tax] = month.GetTax(partner);
-    s[A9Health] = partner ? month.GetPartnerCumulativeHealth(*partner) : month.GetCumulativeHealth();
-    s[A10HealthBase] = partner ? month.GetPartnerCumulativePaidHealth(*partner)
-                               : month.GetCumulativePaidHealth();
+    s[A9Health] =
+        partner ? month.GetPartnerCumulativeHealth(*partner) : month.GetCumulativeHealth();
+    s[A10HealthBase] =
+        partner ? month.GetPartnerCumulativePaidHealth(*partner) : month.GetCumulativePaidHealth();
     s[A11TaxDue] = month.GetTaxDue(partner);
-    s[A12Installment] = WholeUnitsDown(partner ? month.GetPartnerInstallment(*partner)
-                                               : month.GetInstallment());
+    s[A12Installment] =
+        WholeUnitsDown(partner ? month.GetPartnerInstallment(*partner) : month.GetInstallment());
     return s;
 }
 
@@ -115,8 +128,8 @@ bool ShowsMonth(const TBook& book, const TBookMonth& month, bool closedOnly)
     const std::uint32_t status = month.Status.GetValue();
     if (closedOnly ? status == TBookMonth::Closed : status != TBookMonth::NotOpened)
         return true;
-    return status == TBookMonth::OutsideBook && book.HasExternalPredecessor.GetValue()
-           && month.Month.GetValue() < book.FirstMonth.GetValue();
+    return status == TBookMonth::OutsideBook && book.HasExternalPredecessor.GetValue() &&
+           month.Month.GetValue() < book.FirstMonth.GetValue();
 }
 
 } // namespace
@@ -190,8 +203,9 @@ void BookSummary(TLgDBStorage& store, TQueryRequest& query)
         if (options.Tax)
             months.ComputeAll(options.StockTaking);
         if (options.Tax && severalBooks) {
-            const TContributions* c = partner ? partner->Contributions
-                                              : (book->Company ? book->Company->Contributions : nullptr);
+            const TContributions* c =
+                partner ? partner->Contributions
+                        : (book->Company ? book->Company->Contributions : nullptr);
             if (c) {
                 settings.TaxForm = c->TaxMode.GetValue();
                 settings.ScaleFlag = c->UseTaxFreeAmount.GetValue();
@@ -228,8 +242,8 @@ void BookSummary(TLgDBStorage& store, TQueryRequest& query)
                 target[A12Installment] += own[std::size_t(i)][A12Installment];
         }
         if (!options.Tax) {
-            const TColumnTotals totals = partner ? months.GetPartnerYearTotals(*partner)
-                                                 : months.GetYearTotals();
+            const TColumnTotals totals =
+                partner ? months.GetPartnerYearTotals(*partner) : months.GetYearTotals();
             const Currency stock = !options.StockTaking ? Currency()
                                    : partner ? months.GetPartnerStockTakingDifferenceTotal(*partner)
                                              : months.GetStockTakingDifferenceTotal();
@@ -248,14 +262,16 @@ void BookSummary(TLgDBStorage& store, TQueryRequest& query)
         if (options.Tax && severalBooks) {
             const auto y = std::uint32_t(year);
             const Currency relief = settings.Relief == 1
-                ? CalcMiddleClassRelief(s[A4Income], y, std::uint32_t(m)) : Currency();
+                                        ? CalcMiddleClassRelief(s[A4Income], y, std::uint32_t(m))
+                                        : Currency();
             const Currency health = settings.TaxForm == 2
-                ? LimitLinearTaxHealthDeduction(s[A10HealthBase], y) : Currency();
-            s[A7Basis] = MaxZero(RoundToZloty(s[A4Income] - s[A5StockTaking] - s[A6Contributions]
-                                              - settings.Deduction - relief - health));
+                                        ? LimitLinearTaxHealthDeduction(s[A10HealthBase], y)
+                                        : Currency();
+            s[A7Basis] = MaxZero(RoundToZloty(s[A4Income] - s[A5StockTaking] - s[A6Contributions] -
+                                              settings.Deduction - relief - health));
             s[A8Tax] = settings.TaxForm == 1
-                ? CalcProgressiveTax(s[A7Basis], y, std::uint32_t(m), settings.ScaleFlag)
-                : CalcLinearTax(s[A7Basis]);
+                           ? CalcProgressiveTax(s[A7Basis], y, std::uint32_t(m), settings.ScaleFlag)
+                           : CalcLinearTax(s[A7Basis]);
             s[A11TaxDue] = MaxZero(year > 2021 ? RoundToZloty(s[A8Tax])
                                                : RoundToZloty(s[A8Tax] - s[A9Health]));
             Currency installment = s[A11TaxDue] + s[A12Installment];
@@ -271,7 +287,8 @@ void BookSummary(TLgDBStorage& store, TQueryRequest& query)
         query.Values.append(AmountText(s[A3TotalCosts] + s[A5StockTaking]));
         query.Values.append(AmountText(s[A4Income] - s[A5StockTaking]));
         if (options.Tax)
-            for (const int a : {A6Contributions, A7Basis, A8Tax, A9Health, A11TaxDue, A12Installment})
+            for (const int a :
+                 {A6Contributions, A7Basis, A8Tax, A9Health, A11TaxDue, A12Installment})
                 query.Values.append(AmountText(s[std::size_t(a)]));
     }
     if (!options.Tax) {

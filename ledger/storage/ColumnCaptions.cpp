@@ -94,9 +94,9 @@ QString DbAlias(const char16_t* key)
 QString ColumnCaption(std::uint32_t columnId)
 {
     const auto* end = kColumnCaptions + kColumnCaptionCount;
-    const auto* row = std::lower_bound(
-        kColumnCaptions, end, columnId,
-        [](const TColumnCaption& c, std::uint32_t id) { return c.ColumnId < id; });
+    const auto* row =
+        std::lower_bound(kColumnCaptions, end, columnId,
+                         [](const TColumnCaption& c, std::uint32_t id) { return c.ColumnId < id; });
     if (row == end || row->ColumnId != columnId)
         return {};
     const QString text = DbAlias(row->Key);
@@ -110,11 +110,18 @@ namespace Dbstorage {
 
 QString BookAccountCaption(std::int32_t account)
 {
-    struct Row { std::int32_t Account; const char16_t* Key; };
+    struct Row
+    {
+        std::int32_t Account;
+        const char16_t* Key;
+    };
     constexpr Row kAccounts[] = {
-        {1, u"BOOKACCOUNT_SALES"},         {2, u"BOOKACCOUNT_OTHER_REVENUES"},
-        {3, u"BOOKACCOUNT_GOODS_ACQUISITION"}, {4, u"BOOKACCOUNT_ACQUISITION_SIDE_COSTS"},
-        {5, u"BOOKACCOUNT_WAGES"},         {6, u"BOOKACCOUNT_OTHER_EXPENSES"},
+        {1, u"BOOKACCOUNT_SALES"},
+        {2, u"BOOKACCOUNT_OTHER_REVENUES"},
+        {3, u"BOOKACCOUNT_GOODS_ACQUISITION"},
+        {4, u"BOOKACCOUNT_ACQUISITION_SIDE_COSTS"},
+        {5, u"BOOKACCOUNT_WAGES"},
+        {6, u"BOOKACCOUNT_OTHER_EXPENSES"},
         {9, u"BOOKACCOUNT_RESEARCH_AND_DEVELOPMENT"},
     };
     for (const Row& row : kAccounts)

@@ -32,7 +32,8 @@ QString CanonicalFolder(const QString& folder)
 
 void SyncFolder(const QString& folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -61,7 +62,8 @@ bool WriteTemporary(const QString& source, const QString& target, bool empty)
             if (block.isEmpty() && in.error() != QFileDevice::NoError)
                 ok = false;
             for (qsizetype done = 0; ok && done < block.size();) {
-                const ssize_t n = ::write(out, block.constData() + done, size_t(block.size() - done));
+                const ssize_t n =
+                    ::write(out, block.constData() + done, size_t(block.size() - done));
                 if (n < 0 && errno == EINTR)
                     continue;
                 ok = n > 0;
@@ -145,7 +147,8 @@ void CompletePendingCopy(const QString& folder)
             const QString temporary = JoinPath(folder, QString::fromUtf8(parts[0]));
             const QString target = JoinPath(folder, QString::fromUtf8(parts[1]));
             if (QFileInfo::exists(temporary))
-                ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData());
+                ::rename(QFile::encodeName(temporary).constData(),
+                         QFile::encodeName(target).constData());
         }
         SyncFolder(folder);
         QFile::remove(journal);
@@ -168,7 +171,11 @@ bool CopyDataSetFiles(const QString& from, const QString& to, const QStringList&
     if (sourceLock.IsBusy() || !targetLock.IsLocked())
         return false;
     CompletePendingCopy(to);
-    struct Staged { QString Temporary; QString Name; };
+    struct Staged
+    {
+        QString Temporary;
+        QString Name;
+    };
     std::vector<Staged> staged;
     const auto dropStaged = [&] {
         for (const Staged& s : staged)

@@ -43,8 +43,8 @@ QByteArray Utf8Of(const TBasicDataObject* object, std::uint32_t property)
 
 double DateOf(const TBasicDataObject* object, std::uint32_t property)
 {
-    const auto* value = object ? dynamic_cast<const TDateProperty*>(object->FindProperty(property))
-                               : nullptr;
+    const auto* value =
+        object ? dynamic_cast<const TDateProperty*>(object->FindProperty(property)) : nullptr;
     return value ? value->GetValue() : 0.0;
 }
 
@@ -66,11 +66,16 @@ constexpr TReceiptList kCostUpdate{kCostUpdateReceiptClass, kCostUpdateReceiptDa
 bool TypeShown(std::uint32_t queryId, std::uint32_t type)
 {
     switch (queryId) {
-    case 34: return type == 2;
-    case 35: return type == 1;
-    case 46: return type == 4;
-    case 47: return type == 3 || type == 5;
-    default: return true;
+    case 34:
+        return type == 2;
+    case 35:
+        return type == 1;
+    case 46:
+        return type == 4;
+    case 47:
+        return type == 3 || type == 5;
+    default:
+        return true;
     }
 }
 
@@ -102,8 +107,10 @@ void ReceiptList(TLgDBStorage& store, TQueryRequest& query, const TReceiptList& 
             LoadTree(store, list.ReceiptClass, receipts->GetObject(i)->Id());
         if (!receipt)
             continue;
-        const TBasicDataObject* document = receipt->FindChildObject(kBasicDocumentDataClass, 0, false);
-        const TBasicDataObject* data = receipt->FindChildObject(std::uint16_t(list.DataClass), 0, false);
+        const TBasicDataObject* document =
+            receipt->FindChildObject(kBasicDocumentDataClass, 0, false);
+        const TBasicDataObject* data =
+            receipt->FindChildObject(std::uint16_t(list.DataClass), 0, false);
         const double issued = DateOf(document, 664);
         if (issued < first || issued > last || !TypeShown(query.QueryId, UIntOf(document, 662)))
             continue;
@@ -115,8 +122,8 @@ void ReceiptList(TLgDBStorage& store, TQueryRequest& query, const TReceiptList& 
             query.Values.append(Utf8Of(data, 703));
             query.Values.append(Utf8Of(data, 702));
         } else {
-            query.Values.append(PadLeft(QString::number(UIntOf(data, 1072)), u'0', 2).toUtf8() + '.'
-                                + QByteArray::number(UIntOf(data, 1073)));
+            query.Values.append(PadLeft(QString::number(UIntOf(data, 1072)), u'0', 2).toUtf8() +
+                                '.' + QByteArray::number(UIntOf(data, 1073)));
             query.Values.append(Utf8Of(data, 1075));
             query.Values.append(Utf8Of(data, 1074));
         }
@@ -217,7 +224,8 @@ void BookItemTemplates(TLgDBStorage& store, TQueryRequest& query)
             continue;
         const TBookItem& entry = *entryTemplate->BookItem;
         const TBasicDataObject* customer = entry.FindChildObject(kCustomerClass, 0, false);
-        const auto* vat = dynamic_cast<const TVatRecord*>(entry.FindChildObject(kVatRecordClass, 0, false));
+        const auto* vat =
+            dynamic_cast<const TVatRecord*>(entry.FindChildObject(kVatRecordClass, 0, false));
         query.Values.append(QByteArray::number(entryTemplate->Id()));
         query.Values.append(entryTemplate->TemplateName.GetAsUTF8());
         query.Values.append(entry.EventDescription.GetAsUTF8());
@@ -228,7 +236,8 @@ void BookItemTemplates(TLgDBStorage& store, TQueryRequest& query)
             query.Values.append("n/d");
         else
             query.Values.append(
-                VatQualificationToStr(vat ? std::int32_t(vat->VatQualification.GetValue()) : 0).toUtf8());
+                VatQualificationToStr(vat ? std::int32_t(vat->VatQualification.GetValue()) : 0)
+                    .toUtf8());
     }
 }
 

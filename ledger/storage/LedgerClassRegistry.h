@@ -9,8 +9,8 @@ namespace Dbstorage {
 struct TLedgerClassRegistration
 {
     int ClassId;
-    const char16_t* FileName;  // marks the class as stored; no file of that name is used
-    const char* VersionSign;   // the oldest archive version that holds the class; "" for all
+    const char16_t* FileName; // marks the class as stored; no file of that name is used
+    const char* VersionSign;  // the oldest archive version that holds the class; "" for all
     std::array<std::uint32_t, 2> Indices; // multi-indexed properties in order, 0 for none
 };
 

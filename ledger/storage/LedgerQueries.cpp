@@ -87,9 +87,9 @@ constexpr TChildList kChildLists[] = {
 void TLgDBStorage::BuildQueryResult(TQueryRequest& query)
 {
     const auto* end = std::end(kQueryRoutes);
-    const auto* route = std::lower_bound(
-        std::begin(kQueryRoutes), end, query.QueryId,
-        [](const TQueryRoute& r, std::uint32_t id) { return r.QueryId < id; });
+    const auto* route =
+        std::lower_bound(std::begin(kQueryRoutes), end, query.QueryId,
+                         [](const TQueryRoute& r, std::uint32_t id) { return r.QueryId < id; });
     if (route == end || route->QueryId != query.QueryId)
         Fail(22);
     route->Build(*this, query);
@@ -99,8 +99,9 @@ namespace LedgerQueries {
 
 void ChildIds(TLgDBStorage& store, TQueryRequest& query)
 {
-    const auto* list = std::find_if(std::begin(kChildLists), std::end(kChildLists),
-                                    [&](const TChildList& c) { return c.QueryId == query.QueryId; });
+    const auto* list =
+        std::find_if(std::begin(kChildLists), std::end(kChildLists),
+                     [&](const TChildList& c) { return c.QueryId == query.QueryId; });
     if (list->Checked) {
         store.SelectIdsByIndex(query, list->ClassId, list->ColumnId, list->LinkProperty);
         return;
@@ -138,7 +139,12 @@ void EwBookAmounts(TLgDBStorage& store, TQueryRequest& query)
 
 void MemoDictionary(TLgDBStorage& store, TQueryRequest& query)
 {
-    struct Column { std::uint32_t Id; int Type; const char16_t* Key; };
+    struct Column
+    {
+        std::uint32_t Id;
+        int Type;
+        const char16_t* Key;
+    };
     constexpr Column kColumns[] = {{171, 3, u"MEMODICTITEM_ID"},
                                    {172, 3, u"MEMODICTITEM_DICTID"},
                                    {173, 10, u"MEMODICTITEM_VALUE"}};

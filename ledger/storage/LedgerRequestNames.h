@@ -15,7 +15,8 @@ inline constexpr char kId1[] = "id1";
 inline constexpr char kId2[] = "id2";
 
 // The sub-actions of action 51 ("exaction").
-enum TLedgerAction : int {
+enum TLedgerAction : int
+{
     laNextDocumentNumber = 1,
     laInternalReceiptsDateRange = 2,
     laNumberInUse = 3,

@@ -56,7 +56,8 @@ void SetUpdated(TBasicDataObject& object, std::initializer_list<unsigned> proper
 
 } // namespace
 
-TLgDBServer::TLgDBServer(Dbstorage::TLgDBStorage& store) : TDBServerCore(store) {}
+TLgDBServer::TLgDBServer(Dbstorage::TLgDBStorage& store) : TDBServerCore(store)
+{}
 
 QString TLgDBServer::GetCustomErrorText(std::uint32_t) const
 {
@@ -66,7 +67,11 @@ QString TLgDBServer::GetCustomErrorText(std::uint32_t) const
 void TLgDBServer::DoExtendedAction()
 {
     using Action = void (TLgDBServer::*)();
-    struct Route { int Code; Action Run; };
+    struct Route
+    {
+        int Code;
+        Action Run;
+    };
     static constexpr Route kRoutes[] = {
         {laNextDocumentNumber, &TLgDBServer::NextDocumentNumber},
         {laInternalReceiptsDateRange, &TLgDBServer::InternalReceiptsDateRange},
@@ -111,7 +116,8 @@ void TLgDBServer::NextDocumentNumber()
         return;
     TQueryRequest query;
     query.QueryId = 30;
-    for (const char* name : {kDocumentType, kDocumentDate, kSeqNoPrefix, kSeqNoSuffix, kSeqNoPadding})
+    for (const char* name :
+         {kDocumentType, kDocumentDate, kSeqNoPrefix, kSeqNoSuffix, kSeqNoPadding})
         query.Params.append(Request().GetText(name).toUtf8());
     if (!RunServiceQuery(query))
         return;
@@ -190,8 +196,8 @@ void TLgDBServer::CostUpdateReceiptsCount()
     DocumentCount(false);
 }
 
-bool TLgDBServer::FindNumberDuplicates(std::uint32_t documentId, int classId,
-                                       const QString& number, std::vector<TObjectRef>& found)
+bool TLgDBServer::FindNumberDuplicates(std::uint32_t documentId, int classId, const QString& number,
+                                       std::vector<TObjectRef>& found)
 {
     TQueryRequest query;
     query.QueryId = 32;
@@ -216,8 +222,9 @@ bool TLgDBServer::FindNumberDuplicates(std::uint32_t documentId, int classId,
     const QByteArray wanted = number.toUtf8();
     for (qsizetype k = 0; k + 3 < query.Values.size(); k += 4)
         if (query.Values.at(k + 3) == wanted && query.Values.at(k + 1) != ownId)
-            found.emplace_back(kBasicDocumentDataClass,
-                               std::uint32_t(TextToInt(QString::fromLatin1(query.Values.at(k + 1)))));
+            found.emplace_back(
+                kBasicDocumentDataClass,
+                std::uint32_t(TextToInt(QString::fromLatin1(query.Values.at(k + 1)))));
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "LgDBStorage.h"
 
-#include "BookItem.h"
 #include "BasicDocument.h"
+#include "BookItem.h"
 #include "ColumnCaptions.h"
 #include "LanguageTexts.h"
 #include "LedgerClassIds.h"
@@ -57,8 +57,8 @@ bool IsNewerArchiveSign(const QByteArray& sign)
 
 bool IsNewerDataSign(const QByteArray& sign)
 {
-    return !LgDataObjectFactory()->IsKnownVersion(sign)
-           && ReleaseNumber(sign) > ReleaseNumber(kLedgerDataVersionSign);
+    return !LgDataObjectFactory()->IsKnownVersion(sign) &&
+           ReleaseNumber(sign) > ReleaseNumber(kLedgerDataVersionSign);
 }
 
 // The newer sign the (unwrapped) archive carries at its head or at its first block, if any.
@@ -77,7 +77,8 @@ QByteArray NewerSignOf(const QByteArray& bytes)
 
 void SyncFolder(const QString& folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -94,8 +95,8 @@ QString MoveAside(const QString& path)
     for (int n = 1; n < 1000; ++n) {
         const QString target = path + u"_bck"_s + (n > 1 ? QString::number(n) : QString());
         const QByteArray to = QFile::encodeName(target);
-        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE)
-            != 0) {
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) !=
+            0) {
             if (errno == EEXIST)
                 continue;
             return {};
@@ -119,20 +120,18 @@ QString ProtectionKey(const QString& path)
 EDataFileLoadError::EDataFileLoadError(TDataFileFailure failure, const QString& message,
                                        QString movedTo)
     : Exception(message), FFailure(failure), FMovedTo(std::move(movedTo))
-{
-}
+{}
 
 EDataFileProtected::EDataFileProtected(const QString& path)
-    : Exception(u"The data file %1 failed to load and is kept as it is; it is not saved over."_s
-                    .arg(path))
-{
-}
+    : Exception(
+          u"The data file %1 failed to load and is kept as it is; it is not saved over."_s.arg(
+              path))
+{}
 
 ENewerDataVersion::ENewerDataVersion(const QByteArray& sign)
     : Exception(u"The data file was written by a newer version of the program (%1); this "
                 u"version cannot open it."_s.arg(QString::fromLatin1(sign)))
-{
-}
+{}
 
 TLgDBStorage::TLgDBStorage()
 {
@@ -156,8 +155,8 @@ TLgDBStorage::TLgDBStorage()
 int TLgDBStorage::ArchiveVersionRank(const QByteArray& sign)
 {
     const auto* end = std::end(kArchiveSigns);
-    const auto* found = std::find_if(std::begin(kArchiveSigns), end,
-                                     [&sign](const char* s) { return sign == s; });
+    const auto* found =
+        std::find_if(std::begin(kArchiveSigns), end, [&sign](const char* s) { return sign == s; });
     return found == end ? 0 : int(found - std::begin(kArchiveSigns)) + 1;
 }
 
@@ -240,16 +239,16 @@ void TLgDBStorage::ContainerLoaded(TGlobalContainer& container)
 {
     TLgDataObjectFactory& factory = *LgDataObjectFactory();
     const QByteArray& dataSign = container.GetInformation().DataSign;
-    if (container.GetClassId() == kVatRecordClass
-        && !factory.CompareVersions(Sign(DataVersion::LG500VAR18), dataSign)) {
+    if (container.GetClassId() == kVatRecordClass &&
+        !factory.CompareVersions(Sign(DataVersion::LG500VAR18), dataSign)) {
         FPendingVatDateRepair = true;
         for (int i = 0; i < container.GetCount(); ++i)
             if (auto* record = dynamic_cast<TVatRecord*>(container.GetObject(i))) {
                 record->ReceptionDate.SetValue(record->InvoiceDate.GetValue());
                 record->DateOfSale.SetValue(0.0);
             }
-    } else if (container.GetClassId() == kBasicDocumentDataClass
-               && !factory.CompareVersions(Sign(DataVersion::LG1200VR26), dataSign)) {
+    } else if (container.GetClassId() == kBasicDocumentDataClass &&
+               !factory.CompareVersions(Sign(DataVersion::LG1200VR26), dataSign)) {
         for (int i = 0; i < container.GetCount(); ++i)
             if (auto* data = dynamic_cast<TBasicDocumentData*>(container.GetObject(i)))
                 data->BookItemId2.SetValue(kBookItemClass);
@@ -269,7 +268,8 @@ void TLgDBStorage::ArchiveLoaded(const TArchiveInformation&)
         const auto* item = dynamic_cast<const TBookItem*>(items->GetObject(i));
         if (!item)
             continue;
-        if (auto* record = dynamic_cast<TVatRecord*>(records->FindObject(item->VatRecord.GetValue())))
+        if (auto* record =
+                dynamic_cast<TVatRecord*>(records->FindObject(item->VatRecord.GetValue())))
             record->DateOfSale.SetValue(item->EventDate.GetValue());
     }
 }

@@ -9,7 +9,12 @@ namespace Dbstorage {
 
 // Why a company's data file could not be opened. Corrupted and Inaccessible are the start-up's
 // two messages; Newer is a file of a later program version, refused but left as it is.
-enum class TDataFileFailure { Corrupted, Inaccessible, Newer };
+enum class TDataFileFailure
+{
+    Corrupted,
+    Inaccessible,
+    Newer
+};
 
 // A data file that did not load. MovedTo names where a damaged file was put aside (empty when
 // it was not moved); the store then refuses to save over the original path only while the

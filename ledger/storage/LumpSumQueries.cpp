@@ -20,8 +20,7 @@ namespace {
 
 // Each object of the class in container order, loaded with its owned objects into a temporary
 // that is freed before the next.
-template <typename T, typename Row>
-void ForEachLoaded(TLgDBStorage& store, int classId, Row row)
+template <typename T, typename Row> void ForEachLoaded(TLgDBStorage& store, int classId, Row row)
 {
     const TGlobalContainer* container = store.FindContainer(classId);
     for (int i = 0; container && i < container->GetCount(); ++i) {
@@ -43,15 +42,19 @@ void CashRegisters(TLgDBStorage& store, TQueryRequest& query)
     store.AddResultColumn(query, 1216, 5, DbAlias(u"CASHREGISTER_NET_AMOUNT"));
     store.AddResultColumn(query, 1217, 5, DbAlias(u"CASHREGISTER_NET_PAID"));
     store.AddResultColumn(query, 1218, 5, DbAlias(u"CASHREGISTER_NET_BOOKED"));
-    ForEachLoaded<TCashRegister>(store, kCashRegisterClass, [&](const TCashRegister& r) {
-        query.Values.append(QByteArray::number(r.Id()));
-        query.Values.append(r.Name.GetAsUTF8());
-        query.Values.append(r.Year.GetAsUTF8());
-        query.Values.append(QByteArray::number(r.Items ? r.Items->GetCount() : 0));
-        query.Values.append(AmountText(r.Items ? r.Items->GetTotalNetAmount() : Currency()));
-        query.Values.append(AmountText(r.Items ? r.Items->GetTotalNetPaid() : Currency()));
-        query.Values.append(AmountText(r.Items ? r.Items->GetTotalNetBooked() : Currency()));
-    });
+    // Each register is read for its figures only: no contractor of an item.
+    const TGlobalContainer* registers = store.FindContainer(kCashRegisterClass);
+    for (int i = 0; registers && i < registers->GetCount(); ++i) {
+        const std::unique_ptr<TCashRegister> r =
+            LoadCashRegisterFigures(store, registers->GetObject(i)->Id());
+        query.Values.append(QByteArray::number(r->Id()));
+        query.Values.append(r->Name.GetAsUTF8());
+        query.Values.append(r->Year.GetAsUTF8());
+        query.Values.append(QByteArray::number(r->Items->GetCount()));
+        query.Values.append(AmountText(r->Items->GetTotalNetAmount()));
+        query.Values.append(AmountText(r->Items->GetTotalNetPaid()));
+        query.Values.append(AmountText(r->Items->GetTotalNetBooked()));
+    }
 }
 
 void EwBooks(TLgDBStorage& store, TQueryRequest& query)
@@ -60,12 +63,16 @@ void EwBooks(TLgDBStorage& store, TQueryRequest& query)
     store.AddResultColumn(query, 1355, 6, DbAlias(u"EWBOOK_COMPANY"));
     store.AddResultColumn(query, 1352, 3, DbAlias(u"EWBOOK_YEAR"));
     store.AddResultColumn(query, 1363, 5, DbAlias(u"EWBOOK_TOTAL_AMOUNT"));
-    ForEachLoaded<TEwBook>(store, kEwBookClass, [&](const TEwBook& record) {
-        query.Values.append(QByteArray::number(record.Id()));
-        query.Values.append(record.Company ? record.Company->FullName.GetAsUTF8() : QByteArray());
-        query.Values.append(record.Year.GetAsUTF8());
-        query.Values.append(AmountText(record.Months ? record.Months->GetTotal() : Currency()));
-    });
+    // Each record is read for its figures only: no contractor or VAT record of an entry.
+    const TGlobalContainer* records = store.FindContainer(kEwBookClass);
+    for (int i = 0; records && i < records->GetCount(); ++i) {
+        const std::unique_ptr<TEwBook> record =
+            LoadEwBookFigures(store, records->GetObject(i)->Id());
+        query.Values.append(QByteArray::number(record->Id()));
+        query.Values.append(record->Company ? record->Company->FullName.GetAsUTF8() : QByteArray());
+        query.Values.append(record->Year.GetAsUTF8());
+        query.Values.append(AmountText(record->Months->GetTotal()));
+    }
 }
 
 void EwBookItemTemplates(TLgDBStorage& store, TQueryRequest& query)
@@ -75,21 +82,24 @@ void EwBookItemTemplates(TLgDBStorage& store, TQueryRequest& query)
     store.AddResultColumn(query, 1288, 5, DbAlias(u"EWBOOKITEM_AMOUNT"));
     store.AddResultColumn(query, 1278, 6, DbAlias(u"EWBOOKITEM_CUSTOMER"));
     store.AddResultColumn(query, 1175, 12, DbAlias(u"VATRECORD_VAT_QUALIFICATION"));
-    ForEachLoaded<TEwBookItemTemplate>(store, kEwBookItemTemplateClass,
-                                       [&](const TEwBookItemTemplate& t) {
-        const TEwBookItem* entry = t.Item;
-        const TVatRecord* vat = entry ? entry->VatRecordObject : nullptr;
-        query.Values.append(QByteArray::number(t.Id()));
-        query.Values.append(t.TemplateName.GetAsUTF8());
-        query.Values.append(AmountText2(entry && entry->Amounts ? entry->Amounts->GetTotal() : Currency()));
-        query.Values.append(entry && entry->CustomerObject ? entry->CustomerObject->Name.GetAsUTF8()
-                                                           : QByteArray());
-        if (vat && vat->SkipVatAccounting.GetValue())
-            query.Values.append("n/d");
-        else
+    ForEachLoaded<TEwBookItemTemplate>(
+        store, kEwBookItemTemplateClass, [&](const TEwBookItemTemplate& t) {
+            const TEwBookItem* entry = t.Item;
+            const TVatRecord* vat = entry ? entry->VatRecordObject : nullptr;
+            query.Values.append(QByteArray::number(t.Id()));
+            query.Values.append(t.TemplateName.GetAsUTF8());
             query.Values.append(
-                VatQualificationToStr(vat ? std::int32_t(vat->VatQualification.GetValue()) : 0).toUtf8());
-    });
+                AmountText2(entry && entry->Amounts ? entry->Amounts->GetTotal() : Currency()));
+            query.Values.append(entry && entry->CustomerObject
+                                    ? entry->CustomerObject->Name.GetAsUTF8()
+                                    : QByteArray());
+            if (vat && vat->SkipVatAccounting.GetValue())
+                query.Values.append("n/d");
+            else
+                query.Values.append(
+                    VatQualificationToStr(vat ? std::int32_t(vat->VatQualification.GetValue()) : 0)
+                        .toUtf8());
+        });
 }
 
 } // namespace Dbstorage::LedgerQueries

@@ -24,11 +24,11 @@ constexpr int kHighestNumber = 999;
 
 bool IsCompanyName(const QString& name)
 {
-    return name.size() == 3
-           && std::all_of(name.begin(), name.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return name.size() == 3 &&
+           std::all_of(name.begin(), name.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// Registered names are written with "\"; each piece is one folder level.
+// One folder level, readable by the user only; an existing folder counts as made.
 bool MakeFolder(const QString& path)
 {
     return QFileInfo(path).isDir() || CreateSharedDirectory(path, true) || QFileInfo(path).isDir();
@@ -38,7 +38,8 @@ bool MakeFolder(const QString& path)
 
 // --- items
 
-TMultiStorageItem::TMultiStorageItem(TMultiStorage* storage) : Storage(storage) {}
+TMultiStorageItem::TMultiStorageItem(TMultiStorage* storage) : Storage(storage)
+{}
 
 TMultiStorageItem::~TMultiStorageItem() = default;
 
@@ -157,8 +158,9 @@ std::int32_t TMultiStorage::ModeToInt(TMultiStorageMode mode)
 
 TMultiStorageMode TMultiStorage::IntToMode(std::int32_t value)
 {
-    return value == 1 ? TMultiStorageMode::Single
-                      : value == 2 ? TMultiStorageMode::Multiple : TMultiStorageMode::Undefined;
+    return value == 1   ? TMultiStorageMode::Single
+           : value == 2 ? TMultiStorageMode::Multiple
+                        : TMultiStorageMode::Undefined;
 }
 
 TMultiStorageItem* TMultiStorage::GetItem(int index) const
@@ -197,8 +199,8 @@ void TMultiStorage::Scan()
     SelectedItem = nullptr;
     FItems.clear();
     for (const QString& name : std::as_const(names)) {
-        if (!IsCompanyName(name)
-            || !QFileInfo(JoinPath(JoinPath(CompaniesFolder, name), kInfoFileName)).isFile())
+        if (!IsCompanyName(name) ||
+            !QFileInfo(JoinPath(JoinPath(CompaniesFolder, name), kInfoFileName)).isFile())
             continue;
         auto item = std::make_unique<TMultiStorageItem>(this);
         item->Name = name;
@@ -219,7 +221,8 @@ void TMultiStorage::Load()
     }
     try {
         const TMemIniFile ini(InfoFilePath);
-        Mode = IntToMode(ini.ReadInteger(kInfoSection, u"Mode"_s, ModeToInt(TMultiStorageMode::Undefined)));
+        Mode = IntToMode(
+            ini.ReadInteger(kInfoSection, u"Mode"_s, ModeToInt(TMultiStorageMode::Undefined)));
         SelectedItem = FindItemByName(ini.ReadString(kInfoSection, u"SelectedItem"_s, QString()));
     } catch (const Exception&) {
         Mode = TMultiStorageMode::Undefined;
@@ -310,8 +313,11 @@ TMultiStorage& MultiStorage()
 void RegisterLedgerDataSet(TMultiStorage& storage)
 {
     storage.DataFileNames = {u"lg.dat"_s, u"lg.ini"_s, u"remote.ini"_s, u"legacy.dat"_s};
-    storage.DataFolderNames = {u"Autobackup"_s, u"Remote"_s, u"Remote\\Ftp"_s,
-                               u"Remote\\Mailbox"_s, u"Remote\\GoogleDrive"_s,
+    storage.DataFolderNames = {u"Autobackup"_s,
+                               u"Remote"_s,
+                               u"Remote\\Ftp"_s,
+                               u"Remote\\Mailbox"_s,
+                               u"Remote\\GoogleDrive"_s,
                                u"Remote\\GoogleDrive\\Errors"_s,
                                u"Remote\\GoogleDrive\\Errors\\REST"_s};
 }

@@ -7,7 +7,12 @@
 #include <memory>
 #include <vector>
 
-enum class TMultiStorageMode : std::int32_t { Undefined = 0, Single = 1, Multiple = 2 };
+enum class TMultiStorageMode : std::int32_t
+{
+    Undefined = 0,
+    Single = 1,
+    Multiple = 2
+};
 
 class TMultiStorage;
 

@@ -13,7 +13,9 @@
 
 namespace Lgdataspace {
 class TBook;
-}
+class TCashRegister;
+class TEwBook;
+} // namespace Lgdataspace
 
 // Helpers shared by the ledger's query builders: parameters, value forms and loading.
 namespace Dbstorage::QueryTools {
@@ -42,5 +44,14 @@ std::unique_ptr<TBasicDataObject> LoadTree(TDBStorageCore& store, int classId, s
 // its months with their entries, each entry without its contractor and VAT record, which no
 // figure reads. A fraction of the cost of the whole tree.
 std::unique_ptr<Lgdataspace::TBook> LoadBookFigures(TDBStorageCore& store, std::uint32_t id);
+
+// A lump-sum record for its figures, the same way: its values, company, opening amounts and
+// months with their entries and amounts; no entry's contractor or VAT record is read.
+std::unique_ptr<Lgdataspace::TEwBook> LoadEwBookFigures(TDBStorageCore& store, std::uint32_t id);
+
+// A cash-basis register for its figures: its values and its items with their payments; no
+// item's contractor is read.
+std::unique_ptr<Lgdataspace::TCashRegister> LoadCashRegisterFigures(TDBStorageCore& store,
+                                                                    std::uint32_t id);
 
 } // namespace Dbstorage::QueryTools

@@ -51,33 +51,56 @@ constexpr TRegisterColumn kRegisterColumns[] = {
 QByteArray SalesTypeText(std::uint32_t salesType)
 {
     switch (salesType) {
-    case 1: return "opodatk.";
-    case 2: return "zwoln.";
-    case 3: return "opodatk. / zwoln.";
-    default: return {};
+    case 1:
+        return "opodatk.";
+    case 2:
+        return "zwoln.";
+    case 3:
+        return "opodatk. / zwoln.";
+    default:
+        return {};
     }
 }
 
 QByteArray CellOf(const TVatRegisterRecord& r, std::uint32_t column)
 {
     switch (column) {
-    case 482: return r.SerialNo.GetAsUTF8();
-    case 483: case 500: return r.FirstDate.GetAsUTF8();
-    case 498: case 499: return r.SecondDate.GetAsUTF8();
-    case 485: return r.CustomerName.GetAsUTF8();
-    case 486: return r.CustomerAddress.GetAsUTF8();
-    case 487: return r.CustomerNip.GetAsUTF8();
-    case 488: return r.TaxRate.GetAsUTF8();
-    case 489: return r.NetValue.GetAsUTF8();
-    case 490: return r.TaxAmount.GetAsUTF8();
-    case 491: return r.GrossValue.GetAsUTF8();
-    case 492: return r.TotalNet.GetAsUTF8();
-    case 493: return r.TotalTax.GetAsUTF8();
-    case 494: return r.TotalGross.GetAsUTF8();
-    case 495: return QByteArray::number(r.SalesType.GetValue());
-    case 501: return SalesTypeText(r.SalesType.GetValue());
-    case 496: return QByteArray::number(r.BookItemPos.GetValue());
-    default: return {};
+    case 482:
+        return r.SerialNo.GetAsUTF8();
+    case 483:
+    case 500:
+        return r.FirstDate.GetAsUTF8();
+    case 498:
+    case 499:
+        return r.SecondDate.GetAsUTF8();
+    case 485:
+        return r.CustomerName.GetAsUTF8();
+    case 486:
+        return r.CustomerAddress.GetAsUTF8();
+    case 487:
+        return r.CustomerNip.GetAsUTF8();
+    case 488:
+        return r.TaxRate.GetAsUTF8();
+    case 489:
+        return r.NetValue.GetAsUTF8();
+    case 490:
+        return r.TaxAmount.GetAsUTF8();
+    case 491:
+        return r.GrossValue.GetAsUTF8();
+    case 492:
+        return r.TotalNet.GetAsUTF8();
+    case 493:
+        return r.TotalTax.GetAsUTF8();
+    case 494:
+        return r.TotalGross.GetAsUTF8();
+    case 495:
+        return QByteArray::number(r.SalesType.GetValue());
+    case 501:
+        return SalesTypeText(r.SalesType.GetValue());
+    case 496:
+        return QByteArray::number(r.BookItemPos.GetValue());
+    default:
+        return {};
     }
 }
 
@@ -128,8 +151,8 @@ void VatRegister(TLgDBStorage& store, TQueryRequest& query)
     TVatRegisterRecord row;
     for (int b = 0; b < books->GetCount(); ++b) {
         const auto* book = dynamic_cast<const TBook*>(books->GetObject(b));
-        if (!book || !std::binary_search(bookIds.begin(), bookIds.end(), book->Id())
-            || !book->VatTaxable.GetValue())
+        if (!book || !std::binary_search(bookIds.begin(), bookIds.end(), book->Id()) ||
+            !book->VatTaxable.GetValue())
             continue;
         for (std::size_t m = 0; m < monthsOf->Count(book->Id()); ++m) {
             const std::uint32_t monthId = monthsOf->Get(book->Id(), m)->Id();
@@ -142,12 +165,12 @@ void VatRegister(TLgDBStorage& store, TQueryRequest& query)
                     continue;
                 const std::size_t itemCount = itemsOf->Count(record->Id());
                 const double vatDate = record->VatDate.GetValue();
-                if (itemCount == 0 || vatDate < first || vatDate > last
-                    || (record->VatQualification.GetValue() & mask) == 0
-                    || (record->SalesDocumentOptions.GetValue() & (1 | 32)) != 0
-                    || (record->PurchaseDocumentOptions.GetValue() & 32) != 0
-                    || (salesTest && !record->IsInSalesSettlement())
-                    || (purchaseTest && !record->IsInPurchaseSettlement()))
+                if (itemCount == 0 || vatDate < first || vatDate > last ||
+                    (record->VatQualification.GetValue() & mask) == 0 ||
+                    (record->SalesDocumentOptions.GetValue() & (1 | 32)) != 0 ||
+                    (record->PurchaseDocumentOptions.GetValue() & 32) != 0 ||
+                    (salesTest && !record->IsInSalesSettlement()) ||
+                    (purchaseTest && !record->IsInPurchaseSettlement()))
                     continue;
                 Currency net, tax, gross;
                 for (std::size_t i = 0; i < itemCount; ++i) {

@@ -35,13 +35,24 @@ std::uint32_t FirstMonthId(LedgerDatabase& db, std::uint32_t book)
 TEST(LedgerQueries, FailuresReachTheCallerWithTheirCodes)
 {
     LedgerDatabase db;
-    struct Case { std::uint32_t Query; QStringList Params; int Code; };
+    struct Case
+    {
+        std::uint32_t Query;
+        QStringList Params;
+        int Code;
+    };
     const Case cases[] = {
-        {2, {}, 22},          {56, {}, 22},
-        {20, {}, 7},          {43, {}, 7},          {51, {u"1"_s}, 7},
+        {2, {}, 22},
+        {56, {}, 22},
+        {20, {}, 7},
+        {43, {}, 7},
+        {51, {u"1"_s}, 7},
         {29, {u"1"_s, u"2024-01-01"_s, u"2024-12-31"_s, u"1"_s}, 5},
-        {30, {u"1"_s}, 7},    {36, {}, 7},
-        {31, {u"2024-01-01"_s}, 28}, {27, {}, 28},  {27, {u""_s}, 28},
+        {30, {u"1"_s}, 7},
+        {36, {}, 7},
+        {31, {u"2024-01-01"_s}, 28},
+        {27, {}, 28},
+        {27, {u""_s}, 28},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ErrorCode(db, c.Query, c.Params), c.Code) << c.Query;
@@ -89,16 +100,18 @@ TEST(LedgerQueries, BooksListTheirYearlyTotals)
     LedgerDatabase db;
     EXPECT_EQ(db.Query(26).Symbols.size(), 8);
     EXPECT_TRUE(db.Query(26).Values.isEmpty());
-    const std::uint32_t book = StoreBook(db.Store, 2024,
-                                         {{1, 1, 1000000}, {2, 2, 55000}, {3, 3, 400000}, {4, 6, 12345}},
-                                         true, u"Firma ŁĄCKA"_s);
-    EXPECT_EQ(db.Rows(26), QStringList{u"%1|Firma ŁĄCKA|2024|100|5.5|105.5|41.2345|64.2655"_s.arg(book)});
+    const std::uint32_t book =
+        StoreBook(db.Store, 2024, {{1, 1, 1000000}, {2, 2, 55000}, {3, 3, 400000}, {4, 6, 12345}},
+                  true, u"Firma ŁĄCKA"_s);
+    EXPECT_EQ(db.Rows(26),
+              QStringList{u"%1|Firma ŁĄCKA|2024|100|5.5|105.5|41.2345|64.2655"_s.arg(book)});
 }
 
 TEST(LedgerQueries, BookSummaryGivesEachMonthAndTheYear)
 {
     LedgerDatabase db;
-    const std::uint32_t book = StoreBook(db.Store, 2024, {{1, 1, 1000000}, {2, 1, 500000}, {2, 3, 200000}});
+    const std::uint32_t book =
+        StoreBook(db.Store, 2024, {{1, 1, 1000000}, {2, 1, 500000}, {2, 3, 200000}});
     const QStringList rows = db.Rows(27, {QString::number(book)});
     ASSERT_EQ(rows.size(), 13);
     EXPECT_EQ(rows[0], u"0|1|100|0|100|0|100"_s);
@@ -117,19 +130,25 @@ TEST(LedgerQueries, BookSummaryGivesEachMonthAndTheYear)
 TEST(LedgerQueries, VatRegisterListsEachItemOfTheRecordsInThePeriod)
 {
     LedgerDatabase db;
-    const std::uint32_t book = StoreBook(db.Store, 2024,
-        {{1, 1, 10000, 1, 1, 3, u"Kupiec"_s},   // first day: in, three items
-         {1, 1, 20000, 31, 1, 1},               // last day: in
-         {2, 1, 30000, 1, 1, 1},                // after the period
-         {1, 1, 40000, 10, 16, 1},              // intra-Community acquisition
-         {1, 1, 50000, 11, 1, 0}});             // no items: never
+    const std::uint32_t book =
+        StoreBook(db.Store, 2024,
+                  {{1, 1, 10000, 1, 1, 3, u"Kupiec"_s}, // first day: in, three items
+                   {1, 1, 20000, 31, 1, 1},             // last day: in
+                   {2, 1, 30000, 1, 1, 1},              // after the period
+                   {1, 1, 40000, 10, 16, 1},            // intra-Community acquisition
+                   {1, 1, 50000, 11, 1, 0}});           // no items: never
     const std::uint32_t other = StoreBook(db.Store, 2024, {{1, 1, 60000, 5, 1, 1}}, false);
     const QString books = u"%1;%2"_s.arg(book).arg(other);
-    const QStringList sales = db.Rows(29, {u"1"_s, u"2024-01-01"_s, u"2024-01-31"_s, books, u"1"_s});
+    const QStringList sales =
+        db.Rows(29, {u"1"_s, u"2024-01-01"_s, u"2024-01-31"_s, books, u"1"_s});
     ASSERT_EQ(sales.size(), 4);
-    EXPECT_EQ(db.Query(29, {u"1"_s, u"2024-01-01"_s, u"2024-01-31"_s, books, u"1"_s}).Symbols.size(), 14);
-    EXPECT_TRUE(sales[0].startsWith(u"FV/1/1|2024-01-01|2024-01-01|Kupiec|"_s)) << sales[0].toStdString();
-    EXPECT_TRUE(sales[0].endsWith(u"|3.000000|0.300000|3.300000|23.000000|1.000000|0.100000|1.100000|1"_s)) << sales[0].toStdString();
+    EXPECT_EQ(
+        db.Query(29, {u"1"_s, u"2024-01-01"_s, u"2024-01-31"_s, books, u"1"_s}).Symbols.size(), 14);
+    EXPECT_TRUE(sales[0].startsWith(u"FV/1/1|2024-01-01|2024-01-01|Kupiec|"_s))
+        << sales[0].toStdString();
+    EXPECT_TRUE(
+        sales[0].endsWith(u"|3.000000|0.300000|3.300000|23.000000|1.000000|0.100000|1.100000|1"_s))
+        << sales[0].toStdString();
     EXPECT_TRUE(sales[2].startsWith(u"FV/1/1|"_s));
     EXPECT_TRUE(sales[3].startsWith(u"FV/1/31|2024-01-31|"_s)) << sales[3].toStdString();
     const TQueryRequest purchase =
@@ -137,7 +156,8 @@ TEST(LedgerQueries, VatRegisterListsEachItemOfTheRecordsInThePeriod)
     EXPECT_EQ(purchase.Symbols.size(), 16);
     EXPECT_EQ(purchase.Values.size(), 16); // only the acquisition passes the purchase test
     EXPECT_EQ(purchase.Values[15 - 1], "opodatk.");
-    EXPECT_EQ(db.Query(29, {u"3"_s, u"2024-01-01"_s, u"2024-01-31"_s, books, u"1"_s}).Symbols.size(), 14);
+    EXPECT_EQ(
+        db.Query(29, {u"3"_s, u"2024-01-01"_s, u"2024-01-31"_s, books, u"1"_s}).Symbols.size(), 14);
 }
 
 TEST(LedgerQueries, TemplatesShowTheirEntry)

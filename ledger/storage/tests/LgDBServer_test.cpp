@@ -70,14 +70,18 @@ TEST(LedgerRequests, DocumentNumbersCountDatesAndDuplicates)
     const std::uint32_t third = StoreReceipt(db, 1, u"KW/3/2024"_s, EncodeDate(2024, 6, 30));
     StoreReceipt(db, 1, u"   "_s);
     const auto next = [&](const QString& width) {
-        return db.Ask(laNextDocumentNumber, {{kDocumentType, u"1"_s}, {kDocumentDate, u"2024-07-01"_s},
-                                             {kSeqNoPrefix, u"KW/"_s}, {kSeqNoSuffix, u"/#RRRR#"_s},
+        return db.Ask(laNextDocumentNumber, {{kDocumentType, u"1"_s},
+                                             {kDocumentDate, u"2024-07-01"_s},
+                                             {kSeqNoPrefix, u"KW/"_s},
+                                             {kSeqNoSuffix, u"/#RRRR#"_s},
                                              {kSeqNoPadding, width}});
     };
     EXPECT_EQ(next(u"4"_s), "KW/0013/2024");
     EXPECT_EQ(next(u"1"_s), "KW/13/2024");
-    EXPECT_EQ(db.Ask(laNextDocumentNumber, {{kDocumentType, u"6"_s}, {kDocumentDate, u"2024-07-01"_s},
-                                            {kSeqNoPrefix, u""_s}, {kSeqNoSuffix, u""_s},
+    EXPECT_EQ(db.Ask(laNextDocumentNumber, {{kDocumentType, u"6"_s},
+                                            {kDocumentDate, u"2024-07-01"_s},
+                                            {kSeqNoPrefix, u""_s},
+                                            {kSeqNoSuffix, u""_s},
                                             {kSeqNoPadding, u"1"_s}}),
               "NULL");
     EXPECT_EQ(db.Ask(laLastDocumentNumber, {{kDocumentType, u"1"_s}}), "KW/3/2024");
@@ -86,14 +90,17 @@ TEST(LedgerRequests, DocumentNumbersCountDatesAndDuplicates)
     EXPECT_EQ(db.Ask(laInternalReceiptsDateRange).left(21), "2024-01-09\r\n2024-06-3");
 
     const auto inUse = [&](const QString& number, std::uint32_t id) {
-        return db.Ask(laNumberInUse, {{kReferentialSeqNo, number}, {kReferentialObjectType, u"35"_s},
+        return db.Ask(laNumberInUse, {{kReferentialSeqNo, number},
+                                      {kReferentialObjectType, u"35"_s},
                                       {kReferentialDocumentId, QString::number(id)}});
     };
     EXPECT_EQ(inUse(u"KW/12/2024"_s, second), "NO");
     EXPECT_EQ(inUse(u"KW/12/2024"_s, third), "YES");
     EXPECT_EQ(inUse(u"kw/12/2024"_s, third), "NO");
-    EXPECT_EQ(FailCode(db, laNumberInUse, {{kReferentialSeqNo, u"x"_s}, {kReferentialObjectType, u"35"_s},
-                                           {kReferentialDocumentId, u"999"_s}}),
+    EXPECT_EQ(FailCode(db, laNumberInUse,
+                       {{kReferentialSeqNo, u"x"_s},
+                        {kReferentialObjectType, u"35"_s},
+                        {kReferentialDocumentId, u"999"_s}}),
               14);
     EXPECT_EQ(db.Ask(laDeleteNumberDuplicates, {{kReferentialSeqNo, u"KW/12/2024"_s},
                                                 {kReferentialObjectType, u"35"_s},
@@ -123,7 +130,8 @@ TEST(LedgerRequests, EquipmentItemsFollowTheirEntries)
     }
     EXPECT_EQ(db.Ask(laSyncEquipmentRecordItems), "OK");
     const auto stored = [&](std::uint32_t id) {
-        return dynamic_cast<const TEquipmentRecordItem*>(db.Store.FindContainer(24)->FindObject(id));
+        return dynamic_cast<const TEquipmentRecordItem*>(
+            db.Store.FindContainer(24)->FindObject(id));
     };
     EXPECT_EQ(stored(items[0])->BookItemPos.GetValue(), 2u);
     EXPECT_EQ(stored(items[1])->BookItemId.GetValue(), 0u);

@@ -1,13 +1,13 @@
 #include "StorageTestSupport.h"
 
 #include "ColumnCaptions.h"
+#include "DateTime.h"
 #include "LanguageTexts.h"
 #include "LedgerClassRegistry.h"
+#include "LgDataObjectFactory.h"
 #include "Stream.h"
 #include "TempDir.h"
-#include "LgDataObjectFactory.h"
 #include "VatRecord.h"
-#include "DateTime.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,8 +41,8 @@ QByteArray EmptyArchive(const QByteArray& archiveSign)
 {
     QByteArray bytes = Head(archiveSign);
     for (int i = 0; i < kLedgerClassRegistryCount; ++i)
-        if (TLgDBStorage::ArchiveVersionRank(kLedgerClassRegistry[i].VersionSign)
-            <= TLgDBStorage::ArchiveVersionRank(archiveSign))
+        if (TLgDBStorage::ArchiveVersionRank(kLedgerClassRegistry[i].VersionSign) <=
+            TLgDBStorage::ArchiveVersionRank(archiveSign))
             bytes += Block("LG1260VR26");
     return bytes;
 }
@@ -125,15 +125,24 @@ TEST(LedgerRegistry, AnEmptyCompanySavesTo724BytesAndLoadsBack)
 TEST(LedgerArchive, ClassesAreInTheArchivesOfTheirVersionOn)
 {
     TLgDBStorage store;
-    struct Case { const char* Class; const char* Archive; bool In; };
+    struct Case
+    {
+        const char* Class;
+        const char* Archive;
+        bool In;
+    };
     const Case cases[] = {
-        {"", "LG100VAR12_BCK", true},           {"", "", true},
-        {"LG110VAR13_BCK", "LG100VAR12_BCK", false}, {"LG110VAR13_BCK", "LG110VAR13_BCK", true},
-        {"LG1200VR26_BCK", "LG1100VR25_BCK", false}, {"LG1200VR26_BCK", "LG1200VR26_BCK", true},
+        {"", "LG100VAR12_BCK", true},
+        {"", "", true},
+        {"LG110VAR13_BCK", "LG100VAR12_BCK", false},
+        {"LG110VAR13_BCK", "LG110VAR13_BCK", true},
+        {"LG1200VR26_BCK", "LG1100VR25_BCK", false},
+        {"LG1200VR26_BCK", "LG1200VR26_BCK", true},
         {"TMP", "LG1200VR26_BCK", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(store.IsContainerInArchive(c.Class, c.Archive), c.In) << c.Class << " " << c.Archive;
+        EXPECT_EQ(store.IsContainerInArchive(c.Class, c.Archive), c.In)
+            << c.Class << " " << c.Archive;
     EXPECT_EQ(TLgDBStorage::ArchiveVersionRank("LG100VAR12_BCK"), 1);
     EXPECT_EQ(TLgDBStorage::ArchiveVersionRank("LG1200VR26_BCK"), 5);
     EXPECT_EQ(TLgDBStorage::ArchiveVersionRank("lg1200vr26_bck"), 0);
@@ -178,14 +187,16 @@ TEST(LedgerArchive, OldVatRecordsTakeTheirDatesFromTheirEntries)
     // Rewrite the VAT-record block as a data version before the sale and reception dates: each
     // record keeps only its properties of that version.
     const TGlobalContainer& records = *db.Store.FindContainer(43);
-    QByteArray oldBlock = Block("LG420VAR17", std::uint32_t(records.GetCount()), records.GetLastId());
+    QByteArray oldBlock =
+        Block("LG420VAR17", std::uint32_t(records.GetCount()), records.GetLastId());
     for (int i = 0; i < records.GetCount(); ++i) {
         const TBasicDataObject& r = *records.GetObject(i);
         TMemoryStream one;
         const std::uint32_t id = qToLittleEndian(r.Id());
         one.WriteBuffer(&id, 4);
         for (int p = 0; p < r.GetPropertyCount(); ++p)
-            if (Lgdataspace::LgDataObjectFactory()->CompareVersions(r.GetProperty(p)->GetVersionSign(), "LG420VAR17"))
+            if (Lgdataspace::LgDataObjectFactory()->CompareVersions(
+                    r.GetProperty(p)->GetVersionSign(), "LG420VAR17"))
                 r.GetProperty(p)->WriteToStream(one);
         oldBlock += one.Bytes();
     }
@@ -242,7 +253,11 @@ TEST_F(DataFileTest, DamagedFilesAreMovedAsideAndNeverSavedOver)
     // A local-file-header magic, then an end record of no entries.
     const QByteArray emptyZip =
         QByteArray("PK\x03\x04", 4) + QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
-    struct Case { const char* Name; QByteArray Bytes; };
+    struct Case
+    {
+        const char* Name;
+        QByteArray Bytes;
+    };
     const Case cases[] = {
         {"zero bytes", {}},
         {"zip without an entry", emptyZip},
@@ -260,7 +275,8 @@ TEST_F(DataFileTest, DamagedFilesAreMovedAsideAndNeverSavedOver)
         } catch (const EDataFileLoadError& e) {
             EXPECT_EQ(e.Failure(), TDataFileFailure::Corrupted);
             ++moves;
-            const QString expected = Path() + u"_bck"_s + (moves > 1 ? QString::number(moves) : QString());
+            const QString expected =
+                Path() + u"_bck"_s + (moves > 1 ? QString::number(moves) : QString());
             EXPECT_EQ(e.MovedTo(), expected);
             EXPECT_EQ(Dir.Read(QFileInfo(expected).fileName()), c.Bytes);
         }
@@ -273,8 +289,8 @@ TEST_F(DataFileTest, DamagedFilesAreMovedAsideAndNeverSavedOver)
 
 TEST_F(DataFileTest, AFileOfANewerVersionIsRefusedAndKept)
 {
-    for (const QByteArray& bytes : {EmptyArchive("LG1300VR27_BCK"),
-                                    Head("LG1200VR26_BCK") + Block("LG1270VR26")}) {
+    for (const QByteArray& bytes :
+         {EmptyArchive("LG1300VR27_BCK"), Head("LG1200VR26_BCK") + Block("LG1270VR26")}) {
         Dir.Write(u"lg.dat"_s, bytes);
         try {
             Db.Store.LoadDataFile(Path());
@@ -341,6 +357,7 @@ TEST(LedgerCaptions, EmbeddedLanguageHoldsEveryCaption)
         EXPECT_FALSE(text(u"DBALIASES"_s, QString::fromUtf16(kColumnCaptions[i].Key)).isEmpty())
             << kColumnCaptions[i].ColumnId;
     EXPECT_EQ(text(u"DBALIASES"_s, u"CUSTOMER_NAME"_s), u"Imię/nazwisko/nazwa"_s);
-    EXPECT_EQ(text(u"DBALIASES"_s, u"COSTUPDATERECEIPTDATA_INVOICE"_s), u"Faktura / rachunek / umowa"_s);
+    EXPECT_EQ(text(u"DBALIASES"_s, u"COSTUPDATERECEIPTDATA_INVOICE"_s),
+              u"Faktura / rachunek / umowa"_s);
     EXPECT_FALSE(text(u"QUERYALIASES"_s, u"QRY_CUSTOMERS_CSVLIST"_s).isEmpty());
 }

@@ -1,11 +1,14 @@
 #include "StorageTestSupport.h"
 
 #include "CashRegister.h"
+#include "DateTime.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
 #include "EwBookItemTemplate.h"
 #include "LedgerRequestNames.h"
 #include "Stream.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +47,8 @@ TEST(LedgerLinks, PaymentsFollowTheirBookEntries)
 {
     LedgerDatabase db;
     const std::uint32_t a1 = StorePayment(db, 10), a2 = StorePayment(db, 10);
-    const std::uint32_t b = StorePayment(db, 20), c = StorePayment(db, 30), free = StorePayment(db, 0);
+    const std::uint32_t b = StorePayment(db, 20), c = StorePayment(db, 30),
+                        free = StorePayment(db, 0);
     EXPECT_EQ(db.Ask(laHasCashRegisterPayment, {{"id", u"10"_s}}), "YES");
     EXPECT_EQ(db.Ask(laHasCashRegisterPayment, {{"id", u"11"_s}}), "NO");
     EXPECT_EQ(db.Ask(laHasCashRegisterPayment, {{"id", u"0"_s}}), "NO");
@@ -74,7 +78,8 @@ TEST(LedgerLinks, LumpSumAmountsOfAnOwnerAreThoseOfItsClass)
     StoreAmount(db, 7, 69); // a record with the same id
     const std::uint32_t mine2 = StoreAmount(db, 7, 66);
     StoreAmount(db, 8, 66);
-    EXPECT_EQ(db.Rows(51, {u"7"_s, u"66"_s}), (QStringList{QString::number(mine1), QString::number(mine2)}));
+    EXPECT_EQ(db.Rows(51, {u"7"_s, u"66"_s}),
+              (QStringList{QString::number(mine1), QString::number(mine2)}));
     EXPECT_EQ(db.Rows(51, {u"7"_s, u"69"_s}).size(), 1);
     EXPECT_TRUE(db.Rows(51, {u"9"_s, u"66"_s}).isEmpty());
 }
@@ -87,6 +92,25 @@ TEST(LedgerLinks, RegistersRecordsAndLumpSumTemplatesAreListed)
     cashRegister.Year.SetValue(2025);
     db.Store.InsertObjectTree(cashRegister);
     EXPECT_EQ(db.Rows(48), QStringList{u"%1|Kasa|2025|0|0|0|0"_s.arg(cashRegister.Id())});
+    TCashRegister paid;
+    paid.Name.SetAsString(u"Kasa 2"_s);
+    paid.Year.SetValue(2025);
+    TCashRegisterItem& item = *paid.Items->CreateItem();
+    item.TotalNetAmount.SetValue(1000000);
+    const struct
+    {
+        int Year;
+        std::int64_t Amount;
+        bool Booked;
+    } payments[] = {{2025, 300000, true}, {2025, 200000, false}, {2024, 50000, true}};
+    for (const auto& p : payments) {
+        TCashRegisterPayment& payment = *item.Payments->CreateItem();
+        payment.PaymentDate.SetValue(EncodeDate(p.Year, 6, 1));
+        payment.Amount.SetValue(p.Amount);
+        payment.Booked.SetValue(p.Booked);
+    }
+    db.Store.InsertObjectTree(paid);
+    EXPECT_EQ(db.Rows(48).last(), u"%1|Kasa 2|2025|1|100|50|30"_s.arg(paid.Id()));
 
     TEwBookItemTemplate entryTemplate;
     entryTemplate.TemplateName.SetAsString(u"Usługa"_s);
@@ -114,4 +138,38 @@ TEST(LedgerLinks, RegistersRecordsAndLumpSumTemplatesAreListed)
     db.Store.LoadFromStream(stream);
     EXPECT_EQ(db.Rows(55), templates);
     EXPECT_EQ(db.Rows(54), records);
+}
+
+// The lists read books and records for their figures only; the figures are those of the whole
+// object.
+TEST(LedgerLinks, FiguresOfALightReadAreThoseOfTheWholeRecord)
+{
+    LedgerDatabase db;
+    TEwBook record;
+    record.Year.SetValue(2025);
+    record.Company->FullName.SetAsString(u"Ryczałtowiec"_s);
+    for (int m = 1; m <= 3; ++m) {
+        TEwBookMonth& month = *record.Months->FindMonth(m);
+        month.Status.SetValue(TEwBookMonth::Open);
+        for (int n = 0; n < 2; ++n) {
+            TEwBookItem& entry = *month.Items->CreateItem();
+            for (const double rate : {8.5, 3.0}) {
+                TEwBookAmount& amount = *entry.Amounts->CreateItem();
+                amount.Rate.SetValue(rate);
+                amount.Amount.SetValue(std::int64_t(m * 1000000 + n * 10000 + int(rate * 100)));
+            }
+        }
+    }
+    TEwBookAmount& opening = *record.InitialAmounts->CreateItem();
+    opening.Rate.SetValue(3.0);
+    opening.Amount.SetValue(777);
+    db.Store.InsertObjectTree(record);
+    TEwBook whole;
+    whole.SetId(record.Id());
+    db.Store.RetrieveObjectTree(whole);
+    const Currency total = whole.Months->GetTotal();
+    ASSERT_GT(total.Raw(), 0);
+    EXPECT_EQ(db.Rows(54), QStringList{u"%1|Ryczałtowiec|2025|%2"_s.arg(record.Id())
+                                           .arg(QString::number(total.Raw() / 10000.0, 'f', 4)
+                                                    .remove(QRegularExpression(u"\\.?0+$"_s)))});
 }

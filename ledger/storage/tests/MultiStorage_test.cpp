@@ -97,8 +97,11 @@ TEST_F(MultiStorageTest, NewNumbersSkipListedAndExistingFolders)
     item = Storage.FindItemByName(u"003"_s);
     item->Description = u"Nowa"_s;
     ASSERT_TRUE(item->SaveInfo());
-    EXPECT_EQ(QFileInfo(Dir.File(u"003"_s)).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
-    EXPECT_EQ(QFileInfo(Dir.File(u"003/info"_s)).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    EXPECT_EQ(QFileInfo(Dir.File(u"003"_s)).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+              0);
+    EXPECT_EQ(QFileInfo(Dir.File(u"003/info"_s)).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther),
+              0);
     EXPECT_EQ(Storage.FindItemByDescription(u"NOWA"_s), item);
 }
 
@@ -115,8 +118,11 @@ TEST_F(MultiStorageTest, CopiesReplaceTheFilesAndRenewTheFolders)
     ASSERT_TRUE(item.ImportFromSingle());
     EXPECT_EQ(Dir.Read(u"001/lg.dat"_s), "single data");
     EXPECT_EQ(Dir.Read(u"001/remote.ini"_s), "company remote") << "missing at the source: kept";
-    EXPECT_EQ(QFileInfo(Dir.File(u"001/lg.dat"_s)).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
-    const QStringList folders = QDir(Dir.File(u"001"_s)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(QFileInfo(Dir.File(u"001/lg.dat"_s)).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther),
+              0);
+    const QStringList folders =
+        QDir(Dir.File(u"001"_s)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     EXPECT_EQ(folders.size(), 4) << folders.join(u',').toStdString();
     EXPECT_TRUE(QDir(Dir.File(u"001/Autobackup"_s)).isEmpty());
     EXPECT_TRUE(QFileInfo(Dir.File(u"001/Remote/GoogleDrive/Errors/REST"_s)).isDir());
@@ -172,4 +178,20 @@ TEST_F(MultiStorageTest, ADataSetInUseByAnotherProgramIsNotCopiedOver)
     ::close(ready[1]);
     EXPECT_TRUE(Storage.GetItem(0)->ImportFromSingle());
     EXPECT_EQ(Dir.Read(u"001/lg.dat"_s), "single");
+}
+
+TEST(MultiStorageLocations, EverythingLivesInTheProgramsDataFolder)
+{
+    const ScopedXdgHome home;
+    TMultiStorage storage;
+    storage.SetDefaultLocations();
+    const QString folder = home.DataHome() + u"/Varsona Ledgerline"_s;
+    EXPECT_EQ(storage.SingleModeFolder, folder);
+    EXPECT_EQ(storage.CompaniesFolder, folder);
+    EXPECT_EQ(storage.InfoFilePath, folder + u"/multistorage.info"_s);
+    EXPECT_EQ(QFileInfo(folder).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
+              0);
+    storage.Load();
+    EXPECT_EQ(storage.GetDataFolder(), folder + u'/');
 }

@@ -33,7 +33,8 @@ QByteArray LedgerDatabase::Ask(int exaction,
                                std::initializer_list<std::pair<const char*, QString>> values)
 {
     TRequest request;
-    request.Add(Databaseclientconst::kAction, QString::number(Databaseclientconst::daExtendedAction));
+    request.Add(Databaseclientconst::kAction,
+                QString::number(Databaseclientconst::daExtendedAction));
     if (exaction >= 0)
         request.Add(Databaseclientconst::kExAction, QString::number(exaction));
     for (const auto& [name, value] : values)
@@ -82,7 +83,8 @@ std::uint32_t StoreBook(Dbstorage::TLgDBStorage& store, int year,
         item.Amount.SetValue(e.Amount);
         item.EventDate.SetValue(EncodeDate(year, e.Month, e.Day));
         item.DocumentSeqNo.SetAsString(u"FV/%1/%2"_s.arg(e.Month).arg(e.Day));
-        auto* customer = static_cast<TBasicDataObject*>(item.FindChildObject(kCustomerClass, 0, false));
+        auto* customer =
+            static_cast<TBasicDataObject*>(item.FindChildObject(kCustomerClass, 0, false));
         if (customer && !e.Customer.isEmpty())
             customer->FindProperty(202)->SetAsString(e.Customer);
         auto* vat = dynamic_cast<TVatRecord*>(item.FindChildObject(kVatRecordClass, 0, false));

@@ -28,7 +28,8 @@ public:
     TLocalDatabaseClient Client{Server};
 
     // Action 51 with the sub-action and values; the reply text (a FAIL reply throws).
-    QByteArray Ask(int exaction, std::initializer_list<std::pair<const char*, QString>> values = {});
+    QByteArray Ask(int exaction,
+                   std::initializer_list<std::pair<const char*, QString>> values = {});
     // A query through the handler; each row's values joined by "|".
     QStringList Rows(std::uint32_t queryId, const QStringList& params = {});
     TQueryRequest Query(std::uint32_t queryId, const QStringList& params = {});
@@ -42,8 +43,7 @@ struct TestEntry
               std::uint32_t qualification = 1, int vatItems = 0, QString customer = {})
         : Month(month), Column(column), Amount(amount), Day(day), Qualification(qualification),
           VatItems(vatItems), Customer(std::move(customer))
-    {
-    }
+    {}
     int Month = 1;
     int Column = 1;
     std::int64_t Amount = 0;
