@@ -15,7 +15,7 @@ namespace {
 const QString kKsefNumberPattern =
     uR"re(([1-9]((\d[1-9])|([1-9]\d))\d{7}|M\d{9}|[A-Z]{3}\d{7})-(20[2-9][0-9]|2[1-9][0-9]{2}|[3-9][0-9]{3})(0[1-9]|1[0-2])(0[1-9]|[1-2][0-9]|3[0-1])-([0-9A-F]{6})-?([0-9A-F]{6})-([0-9A-F]{2}))re"_s;
 
-bool IsListItem(const char* key, const QString& text)
+bool IsRateSpelling(const char* key, const QString& text)
 {
     if (!Guilingo().IsBound())
         return false;
@@ -74,11 +74,11 @@ QByteArray DigitsOnly(const QByteArray& text)
 double StrToVatRate(const QString& text)
 {
     const QString lower = text.toLower();
-    if (IsListItem("TaxExemptOptions", lower))
+    if (IsRateSpelling("TaxExemptOptions", lower))
         return -1;
-    if (IsListItem("TaxNAOptions", lower))
+    if (IsRateSpelling("TaxNAOptions", lower))
         return -2;
-    if (IsListItem("TaxUndefinedOptions", lower))
+    if (IsRateSpelling("TaxUndefinedOptions", lower))
         return -3;
     return std::fabs(TextToFloat(lower));
 }

@@ -3,10 +3,15 @@
 #include "Paths.h"
 #include "SingleInstance.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 namespace {
 
 // A socket that does not exist refuses at once; a live one answers well within this.
 constexpr int kConnectTimeoutMs = 500;
+// How long a running copy may take to finish its start-up before it counts as not answering.
+constexpr int kStartUpWaitMs = 5000;
 
 } // namespace
 
@@ -43,8 +48,16 @@ bool TInstanceGuard::IsAnotherInstanceRunning()
 
 bool TInstanceGuard::ActivateRunningCopy() const
 {
-    return TSingleInstance::Send(WindowClassServer(FFolder, QString::fromUtf16(kMainWindowClass)),
-                                 "activate");
+    const QString server = WindowClassServer(FFolder, QString::fromUtf16(kMainWindowClass));
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (TSingleInstance::Send(server, "activate"))
+            return true;
+        if (waited.elapsed() >= kStartUpWaitMs)
+            return false;
+        QThread::msleep(100);
+    }
 }
 
 bool TInstanceGuard::Listen()

@@ -40,9 +40,11 @@ public:
     // True when another copy runs on the folder: one of an earlier version answers, or the lock
     // is held by another process. Otherwise this copy now holds the lock.
     bool IsAnotherInstanceRunning();
-    // Brings the running copy of this version to the front; true when it answered.
+    // Brings the running copy of this version to the front; true when it answered. A copy
+    // answers only once its main window is up, so one still starting is waited for a while.
     bool ActivateRunningCopy() const;
-    // This copy holds the lock and answers later copies from now on.
+    // This copy holds the lock and answers later copies from now on (once its main window is
+    // shown: an answer means the copy is usable).
     bool Listen();
     TSingleInstance& Instance() const { return *FInstance; }
     const QString& Folder() const { return FFolder; }

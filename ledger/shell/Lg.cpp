@@ -27,11 +27,15 @@ int main(int argc, char** argv)
             return 0;
         // Windows other than the main one are made when first asked for.
         TLG1260VR26 mainWindow;
-        QObject::connect(&InstanceGuard().Instance(), &TSingleInstance::CommandReceived,
-                         &mainWindow, &TLG1260VR26::HandleCommand);
         LG_ENTRY(Guilingo(), GTL_UpdateAll)();
         CloseSplashWnd();
         mainWindow.show();
+        // A read-only copy holds no lock and answers no one.
+        if (InstanceGuard().Instance().IsLocked()) {
+            QObject::connect(&InstanceGuard().Instance(), &TSingleInstance::CommandReceived,
+                             &mainWindow, &TLG1260VR26::HandleCommand);
+            InstanceGuard().Listen();
+        }
         application.exec();
     } catch (const Exception& e) {
         ErrorMsg(ui, e.Message());

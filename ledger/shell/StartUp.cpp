@@ -96,10 +96,8 @@ bool BindLibraries()
 bool PassInstanceTest()
 {
     TInstanceGuard& guard = InstanceGuard();
-    if (!guard.IsAnotherInstanceRunning()) {
-        guard.Listen();
+    if (!guard.IsAnotherInstanceRunning())
         return true;
-    }
     if (guard.ActivateRunningCopy())
         return false;
     const int answer = MsgBox(ShellUi(), LanguageText(u"INIT", u"MultipleInstancesPrompt"),
