@@ -7,6 +7,8 @@
 #include "CompanyData.h"
 #include "CompanyFiles.h"
 #include "CostUpdateReceipt.h"
+#include "Customer.h"
+#include "GlobalContainer.h"
 #include "DatabaseClient.h"
 #include "GuiLingo.h"
 #include "InProcessObjects.h"
@@ -248,6 +250,29 @@ TEST_F(ShellFunctions, CostUpdatePeriodAndClones)
     EXPECT_TRUE(copy.DocumentData->SeqNo.GetValue().isEmpty());
     EXPECT_EQ(copy.ReceiptData->Amount.GetValue(), C(12.5).Raw());
     EXPECT_GT(copy.ReceiptData->TransactionDate.GetValue(), EncodeDate(2020, 1, 1));
+}
+
+TEST_F(ShellFunctions, AContractorCopyUpdatesTheSameContractor)
+{
+    const auto contractor = [](const QString& name, const QString& vatId) {
+        auto c = std::make_unique<TCustomer>();
+        c->Name.SetAsString(name);
+        c->Address.SetAsString(u"ul. Długa 1, Kraków"_s);
+        c->VatId.SetAsString(vatId);
+        TSmartColsRange identifying;
+        identifying.Include(202).Include(203).Include(204);
+        c->SetUpdateColumns(identifying);
+        return c;
+    };
+    const auto stored = [] {
+        const Dbstorage::TGlobalContainer* customers = Dbstorage::LgDBStorage().FindContainer(16);
+        return customers ? customers->GetCount() : 0;
+    };
+    SaveContractorCopy(*contractor(u"Alfa"_s, u"1234567890"_s));
+    SaveContractorCopy(*contractor(u"Alfa"_s, u"1234567890"_s));
+    EXPECT_EQ(stored(), 1);
+    SaveContractorCopy(*contractor(u"Beta"_s, u"9876543210"_s));
+    EXPECT_EQ(stored(), 2);
 }
 
 TEST_F(ShellFunctions, BackupsOfOneMinuteKeepEachOther)
