@@ -130,6 +130,17 @@ void LoadDatabase()
     const QString path = CompanyPath(MyApp().DataFile());
     if (!QFileInfo::exists(path))
         return;
+    if (DataSetReadOnly()) {
+        // The running copy owns the file: even a damaged one is left exactly where it is.
+        try {
+            store.LoadFromFile(path);
+        } catch (const Exception& e) {
+            store.ClearAll();
+            WarnMsg(ShellUi(),
+                    LanguageText(u"INIT", u"ErrorInaccessibleDataFile", {path, e.Message(), path}));
+        }
+        return;
+    }
     try {
         store.LoadDataFile(path);
     } catch (const Dbstorage::EDataFileLoadError& e) {

@@ -121,6 +121,12 @@ TEST_F(LgProgram, AKilledCopyLeavesNoLockBehind)
 TEST_F(LgProgram, ACopyThatDoesNotAnswerLeavesTheDataReadOnly)
 {
     QDir().mkpath(DataFolder());
+    const QByteArray damaged = "not a data file";
+    {
+        QFile file(Data(u"lg.dat"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
     TSingleInstance holder(Data(u"lg.instance"_s), Server());
     ASSERT_EQ(holder.TryLock(), TSingleInstance::TLockResult::Acquired); // holds, never answers
     auto lg = Start();
@@ -137,7 +143,13 @@ TEST_F(LgProgram, ACopyThatDoesNotAnswerLeavesTheDataReadOnly)
     EXPECT_EQ(lg->state(), QProcess::Running);
     lg->terminate();
     lg->waitForFinished(10000);
-    EXPECT_FALSE(QFileInfo::exists(Data(u"lg.dat"_s)));
+    // Not even a damaged data file is moved: it belongs to the copy holding the lock.
+    QStringList files = QDir(DataFolder()).entryList(QDir::Files);
+    files.removeOne(u"lg.lock"_s); // the company store's lock, taken and dropped at start
+    EXPECT_EQ(files, (QStringList{u"lg.dat"_s, u"lg.instance"_s}));
+    QFile file(Data(u"lg.dat"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
 }
 
 TEST_F(LgProgram, ADamagedDataFileKeepsItsBytes)
