@@ -54,15 +54,14 @@ bool TSingleInstance::Listen()
         while (QLocalSocket* client = FServer->nextPendingConnection()) {
             connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
             connect(client, &QLocalSocket::readyRead, this, [this, client] {
-                if (!client->canReadLine()) {
-                    if (client->bytesAvailable() > 256) // not a command: drop the peer
-                        client->abort();
-                    return;
+                while (client->canReadLine()) {
+                    const QByteArray command = client->readLine(256).trimmed();
+                    client->write("1\n");
+                    client->flush();
+                    emit CommandReceived(command);
                 }
-                const QByteArray command = client->readLine(256).trimmed();
-                client->write("1\n");
-                client->flush();
-                emit CommandReceived(command);
+                if (client->bytesAvailable() > 256) // no command is that long: drop the peer
+                    client->abort();
             });
         }
     });
