@@ -42,5 +42,6 @@ int main(int argc, char** argv)
     } catch (const std::exception&) {
         ErrorMsg(ui, QString());
     }
+    CloseSplashWnd(); // still open when the start failed after it
     return 0;
 }
