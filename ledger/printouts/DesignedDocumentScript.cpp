@@ -1,0 +1,48 @@
+#include "DesignedDocumentScript.h"
+
+#include "DateTimeFormat.h"
+#include "DateUtils.h"
+#include "GuiLingo.h"
+#include "NumberUtils.h"
+
+TDesignedDocumentScript::TDesignedDocumentScript()
+    : FLayoutParams(std::make_unique<TPageLayoutParams>())
+{
+}
+
+TDesignedDocumentScript::~TDesignedDocumentScript() = default;
+
+void TDesignedDocumentScript::ApplyLayoutParams()
+{
+    FMarginTop = std::uint32_t(FLayoutParams->MarginTop());
+    FMarginLeft = std::uint32_t(FLayoutParams->MarginLeft());
+    FMarginBottom = std::uint32_t(FLayoutParams->MarginBottom());
+    FMarginRight = std::uint32_t(FLayoutParams->MarginRight());
+    FFontName = FLayoutParams->FontName();
+    FBaseFontSize = std::uint32_t(FLayoutParams->FontSize());
+}
+
+std::int32_t TDesignedDocumentScript::AcceptPageBreak(PAGEBREAKPARAMS*)
+{
+    return 1;
+}
+
+QString PrintoutAmount(Currency value)
+{
+    return CurrencyToText(value, 2, true, false);
+}
+
+QString PrintoutDate(TDateTime date)
+{
+    return DateToText(date, false);
+}
+
+QString SystemShortDate(TDateTime date)
+{
+    return date == 0 ? QString() : DateToStr(date, FormatSettingsFromLocale());
+}
+
+QString PrintoutMonthName(int month)
+{
+    return GTL_GetListItemW2("NUMBERS", "Months", std::uint32_t(month - 1));
+}
