@@ -91,15 +91,6 @@ protected:
     }
 };
 
-std::vector<QByteArray> LinesStartingWith(const TScriptLines& lines, const QByteArray& prefix)
-{
-    std::vector<QByteArray> found;
-    for (const QByteArray& line : lines)
-        if (line.startsWith(prefix))
-            found.push_back(line);
-    return found;
-}
-
 } // namespace
 
 TEST(MonthPageSplit, FillsPagesUpToButNotIncludingAnEmptyRoom)

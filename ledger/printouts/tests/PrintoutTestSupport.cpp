@@ -135,7 +135,7 @@ std::unique_ptr<TEwBook> MakeEwBook(int year)
 
 QStringList CellTexts(const QByteArray& line)
 {
-    static const QRegularExpression text(uR"(<text valign="middle"(?: [^>]*)?>([^<]*)</text>)"_s);
+    static const QRegularExpression text(uR"(<text(?: [^>]*)?>([^<]*)</text>)"_s);
     QStringList cells;
     for (const auto& m : text.globalMatch(QString::fromUtf8(line)))
         cells << m.captured(1);
@@ -147,4 +147,13 @@ Currency ParsePrintedAmount(const QString& text)
     QString t = text;
     t.remove(u"&#160;"_s).remove(u"&nbsp;"_s).remove(QChar(0xA0)).remove(QChar(0x202F)).remove(u' ');
     return TextToCurrency(t);
+}
+
+std::vector<QByteArray> LinesStartingWith(const TScriptLines& lines, const QByteArray& prefix)
+{
+    std::vector<QByteArray> found;
+    for (const QByteArray& line : lines)
+        if (line.startsWith(prefix))
+            found.push_back(line);
+    return found;
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 // The printouts' test ground: the renderer, the Polish texts and a Polish locale bound once; the
 // application printer at A4 portrait, writing to a temporary file; the company of the settings.
@@ -30,6 +31,7 @@ Lgdataspace::TBookItem& AddBookEntry(Lgdataspace::TBookMonth& month, int account
                                      const QString& description = QString());
 std::unique_ptr<Lgdataspace::TEwBook> MakeEwBook(int year);
 
+std::vector<QByteArray> LinesStartingWith(const TScriptLines& lines, const QByteArray& prefix);
 // The texts of a markup line's cells (the contents of its text elements), entities unresolved.
 QStringList CellTexts(const QByteArray& line);
 // An amount as the printouts write it under the Polish locale.
