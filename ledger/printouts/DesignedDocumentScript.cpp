@@ -22,6 +22,18 @@ void TDesignedDocumentScript::ApplyLayoutParams()
     FBaseFontSize = std::uint32_t(FLayoutParams->FontSize());
 }
 
+void TDesignedDocumentScript::BeginDocument(TScriptLines& output)
+{
+    output.clear();
+    FOutput = &output;
+}
+
+QByteArray TDesignedDocumentScript::HeadingStyle(const char* name, const char* marginBottom) const
+{
+    return R"(<class name=")" + QByteArray(name) + R"(" fontsize=")" + QByteArray::number(FBigFontSize)
+           + R"(pt" fontbold="on" margin-bottom=")" + QByteArray(marginBottom) + R"(" />)";
+}
+
 std::int32_t TDesignedDocumentScript::AcceptPageBreak(PAGEBREAKPARAMS*)
 {
     return 1;

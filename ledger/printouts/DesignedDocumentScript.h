@@ -39,6 +39,11 @@ public:
     static std::int32_t AcceptPageBreak(PAGEBREAKPARAMS* params);
 
 protected:
+    // Clears the caller's list and makes it the script's output.
+    void BeginDocument(TScriptLines& output);
+    // The heading style class: the big font size, bold, a line below.
+    QByteArray HeadingStyle(const char* name, const char* marginBottom) const;
+
     std::unique_ptr<TPageLayoutParams> FLayoutParams;
 };
 
