@@ -2,7 +2,7 @@
 
 #include "DateTimeFormat.h"
 #include "DateUtils.h"
-#include "GuiLingo.h"
+#include "LanguageTexts.h"
 #include "NumberUtils.h"
 
 TDesignedDocumentScript::TDesignedDocumentScript()
@@ -56,5 +56,5 @@ QString SystemShortDate(TDateTime date)
 
 QString PrintoutMonthName(int month)
 {
-    return GTL_GetListItemW2("NUMBERS", "Months", std::uint32_t(month - 1));
+    return CurrentLanguageTexts().ListItem(u"NUMBERS", u"Months", month - 1);
 }

@@ -1,6 +1,7 @@
 // The book month printout: markup per form version, the page split on measured heights, the
 // page sums, and the document through the real renderer.
 #include "BookMonthScript.h"
+#include "PrintingTestEnvironment.h"
 #include "PrintoutTestSupport.h"
 
 #include "AppPrinter.h"
@@ -304,5 +305,38 @@ TEST_F(BookMonthPrintout, EveryPageAddsUpAndTheLastMatchesTheYear)
             if (entries >= 140)
                 EXPECT_GT(sums.size() / 3, 2u);
         }
+    }
+}
+
+// The measured page groups are the rendered pages: each unbreakable block fills one sheet, on a
+// printer that was in portrait before (the printout turns it to landscape), with the narrow
+// layout of the version-3 form as well.
+TEST_F(BookMonthPrintout, EveryPageGroupIsOneRenderedPage)
+{
+    for (const int year : {2025, 2026}) {
+        SCOPED_TRACE(year);
+        ResetApplicationPrinter(QDir::temp().filePath(u"lg-book-month-printed.pdf"_s));
+        ASSERT_EQ(ApplicationPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+        auto book = MakeBook(year);
+        TBookMonth& month = *book->Months->FindMonth(11);
+        for (int i = 0; i < 90; ++i) {
+            TBookItem* item = month.Items->CreateItem();
+            item->Account.SetValue(std::uint32_t(i % 6 + 1));
+            item->Amount.SetValue(Raw(100.0 + i));
+            item->EventDescription.SetAsString(
+                i % 9 ? u"Sprzedaż usług"_s : u"Naprawa urządzeń chłodniczych w sklepie przy ul. Żeromskiego"_s);
+            item->CustomerObject->Name.SetAsString(u"Kontrahent %1"_s.arg(i));
+        }
+        book->Months->RenumberAll();
+        TBookMonthScript script;
+        const TScriptLines out = Make(script, month);
+        EXPECT_EQ(ApplicationPrinter().pageLayout().orientation(), QPageLayout::Landscape);
+        const auto blocks = LinesStartingWith(out, R"(<div breakable="off">)").size();
+        EXPECT_GT(blocks, 2u);
+        const QString pdf = QDir::temp().filePath(u"lg-book-month-pages-%1.pdf"_s.arg(year));
+        const QString text = RenderToPdfText(out, pdf);
+        EXPECT_EQ(PdfPageCount(pdf), int(blocks));
+        EXPECT_EQ(text.count(u"Suma strony"_s), int(blocks));
+        EXPECT_TRUE(text.contains(u"Strona %1"_s.arg(blocks)));
     }
 }
