@@ -52,15 +52,16 @@ std::unique_ptr<TBook> BookWith(int entries)
     for (int i = 0; i < book->Months->GetCount(); ++i)
         book->Months->GetItem(i)->Status.SetValue(TBookMonth::Open);
     TBookMonth& month = *book->Months->FindMonth(3);
-    const int columns[] = {Sales, OtherRevenue, GoodsPurchase, SideCosts, Wages, OtherExpenses,
-                           ResearchCosts};
+    const int columns[] = {Sales, OtherRevenue,  GoodsPurchase, SideCosts,
+                           Wages, OtherExpenses, ResearchCosts};
     for (int i = 0; i < entries; ++i) {
         TBookItem* item = month.Items->CreateItem();
         item->Account.SetValue(std::uint32_t(columns[i % 7]));
         item->Amount.SetValue(Raw(12.34 * (i + 1)));
         item->DocumentSeqNo.SetAsString(u"FV %1/03/2025"_s.arg(i + 1));
-        item->EventDescription.SetAsString(i % 10 ? u"Sprzedaż towarów"_s
-                                                  : u"Zakup materiałów biurowych i środków czystości do sklepu"_s);
+        item->EventDescription.SetAsString(
+            i % 10 ? u"Sprzedaż towarów"_s
+                   : u"Zakup materiałów biurowych i środków czystości do sklepu"_s);
         item->CustomerObject->Name.SetAsString(u"Zakład Usługowy nr %1"_s.arg(i % 97));
         item->CustomerObject->Address.SetAsString(u"ul. Długa %1, Łódź"_s.arg(i % 50));
     }

@@ -45,12 +45,12 @@ constexpr ColumnLayout kColumns1[] = {
     {"10.0%", "left"},  {"6.5%", "left"},   {"5.75%", "right"}, {"5.75%", "right"},
     {"5.75%", "right"}, {"5.75%", "right"}, {"5.75%", "right"}, {"5.75%", "right"},
     {"5.75%", "right"}, {"5.75%", "right"}, {"5.75%", "right"}, {"7.5%", "left"}};
-constexpr ColumnLayout kColumns2[] = {
-    {"2.0%", "center"}, {"6.0%", "center"}, {"6.0%", "center"}, {"7.50%", "left"},
-    {"8.75%", "left"},  {"7.75%", "left"},  {"5.0%", "right"},  {"5.0%", "right"},
-    {"5.0%", "right"},  {"5.0%", "right"},  {"5.0%", "right"},  {"5.0%", "right"},
-    {"5.0%", "right"},  {"5.0%", "right"},  {"5.0%", "right"},  {"6.0%", "left"},
-    {"5.0%", "right"},  {"6.0%", "left"}};
+constexpr ColumnLayout kColumns2[] = {{"2.0%", "center"}, {"6.0%", "center"}, {"6.0%", "center"},
+                                      {"7.50%", "left"},  {"8.75%", "left"},  {"7.75%", "left"},
+                                      {"5.0%", "right"},  {"5.0%", "right"},  {"5.0%", "right"},
+                                      {"5.0%", "right"},  {"5.0%", "right"},  {"5.0%", "right"},
+                                      {"5.0%", "right"},  {"5.0%", "right"},  {"5.0%", "right"},
+                                      {"6.0%", "left"},   {"5.0%", "right"},  {"6.0%", "left"}};
 constexpr ColumnLayout kColumns3[] = {
     {"2.00%", "center"}, {"5.00%", "center"}, {"6.00%", "center"}, {"5.00%", "center"},
     {"5.50%", "center"}, {"6.75%", "left"},   {"7.00%", "left"},   {"7.25%", "left"},
@@ -58,18 +58,16 @@ constexpr ColumnLayout kColumns3[] = {
     {"4.5%", "right"},   {"4.5%", "right"},   {"4.5%", "right"},   {"4.5%", "right"},
     {"4.5%", "right"},   {"5.25%", "left"},   {"4.5%", "right"},   {"5.25%", "left"}};
 
-constexpr HeaderCell kHeader1Start[] = {
-    {kSpan2, u"L.p."},
-    {kSpan2, u"Data zdarzenia gospodarczego"},
-    {kSpan2, u"Nr dowodu księgowego"},
-    {R"( colspan="2" textalign="center")", u"Kontrahent"},
-    {kSpan2Centre, u"Opis zdarzenia gospodarczego"}};
-constexpr HeaderCell kHeader1Start3[] = {
-    {kSpan2, u"L.p."},
-    {kSpan2, u"Data zdarzenia gospodarczego"},
-    {R"( colspan="2")", u"Oznaczenie dowodu księgowego"},
-    {R"( colspan="3" textalign="center")", u"Kontrahent"},
-    {kSpan2Centre, u"Opis zdarzenia gospodarczego"}};
+constexpr HeaderCell kHeader1Start[] = {{kSpan2, u"L.p."},
+                                        {kSpan2, u"Data zdarzenia gospodarczego"},
+                                        {kSpan2, u"Nr dowodu księgowego"},
+                                        {R"( colspan="2" textalign="center")", u"Kontrahent"},
+                                        {kSpan2Centre, u"Opis zdarzenia gospodarczego"}};
+constexpr HeaderCell kHeader1Start3[] = {{kSpan2, u"L.p."},
+                                         {kSpan2, u"Data zdarzenia gospodarczego"},
+                                         {R"( colspan="2")", u"Oznaczenie dowodu księgowego"},
+                                         {R"( colspan="3" textalign="center")", u"Kontrahent"},
+                                         {kSpan2Centre, u"Opis zdarzenia gospodarczego"}};
 constexpr HeaderCell kHeader1Amounts[] = {
     {R"( colspan="3" textalign="center")", u"Przychód"},
     {kSpan2Centre, u"Zakup towarów handlowych i materiałów wg cen zakupu"},
@@ -79,46 +77,65 @@ constexpr HeaderCell kHeader1Research[] = {
     {R"( colspan="2" textalign="center")", kResearchCaption}};
 constexpr HeaderCell kHeader1End[] = {{kSpan2Centre, u"Uwagi"}};
 
-constexpr HeaderCell kHeader2Customer[] = {
-    {kCentre, u"imię i nazwisko (firma)"}, {kCentre, u"adres"}};
+constexpr HeaderCell kHeader2Customer[] = {{kCentre, u"imię i nazwisko (firma)"},
+                                           {kCentre, u"adres"}};
 constexpr HeaderCell kHeader2Start3[] = {
     {kCentre, u"nr KSeF"}, {kCentre, u"nr dowodu księgowego"}, {kCentre, u"ident. podatkowy"}};
-constexpr HeaderCell kHeader2Amounts[] = {
-    {kCentre, u"wartość sprzedanych towarów i usług"},
-    {kCentre, u"pozostałe przychody"},
-    {kCentre, u"razem przychód (7+8)"},
-    {kCentre, u"wynagrodzenia w gotówce i naturze"},
-    {kCentre, u"pozostałe wydatki"},
-    {kCentre, u"razem wydatki (12+13)"},
-    {"", nullptr}};
+constexpr HeaderCell kHeader2Amounts[] = {{kCentre, u"wartość sprzedanych towarów i usług"},
+                                          {kCentre, u"pozostałe przychody"},
+                                          {kCentre, u"razem przychód (7+8)"},
+                                          {kCentre, u"wynagrodzenia w gotówce i naturze"},
+                                          {kCentre, u"pozostałe wydatki"},
+                                          {kCentre, u"razem wydatki (12+13)"},
+                                          {"", nullptr}};
 constexpr HeaderCell kHeader2Research[] = {{kCentre, u"opis kosztu"}, {kCentre, u"wartość"}};
 
 // What each entry cell shows, in column order.
-enum class Cell {
-    Position, EventDate, KsefNo, DocumentNo, CustomerVatId, CustomerName, CustomerAddress,
-    Description, Sales, OtherRevenue, TotalRevenue, GoodsPurchase, SideCosts, Wages,
-    OtherExpenses, TotalExpenses, FreeColumn, ResearchDescription, ResearchCosts, Remarks
+enum class Cell
+{
+    Position,
+    EventDate,
+    KsefNo,
+    DocumentNo,
+    CustomerVatId,
+    CustomerName,
+    CustomerAddress,
+    Description,
+    Sales,
+    OtherRevenue,
+    TotalRevenue,
+    GoodsPurchase,
+    SideCosts,
+    Wages,
+    OtherExpenses,
+    TotalExpenses,
+    FreeColumn,
+    ResearchDescription,
+    ResearchCosts,
+    Remarks
 };
 constexpr Cell kCells1[] = {
-    Cell::Position, Cell::EventDate, Cell::DocumentNo, Cell::CustomerName, Cell::CustomerAddress,
-    Cell::Description, Cell::Sales, Cell::OtherRevenue, Cell::TotalRevenue, Cell::GoodsPurchase,
-    Cell::SideCosts, Cell::Wages, Cell::OtherExpenses, Cell::TotalExpenses, Cell::FreeColumn,
-    Cell::Remarks};
+    Cell::Position,        Cell::EventDate,     Cell::DocumentNo, Cell::CustomerName,
+    Cell::CustomerAddress, Cell::Description,   Cell::Sales,      Cell::OtherRevenue,
+    Cell::TotalRevenue,    Cell::GoodsPurchase, Cell::SideCosts,  Cell::Wages,
+    Cell::OtherExpenses,   Cell::TotalExpenses, Cell::FreeColumn, Cell::Remarks};
 constexpr Cell kCells2[] = {
-    Cell::Position, Cell::EventDate, Cell::DocumentNo, Cell::CustomerName, Cell::CustomerAddress,
-    Cell::Description, Cell::Sales, Cell::OtherRevenue, Cell::TotalRevenue, Cell::GoodsPurchase,
-    Cell::SideCosts, Cell::Wages, Cell::OtherExpenses, Cell::TotalExpenses, Cell::FreeColumn,
-    Cell::ResearchDescription, Cell::ResearchCosts, Cell::Remarks};
-constexpr Cell kCells3[] = {
-    Cell::Position, Cell::EventDate, Cell::KsefNo, Cell::DocumentNo, Cell::CustomerVatId,
-    Cell::CustomerName, Cell::CustomerAddress, Cell::Description, Cell::Sales, Cell::OtherRevenue,
-    Cell::TotalRevenue, Cell::GoodsPurchase, Cell::SideCosts, Cell::Wages, Cell::OtherExpenses,
-    Cell::TotalExpenses, Cell::FreeColumn, Cell::ResearchDescription, Cell::ResearchCosts,
-    Cell::Remarks};
+    Cell::Position,        Cell::EventDate,     Cell::DocumentNo, Cell::CustomerName,
+    Cell::CustomerAddress, Cell::Description,   Cell::Sales,      Cell::OtherRevenue,
+    Cell::TotalRevenue,    Cell::GoodsPurchase, Cell::SideCosts,  Cell::Wages,
+    Cell::OtherExpenses,   Cell::TotalExpenses, Cell::FreeColumn, Cell::ResearchDescription,
+    Cell::ResearchCosts,   Cell::Remarks};
+constexpr Cell kCells3[] = {Cell::Position,        Cell::EventDate,     Cell::KsefNo,
+                            Cell::DocumentNo,      Cell::CustomerVatId, Cell::CustomerName,
+                            Cell::CustomerAddress, Cell::Description,   Cell::Sales,
+                            Cell::OtherRevenue,    Cell::TotalRevenue,  Cell::GoodsPurchase,
+                            Cell::SideCosts,       Cell::Wages,         Cell::OtherExpenses,
+                            Cell::TotalExpenses,   Cell::FreeColumn,    Cell::ResearchDescription,
+                            Cell::ResearchCosts,   Cell::Remarks};
 
 // The book columns of the summary rows' amount cells; the research costs only from version 2.
-constexpr BookColumn kSummaryColumns[] = {Sales, OtherRevenue, TotalRevenue, GoodsPurchase,
-                                          SideCosts, Wages, OtherExpenses, TotalExpenses};
+constexpr BookColumn kSummaryColumns[] = {Sales,     OtherRevenue, TotalRevenue,  GoodsPurchase,
+                                          SideCosts, Wages,        OtherExpenses, TotalExpenses};
 
 struct FormLayout
 {
@@ -147,8 +164,8 @@ void AppendHeaderCells(QByteArray& line, std::span<const HeaderCell> cells)
             line += "<tcell />";
             continue;
         }
-        line += "<tcell" + QByteArray(cell.Attributes) + R"(><text valign="middle">)"
-                + StrForRenderW(QString::fromUtf16(cell.Caption)) + "</text></tcell>";
+        line += "<tcell" + QByteArray(cell.Attributes) + R"(><text valign="middle">)" +
+                StrForRenderW(QString::fromUtf16(cell.Caption)) + "</text></tcell>";
     }
 }
 
@@ -224,11 +241,11 @@ QString TBookMonthScript::MakeTitle() const
 {
     const TBook* book = FBookMonth->GetBook();
     const TCompany* company = book ? book->Company : nullptr;
-    return u"Podatkowa księga przychodów i rozchodów za miesiąc "_s
-           + PrintoutMonthName(FBookMonth->Month.GetValue()) + u' '
-           + QString::number(book ? book->Year.GetValue() : 0) + u" r. dla "_s
-           + (company ? company->GetDescriptiveName() : QString()) + u" NIP "_s
-           + (company ? company->Vatid.GetValue() : QString());
+    return u"Podatkowa księga przychodów i rozchodów za miesiąc "_s +
+           PrintoutMonthName(FBookMonth->Month.GetValue()) + u' ' +
+           QString::number(book ? book->Year.GetValue() : 0) + u" r. dla "_s +
+           (company ? company->GetDescriptiveName() : QString()) + u" NIP "_s +
+           (company ? company->Vatid.GetValue() : QString());
 }
 
 void TBookMonthScript::BeginFigures()
@@ -263,8 +280,8 @@ void TBookMonthScript::WriteTableHeader()
     const FormLayout layout = LayoutOf(version);
     QByteArray table = R"(<table transparent="on"><columns>)";
     for (const ColumnLayout& column : layout.Columns)
-        table += R"(<col width=")" + QByteArray(column.Width) + R"(" textalign=")"
-                 + QByteArray(column.Align) + R"(" />)";
+        table += R"(<col width=")" + QByteArray(column.Width) + R"(" textalign=")" +
+                 QByteArray(column.Align) + R"(" />)";
     table += "</columns>";
     FOutput->append(table);
 
@@ -304,8 +321,8 @@ void TBookMonthScript::WriteItemRow(const TBookItem& item, int index)
     QByteArray row = R"(<trow name="item)" + QByteArray::number(index) + R"(">)";
     for (const Cell cell : layout.Cells) {
         const QString text = CellText(item, cell);
-        row += R"(<tcell><text valign="middle">)"
-               + (cell == Cell::Position ? text.toUtf8() : StrForRenderW(text)) + "</text></tcell>";
+        row += R"(<tcell><text valign="middle">)" +
+               (cell == Cell::Position ? text.toUtf8() : StrForRenderW(text)) + "</text></tcell>";
     }
     row += "</trow>";
     FOutput->append(row);
@@ -337,7 +354,8 @@ void TBookMonthScript::GeneratePageSummary(const TBookItem* first, const TBookIt
         }
     } else {
         for (int kind = Sales; kind <= ResearchCosts; ++kind) {
-            const Currency own = first->IsCountedInColumns() ? first->ColumnValue(kind) : Currency();
+            const Currency own =
+                first->IsCountedInColumns() ? first->ColumnValue(kind) : Currency();
             const Currency before = first->GetCumulative(kind) - own;
             const Currency through = last->GetCumulative(kind);
             sums[0][kind] = through - before;
@@ -349,16 +367,17 @@ void TBookMonthScript::GeneratePageSummary(const TBookItem* first, const TBookIt
         u"Suma strony", u"Przeniesienie z poprzedniej strony", u"Razem od początku roku"};
     const QByteArray span = version >= 3 ? "7" : "5";
     for (int row = 0; row < 3; ++row) {
-        QByteArray line = R"(<trow name="summary)" + QByteArray::number(row + 1)
-                          + R"(" height="2ln"><tcell colspan=")" + span
-                          + R"(" border-bottom="0mm" border-left="0mm" /><tcell><text valign="middle">)"
-                          + StrForRenderW(QString::fromUtf16(kLabels[row]));
+        QByteArray line =
+            R"(<trow name="summary)" + QByteArray::number(row + 1) +
+            R"(" height="2ln"><tcell colspan=")" + span +
+            R"(" border-bottom="0mm" border-left="0mm" /><tcell><text valign="middle">)" +
+            StrForRenderW(QString::fromUtf16(kLabels[row]));
         for (const BookColumn column : kSummaryColumns)
             line += SummaryCell(sums[row][column]);
         if (research)
-            line += R"(</text></tcell><tcell /><tcell /><tcell><text valign="middle">)"
-                    + StrForRenderW(PrintoutAmount(sums[row][ResearchCosts]))
-                    + "</text></tcell><tcell /></trow>";
+            line += R"(</text></tcell><tcell /><tcell /><tcell><text valign="middle">)" +
+                    StrForRenderW(PrintoutAmount(sums[row][ResearchCosts])) +
+                    "</text></tcell><tcell /></trow>";
         else
             line += "</text></tcell><tcell /><tcell /></trow>";
         FOutput->append(line);

@@ -10,7 +10,7 @@ namespace Lgdataspace {
 class TBookFiguresScope;
 class TBookItem;
 class TBookMonth;
-}
+} // namespace Lgdataspace
 
 // One month of the revenue-and-expense book in the columns of the book's form version, with the
 // page sums, the amounts carried over and the year-to-date totals under every page.
@@ -24,7 +24,8 @@ public:
 
     // The three summary rows of one page; both null: a page without entries. While measuring,
     // the month's own figures.
-    void GeneratePageSummary(const Lgdataspace::TBookItem* first, const Lgdataspace::TBookItem* last);
+    void GeneratePageSummary(const Lgdataspace::TBookItem* first,
+                             const Lgdataspace::TBookItem* last);
 
     Lgdataspace::TBookMonth* FBookMonth = nullptr;
 

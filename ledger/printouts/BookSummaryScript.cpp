@@ -8,7 +8,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class RowKind { Heading, Label };
+enum class RowKind
+{
+    Heading,
+    Label
+};
 struct Row
 {
     RowKind Kind;
@@ -23,8 +27,7 @@ constexpr Row kRows[] = {
      u"2) Wysokość kosztów uzyskania przychodów poniesionych w roku podatkowym:", nullptr},
     {RowKind::Label, "", u"a) wartość spisu z natury na początek roku podatkowego",
      &TBookSummary::BeginStockTaking},
-    {RowKind::Label, "",
-     u"b) plus wydatki na zakup towarów handlowych i materiałów (kolumna 10)",
+    {RowKind::Label, "", u"b) plus wydatki na zakup towarów handlowych i materiałów (kolumna 10)",
      &TBookSummary::GoodsAcquisition},
     {RowKind::Label, "", u"c) plus wydatki na koszty uboczne zakupu",
      &TBookSummary::AcquisitionSideCosts},
@@ -38,7 +41,8 @@ constexpr Row kRows[] = {
     {RowKind::Label, "", u"Razem koszty uzyskania przychodu", &TBookSummary::TotalCosts},
     {RowKind::Heading, kTop, u"3) Ustalenie dochodu osiągniętego w roku podatkowym:", nullptr},
     {RowKind::Label, "", u"a) przychód (pkt 1)", &TBookSummary::TotalRevenues},
-    {RowKind::Label, "", u"b) minus koszty uzyskania przychodów (pkt 2)", &TBookSummary::TotalCosts},
+    {RowKind::Label, "", u"b) minus koszty uzyskania przychodów (pkt 2)",
+     &TBookSummary::TotalCosts},
     {RowKind::Label, "", u"Dochód (a - b)", &TBookSummary::Income}};
 
 } // namespace
@@ -54,8 +58,8 @@ void TBookSummaryScript::Make(TScriptLines& output)
     SetMetrics();
     ApplyLayoutParams();
     const TMySettings& settings = Settings();
-    FTitle = u"Obliczenie dochodu za rok "_s + QString::number(FSummary->Year.GetValue()) + u" dla "_s
-             + settings.CompanyDescriptiveName() + u" NIP "_s + settings.CompanyVatid;
+    FTitle = u"Obliczenie dochodu za rok "_s + QString::number(FSummary->Year.GetValue()) +
+             u" dla "_s + settings.CompanyDescriptiveName() + u" NIP "_s + settings.CompanyVatid;
     GenerateHeader();
     GenerateBody();
     GenerateFooter();
@@ -70,18 +74,18 @@ void TBookSummaryScript::GenerateBody()
     for (const Row& row : kRows) {
         const QByteArray label = StrForRenderW(QString::fromUtf16(row.Label));
         if (!row.Amount) {
-            table += "<trow><tcell" + QByteArray(row.Padding) + R"( colspan="2">)" + label
-                     + "</tcell></trow>";
+            table += "<trow><tcell" + QByteArray(row.Padding) + R"( colspan="2">)" + label +
+                     "</tcell></trow>";
             continue;
         }
         const QByteArray amount =
             PrintoutAmount(Currency::FromRaw((FSummary->*row.Amount).GetValue())).toUtf8();
         if (row.Kind == RowKind::Heading)
-            table += "<trow><tcell" + QByteArray(row.Padding) + ">" + label + "</tcell><tcell"
-                     + QByteArray(row.Padding) + ">" + amount + "</tcell></trow>";
+            table += "<trow><tcell" + QByteArray(row.Padding) + ">" + label + "</tcell><tcell" +
+                     QByteArray(row.Padding) + ">" + amount + "</tcell></trow>";
         else
-            table += R"(<trow><tcell padding-left="1ln">)" + label + "</tcell><tcell>" + amount
-                     + "</tcell></trow>";
+            table += R"(<trow><tcell padding-left="1ln">)" + label + "</tcell><tcell>" + amount +
+                     "</tcell></trow>";
     }
     table += "</table>";
     FOutput->append(table);

@@ -21,7 +21,7 @@ struct Column
     const char16_t* Caption;
 };
 constexpr Column kColumns[] = {
-    {"5%", "center", false, u"L.p."},       {"8%", "center", false, u"Data wyst."},
+    {"5%", "center", false, u"L.p."},        {"8%", "center", false, u"Data wyst."},
     {"10%", "center", false, u"Nr kolejny"}, {"22%", "left", true, u"Kontrahent"},
     {"9%", "center", false, u"NIP"},         {"8%", "center", false, u"Typ"},
     {"8%", "right", true, u"Należność"},     {"8%", "center", false, u"Termin"},
@@ -67,12 +67,12 @@ void TCashRegisterScript::GenerateContents()
     FOutput->append(R"(<div class="h1">)" + StrForRender(FTitle) + "</div>");
     QByteArray head = R"(<table class="table" ><columns>)";
     for (const Column& column : kColumns)
-        head += R"(<col width=")" + QByteArray(column.Width) + R"(" textalign=")"
-                + QByteArray(column.Align) + R"(" />)";
+        head += R"(<col width=")" + QByteArray(column.Width) + R"(" textalign=")" +
+                QByteArray(column.Align) + R"(" />)";
     head += R"(</columns><trow fontbold="on">)";
     for (const Column& column : kColumns)
-        head += (column.CentredCaption ? R"(<tcell textalign="center">)"_ba : "<tcell>"_ba)
-                + StrForRender(QString::fromUtf16(column.Caption)) + "</tcell>";
+        head += (column.CentredCaption ? R"(<tcell textalign="center">)"_ba : "<tcell>"_ba) +
+                StrForRender(QString::fromUtf16(column.Caption)) + "</tcell>";
     head += "</trow>";
     FOutput->append(head);
 
@@ -87,13 +87,15 @@ void TCashRegisterScript::GenerateContents()
         const std::uint32_t kind = item.ItemType.GetValue();
         const TCustomer* customer = item.Customer;
         const QByteArray itemCells =
-            Cell(PrintoutDate(item.IssueDate.GetValue()).toUtf8())
-            + Cell(StrForRender(item.SeqNo.GetValue()))
-            + Cell(StrForRender(customer ? customer->Name.GetValue() : QString()))
-            + Cell(StrForRender(customer ? customer->VatId.GetValue() : QString()))
-            + Cell(StrForRender(kind == 1 ? u"przychód"_s : kind == 2 ? u"koszt"_s : QString()))
-            + Cell(PrintoutAmount(Currency::FromRaw(item.TotalNetAmount.GetValue())).toUtf8())
-            + Cell(PrintoutDate(item.PaymentMaturity.GetValue()).toUtf8());
+            Cell(PrintoutDate(item.IssueDate.GetValue()).toUtf8()) +
+            Cell(StrForRender(item.SeqNo.GetValue())) +
+            Cell(StrForRender(customer ? customer->Name.GetValue() : QString())) +
+            Cell(StrForRender(customer ? customer->VatId.GetValue() : QString())) +
+            Cell(StrForRender(kind == 1   ? u"przychód"_s
+                              : kind == 2 ? u"koszt"_s
+                                          : QString())) +
+            Cell(PrintoutAmount(Currency::FromRaw(item.TotalNetAmount.GetValue())).toUtf8()) +
+            Cell(PrintoutDate(item.PaymentMaturity.GetValue()).toUtf8());
         bool paid = false;
         for (int p = 0; item.Payments && p < item.Payments->GetCount(); ++p) {
             const TCashRegisterPayment& payment = *item.Payments->GetItem(p);
@@ -101,15 +103,18 @@ void TCashRegisterScript::GenerateContents()
                 continue;
             paid = true;
             FOutput->append(
-                "<trow>" + Cell(QByteArray::number(counter++)) + itemCells
-                + Cell(PrintoutDate(payment.PaymentDate.GetValue()).toUtf8())
-                + Cell(PrintoutAmount(Currency::FromRaw(payment.Amount.GetValue())).toUtf8())
-                + Cell(StrForRender(payment.Booked.GetValue() && payment.BookItemId.GetValue() != 0 ? u"TAK"_s : u"NIE"_s)) + "</trow>");
+                "<trow>" + Cell(QByteArray::number(counter++)) + itemCells +
+                Cell(PrintoutDate(payment.PaymentDate.GetValue()).toUtf8()) +
+                Cell(PrintoutAmount(Currency::FromRaw(payment.Amount.GetValue())).toUtf8()) +
+                Cell(StrForRender(payment.Booked.GetValue() && payment.BookItemId.GetValue() != 0
+                                      ? u"TAK"_s
+                                      : u"NIE"_s)) +
+                "</trow>");
         }
         if (!paid)
-            FOutput->append("<trow>" + Cell(QByteArray::number(counter++)) + itemCells
-                            + "<tcell/>" + Cell(PrintoutAmount(Currency()).toUtf8())
-                            + Cell(StrForRender(u"NIE"_s)) + "</trow>");
+            FOutput->append("<trow>" + Cell(QByteArray::number(counter++)) + itemCells +
+                            "<tcell/>" + Cell(PrintoutAmount(Currency()).toUtf8()) +
+                            Cell(StrForRender(u"NIE"_s)) + "</trow>");
     }
     FOutput->append("</table>"_ba);
 }

@@ -7,8 +7,7 @@
 
 TDesignedDocumentScript::TDesignedDocumentScript()
     : FLayoutParams(std::make_unique<TPageLayoutParams>())
-{
-}
+{}
 
 TDesignedDocumentScript::~TDesignedDocumentScript() = default;
 
@@ -30,8 +29,9 @@ void TDesignedDocumentScript::BeginDocument(TScriptLines& output)
 
 QByteArray TDesignedDocumentScript::HeadingStyle(const char* name, const char* marginBottom) const
 {
-    return R"(<class name=")" + QByteArray(name) + R"(" fontsize=")" + QByteArray::number(FBigFontSize)
-           + R"(pt" fontbold="on" margin-bottom=")" + QByteArray(marginBottom) + R"(" />)";
+    return R"(<class name=")" + QByteArray(name) + R"(" fontsize=")" +
+           QByteArray::number(FBigFontSize) + R"(pt" fontbold="on" margin-bottom=")" +
+           QByteArray(marginBottom) + R"(" />)";
 }
 
 std::int32_t TDesignedDocumentScript::AcceptPageBreak(PAGEBREAKPARAMS*)

@@ -28,14 +28,15 @@ QString Amount(const TCurrencyProperty& value)
 
 } // namespace
 
-void TEmployeeContributionMonthScript::LoadLayoutParams(const TMySettings&) {}
+void TEmployeeContributionMonthScript::LoadLayoutParams(const TMySettings&)
+{}
 
 QString TEmployeeContributionMonthScript::Heading() const
 {
     const TEmployeeContributionYear* year = ContributionMonth->GetYear();
-    return u"Karta przychodów pracownika za miesiąc "_s
-           + PrintoutMonthName(int(ContributionMonth->Month.GetValue())) + u' '
-           + QString::number(year ? year->Year.GetValue() : 0);
+    return u"Karta przychodów pracownika za miesiąc "_s +
+           PrintoutMonthName(int(ContributionMonth->Month.GetValue())) + u' ' +
+           QString::number(year ? year->Year.GetValue() : 0);
 }
 
 void TEmployeeContributionMonthScript::Make(TScriptLines& output)
@@ -44,8 +45,8 @@ void TEmployeeContributionMonthScript::Make(TScriptLines& output)
     ApplyLayoutParams();
     SetMetrics();
     const TEmployee* employee = ContributionMonth->GetEmployee();
-    FTitle = Heading() + u"r. "_s + (employee ? employee->FirstName.GetValue() : QString()) + u' '
-             + (employee ? employee->LastName.GetValue() : QString());
+    FTitle = Heading() + u"r. "_s + (employee ? employee->FirstName.GetValue() : QString()) + u' ' +
+             (employee ? employee->LastName.GetValue() : QString());
     DefineStyles();
     GenerateHeader();
     GenerateContents();
@@ -99,9 +100,9 @@ void TEmployeeContributionMonthScript::GenerateContents()
             line += "<trow><tcell/><tcell/></trow>";
             continue;
         }
-        line += "<trow><tcell>" + StrForRender(QString::fromUtf16(row.Label))
-                + R"(</tcell><tcell class="rightcell"><text valign="middle">)" + StrForRender(row.Value)
-                + "</text></tcell></trow>";
+        line += "<trow><tcell>" + StrForRender(QString::fromUtf16(row.Label)) +
+                R"(</tcell><tcell class="rightcell"><text valign="middle">)" +
+                StrForRender(row.Value) + "</text></tcell></trow>";
     }
     FOutput->append(line + "</table>");
 }

@@ -20,12 +20,12 @@ struct ColumnLayout
     const char* Width;
     const char* Align;
 };
-constexpr ColumnLayout kColumns[] = {
-    {"2.0%", "center"}, {"5.0%", "center"}, {"5.0%", "center"}, {"9.5%", "left"},
-    {"8.0%", "left"},   {"8.0%", "left"},   {"5.5%", "right"},  {"5.5%", "right"},
-    {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},
-    {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},
-    {"7.5%", "left"}};
+constexpr ColumnLayout kColumns[] = {{"2.0%", "center"}, {"5.0%", "center"}, {"5.0%", "center"},
+                                     {"9.5%", "left"},   {"8.0%", "left"},   {"8.0%", "left"},
+                                     {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},
+                                     {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},
+                                     {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},
+                                     {"5.5%", "right"},  {"7.5%", "left"}};
 
 // A caption cell: the cell's attributes, the text element's own, the caption.
 struct HeaderCell
@@ -50,17 +50,23 @@ constexpr HeaderCell kHeader1[] = {
 constexpr HeaderCell kHeader2[] = {
     {"", kCentre, u"Nr identyfikujący fakturę wystawioną przy użyciu KSeF"},
     {"", kCentre, u"Nr dowodu księgowego"},
-    {kCentre, "", u"17%"}, {kCentre, "", u"15%"}, {kCentre, "", u"14%"},
-    {kCentre, "", u"12,5%"}, {kCentre, "", u"12%"}, {kCentre, "", u"10%"},
-    {kCentre, "", u"8,5%"}, {kCentre, "", u"5,5%"}, {kCentre, "", u"3%"}};
+    {kCentre, "", u"17%"},
+    {kCentre, "", u"15%"},
+    {kCentre, "", u"14%"},
+    {kCentre, "", u"12,5%"},
+    {kCentre, "", u"12%"},
+    {kCentre, "", u"10%"},
+    {kCentre, "", u"8,5%"},
+    {kCentre, "", u"5,5%"},
+    {kCentre, "", u"3%"}};
 
 QByteArray HeaderCells(std::span<const HeaderCell> cells)
 {
     QByteArray line;
     for (const HeaderCell& cell : cells)
-        line += "<tcell" + QByteArray(cell.CellAttributes) + R"(><text valign="middle")"
-                + QByteArray(cell.TextAttributes) + ">"
-                + StrForRenderW(QString::fromUtf16(cell.Caption)) + "</text></tcell>";
+        line += "<tcell" + QByteArray(cell.CellAttributes) + R"(><text valign="middle")" +
+                QByteArray(cell.TextAttributes) + ">" +
+                StrForRenderW(QString::fromUtf16(cell.Caption)) + "</text></tcell>";
     return line;
 }
 
@@ -87,10 +93,11 @@ QString TEwBookMonthScript::MakeTitle() const
 {
     const TEwBook* book = FEwBookMonth->GetEwBook();
     const TCompany* company = book ? book->Company : nullptr;
-    return u"Ewidencja przychodów za miesiąc "_s + PrintoutMonthName(FEwBookMonth->Month.GetValue())
-           + u' ' + QString::number(book ? book->Year.GetValue() : 0) + u" r. dla "_s
-           + (company ? company->GetDescriptiveName() : QString()) + u" NIP "_s
-           + (company ? company->Vatid.GetValue() : QString());
+    return u"Ewidencja przychodów za miesiąc "_s +
+           PrintoutMonthName(FEwBookMonth->Month.GetValue()) + u' ' +
+           QString::number(book ? book->Year.GetValue() : 0) + u" r. dla "_s +
+           (company ? company->GetDescriptiveName() : QString()) + u" NIP "_s +
+           (company ? company->Vatid.GetValue() : QString());
 }
 
 int TEwBookMonthScript::EntryCount() const
@@ -112,16 +119,17 @@ void TEwBookMonthScript::WriteTableHeader()
 {
     QByteArray table = R"(<table transparent="on"><columns>)";
     for (const ColumnLayout& column : kColumns)
-        table += R"(<col width=")" + QByteArray(column.Width) + R"(" textalign=")"
-                 + QByteArray(column.Align) + R"(" />)";
+        table += R"(<col width=")" + QByteArray(column.Width) + R"(" textalign=")" +
+                 QByteArray(column.Align) + R"(" />)";
     table += "</columns>";
     FOutput->append(table);
 
-    QByteArray rows = R"(<trow name="hdr1">)" + HeaderCells(kHeader1) + R"(</trow><trow name="hdr2">)"
-                      + HeaderCells(kHeader2) + R"(</trow><trow name="hdr3">)";
+    QByteArray rows = R"(<trow name="hdr1">)" + HeaderCells(kHeader1) +
+                      R"(</trow><trow name="hdr2">)" + HeaderCells(kHeader2) +
+                      R"(</trow><trow name="hdr3">)";
     for (int n = 1; n <= int(std::size(kColumns)); ++n)
-        rows += "<tcell" + QByteArray(n > 3 ? kCentre : "") + ">"
-                + StrForRenderW(QString::number(n)) + "</tcell>";
+        rows += "<tcell" + QByteArray(n > 3 ? kCentre : "") + ">" +
+                StrForRenderW(QString::number(n)) + "</tcell>";
     rows += "</trow>";
     FOutput->append(rows);
 }
@@ -134,13 +142,16 @@ void TEwBookMonthScript::WriteItemRow(const TEwBookItem& item, int index)
     row += TextCell(StrForRenderW(PrintoutDate(item.RevenueDate.GetValue())));
     row += TextCell(StrForRenderW(item.KsefNo.GetValue()));
     row += TextCell(StrForRenderW(item.DocumentSeqNo.GetValue()));
-    row += TextCell(StrForRenderW(item.CustomerObject ? item.CustomerObject->VatId.GetValue() : QString()));
+    row += TextCell(
+        StrForRenderW(item.CustomerObject ? item.CustomerObject->VatId.GetValue() : QString()));
     for (const double rate : kRates) {
         const TEwBookAmount* amount = item.Amounts ? item.Amounts->FindRate(rate) : nullptr;
-        row += TextCell(amount ? StrForRenderW(PrintoutAmount(Currency::FromRaw(amount->Amount.GetValue())))
-                               : QByteArray());
+        row += TextCell(
+            amount ? StrForRenderW(PrintoutAmount(Currency::FromRaw(amount->Amount.GetValue())))
+                   : QByteArray());
     }
-    row += TextCell(StrForRenderW(PrintoutAmount(item.Amounts ? item.Amounts->GetTotal() : Currency())));
+    row += TextCell(
+        StrForRenderW(PrintoutAmount(item.Amounts ? item.Amounts->GetTotal() : Currency())));
     row += TextCell(StrForRenderW(item.Remarks.GetValue()));
     row += "</trow>";
     FOutput->append(row);
@@ -162,8 +173,8 @@ void TEwBookMonthScript::WritePageSums(const TEwBookItem* first, const TEwBookIt
         sums[2].Total = FEwBookMonth->GetTotalToDate();
     } else if (first && last) {
         for (std::size_t r = 0; r < kRateCount; ++r) {
-            const Currency before = first->GetRunningTotalAtRate(kRates[r])
-                                    - first->GetAmountAtRate(kRates[r]);
+            const Currency before =
+                first->GetRunningTotalAtRate(kRates[r]) - first->GetAmountAtRate(kRates[r]);
             const Currency through = last->GetRunningTotalAtRate(kRates[r]);
             sums[0].Rates[r] = through - before;
             sums[1].Rates[r] = before;
@@ -178,9 +189,10 @@ void TEwBookMonthScript::WritePageSums(const TEwBookItem* first, const TEwBookIt
                                                   u"Przeniesienie z poprzedniej strony",
                                                   u"Suma przychodów od początku miesiąca"};
     for (int row = 0; row < 3; ++row) {
-        QByteArray line = R"(<trow name="summary)" + QByteArray::number(row + 1)
-                          + R"(" height="2ln"><tcell colspan="6"><text textalign="left" valign="middle">)"
-                          + StrForRenderW(QString::fromUtf16(kLabels[row])) + "</text></tcell>";
+        QByteArray line =
+            R"(<trow name="summary)" + QByteArray::number(row + 1) +
+            R"(" height="2ln"><tcell colspan="6"><text textalign="left" valign="middle">)" +
+            StrForRenderW(QString::fromUtf16(kLabels[row])) + "</text></tcell>";
         for (const Currency amount : sums[row].Rates)
             line += TextCell(StrForRenderW(PrintoutAmount(amount)));
         line += TextCell(StrForRenderW(PrintoutAmount(sums[row].Total)));

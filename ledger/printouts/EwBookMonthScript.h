@@ -5,7 +5,7 @@
 namespace Lgdataspace {
 class TEwBookItem;
 class TEwBookMonth;
-}
+} // namespace Lgdataspace
 
 // One month of the lump-sum revenue record: revenue by the nine lump-sum rates, with the page
 // total, the amount carried over and the total since the start of the month under every page.

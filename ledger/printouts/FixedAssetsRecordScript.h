@@ -7,7 +7,7 @@
 namespace Lgdataspace {
 class TFixedAsset;
 class TFixedAssetsRecord;
-}
+} // namespace Lgdataspace
 
 // The record of fixed assets and intangibles for one year, all assets or the marked ones.
 class TFixedAssetsRecordScript : public TDesignedDocumentScript

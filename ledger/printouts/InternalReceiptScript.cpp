@@ -19,11 +19,12 @@ void TInternalReceiptScript::GenerateBody()
                  : kind == 2 ? u"DOWÓD WEWNĘTRZNY SPRZEDAŻY"_s
                              : QString());
     FOutput->append(
-        "<p>" + StrForRenderW(u"Data wystawienia: "_s + SystemShortDate(document.IssueDate.GetValue()))
-        + "</p><p>"
-        + StrForRenderW(u"Data operacji: "_s + SystemShortDate(data.TransactionDate.GetValue()))
-        + "\r\n</p><p>"
-        + StrForRenderW(u"Kwota: "_s + PrintoutAmount(Currency::FromRaw(data.Amount.GetValue())))
-        + " PLN</p><p>" + StrForRenderW(u"Tytułem: "_s + data.Title.GetValue()) + "</p>");
+        "<p>" +
+        StrForRenderW(u"Data wystawienia: "_s + SystemShortDate(document.IssueDate.GetValue())) +
+        "</p><p>" +
+        StrForRenderW(u"Data operacji: "_s + SystemShortDate(data.TransactionDate.GetValue())) +
+        "\r\n</p><p>" +
+        StrForRenderW(u"Kwota: "_s + PrintoutAmount(Currency::FromRaw(data.Amount.GetValue()))) +
+        " PLN</p><p>" + StrForRenderW(u"Tytułem: "_s + data.Title.GetValue()) + "</p>");
     WriteNotesAndSignature();
 }

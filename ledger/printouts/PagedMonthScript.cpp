@@ -45,7 +45,8 @@ QByteArray Mm(std::uint32_t value)
 } // namespace
 
 MonthPageSplit SplitMonthPages(std::int32_t bodyHeight, std::int32_t headerHeight,
-                               std::int32_t summaryHeight, const std::vector<std::int32_t>& rowHeights)
+                               std::int32_t summaryHeight,
+                               const std::vector<std::int32_t>& rowHeights)
 {
     MonthPageSplit split;
     std::int64_t room = 0;
@@ -161,9 +162,9 @@ void PagedMonthScript<Entry>::MeasureNode(std::uint32_t handle, std::uint32_t no
         return;
     }
     if (type == kPageNode) {
-        const std::int32_t body = NodeLength(handle, node, "height")
-                                  - NodeLength(handle, node, "padding-bottom")
-                                  - NodeLength(handle, node, "padding-top");
+        const std::int32_t body = NodeLength(handle, node, "height") -
+                                  NodeLength(handle, node, "padding-bottom") -
+                                  NodeLength(handle, node, "padding-top");
         if (body > 0)
             FBodyHeight = body;
     }
@@ -202,14 +203,14 @@ template <typename Entry> void PagedMonthScript<Entry>::WriteRunningHeader()
     const std::uint32_t width = FPageWidth - FMarginLeft - FMarginRight;
     const auto titleWidth = std::uint32_t(std::floor(0.8 * width));
     const auto numberWidth = std::uint32_t(std::floor(0.2 * width));
-    FOutput->append(R"(<div position="absolute" top="0mm" left=")" + Mm(FMarginLeft)
-                    + R"(" width=")" + Mm(titleWidth) + R"(" height=")" + Mm(FMarginTop)
-                    + R"("><text valign="bottom">)" + StrForRenderW(FTitle + u"\r\n"_s)
-                    + R"(</text></div><div position="absolute" top="0mm" left=")"
-                    + Mm(FMarginLeft + titleWidth) + R"(" width=")" + Mm(numberWidth)
-                    + R"(" height=")" + Mm(FMarginTop)
-                    + R"("><textfield valign="bottom" textalign="right" filltype="pagenum" fillpattern=")"
-                    + StrForRenderW(u"Strona #\r\n"_s) + R"(" /></div>)");
+    FOutput->append(
+        R"(<div position="absolute" top="0mm" left=")" + Mm(FMarginLeft) + R"(" width=")" +
+        Mm(titleWidth) + R"(" height=")" + Mm(FMarginTop) + R"("><text valign="bottom">)" +
+        StrForRenderW(FTitle + u"\r\n"_s) +
+        R"(</text></div><div position="absolute" top="0mm" left=")" + Mm(FMarginLeft + titleWidth) +
+        R"(" width=")" + Mm(numberWidth) + R"(" height=")" + Mm(FMarginTop) +
+        R"("><textfield valign="bottom" textalign="right" filltype="pagenum" fillpattern=")" +
+        StrForRenderW(u"Strona #\r\n"_s) + R"(" /></div>)");
 }
 
 template <typename Entry> void PagedMonthScript<Entry>::WritePages()
@@ -226,7 +227,8 @@ template <typename Entry> void PagedMonthScript<Entry>::WritePages()
     heights.reserve(FRowHeights.size());
     for (const RowHeight& row : FRowHeights)
         heights.push_back(row.Height);
-    const MonthPageSplit split = SplitMonthPages(FBodyHeight, FHeaderHeight, FSummaryHeight, heights);
+    const MonthPageSplit split =
+        SplitMonthPages(FBodyHeight, FHeaderHeight, FSummaryHeight, heights);
     if (split.OverlongRow >= 0) {
         FOutput->clear();
         const Entry* item = FRowHeights[std::size_t(split.OverlongRow)].Item;

@@ -23,7 +23,8 @@ struct MonthPageSplit
 // Fills pages with rows: a row that leaves no room at all after it opens the next page, while a
 // row that exactly fills an empty page stays on it.
 MonthPageSplit SplitMonthPages(std::int32_t bodyHeight, std::int32_t headerHeight,
-                               std::int32_t summaryHeight, const std::vector<std::int32_t>& rowHeights);
+                               std::int32_t summaryHeight,
+                               const std::vector<std::int32_t>& rowHeights);
 
 // A month of a book or a lump-sum record as a landscape table split into pages by the renderer's
 // own measurements: a measuring document of the whole month is laid out first, the heights of its

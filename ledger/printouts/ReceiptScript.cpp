@@ -30,8 +30,8 @@ void ReceiptScript::GenerateStyles()
 
 void ReceiptScript::WriteHeading(const QString& heading)
 {
-    FOutput->append(R"(<div class="h1">)" + StrForRenderW(heading) + "\r\n"
-                    + StrForRenderW(u"nr "_s + DocumentData()->SeqNo.GetValue()) + "</div>");
+    FOutput->append(R"(<div class="h1">)" + StrForRenderW(heading) + "\r\n" +
+                    StrForRenderW(u"nr "_s + DocumentData()->SeqNo.GetValue()) + "</div>");
 }
 
 void ReceiptScript::WriteNotesAndSignature()
@@ -39,7 +39,8 @@ void ReceiptScript::WriteNotesAndSignature()
     const QString notes = DocumentData()->Remarks.GetValue();
     if (!notes.isEmpty())
         FOutput->append("<p>\r\n" + StrForRenderW(notes) + "</p>");
-    FOutput->append(R"(<div margin-top="8ln" border-top="0.1mm" height="1cm" width="40%" align="right" )"
-                    R"(padding-top="0.25cm" textalign="center">)"
-                    + StrForRenderW(u"podpis wystawcy"_s) + "</div>");
+    FOutput->append(
+        R"(<div margin-top="8ln" border-top="0.1mm" height="1cm" width="40%" align="right" )"
+        R"(padding-top="0.25cm" textalign="center">)" +
+        StrForRenderW(u"podpis wystawcy"_s) + "</div>");
 }

@@ -9,8 +9,8 @@
 #include "Golden.h"
 
 #include "BookMonth.h"
-#include "LedgerTestSupport.h"
 #include "Customer.h"
+#include "LedgerTestSupport.h"
 
 #include <QDir>
 #include <QPrinter>
@@ -107,13 +107,17 @@ TEST(MonthPageSplit, FillsPagesUpToButNotIncludingAnEmptyRoom)
     EXPECT_EQ(split.Pages[2].Last, 12u);
     EXPECT_EQ(split.OverlongRow, -1);
 
-    const struct { std::vector<std::int32_t> rows; std::size_t pages; std::ptrdiff_t overlong; } cases[] = {
-        {{840}, 1, -1},           // exactly fills an empty page: stays
-        {{841}, 0, 0},            // taller than an empty page
-        {{100, 900}, 0, 1},       // the second row fits no page
-        {{420, 420}, 2, -1},      // the second leaves 0: next page
-        {{420, 419}, 1, -1},
-        {{}, 0, -1},
+    const struct
+    {
+        std::vector<std::int32_t> rows;
+        std::size_t pages;
+        std::ptrdiff_t overlong;
+    } cases[] = {
+        {{840}, 1, -1},      // exactly fills an empty page: stays
+        {{841}, 0, 0},       // taller than an empty page
+        {{100, 900}, 0, 1},  // the second row fits no page
+        {{420, 420}, 2, -1}, // the second leaves 0: next page
+        {{420, 419}, 1, -1}, {{}, 0, -1},
     };
     for (const auto& c : cases) {
         const MonthPageSplit s = SplitMonthPages(1000, 100, 60, c.rows);
@@ -145,7 +149,8 @@ TEST_F(BookMonthPrintout, InjectedHeightsGiveSixRowsAPageWithTheirOwnHeaderAndSu
     EXPECT_TRUE(out.join().contains(R"(padding-bottom="0mm")"));
     EXPECT_TRUE(out.join().contains(
         R"(<div position="absolute" top="0mm" left="10mm" width="221mm" height="15mm">)"));
-    EXPECT_TRUE(out.join().contains(R"(<div position="absolute" top="0mm" left="231mm" width="55mm" height="15mm">)"));
+    EXPECT_TRUE(out.join().contains(
+        R"(<div position="absolute" top="0mm" left="231mm" width="55mm" height="15mm">)"));
     EXPECT_EQ(ApplicationPrinter().pageLayout().orientation(), QPageLayout::Landscape);
 }
 
@@ -165,8 +170,8 @@ TEST_F(BookMonthPrintout, EntryTallerThanAPageOrARendererFailureIsAnErrorWithEmp
     }
     {
         // Through the real renderer: an address of several pages' length.
-        AddBookEntry(month, Sales, 2.0).CustomerObject->Address.SetAsString(
-            u"bardzo długi adres "_s.repeated(3000));
+        AddBookEntry(month, Sales, 2.0)
+            .CustomerObject->Address.SetAsString(u"bardzo długi adres "_s.repeated(3000));
         TBookMonthScript script;
         script.LoadLayoutParams(Settings());
         script.FBookMonth = &month;
@@ -202,12 +207,13 @@ TEST_F(BookMonthPrintout, GoldenMarkupPerFormVersionRenderedToPdf)
         EXPECT_EQ(XmllintErrors(out), QString());
         const QString pdf = QDir::temp().filePath(u"lg-book-month-%1.pdf"_s.arg(year));
         const QString text = RenderToPdfText(out, pdf);
-        EXPECT_TRUE(text.contains(u"Podatkowa księga przychodów i rozchodów za miesiąc marzec %1 r."_s.arg(year)))
+        EXPECT_TRUE(text.contains(
+            u"Podatkowa księga przychodów i rozchodów za miesiąc marzec %1 r."_s.arg(year)))
             << text.toStdString();
         // Narrow cells wrap their texts: single words are looked for.
-        for (const QString& expected : {u"Suma strony"_s, u"Przeniesienie"_s, u"Razem od"_s,
-                                        u"Zażółć"_s, u"gęślą"_s, u"jaźń"_s, u"<x> & y"_s,
-                                        u"Łąkowa"_s, u"Strona 1"_s, u"15.03.%1"_s.arg(year)})
+        for (const QString& expected :
+             {u"Suma strony"_s, u"Przeniesienie"_s, u"Razem od"_s, u"Zażółć"_s, u"gęślą"_s,
+              u"jaźń"_s, u"<x> & y"_s, u"Łąkowa"_s, u"Strona 1"_s, u"15.03.%1"_s.arg(year)})
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
         EXPECT_FALSE(text.contains(u"Inwestycja"_s));
         EXPECT_FALSE(text.contains(u"Usunięta"_s));
@@ -233,9 +239,9 @@ TEST_F(BookMonthPrintout, PageSummaryRowsBySource)
     EXPECT_EQ(ParsePrintedAmount(page[1]), Amount(12345.67));
     EXPECT_EQ(ParsePrintedAmount(carried[1]), Amount(1000.00));
     EXPECT_EQ(ParsePrintedAmount(year[1]), Amount(13345.67));
-    EXPECT_EQ(ParsePrintedAmount(page[4]), Amount(500.00));     // goods, stock-taking left out
-    EXPECT_EQ(ParsePrintedAmount(carried[7]), Amount(250.50));  // other expenses of February
-    EXPECT_EQ(ParsePrintedAmount(page[9]), Amount(40.00));      // research
+    EXPECT_EQ(ParsePrintedAmount(page[4]), Amount(500.00));    // goods, stock-taking left out
+    EXPECT_EQ(ParsePrintedAmount(carried[7]), Amount(250.50)); // other expenses of February
+    EXPECT_EQ(ParsePrintedAmount(page[9]), Amount(40.00));     // research
     EXPECT_TRUE(sums[0].startsWith(
         R"(<trow name="summary1" height="2ln"><tcell colspan="5" border-bottom="0mm" border-left="0mm" /><tcell><text valign="middle">)"));
 
@@ -268,7 +274,9 @@ TEST_F(BookMonthPrintout, EveryPageAddsUpAndTheLastMatchesTheYear)
                 TBookItem* item = month.Items->CreateItem();
                 item->Account.SetValue(std::uint32_t(account));
                 item->Amount.SetValue(Raw(1.01 * (i + 1) + (i % 3 ? 1000 : 0)));
-                item->EventDescription.SetAsString(i % 5 ? u"Opis"_s : u"Dłuższy opis zdarzenia gospodarczego, "_s.repeated(i % 4 + 1));
+                item->EventDescription.SetAsString(
+                    i % 5 ? u"Opis"_s
+                          : u"Dłuższy opis zdarzenia gospodarczego, "_s.repeated(i % 4 + 1));
                 item->StockTaking.SetValue(i % 11 == 3);
                 item->Investment.SetValue(i % 13 == 5);
             }
@@ -296,9 +304,9 @@ TEST_F(BookMonthPrintout, EveryPageAddsUpAndTheLastMatchesTheYear)
                     previousYear[std::size_t(v - 1)] = ParsePrintedAmount(s3[v]);
                 }
             }
-            constexpr BookColumn kColumns[] = {Sales, OtherRevenue, TotalRevenue, GoodsPurchase,
-                                               SideCosts, Wages, OtherExpenses, TotalExpenses,
-                                               ResearchCosts};
+            constexpr BookColumn kColumns[] = {Sales,         OtherRevenue,  TotalRevenue,
+                                               GoodsPurchase, SideCosts,     Wages,
+                                               OtherExpenses, TotalExpenses, ResearchCosts};
             const TColumnTotals ytd = month.GetCumulativeTotals();
             for (int v = 0; v < values; ++v)
                 EXPECT_EQ(previousYear[std::size_t(v)], ytd[kColumns[v]]) << v;
@@ -324,7 +332,8 @@ TEST_F(BookMonthPrintout, EveryPageGroupIsOneRenderedPage)
             item->Account.SetValue(std::uint32_t(i % 6 + 1));
             item->Amount.SetValue(Raw(100.0 + i));
             item->EventDescription.SetAsString(
-                i % 9 ? u"Sprzedaż usług"_s : u"Naprawa urządzeń chłodniczych w sklepie przy ul. Żeromskiego"_s);
+                i % 9 ? u"Sprzedaż usług"_s
+                      : u"Naprawa urządzeń chłodniczych w sklepie przy ul. Żeromskiego"_s);
             item->CustomerObject->Name.SetAsString(u"Kontrahent %1"_s.arg(i));
         }
         book->Months->RenumberAll();

@@ -177,7 +177,8 @@ TFixedAsset& AddAsset(TFixedAssetsRecord& record, const QString& name)
     return asset;
 }
 
-void AddPlanYear(TFixedAsset& asset, std::uint32_t year, std::initializer_list<std::pair<int, double>> months)
+void AddPlanYear(TFixedAsset& asset, std::uint32_t year,
+                 std::initializer_list<std::pair<int, double>> months)
 {
     TDepreciationYear& y = *asset.Years->CreateItem();
     y.Year.SetValue(year);
@@ -266,7 +267,8 @@ TScriptLines EmployeeMonth()
 TScriptLines CashRegister(std::int32_t kindMask, bool selectedMonth)
 {
     TCashRegister reg;
-    const auto add = [&reg](std::uint32_t kind, double issued, const QString& no) -> TCashRegisterItem& {
+    const auto add = [&reg](std::uint32_t kind, double issued,
+                            const QString& no) -> TCashRegisterItem& {
         TCashRegisterItem& item = *reg.Items->CreateItem();
         item.ItemType.SetValue(kind);
         item.IssueDate.SetValue(issued);
@@ -340,43 +342,52 @@ TEST_F(DesignedPrintouts, LayoutParamsDefaultsClampsAndOrder)
 TEST_F(DesignedPrintouts, GoldenMarkupWellFormedAndRendered)
 {
     const PrintoutCase cases[] = {
-        {"EquipmentRecord", EquipmentRecordPrintout,
+        {"EquipmentRecord",
+         EquipmentRecordPrintout,
          {u"Ewidencja wyposażenia dla Usługi Żółw & Syn <Łódź> NIP 7251234567"_s,
           u"FV 7/02 <a&b>"_s, u"Biurko dębowe & krzesło"_s, u"1 234,50"_s, u"n/d"_s, u"zużycie"_s,
           u"03.02.2025"_s},
          QPageLayout::Landscape},
-        {"BookSummary", BookSummary,
+        {"BookSummary",
+         BookSummary,
          {u"Obliczenie dochodu za rok 2024 dla Usługi Żółw & Syn <Łódź>"_s, u"-9 500,00"_s,
           u"Dochód (a - b)"_s, u"159 500,00"_s},
          QPageLayout::Portrait},
-        {"InternalReceipt", [] { return InternalReceipt(1, u"Uwagi: płatne gotówką"_s); },
+        {"InternalReceipt",
+         [] { return InternalReceipt(1, u"Uwagi: płatne gotówką"_s); },
          {u"DOWÓD WEWNĘTRZNY ZAKUPU"_s, u"nr DW 3/2025 & <x>"_s, u"Kwota: 321,09 PLN"_s,
           u"Data wystawienia: 14.03.2025"_s, u"płatne gotówką"_s, u"podpis wystawcy"_s},
          QPageLayout::Portrait},
-        {"CostUpdateReceipt", [] { return CostUpdateReceipt(4); },
+        {"CostUpdateReceipt",
+         [] { return CostUpdateReceipt(4); },
          {u"DOWÓD ZWIĘKSZENIA KOSZTÓW"_s, u"Miesiąc zwiększenia kosztów: 01.2024"_s,
           u"Dowód uregulowania zobowiązania: WB 5/2024"_s, u"1 500,00 PLN"_s},
          QPageLayout::Portrait},
-        {"CostDecreaseReceipt", [] { return CostUpdateReceipt(5); },
+        {"CostDecreaseReceipt",
+         [] { return CostUpdateReceipt(5); },
          {u"DOWÓD ZMNIEJSZENIA KOSZTÓW / ZWIĘKSZENIA PRZYCHODÓW"_s,
           u"Miesiąc zmniejszenia kosztów / zwiększenia przychodów: 01.2024"_s},
          QPageLayout::Portrait},
-        {"FixedAssetsRecord", [] { return FixedAssetsRecord(); },
+        {"FixedAssetsRecord",
+         [] { return FixedAssetsRecord(); },
          {u"Ewidencja środków trwałych oraz wartości niematerialnych i prawnych"_s,
           u"Samochód dostawczy"_s, u"<Żuk>"_s, u"40,0000%"_s, u"sprzedaż"_s, u"Odpis za rok"_s,
           u"2025"_s},
          QPageLayout::Landscape},
-        {"FixedAssetCard", [] { return FixedAssetCard(true, 2025); },
+        {"FixedAssetCard",
+         [] { return FixedAssetCard(true, 2025); },
          {u"KARTA ŚRODKA TRWAŁEGO"_s, u"Parametry amortyzacji"_s, u"Plan umorzeń na rok 2025"_s,
           u"30,0000% (20,0000% x współczynnik 1,5000)"_s, u"12 000,00 / 13 000,00"_s,
           u"z przeniesienia"_s, u"kradzież"_s, u"liniowa / miesięcznie"_s, u"styczeń"_s,
           u"700,55"_s},
          QPageLayout::Portrait},
-        {"EmployeeMonth", EmployeeMonth,
+        {"EmployeeMonth",
+         EmployeeMonth,
          {u"Karta przychodów pracownika za miesiąc kwiecień 2025r."_s, u"Łucja Źrebięcka"_s,
           u"0,00 + 466,02"_s, u"20.05.2025"_s, u"powszechne ubezp. zdrowotne"_s},
          QPageLayout::Portrait},
-        {"CashRegister", [] { return CashRegister(3, false); },
+        {"CashRegister",
+         [] { return CashRegister(3, false); },
          {u"Rejestr PIT - marzec 2025"_s, u"Hurtownia <Łoś> & S-ka"_s, u"przychód"_s, u"koszt"_s,
           u"TAK"_s, u"302,00"_s},
          QPageLayout::Landscape},
@@ -385,15 +396,16 @@ TEST_F(DesignedPrintouts, GoldenMarkupWellFormedAndRendered)
         SCOPED_TRACE(c.Name);
         ResetApplicationPrinter(QDir::temp().filePath(u"lg-printouts-printed.pdf"_s));
         const TScriptLines out = c.Make();
-        EXPECT_TRUE(MatchesGolden(QStringLiteral(LG_TEST_DATA "/%1.xml").arg(QLatin1StringView(c.Name)),
-                                  GoldenText(out)));
+        EXPECT_TRUE(
+            MatchesGolden(QStringLiteral(LG_TEST_DATA "/%1.xml").arg(QLatin1StringView(c.Name)),
+                          GoldenText(out)));
         EXPECT_EQ(XmllintErrors(out), QString());
         EXPECT_EQ(ApplicationPrinter().pageLayout().orientation(), c.After);
         const QString pdf = QDir::temp().filePath(u"lg-%1.pdf"_s.arg(QLatin1StringView(c.Name)));
         const QString text = RenderToPdfText(out, pdf).simplified();
         for (const QString& expected : c.Texts)
-            EXPECT_TRUE(text.contains(expected.simplified()))
-                << expected.toStdString() << "\n" << text.toStdString();
+            EXPECT_TRUE(text.contains(expected.simplified())) << expected.toStdString() << "\n"
+                                                              << text.toStdString();
     }
 }
 
@@ -412,7 +424,8 @@ TEST_F(DesignedPrintouts, VariantsOfTheOneObjectPrintouts)
     // The card without a plan for the year, of an asset in use.
     const QByteArray card = FixedAssetCard(false, 0).join();
     EXPECT_FALSE(card.contains("Plan umorzeń"));
-    EXPECT_TRUE(card.contains("Zlikwidowano / zbyto:</tcell><tcell class=\"rightcell\"><text valign=\"middle\">NIE"));
+    EXPECT_TRUE(card.contains(
+        "Zlikwidowano / zbyto:</tcell><tcell class=\"rightcell\"><text valign=\"middle\">NIE"));
     EXPECT_FALSE(card.contains("Przyczyna likwidacji"));
 
     // Only the marked assets, numbered by their place among the record's undeleted assets.

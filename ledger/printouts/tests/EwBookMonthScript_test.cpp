@@ -23,11 +23,13 @@ class EwBookMonthPrintout : public testing::Test
 protected:
     void SetUp() override { SetUpPrintouts(); }
 
-    static TEwBookItem& Add(TEwBookMonth& month, std::initializer_list<std::pair<double, double>> amounts)
+    static TEwBookItem& Add(TEwBookMonth& month,
+                            std::initializer_list<std::pair<double, double>> amounts)
     {
         TEwBookItem* item = month.Items->CreateItem();
         const int year = month.GetEwBook()->Year.GetValue();
-        const double date = double(QDate(1899, 12, 30).daysTo(QDate(year, month.Month.GetValue(), 10)));
+        const double date =
+            double(QDate(1899, 12, 30).daysTo(QDate(year, month.Month.GetValue(), 10)));
         item->BookingDate.SetValue(date);
         item->RevenueDate.SetValue(date);
         for (const auto& [rate, amount] : amounts)
@@ -66,8 +68,8 @@ TEST_F(EwBookMonthPrintout, GoldenMarkupRenderedToPdf)
     first.KsefNo.SetAsString(u"7251234567-20260410-0A0B0C-11"_s);
     first.CustomerObject->VatId.SetAsString(u"5261040828"_s);
     first.Remarks.SetAsString(u"Usługa gastronomiczna"_s);
-    Add(month, {{3, 0.00}});                   // a zero amount at a rate still shows
-    Add(month, {{12.5, 80.00}, {7, 20.00}});   // 7 % is no column but counts in the total
+    Add(month, {{3, 0.00}});                 // a zero amount at a rate still shows
+    Add(month, {{12.5, 80.00}, {7, 20.00}}); // 7 % is no column but counts in the total
     Add(month, {{15, 999.00}}).SkipFromBook.SetValue(true);
     Add(month, {{15, 111.00}}).SetDeleted(true);
     book->Months->RenumberItems();
@@ -92,10 +94,10 @@ TEST_F(EwBookMonthPrintout, GoldenMarkupRenderedToPdf)
     EXPECT_EQ(row3[15], u"100,00"_s);
 
     const QString text = RenderToPdfText(out, QDir::temp().filePath(u"lg-ewbook-month.pdf"_s));
-    for (const QString& expected : {u"Ewidencja przychodów za miesiąc kwiecień 2026 r. dla"_s,
-                                    u"Podsumowanie strony"_s, u"Przeniesienie z"_s,
-                                    u"Suma przychodów"_s, u"<ż>"_s, u"gastronomiczna"_s,
-                                    u"Strona 1"_s, u"12,5%"_s})
+    for (const QString& expected :
+         {u"Ewidencja przychodów za miesiąc kwiecień 2026 r. dla"_s, u"Podsumowanie strony"_s,
+          u"Przeniesienie z"_s, u"Suma przychodów"_s, u"<ż>"_s, u"gastronomiczna"_s, u"Strona 1"_s,
+          u"12,5%"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 }
 
@@ -120,7 +122,8 @@ TEST_F(EwBookMonthPrintout, PagesCarryOverAndEndWithTheMonthsTotal)
                               s3 = CellTexts(sums[p + 2]);
             ASSERT_EQ(s1.size(), 12);
             for (int v = 1; v <= 10; ++v) {
-                EXPECT_EQ(ParsePrintedAmount(s1[v]) + ParsePrintedAmount(s2[v]), ParsePrintedAmount(s3[v]));
+                EXPECT_EQ(ParsePrintedAmount(s1[v]) + ParsePrintedAmount(s2[v]),
+                          ParsePrintedAmount(s3[v]));
                 EXPECT_EQ(ParsePrintedAmount(s2[v]), previous[std::size_t(v - 1)]);
                 previous[std::size_t(v - 1)] = ParsePrintedAmount(s3[v]);
             }

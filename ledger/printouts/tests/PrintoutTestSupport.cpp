@@ -90,7 +90,8 @@ QString PdfText(const QString& pdfFile)
 
 int PdfPageCount(const QString& pdfFile)
 {
-    const auto m = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(RunTool(u"pdfinfo"_s, {pdfFile}));
+    const auto m =
+        QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(RunTool(u"pdfinfo"_s, {pdfFile}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -117,7 +118,8 @@ TBookItem& AddBookEntry(TBookMonth& month, int account, double amount, const QSt
     item->Amount.SetValue(Raw(amount));
     item->EventDescription.SetAsString(description);
     const int year = month.GetBook()->Year.GetValue();
-    item->EventDate.SetValue(double(QDate(1899, 12, 30).daysTo(QDate(year, month.Month.GetValue(), 15))));
+    item->EventDate.SetValue(
+        double(QDate(1899, 12, 30).daysTo(QDate(year, month.Month.GetValue(), 15))));
     month.GetBook()->Months->RenumberAll();
     return *item;
 }
@@ -145,7 +147,11 @@ QStringList CellTexts(const QByteArray& line)
 Currency ParsePrintedAmount(const QString& text)
 {
     QString t = text;
-    t.remove(u"&#160;"_s).remove(u"&nbsp;"_s).remove(QChar(0xA0)).remove(QChar(0x202F)).remove(u' ');
+    t.remove(u"&#160;"_s)
+        .remove(u"&nbsp;"_s)
+        .remove(QChar(0xA0))
+        .remove(QChar(0x202F))
+        .remove(u' ');
     return TextToCurrency(t);
 }
 
