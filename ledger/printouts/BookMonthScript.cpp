@@ -13,24 +13,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct ColumnLayout
-{
-    const char* Width;
-    const char* Align;
-};
-
 // A caption cell of the header rows; a null caption is an empty cell.
 struct HeaderCell
 {
     const char* Attributes;
     const char16_t* Caption;
-};
-
-// A number cell of the third header row.
-struct NumberCell
-{
-    const char* Attributes;
-    const char* Number;
 };
 
 constexpr const char* kSpan2 = R"( rowspan="2")";
@@ -40,18 +27,18 @@ constexpr const char16_t* kResearchCaption =
     u"Koszty działalności badawczo-rozwojowej, o których mowa w art. 26e ustawy o podatku "
     u"dochodowym";
 
-constexpr ColumnLayout kColumns1[] = {
+constexpr MonthColumn kColumns1[] = {
     {"2.5%", "center"}, {"6.5%", "center"}, {"6.5%", "center"}, {"8.5%", "left"},
     {"10.0%", "left"},  {"6.5%", "left"},   {"5.75%", "right"}, {"5.75%", "right"},
     {"5.75%", "right"}, {"5.75%", "right"}, {"5.75%", "right"}, {"5.75%", "right"},
     {"5.75%", "right"}, {"5.75%", "right"}, {"5.75%", "right"}, {"7.5%", "left"}};
-constexpr ColumnLayout kColumns2[] = {{"2.0%", "center"}, {"6.0%", "center"}, {"6.0%", "center"},
-                                      {"7.50%", "left"},  {"8.75%", "left"},  {"7.75%", "left"},
-                                      {"5.0%", "right"},  {"5.0%", "right"},  {"5.0%", "right"},
-                                      {"5.0%", "right"},  {"5.0%", "right"},  {"5.0%", "right"},
-                                      {"5.0%", "right"},  {"5.0%", "right"},  {"5.0%", "right"},
-                                      {"6.0%", "left"},   {"5.0%", "right"},  {"6.0%", "left"}};
-constexpr ColumnLayout kColumns3[] = {
+constexpr MonthColumn kColumns2[] = {{"2.0%", "center"}, {"6.0%", "center"}, {"6.0%", "center"},
+                                     {"7.50%", "left"},  {"8.75%", "left"},  {"7.75%", "left"},
+                                     {"5.0%", "right"},  {"5.0%", "right"},  {"5.0%", "right"},
+                                     {"5.0%", "right"},  {"5.0%", "right"},  {"5.0%", "right"},
+                                     {"5.0%", "right"},  {"5.0%", "right"},  {"5.0%", "right"},
+                                     {"6.0%", "left"},   {"5.0%", "right"},  {"6.0%", "left"}};
+constexpr MonthColumn kColumns3[] = {
     {"2.00%", "center"}, {"5.00%", "center"}, {"6.00%", "center"}, {"5.00%", "center"},
     {"5.50%", "center"}, {"6.75%", "left"},   {"7.00%", "left"},   {"7.25%", "left"},
     {"4.5%", "right"},   {"4.5%", "right"},   {"4.5%", "right"},   {"4.5%", "right"},
@@ -139,7 +126,7 @@ constexpr BookColumn kSummaryColumns[] = {Sales,     OtherRevenue, TotalRevenue,
 
 struct FormLayout
 {
-    std::span<const ColumnLayout> Columns;
+    std::span<const MonthColumn> Columns;
     std::span<const Cell> Cells;
     bool Research;
     bool KsefColumns;
@@ -278,12 +265,7 @@ void TBookMonthScript::WriteTableHeader()
 {
     const int version = FBookMonth->GetFormVersion();
     const FormLayout layout = LayoutOf(version);
-    QByteArray table = R"(<table transparent="on"><columns>)";
-    for (const ColumnLayout& column : layout.Columns)
-        table += R"(<col width=")" + QByteArray(column.Width) + R"(" textalign=")" +
-                 QByteArray(column.Align) + R"(" />)";
-    table += "</columns>";
-    FOutput->append(table);
+    FOutput->append(MonthTableStart(layout.Columns));
 
     QByteArray rows = R"(<trow name="hdr1">)";
     AppendHeaderCells(rows, layout.KsefColumns ? std::span<const HeaderCell>(kHeader1Start3)

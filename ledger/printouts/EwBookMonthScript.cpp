@@ -15,17 +15,12 @@ namespace {
 
 constexpr std::size_t kRateCount = std::size(TEwBookMonthScript::kRates);
 
-struct ColumnLayout
-{
-    const char* Width;
-    const char* Align;
-};
-constexpr ColumnLayout kColumns[] = {{"2.0%", "center"}, {"5.0%", "center"}, {"5.0%", "center"},
-                                     {"9.5%", "left"},   {"8.0%", "left"},   {"8.0%", "left"},
-                                     {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},
-                                     {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},
-                                     {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},
-                                     {"5.5%", "right"},  {"7.5%", "left"}};
+constexpr MonthColumn kColumns[] = {{"2.0%", "center"}, {"5.0%", "center"}, {"5.0%", "center"},
+                                    {"9.5%", "left"},   {"8.0%", "left"},   {"8.0%", "left"},
+                                    {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},
+                                    {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},
+                                    {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},
+                                    {"5.5%", "right"},  {"7.5%", "left"}};
 
 // A caption cell: the cell's attributes, the text element's own, the caption.
 struct HeaderCell
@@ -117,12 +112,7 @@ bool TEwBookMonthScript::IsPrinted(const TEwBookItem& item) const
 
 void TEwBookMonthScript::WriteTableHeader()
 {
-    QByteArray table = R"(<table transparent="on"><columns>)";
-    for (const ColumnLayout& column : kColumns)
-        table += R"(<col width=")" + QByteArray(column.Width) + R"(" textalign=")" +
-                 QByteArray(column.Align) + R"(" />)";
-    table += "</columns>";
-    FOutput->append(table);
+    FOutput->append(MonthTableStart(kColumns));
 
     QByteArray rows = R"(<trow name="hdr1">)" + HeaderCells(kHeader1) +
                       R"(</trow><trow name="hdr2">)" + HeaderCells(kHeader2) +

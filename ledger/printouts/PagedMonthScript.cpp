@@ -44,6 +44,15 @@ QByteArray Mm(std::uint32_t value)
 
 } // namespace
 
+QByteArray MonthTableStart(std::span<const MonthColumn> columns)
+{
+    QByteArray line = R"(<table transparent="on"><columns>)";
+    for (const MonthColumn& column : columns)
+        line += R"(<col width=")" + QByteArray(column.Width) + R"(" textalign=")" +
+                QByteArray(column.Align) + R"(" />)";
+    return line + "</columns>";
+}
+
 MonthPageSplit SplitMonthPages(std::int32_t bodyHeight, std::int32_t headerHeight,
                                std::int32_t summaryHeight,
                                const std::vector<std::int32_t>& rowHeights)

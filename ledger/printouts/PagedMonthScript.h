@@ -4,7 +4,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
+
+// A column of a month table: its width and its alignment.
+struct MonthColumn
+{
+    const char* Width;
+    const char* Align;
+};
+// The opening line of a month table: the table and its columns.
+QByteArray MonthTableStart(std::span<const MonthColumn> columns);
 
 // The pages of a month printout: each group runs from row First to row Last (indices into the
 // measured rows). OverlongRow is the first row that does not fit on an empty page (-1: none);
