@@ -2,6 +2,7 @@
 
 #include "BookItemsRows.h"
 #include "BookWindowServices.h"
+#include "BookWndLogic.h"
 
 #include "AppSettings.h"
 #include "BasicDocument.h"
@@ -915,15 +916,8 @@ bool BookItemsFrameLogic::DeleteEntries(const std::vector<TBasicDataObject*>& en
 
 void BookItemsFrameLogic::StoreBook()
 {
-    if (TBook* book = Book()) {
-        UpdateWhole(*book, false);
-        // Another company may have been opened since the record was first asked for.
-        EnsureEquipmentRecordStored();
-        UpdateWhole(EquipmentRecord(), false);
-    } else if (TEwBook* book = EwBook()) {
-        UpdateWhole(*book, false);
-    } else {
-        return;
-    }
-    FServices.SaveDatabase();
+    if (TBook* book = Book())
+        StoreWholeBook(*book, FServices);
+    else if (TEwBook* book = EwBook())
+        StoreWholeEwBook(*book, FServices);
 }
