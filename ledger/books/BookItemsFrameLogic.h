@@ -60,6 +60,7 @@ public:
     void SetEwBookItems(Lgdataspace::TEwBookItemsList* items);
     Lgdataspace::TBookItemsList* BookItems() const { return FBookItems; }
     Lgdataspace::TEwBookItemsList* EwBookItems() const { return FEwBookItems; }
+    BookWindowServices& Services() const { return FServices; }
     BookItemsView ViewMode() const { return FViewMode; }
     void SetViewMode(BookItemsView mode) { FViewMode = mode; }
 

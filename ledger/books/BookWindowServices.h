@@ -67,6 +67,11 @@ public:
     virtual std::uint32_t CreateInternalReceipt(std::uint32_t documentType) = 0;
     virtual std::uint32_t CreateCostUpdateReceipt(std::uint32_t documentType, int month,
                                                   int year) = 0;
+    // Whether the program has the windows behind the template, receipt and editor calls yet;
+    // the actions that need a missing one stay off.
+    virtual bool HasEntryEditor() const { return true; }
+    virtual bool HasTemplatePickers() const { return true; }
+    virtual bool HasReceiptWindows() const { return true; }
     // The booking dialogs: none when the user cancelled.
     virtual std::optional<DepreciationBookingAnswer> AskDepreciationBooking(
         const DepreciationBookingRequest& request) = 0;

@@ -1,0 +1,247 @@
+// The book windows driven as a user drives them, on a real ledger store: the book window over a
+// month in both views, the month buttons, adding entries, the months and view frames, and the
+// booking dialogs. Each scenario leaves a picture in the build's screenshot folder.
+#include "BookDepreciationWnd.h"
+#include "BookItemsFrame.h"
+#include "BookItemsViewModeFrame.h"
+#include "BookMonthsFrame.h"
+#include "BookPayrollWnd.h"
+#include "BookTestSupport.h"
+#include "BookWnd.h"
+#include "BookWndLogic.h"
+#include "WindowsTestSupport.h"
+
+#include "AppSettings.h"
+#include "Book.h"
+#include "EquipmentRecord.h"
+#include "Payroll.h"
+#include "SmartListView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+class BookWindows : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { UseBookTestLanguage(); }
+
+    void SetUp() override
+    {
+        RecreateSettings();
+        FUi.SetNow(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+        EquipmentRecord();
+    }
+
+    // A 2026 book with a filled March, opened by id as the books list opens it.
+    std::unique_ptr<TBookWnd> OpenBook(std::uint32_t& id)
+    {
+        auto book = MakeStoredBook(2026, 1);
+        TBookMonth& march = *book->Months->FindMonth(3);
+        const char16_t* names[] = {u"Hurtownia Łódź", u"Usługi IT", u"Paliwo"};
+        for (int i = 0; i < 6; ++i) {
+            TBookItem& e = *march.Items->CreateItem();
+            e.SetInserted(true);
+            e.Account.SetValue(i % 2 ? 6u : 1u);
+            e.Amount.SetValue(FloatToCurr(100.0 * (i + 1) + 0.25).Raw());
+            e.EventDate.SetValue(EncodeDate(2026, 3, 2 + i));
+            e.EventDescription.SetAsString(i % 2 ? u"Zakup materiałów"_s : u"Sprzedaż usług"_s);
+            e.DocumentSeqNo.SetAsString(u"FV/%1/03/2026"_s.arg(i + 1));
+            e.KsefNo.SetAsString(u"5260001234-20260302-%1"_s.arg(i));
+            e.CustomerObject->Name.SetAsString(QString::fromUtf16(names[i % 3]));
+            e.CustomerObject->Address.SetAsString(u"ul. Długa 1, 00-001 Warszawa"_s);
+            e.CustomerObject->VatId.SetAsString(u"525-000-12-3%1"_s.arg(i));
+            TVatItem& line = *e.VatRecordObject->Items->CreateItem();
+            line.NetValue.SetValue(e.Amount.GetValue());
+            line.TaxAmount.SetValue(FloatToCurr(23.0 * (i + 1)).Raw());
+            line.GrossValue.SetValue(e.Amount.GetValue() + line.TaxAmount.GetValue());
+            e.VatRecordObject->VatQualification.SetValue(i % 2 ? 1024u : 1u);
+        }
+        book->Months->RenumberAll();
+        StoreWholeBook(*book, FServices);
+        id = book->Id();
+        auto wnd = std::make_unique<TBookWnd>(FServices, FUi, FPrinting, FSignature);
+        wnd->ObjectId = id;
+        wnd->UpdateControls(TObjectBaseWnd::kOwnObject);
+        wnd->resize(1280, 600);
+        return wnd;
+    }
+
+    LedgerDatabase FDb;
+    ScriptedUi FUi;
+    ScriptedBookServices FServices;
+    FakePrinting FPrinting;
+    FakeSignaturePrompts FSignature;
+};
+
+TEST_F(BookWindows, OpensTheCurrentMonthInBothViews)
+{
+    std::uint32_t id = 0;
+    auto wnd = OpenBook(id);
+    EXPECT_EQ(wnd->windowTitle(),
+              u"Podatkowa księga przychodów i rozchodów za miesiąc marzec 2026 r."_s);
+    EXPECT_EQ(wnd->BookMonthsFrame->SelectedIndex(), 2);
+    EXPECT_EQ(wnd->BookMonthsFrame->StatusText(2), u"[otwarty]"_s);
+    EXPECT_TRUE(wnd->BCloseMonth->isVisibleTo(wnd.get()));
+    EXPECT_FALSE(wnd->BAddMonth->isVisibleTo(wnd.get()));
+    TBookItemsFrame& grid = *wnd->BookItemsFrame;
+    ASSERT_EQ(grid.RowCount(), 6);
+    EXPECT_EQ(grid.ListView->Columns().ColumnCount(), 21);
+    EXPECT_EQ(grid.RowTexts(0)[1], u"1"_s);
+    EXPECT_EQ(grid.RowTexts(0)[6], u"Hurtownia Łódź"_s);
+    EXPECT_FALSE(grid.SumTexts()[9].isEmpty());
+    EXPECT_TRUE(grid.AAddSales->isEnabled());
+    EXPECT_TRUE(grid.BSort->isEnabled());
+    wnd->show();
+    SaveScreenshot(*wnd, u"book-window-book-view"_s);
+
+    wnd->BookItemsViewModeFrame->CBOptions->setCurrentIndex(1);
+    wnd->ViewModeSelected();
+    EXPECT_EQ(grid.ListView->Columns().ColumnCount(), 21);
+    EXPECT_EQ(grid.RowTexts(0)[20], u"S"_s);
+    EXPECT_EQ(grid.RowTexts(1)[20], u"Z"_s);
+    EXPECT_TRUE(grid.SumTexts().isEmpty());
+    EXPECT_FALSE(grid.BSort->isEnabled());
+    SaveScreenshot(*wnd, u"book-window-vat-view"_s);
+}
+
+TEST_F(BookWindows, MonthButtonsAndAddingStoreAtOnce)
+{
+    std::uint32_t id = 0;
+    auto wnd = OpenBook(id);
+    TBookItemsFrame& grid = *wnd->BookItemsFrame;
+    const int saves = FServices.Saves;
+    grid.AAddSales->trigger();
+    ASSERT_EQ(grid.RowCount(), 7);
+    EXPECT_EQ(FServices.Saves, saves + 1);
+    TBook stored;
+    stored.SetId(id);
+    stored.Retrieve(0);
+    EXPECT_EQ(stored.Months->FindMonth(3)->Items->GetActiveCount(), 7);
+
+    // Closing the month disables adding; the closed month offers re-opening.
+    FUi.AnswerMessage(6);
+    wnd->BCloseMonthClick();
+    EXPECT_EQ(wnd->BookMonthsFrame->StatusText(2), u"[zakończony]"_s);
+    EXPECT_TRUE(wnd->BOpenMonth->isVisibleTo(wnd.get()));
+    EXPECT_FALSE(grid.AAddSales->isEnabled());
+    EXPECT_FALSE(grid.BSort->isEnabled());
+    EXPECT_EQ(FServices.Saves, saves + 2);
+
+    // April, never booked: only "Otwórz..." for opening it.
+    wnd->FBook->Months->FindMonth(4)->Status.SetValue(TBookMonth::NotOpened);
+    wnd->BookMonthsFrame->CBMonths->setCurrentIndex(3);
+    wnd->MonthSelected();
+    EXPECT_TRUE(wnd->BAddMonth->isVisibleTo(wnd.get()));
+    EXPECT_EQ(grid.RowCount(), 0);
+    FUi.AnswerMessage(6);
+    wnd->BAddMonthClick();
+    EXPECT_TRUE(grid.AAddPurchase->isEnabled());
+    stored.Retrieve(0);
+    EXPECT_EQ(stored.Months->FindMonth(4)->Status.GetValue(), 3u);
+    EXPECT_EQ(stored.Months->FindMonth(3)->Status.GetValue(), 4u);
+}
+
+TEST_F(BookWindows, DeletingCheckedRowsRenumbersAndSums)
+{
+    std::uint32_t id = 0;
+    auto wnd = OpenBook(id);
+    TBookItemsFrame& grid = *wnd->BookItemsFrame;
+    const QString before = grid.SumTexts()[9];
+    grid.SetChecked(0, true);
+    EXPECT_TRUE(grid.BDelete->isEnabled());
+    EXPECT_TRUE(grid.BDown->isEnabled());
+    EXPECT_FALSE(grid.BUp->isEnabled());
+    FUi.AnswerMessage(6);
+    grid.BDelete->click();
+    ASSERT_EQ(grid.RowCount(), 5);
+    EXPECT_EQ(grid.RowTexts(0)[1], u"1"_s);
+    EXPECT_NE(grid.SumTexts()[9], before);
+    ASSERT_EQ(FServices.Unbooked.size(), 1u);
+}
+
+TEST_F(BookWindows, MonthsAndViewFrames)
+{
+    TBook book;
+    book.Months->FindMonth(1)->Status.SetValue(1);
+    TBookMonthsFrame months;
+    int selected = 0;
+    months.OnSelect = [&] { ++selected; };
+    months.SetBookMonths(book.Months);
+    for (const auto& [number, row] : {std::pair{13, 0}, {0, 0}, {-1, 0}, {12, 11}}) {
+        months.Fill(number);
+        EXPECT_EQ(months.SelectedIndex(), row) << number;
+    }
+    EXPECT_EQ(selected, 0);
+    EXPECT_EQ(months.StatusText(0), u"[n/d]"_s);
+    EXPECT_EQ(months.CBMonths->itemText(0), u"styczeń"_s);
+    EXPECT_NE(months.GetSelectedBookMonth(), nullptr);
+    EXPECT_EQ(months.GetSelectedEwBookMonth(), nullptr);
+
+    TBookItemsViewModeFrame view;
+    view.FBook = &book;
+    book.VatTaxable.SetValue(false);
+    view.CBOptions->setCurrentIndex(1);
+    view.Reset();
+    EXPECT_FALSE(view.CBOptions->isEnabled());
+    EXPECT_FALSE(view.IsVatView());
+    book.VatTaxable.SetValue(true);
+    view.Reset();
+    EXPECT_TRUE(view.CBOptions->isEnabled());
+}
+
+TEST_F(BookWindows, BookingDialogs)
+{
+    Settings().SeqNoMode = 2;
+    TBookDepreciationWnd depreciation(FUi);
+    depreciation.FMonth = 2;
+    depreciation.FYear = 2024;
+    depreciation.FAmount = FloatToCurr(1234.56);
+    depreciation.Prepare();
+    EXPECT_EQ(depreciation.ETitle->text(), u"Amortyzacja 02.2024"_s);
+    EXPECT_TRUE(depreciation.CBInternalReceipt->isChecked());
+    depreciation.ETitle->setText(u"  Amortyzacja luty  "_s);
+    EXPECT_EQ(depreciation.GetTitle(), u"Amortyzacja luty"_s);
+    depreciation.show();
+    SaveScreenshot(depreciation, u"book-depreciation-dialog"_s);
+    Settings().SeqNoMode = 0;
+    FUi.AnswerMessage(1);
+    depreciation.BBook->click();
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_TRUE(depreciation.isVisible());
+
+    TPayroll payroll;
+    TBookPayrollWnd wnd(FUi);
+    wnd.FPayroll = &payroll;
+    wnd.FTargetMonth = 4;
+    wnd.FTargetYear = 2024;
+    wnd.SetSourceYear(2024);
+    wnd.SetSourceMonth(3);
+    wnd.RBEmployerContributions->click();
+    EXPECT_EQ(wnd.ETitle->text(), u"Ubezp. społ. pracowników 03.2024"_s);
+    EXPECT_EQ(wnd.GetBookingDay(), 15);
+    wnd.RBIndividualSalaries->click();
+    EXPECT_FALSE(wnd.ETitle->isEnabled());
+    EXPECT_EQ(wnd.GetBookingDay(), 30);
+    wnd.show();
+    SaveScreenshot(wnd, u"book-payroll-dialog"_s);
+    wnd.EBookingDay->setText(u"31"_s);
+    FUi.AnswerMessage(1);
+    wnd.BBook->click();
+    EXPECT_EQ(FUi.Questions().size(), 2u);
+    EXPECT_TRUE(wnd.isVisible());
+}
+
+} // namespace
