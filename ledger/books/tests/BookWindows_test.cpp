@@ -63,7 +63,12 @@ protected:
             e.CustomerObject->Name.SetAsString(QString::fromUtf16(names[i % 3]));
             e.CustomerObject->Address.SetAsString(u"ul. Długa 1, 00-001 Warszawa"_s);
             e.CustomerObject->VatId.SetAsString(u"525-000-12-3%1"_s.arg(i));
+            for (TDateProperty* d : {&e.VatRecordObject->VatDate, &e.VatRecordObject->InvoiceDate,
+                                     &e.VatRecordObject->DateOfSale,
+                                     &e.VatRecordObject->ReceptionDate})
+                d->SetValue(e.EventDate.GetValue());
             TVatItem& line = *e.VatRecordObject->Items->CreateItem();
+            line.SetInserted(true);
             line.NetValue.SetValue(e.Amount.GetValue());
             line.TaxAmount.SetValue(FloatToCurr(23.0 * (i + 1)).Raw());
             line.GrossValue.SetValue(e.Amount.GetValue() + line.TaxAmount.GetValue());
