@@ -39,27 +39,23 @@ QString JoinIds(const QList<unsigned>& ids)
     return parts.join(u';');
 }
 
-TPropertyList::~TPropertyList()
-{
-    if (FData != FInline)
-        delete[] FData;
-}
+// Every stored object carries one list: it must stay the inline pointers, the heap pointer and
+// the two counts.
+static_assert(sizeof(TPropertyList) == sizeof(void*) * (TPropertyList::kInline + 2));
 
 TObjectProperty* TPropertyList::at(std::size_t index) const
 {
     if (index >= FSize)
         throw std::out_of_range("TPropertyList::at");
-    return FData[index];
+    return Data()[index];
 }
 
 void TPropertyList::Grow()
 {
     const std::uint32_t capacity = FCapacity * 2;
-    auto* data = new TObjectProperty*[capacity];
-    std::copy(FData, FData + FSize, data);
-    if (FData != FInline)
-        delete[] FData;
-    FData = data;
+    auto grown = std::make_unique_for_overwrite<TObjectProperty*[]>(capacity);
+    std::copy(Data(), Data() + FSize, grown.get());
+    FHeap = std::move(grown);
     FCapacity = capacity;
 }
 
