@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace freshprocess {
@@ -27,6 +28,7 @@ struct ChildReport
 {
     static constexpr int kMaxCounters = 8;
     double Seconds = 0;
+    double CpuSeconds = 0;
     int CounterCount = 0;
     struct
     {
@@ -46,12 +48,14 @@ public:
     {
         FPeakResettable = WriteProcFile("/proc/self/clear_refs", "5");
         FStartRssKiB = StatusKiB("VmRSS:");
+        FStartCpu = CpuSeconds();
         FStart = std::chrono::steady_clock::now();
     }
     void Stop()
     {
         FReport.Seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - FStart).count();
+        FReport.CpuSeconds = CpuSeconds() - FStartCpu;
         FPeakRssKiB = FPeakResettable ? StatusKiB("VmHWM:") : MaxRssKiB();
     }
     // The whole process at its highest between Start and Stop (the lean parent's pages included).
@@ -92,6 +96,13 @@ private:
                 return std::stod(line.substr(field.size()));
         return 0;
     }
+    // On a shared machine the process's own CPU time varies less than the time on the clock.
+    static double CpuSeconds()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    }
     static double MaxRssKiB()
     {
         rusage usage{};
@@ -101,6 +112,7 @@ private:
 
     ChildReport FReport;
     std::chrono::steady_clock::time_point FStart = std::chrono::steady_clock::now();
+    double FStartCpu = CpuSeconds();
     bool FPeakResettable = false;
     double FStartRssKiB = 0;
     double FPeakRssKiB = 0;
@@ -163,7 +175,8 @@ inline bool RunInChild(const std::function<void(FreshCase&)>& body, ChildReport&
 }
 
 // One child per iteration; the iteration's time is what the child measured, and each counter is
-// the mean over the iterations (also returned, for figures derived from them).
+// the mean over the iterations (also returned, for figures derived from them). The child's own
+// CPU time is the counter child_cpu_ms (the CPU column is the parent's, which only waits).
 inline std::map<std::string, double> RunFresh(benchmark::State& state,
                                               const std::function<void(FreshCase&)>& body)
 {
@@ -176,6 +189,7 @@ inline std::map<std::string, double> RunFresh(benchmark::State& state,
             return {};
         }
         state.SetIterationTime(report.Seconds);
+        sums["child_cpu_ms"] += report.CpuSeconds * 1e3;
         for (int i = 0; i < report.CounterCount; ++i)
             sums[report.Counters[i].Name] += report.Counters[i].Value;
     }
