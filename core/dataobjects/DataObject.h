@@ -81,15 +81,16 @@ public:
     TObjectProperty* const* end() const { return Data() + FSize; }
     void push_back(TObjectProperty* property)
     {
-        if (FSize == FCapacity)
-            Grow();
-        Data()[FSize++] = property;
+        // The list never shrinks: below kInline entries it cannot have moved to the heap yet.
+        if (FSize < kInline)
+            FInline[FSize++] = property;
+        else
+            PushBeyondInline(property);
     }
 
 private:
-    TObjectProperty** Data() { return FHeap ? FHeap.get() : FInline; }
     TObjectProperty* const* Data() const { return FHeap ? FHeap.get() : FInline; }
-    void Grow();
+    void PushBeyondInline(TObjectProperty* property);
 
     std::unique_ptr<TObjectProperty*[]> FHeap;
     std::uint32_t FSize = 0;
