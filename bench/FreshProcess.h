@@ -21,7 +21,7 @@
 #include <time.h>
 #include <unistd.h>
 
-namespace freshprocess {
+namespace bench {
 
 // What a child sends back in one write (below PIPE_BUF, so it arrives whole).
 struct ChildReport
@@ -210,4 +210,4 @@ inline void InFreshProcesses(benchmark::internal::Benchmark* b)
         ->DisplayAggregatesOnly(true);
 }
 
-} // namespace freshprocess
+} // namespace bench

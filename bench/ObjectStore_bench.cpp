@@ -111,10 +111,10 @@ struct Archive
         UseFactory(); // before any child forks
         path = dir.filePath(QStringLiteral("company.dat"));
         zpath = dir.filePath(QStringLiteral("company.z"));
-        freshprocess::ChildReport report;
+        bench::ChildReport report;
         std::string error;
-        const bool made = freshprocess::RunInChild(
-            [this](freshprocess::FreshCase& c) {
+        const bool made = bench::RunInChild(
+            [this](bench::FreshCase& c) {
                 Store store;
                 Fill(store);
                 TMemoryStream stream;
@@ -152,7 +152,7 @@ const Archive& Data()
 void BM_Save(benchmark::State& state)
 {
     const Archive& d = Data();
-    freshprocess::RunFresh(state, [&](freshprocess::FreshCase& c) {
+    bench::RunFresh(state, [&](bench::FreshCase& c) {
         const double before = HeapBytes();
         Store store;
         Fill(store);
@@ -168,7 +168,7 @@ void BM_Save(benchmark::State& state)
 void BM_Load(benchmark::State& state)
 {
     const Archive& d = Data();
-    freshprocess::RunFresh(state, [&](freshprocess::FreshCase& c) {
+    bench::RunFresh(state, [&](bench::FreshCase& c) {
         auto store = std::make_unique<Store>();
         c.Start();
         store->LoadFromFile(d.path);
@@ -184,7 +184,7 @@ void BM_Load(benchmark::State& state)
 void BM_ReadAndInflate(benchmark::State& state)
 {
     const Archive& d = Data();
-    freshprocess::RunFresh(state, [&](freshprocess::FreshCase& c) {
+    bench::RunFresh(state, [&](bench::FreshCase& c) {
         c.Start();
         const QByteArray z = ReadWholeFile(d.zpath);
         QByteArray out(d.size, Qt::Uninitialized);
@@ -202,7 +202,7 @@ void BM_ReadAndInflate(benchmark::State& state)
 void BM_CreateObjects(benchmark::State& state)
 {
     Data();
-    freshprocess::RunFresh(state, [&](freshprocess::FreshCase& c) {
+    bench::RunFresh(state, [&](bench::FreshCase& c) {
         std::vector<std::unique_ptr<TBasicDataObject>> objects;
         objects.reserve(kClasses * kPerClass);
         c.Start();
@@ -220,7 +220,7 @@ constexpr int kLookUps = 1000000;
 void LookUps(benchmark::State& state, const std::function<std::size_t(Store&, std::mt19937&)>& one)
 {
     const Archive& d = Data();
-    freshprocess::RunFresh(state, [&](freshprocess::FreshCase& c) {
+    bench::RunFresh(state, [&](bench::FreshCase& c) {
         Store store;
         store.LoadFromFile(d.path);
         std::mt19937 random(7);
@@ -258,9 +258,9 @@ void BM_SelectByIndex(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Save)->Apply(freshprocess::InFreshProcesses);
-BENCHMARK(BM_Load)->Apply(freshprocess::InFreshProcesses);
-BENCHMARK(BM_ReadAndInflate)->Apply(freshprocess::InFreshProcesses);
-BENCHMARK(BM_CreateObjects)->Apply(freshprocess::InFreshProcesses);
-BENCHMARK(BM_RetrieveById)->Apply(freshprocess::InFreshProcesses);
-BENCHMARK(BM_SelectByIndex)->Apply(freshprocess::InFreshProcesses);
+BENCHMARK(BM_Save)->Apply(bench::InFreshProcesses);
+BENCHMARK(BM_Load)->Apply(bench::InFreshProcesses);
+BENCHMARK(BM_ReadAndInflate)->Apply(bench::InFreshProcesses);
+BENCHMARK(BM_CreateObjects)->Apply(bench::InFreshProcesses);
+BENCHMARK(BM_RetrieveById)->Apply(bench::InFreshProcesses);
+BENCHMARK(BM_SelectByIndex)->Apply(bench::InFreshProcesses);

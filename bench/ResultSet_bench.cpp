@@ -78,7 +78,7 @@ const QByteArray& Xml()
 void OpenFromXml(benchmark::State& state)
 {
     const QByteArray& text = Xml();
-    freshprocess::RunFresh(state, [&text](freshprocess::FreshCase& c) {
+    bench::RunFresh(state, [&text](bench::FreshCase& c) {
         TSelectResult result;
         c.Start();
         const bool loaded = result.LoadFromText(text);
@@ -93,7 +93,7 @@ void OpenFromXml(benchmark::State& state)
 void ParseXmlOnly(benchmark::State& state)
 {
     const QByteArray& text = Xml();
-    freshprocess::RunFresh(state, [&text](freshprocess::FreshCase& c) {
+    bench::RunFresh(state, [&text](bench::FreshCase& c) {
         XML document;
         c.Start();
         const bool parsed =
@@ -107,7 +107,7 @@ void ParseXmlOnly(benchmark::State& state)
 void OpenFromLists(benchmark::State& state)
 {
     Lists();
-    freshprocess::RunFresh(state, [](freshprocess::FreshCase& c) {
+    bench::RunFresh(state, [](bench::FreshCase& c) {
         TSelectResult result;
         c.Start();
         result.LoadFromLists(Lists());
@@ -122,7 +122,7 @@ void OpenFromLists(benchmark::State& state)
 void SortBy(benchmark::State& state, std::uint32_t column, bool again)
 {
     Lists();
-    freshprocess::RunFresh(state, [column, again](freshprocess::FreshCase& c) {
+    bench::RunFresh(state, [column, again](bench::FreshCase& c) {
         TSelectResult result;
         result.LoadFromLists(Lists());
         if (again)
@@ -152,9 +152,9 @@ void SortByAmountDescendingAgain(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(OpenFromXml)->Apply(freshprocess::InFreshProcesses);
-BENCHMARK(ParseXmlOnly)->Apply(freshprocess::InFreshProcesses);
-BENCHMARK(OpenFromLists)->Apply(freshprocess::InFreshProcesses);
-BENCHMARK(SortByText)->Apply(freshprocess::InFreshProcesses);
-BENCHMARK(SortByAmount)->Apply(freshprocess::InFreshProcesses);
-BENCHMARK(SortByAmountDescendingAgain)->Apply(freshprocess::InFreshProcesses);
+BENCHMARK(OpenFromXml)->Apply(bench::InFreshProcesses);
+BENCHMARK(ParseXmlOnly)->Apply(bench::InFreshProcesses);
+BENCHMARK(OpenFromLists)->Apply(bench::InFreshProcesses);
+BENCHMARK(SortByText)->Apply(bench::InFreshProcesses);
+BENCHMARK(SortByAmount)->Apply(bench::InFreshProcesses);
+BENCHMARK(SortByAmountDescendingAgain)->Apply(bench::InFreshProcesses);

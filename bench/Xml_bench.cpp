@@ -57,7 +57,7 @@ const std::string& Document()
 void BM_Parse(benchmark::State& state)
 {
     const std::string& text = Document();
-    freshprocess::RunFresh(state, [](freshprocess::FreshCase& c) {
+    bench::RunFresh(state, [](bench::FreshCase& c) {
         XML doc;
         c.Start();
         const bool ok = doc.Load(QString::fromStdString(Path())).Ok();
@@ -71,7 +71,7 @@ void BM_Parse(benchmark::State& state)
 void BM_Write(benchmark::State& state)
 {
     const std::string& text = Document();
-    auto means = freshprocess::RunFresh(state, [&text](freshprocess::FreshCase& c) {
+    auto means = bench::RunFresh(state, [&text](bench::FreshCase& c) {
         XML doc;
         if (!doc.Parse(text).Ok())
             return c.Fail("parse failed");
@@ -87,7 +87,7 @@ void BM_XmllintStream(benchmark::State& state)
 {
     const std::string& text = Document();
     const std::string command = "xmllint --noout --stream '" + Path() + "'";
-    freshprocess::RunFresh(state, [&command](freshprocess::FreshCase& c) {
+    bench::RunFresh(state, [&command](bench::FreshCase& c) {
         c.Start();
         const int status = std::system(command.c_str());
         c.Stop();
@@ -99,6 +99,6 @@ void BM_XmllintStream(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Parse)->Apply(freshprocess::InFreshProcesses);
-BENCHMARK(BM_Write)->Apply(freshprocess::InFreshProcesses);
-BENCHMARK(BM_XmllintStream)->Apply(freshprocess::InFreshProcesses);
+BENCHMARK(BM_Parse)->Apply(bench::InFreshProcesses);
+BENCHMARK(BM_Write)->Apply(bench::InFreshProcesses);
+BENCHMARK(BM_XmllintStream)->Apply(bench::InFreshProcesses);
