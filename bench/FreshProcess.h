@@ -18,7 +18,6 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace bench {
@@ -96,12 +95,18 @@ private:
                 return std::stod(line.substr(field.size()));
         return 0;
     }
-    // On a shared machine the process's own CPU time varies less than the time on the clock.
+    // On a shared machine CPU time varies less than the time on the clock. Programs the case ran
+    // and waited for (xmllint) count too.
     static double CpuSeconds()
     {
-        timespec t{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+        double total = 0;
+        for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+            rusage usage{};
+            getrusage(who, &usage);
+            for (const timeval& t : {usage.ru_utime, usage.ru_stime})
+                total += double(t.tv_sec) + double(t.tv_usec) * 1e-6;
+        }
+        return total;
     }
     static double MaxRssKiB()
     {
