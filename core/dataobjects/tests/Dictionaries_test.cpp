@@ -66,7 +66,13 @@ TEST(Dictionary, CopiesAndFieldLists)
     item->Value = 8;
     item->TextColumn = 173;
     item->SetInserted(true);
+    TBasicDataObject standsFor(11);
+    item->Source = &standsFor;
     Add(d, 4, u"y"_s);
+    TDictionary same(11);
+    ASSERT_TRUE(same.Assign(d));
+    EXPECT_EQ(same.GetItem(0)->Id(), 3u);
+    EXPECT_EQ(same.GetItem(0)->Source, nullptr);
     TDictionary copy(11);
     ASSERT_TRUE(copy.AssignAsNew(d));
     ASSERT_EQ(copy.GetCount(), 2);
@@ -133,6 +139,7 @@ TEST(PublicDictionary, LoadsOnUseAndAgainAfterInvalidation)
 TEST(PublicDictionary, ApplyLanguageNeedsAMatchingShape)
 {
     RecordingClient client;
+    ResetPublicDictionaryLanguages();
     AddLanguage({2, 2});
     TPublicDictionary pd(41, 1, 2, 0, 11);
     client.Replies.push_back(Result({{u"1"_s, u"jeden"_s, u"one"_s}}));
@@ -143,6 +150,7 @@ TEST(PublicDictionary, ApplyLanguageNeedsAMatchingShape)
     EXPECT_EQ(pd.GetDictionary()->GetText(1), u"one"_s);
     pd.GetDictionary()->CreateItem();
     EXPECT_EQ(pd.ApplyLanguage(2), 0);
+    ResetPublicDictionaryLanguages();
 }
 
 TEST(PublicList, RetrievesOnUseAndAgainAfterInvalidation)
