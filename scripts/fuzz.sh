@@ -10,6 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 shift || true
 dir=$root/build-fuzz
+"$root/scripts/setup.sh"
 CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DLG_BUILD_FUZZ=ON -DLG_BUILD_TESTS=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$dir" --parallel "${LG_JOBS:-$(nproc)}" --target fuzzers

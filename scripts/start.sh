@@ -3,7 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build" -DLG_BUILD_TESTS=OFF
+"$root/scripts/build.sh" "$root/build" -DLG_BUILD_TESTS=OFF -DLG_BUILD_BENCH=OFF
 if [ -x "$root/build/bin/lg" ]; then
     exec "$root/build/bin/lg"
 fi
