@@ -11,30 +11,42 @@ jobs=${LG_JOBS:-$(nproc)}
 # Each test binary once as a whole, in shuffled order: CTest runs every test in a process of its
 # own, so only this finds a test that fails after another has run (the seed is in the log).
 run_shuffled() {
-    local dir=$1 program failed=0
+    local dir=$1 line name failed=0 start=$SECONDS
+    local -a programs command
     mkdir -p "$dir/shuffled"
+    # CTest's commands without the one-test filter: each program once, as CTest would start it
+    # (folder first, fields split by tabs).
     mapfile -t programs < <(cd "$dir" && ctest --show-only=json-v1 | python3 -c '
 import json, sys
-print("\n".join(sorted({t["command"][0] for t in json.load(sys.stdin)["tests"] if "command" in t})))')
+seen = set()
+for test in json.load(sys.stdin)["tests"]:
+    command = [a for a in test.get("command", []) if not a.startswith("--gtest_")]
+    folder = next((p["value"] for p in test.get("properties", []) if p["name"] == "WORKING_DIRECTORY"), ".")
+    if command and tuple(command) not in seen:
+        seen.add(tuple(command))
+        print("\t".join([folder] + command))')
     declare -A running=()
-    for program in "${programs[@]}"; do
-        timeout 600 "$program" --gtest_shuffle >"$dir/shuffled/${program##*/}.log" 2>&1 &
-        running[$!]=$program
+    for line in "${programs[@]}"; do
+        IFS=$'\t' read -r -a command <<<"$line"
+        name=${command[-1]##*/}
+        (cd "$dir" && cd "${command[0]}" && exec timeout 600 "${command[@]:1}" --gtest_shuffle) \
+            >"$dir/shuffled/$name.log" 2>&1 &
+        running[$!]=$name
     done
     local pid rc
     while [ ${#running[@]} -gt 0 ]; do
         rc=0
         wait -n -p pid || rc=$?
-        program=${running[$pid]}
+        name=${running[$pid]}
         unset "running[$pid]"
         if [ "$rc" != 0 ]; then
-            echo "shuffled: ${program##*/} FAILED (exit $rc), log $dir/shuffled/${program##*/}.log:"
-            grep -E '^Note: Randomizing' "$dir/shuffled/${program##*/}.log" || true
-            tail -n 40 "$dir/shuffled/${program##*/}.log"
+            echo "shuffled: $name FAILED (exit $rc), log $dir/shuffled/$name.log:"
+            grep -E '^Note: Randomizing' "$dir/shuffled/$name.log" || true
+            tail -n 40 "$dir/shuffled/$name.log"
             failed=1
         fi
     done
-    [ "$failed" = 0 ] && echo "shuffled: ${#programs[@]} test programs passed in shuffled order"
+    echo "shuffled: ${#programs[@]} test programs in $((SECONDS - start)) s"
     return "$failed"
 }
 
