@@ -55,9 +55,11 @@ run_suite() {
     shift
     # Explicit, since start.sh may have switched the tests off in the same build folder.
     "$root/scripts/build.sh" "$dir" -DLG_BUILD_TESTS=ON "$@" || return
+    local rc=0
     (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" \
-        --timeout 600) || return
-    QT_QPA_PLATFORM=offscreen run_shuffled "$dir"
+        --timeout 600) || rc=1
+    QT_QPA_PLATFORM=offscreen run_shuffled "$dir" || rc=1
+    return "$rc"
 }
 
 failed=()
