@@ -4,15 +4,20 @@
 
 #include "AtomicFile.h"
 #include "DataProtection.h"
+#include "SecretBytes.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QMap>
 #include <QStandardPaths>
 
 #include <libsecret/secret.h>
+
+#include <cstring>
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -60,6 +65,65 @@ bool SessionBusConfigured()
 
 using SecretMap = QMap<QByteArray, QByteArray>;
 
+// The file store's secrets in clear, wiped when they go. Secrets are copied out, never shared, so
+// that the wipe reaches every value read from the file.
+class ClearSecrets
+{
+public:
+    ClearSecrets() = default;
+    ~ClearSecrets()
+    {
+        for (auto it = FMap.begin(); it != FMap.end(); ++it)
+            WipeBytes(it.value());
+    }
+    ClearSecrets(ClearSecrets&& other) noexcept : FMap(std::move(other.FMap)) {}
+    ClearSecrets& operator=(ClearSecrets&&) = delete;
+    ClearSecrets(const ClearSecrets&) = delete;
+    ClearSecrets& operator=(const ClearSecrets&) = delete;
+
+    SecretMap& Map() { return FMap; }
+
+private:
+    SecretMap FMap;
+};
+
+// Writes into a fixed buffer, or only counts without one. Serialising twice, first to count,
+// keeps the clear bytes in one buffer that is wiped, not in a growing one whose earlier blocks
+// would be freed unwiped.
+class FixedBufferDevice final : public QIODevice
+{
+public:
+    explicit FixedBufferDevice(SecretBytes* buffer = nullptr) : FBuffer(buffer)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    qint64 Written() const { return FWritten; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (FBuffer) {
+            if (size > FBuffer->Size() - FWritten)
+                return -1;
+            std::memcpy(FBuffer->Data() + FWritten, data, static_cast<size_t>(size));
+        }
+        FWritten += size;
+        return size;
+    }
+
+private:
+    SecretBytes* FBuffer;
+    qint64 FWritten = 0;
+};
+
+void WriteSecrets(QIODevice& device, const SecretMap& map)
+{
+    QDataStream out(&device);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << map;
+}
+
 // Serialises writers of the file store across processes for the life of the object.
 class FileLock
 {
@@ -86,35 +150,39 @@ private:
 };
 
 // The secrets of the file, an empty map when there is no file, nothing when it cannot be read.
-std::optional<SecretMap> LoadSecrets(const QString& path, const QString& keyFile)
+std::optional<ClearSecrets> LoadSecrets(const QString& path, const QString& keyFile)
 {
     QFile file(path);
     if (!file.exists())
-        return SecretMap();
+        return ClearSecrets();
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const auto plain = DataProtector(keyFile).Open(file.readAll());
     if (!plain)
         return std::nullopt;
-    SecretMap map;
-    QDataStream in(*plain);
+    ClearSecrets secrets;
+    // Read in place: no copy of the plain text outlives this function.
+    QDataStream in(QByteArray::fromRawData(plain->Data(), plain->Size()));
     in.setVersion(QDataStream::Qt_6_0);
-    in >> map;
+    in >> secrets.Map();
     if (in.status() != QDataStream::Ok)
         return std::nullopt;
-    return map;
+    return secrets;
 }
 
 bool SaveSecrets(const QString& path, const QString& keyFile, const SecretMap& map)
 {
-    QByteArray plain;
-    QDataStream out(&plain, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << map;
+    FixedBufferDevice counter;
+    WriteSecrets(counter, map);
     // An empty map still needs a blob: sealing refuses empty input.
-    if (plain.isEmpty())
+    if (counter.Written() == 0)
         return false;
-    const auto blob = DataProtector(keyFile).Seal(plain);
+    SecretBytes plain(counter.Written());
+    FixedBufferDevice writer(&plain);
+    WriteSecrets(writer, map);
+    if (writer.Written() != plain.Size())
+        return false;
+    const auto blob = DataProtector(keyFile).Seal(plain.View());
     if (!blob)
         return false;
     try {
@@ -219,22 +287,22 @@ bool EncryptedFileStore::Write(const QString& targetName, const QByteArray& secr
     const FileLock lock(FPath);
     if (!lock.Held())
         return false;
-    auto map = LoadSecrets(FPath, FKeyFile);
-    if (!map)
+    auto secrets = LoadSecrets(FPath, FKeyFile);
+    if (!secrets)
         return false;
-    map->insert(TargetKey(targetName), secret);
-    return SaveSecrets(FPath, FKeyFile, *map);
+    secrets->Map().insert(TargetKey(targetName), QByteArray(secret.constData(), secret.size()));
+    return SaveSecrets(FPath, FKeyFile, secrets->Map());
 }
 
 std::optional<QByteArray> EncryptedFileStore::Read(const QString& targetName)
 {
-    const auto map = LoadSecrets(FPath, FKeyFile);
-    if (!map)
+    auto secrets = LoadSecrets(FPath, FKeyFile);
+    if (!secrets)
         return std::nullopt;
-    const auto it = map->constFind(TargetKey(targetName));
-    if (it == map->constEnd())
+    const auto it = secrets->Map().constFind(TargetKey(targetName));
+    if (it == secrets->Map().constEnd())
         return std::nullopt;
-    return *it;
+    return QByteArray(it->constData(), it->size()); // the caller's own copy
 }
 
 bool EncryptedFileStore::Delete(const QString& targetName)
@@ -244,16 +312,31 @@ bool EncryptedFileStore::Delete(const QString& targetName)
     const FileLock lock(FPath);
     if (!lock.Held())
         return false;
-    auto map = LoadSecrets(FPath, FKeyFile);
-    if (!map || map->remove(TargetKey(targetName)) == 0)
+    auto secrets = LoadSecrets(FPath, FKeyFile);
+    if (!secrets || secrets->Map().remove(TargetKey(targetName)) == 0)
         return false;
-    return SaveSecrets(FPath, FKeyFile, *map);
+    return SaveSecrets(FPath, FKeyFile, secrets->Map());
 }
+
+namespace {
+
+std::mutex gStoreMutex;
+std::unique_ptr<CredentialStore> gStore;
+
+} // namespace
 
 CredentialStore& ActiveCredentialStore()
 {
-    static const std::unique_ptr<CredentialStore> store = ChooseStore();
-    return *store;
+    const std::lock_guard lock(gStoreMutex);
+    if (!gStore)
+        gStore = ChooseStore();
+    return *gStore;
+}
+
+void ResetCredentialStore()
+{
+    const std::lock_guard lock(gStoreMutex);
+    gStore.reset();
 }
 
 bool WriteCredential(const QString& targetName, const QByteArray& secret)
@@ -261,13 +344,27 @@ bool WriteCredential(const QString& targetName, const QByteArray& secret)
     return ActiveCredentialStore().Write(targetName, secret);
 }
 
+namespace {
+
+// What the store found, wiped when the caller is done with it.
+std::optional<SecretBytes> ReadSecret(const QString& targetName)
+{
+    auto found = ActiveCredentialStore().Read(targetName);
+    if (!found)
+        return std::nullopt;
+    return SecretBytes(std::move(*found));
+}
+
+} // namespace
+
 bool ReadCredential(const QString& targetName, QByteArray& secret)
 {
-    const auto found = ActiveCredentialStore().Read(targetName);
+    const auto found = ReadSecret(targetName);
     if (!found)
         return false;
-    const qsizetype zero = found->indexOf('\0');
-    secret = zero < 0 ? *found : found->left(zero);
+    const QByteArrayView bytes = found->View();
+    const qsizetype zero = bytes.indexOf('\0');
+    secret = (zero < 0 ? bytes : bytes.first(zero)).toByteArray();
     return true;
 }
 
@@ -278,16 +375,16 @@ bool WriteCredentialFromStream(const QString& targetName, const TMemoryStream& s
 
 bool ReadCredentialToStream(const QString& targetName, TStream& stream)
 {
-    const auto found = ActiveCredentialStore().Read(targetName);
+    const auto found = ReadSecret(targetName);
     if (!found)
         return false;
-    stream.WriteBuffer(found->constData(), found->size());
+    stream.WriteBuffer(found->Data(), found->Size());
     return true;
 }
 
 bool CredentialExists(const QString& targetName)
 {
-    return ActiveCredentialStore().Read(targetName).has_value();
+    return ReadSecret(targetName).has_value();
 }
 
 bool DeleteCredential(const QString& targetName)

@@ -60,3 +60,6 @@ private:
 
 // The store the free functions use, chosen at first use.
 CredentialStore& ActiveCredentialStore();
+// Forgets the chosen store, so the next use chooses again. For tests, which change the
+// environment (session bus, home folder) between cases in one process.
+void ResetCredentialStore();

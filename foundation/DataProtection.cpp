@@ -35,14 +35,7 @@ using CipherHandle = std::unique_ptr<EVP_CIPHER_CTX, CipherDeleter>;
 QMutex gKeyFileMutex;
 QString gKeyFile;
 
-// Wipes a key or plain text from memory when it goes.
-struct Wiped
-{
-    QByteArray Bytes;
-    ~Wiped() { OPENSSL_cleanse(Bytes.data(), static_cast<size_t>(Bytes.size())); }
-};
-
-bool WriteAll(int fd, const QByteArray& bytes)
+bool WriteAll(int fd, QByteArrayView bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -64,14 +57,14 @@ bool CreateKeyFile(const QString& path)
     if (!QDir().mkpath(folder))
         return false;
     ::chmod(QFile::encodeName(folder).constData(), 0700);
-    Wiped key{QByteArray(kKeySize, '\0')};
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(key.Bytes.data()), kKeySize) != 1)
+    SecretBytes key(kKeySize);
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(key.Data()), kKeySize) != 1)
         return false;
     QByteArray temp = QFile::encodeName(path) + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return false;
-    const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, key.Bytes) && ::fsync(fd) == 0;
+    const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, key.View()) && ::fsync(fd) == 0;
     ::close(fd);
     const bool linked = written && ::link(temp.constData(), QFile::encodeName(path).constData()) == 0;
     const bool lostRace = written && !linked && errno == EEXIST;
@@ -98,13 +91,14 @@ void SetDataProtectionKeyFile(const QString& path)
 
 DataProtector::DataProtector(QString keyFile) : FKeyFile(std::move(keyFile)) {}
 
-std::optional<QByteArray> DataProtector::Key() const
+std::optional<SecretBytes> DataProtector::Key() const
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
         QFile file(FKeyFile);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray key = file.read(kKeySize + 1);
-            if (key.size() != kKeySize)
+        if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            // One byte more than a key, to tell a longer file; read straight into wiped memory.
+            SecretBytes key(kKeySize + 1);
+            if (file.read(key.Data(), kKeySize + 1) != kKeySize)
                 return std::nullopt; // damaged: never replaced, or earlier blobs would be lost
             return key;
         }
@@ -114,14 +108,13 @@ std::optional<QByteArray> DataProtector::Key() const
     return std::nullopt;
 }
 
-std::optional<QByteArray> DataProtector::Seal(const QByteArray& plain) const
+std::optional<QByteArray> DataProtector::Seal(QByteArrayView plain) const
 {
     if (plain.isEmpty())
         return std::nullopt;
-    auto keyBytes = Key();
-    if (!keyBytes)
+    const auto key = Key();
+    if (!key)
         return std::nullopt;
-    const Wiped key{std::move(*keyBytes)};
     QByteArray blob(kHeaderSize + plain.size() + kTagSize, '\0');
     memcpy(blob.data(), kMagic, sizeof kMagic);
     auto* nonce = reinterpret_cast<unsigned char*>(blob.data() + sizeof kMagic);
@@ -133,10 +126,10 @@ std::optional<QByteArray> DataProtector::Seal(const QByteArray& plain) const
     auto* out = reinterpret_cast<unsigned char*>(blob.data() + kHeaderSize);
     if (!ctx
         || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr,
-                              reinterpret_cast<const unsigned char*>(key.Bytes.constData()), nonce) != 1
+                              reinterpret_cast<const unsigned char*>(key->Data()), nonce) != 1
         || EVP_EncryptUpdate(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(kMagic),
                              sizeof kMagic) != 1
-        || EVP_EncryptUpdate(ctx.get(), out, &length, reinterpret_cast<const unsigned char*>(plain.constData()),
+        || EVP_EncryptUpdate(ctx.get(), out, &length, reinterpret_cast<const unsigned char*>(plain.data()),
                              static_cast<int>(plain.size())) != 1
         || EVP_EncryptFinal_ex(ctx.get(), out + length, &finalLength) != 1
         || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, out + plain.size()) != 1)
@@ -144,87 +137,106 @@ std::optional<QByteArray> DataProtector::Seal(const QByteArray& plain) const
     return blob;
 }
 
-std::optional<QByteArray> DataProtector::Open(const QByteArray& blob) const
+std::optional<SecretBytes> DataProtector::Open(const QByteArray& blob) const
 {
     if (blob.size() < kHeaderSize + kTagSize || memcmp(blob.constData(), kMagic, sizeof kMagic) != 0)
         return std::nullopt;
-    auto keyBytes = Key();
-    if (!keyBytes)
+    const auto key = Key();
+    if (!key)
         return std::nullopt;
-    const Wiped key{std::move(*keyBytes)};
     const qsizetype cipherSize = blob.size() - kHeaderSize - kTagSize;
     const auto* nonce = reinterpret_cast<const unsigned char*>(blob.constData() + sizeof kMagic);
     const auto* cipher = reinterpret_cast<const unsigned char*>(blob.constData() + kHeaderSize);
     QByteArray tag = blob.right(kTagSize);
-    Wiped plain{QByteArray(cipherSize, '\0')};
+    SecretBytes plain(cipherSize);
     const CipherHandle ctx(EVP_CIPHER_CTX_new());
     int length = 0;
     int finalLength = 0;
-    auto* out = reinterpret_cast<unsigned char*>(plain.Bytes.data());
+    auto* out = reinterpret_cast<unsigned char*>(plain.Data());
     if (!ctx
         || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr,
-                              reinterpret_cast<const unsigned char*>(key.Bytes.constData()), nonce) != 1
+                              reinterpret_cast<const unsigned char*>(key->Data()), nonce) != 1
         || EVP_DecryptUpdate(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(kMagic),
                              sizeof kMagic) != 1
         || EVP_DecryptUpdate(ctx.get(), out, &length, cipher, static_cast<int>(cipherSize)) != 1
         || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) != 1
         || EVP_DecryptFinal_ex(ctx.get(), out + length, &finalLength) != 1)
         return std::nullopt;
-    return QByteArray(plain.Bytes.constData(), cipherSize);
+    return plain;
 }
 
 namespace {
 
-bool ToStream(const std::optional<QByteArray>& bytes, TStream& destination)
+void ToStream(QByteArrayView bytes, TStream& destination)
 {
-    if (!bytes)
-        return false;
     destination.SetSize(0);
     destination.SetPosition(0);
-    destination.WriteBuffer(bytes->constData(), bytes->size());
+    destination.WriteBuffer(bytes.data(), bytes.size());
     destination.SetPosition(0);
-    return true;
 }
 
 } // namespace
 
 bool ProtectStream(const TMemoryStream& source, TStream& destination)
 {
-    return ToStream(DataProtector(DataProtectionKeyFile()).Seal(source.Bytes()), destination);
+    const auto blob = DataProtector(DataProtectionKeyFile()).Seal(source.Bytes());
+    if (!blob)
+        return false;
+    ToStream(*blob, destination);
+    return true;
 }
 
 bool UnprotectStream(const TMemoryStream& source, TStream& destination)
 {
     if (source.Size() == 0)
         return false;
-    return ToStream(DataProtector(DataProtectionKeyFile()).Open(source.Bytes()), destination);
+    const auto plain = DataProtector(DataProtectionKeyFile()).Open(source.Bytes());
+    if (!plain)
+        return false;
+    ToStream(plain->View(), destination);
+    return true;
 }
+
+namespace {
+
+QString SealToText(QByteArrayView plain)
+{
+    const auto blob = DataProtector(DataProtectionKeyFile()).Seal(plain);
+    return blob ? QString::fromLatin1(blob->toBase64()) : QString();
+}
+
+std::optional<SecretBytes> OpenText(const QString& protectedText)
+{
+    if (protectedText.size() < 4)
+        return std::nullopt;
+    const auto decoded = QByteArray::fromBase64Encoding(protectedText.toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    return DataProtector(DataProtectionKeyFile()).Open(*decoded);
+}
+
+} // namespace
 
 QString ProtectBytes(const QByteArray& bytes)
 {
-    const auto blob = DataProtector(DataProtectionKeyFile()).Seal(bytes);
-    return blob ? QString::fromLatin1(blob->toBase64()) : QString();
+    return SealToText(bytes);
 }
 
 QByteArray UnprotectBytes(const QString& protectedText)
 {
-    if (protectedText.size() < 4)
-        return {};
-    const auto decoded = QByteArray::fromBase64Encoding(protectedText.toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        return {};
-    return DataProtector(DataProtectionKeyFile()).Open(*decoded).value_or(QByteArray());
+    const auto plain = OpenText(protectedText);
+    return plain ? plain->View().toByteArray() : QByteArray();
 }
 
 QString ProtectText(const QString& text)
 {
-    Wiped bytes{text.toUtf8()};
-    return ProtectBytes(bytes.Bytes);
+    const SecretBytes utf8(text.toUtf8());
+    return SealToText(utf8.View());
 }
 
 QString UnprotectText(const QString& protectedText)
 {
-    Wiped bytes{UnprotectBytes(protectedText)};
-    return QString::fromUtf8(bytes.Bytes);
+    const auto plain = OpenText(protectedText);
+    return plain ? QString::fromUtf8(plain->View()) : QString();
 }

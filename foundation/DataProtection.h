@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "SecretBytes.h"
 #include "Stream.h"
 
 #include <optional>
@@ -34,11 +35,12 @@ public:
     explicit DataProtector(QString keyFile);
     // The blob: magic, nonce, cipher text, tag. Nothing for empty input or when the key file
     // cannot be read or made.
-    std::optional<QByteArray> Seal(const QByteArray& plain) const;
-    // Nothing for a damaged blob or one sealed under another key.
-    std::optional<QByteArray> Open(const QByteArray& blob) const;
+    std::optional<QByteArray> Seal(QByteArrayView plain) const;
+    // The plain text, wiped when the caller lets it go. Nothing for a damaged blob or one sealed
+    // under another key.
+    std::optional<SecretBytes> Open(const QByteArray& blob) const;
 
 private:
-    std::optional<QByteArray> Key() const;
+    std::optional<SecretBytes> Key() const;
     QString FKeyFile;
 };

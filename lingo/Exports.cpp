@@ -1,8 +1,10 @@
 // The GTL_ entry points: each checks its arguments, picks the shell and hands the work to the
-// core. No exception leaves the library: one guard turns it into the entry's failure result.
+// core. No exception leaves the library: the shared entry guard turns it into the entry's failure
+// result.
 #include "LingoExports.h"
 
 #include "AnsiCodePage.h"
+#include "EntryGuard.h"
 #include "HostSettings.h"
 #include "LanguageShell.h"
 #include "ShellBuilder.h"
@@ -23,25 +25,6 @@ using namespace Guilingo;
 
 namespace {
 
-template <class R, class Work>
-R Guarded(R failure, Work&& work) noexcept
-{
-    try {
-        return work();
-    } catch (...) {
-        return failure;
-    }
-}
-
-template <class Work>
-void Guarded(Work&& work) noexcept
-{
-    Guarded(0, [&] {
-        work();
-        return 0;
-    });
-}
-
 ShellRegistry& Registry()
 {
     return ShellRegistry::Instance();
@@ -56,7 +39,7 @@ LanguageShell& Active()
 template <class R, class Work>
 R OnShell(unsigned index, R failure, Work&& work) noexcept
 {
-    return Guarded(failure, [&]() -> R {
+    return GuardedEntry(failure, [&]() -> R {
         const std::lock_guard lock(Registry().Lock());
         if (!Registry().Valid(index))
             return failure;
@@ -187,32 +170,32 @@ void GTL_SetStreamDecoder(FnStreamDecoder sd) noexcept
 
 bool GTL_LoadShellHdr(const char* pathfile, LangHeader* hdr) noexcept
 {
-    return hdr && Guarded(false, [&] { return LoadHeaderFromFile(Ansi(pathfile), *hdr); });
+    return hdr && GuardedEntry(false, [&] { return LoadHeaderFromFile(Ansi(pathfile), *hdr); });
 }
 
 bool GTL_LoadShellHdrRes(int resid, LangHeader* hdr) noexcept
 {
-    return hdr && Guarded(false, [&] { return LoadHeaderFromResource(resid, *hdr); });
+    return hdr && GuardedEntry(false, [&] { return LoadHeaderFromResource(resid, *hdr); });
 }
 
 bool GTL_LoadShellHdrMem(TMemoryStream* stream, LangHeader* hdr) noexcept
 {
-    return stream && hdr && Guarded(false, [&] { return LoadHeaderFromStream(*stream, *hdr); });
+    return stream && hdr && GuardedEntry(false, [&] { return LoadHeaderFromStream(*stream, *hdr); });
 }
 
 void GTL_GetLangHeader(LangHeader* hdr) noexcept
 {
-    Guarded([&] { CopyHeader(Active().header, hdr); });
+    GuardedEntry([&] { CopyHeader(Active().header, hdr); });
 }
 
 bool GTL_LoadShell(const char* pathfile) noexcept
 {
-    return Guarded(false, [&] { return AppliedToWindows(LoadShellFile(Active(), Ansi(pathfile))); });
+    return GuardedEntry(false, [&] { return AppliedToWindows(LoadShellFile(Active(), Ansi(pathfile))); });
 }
 
 bool GTL_LoadMultiPartShell(const char* const* pathfiles, unsigned count) noexcept
 {
-    return pathfiles && Guarded(false, [&] {
+    return pathfiles && GuardedEntry(false, [&] {
         const std::vector<QByteArray> paths(pathfiles, pathfiles + count);
         return AppliedToWindows(LoadShellFiles(Active(), paths));
     });
@@ -220,24 +203,24 @@ bool GTL_LoadMultiPartShell(const char* const* pathfiles, unsigned count) noexce
 
 bool GTL_LoadShellRes(int resid) noexcept
 {
-    return Guarded(false, [&] { return AppliedToWindows(LoadShellResource(Active(), resid)); });
+    return GuardedEntry(false, [&] { return AppliedToWindows(LoadShellResource(Active(), resid)); });
 }
 
 bool GTL_LoadMultiPartShellRes(const int* resids, unsigned count) noexcept
 {
-    return resids && Guarded(false, [&] {
+    return resids && GuardedEntry(false, [&] {
         return AppliedToWindows(LoadShellResources(Active(), {resids, resids + count}));
     });
 }
 
 bool GTL_LoadShellMem(TMemoryStream* stream) noexcept
 {
-    return stream && Guarded(false, [&] { return AppliedToWindows(LoadShellStream(Active(), *stream)); });
+    return stream && GuardedEntry(false, [&] { return AppliedToWindows(LoadShellStream(Active(), *stream)); });
 }
 
 bool GTL_LoadMultiPartShellMem(TMemoryStream* const* streams, unsigned count) noexcept
 {
-    return streams && Guarded(false, [&] {
+    return streams && GuardedEntry(false, [&] {
         return AppliedToWindows(LoadShellStreams(Active(), {streams, streams + count}));
     });
 }
@@ -250,7 +233,7 @@ unsigned GTL_GetAvailableShellsCount() noexcept
 void GTL_GetAvailableShellHdr_Indx(unsigned index, LangHeader* hdr) noexcept
 {
     // An index past the list leaves the record as it was.
-    Guarded([&] {
+    GuardedEntry([&] {
         const auto& list = Registry().Available();
         if (index < list.size())
             CopyHeader(list[index], hdr);
@@ -259,7 +242,7 @@ void GTL_GetAvailableShellHdr_Indx(unsigned index, LangHeader* hdr) noexcept
 
 void GTL_GetAvailableShellHdr_File(const char* filename, LangHeader* hdr) noexcept
 {
-    Guarded([&] {
+    GuardedEntry([&] {
         const QByteArray wanted = AnsiLower(Ansi(filename));
         for (const LangHeader& h : Registry().Available()) {
             if (AnsiLower(h.FileName) == wanted) {
@@ -272,7 +255,7 @@ void GTL_GetAvailableShellHdr_File(const char* filename, LangHeader* hdr) noexce
 
 unsigned GTL_LoadAvailableShellsHdrs(const char* pathmask) noexcept
 {
-    return Guarded(0u, [&] { return LoadAvailableHeaders(Registry().Available(), Ansi(pathmask)); });
+    return GuardedEntry(0u, [&] { return LoadAvailableHeaders(Registry().Available(), Ansi(pathmask)); });
 }
 
 bool GTL_RestoreDefaultLngFile(const char* /*dir*/) noexcept
@@ -282,30 +265,30 @@ bool GTL_RestoreDefaultLngFile(const char* /*dir*/) noexcept
 
 bool GTL_RestoreLngFile(const char* pathfile, int resid) noexcept
 {
-    return Guarded(false, [&] { return RestoreLngFile(Ansi(pathfile), resid); });
+    return GuardedEntry(false, [&] { return RestoreLngFile(Ansi(pathfile), resid); });
 }
 
 bool GTL_UpdateMe(QObject* form) noexcept
 {
-    return Guarded(false, [&] { return UpdateMe(Active(), form); });
+    return GuardedEntry(false, [&] { return UpdateMe(Active(), form); });
 }
 
 void GTL_UpdateMeRes(QObject* form) noexcept
 {
     if (form)
-        Guarded([&] { ApplyByTag(form); });
+        GuardedEntry([&] { ApplyByTag(form); });
 }
 
 void GTL_UpdateAll() noexcept
 {
-    Guarded([&] { UpdateAll(Active(), Host().App); });
+    GuardedEntry([&] { UpdateAll(Active(), Host().App); });
 }
 
 bool GTL_GetStringW_2(unsigned shell, const char* secname, const char* fldname,
                       const char16_t* const* args, unsigned argc, char16_t* result,
                       unsigned resultsize) noexcept
 {
-    return Guarded(false, [&] {
+    return GuardedEntry(false, [&] {
         return StringOut(shell, secname, fldname, ArgsFromWide(args, argc), result,
                                   resultsize);
     });
@@ -321,7 +304,7 @@ bool GTL_GetString_2(unsigned shell, const char* secname, const char* fldname,
                      const char* const* args, unsigned argc, char* result,
                      unsigned resultsize) noexcept
 {
-    return Guarded(false, [&] {
+    return GuardedEntry(false, [&] {
         return StringOut(shell, secname, fldname, ArgsFromAnsi(args, argc), result,
                                      resultsize);
     });
@@ -336,7 +319,7 @@ bool GTL_GetString(const char* secname, const char* fldname, const char* const* 
 bool GTL_GetStringResW_2(unsigned shell, int resid, const char16_t* const* args, unsigned argc,
                          char16_t* result, unsigned resultsize) noexcept
 {
-    return Guarded(false, [&] {
+    return GuardedEntry(false, [&] {
         return ResourceStringOut(shell, resid, ArgsFromWide(args, argc), result, resultsize);
     });
 }
@@ -350,7 +333,7 @@ bool GTL_GetStringResW(int resid, const char16_t* const* args, unsigned argc, ch
 bool GTL_GetStringRes_2(unsigned shell, int resid, const char* const* args, unsigned argc,
                         char* result, unsigned resultsize) noexcept
 {
-    return Guarded(false, [&] {
+    return GuardedEntry(false, [&] {
         return ResourceStringOut(shell, resid, ArgsFromAnsi(args, argc), result, resultsize);
     });
 }
@@ -395,7 +378,7 @@ int GTL_GetListItemIndexW_2(unsigned shell, const char* secname, const char* fld
 
 int GTL_GetListItemIndexW(const char* secname, const char* fldname, const char16_t* item) noexcept
 {
-    return Guarded(-1, [&] { return ListItemIndex(Active(), secname, fldname, Wide(item)); });
+    return GuardedEntry(-1, [&] { return ListItemIndex(Active(), secname, fldname, Wide(item)); });
 }
 
 int GTL_GetListItemIndex_2(unsigned shell, const char* secname, const char* fldname,
@@ -408,7 +391,7 @@ int GTL_GetListItemIndex_2(unsigned shell, const char* secname, const char* fldn
 
 int GTL_GetListItemIndex(const char* secname, const char* fldname, const char* item) noexcept
 {
-    return Guarded(-1, [&] { return ListItemIndex(Active(), secname, fldname, WideFromAnsi(item)); });
+    return GuardedEntry(-1, [&] { return ListItemIndex(Active(), secname, fldname, WideFromAnsi(item)); });
 }
 
 int GTL_GetListItemCount_2(unsigned shell, unsigned section, const char* fldname) noexcept
@@ -420,17 +403,17 @@ int GTL_GetListItemCount_2(unsigned shell, unsigned section, const char* fldname
 
 int GTL_GetListItemCount(unsigned section, const char* fldname) noexcept
 {
-    return Guarded(-1, [&] { return GetListItemCount(Active(), section, Ansi(fldname)); });
+    return GuardedEntry(-1, [&] { return GetListItemCount(Active(), section, Ansi(fldname)); });
 }
 
 unsigned GTL_CreateNewShell() noexcept
 {
-    return Guarded(0u, [] { return Registry().CreateNewShell(); });
+    return GuardedEntry(0u, [] { return Registry().CreateNewShell(); });
 }
 
 unsigned GTL_GetShellCount() noexcept
 {
-    return Guarded(0u, [] {
+    return GuardedEntry(0u, [] {
         const std::lock_guard lock(Registry().Lock());
         return Registry().ShellCount();
     });
@@ -438,7 +421,7 @@ unsigned GTL_GetShellCount() noexcept
 
 bool GTL_ActivateShell(unsigned index) noexcept
 {
-    return Guarded(false, [&] {
+    return GuardedEntry(false, [&] {
         const std::lock_guard lock(Registry().Lock());
         return Registry().Activate(index);
     });
@@ -454,7 +437,7 @@ bool GTL_GetShellHdr(unsigned index, LangHeader* hdr) noexcept
 
 unsigned GTL_GetActiveShell() noexcept
 {
-    return Guarded(0u, [] {
+    return GuardedEntry(0u, [] {
         const std::lock_guard lock(Registry().Lock());
         return Registry().ActiveIndex();
     });
@@ -462,7 +445,7 @@ unsigned GTL_GetActiveShell() noexcept
 
 bool GTL_FreeShell(unsigned index) noexcept
 {
-    return Guarded(false, [&] {
+    return GuardedEntry(false, [&] {
         const std::lock_guard lock(Registry().Lock());
         return Registry().FreeShell(index);
     });
@@ -470,7 +453,7 @@ bool GTL_FreeShell(unsigned index) noexcept
 
 bool GTL_FreeAllShells() noexcept
 {
-    return Guarded(false, [] { return Registry().FreeAllShells(); });
+    return GuardedEntry(false, [] { return Registry().FreeAllShells(); });
 }
 
 unsigned GTL_GetSectionCount() noexcept
@@ -480,7 +463,7 @@ unsigned GTL_GetSectionCount() noexcept
 
 void GTL_GetSectionName(unsigned index, char* result, unsigned resultsize) noexcept
 {
-    Guarded([&] {
+    GuardedEntry([&] {
         const LanguageShell& shell = Active();
         CopyOut(shell.ValidSection(index) ? shell.sections.At(index).name : QByteArray(), result,
                 resultsize);
@@ -489,7 +472,7 @@ void GTL_GetSectionName(unsigned index, char* result, unsigned resultsize) noexc
 
 int GTL_GetSectionIndex(const char* name) noexcept
 {
-    return Guarded(-1, [&] {
+    return GuardedEntry(-1, [&] {
         const LanguageShell& shell = Active();
         return shell.sections.IndexOf(FindSection(shell.sections, Ansi(name)));
     });
@@ -503,7 +486,7 @@ unsigned GTL_GetValueCount(unsigned section) noexcept
 
 void GTL_GetValueName(unsigned section, unsigned value, char* result, unsigned resultsize) noexcept
 {
-    Guarded([&] {
+    GuardedEntry([&] {
         const LanguageShell& shell = Active();
         CopyOut(shell.ValidLine(section, value) ? shell.sections.At(section).At(value).key
                                                 : QByteArray(),
@@ -513,7 +496,7 @@ void GTL_GetValueName(unsigned section, unsigned value, char* result, unsigned r
 
 int GTL_GetValueIndex(unsigned section, const char* value) noexcept
 {
-    return Guarded(-1, [&] {
+    return GuardedEntry(-1, [&] {
         const LanguageShell& shell = Active();
         if (!shell.ValidSection(section))
             return -1;
@@ -524,42 +507,42 @@ int GTL_GetValueIndex(unsigned section, const char* value) noexcept
 
 void GTL_GetValue(unsigned section, unsigned value, char* result, unsigned resultsize) noexcept
 {
-    Guarded([&] { CopyOut(RawValue(section, value), result, resultsize); });
+    GuardedEntry([&] { CopyOut(RawValue(section, value), result, resultsize); });
 }
 
 void GTL_GetValueW(unsigned section, unsigned value, char16_t* result, unsigned resultsize) noexcept
 {
-    Guarded([&] { CopyOut(RawValue(section, value), result, resultsize); });
+    GuardedEntry([&] { CopyOut(RawValue(section, value), result, resultsize); });
 }
 
 bool GTL_SetValue(unsigned section, unsigned value, const char* text) noexcept
 {
-    return Guarded(false, [&] { return SetValue(Active(), section, value, WideFromAnsi(text), false); });
+    return GuardedEntry(false, [&] { return SetValue(Active(), section, value, WideFromAnsi(text), false); });
 }
 
 bool GTL_SetValueW(unsigned section, unsigned value, const char16_t* text) noexcept
 {
-    return Guarded(false, [&] { return SetValue(Active(), section, value, Wide(text), false); });
+    return GuardedEntry(false, [&] { return SetValue(Active(), section, value, Wide(text), false); });
 }
 
 bool GTL_SetValueName(unsigned section, unsigned index, const char* name) noexcept
 {
-    return Guarded(false, [&] { return SetValueName(Active(), section, index, Ansi(name)); });
+    return GuardedEntry(false, [&] { return SetValueName(Active(), section, index, Ansi(name)); });
 }
 
 bool GTL_SetSectionName(unsigned index, const char* name) noexcept
 {
-    return Guarded(false, [&] { return SetSectionName(Active(), index, Ansi(name)); });
+    return GuardedEntry(false, [&] { return SetSectionName(Active(), index, Ansi(name)); });
 }
 
 bool GTL_SaveShell(const char* pathfile) noexcept
 {
-    return Guarded(false, [&] { return SaveShellToFile(Active(), Ansi(pathfile)); });
+    return GuardedEntry(false, [&] { return SaveShellToFile(Active(), Ansi(pathfile)); });
 }
 
 bool GTL_SaveShellMem(TMemoryStream* stream) noexcept
 {
-    return stream && Guarded(false, [&] { return SaveShellToStream(Active(), *stream); });
+    return stream && GuardedEntry(false, [&] { return SaveShellToStream(Active(), *stream); });
 }
 
 bool GTL_SaveShell_2(unsigned shell, const char* pathfile) noexcept
@@ -576,12 +559,12 @@ bool GTL_SaveShellMem_2(unsigned shell, TMemoryStream* stream) noexcept
 
 void GTL_BackupShell() noexcept
 {
-    Guarded([] { TakeBackup(Active()); });
+    GuardedEntry([] { TakeBackup(Active()); });
 }
 
 bool GTL_RestoreShell() noexcept
 {
-    return Guarded(false, [] { return RestoreBackup(Active()); });
+    return GuardedEntry(false, [] { return RestoreBackup(Active()); });
 }
 
 void GTL_BackupShell_2(unsigned shell) noexcept
@@ -599,42 +582,42 @@ bool GTL_RestoreShell_2(unsigned shell) noexcept
 
 unsigned GTL_AddSection(const char* name) noexcept
 {
-    return Guarded(0u, [&] { return AddSection(Active(), Ansi(name)); });
+    return GuardedEntry(0u, [&] { return AddSection(Active(), Ansi(name)); });
 }
 
 bool GTL_DeleteSection(unsigned index) noexcept
 {
-    return Guarded(false, [&] { return DeleteSection(Active(), index); });
+    return GuardedEntry(false, [&] { return DeleteSection(Active(), index); });
 }
 
 int GTL_AddValue(unsigned section, const char* name, const char16_t* text) noexcept
 {
-    return Guarded(-1, [&] { return AddValue(Active(), section, Ansi(name), Wide(text)); });
+    return GuardedEntry(-1, [&] { return AddValue(Active(), section, Ansi(name), Wide(text)); });
 }
 
 bool GTL_DeleteValue(unsigned section, unsigned index) noexcept
 {
-    return Guarded(false, [&] { return DeleteValue(Active(), section, index); });
+    return GuardedEntry(false, [&] { return DeleteValue(Active(), section, index); });
 }
 
 int GTL_SetSectionIndex(unsigned section, unsigned newindex) noexcept
 {
-    return Guarded(-1, [&] { return SetSectionIndex(Active(), section, newindex); });
+    return GuardedEntry(-1, [&] { return SetSectionIndex(Active(), section, newindex); });
 }
 
 int GTL_SetValueIndex(unsigned section, unsigned value, unsigned newindex) noexcept
 {
-    return Guarded(-1, [&] { return SetValueIndex(Active(), section, value, newindex); });
+    return GuardedEntry(-1, [&] { return SetValueIndex(Active(), section, value, newindex); });
 }
 
 bool GTL_SetValueFromRaw(unsigned section, unsigned value, const char* text) noexcept
 {
-    return Guarded(false, [&] { return SetValue(Active(), section, value, WideFromAnsi(text), true); });
+    return GuardedEntry(false, [&] { return SetValue(Active(), section, value, WideFromAnsi(text), true); });
 }
 
 bool GTL_SetValueFromRawW(unsigned section, unsigned value, const char16_t* text) noexcept
 {
-    return Guarded(false, [&] { return SetValue(Active(), section, value, Wide(text), true); });
+    return GuardedEntry(false, [&] { return SetValue(Active(), section, value, Wide(text), true); });
 }
 
 } // extern "C"

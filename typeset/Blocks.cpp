@@ -62,8 +62,8 @@ int TDocBlock::Measure()
         else
             sum += h;
     }
-    const int needed = TruncToInt(Padding.Bottom->GetValue() + Padding.Top->GetValue() +
-                                  Border.Top->GetValue() + Border.Bottom->GetValue() + sum);
+    const int needed = ExtentOf(Padding.Bottom->GetValue() + Padding.Top->GetValue() +
+                                Border.Top->GetValue() + Border.Bottom->GetValue() + sum);
     if (needed > Height.GetValue())
         Height.SetValue(needed);
     LoadBackgroundImage(TruncToInt(Width.GetValue()), TruncToInt(Height.GetValue()));
@@ -149,6 +149,81 @@ int TDocBlock::GetFittingHeight(int y0, int y1)
     return int(d);
 }
 
+// The height of the block that goes onto this page, or -1 when the block must wait for the next
+// page. A block that cannot break and does not fit waits once for an empty page, then is placed
+// whole (forced).
+std::int64_t TDocBlock::SliceForPage(TPage& page, bool breakable, bool& forced)
+{
+    std::int64_t slice = GetRemainingHeight();
+    const std::int64_t available = std::int64_t(page.GetFlowBottom()) - page.FlowCursor + 1;
+    if (available >= slice || IsAbsolute || forced)
+        return slice;
+    if (!breakable) {
+        if (!page.TakeForcedPlacement())
+            return -1;
+        forced = true;
+        return slice;
+    }
+    if (GetItemCount() > 0 && Height.GetValue() != 0)
+        return GetFittingHeight(page.FlowCursor, page.GetFlowBottom());
+    return std::max<std::int64_t>(0, available - 1);
+}
+
+// Margin fill, background and borders of this page's slice; a relative block skips the fills
+// that its parent has already painted the same.
+void TDocBlock::DrawDecoration(const shapemath::TRect& background, std::int64_t slice,
+                               bool relative)
+{
+    Canvas* canvas = TDocument::GetCanvas();
+    const TDocBlock* parentBlock = GetParentBlock();
+    if (!Transparent.IsOn() && DrawsDecoration) {
+        const bool noMargins = Margin.Top->GetValue() == 0 && Margin.Left->GetValue() == 0 &&
+                               Margin.Bottom->GetValue() == 0 && Margin.Right->GetValue() == 0;
+        const bool skipMargin =
+            relative &&
+            (noMargins || (parentBlock && SameFillAsParent(*parentBlock, MarginColor.ColorRef())));
+        if (!skipMargin) {
+            shapemath::TRect m = GetMarginBox();
+            m.bottom = int(m.top + slice - 1);
+            canvas->FillRect(GdiRect::Inclusive(m.left, m.top, m.right, m.bottom),
+                             FromColorRef(MarginColor.ColorRef()));
+        }
+        const bool skipBackground = relative && !BackgroundImage && parentBlock &&
+                                    SameFillAsParent(*parentBlock, BcgColor.ColorRef());
+        if (BackgroundImage)
+            BackgroundImage->Draw(*canvas, QPoint(background.left, background.top));
+        else if (!skipBackground)
+            canvas->FillRect(GdiRect::Inclusive(background.left, background.top,
+                                                background.right, background.bottom),
+                             FromColorRef(BcgColor.ColorRef()));
+    }
+    if (DrawsDecoration) {
+        const auto& b = background;
+        DrawBorderLine(b.left, b.top, b.right, b.top, TruncToInt(Border.Top->GetValue()), false,
+                       BorderStyles[1]->Code());
+        DrawBorderLine(b.left, b.bottom, b.right, b.bottom, TruncToInt(Border.Bottom->GetValue()),
+                       true, BorderStyles[3]->Code());
+        DrawBorderLine(b.left, b.top, b.left, b.bottom, TruncToInt(Border.Left->GetValue()), false,
+                       BorderStyles[0]->Code());
+        DrawBorderLine(b.right, b.top, b.right, b.bottom, TruncToInt(Border.Right->GetValue()),
+                       true, BorderStyles[2]->Code());
+    }
+}
+
+// The flowing children from the next one on; false when one of them must go on a later page.
+bool TDocBlock::PaginateChildren(const TPaginationContext* context)
+{
+    for (int i = int(NextChild); i < GetItemCount(); ++i) {
+        NextChild = std::uint32_t(i);
+        TRenderableItem* child = GetItem(i);
+        if (!child || child->Position.Code() == kwAbsolute)
+            continue;
+        if (!child->Paginate(context))
+            return false;
+    }
+    return true;
+}
+
 bool TDocBlock::Paginate(const TPaginationContext* context)
 {
     TPage* page = StartPlacement(*this, true);
@@ -170,24 +245,12 @@ bool TDocBlock::Paginate(const TPaginationContext* context)
                consumed);
     const std::int64_t topMargin =
         std::max<std::int64_t>(0, TruncToInt(Margin.Top->GetValue()) - consumed);
-
-    std::int64_t slice = GetRemainingHeight();
-    const std::int64_t available = std::int64_t(page->GetFlowBottom()) - page->FlowCursor + 1;
-    if (available < slice && !IsAbsolute && !forced) {
-        if (!breakable) {
-            if (!page->TakeForcedPlacement())
-                return false;
-            forced = true;
-        } else if (GetItemCount() > 0 && Height.GetValue() != 0) {
-            slice = GetFittingHeight(page->FlowCursor, page->GetFlowBottom());
-        } else {
-            slice = std::max(0, page->GetFlowBottom() - page->FlowCursor);
-        }
-    }
+    const std::int64_t slice = SliceForPage(*page, breakable, forced);
+    if (slice < 0)
+        return false;
     ForcedScope forcedScope(*page, forced, drawing);
 
-    const std::int64_t outer = GetOuterHeight();
-    const std::int64_t rest = outer - consumed - slice;
+    const std::int64_t rest = GetOuterHeight() - consumed - slice;
     const std::int64_t marginBottom = TruncToInt(Margin.Bottom->GetValue());
     const std::int64_t bottomMargin =
         std::uint64_t(rest) > std::uint64_t(marginBottom) ? 0 : marginBottom - rest;
@@ -196,44 +259,9 @@ bool TDocBlock::Paginate(const TPaginationContext* context)
         background.top = int(page->FlowCursor + topMargin);
         background.bottom = int(page->FlowCursor + slice - bottomMargin - 1);
     }
-
-    Canvas* canvas = TDocument::GetCanvas();
-    if (slice > 0 && drawing && canvas) {
+    if (slice > 0 && drawing && TDocument::GetCanvas()) {
         RotationScope rotation(*this, drawing);
-        canvas = TDocument::GetCanvas();
-        const TDocBlock* parentBlock = GetParentBlock();
-        if (!Transparent.IsOn() && DrawsDecoration) {
-            const bool noMargins = Margin.Top->GetValue() == 0 && Margin.Left->GetValue() == 0 &&
-                                   Margin.Bottom->GetValue() == 0 && Margin.Right->GetValue() == 0;
-            const bool skipMargin =
-                relative && (noMargins || (parentBlock &&
-                                           SameFillAsParent(*parentBlock, MarginColor.ColorRef())));
-            if (!skipMargin) {
-                shapemath::TRect m = GetMarginBox();
-                m.bottom = int(m.top + slice - 1);
-                canvas->FillRect(GdiRect::Inclusive(m.left, m.top, m.right, m.bottom),
-                                 FromColorRef(MarginColor.ColorRef()));
-            }
-            const bool skipBackground = relative && !BackgroundImage && parentBlock &&
-                                        SameFillAsParent(*parentBlock, BcgColor.ColorRef());
-            if (BackgroundImage)
-                BackgroundImage->Draw(*canvas, QPoint(background.left, background.top));
-            else if (!skipBackground)
-                canvas->FillRect(GdiRect::Inclusive(background.left, background.top,
-                                                    background.right, background.bottom),
-                                 FromColorRef(BcgColor.ColorRef()));
-        }
-        if (DrawsDecoration) {
-            const auto& b = background;
-            DrawBorderLine(b.left, b.top, b.right, b.top, TruncToInt(Border.Top->GetValue()), false,
-                           BorderStyles[1]->Code());
-            DrawBorderLine(b.left, b.bottom, b.right, b.bottom,
-                           TruncToInt(Border.Bottom->GetValue()), true, BorderStyles[3]->Code());
-            DrawBorderLine(b.left, b.top, b.left, b.bottom, TruncToInt(Border.Left->GetValue()),
-                           false, BorderStyles[0]->Code());
-            DrawBorderLine(b.right, b.top, b.right, b.bottom, TruncToInt(Border.Right->GetValue()),
-                           true, BorderStyles[2]->Code());
-        }
+        DrawDecoration(background, slice, relative);
     }
 
     ConsumedHeight = std::uint32_t(std::min<std::int64_t>(consumed + slice, INT32_MAX));
@@ -244,32 +272,26 @@ bool TDocBlock::Paginate(const TPaginationContext* context)
     if (drawing)
         PaginateLayer(*this, context, kwAbove, background);
     if (GetRemainingHeight() > 0 && GetItemCount() == 0) {
-        page->SetFlowCursor(int(page->FlowCursor + slice));
+        page->SetFlowCursor(page->FlowCursor + slice);
         return false;
     }
     if (!relative) {
         page->SetFlowCursor(
             TruncToInt(Top.GetValue() + Border.Top->GetValue() + Padding.Top->GetValue()));
     } else {
-        page->SetFlowCursor(int(page->FlowCursor + topPart));
+        page->SetFlowCursor(page->FlowCursor + topPart);
         if (page->GetFlowBottom() < page->FlowCursor)
             page->SetFlowCursor(page->GetFlowBottom());
     }
-    for (int i = int(NextChild); i < GetItemCount(); ++i) {
-        NextChild = std::uint32_t(i);
-        TRenderableItem* child = GetItem(i);
-        if (!child || child->Position.Code() == kwAbsolute)
-            continue;
-        if (!child->Paginate(context))
-            return false;
-    }
+    if (!PaginateChildren(context))
+        return false;
     if (drawing)
         PaginateLayer(*this, context, kwBelow, background);
     if (relative) {
         page->SetFlowCursor(TruncToInt(Margin.Bottom->GetValue() + Border.Bottom->GetValue() +
                                        Padding.Bottom->GetValue() + page->FlowCursor));
         if (page->FlowCursor < sliceEnd)
-            page->SetFlowCursor(int(sliceEnd));
+            page->SetFlowCursor(sliceEnd);
     }
     FinishPlacement(*this);
     return true;

@@ -2,6 +2,7 @@
 
 #include "GeomArithmetic.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -176,3 +177,10 @@ QString ContentElementName(std::uint32_t code)
 }
 
 std::int32_t TruncToInt(double value) { return shapemath::detail::Truncated(value); }
+
+std::int32_t ExtentOf(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return std::int32_t(std::clamp(value, double(-kMaxExtent), double(kMaxExtent)));
+}

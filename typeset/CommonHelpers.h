@@ -31,6 +31,18 @@ QString ContentElementName(std::uint32_t code);
 // Truncation toward zero into 32 bits; values beyond wrap or saturate instead of being undefined.
 std::int32_t TruncToInt(double value);
 
+// Bounds of layout in device pixels. A single length is cut to kMaxLength when it is resolved
+// and a height summed from children to kMaxExtent, so that a position plus a height plus a few
+// lengths never leaves 32 bits: pagination cannot wrap whatever the markup says.
+constexpr std::int32_t kMaxLength = 1 << 22;
+constexpr std::int32_t kMaxExtent = 1 << 29;
+// Output pages of one page item at most: far beyond any real document, it bounds a pass over
+// markup whose flow area is a pixel high and whose items are kilometres tall.
+constexpr std::uint32_t kMaxOutputPages = 100000;
+
+// A summed height or position truncated into [-kMaxExtent, kMaxExtent].
+std::int32_t ExtentOf(double value);
+
 inline double SafeQuotient(double a, double b)
 {
     return b == 0 ? 0 : a / b;

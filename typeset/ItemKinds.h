@@ -70,6 +70,11 @@ public:
 
 protected:
     TSideGroup NewSideGroup(const QString& name);
+
+private:
+    std::int64_t SliceForPage(TPage& page, bool breakable, bool& forced);
+    void DrawDecoration(const shapemath::TRect& background, std::int64_t slice, bool relative);
+    bool PaginateChildren(const TPaginationContext* context);
 };
 
 // A leaf that draws something of its own.
@@ -110,7 +115,8 @@ public:
     // Restores the layout to the start of the context's first page.
     void SeekToPage(TPaginationContext& context);
     int GetFlowBottom() const;
-    void SetFlowCursor(int y) { FlowCursor = y; }
+    // Positions are computed in 64 bits and kept within the layout bounds.
+    void SetFlowCursor(std::int64_t y);
     void StartPage(const TPaginationContext* context);
     void FinishPage(const TPaginationContext* context, bool morePages);
     bool BreakPage(const TPaginationContext* context);
@@ -280,7 +286,12 @@ protected:
 
 private:
     int Split();
-    std::vector<std::pair<std::int32_t, std::int32_t>> FSavedLastLines; // page, LastLine
+    struct SavedLastLine
+    {
+        std::int32_t Page = 0;
+        std::int32_t LastLine = -1;
+    };
+    std::vector<SavedLastLine> FSavedLastLines;
 };
 
 class TTextField final : public TText

@@ -14,14 +14,14 @@
 
 #include <QDir>
 
-#include <climits>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // The bottom of a flow without one: far below any page, yet with room for arithmetic.
-constexpr int kUnboundedBottom = INT_MAX / 4;
+constexpr int kUnboundedBottom = kMaxExtent;
 
 bool IsDelimiter(const TRenderableItem& item)
 {
@@ -159,6 +159,11 @@ int TPage::GetPageOrdinal() const
     return n;
 }
 
+void TPage::SetFlowCursor(std::int64_t y)
+{
+    FlowCursor = std::int32_t(std::clamp<std::int64_t>(y, -kMaxExtent, kMaxExtent));
+}
+
 int TPage::GetFlowBottom() const
 {
     if (FUnbounded > 0)
@@ -290,6 +295,10 @@ bool TPage::BreakPage(const TPaginationContext* context)
     TDocument* document = GetDocument();
     if (!document)
         return false;
+    if (CurrentPageNumber >= kMaxOutputPages) {
+        document->ReportRunFailure();
+        return false;
+    }
     if (document->PageBreakNotify) {
         TPageBreakStruct params;
         params.hCanvas = TDocument::GetCanvas();

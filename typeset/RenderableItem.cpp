@@ -95,20 +95,17 @@ void TRenderableItem::LoadFromXml(const MarkupElement& element)
 
 const TRenderableItem::TBreakPointParams* TRenderableItem::FindBreakPoint(std::int32_t page) const
 {
-    const auto it = std::find_if(FBreakPoints.begin(), FBreakPoints.end(),
-                                 [page](const TBreakPointParams& b) { return b.Page == page; });
-    return it == FBreakPoints.end() ? nullptr : &*it;
+    const auto it = FindSavedPage(FBreakPoints, page, &TBreakPointParams::Page);
+    return it == FBreakPoints.end() || it->Page != page ? nullptr : &*it;
 }
 
 void TRenderableItem::SaveBreakPoint(std::int32_t page)
 {
-    auto* record = const_cast<TBreakPointParams*>(FindBreakPoint(page));
-    if (!record)
-        record = &FBreakPoints.emplace_back();
-    record->Page = page;
-    record->BreakState = BreakState;
-    record->ConsumedHeight = std::int32_t(ConsumedHeight);
-    record->NextChild = std::int32_t(NextChild);
+    TBreakPointParams& record =
+        SavedPageRecord(FBreakPoints, page, &TBreakPointParams::Page);
+    record.BreakState = BreakState;
+    record.ConsumedHeight = std::int32_t(ConsumedHeight);
+    record.NextChild = std::int32_t(NextChild);
 }
 
 bool TRenderableItem::RestoreBreakPoint(std::int32_t page)

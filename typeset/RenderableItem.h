@@ -7,12 +7,40 @@
 
 #include "Canvas.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class TPage;
+
+// Records saved per output page are kept in page order: a counting pass saves them page after
+// page (at the end), and a look-up costs the logarithm of the page count, not a scan of all.
+template <typename Record, typename Key>
+auto FindSavedPage(const std::vector<Record>& records, std::int32_t page, Key Record::*key)
+{
+    return std::lower_bound(records.begin(), records.end(), page,
+                            [key](const Record& r, std::int32_t p) { return r.*key < p; });
+}
+
+// The record saved for the page, made (with only the page set) when there is none yet.
+template <typename Record, typename Key>
+Record& SavedPageRecord(std::vector<Record>& records, std::int32_t page, Key Record::*key)
+{
+    if (records.empty() || records.back().*key < page) {
+        Record& r = records.emplace_back();
+        r.*key = page;
+        return r;
+    }
+    const auto found = FindSavedPage(records, page, key);
+    const auto at = records.begin() + (found - records.cbegin());
+    if (at != records.end() && (*at).*key == page)
+        return *at;
+    Record r{};
+    r.*key = page;
+    return *records.insert(at, r);
+}
 
 // What the page hands down through a pagination run.
 struct TPaginationContext

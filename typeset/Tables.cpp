@@ -132,7 +132,7 @@ int TTable::Measure()
             const int span = std::min(SpanOf(cell->RowSpan), int(rows.size()) - d);
             double f = 0;
             for (int k = d; k < d + span; ++k)
-                f = TruncToInt(f + rows[std::size_t(k)]->Height.GetValue());
+                f = ExtentOf(f + rows[std::size_t(k)]->Height.GetValue());
             const double cellHeight = cell->Height.GetValue();
             if (f > cellHeight) {
                 cell->Height.SetValue(f);
@@ -150,7 +150,7 @@ int TTable::Measure()
                     for (int c = 0; c < row->GetItemCount(); ++c)
                         if (TRenderableItem* other = row->GetItem(c); other && other != cell)
                             other->Height.SetValue(other->Height.GetValue() + add);
-                    sum = TruncToInt(sum + add);
+                    sum = ExtentOf(sum + add);
                 }
                 changed = true;
             }
@@ -158,8 +158,8 @@ int TTable::Measure()
         if (!changed)
             break;
     }
-    const int total = TruncToInt(Padding.Bottom->GetValue() + Padding.Top->GetValue() +
-                                 Border.Top->GetValue() + Border.Bottom->GetValue() + sum);
+    const int total = ExtentOf(Padding.Bottom->GetValue() + Padding.Top->GetValue() +
+                               Border.Top->GetValue() + Border.Bottom->GetValue() + sum);
     if (Height.GetValue() < total)
         Height.SetValue(total);
     LoadBackgroundImage(TruncToInt(Width.GetValue()), TruncToInt(Height.GetValue()));
@@ -216,8 +216,8 @@ int TTableRow::Measure()
         if (SpanOf(cell->RowSpan) == 1)
             h = std::max(h, ch);
     }
-    const int g = TruncToInt(Padding.Top->GetValue() + Padding.Bottom->GetValue() +
-                             Border.Top->GetValue() + Border.Bottom->GetValue() + h);
+    const int g = ExtentOf(Padding.Top->GetValue() + Padding.Bottom->GetValue() +
+                           Border.Top->GetValue() + Border.Bottom->GetValue() + h);
     if (h > Height.GetValue())
         Height.SetValue(h);
     for (int i = 0; i < GetItemCount(); ++i) {

@@ -127,6 +127,12 @@ bool ParseMeasure(const QString& raw, V& value, std::uint32_t& unit, const UnitS
     return true;
 }
 
+// Far beyond any page; a NaN (from an unreadable number) counts as 0.
+double LengthInBounds(double pixels)
+{
+    return std::isnan(pixels) ? 0 : std::clamp(pixels, double(-kMaxLength), double(kMaxLength));
+}
+
 } // namespace
 
 int KeywordCode(QStringView keyword)
@@ -153,13 +159,17 @@ bool TTagProperty::ReadFromElement(const MarkupElement& element)
 
 void TTagProperty::AddLinked(TTagProperty& property)
 {
-    if (std::find(FLinked.begin(), FLinked.end(), &property) == FLinked.end())
-        FLinked.push_back(&property);
+    if (!FLinked)
+        FLinked = std::make_unique<std::vector<TTagProperty*>>();
+    if (std::find(FLinked->begin(), FLinked->end(), &property) == FLinked->end())
+        FLinked->push_back(&property);
 }
 
 void TTagProperty::NotifyLinked()
 {
-    for (TTagProperty* linked : FLinked) {
+    if (!FLinked)
+        return;
+    for (TTagProperty* linked : *FLinked) {
         linked->Assign(*this);
         linked->NotifyLinked();
     }
@@ -212,8 +222,10 @@ bool TScalarProperty::ResolveToPixels()
     auto* item = dynamic_cast<TRenderableItem*>(Owner());
     if (!item || !FConvertible)
         return false;
-    if (FUnit == kUnitPx)
+    if (FUnit == kUnitPx) {
+        FValue = LengthInBounds(FValue);
         return true;
+    }
     const double r = TDocument::GetEffectiveResolution();
     double pixels = 0;
     switch (FUnit) {
@@ -245,7 +257,7 @@ bool TScalarProperty::ResolveToPixels()
     }
     if (pixels > 0 && pixels < 1)
         pixels = 1;
-    FValue = std::trunc(pixels + 0.5);
+    FValue = LengthInBounds(std::trunc(pixels + 0.5));
     FUnit = kUnitPx;
     return true;
 }

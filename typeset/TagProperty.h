@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TDocItem;
@@ -85,7 +86,9 @@ public:
 
 private:
     TDocItem* FOwner;
-    std::vector<TTagProperty*> FLinked;
+    // Only the shorthands (a few of an item's dozens of properties) have linked sides: the list
+    // is made when the first is linked, an empty one would cost every property its size.
+    std::unique_ptr<std::vector<TTagProperty*>> FLinked;
     QString FName;
 };
 

@@ -76,21 +76,16 @@ void TText::ResetBreakState()
 void TText::SaveBreakPoint(std::int32_t page)
 {
     TDocContent::SaveBreakPoint(page);
-    for (auto& saved : FSavedLastLines)
-        if (saved.first == page) {
-            saved.second = LastLine;
-            return;
-        }
-    FSavedLastLines.emplace_back(page, LastLine);
+    SavedPageRecord(FSavedLastLines, page, &SavedLastLine::Page).LastLine = LastLine;
 }
 
 bool TText::RestoreBreakPoint(std::int32_t page)
 {
     if (!TDocContent::RestoreBreakPoint(page))
         return false;
-    for (const auto& saved : FSavedLastLines)
-        if (saved.first == page)
-            LastLine = saved.second;
+    const auto saved = FindSavedPage(FSavedLastLines, page, &SavedLastLine::Page);
+    if (saved != FSavedLastLines.end() && saved->Page == page)
+        LastLine = saved->LastLine;
     return true;
 }
 

@@ -2,6 +2,7 @@
 // a failure becomes the entry point's failure result.
 
 #include "Document.h"
+#include "EntryGuard.h"
 #include "Export.h"
 #include "RenderableItem.h"
 #include "TypesetLibrary.h"
@@ -11,19 +12,10 @@
 
 namespace {
 
-template <typename R, typename F> R Guarded(R failure, F&& body) noexcept
-{
-    try {
-        return body();
-    } catch (...) {
-        return failure;
-    }
-}
-
 // Runs body on the live record of handle; failure for an unknown handle.
 template <typename R, typename F> R WithObject(std::uint32_t handle, R failure, F&& body) noexcept
 {
-    return Guarded(failure, [&]() -> R {
+    return GuardedEntry(failure, [&]() -> R {
         TObjectRecord* record = TypesetLibrary::Instance().Find(handle);
         return record ? body(*record) : failure;
     });
@@ -44,7 +36,7 @@ std::int32_t RunWithSettings(std::uint32_t handle, const TYPESET* settings, F&& 
 void CopyPropertyText(std::uint32_t handle, std::uint32_t nodeId, std::uint32_t index, char* buffer,
                       std::uint32_t size, bool value) noexcept
 {
-    Guarded(0, [&] {
+    GuardedEntry(0, [&] {
         if (buffer && size > 0)
             buffer[0] = 0;
         WithObject(handle, 0, [&](TObjectRecord&) {
@@ -65,13 +57,13 @@ extern "C" {
 
 LG_EXPORT std::uint32_t Typeset_CreateObject() noexcept
 {
-    return Guarded(std::uint32_t(0xFFFFFFFF),
+    return GuardedEntry(std::uint32_t(0xFFFFFFFF),
                    [] { return TypesetLibrary::Instance().CreateObject(); });
 }
 
 LG_EXPORT std::uint32_t Typeset_FreeObject(std::uint32_t ARendIndex) noexcept
 {
-    return Guarded(std::uint32_t(0), [&] {
+    return GuardedEntry(std::uint32_t(0), [&] {
         return std::uint32_t(TypesetLibrary::Instance().FreeObject(ARendIndex) ? 1 : 0);
     });
 }
@@ -184,7 +176,7 @@ LG_EXPORT void Typeset_SetKey(const std::uint8_t* lpKey, std::int32_t nKeyBytes)
     // An empty key would schedule nothing: the cipher keeps the key it had.
     if (!lpKey || nKeyBytes <= 0)
         return;
-    Guarded(0, [&] {
+    GuardedEntry(0, [&] {
         TypesetLibrary::Instance().Cipher().SetKey(std::span(lpKey, std::size_t(nKeyBytes)));
         return 0;
     });
@@ -193,7 +185,7 @@ LG_EXPORT void Typeset_SetKey(const std::uint8_t* lpKey, std::int32_t nKeyBytes)
 LG_EXPORT std::uint32_t Typeset_Encode(const std::uint8_t* lpInput, std::uint8_t* lpOutput,
                                        std::uint32_t dwSize) noexcept
 {
-    return Guarded(std::uint32_t(0), [&]() -> std::uint32_t {
+    return GuardedEntry(std::uint32_t(0), [&]() -> std::uint32_t {
         const CBlowFish& cipher = TypesetLibrary::Instance().Cipher();
         // Without a key the output would be readable by anyone: write nothing.
         if (dwSize == 0 || !lpInput || !lpOutput || !cipher.HasKey() ||
@@ -207,7 +199,7 @@ LG_EXPORT std::uint32_t Typeset_Encode(const std::uint8_t* lpInput, std::uint8_t
 LG_EXPORT void Typeset_Decode(const std::uint8_t* lpInput, std::uint8_t* lpOutput,
                               std::uint32_t dwSize) noexcept
 {
-    Guarded(0, [&] {
+    GuardedEntry(0, [&] {
         const CBlowFish& cipher = TypesetLibrary::Instance().Cipher();
         if (dwSize == 0 || !lpInput || !lpOutput || !cipher.HasKey() || dwSize % 8 != 0)
             return 0;

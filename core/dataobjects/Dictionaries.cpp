@@ -331,3 +331,9 @@ void SetPublicDictionaryLanguage(std::int32_t code)
 {
     TheRegistries().CurrentLanguage = code;
 }
+
+void ResetPublicDictionaryLanguages()
+{
+    TheRegistries().Languages.clear();
+    TheRegistries().CurrentLanguage = 0;
+}

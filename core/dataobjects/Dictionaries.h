@@ -128,3 +128,5 @@ int GetLanguageCount();
 const TPublicDictionary::TLanguage& GetLanguage(int index);
 // The current language of public dictionaries; 0 = none.
 void SetPublicDictionaryLanguage(std::int32_t code);
+// Forgets the registered languages and the current one. For tests, which share one process.
+void ResetPublicDictionaryLanguages();

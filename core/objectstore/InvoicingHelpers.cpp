@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -50,6 +51,53 @@ double Snapped(double x)
     return std::fabs(x - r) < 1e-7 ? r : x;
 }
 
+// A non-negative count divided by a power of ten, halves away from zero.
+__int128 DivideRounded(__int128 count, __int128 divisor)
+{
+    return (count + divisor / 2) / divisor;
+}
+
+__int128 PowerOfTen(int exponent)
+{
+    __int128 p = 1;
+    while (exponent-- > 0)
+        p *= 10;
+    return p;
+}
+
+// The amount rounded to decimals (0..4) on its exact decimal value: a double can land just
+// below a half (100.005 is 100.00499... in binary) and round the wrong way.
+Currency RoundedAmount(__int128 raw, int decimals)
+{
+    const __int128 step = PowerOfTen(4 - std::clamp(decimals, 0, 4));
+    const __int128 magnitude = DivideRounded(raw < 0 ? -raw : raw, step) * step;
+    return Currency::FromRaw(std::int64_t(raw < 0 ? -magnitude : magnitude));
+}
+
+// amount × rate ÷ 100 rounded to decimals, computed on the exact values; the rate counts with
+// its first four decimals.
+Currency RateShare(Currency amount, double rate, int decimals)
+{
+    Currency r;
+    if (!TryFloatToCurr(NonNegative(rate), r))
+        return Curr(RoundToDecimals(amount.ToDouble() * NonNegative(rate) / 100,
+                                    std::uint32_t(decimals)));
+    // raw × rate raw is in 10^-8 units of amount × per cent: 10^6 of them make one raw unit.
+    const __int128 product = static_cast<__int128>(amount.Raw()) * r.Raw();
+    const __int128 unit = PowerOfTen(6) * PowerOfTen(4 - std::clamp(decimals, 0, 4));
+    const __int128 magnitude = DivideRounded(product < 0 ? -product : product, unit);
+    const __int128 raw = magnitude * PowerOfTen(4 - std::clamp(decimals, 0, 4));
+    return Currency::FromRaw(std::int64_t(product < 0 ? -raw : raw));
+}
+
+// price × quantity rounded to 2 decimals: exactly for a whole quantity, else in double.
+Currency LineAmount(Currency price, double quantity)
+{
+    if (quantity == std::floor(quantity) && std::fabs(quantity) < 1e9)
+        return RoundedAmount(static_cast<__int128>(price.Raw()) * std::int64_t(quantity), 2);
+    return Curr(Round2(price.ToDouble() * quantity));
+}
+
 // The net part of a gross amount that, with the VAT of that net, adds back up to the gross: the
 // candidate rounded away from zero first, else the one rounded towards zero.
 Currency NetPart(Currency gross, double rate, int decimals)
@@ -58,8 +106,7 @@ Currency NetPart(Currency gross, double rate, int decimals)
     const double p = std::pow(10.0, decimals);
     const double h = Snapped(gross.ToDouble() / (1 + r / 100) * p);
     const Currency away = Curr((h >= 0 ? std::ceil(h) : std::floor(h)) / p);
-    if (Curr(RoundToDecimals(r * away.ToDouble() / 100, std::uint32_t(decimals)))
-        == Minus(gross, away))
+    if (RateShare(away, r, decimals) == Minus(gross, away))
         return away;
     return Curr((h >= 0 ? std::floor(h) : std::ceil(h)) / p);
 }
@@ -163,7 +210,7 @@ Currency CalcAmountsFromNetPrice(TLineAmounts& line)
 {
     const LineInputs in = Prepare(line);
     if (!in.Empty) {
-        line.NetValue = Curr(Round2(in.Price.ToDouble() * line.Quantity));
+        line.NetValue = LineAmount(in.Price, line.Quantity);
         line.VatValue = CalcVatFromNet(line.NetValue, in.Rate);
         line.GrossValue = Plus(line.NetValue, line.VatValue);
     }
@@ -175,7 +222,7 @@ Currency CalcAmountsFromGrossPrice(TLineAmounts& line)
 {
     const LineInputs in = Prepare(line);
     if (!in.Empty) {
-        line.GrossValue = Curr(Round2(line.Quantity * in.Price.ToDouble()));
+        line.GrossValue = LineAmount(in.Price, line.Quantity);
         line.NetValue = NetPart(line.GrossValue, in.Rate, 2);
         line.VatValue = Minus(line.GrossValue, line.NetValue);
     }
@@ -190,14 +237,12 @@ Currency NetFromGross(Currency gross, double rate, int decimals)
 
 Currency GrossFromNet(Currency net, double rate, int decimals)
 {
-    const double vat = RoundToDecimals(net.ToDouble() * NonNegative(rate) / 100,
-                                       std::uint32_t(Effective(decimals)));
-    return Plus(net, Curr(vat));
+    return Plus(net, RateShare(net, rate, Effective(decimals)));
 }
 
 Currency CalcVatFromNet(Currency net, double rate)
 {
-    return Curr(Round2(net.ToDouble() * NonNegative(rate) / 100));
+    return RateShare(net, rate, 2);
 }
 
 Currency CalcVatFromGross(Currency gross, double rate)

@@ -22,6 +22,20 @@ public:
 
     friend constexpr auto operator<=>(Currency, Currency) = default;
     friend constexpr bool operator==(Currency, Currency) = default;
+    // Sums add the raw counts, as stored amounts always have.
+    friend constexpr Currency operator+(Currency a, Currency b) { return FromRaw(a.FRaw + b.FRaw); }
+    friend constexpr Currency operator-(Currency a, Currency b) { return FromRaw(a.FRaw - b.FRaw); }
+    constexpr Currency operator-() const { return FromRaw(-FRaw); }
+    constexpr Currency& operator+=(Currency b)
+    {
+        FRaw += b.FRaw;
+        return *this;
+    }
+    constexpr Currency& operator-=(Currency b)
+    {
+        FRaw -= b.FRaw;
+        return *this;
+    }
 
 private:
     std::int64_t FRaw = 0;

@@ -200,6 +200,13 @@ TLanguageContainer& DocLanguages()
     return languages;
 }
 
+void ResetLanguages()
+{
+    GUILanguages().Clear();
+    DocLanguages().Clear();
+    RememberedDocLanguage() = -1;
+}
+
 void ActivateGUILang(int code)
 {
     Activate(GUILanguages(), code);

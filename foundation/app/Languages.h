@@ -86,6 +86,9 @@ public:
 
 TLanguageContainer& GUILanguages();
 TLanguageContainer& DocLanguages();
+// Forgets every registered language and the remembered document language; the library's shells
+// stay. For tests, which share one process.
+void ResetLanguages();
 
 void ActivateGUILang(int code);
 void ActivateDocLang(int code);

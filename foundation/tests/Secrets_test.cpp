@@ -111,25 +111,28 @@ sys.stdout.buffer.write(c.decrypt_and_verify(blob[16:-16], blob[-16:]))
     EXPECT_EQ(python.readAllStandardOutput(), u"za\u017c\u00f3\u0142\u0107"_s.toUtf8());
 }
 
+// The store is chosen afresh for the environment a case sets up, and forgotten again after it.
+struct FreshCredentialStore
+{
+    FreshCredentialStore() { ResetCredentialStore(); }
+    ~FreshCredentialStore() { ResetCredentialStore(); }
+};
+
 TEST(SecretServiceStore, NotAvailableWithoutASessionBus)
 {
     const TempDir runtime;
-    const QByteArray savedBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.Path()));
+    const ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
+    const ScopedEnv runtimeDir("XDG_RUNTIME_DIR", QFile::encodeName(runtime.Path()));
     EXPECT_FALSE(SecretServiceStore::Available());
-    qputenv("XDG_RUNTIME_DIR", savedRuntime);
-    if (!savedBus.isNull())
-        qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
 }
 
 TEST(Credentials, WithoutSecretServiceTheFileStoreServes)
 {
     const ScopedXdgHome home;
     const TempDir runtime;
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.Path()));
+    const ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
+    const ScopedEnv runtimeDir("XDG_RUNTIME_DIR", QFile::encodeName(runtime.Path()));
+    const FreshCredentialStore fresh;
     ASSERT_NE(dynamic_cast<EncryptedFileStore*>(&ActiveCredentialStore()), nullptr);
     QByteArray secret("unchanged");
     EXPECT_FALSE(ReadCredential(u"LG/Drive"_s, secret));
@@ -153,6 +156,18 @@ protected:
     TempDir FDir;
     EncryptedFileStore FStore{FDir.File(u"keys/credentials.sealed"_s), FDir.File(u"keys/dp.key"_s)};
 };
+
+// The clear form is serialised into a buffer sized beforehand: large and many secrets fit exactly.
+TEST_F(FileStore, LargeAndManySecrets)
+{
+    const QByteArray large(200000, '\xc5');
+    ASSERT_TRUE(FStore.Write(u"large"_s, large));
+    for (int i = 0; i < 50; ++i)
+        ASSERT_TRUE(FStore.Write(u"name %1"_s.arg(i), QByteArray::number(i)));
+    EXPECT_EQ(FStore.Read(u"large"_s).value_or(QByteArray()), large);
+    EXPECT_EQ(FStore.Read(u"name 49"_s).value_or(QByteArray()), "49");
+    EXPECT_FALSE(FDir.Read(u"keys/credentials.sealed"_s).contains(large.left(64)));
+}
 
 TEST_F(FileStore, WriteReadReplaceDelete)
 {

@@ -1,6 +1,7 @@
 // The entry points as a program reaches them: lingo.so loaded with dlopen. The library's state
 // is process-wide, so each test starts by putting it back as loading left it.
 #include "LingoLibrary.h"
+#include "ModuleExports.h"
 #include "TempDir.h"
 
 #include <QFile>
@@ -86,6 +87,11 @@ protected:
 };
 
 } // namespace
+
+TEST(LingoModule, ExportsExactlyItsEntryPoints)
+{
+    EXPECT_TRUE(ExportsExactly(QStringLiteral(LG_BINARY_DIR "/lingo.so"), kLingoEntryNames));
+}
 
 TEST_F(LingoExports, InitialState)
 {

@@ -1,4 +1,5 @@
 // The entry points of pixkit.so over the image kit and the canvas.
+#include "EntryGuard.h"
 #include "Export.h"
 #include "PixkitApi.h"
 #include "PixkitColors.h"
@@ -11,31 +12,25 @@
 
 namespace {
 
-// Entry points never throw: any failure inside becomes the empty result.
+// Runs body on the registry through the shared entry guard: any failure inside becomes the empty
+// result.
 template <typename Result, typename Body>
-Result Guarded(Result failed, Body body) noexcept
+Result WithRegistry(Result failed, Body body) noexcept
 {
-    try {
-        return body(PixkitRegistry::Instance());
-    } catch (...) {
-        return failed;
-    }
+    return GuardedEntry(failed, [&] { return body(PixkitRegistry::Instance()); });
 }
 
 template <typename Body>
-void Guarded(Body body) noexcept
+void WithRegistry(Body body) noexcept
 {
-    try {
-        body(PixkitRegistry::Instance());
-    } catch (...) {
-    }
+    GuardedEntry([&] { body(PixkitRegistry::Instance()); });
 }
 
 // Runs body on the image of index when there is one.
 template <typename Body>
 void WithImage(std::uint32_t index, Body body) noexcept
 {
-    Guarded([&](PixkitRegistry& r) {
+    WithRegistry([&](PixkitRegistry& r) {
         if (KitImage* image = r.Image(index))
             body(*image);
     });
@@ -52,7 +47,7 @@ T ImageValue(std::uint32_t index, Get get) noexcept
 template <typename Get>
 std::int32_t BitmapValue(std::uint32_t index, Get get) noexcept
 {
-    return Guarded<std::int32_t>(0, [&](PixkitRegistry& r) -> std::int32_t {
+    return WithRegistry<std::int32_t>(0, [&](PixkitRegistry& r) -> std::int32_t {
         const OffscreenBitmap* b = r.Bitmap(index);
         return b ? get(*b) : 0;
     });
@@ -117,7 +112,7 @@ extern "C" {
 LG_EXPORT std::uint32_t Pixkit_ContextBitmap_Create(void*, std::int32_t width, std::int32_t height,
                                                     std::uint8_t bitsPerPixel) noexcept
 {
-    return Guarded<std::uint32_t>(0, [&](PixkitRegistry& r) -> std::uint32_t {
+    return WithRegistry<std::uint32_t>(0, [&](PixkitRegistry& r) -> std::uint32_t {
         auto bitmap = std::make_unique<OffscreenBitmap>(width, height, bitsPerPixel);
         return bitmap->IsValid() ? r.AddBitmap(std::move(bitmap)) : 0;
     });
@@ -125,17 +120,17 @@ LG_EXPORT std::uint32_t Pixkit_ContextBitmap_Create(void*, std::int32_t width, s
 
 LG_EXPORT std::uint32_t Pixkit_ContextBitmap_Destroy(std::uint32_t index) noexcept
 {
-    return Guarded<std::uint32_t>(0, [&](PixkitRegistry& r) { return r.DestroyBitmap(index) ? 1u : 0u; });
+    return WithRegistry<std::uint32_t>(0, [&](PixkitRegistry& r) { return r.DestroyBitmap(index) ? 1u : 0u; });
 }
 
 LG_EXPORT void* Pixkit_ContextBitmap_GetHandle(std::uint32_t index) noexcept
 {
-    return Guarded<void*>(nullptr, [&](PixkitRegistry& r) -> void* { return r.Bitmap(index); });
+    return WithRegistry<void*>(nullptr, [&](PixkitRegistry& r) -> void* { return r.Bitmap(index); });
 }
 
 LG_EXPORT void* Pixkit_ContextBitmap_GetDC(std::uint32_t index) noexcept
 {
-    return Guarded<void*>(nullptr, [&](PixkitRegistry& r) -> void* {
+    return WithRegistry<void*>(nullptr, [&](PixkitRegistry& r) -> void* {
         const OffscreenBitmap* bitmap = r.Bitmap(index);
         return bitmap ? bitmap->GetCanvas() : nullptr;
     });
@@ -158,7 +153,7 @@ LG_EXPORT std::int32_t Pixkit_ContextBitmap_GetBpp(std::uint32_t index) noexcept
 
 LG_EXPORT void Pixkit_ContextBitmap_Clear(std::uint32_t index, std::uint32_t colorRef) noexcept
 {
-    Guarded([&](PixkitRegistry& r) {
+    WithRegistry([&](PixkitRegistry& r) {
         if (OffscreenBitmap* bitmap = r.Bitmap(index))
             bitmap->Clear(FromColorRef(colorRef));
     });
@@ -168,7 +163,7 @@ LG_EXPORT void Pixkit_ContextBitmap_Draw(std::uint32_t index, void* destDC, std:
                                          std::int32_t y, std::int32_t width,
                                          std::int32_t height) noexcept
 {
-    Guarded([&](PixkitRegistry& r) {
+    WithRegistry([&](PixkitRegistry& r) {
         const OffscreenBitmap* bitmap = r.Bitmap(index);
         if (bitmap && destDC)
             bitmap->Draw(*CanvasOf(destDC), x, y, width, height);
@@ -177,7 +172,7 @@ LG_EXPORT void Pixkit_ContextBitmap_Draw(std::uint32_t index, void* destDC, std:
 
 LG_EXPORT std::uint32_t Pixkit_CreateFromFile(const char* path, std::uint32_t type) noexcept
 {
-    return Guarded<std::uint32_t>(0, [&](PixkitRegistry& r) -> std::uint32_t {
+    return WithRegistry<std::uint32_t>(0, [&](PixkitRegistry& r) -> std::uint32_t {
         if (path == nullptr)
             return 0;
         auto image = std::make_unique<KitImage>();
@@ -189,7 +184,7 @@ LG_EXPORT std::uint32_t Pixkit_CreateFromFile(const char* path, std::uint32_t ty
 LG_EXPORT std::uint32_t Pixkit_CreateFromBuffer(const std::uint8_t* bytes, std::uint32_t count,
                                                 std::uint32_t type) noexcept
 {
-    return Guarded<std::uint32_t>(0, [&](PixkitRegistry& r) -> std::uint32_t {
+    return WithRegistry<std::uint32_t>(0, [&](PixkitRegistry& r) -> std::uint32_t {
         if (bytes == nullptr || count == 0 || count > std::uint32_t(std::numeric_limits<qsizetype>::max()))
             return 0;
         auto image = std::make_unique<KitImage>();
@@ -201,7 +196,7 @@ LG_EXPORT std::uint32_t Pixkit_CreateFromBuffer(const std::uint8_t* bytes, std::
 
 LG_EXPORT std::uint32_t Pixkit_CreateFromHBITMAP(void* bitmap) noexcept
 {
-    return Guarded<std::uint32_t>(0, [&](PixkitRegistry& r) -> std::uint32_t {
+    return WithRegistry<std::uint32_t>(0, [&](PixkitRegistry& r) -> std::uint32_t {
         const OffscreenBitmap* b = r.BitmapOfHandle(bitmap);
         return b ? r.AddImage(std::make_unique<KitImage>(b->Image().copy())) : 0;
     });
@@ -215,7 +210,7 @@ LG_EXPORT std::uint32_t Pixkit_CreateFromHICON(void*) noexcept
 
 LG_EXPORT std::uint32_t Pixkit_CreateFromHANDLE(void* handle) noexcept
 {
-    return Guarded<std::uint32_t>(0, [&](PixkitRegistry& r) -> std::uint32_t {
+    return WithRegistry<std::uint32_t>(0, [&](PixkitRegistry& r) -> std::uint32_t {
         const auto block = r.Block(handle);
         const auto image = block ? FromPackedDib(*block) : std::nullopt;
         return image ? r.AddImage(std::make_unique<KitImage>(*image)) : 0;
@@ -224,7 +219,7 @@ LG_EXPORT std::uint32_t Pixkit_CreateFromHANDLE(void* handle) noexcept
 
 LG_EXPORT std::uint32_t Pixkit_CreateFromImage(std::uint32_t source) noexcept
 {
-    return Guarded<std::uint32_t>(0, [&](PixkitRegistry& r) -> std::uint32_t {
+    return WithRegistry<std::uint32_t>(0, [&](PixkitRegistry& r) -> std::uint32_t {
         const KitImage* image = r.Image(source);
         return image ? r.AddImage(std::make_unique<KitImage>(*image)) : 0;
     });
@@ -233,7 +228,7 @@ LG_EXPORT std::uint32_t Pixkit_CreateFromImage(std::uint32_t source) noexcept
 LG_EXPORT std::uint32_t Pixkit_Create(std::uint32_t width, std::uint32_t height,
                                       std::uint32_t bitsPerPixel, std::uint32_t type) noexcept
 {
-    return Guarded<std::uint32_t>(0, [&](PixkitRegistry& r) -> std::uint32_t {
+    return WithRegistry<std::uint32_t>(0, [&](PixkitRegistry& r) -> std::uint32_t {
         constexpr std::uint32_t kMaxSide = 1u << 15;
         if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide)
             return 0;
@@ -247,12 +242,12 @@ LG_EXPORT std::uint32_t Pixkit_Create(std::uint32_t width, std::uint32_t height,
 
 LG_EXPORT std::int32_t Pixkit_Destroy(std::uint32_t index) noexcept
 {
-    return Guarded<std::int32_t>(0, [&](PixkitRegistry& r) { return r.DestroyImage(index) ? 1 : 0; });
+    return WithRegistry<std::int32_t>(0, [&](PixkitRegistry& r) { return r.DestroyImage(index) ? 1 : 0; });
 }
 
 LG_EXPORT void* Pixkit_CopyToHandle(std::uint32_t index) noexcept
 {
-    return Guarded<void*>(nullptr, [&](PixkitRegistry& r) -> void* {
+    return WithRegistry<void*>(nullptr, [&](PixkitRegistry& r) -> void* {
         const KitImage* image = r.Image(index);
         const auto dib = image ? PackedDib(*image) : std::nullopt;
         return dib ? r.Allocate(*dib) : nullptr;
@@ -261,7 +256,7 @@ LG_EXPORT void* Pixkit_CopyToHandle(std::uint32_t index) noexcept
 
 LG_EXPORT void* Pixkit_MakeBitmap(std::uint32_t index, void*) noexcept
 {
-    return Guarded<void*>(nullptr, [&](PixkitRegistry& r) -> void* {
+    return WithRegistry<void*>(nullptr, [&](PixkitRegistry& r) -> void* {
         const KitImage* image = r.Image(index);
         if (image == nullptr || !image->IsValid())
             return nullptr;
@@ -420,7 +415,7 @@ LG_EXPORT tagRGBQUAD Pixkit_GrayColor(tagRGBQUAD color) noexcept
 
 LG_EXPORT void Pixkit_FreeMemory(void* buffer) noexcept
 {
-    Guarded([&](PixkitRegistry& r) { r.FreeMemory(buffer); });
+    WithRegistry([&](PixkitRegistry& r) { r.FreeMemory(buffer); });
 }
 
 } // extern "C"

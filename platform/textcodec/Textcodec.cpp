@@ -1,6 +1,7 @@
 // The extern "C" face of textcodec.so over textcodec_core.
 #include "Textcodec.h"
 
+#include "EntryGuard.h"
 #include "Export.h"
 #include "TextcodecCore.h"
 
@@ -112,25 +113,14 @@ char Separator(char16_t separator)
     return static_cast<char>(separator & 0xFF);
 }
 
-// Every entry point runs through here: no exception leaves the library.
-template <typename F>
-int Guarded(F&& f) noexcept
-{
-    try {
-        return f();
-    } catch (...) {
-        return -1;
-    }
-}
-
 int ToUnicodeEntry(const char* text, char16_t** out, int outSize, unsigned char charset, Slot slot)
 {
-    return Guarded([&] { return Deliver(ToUnicode(View(text), charset), out, outSize, slot); });
+    return GuardedEntry(-1, [&] { return Deliver(ToUnicode(View(text), charset), out, outSize, slot); });
 }
 
 int FromUnicodeEntry(const char16_t* text, char** out, int outSize, unsigned char charset, Slot slot)
 {
-    return Guarded([&] { return Deliver(FromUnicode(View(text), charset), out, outSize, slot); });
+    return GuardedEntry(-1, [&] { return Deliver(FromUnicode(View(text), charset), out, outSize, slot); });
 }
 
 int CodeEntry(unsigned char* code, std::uint8_t found)
@@ -147,22 +137,22 @@ extern "C" {
 
 LG_EXPORT int Textcodec_UTF8ToUnicode(const char* text, char16_t** out, int outSize) noexcept
 {
-    return Guarded([&] { return Deliver(Utf8ToUtf16(View(text)), out, outSize, kUtf8ToUnicode); });
+    return GuardedEntry(-1, [&] { return Deliver(Utf8ToUtf16(View(text)), out, outSize, kUtf8ToUnicode); });
 }
 
 LG_EXPORT int Textcodec_UnicodeToUTF8(const char16_t* text, char** out, int outSize) noexcept
 {
-    return Guarded([&] { return Deliver(Utf16ToUtf8(View(text)), out, outSize, kUnicodeToUtf8); });
+    return GuardedEntry(-1, [&] { return Deliver(Utf16ToUtf8(View(text)), out, outSize, kUnicodeToUtf8); });
 }
 
 LG_EXPORT int Textcodec_CharsetToCode(const char* name, unsigned char* code) noexcept
 {
-    return Guarded([&] { return CodeEntry(code, CharsetToCode(View(name))); });
+    return GuardedEntry(-1, [&] { return CodeEntry(code, CharsetToCode(View(name))); });
 }
 
 LG_EXPORT int Textcodec_CodeToCharset(unsigned char code, char* buffer, int size) noexcept
 {
-    return Guarded([&] {
+    return GuardedEntry(-1, [&] {
         if (!buffer || size < 0)
             return -1;
         const std::string_view name = CodeToCharset(code);
@@ -176,7 +166,7 @@ LG_EXPORT int Textcodec_CodeToCharset(unsigned char code, char* buffer, int size
 
 LG_EXPORT int Textcodec_FindCharset(const char* text, unsigned char* code) noexcept
 {
-    return Guarded([&] { return CodeEntry(code, FindCharset(View(text))); });
+    return GuardedEntry(-1, [&] { return CodeEntry(code, FindCharset(View(text))); });
 }
 
 LG_EXPORT int Textcodec_AsciiToUnicode(const char* text, char16_t** out, int outSize,
@@ -206,7 +196,7 @@ LG_EXPORT int Textcodec_ConvertFromUnicode(const char16_t* text, char** out, int
 LG_EXPORT int Textcodec_CSVEncodeValues(const char* const* values, int count, char** out,
                                         int outSize, char16_t separator) noexcept
 {
-    return Guarded([&] {
+    return GuardedEntry(-1, [&] {
         if (count < 0 || (count > 0 && !values))
             return -1;
         std::vector<std::string_view> views;
@@ -220,7 +210,7 @@ LG_EXPORT int Textcodec_CSVEncodeValues(const char* const* values, int count, ch
 LG_EXPORT int Textcodec_CSVDecodeValues(const char* const* lines, int lineCount, int* position,
                                         char*** values, int* valueCount, char16_t separator) noexcept
 {
-    return Guarded([&] {
+    return GuardedEntry(-1, [&] {
         if (!lines || lineCount < 0 || !position || *position < 0 || !values || !valueCount)
             return -1;
         std::size_t at = std::size_t(*position);
@@ -250,24 +240,24 @@ LG_EXPORT int Textcodec_CSVDecodeValues(const char* const* lines, int lineCount,
 
 LG_EXPORT int Textcodec_FilterEntitiesOut(const char16_t* text, char16_t** out, int outSize) noexcept
 {
-    return Guarded([&] { return Deliver(FilterEntitiesOut(View(text)), out, outSize, kEntitiesOut); });
+    return GuardedEntry(-1, [&] { return Deliver(FilterEntitiesOut(View(text)), out, outSize, kEntitiesOut); });
 }
 
 LG_EXPORT int Textcodec_FilterEntitiesIn(const char16_t* text, char16_t** out, int outSize,
                                          unsigned char flag) noexcept
 {
-    return Guarded(
+    return GuardedEntry(-1,
         [&] { return Deliver(FilterEntitiesIn(View(text), flag), out, outSize, kEntitiesIn); });
 }
 
 LG_EXPORT int Textcodec_EncodeHttpPost(const char* text, char** out, int outSize) noexcept
 {
-    return Guarded([&] { return Deliver(EncodeHttpPost(View(text)), out, outSize, kHttpPost); });
+    return GuardedEntry(-1, [&] { return Deliver(EncodeHttpPost(View(text)), out, outSize, kHttpPost); });
 }
 
 LG_EXPORT int Textcodec_Base64Encode(const char* bytes, int size, char* out, int outSize) noexcept
 {
-    return Guarded([&] {
+    return GuardedEntry(-1, [&] {
         if (size < 0 || (size > 0 && !bytes) || !out || outSize < 1)
             return -1;
         if (Base64EncodedSize(std::size_t(size)) >= std::size_t(outSize))
@@ -280,7 +270,7 @@ LG_EXPORT int Textcodec_Base64Encode(const char* bytes, int size, char* out, int
 
 LG_EXPORT int Textcodec_Base64Decode(const char* text, char* out, int outSize) noexcept
 {
-    return Guarded([&] {
+    return GuardedEntry(-1, [&] {
         if (!out || outSize < 0)
             return -1;
         const auto bytes = Base64Decode(View(text));

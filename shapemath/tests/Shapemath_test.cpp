@@ -2,9 +2,9 @@
 // resolved addresses. One table of cases per family of entry points.
 #include "Exception.h"
 #include "LibraryBinding.h"
+#include "ModuleExports.h"
 #include "Shapemath.h"
 
-#include <QProcess>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -137,21 +137,7 @@ TEST(ShapemathBinding, NamesAreUniqueAndDeclared)
 TEST(ShapemathBinding, BindsEveryEntryPointAndExportsNothingElse)
 {
     EXPECT_TRUE(Module().IsBound());
-
-    QProcess nm;
-    nm.start(u"nm"_s, {u"-D"_s, u"--defined-only"_s, ModulePath()});
-    ASSERT_TRUE(nm.waitForFinished(30000));
-    QSet<QByteArray> geom;
-    for (const QByteArray& line : nm.readAllStandardOutput().split('\n')) {
-        const QByteArray name = line.split(' ').last();
-        EXPECT_FALSE(name.contains("shapemath")) << "the core leaks: " << name.constData();
-        if (name.startsWith("Geom_"))
-            geom.insert(name);
-    }
-    QSet<QByteArray> expected;
-    for (const char* name : kGeomEntryNames)
-        expected.insert(QByteArray(name));
-    EXPECT_EQ(geom, expected);
+    EXPECT_TRUE(ExportsExactly(ModulePath(), kGeomEntryNames));
 }
 
 TEST(ShapemathBinding, RefusesAMissingFileAndAModuleLackingOneEntryPoint)

@@ -32,6 +32,24 @@ QByteArray TempDir::Read(const QString& name) const
     return f.readAll();
 }
 
+ScopedEnv::ScopedEnv(const char* name, const std::optional<QByteArray>& value) : FName(name)
+{
+    if (const char* old = std::getenv(name))
+        FSaved = QByteArray(old);
+    if (value)
+        setenv(name, value->constData(), 1);
+    else
+        unsetenv(name);
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (FSaved)
+        setenv(FName, FSaved->constData(), 1);
+    else
+        unsetenv(FName);
+}
+
 ScopedXdgHome::ScopedXdgHome()
     : FSaved{{"XDG_DATA_HOME", {}}, {"XDG_CONFIG_HOME", {}}, {"HOME", {}}}
 {

@@ -22,6 +22,20 @@ private:
     QTemporaryDir FDir;
 };
 
+// Sets (or, given nothing, removes) one environment variable for the life of the object.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const std::optional<QByteArray>& value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* FName;
+    std::optional<QByteArray> FSaved;
+};
+
 // Points XDG_DATA_HOME and XDG_CONFIG_HOME (and HOME) at fresh temporary folders for the life of
 // the object, so a test never touches the user's real data or settings.
 class ScopedXdgHome

@@ -1,6 +1,7 @@
 // typeset.so as its hosts use it: loaded by path, every entry point resolved by name.
 
 #include "LibraryBinding.h"
+#include "ModuleExports.h"
 #include "TypesetApi.h"
 
 #include <QString>
@@ -49,6 +50,11 @@ protected:
 };
 
 } // namespace
+
+TEST_F(TypesetModule, ExportsExactlyItsEntryPoints)
+{
+    EXPECT_TRUE(ExportsExactly(QStringLiteral(LG_BINARY_DIR "/typeset.so"), kTypesetEntryPoints));
+}
 
 TEST_F(TypesetModule, RecordsKeepTheirFieldOrder)
 {
@@ -173,11 +179,28 @@ TEST_F(TypesetModule, CipherPadsRoundTripsAndRefusesBadLengths)
 
 TEST_F(TypesetModule, ScaleAcceptsOnlyPositiveNumbers)
 {
-    const std::uint32_t h = Load("<document><body/></document>");
-    for (const double bad : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()})
-        TS(Typeset_SetScale)(h, bad);
-    TS(Typeset_SetScale)(99999, 2.0); // unknown handle: nothing happens
-    TS(Typeset_FreeObject)(h);
+    // A block 15 inches high on pages of 1000 pixels at 96 dpi: 2 pages, 3 at twice the scale.
+    // A scale of 0 or NaN would make it vanish (1 page), a negative one kilometres long.
+    const auto pagesAt = [](double scale) {
+        const std::uint32_t h = Load(R"(<document><page height="1000px" padding="0"/>)"
+                                     R"(<body><div height="15in"/></body></document>)");
+        TS(Typeset_SetScale)(h, scale);
+        TS(Typeset_SetScale)(99999, 0.5); // unknown handle: nothing happens
+        TYPESET t{};
+        t.uResolution = 96;
+        t.bCountPages = 1;
+        EXPECT_EQ(TS(Typeset_Paginate)(h, &t), 1);
+        const std::uint32_t pages = TS(Typeset_GetPageCount)(h);
+        TS(Typeset_FreeObject)(h);
+        return pages;
+    };
+    EXPECT_EQ(pagesAt(1.0), 2u);
+    EXPECT_EQ(pagesAt(2.0), 3u);
+    for (const double bad : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(pagesAt(bad), 2u);
+    }
 }
 
 TEST_F(TypesetModule, ExportsOnlyItsEntryPoints)

@@ -247,3 +247,38 @@ TEST(Tree, HugeLengthsStayDefined)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->GetRemainingHeight() >= 0, true);
 }
+
+// Markups the markup fuzzer found, laid out as it does (without a canvas). Both ran into lengths
+// far beyond 32 bits; the second took millions of pages, each one searching all break points
+// saved before it.
+TEST(Tree, PaginationOfFoundMarkupsEnds)
+{
+    const char* const markups[] = {
+        R"(<document><page padding="164610646"></page><body><p/></body></document>)",
+        R"(<document><head><title>T</title><style><class name="p" fontSize="06" margin="1mm11TDocContent15TRenderable"/></style></head>
+<page width="21cm" pad_ing="1cm"><pagebegin>H</pagebegin><pageend><textfield filltype="pagenum">#</textfield></pageend></page>J<body><p fontbDFHSMincho-W3="x">A<b/></p><div pos0ition="absolute"har="C"/><agreeak/></body></document>)",
+    };
+    for (const char* markup : markups) {
+        SCOPED_TRACE(markup);
+        Built b(markup);
+        ASSERT_TRUE(b.Ok);
+        TDocument::SetResolution(96);
+        b.Renderer.SetResolution(96);
+        EXPECT_EQ(b.Renderer.Paginate(true), 1);
+        EXPECT_GE(b.Renderer.GetPageCount(), 1u);
+        EXPECT_LT(b.Renderer.GetPageCount(), kMaxOutputPages);
+    }
+}
+
+// A flow area two pixels high under a block of the largest length: the pass stops at the page
+// bound and says so.
+TEST(Tree, PagesStopAtTheBound)
+{
+    Built b(R"(<document><page height="4px" padding="1px"/><body>
+        <div height="99999999px"/></body></document>)");
+    ASSERT_TRUE(b.Ok);
+    TDocument::SetResolution(96);
+    b.Renderer.SetResolution(96);
+    b.Renderer.Paginate(true);
+    EXPECT_EQ(b.Renderer.GetPageCount(), kMaxOutputPages);
+}

@@ -133,6 +133,7 @@ TEST(PublicDictionary, LoadsOnUseAndAgainAfterInvalidation)
 TEST(PublicDictionary, ApplyLanguageNeedsAMatchingShape)
 {
     RecordingClient client;
+    ResetPublicDictionaryLanguages();
     AddLanguage({2, 2});
     TPublicDictionary pd(41, 1, 2, 0, 11);
     client.Replies.push_back(Result({{u"1"_s, u"jeden"_s, u"one"_s}}));
@@ -143,6 +144,7 @@ TEST(PublicDictionary, ApplyLanguageNeedsAMatchingShape)
     EXPECT_EQ(pd.GetDictionary()->GetText(1), u"one"_s);
     pd.GetDictionary()->CreateItem();
     EXPECT_EQ(pd.ApplyLanguage(2), 0);
+    ResetPublicDictionaryLanguages();
 }
 
 TEST(PublicList, RetrievesOnUseAndAgainAfterInvalidation)

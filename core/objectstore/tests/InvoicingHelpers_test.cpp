@@ -63,6 +63,35 @@ TEST(InvoiceLine, FromGrossPriceAddsBackUp)
     EXPECT_EQ(NetFromGross(C(-1.00), 23, 2), C(-0.81));
 }
 
+// Every VAT amount that ends in exactly half a grosz rounds away from zero, also where the
+// double product lies just below the half (0.50 × 23 % is 0.11499... in binary).
+TEST(InvoiceLine, HalfGroszeRoundAwayFromZero)
+{
+    for (std::int64_t cents = 1; cents < 20000; ++cents) {
+        for (const int rate : {23, 8, 5}) {
+            const std::int64_t hundredths = cents * rate; // the VAT in 1/100 grosz
+            if (hundredths % 100 != 50)
+                continue;
+            const Currency net = Currency::FromRaw(cents * 100);
+            const std::int64_t expected = (hundredths + 50) / 100 * 100;
+            ASSERT_EQ(CalcVatFromNet(net, rate).Raw(), expected) << cents << " @ " << rate;
+            ASSERT_EQ(CalcVatFromNet(Currency::FromRaw(-net.Raw()), rate).Raw(), -expected);
+            ASSERT_EQ(GrossFromNet(net, rate, 2).Raw(), net.Raw() + expected);
+        }
+    }
+    TLineAmounts line;
+    line.UnitPrice = Currency::FromRaw(1000050); // 100.005
+    line.VatRate = -1;
+    line.Quantity = 1;
+    CalcAmountsFromNetPrice(line);
+    EXPECT_EQ(line.NetValue.Raw(), 1000100);
+    EXPECT_EQ(line.GrossValue.Raw(), 1000100);
+    line.UnitPrice = Currency::FromRaw(5000); // 0.50
+    line.VatRate = 23;
+    CalcAmountsFromNetPrice(line);
+    EXPECT_EQ(line.VatValue.Raw(), 1200);
+}
+
 TEST(InvoiceLine, SmallFunctions)
 {
     Currency a = C(10.00);

@@ -1,5 +1,6 @@
 #include "AppCommons.h"
 #include "LibraryBinding.h"
+#include "ModuleExports.h"
 #include "Paths.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,8 @@ TEST(AppCommons, LibraryReadsItsHost)
     LibraryBinding probe;
     const std::array<const char*, 2> names{"Probe_MyApp", "Probe_Text"};
     probe.Bind(QStringLiteral(PROBES_DIR "/identity_probe.so"), names, {u"load"_s, u"entry"_s});
+    // Its copy of the core stays inside it.
+    EXPECT_TRUE(ExportsExactly(QStringLiteral(PROBES_DIR "/identity_probe.so"), names));
     const auto probeApp = reinterpret_cast<const void* (*)() noexcept>(probe.Entry(0));
     const auto probeText = reinterpret_cast<int (*)(int, char16_t*, int) noexcept>(probe.Entry(1));
     EXPECT_NE(probeApp(), static_cast<const void*>(&MyApp()));

@@ -24,6 +24,8 @@ protected:
     static void SetUpTestSuite()
     {
         InitGUILingo(QStringLiteral(LG_BINARY_DIR "/lingo.so"));
+        ResetLanguages();
+        LG_ENTRY(Guilingo(), GTL_FreeAllShells)();
         InstallProgramLanguageResources();
         LoadEmbeddedGUILang(kMainProgramLanguageCode, kMainProgramLanguageParts);
         TLanguageRecord* polish = GUILanguages().FindByCode(kMainProgramLanguageCode);
@@ -58,7 +60,9 @@ TEST_F(EmbeddedLanguages, HoldsEveryLookedUpKey)
 {
     const QRegularExpression call(uR"re((?:Text|ListItem|GTL_LngStrW|GTL_LngStr)\(u?"(\w+)",\s*([^,;)]*))re"_s);
     const QRegularExpression literal(uR"re(u?"(\w+)")re"_s);
-    const QSet<QString> tableSections{u"DBSERVER"_s};
+    // DBALIASES: the ledger's code-list captions, checked by the ledger model's tests; PRINTING:
+    // the signing errors, checked by the printing tests.
+    const QSet<QString> tableSections{u"DBSERVER"_s, u"DBALIASES"_s, u"PRINTING"_s};
     QSet<QString> missing;
     QSet<QString> unchecked;
     int found = 0;

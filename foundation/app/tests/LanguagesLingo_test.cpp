@@ -24,6 +24,8 @@ protected:
     void SetUp() override
     {
         InitGUILingo(QStringLiteral(LG_BINARY_DIR "/lingo.so"));
+        ResetLanguages();
+        LG_ENTRY(Guilingo(), GTL_FreeAllShells)();
         static const LingoResourceModule resources{
             nullptr,
             [](void*, int id, QByteArray* out) {

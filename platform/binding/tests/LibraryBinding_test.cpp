@@ -1,5 +1,6 @@
 #include "Exception.h"
 #include "LibraryBinding.h"
+#include "ModuleExports.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,14 @@ TEST(LibraryBinding, FailureTexts)
     EXPECT_EQ(BindMessage(Probe("no_such_probe.so")), kTexts.LoadFailed);
     EXPECT_EQ(BindMessage(Probe("probe_partial.so")), kTexts.EntryMissing);
     EXPECT_EQ(BindMessage(Probe("probe_complete.so")), u"bound"_s);
+}
+
+// A module exports exactly the entry points its sources mark, and leaves out those that are not
+// built into it.
+TEST(LibraryBinding, ProbesExportExactlyTheirEntryPoints)
+{
+    EXPECT_TRUE(ExportsExactly(Probe("probe_complete.so"), kNames));
+    EXPECT_TRUE(ExportsExactly(Probe("probe_partial.so"), std::span(kNames).first(1)));
 }
 
 TEST(LibraryBinding, TwoBindingsReachOneModule)

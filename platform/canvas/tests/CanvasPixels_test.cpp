@@ -188,15 +188,41 @@ TEST(CanvasShapes, PolyPolygonFillsOverlapWithWindingRule)
     EXPECT_EQ(image.pixel(18, 5), qRgb(255, 255, 255));
 }
 
-TEST(CanvasShapes, PolyPolygonIgnoresCountsBeyondThePoints)
+// A count beyond the points left, or a negative one, ends the list: the polygons before it are
+// drawn, nothing after it, and nothing is read past the points.
+TEST(CanvasShapes, PolyPolygonDrawsOnlyTheCompletePolygons)
 {
-    QImage image(10, 10, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    Canvas c(image);
-    const QPoint points[] = {{1, 1}, {8, 1}, {8, 8}};
-    const int counts[] = {3, 5, -1};
-    c.PolyPolygon(points, counts); // must not read past the three points
-    c.Polygon({});
+    const struct
+    {
+        std::vector<int> Counts;
+        bool FirstDrawn;
+    } cases[] = {
+        {{3, 4}, true},
+        {{3, -1, 3}, true},
+        {{-1, 3, 3}, false},
+        {{7}, false},
+    };
+    // Two triangles side by side; the second has only three points.
+    const QPoint points[] = {{1, 1}, {8, 1}, {8, 8}, {11, 1}, {18, 1}, {18, 8}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::PrintToString(k.Counts));
+        QImage image(20, 10, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            Canvas c(image);
+            c.SelectPen({PenStyle::Solid, 0, Qt::black});
+            c.SelectBrush({Qt::black});
+            c.PolyPolygon(points, k.Counts);
+            c.Polygon({});
+        }
+        EXPECT_EQ(image.pixel(6, 3) == qRgb(0, 0, 0), k.FirstDrawn);
+        EXPECT_EQ(image.pixel(2, 6), qRgb(255, 255, 255)); // outside the first triangle
+        int drawnOnTheRight = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 10; x < image.width(); ++x)
+                drawnOnTheRight += image.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_EQ(drawnOnTheRight, 0);
+    }
 }
 
 TEST_F(CanvasPixels, ClipRestrictsDrawingAndRestores)

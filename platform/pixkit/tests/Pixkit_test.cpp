@@ -1,6 +1,7 @@
 // pixkit.so loaded by full path and called through its entry points, as the programs do.
 #include "Canvas.h"
 #include "LibraryBinding.h"
+#include "ModuleExports.h"
 #include "PixkitApi.h"
 #include "TempDir.h"
 
@@ -51,11 +52,12 @@ QByteArray PngOf(const QImage& image)
     return bytes;
 }
 
-TEST_F(Pixkit, BindsEveryEntryPoint)
+TEST_F(Pixkit, BindsEveryEntryPointAndExportsNothingElse)
 {
     ASSERT_TRUE(Binding().IsBound());
     for (std::size_t i = 0; i < std::size(kPixkitEntryPoints); ++i)
         EXPECT_NE(Binding().Entry(i), nullptr) << kPixkitEntryPoints[i];
+    EXPECT_TRUE(ExportsExactly(QString::fromUtf8(LG_BINARY_DIR "/pixkit.so"), kPixkitEntryPoints));
 }
 
 TEST_F(Pixkit, PreviewPathThroughAContextBitmap)

@@ -1,5 +1,6 @@
 // textcodec.so as the programs use it: loaded by path, entry points resolved by name.
 #include "LibraryBinding.h"
+#include "ModuleExports.h"
 #include "Textcodec.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,11 @@ protected:
 };
 
 } // namespace
+
+TEST_F(TextcodecModule, ExportsExactlyItsEntryPoints)
+{
+    EXPECT_TRUE(ExportsExactly(QStringLiteral(LG_BINARY_DIR "/textcodec.so"), kTextcodecEntryNames));
+}
 
 TEST_F(TextcodecModule, CallersBufferIsCutAtCharactersAndTerminated)
 {

@@ -1,0 +1,33 @@
+# Writes the version script of a shared module: run as
+#   cmake -DREADELF=... -DOBJECTS=a.o|b.o -DHIDDEN=name|... -DOUTPUT=x.map -P ModuleExports.cmake
+# before the module links. The entry points are the functions of the module's own objects that
+# are global and of default visibility (marked LG_EXPORT) with C names; everything else, including
+# the standard library's template instances and the code of static libraries, stays local.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" objects "${OBJECTS}")
+string(REPLACE "|" ";" hidden "${HIDDEN}")
+execute_process(COMMAND ${READELF} -sW ${objects} OUTPUT_VARIABLE table RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "${READELF} could not read the objects of ${OUTPUT}")
+endif()
+string(REGEX MATCHALL "FUNC +GLOBAL +DEFAULT +[0-9]+ [A-Za-z][A-Za-z0-9_]*" rows "${table}")
+set(entries)
+foreach(row IN LISTS rows)
+    string(REGEX REPLACE ".* " "" entry "${row}")
+    if(NOT entry IN_LIST hidden)
+        list(APPEND entries ${entry})
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES entries)
+list(SORT entries)
+if(entries)
+    list(JOIN entries ";\n        " global)
+    set(global "    global:\n        ${global};\n")
+endif()
+set(script "{\n${global}    local: *;\n};\n")
+if(EXISTS "${OUTPUT}")
+    file(READ "${OUTPUT}" old)
+endif()
+if(NOT script STREQUAL old)
+    file(WRITE "${OUTPUT}" "${script}")
+endif()

@@ -1,0 +1,323 @@
+#include "BookItem.h"
+
+#include "BasicDocument.h"
+#include "Book.h"
+#include "BookFigures.h"
+#include "BookMonth.h"
+#include "Partner.h"
+
+namespace Lgdataspace {
+
+TBookItem::TBookItem(TBasicDataObject* owner, int linkColumn, bool bare, bool referential)
+    : TBasicDataObject(kBookItemClass, owner, linkColumn, referential)
+{
+    if (bare)
+        return;
+    CustomerObject = &Attach(std::make_unique<TCustomer>(this, 242));
+    VatRecordObject = &Attach(std::make_unique<TVatRecord>(this, 244));
+}
+
+Currency TBookItem::ColumnValue(int kind) const
+{
+    if (IsBookingColumn(kind))
+        return Account == std::uint32_t(kind) ? Currency::FromRaw(Amount.GetValue()) : Currency();
+    if (kind == TotalRevenue)
+        return GetSales() + GetOtherRevenue();
+    if (kind == TotalExpenses)
+        return GetWages() + GetOtherExpenses();
+    return {};
+}
+
+Currency TBookItem::GetSales() const { return ColumnValue(Sales); }
+Currency TBookItem::GetOtherRevenue() const { return ColumnValue(OtherRevenue); }
+Currency TBookItem::GetTotalRevenue() const { return ColumnValue(TotalRevenue); }
+Currency TBookItem::GetGoodsPurchase() const { return ColumnValue(GoodsPurchase); }
+Currency TBookItem::GetSideCosts() const { return ColumnValue(SideCosts); }
+Currency TBookItem::GetWages() const { return ColumnValue(Wages); }
+Currency TBookItem::GetOtherExpenses() const { return ColumnValue(OtherExpenses); }
+Currency TBookItem::GetTotalExpenses() const { return ColumnValue(TotalExpenses); }
+Currency TBookItem::GetResearchCosts() const { return ColumnValue(ResearchCosts); }
+
+Currency TBookItem::GetHealthExcludedAmount() const
+{
+    return IsShownInBook() && SkipFromHealth.GetValue() ? Currency::FromRaw(Amount.GetValue())
+                                                        : Currency();
+}
+
+Currency TBookItem::GetCumulativeSales() const { return GetCumulative(Sales); }
+Currency TBookItem::GetCumulativeOtherRevenue() const { return GetCumulative(OtherRevenue); }
+Currency TBookItem::GetCumulativeTotalRevenue() const { return GetCumulative(TotalRevenue); }
+Currency TBookItem::GetCumulativeGoodsPurchase() const { return GetCumulative(GoodsPurchase); }
+Currency TBookItem::GetCumulativeSideCosts() const { return GetCumulative(SideCosts); }
+Currency TBookItem::GetCumulativeWages() const { return GetCumulative(Wages); }
+Currency TBookItem::GetCumulativeOtherExpenses() const { return GetCumulative(OtherExpenses); }
+Currency TBookItem::GetCumulativeTotalExpenses() const { return GetCumulative(TotalExpenses); }
+Currency TBookItem::GetCumulativeResearchCosts() const { return GetCumulative(ResearchCosts); }
+
+Currency TBookItem::GetCumulative(int kind) const
+{
+    if (!IsBookColumn(kind))
+        return {};
+    const TBookMonth* month = GetBookMonth();
+    if (!month)
+        return {};
+    Currency sum = month->GetTotalsBefore()[kind];
+    const TBookItemsList* list = month->Items;
+    const TBookFigures* figures = month->Figures();
+    if (figures && figures->Holds(*month))
+        return sum + figures->EntriesUpTo(*month, ItemPos.GetValue())[kind];
+    const std::int32_t position = ItemPos.GetValue();
+    for (int i = 0; list && i < list->GetCount(); ++i) {
+        const TBookItem* item = list->GetItem(i);
+        if (item->IsNotDeleted() && item->IsCountedInColumns() &&
+            item->ItemPos.GetValue() <= position)
+            sum += item->ColumnValue(kind);
+    }
+    return sum;
+}
+
+TBookMonth* TBookItem::GetBookMonth() const
+{
+    TBasicDataObject* list = Owner();
+    return list ? dynamic_cast<TBookMonth*>(list->Owner()) : nullptr;
+}
+
+TBook* TBookItem::GetBook() const
+{
+    TBookMonth* month = GetBookMonth();
+    return month ? month->GetBook() : nullptr;
+}
+
+bool TBookItem::IsShownInBook() const
+{
+    return !Investment.GetValue();
+}
+
+bool TBookItem::IsCountedInColumns() const
+{
+    return IsShownInBook() && !StockTaking.GetValue();
+}
+
+void TBookItem::AssignFromInternalReceipt(const TInternalReceipt& receipt)
+{
+    const TBasicDocumentData* document = receipt.DocumentData;
+    const TInternalReceiptData* data = receipt.ReceiptData;
+    if (!document || !data)
+        return;
+    const bool sale = document->DocumentType == 2;
+    EventDate.SetValue(document->IssueDate.GetValue());
+    DocumentSeqNo = document->SeqNo.GetAsString();
+    EventDescription = data->Title.GetAsString();
+    Amount.SetValue(data->Amount.GetValue());
+    Account.SetValue(sale ? Sales : OtherExpenses);
+    Remarks = document->Remarks.GetAsString();
+    FreeColumn.SetValue(0);
+    if (CustomerObject)
+        CustomerObject->ClearValues();
+    UndefinedCustomer.SetValue(true);
+    if (TVatRecord* vat = VatRecordObject) {
+        vat->SkipVatAccounting.SetValue(true);
+        if (vat->Items)
+            vat->Items->MarkAllDeleted();
+        vat->VatQualification.SetValue(sale ? 1 : 1024);
+        const double day = document->IssueDate.GetValue();
+        for (TDateProperty* date :
+             {&vat->VatDate, &vat->InvoiceDate, &vat->DateOfSale, &vat->ReceptionDate})
+            date->SetValue(day);
+    }
+}
+
+// --- the month's list
+
+TColumnTotals TBookItemsList::GetTotals() const
+{
+    TColumnTotals totals;
+    for (int i = 0; i < GetCount(); ++i) {
+        const TBookItem* item = GetItem(i);
+        if (!item->IsNotDeleted())
+            continue;
+        totals[TColumnTotals::kHealthExcluded] += item->GetHealthExcludedAmount();
+        const int account = int(item->Account.GetValue());
+        if (item->IsCountedInColumns() && IsBookingColumn(account))
+            totals[account] += Currency::FromRaw(item->Amount.GetValue());
+    }
+    totals.CompleteSums();
+    return totals;
+}
+
+TColumnTotals TBookItemsList::GetPartnerTotals(const TPartner& partner) const
+{
+    TColumnTotals own;
+    TColumnTotals shared;
+    for (int i = 0; i < GetCount(); ++i) {
+        const TBookItem* item = GetItem(i);
+        if (!item->IsNotDeleted())
+            continue;
+        TColumnTotals* target = &shared;
+        if (item->SelectedPartnerOnly.GetValue())
+            target = item->Partner == partner.Id() ? &own : nullptr;
+        if (!target)
+            continue;
+        (*target)[TColumnTotals::kHealthExcluded] += item->GetHealthExcludedAmount();
+        const int account = int(item->Account.GetValue());
+        if (item->IsCountedInColumns() && IsBookingColumn(account))
+            (*target)[account] += Currency::FromRaw(item->Amount.GetValue());
+    }
+    const double share = partner.Share.GetValue();
+    TColumnTotals result;
+    for (int kind = 0; kind <= ResearchCosts; ++kind)
+        result[kind] = ShareOf(shared[kind], share) + own[kind];
+    result.CompleteSums();
+    return result;
+}
+
+Currency TBookItemsList::GetSalesTotal() const { return GetTotals()[Sales]; }
+Currency TBookItemsList::GetOtherRevenueTotal() const { return GetTotals()[OtherRevenue]; }
+Currency TBookItemsList::GetTotalRevenueTotal() const { return GetTotals()[TotalRevenue]; }
+Currency TBookItemsList::GetGoodsPurchaseTotal() const { return GetTotals()[GoodsPurchase]; }
+Currency TBookItemsList::GetSideCostsTotal() const { return GetTotals()[SideCosts]; }
+Currency TBookItemsList::GetWagesTotal() const { return GetTotals()[Wages]; }
+Currency TBookItemsList::GetOtherExpensesTotal() const { return GetTotals()[OtherExpenses]; }
+Currency TBookItemsList::GetTotalExpensesTotal() const { return GetTotals()[TotalExpenses]; }
+Currency TBookItemsList::GetResearchCostsTotal() const { return GetTotals()[ResearchCosts]; }
+Currency TBookItemsList::GetHealthExcludedTotal() const
+{
+    return GetTotals()[TColumnTotals::kHealthExcluded];
+}
+
+Currency TBookItemsList::GetPartnerSales(const TPartner& p) const
+{
+    return GetPartnerTotals(p)[Sales];
+}
+Currency TBookItemsList::GetPartnerOtherRevenue(const TPartner& p) const
+{
+    return GetPartnerTotals(p)[OtherRevenue];
+}
+Currency TBookItemsList::GetPartnerTotalRevenue(const TPartner& p) const
+{
+    return GetPartnerTotals(p)[TotalRevenue];
+}
+Currency TBookItemsList::GetPartnerGoodsPurchase(const TPartner& p) const
+{
+    return GetPartnerTotals(p)[GoodsPurchase];
+}
+Currency TBookItemsList::GetPartnerSideCosts(const TPartner& p) const
+{
+    return GetPartnerTotals(p)[SideCosts];
+}
+Currency TBookItemsList::GetPartnerWages(const TPartner& p) const
+{
+    return GetPartnerTotals(p)[Wages];
+}
+Currency TBookItemsList::GetPartnerOtherExpenses(const TPartner& p) const
+{
+    return GetPartnerTotals(p)[OtherExpenses];
+}
+Currency TBookItemsList::GetPartnerTotalExpenses(const TPartner& p) const
+{
+    return GetPartnerTotals(p)[TotalExpenses];
+}
+Currency TBookItemsList::GetPartnerResearchCosts(const TPartner& p) const
+{
+    return GetPartnerTotals(p)[ResearchCosts];
+}
+Currency TBookItemsList::GetPartnerHealthExcluded(const TPartner& p) const
+{
+    return GetPartnerTotals(p)[TColumnTotals::kHealthExcluded];
+}
+
+TBookMonth* TBookItemsList::GetBookMonth() const
+{
+    return dynamic_cast<TBookMonth*>(Owner());
+}
+
+int TBookItemsList::GetShownCount() const
+{
+    int count = 0;
+    for (int i = 0; i < GetCount(); ++i) {
+        const TBookItem* item = GetItem(i);
+        if (item->IsNotDeleted() && item->IsShownInBook())
+            ++count;
+    }
+    return count;
+}
+
+Currency TBookItemsList::SumVat(VatSum which) const
+{
+    const TBookMonth* month = GetBookMonth();
+    const TBook* book = month ? month->GetBook() : nullptr;
+    if (!book || !book->VatTaxable.GetValue())
+        return {};
+    Currency sum;
+    for (int i = 0; i < GetCount(); ++i) {
+        const TBookItem* item = GetItem(i);
+        const TVatRecord* vat = item->VatRecordObject;
+        if (!item->IsNotDeleted() || !vat || !vat->Items || vat->SkipVatAccounting.GetValue())
+            continue;
+        switch (which) {
+        case VatSum::Net: sum += vat->Items->GetNetTotal(); break;
+        case VatSum::Tax: sum += vat->Items->GetTaxTotal(); break;
+        case VatSum::Gross: sum += vat->Items->GetGrossTotal(); break;
+        }
+    }
+    return sum;
+}
+
+Currency TBookItemsList::GetVatNetTotal() const { return SumVat(VatSum::Net); }
+Currency TBookItemsList::GetVatTotal() const { return SumVat(VatSum::Tax); }
+Currency TBookItemsList::GetVatGrossTotal() const { return SumVat(VatSum::Gross); }
+
+void TBookItemsList::AppendCopies(const TBookItemsList& source, std::vector<TBookItem*>* copies)
+{
+    for (int i = 0; i < source.GetCount(); ++i) {
+        const TBookItem* item = source.GetItem(i);
+        if (!item->IsNotDeleted())
+            continue;
+        auto copy = std::make_unique<TBookItem>();
+        copy->AssignAsNew(*item);
+        copy->SetInserted(true);
+        copy->SetItemNumber(item->ItemNumber());
+        auto* added = static_cast<TBookItem*>(AddItem(std::move(copy)));
+        if (copies)
+            copies->push_back(added);
+    }
+    const TBookMonth* month = GetBookMonth();
+    const TBook* book = month ? month->GetBook() : nullptr;
+    if (book && book->Months)
+        book->Months->RenumberAll();
+    else
+        Renumber();
+}
+
+void TBookItemsList::Renumber()
+{
+    const TBookMonth* month = GetBookMonth();
+    const TBook* book = month ? month->GetBook() : nullptr;
+    std::int32_t start = 1;
+    if (book) {
+        if (book->HasExternalPredecessor.GetValue())
+            start = std::int32_t(book->InitialItemPos.GetValue());
+        const TBookMonthsList* months = book->Months;
+        for (int i = 0; months && i < months->GetCount(); ++i) {
+            const TBookMonth* earlier = months->GetItem(i);
+            if (earlier == month)
+                break;
+            if (earlier->IsNotDeleted() && earlier->Status != 1 && earlier->Items)
+                start += earlier->Items->GetShownCount();
+        }
+    }
+    NumberFrom(start);
+}
+
+std::int32_t TBookItemsList::NumberFrom(std::int32_t start)
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        TBookItem* item = GetItem(i);
+        if (!item->IsNotDeleted())
+            continue;
+        item->ItemPos.SetValue(item->IsShownInBook() ? start++ : 0);
+    }
+    return start;
+}
+
+} // namespace Lgdataspace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "LedgerClassIds.h"
+#include "Properties.h"
+#include "DataObject.h"
+
+namespace Lgdataspace {
+
+// The generic data object every declaration owns.
+class TDeclarationData : public TBasicDataObject
+{
+public:
+    explicit TDeclarationData(TBasicDataObject* owner = nullptr, int linkColumn = 0,
+                              bool bare = false, bool referential = false);
+};
+
+// The base of the ledger's tax declarations.
+class TDeclaration : public TBasicDataObject
+{
+public:
+    explicit TDeclaration(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false,
+                          bool referential = false);
+
+    TUnsignedIntegerProperty DeclarationDataId{this, 0, 542};
+
+    // Owned; null for a bare object.
+    TDeclarationData* DeclarationData = nullptr;
+};
+
+} // namespace Lgdataspace

@@ -1,0 +1,355 @@
+#include "EmployeeContributionMonth.h"
+
+#include "Amounts.h"
+#include "Employee.h"
+#include "IncomeTaxRules.h"
+#include "Salary.h"
+#include "SalaryRules.h"
+
+#include <algorithm>
+
+namespace Lgdataspace {
+
+namespace {
+
+Currency Value(const TCurrencyProperty& property)
+{
+    return Currency::FromRaw(property.GetValue());
+}
+
+void Set(TCurrencyProperty& property, Currency value)
+{
+    property.SetValue(value.Raw());
+}
+
+// A contribution, a cost or a tax: the rate as an amount, the product, then cents.
+Currency Contribution(Currency base, double rate)
+{
+    return ShareOf(base, rate);
+}
+
+std::uint32_t TaxYearOf(const TEmployeeContributionMonth& month, std::uint32_t recordYear)
+{
+    const double paid = month.PaidDate.GetValue();
+    return paid != 0 ? std::uint32_t(DecodeDate(paid).Year) : recordYear;
+}
+
+} // namespace
+
+TEmployeeContributionMonth::TEmployeeContributionMonth(TBasicDataObject* owner, int linkColumn, bool bare)
+    : TBasicDataObject(kClassId, owner, linkColumn)
+{
+    if (!bare)
+        Items = &Attach(std::make_unique<TIncidentalSalaryItemsList>(this, 1058));
+}
+
+Currency TEmployeeContributionMonth::ItemSum(Currency (TIncidentalSalaryItemsList::*sum)() const) const
+{
+    return Items ? (this->Items->*sum)() : Currency();
+}
+
+template <typename F> void TEmployeeContributionMonth::ForEarlierMonths(F f) const
+{
+    const TBasicDataObject* list = Owner();
+    const auto* months = list ? dynamic_cast<const TEmployeeContributionMonthsList*>(list) : nullptr;
+    if (!months)
+        return;
+    for (int i = 0; i < months->GetCount(); ++i) {
+        const TEmployeeContributionMonth* month = months->GetItem(i);
+        if (month != this && !month->Deleted() && month->Month.GetValue() < Month.GetValue())
+            f(*month);
+    }
+}
+
+Currency TEmployeeContributionMonth::GetEmployeeContributionsTotal() const
+{
+    return Value(RetirementEmployee) + Value(DisabilityEmployee) + Value(Sickness) +
+           Value(HealthDeductible) + Value(HealthNonDeductible);
+}
+
+Currency TEmployeeContributionMonth::GetEmployerContributionsTotal() const
+{
+    return Value(RetirementEmployer) + Value(DisabilityEmployer) + Value(Accidental) + Value(Fp) +
+           Value(Fgsp);
+}
+
+Currency TEmployeeContributionMonth::GetEmployerGrossCost() const
+{
+    return ItemSum(&TIncidentalSalaryItemsList::SumAllItems) + GetEmployerContributionsTotal() +
+           GetBaseGross();
+}
+
+Currency TEmployeeContributionMonth::GetIncome() const
+{
+    Currency income = ItemSum(&TIncidentalSalaryItemsList::SumTaxItems) + GetBaseGross();
+    if (!TaxExempted.GetValue())
+        income -= Value(Costs);
+    return MaxZero(income);
+}
+
+Currency TEmployeeContributionMonth::GetCumulativeIncome() const
+{
+    Currency total = GetIncome();
+    ForEarlierMonths([&](const TEmployeeContributionMonth& m) { total += m.GetIncome(); });
+    return total;
+}
+
+Currency TEmployeeContributionMonth::GetTaxBase() const
+{
+    if (TaxExempted.GetValue())
+        return {};
+    const Currency base = GetIncome() - Value(RetirementEmployee) - Value(DisabilityEmployee) -
+                          Value(Sickness) - Value(MidClassRelief);
+    return MaxZero(RoundToZloty(base));
+}
+
+Currency TEmployeeContributionMonth::GetSocialBase() const
+{
+    return ItemSum(&TIncidentalSalaryItemsList::SumRetirementItems) + GetBaseGross();
+}
+
+Currency TEmployeeContributionMonth::GetHealthBase() const
+{
+    return MaxZero(ItemSum(&TIncidentalSalaryItemsList::SumHealthItems) + GetBaseGross() -
+                   Value(RetirementEmployee) - Value(DisabilityEmployee) - Value(Sickness));
+}
+
+Currency TEmployeeContributionMonth::GetNetAmount() const
+{
+    return MaxZero(ItemSum(&TIncidentalSalaryItemsList::SumAllItems) + GetBaseGross() -
+                   GetEmployeeContributionsTotal() - Value(TaxDue));
+}
+
+TEmployeeContributionYear* TEmployeeContributionMonth::GetYear() const
+{
+    return Owner() ? dynamic_cast<TEmployeeContributionYear*>(Owner()->Owner()) : nullptr;
+}
+
+TSalary* TEmployeeContributionMonth::GetSalary() const
+{
+    const TEmployeeContributionYear* year = GetYear();
+    return year && year->Owner() ? dynamic_cast<TSalary*>(year->Owner()->Owner()) : nullptr;
+}
+
+TEmployee* TEmployeeContributionMonth::GetEmployee() const
+{
+    const TSalary* salary = GetSalary();
+    return salary ? dynamic_cast<TEmployee*>(salary->Owner()) : nullptr;
+}
+
+Currency TEmployeeContributionMonth::GetBaseGross() const
+{
+    return Value(GrossAmount) - Value(GrossDeductions);
+}
+
+Currency TEmployeeContributionMonth::GetGrossTotal() const
+{
+    return ItemSum(&TIncidentalSalaryItemsList::SumAllItems) + GetBaseGross();
+}
+
+void TEmployeeContributionMonth::Calculate()
+{
+    const TEmployeeContributionYear* year = GetYear();
+    const TSalary* salary = GetSalary();
+    if (!year || !salary)
+        return;
+    const std::uint32_t recordYear = year->Year.GetValue();
+    const bool employment = salary->EmploymentType.GetValue() == TSalary::etEmploymentContract;
+    const bool civil = salary->EmploymentType.GetValue() == TSalary::etCivilContract;
+
+    TSalaryParameters p;
+    p.ContractKind = civil ? 1 : 0;
+    p.Year = std::uint16_t(recordYear);
+    p.Month = std::uint16_t(Month.GetValue());
+    p.PaidDate = PaidDate.GetValue();
+    InitSalaryParameters(p);
+    const bool from2022 = p.FlatHealthRules;
+
+    TaxExempted.SetValue(from2022 && salary->TaxExempted.GetValue());
+    if (from2022)
+        SkipTax.SetValue(salary->SkipTax.GetValue());
+    if (GrossAmount.GetValue() == 0)
+        GrossAmount.SetValue(salary->BaseSalary.GetValue());
+    const Currency gross = GetBaseGross();
+    using L = TIncidentalSalaryItemsList;
+
+    // Retirement and disability bases stop at the year's cap, reached over the earlier months.
+    const Currency cap = RetirementBaseCap(recordYear);
+    auto capped = [&](Currency base, Currency (L::*items)() const) {
+        if (cap <= Currency())
+            return base;
+        Currency earlier;
+        ForEarlierMonths([&](const TEmployeeContributionMonth& m) {
+            earlier += m.ItemSum(items) + m.GetBaseGross();
+        });
+        return std::min(base, MaxZero(cap - earlier));
+    };
+
+    const bool retirement = salary->PaysRetirement.GetValue();
+    const Currency retirementBase = capped(ItemSum(&L::SumRetirementItems) + gross,
+                                           &L::SumRetirementItems);
+    Set(RetirementEmployee, retirement ? Contribution(retirementBase, p.RetirementEmployeeRate)
+                                       : Currency());
+    Set(RetirementEmployer, retirement ? Contribution(retirementBase, p.RetirementEmployerRate)
+                                       : Currency());
+    const bool disability = salary->PaysDisability.GetValue();
+    const Currency disabilityBase = capped(ItemSum(&L::SumDisabilityItems) + gross,
+                                           &L::SumDisabilityItems);
+    Set(DisabilityEmployee, disability ? Contribution(disabilityBase, p.DisabilityEmployeeRate)
+                                       : Currency());
+    Set(DisabilityEmployer, disability ? Contribution(disabilityBase, p.DisabilityEmployerRate)
+                                       : Currency());
+    Currency sicknessBase = ItemSum(&L::SumSicknessItems) + gross;
+    if (from2022 && civil) {
+        const Currency limit = SicknessBaseCap(recordYear);
+        if (limit > Currency() && sicknessBase > limit)
+            sicknessBase = limit;
+    }
+    Set(Sickness, salary->PaysSickness.GetValue() ? Contribution(sicknessBase, p.SicknessRate)
+                                                  : Currency());
+    Set(Accidental, salary->PaysAccidental.GetValue()
+                        ? Contribution(ItemSum(&L::SumAccidentalItems) + gross,
+                                       salary->AccidentalRate.GetValue())
+                        : Currency());
+    Set(Fp, salary->PaysFp.GetValue() ? Contribution(ItemSum(&L::SumFpItems) + gross, p.FpRate)
+                                      : Currency());
+    Set(Fgsp, salary->PaysFgsp.GetValue()
+                  ? Contribution(ItemSum(&L::SumFgspItems) + gross, p.FgspRate)
+                  : Currency());
+
+    const Currency employeeSocial =
+        Value(RetirementEmployee) + Value(DisabilityEmployee) + Value(Sickness);
+    const Currency costsBase = MaxZero(ItemSum(&L::SumTaxItems) + gross - employeeSocial);
+    const std::uint32_t costsMode = salary->CostsMode.GetValue();
+    if (costsMode == TSalary::cmNone)
+        Set(Costs, {});
+    else if (employment)
+        Set(Costs, salary->Commuter.GetValue() ? p.ElevatedCosts : p.StandardCosts);
+    else if (costsMode == TSalary::cmFixed)
+        Set(Costs, p.StandardCosts);
+    else if (costsMode == TSalary::cmByRate)
+        Set(Costs, Contribution(costsBase, salary->CostsRate.GetValue()));
+
+    Set(MidClassRelief, {});
+    if (from2022 && salary->MidClass.GetValue() && p.MiddleClassRelief)
+        Set(MidClassRelief,
+            CalcMonthlyMiddleClassRelief(ItemSum(&L::SumMidClassItems) + gross, 2022, 1));
+
+    // The advance at the scale takes the scale of the payout's period; from 2022 the part of
+    // the year's bases above the threshold pays the top rate.
+    const bool scale = IsScaleRate(salary->TaxRate.GetValue());
+    const double rate = scale ? p.ScaleRate : salary->TaxRate.GetValue();
+    const Currency base = GetTaxBase();
+    Currency tax = Contribution(base, rate);
+    if (scale && p.ScaleThreshold > Currency()) {
+        Currency earlier;
+        ForEarlierMonths([&](const TEmployeeContributionMonth& m) {
+            if (TaxYearOf(m, recordYear) == p.TaxYear)
+                earlier += m.GetTaxBase();
+        });
+        const Currency lower = std::min(base, MaxZero(p.ScaleThreshold - earlier));
+        tax = Contribution(lower, rate) + Contribution(base - lower, p.TopRate);
+    }
+    Set(TaxAmount, tax);
+
+    const bool reduces = salary->TaxReduction.GetValue();
+    Currency reduction = reduces ? p.MonthlyTaxReduction : Currency();
+    const std::int32_t shares = salary->TaxReductionCount.GetValue();
+    if (reduces && p.SplitTaxReduction && shares > 1)
+        reduction = DividedBy(reduction, shares);
+    Set(TaxAmount, MaxZero(Value(TaxAmount) - reduction));
+    Set(TaxReductionAmount, reduction);
+
+    const bool paysHealth = salary->PaysHealth.GetValue();
+    if (!from2022) {
+        Currency deductible, rest;
+        if (paysHealth) {
+            deductible = Contribution(GetHealthBase(), p.HealthDeductibleRate);
+            rest = Contribution(GetHealthBase(), p.HealthRate);
+            const Currency limit = std::min(deductible + rest, Value(TaxAmount));
+            if (limit < deductible) {
+                deductible = limit;
+                rest = {};
+            } else if (limit < deductible + rest) {
+                rest = limit - deductible;
+            }
+        }
+        Set(HealthDeductible, deductible);
+        Set(HealthNonDeductible, rest);
+        const Currency due = Value(TaxAmount) - deductible;
+        Set(TaxDue, due < Currency() ? Currency() : RoundToZloty(due));
+        TaxExempted.SetValue(salary->TaxExempted.GetValue());
+        if (TaxExempted.GetValue()) {
+            Set(Costs, {});
+            Set(TaxAmount, {});
+            Set(TaxReductionAmount, {});
+            Set(TaxDue, {});
+        }
+        return;
+    }
+
+    // The health contribution may not exceed the advance under the rules of 2021.
+    const TSalaryParameters rules2021 = Rules2021Parameters();
+    Currency comparisonCosts;
+    if (employment)
+        comparisonCosts =
+            salary->Commuter.GetValue() ? rules2021.ElevatedCosts : rules2021.StandardCosts;
+    else if (costsMode == TSalary::cmFixed)
+        comparisonCosts = rules2021.StandardCosts;
+    else
+        comparisonCosts = Contribution(costsBase, salary->CostsRate.GetValue());
+    Currency comparisonBase = MaxZero(ItemSum(&L::SumTaxItems) + gross - comparisonCosts);
+    comparisonBase = MaxZero(RoundToZloty(comparisonBase - employeeSocial));
+    Currency comparisonTax = Contribution(
+        comparisonBase, scale ? rules2021.ScaleRate : salary->TaxRate.GetValue());
+    if (reduces && employment)
+        comparisonTax = MaxZero(comparisonTax - rules2021.MonthlyTaxReduction);
+
+    Set(HealthDeductible, {});
+    Currency health;
+    if (paysHealth) {
+        health = Contribution(GetHealthBase(), p.HealthRate);
+        if (comparisonTax < health && !TaxExempted.GetValue() && !SkipTax.GetValue())
+            health = comparisonTax;
+    }
+    Set(HealthNonDeductible, health);
+    Set(TaxDue, RoundToZloty(Value(TaxAmount)));
+    if (TaxExempted.GetValue()) {
+        Set(Costs, {});
+        Set(TaxAmount, {});
+        Set(TaxReductionAmount, {});
+        Set(TaxDue, {});
+        Set(MidClassRelief, {});
+    } else if (SkipTax.GetValue() && civil) {
+        Set(TaxDue, {});
+    }
+}
+
+TEmployeeContributionMonthsList::TEmployeeContributionMonthsList(TBasicDataObject* owner,
+                                                                 int linkColumn)
+    : TItemsListBase(owner, linkColumn)
+{
+    ResetMonths();
+}
+
+void TEmployeeContributionMonthsList::ResetMonths()
+{
+    MarkAllDeleted();
+    for (std::uint32_t month = 1; month <= 12; ++month) {
+        auto* item = static_cast<TEmployeeContributionMonth*>(
+            AddItem(std::make_unique<TEmployeeContributionMonth>()));
+        item->SetInserted(true);
+        item->Month.SetValue(month);
+    }
+}
+
+TEmployeeContributionMonth* FindMonthItem(const TEmployeeContributionMonthsList& list,
+                                          std::uint32_t month)
+{
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (auto* item = list.GetItem(i); item->Month.GetValue() == month)
+            return item;
+    return nullptr;
+}
+
+} // namespace Lgdataspace

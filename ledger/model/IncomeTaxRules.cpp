@@ -1,0 +1,155 @@
+#include "IncomeTaxRules.h"
+
+#include "Amounts.h"
+#include "PeriodTables.h"
+
+#include "Rounding.h"
+
+#include <iterator>
+
+namespace Lgdataspace {
+
+namespace {
+
+using enum TaxReducingRule;
+
+constexpr TProgressiveScaleRow kProgressiveScale[] = {
+    {0, Pln(85528), Pln(0.18), Pln(0.32), Pln(14839.02), Pln(556.02), AskedOrAddedAbove},
+    {PeriodStart(2017), Pln(85528), Pln(0.18), Pln(0.32), Pln(15395.04), Pln(556.02), WhenAsked},
+    {PeriodStart(2019, 10), Pln(85528), Pln(0.1775), Pln(0.32), Pln(15181.22), Pln(548.30),
+     WhenAsked},
+    {PeriodStart(2020), Pln(85528), Pln(0.17), Pln(0.32), Pln(14539.76), Pln(525.12), WhenAsked},
+    {PeriodStart(2022), Pln(120000), Pln(0.17), Pln(0.32), Pln(15300), Pln(5100), LowerBandOnly},
+    {PeriodStart(2022, 6), Pln(120000), Pln(0.12), Pln(0.32), Pln(10800), Pln(3600), LowerBandOnly},
+};
+
+constexpr Currency kLinearRate = Pln(0.19);
+
+struct TReliefBand
+{
+    Currency To; // included; the band starts above the previous band's end
+    Currency Rate;
+    Currency Offset;
+};
+
+struct TReliefScale
+{
+    Currency Lowest;
+    TReliefBand Bands[2];
+};
+
+struct TMiddleClassReliefRow
+{
+    std::uint32_t From;
+    std::uint32_t Until;
+    double Divisor; // the lower scale rate the relief is grossed up by
+    TReliefScale Yearly;
+    TReliefScale Monthly;
+};
+
+constexpr TMiddleClassReliefRow kMiddleClassRelief[] = {
+    {PeriodStart(2022, 1), PeriodStart(2022, 5), 0.17,
+     {Pln(68412), {{Pln(102588), Pln(0.0668), Pln(-4566)}, {Pln(133692), Pln(-0.0735), Pln(9829)}}},
+     {Pln(5701), {{Pln(8549), Pln(0.0668), Pln(-380.50)}, {Pln(11141), Pln(-0.0735), Pln(819.08)}}}},
+};
+
+struct THealthDeductionCapRow
+{
+    std::uint32_t From;
+    Currency Cap;
+};
+
+constexpr THealthDeductionCapRow kHealthDeductionCap[] = {
+    {PeriodStart(2022), Pln(8700)},  {PeriodStart(2023), Pln(10200)},
+    {PeriodStart(2024), Pln(11600)}, {PeriodStart(2025), Pln(12900)},
+    {PeriodStart(2026), Pln(14100)},
+};
+
+Currency Relief(Currency revenue, std::uint32_t year, std::uint32_t month,
+                TReliefScale TMiddleClassReliefRow::*scale)
+{
+    const std::uint32_t period = PeriodStart(year, month);
+    for (const auto& row : kMiddleClassRelief) {
+        if (period < row.From || period > row.Until)
+            continue;
+        const TReliefScale& bands = row.*scale;
+        if (revenue < bands.Lowest)
+            return {};
+        for (const TReliefBand& band : bands.Bands) {
+            if (revenue > band.To)
+                continue;
+            const Currency part = RoundToCents(MultiplyCurrency(revenue, band.Rate));
+            const double relief = (part.ToDouble() + band.Offset.ToDouble()) / row.Divisor;
+            return FloatToCurr(RoundToDecimals(relief, 2));
+        }
+        return {};
+    }
+    return {};
+}
+
+} // namespace
+
+const TProgressiveScaleRow& ProgressiveScaleFor(std::uint32_t year, std::uint32_t month)
+{
+    return *RowInForce<TProgressiveScaleRow>(kProgressiveScale, PeriodStart(year, month));
+}
+
+Currency CalcProgressiveTax(Currency income, std::uint32_t year, std::uint32_t month,
+                            bool applyTaxReducingAmount)
+{
+    if (income <= Currency())
+        return {};
+    const TProgressiveScaleRow& row = ProgressiveScaleFor(year, month);
+    const bool lowerBand = income <= row.Threshold;
+    Currency tax;
+    if (lowerBand) {
+        tax = RoundToCents(MultiplyCurrency(income, row.LowerRate));
+    } else {
+        const Currency above = MultiplyCurrency(income - row.Threshold, row.UpperRate);
+        tax = FloatToCurr(RoundToDecimals(above.ToDouble(), 2) + row.UpperBase.ToDouble());
+    }
+    switch (row.Rule) {
+    case AskedOrAddedAbove:
+        if (lowerBand && applyTaxReducingAmount)
+            tax -= row.ReducingAmount;
+        else if (!lowerBand && !applyTaxReducingAmount)
+            tax += row.ReducingAmount;
+        break;
+    case WhenAsked:
+        if (applyTaxReducingAmount)
+            tax -= row.ReducingAmount;
+        break;
+    case LowerBandOnly:
+        if (lowerBand)
+            tax -= row.ReducingAmount;
+        break;
+    }
+    return MaxZero(tax);
+}
+
+Currency CalcLinearTax(Currency income)
+{
+    if (income <= Currency())
+        return {};
+    return RoundToCents(MultiplyCurrency(income, kLinearRate));
+}
+
+Currency CalcMiddleClassRelief(Currency revenue, std::uint32_t year, std::uint32_t month)
+{
+    return Relief(revenue, year, month, &TMiddleClassReliefRow::Yearly);
+}
+
+Currency CalcMonthlyMiddleClassRelief(Currency revenue, std::uint32_t year, std::uint32_t month)
+{
+    return Relief(revenue, year, month, &TMiddleClassReliefRow::Monthly);
+}
+
+Currency LimitLinearTaxHealthDeduction(Currency paid, std::uint32_t year)
+{
+    const auto* row = RowInForce<THealthDeductionCapRow>(kHealthDeductionCap, PeriodStart(year));
+    if (!row)
+        return {};
+    return paid > row->Cap ? row->Cap : paid;
+}
+
+} // namespace Lgdataspace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Currency.h"
+
+#include <cstdint>
+
+// The income-tax figures of each tax year: the progressive scale with its thresholds and
+// tax-reducing amounts, the linear rate, the 2022 relief for middle incomes and the cap of the
+// health contribution that a linear taxpayer may deduct. No state; amounts in, amount out.
+namespace Lgdataspace {
+
+// How a scale row applies its tax-reducing amount.
+enum class TaxReducingRule {
+    // Subtracted in the lower band when asked; without it the upper band adds it back.
+    AskedOrAddedAbove,
+    // Subtracted in both bands, only when asked.
+    WhenAsked,
+    // Always subtracted in the lower band; already part of the upper band's base amount.
+    LowerBandOnly,
+};
+
+struct TProgressiveScaleRow
+{
+    std::uint32_t From; // PeriodStart
+    Currency Threshold;
+    Currency LowerRate;
+    Currency UpperRate;
+    Currency UpperBase; // the tax of the lower band's whole width
+    Currency ReducingAmount;
+    TaxReducingRule Rule;
+};
+
+const TProgressiveScaleRow& ProgressiveScaleFor(std::uint32_t year, std::uint32_t month);
+
+// Never negative; 0 for an income that is not above 0.
+Currency CalcProgressiveTax(Currency income, std::uint32_t year, std::uint32_t month,
+                            bool applyTaxReducingAmount);
+Currency CalcLinearTax(Currency income);
+// The relief on the revenue summed from the start of the year.
+Currency CalcMiddleClassRelief(Currency revenue, std::uint32_t year, std::uint32_t month);
+// The relief on one month's revenue.
+Currency CalcMonthlyMiddleClassRelief(Currency revenue, std::uint32_t year, std::uint32_t month);
+// The part of the health contributions paid in the year that a linear taxpayer may deduct.
+Currency LimitLinearTaxHealthDeduction(Currency paid, std::uint32_t year);
+
+} // namespace Lgdataspace

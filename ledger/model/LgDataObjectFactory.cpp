@@ -1,0 +1,127 @@
+#include "LgDataObjectFactory.h"
+
+#include "DataVersions.h"
+
+// Each class's header, in class id order.
+#include "Customer.h"
+#include "BookItem.h"
+#include "VatItem.h"
+#include "BookMonth.h"
+#include "Book.h"
+#include "Company.h"
+#include "Partner.h"
+#include "EquipmentRecord.h"
+#include "VatRegister.h"
+#include "Declaration.h"
+#include "BasicDocument.h"
+#include "BookItemTemplate.h"
+#include "Contributions.h"
+#include "VatRecord.h"
+#include "FixedAsset.h"
+#include "Payroll.h"
+#include "Salary.h"
+
+namespace Lgdataspace {
+
+namespace {
+
+template <class T> std::unique_ptr<TBasicDataObject> Make(bool bare)
+{
+    return std::make_unique<T>(nullptr, 0, bare);
+}
+
+// Report objects take no flag: they always own their lists.
+template <class T> std::unique_ptr<TBasicDataObject> MakeWhole(bool)
+{
+    return std::make_unique<T>(nullptr, 0);
+}
+
+constinit TLgDataObjectFactory gFactory;
+
+} // namespace
+
+// One row per class id from 16 on; a null maker means no class.
+const TLedgerClass kLedgerClasses[] = {
+    {16, &Make<TCustomer>},
+    {17, &Make<TCustomersDirItem>},
+    {18, &Make<TBookItem>},
+    {19, &Make<TVatItem>},
+    {20, &Make<TBookMonth>},
+    {21, &Make<TBook>},
+    {22, &Make<TCompany>},
+    {23, &Make<TPartner>},
+    {24, &Make<TEquipmentRecordItem>},
+    {25, &Make<TEquipmentRecord>},
+    {26, &MakeWhole<TVatRegister>},
+    {27, &MakeWhole<TVatRegisterRecord>},
+    {28, &Make<TDeclarationData>},
+    {29, &Make<TDeclaration>},
+    {30, nullptr}, // TVat7Data
+    {31, nullptr}, // TVat7
+    {32, &Make<TBasicDocumentData>},
+    {33, &Make<TBasicDocument>},
+    {34, &Make<TInternalReceiptData>},
+    {35, &Make<TInternalReceipt>},
+    {36, &Make<TBookItemTemplate>},
+    {37, &Make<TContributionMonth>},
+    {38, &Make<TContributions>},
+    {39, &Make<TFixedAssetsRecord>},
+    {40, &Make<TFixedAsset>},
+    {41, &Make<TDepreciationYear>},
+    {42, &Make<TDepreciationMonth>},
+    {43, &Make<TVatRecord>},
+    {44, &Make<TEmployee>},
+    {45, &Make<TSalary>},
+    {46, &Make<TEmployeeContributionMonth>},
+    {47, &Make<TEmployeeContributionYear>},
+    {48, &Make<TPayroll>},
+    {49, &Make<TIncidentalSalaryItem>},
+    {50, nullptr}, // TCostUpdateReceiptData
+    {51, nullptr}, // TCostUpdateReceipt
+    {52, nullptr}, // TVat7_v15Data
+    {53, nullptr}, // TVat7_v15
+    {54, nullptr}, // TVat7_v16Data
+    {55, nullptr}, // TVat7_v16
+    {56, nullptr}, // TVat7_v17Data
+    {57, nullptr}, // TVat7_v17
+    {58, nullptr}, // TStockTakingInfoItem
+    {59, nullptr}, // TStockTakingTable
+    {60, nullptr}, // TBookSummary
+    {61, nullptr},
+    {62, nullptr},
+    {63, nullptr}, // TCashRegister
+    {64, nullptr}, // TCashRegisterItem
+    {65, nullptr}, // TCashRegisterPayment
+    {66, nullptr}, // TEwBookItem
+    {67, nullptr}, // TEwBookAmount
+    {68, nullptr}, // TEwBookMonth
+    {69, nullptr}, // TEwBook
+    {70, nullptr}, // TEwBookItemTemplate
+};
+const int kLedgerClassCount = int(std::size(kLedgerClasses));
+
+std::unique_ptr<TBasicDataObject> TLgDataObjectFactory::CreateObject(int objectType, bool bare)
+{
+    const int index = objectType - kLedgerClasses[0].ClassId;
+    if (index < 0 || index >= kLedgerClassCount || !kLedgerClasses[index].Make)
+        return nullptr;
+    return kLedgerClasses[index].Make(bare);
+}
+
+bool TLgDataObjectFactory::CompareVersions(const QByteArray& propertySign,
+                                           const QByteArray& dataSign)
+{
+    return kLedgerDataVersions.PropertyInData(propertySign, dataSign);
+}
+
+bool TLgDataObjectFactory::IsKnownVersion(const QByteArray& dataSign)
+{
+    return kLedgerDataVersions.Contains(dataSign);
+}
+
+TLgDataObjectFactory* LgDataObjectFactory()
+{
+    return &gFactory;
+}
+
+} // namespace Lgdataspace

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "DateTime.h"
+
+namespace Lgdataspace {
+
+// Midnight of the first and of the last day of a month.
+TDateTime FirstDayOf(int year, int month);
+TDateTime LastDayOf(int year, int month);
+
+} // namespace Lgdataspace

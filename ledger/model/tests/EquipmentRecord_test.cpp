@@ -1,0 +1,56 @@
+#include "EquipmentRecord.h"
+#include "ModelTestStore.h"
+
+#include "DateTime.h"
+
+#include <gtest/gtest.h>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(EquipmentRecord, ItemTakesOverTheEntryAndIsCurrentAgain)
+{
+    TBookItem entry;
+    entry.SetId(812);
+    entry.EventDate.SetValue(EncodeDate(2024, 3, 14));
+    entry.DocumentSeqNo.SetAsString(u"FV 12/03/2024"_s);
+    entry.EventDescription.SetAsString(u"Wiertarka udarowa"_s);
+    entry.Amount.SetValue(Currency::FromRaw(4999900).Raw());
+    entry.ItemPos.SetValue(37);
+
+    TEquipmentRecordItem item;
+    item.RecordId.SetValue(1);
+    item.Liquidated.SetValue(true);
+    item.LiquidationDate.SetValue(EncodeDate(2025, 1, 2));
+    item.LiquidationReason.SetAsString(u"zniszczona"_s);
+    item.AssignFromBookItem(entry);
+
+    EXPECT_EQ(item.AcquisitionDate.GetValue(), EncodeDate(2024, 3, 14));
+    EXPECT_EQ(item.DocumentSeqNo.GetAsString(), u"FV 12/03/2024"_s);
+    EXPECT_EQ(item.Name.GetAsString(), u"Wiertarka udarowa"_s);
+    EXPECT_EQ(item.Price.GetValue(), 4999900);
+    EXPECT_EQ(item.BookItemPos.GetValue(), 37u);
+    EXPECT_EQ(item.BookItemId.GetValue(), 812u);
+    EXPECT_FALSE(item.Liquidated.GetValue());
+    EXPECT_EQ(item.LiquidationDate.GetValue(), 0.0);
+    EXPECT_EQ(item.LiquidationReason.GetAsString(), QString());
+    EXPECT_EQ(item.RecordId.GetValue(), 1u);
+}
+
+TEST(EquipmentRecord, StoredOnceAsObjectOneAndKeptForTheProcess)
+{
+    ModelTestDatabase db;
+    TEquipmentRecord& record = EquipmentRecord();
+    EXPECT_EQ(&EquipmentRecord(), &record);
+    EXPECT_EQ(record.Id(), 1u);
+    ASSERT_NE(record.Items, nullptr);
+    EXPECT_EQ(db.Store.GetObjectCount(kEquipmentRecordClass), 1);
+
+    EnsureEquipmentRecordStored(); // a second start of the program
+    EXPECT_EQ(db.Store.GetObjectCount(kEquipmentRecordClass), 1);
+    EXPECT_TRUE(TBasicDataObject::ObjectExists(kEquipmentRecordClass, 1));
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPageLayout>
+
+class QPrinter;
+
+// The program's one printer: paper, resolution and orientation chosen in the printer set-up and
+// shared by every printout, preview and PDF page size. Created on first use.
+QPrinter& ApplicationPrinter();
+
+// The physical page of the application printer: device pixels, and whole millimetres and whole
+// inches each rounded down (pixels ÷ pixels per inch of that direction).
+void GetPrintablePageDimensionsPx(double& width, double& height);
+void GetPrintablePageDimensionsMm(double& width, double& height);
+void GetPrintablePageDimensionsIn(double& width, double& height);
+// At least 208 × 295 mm (A5: 146 × 208) in either orientation.
+bool IsPaperA4();
+bool IsPaperA5();
+
+// A printout's own orientation: the application printer takes it for the life of the scope (the
+// script's measuring and the job that prints it) and gets its earlier orientation back after.
+class PrinterOrientationScope
+{
+public:
+    explicit PrinterOrientationScope(QPageLayout::Orientation orientation);
+    ~PrinterOrientationScope();
+    PrinterOrientationScope(const PrinterOrientationScope&) = delete;
+    PrinterOrientationScope& operator=(const PrinterOrientationScope&) = delete;
+
+private:
+    QPageLayout::Orientation FSaved;
+};

@@ -1,0 +1,247 @@
+#include "DocumentOutput.h"
+
+#include "AppPrinter.h"
+#include "AtomicFile.h"
+#include "Canvas.h"
+#include "GuiLingo.h"
+#include "OffscreenBitmap.h"
+#include "RendererBinding.h"
+#include "RendererDocument.h"
+#include "UiServices.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrinter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+[[noreturn]] void ThrowRenderFailed()
+{
+    throw EPrintingError(GTL_LngStrW("PRINTING", "ErrorRenderFailed"));
+}
+
+// floor(mm × dpi ÷ 25.4) in whole numbers.
+std::uint32_t MmToPixels(std::uint32_t mm, std::uint32_t dpi)
+{
+    return std::uint32_t((std::uint64_t(mm) * dpi * 10) / 254);
+}
+
+// Aborts the printer's job unless it was finished.
+class PrintJob
+{
+public:
+    explicit PrintJob(QPrinter& printer) : FPrinter(printer), FCanvas(Canvas::OnPrinter(printer)) {}
+    ~PrintJob()
+    {
+        if (FCanvas && FCanvas->IsActive())
+            FPrinter.abort();
+    }
+    Canvas& Surface() { return *FCanvas; }
+    void End() { FCanvas.reset(); }
+
+private:
+    QPrinter& FPrinter;
+    std::unique_ptr<Canvas> FCanvas;
+};
+
+} // namespace
+
+void InitPDFParams(TPDFParams& params)
+{
+    params.Orientation = poPortrait;
+    params.PageWidth = 210;
+    params.PageHeight = 297;
+    params.Resolution = 300;
+    params.AsGraphics = false;
+    params.AskForPath = false;
+}
+
+void InitPDFParamsFromPrinter(TPDFParams& params)
+{
+    double width = 0;
+    double height = 0;
+    GetPrintablePageDimensionsMm(width, height);
+    const bool landscape =
+        ApplicationPrinter().pageLayout().orientation() == QPageLayout::Landscape;
+    params.Orientation = landscape ? poLandscape : poPortrait;
+    params.PageWidth = std::uint32_t(landscape ? height : width);
+    params.PageHeight = std::uint32_t(landscape ? width : height);
+    params.Resolution = 300;
+    params.AsGraphics = false;
+    params.AskForPath = false;
+}
+
+DocumentOutput::DocumentOutput(UiServices& ui, OutputProgress* progress)
+    : FUi(ui), FProgress(progress)
+{
+}
+
+bool DocumentOutput::PrintDocument(const TScriptLines& markup, bool showProgress,
+                                   std::uint32_t firstPage, std::uint32_t lastPage)
+{
+    QPrinter& printer = ApplicationPrinter();
+    if (!printer.isValid())
+        return false;
+    OutputRun run(FProgress, showProgress, OutputProgress::Operation::Printing);
+    RendererDocument document(markup);
+    if (!document.Load() || !run.GoOn())
+        return false;
+
+    printer.setDocName(document.Title());
+    PrintJob job(printer);
+    if (!job.Surface().IsActive())
+        throw EPrintingError(GTL_LngStrW("PRINTING", "ErrorPrinterNotReady"));
+    TYPESET& t = document.Params();
+    t.hDevice = &job.Surface();
+    t.hCanvas = &job.Surface();
+    t.bCountPages = 1;
+    t.lpPageBreakProc = nullptr;
+    if (!Typeset_Paginate(document.Handle(), &t))
+        ThrowRenderFailed();
+    if (!run.GoOn())
+        return false;
+
+    run.OnPageBreak = [&job](PAGEBREAKPARAMS& p) {
+        if (!job.Surface().NewPage())
+            return false;
+        p.hCanvas = &job.Surface();
+        return true;
+    };
+    t.lpPageBreakProc = &OutputRun::PageBreakProc;
+    t.uFirstPage = firstPage;
+    t.uLastPage = lastPage;
+    t.bCountPages = 0;
+    const bool rendered = Typeset_RenderRange(document.Handle(), &t) != 0;
+    if (run.Cancelled())
+        return false;
+    run.RethrowPageBreakError();
+    if (!rendered)
+        ThrowRenderFailed();
+    run.Finish();
+    job.End();
+    return true;
+}
+
+bool DocumentOutput::SaveDocumentToPDF(const TScriptLines& markup, const QString& fileName,
+                                       TPDFParams& params, bool showProgress)
+{
+    OutputRun run(FProgress, showProgress, OutputProgress::Operation::Pdf);
+    RendererDocument document(markup);
+    if (!document.Load() || !run.GoOn())
+        return false;
+    QString target = fileName;
+    if (params.AskForPath) {
+        const std::optional<QString> chosen = AskForPdfPath(fileName, document.Title());
+        if (!chosen)
+            return false;
+        target = *chosen;
+        params.UsersPath = target;
+    }
+    if (params.Resolution == 0)
+        throw EArgumentException(u"PDF resolution 0"_s);
+
+    const bool landscape = params.Orientation == poLandscape;
+    const std::uint32_t widthMm = landscape ? params.PageHeight : params.PageWidth;
+    const std::uint32_t heightMm = landscape ? params.PageWidth : params.PageHeight;
+    const std::uint32_t dpi = params.Resolution;
+    const std::uint32_t widthPx = MmToPixels(widthMm, dpi);
+    const std::uint32_t heightPx = MmToPixels(heightMm, dpi);
+
+    QBuffer pdfBytes;
+    pdfBytes.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdfBytes);
+    writer.setResolution(int(dpi));
+    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter),
+                                     QPageLayout::Portrait, QMarginsF()));
+    writer.setTitle(document.Title());
+    writer.setCreator(QString());
+    std::unique_ptr<Canvas> pdf = Canvas::OnPdfWriter(writer);
+    if (!pdf->IsActive())
+        ThrowRenderFailed();
+
+    // Graphics mode draws each page into a bitmap of the page's pixels, which then becomes the
+    // page's one image.
+    std::unique_ptr<OffscreenBitmap> bitmap;
+    if (params.AsGraphics) {
+        bitmap = std::make_unique<OffscreenBitmap>(int(widthPx), int(heightPx), 24);
+        if (!bitmap->IsValid())
+            ThrowRenderFailed();
+        bitmap->Clear(Qt::white);
+    }
+    const auto placePage = [&] {
+        const QImage& image = bitmap->Image();
+        pdf->DrawImage(GdiRect{0, 0, image.width(), image.height()}, image, image.rect(), false);
+    };
+
+    TYPESET& t = document.Params();
+    t.hDevice = nullptr;
+    t.hCanvas = bitmap ? bitmap->GetCanvas() : pdf.get();
+    t.uResolution = dpi;
+    t.uPhysicalWidth = widthPx;
+    t.uPhysicalHeight = heightPx;
+    t.bCountPages = 0;
+    t.lpPageBreakProc = nullptr;
+    t.bSavePagesToFiles = 0;
+    if (!Typeset_Paginate(document.Handle(), &t))
+        ThrowRenderFailed();
+    if (!run.GoOn())
+        return false;
+
+    run.OnPageBreak = [&](PAGEBREAKPARAMS& p) {
+        if (bitmap) {
+            placePage();
+            bitmap->Clear(Qt::white);
+        }
+        if (!pdf->NewPage())
+            return false;
+        p.hCanvas = bitmap ? bitmap->GetCanvas() : pdf.get();
+        return true;
+    };
+    t.lpPageBreakProc = &OutputRun::PageBreakProc;
+    if (bitmap)
+        bitmap->Clear(Qt::white);
+    const bool rendered = Typeset_Render(document.Handle(), &t) != 0;
+    if (run.Cancelled())
+        return false;
+    run.RethrowPageBreakError();
+    if (!rendered)
+        ThrowRenderFailed();
+    if (bitmap)
+        placePage();
+    pdf.reset(); // ends the PDF: its last bytes are written now
+    pdfBytes.close();
+    AtomicWriteFile(target, pdfBytes.data());
+    return true;
+}
+
+QString DocumentOutput::ProposedPdfName(const QString& fileName, const QString& title)
+{
+    QString name = fileName;
+    if (name.trimmed().isEmpty()) {
+        name = title;
+        for (const QChar c : {u'/', u'\\', u':'})
+            name.replace(c, u'_');
+    }
+    if (!name.endsWith(u".pdf"_s, Qt::CaseSensitive))
+        name += u".pdf"_s;
+    return name;
+}
+
+std::optional<QString> DocumentOutput::AskForPdfPath(const QString& fileName, const QString& title)
+{
+    FileDialogRequest request;
+    request.FileName = ProposedPdfName(fileName, title);
+    request.InitialDir = FLastPdfFolder;
+    request.Filter = u"Pliki PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*"_s;
+    request.DefaultExt = u"pdf"_s;
+    request.OverwritePrompt = false;
+    const std::optional<FileDialogResult> result = FUi.SaveFile(request);
+    if (!result || result->Files.isEmpty())
+        return std::nullopt;
+    FLastPdfFolder = QFileInfo(result->Files.first()).absolutePath();
+    return result->Files.first();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Exception.h"
+#include "OutputProgress.h"
+#include "PdfParams.h"
+#include "TypesetterScriptBase.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class UiServices;
+
+// A document that could not be produced: the renderer failed, the printer refused the job.
+class EPrintingError : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+// The output layer: finished markup printed on the application printer or written as a PDF
+// file. One operation runs at a time, in the GUI thread. Cancelling in the progress is a false
+// result; a failure is an exception (EPrintingError, or the file layer's EFCreateError and
+// EWriteError when the PDF file cannot be written), never a false result.
+class DocumentOutput
+{
+public:
+    // progress is shown by operations that ask for it; null shows nothing. Both must outlive
+    // this object.
+    DocumentOutput(UiServices& ui, OutputProgress* progress);
+
+    // Pages from 1; 0 for either, or last below first, prints all. False when there is no
+    // printer, the markup cannot be read or the user cancelled.
+    bool PrintDocument(const TScriptLines& markup, bool showProgress, std::uint32_t firstPage = 0,
+                       std::uint32_t lastPage = 0);
+    // The file is replaced whole or not at all. False when the markup cannot be read or the user
+    // cancelled (in the file dialog or the progress).
+    bool SaveDocumentToPDF(const TScriptLines& markup, const QString& fileName, TPDFParams& params,
+                           bool showProgress);
+
+    OutputProgress* Progress() const { return FProgress; }
+    UiServices& Ui() const { return FUi; }
+
+    // The file name the save dialog proposes: fileName unless blank, else the title with
+    // "/", "\" and ":" made "_"; ".pdf" added unless the name ends in exactly ".pdf".
+    static QString ProposedPdfName(const QString& fileName, const QString& title);
+
+private:
+    std::optional<QString> AskForPdfPath(const QString& fileName, const QString& title);
+
+    UiServices& FUi;
+    OutputProgress* FProgress;
+    QString FLastPdfFolder; // the save dialog opens where the user saved last
+};

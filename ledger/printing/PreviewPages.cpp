@@ -1,0 +1,103 @@
+#include "PreviewPages.h"
+
+#include "OffscreenBitmap.h"
+#include "RendererBinding.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+PreviewPages::PreviewPages(std::uint32_t rendObj, const TYPESET& renderParams, bool precise,
+                           QSize pageSize, std::uint32_t screenDpi)
+    : FRendObj(rendObj), FParams(renderParams), FPrecise(precise), FPageSize(pageSize),
+      FScreenDpi(screenDpi)
+{
+}
+
+void PreviewPages::Invalidate()
+{
+    FRenderedIndex = -1;
+    FRendered = QImage();
+    FScaled = QImage();
+    FScaledScale = 0;
+}
+
+void PreviewPages::Render(int index)
+{
+    TYPESET t = FParams;
+    const QSize size = FPrecise ? QSize(int(t.uPhysicalWidth), int(t.uPhysicalHeight)) : FPageSize;
+    OffscreenBitmap bitmap(std::max(size.width(), 1), std::max(size.height(), 1), 24);
+    bitmap.Clear(Qt::white);
+    t.hDevice = nullptr;
+    t.hCanvas = bitmap.GetCanvas();
+    t.bCountPages = 0;
+    t.uFirstPage = std::uint32_t(index + 1);
+    t.uLastPage = std::uint32_t(index + 1);
+    t.lpPageBreakProc = nullptr;
+    t.bSavePagesToFiles = 0;
+    if (!FPrecise) {
+        t.uResolution = FScreenDpi;
+        t.uPhysicalWidth = std::uint32_t(FPageSize.width());
+        t.uPhysicalHeight = std::uint32_t(FPageSize.height());
+    }
+    if (t.hCanvas)
+        Typeset_RenderRange(FRendObj, &t);
+    FRendered = bitmap.Image();
+    FRenderedIndex = index;
+    FScaled = QImage();
+    FScaledScale = 0;
+    ++FRenderCount;
+}
+
+const QImage& PreviewPages::Page(int index, double scale)
+{
+    if (index != FRenderedIndex)
+        Render(index);
+    if (FScaledScale != scale || FScaled.isNull()) {
+        const QSize target(std::max(1, int(std::floor(FPageSize.width() * scale))),
+                           std::max(1, int(std::floor(FPageSize.height() * scale))));
+        FScaled = FRendered.size() == target
+                      ? FRendered
+                      : FRendered.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        FScaledScale = scale;
+    }
+    return FScaled;
+}
+
+namespace PreviewMath {
+
+double ClampScale(double scale) { return std::clamp(scale, kMinScale, kMaxScale); }
+
+std::optional<double> ScaleFromText(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+    bool ok = false;
+    const double percent = digits.toDouble(&ok);
+    if (!ok || percent == 0)
+        return std::nullopt;
+    return ClampScale(percent / 100);
+}
+
+std::optional<double> FitScale(QSize page, QSize area)
+{
+    if (page.width() <= 0 || page.height() <= 0)
+        return std::nullopt;
+    const double areaWidth = std::max(area.width(), 1);
+    const double areaHeight = std::max(area.height(), 1);
+    if (page.width() <= areaWidth && page.height() <= areaHeight)
+        return 1.0;
+    const double factor = std::min(areaWidth / page.width(), areaHeight / page.height());
+    const int fittedWidth = std::max(1, int(std::floor(page.width() * factor)));
+    return double(fittedWidth) / page.width();
+}
+
+QString ScaleText(double scale)
+{
+    return QString::number(std::int64_t(std::floor(scale * 100 + 1e-9))) + u"%"_s;
+}
+
+} // namespace PreviewMath

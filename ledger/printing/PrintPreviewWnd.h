@@ -1,0 +1,108 @@
+#pragma once
+
+#include "BaseForm.h"
+#include "PreviewPages.h"
+#include "TypesetterScriptBase.h"
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class RendererDocument;
+class TPrintRangeWnd;
+class UiServices;
+
+// Shows a paginated document page by page: zoom, fit, page turns by buttons, wheel and keys, a
+// page range and another printer; closes with Print (1) or Close (2). The document belongs to
+// the caller and is lent for one showing.
+class TPrintPreviewWnd : public TBaseForm
+{
+    Q_OBJECT
+public:
+    using TPageSizeChange = std::function<void(TPrintPreviewWnd& sender, TScriptLines& script)>;
+
+    TPrintPreviewWnd(UiServices& ui, TPrintRangeWnd& rangeWnd, QWidget* parent = nullptr);
+    ~TPrintPreviewWnd() override;
+
+    // Lends the document (paginated, its record's sizes set) for the next showing.
+    void SetDocument(RendererDocument* document);
+    void SetPage(int width, int height);
+    void SetTitle(const QString& title);
+    bool PrecisePreview() const { return FPrecisePreview; }
+    void SetPrecisePreview(bool value) { FPrecisePreview = value; }
+    bool AllowPrintRange() const { return FAllowPrintRange; }
+    void SetAllowPrintRange(bool value) { FAllowPrintRange = value; }
+    bool AllowPaperSizeChange() const { return FAllowPaperSizeChange; }
+    void SetAllowPaperSizeChange(bool value) { FAllowPaperSizeChange = value; }
+    void SetOnPageSizeChange(TPageSizeChange handler) { FOnPageSizeChange = std::move(handler); }
+    void SetScript(TScriptLines* script) { FScript = script; }
+    int PageFrom() const { return FPageFrom; }
+    int PageTo() const { return FPageTo; }
+    int CurrentPage() const { return FCurrentPage; }
+    double Scale() const { return FScale; }
+    int PageCount() const;
+    // Renders of a page so far (a zoom or a repaint does not render).
+    int RenderCount() const { return FPages ? FPages->RenderCount() : 0; }
+
+    // Resets page, scale and range and shows the first page; the caller then runs it modally.
+    void PrepareShow();
+    void DoFirstPage();
+    void DoLastPage();
+    void DoPreviousPage(bool atBottom);
+    void DoNextPage();
+    void ZoomIn();
+    void ZoomOut();
+    void Fit();
+    void DoSelectScale();
+    void WheelScroll(int delta);
+    void RangeClick();
+    void PrinterClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void RefreshView(bool atBottom);
+    void PositionImage(bool atBottom);
+    void UpdateInterface();
+    bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+
+    UiServices& FUi;
+    TPrintRangeWnd& FRangeWnd;
+    RendererDocument* FDocument = nullptr;
+    std::unique_ptr<PreviewPages> FPages;
+    int FPageWidth = 0;
+    int FPageHeight = 0;
+    int FCurrentPage = 0;
+    double FScale = 1;
+    bool FScaleSelected = false;
+    bool FPrecisePreview = true;
+    bool FAllowPrintRange = false;
+    bool FAllowPaperSizeChange = false;
+    TPageSizeChange FOnPageSizeChange;
+    TScriptLines* FScript = nullptr;
+    int FPageFrom = 0;
+    int FPageTo = 0;
+    int FDownCount = 0;
+    int FUpCount = 0;
+    int FDownLimit = 2;
+    int FUpLimit = 2;
+
+    QLabel* FPageNumber = nullptr;
+    QToolButton* FZoomOut = nullptr;
+    QToolButton* FFit = nullptr;
+    QToolButton* FZoomIn = nullptr;
+    QToolButton* FFirst = nullptr;
+    QToolButton* FPrevious = nullptr;
+    QToolButton* FNext = nullptr;
+    QToolButton* FLast = nullptr;
+    QComboBox* FScaleBox = nullptr;
+    QPushButton* FRange = nullptr;
+    QScrollArea* FScrollBox = nullptr;
+    QLabel* FImage = nullptr;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "TypesetterScriptBase.h"
+
+#include <QRect>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+// The form a table is written in.
+enum TTableScriptType
+{
+    tsHTML = 0,    // XHTML 1.0 Transitional
+    tsTypeset = 1, // renderer markup
+    tsXLS = 2,     // the XML spreadsheet of 2003 office suites
+    tsPDF = 3      // renderer markup, saved as PDF by the caller
+};
+
+using TTableScriptColWidths = std::vector<double>;
+using TTableScriptColAligns = std::vector<std::uint32_t>;
+using TTableScriptColTypes = std::vector<std::uint32_t>;
+
+struct TTableScriptParams
+{
+    const QStringList* Fields = nullptr; // cell texts row after row; not owned
+    std::uint32_t ColCount = 0;
+    TTableScriptColWidths ColWidths;     // relative
+    TTableScriptColAligns ColAligns;     // 0 left, 1 centre, 2 right
+    TTableScriptColTypes ColTypes;       // spreadsheet cell types
+    bool HasHeadingRow = false;
+    bool HasSummary = false;
+    QString Title;
+    QString FontName;
+    std::int32_t FontSize = 0;
+    double BorderWidth = 0;              // mm
+    std::int32_t PageWidth = 0;          // mm
+    std::int32_t PageHeight = 0;
+    QString Footer;                      // a text or a field key ("#pagenum#", ...)
+    std::int32_t FooterLeft = 0;         // mm
+    std::int32_t FooterTop = 0;
+    std::uint32_t FooterAlign = 0;
+    QString Header;
+    std::int32_t HeaderLeft = 0;
+    std::int32_t HeaderTop = 0;
+    std::uint32_t HeaderAlign = 0;
+    QRect PageMargins;                   // left, top, right, bottom in mm (as QRect's four ints)
+    TScriptLines* Output = nullptr;      // appended to; not owned
+    TTableScriptType OutputForm = tsTypeset;
+};
+
+// The defaults: Arial 10 pt, border 0.1 mm, the application printer's page, footer at (0, -10)
+// and header at (0, 10) both centred, margins 20 mm, no heading row.
+void InitTableScriptParams(TTableScriptParams& params);
+
+// Appends the table as a whole document to params.Output. False, writing nothing, when there
+// are no columns, no output list or an incomplete last row.
+bool MakeTableScript(const TTableScriptParams& params);

@@ -1,0 +1,287 @@
+// Printing and PDF output through the real typeset.so, checked with poppler's tools.
+#include "AppPrinter.h"
+#include "DocumentOutput.h"
+#include "PrintingTestEnvironment.h"
+#include "RendererBinding.h"
+#include "ScriptedUi.h"
+#include "TableScript.h"
+#include "TempDir.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString RunTool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PdfPages(const QString& file)
+{
+    const auto m = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(RunTool(u"pdfinfo"_s, {file}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Counts GoOn calls and cancels at the given one (0: never).
+class CountingProgress : public OutputProgress
+{
+public:
+    int CancelAt = 0;
+    int Calls = 0;
+    int Starts = 0;
+    int Finishes = 0;
+    void Start(Operation) override { ++Starts; }
+    bool GoOn() override { return CancelAt == 0 || ++Calls < CancelAt; }
+    void Finish() override { ++Finishes; }
+};
+
+class DocumentOutputTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetUpPrintingEnvironment();
+        ResetApplicationPrinter(Dir.File(u"printed.pdf"_s));
+    }
+    void TearDown() override { ResetApplicationPrinter(); }
+
+    // A table of rows × 3 cells: about 45 rows fit an A4 page.
+    static TScriptLines Table(int rows)
+    {
+        QStringList cells{u"Lp."_s, u"Kontrahent"_s, u"Kwota"_s};
+        for (int i = 1; i <= rows; ++i)
+            cells << QString::number(i) << u"Zakład Usługowy nr %1"_s.arg(i) << u"100,00"_s;
+        TTableScriptParams p;
+        InitTableScriptParams(p);
+        TScriptLines out;
+        p.Fields = &cells;
+        p.ColCount = 3;
+        p.HasHeadingRow = true;
+        p.Title = u"Zestawienie 1/2024"_s;
+        p.Output = &out;
+        p.OutputForm = tsPDF;
+        EXPECT_TRUE(MakeTableScript(p));
+        return out;
+    }
+
+    TempDir Dir;
+    ScriptedUi Ui;
+    CountingProgress Progress;
+    DocumentOutput Output{Ui, &Progress};
+};
+
+} // namespace
+
+TEST(RendererBinding, RefusesWhatIsNotTheRenderer)
+{
+    SetUpPrintingEnvironment();
+    TempDir dir;
+    const struct { QString path; QString message; } cases[] = {
+        {dir.Write(u"x.so"_s, "not a library"), u"Cannot initialize typeset.so"_s},
+        {QStringLiteral(LG_BINARY_DIR "/lingo.so"), u"Cannot initialize typeset.so."_s},
+    };
+    for (const auto& c : cases) {
+        try {
+            InitTypesetter(c.path);
+            ADD_FAILURE() << "bound " << c.path.toStdString();
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+        EXPECT_EQ(Typeset_CreateObject, nullptr);
+        EXPECT_EQ(Typeset_FindPropertyIndex, nullptr);
+    }
+    InitTypesetter(QStringLiteral(LG_BINARY_DIR "/typeset.so"));
+    const void* const all[] = {
+        reinterpret_cast<void*>(Typeset_CreateObject), reinterpret_cast<void*>(Typeset_FreeObject),
+        reinterpret_cast<void*>(Typeset_LoadXML), reinterpret_cast<void*>(Typeset_BuildTree),
+        reinterpret_cast<void*>(Typeset_Paginate), reinterpret_cast<void*>(Typeset_Render),
+        reinterpret_cast<void*>(Typeset_RenderRange), reinterpret_cast<void*>(Typeset_Reset),
+        reinterpret_cast<void*>(Typeset_GetSavedPagesFileCount),
+        reinterpret_cast<void*>(Typeset_GetSavedPagesFiles),
+        reinterpret_cast<void*>(Typeset_GetDocTitle), reinterpret_cast<void*>(Typeset_GetPageCount),
+        reinterpret_cast<void*>(Typeset_SetScale), reinterpret_cast<void*>(Typeset_SetKey),
+        reinterpret_cast<void*>(Typeset_Encode), reinterpret_cast<void*>(Typeset_Decode),
+        reinterpret_cast<void*>(Typeset_GetChildNodeCount),
+        reinterpret_cast<void*>(Typeset_GetChildNodes), reinterpret_cast<void*>(Typeset_GetNodeType),
+        reinterpret_cast<void*>(Typeset_GetPropertyCount),
+        reinterpret_cast<void*>(Typeset_GetPropertyName),
+        reinterpret_cast<void*>(Typeset_GetPropertyValue),
+        reinterpret_cast<void*>(Typeset_FindPropertyIndex)};
+    for (const void* entry : all)
+        EXPECT_NE(entry, nullptr);
+}
+
+TEST_F(DocumentOutputTest, PrintsPageRanges)
+{
+    const TScriptLines doc = Table(120);
+    const QString printed = Dir.File(u"printed.pdf"_s);
+    ASSERT_TRUE(Output.PrintDocument(doc, true));
+    const int all = PdfPages(printed);
+    ASSERT_GE(all, 3);
+    EXPECT_TRUE(RunTool(u"pdftotext"_s, {printed, u"-"_s}).contains(u"Zakład Usługowy nr 120"_s));
+    EXPECT_EQ(Progress.Starts, 1);
+    EXPECT_EQ(Progress.Finishes, 1);
+
+    const struct { std::uint32_t first, last; int pages; } ranges[] = {
+        {2, 2, 1}, {2, 3, 2}, {3, 2, all}, {0, 2, all}, {2, 999, all - 1}};
+    for (const auto& r : ranges) {
+        SCOPED_TRACE(testing::Message() << r.first << ".." << r.last);
+        QFile::remove(printed);
+        ASSERT_TRUE(Output.PrintDocument(doc, false, r.first, r.last));
+        EXPECT_EQ(PdfPages(printed), r.pages);
+    }
+}
+
+TEST_F(DocumentOutputTest, CancelAndUnreadableMarkupAreFalse)
+{
+    Progress.CancelAt = 3;
+    EXPECT_FALSE(Output.PrintDocument(Table(120), true));
+    EXPECT_EQ(Progress.Finishes, 1);
+    Progress.CancelAt = 0;
+    EXPECT_FALSE(Output.PrintDocument({"<document><body><p>"_ba}, false));
+    // Without progress shown nothing can cancel.
+    Progress.CancelAt = 1;
+    EXPECT_TRUE(Output.PrintDocument(Table(5), false));
+}
+
+// A printout that wants landscape has it for its job; the printer is portrait again after.
+TEST_F(DocumentOutputTest, LandscapeJobLeavesThePrinterPortrait)
+{
+    const QString printed = Dir.File(u"printed.pdf"_s);
+    {
+        PrinterOrientationScope landscape(QPageLayout::Landscape);
+        ASSERT_TRUE(Output.PrintDocument(Table(3), false));
+    }
+    EXPECT_TRUE(RunTool(u"pdfinfo"_s, {printed}).contains(u"842 x 595 pts"_s));
+    ASSERT_TRUE(Output.PrintDocument(Table(3), false));
+    EXPECT_TRUE(RunTool(u"pdfinfo"_s, {printed}).contains(u"595 x 842 pts"_s));
+}
+
+TEST_F(DocumentOutputTest, DrawnPdfIsSearchableText)
+{
+    TPDFParams params;
+    InitPDFParams(params);
+    const QString file = Dir.File(u"drawn.pdf"_s);
+    ASSERT_TRUE(Output.SaveDocumentToPDF(Table(120), file, params, true));
+    EXPECT_GE(PdfPages(file), 3);
+    const QString text = RunTool(u"pdftotext"_s, {file, u"-"_s});
+    EXPECT_TRUE(text.contains(u"Zestawienie 1/2024"_s));
+    EXPECT_TRUE(text.contains(u"Zakład Usługowy nr 77"_s));
+    const QString info = RunTool(u"pdfinfo"_s, {file});
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Title:\\s+Zestawienie 1/2024"_s))) << info.toStdString();
+    EXPECT_TRUE(RunTool(u"pdfimages"_s, {u"-list"_s, file}).count(u'\n') <= 2);
+}
+
+TEST_F(DocumentOutputTest, GraphicsPdfHasOneImagePerPage)
+{
+    TPDFParams params;
+    InitPDFParams(params);
+    params.AsGraphics = true;
+    params.Orientation = poLandscape;
+    params.Resolution = 150;
+    const QString file = Dir.File(u"graphics.pdf"_s);
+    ASSERT_TRUE(Output.SaveDocumentToPDF(Table(60), file, params, false));
+    const int pages = PdfPages(file);
+    ASSERT_GE(pages, 2);
+    const QStringList images =
+        RunTool(u"pdfimages"_s, {u"-list"_s, file}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_EQ(images.size(), pages);
+    for (int i = 0; i < pages; ++i) {
+        const QStringList f = images[i].simplified().split(u' ');
+        EXPECT_EQ(f[0].toInt(), i + 1);
+        EXPECT_EQ(f[3], u"1753"_s); // 297 mm at 150 dpi
+        EXPECT_EQ(f[4], u"1240"_s); // 210 mm
+    }
+    EXPECT_TRUE(RunTool(u"pdfinfo"_s, {file}).contains(u"842 x 595 pts"_s));
+    EXPECT_TRUE(RunTool(u"pdftotext"_s, {file, u"-"_s}).trimmed().isEmpty());
+}
+
+// The page's pixels: floor(mm × dpi ÷ 25.4), landscape swapping the sides.
+TEST_F(DocumentOutputTest, PdfPageSizeFromTheParameters)
+{
+    TPDFParams params;
+    InitPDFParams(params);
+    params.AsGraphics = true;
+    params.Orientation = poLandscape;
+    const QString file = Dir.File(u"one.pdf"_s);
+    ASSERT_TRUE(Output.SaveDocumentToPDF(Table(2), file, params, false));
+    const QStringList image =
+        RunTool(u"pdfimages"_s, {u"-list"_s, file}).split(u'\n', Qt::SkipEmptyParts).value(2).simplified().split(u' ');
+    EXPECT_EQ(image.value(3), u"3507"_s);
+    EXPECT_EQ(image.value(4), u"2480"_s);
+}
+
+TEST_F(DocumentOutputTest, FailedWriteIsAnErrorNotACancel)
+{
+    TPDFParams params;
+    InitPDFParams(params);
+    const QString file = Dir.File(u"missing/folder/out.pdf"_s);
+    EXPECT_THROW(Output.SaveDocumentToPDF(Table(3), file, params, true), EStreamError);
+    EXPECT_EQ(Progress.Finishes, 1);
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(DocumentOutputTest, CancelledPdfWritesNothing)
+{
+    TPDFParams params;
+    InitPDFParams(params);
+    Progress.CancelAt = 4;
+    const QString file = Dir.File(u"cancel.pdf"_s);
+    EXPECT_FALSE(Output.SaveDocumentToPDF(Table(200), file, params, true));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(DocumentOutputTest, AsksForThePath)
+{
+    TPDFParams params;
+    InitPDFParams(params);
+    params.AskForPath = true;
+    Ui.AnswerSaveFile(std::nullopt);
+    EXPECT_FALSE(Output.SaveDocumentToPDF(Table(3), u"Raport"_s, params, false));
+    const QString chosen = Dir.File(u"chosen.pdf"_s);
+    Ui.AnswerSaveFile(FileDialogResult{{chosen}, 1});
+    ASSERT_TRUE(Output.SaveDocumentToPDF(Table(3), u"Raport"_s, params, false));
+    EXPECT_EQ(params.UsersPath, chosen);
+    EXPECT_TRUE(QFile::exists(chosen));
+}
+
+TEST(ProposedPdfName, FromTheNameOrTheTitle)
+{
+    const struct { QString name, title, proposed; } cases[] = {
+        {u"Raport"_s, u"T"_s, u"Raport.pdf"_s},
+        {u"Raport.PDF"_s, u"T"_s, u"Raport.PDF.pdf"_s},
+        {u"Raport.pdf"_s, u"T"_s, u"Raport.pdf"_s},
+        {u"  "_s, u"Zestawienie 1/2024"_s, u"Zestawienie 1_2024.pdf"_s},
+        {u""_s, u"a\\b:c"_s, u"a_b_c.pdf"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DocumentOutput::ProposedPdfName(c.name, c.title), c.proposed);
+}
+
+TEST(PdfParams, FromThePrinter)
+{
+    SetUpPrintingEnvironment();
+    TPDFParams params;
+    params.UsersPath = u"kept"_s;
+    InitPDFParams(params);
+    EXPECT_EQ(params.PageWidth, 210u);
+    EXPECT_EQ(params.PageHeight, 297u);
+    EXPECT_EQ(params.Resolution, 300u);
+    EXPECT_EQ(params.UsersPath, u"kept"_s);
+    ApplicationPrinter().setPageOrientation(QPageLayout::Landscape);
+    InitPDFParamsFromPrinter(params);
+    EXPECT_EQ(params.Orientation, poLandscape);
+    EXPECT_EQ(params.PageWidth, 209u); // given for portrait
+    EXPECT_EQ(params.PageHeight, 297u);
+    ResetApplicationPrinter();
+}
