@@ -3,8 +3,9 @@
 # scripts/fuzz.sh [seconds per target] [target name ...]
 # 0 seconds runs each target once over its seeds (fuzz/corpus/<name>/) without fuzzing, as CI
 # does. LG_FUZZ_JOBS targets run at once (default 1). A crash, undefined behaviour, a leak, an
-# input slower than 10 s or one needing more than 2 GB fails the target and leaves the input in
-# build-fuzz/artifacts; new inputs that reach new code collect in build-fuzz/corpus/<target>.
+# input slower than 10 s, one allocation over 256 MB or a process over 2 GB fails the target and
+# leaves the input in build-fuzz/artifacts; new inputs that reach new code collect in
+# build-fuzz/corpus/<target>.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -28,7 +29,9 @@ mkdir -p "$dir/logs" "$dir/artifacts"
 run_target() {
     local t=$1 seeds=$root/fuzz/corpus/${1#fuzz_}
     local log=$dir/logs/$t.log
-    local -a args=(-timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+    # The size limit on one allocation is what catches a small input that makes us reserve for a
+    # size it claims: the 2 GB limit is sampled once a second, and a short run slips through it.
+    local -a args=(-timeout=10 -malloc_limit_mb=256 -rss_limit_mb=2048 -print_final_stats=1
         -artifact_prefix="$dir/artifacts/$t-")
     if [ "$seconds" = 0 ]; then
         args+=(-runs=0 "$seeds")
