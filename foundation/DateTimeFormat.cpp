@@ -262,3 +262,46 @@ QString DateTimeToStr(TDateTime value, const TFormatSettings& settings)
 {
     return FormatDateTime(u"c"_s, value, settings);
 }
+
+bool TryStrToDate(const QString& text, const TFormatSettings& settings, TDateTime& value,
+                  int currentYear)
+{
+    const QChar separator = settings.DateSeparator.isNull() ? u'/' : settings.DateSeparator;
+    const QStringList parts = text.trimmed().split(separator);
+    if (parts.size() < 2 || parts.size() > 3)
+        return false;
+    int numbers[3] = {0, 0, 0};
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString part = parts[i].trimmed();
+        bool ok = false;
+        numbers[i] = part.toInt(&ok);
+        if (!ok || part.isEmpty() || !part.front().isDigit() || part.size() > 4)
+            return false;
+    }
+    // The order of the parts is the order of the first d, m and y of the short format.
+    QString order;
+    for (const QChar c : settings.ShortDateFormat.toLower())
+        if ((c == u'd' || c == u'm' || c == u'y') && !order.contains(c))
+            order.append(c);
+    if (order.size() != 3)
+        order = u"dmy"_s;
+    int day = 0;
+    int month = 0;
+    int year = currentYear;
+    if (parts.size() == 2) {
+        order.remove(u'y');
+        (order.front() == u'd' ? day : month) = numbers[0];
+        (order.front() == u'd' ? month : day) = numbers[1];
+    } else {
+        for (int i = 0; i < 3; ++i)
+            (order[i] == u'd' ? day : order[i] == u'm' ? month : year) = numbers[i];
+        if (parts[order.indexOf(u'y')].trimmed().size() <= 2) {
+            year += currentYear / 100 * 100;
+            if (year > currentYear + 50)
+                year -= 100;
+            else if (year < currentYear - 50)
+                year += 100;
+        }
+    }
+    return TryEncodeDate(year, month, day, value);
+}

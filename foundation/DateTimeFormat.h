@@ -36,3 +36,9 @@ QString FormatDateTime(const QString& pattern, TDateTime value, const TFormatSet
 QString DateToStr(TDateTime value, const TFormatSettings& settings);
 // The short date, then the long time unless the time is midnight.
 QString DateTimeToStr(TDateTime value, const TFormatSettings& settings);
+// Reads a date typed in the short date format's order of day, month and year, its parts
+// separated by the date separator: two parts take the current year, a year below 100 the
+// century within 50 years of the current year. False, value untouched, for anything else and
+// for an impossible date (31 February).
+bool TryStrToDate(const QString& text, const TFormatSettings& settings, TDateTime& value,
+                  int currentYear);

@@ -17,6 +17,9 @@ public:
     std::int32_t TextColumn = 0;
     std::uint32_t Value = 0;
     std::int32_t ValueColumn = 0;
+    // The object the entry stands for, owned by the caller's list. Copies never take it: a copy
+    // may outlive that list.
+    TBasicDataObject* Source = nullptr;
 
     void GetDBFields(TDBFields& fields) const override;
     void SetDBFields(const TDBFields& fields) override;

@@ -193,3 +193,39 @@ TEST(FormatDateTime, FromTheLocale)
 }
 
 } // namespace
+
+TEST(TryStrToDate, ReadsTheShortFormatsOrderAndRefusesImpossibleDates)
+{
+    TFormatSettings polish = FormatSettingsFromLocale(QLocale(QLocale::Polish, QLocale::Poland));
+    polish.ShortDateFormat = u"dd.mm.yyyy"_s;
+    polish.DateSeparator = u'.';
+    TFormatSettings iso = polish;
+    iso.ShortDateFormat = u"yyyy-mm-dd"_s;
+    iso.DateSeparator = u'-';
+    struct Case
+    {
+        const TFormatSettings* Settings;
+        QString Text;
+        bool Ok;
+        TDateTime Expected;
+    };
+    const Case cases[] = {
+        {&polish, u"14.08.2025"_s, true, EncodeDate(2025, 8, 14)},
+        {&polish, u" 1.2.2024 "_s, true, EncodeDate(2024, 2, 1)},
+        {&polish, u"14.08"_s, true, EncodeDate(2026, 8, 14)},
+        {&polish, u"14.08.25"_s, true, EncodeDate(2025, 8, 14)},
+        {&polish, u"14.08.99"_s, true, EncodeDate(1999, 8, 14)},
+        {&polish, u"31.02.2024"_s, false, 0},
+        {&polish, u"29.02.2023"_s, false, 0},
+        {&polish, u"14/08/2025"_s, false, 0},
+        {&polish, u"a.b.c"_s, false, 0},
+        {&polish, u""_s, false, 0},
+        {&polish, u"1.2.3.4"_s, false, 0},
+        {&iso, u"2025-08-14"_s, true, EncodeDate(2025, 8, 14)},
+    };
+    for (const Case& c : cases) {
+        TDateTime value = -5;
+        EXPECT_EQ(TryStrToDate(c.Text, *c.Settings, value, 2026), c.Ok) << c.Text.toStdString();
+        EXPECT_EQ(value, c.Ok ? c.Expected : -5) << c.Text.toStdString();
+    }
+}

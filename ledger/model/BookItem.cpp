@@ -3,7 +3,10 @@
 #include "BasicDocument.h"
 #include "Book.h"
 #include "BookFigures.h"
+#include "BookItemTemplate.h"
 #include "BookMonth.h"
+#include "CashRegister.h"
+#include "CostUpdateReceipt.h"
 #include "Partner.h"
 
 namespace Lgdataspace {
@@ -98,19 +101,36 @@ bool TBookItem::IsCountedInColumns() const
     return IsShownInBook() && !StockTaking.GetValue();
 }
 
-void TBookItem::AssignFromInternalReceipt(const TInternalReceipt& receipt)
+void TBookItem::CopyReusableFrom(const TBookItem& source)
 {
-    const TBasicDocumentData* document = receipt.DocumentData;
-    const TInternalReceiptData* data = receipt.ReceiptData;
-    if (!document || !data)
-        return;
-    const bool sale = document->DocumentType == 2;
-    EventDate.SetValue(document->IssueDate.GetValue());
-    DocumentSeqNo = document->SeqNo.GetAsString();
-    EventDescription = data->Title.GetAsString();
-    Amount.SetValue(data->Amount.GetValue());
-    Account.SetValue(sale ? Sales : OtherExpenses);
-    Remarks = document->Remarks.GetAsString();
+    EventDescription.Assign(source.EventDescription);
+    Amount.Assign(source.Amount);
+    Account.Assign(source.Account);
+    ResearchAndDevelopmentDescription.Assign(source.ResearchAndDevelopmentDescription);
+    Remarks.Assign(source.Remarks);
+    Investment.Assign(source.Investment);
+    SkipFromHealth.Assign(source.SkipFromHealth);
+    if (CustomerObject && source.CustomerObject)
+        CustomerObject->AssignValues(*source.CustomerObject);
+    UndefinedCustomer.Assign(source.UndefinedCustomer);
+    if (VatRecordObject && source.VatRecordObject)
+        VatRecordObject->CopyReusableFrom(*source.VatRecordObject);
+}
+
+void TBookItem::AssignFromTemplate(const TBookItemTemplate& source)
+{
+    if (source.BookItem)
+        CopyReusableFrom(*source.BookItem);
+}
+
+void TBookItem::FillFromReceipt(const TBasicDocumentData& document, Currency amount, int account,
+                                std::uint32_t vatQualification)
+{
+    EventDate.SetValue(document.IssueDate.GetValue());
+    DocumentSeqNo = document.SeqNo.GetAsString();
+    Amount.SetValue(amount.Raw());
+    Account.SetValue(std::uint32_t(account));
+    Remarks = document.Remarks.GetAsString();
     FreeColumn.SetValue(0);
     if (CustomerObject)
         CustomerObject->ClearValues();
@@ -119,12 +139,81 @@ void TBookItem::AssignFromInternalReceipt(const TInternalReceipt& receipt)
         vat->SkipVatAccounting.SetValue(true);
         if (vat->Items)
             vat->Items->MarkAllDeleted();
-        vat->VatQualification.SetValue(sale ? 1 : 1024);
-        const double day = document->IssueDate.GetValue();
+        vat->VatQualification.SetValue(vatQualification);
+        const double day = document.IssueDate.GetValue();
         for (TDateProperty* date :
              {&vat->VatDate, &vat->InvoiceDate, &vat->DateOfSale, &vat->ReceptionDate})
             date->SetValue(day);
     }
+}
+
+void TBookItem::AssignFromInternalReceipt(const TInternalReceipt& receipt)
+{
+    const TBasicDocumentData* document = receipt.DocumentData;
+    const TInternalReceiptData* data = receipt.ReceiptData;
+    if (!document || !data)
+        return;
+    const bool sale = document->DocumentType == 2;
+    EventDescription = data->Title.GetAsString();
+    FillFromReceipt(*document, Currency::FromRaw(data->Amount.GetValue()),
+                    sale ? Sales : OtherExpenses, sale ? 1 : 1024);
+}
+
+namespace {
+
+struct TCostUpdateKind
+{
+    std::uint32_t DocumentType;
+    bool Decrease;
+    const char16_t* Description;
+};
+
+constexpr TCostUpdateKind kCostUpdateKinds[] = {
+    {3, true, u"zmn. koszt w art. 24d ustawy o p.d.o.f."},
+    {4, false, u"zwiększ. koszt w art. 24d ustawy o p.d.o.f."},
+    {5, true, u"zmn. koszt w art. 22p ustawy o p.d.o.f."},
+};
+
+} // namespace
+
+void TBookItem::AssignFromCostUpdateReceipt(const TCostUpdateReceipt& receipt)
+{
+    const TBasicDocumentData* document = receipt.DocumentData;
+    const TCostUpdateReceiptData* data = receipt.Data;
+    if (!document || !data)
+        return;
+    Currency amount = Currency::FromRaw(data->Amount.GetValue());
+    for (const TCostUpdateKind& kind : kCostUpdateKinds) {
+        if (document->DocumentType != kind.DocumentType)
+            continue;
+        EventDescription = QString::fromUtf16(kind.Description);
+        if (kind.Decrease)
+            amount = -amount;
+    }
+    FillFromReceipt(*document, amount, OtherExpenses, 1024);
+}
+
+void TBookItem::AssignFromCashRegisterPayment(const TCashRegisterPayment& payment)
+{
+    const TCashRegisterItem* document = payment.GetCashRegisterItem();
+    if (!document)
+        return;
+    EventDate.SetValue(payment.PaymentDate.GetValue());
+    DocumentSeqNo = document->SeqNo.GetAsString();
+    EventDescription = document->EventDescription.GetAsString();
+    Amount.SetValue(payment.Amount.GetValue());
+    if (CustomerObject && document->Customer)
+        CustomerObject->AssignAsNew(*document->Customer);
+    UndefinedCustomer.Assign(document->UndefinedCustomer);
+    CashAccounting.SetValue(true);
+    if (TVatRecord* vat = VatRecordObject) {
+        vat->SkipVatAccounting.SetValue(true);
+        vat->InvoiceDate.SetValue(document->IssueDate.GetValue());
+        vat->DateOfSale.SetValue(document->DateOfSale.GetValue());
+        vat->ReceptionDate.SetValue(document->ReceptionDate.GetValue());
+        vat->VatDate.SetValue(0.0);
+    }
+    Tag = payment.Id();
 }
 
 // --- the month's list

@@ -10,8 +10,12 @@
 
 namespace Lgdataspace {
 
+class TBasicDocumentData;
 class TBook;
+class TBookItemTemplate;
 class TBookMonth;
+class TCashRegisterPayment;
+class TCostUpdateReceipt;
 class TInternalReceipt;
 class TPartner;
 
@@ -78,10 +82,27 @@ public:
     virtual TBook* GetBook() const;
     virtual bool IsShownInBook() const;
     virtual bool IsCountedInColumns() const;
+    virtual void AssignFromTemplate(const TBookItemTemplate& source);
     virtual void AssignFromInternalReceipt(const TInternalReceipt& receipt);
+    virtual void AssignFromCostUpdateReceipt(const TCostUpdateReceipt& receipt);
+    // Needs the payment's register document (the payment in its item's list).
+    virtual void AssignFromCashRegisterPayment(const TCashRegisterPayment& payment);
+
+    // Not stored: the id of the register payment the entry was last filled from.
+    std::uint32_t Tag = 0;
+
+    // What a template carries: description, amount, column, remarks, markings, contractor,
+    // VAT lines (as new lines) and qualification. Dates, numbers, the free column, partner and
+    // stock-taking settings stay as they are.
+    void CopyReusableFrom(const TBookItem& source);
 
     // The entry's value in a column kind (the getters above); 0 for other kinds.
     Currency ColumnValue(int kind) const;
+
+private:
+    // A document without VAT accounting, booked on its issue date with an undefined contractor.
+    void FillFromReceipt(const TBasicDocumentData& document, Currency amount, int account,
+                         std::uint32_t vatQualification);
 };
 
 class TBookItemsList : public TItemsListBase<TBookItem, kBookItemClass, 20>

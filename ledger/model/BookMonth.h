@@ -9,6 +9,7 @@ namespace Lgdataspace {
 class TBook;
 class TBookFigures;
 class TContributions;
+class TStockTakingTable;
 
 // One month of a book: its entries, its status and every monthly and year-to-date figure.
 class TBookMonth : public TBasicDataObject
@@ -106,8 +107,12 @@ public:
     // every month first; bases, taxes and instalments read them. Bases and taxes due are whole
     // złoty and never negative. partner null: the sole proprietor.
     virtual void ComputeTaxationCore(bool includeStockTaking);
+    // With the book's stock-taking table already built; null leaves the stock out.
+    void ComputeTaxationCore(const TStockTakingTable* stockTaking);
+    // Each builds the book's stock-taking table; a computation over the months builds it once.
     virtual Currency GetStockTakingDifference() const;
     virtual Currency GetPartnerStockTakingDifference(const TPartner& partner) const;
+    Currency StockTakingDifference(const TStockTakingTable& table) const;
     virtual Currency GetTaxationBasis() const;
     virtual Currency GetPartnerTaxationBasis(const TPartner* partner) const;
     virtual Currency GetTax(const TPartner* partner) const;

@@ -6,81 +6,13 @@
 #include "Book.h"
 #include "Company.h"
 #include "IncomeTaxRules.h"
+#include "StockTakingTable.h"
 
 #include "DateTime.h"
 
 namespace Lgdataspace {
 
 namespace {
-
-enum StockTakingType : std::uint32_t
-{
-    Opening = 1,
-    Intermediate = 2,
-    Closing = 3
-};
-
-struct TStockTakingEntry
-{
-    TDateTime Date;
-    Currency Value;
-    std::uint32_t Type;
-};
-
-// The stock-taking entries of a book: every active entry marked as stock-taking in every active
-// month, valued at its amount plus its free-column amount.
-struct TStockTakings
-{
-    std::vector<TStockTakingEntry> Entries;
-    Currency OpeningTotal;
-    Currency ClosingTotal;
-
-    explicit TStockTakings(const TBook& book)
-    {
-        if (!book.Months)
-            return;
-        for (int i = 0; i < book.Months->GetCount(); ++i) {
-            const TBookMonth* month = book.Months->GetItem(i);
-            if (!month->IsNotDeleted() || !month->Items)
-                continue;
-            for (int j = 0; j < month->Items->GetCount(); ++j) {
-                const TBookItem* item = month->Items->GetItem(j);
-                if (!item->IsNotDeleted() || !item->StockTaking.GetValue())
-                    continue;
-                const Currency value = Currency::FromRaw(item->Amount.GetValue()) +
-                                       Currency::FromRaw(item->FreeColumn.GetValue());
-                const std::uint32_t type = item->StockTakingType.GetValue();
-                Entries.push_back({item->EventDate.GetValue(), value, type});
-                if (type == Opening)
-                    OpeningTotal += value;
-                else if (type == Closing)
-                    ClosingTotal += value;
-            }
-        }
-    }
-
-    bool Has(std::uint32_t type) const
-    {
-        for (const auto& e : Entries)
-            if (e.Type == type)
-                return true;
-        return false;
-    }
-
-    // The intermediate stock-takings bearing the latest date.
-    Currency LatestIntermediateTotal() const
-    {
-        const TStockTakingEntry* latest = nullptr;
-        for (const auto& e : Entries)
-            if (e.Type == Intermediate && (!latest || e.Date > latest->Date))
-                latest = &e;
-        Currency sum;
-        for (const auto& e : Entries)
-            if (latest && e.Type == Intermediate && e.Date == latest->Date)
-                sum += e.Value;
-        return sum;
-    }
-};
 
 const TCompany* CompanyOf(const TBook* book)
 {
@@ -166,55 +98,80 @@ Currency InstallmentOf(const TBookMonth& target, const TPartner* partner)
 void TBookMonth::ComputeTaxationCore(bool includeStockTaking)
 {
     const TBook* book = GetBook();
+    if (!includeStockTaking || !book) {
+        ComputeTaxationCore(nullptr);
+        return;
+    }
+    TStockTakingTable table;
+    table.Calculate(*book);
+    ComputeTaxationCore(&table);
+}
+
+void TBookMonth::ComputeTaxationCore(const TStockTakingTable* stockTaking)
+{
+    const TBook* book = GetBook();
     const TCompany* company = CompanyOf(book);
+    const Currency difference = stockTaking ? StockTakingDifference(*stockTaking) : Currency();
+    FPartnerCache.clear();
     if (company && company->Partnership.GetValue()) {
         FIncome = {};
         FStockTakingDifference = {};
-        FPartnerCache.clear();
         if (!company->Partners)
             return;
         for (int i = 0; i < company->Partners->GetCount(); ++i) {
             const TPartner* partner = company->Partners->GetItem(i);
             if (!partner->IsNotDeleted())
                 continue;
-            FPartnerCache.push_back(
-                {partner, GetPartnerIncome(*partner),
-                 includeStockTaking ? GetPartnerStockTakingDifference(*partner) : Currency()});
+            FPartnerCache.push_back({partner, GetPartnerIncome(*partner),
+                                     ShareOf(difference, partner->Share.GetValue())});
         }
         return;
     }
     FIncome = GetIncome();
-    FStockTakingDifference = includeStockTaking ? GetStockTakingDifference() : Currency();
-    FPartnerCache.clear();
+    FStockTakingDifference = difference;
 }
 
 Currency TBookMonth::GetStockTakingDifference() const
 {
-    if (Status == OutsideBook || (FClosedOnly && Status != Closed))
-        return {};
     const TBook* book = GetBook();
     if (!book)
         return {};
-    const TStockTakings table(*book);
-    if (!table.Has(Opening))
+    TStockTakingTable table;
+    table.Calculate(*book);
+    return StockTakingDifference(table);
+}
+
+Currency TBookMonth::StockTakingDifference(const TStockTakingTable& table) const
+{
+    if (Status == OutsideBook || (FClosedOnly && Status != Closed))
         return {};
+    const TBook* book = GetBook();
+    if (!book || !table.Items->HasBeginStockTaking())
+        return {};
+    // The opening stock less the in-year stock-taking of the latest month up to this one.
     const std::int32_t year = book->Year.GetValue();
+    const TStockTakingInfoItemsList& items = *table.Items;
+    const auto monthOf = [year](const TStockTakingInfoItem& item) {
+        const TDateParts date = DecodeDate(item.Date.GetValue());
+        return date.Year == year ? date.Month : 0;
+    };
     int latestMonth = 0;
-    for (const auto& e : table.Entries) {
-        const TDateParts date = DecodeDate(e.Date);
-        if (e.Type == Intermediate && date.Year == year && date.Month <= Month.GetValue() &&
-            date.Month > latestMonth)
-            latestMonth = date.Month;
+    for (int i = 0; i < items.GetCount(); ++i) {
+        const TStockTakingInfoItem& item = *items.GetItem(i);
+        const int month = monthOf(item);
+        if (item.IsNotDeleted() && item.Type == MidStockTaking && month <= Month.GetValue() &&
+            month > latestMonth)
+            latestMonth = month;
     }
     if (latestMonth == 0)
         return {};
     Currency intermediate;
-    for (const auto& e : table.Entries) {
-        const TDateParts date = DecodeDate(e.Date);
-        if (e.Type == Intermediate && date.Year == year && date.Month == latestMonth)
-            intermediate += e.Value;
+    for (int i = 0; i < items.GetCount(); ++i) {
+        const TStockTakingInfoItem& item = *items.GetItem(i);
+        if (item.IsNotDeleted() && item.Type == MidStockTaking && monthOf(item) == latestMonth)
+            intermediate += Currency::FromRaw(item.Value.GetValue());
     }
-    return table.OpeningTotal - intermediate;
+    return table.GetBeginValue() - intermediate;
 }
 
 Currency TBookMonth::GetPartnerStockTakingDifference(const TPartner& partner) const
@@ -320,10 +277,17 @@ Currency TBookMonth::GetPartnerInstallment(const TPartner& partner) const
 
 void TBookMonthsList::ComputeAll(bool includeStockTaking)
 {
+    // One table for every month and partner of the computation.
+    const TBook* book = GetBook();
+    std::unique_ptr<TStockTakingTable> table;
+    if (includeStockTaking && book) {
+        table = std::make_unique<TStockTakingTable>();
+        table->Calculate(*book);
+    }
     for (int i = 0; i < GetCount(); ++i) {
         TBookMonth* month = GetItem(i);
         if (month->IsNotDeleted())
-            month->ComputeTaxationCore(includeStockTaking);
+            month->ComputeTaxationCore(table.get());
     }
 }
 
@@ -332,11 +296,13 @@ Currency TBookMonthsList::GetStockTakingDifferenceTotal() const
     const TBook* book = GetBook();
     if (!book)
         return {};
-    const TStockTakings table(*book);
-    if (!table.Has(Opening))
+    TStockTakingTable table;
+    table.Calculate(*book);
+    const TStockTakingInfoItemsList& items = *table.Items;
+    if (!items.HasBeginStockTaking())
         return {};
-    return table.OpeningTotal -
-           (table.Has(Closing) ? table.ClosingTotal : table.LatestIntermediateTotal());
+    return table.GetBeginValue() -
+           (items.HasEndStockTaking() ? table.GetEndValue() : items.GetLastMidStockTakingValue());
 }
 
 Currency TBookMonthsList::GetPartnerStockTakingDifferenceTotal(const TPartner& partner) const

@@ -3,6 +3,7 @@
 #include "LanguageTexts.h"
 #include "LedgerClassIds.h"
 
+#include <iterator>
 #include <span>
 
 namespace Lgdataspace {
@@ -148,6 +149,20 @@ QString VatQualificationKey(std::int32_t code)
 QString VatQualificationToStr(std::int32_t code)
 {
     const QString key = VatQualificationKey(code);
+    return key.isEmpty() ? QString() : CurrentLanguageTexts().Text(u"DBALIASES", key);
+}
+
+QString StockTakingTypeKey(std::uint32_t type)
+{
+    constexpr const char16_t* kKeys[] = {u"STOCKTAKINGTYPE_BEGIN", u"STOCKTAKINGTYPE_MID",
+                                         u"STOCKTAKINGTYPE_END"};
+    return type >= 1 && type <= std::size(kKeys) ? QString::fromUtf16(kKeys[type - 1])
+                                                 : QString();
+}
+
+QString StockTakingTypeToStr(std::uint32_t type)
+{
+    const QString key = StockTakingTypeKey(type);
     return key.isEmpty() ? QString() : CurrentLanguageTexts().Text(u"DBALIASES", key);
 }
 

@@ -20,6 +20,10 @@ std::uint16_t LinkedReceiptClassId(std::uint32_t documentType);
 QString VatQualificationToStr(std::int32_t code);
 // The caption's key in that section; empty for an unlisted value.
 QString VatQualificationKey(std::int32_t code);
+// The caption of a stock-taking kind (1 beginning, 2 in-year, 3 end) in the active language;
+// empty for another value. Its key in section "DBALIASES"; empty likewise.
+QString StockTakingTypeToStr(std::uint32_t type);
+QString StockTakingTypeKey(std::uint32_t type);
 // The texts of the set bits joined by " | ".
 QString ProcedureMarkersToStr(std::uint32_t flags);
 QString GtuCodesToStr(std::uint32_t flags);

@@ -2,6 +2,7 @@
 
 #include "Amounts.h"
 #include "Book.h"
+#include "EwBook.h"
 #include "HealthContributionRules.h"
 
 namespace Lgdataspace {
@@ -222,6 +223,66 @@ void CalcYearlyHealthContribution(TYearlyHealthContributionParams& p)
     if (p.DueContribution < minimumDue)
         p.DueContribution = minimumDue;
     p.Status = YearlyComputed;
+}
+
+void CalcLumpSumHealthContribution(TEwHealthContributionParams& p)
+{
+    const TEwBook& book = *p.EwBook;
+    const std::int32_t year = book.Year.GetValue();
+    // Every year with lump-sum amounts; a later year pays the last published ones.
+    if (LumpSumHealthContribution(year, {}).Raw() == 0) {
+        p.Status = YearWithoutRules;
+        return;
+    }
+    const std::int32_t m = p.Month;
+    const TEwBookMonth* month = book.Months ? book.Months->FindMonth(m) : nullptr;
+    if (book.FirstMonth.GetValue() > m || !month) {
+        p.Status = NoReferenceMonth;
+        return;
+    }
+    const TPartner* partner = nullptr;
+    const TContributions* contributions = book.Company ? book.Company->Contributions : nullptr;
+    if (book.Company && book.Company->Partnership.GetValue()) {
+        partner = PartnerOf(*book.Company, p.Contributions);
+        if (!partner) {
+            p.Status = PartnerNotFound;
+            return;
+        }
+        contributions = partner->Contributions;
+    }
+    const auto revenueOf = [partner](const TEwBookMonth& month) {
+        return partner ? month.GetPartnerTotal(*partner) : month.GetTotal();
+    };
+    const auto excludedOf = [partner](const TEwBookMonth& month) {
+        return partner ? month.GetPartnerSkipFromHealthTotal(*partner)
+                       : month.GetSkipFromHealthTotal();
+    };
+    const auto paidOf = [contributions](std::int32_t number) {
+        return TBookMonth::ContributionOf(contributions, number,
+                                          TBookMonth::ContributionKind::PaidSocial);
+    };
+    p.Revenue = revenueOf(*month);
+    p.ExcludedRevenue = excludedOf(*month);
+    p.PaidSocialInsurance = paidOf(m);
+    p.RevenueAfterDeductions = p.Revenue - p.ExcludedRevenue - p.PaidSocialInsurance;
+
+    // The band follows the year's revenue so far, not one month's.
+    Currency yearSoFar;
+    for (int i = 0; i < book.Months->GetCount(); ++i) {
+        const TEwBookMonth& earlier = *book.Months->GetItem(i);
+        const std::int32_t number = earlier.Month.GetValue();
+        if (!earlier.IsNotDeleted() || number > m || earlier.Status == TEwBookMonth::NotApplicable)
+            continue;
+        yearSoFar += revenueOf(earlier) - excludedOf(earlier) - paidOf(number);
+    }
+    if (book.HasExternalPredecessor.GetValue() && book.InitialAmounts) {
+        const Currency opening = book.InitialAmounts->GetTotal() -
+                                 Currency::FromRaw(book.InitialSkipFromHealth.GetValue());
+        yearSoFar += partner ? ShareOf(opening, partner->Share.GetValue()) : opening;
+    }
+    p.BandRevenue = contributions ? LumpSumHealthRevenue(*contributions, yearSoFar) : yearSoFar;
+    p.Contribution = LumpSumHealthContribution(year, p.BandRevenue);
+    p.Status = Computed;
 }
 
 } // namespace Lgdataspace

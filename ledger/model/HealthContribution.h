@@ -12,6 +12,7 @@ namespace Lgdataspace {
 
 class TBook;
 class TContributions;
+class TEwBook;
 
 struct THealthPrevPeriodData
 {
@@ -73,7 +74,31 @@ struct TYearlyHealthContributionParams
     std::int32_t Status = 0;
 };
 
+// The monthly contribution of a lump-sum taxpayer: the amount of the revenue band.
+struct TEwHealthContributionParams
+{
+    // Both set by the caller; not owned.
+    TContributions* Contributions = nullptr;
+    TEwBook* EwBook = nullptr;
+    std::int32_t Month = 0;
+    // Of the month.
+    Currency Revenue;
+    Currency ExcludedRevenue;
+    Currency PaidSocialInsurance;
+    Currency RevenueAfterDeductions;
+    Currency Reserved;
+    Currency Contribution;
+    // 1 computed; 3 a year before the lump-sum rules; 5 a month before the record's first or
+    // missing; 6 partner not found.
+    std::int32_t Status = 0;
+    // The revenue that chose the band: the year's revenue up to the month after the excluded
+    // revenue and the social insurance paid, or the previous year's base when the
+    // contributions record says so.
+    Currency BandRevenue;
+};
+
 void CalcHealthContribution(THealthContributionParams& params);
 void CalcYearlyHealthContribution(TYearlyHealthContributionParams& params);
+void CalcLumpSumHealthContribution(TEwHealthContributionParams& params);
 
 } // namespace Lgdataspace

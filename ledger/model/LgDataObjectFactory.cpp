@@ -20,6 +20,11 @@
 #include "FixedAsset.h"
 #include "Payroll.h"
 #include "Salary.h"
+#include "CostUpdateReceipt.h"
+#include "StockTakingTable.h"
+#include "CashRegister.h"
+#include "EwBook.h"
+#include "EwBookItemTemplate.h"
 
 namespace Lgdataspace {
 
@@ -76,27 +81,27 @@ const TLedgerClass kLedgerClasses[] = {
     {47, &Make<TEmployeeContributionYear>},
     {48, &Make<TPayroll>},
     {49, &Make<TIncidentalSalaryItem>},
-    {50, nullptr}, // TCostUpdateReceiptData
-    {51, nullptr}, // TCostUpdateReceipt
+    {50, &Make<TCostUpdateReceiptData>},
+    {51, &Make<TCostUpdateReceipt>},
     {52, nullptr}, // TVat7_v15Data
     {53, nullptr}, // TVat7_v15
     {54, nullptr}, // TVat7_v16Data
     {55, nullptr}, // TVat7_v16
     {56, nullptr}, // TVat7_v17Data
     {57, nullptr}, // TVat7_v17
-    {58, nullptr}, // TStockTakingInfoItem
-    {59, nullptr}, // TStockTakingTable
-    {60, nullptr}, // TBookSummary
+    {58, &Make<TStockTakingInfoItem>},
+    {59, &Make<TStockTakingTable>},
+    {60, &Make<TBookSummary>},
     {61, nullptr},
     {62, nullptr},
-    {63, nullptr}, // TCashRegister
-    {64, nullptr}, // TCashRegisterItem
-    {65, nullptr}, // TCashRegisterPayment
-    {66, nullptr}, // TEwBookItem
-    {67, nullptr}, // TEwBookAmount
-    {68, nullptr}, // TEwBookMonth
-    {69, nullptr}, // TEwBook
-    {70, nullptr}, // TEwBookItemTemplate
+    {63, &Make<TCashRegister>},
+    {64, &Make<TCashRegisterItem>},
+    {65, &Make<TCashRegisterPayment>},
+    {66, &Make<TEwBookItem>},
+    {67, &Make<TEwBookAmount>},
+    {68, &Make<TEwBookMonth>},
+    {69, &Make<TEwBook>},
+    {70, &Make<TEwBookItemTemplate>},
 };
 const int kLedgerClassCount = int(std::size(kLedgerClasses));
 

@@ -1,6 +1,7 @@
 #include "VatItem.h"
 
 #include "BookItem.h"
+#include "EwBookItem.h"
 #include "InvoicingHelpers.h"
 
 #include <algorithm>
@@ -26,8 +27,7 @@ TBookItem* TVatItem::GetBookItem() const
 
 TEwBookItem* TVatItem::GetEwBookItem() const
 {
-    // The lump-sum record's entries are not part of this model yet.
-    return nullptr;
+    return dynamic_cast<TEwBookItem*>(GetEntry());
 }
 
 void TVatItem::Recalculate(int mode)
@@ -91,7 +91,8 @@ TBookItem* TVatItemsList::GetBookItem() const
 
 TEwBookItem* TVatItemsList::GetEwBookItem() const
 {
-    return nullptr;
+    TBasicDataObject* record = Owner();
+    return record ? dynamic_cast<TEwBookItem*>(record->Owner()) : nullptr;
 }
 
 void TVatItemsList::CollectTaxRates(std::vector<double>& rates) const

@@ -1,6 +1,7 @@
 #include "VatRecord.h"
 
 #include "BookItem.h"
+#include "EwBookItem.h"
 
 namespace Lgdataspace {
 
@@ -34,6 +35,15 @@ bool IsOnSide(const TVatRecord& record, const TSideRule& rule)
 }
 
 } // namespace
+
+void TVatRecord::CopyReusableFrom(const TVatRecord& source)
+{
+    if (Items && source.Items)
+        Items->AssignAsNew(*source.Items);
+    VatQualification.Assign(source.VatQualification);
+    SpecialVatQualifications.Assign(source.SpecialVatQualifications);
+    VatSalesType.Assign(source.VatSalesType);
+}
 
 TVatRecord::TVatRecord(TBasicDataObject* owner, int linkColumn, bool bare, bool referential)
     : TBasicDataObject(kVatRecordClass, owner, linkColumn, referential)
@@ -69,7 +79,7 @@ TBookItem* TVatRecord::GetBookItem() const
 
 TEwBookItem* TVatRecord::GetEwBookItem() const
 {
-    return nullptr;
+    return dynamic_cast<TEwBookItem*>(Owner());
 }
 
 } // namespace Lgdataspace

@@ -66,7 +66,13 @@ TEST(Dictionary, CopiesAndFieldLists)
     item->Value = 8;
     item->TextColumn = 173;
     item->SetInserted(true);
+    TBasicDataObject standsFor(11);
+    item->Source = &standsFor;
     Add(d, 4, u"y"_s);
+    TDictionary same(11);
+    ASSERT_TRUE(same.Assign(d));
+    EXPECT_EQ(same.GetItem(0)->Id(), 3u);
+    EXPECT_EQ(same.GetItem(0)->Source, nullptr);
     TDictionary copy(11);
     ASSERT_TRUE(copy.AssignAsNew(d));
     ASSERT_EQ(copy.GetCount(), 2);

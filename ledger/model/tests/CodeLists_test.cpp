@@ -115,4 +115,10 @@ TEST(LedgerCodeLists, EmbeddedLanguageHoldsTheQualificationCaptions)
         EXPECT_EQ(caption(key), QString::fromUtf16(expected[bit]));
     }
     EXPECT_EQ(VatQualificationKey(4096), QString());
+    const char16_t* stockTakings[] = {u"na początek roku / działalności", u"w ciągu roku",
+                                      u"na koniec roku / działalności"};
+    for (std::uint32_t type = 1; type <= 3; ++type)
+        EXPECT_EQ(caption(StockTakingTypeKey(type)), QString::fromUtf16(stockTakings[type - 1]));
+    EXPECT_EQ(StockTakingTypeKey(0), QString());
+    EXPECT_EQ(StockTakingTypeKey(4), QString());
 }

@@ -18,9 +18,10 @@ TEST(LedgerFactory, CreatesTheClassOfEachIdAndNothingOutsideTheTable)
         const TLedgerClass& row = kLedgerClasses[i];
         SCOPED_TRACE(row.ClassId);
         EXPECT_EQ(row.ClassId, 16 + i); // dense: the factory indexes by id
-        if (row.ClassId >= 50 || row.ClassId == 30 || row.ClassId == 31) {
-            EXPECT_EQ(row.Make, nullptr); // classes of later modules
-        }
+        const bool laterModule = row.ClassId == 30 || row.ClassId == 31 ||
+                                 (row.ClassId >= 52 && row.ClassId <= 57) || row.ClassId == 61 ||
+                                 row.ClassId == 62;
+        EXPECT_EQ(row.Make == nullptr, laterModule); // the declarations come with their module
         for (const bool bare : {false, true}) {
             auto object = factory.CreateObject(row.ClassId, bare);
             ASSERT_EQ(object != nullptr, row.Make != nullptr);

@@ -1,0 +1,118 @@
+// A year's lump-sum record of many entries at several rates: every month's totals and totals
+// to date, every entry's running total, and the tax of the year. Each grows linearly with the
+// entries.
+#include "EwBook.h"
+#include "LgDataObjectFactory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <iterator>
+#include <map>
+
+using namespace Lgdataspace;
+
+namespace {
+
+std::unique_ptr<TEwBook> MakeRecord(int entries)
+{
+    RegisterDataObjectFactory(LgDataObjectFactory());
+    SetDefaultDataObjectFactory(LgDataObjectFactory());
+    auto book = std::make_unique<TEwBook>();
+    book->Year.SetValue(2026);
+    for (int i = 0; i < book->Months->GetCount(); ++i) {
+        book->Months->GetItem(i)->Status.SetValue(TEwBookMonth::Closed);
+        TContributionMonth* paid = book->Company->Contributions->Months->FindMonth(i + 1);
+        paid->PaidSocial.SetValue(15000000);
+        paid->PaidHealth.SetValue(8305800);
+    }
+    constexpr std::size_t kRates = std::size(kLumpSumRates);
+    for (int n = 0; n < entries; ++n) {
+        TEwBookMonth* month = book->Months->GetItem(n * 12 / entries);
+        TEwBookItem* item = month->Items->CreateItem();
+        item->Amounts->SetAmountAtRate(Currency::FromRaw(std::int64_t(n % 9973) * 1234 + 5),
+                                       kLumpSumRates[std::size_t(n) % kRates]);
+        if (n % 5 == 0)
+            item->Amounts->SetAmountAtRate(Currency::FromRaw(50000), 3.0);
+        item->SkipFromBook.SetValue(n % 97 == 0);
+        item->SkipFromHealth.SetValue(n % 7 == 3);
+    }
+    book->Months->RenumberItems();
+    return book;
+}
+
+TEwBook& SharedRecord(int entries)
+{
+    static std::map<int, std::unique_ptr<TEwBook>> records;
+    auto& record = records[entries];
+    if (!record)
+        record = MakeRecord(entries);
+    return *record;
+}
+
+void MonthTotals(benchmark::State& state)
+{
+    const TEwBook& book = SharedRecord(int(state.range(0)));
+    for (auto _ : state) {
+        Currency sum;
+        for (int i = 0; i < book.Months->GetCount(); ++i) {
+            const TEwBookMonth& month = *book.Months->GetItem(i);
+            sum += month.GetTotal() + month.GetTotalToDate() + month.GetSkipFromHealthTotal();
+            for (double rate : kLumpSumRates)
+                sum += month.GetTotalAtRate(rate);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void RunningTotalOfEveryEntry(benchmark::State& state)
+{
+    const TEwBook& book = SharedRecord(int(state.range(0)));
+    for (auto _ : state) {
+        std::size_t count = 0;
+        for (int i = 0; i < book.Months->GetCount(); ++i) {
+            const TEwBookItemsList& items = *book.Months->GetItem(i)->Items;
+            count += items.GetRunningTotals().size();
+            for (double rate : kLumpSumRates)
+                count += items.GetRunningTotalsAtRate(rate).size();
+        }
+        benchmark::DoNotOptimize(count);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void TaxOfTheYear(benchmark::State& state)
+{
+    const TEwBook& book = SharedRecord(int(state.range(0)));
+    for (auto _ : state) {
+        TEwYearTaxCalc calc;
+        calc.IncludeContributions = true;
+        book.CalculateTax(calc);
+        benchmark::DoNotOptimize(calc.Months.back().Tax);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(MonthTotals)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(RunningTotalOfEveryEntry)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(TaxOfTheYear)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();

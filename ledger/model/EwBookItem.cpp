@@ -1,0 +1,357 @@
+#include "EwBookItem.h"
+
+#include "BasicDocument.h"
+#include "EwBook.h"
+#include "EwBookItemTemplate.h"
+#include "Partner.h"
+
+namespace Lgdataspace {
+
+TEwBookAmount::TEwBookAmount(TBasicDataObject* owner, int linkColumn, bool, bool referential)
+    : TBasicDataObject(kEwBookAmountClass, owner, linkColumn, referential)
+{}
+
+// --- amounts
+
+TEwBookAmountsList::TEwBookAmountsList(TBasicDataObject* owner, int linkColumn)
+    : TItemsListBase(owner, linkColumn, 1305)
+{}
+
+Currency TEwBookAmountsList::GetTotal() const
+{
+    Currency sum;
+    for (int i = 0; i < GetCount(); ++i)
+        if (GetItem(i)->IsNotDeleted())
+            sum += Currency::FromRaw(GetItem(i)->Amount.GetValue());
+    return sum;
+}
+
+int TEwBookAmountsList::GetRatesCount() const
+{
+    return GetActiveCount();
+}
+
+TEwBookAmount* TEwBookAmountsList::FindRate(double rate) const
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        TEwBookAmount* amount = GetItem(i);
+        if (amount->IsNotDeleted() && amount->Rate.GetValue() == rate)
+            return amount;
+    }
+    return nullptr;
+}
+
+Currency TEwBookAmountsList::GetAmountAtRate(double rate) const
+{
+    const TEwBookAmount* amount = FindRate(rate);
+    return amount ? Currency::FromRaw(amount->Amount.GetValue()) : Currency();
+}
+
+void TEwBookAmountsList::SetAmountAtRate(Currency value, double rate)
+{
+    TEwBookAmount* amount = FindRate(rate);
+    if (!amount) {
+        auto made = std::make_unique<TEwBookAmount>();
+        made->SetInserted(true);
+        amount = static_cast<TEwBookAmount*>(AddItem(std::move(made)));
+    }
+    amount->Amount.SetValue(value.Raw());
+    amount->Rate.SetValue(rate);
+}
+
+void TEwBookAmountsList::RemoveRate(double rate)
+{
+    if (TEwBookAmount* amount = FindRate(rate))
+        MarkDeleted(amount);
+}
+
+void TEwBookAmountsList::CopyAmountsFrom(const TEwBookAmountsList& source)
+{
+    MarkAllDeleted();
+    for (int i = 0; i < source.GetCount(); ++i) {
+        const TEwBookAmount* amount = source.GetItem(i);
+        if (!amount->IsNotDeleted())
+            continue;
+        auto made = std::make_unique<TEwBookAmount>();
+        made->SetInserted(true);
+        made->Rate.SetValue(amount->Rate.GetValue());
+        made->Amount.SetValue(amount->Amount.GetValue());
+        AddItem(std::move(made));
+    }
+}
+
+// --- the entry
+
+TEwBookItem::TEwBookItem(TBasicDataObject* owner, int linkColumn, bool bare, bool referential)
+    : TBasicDataObject(kEwBookItemClass, owner, linkColumn, referential)
+{
+    if (bare)
+        return;
+    // Plain sub-objects before lists: the object XML is read back in that order.
+    CustomerObject = &Attach(std::make_unique<TCustomer>(this, 1278));
+    VatRecordObject = &Attach(std::make_unique<TVatRecord>(this, 1281));
+    Amounts = &Attach(std::make_unique<TEwBookAmountsList>(this, 1304));
+}
+
+TEwBookMonth* TEwBookItem::GetEwBookMonth() const
+{
+    const TBasicDataObject* list = Owner();
+    return list ? dynamic_cast<TEwBookMonth*>(list->Owner()) : nullptr;
+}
+
+TEwBook* TEwBookItem::GetEwBook() const
+{
+    const TEwBookMonth* month = GetEwBookMonth();
+    return month ? month->GetEwBook() : nullptr;
+}
+
+Currency TEwBookItem::GetTotal() const
+{
+    return Amounts ? Amounts->GetTotal() : Currency();
+}
+
+Currency TEwBookItem::GetAmountAtRate(double rate) const
+{
+    return Amounts ? Amounts->GetAmountAtRate(rate) : Currency();
+}
+
+namespace {
+
+// The booked entries of the item's month up to and including it; all of them when the item is
+// not among them.
+template <typename Value> Currency RunningTotalOf(const TEwBookItem& item, Value value)
+{
+    if (!item.IsNotDeleted())
+        return {};
+    const TEwBookMonth* month = item.GetEwBookMonth();
+    if (!month || !month->Items)
+        return value(item);
+    Currency sum;
+    for (int i = 0; i < month->Items->GetCount(); ++i) {
+        const TEwBookItem* entry = month->Items->GetItem(i);
+        if (!entry->IsBooked())
+            continue;
+        sum += value(*entry);
+        if (entry == &item)
+            break;
+    }
+    return sum;
+}
+
+} // namespace
+
+Currency TEwBookItem::GetRunningTotal() const
+{
+    return RunningTotalOf(*this, [](const TEwBookItem& e) { return e.GetTotal(); });
+}
+
+Currency TEwBookItem::GetRunningTotalAtRate(double rate) const
+{
+    return RunningTotalOf(*this, [rate](const TEwBookItem& e) { return e.GetAmountAtRate(rate); });
+}
+
+void TEwBookItem::CopyReusableFrom(const TEwBookItem& source, bool withRemarksAmount)
+{
+    if (Amounts && source.Amounts)
+        Amounts->CopyAmountsFrom(*source.Amounts);
+    if (withRemarksAmount)
+        RemarksAmount.Assign(source.RemarksAmount);
+    Remarks.Assign(source.Remarks);
+    SkipFromBook.Assign(source.SkipFromBook);
+    SkipFromHealth.Assign(source.SkipFromHealth);
+    if (CustomerObject && source.CustomerObject)
+        CustomerObject->AssignValues(*source.CustomerObject);
+    UndefinedCustomer.Assign(source.UndefinedCustomer);
+    if (VatRecordObject && source.VatRecordObject)
+        VatRecordObject->CopyReusableFrom(*source.VatRecordObject);
+}
+
+void TEwBookItem::AssignFromTemplate(const TEwBookItemTemplate& source)
+{
+    if (source.Item)
+        CopyReusableFrom(*source.Item, true);
+}
+
+void TEwBookItem::AssignFromInternalReceipt(const TInternalReceipt& receipt)
+{
+    const TBasicDocumentData* document = receipt.DocumentData;
+    const TInternalReceiptData* data = receipt.ReceiptData;
+    if (!document || !data)
+        return;
+    const double issued = document->IssueDate.GetValue();
+    DocumentSeqNo = document->SeqNo.GetAsString();
+    RevenueDate.SetValue(issued);
+    const TEwBook* book = GetEwBook();
+    if (Amounts && book)
+        Amounts->SetAmountAtRate(Currency::FromRaw(data->Amount.GetValue()),
+                                 book->DefaultRate.GetValue());
+    Remarks = document->Remarks.GetAsString();
+    UndefinedCustomer.SetValue(true);
+    if (CustomerObject)
+        CustomerObject->ClearValues();
+    if (TVatRecord* vat = VatRecordObject) {
+        vat->SkipVatAccounting.SetValue(true);
+        if (vat->Items)
+            vat->Items->MarkAllDeleted();
+        vat->VatQualification.SetValue(document->DocumentType == 2 ? 1 : 1024);
+        for (TDateProperty* date :
+             {&vat->VatDate, &vat->InvoiceDate, &vat->DateOfSale, &vat->ReceptionDate})
+            date->SetValue(issued);
+    }
+}
+
+// --- the month's entries
+
+TEwBookItemsList::TEwBookItemsList(TBasicDataObject* owner, int linkColumn)
+    : TItemsListBase(owner, linkColumn)
+{}
+
+template <typename Value> Currency TEwBookItemsList::SumBooked(Value value) const
+{
+    Currency sum;
+    for (int i = 0; i < GetCount(); ++i) {
+        const TEwBookItem* item = GetItem(i);
+        if (item->IsBooked())
+            sum += value(*item);
+    }
+    return sum;
+}
+
+template <typename Value>
+Currency TEwBookItemsList::PartnerShare(const TPartner& partner, Value value) const
+{
+    Currency own, common;
+    for (int i = 0; i < GetCount(); ++i) {
+        const TEwBookItem* item = GetItem(i);
+        if (!item->IsBooked())
+            continue;
+        if (!item->SelectedPartnerOnly.GetValue())
+            common += value(*item);
+        else if (item->Partner == partner.Id())
+            own += value(*item);
+    }
+    return ShareOf(common, partner.Share.GetValue()) + own;
+}
+
+template <typename Value> std::vector<Currency> TEwBookItemsList::RunningTotals(Value value) const
+{
+    std::vector<Currency> totals(static_cast<std::size_t>(GetCount()));
+    Currency sum;
+    for (int i = 0; i < GetCount(); ++i) {
+        const TEwBookItem* item = GetItem(i);
+        if (item->IsBooked())
+            sum += value(*item);
+        totals[std::size_t(i)] = sum;
+    }
+    // Entries left out of the record show the whole month; deleted ones nothing.
+    for (int i = 0; i < GetCount(); ++i) {
+        const TEwBookItem* item = GetItem(i);
+        if (!item->IsNotDeleted())
+            totals[std::size_t(i)] = {};
+        else if (!item->IsBooked())
+            totals[std::size_t(i)] = sum;
+    }
+    return totals;
+}
+
+int TEwBookItemsList::GetBookedCount() const
+{
+    int count = 0;
+    for (int i = 0; i < GetCount(); ++i)
+        count += GetItem(i)->IsBooked() ? 1 : 0;
+    return count;
+}
+
+TEwBookMonth* TEwBookItemsList::GetEwBookMonth() const
+{
+    return dynamic_cast<TEwBookMonth*>(Owner());
+}
+
+Currency TEwBookItemsList::GetTotal() const
+{
+    return SumBooked([](const TEwBookItem& e) { return e.GetTotal(); });
+}
+
+Currency TEwBookItemsList::GetSkipFromHealthTotal() const
+{
+    return SumBooked([](const TEwBookItem& e) {
+        return e.SkipFromHealth.GetValue() ? e.GetTotal() : Currency();
+    });
+}
+
+Currency TEwBookItemsList::GetTotalAtRate(double rate) const
+{
+    return SumBooked([rate](const TEwBookItem& e) { return e.GetAmountAtRate(rate); });
+}
+
+Currency TEwBookItemsList::GetPartnerTotal(const TPartner& partner) const
+{
+    return PartnerShare(partner, [](const TEwBookItem& e) { return e.GetTotal(); });
+}
+
+Currency TEwBookItemsList::GetPartnerTotalAtRate(const TPartner& partner, double rate) const
+{
+    return PartnerShare(partner, [rate](const TEwBookItem& e) { return e.GetAmountAtRate(rate); });
+}
+
+Currency TEwBookItemsList::GetPartnerSkipFromHealthTotal(const TPartner& partner) const
+{
+    return PartnerShare(partner, [](const TEwBookItem& e) {
+        return e.SkipFromHealth.GetValue() ? e.GetTotal() : Currency();
+    });
+}
+
+std::vector<Currency> TEwBookItemsList::GetRunningTotals() const
+{
+    return RunningTotals([](const TEwBookItem& e) { return e.GetTotal(); });
+}
+
+std::vector<Currency> TEwBookItemsList::GetRunningTotalsAtRate(double rate) const
+{
+    return RunningTotals([rate](const TEwBookItem& e) { return e.GetAmountAtRate(rate); });
+}
+
+void TEwBookItemsList::Renumber()
+{
+    const TEwBookMonth* month = GetEwBookMonth();
+    const TEwBook* book = month ? month->GetEwBook() : nullptr;
+    std::int32_t next = 1;
+    if (book && book->HasExternalPredecessor.GetValue())
+        next = std::int32_t(book->InitialItemPos.GetValue());
+    for (int i = 0; book && book->Months && i < book->Months->GetCount(); ++i) {
+        const TEwBookMonth* earlier = book->Months->GetItem(i);
+        if (earlier == month)
+            break;
+        if (earlier->IsNotDeleted() && earlier->Status != TEwBookMonth::NotApplicable &&
+            earlier->Items)
+            next += earlier->Items->GetBookedCount();
+    }
+    for (int i = 0; i < GetCount(); ++i) {
+        TEwBookItem* item = GetItem(i);
+        if (!item->IsNotDeleted())
+            continue;
+        item->ItemPos.SetValue(item->IsBooked() ? next++ : 0);
+    }
+}
+
+void TEwBookItemsList::AppendCopies(const TEwBookItemsList& source,
+                                    std::vector<TEwBookItem*>* copies)
+{
+    for (int i = 0; i < source.GetCount(); ++i) {
+        const TEwBookItem* item = source.GetItem(i);
+        if (!item->IsNotDeleted())
+            continue;
+        auto made = std::make_unique<TEwBookItem>();
+        made->AssignAsNew(*item);
+        made->SetInserted(true);
+        made->SetItemNumber(item->ItemNumber());
+        auto* copy = static_cast<TEwBookItem*>(AddItem(std::move(made)));
+        if (copies)
+            copies->push_back(copy);
+    }
+    const TEwBookMonth* month = GetEwBookMonth();
+    if (TEwBook* book = month ? month->GetEwBook() : nullptr; book && book->Months)
+        book->Months->RenumberItems();
+}
+
+} // namespace Lgdataspace

@@ -1,0 +1,204 @@
+// The lump-sum income tax of a record, month by month and for the year: revenue by rate, the
+// social-insurance contributions paid and half the health contribution paid deducted in
+// proportion to the revenue, what a month cannot deduct carried into the next.
+#include "EwBook.h"
+
+#include "Amounts.h"
+
+#include "Rounding.h"
+
+#include <iterator>
+
+namespace Lgdataspace {
+
+namespace {
+
+constexpr std::size_t kRateCount = std::size(kLumpSumRates);
+
+// Shares have four decimals; a rate's allotment is the deductible times that share, in whole
+// grosze.
+Currency Allotted(Currency deductible, double share)
+{
+    return RoundToCents(MultiplyCurrency(deductible, FloatToCurr(share)));
+}
+
+// rate in per cent; the base is whole złoty, so the product is exact before the rounding.
+Currency TaxAt(Currency base, double rate)
+{
+    return RoundToCents(MultiplyCurrency(base, FloatToCurr(rate / 100.0)));
+}
+
+Currency HalfOf(Currency paid)
+{
+    return RoundToCents(MultiplyCurrency(paid, Pln(0.5)));
+}
+
+// The part of the period's revenue at a rate. A period whose revenue is not positive while a
+// rate has some (negative amounts at other rates) shares by the positive revenue alone.
+double ShareOfRevenue(Currency revenue, Currency periodRevenue, Currency positiveRevenue)
+{
+    const Currency whole = periodRevenue > Currency() ? periodRevenue : positiveRevenue;
+    if (whole.Raw() <= 0)
+        return 1.0;
+    return RoundToDecimals(revenue.ToDouble() / whole.ToDouble(), 4);
+}
+
+// Deducts the social contributions first and the health contribution from what is left; the
+// base is what remains, in whole złoty.
+void Deduct(TEwTaxAtRateCalc& r)
+{
+    if (r.Revenue < r.SocialAllotted) {
+        r.SocialDeducted = r.Revenue;
+        r.HealthDeducted = {};
+        r.TaxBase = {};
+    } else {
+        r.SocialDeducted = r.SocialAllotted;
+        const Currency rest = r.Revenue - r.SocialAllotted;
+        if (rest < r.HealthAllotted) {
+            r.HealthDeducted = rest;
+            r.TaxBase = {};
+        } else {
+            r.HealthDeducted = r.HealthAllotted;
+            r.TaxBase = rest - r.HealthAllotted;
+        }
+    }
+    r.TaxBase = RoundToZloty(r.TaxBase);
+}
+
+// Allots the period's deductibles to a rate with revenue, deducts and taxes it, and adds the
+// result to the period.
+void TaxRate(TEwTaxAtRateCalc& r, TEwMonthTaxCalc& period, Currency positiveRevenue)
+{
+    r.Share = ShareOfRevenue(r.Revenue, period.Revenue, positiveRevenue);
+    r.SocialAllotted = Allotted(period.SocialDeductible, r.Share);
+    r.HealthAllotted = Allotted(period.HealthDeductible, r.Share);
+    Deduct(r);
+    r.Tax = TaxAt(r.TaxBase, r.Rate);
+    period.TaxBase += r.TaxBase;
+    period.Tax += r.Tax;
+    period.SocialDeducted += r.SocialDeducted;
+    period.HealthDeducted += r.HealthDeducted;
+}
+
+struct TYearSums
+{
+    TEwTaxAtRateCalc Rates[kRateCount];
+    Currency Revenue, SocialPaid, HealthPaid;
+};
+
+} // namespace
+
+void TEwBook::CalculateTax(TEwYearTaxCalc& calc) const
+{
+    TYearSums year;
+    for (std::size_t r = 0; r < kRateCount; ++r)
+        year.Rates[r].Rate = kLumpSumRates[r];
+    const TPartner* partner = calc.Partner;
+    const TContributions* contributions =
+        calc.IncludeContributions ? ContributionsOf(partner) : nullptr;
+    const auto contributionMonth =
+        [contributions](std::int32_t month) -> const TContributionMonth* {
+        return contributions && contributions->Months
+                   ? contributions->Months->FindMonth(std::uint32_t(month))
+                   : nullptr;
+    };
+
+    for (int i = 0; Months && i < Months->GetCount(); ++i) {
+        const TEwBookMonth& month = *Months->GetItem(i);
+        if (!month.IsNotDeleted() || month.Status == TEwBookMonth::NotApplicable)
+            continue;
+        TEwMonthTaxCalc m;
+        m.Month = std::uint16_t(month.Month.GetValue());
+        const TContributionMonth* paid = contributionMonth(month.Month.GetValue());
+        const TEwMonthTaxCalc* previous = calc.Months.empty() ? nullptr : &calc.Months.back();
+        if (calc.ClosedMonthsOnly && month.Status != TEwBookMonth::Closed) {
+            if (paid && previous) {
+                m.SocialCarriedIn = m.SocialCarriedOut = previous->SocialCarriedOut;
+                m.HealthCarriedIn = m.HealthCarriedOut = previous->HealthCarriedOut;
+            }
+            calc.Months.push_back(std::move(m));
+            continue;
+        }
+        m.Revenue = partner ? month.GetPartnerTotal(*partner) : month.GetTotal();
+        year.Revenue += m.Revenue;
+        if (paid) {
+            m.SocialPaid = Currency::FromRaw(paid->PaidSocial.GetValue());
+            m.HealthPaid = Currency::FromRaw(paid->PaidHealth.GetValue());
+            m.SocialDeductible = m.SocialPaid;
+            m.HealthDeductible = HalfOf(m.HealthPaid);
+            year.SocialPaid += m.SocialPaid;
+            year.HealthPaid += m.HealthPaid;
+            if (previous) {
+                m.SocialCarriedIn = previous->SocialCarriedOut;
+                m.HealthCarriedIn = previous->HealthCarriedOut;
+                m.SocialDeductible += m.SocialCarriedIn;
+                m.HealthDeductible += m.HealthCarriedIn;
+            }
+        }
+        Currency atRate[kRateCount];
+        Currency positive;
+        for (std::size_t r = 0; r < kRateCount; ++r) {
+            atRate[r] = partner ? month.GetPartnerTotalAtRate(*partner, kLumpSumRates[r])
+                                : month.GetTotalAtRate(kLumpSumRates[r]);
+            if (atRate[r] > Currency())
+                positive += atRate[r];
+        }
+        m.Rates.resize(kRateCount);
+        for (std::size_t r = 0; r < kRateCount; ++r) {
+            TEwTaxAtRateCalc& rate = m.Rates[r];
+            rate.Rate = kLumpSumRates[r];
+            rate.Revenue = atRate[r];
+            if (rate.Revenue <= Currency())
+                continue;
+            year.Rates[r].Revenue += rate.Revenue;
+            TaxRate(rate, m, positive);
+        }
+        if (m.SocialDeducted < m.SocialDeductible)
+            m.SocialCarriedOut = m.SocialDeductible - m.SocialDeducted;
+        if (m.HealthDeducted < m.HealthDeductible)
+            m.HealthCarriedOut = m.HealthDeductible - m.HealthDeducted;
+        m.Tax = RoundToZloty(m.Tax);
+        calc.Months.push_back(std::move(m));
+    }
+
+    if (HasExternalPredecessor.GetValue()) {
+        // The contributions of the months kept elsewhere still count for the year.
+        for (int i = 0; Months && i < Months->GetCount(); ++i) {
+            const TEwBookMonth& month = *Months->GetItem(i);
+            if (!month.IsNotDeleted())
+                continue;
+            if (month.Month.GetValue() >= FirstMonth.GetValue())
+                break;
+            if (const TContributionMonth* paid = contributionMonth(month.Month.GetValue())) {
+                year.SocialPaid += Currency::FromRaw(paid->PaidSocial.GetValue());
+                year.HealthPaid += Currency::FromRaw(paid->PaidHealth.GetValue());
+            }
+        }
+        for (TEwTaxAtRateCalc& rate : year.Rates) {
+            if (!InitialAmounts)
+                break;
+            if (const TEwBookAmount* opening = InitialAmounts->FindRate(rate.Rate)) {
+                const Currency amount = Currency::FromRaw(opening->Amount.GetValue());
+                rate.Revenue += amount;
+                year.Revenue += amount;
+            }
+        }
+    }
+
+    TEwMonthTaxCalc y;
+    y.Revenue = year.Revenue;
+    y.SocialPaid = y.SocialDeductible = year.SocialPaid;
+    y.HealthPaid = year.HealthPaid;
+    y.HealthDeductible = HalfOf(year.HealthPaid);
+    Currency positive;
+    for (const TEwTaxAtRateCalc& rate : year.Rates)
+        if (rate.Revenue > Currency())
+            positive += rate.Revenue;
+    for (TEwTaxAtRateCalc& rate : year.Rates)
+        TaxRate(rate, y, positive);
+    y.Tax = RoundToZloty(y.Tax);
+    y.Rates.assign(std::begin(year.Rates), std::end(year.Rates));
+    calc.Months.push_back(std::move(y));
+}
+
+} // namespace Lgdataspace

@@ -1,0 +1,6 @@
+#include "AppSettingsFrame.h"
+
+TAppSettingsFrame::TAppSettingsFrame(QWidget* parent) : TBaseForm(parent)
+{
+    setWindowFlags(Qt::Widget);
+}

@@ -1,0 +1,86 @@
+#include "EmbeddedObjectBaseWnd.h"
+
+#include "DataObject.h"
+#include "PrintingServices.h"
+#include "StringList.h"
+#include "WaitCursor.h"
+
+TEmbeddedObjectBaseWnd::TEmbeddedObjectBaseWnd(UiServices& ui, PrintingServices& printing,
+                                               QWidget* parent)
+    : TBaseForm(parent), FUi(ui), FPrinting(printing)
+{
+}
+
+TEmbeddedObjectBaseWnd::~TEmbeddedObjectBaseWnd() = default;
+
+void TEmbeddedObjectBaseWnd::done(int result)
+{
+    const int modalResult = result == QDialog::Rejected ? 2 : result;
+    if (modalResult == 1) {
+        if (ApplyOnOK && !ApplyControls(true))
+            return;
+    } else if (RestoreOnCancel) {
+        RestoreObject();
+    }
+    TBaseForm::done(modalResult);
+}
+
+void TEmbeddedObjectBaseWnd::PrinterSetup()
+{
+    FPrinting.PrinterSetup();
+}
+
+void TEmbeddedObjectBaseWnd::MakePrintScript(TStringList&) {}
+
+bool TEmbeddedObjectBaseWnd::PrepareScript(TStringList& script)
+{
+    if (!ApplyControls(false))
+        return false;
+    MakePrintScript(script);
+    return true;
+}
+
+void TEmbeddedObjectBaseWnd::Preview()
+{
+    TWaitCursor wait(FUi);
+    TStringList script;
+    if (PrepareScript(script) && FPrinting.PreviewDocument(script, true, nullptr, false) == 1)
+        Print();
+}
+
+void TEmbeddedObjectBaseWnd::Print()
+{
+    TWaitCursor wait(FUi);
+    TStringList script;
+    if (PrepareScript(script))
+        FPrinting.PrintDocument(script, true, 0, 0);
+}
+
+void TEmbeddedObjectBaseWnd::SaveAsPDF()
+{
+    TWaitCursor wait(FUi);
+    TStringList script;
+    if (!PrepareScript(script))
+        return;
+    TPDFParams params;
+    FPrinting.InitPDFParamsFromPrinter(params);
+    params.AsGraphics = true;
+    params.AskForPath = true;
+    if (FPrinting.SaveDocumentToPDF(script, {}, params, true))
+        FUi.ShellOpen(params.UsersPath);
+}
+
+void TEmbeddedObjectBaseWnd::BeginEdit(bool takeCopy)
+{
+    if (takeCopy && Object) {
+        Backup.reset();
+        Backup = Object->Clone();
+    }
+    ShowObject(takeCopy);
+}
+
+void TEmbeddedObjectBaseWnd::RestoreObject()
+{
+    if (Backup && Object)
+        Object->Assign(*Backup);
+}

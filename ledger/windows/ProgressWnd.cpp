@@ -1,0 +1,75 @@
+#include "ProgressWnd.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+TProgressWnd::TProgressWnd(QWidget* parent) : TBaseForm(parent)
+{
+    setObjectName(u"ProgressWnd"_s);
+    setWindowTitle(u"ProgressWnd"_s);
+    // A tool window without a close box: only the caller ends the operation.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowMinMaxButtonsHint);
+    setFixedSize(335, 89);
+    LStatus = new QLabel(u"LStatus"_s, this);
+    LStatus->setObjectName(u"LStatus"_s);
+    LStatus->setGeometry(6, 10, 321, 21);
+    PBProgress = new QProgressBar(this);
+    PBProgress->setObjectName(u"PBProgress"_s);
+    PBProgress->setGeometry(6, 32, 321, 14);
+    PBProgress->setRange(0, 100);
+    PBProgress->setTextVisible(false);
+    BAbort = new QPushButton(u"Anuluj"_s, this);
+    BAbort->setObjectName(u"BAbort"_s);
+    BAbort->setGeometry(250, 58, 78, 20);
+    connect(BAbort, &QPushButton::clicked, this, &TProgressWnd::BAbortClick);
+}
+
+void TProgressWnd::showEvent(QShowEvent* event)
+{
+    TBaseForm::showEvent(event);
+    PBProgress->setValue(0);
+}
+
+void TProgressWnd::SetStatus(const QString& status)
+{
+    LStatus->setText(status);
+    repaint();
+}
+
+void TProgressWnd::SetPosition(int position)
+{
+    PBProgress->setValue(position);
+    PBProgress->repaint();
+}
+
+int TProgressWnd::GetPosition() const
+{
+    return PBProgress->value();
+}
+
+QString TProgressWnd::GetStatus() const
+{
+    return LStatus->text();
+}
+
+void TProgressWnd::SetAbortEnabled(bool enabled)
+{
+    BAbort->setEnabled(enabled);
+    repaint();
+}
+
+bool TProgressWnd::GetAbortEnabled() const
+{
+    return BAbort->isEnabled();
+}
+
+void TProgressWnd::Reset()
+{
+    Aborted = false;
+    SetPosition(0);
+    SetStatus({});
+}

@@ -1,0 +1,150 @@
+#include "TDateFrame.h"
+
+#include "CalendarWnd.h"
+#include "DateTimeFormat.h"
+#include "UiServices.h"
+
+#include <QDateTime>
+#include <QLineEdit>
+#include <QPalette>
+#include <QStyle>
+#include <QToolButton>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TDateTime ValueOfDateTime(const QDateTime& now)
+{
+    return ValueOfDate(now.date()) + now.time().msecsSinceStartOfDay() / kMSecsPerDay;
+}
+
+// Keeps a flag set for a scope, also when an exception leaves it.
+class FlagScope
+{
+public:
+    explicit FlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~FlagScope() { FFlag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+} // namespace
+
+TTDateFrame::TTDateFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* parent)
+    : QFrame(parent), Date(ValueOfDateTime(ui.Now())), FUi(ui), FCalendar(calendar)
+{
+    setObjectName(u"TDateFrame"_s);
+    setFocusPolicy(Qt::TabFocus);
+    resize(124, 24);
+    EDate = new QLineEdit(u"EDate"_s, this);
+    EDate->setObjectName(u"EDate"_s);
+    EDate->setGeometry(0, 0, 79, 22);
+    BChange = new QToolButton(this);
+    BChange->setObjectName(u"BChange"_s);
+    BChange->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    BChange->setGeometry(78, 0, 22, 22);
+    BClear = new QToolButton(this);
+    BClear->setObjectName(u"BClear"_s);
+    BClear->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    BClear->setGeometry(102, 0, 22, 22);
+    connect(BChange, &QToolButton::clicked, this, &TTDateFrame::BChangeClick);
+    connect(BClear, &QToolButton::clicked, this, &TTDateFrame::BClearClick);
+    connect(EDate, &QLineEdit::textChanged, this, &TTDateFrame::EDateChange);
+    UpdateLayout();
+}
+
+void TTDateFrame::SetDate(TDateTime value)
+{
+    {
+        FlagScope updating(Updating);
+        Date = value;
+        EDate->setText(value == 0 ? QString() : DateToStr(value, FormatSettingsFromLocale()));
+    }
+    UpdateLayout();
+}
+
+void TTDateFrame::SetEditable(bool value)
+{
+    if (value == Editable)
+        return;
+    Editable = value;
+    UpdateLayout();
+}
+
+void TTDateFrame::SetClearVisible(bool value)
+{
+    ClearVisible = value;
+    UpdateLayout();
+}
+
+void TTDateFrame::SetEnabled(bool value)
+{
+    setEnabled(value);
+    EDate->setEnabled(value);
+    BChange->setEnabled(value);
+    BClear->setEnabled(value);
+}
+
+void TTDateFrame::UpdateLayout()
+{
+    BClear->setVisible(ClearVisible);
+    if (ClearVisible) {
+        BClear->move(width() - BClear->width(), BClear->y());
+        BChange->move(BClear->x() - BChange->width(), BChange->y());
+    } else {
+        BChange->move(width() - BChange->width(), BChange->y());
+    }
+    EDate->resize(BChange->x() - 1, EDate->height());
+    EDate->setReadOnly(!Editable);
+    QPalette palette = EDate->palette();
+    palette.setColor(QPalette::Base, Editable ? QColor(Qt::white)
+                                              : palette.color(QPalette::Button));
+    EDate->setPalette(palette);
+}
+
+void TTDateFrame::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    UpdateLayout();
+}
+
+void TTDateFrame::FireChange()
+{
+    if (OnChange)
+        OnChange(this);
+}
+
+void TTDateFrame::BChangeClick()
+{
+    bool picked = false;
+    {
+        FlagScope updating(Updating);
+        TDateTime date = Date == 0 ? ValueOfDateTime(FUi.Now()) : Date;
+        picked = FCalendar.PickDateToEditField(FUi, date, *EDate);
+        if (picked)
+            Date = date;
+    }
+    if (picked)
+        FireChange();
+}
+
+void TTDateFrame::BClearClick()
+{
+    SetDate(0);
+}
+
+void TTDateFrame::EDateChange()
+{
+    if (!Editable || Updating)
+        return;
+    TDateTime value = 0;
+    if (TryStrToDate(EDate->text(), FormatSettingsFromLocale(), value, FUi.Now().date().year()))
+        Date = value;
+    FireChange();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "DateTime.h"
+
+#include <QFrame>
+
+#include <functional>
+
+class QLineEdit;
+class QToolButton;
+class TCalendarWnd;
+class UiServices;
+
+// One date: a text field, a calendar button and an optional clear button. The date 0 is the
+// empty date, shown as an empty field.
+class TTDateFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    TTDateFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* parent = nullptr);
+
+    virtual void SetDate(TDateTime value);
+    virtual void SetEditable(bool value);
+    virtual void UpdateLayout();
+    virtual void SetClearVisible(bool value);
+    // The frame's controls follow it.
+    void SetEnabled(bool value);
+
+    void BChangeClick();
+    void BClearClick();
+    void EDateChange();
+
+    QLineEdit* EDate;
+    QToolButton* BChange;
+    QToolButton* BClear;
+    TDateTime Date;
+    std::function<void(TTDateFrame* sender)> OnChange;
+    bool Editable = false;
+    bool Updating = false;
+    bool ClearVisible = false;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FireChange();
+
+    UiServices& FUi;
+    TCalendarWnd& FCalendar;
+};

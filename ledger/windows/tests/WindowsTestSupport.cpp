@@ -1,0 +1,104 @@
+#include "WindowsTestSupport.h"
+
+#include "Exception.h"
+#include "GuiLingo.h"
+#include "Languages.h"
+#include "StringList.h"
+
+#include <QDir>
+#include <QWidget>
+
+void LoadPolishTexts()
+{
+    static const bool loaded = [] {
+        InitGUILingo(QStringLiteral(LG_BINARY_DIR "/lingo.so"));
+        InstallProgramLanguageResources();
+        LoadEmbeddedGUILang(kMainProgramLanguageCode, kMainProgramLanguageParts);
+        TLanguageRecord* polish = GUILanguages().FindByCode(kMainProgramLanguageCode);
+        const bool ok = polish && polish->Activate() && polish->Load();
+        InstallLingoLanguageTexts();
+        return ok;
+    }();
+    if (!loaded)
+        throw Exception(QStringLiteral("The Polish texts did not load."));
+}
+
+QString SaveScreenshot(QWidget& widget, const QString& name)
+{
+    const QString folder = QStringLiteral(LG_BINARY_DIR "/screenshots");
+    QDir().mkpath(folder);
+    const QString path = folder + u'/' + name + QStringLiteral(".png");
+    widget.grab().save(path);
+    return path;
+}
+
+int FakePrinting::PrintDocument(const TStringList& script, bool, int firstPage, int lastPage)
+{
+    Calls << QStringLiteral("print %1-%2").arg(firstPage).arg(lastPage);
+    LastScript = script.Lines();
+    return 0;
+}
+
+int FakePrinting::PreviewDocument(const TStringList& script, bool, TPrintPreviewWnd*,
+                                  bool precisePreview)
+{
+    Calls << QStringLiteral("preview");
+    LastScript = script.Lines();
+    LastPrecise = precisePreview;
+    return PreviewResult;
+}
+
+bool FakePrinting::SaveDocumentToPDF(const TStringList& script, const QByteArray& fileName,
+                                     TPDFParams& params, bool)
+{
+    Calls << QStringLiteral("pdf ") + QString::fromUtf8(fileName);
+    LastScript = script.Lines();
+    LastParams = params;
+    if (SavePaths.empty())
+        return false;
+    const QByteArray path = SavePaths.front();
+    SavePaths.pop_front();
+    if (path.isEmpty())
+        return false;
+    if (params.AskForPath)
+        params.UsersPath = QString::fromUtf8(path);
+    LastParams = params;
+    return true;
+}
+
+void FakePrinting::InitPDFParamsFromPrinter(TPDFParams& params)
+{
+    params = TPDFParams();
+    params.Orientation = poLandscape;
+    params.PageWidth = 297;
+    params.PageHeight = 210;
+}
+
+void FakePrinting::SignPDF(TPDFSignatureParams& params)
+{
+    Calls << QStringLiteral("sign ") + params.InputFileName;
+    LastSignature = params;
+    if (!SignError.isEmpty())
+        throw Exception(SignError);
+}
+
+bool FakeSignaturePrompts::AskSignature(Signature& signature)
+{
+    ++SignatureAsked;
+    if (SignatureOK)
+        signature = Given;
+    return SignatureOK;
+}
+
+bool FakeSignaturePrompts::AskCertificatePassword(QString& password)
+{
+    ++PasswordAsked;
+    if (Passwords.empty() || Passwords.front().isEmpty()) {
+        if (!Passwords.empty())
+            Passwords.pop_front();
+        return false;
+    }
+    password = Passwords.front();
+    Passwords.pop_front();
+    return true;
+}

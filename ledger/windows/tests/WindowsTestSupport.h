@@ -1,0 +1,57 @@
+#pragma once
+
+#include "PrintingServices.h"
+#include "SignaturePrompts.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+class QWidget;
+
+// Makes the embedded Polish texts the active language (once per process).
+void LoadPolishTexts();
+// Writes a picture of widget to the screenshot folder of the build, for a look by eye.
+QString SaveScreenshot(QWidget& widget, const QString& name);
+
+// Records what the windows hand the printing services and answers from fields.
+class FakePrinting : public PrintingServices
+{
+public:
+    int PrintDocument(const TStringList& script, bool showProgress, int firstPage,
+                      int lastPage) override;
+    int PreviewDocument(const TStringList& script, bool showProgress, TPrintPreviewWnd* previewWnd,
+                        bool precisePreview) override;
+    bool SaveDocumentToPDF(const TStringList& script, const QByteArray& fileName,
+                           TPDFParams& params, bool showProgress) override;
+    void InitPDFParams(TPDFParams& params) override { params = TPDFParams(); }
+    void InitPDFParamsFromPrinter(TPDFParams& params) override;
+    void SignPDF(TPDFSignatureParams& params) override;
+    void PrinterSetup() override { Calls << QStringLiteral("setup"); }
+
+    QStringList Calls;
+    QStringList LastScript;
+    int PreviewResult = 2;
+    std::deque<QByteArray> SavePaths; // empty path: the user cancels
+    QString SignError;                // non-empty: SignPDF throws it
+    TPDFParams LastParams;
+    TPDFSignatureParams LastSignature;
+    bool LastPrecise = false;
+};
+
+class FakeSignaturePrompts : public SignaturePrompts
+{
+public:
+    bool AskSignature(Signature& signature) override;
+    bool AskCertificatePassword(QString& password) override;
+
+    bool SignatureOK = true;
+    Signature Given{QStringLiteral(" /certs/Firma.p12 "), QStringLiteral("Zatwierdzenie"),
+                    QStringLiteral("Kraków"), QStringLiteral("biuro@example.com")};
+    std::deque<QString> Passwords; // empty text: cancelled
+    int SignatureAsked = 0;
+    int PasswordAsked = 0;
+};
