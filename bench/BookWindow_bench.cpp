@@ -2,6 +2,7 @@
 // window, switched between the book and the VAT view, and a new entry added and stored. The save
 // of the data file is measured apart, so that the window's own share can be read off.
 #include "BookItemsFrame.h"
+#include "BookItemsViewModeFrame.h"
 #include "BookTestSupport.h"
 #include "BookWnd.h"
 #include "BookWndLogic.h"
@@ -15,6 +16,7 @@
 #include "ShellServices.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>

@@ -6,6 +6,7 @@
 #include "BookItemsViewModeFrame.h"
 #include "BookMonthsFrame.h"
 #include "BookPayrollWnd.h"
+#include "BookPickFrames.h"
 #include "BookTestSupport.h"
 #include "BookWnd.h"
 #include "BookWndLogic.h"
@@ -247,6 +248,53 @@ TEST_F(BookWindows, BookingDialogs)
     wnd.BBook->click();
     EXPECT_EQ(FUi.Questions().size(), 2u);
     EXPECT_TRUE(wnd.isVisible());
+}
+
+TEST_F(BookWindows, PickFrames)
+{
+    TBookAccountFrame account;
+    EXPECT_EQ(account.GetAccount(), 1u);
+    account.SetAccount(9);
+    EXPECT_EQ(account.GetAccount(), 9u);
+    EXPECT_EQ(account.CBBookAccount->currentText(), u"działaność bad.-rozw. (16)"_s);
+    account.SetAccount(7);
+    EXPECT_EQ(account.GetAccount(), 9u);
+
+    TBookTypeFrame type;
+    type.SetValue(2);
+    EXPECT_EQ(type.GetValue(), 2);
+    type.SetValue(3);
+    EXPECT_EQ(type.GetValue(), 0);
+
+    TBooksList books;
+    for (const auto& [year, vat] : {std::pair{2022, true}, {2023, false}, {2024, true}, {2025, true}}) {
+        TBook& book = *books.CreateItem();
+        book.SetId(std::uint32_t(year));
+        book.Year.SetValue(year);
+        book.VatTaxable.SetValue(vat);
+        book.Company->FullName.SetAsString(u"Firma %1"_s.arg(year));
+    }
+    TBooksFrame frame(FUi);
+    int changes = 0;
+    frame.OnChange = [&] { ++changes; };
+    frame.SetList(&books);
+    frame.FMinYear = 2023;
+    frame.FMaxYear = 2024;
+    frame.RefreshList();
+    EXPECT_EQ(frame.RowCount(), 2);
+    frame.FVatTaxableOnly = true;
+    frame.FMinYear = frame.FMaxYear = 0;
+    frame.RefreshList();
+    ASSERT_EQ(frame.RowCount(), 3);
+    frame.CheckYear(2024);
+    ASSERT_EQ(frame.CheckedBooks().size(), 1u);
+    EXPECT_EQ(frame.CheckedBooks()[0]->Year.GetValue(), 2024);
+    frame.CheckYear(1999);
+    EXPECT_TRUE(frame.CheckedBooks().empty());
+    frame.CheckYear(2025);
+    frame.CheckBook(2022);
+    ASSERT_EQ(frame.CheckedBooks().size(), 2u);  // the rows after the match keep their marks
+    EXPECT_EQ(changes, 0);
 }
 
 } // namespace
