@@ -10,6 +10,7 @@
 #include "XML.h"
 
 #include <QCollator>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +86,20 @@ std::optional<std::int64_t> ExactAmount(QStringView text)
         fraction *= 10;
     std::int64_t raw = whole * Currency::kScale + fraction + (roundUp ? 1 : 0);
     return negative ? -raw : raw;
+}
+
+// A stored amount in ten-thousandths; 0 for a text that does not read as a number.
+std::int64_t AmountOf(QStringView text)
+{
+    if (const auto raw = ExactAmount(text))
+        return *raw;
+    Currency value;
+    try {
+        if (TryFloatToCurr(DBTextToFloat(text), value))
+            return value.Raw();
+    } catch (const Exception&) {
+    }
+    return 0;
 }
 
 QByteArray ExpandExponent(const QString& general)
@@ -367,6 +382,12 @@ std::vector<int> SelectResultGrid::ProportionalWidths(double usableWidth) const
 
 QString SelectResultGrid::FormatNumberText(QStringView text, int decimals)
 {
+    return FormatNumberText(text, decimals, LocaleNumberSeparators());
+}
+
+QString SelectResultGrid::FormatNumberText(QStringView text, int decimals,
+                                           const NumberSeparators& separators)
+{
     if (decimals < 0) {
         const qsizetype p = text.indexOf(u'.');
         decimals = p >= 0 ? int(text.size() - p - 1) : 0;
@@ -377,7 +398,7 @@ QString SelectResultGrid::FormatNumberText(QStringView text, int decimals)
     } catch (const Exception&) {
         return text.toString();
     }
-    return FloatToText(value, decimals, true, false);
+    return FormatFloatNumber(value, decimals, separators.Decimal, separators.Thousand);
 }
 
 void SelectResultGrid::FormatValues()
@@ -419,7 +440,20 @@ void SelectResultGrid::FormatValues()
     if (!any)
         return;
     const TFormatSettings settings = FormatSettingsFromLocale();
-    const QString timePattern = u"tt"_s;
+    const NumberSeparators separators = LocaleNumberSeparators();
+    const QString yes = YesNoText(true);
+    const QString no = YesNoText(false);
+    // Dates repeat over a list: each distinct value is written once per load.
+    std::vector<QHash<double, QString>> dateTexts(static_cast<std::size_t>(columnCount));
+    const auto dateText = [&](int column, int type, TDateTime v) -> const QString& {
+        QHash<double, QString>& cache = dateTexts[std::size_t(column)];
+        auto it = cache.find(v);
+        if (it == cache.end())
+            it = cache.insert(v, type == kDate       ? DateToStr(v, settings)
+                                 : type == kDateTime ? DateTimeToStr(v, settings)
+                                                     : FormatDateTime(u"tt"_s, v, settings));
+        return *it;
+    };
     for (std::size_t r = 0; r < FStates.size(); ++r) {
         TGridRow& row = *FStates[r];
         TSelectRecord& record = *row.Record;
@@ -435,13 +469,13 @@ void SelectResultGrid::FormatValues()
                 const QStringView value = record.ValueView(c);
                 switch (f.Type) {
                 case kText:
-                    if (value.contains(u"\r\n"))
+                    if (value.contains(u'\r'))
                         row.Display += value.toString().replace(u"\r\n"_s, u" "_s);
                     break;
                 case kDouble:
                 case kCurrency:
                     if (!value.isEmpty())
-                        row.Display += FormatNumberText(value, f.Decimals);
+                        row.Display += FormatNumberText(value, f.Decimals, separators);
                     break;
                 case kDate:
                 case kDateTime:
@@ -449,20 +483,15 @@ void SelectResultGrid::FormatValues()
                     const TDateTime v = f.Type == kDate       ? DBTextToDate(value)
                                         : f.Type == kDateTime ? DBTextToDateTime(value)
                                                               : DBTextToTime(value);
-                    if (v == 0 && f.Type != kTime) {
+                    // A time of 0 is midnight, not an empty value, unless there is no text.
+                    if (v == 0 && f.Type != kTime)
                         record.SetValue(c, {});
-                    } else if (v == 0 && value.isEmpty()) {
-                    } else if (f.Type == kDate) {
-                        row.Display += DateToStr(v, settings);
-                    } else if (f.Type == kDateTime) {
-                        row.Display += DateTimeToStr(v, settings);
-                    } else {
-                        row.Display += FormatDateTime(timePattern, v, settings);
-                    }
+                    else if (v != 0 || !value.isEmpty())
+                        row.Display += dateText(c, f.Type, v);
                     break;
                 }
                 case kBoolean:
-                    row.Display += YesNoText(record.GetField(c).GetAsBoolean());
+                    row.Display += record.GetField(c).GetAsBoolean() ? yes : no;
                     break;
                 default:
                     break;
@@ -857,6 +886,15 @@ void SelectResultGrid::BuildSumCells()
             && (SumColumns.Contains(0) || SumColumns.Contains(unsigned(id))))
             SumCells.push_back({id, type, {}});
     }
+    // Amounts are read once per load; a selection change only adds them up.
+    for (const auto& state : FStates) {
+        state->Amounts.clear();
+        for (const TSumCell& cell : SumCells)
+            state->Amounts.push_back(cell.SumColumnType == kCurrency
+                                         ? AmountOf(state->Record->ValueView(result->FindColumn(
+                                               std::uint32_t(cell.SumColumnId))))
+                                         : 0);
+    }
 }
 
 void SelectResultGrid::UpdateSums()
@@ -881,9 +919,21 @@ void SelectResultGrid::UpdateSums()
                 }
             }
             switch (cell.SumColumnType) {
-            case kCurrency:
-                cell.Text = CurrencyToText(CurrencyColumnSum(cell.SumColumnId, true), 2, true, false);
+            case kCurrency: {
+                Currency sum;
+                if (OnSumValue) {
+                    sum = CurrencyColumnSum(cell.SumColumnId, true);
+                } else {
+                    const std::size_t k = std::size_t(&cell - SumCells.data());
+                    std::int64_t raw = 0;
+                    for (const TGridRow* row : FRows)
+                        if (row->Selected && k < std::size_t(row->Amounts.size()))
+                            raw += row->Amounts[qsizetype(k)];
+                    sum = Currency::FromRaw(raw);
+                }
+                cell.Text = CurrencyToText(sum, 2, true, false);
                 break;
+            }
             case kDouble:
                 cell.Text = FloatToText(ColumnSum(cell.SumColumnId, true), 2, true, false);
                 break;
@@ -939,17 +989,7 @@ Currency SelectResultGrid::CurrencyColumnSum(int columnId, bool selectedOnly) co
             if (!include)
                 continue;
         }
-        const QStringView text = row->Record->ValueView(p);
-        if (const auto raw = ExactAmount(text)) {
-            sum += Currency::FromRaw(*raw);
-        } else {
-            Currency value;
-            try {
-                if (TryFloatToCurr(DBTextToFloat(text), value))
-                    sum += value;
-            } catch (const Exception&) {
-            }
-        }
+        sum += Currency::FromRaw(AmountOf(row->Record->ValueView(p)));
     }
     return sum;
 }

@@ -3,6 +3,7 @@
 #include "ColumnRanges.h"
 #include "Currency.h"
 #include "ListFilter.h"
+#include "NumberUtils.h"
 
 #include <QByteArrayList>
 #include <QString>
@@ -32,6 +33,7 @@ struct TGridRow
     QString Number;        // the running number shown in the key column, when numbered
     int NumberColumn = -1; // result position of that column
     double SortKey = 0;    // the sort column's number, read once per sort
+    QVarLengthArray<std::int64_t, 4> Amounts; // per sum cell: the amount in ten-thousandths
 
     QStringView DisplayText(int column) const;
     // The display text when not empty, else the value text.
@@ -181,6 +183,7 @@ public:
     std::vector<int> ProportionalWidths(double usableWidth) const;
     void FormatValues();
     static QString FormatNumberText(QStringView text, int decimals);
+    static QString FormatNumberText(QStringView text, int decimals, const NumberSeparators& separators);
 
     // --- filters
     const std::vector<std::unique_ptr<TListFilter>>& Filters() const { return FFilters; }
