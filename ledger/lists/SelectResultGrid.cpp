@@ -458,6 +458,7 @@ void SelectResultGrid::FormatValues()
         TGridRow& row = *FStates[r];
         TSelectRecord& record = *row.Record;
         row.Display.clear();
+        row.Display.reserve(96);
         row.Ends.resize(columnCount);
         for (int c = 0; c < columnCount; ++c) {
             const ColumnFormat& f = formats[std::size_t(c)];
