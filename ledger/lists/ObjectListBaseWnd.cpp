@@ -3,9 +3,13 @@
 #include "AppTexts.h"
 #include "DBAppClientExtensions.h"
 #include "DataObject.h"
+#include "Exception.h"
 #include "ListOutputSettings.h"
 #include "ObjectBaseWnd.h"
+#include "ObjectFactory.h"
 #include "PrintingServices.h"
+#include "ProgressWnd.h"
+#include "SignaturePrompts.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "StringList.h"
@@ -13,6 +17,8 @@
 #include "XDI.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QCloseEvent>
 #include <QScreen>
 
@@ -480,4 +486,133 @@ void TObjectListBaseWnd::EditReportFormat()
     SetReportMarginTop(f.MarginTop);
     SetReportMarginRight(f.MarginRight);
     SetReportMarginBottom(f.MarginBottom);
+}
+
+// --- documents of the objects behind the rows
+
+std::unique_ptr<TBasicDataObject> TObjectListBaseWnd::GetRecordObject(TSelectRecord&) { return nullptr; }
+
+bool TObjectListBaseWnd::PrepareObjectDocument(TBasicDataObject&, QString&) { return true; }
+
+void TObjectListBaseWnd::MakeObjectDocument(TBasicDataObject&, TScriptLines&) {}
+
+void TObjectListBaseWnd::GetObjectPdfPath(TBasicDataObject&, QString&, QString&) {}
+
+TObjectListBaseWnd::BatchStep TObjectListBaseWnd::WriteObjectPdf(const TScriptLines& document,
+                                                                 TBasicDataObject& object, bool sign,
+                                                                 const QString& certificate,
+                                                                 const QStringList& signature)
+{
+    TPDFParams params;
+    FPrinting.InitPDFParamsFromPrinter(params);
+    params.AsGraphics = true;
+    params.AskForPath = false;
+    QString folder;
+    QString name;
+    GetObjectPdfPath(object, folder, name);
+    // Document numbers become safe file names; a name this batch wrote already gets a number.
+    const QString path = BatchPdfPath(folder, name, BatchFiles);
+    // The file is replaced only after consent, and only once the new one is written whole: a
+    // failed write keeps the old file.
+    if (QFileInfo::exists(path) && !Output->ConfirmReplace(path))
+        return BatchStep::Stop;
+    if (!FPrinting.SaveDocumentToPDF(ScriptLines(document), path.toUtf8(), params, false))
+        return BatchStep::Next;
+    BatchFiles.append(path.toLower());
+    if (!sign)
+        return BatchStep::Next;
+    for (;;) {
+        if (certificate.toLower() != QString::fromUtf8(PDFCertificateFile()).toLower())
+            PDFCertificatePassword().clear();
+        QString password = QString::fromUtf8(PDFCertificatePassword());
+        if (password.isEmpty() && !(SignatureWnd && SignatureWnd->AskCertificatePassword(password)))
+            return BatchStep::Stop;
+        TPDFSignatureParams p;
+        p.InputFileName = path;
+        p.OutputFileName = path;
+        p.SignatureFieldName = u"Digital signature"_s;
+        p.PFXFileName = certificate;
+        p.PFXPassword = password.toUtf8();
+        p.Reason = signature.value(0);
+        p.Location = signature.value(1);
+        p.ContactInfo = signature.value(2);
+        try {
+            FPrinting.SignPDF(p);
+            PDFCertificatePassword() = password.toUtf8();
+            PDFCertificateFile() = certificate.toUtf8();
+            return BatchStep::Next;
+        } catch (const Exception& e) {
+            const int answer = FUi.MessageBox(e.Message(), MessageFlags::kAbortRetryIgnore
+                                                               | MessageFlags::kIconError);
+            if (answer != kIdRetry)
+                return BatchStep::Next; // the PDF stays unsigned
+        }
+    }
+}
+
+void TObjectListBaseWnd::OutputObjectDocuments(bool selectedOnly, bool toPdf, bool sign)
+{
+    TProgressWnd* progress = toPdf ? PdfProgressWnd : PrintProgressWnd;
+    SignaturePrompts::Signature signature;
+    if (toPdf && sign
+        && (!SignatureWnd || !SignatureWnd->AskSignature(signature) || signature.CertificateFile.isEmpty()))
+        return;
+    const QStringList signatureTexts{signature.Reason, signature.Location, signature.ContactInfo};
+    SelectResultGrid& grid = SelectResultFrame->Grid();
+    BatchBusy = true;
+    WaitCursor wait(FUi);
+    if (progress)
+        progress->Reset();
+    setEnabled(false);
+    BatchFiles.clear();
+    if (progress) {
+        progress->InitializeDynamicPopup(this);
+        progress->show();
+    }
+    const auto cleanUp = [&] {
+        BatchBusy = false;
+        setEnabled(true);
+        if (progress) {
+            progress->close();
+            progress->UninitializeDynamicPopup();
+        }
+    };
+    try {
+        const int keyColumn = Query->Result().FindColumn(std::uint32_t(grid.KeyColumnId));
+        int done = 0;
+        for (int i = 0; i < grid.RowCount() && !(progress && progress->Aborted); ++i) {
+            if (selectedOnly && !grid.IsRowSelected(i))
+                continue;
+            ++done;
+            TSelectRecord& record = *grid.RowRecord(i);
+            std::unique_ptr<TBasicDataObject> object = GetRecordObject(record);
+            if (!object) {
+                object = CreateDataObject(ObjectClassId);
+                object->SetId(keyColumn >= 0 ? record.ValueView(keyColumn).toUInt() : 0);
+                object->Retrieve(0);
+            }
+            QString message;
+            if (PrepareObjectDocument(*object, message)) {
+                if (progress)
+                    progress->SetStatus(message);
+                TScriptLines document;
+                MakeObjectDocument(*object, document);
+                if (!toPdf) {
+                    FPrinting.PrintDocument(ScriptLines(document), false, 0, 0);
+                } else if (WriteObjectPdf(document, *object, sign, signature.CertificateFile, signatureTexts)
+                           == BatchStep::Stop) {
+                    break;
+                }
+            }
+            if (progress) {
+                const int all = selectedOnly ? grid.SelectedCount() : grid.RowCount();
+                progress->SetPosition(all == 0 ? 100 : int(double(done) * 100.0 / all));
+            }
+            QCoreApplication::processEvents(); // the progress window's abort button
+        }
+    } catch (...) {
+        cleanUp();
+        throw;
+    }
+    cleanUp();
 }

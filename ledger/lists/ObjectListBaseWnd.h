@@ -11,6 +11,8 @@
 #include <memory>
 
 class PrintingServices;
+class SignaturePrompts;
+class TProgressWnd;
 class TBasicDataObject;
 class QAction;
 class TObjectBaseWnd;
@@ -105,6 +107,11 @@ public:
     TPrintPreviewWnd* PreviewWnd = nullptr;
     bool PrecisePreview = false;
     std::unique_ptr<ListOutput> Output; // a derived window may put its own output here
+    TProgressWnd* PrintProgressWnd = nullptr; // not owned; null shows no progress
+    TProgressWnd* PdfProgressWnd = nullptr;
+    SignaturePrompts* SignatureWnd = nullptr; // not owned; needed for signed batches
+    bool BatchBusy = false;
+    QStringList BatchFiles; // lower-case paths of the PDF files of the current batch
 
     std::function<void()> OnObjectsDeleted;
     std::function<void(std::uint32_t id, TSelectRecord* record)> OnRowAdded;
@@ -141,6 +148,14 @@ public:
     virtual void BeforeShowHtmlWnd(TListExportWnd&) {}
     virtual void BeforeShowPdfWnd(TListExportWnd&) {}
     virtual void InitializeList() {}
+    // The documents of the objects behind the rows, printed or saved as PDF files (signed on
+    // request). A derived window supplies the document and the file name.
+    virtual void OutputObjectDocuments(bool selectedOnly, bool toPdf, bool sign);
+    virtual std::unique_ptr<TBasicDataObject> GetRecordObject(TSelectRecord& record);
+    virtual bool PrepareObjectDocument(TBasicDataObject& object, QString& message);
+    virtual void MakeObjectDocument(TBasicDataObject& object, TScriptLines& lines);
+    // Folder and file name without extension; the name may be a document number ("FA/1/2025").
+    virtual void GetObjectPdfPath(TBasicDataObject& object, QString& folder, QString& name);
     virtual bool IsPickWindow() const;
     virtual void SetWindowCaption(const QString& text);
     virtual void ReloadList() { RefreshList(); }
@@ -173,6 +188,9 @@ private:
     bool RunEditWnd(int mode, bool waitCursor);
     bool Reload(bool flag, const std::function<void(bool&)>& ask);
     void FinishExport(const ListExportChoices& choices);
+    enum class BatchStep { Next, Stop };
+    BatchStep WriteObjectPdf(const TScriptLines& document, TBasicDataObject& object, bool sign,
+                             const QString& certificate, const QStringList& signature);
 
     UiServices& FUi;
     PrintingServices& FPrinting;

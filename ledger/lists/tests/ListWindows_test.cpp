@@ -4,7 +4,10 @@
 #include "PrintingServices.h"
 #include "ScriptedUi.h"
 #include "SelectResultFrame.h"
+#include "AtomicFile.h"
 #include "DBAppClientExtensions.h"
+#include "DataObject.h"
+#include "SelectQuery.h"
 
 #include <QAction>
 #include <QDir>
@@ -277,6 +280,86 @@ TEST_F(WindowFixture, CancelOnlySetsTheModalResult)
     Window.ACancel->trigger();
     EXPECT_EQ(Window.result(), kIdCancel);
     EXPECT_TRUE(Window.isVisible());
+}
+
+// Writes "new" as the PDF, or fails before touching anything.
+class FilePrinting : public NoPrinting
+{
+public:
+    bool SaveDocumentToPDF(const TStringList&, const QByteArray& fileName, TPDFParams&, bool) override
+    {
+        if (Fail)
+            return false;
+        AtomicWriteFile(QString::fromUtf8(fileName), "new");
+        Written.append(QString::fromUtf8(fileName));
+        return true;
+    }
+    bool Fail = false;
+    QStringList Written;
+};
+
+class InvoiceListWnd : public TObjectListBaseWndEx
+{
+public:
+    InvoiceListWnd(UiServices& ui, PrintingServices& printing, QString folder)
+        : TObjectListBaseWndEx(ui, printing), FFolder(std::move(folder))
+    {
+    }
+    std::unique_ptr<TBasicDataObject> GetRecordObject(TSelectRecord& record) override
+    {
+        auto object = std::make_unique<TBasicDataObject>(std::uint16_t(1));
+        object->SetId(record.ValueView(0).toUInt());
+        return object;
+    }
+    void MakeObjectDocument(TBasicDataObject&, TScriptLines& lines) override { lines.append("<document/>"); }
+    void GetObjectPdfPath(TBasicDataObject&, QString& folder, QString& name) override
+    {
+        folder = FFolder;
+        name = u"FA/1/2025"_s; // every row the same number: the batch numbers its own files
+    }
+
+private:
+    QString FFolder;
+};
+
+TEST(BatchDocuments, SafeNamesNumberedRepeatsAndConsent)
+{
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    FilePrinting printing;
+    InvoiceListWnd window(ui, printing, dir.path());
+    window.Query = Invoices(3);
+    window.SelectResultFrame->Grid().Query = window.Query.get();
+    window.SelectResultFrame->Grid().KeyColumnId = 1;
+    window.ReloadResults();
+    const QString old = dir.filePath(u"FA_1_2025.pdf"_s);
+    AtomicWriteFile(old, "old");
+
+    // A failed write keeps the file left from before; each row asks again, as none was written.
+    printing.Fail = true;
+    for (int i = 0; i < 3; ++i)
+        ui.AnswerMessage(kIdYes);
+    window.OutputObjectDocuments(false, true, false);
+    QFile kept(old);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old");
+    kept.close();
+
+    // The earlier file is asked about once; this batch's own name gets numbers.
+    printing.Fail = false;
+    ui.AnswerMessage(kIdYes);
+    window.OutputObjectDocuments(false, true, false);
+    EXPECT_EQ(printing.Written, (QStringList{old, dir.filePath(u"FA_1_2025 (1).pdf"_s),
+                                             dir.filePath(u"FA_1_2025 (2).pdf"_s)}));
+    EXPECT_EQ(ui.Questions().size(), 4u);
+    EXPECT_FALSE(window.BatchBusy);
+    EXPECT_TRUE(window.isEnabled());
+
+    // No to the question ends the batch without writing.
+    printing.Written.clear();
+    ui.AnswerMessage(kIdNo);
+    window.OutputObjectDocuments(false, true, false);
+    EXPECT_TRUE(printing.Written.isEmpty());
 }
 
 } // namespace
