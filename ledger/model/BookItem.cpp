@@ -113,15 +113,8 @@ void TBookItem::CopyReusableFrom(const TBookItem& source)
     if (CustomerObject && source.CustomerObject)
         CustomerObject->AssignValues(*source.CustomerObject);
     UndefinedCustomer.Assign(source.UndefinedCustomer);
-    if (VatRecordObject && source.VatRecordObject) {
-        TVatRecord& own = *VatRecordObject;
-        const TVatRecord& vat = *source.VatRecordObject;
-        if (own.Items && vat.Items)
-            own.Items->AssignAsNew(*vat.Items);
-        own.VatQualification.Assign(vat.VatQualification);
-        own.SpecialVatQualifications.Assign(vat.SpecialVatQualifications);
-        own.VatSalesType.Assign(vat.VatSalesType);
-    }
+    if (VatRecordObject && source.VatRecordObject)
+        VatRecordObject->CopyReusableFrom(*source.VatRecordObject);
 }
 
 void TBookItem::AssignFromTemplate(const TBookItemTemplate& source)

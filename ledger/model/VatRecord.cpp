@@ -36,6 +36,15 @@ bool IsOnSide(const TVatRecord& record, const TSideRule& rule)
 
 } // namespace
 
+void TVatRecord::CopyReusableFrom(const TVatRecord& source)
+{
+    if (Items && source.Items)
+        Items->AssignAsNew(*source.Items);
+    VatQualification.Assign(source.VatQualification);
+    SpecialVatQualifications.Assign(source.SpecialVatQualifications);
+    VatSalesType.Assign(source.VatSalesType);
+}
+
 TVatRecord::TVatRecord(TBasicDataObject* owner, int linkColumn, bool bare, bool referential)
     : TBasicDataObject(kVatRecordClass, owner, linkColumn, referential)
 {

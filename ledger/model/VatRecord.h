@@ -43,6 +43,9 @@ public:
     // Owned; null for a bare object.
     TVatItemsList* Items = nullptr;
 
+    // What an entry copied from another entry or a template takes over: its VAT lines as new
+    // lines and the qualifications.
+    void CopyReusableFrom(const TVatRecord& source);
     // Output-tax side.
     virtual bool IsInSalesSettlement() const;
     // Input-tax side.

@@ -77,17 +77,34 @@ void InitPDFParamsFromPrinter(TPDFParams& params)
 
 DocumentOutput::DocumentOutput(UiServices& ui, OutputProgress* progress)
     : FUi(ui), FProgress(progress)
-{
-}
+{}
 
 bool DocumentOutput::PrintDocument(const TScriptLines& markup, bool showProgress,
                                    std::uint32_t firstPage, std::uint32_t lastPage)
+{
+    return Print(RendererDocument::JoinLines(markup), showProgress, firstPage, lastPage);
+}
+
+bool DocumentOutput::PrintDocument(QIODevice& markup, bool showProgress, std::uint32_t firstPage,
+                                   std::uint32_t lastPage)
+{
+    return Print(RendererDocument::ReadFromStart(markup), showProgress, firstPage, lastPage);
+}
+
+void DocumentOutput::PrintDocument(const QByteArray& markup, bool showProgress,
+                                   std::uint32_t firstPage, std::uint32_t lastPage)
+{
+    PrintDocument(TScriptLines{markup}, showProgress, firstPage, lastPage);
+}
+
+bool DocumentOutput::Print(QByteArray markup, bool showProgress, std::uint32_t firstPage,
+                           std::uint32_t lastPage)
 {
     QPrinter& printer = ApplicationPrinter();
     if (!printer.isValid())
         return false;
     OutputRun run(FProgress, showProgress, OutputProgress::Operation::Printing);
-    RendererDocument document(markup);
+    RendererDocument document(std::move(markup));
     if (!document.Load() || !run.GoOn())
         return false;
 
@@ -129,8 +146,26 @@ bool DocumentOutput::PrintDocument(const TScriptLines& markup, bool showProgress
 bool DocumentOutput::SaveDocumentToPDF(const TScriptLines& markup, const QString& fileName,
                                        TPDFParams& params, bool showProgress)
 {
+    return SaveToPDF(RendererDocument::JoinLines(markup), fileName, params, showProgress);
+}
+
+bool DocumentOutput::SaveDocumentToPDF(QIODevice& markup, const QString& fileName,
+                                       TPDFParams& params, bool showProgress)
+{
+    return SaveToPDF(RendererDocument::ReadFromStart(markup), fileName, params, showProgress);
+}
+
+bool DocumentOutput::SaveDocumentToPDF(const QByteArray& markup, const QString& fileName,
+                                       TPDFParams& params, bool showProgress)
+{
+    return SaveDocumentToPDF(TScriptLines{markup}, fileName, params, showProgress);
+}
+
+bool DocumentOutput::SaveToPDF(QByteArray markup, const QString& fileName, TPDFParams& params,
+                               bool showProgress)
+{
     OutputRun run(FProgress, showProgress, OutputProgress::Operation::Pdf);
-    RendererDocument document(markup);
+    RendererDocument document(std::move(markup));
     if (!document.Load() || !run.GoOn())
         return false;
     QString target = fileName;

@@ -5,11 +5,13 @@
 #include "PdfParams.h"
 #include "TypesetterScriptBase.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
 #include <optional>
 
+class QIODevice;
 class UiServices;
 
 // A document that could not be produced: the renderer failed, the printer refused the job.
@@ -34,9 +36,19 @@ public:
     // printer, the markup cannot be read or the user cancelled.
     bool PrintDocument(const TScriptLines& markup, bool showProgress, std::uint32_t firstPage = 0,
                        std::uint32_t lastPage = 0);
+    // The stream form: the stream's markup from position 0.
+    bool PrintDocument(QIODevice& markup, bool showProgress, std::uint32_t firstPage = 0,
+                       std::uint32_t lastPage = 0);
+    // The text form: the markup as one line; whether it printed is not told.
+    void PrintDocument(const QByteArray& markup, bool showProgress, std::uint32_t firstPage = 0,
+                       std::uint32_t lastPage = 0);
     // The file is replaced whole or not at all. False when the markup cannot be read or the user
     // cancelled (in the file dialog or the progress).
     bool SaveDocumentToPDF(const TScriptLines& markup, const QString& fileName, TPDFParams& params,
+                           bool showProgress);
+    bool SaveDocumentToPDF(QIODevice& markup, const QString& fileName, TPDFParams& params,
+                           bool showProgress);
+    bool SaveDocumentToPDF(const QByteArray& markup, const QString& fileName, TPDFParams& params,
                            bool showProgress);
 
     OutputProgress* Progress() const { return FProgress; }
@@ -47,6 +59,11 @@ public:
     static QString ProposedPdfName(const QString& fileName, const QString& title);
 
 private:
+    // Every form ends here with the markup as the renderer reads it.
+    bool Print(QByteArray markup, bool showProgress, std::uint32_t firstPage,
+               std::uint32_t lastPage);
+    bool SaveToPDF(QByteArray markup, const QString& fileName, TPDFParams& params,
+                   bool showProgress);
     std::optional<QString> AskForPdfPath(const QString& fileName, const QString& title);
 
     UiServices& FUi;

@@ -21,20 +21,20 @@ std::uint32_t Rescale(int pixels, std::uint32_t dpi, int printerDpi)
     return printerDpi > 0 ? std::uint32_t((std::int64_t(pixels) * dpi) / printerDpi) : 0;
 }
 
-} // namespace
-
-int PreviewDocument(DocumentOutput& output, TScriptLines& markup, bool showProgress,
-                    TPrintPreviewWnd& window, bool precisePreview)
+// Every form ends here with the markup as the renderer reads it. script: the list the window
+// rebuilds for a change of paper, null when the markup did not come as a list.
+int Preview(DocumentOutput& output, QByteArray markup, TScriptLines* script, bool showProgress,
+            TPrintPreviewWnd& window, bool precisePreview)
 {
     QPrinter& printer = ApplicationPrinter();
     if (!printer.isValid())
         return 2;
     OutputRun run(output.Progress(), showProgress, OutputProgress::Operation::Preview);
-    RendererDocument document(markup);
+    RendererDocument document(std::move(markup));
     if (!document.Load() || !run.GoOn())
         return 2;
     window.SetPrecisePreview(precisePreview);
-    window.SetScript(&markup);
+    window.SetScript(script);
 
     const DeviceCaps caps = CapsOfPrinter(printer);
     const std::uint32_t screenDpi = std::uint32_t(output.Ui().Metrics().DpiX);
@@ -69,4 +69,27 @@ int PreviewDocument(DocumentOutput& output, TScriptLines& markup, bool showProgr
     const int result = output.Ui().RunModal(window);
     window.SetDocument(nullptr);
     return result == 1 ? 1 : 2;
+}
+
+} // namespace
+
+int PreviewDocument(DocumentOutput& output, TScriptLines& markup, bool showProgress,
+                    TPrintPreviewWnd& window, bool precisePreview)
+{
+    return Preview(output, RendererDocument::JoinLines(markup), &markup, showProgress, window,
+                   precisePreview);
+}
+
+int PreviewDocument(DocumentOutput& output, QIODevice& markup, bool showProgress,
+                    TPrintPreviewWnd& window, bool precisePreview)
+{
+    return Preview(output, RendererDocument::ReadFromStart(markup), nullptr, showProgress, window,
+                   precisePreview);
+}
+
+int PreviewDocument(DocumentOutput& output, const QByteArray& markup, bool showProgress,
+                    TPrintPreviewWnd& window, bool precisePreview)
+{
+    return Preview(output, RendererDocument::JoinLines({markup}), nullptr, showProgress, window,
+                   precisePreview);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -12,12 +13,14 @@ PreviewPages::PreviewPages(std::uint32_t rendObj, const TYPESET& renderParams, b
                            QSize pageSize, std::uint32_t screenDpi)
     : FRendObj(rendObj), FParams(renderParams), FPrecise(precise), FPageSize(pageSize),
       FScreenDpi(screenDpi)
-{
-}
+{}
+
+PreviewPages::~PreviewPages() = default;
 
 void PreviewPages::Invalidate()
 {
     FRenderedIndex = -1;
+    FBitmap.reset();
     FRendered = QImage();
     FScaled = QImage();
     FScaledScale = 0;
@@ -27,10 +30,15 @@ void PreviewPages::Render(int index)
 {
     TYPESET t = FParams;
     const QSize size = FPrecise ? QSize(int(t.uPhysicalWidth), int(t.uPhysicalHeight)) : FPageSize;
-    OffscreenBitmap bitmap(std::max(size.width(), 1), std::max(size.height(), 1), 24);
-    bitmap.Clear(Qt::white);
+    const QSize bitmapSize(std::max(size.width(), 1), std::max(size.height(), 1));
+    // One bitmap serves every page turn: a fresh one of a 300 dpi page costs as much as drawing
+    // it. 32 bits rather than 24: the same colours, but the painter draws 32-bit pixels natively
+    // and the smooth rescale needs no conversion.
+    if (!FBitmap || QSize(FBitmap->Width(), FBitmap->Height()) != bitmapSize)
+        FBitmap = std::make_unique<OffscreenBitmap>(bitmapSize.width(), bitmapSize.height(), 32);
+    FBitmap->Clear(Qt::white);
     t.hDevice = nullptr;
-    t.hCanvas = bitmap.GetCanvas();
+    t.hCanvas = FBitmap->GetCanvas();
     t.bCountPages = 0;
     t.uFirstPage = std::uint32_t(index + 1);
     t.uLastPage = std::uint32_t(index + 1);
@@ -43,7 +51,13 @@ void PreviewPages::Render(int index)
     }
     if (t.hCanvas)
         Typeset_RenderRange(FRendObj, &t);
-    FRendered = bitmap.Image();
+    // Rescaling reads a copy: an image still being painted on scales several times slower. The
+    // copy's buffer, too, is kept from page to page.
+    const QImage& drawn = FBitmap->Image();
+    if (FRendered.size() != drawn.size() || FRendered.format() != drawn.format())
+        FRendered = QImage(drawn.size(), drawn.format());
+    if (!drawn.isNull() && !FRendered.isNull())
+        std::memcpy(FRendered.bits(), drawn.constBits(), std::size_t(drawn.sizeInBytes()));
     FRenderedIndex = index;
     FScaled = QImage();
     FScaledScale = 0;
@@ -57,8 +71,9 @@ const QImage& PreviewPages::Page(int index, double scale)
     if (FScaledScale != scale || FScaled.isNull()) {
         const QSize target(std::max(1, int(std::floor(FPageSize.width() * scale))),
                            std::max(1, int(std::floor(FPageSize.height() * scale))));
+        // The picture handed out never shares FRendered, which the next page turn overwrites.
         FScaled = FRendered.size() == target
-                      ? FRendered
+                      ? FRendered.copy()
                       : FRendered.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         FScaledScale = scale;
     }
@@ -67,7 +82,10 @@ const QImage& PreviewPages::Page(int index, double scale)
 
 namespace PreviewMath {
 
-double ClampScale(double scale) { return std::clamp(scale, kMinScale, kMaxScale); }
+double ClampScale(double scale)
+{
+    return std::clamp(scale, kMinScale, kMaxScale);
+}
 
 std::optional<double> ScaleFromText(const QString& text)
 {

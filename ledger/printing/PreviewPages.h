@@ -8,7 +8,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+
+class OffscreenBitmap;
 
 // The pages of a paginated document as the print preview shows them. The current page is
 // rendered once; zooming rescales that picture and a repaint reuses it, so only a page turn
@@ -21,6 +24,7 @@ public:
     // at scale 1. Both stay the caller's and must outlive this object.
     PreviewPages(std::uint32_t rendObj, const TYPESET& renderParams, bool precise, QSize pageSize,
                  std::uint32_t screenDpi);
+    ~PreviewPages();
 
     // The page (from 0) at floor(page size × scale) pixels. A page the renderer cannot draw
     // stays white.
@@ -37,7 +41,8 @@ private:
     bool FPrecise;
     QSize FPageSize;
     std::uint32_t FScreenDpi;
-    QImage FRendered;
+    std::unique_ptr<OffscreenBitmap> FBitmap; // drawn on by every page turn
+    QImage FRendered;                         // a copy of the page drawn last
     int FRenderedIndex = -1;
     QImage FScaled;
     double FScaledScale = 0;

@@ -47,7 +47,6 @@ TPrintPreviewWnd::TPrintPreviewWnd(UiServices& ui, TPrintRangeWnd& rangeWnd, QWi
     : TBaseForm(parent), FUi(ui), FRangeWnd(rangeWnd)
 {
     setObjectName(u"PrintPreviewWnd"_s);
-    setMinimumSize(640, 400);
     auto* layout = new QVBoxLayout(this);
     auto* panel = new QWidget(this);
     panel->setObjectName(u"Panel1"_s);
@@ -73,9 +72,12 @@ TPrintPreviewWnd::TPrintPreviewWnd(UiServices& ui, TPrintRangeWnd& rangeWnd, QWi
     print->setObjectName(u"BPrint"_s);
     auto* close = new QPushButton(u"Zamknij"_s, panel);
     close->setObjectName(u"BClose"_s);
-    for (QWidget* w : std::initializer_list<QWidget*>{FPageNumber, FZoomOut, FFit, FZoomIn, FFirst,
-                                                      FPrevious, FNext, FLast, FScaleBox, printer,
-                                                      FRange, print, close})
+    // Enter in the scale box selects the scale; it must not press a button of the window.
+    for (QPushButton* button : {printer, FRange, print, close})
+        button->setAutoDefault(false);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{FPageNumber, FZoomOut, FFit, FZoomIn, FFirst, FPrevious,
+                                         FNext, FLast, FScaleBox, printer, FRange, print, close})
         bar->addWidget(w);
     FScrollBox = new QScrollArea(this);
     FScrollBox->setObjectName(u"ScrollBox"_s);
@@ -85,10 +87,26 @@ TPrintPreviewWnd::TPrintPreviewWnd(UiServices& ui, TPrintRangeWnd& rangeWnd, QWi
     FScrollBox->setWidget(FImage);
     layout->addWidget(panel);
     layout->addWidget(FScrollBox, 1);
+    setMinimumSize(FMinWidth, FMinHeight);
+    // Laid over the scroll box, outside the layout: PositionNaviButtons places them.
+    const auto naviPanel = [this](const QString& panelName, const QString& name,
+                                  const QString& text, QToolButton*& button) {
+        auto* navi = new QWidget(this);
+        navi->setObjectName(panelName);
+        button = ToolButton(navi, name, text);
+        button->setAutoRaise(true);
+        navi->resize(button->sizeHint());
+        button->resize(button->sizeHint());
+        return navi;
+    };
+    FUpPanel = naviPanel(u"UpPanel"_s, u"SBUp"_s, u"▲"_s, FUp);
+    FDownPanel = naviPanel(u"DownPanel"_s, u"SBDown"_s, u"▼"_s, FDown);
 
     connect(FFirst, &QToolButton::clicked, this, &TPrintPreviewWnd::DoFirstPage);
     connect(FPrevious, &QToolButton::clicked, this, [this] { DoPreviousPage(false); });
     connect(FNext, &QToolButton::clicked, this, &TPrintPreviewWnd::DoNextPage);
+    connect(FUp, &QToolButton::clicked, this, [this] { DoPreviousPage(false); });
+    connect(FDown, &QToolButton::clicked, this, &TPrintPreviewWnd::DoNextPage);
     connect(FLast, &QToolButton::clicked, this, &TPrintPreviewWnd::DoLastPage);
     connect(FZoomIn, &QToolButton::clicked, this, &TPrintPreviewWnd::ZoomIn);
     connect(FZoomOut, &QToolButton::clicked, this, &TPrintPreviewWnd::ZoomOut);
@@ -98,14 +116,15 @@ TPrintPreviewWnd::TPrintPreviewWnd(UiServices& ui, TPrintRangeWnd& rangeWnd, QWi
         DoSelectScale();
         FScaleSelected = false;
     });
-    connect(FScaleBox->lineEdit(), &QLineEdit::returnPressed, this, &TPrintPreviewWnd::DoSelectScale);
+    connect(FScaleBox->lineEdit(), &QLineEdit::returnPressed, this,
+            &TPrintPreviewWnd::DoSelectScale);
     connect(printer, &QPushButton::clicked, this, &TPrintPreviewWnd::PrinterClick);
     connect(FRange, &QPushButton::clicked, this, &TPrintPreviewWnd::RangeClick);
     connect(print, &QPushButton::clicked, this, [this] { done(1); });
     connect(close, &QPushButton::clicked, this, [this] { done(2); });
     // The window sees keys and the wheel before its controls do.
     for (QObject* watched : std::initializer_list<QObject*>{FScrollBox, FScrollBox->viewport(),
-                                                            FImage, FScaleBox, this})
+                                                            FImage, FScaleBox, FUp, FDown, this})
         watched->installEventFilter(this);
 }
 
@@ -136,8 +155,20 @@ int TPrintPreviewWnd::PageCount() const
     return FDocument ? int(FDocument->PageCount()) : 0;
 }
 
+void TPrintPreviewWnd::FitMinimumSize()
+{
+    // Room for a long page number, so that the smallest window still shows the tool bar whole.
+    FPageNumber->setMinimumWidth(FPageNumber->fontMetrics().horizontalAdvance(
+        GTL_LngStrW("PrintPreviewWnd", "Page", {u"9999"_s, u"9999"_s})));
+    const QSize needed = layout()->totalMinimumSize();
+    FMinWidth = std::max(FMinWidth, needed.width());
+    FMinHeight = std::max(FMinHeight, needed.height());
+    setMinimumSize(FMinWidth, FMinHeight);
+}
+
 void TPrintPreviewWnd::PrepareShow()
 {
+    FitMinimumSize();
     if (FScaleBox->count() == 0)
         for (const char16_t* s : kScales)
             FScaleBox->addItem(QString::fromUtf16(s));
@@ -173,6 +204,18 @@ void TPrintPreviewWnd::PositionImage(bool atBottom)
     FUpCount = 0;
 }
 
+void TPrintPreviewWnd::PositionNaviButtons()
+{
+    // The viewport is the scroll box's client area, here in window coordinates.
+    const QWidget* client = FScrollBox->viewport();
+    const QPoint origin = client->mapTo(this, QPoint(0, 0));
+    FUpPanel->move(origin.x() + client->width() - FUp->width(), FScrollBox->y() + 3);
+    FDownPanel->move(origin.x() + client->width() - FDown->width(),
+                     origin.y() + client->height() - FDown->height());
+    FUpPanel->raise();
+    FDownPanel->raise();
+}
+
 void TPrintPreviewWnd::UpdateInterface()
 {
     const int count = PageCount();
@@ -180,10 +223,10 @@ void TPrintPreviewWnd::UpdateInterface()
                                      {QString::number(FCurrentPage + 1), QString::number(count)}));
     FRange->setEnabled(FAllowPrintRange);
     const bool several = count > 1;
-    FFirst->setEnabled(several && FCurrentPage > 0);
-    FPrevious->setEnabled(several && FCurrentPage > 0);
-    FNext->setEnabled(several && FCurrentPage < count - 1);
-    FLast->setEnabled(several && FCurrentPage < count - 1);
+    for (QToolButton* button : {FFirst, FPrevious, FUp})
+        button->setEnabled(several && FCurrentPage > 0);
+    for (QToolButton* button : {FNext, FDown, FLast})
+        button->setEnabled(several && FCurrentPage < count - 1);
     FZoomIn->setEnabled(FScale < PreviewMath::kMaxScale);
     FZoomOut->setEnabled(FScale > PreviewMath::kMinScale);
     if (!FScaleSelected) {
@@ -240,11 +283,18 @@ void TPrintPreviewWnd::ZoomOut()
 
 void TPrintPreviewWnd::Fit()
 {
-    const std::optional<double> scale = PreviewMath::FitScale(
-        QSize(FPageWidth, FPageHeight), FScrollBox->viewport()->size());
+    const std::optional<double> scale =
+        PreviewMath::FitScale(QSize(FPageWidth, FPageHeight), FScrollBox->viewport()->size());
     if (!scale)
         return;
     FScale = *scale;
+    RefreshView(false);
+    UpdateInterface();
+}
+
+void TPrintPreviewWnd::SBOneToOneClick()
+{
+    FScale = PreviewMath::ClampScale(1);
     RefreshView(false);
     UpdateInterface();
 }
@@ -264,13 +314,14 @@ void TPrintPreviewWnd::WheelScroll(int delta)
     QScrollBar* v = FScrollBox->verticalScrollBar();
     const bool barShown = v->maximum() > 0;
     const bool taller = FImage->height() > FScrollBox->viewport()->height();
-    if (delta < 0 && FCurrentPage < PageCount() - 1 && (!barShown || v->value() >= v->maximum())) {
+    // Without a vertical bar the whole page is in view and the wheel never turns it.
+    if (delta < 0 && FCurrentPage < PageCount() - 1 && barShown && v->value() >= v->maximum()) {
         FUpCount = 0;
         if (!taller || ++FDownCount >= FDownLimit)
             DoNextPage();
         return;
     }
-    if (delta > 0 && FCurrentPage > 0 && (!barShown || v->value() == 0)) {
+    if (delta > 0 && FCurrentPage > 0 && barShown && v->value() == 0) {
         FDownCount = 0;
         if (!taller || ++FUpCount >= FUpLimit)
             DoPreviousPage(true);
@@ -312,6 +363,15 @@ bool TPrintPreviewWnd::HandleKey(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
+bool TPrintPreviewWnd::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && FFirstActivate) {
+        FFirstActivate = false;
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    return TBaseForm::event(event);
+}
+
 bool TPrintPreviewWnd::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
@@ -321,9 +381,13 @@ bool TPrintPreviewWnd::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::Wheel && watched != FScaleBox) {
         WheelScroll(static_cast<QWheelEvent*>(event)->angleDelta().y());
         return true;
-    } else if (event->type() == QEvent::MouseButtonPress && (watched == FImage || watched == FScrollBox->viewport())) {
+    } else if (event->type() == QEvent::MouseButtonPress &&
+               (watched == FImage || watched == FScrollBox->viewport())) {
         if (QWidget* focus = focusWidget())
             focus->clearFocus();
+    } else if (event->type() == QEvent::Resize && watched == FScrollBox->viewport()) {
+        // The client area also changes when a scroll bar comes or goes.
+        PositionNaviButtons();
     }
     return TBaseForm::eventFilter(watched, event);
 }
@@ -332,6 +396,7 @@ void TPrintPreviewWnd::resizeEvent(QResizeEvent* event)
 {
     TBaseForm::resizeEvent(event);
     PositionImage(false);
+    PositionNaviButtons();
 }
 
 void TPrintPreviewWnd::RangeClick()
@@ -362,8 +427,10 @@ void TPrintPreviewWnd::PrinterClick()
             SetTitle(FDocument->Title());
         }
         const DeviceCaps caps = CapsOfPrinter(printer);
-        t.uPhysicalWidth = std::uint32_t(std::floor(double(caps.PhysicalWidth) * t.uResolution / caps.DpiY));
-        t.uPhysicalHeight = std::uint32_t(std::floor(double(caps.PhysicalHeight) * t.uResolution / caps.DpiY));
+        t.uPhysicalWidth =
+            std::uint32_t(std::floor(double(caps.PhysicalWidth) * t.uResolution / caps.DpiY));
+        t.uPhysicalHeight =
+            std::uint32_t(std::floor(double(caps.PhysicalHeight) * t.uResolution / caps.DpiY));
         SetPage(int(t.uPhysicalWidth), int(t.uPhysicalHeight));
         OffscreenBitmap measure(16, 16, 24);
         t.hCanvas = measure.GetCanvas();

@@ -40,6 +40,7 @@ public:
     bool AllowPaperSizeChange() const { return FAllowPaperSizeChange; }
     void SetAllowPaperSizeChange(bool value) { FAllowPaperSizeChange = value; }
     void SetOnPageSizeChange(TPageSizeChange handler) { FOnPageSizeChange = std::move(handler); }
+    TScriptLines* Script() const { return FScript; }
     void SetScript(TScriptLines* script) { FScript = script; }
     int PageFrom() const { return FPageFrom; }
     int PageTo() const { return FPageTo; }
@@ -58,12 +59,15 @@ public:
     void ZoomIn();
     void ZoomOut();
     void Fit();
+    // Scale 1; no control of this window offers it.
+    void SBOneToOneClick();
     void DoSelectScale();
     void WheelScroll(int delta);
     void RangeClick();
     void PrinterClick();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -74,13 +78,21 @@ protected:
 private:
     void RefreshView(bool atBottom);
     void PositionImage(bool atBottom);
+    // Lays the up and down buttons over the right edge of the scroll box.
+    void PositionNaviButtons();
+    // Grows the designed size to what the tool bar needs in the current language.
+    void FitMinimumSize();
     void UpdateInterface();
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
 
     UiServices& FUi;
+    // The designed size; the window refuses to become smaller.
+    int FMinWidth = 720;
+    int FMinHeight = 400;
     TPrintRangeWnd& FRangeWnd;
     RendererDocument* FDocument = nullptr;
     std::unique_ptr<PreviewPages> FPages;
+    bool FFirstActivate = true;
     int FCurrentPage = 0;
     double FScale = 1;
     bool FScaleSelected = false;
@@ -106,6 +118,10 @@ private:
     QToolButton* FLast = nullptr;
     QComboBox* FScaleBox = nullptr;
     QPushButton* FRange = nullptr;
+    QWidget* FUpPanel = nullptr;
+    QToolButton* FUp = nullptr;
+    QWidget* FDownPanel = nullptr;
+    QToolButton* FDown = nullptr;
     QScrollArea* FScrollBox = nullptr;
     QLabel* FImage = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "RendererBinding.h"
 
+#include <QIODevice>
+
 namespace {
 
 OutputRun* gCurrentRun = nullptr;
@@ -10,9 +12,18 @@ constexpr std::uint32_t kTitleChars = 256;
 
 } // namespace
 
-RendererDocument::RendererDocument(const TScriptLines& markup)
-    : FMarkup(JoinLines(markup)), FHandle(Typeset_CreateObject())
+RendererDocument::RendererDocument(const TScriptLines& markup) : RendererDocument(JoinLines(markup))
+{}
+
+RendererDocument::RendererDocument(QByteArray markup)
+    : FMarkup(std::move(markup)), FHandle(Typeset_CreateObject())
+{}
+
+QByteArray RendererDocument::ReadFromStart(QIODevice& stream)
 {
+    if (!stream.isReadable() || (stream.pos() != 0 && !stream.seek(0)))
+        return {};
+    return stream.readAll();
 }
 
 RendererDocument::~RendererDocument()

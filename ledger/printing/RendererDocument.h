@@ -10,11 +10,15 @@
 #include <exception>
 #include <functional>
 
+class QIODevice;
+
 // One renderer object of typeset.so with its markup, for the life of one output operation.
 class RendererDocument
 {
 public:
     explicit RendererDocument(const TScriptLines& markup);
+    // The markup as the renderer reads it (the stream and text forms of the output).
+    explicit RendererDocument(QByteArray markup);
     ~RendererDocument(); // frees the renderer object
     RendererDocument(const RendererDocument&) = delete;
     RendererDocument& operator=(const RendererDocument&) = delete;
@@ -30,6 +34,8 @@ public:
 
     // The lines joined as the renderer reads them: each ended by CR LF.
     static QByteArray JoinLines(const TScriptLines& markup);
+    // The whole stream from position 0, wherever it stood; empty when it cannot be read.
+    static QByteArray ReadFromStart(QIODevice& stream);
 
 private:
     QByteArray FMarkup;

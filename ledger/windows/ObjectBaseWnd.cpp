@@ -5,6 +5,7 @@
 #include "Exception.h"
 #include "MessageBoxes.h"
 #include "ObjectFactory.h"
+#include "PdfCertificate.h"
 #include "PrintingServices.h"
 #include "SignaturePrompts.h"
 #include "StringList.h"
@@ -162,9 +163,9 @@ TObjectBaseWnd::PassEnd TObjectBaseWnd::SaveAsPDFPass(bool saveFirst, bool reloa
     if (sign) {
         const QString file = forEmail ? QString::fromUtf8(PdfFileName) : params.UsersPath;
         const QByteArray certificate = signature.CertificateFile.trimmed().toUtf8();
-        if (certificate.toLower() != PDFCertificateFile().toLower())
-            PDFCertificatePassword().clear();
-        QString password = QString::fromUtf8(PDFCertificatePassword());
+        if (QString::fromUtf8(certificate).compare(PDFCertificateFile(), Qt::CaseInsensitive) != 0)
+            PDFCertificatePassword() = SecretBytes();
+        QString password = QString::fromUtf8(PDFCertificatePassword().View());
         if (password.isEmpty()) {
             ArrowCursor arrow(FUi);
             if (!SignatureWnd->AskCertificatePassword(password))
@@ -186,8 +187,8 @@ TObjectBaseWnd::PassEnd TObjectBaseWnd::SaveAsPDFPass(bool saveFirst, bool reloa
             ErrorMsg(FUi, e.Message());
             return forEmail ? PassEnd::Retry : PassEnd::Stop;
         }
-        PDFCertificatePassword() = signing.PFXPassword;
-        PDFCertificateFile() = certificate;
+        PDFCertificatePassword() = SecretBytes(std::move(signing.PFXPassword));
+        PDFCertificateFile() = QString::fromUtf8(certificate);
     }
     // In e-mail mode the caller sends the file; there is no chosen path to show.
     if (!forEmail)

@@ -32,8 +32,3 @@ public:
     // The printer set-up dialog of the application printer.
     virtual void PrinterSetup() = 0;
 };
-
-// The certificate file and password last used to sign a PDF, held in memory for the run and
-// shared by every window that signs. Empty at start.
-QByteArray& PDFCertificateFile();
-QByteArray& PDFCertificatePassword();

@@ -3,10 +3,12 @@
 #include "DocumentOutput.h"
 #include "PrintingTestEnvironment.h"
 #include "RendererBinding.h"
+#include "RendererDocument.h"
 #include "ScriptedUi.h"
 #include "TableScript.h"
 #include "TempDir.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
@@ -142,13 +144,48 @@ TEST_F(DocumentOutputTest, PrintsPageRanges)
     }
 }
 
+// The stream (read from its start wherever it stands) and the text form give what the list gives.
+TEST_F(DocumentOutputTest, StreamAndTextFormsAsTheList)
+{
+    const TScriptLines doc = Table(120);
+    const QByteArray text = doc.join('\n');
+    QBuffer stream;
+    stream.setData(RendererDocument::JoinLines(doc));
+    ASSERT_TRUE(stream.open(QIODevice::ReadOnly));
+    TPDFParams params;
+    InitPDFParams(params);
+    const QString list = Dir.File(u"list.pdf"_s);
+    ASSERT_TRUE(Output.SaveDocumentToPDF(doc, list, params, false));
+    const int pages = PdfPages(list);
+    ASSERT_GE(pages, 3);
+    for (int form = 0; form < 2; ++form) {
+        SCOPED_TRACE(form == 0 ? "stream" : "text");
+        stream.seek(stream.size());
+        const QString file = Dir.File(u"form.pdf"_s);
+        ASSERT_TRUE(form == 0 ? Output.SaveDocumentToPDF(stream, file, params, false)
+                              : Output.SaveDocumentToPDF(text, file, params, false));
+        EXPECT_EQ(PdfPages(file), pages);
+        EXPECT_TRUE(RunTool(u"pdftotext"_s, {file, u"-"_s}).contains(u"Zakład Usługowy nr 120"_s));
+    }
+    const QString printed = Dir.File(u"printed.pdf"_s);
+    stream.seek(stream.size());
+    ASSERT_TRUE(Output.PrintDocument(stream, false, 2, 2));
+    EXPECT_EQ(PdfPages(printed), 1);
+    QFile::remove(printed);
+    Output.PrintDocument(text, false);
+    EXPECT_EQ(PdfPages(printed), pages);
+    QBuffer unopened;
+    unopened.setData(RendererDocument::JoinLines(doc));
+    EXPECT_FALSE(Output.PrintDocument(unopened, false));
+}
+
 TEST_F(DocumentOutputTest, CancelAndUnreadableMarkupAreFalse)
 {
     Progress.CancelAt = 3;
     EXPECT_FALSE(Output.PrintDocument(Table(120), true));
     EXPECT_EQ(Progress.Finishes, 1);
     Progress.CancelAt = 0;
-    EXPECT_FALSE(Output.PrintDocument({"<document><body><p>"_ba}, false));
+    EXPECT_FALSE(Output.PrintDocument(TScriptLines{"<document><body><p>"_ba}, false));
     // Without progress shown nothing can cancel.
     Progress.CancelAt = 1;
     EXPECT_TRUE(Output.PrintDocument(Table(5), false));

@@ -1,19 +1,26 @@
 // The preview, its progress and the page-range window, driven through ScriptedUi.
 #include "DocumentOutput.h"
 #include "DocumentPreview.h"
+#include "OffscreenBitmap.h"
 #include "PreviewPages.h"
 #include "PreviewProgressWnd.h"
 #include "PrintPreviewWnd.h"
 #include "PrintRangeWnd.h"
 #include "PrintingTestEnvironment.h"
+#include "RendererBinding.h"
+#include "RendererDocument.h"
 #include "ScriptedUi.h"
 #include "TableScript.h"
 
+#include <QBuffer>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QCoreApplication>
-#include <QKeyEvent>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +49,22 @@ void PressKey(TPrintPreviewWnd& window, int key, Qt::KeyboardModifiers modifiers
 {
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QCoreApplication::sendEvent(window.findChild<QScrollArea*>(u"ScrollBox"_s), &press);
+}
+
+// Types text into the scale box and presses Enter, as the user would.
+void ScaleBoxEnter(TPrintPreviewWnd& window, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    QLineEdit* edit = window.findChild<QComboBox*>(u"CBScale"_s)->lineEdit();
+    edit->setText(text);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &press);
+}
+
+QScrollBar* ScrollBar(TPrintPreviewWnd& window)
+{
+    return window.findChild<QScrollArea*>(u"ScrollBox"_s)->verticalScrollBar();
 }
 
 class PrintingWindows : public testing::Test
@@ -132,14 +155,167 @@ TEST_F(PrintingWindows, WheelTurnsAtTheSecondNotch)
     EXPECT_EQ(PreviewDocument(Output, doc, false, Preview, true), 2);
 }
 
+// The whole page in view: no vertical bar, and the wheel never turns the page.
+TEST_F(PrintingWindows, WheelNeverTurnsAPageThatFits)
+{
+    TScriptLines doc = Table(150);
+    Ui.AnswerModal([&](QDialog&) {
+        Preview.show();
+        QCoreApplication::processEvents();
+        ScaleBoxEnter(Preview, u"25"_s);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ScrollBar(Preview)->maximum(), 0);
+        for (int i = 0; i < 3; ++i)
+            Preview.WheelScroll(-120);
+        EXPECT_EQ(Preview.CurrentPage(), 0);
+        return 2;
+    });
+    EXPECT_EQ(PreviewDocument(Output, doc, false, Preview, true), 2);
+}
+
+// Enter in the scale box sets the scale and presses no button of the window (the printer set-up
+// would ask for a scripted answer and fail the test).
+TEST_F(PrintingWindows, ScaleBoxZoomAndOneToOne)
+{
+    TScriptLines doc = Table(3);
+    Ui.AnswerModal([&](QDialog&) {
+        Preview.show();
+        QCoreApplication::processEvents();
+        struct Step
+        {
+            QString Typed; // entered in the scale box first, unless empty
+            void (TPrintPreviewWnd::*Action)();
+            double Scale;
+            QString Shown;
+        };
+        const Step steps[] = {
+            {u"490"_s, &TPrintPreviewWnd::ZoomIn, 5.0, u"500%"_s},
+            {u"40"_s, &TPrintPreviewWnd::ZoomOut, 0.25, u"25%"_s},
+            {u"1000"_s, nullptr, 5.0, u"500%"_s},
+            {u"abc"_s, nullptr, 5.0, u"abc"_s}, // no digits: nothing changes
+            {u"x150 %"_s, nullptr, 1.5, u"150%"_s},
+            {u"0"_s, nullptr, 1.5, u"0"_s},
+            {u"300"_s, &TPrintPreviewWnd::SBOneToOneClick, 1.0, u"100%"_s},
+        };
+        auto* box = Preview.findChild<QComboBox*>(u"CBScale"_s);
+        for (const Step& step : steps) {
+            ScaleBoxEnter(Preview, step.Typed);
+            if (step.Action)
+                (Preview.*step.Action)();
+            EXPECT_DOUBLE_EQ(Preview.Scale(), step.Scale) << step.Typed.toStdString();
+            EXPECT_EQ(box->currentText(), step.Shown);
+        }
+        return 2;
+    });
+    EXPECT_EQ(PreviewDocument(Output, doc, false, Preview, true), 2);
+}
+
+// The up and down buttons lie over the right edge of the scroll box's client area, follow it
+// when the window is resized, and turn pages; Page Up shows the page before from its top.
+TEST_F(PrintingWindows, NaviButtonsOverTheScrollBox)
+{
+    TScriptLines doc = Table(150);
+    Ui.AnswerModal([&](QDialog&) {
+        Preview.show();
+        QCoreApplication::processEvents();
+        Preview.showNormal();
+        auto* scrollBox = Preview.findChild<QScrollArea*>(u"ScrollBox"_s);
+        auto* up = Preview.findChild<QWidget*>(u"UpPanel"_s);
+        auto* down = Preview.findChild<QWidget*>(u"DownPanel"_s);
+        for (const QSize size : {QSize(900, 700), QSize(1000, 560)}) {
+            Preview.resize(size);
+            QCoreApplication::processEvents();
+            const QWidget* client = scrollBox->viewport();
+            const QRect area(client->mapTo(&Preview, QPoint(0, 0)), client->size());
+            EXPECT_EQ(up->geometry().right(), area.right());
+            EXPECT_EQ(up->y(), scrollBox->y() + 3);
+            EXPECT_EQ(down->geometry().right(), area.right());
+            EXPECT_EQ(down->geometry().bottom(), area.bottom());
+            EXPECT_TRUE(up->isVisible() && down->isVisible());
+        }
+        auto* sbUp = Preview.findChild<QToolButton*>(u"SBUp"_s);
+        auto* sbDown = Preview.findChild<QToolButton*>(u"SBDown"_s);
+        EXPECT_FALSE(sbUp->isEnabled());
+        sbDown->click();
+        EXPECT_EQ(Preview.CurrentPage(), 1);
+        sbUp->click();
+        EXPECT_EQ(Preview.CurrentPage(), 0);
+
+        Preview.ZoomIn();
+        QCoreApplication::processEvents();
+        PressKey(Preview, Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(Preview.CurrentPage(), Preview.PageCount() - 1);
+        EXPECT_FALSE(sbDown->isEnabled());
+        PressKey(Preview, Qt::Key_End);
+        QScrollBar* v = ScrollBar(Preview);
+        EXPECT_GT(v->value(), 0);
+        PressKey(Preview, Qt::Key_PageUp);
+        EXPECT_EQ(Preview.CurrentPage(), Preview.PageCount() - 2);
+        EXPECT_EQ(v->value(), 0);
+        return 2;
+    });
+    EXPECT_EQ(PreviewDocument(Output, doc, false, Preview, true), 2);
+}
+
+// The window maximises itself on its first activation only and refuses to become smaller than
+// its designed size.
+TEST_F(PrintingWindows, FirstActivationMaximisesAndSmallSizesAreRefused)
+{
+    TScriptLines doc = Table(3);
+    for (const bool first : {true, false}) {
+        Ui.AnswerModal([&](QDialog&) {
+            Preview.show();
+            Preview.activateWindow();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Preview.isMaximized(), first);
+            Preview.showNormal();
+            Preview.resize(200, 100);
+            QCoreApplication::processEvents();
+            EXPECT_GE(Preview.width(), Preview.minimumWidth());
+            EXPECT_GE(Preview.height(), Preview.minimumHeight());
+            EXPECT_GE(Preview.minimumWidth(), 720);
+            EXPECT_GE(Preview.minimumHeight(), 400);
+            Preview.hide();
+            return 2;
+        });
+        EXPECT_EQ(PreviewDocument(Output, doc, false, Preview, true), 2);
+    }
+}
+
+// The list form leaves the list with the window for a change of paper; the text and stream forms
+// leave none, so that a change of paper never rebuilds an earlier document.
+TEST_F(PrintingWindows, OnlyTheListFormKeepsTheScript)
+{
+    TScriptLines doc = Table(150);
+    QBuffer stream;
+    stream.setData(RendererDocument::JoinLines(doc));
+    ASSERT_TRUE(stream.open(QIODevice::ReadOnly));
+    const auto expectScript = [&](TScriptLines* expected) {
+        Ui.AnswerModal([&, expected](QDialog&) {
+            EXPECT_EQ(Preview.Script(), expected);
+            EXPECT_GE(Preview.PageCount(), 3);
+            return 2;
+        });
+    };
+    expectScript(&doc);
+    EXPECT_EQ(PreviewDocument(Output, doc, false, Preview, false), 2);
+    expectScript(nullptr);
+    EXPECT_EQ(PreviewDocument(Output, doc.join('\n'), false, Preview, false), 2);
+    expectScript(nullptr);
+    EXPECT_EQ(PreviewDocument(Output, stream, false, Preview, false), 2);
+}
+
 TEST_F(PrintingWindows, OnePageDisablesPagingAndRangeIsPassedOn)
 {
     TScriptLines doc = Table(3);
     Preview.SetAllowPrintRange(true);
     Ui.AnswerModal([&](QDialog&) {
-        EXPECT_FALSE(Preview.findChild<QWidget*>(u"BNext"_s)->isEnabled());
-        EXPECT_FALSE(Preview.findChild<QWidget*>(u"BFirst"_s)->isEnabled());
+        for (const QString& name :
+             {u"BFirst"_s, u"BPrevious"_s, u"SBUp"_s, u"BNext"_s, u"SBDown"_s, u"BLast"_s})
+            EXPECT_FALSE(Preview.findChild<QWidget*>(name)->isEnabled()) << name.toStdString();
         PressKey(Preview, Qt::Key_PageDown);
+        EXPECT_EQ(Preview.CurrentPage(), 0);
+        PressKey(Preview, Qt::Key_PageUp);
         EXPECT_EQ(Preview.CurrentPage(), 0);
         Ui.AnswerModal([&](QDialog&) {
             EXPECT_EQ(Range.MaxPage(), 1);
@@ -205,4 +381,37 @@ TEST_F(PrintingWindows, RangeWindow)
     EXPECT_EQ(Range.result(), 0);
     ASSERT_EQ(Ui.Questions().size(), 1u);
     EXPECT_EQ(Ui.Questions()[0].Text, u"Strona od nie może być większa niż strona do."_s);
+}
+
+// For speed the preview draws every page into one 32-bit bitmap; each page must still match a
+// fresh 24-bit bitmap's, whatever page was drawn before it.
+TEST_F(PrintingWindows, PreviewPagesMatchA24BitBitmap)
+{
+    RendererDocument document(Table(60));
+    ASSERT_TRUE(document.Load());
+    TYPESET& t = document.Params();
+    constexpr std::uint32_t kDpi = 150;
+    t.uResolution = kDpi;
+    t.uPhysicalWidth = 210 * kDpi * 10 / 254;
+    t.uPhysicalHeight = 297 * kDpi * 10 / 254;
+    OffscreenBitmap measure(16, 16, 24);
+    t.hCanvas = measure.GetCanvas();
+    t.bCountPages = 1;
+    ASSERT_TRUE(Typeset_Paginate(document.Handle(), &t));
+    ASSERT_GE(document.PageCount(), 2u);
+    const QSize page(int(t.uPhysicalWidth), int(t.uPhysicalHeight));
+    // Precise with the page at printer size: scale 1 is the rendered picture itself.
+    PreviewPages pages(document.Handle(), t, true, page, 96);
+    for (std::uint32_t index : {0u, 1u, 0u}) {
+        OffscreenBitmap bitmap(page.width(), page.height(), 24);
+        bitmap.Clear(Qt::white);
+        TYPESET one = t;
+        one.hCanvas = bitmap.GetCanvas();
+        one.bCountPages = 0;
+        one.uFirstPage = one.uLastPage = index + 1;
+        Typeset_RenderRange(document.Handle(), &one);
+        const QImage expected = bitmap.Image().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(pages.Page(int(index), 1.0).convertToFormat(QImage::Format_RGB32), expected)
+            << "page " << index;
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "DataObject.h"
 #include "ObjectFactory.h"
+#include "PdfCertificate.h"
 #include "Properties.h"
 #include "ScriptedUi.h"
 #include "StringList.h"
@@ -111,7 +112,7 @@ protected:
     {
         gStore.clear();
         PDFCertificateFile().clear();
-        PDFCertificatePassword().clear();
+        PDFCertificatePassword() = SecretBytes();
     }
 
     ScriptedUi Ui;
@@ -293,7 +294,7 @@ TEST_F(ObjectBaseWndTest, SigningErrorIsShownAndNothingOpened)
     Wnd.SaveAsPDF(false, false, true, true, false);
     ASSERT_EQ(Ui.Questions().size(), 1u);
     EXPECT_EQ(Ui.Questions()[0].Text, u"Nieprawidłowe hasło certyfikatu."_s);
-    EXPECT_TRUE(PDFCertificatePassword().isEmpty());
+    EXPECT_EQ(PDFCertificatePassword().Size(), 0);
 }
 
 TEST_F(ObjectBaseWndTest, EmailModeRetriesAFailedWriteAFewTimesOnly)

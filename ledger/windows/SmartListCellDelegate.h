@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QHash>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+class TSmartListView;
+
+// The cells of the list view: the editor per column kind and edit mode, the value moving between
+// editor and row on every change, and the painting of text, check marks and row buttons. Check
+// marks, row buttons and edit buttons are painted and clicked, never widgets.
+class SmartListCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit SmartListCellDelegate(TSmartListView& view);
+
+    // The cell has an editor widget at all.
+    bool HasEditor(const QModelIndex& cell) const;
+    // The cell keeps its editor open while its row is in view.
+    bool HasPersistentEditor(const QModelIndex& cell) const;
+    QWidget* EditorAt(const QModelIndex& cell) const;
+    // The cells whose editors are open now.
+    QList<QPersistentModelIndex> OpenCells() const { return FEditors.keys(); }
+    // The row buttons of an actions cell in their order: user actions, up, down, delete.
+    // Index of the button at x within the cell, or -1.
+    struct ButtonHit { int Index = -1; int Count = 0; };
+    ButtonHit ActionButtonAt(const QModelIndex& cell, int x) const;
+    // The x of the first row button within a cell of the given width.
+    static int ActionButtonsOffset(int width, int count, int size, Qt::Alignment alignment);
+    QRect EditButtonRect(const QRect& cellRect) const;
+    // The least height of a row that shows a cell of this column.
+    int MinHeight(int column) const;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+protected:
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QModelIndex CellOfEditor(QObject* object) const;
+    void Store(const QPersistentModelIndex& cell, const QVariant& value) const;
+    int ActionButtonCount() const;
+    void PaintButton(QPainter& painter, const QRect& rect, int picture, const QString& glyph) const;
+
+    TSmartListView& FView;
+    mutable QHash<QWidget*, QPersistentModelIndex> FCells;
+    mutable QHash<QPersistentModelIndex, QPointer<QWidget>> FEditors;
+    // While an editor is filled from the row: its change signals are not the user's.
+    mutable bool FLoading = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QHeaderView>
+
+class SmartListModel;
+
+// The column header of the list view; the check column's section carries the check box that
+// checks or clears every row.
+class SmartListHeader : public QHeaderView
+{
+    Q_OBJECT
+public:
+    SmartListHeader(SmartListModel& model, QWidget* parent);
+
+    // Where the check box of a section is drawn; empty when the section has none.
+    QRect CheckBoxRect(int section) const;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    SmartListModel& FModel;
+};

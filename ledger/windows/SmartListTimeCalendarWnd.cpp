@@ -1,0 +1,157 @@
+#include "SmartListTimeCalendarWnd.h"
+
+#include "DateTimeFormat.h"
+#include "GuiLingo.h"
+#include "MessageBoxes.h"
+#include "SmartListCalendarWnd.h"
+#include "SmartListViewCommons.h"
+#include "UiServices.h"
+
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLineEdit* MakeField(QWidget* parent, const QString& name)
+{
+    auto* field = new QLineEdit(u"0"_s, parent);
+    field->setObjectName(name);
+    field->setAlignment(Qt::AlignCenter);
+    field->setFixedWidth(32);
+    field->installEventFilter(parent);
+    return field;
+}
+
+QSpinBox* MakeUpDown(QWidget* parent, const QString& name, int maximum)
+{
+    auto* upDown = new QSpinBox(parent);
+    upDown->setObjectName(name);
+    upDown->setRange(0, maximum);
+    // Only the arrows show: the field beside it carries the number.
+    upDown->setFixedWidth(18);
+    upDown->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    return upDown;
+}
+
+} // namespace
+
+TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(UiServices& ui, QWidget* parent)
+    : QDialog(parent), FUi(ui)
+{
+    setObjectName(u"SmartListTimeCalendarWnd"_s);
+    setWindowTitle(u"Wybierz datę..."_s);
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    Calendar = new QCalendarWidget(this);
+    Calendar->setObjectName(u"Calendar"_s);
+    layout->addWidget(Calendar);
+    auto* time = new QHBoxLayout;
+    auto* label1 = new QLabel(u"Godzina:"_s, this);
+    label1->setObjectName(u"Label1"_s);
+    QFont bold = label1->font();
+    bold.setBold(true);
+    label1->setFont(bold);
+    MHours = MakeField(this, u"MHours"_s);
+    UDHours = MakeUpDown(this, u"UDHours"_s, 23);
+    auto* label2 = new QLabel(u":"_s, this);
+    label2->setObjectName(u"Label2"_s);
+    label2->setFont(bold);
+    MMinutes = MakeField(this, u"MMinutes"_s);
+    UDMinutes = MakeUpDown(this, u"UDMinutes"_s, 59);
+    time->addWidget(label1);
+    time->addStretch();
+    for (QWidget* w : {static_cast<QWidget*>(MHours), static_cast<QWidget*>(UDHours),
+                       static_cast<QWidget*>(label2), static_cast<QWidget*>(MMinutes),
+                       static_cast<QWidget*>(UDMinutes)})
+        time->addWidget(w);
+    layout->addLayout(time);
+    auto* buttons = new QHBoxLayout;
+    BOK = new QPushButton(u"OK"_s, this);
+    BOK->setObjectName(u"BOK"_s);
+    BCancel = new QPushButton(u"Anuluj"_s, this);
+    BCancel->setObjectName(u"BCancel"_s);
+    buttons->addWidget(BOK);
+    buttons->addStretch();
+    buttons->addWidget(BCancel);
+    layout->addLayout(buttons);
+    connect(UDHours, &QSpinBox::valueChanged, this,
+            [this](int value) { MHours->setText(QString::number(value)); });
+    connect(UDMinutes, &QSpinBox::valueChanged, this,
+            [this](int value) { MMinutes->setText(IntToStrEx(value)); });
+    connect(BOK, &QPushButton::clicked, this, &TSmartListTimeCalendarWnd::BOKClick);
+    connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TSmartListTimeCalendarWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // Entering a field selects its whole text; after the click that entered it has placed the caret.
+    if (event->type() == QEvent::FocusIn && (watched == MHours || watched == MMinutes)) {
+        auto* field = static_cast<QLineEdit*>(watched);
+        QTimer::singleShot(0, field, &QLineEdit::selectAll);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TSmartListTimeCalendarWnd::SetHours(int hours)
+{
+    UDHours->setValue(hours);
+    MHours->setText(QString::number(hours));
+}
+
+void TSmartListTimeCalendarWnd::SetMinutes(int minutes)
+{
+    UDMinutes->setValue(minutes);
+    MMinutes->setText(IntToStrEx(minutes));
+}
+
+QString TSmartListTimeCalendarWnd::IntToStrEx(int n)
+{
+    return n > 9 ? QString::number(n) : u'0' + QString::number(n);
+}
+
+void TSmartListTimeCalendarWnd::BOKClick()
+{
+    const int hours = TSmartListViewCommons::StrToIntEx(MHours->text());
+    const int minutes = TSmartListViewCommons::StrToIntEx(MMinutes->text());
+    MHours->setText(QString::number(hours));
+    MMinutes->setText(IntToStrEx(minutes));
+    if (hours < 0 || hours > 23) {
+        ErrorMsg(FUi, GTL_LngStrW("SMARTLISTTIMECALENDARWND", "ErrorHoursRange"));
+        return;
+    }
+    if (minutes < 0 || minutes > 59) {
+        ErrorMsg(FUi, GTL_LngStrW("SMARTLISTTIMECALENDARWND", "ErrorMinutesRange"));
+        return;
+    }
+    UDHours->setValue(hours);
+    UDMinutes->setValue(minutes);
+    accept();
+}
+
+bool TSmartListTimeCalendarWnd::PickDateTimeToEditField(TDateTime& dateTime, QLabel* panel)
+{
+    Calendar->setSelectedDate(ToQDate(DateOf(dateTime)));
+    const TTimeParts time = DecodeTime(dateTime);
+    SetHours(time.Hour);
+    SetMinutes(time.Minute);
+    BOK->setFocus();
+    if (FUi.RunModal(*this) != QDialog::Accepted)
+        return false;
+    dateTime = ComposeDateTime(FromQDate(Calendar->selectedDate()),
+                               EncodeTime(UDHours->value(), UDMinutes->value(), 0, 0));
+    if (panel) {
+        const TFormatSettings formats = FormatSettingsFromLocale();
+        panel->setText(u' ' + DateToStr(dateTime, formats) + u' ' +
+                       FormatDateTime(u"hh:nn"_s, dateTime, formats));
+    }
+    return true;
+}
