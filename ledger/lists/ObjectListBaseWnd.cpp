@@ -7,6 +7,7 @@
 #include "ListOutputSettings.h"
 #include "ObjectBaseWnd.h"
 #include "ObjectFactory.h"
+#include "PdfCertificate.h"
 #include "PrintingServices.h"
 #include "ProgressWnd.h"
 #include "SignaturePrompts.h"
@@ -522,11 +523,14 @@ TObjectListBaseWnd::BatchStep TObjectListBaseWnd::WriteObjectPdf(const TScriptLi
     if (!sign)
         return BatchStep::Next;
     for (;;) {
-        if (certificate.toLower() != QString::fromUtf8(PDFCertificateFile()).toLower())
-            PDFCertificatePassword().clear();
-        QString password = QString::fromUtf8(PDFCertificatePassword());
-        if (password.isEmpty() && !(SignatureWnd && SignatureWnd->AskCertificatePassword(password)))
-            return BatchStep::Stop;
+        if (certificate.compare(PDFCertificateFile(), Qt::CaseInsensitive) != 0)
+            PDFCertificatePassword() = SecretBytes();
+        QString password = QString::fromUtf8(PDFCertificatePassword().View());
+        if (password.isEmpty()) {
+            ArrowCursor arrow(FUi);
+            if (!(SignatureWnd && SignatureWnd->AskCertificatePassword(password)))
+                return BatchStep::Stop;
+        }
         TPDFSignatureParams p;
         p.InputFileName = path;
         p.OutputFileName = path;
@@ -538,10 +542,11 @@ TObjectListBaseWnd::BatchStep TObjectListBaseWnd::WriteObjectPdf(const TScriptLi
         p.ContactInfo = signature.value(2);
         try {
             FPrinting.SignPDF(p);
-            PDFCertificatePassword() = password.toUtf8();
-            PDFCertificateFile() = certificate.toUtf8();
+            PDFCertificatePassword() = SecretBytes(std::move(p.PFXPassword));
+            PDFCertificateFile() = certificate;
             return BatchStep::Next;
         } catch (const Exception& e) {
+            ArrowCursor arrow(FUi);
             const int answer = FUi.MessageBox(e.Message(), MessageFlags::kAbortRetryIgnore
                                                                | MessageFlags::kIconError);
             if (answer != kIdRetry)
@@ -557,7 +562,8 @@ void TObjectListBaseWnd::OutputObjectDocuments(bool selectedOnly, bool toPdf, bo
     if (toPdf && sign
         && (!SignatureWnd || !SignatureWnd->AskSignature(signature) || signature.CertificateFile.isEmpty()))
         return;
-    const QStringList signatureTexts{signature.Reason, signature.Location, signature.ContactInfo};
+    const QStringList signatureTexts{signature.Reason.trimmed(), signature.Location.trimmed(),
+                                     signature.ContactInfo.trimmed()};
     SelectResultGrid& grid = SelectResultFrame->Grid();
     BatchBusy = true;
     WaitCursor wait(FUi);
@@ -599,7 +605,8 @@ void TObjectListBaseWnd::OutputObjectDocuments(bool selectedOnly, bool toPdf, bo
                 MakeObjectDocument(*object, document);
                 if (!toPdf) {
                     FPrinting.PrintDocument(ScriptLines(document), false, 0, 0);
-                } else if (WriteObjectPdf(document, *object, sign, signature.CertificateFile, signatureTexts)
+                } else if (WriteObjectPdf(document, *object, sign, signature.CertificateFile.trimmed(),
+                                          signatureTexts)
                            == BatchStep::Stop) {
                     break;
                 }

@@ -7,6 +7,9 @@
 #include "AtomicFile.h"
 #include "DBAppClientExtensions.h"
 #include "DataObject.h"
+#include "Exception.h"
+#include "PdfCertificate.h"
+#include "SignaturePrompts.h"
 #include "SelectQuery.h"
 
 #include <QAction>
@@ -294,8 +297,33 @@ public:
         Written.append(QString::fromUtf8(fileName));
         return true;
     }
+    void SignPDF(TPDFSignatureParams& params) override
+    {
+        if (SignFailures-- > 0)
+            throw Exception(u"Nie można podpisać"_s);
+        Signed.append(params.OutputFileName);
+    }
     bool Fail = false;
+    int SignFailures = 0;
     QStringList Written;
+    QStringList Signed;
+};
+
+class Prompts : public SignaturePrompts
+{
+public:
+    bool AskSignature(Signature& signature) override
+    {
+        signature.CertificateFile = u" cert.p12 "_s;
+        return true;
+    }
+    bool AskCertificatePassword(QString& password) override
+    {
+        ++Asked;
+        password = u"tajne"_s;
+        return true;
+    }
+    int Asked = 0;
 };
 
 class InvoiceListWnd : public TObjectListBaseWndEx
@@ -354,6 +382,21 @@ TEST(BatchDocuments, SafeNamesNumberedRepeatsAndConsent)
     EXPECT_EQ(ui.Questions().size(), 4u);
     EXPECT_FALSE(window.BatchBusy);
     EXPECT_TRUE(window.isEnabled());
+
+    // Signing: a failure offers retry.
+    Prompts prompts;
+    window.SignatureWnd = &prompts;
+    PDFCertificateFile().clear();
+    PDFCertificatePassword() = SecretBytes();
+    printing.SignFailures = 1;
+    ui.AnswerMessage(kIdYes);   // replace the first file
+    ui.AnswerMessage(kIdRetry); // the failed signature
+    window.SelectResultFrame->Grid().SelectByKey(1);
+    window.OutputObjectDocuments(true, true, true);
+    EXPECT_EQ(printing.Signed, (QStringList{old}));
+    EXPECT_EQ(prompts.Asked, 2); // a retry asks again: the password may have been the fault
+    EXPECT_EQ(PDFCertificateFile(), u"cert.p12");
+    PDFCertificatePassword() = SecretBytes();
 
     // No to the question ends the batch without writing.
     printing.Written.clear();
