@@ -10,17 +10,17 @@
 #include "PdfCertificate.h"
 #include "PrintingServices.h"
 #include "ProgressWnd.h"
-#include "SignaturePrompts.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
+#include "SignaturePrompts.h"
 #include "StringList.h"
 #include "UiServices.h"
 #include "XDI.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QCloseEvent>
 #include <QScreen>
 
 using namespace Qt::StringLiterals;
@@ -42,7 +42,10 @@ TStringList ScriptLines(const TScriptLines& script)
 class PopupScope
 {
 public:
-    PopupScope(TBaseForm& window, QWidget* parent) : FWindow(window) { FWindow.InitializeDynamicPopup(parent); }
+    PopupScope(TBaseForm& window, QWidget* parent) : FWindow(window)
+    {
+        FWindow.InitializeDynamicPopup(parent);
+    }
     ~PopupScope() { FWindow.UninitializeDynamicPopup(); }
     PopupScope(const PopupScope&) = delete;
     PopupScope& operator=(const PopupScope&) = delete;
@@ -96,7 +99,8 @@ void TObjectListBaseWnd::BindActions()
     };
     for (const auto& [action, operation] : bindings)
         if (action)
-            connect(action, &QAction::triggered, this, [this, operation = operation] { (this->*operation)(); });
+            connect(action, &QAction::triggered, this,
+                    [this, operation = operation] { (this->*operation)(); });
     if (ShowSearchAction)
         connect(ShowSearchAction, &QAction::triggered, this, [this] {
             if (SearchPanel)
@@ -109,18 +113,28 @@ void TObjectListBaseWnd::BindActions()
         });
     if (SelectAllAction) {
         SelectAllAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-        connect(SelectAllAction, &QAction::triggered, this, [this] { SelectResultFrame->SelectAll(); });
+        connect(SelectAllAction, &QAction::triggered, this,
+                [this] { SelectResultFrame->SelectAll(); });
     }
 }
 
 void TObjectListBaseWnd::OnShellLoaded()
 {
     const std::pair<QAction*, const char16_t*> captions[] = {
-        {OpenAction, u"AOpen"},       {AddAction, u"AAdd"},          {AddExternalAction, u"AAddExternal"},
-        {DeleteAction, u"ADelete"},   {CsvAction, u"ACsv"},          {XlsAction, u"AXls"},
-        {PdfAction, u"APdf"},         {RefreshAction, u"ARefresh"},  {PrintAction, u"APrint"},
-        {PickAction, u"APick"},       {HtmlAction, u"AHtml"},        {ShowFiltersAction, u"AShowFilters"},
-        {ShowSearchAction, u"AShowSearch"}, {SelectAllAction, u"ASelectAll"},
+        {OpenAction, u"AOpen"},
+        {AddAction, u"AAdd"},
+        {AddExternalAction, u"AAddExternal"},
+        {DeleteAction, u"ADelete"},
+        {CsvAction, u"ACsv"},
+        {XlsAction, u"AXls"},
+        {PdfAction, u"APdf"},
+        {RefreshAction, u"ARefresh"},
+        {PrintAction, u"APrint"},
+        {PickAction, u"APick"},
+        {HtmlAction, u"AHtml"},
+        {ShowFiltersAction, u"AShowFilters"},
+        {ShowSearchAction, u"AShowSearch"},
+        {SelectAllAction, u"ASelectAll"},
     };
     for (const auto& [action, key] : captions)
         if (action) {
@@ -252,7 +266,8 @@ void TObjectListBaseWnd::DeleteSelected()
         WaitCursor wait(FUi);
         for (int n = 0; n < grid.SelectedCount(); ++n)
             ids.push_back(grid.SelectedKey(n));
-        if (!DBAppClientExtensions().DeleteObjects(this, ObjectClassId, ids.data(), std::int32_t(ids.size()))) {
+        if (!DBAppClientExtensions().DeleteObjects(this, ObjectClassId, ids.data(),
+                                                   std::int32_t(ids.size()))) {
             QList<std::uint32_t> list;
             for (std::int32_t id : ids)
                 list.append(std::uint32_t(id));
@@ -266,10 +281,14 @@ void TObjectListBaseWnd::DeleteSelected()
     }
     if (OnObjectsDeleted)
         OnObjectsDeleted();
-    DBAppClientExtensions().ObjectsDeleted(this, ObjectClassId, ids.data(), std::int32_t(ids.size()));
+    DBAppClientExtensions().ObjectsDeleted(this, ObjectClassId, ids.data(),
+                                           std::int32_t(ids.size()));
 }
 
-void TObjectListBaseWnd::RefreshList() { SelectResultFrame->Refresh(false); }
+void TObjectListBaseWnd::RefreshList()
+{
+    SelectResultFrame->Refresh(false);
+}
 
 void TObjectListBaseWnd::Pick()
 {
@@ -277,7 +296,10 @@ void TObjectListBaseWnd::Pick()
         done(kIdOk);
 }
 
-bool TObjectListBaseWnd::IsPickWindow() const { return windowFlags().testFlag(Qt::Tool); }
+bool TObjectListBaseWnd::IsPickWindow() const
+{
+    return windowFlags().testFlag(Qt::Tool);
+}
 
 void TObjectListBaseWnd::UpdateActionStates()
 {
@@ -287,14 +309,24 @@ void TObjectListBaseWnd::UpdateActionStates()
     if (DeleteAction)
         DeleteAction->setEnabled(selected >= 1);
     if (PickAction)
-        PickAction->setEnabled(selected == 1 || (SelectResultFrame->GetMultiSelect() && selected >= 1));
+        PickAction->setEnabled(selected == 1 ||
+                               (SelectResultFrame->GetMultiSelect() && selected >= 1));
 }
 
-void TObjectListBaseWnd::RunQuery() { Query->Execute(); }
+void TObjectListBaseWnd::RunQuery()
+{
+    Query->Execute();
+}
 
-void TObjectListBaseWnd::ReloadResults() { SelectResultFrame->LoadResult(); }
+void TObjectListBaseWnd::ReloadResults()
+{
+    SelectResultFrame->LoadResult();
+}
 
-void TObjectListBaseWnd::ShowModal() { FUi.RunModal(*this); }
+void TObjectListBaseWnd::ShowModal()
+{
+    FUi.RunModal(*this);
+}
 
 void TObjectListBaseWnd::MakeActive()
 {
@@ -352,7 +384,10 @@ void TObjectListBaseWnd::PrepareExportWnd(TListExportWnd& window)
     window.Prepare(windowTitle(), &Query->Result(), SelectResultFrame->Grid().HiddenColumns);
 }
 
-void TObjectListBaseWnd::FinishExport(const ListExportChoices& choices) { Output->Finish(choices); }
+void TObjectListBaseWnd::FinishExport(const ListExportChoices& choices)
+{
+    Output->Finish(choices);
+}
 
 void TObjectListBaseWnd::ExportToCsv()
 {
@@ -411,8 +446,8 @@ void TObjectListBaseWnd::ExportToPdf()
         TScriptLines script;
         {
             WaitCursor wait(FUi);
-            script = Output->MakeTable(tsPDF, PdfReportWnd ? &choices : nullptr, true, PdfReportWnd != nullptr,
-                                       &used);
+            script = Output->MakeTable(tsPDF, PdfReportWnd ? &choices : nullptr, true,
+                                       PdfReportWnd != nullptr, &used);
         }
         TPDFParams params = ListOutput::PdfParams(PdfReportWnd != nullptr, PdfAsGraphics);
         const TStringList lines = ScriptLines(script);
@@ -421,8 +456,8 @@ void TObjectListBaseWnd::ExportToPdf()
                 FUi.ShellOpen(params.UsersPath);
             return;
         }
-        if (PdfReportWnd->Action() == 1
-            && FPrinting.PreviewDocument(lines, true, PreviewWnd, PrecisePreview) != 1)
+        if (PdfReportWnd->Action() == 1 &&
+            FPrinting.PreviewDocument(lines, true, PreviewWnd, PrecisePreview) != 1)
             continue;
         // An existing file is replaced only after the user agreed; the output replaces it whole.
         if (!Output->ConfirmReplace(choices.FileName))
@@ -444,7 +479,8 @@ void TObjectListBaseWnd::Print()
                 return;
             choices = PrintReportWnd->Choices();
         }
-        const TStringList lines = ScriptLines(Output->MakePrintScript(PrintReportWnd ? &choices : nullptr));
+        const TStringList lines =
+            ScriptLines(Output->MakePrintScript(PrintReportWnd ? &choices : nullptr));
         const int action = PrintReportWnd ? PrintReportWnd->Action() : 1;
         if (action == 1) {
             FPrinting.PrintDocument(lines, true, 0, 0);
@@ -465,19 +501,24 @@ void TObjectListBaseWnd::Preview()
     ListExportChoices choices;
     if (PrintReportWnd)
         choices = PrintReportWnd->Choices();
-    const TStringList lines = ScriptLines(Output->MakePrintScript(PrintReportWnd ? &choices : nullptr));
+    const TStringList lines =
+        ScriptLines(Output->MakePrintScript(PrintReportWnd ? &choices : nullptr));
     if (FPrinting.PreviewDocument(lines, true, PreviewWnd, PrecisePreview) == 1)
         FPrinting.PrintDocument(lines, true, 0, 0);
 }
 
-void TObjectListBaseWnd::PrinterSetup() { FPrinting.PrinterSetup(); }
+void TObjectListBaseWnd::PrinterSetup()
+{
+    FPrinting.PrinterSetup();
+}
 
 void TObjectListBaseWnd::EditReportFormat()
 {
     if (!PrintReportFormatWnd)
         return;
-    PrintReportFormatWnd->SetFormat({GetReportFontName(), GetReportFontSize(), GetReportMarginLeft(),
-                                     GetReportMarginTop(), GetReportMarginRight(), GetReportMarginBottom()});
+    PrintReportFormatWnd->SetFormat({GetReportFontName(), GetReportFontSize(),
+                                     GetReportMarginLeft(), GetReportMarginTop(),
+                                     GetReportMarginRight(), GetReportMarginBottom()});
     if (PrintReportFormatWnd->ShowModal() != kIdOk)
         return;
     const TReportFormatWnd::Format f = PrintReportFormatWnd->GetFormat();
@@ -491,16 +532,25 @@ void TObjectListBaseWnd::EditReportFormat()
 
 // --- documents of the objects behind the rows
 
-std::unique_ptr<TBasicDataObject> TObjectListBaseWnd::GetRecordObject(TSelectRecord&) { return nullptr; }
+std::unique_ptr<TBasicDataObject> TObjectListBaseWnd::GetRecordObject(TSelectRecord&)
+{
+    return nullptr;
+}
 
-bool TObjectListBaseWnd::PrepareObjectDocument(TBasicDataObject&, QString&) { return true; }
+bool TObjectListBaseWnd::PrepareObjectDocument(TBasicDataObject&, QString&)
+{
+    return true;
+}
 
-void TObjectListBaseWnd::MakeObjectDocument(TBasicDataObject&, TScriptLines&) {}
+void TObjectListBaseWnd::MakeObjectDocument(TBasicDataObject&, TScriptLines&)
+{}
 
-void TObjectListBaseWnd::GetObjectPdfPath(TBasicDataObject&, QString&, QString&) {}
+void TObjectListBaseWnd::GetObjectPdfPath(TBasicDataObject&, QString&, QString&)
+{}
 
 TObjectListBaseWnd::BatchStep TObjectListBaseWnd::WriteObjectPdf(const TScriptLines& document,
-                                                                 TBasicDataObject& object, bool sign,
+                                                                 TBasicDataObject& object,
+                                                                 bool sign,
                                                                  const QString& certificate,
                                                                  const QStringList& signature)
 {
@@ -547,8 +597,8 @@ TObjectListBaseWnd::BatchStep TObjectListBaseWnd::WriteObjectPdf(const TScriptLi
             return BatchStep::Next;
         } catch (const Exception& e) {
             ArrowCursor arrow(FUi);
-            const int answer = FUi.MessageBox(e.Message(), MessageFlags::kAbortRetryIgnore
-                                                               | MessageFlags::kIconError);
+            const int answer = FUi.MessageBox(e.Message(), MessageFlags::kAbortRetryIgnore |
+                                                               MessageFlags::kIconError);
             if (answer != kIdRetry)
                 return BatchStep::Next; // the PDF stays unsigned
         }
@@ -559,8 +609,9 @@ void TObjectListBaseWnd::OutputObjectDocuments(bool selectedOnly, bool toPdf, bo
 {
     TProgressWnd* progress = toPdf ? PdfProgressWnd : PrintProgressWnd;
     SignaturePrompts::Signature signature;
-    if (toPdf && sign
-        && (!SignatureWnd || !SignatureWnd->AskSignature(signature) || signature.CertificateFile.isEmpty()))
+    if (toPdf && sign &&
+        (!SignatureWnd || !SignatureWnd->AskSignature(signature) ||
+         signature.CertificateFile.isEmpty()))
         return;
     const QStringList signatureTexts{signature.Reason.trimmed(), signature.Location.trimmed(),
                                      signature.ContactInfo.trimmed()};
@@ -605,9 +656,9 @@ void TObjectListBaseWnd::OutputObjectDocuments(bool selectedOnly, bool toPdf, bo
                 MakeObjectDocument(*object, document);
                 if (!toPdf) {
                     FPrinting.PrintDocument(ScriptLines(document), false, 0, 0);
-                } else if (WriteObjectPdf(document, *object, sign, signature.CertificateFile.trimmed(),
-                                          signatureTexts)
-                           == BatchStep::Stop) {
+                } else if (WriteObjectPdf(document, *object, sign,
+                                          signature.CertificateFile.trimmed(),
+                                          signatureTexts) == BatchStep::Stop) {
                     break;
                 }
             }

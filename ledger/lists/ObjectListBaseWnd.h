@@ -28,7 +28,8 @@ class TListExportWnd
 {
 public:
     virtual ~TListExportWnd() = default;
-    virtual void Prepare(const QString& title, const TSelectResult* source, const TLargeSet& hidden) = 0;
+    virtual void Prepare(const QString& title, const TSelectResult* source,
+                         const TLargeSet& hidden) = 0;
     // 1 for OK.
     virtual int ShowModal() = 0;
     virtual ListExportChoices Choices() const = 0;
@@ -89,7 +90,7 @@ public:
     TObjectBaseWnd* EditWnd = nullptr; // not owned
     int ObjectClassId = 0;
     bool OpenReadOnly = false;
-    QWidget* SearchPanel = nullptr;    // not owned
+    QWidget* SearchPanel = nullptr; // not owned
     QWidget* FiltersPanel = nullptr;
     QWidget* SidePanel = nullptr;
     TListExportWnd* PrintReportWnd = nullptr; // not owned; null as each output says
@@ -106,7 +107,7 @@ public:
     bool ReloadAfterDelete = true;
     TPrintPreviewWnd* PreviewWnd = nullptr;
     bool PrecisePreview = false;
-    std::unique_ptr<ListOutput> Output; // a derived window may put its own output here
+    std::unique_ptr<ListOutput> Output;       // a derived window may put its own output here
     TProgressWnd* PrintProgressWnd = nullptr; // not owned; null shows no progress
     TProgressWnd* PdfProgressWnd = nullptr;
     SignaturePrompts* SignatureWnd = nullptr; // not owned; needed for signed batches
@@ -188,7 +189,11 @@ private:
     bool RunEditWnd(int mode, bool waitCursor);
     bool Reload(bool flag, const std::function<void(bool&)>& ask);
     void FinishExport(const ListExportChoices& choices);
-    enum class BatchStep { Next, Stop };
+    enum class BatchStep
+    {
+        Next,
+        Stop
+    };
     BatchStep WriteObjectPdf(const TScriptLines& document, TBasicDataObject& object, bool sign,
                              const QString& certificate, const QStringList& signature);
 

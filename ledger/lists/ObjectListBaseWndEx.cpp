@@ -37,7 +37,8 @@ constexpr ActionEntry kActions[] = {
 
 } // namespace
 
-TObjectListBaseWndEx::TObjectListBaseWndEx(UiServices& ui, PrintingServices& printing, QWidget* parent)
+TObjectListBaseWndEx::TObjectListBaseWndEx(UiServices& ui, PrintingServices& printing,
+                                           QWidget* parent)
     : TObjectListBaseWnd(ui, printing, parent)
 {
     setObjectName(u"ObjectListBaseWndEx"_s);

@@ -34,13 +34,16 @@ QFont ListFont()
 
 } // namespace
 
-QRgb TextColor(QRgb color) { return color & 0xFFFFFFu; }
+QRgb TextColor(QRgb color)
+{
+    return color & 0xFFFFFFu;
+}
 
 bool InCheckBoxSquare(const QRect& item, const QPoint& point)
 {
     const int h = std::abs(item.bottom() - item.top()) + 1;
-    return point.x() > item.left() && point.y() > item.top() && point.x() < item.left() + h
-           && point.y() < item.top() + h;
+    return point.x() > item.left() && point.y() > item.top() && point.x() < item.left() + h &&
+           point.y() < item.top() + h;
 }
 
 // --- header filter button
@@ -133,8 +136,7 @@ void TFilterHeader::paintEvent(QPaintEvent* event)
 
 TGridCellDelegate::TGridCellDelegate(const SelectResultGrid& grid, QObject* parent)
     : QStyledItemDelegate(parent), FGrid(grid)
-{
-}
+{}
 
 void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const
@@ -143,8 +145,8 @@ void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         return;
     QRect rect = option.rect;
     const bool selected = option.state & QStyle::State_Selected;
-    const bool focused = option.state & QStyle::State_HasFocus
-                         || (option.widget && option.widget->hasFocus());
+    const bool focused =
+        option.state & QStyle::State_HasFocus || (option.widget && option.widget->hasFocus());
     const QPalette& palette = option.palette;
     QColor brush = palette.color(QPalette::Base);
     QColor text = QColor::fromRgb(TextColor(palette.color(QPalette::Text).rgb()));
@@ -159,8 +161,8 @@ void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         const int h = std::abs(rect.bottom() - rect.top()) + 1;
         boxWidth = h;
         painter->fillRect(QRect(rect.left(), rect.top(), h, h), palette.color(QPalette::Base));
-        DrawProgressBoxCentered(*painter, rect.left(), rect.top(), rect.left() + h, rect.top() + h - 1,
-                                FGrid.IsRowChecked(index.row()) ? 1 : -1);
+        DrawProgressBoxCentered(*painter, rect.left(), rect.top(), rect.left() + h,
+                                rect.top() + h - 1, FGrid.IsRowChecked(index.row()) ? 1 : -1);
     }
     rect.setLeft(rect.left() + boxWidth);
     painter->fillRect(rect, brush);
@@ -265,9 +267,15 @@ TSelectResultFrame::~TSelectResultFrame()
     delete FModel;
 }
 
-void TSelectResultFrame::LoadResult() { FGrid.LoadResult(); }
+void TSelectResultFrame::LoadResult()
+{
+    FGrid.LoadResult();
+}
 
-void TSelectResultFrame::Refresh(bool keepData) { FGrid.Refresh(keepData); }
+void TSelectResultFrame::Refresh(bool keepData)
+{
+    FGrid.Refresh(keepData);
+}
 
 void TSelectResultFrame::ModelReset()
 {
@@ -289,9 +297,10 @@ void TSelectResultFrame::RebuildHeaderButtons()
     std::vector<TListHeaderMultifilterWnd*> buttons;
     int padding = 0;
     for (int c = 0; c < int(FGrid.VisibleColumnIds.size()); ++c) {
-        THeaderMultiFilter* filter = FGrid.HeaderFiltersEnabled
-                                         ? FGrid.HeaderFilterFor(FGrid.VisibleColumnIds[std::size_t(c)])
-                                         : nullptr;
+        THeaderMultiFilter* filter =
+            FGrid.HeaderFiltersEnabled
+                ? FGrid.HeaderFilterFor(FGrid.VisibleColumnIds[std::size_t(c)])
+                : nullptr;
         buttons.push_back(filter ? new TListHeaderMultifilterWnd(*filter, FHeader) : nullptr);
         if (filter) {
             const int space = FHeader->fontMetrics().horizontalAdvance(u' ');
@@ -377,15 +386,18 @@ void TSelectResultFrame::PlaceSumCells()
             if (FGrid.SumCells[k].SumColumnId != id)
                 continue;
             QLabel* label = FSumLabels[k];
-            const std::uint8_t align = FGrid.ColumnAlignments.size() == FGrid.VisibleColumnIds.size()
-                                           ? FGrid.ColumnAlignments[std::size_t(c)]
-                                           : 0;
+            const std::uint8_t align =
+                FGrid.ColumnAlignments.size() == FGrid.VisibleColumnIds.size()
+                    ? FGrid.ColumnAlignments[std::size_t(c)]
+                    : 0;
             const QString text = FGrid.SumCells[k].Text.trimmed();
             label->setText(align == 0 ? u' ' + text : align == 1 ? text + u' ' : text);
-            label->setAlignment((align == 1 ? Qt::AlignRight : align == 2 ? Qt::AlignHCenter : Qt::AlignLeft)
-                                | Qt::AlignVCenter);
-            label->setGeometry(origin + FHeader->sectionViewportPosition(c), 0, FHeader->sectionSize(c),
-                               SumPanel->height());
+            label->setAlignment((align == 1   ? Qt::AlignRight
+                                 : align == 2 ? Qt::AlignHCenter
+                                              : Qt::AlignLeft) |
+                                Qt::AlignVCenter);
+            label->setGeometry(origin + FHeader->sectionViewportPosition(c), 0,
+                               FHeader->sectionSize(c), SumPanel->height());
             label->show();
             break;
         }
@@ -472,7 +484,8 @@ void TSelectResultFrame::resizeEvent(QResizeEvent* event)
 
 bool TSelectResultFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == List->viewport() && event->type() == QEvent::MouseButtonRelease && FGrid.CheckBoxes) {
+    if (watched == List->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        FGrid.CheckBoxes) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex index = List->indexAt(mouse->position().toPoint());
         if (index.isValid()) {
@@ -483,8 +496,8 @@ bool TSelectResultFrame::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == List && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && OnOpenItem
-            && FGrid.SelectedCount() > 0) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && OnOpenItem &&
+            FGrid.SelectedCount() > 0) {
             OnOpenItem();
             return true;
         }

@@ -83,7 +83,7 @@ public:
 
     SelectResultGrid& Grid() { return FGrid; }
     const SelectResultGrid& Grid() const { return FGrid; }
-    QTableView* List = nullptr;    // owned by the frame
+    QTableView* List = nullptr; // owned by the frame
     QWidget* SumPanel = nullptr;
     QTimer* ResizeTimer = nullptr;
 
@@ -104,7 +104,8 @@ public:
     int UsableWidth() const;
     bool GetMultiSelect() const;
     void SetMultiSelect(bool value);
-    void SetDrawCell(std::function<bool(QPainter&, const QStyleOptionViewItem&, const QModelIndex&)> draw);
+    void SetDrawCell(
+        std::function<bool(QPainter&, const QStyleOptionViewItem&, const QModelIndex&)> draw);
     TGridCellDelegate& Delegate() const { return *FDelegate; }
     TFilterHeader& Header() const { return *FHeader; }
 

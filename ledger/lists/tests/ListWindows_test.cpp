@@ -1,26 +1,26 @@
-#include "ListViewEx.h"
-#include "ListsTestSupport.h"
-#include "ObjectListBaseWndEx.h"
-#include "PrintingServices.h"
-#include "ScriptedUi.h"
-#include "SelectResultFrame.h"
 #include "AtomicFile.h"
 #include "DBAppClientExtensions.h"
 #include "DataObject.h"
 #include "Exception.h"
+#include "ListViewEx.h"
+#include "ListsTestSupport.h"
+#include "ObjectListBaseWndEx.h"
 #include "PdfCertificate.h"
-#include "SignaturePrompts.h"
+#include "PrintingServices.h"
+#include "ScriptedUi.h"
 #include "SelectQuery.h"
+#include "SelectResultFrame.h"
+#include "SignaturePrompts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QApplication>
-#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,10 @@ std::unique_ptr<TSelectQuery> Invoices(int count)
         rows.push_back({QString::number(i + 1), i == 0 ? u"<b>&\"x"_s : u"Kontrahent %1"_s.arg(i),
                         u"FA/%1/2025"_s.arg(i + 1), QString::number(100 + i * 10) + u".25"_s,
                         u"2025-01-%1"_s.arg(i % 28 + 1, 2, 10, QChar(u'0'))});
-    return MakeQuery({{1, 2, u"Id"_s}, {2, 6, u"Kontrahent"_s}, {3, 6, u"Numer"_s}, {4, 5, u"Brutto"_s},
+    return MakeQuery({{1, 2, u"Id"_s},
+                      {2, 6, u"Kontrahent"_s},
+                      {3, 6, u"Numer"_s},
+                      {4, 5, u"Brutto"_s},
                       {5, 8, u"Data"_s}},
                      rows);
 }
@@ -43,9 +46,11 @@ std::unique_ptr<TSelectQuery> Invoices(int count)
 void Click(QWidget* widget, QPoint at)
 {
     const QPointF global = widget->mapToGlobal(QPointF(at));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                      {});
     QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton,
+                        Qt::NoButton, {});
     QApplication::sendEvent(widget, &release);
 }
 
@@ -54,7 +59,10 @@ class NoPrinting : public PrintingServices
 public:
     int PrintDocument(const TStringList&, bool, int, int) override { return 1; }
     int PreviewDocument(const TStringList&, bool, TPrintPreviewWnd*, bool) override { return 2; }
-    bool SaveDocumentToPDF(const TStringList&, const QByteArray&, TPDFParams&, bool) override { return false; }
+    bool SaveDocumentToPDF(const TStringList&, const QByteArray&, TPDFParams&, bool) override
+    {
+        return false;
+    }
     void InitPDFParams(TPDFParams&) override {}
     void InitPDFParamsFromPrinter(TPDFParams&) override {}
     void SignPDF(TPDFSignatureParams&) override {}
@@ -167,7 +175,10 @@ class CsvWnd : public TListExportWnd
 {
 public:
     explicit CsvWnd(QString file) { FChoices.FileName = std::move(file); }
-    void Prepare(const QString& title, const TSelectResult*, const TLargeSet&) override { Title = title; }
+    void Prepare(const QString& title, const TSelectResult*, const TLargeSet&) override
+    {
+        Title = title;
+    }
     int ShowModal() override { return Answer; }
     ListExportChoices Choices() const override
     {
@@ -191,14 +202,20 @@ public:
     void ControlsUpdated(TObjectBaseWnd*, TBasicDataObject*) override {}
     bool ValidateObject(TObjectBaseWnd*, TBasicDataObject*, bool) override { return true; }
     void ObjectSaved(TObjectBaseWnd*, TBasicDataObject*) override {}
-    bool BuildPrintScript(TObjectBaseWnd*, TBasicDataObject*, TStringList&) override { return false; }
+    bool BuildPrintScript(TObjectBaseWnd*, TBasicDataObject*, TStringList&) override
+    {
+        return false;
+    }
     bool ConfirmDelete(TObjectListBaseWnd*, bool&) override { return true; }
-    bool DeleteObjects(TObjectListBaseWnd*, std::int32_t, const std::int32_t* ids, std::int32_t count) override
+    bool DeleteObjects(TObjectListBaseWnd*, std::int32_t, const std::int32_t* ids,
+                       std::int32_t count) override
     {
         Deleted.assign(ids, ids + count);
         return true;
     }
-    void ObjectsDeleted(TObjectListBaseWnd*, std::int32_t, const std::int32_t*, std::int32_t) override {}
+    void ObjectsDeleted(TObjectListBaseWnd*, std::int32_t, const std::int32_t*,
+                        std::int32_t) override
+    {}
     std::vector<std::int32_t> Deleted;
 };
 
@@ -289,7 +306,8 @@ TEST_F(WindowFixture, CancelOnlySetsTheModalResult)
 class FilePrinting : public NoPrinting
 {
 public:
-    bool SaveDocumentToPDF(const TStringList&, const QByteArray& fileName, TPDFParams&, bool) override
+    bool SaveDocumentToPDF(const TStringList&, const QByteArray& fileName, TPDFParams&,
+                           bool) override
     {
         if (Fail)
             return false;
@@ -331,15 +349,17 @@ class InvoiceListWnd : public TObjectListBaseWndEx
 public:
     InvoiceListWnd(UiServices& ui, PrintingServices& printing, QString folder)
         : TObjectListBaseWndEx(ui, printing), FFolder(std::move(folder))
-    {
-    }
+    {}
     std::unique_ptr<TBasicDataObject> GetRecordObject(TSelectRecord& record) override
     {
         auto object = std::make_unique<TBasicDataObject>(std::uint16_t(1));
         object->SetId(record.ValueView(0).toUInt());
         return object;
     }
-    void MakeObjectDocument(TBasicDataObject&, TScriptLines& lines) override { lines.append("<document/>"); }
+    void MakeObjectDocument(TBasicDataObject&, TScriptLines& lines) override
+    {
+        lines.append("<document/>");
+    }
     void GetObjectPdfPath(TBasicDataObject&, QString& folder, QString& name) override
     {
         folder = FFolder;
