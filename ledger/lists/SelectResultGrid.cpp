@@ -250,7 +250,12 @@ void SelectResultGrid::LoadResult()
         FStates.push_back(std::move(state));
     }
     try {
+        // The sum cells are known before the rows are walked, so that one walk reads both the
+        // display texts and the amounts while each record is at hand.
+        PlanSumCells();
+        FReadAmounts = true;
         FormatValues();
+        FReadAmounts = false;
         SyncHeaderFilters();
         BindFilters();
         if (AlignByType)
@@ -272,6 +277,7 @@ void SelectResultGrid::LoadResult()
             SortAscending = Query->GetAscending();
         }
     } catch (...) {
+        FReadAmounts = false;
         Loading = false;
         SortRows();
         NumberRows();
@@ -283,7 +289,6 @@ void SelectResultGrid::LoadResult()
     Loading = false;
     SortRows();
     NumberRows();
-    BuildSumCells();
     UpdateSums();
     Notify(Change::RowsReset, false);
     if (OnDataLoaded)
@@ -452,8 +457,12 @@ void SelectResultGrid::FormatValues()
         any = any || f.Formats;
         ++j;
     }
-    if (!any)
+    const std::vector<int> amounts = FReadAmounts ? SumPositions() : std::vector<int>();
+    if (!any) {
+        for (const auto& state : FStates)
+            ReadAmounts(*state, amounts);
         return;
+    }
     const TFormatSettings settings = FormatSettingsFromLocale();
     const NumberSeparators separators = LocaleNumberSeparators();
     const QString yes = YesNoText(true);
@@ -515,6 +524,8 @@ void SelectResultGrid::FormatValues()
             }
             row.Ends[c] = std::uint32_t(row.Display.size());
         }
+        if (FReadAmounts)
+            ReadAmounts(row, amounts);
     }
 }
 
@@ -892,6 +903,33 @@ void SelectResultGrid::SetAllChecked(bool checked)
 
 void SelectResultGrid::BuildSumCells()
 {
+    PlanSumCells();
+    const std::vector<int> positions = SumPositions();
+    for (const auto& state : FStates)
+        ReadAmounts(*state, positions);
+}
+
+std::vector<int> SelectResultGrid::SumPositions() const
+{
+    const TSelectResult* result = Result();
+    std::vector<int> positions;
+    for (const TSumCell& cell : SumCells)
+        positions.push_back(cell.SumColumnType == kCurrency && result
+                                ? result->FindColumn(std::uint32_t(cell.SumColumnId))
+                                : -1);
+    return positions;
+}
+
+void SelectResultGrid::ReadAmounts(TGridRow& row, const std::vector<int>& positions) const
+{
+    // Amounts are read once per load; a selection change only adds them up.
+    row.Amounts.clear();
+    for (int p : positions)
+        row.Amounts.push_back(p < 0 ? 0 : AmountOf(row.Record->ValueView(p)));
+}
+
+void SelectResultGrid::PlanSumCells()
+{
     SumCells.clear();
     const TSelectResult* result = Result();
     if (!SumsVisible || !result)
@@ -904,15 +942,6 @@ void SelectResultGrid::BuildSumCells()
         if (type <= kMaxSummedType && SumTypes.test(std::size_t(type)) &&
             (SumColumns.Contains(0) || SumColumns.Contains(unsigned(id))))
             SumCells.push_back({id, type, {}});
-    }
-    // Amounts are read once per load; a selection change only adds them up.
-    for (const auto& state : FStates) {
-        state->Amounts.clear();
-        for (const TSumCell& cell : SumCells)
-            state->Amounts.push_back(cell.SumColumnType == kCurrency
-                                         ? AmountOf(state->Record->ValueView(
-                                               result->FindColumn(std::uint32_t(cell.SumColumnId))))
-                                         : 0);
     }
 }
 

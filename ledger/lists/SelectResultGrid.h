@@ -226,6 +226,9 @@ public:
 
 private:
     void Notify(Change change, bool begin) const;
+    void PlanSumCells();
+    std::vector<int> SumPositions() const;
+    void ReadAmounts(TGridRow& row, const std::vector<int>& positions) const;
     void DestroyHeaderFilter(std::size_t index);
     void BindFilters();
     void AlignColumnsByType();
@@ -240,4 +243,5 @@ private:
     std::vector<TGridRow*> FRows;                   // the visible rows, in list order
     std::vector<std::unique_ptr<TListFilter>> FFilters;
     std::vector<std::unique_ptr<THeaderMultiFilter>> FHeaderWindows;
+    bool FReadAmounts = false; // FormatValues also reads the amounts (during a load)
 };
