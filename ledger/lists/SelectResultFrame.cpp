@@ -429,11 +429,6 @@ void TSelectResultFrame::SaveColumnProportions()
         FGrid.ColumnProportions.push_back(FHeader->sectionSize(c) / w);
 }
 
-void TSelectResultFrame::SaveColumnAlignments()
-{
-    // Alignments live in the grid already; the view only shows them.
-}
-
 void TSelectResultFrame::ScaleColumnWidths()
 {
     if (WidthBeforeResize <= 0)

@@ -173,7 +173,14 @@ QStringView TGridRow::Text(int column) const
 SelectResultGrid::SelectResultGrid(UiServices& ui) : FUi(ui)
 {}
 
-SelectResultGrid::~SelectResultGrid() = default;
+SelectResultGrid::~SelectResultGrid()
+{
+    // The owner's filter windows outlive the grid: they must not call back into it.
+    for (const auto& f : FFilters) {
+        f->Window->OnChange = nullptr;
+        f->Window->Entry = nullptr;
+    }
+}
 
 TLargeSet SelectResultGrid::AllColumns()
 {
