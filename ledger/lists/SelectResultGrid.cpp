@@ -1303,8 +1303,8 @@ void SelectResultGrid::SetFiltersText(const QByteArray& text)
         for (const auto& value : child->GetChildren()) {
             QString t;
             for (std::size_t i = 0; i < value->GetContents().size(); ++i) {
-                const std::string_view piece = value->GetContentText(i);
-                t += QString::fromUtf8(piece.data(), qsizetype(piece.size()));
+                const std::string_view fragment = value->GetContentText(i);
+                t += QString::fromUtf8(fragment.data(), qsizetype(fragment.size()));
             }
             values.append(t);
         }
