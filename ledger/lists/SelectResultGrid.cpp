@@ -523,7 +523,7 @@ void SelectResultGrid::FormatValues()
                     break;
                 }
                 case kBoolean:
-                    row.Display += record.GetField(c).GetAsBoolean() ? yes : no;
+                    row.Display += TextToInt(value) != 0 ? yes : no;
                     break;
                 default:
                     break;
