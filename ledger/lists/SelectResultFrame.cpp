@@ -5,7 +5,6 @@
 #include "SelectResultModel.h"
 #include "UiServices.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -14,7 +13,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 
 #include <cmath>
 
