@@ -7,6 +7,11 @@
 #include "BookMonthsFrame.h"
 #include "BookPayrollWnd.h"
 #include "BookPickFrames.h"
+#include "BookFrame.h"
+#include "BookPropertiesWnd.h"
+#include "BooksListWnd.h"
+#include "SelectResultFrame.h"
+#include "SelectResultGrid.h"
 #include "BookTestSupport.h"
 #include "BookWnd.h"
 #include "BookWndLogic.h"
@@ -25,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -295,6 +301,47 @@ TEST_F(BookWindows, PickFrames)
     frame.CheckBook(2022);
     ASSERT_EQ(frame.CheckedBooks().size(), 2u);  // the rows after the match keep their marks
     EXPECT_EQ(changes, 0);
+}
+
+TEST_F(BookWindows, BooksListCreatesAndOpensBooks)
+{
+    std::uint32_t id = 0;
+    auto bookWnd = OpenBook(id);
+    TBookPropertiesWnd properties(FUi);
+    TBooksListWnd list(*bookWnd, properties, FUi, FPrinting);
+    list.resize(900, 400);
+    list.RefreshList();
+    SelectResultGrid& grid = list.SelectResultFrame->Grid();
+    ASSERT_EQ(grid.RowCount(), 1);
+    EXPECT_FALSE(list.ANextYear->isEnabled());
+    grid.SelectRow(0);
+    list.UpdateActionStates();
+    EXPECT_TRUE(list.ANextYear->isEnabled());
+
+    // A new book: the properties accepted, the book inserted and opened, the list reloaded.
+    Settings().CompanyFullName = u"Usługi Żółw"_s;
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& wnd = static_cast<TBookPropertiesWnd&>(dialog);
+        EXPECT_EQ(wnd.BOK->text(), u"Utwórz"_s);
+        wnd.BookFrame->UDYear->setValue(2027);
+        wnd.BookFrame->SaveToBook();
+        return 1;
+    });
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& wnd = static_cast<TBookWnd&>(dialog);
+        EXPECT_EQ(wnd.FBook->Year.GetValue(), 2027);
+        EXPECT_NE(wnd.FBook->Id(), 0u);
+        return 1;
+    });
+    list.popAddBookClick();
+    EXPECT_EQ(grid.RowCount(), 2);
+    list.show();
+    SaveScreenshot(list, u"books-list"_s);
+
+    // Cancelling the properties creates nothing.
+    FUi.AnswerModal(2);
+    list.popAddBookClick();
+    EXPECT_EQ(grid.RowCount(), 2);
 }
 
 } // namespace
