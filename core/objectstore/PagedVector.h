@@ -42,29 +42,17 @@ public:
     T& At(std::size_t key)
     {
         assert(key < FLength);
-        const std::size_t page = key >> kPageBits;
-        if (page >= FPages.size())
-            FPages.resize(page + 1);
-        if (!FPages[page])
-            FPages[page] = std::make_unique<T[]>(kPageSize);
-        return FPages[page][key & kPageMask];
+        if (T* entry = Find(key))
+            return *entry;
+        return AllocateAt(key);
     }
 
     // Growing costs nothing; shrinking drops the entries from length on, so that growing again
     // shows them as never written.
     void Resize(std::size_t length)
     {
-        if (length < FLength) {
-            const std::size_t pages = PagesFor(length);
-            if (pages < FPages.size())
-                FPages.resize(pages);
-            const std::size_t from = length & kPageMask;
-            if (from != 0 && pages <= FPages.size() && FPages[pages - 1]) {
-                T* page = FPages[pages - 1].get();
-                for (std::size_t i = from; i < kPageSize; ++i)
-                    page[i] = T{};
-            }
-        }
+        if (length < FLength)
+            Cut(length);
         FLength = length;
     }
     // Room in the page table for length entries; pages still come one by one as they are written.
@@ -88,6 +76,29 @@ public:
 private:
     static constexpr std::size_t kPageMask = kPageSize - 1;
     static std::size_t PagesFor(std::size_t length) { return (length + kPageMask) >> kPageBits; }
+
+    // The rare paths stay out of line, so that look-ups and inserts inline small.
+    [[gnu::noinline]] T& AllocateAt(std::size_t key)
+    {
+        const std::size_t page = key >> kPageBits;
+        if (page >= FPages.size())
+            FPages.resize(page + 1);
+        if (!FPages[page])
+            FPages[page] = std::make_unique<T[]>(kPageSize);
+        return FPages[page][key & kPageMask];
+    }
+    [[gnu::noinline]] void Cut(std::size_t length)
+    {
+        const std::size_t pages = PagesFor(length);
+        if (pages < FPages.size())
+            FPages.resize(pages);
+        const std::size_t from = length & kPageMask;
+        if (from != 0 && pages <= FPages.size() && FPages[pages - 1]) {
+            T* page = FPages[pages - 1].get();
+            for (std::size_t i = from; i < kPageSize; ++i)
+                page[i] = T{};
+        }
+    }
 
     std::vector<std::unique_ptr<T[]>> FPages;
     std::size_t FLength = 0;
