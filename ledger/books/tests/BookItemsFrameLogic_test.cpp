@@ -8,9 +8,11 @@
 #include "AppSettings.h"
 #include "BasicDocument.h"
 #include "Book.h"
+#include "ColumnRanges.h"
 #include "CostUpdateReceipt.h"
 #include "DateUtils.h"
 #include "EquipmentRecord.h"
+#include "FixedAsset.h"
 #include "NumberUtils.h"
 
 #include <gtest/gtest.h>
@@ -411,6 +413,54 @@ TEST_F(BookItemsLogic, DeletingReleasesPaymentsAndBookedReceipts)
     receipt.Retrieve(0);
     EXPECT_EQ(receipt.DocumentData->BookItemId.GetValue(), 0u);
     EXPECT_EQ(receipt.DocumentData->BookItemId2.GetValue(), 0u);
+}
+
+TEST_F(BookItemsLogic, DeletingADepreciationEntryGivesTheMonthBack)
+{
+    EnsureFixedAssetsRecordStored();
+    {
+        TFixedAssetsRecord record;
+        record.Retrieve(0);
+        for (double amount : {100.0, 23.45}) {
+            TFixedAsset& asset = *record.Assets->CreateItem();
+            asset.SetInserted(true);
+            TDepreciationYear& year = *asset.Years->CreateItem();
+            year.SetInserted(true);
+            year.Year.SetValue(2024);
+            year.Months->FindMonth(2)->Amount.SetValue(FloatToCurr(amount).Raw());
+        }
+        TSmartColsRange all;
+        all.Include(0);
+        record.SetUpdateColumns(all);
+        record.Update(false);
+    }
+    auto booked = [] {
+        TFixedAssetsRecord record;
+        record.Retrieve(0);
+        int count = 0;
+        for (int i = 0; i < record.Assets->GetCount(); ++i)
+            count += record.Assets->GetItem(i)->Years->FindYear(2024)->Months->FindMonth(2)
+                         ->Booked.GetValue();
+        return count;
+    };
+    auto book = MakeStoredBook(2024, 1);
+    Show(*book, 2);
+    FServices.Depreciation = DepreciationBookingAnswer{u"Amortyzacja 02.2024"_s, false};
+    const auto added = FLogic.BookDepreciation();
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(static_cast<TBookItem*>(added[0])->Amount.GetValue(), FloatToCurr(123.45).Raw());
+    EXPECT_EQ(booked(), 2);
+    FLogic.EntryAdded(*added[0]);
+    FLogic.StoreBook();
+
+    // Another entry of the month leaves the marks; the depreciation entry gives them back.
+    TBookMonth& month = *book->Months->FindMonth(2);
+    TBookItem& other = Entry(month, 6, 50, 3);
+    FLogic.StoreBook();
+    ASSERT_TRUE(FLogic.DeleteEntries({&other}, false));
+    EXPECT_EQ(booked(), 2);
+    ASSERT_TRUE(FLogic.DeleteEntries({added[0]}, false));
+    EXPECT_EQ(booked(), 0);
 }
 
 TEST_F(BookItemsLogic, StoringSavesTheWholeBook)
