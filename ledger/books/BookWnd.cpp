@@ -159,7 +159,9 @@ void TBookWnd::ShowObject(bool initial)
     if (!FBook)
         return;
     ObjectId = FBook->Id();
-    // The entry editor of this book may add equipment items.
+    // The entry editor of this book may add equipment items; another company opened since the
+    // record was first asked for may not have one yet.
+    EnsureEquipmentRecordStored();
     EquipmentRecord().Retrieve(1);
     BookItemsViewModeFrame->FBook = FBook;
     BookItemsViewModeFrame->Reset();

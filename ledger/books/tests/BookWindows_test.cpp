@@ -9,6 +9,7 @@
 #include "BookPickFrames.h"
 #include "BookFrame.h"
 #include "BookPropertiesWnd.h"
+#include "BookWindows.h"
 #include "BooksListWnd.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
@@ -40,7 +41,7 @@ using namespace Lgdataspace;
 
 namespace {
 
-class BookWindows : public testing::Test
+class BookWindowScenarios : public testing::Test
 {
 protected:
     static void SetUpTestSuite() { UseBookTestLanguage(); }
@@ -98,7 +99,7 @@ protected:
     FakeSignaturePrompts FSignature;
 };
 
-TEST_F(BookWindows, OpensTheCurrentMonthInBothViews)
+TEST_F(BookWindowScenarios, OpensTheCurrentMonthInBothViews)
 {
     std::uint32_t id = 0;
     auto wnd = OpenBook(id);
@@ -129,7 +130,7 @@ TEST_F(BookWindows, OpensTheCurrentMonthInBothViews)
     SaveScreenshot(*wnd, u"book-window-vat-view"_s);
 }
 
-TEST_F(BookWindows, MonthButtonsAndAddingStoreAtOnce)
+TEST_F(BookWindowScenarios, MonthButtonsAndAddingStoreAtOnce)
 {
     std::uint32_t id = 0;
     auto wnd = OpenBook(id);
@@ -166,7 +167,7 @@ TEST_F(BookWindows, MonthButtonsAndAddingStoreAtOnce)
     EXPECT_EQ(stored.Months->FindMonth(3)->Status.GetValue(), 4u);
 }
 
-TEST_F(BookWindows, DeletingCheckedRowsRenumbersAndSums)
+TEST_F(BookWindowScenarios, DeletingCheckedRowsRenumbersAndSums)
 {
     std::uint32_t id = 0;
     auto wnd = OpenBook(id);
@@ -184,7 +185,7 @@ TEST_F(BookWindows, DeletingCheckedRowsRenumbersAndSums)
     ASSERT_EQ(FServices.Unbooked.size(), 1u);
 }
 
-TEST_F(BookWindows, MonthsAndViewFrames)
+TEST_F(BookWindowScenarios, MonthsAndViewFrames)
 {
     TBook book;
     book.Months->FindMonth(1)->Status.SetValue(1);
@@ -214,7 +215,7 @@ TEST_F(BookWindows, MonthsAndViewFrames)
     EXPECT_TRUE(view.CBOptions->isEnabled());
 }
 
-TEST_F(BookWindows, BookingDialogs)
+TEST_F(BookWindowScenarios, BookingDialogs)
 {
     Settings().SeqNoMode = 2;
     TBookDepreciationWnd depreciation(FUi);
@@ -256,7 +257,7 @@ TEST_F(BookWindows, BookingDialogs)
     EXPECT_TRUE(wnd.isVisible());
 }
 
-TEST_F(BookWindows, PickFrames)
+TEST_F(BookWindowScenarios, PickFrames)
 {
     TBookAccountFrame account;
     EXPECT_EQ(account.GetAccount(), 1u);
@@ -303,7 +304,7 @@ TEST_F(BookWindows, PickFrames)
     EXPECT_EQ(changes, 0);
 }
 
-TEST_F(BookWindows, BooksListCreatesAndOpensBooks)
+TEST_F(BookWindowScenarios, BooksListCreatesAndOpensBooks)
 {
     std::uint32_t id = 0;
     auto bookWnd = OpenBook(id);
@@ -342,6 +343,12 @@ TEST_F(BookWindows, BooksListCreatesAndOpensBooks)
     FUi.AnswerModal(2);
     list.popAddBookClick();
     EXPECT_EQ(grid.RowCount(), 2);
+
+    // The program's set: the book window reaches the properties dialog through its menu.
+    BookWindows windows(FUi, FPrinting, FSignature);
+    EXPECT_TRUE(windows.BookWnd().AProperties->isEnabled());
+    EXPECT_FALSE(windows.BookWnd().AAnnualReport->isEnabled());
+    EXPECT_EQ(windows.MakeBooksList(1)->GetBookType(), 1);
 }
 
 } // namespace
