@@ -1,6 +1,7 @@
 #include "BookItemsFrame.h"
 
 #include "BookWindowServices.h"
+#include "ShownFailures.h"
 
 #include "BaseForm.h"
 #include "SmartListView.h"
@@ -174,11 +175,15 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
         {ABookCostUpdateReceipt, &BookItemsFrameLogic::BookCostUpdateReceipt},
     };
     for (const auto& [action, add] : adds)
-        connect(action, &QAction::triggered, this, [this, add = add] { Run(add, true); });
-    connect(ABookDepreciation, &QAction::triggered, this,
-            [this] { EntriesAdded(FLogic.BookDepreciation(), true); });
-    connect(ABookPayroll, &QAction::triggered, this,
-            [this] { EntriesAdded(FLogic.BookPayroll(), true); });
+        connect(action, &QAction::triggered, this, [this, add = add] {
+            RunShowingFailures(FUi, [&] { Run(add, true); });
+        });
+    connect(ABookDepreciation, &QAction::triggered, this, [this] {
+        RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookDepreciation(), true); });
+    });
+    connect(ABookPayroll, &QAction::triggered, this, [this] {
+        RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookPayroll(), true); });
+    });
     // The imports come with their own windows; until then the actions stay off.
     for (QAction* action : {AImportSales, AImportCashRegister, AImportFromKsef})
         action->setEnabled(false);
@@ -187,10 +192,14 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
             [this] { TBaseForm::ShowButtonMenu(BNewItem, BNewItem->menu()); });
     connect(BImport, &QToolButton::clicked, this,
             [this] { TBaseForm::ShowButtonMenu(BImport, ImportMenu); });
-    connect(BUp, &QPushButton::clicked, this, [this] { MoveChecked(-1); });
-    connect(BDown, &QPushButton::clicked, this, [this] { MoveChecked(1); });
-    connect(BDelete, &QPushButton::clicked, this, &TBookItemsFrame::DeleteChecked);
-    connect(BSort, &QToolButton::clicked, this, &TBookItemsFrame::SortClick);
+    connect(BUp, &QPushButton::clicked, this,
+            [this] { RunShowingFailures(FUi, [&] { MoveChecked(-1); }); });
+    connect(BDown, &QPushButton::clicked, this,
+            [this] { RunShowingFailures(FUi, [&] { MoveChecked(1); }); });
+    connect(BDelete, &QPushButton::clicked, this,
+            [this] { RunShowingFailures(FUi, [&] { DeleteChecked(); }); });
+    connect(BSort, &QToolButton::clicked, this,
+            [this] { RunShowingFailures(FUi, [&] { SortClick(); }); });
     connect(SBSearchItem, &QToolButton::clicked, this, [this] { Search(false); });
     connect(SBSearchNextItem, &QToolButton::clicked, this, [this] { Search(true); });
     connect(ESearchPhrase, &QLineEdit::returnPressed, this, [this] { Search(false); });
@@ -198,7 +207,7 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
     ListView->OnScrolled = [this](TSmartListView&) { ArrangeSumCells(); };
     ListView->OnItemClick = [this](TSmartListView&, TSmartListItem& item) {
         if (FPressColumn != FLogic.Columns()[ColumnRole::Check])
-            EditRow(item.GetIndex());
+            RunShowingFailures(FUi, [&] { EditRow(item.GetIndex()); });
     };
     ListView->OnStartItemHover = [](TSmartListView&, TSmartListItem& item) {
         item.SetColor(kHoverColour);
@@ -213,7 +222,7 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
     auto& action = ListView->AddUserAction();
     action.ImageIndex = 3;
     action.OnTrigger = [this](TSmartListView&, TSmartListItem& item, TSmartListUserAction&) {
-        EditRow(item.GetIndex());
+        RunShowingFailures(FUi, [&] { EditRow(item.GetIndex()); });
     };
     connect(ListView->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this] { ArrangeSumCells(); });

@@ -6,6 +6,7 @@
 #include "BookMonthsFrame.h"
 #include "BookWindowServices.h"
 #include "BookWndLogic.h"
+#include "ShownFailures.h"
 
 #include "AppPrinter.h"
 #include "AppSettings.h"
@@ -109,23 +110,32 @@ TBookWnd::TBookWnd(BookWindowServices& services, UiServices& ui, PrintingService
     BBookMenu->setMenu(BookMenu);
     UpdateBookMenu();
 
-    BookMonthsFrame->OnSelect = [this] { MonthSelected(); };
-    BookItemsViewModeFrame->OnSelect = [this] { ViewModeSelected(); };
+    BookMonthsFrame->OnSelect = [this] { RunShowingFailures(Ui(), [&] { MonthSelected(); }); };
+    BookItemsViewModeFrame->OnSelect = [this] {
+        RunShowingFailures(Ui(), [&] { ViewModeSelected(); });
+    };
     BookItemsFrame->OnSearchMatch = &EntryMatchesSearch;
-    connect(BAddMonth, &QPushButton::clicked, this, &TBookWnd::BAddMonthClick);
-    connect(BOpenMonth, &QPushButton::clicked, this, &TBookWnd::BOpenMonthClick);
-    connect(BCloseMonth, &QPushButton::clicked, this, &TBookWnd::BCloseMonthClick);
-    connect(BDeleteMonth, &QPushButton::clicked, this, &TBookWnd::BDeleteMonthClick);
+    const std::pair<QPushButton*, void (TBookWnd::*)()> buttons[] = {
+        {BAddMonth, &TBookWnd::BAddMonthClick},
+        {BOpenMonth, &TBookWnd::BOpenMonthClick},
+        {BCloseMonth, &TBookWnd::BCloseMonthClick},
+        {BDeleteMonth, &TBookWnd::BDeleteMonthClick},
+        {BPreview, &TBookWnd::BPreviewClick},
+        {BPrint, &TBookWnd::BPrintClick},
+        {BPdf, &TBookWnd::BPdfClick},
+        {BPrinter, &TBookWnd::BPrinterClick},
+    };
+    for (const auto& [button, click] : buttons)
+        connect(button, &QPushButton::clicked, this,
+                [this, click = click] { RunShowingFailures(Ui(), [&] { (this->*click)(); }); });
     connect(BBookMenu, &QToolButton::clicked, this,
             [this] { TBaseForm::ShowButtonMenu(BBookMenu, BookMenu); });
     connect(BClose, &QPushButton::clicked, this, [this] { done(1); });
-    connect(BPreview, &QPushButton::clicked, this, [this] { Preview(true, false); });
-    connect(BPrint, &QPushButton::clicked, this, [this] { Print(true, false); });
-    connect(BPdf, &QPushButton::clicked, this, [this] { SaveAsPDF(true, false, false, false, false); });
-    connect(BPrinter, &QPushButton::clicked, this, [this] { PrinterSetup(); });
     auto run = [this](const std::function<void(TBook&, QWidget&)>& hook) {
-        if (hook && FBook)
-            hook(*FBook, *this);
+        RunShowingFailures(Ui(), [&] {
+            if (hook && FBook)
+                hook(*FBook, *this);
+        });
     };
     connect(AAnnualReport, &QAction::triggered, this, [this, run] {
         StoreBook();
@@ -135,10 +145,13 @@ TBookWnd::TBookWnd(BookWindowServices& services, UiServices& ui, PrintingService
     connect(AStockTakingsTable, &QAction::triggered, this,
             [this, run] { run(OnStockTakingsTable); });
     connect(AZUS, &QAction::triggered, this, [this] {
-        if (OnContributions && FBook && OnContributions(*FBook, *this))
-            UpdateControls();
+        RunShowingFailures(Ui(), [&] {
+            if (OnContributions && FBook && OnContributions(*FBook, *this))
+                UpdateControls();
+        });
     });
-    connect(AProperties, &QAction::triggered, this, &TBookWnd::APropertiesExecute);
+    connect(AProperties, &QAction::triggered, this,
+            [this] { RunShowingFailures(Ui(), [&] { APropertiesExecute(); }); });
 }
 
 TBookWnd::~TBookWnd() = default;
@@ -246,6 +259,26 @@ void TBookWnd::BOpenMonthClick()
 void TBookWnd::BDeleteMonthClick()
 {
     RunMonthAction(int(BookMonthActions::Action::Delete));
+}
+
+void TBookWnd::BPreviewClick()
+{
+    Preview(true, false);
+}
+
+void TBookWnd::BPrintClick()
+{
+    Print(true, false);
+}
+
+void TBookWnd::BPdfClick()
+{
+    SaveAsPDF(true, false, false, false, false);
+}
+
+void TBookWnd::BPrinterClick()
+{
+    PrinterSetup();
 }
 
 void TBookWnd::SetMonthStatus(std::uint32_t status)

@@ -48,6 +48,10 @@ public:
     void BOpenMonthClick();
     void BCloseMonthClick();
     void BDeleteMonthClick();
+    void BPreviewClick();
+    void BPrintClick();
+    void BPdfClick();
+    void BPrinterClick();
 
     // Windows of later parts reached through the book menu; an action without one stays off.
     std::function<void(Lgdataspace::TBook&, QWidget&)> OnAnnualReport;

@@ -3,6 +3,7 @@
 #include "BookPickFrames.h"
 #include "BookPropertiesWnd.h"
 #include "BookWnd.h"
+#include "ShownFailures.h"
 
 #include "AppSettings.h"
 #include "Book.h"
@@ -125,8 +126,10 @@ TBooksListWnd::TBooksListWnd(TBookWnd& bookWnd, TBookPropertiesWnd& propertiesWn
     BindActions();
     connect(ANewBook, &QAction::triggered, this,
             [this] { TBaseForm::ShowButtonMenu(BNew, AddMenu); });
-    connect(popAddBook, &QAction::triggered, this, &TBooksListWnd::popAddBookClick);
-    connect(ANextYear, &QAction::triggered, this, &TBooksListWnd::ANextYearExecute);
+    connect(popAddBook, &QAction::triggered, this,
+            [this] { RunShowingFailures(Ui(), [&] { popAddBookClick(); }); });
+    connect(ANextYear, &QAction::triggered, this,
+            [this] { RunShowingFailures(Ui(), [&] { ANextYearExecute(); }); });
     connect(BMenu, &QToolButton::clicked, this,
             [this] { TBaseForm::ShowButtonMenu(BMenu, PopupMenu); });
     connect(BClose, &QPushButton::clicked, this, [this] { done(2); });

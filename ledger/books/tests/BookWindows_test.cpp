@@ -16,8 +16,10 @@
 #include "BookTestSupport.h"
 #include "BookWnd.h"
 #include "BookWndLogic.h"
+#include "PrintingTestEnvironment.h"
 #include "WindowsTestSupport.h"
 
+#include "AppPrinter.h"
 #include "AppSettings.h"
 #include "Book.h"
 #include "EquipmentRecord.h"
@@ -26,6 +28,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPageSize>
+#include <QPrinter>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -44,7 +48,11 @@ namespace {
 class BookWindowScenarios : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { UseBookTestLanguage(); }
+    static void SetUpTestSuite()
+    {
+        UseBookTestLanguage();
+        SetUpPrintingEnvironment();
+    }
 
     void SetUp() override
     {
@@ -165,6 +173,26 @@ TEST_F(BookWindowScenarios, MonthButtonsAndAddingStoreAtOnce)
     stored.Retrieve(0);
     EXPECT_EQ(stored.Months->FindMonth(4)->Status.GetValue(), 3u);
     EXPECT_EQ(stored.Months->FindMonth(3)->Status.GetValue(), 4u);
+}
+
+TEST_F(BookWindowScenarios, PrintsTheMonthOnA4Only)
+{
+    std::uint32_t id = 0;
+    auto wnd = OpenBook(id);
+    ApplicationPrinter().setPageSize(QPageSize(QPageSize::A4));
+    wnd->BPreview->click();
+    ASSERT_EQ(FPrinting.Calls, QStringList{u"preview"_s});
+    EXPECT_TRUE(FPrinting.LastPrecise);
+    EXPECT_TRUE(FPrinting.LastScript.join(u'\n').contains(u"FV/3/03/2026"_s));
+
+    // Paper smaller than A4: the message, nothing printed, the window goes on.
+    ApplicationPrinter().setPageSize(QPageSize(QPageSize::A5));
+    FUi.AnswerMessage(1);
+    wnd->BPrint->click();
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_TRUE(FUi.Questions()[0].Text.contains(u"co najmniej A4"_s));
+    EXPECT_EQ(FPrinting.Calls.size(), 1);
+    ApplicationPrinter().setPageSize(QPageSize(QPageSize::A4));
 }
 
 TEST_F(BookWindowScenarios, DeletingCheckedRowsRenumbersAndSums)
