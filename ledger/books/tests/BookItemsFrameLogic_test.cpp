@@ -12,6 +12,8 @@
 #include "CostUpdateReceipt.h"
 #include "DateUtils.h"
 #include "EquipmentRecord.h"
+#include "EwBook.h"
+#include "EwBookItem.h"
 #include "FixedAsset.h"
 #include "NumberUtils.h"
 
@@ -138,6 +140,41 @@ TEST_F(BookItemsLogic, VatViewCells)
     book->VatTaxable.SetValue(false);
     EXPECT_FALSE(EntryHasVat(purchase));
     EXPECT_EQ(Cell(purchase, ColumnRole::Net), u"-"_s);
+}
+
+TEST_F(BookItemsLogic, LumpSumViewCellsSumsAndActions)
+{
+    TEwBook record;
+    record.Year.SetValue(2026);
+    record.VatTaxable.SetValue(false);
+    TEwBookMonth& month = *record.Months->FindMonth(5);
+    FLogic.SetEwBookItems(month.Items);
+    FLogic.SetViewMode(BookItemsView::EwBook);
+    FLogic.BuildLayout();
+    TEwBookItem& counted = *month.Items->CreateItem();
+    counted.Amounts->SetAmountAtRate(FloatToCurr(100), 8.5);
+    counted.Amounts->SetAmountAtRate(FloatToCurr(50), 3);
+    counted.UndefinedCustomer.SetValue(true);
+    TEwBookItem& skipped = *month.Items->CreateItem();
+    skipped.Amounts->SetAmountAtRate(FloatToCurr(40), 3);
+    skipped.SkipFromBook.SetValue(true);
+    EXPECT_EQ(Cell(counted, ColumnRole::Rate8_5), Money(100));
+    EXPECT_EQ(Cell(counted, ColumnRole::Rate17), Money(0));
+    EXPECT_EQ(Cell(counted, ColumnRole::Total), Money(150));
+    EXPECT_EQ(Cell(counted, ColumnRole::ContractorName), u"-"_s);
+    const QStringList sums = FLogic.SumTexts();
+    EXPECT_EQ(sums[FLogic.Columns()[ColumnRole::Rate3]], Money(50) + u' ');
+    EXPECT_EQ(sums[FLogic.Columns()[ColumnRole::Total]], Money(150) + u' ');
+
+    month.Status.SetValue(3);
+    const auto s = FLogic.States(2, 0, -1);
+    EXPECT_TRUE(s.AddEwRevenue && s.Sort && s.NewInternalReceipt);
+    EXPECT_FALSE(s.AddEwPurchaseVisible);  // a record kept without VAT
+    EXPECT_FALSE(s.AddSales || s.ImportCashRegisterVisible || s.BookDepreciation);
+    FLogic.SetViewMode(BookItemsView::Vat);
+    FLogic.BuildLayout();
+    EXPECT_FALSE(FLogic.States(2, 0, -1).Sort);
+    EXPECT_EQ(Cell(counted, ColumnRole::Net), u"-"_s);
 }
 
 TEST_F(BookItemsLogic, ActionsFollowTheMonthStatusAndView)
