@@ -209,7 +209,8 @@ TSelectResultFrame::TSelectResultFrame(UiServices& ui, QWidget* parent)
     List->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     List->verticalHeader()->setDefaultSectionSize(QFontMetrics(ListFont()).height() + 4);
     List->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    List->viewport()->installEventFilter(this);
+    FViewport = List->viewport();
+    FViewport->installEventFilter(this);
     List->installEventFilter(this);
     layout->addWidget(List);
     SumPanel = new QWidget(this);
@@ -261,6 +262,8 @@ TSelectResultFrame::~TSelectResultFrame()
 {
     // The view, its header buttons and the model read the grid: they go before it does.
     FGrid.OnChange = nullptr;
+    FViewport->removeEventFilter(this);
+    List->removeEventFilter(this);
     delete List;
     delete FModel;
 }
@@ -477,8 +480,7 @@ void TSelectResultFrame::resizeEvent(QResizeEvent* event)
 
 bool TSelectResultFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == List->viewport() && event->type() == QEvent::MouseButtonRelease &&
-        FGrid.CheckBoxes) {
+    if (watched == FViewport && event->type() == QEvent::MouseButtonRelease && FGrid.CheckBoxes) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex index = List->indexAt(mouse->position().toPoint());
         if (index.isValid()) {

@@ -124,6 +124,7 @@ private:
     SelectResultModel* FModel = nullptr;
     TFilterHeader* FHeader = nullptr;
     TGridCellDelegate* FDelegate = nullptr;
+    QWidget* FViewport = nullptr;    // the list's, watched for clicks on check boxes
     std::vector<QLabel*> FSumLabels; // owned by SumPanel
     std::vector<int> FWidths;        // the widths before a reload
     bool FSyncing = false;
