@@ -1,0 +1,27 @@
+# Column filters, period presets and the multi-value dictionary without widgets (listfilters);
+# the CSV exchange engine (csvexchange).
+add_library(listfilters STATIC
+    ListFilterBaseFrame.cpp ListFilterBaseFrame.h
+    MultifilterDictionary.cpp MultifilterDictionary.h
+    PeriodPresets.cpp PeriodPresets.h)
+target_include_directories(listfilters PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(listfilters PUBLIC dataobjects dbvalues foundation Qt6::Core
+    PRIVATE project_options)
+
+add_library(csvexchange STATIC CsvExchangeUtility.cpp CsvExchangeUtility.h)
+target_include_directories(csvexchange PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(csvexchange PUBLIC dataobjects dbvalues foundation runtime Qt6::Core
+    PRIVATE textcodec_core xmlkit project_options)
+
+lg_add_test(listfilters_tests SOURCES
+    tests/ListFilter_test.cpp
+    tests/MultifilterDictionary_test.cpp
+    tests/PeriodPresets_test.cpp
+    LIBS listfilters)
+lg_add_test(csvexchange_tests SOURCES
+    tests/CsvExchangeUtility_test.cpp
+    ${CMAKE_SOURCE_DIR}/core/protocol/tests/ProtocolTestModel.cpp
+    LIBS csvexchange requestprotocol objectstore xmlkit)
+if(TARGET csvexchange_tests)
+    target_include_directories(csvexchange_tests PRIVATE ${CMAKE_SOURCE_DIR}/core/protocol/tests)
+endif()
