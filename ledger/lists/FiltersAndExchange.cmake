@@ -8,7 +8,9 @@ target_include_directories(listfilters PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(listfilters PUBLIC dataobjects dbvalues foundation Qt6::Core
     PRIVATE project_options)
 
-add_library(csvexchange STATIC CsvExchangeUtility.cpp CsvExchangeUtility.h)
+add_library(csvexchange STATIC
+    CsvExchangeUtility.cpp CsvExchangeUtility.h
+    CsvFile.cpp CsvFile.h)
 target_include_directories(csvexchange PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(csvexchange PUBLIC dataobjects dbvalues foundation runtime Qt6::Core
     PRIVATE textcodec_core xmlkit project_options)
