@@ -27,3 +27,16 @@ lg_add_test(csvexchange_tests SOURCES
 if(TARGET csvexchange_tests)
     target_include_directories(csvexchange_tests PRIVATE ${CMAKE_SOURCE_DIR}/core/protocol/tests)
 endif()
+
+# What the CSV and export option windows do, without widgets.
+add_library(exchangewindowlogic STATIC CsvExchangeRun.cpp CsvExchangeRun.h)
+target_include_directories(exchangewindowlogic PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(exchangewindowlogic PUBLIC csvexchange appfoundation ui_services Qt6::Core
+    PRIVATE project_options)
+lg_add_test(exchangewindowlogic_tests SOURCES
+    tests/CsvExchangeRun_test.cpp
+    ${CMAKE_SOURCE_DIR}/core/protocol/tests/ProtocolTestModel.cpp
+    LIBS exchangewindowlogic requestprotocol objectstore xmlkit ui_testing)
+if(TARGET exchangewindowlogic_tests)
+    target_include_directories(exchangewindowlogic_tests PRIVATE ${CMAKE_SOURCE_DIR}/core/protocol/tests)
+endif()
