@@ -1,0 +1,210 @@
+#include "DataSetFiles.h"
+
+#include "AtomicFile.h"
+#include "Exception.h"
+#include "Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char16_t kJournalName[] = u".datasetcopy";
+constexpr char16_t kTemporarySuffix[] = u".copying";
+constexpr qint64 kCopyBlock = 1024 * 1024;
+
+QString CanonicalFolder(const QString& folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
+}
+
+void SyncFolder(const QString& folder)
+{
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+QString TemporaryName(const QString& name)
+{
+    return u"."_s + QString(name).replace(u'/', u'_') + QString::fromUtf16(kTemporarySuffix);
+}
+
+// Copies whole into a new temporary file (0600), fsynced; false on any failure.
+bool WriteTemporary(const QString& source, const QString& target, bool empty)
+{
+    QFile::remove(target);
+    const int out = ::open(QFile::encodeName(target).constData(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0)
+        return false;
+    bool ok = true;
+    if (!empty) {
+        QFile in(source);
+        ok = in.open(QIODevice::ReadOnly);
+        while (ok && !in.atEnd()) {
+            const QByteArray block = in.read(kCopyBlock);
+            if (block.isEmpty() && in.error() != QFileDevice::NoError)
+                ok = false;
+            for (qsizetype done = 0; ok && done < block.size();) {
+                const ssize_t n =
+                    ::write(out, block.constData() + done, size_t(block.size() - done));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                ok = n > 0;
+                done += n > 0 ? n : 0;
+            }
+        }
+    }
+    ok = ::fsync(out) == 0 && ok;
+    ok = ::close(out) == 0 && ok;
+    if (!ok)
+        QFile::remove(target);
+    return ok;
+}
+
+} // namespace
+
+// --- lock
+
+struct TDataSetLock::THeld
+{
+    QString Folder;
+    int Fd = -1;
+    ~THeld()
+    {
+        if (Fd >= 0)
+            ::close(Fd); // closing drops the flock
+    }
+};
+
+namespace {
+QHash<QString, std::weak_ptr<TDataSetLock::THeld>>& HeldLocks()
+{
+    static QHash<QString, std::weak_ptr<TDataSetLock::THeld>> locks;
+    return locks;
+}
+} // namespace
+
+TDataSetLock::TDataSetLock(const QString& folder)
+{
+    const QString key = CanonicalFolder(folder);
+    if (const auto held = HeldLocks().value(key).lock()) {
+        FHeld = held;
+        return;
+    }
+    const QString path = JoinPath(key, QString::fromUtf16(kDataSetLockName));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        FBusy = errno == EWOULDBLOCK;
+        ::close(fd);
+        return;
+    }
+    auto held = std::make_shared<THeld>();
+    held->Folder = key;
+    held->Fd = fd;
+    HeldLocks().insert(key, held);
+    FHeld = std::move(held);
+}
+
+TDataSetLock::~TDataSetLock() = default;
+
+// --- copy
+
+void CompletePendingCopy(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return;
+    const TDataSetLock lock(folder);
+    if (!lock.IsLocked())
+        return; // another process is at work on the set; it finishes its own copy
+    const QString journal = JoinPath(folder, QString::fromUtf16(kJournalName));
+    QFile file(journal);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        file.close();
+        for (const QByteArray& line : lines) {
+            const QList<QByteArray> parts = line.split('\t');
+            if (parts.size() != 2)
+                continue;
+            const QString temporary = JoinPath(folder, QString::fromUtf8(parts[0]));
+            const QString target = JoinPath(folder, QString::fromUtf8(parts[1]));
+            if (QFileInfo::exists(temporary))
+                ::rename(QFile::encodeName(temporary).constData(),
+                         QFile::encodeName(target).constData());
+        }
+        SyncFolder(folder);
+        QFile::remove(journal);
+        SyncFolder(folder);
+        return;
+    }
+    // No commit: whatever a crash left of an unfinished copy goes.
+    const QStringList leftovers = QDir(folder).entryList(
+        {u".*"_s + QString::fromUtf16(kTemporarySuffix)}, QDir::Files | QDir::Hidden);
+    for (const QString& name : leftovers)
+        QFile::remove(JoinPath(folder, name));
+}
+
+bool CopyDataSetFiles(const QString& from, const QString& to, const QStringList& names,
+                      bool missingAsEmpty)
+{
+    const TDataSetLock sourceLock(from);
+    const TDataSetLock targetLock(to);
+    // A source folder may be read-only (a copy elsewhere); only one in use counts against it.
+    if (sourceLock.IsBusy() || !targetLock.IsLocked())
+        return false;
+    CompletePendingCopy(to);
+    struct Staged
+    {
+        QString Temporary;
+        QString Name;
+    };
+    std::vector<Staged> staged;
+    const auto dropStaged = [&] {
+        for (const Staged& s : staged)
+            QFile::remove(JoinPath(to, s.Temporary));
+    };
+    for (const QString& name : names) {
+        const QString source = JoinPath(from, name);
+        const bool exists = QFileInfo(source).isFile();
+        if (!exists && !missingAsEmpty)
+            continue;
+        const QString temporary = TemporaryName(NativePath(name));
+        if (!WriteTemporary(source, JoinPath(to, temporary), !exists)) {
+            dropStaged();
+            return false;
+        }
+        staged.push_back({temporary, NativePath(name)});
+    }
+    if (staged.empty())
+        return true;
+    QByteArray journal;
+    for (const Staged& s : staged)
+        journal += s.Temporary.toUtf8() + '\t' + s.Name.toUtf8() + '\n';
+    try {
+        // The commit: from here on the copy is finished, now or after a crash.
+        AtomicWriteFile(JoinPath(to, QString::fromUtf16(kJournalName)), journal);
+    } catch (const Exception&) {
+        dropStaged();
+        return false;
+    }
+    CompletePendingCopy(to);
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// The lock of one data set (a company folder): flock on its "lg.lock". Within the process the
+// lock is shared, so nested holders of the same data set do not shut each other out; another
+// process holding it makes IsLocked false. Released when the last holder goes.
+class TDataSetLock
+{
+public:
+    explicit TDataSetLock(const QString& folder);
+    ~TDataSetLock();
+    TDataSetLock(const TDataSetLock&) = delete;
+    TDataSetLock& operator=(const TDataSetLock&) = delete;
+    bool IsLocked() const { return FHeld != nullptr; }
+    // Another process holds the lock (as opposed to a folder where no lock file can be made).
+    bool IsBusy() const { return FBusy; }
+
+    struct THeld;
+
+private:
+    std::shared_ptr<THeld> FHeld;
+    bool FBusy = false;
+};
+
+inline constexpr char16_t kDataSetLockName[] = u"lg.lock";
+
+// Copies the named files of one data set into another as one step: every file goes to a
+// temporary name in the destination first, and only when all are whole on disk does a journal
+// entry commit them, after which they are renamed over the old ones. A crash before the commit
+// leaves the old set; after it, CompletePendingCopy finishes the renames. A file missing in from
+// is left as it is in to, or made empty with missingAsEmpty. False (destination unchanged) when
+// a lock cannot be taken or a file cannot be read or written.
+bool CopyDataSetFiles(const QString& from, const QString& to, const QStringList& names,
+                      bool missingAsEmpty);
+
+// Finishes a copy that a crash interrupted after its commit, or removes the temporary files of
+// one interrupted before it, under the set's lock (skipped while another process holds it).
+void CompletePendingCopy(const QString& folder);

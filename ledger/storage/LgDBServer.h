@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DBServerCore.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace Dbstorage {
+class TLgDBStorage;
+}
+
+// The ledger's in-process request handler: the core's generic actions on the ledger store, and
+// the ledger's own action 51 (document numbers, receipt dates and counts, the links of
+// equipment items and cash-basis payments to book entries). Every failure is an error reply;
+// through the local client it reaches the caller as EDatabaseError with code and text.
+class TLgDBServer : public TDBServerCore
+{
+public:
+    // The store is not owned and must outlive the handler.
+    explicit TLgDBServer(Dbstorage::TLgDBStorage& store);
+
+protected:
+    QString GetCustomErrorText(std::uint32_t code) const override;
+    void DoExtendedAction() override;
+
+    virtual void NextDocumentNumber();
+    virtual void InternalReceiptsDateRange();
+    virtual void CostUpdateReceiptsDateRange();
+    virtual void NumberInUse();
+    virtual void DeleteNumberDuplicates();
+    virtual void InternalReceiptsCount();
+    virtual void CostUpdateReceiptsCount();
+    virtual void LastDocumentNumber();
+    virtual void SyncEquipmentRecordItems();
+    virtual void HasCashRegisterPayment();
+    virtual void DetachCashRegisterPayments();
+    virtual void SwapCashRegisterPayments();
+
+private:
+    using TObjectRef = std::pair<int, std::uint32_t>; // class id, object id
+    // Runs a service query; false after replying the error of a code it threw.
+    bool RunServiceQuery(TQueryRequest& query);
+    void DocumentDateRange(bool internal);
+    void DocumentCount(bool internal);
+    // The numbered documents other than the given one that carry the number; false after an
+    // error reply.
+    bool FindNumberDuplicates(std::uint32_t documentId, int classId, const QString& number,
+                              std::vector<TObjectRef>& found);
+    TObjectRef FindReceiptOwner(std::uint32_t documentDataId) const;
+    // The payments booked in the entry, in index order; error 5 without the container or index.
+    std::vector<std::uint32_t> PaymentsOf(std::uint32_t bookItemId) const;
+};
+
+// The process-wide handler on the process-wide store.
+TLgDBServer& LgDBServer();

@@ -1,0 +1,294 @@
+#include "LgDBStorage.h"
+
+#include "BasicDocument.h"
+#include "BookItem.h"
+#include "ColumnCaptions.h"
+#include "LanguageTexts.h"
+#include "LedgerClassIds.h"
+#include "LedgerClassRegistry.h"
+#include "LgDataObjectFactory.h"
+#include "Stream.h"
+#include "VatRecord.h"
+#include "ZipStreams.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace Dbstorage {
+
+namespace {
+
+using namespace Lgdataspace;
+
+constexpr const char* kArchiveSigns[] = {
+    "LG100VAR12_BCK", "LG110VAR13_BCK", "LG120VAR13_BCK", "LG1100VR25_BCK", "LG1200VR26_BCK",
+};
+
+// The release number in a sign such as "LG1200VR26_BCK" or "LG1260VR26" (1200, 1260); 0 when
+// the text does not start with "LG" and digits.
+int ReleaseNumber(const QByteArray& sign)
+{
+    if (!sign.startsWith("LG"))
+        return 0;
+    int value = 0;
+    for (qsizetype i = 2; i < sign.size() && value < 1000000; ++i) {
+        if (sign[i] < '0' || sign[i] > '9')
+            return i > 2 ? value : 0;
+        value = value * 10 + (sign[i] - '0');
+    }
+    return 0;
+}
+
+// Whether an unknown sign comes from a later release than any this program knows: such a file
+// is not damaged, and must neither be loaded nor moved aside.
+bool IsNewerArchiveSign(const QByteArray& sign)
+{
+    return sign.endsWith("_BCK") && ReleaseNumber(sign) > ReleaseNumber(kLedgerArchiveVersionSign);
+}
+
+bool IsNewerDataSign(const QByteArray& sign)
+{
+    return !LgDataObjectFactory()->IsKnownVersion(sign) &&
+           ReleaseNumber(sign) > ReleaseNumber(kLedgerDataVersionSign);
+}
+
+// The newer sign the (unwrapped) archive carries at its head or at its first block, if any.
+QByteArray NewerSignOf(const QByteArray& bytes)
+{
+    const QByteArray archiveSign = bytes.left(kArchiveSignSize);
+    if (bytes.size() >= kArchiveSignSize && IsNewerArchiveSign(archiveSign))
+        return archiveSign;
+    if (bytes.size() >= kArchiveHeaderSize + kDataSignSize) {
+        const QByteArray dataSign = bytes.mid(kArchiveHeaderSize, kDataSignSize);
+        if (IsNewerDataSign(dataSign))
+            return dataSign;
+    }
+    return {};
+}
+
+void SyncFolder(const QString& folder)
+{
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Moves a damaged file to the first free name path + "_bck", "_bck2", ... without replacing
+// anything, and checks that it arrived whole. Empty when the move could not be made or checked.
+QString MoveAside(const QString& path)
+{
+    const QFileInfo before(path);
+    const qint64 size = before.size();
+    const QByteArray from = QFile::encodeName(path);
+    for (int n = 1; n < 1000; ++n) {
+        const QString target = path + u"_bck"_s + (n > 1 ? QString::number(n) : QString());
+        const QByteArray to = QFile::encodeName(target);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) !=
+            0) {
+            if (errno == EEXIST)
+                continue;
+            return {};
+        }
+        SyncFolder(before.absolutePath());
+        const QFileInfo after(target);
+        if (QFileInfo::exists(path) || !after.exists() || after.size() != size)
+            return {};
+        return target;
+    }
+    return {};
+}
+
+QString ProtectionKey(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+} // namespace
+
+EDataFileLoadError::EDataFileLoadError(TDataFileFailure failure, const QString& message,
+                                       QString movedTo)
+    : Exception(message), FFailure(failure), FMovedTo(std::move(movedTo))
+{}
+
+EDataFileProtected::EDataFileProtected(const QString& path)
+    : Exception(
+          u"The data file %1 failed to load and is kept as it is; it is not saved over."_s.arg(
+              path))
+{}
+
+ENewerDataVersion::ENewerDataVersion(const QByteArray& sign)
+    : Exception(u"The data file was written by a newer version of the program (%1); this "
+                u"version cannot open it."_s.arg(QString::fromLatin1(sign)))
+{}
+
+TLgDBStorage::TLgDBStorage()
+{
+    // The start-up sets both signs again; a store made elsewhere (tools, tests) writes the same.
+    SetDataVersionSign(kLedgerDataVersionSign);
+    SetArchiveVersionSign(kLedgerArchiveVersionSign);
+    TLargeSet directoryKey;
+    directoryKey.Include(kDirectoryKeyProperty);
+    for (int i = 0; i < kLedgerClassRegistryCount; ++i) {
+        const TLedgerClassRegistration& row = kLedgerClassRegistry[i];
+        const bool directory = row.ClassId == kDirectoryClassId;
+        TGlobalContainer& container = RegisterClass(
+            row.ClassId, QByteArray(row.VersionSign), QString::fromUtf16(row.FileName), directory,
+            directory ? kDirectoryItemClassId : 0, directory ? &directoryKey : nullptr);
+        for (const std::uint32_t property : row.Indices)
+            if (property != 0)
+                container.AddMultiIndex(property);
+    }
+}
+
+int TLgDBStorage::ArchiveVersionRank(const QByteArray& sign)
+{
+    const auto* end = std::end(kArchiveSigns);
+    const auto* found =
+        std::find_if(std::begin(kArchiveSigns), end, [&sign](const char* s) { return sign == s; });
+    return found == end ? 0 : int(found - std::begin(kArchiveSigns)) + 1;
+}
+
+bool TLgDBStorage::IsKnownArchiveVersion(const QByteArray& archiveSign) const
+{
+    return ArchiveVersionRank(archiveSign) > 0;
+}
+
+bool TLgDBStorage::IsContainerInArchive(const QByteArray& containerSign,
+                                        const QByteArray& archiveSign) const
+{
+    if (containerSign == "TMP")
+        return false;
+    return ArchiveVersionRank(containerSign) <= ArchiveVersionRank(archiveSign);
+}
+
+void TLgDBStorage::LoadFromStream(TStream& stream)
+{
+    FPendingVatDateRepair = false;
+    TDBStorageCore::LoadFromStream(stream);
+}
+
+void TLgDBStorage::LoadFromFile(const QString& fileName)
+{
+    TMemoryStream stream;
+    stream.LoadFromFile(fileName);
+    if (stream.Size() == 0)
+        RaiseCorrupted();
+    if (IsZipStream(stream)) {
+        UnzipStreamInPlace(stream);
+        if (stream.Size() == 0)
+            RaiseCorrupted();
+    }
+    stream.SetPosition(0);
+    const QByteArray newer = NewerSignOf(stream.ReadAll());
+    if (!newer.isEmpty())
+        throw ENewerDataVersion(newer);
+    stream.SetPosition(0);
+    LoadFromStream(stream);
+}
+
+void TLgDBStorage::SaveToFile(const QString& fileName, bool compress)
+{
+    const QString key = ProtectionKey(fileName);
+    if (FProtectedFiles.contains(key)) {
+        if (QFileInfo::exists(fileName))
+            throw EDataFileProtected(fileName);
+        FProtectedFiles.remove(key);
+    }
+    TDBStorageCore::SaveToFile(fileName, compress);
+}
+
+void TLgDBStorage::LoadDataFile(const QString& fileName)
+{
+    const QString key = ProtectionKey(fileName);
+    try {
+        LoadFromFile(fileName);
+        FProtectedFiles.remove(key);
+    } catch (const ENewerDataVersion& e) {
+        FProtectedFiles.insert(key);
+        throw EDataFileLoadError(TDataFileFailure::Newer, e.Message(), {});
+    } catch (const ECorruptedStorage& e) {
+        const QString movedTo = MoveAside(fileName);
+        if (movedTo.isEmpty())
+            FProtectedFiles.insert(key);
+        throw EDataFileLoadError(TDataFileFailure::Corrupted, e.Message(), movedTo);
+    } catch (const EZipException& e) {
+        const QString movedTo = MoveAside(fileName);
+        if (movedTo.isEmpty())
+            FProtectedFiles.insert(key);
+        throw EDataFileLoadError(TDataFileFailure::Corrupted, e.Message(), movedTo);
+    } catch (const Exception& e) {
+        // Unreadable is not damaged: the file stays where it is, and is not saved over.
+        FProtectedFiles.insert(key);
+        throw EDataFileLoadError(TDataFileFailure::Inaccessible, e.Message(), {});
+    }
+}
+
+void TLgDBStorage::ContainerLoaded(TGlobalContainer& container)
+{
+    TLgDataObjectFactory& factory = *LgDataObjectFactory();
+    const QByteArray& dataSign = container.GetInformation().DataSign;
+    if (container.GetClassId() == kVatRecordClass &&
+        !factory.CompareVersions(Sign(DataVersion::LG500VAR18), dataSign)) {
+        FPendingVatDateRepair = true;
+        for (int i = 0; i < container.GetCount(); ++i)
+            if (auto* record = dynamic_cast<TVatRecord*>(container.GetObject(i))) {
+                record->ReceptionDate.SetValue(record->InvoiceDate.GetValue());
+                record->DateOfSale.SetValue(0.0);
+            }
+    } else if (container.GetClassId() == kBasicDocumentDataClass &&
+               !factory.CompareVersions(Sign(DataVersion::LG1200VR26), dataSign)) {
+        for (int i = 0; i < container.GetCount(); ++i)
+            if (auto* data = dynamic_cast<TBasicDocumentData*>(container.GetObject(i)))
+                data->BookItemId2.SetValue(kBookItemClass);
+    }
+}
+
+void TLgDBStorage::ArchiveLoaded(const TArchiveInformation&)
+{
+    if (!FPendingVatDateRepair)
+        return;
+    FPendingVatDateRepair = false;
+    const TGlobalContainer* items = FindContainer(kBookItemClass);
+    const TGlobalContainer* records = FindContainer(kVatRecordClass);
+    if (!items || !records)
+        return;
+    for (int i = 0; i < items->GetCount(); ++i) {
+        const auto* item = dynamic_cast<const TBookItem*>(items->GetObject(i));
+        if (!item)
+            continue;
+        if (auto* record =
+                dynamic_cast<TVatRecord*>(records->FindObject(item->VatRecord.GetValue())))
+            record->DateOfSale.SetValue(item->EventDate.GetValue());
+    }
+}
+
+QString TLgDBStorage::GetColumnAlias(std::uint32_t columnId) const
+{
+    return ColumnCaption(columnId);
+}
+
+QString TLgDBStorage::GetQueryAlias(std::uint32_t queryId) const
+{
+    return queryId == 24 ? CurrentLanguageTexts().Text(u"QUERYALIASES", u"QRY_CUSTOMERS_CSVLIST")
+                         : QString();
+}
+
+TLgDBStorage& LgDBStorage()
+{
+    static TLgDBStorage storage;
+    return storage;
+}
+
+} // namespace Dbstorage

@@ -1,0 +1,323 @@
+#include "MultiStorage.h"
+
+#include "DataSetFiles.h"
+#include "Exception.h"
+#include "FileUtils.h"
+#include "IniFile.h"
+#include "Paths.h"
+#include "StringUtils.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kInfoSection = u"INFO"_s;
+const QString kInfoFileName = u"info"_s;
+constexpr int kHighestNumber = 999;
+
+bool IsCompanyName(const QString& name)
+{
+    return name.size() == 3 &&
+           std::all_of(name.begin(), name.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// One folder level, readable by the user only; an existing folder counts as made.
+bool MakeFolder(const QString& path)
+{
+    return QFileInfo(path).isDir() || CreateSharedDirectory(path, true) || QFileInfo(path).isDir();
+}
+
+} // namespace
+
+// --- items
+
+TMultiStorageItem::TMultiStorageItem(TMultiStorage* storage) : Storage(storage)
+{}
+
+TMultiStorageItem::~TMultiStorageItem() = default;
+
+QString TMultiStorageItem::Folder() const
+{
+    return JoinPath(Storage ? Storage->CompaniesFolder : QString(), Name);
+}
+
+bool TMultiStorageItem::CopySet(const QString& fromFolder, const QString& toFolder,
+                                bool missingAsEmpty)
+{
+    if (!Storage || !CopyDataSetFiles(fromFolder, toFolder, Storage->DataFileNames, missingAsEmpty))
+        return false;
+    const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd hhmmss"_s);
+    for (const QString& name : std::as_const(Storage->DataFolderNames)) {
+        const QString folder = JoinPath(toFolder, name);
+        if (QFileInfo(folder).isDir())
+            QDir().rename(folder, folder + u'_' + stamp);
+        MakeFolder(folder);
+    }
+    return true;
+}
+
+bool TMultiStorageItem::CopyFiles(const QString& fromFolder, const QString& toFolder)
+{
+    return CopySet(fromFolder, toFolder, false);
+}
+
+bool TMultiStorageItem::CopyFilesLocked(const QString& fromFolder, const QString& toFolder)
+{
+    return CopySet(fromFolder, toFolder, true);
+}
+
+bool TMultiStorageItem::Select()
+{
+    return Storage && Storage->SelectItem(this);
+}
+
+bool TMultiStorageItem::Delete()
+{
+    return Storage && Storage->DeleteItem(this);
+}
+
+bool TMultiStorageItem::LoadInfo()
+{
+    try {
+        const TMemIniFile ini(JoinPath(Folder(), kInfoFileName));
+        Description = ini.ReadString(kInfoSection, u"Description"_s, QString());
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+bool TMultiStorageItem::EnsureFolder() const
+{
+    return Storage && MakeFolder(Folder());
+}
+
+bool TMultiStorageItem::SaveInfo()
+{
+    if (!EnsureFolder())
+        return false;
+    try {
+        TMemIniFile ini(JoinPath(Folder(), kInfoFileName));
+        ini.WriteString(kInfoSection, u"Description"_s, Description);
+        ini.UpdateFile();
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+bool TMultiStorageItem::ImportFromFolder(const QString& folder)
+{
+    return EnsureFolder() && CopyFiles(folder, Folder());
+}
+
+bool TMultiStorageItem::ImportFromSingle()
+{
+    return Storage && ImportFromFolder(Storage->SingleModeFolder);
+}
+
+bool TMultiStorageItem::ExportToSingle()
+{
+    return Storage && CopyFiles(Folder(), Storage->SingleModeFolder);
+}
+
+// --- storage
+
+TMultiStorage::TMultiStorage() = default;
+TMultiStorage::~TMultiStorage() = default;
+
+void TMultiStorage::SetDefaultLocations()
+{
+    const QString folder = DataFolder();
+    InfoFilePath = JoinPath(folder, u"multistorage.info");
+    SingleModeFolder = folder;
+    CompaniesFolder = folder;
+}
+
+QString TMultiStorage::GetDataFolder() const
+{
+    const auto withSlash = [](const QString& f) { return f.endsWith(u'/') ? f : f + u'/'; };
+    if (Mode == TMultiStorageMode::Single)
+        return withSlash(SingleModeFolder);
+    if (Mode == TMultiStorageMode::Multiple && SelectedItem)
+        return withSlash(SelectedItem->Folder());
+    return {};
+}
+
+std::int32_t TMultiStorage::ModeToInt(TMultiStorageMode mode)
+{
+    return mode == TMultiStorageMode::Single ? 1 : mode == TMultiStorageMode::Multiple ? 2 : 0;
+}
+
+TMultiStorageMode TMultiStorage::IntToMode(std::int32_t value)
+{
+    return value == 1   ? TMultiStorageMode::Single
+           : value == 2 ? TMultiStorageMode::Multiple
+                        : TMultiStorageMode::Undefined;
+}
+
+TMultiStorageItem* TMultiStorage::GetItem(int index) const
+{
+    return FItems.at(std::size_t(index)).get();
+}
+
+int TMultiStorage::GetCount() const
+{
+    return int(FItems.size());
+}
+
+int TMultiStorage::IndexOf(const TMultiStorageItem* item) const
+{
+    for (std::size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i].get() == item)
+            return int(i);
+    return -1;
+}
+
+bool TMultiStorage::SelectItem(TMultiStorageItem* item)
+{
+    if (!item || IndexOf(item) < 0)
+        return false;
+    SelectedItem = item;
+    return true;
+}
+
+void TMultiStorage::Scan()
+{
+    QStringList names = ListFolder(CompaniesFolder, u"*", ListEntry::Folders);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    // The old items go; a selection into them would dangle.
+    SelectedItem = nullptr;
+    FItems.clear();
+    for (const QString& name : std::as_const(names)) {
+        if (!IsCompanyName(name) ||
+            !QFileInfo(JoinPath(JoinPath(CompaniesFolder, name), kInfoFileName)).isFile())
+            continue;
+        auto item = std::make_unique<TMultiStorageItem>(this);
+        item->Name = name;
+        CompletePendingCopy(item->Folder());
+        item->LoadInfo();
+        FItems.push_back(std::move(item));
+    }
+}
+
+void TMultiStorage::Load()
+{
+    CompletePendingCopy(SingleModeFolder);
+    Scan();
+    const QFileInfo info(InfoFilePath);
+    if (!info.isFile() || info.size() == 0 || FItems.empty()) {
+        Mode = TMultiStorageMode::Single;
+        return;
+    }
+    try {
+        const TMemIniFile ini(InfoFilePath);
+        Mode = IntToMode(
+            ini.ReadInteger(kInfoSection, u"Mode"_s, ModeToInt(TMultiStorageMode::Undefined)));
+        SelectedItem = FindItemByName(ini.ReadString(kInfoSection, u"SelectedItem"_s, QString()));
+    } catch (const Exception&) {
+        Mode = TMultiStorageMode::Undefined;
+    }
+    if (!SelectedItem)
+        SelectedItem = FItems.front().get();
+    if (Mode == TMultiStorageMode::Undefined)
+        Mode = TMultiStorageMode::Single;
+}
+
+void TMultiStorage::SetSingleMode()
+{
+    Mode = TMultiStorageMode::Single;
+}
+
+bool TMultiStorage::Save(bool saveItemInfos)
+{
+    if (saveItemInfos)
+        for (const auto& item : FItems)
+            if (!item->SaveInfo())
+                return false;
+    try {
+        TMemIniFile ini(InfoFilePath);
+        ini.WriteInteger(kInfoSection, u"Mode"_s, ModeToInt(Mode));
+        if (SelectedItem)
+            ini.WriteString(kInfoSection, u"SelectedItem"_s, SelectedItem->Name);
+        ini.UpdateFile();
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+TMultiStorageItem* TMultiStorage::NewItem()
+{
+    for (int n = 1; n <= kHighestNumber; ++n) {
+        const QString name = PadLeft(QString::number(n), u'0', 3);
+        const bool listed = std::any_of(FItems.begin(), FItems.end(),
+                                        [&](const auto& item) { return item->Name == name; });
+        if (listed || QFileInfo::exists(JoinPath(CompaniesFolder, name)))
+            continue;
+        auto item = std::make_unique<TMultiStorageItem>(this);
+        item->Name = name;
+        FItems.push_back(std::move(item));
+        return FItems.back().get();
+    }
+    return nullptr;
+}
+
+bool TMultiStorage::DeleteItem(TMultiStorageItem* item)
+{
+    const int index = IndexOf(item);
+    if (index < 0)
+        return false;
+    const QString info = JoinPath(item->Folder(), kInfoFileName);
+    if (QFileInfo::exists(info) && !QFile::remove(info))
+        return false;
+    if (SelectedItem == item)
+        SelectedItem = nullptr; // never left pointing at a freed item
+    FItems.erase(FItems.begin() + index);
+    return true;
+}
+
+TMultiStorageItem* TMultiStorage::FindItemByDescription(const QString& text) const
+{
+    const QString wanted = text.toLower();
+    for (const auto& item : FItems)
+        if (item->Description.toLower() == wanted)
+            return item.get();
+    return nullptr;
+}
+
+TMultiStorageItem* TMultiStorage::FindItemByName(const QString& text) const
+{
+    const QString wanted = text.toLower();
+    for (const auto& item : FItems)
+        if (item->Name.toLower() == wanted)
+            return item.get();
+    return nullptr;
+}
+
+TMultiStorage& MultiStorage()
+{
+    static TMultiStorage storage;
+    return storage;
+}
+
+void RegisterLedgerDataSet(TMultiStorage& storage)
+{
+    storage.DataFileNames = {u"lg.dat"_s, u"lg.ini"_s, u"remote.ini"_s, u"legacy.dat"_s};
+    storage.DataFolderNames = {u"Autobackup"_s,
+                               u"Remote"_s,
+                               u"Remote\\Ftp"_s,
+                               u"Remote\\Mailbox"_s,
+                               u"Remote\\GoogleDrive"_s,
+                               u"Remote\\GoogleDrive\\Errors"_s,
+                               u"Remote\\GoogleDrive\\Errors\\REST"_s};
+}

@@ -1,0 +1,197 @@
+#include "DataSetFiles.h"
+#include "MultiStorage.h"
+#include "TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+class MultiStorageTest : public testing::Test
+{
+protected:
+    MultiStorageTest()
+    {
+        Storage.InfoFilePath = Dir.File(u"multistorage.info"_s);
+        Storage.SingleModeFolder = Dir.Path();
+        Storage.CompaniesFolder = Dir.Path();
+        RegisterLedgerDataSet(Storage);
+    }
+    void Company(const QString& name, const QString& description = {})
+    {
+        Dir.Write(name + u"/info"_s, "[INFO]\r\nDescription=" + description.toUtf8() + "\r\n");
+    }
+    QStringList Names() const
+    {
+        QStringList names;
+        for (int i = 0; i < Storage.GetCount(); ++i)
+            names.append(Storage.GetItem(i)->Name);
+        return names;
+    }
+    TempDir Dir;
+    TMultiStorage Storage;
+};
+
+TEST_F(MultiStorageTest, OnlyThreeDigitFoldersWithInfoAreCompanies)
+{
+    for (const char* name : {"001", "003", "12", "0012", "01a"})
+        Company(QString::fromLatin1(name), u"Firma Łódź"_s);
+    QDir(Dir.Path()).mkdir(u"005"_s);
+    Storage.Load();
+    EXPECT_EQ(Names(), (QStringList{u"001"_s, u"003"_s}));
+    EXPECT_EQ(Storage.GetItem(0)->Description, u"Firma Łódź"_s);
+    EXPECT_EQ(Storage.Mode, TMultiStorageMode::Single) << "no mode file";
+    EXPECT_EQ(Storage.GetDataFolder(), Dir.Path() + u'/');
+}
+
+TEST_F(MultiStorageTest, ModeFileSelectsTheNamedCompanyOrTheFirst)
+{
+    Company(u"001"_s);
+    Company(u"003"_s);
+    Dir.Write(u"multistorage.info"_s, "[INFO]\r\nMode=2\r\nSelectedItem=004\r\n");
+    Storage.Load();
+    EXPECT_EQ(Storage.Mode, TMultiStorageMode::Multiple);
+    ASSERT_NE(Storage.SelectedItem, nullptr);
+    EXPECT_EQ(Storage.SelectedItem->Name, u"001"_s);
+    Dir.Write(u"multistorage.info"_s, "[INFO]\r\nMode=7\r\nSelectedItem=003\r\n");
+    Storage.Load();
+    EXPECT_EQ(Storage.Mode, TMultiStorageMode::Single);
+    EXPECT_EQ(Storage.SelectedItem->Name, u"003"_s);
+    Storage.Mode = TMultiStorageMode::Multiple;
+    EXPECT_EQ(Storage.GetDataFolder(), Dir.Path() + u"/003/"_s);
+    ASSERT_TRUE(Storage.Save(false));
+    TMultiStorage again;
+    again.InfoFilePath = Storage.InfoFilePath;
+    again.CompaniesFolder = Storage.CompaniesFolder;
+    again.Load();
+    EXPECT_EQ(again.Mode, TMultiStorageMode::Multiple);
+    EXPECT_EQ(again.SelectedItem->Name, u"003"_s);
+    again.SelectedItem = nullptr;
+    EXPECT_TRUE(again.GetDataFolder().isEmpty());
+}
+
+TEST_F(MultiStorageTest, NewNumbersSkipListedAndExistingFolders)
+{
+    Company(u"001"_s);
+    Company(u"002"_s);
+    Company(u"004"_s);
+    Storage.Scan();
+    TMultiStorageItem* item = Storage.NewItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Name, u"003"_s);
+    EXPECT_EQ(Names().last(), u"003"_s);
+    // Deleting removes only the info file; the number stays taken by its folder.
+    ASSERT_TRUE(Storage.FindItemByName(u"002"_s)->Delete());
+    EXPECT_TRUE(QFileInfo::exists(Dir.File(u"002"_s)));
+    Storage.Scan();
+    EXPECT_EQ(Names(), (QStringList{u"001"_s, u"004"_s}));
+    EXPECT_EQ(Storage.NewItem()->Name, u"003"_s);
+    item = Storage.FindItemByName(u"003"_s);
+    item->Description = u"Nowa"_s;
+    ASSERT_TRUE(item->SaveInfo());
+    EXPECT_EQ(QFileInfo(Dir.File(u"003"_s)).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+              0);
+    EXPECT_EQ(QFileInfo(Dir.File(u"003/info"_s)).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther),
+              0);
+    EXPECT_EQ(Storage.FindItemByDescription(u"NOWA"_s), item);
+}
+
+TEST_F(MultiStorageTest, CopiesReplaceTheFilesAndRenewTheFolders)
+{
+    Company(u"001"_s);
+    Storage.Scan();
+    TMultiStorageItem& item = *Storage.GetItem(0);
+    Dir.Write(u"lg.dat"_s, "single data");
+    Dir.Write(u"lg.ini"_s, "single ini");
+    Dir.Write(u"001/remote.ini"_s, "company remote");
+    Dir.Write(u"001/Autobackup/old.bck"_s, "old");
+    Dir.Write(u"001/Remote/Ftp/x"_s, "x");
+    ASSERT_TRUE(item.ImportFromSingle());
+    EXPECT_EQ(Dir.Read(u"001/lg.dat"_s), "single data");
+    EXPECT_EQ(Dir.Read(u"001/remote.ini"_s), "company remote") << "missing at the source: kept";
+    EXPECT_EQ(QFileInfo(Dir.File(u"001/lg.dat"_s)).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther),
+              0);
+    const QStringList folders =
+        QDir(Dir.File(u"001"_s)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(folders.size(), 4) << folders.join(u',').toStdString();
+    EXPECT_TRUE(QDir(Dir.File(u"001/Autobackup"_s)).isEmpty());
+    EXPECT_TRUE(QFileInfo(Dir.File(u"001/Remote/GoogleDrive/Errors/REST"_s)).isDir());
+    ASSERT_TRUE(item.CopyFilesLocked(Dir.Path(), Dir.File(u"001"_s)));
+    EXPECT_EQ(Dir.Read(u"001/remote.ini"_s), "") << "missing at the source: emptied";
+}
+
+TEST_F(MultiStorageTest, AnInterruptedCopyIsFinishedOrDropped)
+{
+    QDir(Dir.Path()).mkdir(u"001"_s);
+    Dir.Write(u"001/lg.dat"_s, "old");
+    Dir.Write(u"001/.lg.dat.copying"_s, "new");
+    CompletePendingCopy(Dir.File(u"001"_s));
+    EXPECT_EQ(Dir.Read(u"001/lg.dat"_s), "old") << "not committed";
+    EXPECT_FALSE(QFileInfo::exists(Dir.File(u"001/.lg.dat.copying"_s)));
+    Dir.Write(u"001/.lg.dat.copying"_s, "new");
+    Dir.Write(u"001/.datasetcopy"_s, ".lg.dat.copying\tlg.dat\n");
+    CompletePendingCopy(Dir.File(u"001"_s));
+    EXPECT_EQ(Dir.Read(u"001/lg.dat"_s), "new") << "committed";
+    EXPECT_FALSE(QFileInfo::exists(Dir.File(u"001/.datasetcopy"_s)));
+}
+
+TEST_F(MultiStorageTest, ADataSetInUseByAnotherProgramIsNotCopiedOver)
+{
+    Company(u"001"_s);
+    Storage.Scan();
+    Dir.Write(u"001/lg.dat"_s, "company");
+    Dir.Write(u"lg.dat"_s, "single");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const TDataSetLock lock(Dir.File(u"001"_s));
+        const char flag = lock.IsLocked() ? '1' : '0';
+        (void)!::write(ready[1], &flag, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char flag = 0;
+    ASSERT_EQ(::read(ready[0], &flag, 1), 1);
+    ASSERT_EQ(flag, '1');
+    {
+        const TDataSetLock lock(Dir.File(u"001"_s));
+        EXPECT_FALSE(lock.IsLocked());
+        EXPECT_TRUE(lock.IsBusy());
+    }
+    EXPECT_FALSE(Storage.GetItem(0)->ImportFromSingle());
+    EXPECT_EQ(Dir.Read(u"001/lg.dat"_s), "company");
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_TRUE(Storage.GetItem(0)->ImportFromSingle());
+    EXPECT_EQ(Dir.Read(u"001/lg.dat"_s), "single");
+}
+
+TEST(MultiStorageLocations, EverythingLivesInTheProgramsDataFolder)
+{
+    const ScopedXdgHome home;
+    TMultiStorage storage;
+    storage.SetDefaultLocations();
+    const QString folder = home.DataHome() + u"/Varsona Ledgerline"_s;
+    EXPECT_EQ(storage.SingleModeFolder, folder);
+    EXPECT_EQ(storage.CompaniesFolder, folder);
+    EXPECT_EQ(storage.InfoFilePath, folder + u"/multistorage.info"_s);
+    EXPECT_EQ(QFileInfo(folder).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
+              0);
+    storage.Load();
+    EXPECT_EQ(storage.GetDataFolder(), folder + u'/');
+}

@@ -1,0 +1,110 @@
+#include "StorageTestSupport.h"
+
+#include "DatabaseClientConst.h"
+#include "DateTime.h"
+#include "InProcessObjects.h"
+#include "LgDataObjectFactory.h"
+#include "ObjectFactory.h"
+#include "VatRecord.h"
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+void UseLedgerFactory()
+{
+    RegisterDataObjectFactory(LgDataObjectFactory());
+    SetDefaultDataObjectFactory(LgDataObjectFactory());
+}
+
+LedgerDatabase::LedgerDatabase()
+{
+    UseLedgerFactory();
+    SetDatabaseClient(&Client);
+    SetInProcessHandler(&Server);
+}
+
+LedgerDatabase::~LedgerDatabase()
+{
+    SetInProcessHandler(nullptr);
+    SetDatabaseClient(nullptr);
+}
+
+QByteArray LedgerDatabase::Ask(int exaction,
+                               std::initializer_list<std::pair<const char*, QString>> values)
+{
+    TRequest request;
+    request.Add(Databaseclientconst::kAction,
+                QString::number(Databaseclientconst::daExtendedAction));
+    if (exaction >= 0)
+        request.Add(Databaseclientconst::kExAction, QString::number(exaction));
+    for (const auto& [name, value] : values)
+        request.Add(name, value);
+    return Client.ExecuteToString(&request);
+}
+
+TQueryRequest LedgerDatabase::Query(std::uint32_t queryId, const QStringList& params)
+{
+    TQueryRequest query;
+    query.QueryId = queryId;
+    for (const QString& p : params)
+        query.Params.append(p.toUtf8());
+    Server.ExecuteQuery(query);
+    return query;
+}
+
+QStringList LedgerDatabase::Rows(std::uint32_t queryId, const QStringList& params)
+{
+    const TQueryRequest query = Query(queryId, params);
+    QStringList rows;
+    const qsizetype columns = query.Symbols.size();
+    for (qsizetype i = 0; columns > 0 && i < query.Values.size(); i += columns) {
+        QStringList row;
+        for (qsizetype c = 0; c < columns; ++c)
+            row.append(QString::fromUtf8(query.Values.at(i + c)));
+        rows.append(row.join(u'|'));
+    }
+    return rows;
+}
+
+std::uint32_t StoreBook(Dbstorage::TLgDBStorage& store, int year,
+                        std::initializer_list<TestEntry> entries, bool vatTaxable,
+                        const QString& company)
+{
+    UseLedgerFactory();
+    TBook book;
+    book.Year.SetValue(year);
+    book.VatTaxable.SetValue(vatTaxable);
+    book.Company->FullName.SetAsString(company);
+    for (const TestEntry& e : entries) {
+        TBookMonth& month = *book.Months->FindMonth(e.Month);
+        month.Status.SetValue(TBookMonth::Open);
+        TBookItem& item = *month.Items->CreateItem();
+        item.Account.SetValue(std::uint32_t(e.Column));
+        item.Amount.SetValue(e.Amount);
+        item.EventDate.SetValue(EncodeDate(year, e.Month, e.Day));
+        item.DocumentSeqNo.SetAsString(u"FV/%1/%2"_s.arg(e.Month).arg(e.Day));
+        auto* customer =
+            static_cast<TBasicDataObject*>(item.FindChildObject(kCustomerClass, 0, false));
+        if (customer && !e.Customer.isEmpty())
+            customer->FindProperty(202)->SetAsString(e.Customer);
+        auto* vat = dynamic_cast<TVatRecord*>(item.FindChildObject(kVatRecordClass, 0, false));
+        if (!vat)
+            continue;
+        const double day = EncodeDate(year, e.Month, e.Day);
+        vat->VatDate.SetValue(day);
+        vat->InvoiceDate.SetValue(day);
+        vat->DateOfSale.SetValue(day);
+        vat->ReceptionDate.SetValue(day);
+        vat->VatQualification.SetValue(e.Qualification);
+        for (int n = 0; n < e.VatItems; ++n) {
+            TVatItem& line = *vat->Items->CreateItem();
+            line.TaxRate.SetValue(n == 0 ? 23.0 : n == 1 ? 8.0 : 5.0);
+            line.NetValue.SetValue(e.Amount);
+            line.TaxAmount.SetValue(e.Amount / 10);
+            line.GrossValue.SetValue(e.Amount + e.Amount / 10);
+        }
+    }
+    book.Months->RenumberAll();
+    store.InsertObjectTree(book);
+    return book.Id();
+}
