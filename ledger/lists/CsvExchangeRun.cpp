@@ -2,6 +2,7 @@
 
 #include "CsvExchangeUtility.h"
 #include "CsvFile.h"
+#include "ExportOptions.h"
 #include "DatabaseClient.h"
 #include "GuiLingo.h"
 #include "UiServices.h"
@@ -119,7 +120,7 @@ void CsvExchangeRun::WriteFormat()
 {
     static constexpr char kSeparators[] = {',', ';', '\t'};
     FUtility.FieldSeparator = FieldSeparator == Separator::Other
-                                  ? char(OtherSeparator.at(0).unicode() & 0xFF)
+                                  ? OtherFieldSeparator(OtherSeparator)
                                   : kSeparators[int(FieldSeparator)];
     FUtility.DecimalSeparator = DecimalPoint ? '.' : ',';
     FUtility.DateFormat = DateFormat;

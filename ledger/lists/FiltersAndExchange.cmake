@@ -29,12 +29,15 @@ if(TARGET csvexchange_tests)
 endif()
 
 # What the CSV and export option windows do, without widgets.
-add_library(exchangewindowlogic STATIC CsvExchangeRun.cpp CsvExchangeRun.h)
+add_library(exchangewindowlogic STATIC
+    CsvExchangeRun.cpp CsvExchangeRun.h
+    ExportOptions.cpp ExportOptions.h)
 target_include_directories(exchangewindowlogic PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(exchangewindowlogic PUBLIC csvexchange appfoundation ui_services Qt6::Core
     PRIVATE project_options)
 lg_add_test(exchangewindowlogic_tests SOURCES
     tests/CsvExchangeRun_test.cpp
+    tests/ExportOptions_test.cpp
     ${CMAKE_SOURCE_DIR}/core/protocol/tests/ProtocolTestModel.cpp
     LIBS exchangewindowlogic requestprotocol objectstore xmlkit ui_testing)
 if(TARGET exchangewindowlogic_tests)
