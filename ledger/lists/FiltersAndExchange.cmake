@@ -43,3 +43,26 @@ lg_add_test(exchangewindowlogic_tests SOURCES
 if(TARGET exchangewindowlogic_tests)
     target_include_directories(exchangewindowlogic_tests PRIVATE ${CMAKE_SOURCE_DIR}/core/protocol/tests)
 endif()
+
+# The filter windows and frames.
+add_library(listfilterwindows STATIC
+    PeriodTexts.cpp PeriodTexts.h
+    ListFilterForm.cpp ListFilterForm.h
+    ListFilterWnd.cpp ListFilterWnd.h
+    ListAutoSearchFilterWnd.cpp ListAutoSearchFilterWnd.h
+    ListBoolFilterWnd.cpp ListBoolFilterWnd.h
+    ListDateRangeFilterWnd.cpp ListDateRangeFilterWnd.h
+    ListDictionaryFilterWnd.cpp ListDictionaryFilterWnd.h
+    ListMonthFilterWnd.cpp ListMonthFilterWnd.h
+    ListPeriodFilterWnd.cpp ListPeriodFilterWnd.h
+    ListMultifilterPickerWnd.cpp ListMultifilterPickerWnd.h
+    ListMultifilterWnd.cpp ListMultifilterWnd.h
+    ListHeaderMultifilterWnd.cpp ListHeaderMultifilterWnd.h
+    PanelPeriodFilterWnd.cpp PanelPeriodFilterWnd.h)
+target_include_directories(listfilterwindows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(listfilterwindows PUBLIC listfilters ledgerwindows appfoundation Qt6::Widgets
+    PRIVATE project_options)
+set_target_properties(listfilterwindows PROPERTIES AUTOMOC ON)
+lg_add_test(listfilterwindows_tests GUI SOURCES
+    tests/FilterWindows_test.cpp
+    LIBS listfilterwindows ui_testing)
