@@ -66,3 +66,21 @@ set_target_properties(listfilterwindows PROPERTIES AUTOMOC ON)
 lg_add_test(listfilterwindows_tests GUI SOURCES
     tests/FilterWindows_test.cpp
     LIBS listfilterwindows ui_testing)
+
+# The owned-objects frames over the editable list view.
+add_library(objectsframes STATIC
+    ObjectPickWindow.h
+    ObjectsFrame.cpp ObjectsFrame.h
+    ObjectsCheckFrame.cpp ObjectsCheckFrame.h)
+target_include_directories(objectsframes PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(objectsframes PUBLIC ledgerlistview ledgerwindows appfoundation dataobjects Qt6::Widgets
+    PRIVATE pixkit_api project_options)
+set_target_properties(objectsframes PROPERTIES AUTOMOC ON)
+lg_add_test(objectsframes_tests GUI SOURCES
+    tests/ObjectsFrame_test.cpp
+    ${CMAKE_SOURCE_DIR}/core/protocol/tests/ProtocolTestModel.cpp
+    LIBS objectsframes requestprotocol objectstore xmlkit ui_testing)
+if(TARGET objectsframes_tests)
+    target_include_directories(objectsframes_tests PRIVATE ${CMAKE_SOURCE_DIR}/core/protocol/tests)
+    add_dependencies(objectsframes_tests pixkit)
+endif()
