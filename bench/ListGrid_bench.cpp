@@ -26,10 +26,10 @@ struct Column
 };
 // Key, texts, amounts, dates, numbers, a flag, a note: what a contractor or book list holds.
 constexpr Column kColumns[] = {
-    {1, 2, u"Id"},        {2, 6, u"Nazwa"},     {3, 6, u"Miasto"},     {4, 6, u"NIP"},
-    {5, 5, u"Netto"},     {6, 5, u"VAT"},       {7, 5, u"Brutto"},     {8, 8, u"Data"},
-    {9, 8, u"Termin"},    {10, 4, u"Kurs"},     {11, 2, u"Pozycje"},   {12, 1, u"Zapłacono"},
-    {13, 10, u"Uwagi"},   {14, 7, u"Zmiana"},   {15, 6, u"Numer"},
+    {1, 2, u"Id"},      {2, 6, u"Nazwa"},   {3, 6, u"Miasto"},   {4, 6, u"NIP"},
+    {5, 5, u"Netto"},   {6, 5, u"VAT"},     {7, 5, u"Brutto"},   {8, 8, u"Data"},
+    {9, 8, u"Termin"},  {10, 4, u"Kurs"},   {11, 2, u"Pozycje"}, {12, 1, u"Zapłacono"},
+    {13, 10, u"Uwagi"}, {14, 7, u"Zmiana"}, {15, 6, u"Numer"},
 };
 
 std::unique_ptr<TSelectQuery> MakeRows()
@@ -40,18 +40,20 @@ std::unique_ptr<TSelectQuery> MakeRows()
         result.InsertColumn(int(c), std::uint32_t(kColumns[c].Id), std::uint32_t(kColumns[c].Type),
                             QString::fromUtf16(kColumns[c].Caption));
     std::mt19937 random(12345);
-    const QString cities[] = {u"Warszawa"_s, u"Kraków"_s, u"Łódź"_s, u"Gdańsk"_s, u"Poznań"_s,
-                              u"Wrocław"_s, u"Szczecin"_s, u"Lublin"_s};
+    const QString cities[] = {u"Warszawa"_s, u"Kraków"_s,  u"Łódź"_s,     u"Gdańsk"_s,
+                              u"Poznań"_s,   u"Wrocław"_s, u"Szczecin"_s, u"Lublin"_s};
     for (int r = 0; r < kRows; ++r) {
         TSelectRecord* record = result.AddRecord();
         const std::int64_t net = std::int64_t(random() % 10000000);
         const std::int64_t vat = net * 23 / 100;
         const auto amount = [](std::int64_t cents) {
-            return QString::number(cents / 100) + u'.' + QString::number(cents % 100).rightJustified(2, u'0');
+            return QString::number(cents / 100) + u'.' +
+                   QString::number(cents % 100).rightJustified(2, u'0');
         };
         const int day = int(random() % 28) + 1;
         const int month = int(random() % 12) + 1;
-        const QString date = u"2025-%1-%2"_s.arg(month, 2, 10, QChar(u'0')).arg(day, 2, 10, QChar(u'0'));
+        const QString date =
+            u"2025-%1-%2"_s.arg(month, 2, 10, QChar(u'0')).arg(day, 2, 10, QChar(u'0'));
         const QStringList values = {
             QString::number(r + 1),
             u"Kontrahent %1 sp. z o.o."_s.arg(random() % 20000),

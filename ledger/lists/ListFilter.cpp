@@ -23,7 +23,10 @@ void THeaderMultiFilter::SetFilterText(const QString& text)
     Changed();
 }
 
-void THeaderMultiFilter::Reset() { SetActive(false); }
+void THeaderMultiFilter::Reset()
+{
+    SetActive(false);
+}
 
 void THeaderMultiFilter::TakeValues(std::function<QStringList()> values)
 {

@@ -25,19 +25,19 @@ public:
     virtual void TakeValues(std::function<QStringList()> values) = 0;
     virtual bool Matches(QStringView text) const = 0;
 
-    TListFilter* Entry = nullptr;  // the grid's entry of this window, not owned
+    TListFilter* Entry = nullptr;   // the grid's entry of this window, not owned
     std::function<void()> OnChange; // bound by the grid to its re-filtering
 };
 
 struct TListFilter
 {
     TListFilterWindow* Window = nullptr; // owned by the grid for header filters, else by the owner
-    int Kind = 0;                        // 0 text, 1 integer, 2 decimal, 3 boolean, 4 date, 23 range
+    int Kind = 0; // 0 text, 1 integer, 2 decimal, 3 boolean, 4 date, 23 range
     int ColumnId = 0;
-    int SourceColumnId = 0;              // 0: the column itself
-    int ColumnIndex = -1;                // position in the current result
-    int Group = 0;                       // 0 all must match, 1 at least one, 2 exactly one
-    bool Header = false;                 // the grid's own multi-value header filter
+    int SourceColumnId = 0; // 0: the column itself
+    int ColumnIndex = -1;   // position in the current result
+    int Group = 0;          // 0 all must match, 1 at least one, 2 exactly one
+    bool Header = false;    // the grid's own multi-value header filter
 };
 
 struct QStringViewHash

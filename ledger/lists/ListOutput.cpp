@@ -16,7 +16,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Text(QStringView section, QStringView key, const QString& fallback, const QStringList& args = {})
+QString Text(QStringView section, QStringView key, const QString& fallback,
+             const QStringList& args = {})
 {
     const QString text = LanguageText(section, key, args);
     if (!text.isEmpty())
@@ -37,7 +38,8 @@ QByteArray JoinLines(const QByteArrayList& lines)
 
 } // namespace
 
-ListOutput::ListOutput(SelectResultGrid& grid, UiServices& ui) : FGrid(grid), FUi(ui) {}
+ListOutput::ListOutput(SelectResultGrid& grid, UiServices& ui) : FGrid(grid), FUi(ui)
+{}
 
 ListOutput::~ListOutput() = default;
 
@@ -46,8 +48,8 @@ void ListOutput::AppendColumnCaptions(QStringList& lines, const std::vector<int>
     const TSelectResult* result = FGrid.Result();
     for (int c = 0; result && c < result->GetColumnCount(); ++c) {
         const int id = int(result->GetColumnId(c));
-        if (!FGrid.HiddenColumns.Contains(unsigned(id))
-            && std::find(columns.begin(), columns.end(), id) != columns.end())
+        if (!FGrid.HiddenColumns.Contains(unsigned(id)) &&
+            std::find(columns.begin(), columns.end(), id) != columns.end())
             lines.append(result->GetColumnAlias(c));
     }
 }
@@ -59,17 +61,17 @@ void ListOutput::AppendRowValues(QStringList& lines, const TGridRow& row,
     const TFormatSettings formats = FormatSettingsFromLocale();
     for (int c = 0; result && c < result->GetColumnCount(); ++c) {
         const int id = int(result->GetColumnId(c));
-        if (FGrid.HiddenColumns.Contains(unsigned(id))
-            || std::find(columns.begin(), columns.end(), id) == columns.end())
+        if (FGrid.HiddenColumns.Contains(unsigned(id)) ||
+            std::find(columns.begin(), columns.end(), id) == columns.end())
             continue;
         const int type = int(result->GetColumnType(c));
         if (form == tsXLS && type >= 7 && type <= 9) {
             const TSelectField field = row.Record->GetField(c);
-            const TDateTime v = type == 7 ? field.GetAsDateTime()
+            const TDateTime v = type == 7   ? field.GetAsDateTime()
                                 : type == 8 ? field.GetAsDate()
                                             : field.GetAsTime();
-            lines.append(FormatDateTime(u"yyyy-mm-dd"_s, v, formats) + u'T'
-                         + FormatDateTime(u"hh:nn:ss.zzz"_s, v, formats));
+            lines.append(FormatDateTime(u"yyyy-mm-dd"_s, v, formats) + u'T' +
+                         FormatDateTime(u"hh:nn:ss.zzz"_s, v, formats));
         } else if (form == tsXLS && type >= 1 && type <= 5) {
             lines.append(row.Record->Value(c));
         } else {
@@ -87,7 +89,10 @@ void ListOutput::AppendRows(QStringList& lines, bool selectedOnly, const std::ve
             AppendRowValues(lines, FGrid.Row(i), columns, form);
 }
 
-bool ListOutput::AppendSummaryRow(QStringList&, bool, const std::vector<int>&, int) { return false; }
+bool ListOutput::AppendSummaryRow(QStringList&, bool, const std::vector<int>&, int)
+{
+    return false;
+}
 
 void ListOutput::ApplyReportFormat(TTableScriptParams& params)
 {
@@ -97,9 +102,11 @@ void ListOutput::ApplyReportFormat(TTableScriptParams& params)
                                QPoint(GetReportMarginRight(), GetReportMarginBottom()));
 }
 
-void ListOutput::BeforeMakeTable(TTableScriptParams&) {}
+void ListOutput::BeforeMakeTable(TTableScriptParams&)
+{}
 
-void ListOutput::AfterMakeTable(TTableScriptParams&) {}
+void ListOutput::AfterMakeTable(TTableScriptParams&)
+{}
 
 void ListOutput::FillTableParams(TTableScriptParams& params, QStringList& fields,
                                  const ListExportChoices* choices)
@@ -117,8 +124,8 @@ void ListOutput::FillTableParams(TTableScriptParams& params, QStringList& fields
     std::vector<int> written;
     for (int c = 0; result && c < result->GetColumnCount(); ++c) {
         const int id = int(result->GetColumnId(c));
-        if (!FGrid.HiddenColumns.Contains(unsigned(id))
-            && std::find(columns.begin(), columns.end(), id) != columns.end())
+        if (!FGrid.HiddenColumns.Contains(unsigned(id)) &&
+            std::find(columns.begin(), columns.end(), id) != columns.end())
             written.push_back(c);
     }
     params.ColCount = std::uint32_t(written.size());

@@ -20,13 +20,13 @@ struct ListExportChoices
     std::vector<int> CheckedColumnIds; // in result order
     QString Title;
     QString FileName;
-    bool ShowSaved = false;            // open the file instead of saying it was written
+    bool ShowSaved = false; // open the file instead of saying it was written
     // CSV only
     bool IncludeHeadingRow = true;
     char FieldSeparator = ';';
     char DecimalSeparator = ',';
     QString DateFormat = QStringLiteral("yyyy-mm-dd");
-    std::uint32_t Charset = 0;         // textcodec charset code; 12 is UTF-8
+    std::uint32_t Charset = 0; // textcodec charset code; 12 is UTF-8
 };
 
 // The list window's output of what its grid shows: the table cells and parameters handed to the
@@ -39,9 +39,10 @@ public:
     ListOutput(SelectResultGrid& grid, UiServices& ui);
     virtual ~ListOutput();
 
-    virtual void AppendColumnCaptions(QStringList& lines, const std::vector<int>& columns, int form);
-    virtual void AppendRowValues(QStringList& lines, const TGridRow& row, const std::vector<int>& columns,
-                                 int form);
+    virtual void AppendColumnCaptions(QStringList& lines, const std::vector<int>& columns,
+                                      int form);
+    virtual void AppendRowValues(QStringList& lines, const TGridRow& row,
+                                 const std::vector<int>& columns, int form);
     virtual void AppendRows(QStringList& lines, bool selectedOnly, const std::vector<int>& columns,
                             int form);
     virtual bool AppendSummaryRow(QStringList& lines, bool selectedOnly,

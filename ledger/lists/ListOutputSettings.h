@@ -9,7 +9,7 @@ QString GetReportFontName();
 void SetReportFontName(const QString& value);
 int GetReportFontSize();
 void SetReportFontSize(int value);
-int GetReportMarginLeft();   // millimetres, as the other margins
+int GetReportMarginLeft(); // millimetres, as the other margins
 void SetReportMarginLeft(int value);
 int GetReportMarginTop();
 void SetReportMarginTop(int value);

@@ -170,7 +170,8 @@ QStringView TGridRow::Text(int column) const
     return display.isEmpty() ? Record->ValueView(column) : display;
 }
 
-SelectResultGrid::SelectResultGrid(UiServices& ui) : FUi(ui) {}
+SelectResultGrid::SelectResultGrid(UiServices& ui) : FUi(ui)
+{}
 
 SelectResultGrid::~SelectResultGrid() = default;
 
@@ -187,7 +188,10 @@ void SelectResultGrid::Notify(Change change, bool begin) const
         OnChange(change, begin);
 }
 
-TSelectResult* SelectResultGrid::Result() const { return Query ? &Query->Result() : nullptr; }
+TSelectResult* SelectResultGrid::Result() const
+{
+    return Query ? &Query->Result() : nullptr;
+}
 
 bool SelectResultGrid::IsShown(int resultIndex) const
 {
@@ -246,7 +250,12 @@ void SelectResultGrid::LoadResult()
         FStates.push_back(std::move(state));
     }
     try {
+        // The sum cells are known before the rows are walked, so that one walk reads both the
+        // display texts and the amounts while each record is at hand.
+        PlanSumCells();
+        FReadAmounts = true;
         FormatValues();
+        FReadAmounts = false;
         SyncHeaderFilters();
         BindFilters();
         if (AlignByType)
@@ -268,6 +277,7 @@ void SelectResultGrid::LoadResult()
             SortAscending = Query->GetAscending();
         }
     } catch (...) {
+        FReadAmounts = false;
         Loading = false;
         SortRows();
         NumberRows();
@@ -279,7 +289,6 @@ void SelectResultGrid::LoadResult()
     Loading = false;
     SortRows();
     NumberRows();
-    BuildSumCells();
     UpdateSums();
     Notify(Change::RowsReset, false);
     if (OnDataLoaded)
@@ -332,7 +341,14 @@ void SelectResultGrid::AlignColumnsByType()
         if (!IsShown(c))
             continue;
         switch (result->GetColumnType(c)) {
-        case 1: case 2: case 3: case 4: case 7: case 8: case 9: case 12:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 7:
+        case 8:
+        case 9:
+        case 12:
             ColumnAlignments.push_back(2);
             break;
         case 5:
@@ -428,7 +444,11 @@ void SelectResultGrid::FormatValues()
             f.Formats = decimalsFit;
             f.Decimals = decimalsFit ? ColumnDecimals[std::size_t(j)] : 0;
             break;
-        case kText: case kDate: case kDateTime: case kTime: case kBoolean:
+        case kText:
+        case kDate:
+        case kDateTime:
+        case kTime:
+        case kBoolean:
             f.Formats = true;
             break;
         default:
@@ -437,8 +457,12 @@ void SelectResultGrid::FormatValues()
         any = any || f.Formats;
         ++j;
     }
-    if (!any)
+    const std::vector<int> amounts = FReadAmounts ? SumPositions() : std::vector<int>();
+    if (!any) {
+        for (const auto& state : FStates)
+            ReadAmounts(*state, amounts);
         return;
+    }
     const TFormatSettings settings = FormatSettingsFromLocale();
     const NumberSeparators separators = LocaleNumberSeparators();
     const QString yes = YesNoText(true);
@@ -458,6 +482,7 @@ void SelectResultGrid::FormatValues()
         TGridRow& row = *FStates[r];
         TSelectRecord& record = *row.Record;
         row.Display.clear();
+        row.Display.reserve(96);
         row.Ends.resize(columnCount);
         for (int c = 0; c < columnCount; ++c) {
             const ColumnFormat& f = formats[std::size_t(c)];
@@ -499,6 +524,8 @@ void SelectResultGrid::FormatValues()
             }
             row.Ends[c] = std::uint32_t(row.Display.size());
         }
+        if (FReadAmounts)
+            ReadAmounts(row, amounts);
     }
 }
 
@@ -628,15 +655,16 @@ void SelectResultGrid::SortRows()
             return &a == &b ? 0 : sign * ((a.SortKey > b.SortKey) - (a.SortKey < b.SortKey));
         });
     } else {
-        QuickSortRows(0, RowCount() - 1,
-                      [this](const TGridRow& a, const TGridRow& b) { return CompareRecords(a, b); });
+        QuickSortRows(0, RowCount() - 1, [this](const TGridRow& a, const TGridRow& b) {
+            return CompareRecords(a, b);
+        });
     }
     if (OnAfterSort)
         OnAfterSort();
 }
 
-void SelectResultGrid::QuickSortRows(int low, int high,
-                                     const std::function<int(const TGridRow&, const TGridRow&)>& cmp)
+void SelectResultGrid::QuickSortRows(
+    int low, int high, const std::function<int(const TGridRow&, const TGridRow&)>& cmp)
 {
     // Explicit stack instead of recursion: a sorted column of many equal values must not
     // exhaust the call stack.
@@ -670,8 +698,8 @@ void SelectResultGrid::QuickSortRows(int low, int high,
 
 bool SelectResultGrid::HasRowNumbers() const
 {
-    return RowNumbers && !VisibleColumnIds.empty() && KeyColumnId != 0
-           && VisibleColumnIds.front() == KeyColumnId;
+    return RowNumbers && !VisibleColumnIds.empty() && KeyColumnId != 0 &&
+           VisibleColumnIds.front() == KeyColumnId;
 }
 
 void SelectResultGrid::NumberRows()
@@ -696,7 +724,8 @@ int SelectResultGrid::KeyOfRow(const TGridRow& row) const
 
 int SelectResultGrid::SelectedCount() const
 {
-    return int(std::count_if(FRows.begin(), FRows.end(), [](const TGridRow* r) { return r->Selected; }));
+    return int(
+        std::count_if(FRows.begin(), FRows.end(), [](const TGridRow* r) { return r->Selected; }));
 }
 
 TSelectRecord* SelectResultGrid::SelectedRecord(int n) const
@@ -827,7 +856,8 @@ void SelectResultGrid::AddRowToSelection(int index)
 
 int SelectResultGrid::CheckedCount() const
 {
-    return int(std::count_if(FRows.begin(), FRows.end(), [](const TGridRow* r) { return r->Checked; }));
+    return int(
+        std::count_if(FRows.begin(), FRows.end(), [](const TGridRow* r) { return r->Checked; }));
 }
 
 TSelectRecord* SelectResultGrid::CheckedRecord(int n) const
@@ -873,6 +903,33 @@ void SelectResultGrid::SetAllChecked(bool checked)
 
 void SelectResultGrid::BuildSumCells()
 {
+    PlanSumCells();
+    const std::vector<int> positions = SumPositions();
+    for (const auto& state : FStates)
+        ReadAmounts(*state, positions);
+}
+
+std::vector<int> SelectResultGrid::SumPositions() const
+{
+    const TSelectResult* result = Result();
+    std::vector<int> positions;
+    for (const TSumCell& cell : SumCells)
+        positions.push_back(cell.SumColumnType == kCurrency && result
+                                ? result->FindColumn(std::uint32_t(cell.SumColumnId))
+                                : -1);
+    return positions;
+}
+
+void SelectResultGrid::ReadAmounts(TGridRow& row, const std::vector<int>& positions) const
+{
+    // Amounts are read once per load; a selection change only adds them up.
+    row.Amounts.clear();
+    for (int p : positions)
+        row.Amounts.push_back(p < 0 ? 0 : AmountOf(row.Record->ValueView(p)));
+}
+
+void SelectResultGrid::PlanSumCells()
+{
     SumCells.clear();
     const TSelectResult* result = Result();
     if (!SumsVisible || !result)
@@ -882,18 +939,9 @@ void SelectResultGrid::BuildSumCells()
             continue;
         const int type = int(result->GetColumnType(c));
         const int id = int(result->GetColumnId(c));
-        if (type <= kMaxSummedType && SumTypes.test(std::size_t(type))
-            && (SumColumns.Contains(0) || SumColumns.Contains(unsigned(id))))
+        if (type <= kMaxSummedType && SumTypes.test(std::size_t(type)) &&
+            (SumColumns.Contains(0) || SumColumns.Contains(unsigned(id))))
             SumCells.push_back({id, type, {}});
-    }
-    // Amounts are read once per load; a selection change only adds them up.
-    for (const auto& state : FStates) {
-        state->Amounts.clear();
-        for (const TSumCell& cell : SumCells)
-            state->Amounts.push_back(cell.SumColumnType == kCurrency
-                                         ? AmountOf(state->Record->ValueView(result->FindColumn(
-                                               std::uint32_t(cell.SumColumnId))))
-                                         : 0);
     }
 }
 
@@ -997,7 +1045,7 @@ Currency SelectResultGrid::CurrencyColumnSum(int columnId, bool selectedOnly) co
 // --- filters
 
 TListFilter& SelectResultGrid::AddFilter(int columnId, int kind, TListFilterWindow& window,
-                                          int group, int sourceColumnId)
+                                         int group, int sourceColumnId)
 {
     auto entry = std::make_unique<TListFilter>();
     entry->Window = &window;
@@ -1044,9 +1092,9 @@ TListFilter* SelectResultGrid::FilterFor(int columnId) const
 
 bool SelectResultGrid::CanHaveHeaderFilter(int columnId) const
 {
-    return HeaderFiltersEnabled && !NoHeaderFilterColumns.Contains(unsigned(columnId))
-           && !HiddenColumns.Contains(unsigned(columnId))
-           && !(columnId == KeyColumnId && !ShowKeyColumn);
+    return HeaderFiltersEnabled && !NoHeaderFilterColumns.Contains(unsigned(columnId)) &&
+           !HiddenColumns.Contains(unsigned(columnId)) &&
+           !(columnId == KeyColumnId && !ShowKeyColumn);
 }
 
 THeaderMultiFilter* SelectResultGrid::HeaderFilterFor(int columnId) const
@@ -1059,7 +1107,8 @@ THeaderMultiFilter* SelectResultGrid::HeaderFilterFor(int columnId) const
 
 int SelectResultGrid::HeaderFilterCount() const
 {
-    return int(std::count_if(FFilters.begin(), FFilters.end(), [](const auto& f) { return f->Header; }));
+    return int(
+        std::count_if(FFilters.begin(), FFilters.end(), [](const auto& f) { return f->Header; }));
 }
 
 THeaderMultiFilter* SelectResultGrid::HeaderFilterAt(int n) const
@@ -1082,8 +1131,8 @@ void SelectResultGrid::SyncHeaderFilters()
     }
     for (std::size_t i = FFilters.size(); i-- > 0;) {
         const TListFilter& f = *FFilters[i];
-        if (f.Header && (!result || result->FindColumn(std::uint32_t(f.ColumnId)) < 0
-                         || !CanHaveHeaderFilter(f.ColumnId)))
+        if (f.Header && (!result || result->FindColumn(std::uint32_t(f.ColumnId)) < 0 ||
+                         !CanHaveHeaderFilter(f.ColumnId)))
             DestroyHeaderFilter(i);
     }
 }
@@ -1110,10 +1159,11 @@ void SelectResultGrid::BindFilters()
     const TSelectResult* result = Result();
     for (const auto& f : FFilters) {
         f->ColumnIndex = result ? result->FindColumn(std::uint32_t(f->ColumnId)) : -1;
-        const int source = result ? result->FindColumn(std::uint32_t(f->SourceColumnId ? f->SourceColumnId
-                                                                                      : f->ColumnId))
+        const int source = result ? result->FindColumn(std::uint32_t(
+                                        f->SourceColumnId ? f->SourceColumnId : f->ColumnId))
                                   : -1;
-        f->Window->TakeValues([this, source] { return source < 0 ? QStringList() : ColumnTexts(source); });
+        f->Window->TakeValues(
+            [this, source] { return source < 0 ? QStringList() : ColumnTexts(source); });
         if (f->ColumnIndex >= 0)
             f->Window->SetCaption(result->GetColumnAlias(f->ColumnIndex) + u":"_s);
     }
@@ -1215,15 +1265,13 @@ QByteArray SelectResultGrid::GetFiltersText() const
         const QStringList checked = window.CheckedValues();
         const QStringList unchecked = window.UncheckedValues();
         const bool positive = unchecked.size() >= checked.size();
-        out += "<filter column=\"" + QByteArray::number(f->ColumnId) + "\" rows=\""
-               + QByteArray::number(checked.size() + unchecked.size()) + "\" positive=\""
-               + (positive ? "1" : "0") + "\" >\r\n";
+        out += "<filter column=\"" + QByteArray::number(f->ColumnId) + "\" rows=\"" +
+               QByteArray::number(checked.size() + unchecked.size()) + "\" positive=\"" +
+               (positive ? "1" : "0") + "\" >\r\n";
         for (const QString& value : positive ? checked : unchecked) {
-            const std::u16string escaped = textcodec::FilterEntitiesIn(
-                std::u16string_view(reinterpret_cast<const char16_t*>(value.utf16()),
-                                    std::size_t(value.size())));
-            out += "<value>"
-                   + QString::fromStdU16String(escaped).toUtf8() + "</value>\r\n";
+            const std::u16string escaped = textcodec::FilterEntitiesIn(std::u16string_view(
+                reinterpret_cast<const char16_t*>(value.utf16()), std::size_t(value.size())));
+            out += "<value>" + QString::fromStdU16String(escaped).toUtf8() + "</value>\r\n";
         }
         out += "</filter>\r\n";
     }
@@ -1234,12 +1282,12 @@ QByteArray SelectResultGrid::GetFiltersText() const
 void SelectResultGrid::SetFiltersText(const QByteArray& text)
 {
     XML xml;
-    if (!xml.Parse(std::string_view(text.constData(), std::size_t(text.size()))).Ok()
-        || !xml.GetRootElement())
+    if (!xml.Parse(std::string_view(text.constData(), std::size_t(text.size()))).Ok() ||
+        !xml.GetRootElement())
         return;
     for (const auto& child : xml.GetRootElement()->GetChildren()) {
-        if (!child->FindVariable("column") || !child->FindVariable("rows")
-            || !child->FindVariable("positive"))
+        if (!child->FindVariable("column") || !child->FindVariable("rows") ||
+            !child->FindVariable("positive"))
             continue;
         const int column = ParseLeadingInt(child->GetVariableValue("column"));
         const int rows = ParseLeadingInt(child->GetVariableValue("rows"));
@@ -1278,7 +1326,8 @@ QByteArray SelectResultGrid::FloatToCsvText(double value, char decimalChar)
     return text;
 }
 
-void SelectResultGrid::ExportCsv(QByteArrayList& lines, const TSelectResultFrameCsvSettings& settings)
+void SelectResultGrid::ExportCsv(QByteArrayList& lines,
+                                 const TSelectResultFrameCsvSettings& settings)
 {
     const TSelectResult* result = Result();
     if (!result)
@@ -1293,7 +1342,8 @@ void SelectResultGrid::ExportCsv(QByteArrayList& lines, const TSelectResultFrame
         bytes.reserve(std::size_t(texts.size()));
         for (const QString& t : texts)
             bytes.push_back(textcodec::FromUnicode(
-                std::u16string_view(reinterpret_cast<const char16_t*>(t.utf16()), std::size_t(t.size())),
+                std::u16string_view(reinterpret_cast<const char16_t*>(t.utf16()),
+                                    std::size_t(t.size())),
                 charset));
         std::vector<std::string_view> views(bytes.begin(), bytes.end());
         const std::string line = textcodec::CsvEncodeValues(views, settings.Separator);
@@ -1329,8 +1379,8 @@ void SelectResultGrid::ExportCsv(QByteArrayList& lines, const TSelectResultFrame
             }
             case kDateTime: {
                 const TDateTime v = field.GetAsDateTime();
-                text = FormatDateTime(settings.DateFormat, v, formats) + u' '
-                       + FormatDateTime(timePattern, v, formats);
+                text = FormatDateTime(settings.DateFormat, v, formats) + u' ' +
+                       FormatDateTime(timePattern, v, formats);
                 break;
             }
             case kDate:

@@ -10,10 +10,10 @@
 #include <QVarLengthArray>
 
 #include <bitset>
-#include <optional>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TSelectQuery;
@@ -44,11 +44,11 @@ struct TGridRow
 struct TSelectResultFrameCsvSettings
 {
     bool SelectedOnly = false;
-    TLargeSet Columns;             // empty: every column of the result
+    TLargeSet Columns; // empty: every column of the result
     char Separator = ';';
     char DecimalChar = ',';
     QString DateFormat = QStringLiteral("yyyy-mm-dd");
-    std::uint32_t Charset = 0;     // textcodec charset code; the low byte counts
+    std::uint32_t Charset = 0; // textcodec charset code; the low byte counts
     bool HeaderLine = true;
 };
 
@@ -65,7 +65,13 @@ public:
         QString Text;
     };
     // Which notifications a change of rows makes the views refresh.
-    enum class Change { RowsReset, RowsRepaint, SelectionReset, ColumnsReset };
+    enum class Change
+    {
+        RowsReset,
+        RowsRepaint,
+        SelectionReset,
+        ColumnsReset
+    };
 
     explicit SelectResultGrid(UiServices& ui);
     ~SelectResultGrid();
@@ -93,10 +99,10 @@ public:
     bool SortAscending = true;
     bool Loading = false;
     bool Busy = false;
-    std::vector<int> VisibleColumnIds;        // column id per list column
-    std::vector<double> ColumnProportions;    // per list column: width / usable width
+    std::vector<int> VisibleColumnIds;          // column id per list column
+    std::vector<double> ColumnProportions;      // per list column: width / usable width
     std::vector<std::uint8_t> ColumnAlignments; // per list column: 0 left, 1 right, 2 centre
-    std::vector<int> ColumnDecimals;          // per shown column; < 0 keeps the text's decimals
+    std::vector<int> ColumnDecimals;            // per shown column; < 0 keeps the text's decimals
     std::vector<TSumCell> SumCells;
 
     // --- events
@@ -177,13 +183,17 @@ public:
 
     // --- columns and value texts
     void SetShownColumns(const TLargeSet& shown);
-    void FillColumnDecimals(int value, int count) { ColumnDecimals.assign(std::size_t(count), value); }
+    void FillColumnDecimals(int value, int count)
+    {
+        ColumnDecimals.assign(std::size_t(count), value);
+    }
     // Widths of list columns from the proportions for a usable width; equal widths when the
     // count differs or a proportion is 0.
     std::vector<int> ProportionalWidths(double usableWidth) const;
     void FormatValues();
     static QString FormatNumberText(QStringView text, int decimals);
-    static QString FormatNumberText(QStringView text, int decimals, const NumberSeparators& separators);
+    static QString FormatNumberText(QStringView text, int decimals,
+                                    const NumberSeparators& separators);
 
     // --- filters
     const std::vector<std::unique_ptr<TListFilter>>& Filters() const { return FFilters; }
@@ -216,12 +226,16 @@ public:
 
 private:
     void Notify(Change change, bool begin) const;
+    void PlanSumCells();
+    std::vector<int> SumPositions() const;
+    void ReadAmounts(TGridRow& row, const std::vector<int>& positions) const;
     void DestroyHeaderFilter(std::size_t index);
     void BindFilters();
     void AlignColumnsByType();
     void RebuildColumns();
     QStringList ColumnTexts(int resultIndex) const;
-    void QuickSortRows(int low, int high, const std::function<int(const TGridRow&, const TGridRow&)>& cmp);
+    void QuickSortRows(int low, int high,
+                       const std::function<int(const TGridRow&, const TGridRow&)>& cmp);
     int KeyOfRow(const TGridRow& row) const;
 
     UiServices& FUi;
@@ -229,4 +243,5 @@ private:
     std::vector<TGridRow*> FRows;                   // the visible rows, in list order
     std::vector<std::unique_ptr<TListFilter>> FFilters;
     std::vector<std::unique_ptr<THeaderMultiFilter>> FHeaderWindows;
+    bool FReadAmounts = false; // FormatValues also reads the amounts (during a load)
 };

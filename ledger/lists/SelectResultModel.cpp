@@ -76,10 +76,9 @@ bool SelectResultModel::setData(const QModelIndex& index, const QVariant& value,
 
 Qt::ItemFlags SelectResultModel::flags(const QModelIndex& index) const
 {
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (FGrid.CheckBoxes && index.column() == 0)
-        f |= Qt::ItemIsUserCheckable;
-    return f;
+    (void)index;
+    // Not user-checkable: the frame flips a check only inside its own check-box square.
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
 QVariant SelectResultModel::headerData(int section, Qt::Orientation orientation, int role) const

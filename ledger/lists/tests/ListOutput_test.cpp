@@ -32,11 +32,15 @@ struct OutputFixture : testing::Test
 {
     ScriptedUi Ui;
     QTemporaryDir Dir;
-    std::unique_ptr<TSelectQuery> Query = MakeQuery(
-        {{1, 2, u"Id"_s}, {2, 6, u"Kontrahent"_s}, {3, 5, u"Kwota"_s}, {4, 8, u"Data"_s},
-         {5, 4, u"Liczba"_s}, {6, 9, u"Godzina"_s}},
-        {{u"1"_s, kNasty, u"1234.5"_s, u"2024-03-01"_s, u"1.5e-5"_s, u"13:05:09"_s},
-         {u"2"_s, u"Zakład Łódź"_s, u"-20"_s, u"2023-12-31"_s, u"2"_s, u"08:00:00"_s}});
+    std::unique_ptr<TSelectQuery> Query =
+        MakeQuery({{1, 2, u"Id"_s},
+                   {2, 6, u"Kontrahent"_s},
+                   {3, 5, u"Kwota"_s},
+                   {4, 8, u"Data"_s},
+                   {5, 4, u"Liczba"_s},
+                   {6, 9, u"Godzina"_s}},
+                  {{u"1"_s, kNasty, u"1234.5"_s, u"2024-03-01"_s, u"1.5e-5"_s, u"13:05:09"_s},
+                   {u"2"_s, u"Zakład Łódź"_s, u"-20"_s, u"2023-12-31"_s, u"2"_s, u"08:00:00"_s}});
     SelectResultGrid Grid{Ui};
     ListOutput Output{Grid, Ui};
 
@@ -61,7 +65,8 @@ struct OutputFixture : testing::Test
 TEST_F(OutputFixture, CsvInEveryCharsetReadsBackWithPythonCsv)
 {
     const std::pair<std::uint32_t, const char*> charsets[] = {
-        {textcodec::kUtf8Charset, "UTF-8"}, {textcodec::kSystemCharset, "WINDOWS-1250"},
+        {textcodec::kUtf8Charset, "UTF-8"},
+        {textcodec::kSystemCharset, "WINDOWS-1250"},
         {textcodec::CharsetToCode("iso-8859-2"), "ISO-8859-2"}};
     for (const auto& [code, iconvName] : charsets) {
         SCOPED_TRACE(iconvName);
@@ -69,19 +74,19 @@ TEST_F(OutputFixture, CsvInEveryCharsetReadsBackWithPythonCsv)
         QFile::remove(c.FileName);
         c.Charset = code;
         ASSERT_TRUE(Output.WriteCsv(c));
-        const ToolRun utf8 = RunTool(u"iconv"_s, {u"-f"_s, QString::fromLatin1(iconvName), u"-t"_s,
-                                                  u"UTF-8"_s, c.FileName});
+        const ToolRun utf8 = RunTool(
+            u"iconv"_s, {u"-f"_s, QString::fromLatin1(iconvName), u"-t"_s, u"UTF-8"_s, c.FileName});
         ASSERT_EQ(utf8.ExitCode, 0) << utf8.Err.constData();
         const QString path = Dir.filePath(u"utf8.csv"_s);
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(utf8.Out);
         out.close();
-        const QJsonDocument rows = RunPythonJson(
-            u"import csv,json,sys\n"
-            "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-            "    print(json.dumps(list(csv.reader(f, delimiter=';'))))"_s,
-            {path});
+        const QJsonDocument rows =
+            RunPythonJson(u"import csv,json,sys\n"
+                          "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                          "    print(json.dumps(list(csv.reader(f, delimiter=';'))))"_s,
+                          {path});
         ASSERT_TRUE(rows.isArray());
         ASSERT_EQ(rows.array().size(), 3);
         const QJsonArray first = rows.array()[1].toArray();
@@ -107,17 +112,17 @@ TEST_F(OutputFixture, SpreadsheetXmlIsWellFormedAndOpensInLibreOffice)
     EXPECT_TRUE(bytes.contains("1899-12-30T13:05:09.000"));
 
     const QString outDir = Dir.filePath(u"lo"_s);
-    const ToolRun convert = RunTool(
-        u"soffice"_s, {u"-env:UserInstallation=file://"_s + Dir.filePath(u"profile"_s), u"--headless"_s,
-                       u"--infilter=MS Excel 2003 XML"_s, u"--convert-to"_s,
-                       u"csv:Text - txt - csv (StarCalc):59,34,76,1"_s, u"--outdir"_s, outDir,
-                       c.FileName});
+    const ToolRun convert =
+        RunTool(u"soffice"_s, {u"-env:UserInstallation=file://"_s + Dir.filePath(u"profile"_s),
+                               u"--headless"_s, u"--infilter=MS Excel 2003 XML"_s,
+                               u"--convert-to"_s, u"csv:Text - txt - csv (StarCalc):59,34,76,1"_s,
+                               u"--outdir"_s, outDir, c.FileName});
     ASSERT_EQ(convert.ExitCode, 0) << convert.Err.constData();
-    const QJsonDocument rows = RunPythonJson(
-        u"import csv,json,sys\n"
-        "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-        "    print(json.dumps(list(csv.reader(f, delimiter=';'))))"_s,
-        {QDir(outDir).filePath(u"lista.csv"_s)});
+    const QJsonDocument rows =
+        RunPythonJson(u"import csv,json,sys\n"
+                      "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                      "    print(json.dumps(list(csv.reader(f, delimiter=';'))))"_s,
+                      {QDir(outDir).filePath(u"lista.csv"_s)});
     ASSERT_TRUE(rows.isArray());
     ASSERT_GE(rows.array().size(), 3);
     EXPECT_EQ(rows.array()[0].toArray()[0].toString(), u"Kontrahent");

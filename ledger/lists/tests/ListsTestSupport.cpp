@@ -36,7 +36,8 @@ ToolRun RunTool(const QString& program, const QStringList& args, const QByteArra
 
 QJsonDocument RunPythonJson(const QString& code, const QStringList& args)
 {
-    const ToolRun run = RunTool(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), code} + args);
+    const ToolRun run =
+        RunTool(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), code} + args);
     if (run.ExitCode != 0)
         return {};
     return QJsonDocument::fromJson(run.Out);

@@ -23,11 +23,17 @@ namespace {
 // 7 count (integer)
 std::unique_ptr<TSelectQuery> Contractors()
 {
-    return MakeQuery({{1, 2, u"Id"_s}, {2, 6, u"Nazwa"_s}, {3, 5, u"Kwota"_s}, {4, 8, u"Data"_s},
-                      {5, 1, u"Aktywny"_s}, {6, 10, u"Uwagi"_s}, {7, 2, u"Ile"_s}},
-                     {{u"1"_s, u"Żabka"_s, u"1234.5"_s, u"2024-03-01"_s, u"1"_s, u"a\r\nb"_s, u"10"_s},
-                      {u"2"_s, u"<b>&\"x"_s, u"0.1"_s, u"0000-00-00"_s, u"0"_s, u"x"_s, u"9"_s},
-                      {u"3"_s, u"Alfa"_s, u"-20"_s, u"2023-12-31"_s, u"1"_s, u""_s, u"100"_s}});
+    return MakeQuery(
+        {{1, 2, u"Id"_s},
+         {2, 6, u"Nazwa"_s},
+         {3, 5, u"Kwota"_s},
+         {4, 8, u"Data"_s},
+         {5, 1, u"Aktywny"_s},
+         {6, 10, u"Uwagi"_s},
+         {7, 2, u"Ile"_s}},
+        {{u"1"_s, u"Żabka"_s, u"1234.5"_s, u"2024-03-01"_s, u"1"_s, u"a\r\nb"_s, u"10"_s},
+         {u"2"_s, u"<b>&\"x"_s, u"0.1"_s, u"0000-00-00"_s, u"0"_s, u"x"_s, u"9"_s},
+         {u"3"_s, u"Alfa"_s, u"-20"_s, u"2023-12-31"_s, u"1"_s, u""_s, u"100"_s}});
 }
 
 struct GridFixture : testing::Test
@@ -81,7 +87,7 @@ TEST_F(GridFixture, LocalSortComparesByTypeAndCarriesSelectionAndNumbers)
     Grid.SelectRow(1); // key 2, count 9
     Grid.SortByColumn(7);
     EXPECT_EQ(Column(7 - 1), (QStringList{u"9"_s, u"10"_s, u"100"_s})); // numbers, not texts
-    EXPECT_EQ(Column(0), (QStringList{u"1"_s, u"2"_s, u"3"_s}));       // running numbers
+    EXPECT_EQ(Column(0), (QStringList{u"1"_s, u"2"_s, u"3"_s}));        // running numbers
     EXPECT_TRUE(Grid.IsRowSelected(0));
     EXPECT_EQ(Grid.SelectedKey(0), 2);
     Grid.SortByColumn(7);
@@ -169,11 +175,17 @@ TEST_F(GridFixture, SelectionByKeyAndRefreshKeepsIt)
 class EqualsFilter : public TListFilterWindow
 {
 public:
-    explicit EqualsFilter(QString text, bool active = true) : FText(std::move(text)), FActive(active) {}
+    explicit EqualsFilter(QString text, bool active = true)
+        : FText(std::move(text)), FActive(active)
+    {}
     bool IsActive() const override { return FActive; }
     void SetActive(bool active) override { FActive = active; }
     void SetLocked(bool) override {}
-    void SetFilterText(const QString& text) override { FText = text; FActive = true; }
+    void SetFilterText(const QString& text) override
+    {
+        FText = text;
+        FActive = true;
+    }
     void Reset() override { FActive = false; }
     void SetCaption(const QString&) override {}
     void TakeValues(std::function<QStringList()>) override {}
@@ -194,11 +206,15 @@ TEST_F(GridFixture, FilterGroups)
     };
     const Case cases[] = {
         {"group 0 hides what fails", {{7, u"9"_s, 0, true}}, {u"2"_s}},
-        {"group 1 needs one match", {{7, u"9"_s, 1, true}, {7, u"10"_s, 1, true}}, {u"1"_s, u"2"_s}},
-        {"group 2 needs exactly one", {{2, u"Żabka"_s, 2, true}, {7, u"100"_s, 2, true}},
+        {"group 1 needs one match",
+         {{7, u"9"_s, 1, true}, {7, u"10"_s, 1, true}},
+         {u"1"_s, u"2"_s}},
+        {"group 2 needs exactly one",
+         {{2, u"Żabka"_s, 2, true}, {7, u"100"_s, 2, true}},
          {u"1"_s, u"3"_s}},
         {"group 2 hides two matches", {{2, u"Alfa"_s, 2, true}, {7, u"100"_s, 2, true}}, {}},
-        {"inactive group 2 does not count", {{2, u"Alfa"_s, 2, true}, {7, u"100"_s, 2, false}},
+        {"inactive group 2 does not count",
+         {{2, u"Alfa"_s, 2, true}, {7, u"100"_s, 2, false}},
          {u"3"_s}},
         {"group 0 wins over groups", {{7, u"9"_s, 0, true}, {2, u"<b>&\"x"_s, 1, true}}, {u"2"_s}},
         {"group 1 without a match hides", {{7, u"10"_s, 0, true}, {2, u"Alfa"_s, 1, true}}, {}},
@@ -246,7 +262,8 @@ TEST_F(GridFixture, FiltersTextRoundTripsAndWritesTheShorterList)
 {
     std::vector<QStringList> rows;
     for (int i = 0; i < 13; ++i)
-        rows.push_back({QString::number(i + 1), i == 0 ? u"<b>&\"x"_s : u"v%1"_s.arg(i, 2, 10, QChar(u'0'))});
+        rows.push_back(
+            {QString::number(i + 1), i == 0 ? u"<b>&\"x"_s : u"v%1"_s.arg(i, 2, 10, QChar(u'0'))});
     Query = MakeQuery({{1, 2, u"Id"_s}, {2, 6, u"Nazwa"_s}}, rows);
     Grid.HeaderFiltersEnabled = true;
     Load();
@@ -288,7 +305,9 @@ TEST_F(GridFixture, BadFiltersTextsChangeNothing)
     Grid.HeaderFilterFor(7)->SetChecked(u"9"_s, true);
     const QByteArray before = Grid.GetFiltersText();
     const QByteArray texts[] = {
-        "", "<filters>", "not xml",
+        "",
+        "<filters>",
+        "not xml",
         "<!DOCTYPE filters [<!ENTITY e \"9\">]><filters><filter column=\"7\" rows=\"3\" "
         "positive=\"1\"><value>&e;</value></filter></filters>",
         // rows below the number of values, a missing attribute, an unknown column
@@ -307,8 +326,14 @@ TEST_F(GridFixture, BadFiltersTextsChangeNothing)
 TEST(FloatToCsvText, PlainDecimals)
 {
     const std::pair<double, const char*> cases[] = {
-        {1234.5, "1234,5"}, {-1234.5, "-1234,5"}, {1.5E-5, "0,000015"}, {-1.5E-5, "-0,000015"},
-        {1E20, "100000000000000000000"}, {0, "0"}, {0.1, "0,1"}, {123456789012345.0, "123456789012345"},
+        {1234.5, "1234,5"},
+        {-1234.5, "-1234,5"},
+        {1.5E-5, "0,000015"},
+        {-1.5E-5, "-0,000015"},
+        {1E20, "100000000000000000000"},
+        {0, "0"},
+        {0.1, "0,1"},
+        {123456789012345.0, "123456789012345"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(SelectResultGrid::FloatToCsvText(value, ','), text) << value;
@@ -317,10 +342,15 @@ TEST(FloatToCsvText, PlainDecimals)
 
 TEST_F(GridFixture, CsvLinesByTypeAndSelection)
 {
-    Query = MakeQuery({{1, 2, u"Id"_s}, {2, 6, u"Nazwa"_s}, {3, 4, u"Liczba"_s}, {4, 7, u"Kiedy"_s},
-                       {5, 1, u"Flaga"_s}, {6, 9, u"Godzina"_s}},
-                      {{u"1"_s, u"<b>&\"x"_s, u"1.5e-5"_s, u"2024-03-01 13:05:09"_s, u"1"_s, u"13:05:09"_s},
-                       {u"2"_s, u"Łódź; \"a\""_s, u"-1234.5"_s, u""_s, u"0"_s, u""_s}});
+    Query = MakeQuery(
+        {{1, 2, u"Id"_s},
+         {2, 6, u"Nazwa"_s},
+         {3, 4, u"Liczba"_s},
+         {4, 7, u"Kiedy"_s},
+         {5, 1, u"Flaga"_s},
+         {6, 9, u"Godzina"_s}},
+        {{u"1"_s, u"<b>&\"x"_s, u"1.5e-5"_s, u"2024-03-01 13:05:09"_s, u"1"_s, u"13:05:09"_s},
+         {u"2"_s, u"Łódź; \"a\""_s, u"-1234.5"_s, u""_s, u"0"_s, u""_s}});
     Grid.HiddenColumns.Include(2);
     Load();
     TSelectResultFrameCsvSettings settings;
@@ -333,7 +363,9 @@ TEST_F(GridFixture, CsvLinesByTypeAndSelection)
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], "Id;Nazwa;Liczba;Kiedy;Flaga;Godzina"); // hidden and key columns too
     EXPECT_EQ(lines[1], "1;\"<b>&\"\"x\";0,000015;2024-03-01 13:05:09.000;1;13:05:09.000");
-    EXPECT_EQ(lines[2], QString(u"2;\"Łódź; \"\"a\"\"\";-1234,5;1899-12-30 00:00:00.000;0;00:00:00.000"_s).toUtf8());
+    EXPECT_EQ(lines[2],
+              QString(u"2;\"Łódź; \"\"a\"\"\";-1234,5;1899-12-30 00:00:00.000;0;00:00:00.000"_s)
+                  .toUtf8());
 
     settings.SelectedOnly = true;
     lines.clear();
