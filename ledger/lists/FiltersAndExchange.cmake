@@ -90,3 +90,21 @@ if(TARGET objectsframes_tests)
     target_include_directories(objectsframes_tests PRIVATE ${CMAKE_SOURCE_DIR}/core/protocol/tests)
     add_dependencies(objectsframes_tests pixkit)
 endif()
+
+# The export option windows and the report format and PDF parameter windows.
+add_library(exportwindows STATIC
+    ExportReportBaseWnd.cpp ExportReportBaseWnd.h
+    CsvReportWnd.cpp CsvReportWnd.h
+    HtmlReportWnd.cpp HtmlReportWnd.h
+    XlsReportWnd.cpp XlsReportWnd.h
+    PdfReportWnd.cpp PdfReportWnd.h
+    PrintReportWnd.cpp PrintReportWnd.h
+    PrintReportFormatWnd.cpp PrintReportFormatWnd.h
+    PdfExportParamsWnd.cpp PdfExportParamsWnd.h)
+target_include_directories(exportwindows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(exportwindows PUBLIC exchangewindowlogic ledgerlists ledgerwindows
+    Qt6::Widgets PRIVATE project_options)
+set_target_properties(exportwindows PROPERTIES AUTOMOC ON)
+lg_add_test(exportwindows_tests GUI SOURCES
+    tests/ExportWindows_test.cpp
+    LIBS exportwindows ui_testing)
