@@ -100,11 +100,17 @@ add_library(exportwindows STATIC
     PdfReportWnd.cpp PdfReportWnd.h
     PrintReportWnd.cpp PrintReportWnd.h
     PrintReportFormatWnd.cpp PrintReportFormatWnd.h
-    PdfExportParamsWnd.cpp PdfExportParamsWnd.h)
+    PdfExportParamsWnd.cpp PdfExportParamsWnd.h
+    CsvWnd.cpp CsvWnd.h)
 target_include_directories(exportwindows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(exportwindows PUBLIC exchangewindowlogic ledgerlists ledgerwindows
     Qt6::Widgets PRIVATE project_options)
 set_target_properties(exportwindows PROPERTIES AUTOMOC ON)
 lg_add_test(exportwindows_tests GUI SOURCES
     tests/ExportWindows_test.cpp
-    LIBS exportwindows ui_testing)
+    tests/CsvWnd_test.cpp
+    ${CMAKE_SOURCE_DIR}/core/protocol/tests/ProtocolTestModel.cpp
+    LIBS exportwindows requestprotocol objectstore xmlkit ui_testing)
+if(TARGET exportwindows_tests)
+    target_include_directories(exportwindows_tests PRIVATE ${CMAKE_SOURCE_DIR}/core/protocol/tests)
+endif()
