@@ -61,7 +61,8 @@ add_library(listfilterwindows STATIC
     ListHeaderMultifilterWnd.cpp ListHeaderMultifilterWnd.h
     PanelPeriodFilterWnd.cpp PanelPeriodFilterWnd.h
     ListSearchFrame.cpp ListSearchFrame.h
-    GridFilterBinding.cpp GridFilterBinding.h)
+    GridFilterBinding.cpp GridFilterBinding.h
+    ObjListSidePanelFrm.cpp ObjListSidePanelFrm.h)
 target_include_directories(listfilterwindows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(listfilterwindows PUBLIC listfilters ledgerwindows appfoundation Qt6::Widgets
     PRIVATE project_options)

@@ -113,3 +113,44 @@ TEST(GridFilterBinding, FilterWindowsFilterTheGrid)
     names.CBDictionary->setEditText(u"et"_s); // typing a phrase re-filters at once
     EXPECT_EQ(grid.RowCount(), 1);
 }
+
+#include "ObjListSidePanelFrm.h"
+
+TEST(SidePanel, SquaresOfTheResultBar)
+{
+    const auto tops = [](int height) {
+        std::vector<int> result;
+        for (const QRect& square : ResultBarSquares(26, height))
+            result.push_back(square.top());
+        return result;
+    };
+    EXPECT_EQ(tops(100), (std::vector<int>{24, 56, 88}));
+    EXPECT_EQ(tops(60), (std::vector<int>{24}));
+    EXPECT_EQ(tops(25), (std::vector<int>{24}));
+    EXPECT_TRUE(tops(24).empty());
+    EXPECT_EQ(ResultBarSquares(26, 100).front(), QRect(9, 24, 8, 8));
+}
+
+TEST(SidePanel, BarsFollowTheAreas)
+{
+    QWidget window;
+    window.resize(400, 300);
+    TObjListSidePanelFrame panel(&window);
+    panel.setGeometry(0, 0, 26, 300);
+    QWidget filter(&window);
+    filter.setGeometry(26, 0, 374, 50);
+    QWidget grid(&window);
+    grid.setGeometry(26, 50, 374, 200);
+    panel.FilterPanel = &filter;
+    panel.ResultPanel = &grid;
+    panel.UpdateBars();
+    EXPECT_FALSE(panel.SearchBar->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.SearchImage->isVisibleTo(&panel));
+    EXPECT_TRUE(panel.FilterBar->isVisibleTo(&panel));
+    EXPECT_EQ(panel.ResultBar->geometry(), QRect(0, 51, 25, 198));
+    EXPECT_EQ(panel.FilterBar->geometry(), QRect(0, 1, 25, 48));
+    filter.hide();
+    panel.UpdateBars();
+    EXPECT_FALSE(panel.FilterBar->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.FilterImage->isVisibleTo(&panel));
+}
