@@ -17,8 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr TExportWindowKind kCsvReport{u"Raport CSV", nullptr, u"csv",
-                                       u"Pliki CSV (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*", nullptr};
+constexpr ExportWindowKind kCsvReport{
+    u"Raport CSV", nullptr, u"csv", u"Pliki CSV (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*", nullptr};
 
 QRadioButton* Radio(QWidget* parent, const QString& name, const QString& text)
 {
@@ -49,7 +49,8 @@ TCsvReportWnd::TCsvReportWnd(UiServices& ui, QWidget* parent)
     EOther = new QLineEdit(u","_s, separators);
     EOther->setObjectName(u"EOther"_s);
     auto* separatorLayout = new QVBoxLayout(separators);
-    for (QWidget* w : std::initializer_list<QWidget*>{RBComma, RBSemicolon, RBTabulator, RBOther, EOther})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{RBComma, RBSemicolon, RBTabulator, RBOther, EOther})
         separatorLayout->addWidget(w);
     CBDecimalSeparator = new QComboBox(csv);
     CBDecimalSeparator->setObjectName(u"CBDecimalSeparator"_s);

@@ -8,11 +8,11 @@ class TCharsetFrame;
 class TDateFormatFrame;
 
 // The base of the CSV export windows; it adds nothing.
-class TCsvReportBaseWnd : public TFileExportReportWnd
+class TCsvReportBaseWnd : public FileExportReportWnd
 {
     Q_OBJECT
 public:
-    using TFileExportReportWnd::TFileExportReportWnd;
+    using FileExportReportWnd::FileExportReportWnd;
 };
 
 class TCsvReportWnd : public TCsvReportBaseWnd

@@ -29,8 +29,7 @@ namespace {
 constexpr auto kCsvFilter = u"Pliki CSV (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*";
 constexpr int kIdRole = Qt::UserRole;
 
-template <typename T>
-T* Named(T* widget, const QString& name)
+template <typename T> T* Named(T* widget, const QString& name)
 {
     widget->setObjectName(name);
     return widget;
@@ -53,8 +52,8 @@ TCsvWnd::TCsvWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
     CBImportMode->setCurrentIndex(-1);
     LImportMode = Named(new QLabel(u"Metoda:"_s, operation), u"LImportMode"_s);
     auto* operationForm = new QFormLayout(operation);
-    operationForm->addRow(Named(new QLabel(u"Baza żródłowa / docelowa:"_s, operation), u"LDatabase"_s),
-                          CBDatabase);
+    operationForm->addRow(
+        Named(new QLabel(u"Baza żródłowa / docelowa:"_s, operation), u"LDatabase"_s), CBDatabase);
     operationForm->addRow(LOperationType, CBOperationType);
     operationForm->addRow(LImportMode, CBImportMode);
 
@@ -73,16 +72,17 @@ TCsvWnd::TCsvWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
     CBDecimalSeparator->addItems({u"przecinek"_s, u"kropka"_s});
     DateFormatFrame = Named(new TDateFormatFrame(data), u"DateFormatFrame"_s);
     CharsetFrame = Named(new TCharsetFrame(data), u"CharsetFrame"_s);
-    CBHeadingRow = Named(new QCheckBox(u"Pierwszy wiersz zawiera nazwy kolumn"_s, data),
-                         u"CBHeadingRow"_s);
-    CBFlattenMultiLineText = Named(new QCheckBox(u"Spłaszczaj wieloliniowy tekst"_s, data),
-                                   u"CBFlattenMultiLineText"_s);
+    CBHeadingRow =
+        Named(new QCheckBox(u"Pierwszy wiersz zawiera nazwy kolumn"_s, data), u"CBHeadingRow"_s);
+    CBFlattenMultiLineText =
+        Named(new QCheckBox(u"Spłaszczaj wieloliniowy tekst"_s, data), u"CBFlattenMultiLineText"_s);
     auto* moves = new QVBoxLayout;
     moves->addWidget(SBItemUp);
     moves->addWidget(SBItemDown);
     moves->addStretch();
     auto* separators = new QVBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{RBComma, RBSemicolon, RBTabulator, RBOther, EOther})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{RBComma, RBSemicolon, RBTabulator, RBOther, EOther})
         separators->addWidget(w);
     auto* options = new QFormLayout;
     options->addRow(u"Separator dziesiętny:"_s, CBDecimalSeparator);
@@ -314,10 +314,19 @@ void TCsvWnd::BExecuteClick()
         ShowColumns();
     using Focus = CsvExchangeRun::Focus;
     switch (FRun->ErrorFocus) {
-    case Focus::Columns: ColumnsList->setFocus(); break;
-    case Focus::OtherSeparator: EOther->setFocus(); break;
-    case Focus::File: EFile->setFocus(); break;
-    case Focus::ImportMode: CBImportMode->setFocus(); break;
-    case Focus::None: break;
+    case Focus::Columns:
+        ColumnsList->setFocus();
+        break;
+    case Focus::OtherSeparator:
+        EOther->setFocus();
+        break;
+    case Focus::File:
+        EFile->setFocus();
+        break;
+    case Focus::ImportMode:
+        CBImportMode->setFocus();
+        break;
+    case Focus::None:
+        break;
     }
 }

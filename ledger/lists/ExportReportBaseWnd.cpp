@@ -18,7 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-TExportReportBaseWnd::TExportReportBaseWnd(UiServices& ui, const TExportWindowKind& kind,
+TExportReportBaseWnd::TExportReportBaseWnd(UiServices& ui, const ExportWindowKind& kind,
                                            QWidget* parent)
     : TBaseForm(parent), FUi(ui), FKind(kind)
 {
@@ -74,8 +74,8 @@ TExportReportBaseWnd::TExportReportBaseWnd(UiServices& ui, const TExportWindowKi
     InitCheckFont();
 }
 
-QPushButton* TExportReportBaseWnd::AddOkButton(const QString& name, const QString& text,
-                                               int action, int* target)
+QPushButton* TExportReportBaseWnd::AddOkButton(const QString& name, const QString& text, int action,
+                                               int* target)
 {
     auto* button = new QPushButton(text, this);
     button->setObjectName(name);
@@ -99,7 +99,8 @@ void TExportReportBaseWnd::FinishLayout(QWidget* host)
     layout->addLayout(Buttons);
 }
 
-void TExportReportBaseWnd::UpdateButtons() {}
+void TExportReportBaseWnd::UpdateButtons()
+{}
 
 void TExportReportBaseWnd::ClearColumnChecks()
 {
@@ -140,8 +141,8 @@ void TExportReportBaseWnd::BuildColumnChecks(QWidget& parent)
     }
     const int dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const TColumnChecksLayout layout
-        = LayoutColumnChecks(int(ColumnChecks.size()), dpi, parent.width(), scrollBar);
+    const ColumnChecksLayout layout =
+        LayoutColumnChecks(int(ColumnChecks.size()), dpi, parent.width(), scrollBar);
     parent.setMinimumHeight(layout.ParentHeight);
     parent.setFixedHeight(layout.ParentHeight);
     ChecksFrame->setGeometry(layout.Frame);
@@ -259,14 +260,14 @@ void TExportReportBaseWnd::showEvent(QShowEvent* event)
     TBaseForm::showEvent(event);
 }
 
-TFileExportReportWnd::TFileExportReportWnd(UiServices& ui, const TExportWindowKind& kind,
-                                           QWidget* parent, int* saveAction)
+FileExportReportWnd::FileExportReportWnd(UiServices& ui, const ExportWindowKind& kind,
+                                         QWidget* parent, int* saveAction)
     : TExportReportBaseWnd(ui, kind, parent)
 {
     BSave = AddOkButton(u"BSave"_s, u"Eksportuj"_s, 0, saveAction);
 }
 
-void TFileExportReportWnd::UpdateButtons()
+void FileExportReportWnd::UpdateButtons()
 {
     BSave->setEnabled(GetCheckedCount() > 0 && !GetFileName().isEmpty());
 }

@@ -20,7 +20,7 @@ class UiServices;
 
 // What sets the export windows apart: caption, title label (none: no title), the file's
 // save dialog (no extension: no file) and the text of the button that accepts.
-struct TExportWindowKind
+struct ExportWindowKind
 {
     const char16_t* Caption;
     const char16_t* TitleLabel;
@@ -35,7 +35,7 @@ class TExportReportBaseWnd : public TBaseForm
 {
     Q_OBJECT
 public:
-    TExportReportBaseWnd(UiServices& ui, const TExportWindowKind& kind, QWidget* parent = nullptr);
+    TExportReportBaseWnd(UiServices& ui, const ExportWindowKind& kind, QWidget* parent = nullptr);
 
     virtual void UpdateButtons();
     virtual void ClearColumnChecks();
@@ -87,17 +87,17 @@ protected:
     void FinishLayout(QWidget* host);
     QVBoxLayout* Page;
     UiServices& FUi;
-    const TExportWindowKind& FKind;
+    const ExportWindowKind& FKind;
 };
 
 // Exports that write a file: enabled when a column is checked and a file is named.
-class TFileExportReportWnd : public TExportReportBaseWnd
+class FileExportReportWnd : public TExportReportBaseWnd
 {
     Q_OBJECT
 public:
     // saveAction, when given, takes 0 as "Eksportuj" closes the window.
-    TFileExportReportWnd(UiServices& ui, const TExportWindowKind& kind, QWidget* parent = nullptr,
-                         int* saveAction = nullptr);
+    FileExportReportWnd(UiServices& ui, const ExportWindowKind& kind, QWidget* parent = nullptr,
+                        int* saveAction = nullptr);
     void UpdateButtons() override;
 
     QPushButton* BSave;

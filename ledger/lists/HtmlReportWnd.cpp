@@ -2,14 +2,14 @@
 
 namespace {
 
-constexpr TExportWindowKind kHtmlReport{
+constexpr ExportWindowKind kHtmlReport{
     u"Raport HTML", u"Tytuł zestawienia:", u"html",
     u"Pliki HTML (*.html;*.htm)|*.html;*.htm|Wszystkie pliki (*.*)|*.*", nullptr};
 
 } // namespace
 
 THtmlReportWnd::THtmlReportWnd(UiServices& ui, QWidget* parent)
-    : TFileExportReportWnd(ui, kHtmlReport, parent)
+    : FileExportReportWnd(ui, kHtmlReport, parent)
 {
     setObjectName(QStringLiteral("HtmlReportWnd"));
     FinishLayout(this);

@@ -2,7 +2,7 @@
 
 #include "ExportReportBaseWnd.h"
 
-class THtmlReportWnd : public TFileExportReportWnd
+class THtmlReportWnd : public FileExportReportWnd
 {
     Q_OBJECT
 public:

@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-TListFilterWnd::TListFilterWnd(QWidget* parent) : TListFilterForm(parent)
+TListFilterWnd::TListFilterWnd(QWidget* parent) : ListFilterWidget(parent)
 {
     setObjectName(u"ListFilterWnd"_s);
     CBDictionary = new QComboBox(this);
@@ -33,7 +33,7 @@ QString TListFilterWnd::GetValue(unsigned index) const
 {
     if (index != 0)
         return {};
-    QString value = IsEditable() ? CBDictionary->currentText()
+    QString value = IsEditable()                        ? CBDictionary->currentText()
                     : CBDictionary->currentIndex() >= 0 ? CBDictionary->currentText()
                                                         : QString();
     TransformValue(value);

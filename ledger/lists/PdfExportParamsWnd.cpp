@@ -23,7 +23,7 @@ TPdfExportParamsWnd::TPdfExportParamsWnd(QWidget* parent) : TBaseForm(parent)
     RBLandscape->setObjectName(u"RBLandscape"_s);
     CBFormat = new QComboBox(page);
     CBFormat->setObjectName(u"CBFormat"_s);
-    for (const TPaperFormat& format : kPaperFormats)
+    for (const PaperFormat& format : kPaperFormats)
         CBFormat->addItem(QString::fromUtf16(format.Name));
     CBFormat->setCurrentIndex(kA4Entry);
     auto* orientation = new QHBoxLayout;
@@ -74,7 +74,7 @@ void TPdfExportParamsWnd::showEvent(QShowEvent* event)
 void TPdfExportParamsWnd::BOKClick()
 {
     Landscape = !RBPortrait->isChecked();
-    const TPaperFormat format = PaperFormatOf(CBFormat->currentIndex());
+    const PaperFormat format = PaperFormatOf(CBFormat->currentIndex());
     PageWidth = format.Width;
     PageHeight = format.Height;
     Resolution = ResolutionOf(CBResolution->currentIndex());

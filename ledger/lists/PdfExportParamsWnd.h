@@ -25,7 +25,7 @@ public:
     QPushButton* BOK;
     QPushButton* BCancel;
     bool Landscape = false;
-    int PageWidth = 210;  // millimetres, portrait
+    int PageWidth = 210; // millimetres, portrait
     int PageHeight = 297;
     int Resolution = 600; // dots per inch
 

@@ -12,8 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr TExportWindowKind kPdfReport{u"Zapisz zestawienie jako PDF", u"Tytuł:", u"pdf",
-                                       u"Pliki PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*", nullptr};
+constexpr ExportWindowKind kPdfReport{u"Zapisz zestawienie jako PDF", u"Tytuł:", u"pdf",
+                                      u"Pliki PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*",
+                                      nullptr};
 
 } // namespace
 
@@ -55,7 +56,7 @@ void StorePdfParams(const TPdfExportParamsWnd& window)
 
 TPdfReportWnd::TPdfReportWnd(UiServices& ui, TPrintReportFormatWnd& formatWnd,
                              TPdfExportParamsWnd& paramsWnd, QWidget* parent)
-    : TFileExportReportWnd(ui, kPdfReport, parent, &PdfAction), FormatWnd(formatWnd),
+    : FileExportReportWnd(ui, kPdfReport, parent, &PdfAction), FormatWnd(formatWnd),
       ParamsWnd(paramsWnd)
 {
     setObjectName(u"PdfReportWnd"_s);

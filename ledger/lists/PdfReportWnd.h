@@ -13,7 +13,7 @@ void StoreReportFormat(const TPrintReportFormatWnd& window);
 void LoadPdfParams(TPdfExportParamsWnd& window);
 void StorePdfParams(const TPdfExportParamsWnd& window);
 
-class TPdfReportWnd : public TFileExportReportWnd
+class TPdfReportWnd : public FileExportReportWnd
 {
     Q_OBJECT
 public:

@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr TExportWindowKind kPrintReport{u"Drukuj raport", u"Tytuł zestawienia:", nullptr,
-                                         nullptr, nullptr};
+constexpr ExportWindowKind kPrintReport{u"Drukuj raport", u"Tytuł zestawienia:", nullptr, nullptr,
+                                        nullptr};
 
 } // namespace
 

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr TExportWindowKind kXlsReport{
+constexpr ExportWindowKind kXlsReport{
     u"Zapisz do arkusza programu Excel", u"Tytuł arkusza:", u"xls",
     u"Excel 2003 XML (*.xls)|*.xls|Pliki XML (*.xml)|*.xml|Wszystkie pliki (*.*)|*.*",
     u"*) To narzędzie zapisuje arkusze w formacie Excel 2003 XML. Zapisane pliki powinny mieć "
@@ -11,7 +11,7 @@ constexpr TExportWindowKind kXlsReport{
 } // namespace
 
 TXlsReportWnd::TXlsReportWnd(UiServices& ui, QWidget* parent)
-    : TFileExportReportWnd(ui, kXlsReport, parent)
+    : FileExportReportWnd(ui, kXlsReport, parent)
 {
     setObjectName(QStringLiteral("XlsReportWnd"));
     FinishLayout(this);

@@ -2,7 +2,7 @@
 
 #include "ExportReportBaseWnd.h"
 
-class TXlsReportWnd : public TFileExportReportWnd
+class TXlsReportWnd : public FileExportReportWnd
 {
     Q_OBJECT
 public:

@@ -32,7 +32,9 @@ TEST(CsvWnd, ShowsTheConfigurationAndExports)
     ScriptedUi ui;
     TCsvWnd window(ui);
     window.SetUtility(&utility);
-    window.ColumnCaption = [](std::uint32_t id) { return id == prototest::kName ? u"Nazwa"_s : QString(); };
+    window.ColumnCaption = [](std::uint32_t id) {
+        return id == prototest::kName ? u"Nazwa"_s : QString();
+    };
     window.QueryCaption = [](std::uint32_t) { return u"Klienci"_s; };
     window.FormShow();
     EXPECT_EQ(window.CBDatabase->currentText(), u"Klienci"_s);

@@ -19,10 +19,11 @@ namespace {
 struct SearchSetup
 {
     SearchSetup()
-        : Query(MakeQuery({{1, 2, u"Lp"_s}, {2, 6, u"Nazwa"_s}, {3, 10, u"Uwagi"_s}, {4, 8, u"Data"_s}},
-                          {{u"1"_s, u"Alfa"_s, u""_s, u"2024-01-01"_s},
-                           {u"2"_s, u"Beta"_s, u"kot"_s, u"2024-01-02"_s},
-                           {u"3"_s, u"Gamma alfa"_s, u""_s, u"2024-01-03"_s}}))
+        : Query(MakeQuery(
+              {{1, 2, u"Lp"_s}, {2, 6, u"Nazwa"_s}, {3, 10, u"Uwagi"_s}, {4, 8, u"Data"_s}},
+              {{u"1"_s, u"Alfa"_s, u""_s, u"2024-01-01"_s},
+               {u"2"_s, u"Beta"_s, u"kot"_s, u"2024-01-02"_s},
+               {u"3"_s, u"Gamma alfa"_s, u""_s, u"2024-01-03"_s}}))
     {
         Grid.Query = Query.get();
         Grid.LoadResult();
@@ -96,9 +97,9 @@ TEST(GridFilterBinding, FilterWindowsFilterTheGrid)
     SelectResultGrid grid(ui);
     grid.Query = query.get();
     TListFilterWnd names;
-    TGridFilterBinding nameBinding(names);
+    GridFilterBinding nameBinding(names);
     TListBoolFilterWnd active;
-    TGridFilterBinding activeBinding(active);
+    GridFilterBinding activeBinding(active);
     grid.AddFilter(1, lfkText, nameBinding, 0);
     grid.AddFilter(2, lfkBoolean, activeBinding, 0);
     grid.LoadResult();
@@ -114,7 +115,7 @@ TEST(GridFilterBinding, FilterWindowsFilterTheGrid)
     EXPECT_EQ(grid.RowCount(), 1);
 }
 
-#include "ObjListSidePanelFrm.h"
+#include "ObjListSidePanelFrame.h"
 
 TEST(SidePanel, SquaresOfTheResultBar)
 {

@@ -1,8 +1,8 @@
 // The owned-objects frames over the editable list view: rows from objects, moving by exchanging
 // data, deleting with the owned list's marks, storing on change, picking, and the check frame's
 // buttons, tints and search.
-#include "ObjectsCheckFrame.h"
 #include "ObjectPickWindow.h"
+#include "ObjectsCheckFrame.h"
 
 #include "ProtocolTestModel.h"
 
@@ -13,8 +13,8 @@
 #include "SmartListView.h"
 
 #include <QLineEdit>
-#include <QToolButton>
 #include <QStyle>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -83,7 +83,7 @@ struct FrameSetup
     ClientsFrame frame{Ui};
 };
 
-class PickWindow : public TObjectPickWindow
+class PickWindow : public ObjectPickWindow
 {
 public:
     void PrepareForPick(QWidget*, bool multiSelect) override { MultiSelect = multiSelect; }
@@ -227,8 +227,8 @@ TEST(ObjectsFrame, ColumnWidthsNeedAFractionPerColumn)
     s.frame.SetColumnWidths({0.5});
     EXPECT_EQ(columns.Columns(1).Width(), before);
     s.frame.SetColumnWidths({0.5, 0.5});
-    const int usable = s.frame.ListView->viewport()->width()
-                       - s.frame.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int usable = s.frame.ListView->viewport()->width() -
+                       s.frame.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     EXPECT_EQ(columns.Columns(1).Width(), int(usable * 0.5));
     EXPECT_EQ(s.frame.ColumnWidths, (std::vector<double>{0.5, 0.5}));
 }
@@ -268,8 +268,8 @@ TEST(ObjectsCheckFrame, SearchTicksMatchesOneByOne)
     s.frame.AddSearchField(5, u"Nazwa"_s);
     s.frame.OnSearchItem = [](TObjectsCheckFrame*, TBasicDataObject& object, int column,
                               const QString& phrase, bool& found) {
-        found = column == 5
-                && static_cast<TClient&>(object).Name.GetValue().contains(phrase, Qt::CaseInsensitive);
+        found = column == 5 &&
+                static_cast<TClient&>(object).Name.GetValue().contains(phrase, Qt::CaseInsensitive);
     };
     s.frame.SetSearchVisible(true);
     s.frame.RefreshList();

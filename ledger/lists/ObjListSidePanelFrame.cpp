@@ -1,4 +1,4 @@
-#include "ObjListSidePanelFrm.h"
+#include "ObjListSidePanelFrame.h"
 
 #include <QEvent>
 #include <QLabel>
