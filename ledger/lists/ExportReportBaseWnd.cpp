@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -140,7 +139,7 @@ void TExportReportBaseWnd::BuildColumnChecks(QWidget& parent)
         ColumnChecks.push_back(check);
     }
     const int dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int scrollBar = FUi.Metrics().ScrollBarWidth;
     const ColumnChecksLayout layout =
         LayoutColumnChecks(int(ColumnChecks.size()), dpi, parent.width(), scrollBar);
     parent.setMinimumHeight(layout.ParentHeight);

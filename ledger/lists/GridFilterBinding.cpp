@@ -47,6 +47,8 @@ void GridFilterBinding::SetCaption(const QString& caption)
 
 void GridFilterBinding::TakeValues(std::function<QStringList()> values)
 {
+    if (Entry)
+        FWindow.FilterKind = Entry->Kind;
     if (auto* form = dynamic_cast<ListFilterWidget*>(&FWindow); form && values)
         form->SetOfferedValues(values());
 }

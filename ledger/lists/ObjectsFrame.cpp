@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -134,7 +133,7 @@ void TObjectsFrame::SetColumnWidths(const std::vector<double>& fractions)
     if (&fractions != &ColumnWidths)
         ColumnWidths = fractions;
     const int usable =
-        ListView->viewport()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        ListView->viewport()->width() - FUi.Metrics().ScrollBarWidth;
     for (int i = 0; i < columns.ColumnCount(); ++i)
         columns.Columns(i).SetWidth(int(usable * fractions[std::size_t(i)]));
 }

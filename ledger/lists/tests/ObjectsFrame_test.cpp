@@ -13,7 +13,6 @@
 #include "SmartListView.h"
 
 #include <QLineEdit>
-#include <QStyle>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -226,10 +225,14 @@ TEST(ObjectsFrame, ColumnWidthsNeedAFractionPerColumn)
     const int before = columns.Columns(1).Width();
     s.frame.SetColumnWidths({0.5});
     EXPECT_EQ(columns.Columns(1).Width(), before);
+    // 400 pixels of list less a 17-pixel scroll bar, halved.
+    ScreenMetrics metrics;
+    metrics.ScrollBarWidth = 17;
+    s.Ui.SetMetrics(metrics);
+    s.frame.ListView->viewport()->setFixedWidth(400);
     s.frame.SetColumnWidths({0.5, 0.5});
-    const int usable = s.frame.ListView->viewport()->width() -
-                       s.frame.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    EXPECT_EQ(columns.Columns(1).Width(), int(usable * 0.5));
+    EXPECT_EQ(columns.Columns(0).Width(), 191);
+    EXPECT_EQ(columns.Columns(1).Width(), 191);
     EXPECT_EQ(s.frame.ColumnWidths, (std::vector<double>{0.5, 0.5}));
 }
 
