@@ -19,7 +19,7 @@ public:
     virtual QString LastSeqNo(std::uint32_t documentType) = 0;
 };
 
-// Asks the process's database client; its failures pass to the caller as EDatabaseError.
+// The program's requests; failures of the database client pass to the caller as EDatabaseError.
 class LedgerDocumentNumbering final : public DocumentNumbering
 {
 public:

@@ -2,6 +2,7 @@
 #include "RecordsTestSupport.h"
 
 #include "LedgerRequestNames.h"
+#include "ReceiptCreation.h"
 #include "ReceiptEditor.h"
 #include "ScriptedUi.h"
 
@@ -268,4 +269,34 @@ TEST_F(Receipts, ABookedReceiptIsNeverOverwritten)
     EXPECT_TRUE(Exists(kCostUpdateReceiptClass, bookedCost));
     EXPECT_TRUE(Exists(kCostUpdateReceiptClass, plainCost));
     EXPECT_EQ(Saves, 0);
+}
+
+TEST_F(Receipts, ACloneOfABookedReceiptIsStoredUnbookedUnderItsOwnNumber)
+{
+    const std::uint32_t sourceId = StoreInternal(Db, 2, u"DW/8"_s, EncodeDate(2025, 3, 1), 41, 18);
+    TInternalReceipt source;
+    source.SetId(sourceId);
+    source.Retrieve(0);
+    source.ReceiptData->Title.SetAsString(u"Sprzedaż złomu"_s);
+
+    TInternalReceipt clone;
+    ASSERT_TRUE(CloneInternalReceipt(clone, source));
+    TReceiptFields fields = Internal.Load(clone);
+    EXPECT_TRUE(fields.SeqNo.isEmpty());
+    EXPECT_FALSE(fields.Booked);
+    EXPECT_EQ(fields.Type, 2u);
+    EXPECT_EQ(fields.Title, u"Sprzedaż złomu"_s);
+
+    fields.SeqNo = u"DW/9"_s;
+    std::uint32_t id = 0;
+    ASSERT_TRUE(Internal.Accept(fields, clone, id));
+    EXPECT_NE(id, sourceId);
+    EXPECT_EQ(BookItemOf(ReceiptFamily::Internal, id), 0u);
+    EXPECT_EQ(BookItemOf(ReceiptFamily::Internal, sourceId), 41u);
+
+    // Deleting the clone leaves the booked source alone.
+    TBasicDataObject::DeleteObjects(kInternalReceiptClass, {id});
+    EXPECT_FALSE(Exists(kInternalReceiptClass, id));
+    EXPECT_TRUE(Exists(kInternalReceiptClass, sourceId));
+    EXPECT_EQ(Db.Ask(Lgnetwork::laInternalReceiptsCount), "1");
 }
