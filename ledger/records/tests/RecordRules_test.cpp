@@ -5,6 +5,7 @@
 #include "FilterItems.h"
 #include "PartnerRules.h"
 #include "ReceiptKinds.h"
+#include "RegistryLookups.h"
 #include "StorageTestSupport.h"
 
 #include <QLocale>
@@ -128,4 +129,23 @@ TEST(ReceiptFilters, TypeItemsMapBothWays)
     for (const TReceiptKind* kind : {&InternalReceiptKind(), &CostUpdateReceiptKind()})
         for (const TReceiptTypeItem& item : kind->Types)
             EXPECT_EQ(TypeOfItem(kind->Types, ItemOfType(kind->Types, item.Type)), item.Type);
+}
+
+TEST(RegistryLookups, TaxIdsAreSplitForTheWhiteListAndVies)
+{
+    EXPECT_EQ(WhiteListTaxId(u" PL 526-000-12-46 "_s), u"5260001246"_s);
+    struct Case { QString Typed; QString Country; QString Number; };
+    const Case cases[] = {
+        {u"PL 526-000-12-46"_s, u"PL"_s, u" 526-000-12-46"_s},
+        {u"pl5260001246"_s, u"pl"_s, u"5260001246"_s},
+        {u"P"_s, {}, {}},
+        {u"PL"_s, {}, {}},
+        {u"US123"_s, {}, {}},
+        {u"XI123"_s, u"XI"_s, u"123"_s},
+    };
+    for (const Case& c : cases) {
+        const TViesLookup lookup = ViesLookupOf(c.Typed);
+        EXPECT_EQ(lookup.CountryCode, c.Country) << c.Typed.toStdString();
+        EXPECT_EQ(lookup.VatNumber, c.Number) << c.Typed.toStdString();
+    }
 }
