@@ -1,0 +1,86 @@
+# Column filters, period presets and the multi-value dictionary without widgets (listfilters);
+# the CSV exchange engine (csvexchange).
+add_library(listfilters STATIC
+    ListFilterBaseFrame.cpp ListFilterBaseFrame.h
+    MultifilterDictionary.cpp MultifilterDictionary.h
+    PeriodPresets.cpp PeriodPresets.h)
+target_include_directories(listfilters PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(listfilters PUBLIC dataobjects dbvalues foundation Qt6::Core
+    PRIVATE project_options)
+
+add_library(csvexchange STATIC
+    CsvExchangeUtility.cpp CsvExchangeUtility.h
+    CsvFile.cpp CsvFile.h)
+target_include_directories(csvexchange PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(csvexchange PUBLIC dataobjects dbvalues foundation runtime Qt6::Core
+    PRIVATE textcodec_core xmlkit project_options)
+
+lg_add_test(listfilters_tests SOURCES
+    tests/ListFilter_test.cpp
+    tests/MultifilterDictionary_test.cpp
+    tests/PeriodPresets_test.cpp
+    LIBS listfilters)
+lg_add_test(csvexchange_tests SOURCES
+    tests/CsvExchangeUtility_test.cpp
+    ${CMAKE_SOURCE_DIR}/core/protocol/tests/ProtocolTestModel.cpp
+    LIBS csvexchange requestprotocol objectstore xmlkit)
+if(TARGET csvexchange_tests)
+    target_include_directories(csvexchange_tests PRIVATE ${CMAKE_SOURCE_DIR}/core/protocol/tests)
+endif()
+
+# What the CSV and export option windows do, without widgets.
+add_library(exchangewindowlogic STATIC
+    CsvExchangeRun.cpp CsvExchangeRun.h
+    ExportOptions.cpp ExportOptions.h)
+target_include_directories(exchangewindowlogic PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(exchangewindowlogic PUBLIC csvexchange appfoundation ui_services Qt6::Core
+    PRIVATE project_options)
+lg_add_test(exchangewindowlogic_tests SOURCES
+    tests/CsvExchangeRun_test.cpp
+    tests/ExportOptions_test.cpp
+    ${CMAKE_SOURCE_DIR}/core/protocol/tests/ProtocolTestModel.cpp
+    LIBS exchangewindowlogic requestprotocol objectstore xmlkit ui_testing)
+if(TARGET exchangewindowlogic_tests)
+    target_include_directories(exchangewindowlogic_tests PRIVATE ${CMAKE_SOURCE_DIR}/core/protocol/tests)
+endif()
+
+# The filter windows and frames.
+add_library(listfilterwindows STATIC
+    PeriodTexts.cpp PeriodTexts.h
+    ListFilterForm.cpp ListFilterForm.h
+    ListFilterWnd.cpp ListFilterWnd.h
+    ListAutoSearchFilterWnd.cpp ListAutoSearchFilterWnd.h
+    ListBoolFilterWnd.cpp ListBoolFilterWnd.h
+    ListDateRangeFilterWnd.cpp ListDateRangeFilterWnd.h
+    ListDictionaryFilterWnd.cpp ListDictionaryFilterWnd.h
+    ListMonthFilterWnd.cpp ListMonthFilterWnd.h
+    ListPeriodFilterWnd.cpp ListPeriodFilterWnd.h
+    ListMultifilterPickerWnd.cpp ListMultifilterPickerWnd.h
+    ListMultifilterWnd.cpp ListMultifilterWnd.h
+    ListHeaderMultifilterWnd.cpp ListHeaderMultifilterWnd.h
+    PanelPeriodFilterWnd.cpp PanelPeriodFilterWnd.h)
+target_include_directories(listfilterwindows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(listfilterwindows PUBLIC listfilters ledgerwindows appfoundation Qt6::Widgets
+    PRIVATE project_options)
+set_target_properties(listfilterwindows PROPERTIES AUTOMOC ON)
+lg_add_test(listfilterwindows_tests GUI SOURCES
+    tests/FilterWindows_test.cpp
+    LIBS listfilterwindows ui_testing)
+
+# The owned-objects frames over the editable list view.
+add_library(objectsframes STATIC
+    ObjectPickWindow.h
+    ObjectsFrame.cpp ObjectsFrame.h
+    ObjectsCheckFrame.cpp ObjectsCheckFrame.h)
+target_include_directories(objectsframes PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(objectsframes PUBLIC ledgerlistview ledgerwindows appfoundation dataobjects Qt6::Widgets
+    PRIVATE pixkit_api project_options)
+set_target_properties(objectsframes PROPERTIES AUTOMOC ON)
+lg_add_test(objectsframes_tests GUI SOURCES
+    tests/ObjectsFrame_test.cpp
+    ${CMAKE_SOURCE_DIR}/core/protocol/tests/ProtocolTestModel.cpp
+    LIBS objectsframes requestprotocol objectstore xmlkit ui_testing)
+if(TARGET objectsframes_tests)
+    target_include_directories(objectsframes_tests PRIVATE ${CMAKE_SOURCE_DIR}/core/protocol/tests)
+    add_dependencies(objectsframes_tests pixkit)
+endif()
