@@ -14,7 +14,13 @@
 #include "CustomerWnd.h"
 #include "DocumentNumbering.h"
 #include "PartnerWnd.h"
+#include "PartnersFrame.h"
 #include "PartnersListFrame.h"
+#include "PartnerRules.h"
+#include "LibraryUnits.h"
+#include "SmartListModel.h"
+#include "SmartListView.h"
+#include "Partner.h"
 #include "ReceiptTypeFrame.h"
 #include "ReceiptWnd.h"
 #include "RegistryLookups.h"
@@ -373,4 +379,46 @@ TEST_F(RecordWindows, TypeFiltersStartOnAllAndKeepUnknownValues)
     type.SetReceiptType(2);
     type.SetReceiptType(0);
     EXPECT_EQ(type.GetReceiptType(), 0u);
+}
+
+TEST_F(RecordWindows, PartnersFrameListsOpensAndColoursPartners)
+{
+    if (!Pixkit().IsBound())
+        InitPixkit(QStringLiteral(LG_BINARY_DIR "/pixkit.so"));
+    TCompany company;
+    company.Partnership.SetValue(true);
+    TPartner* partner = company.Partners->CreateItem();
+    partner->FirstName.SetAsString(u"Anna"_s);
+    partner->LastName.SetAsString(u"Lis"_s);
+    partner->Share.SetValue(0.5);
+    TPartnerWnd partnerWnd(Ui, Calendar);
+    TPartnersFrame frame(Ui, partnerWnd);
+    frame.resize(420, 200);
+    TBasicObjectList other(kCustomerClass);
+    frame.SetObjectList(&other); // not partners: ignored
+    EXPECT_EQ(frame.FPartners, nullptr);
+    frame.SetObjectList(company.Partners);
+    frame.RefreshList();
+    ASSERT_EQ(frame.GetCount(), 1);
+    TSmartListItem& row = frame.ListView->Items().Items(0);
+    EXPECT_EQ(row.GetValues(1).toString(), u"Anna Lis"_s);
+    EXPECT_EQ(row.GetValues(2).toString(), ShareToPercentText(0.5));
+
+    Ui.AnswerModal([](QDialog& dialog) {
+        static_cast<TPartnerWnd&>(dialog).Edit(404)->setText(u"Lis-Nowak"_s);
+        static_cast<TPartnerWnd&>(dialog).StoreControls();
+        return int(QDialog::Accepted);
+    });
+    frame.OpenItem(row);
+    EXPECT_EQ(row.GetValues(1).toString(), u"Anna Lis-Nowak"_s);
+    Ui.AnswerModal(int(QDialog::Rejected));
+    frame.OpenItem(row);
+    EXPECT_EQ(partner->LastName.GetValue(), u"Lis-Nowak"_s);
+
+    frame.ItemMouseEnter(row);
+    EXPECT_EQ(row.Color(), std::optional<std::uint32_t>(0xFFB366));
+    frame.ItemMouseLeave(row);
+    EXPECT_EQ(row.Color(), std::optional<std::uint32_t>(frame.RowColor));
+    frame.ApplyColumnWidths();
+    SaveScreenshot(frame, u"PartnersFrame"_s);
 }
