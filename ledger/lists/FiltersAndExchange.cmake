@@ -3,9 +3,10 @@
 add_library(listfilters STATIC
     ListFilterBaseFrame.cpp ListFilterBaseFrame.h
     MultifilterDictionary.cpp MultifilterDictionary.h
-    PeriodPresets.cpp PeriodPresets.h)
+    PeriodPresets.cpp PeriodPresets.h
+    ListSearch.cpp ListSearch.h)
 target_include_directories(listfilters PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(listfilters PUBLIC dataobjects dbvalues foundation Qt6::Core
+target_link_libraries(listfilters PUBLIC ledgerlists dataobjects dbvalues foundation Qt6::Core
     PRIVATE project_options)
 
 add_library(csvexchange STATIC
@@ -58,22 +59,27 @@ add_library(listfilterwindows STATIC
     ListMultifilterPickerWnd.cpp ListMultifilterPickerWnd.h
     ListMultifilterWnd.cpp ListMultifilterWnd.h
     ListHeaderMultifilterWnd.cpp ListHeaderMultifilterWnd.h
-    PanelPeriodFilterWnd.cpp PanelPeriodFilterWnd.h)
+    PanelPeriodFilterWnd.cpp PanelPeriodFilterWnd.h
+    ListSearchFrame.cpp ListSearchFrame.h
+    GridFilterBinding.cpp GridFilterBinding.h)
 target_include_directories(listfilterwindows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(listfilterwindows PUBLIC listfilters ledgerwindows appfoundation Qt6::Widgets
     PRIVATE project_options)
 set_target_properties(listfilterwindows PROPERTIES AUTOMOC ON)
 lg_add_test(listfilterwindows_tests GUI SOURCES
     tests/FilterWindows_test.cpp
+    tests/ListSearch_test.cpp
+    tests/ListsTestSupport.cpp tests/ListsTestSupport.h
     LIBS listfilterwindows ui_testing)
 
 # The owned-objects frames over the editable list view.
 add_library(objectsframes STATIC
     ObjectPickWindow.h
+    ObjectListPickWindow.cpp ObjectListPickWindow.h
     ObjectsFrame.cpp ObjectsFrame.h
     ObjectsCheckFrame.cpp ObjectsCheckFrame.h)
 target_include_directories(objectsframes PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(objectsframes PUBLIC ledgerlistview ledgerwindows appfoundation dataobjects Qt6::Widgets
+target_link_libraries(objectsframes PUBLIC ledgerlistview ledgerlistswindows ledgerwindows appfoundation dataobjects Qt6::Widgets
     PRIVATE pixkit_api project_options)
 set_target_properties(objectsframes PROPERTIES AUTOMOC ON)
 lg_add_test(objectsframes_tests GUI SOURCES
