@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ObjectListBaseWndEx.h"
+
+#include <cstdint>
+#include <memory>
+
+class QPushButton;
+class TGridFilterBinding;
+class TListAutoSearchFilterFrame;
+
+// Lets another window pick one contractor, searching by name or by tax id as typed.
+class TCustomersPickWnd : public TObjectListBaseWndEx
+{
+    Q_OBJECT
+public:
+    TCustomersPickWnd(UiServices& ui, PrintingServices& printing, QWidget* parent = nullptr);
+    ~TCustomersPickWnd() override;
+
+    // Shows and clears only the filter of FPickColumn, then runs the query.
+    void RunQuery() override;
+    void FormShow();
+    void BCancelClick();
+    // The id of the first selected row, 0 for none.
+    std::uint32_t PickedId() const;
+
+    std::uint32_t FPickColumn = 0; // 202 name, 204 tax id, 0 neither
+    TListAutoSearchFilterFrame* NameFilter;
+    TListAutoSearchFilterFrame* NIPFilter;
+    QPushButton* BPick;
+    QPushButton* BCancel;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::unique_ptr<TGridFilterBinding> FNameBinding;
+    std::unique_ptr<TGridFilterBinding> FNipBinding;
+};
