@@ -2,7 +2,16 @@
 #include "StorageTestSupport.h"
 #include "WindowsTestSupport.h"
 
+#include "CalendarWnd.h"
+#include "CostUpdateReceipt.h"
 #include "Customer.h"
+#include "DocumentNumbering.h"
+#include "ReceiptEditor.h"
+#include "ReceiptTypeFrame.h"
+#include "ReceiptWnd.h"
+#include "ReceiptsListWnd.h"
+#include "SelectQuery.h"
+#include "SeqNoFrame.h"
 #include "CustomerWnd.h"
 #include "CustomersListWnd.h"
 #include "CustomersPickWnd.h"
@@ -14,6 +23,7 @@
 #include "SelectResultGrid.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
@@ -99,4 +109,82 @@ TEST_F(RecordWindows, ContractorPickerSearchesByTheAskedColumn)
     EXPECT_TRUE(picker.NameFilter->isHidden());
     EXPECT_TRUE(picker.NIPFilter->isHidden());
     EXPECT_EQ(picker.SelectResultFrame->Grid().RowCount(), 2);
+}
+
+namespace {
+
+template <class TReceipt>
+std::uint32_t StoreReceipt(LedgerDatabase& db, std::uint32_t type, const QString& number,
+                           std::uint32_t bookItem = 0)
+{
+    TReceipt receipt;
+    receipt.DocumentData->DocumentType.SetValue(type);
+    receipt.DocumentData->SeqNo.SetAsString(number);
+    receipt.DocumentData->BookItemId.SetValue(bookItem);
+    db.Store.InsertObjectTree(receipt);
+    return receipt.Id();
+}
+
+} // namespace
+
+TEST_F(RecordWindows, InternalReceiptsListFiltersByTypeAndClonesUnbooked)
+{
+    LoadPolishTexts();
+    TCalendarWnd calendar;
+    LedgerDocumentNumbering numbering;
+    TInternalReceiptWnd editor(Ui, Printing, Signature, calendar, numbering, {});
+    StoreReceipt<TInternalReceipt>(Db, 1, u"DW/1"_s);
+    StoreReceipt<TInternalReceipt>(Db, 1, u"DW/2"_s);
+    const std::uint32_t booked =
+        StoreReceipt<TInternalReceipt>(Db, 2, u"DW/3"_s, ReceiptEditor::kBookedByHand);
+    TReceiptsListWnd list(InternalReceiptKind(), false, Ui, Printing, &editor);
+    list.Refresh();
+    EXPECT_EQ(list.windowTitle(), u"Dowody wewnętrzne (łącznie: 3 / widoczne: 3)"_s);
+    list.TypeFilter->SetReceiptType(2);
+    list.TypeFilterChanged();
+    EXPECT_EQ(list.windowTitle(), u"Dowody wewnętrzne sprzedaży (łącznie: 3 / widoczne: 1)"_s);
+
+    SelectResultGrid& grid = list.SelectResultFrame->Grid();
+    grid.SelectByKey(int(booked));
+    list.UpdateActionStates();
+    ASSERT_TRUE(list.AClone->isEnabled());
+    Ui.AnswerModal([&](QDialog& dialog) {
+        auto& wnd = static_cast<TInternalReceiptWnd&>(dialog);
+        EXPECT_FALSE(wnd.CBBooked->isChecked());
+        EXPECT_EQ(wnd.TypeFrame->GetReceiptType(), 2u);
+        wnd.SeqNoFrame->ESerialNo->setText(u"DW/4"_s);
+        wnd.ETitle->setText(u"Klon"_s);
+        return wnd.SaveObject(true) ? int(kIdOk) : int(kIdCancel);
+    });
+    list.AClone->trigger();
+    EXPECT_EQ(list.windowTitle(), u"Dowody wewnętrzne sprzedaży (łącznie: 4 / widoczne: 2)"_s);
+    SaveScreenshot(list, u"InternalReceiptsListWnd"_s);
+}
+
+TEST_F(RecordWindows, CostUpdateDecreasesShareOneQueryAndPickersShowWords)
+{
+    LoadPolishTexts();
+    StoreReceipt<TCostUpdateReceipt>(Db, 3, u"KZM/1"_s, 55);
+    StoreReceipt<TCostUpdateReceipt>(Db, 5, u"KZP/1"_s);
+    StoreReceipt<TCostUpdateReceipt>(Db, 4, u"KZW/1"_s);
+    TReceiptsListWnd list(CostUpdateReceiptKind(), false, Ui, Printing, nullptr);
+    list.TypeFilter->SetReceiptType(5);
+    list.TypeFilterChanged();
+    EXPECT_EQ(list.windowTitle(), u"Dowody zmniejszenia kosztów (łącznie: 3 / widoczne: 2)"_s);
+    list.TypeFilter->SetReceiptType(3);
+    list.TypeFilterChanged();
+    EXPECT_EQ(list.windowTitle(), u"Dowody zmniejszenia kosztów (łącznie: 3 / widoczne: 2)"_s);
+
+    TReceiptsListWnd picker(CostUpdateReceiptKind(), true, Ui, Printing, nullptr);
+    EXPECT_EQ(picker.windowTitle(), u"Dowody aktualizacji kosztów"_s);
+    picker.Refresh();
+    const TSelectResult& result = picker.Query->Result();
+    const int column = result.FindColumn(668);
+    ASSERT_GE(column, 0);
+    QStringList words;
+    for (int i = 0; i < result.GetRecordCount(); ++i)
+        words << result.GetRecord(i)->Value(column);
+    words.sort();
+    EXPECT_EQ(words, (QStringList{u"NIE"_s, u"NIE"_s, u"NIE"_s}));
+    SaveScreenshot(picker, u"CostUpdateReceiptsPickWnd"_s);
 }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ObjectListBaseWndEx.h"
+#include "ReceiptKinds.h"
+
+#include <memory>
+#include <vector>
+
+class QModelIndex;
+class QPainter;
+class QPushButton;
+class QStyleOptionViewItem;
+class TGridFilterBinding;
+class TListPeriodFilterExFrame;
+class TProductsFilterFrame;
+class TReceiptTypeFrame;
+
+namespace Lgdataspace {
+class TBasicDocument;
+}
+
+// The receipts of one family as a query result: the lists, where receipts are browsed, made by
+// type, cloned, deleted and printed, and the pickers, from which a book entry takes one receipt.
+// The families differ only in their table row; lists and pickers in the pick flag.
+class TReceiptsListWnd : public TObjectListBaseWndEx
+{
+    Q_OBJECT
+public:
+    // The edit window (lists only, null for pickers) is the program's and outlives the window.
+    TReceiptsListWnd(const TReceiptKind& kind, bool picker, UiServices& ui,
+                     PrintingServices& printing, TObjectBaseWnd* editWnd,
+                     QWidget* parent = nullptr);
+    ~TReceiptsListWnd() override;
+
+    virtual void UpdateCaption();
+    virtual void PeriodChanged();
+    virtual void BuildQuery();
+    virtual void QueryExecuted();
+    virtual void NewReceipt(std::uint32_t type);
+    virtual void TypeFilterChanged();
+    void UpdateActionStates() override;
+    TBasicDataObject* CreateExternalObject() override;
+    void ACloneExecute();
+    void BMenuClick();
+    // The query over the current filters and the rows again.
+    void Refresh();
+
+    bool IsPicker() const { return FPicker; }
+    const TReceiptKind& Kind() const { return FKind; }
+
+    TListPeriodFilterExFrame* PeriodFilter;
+    TProductsFilterFrame* TitleFilter = nullptr; // internal receipts only
+    TReceiptTypeFrame* TypeFilter;
+    QAction* AClone = nullptr;                   // lists only
+    std::vector<QAction*> NewActions;            // lists: one per type offered
+    QPushButton* BMenu = nullptr;
+    QPushButton* BNew = nullptr;
+    QPushButton* BClose = nullptr;
+    QPushButton* BPick = nullptr;
+    QPushButton* BCancel = nullptr;
+    QMenu* PopupMenu = nullptr;
+    QMenu* PopupNew = nullptr;
+
+private:
+    bool DrawBooked(QPainter& painter, const QStyleOptionViewItem& option,
+                    const QModelIndex& index);
+
+    const TReceiptKind& FKind;
+    bool FPicker;
+    std::unique_ptr<Lgdataspace::TBasicDocument> FPending; // the receipt AddExternal edits
+    std::vector<std::unique_ptr<TGridFilterBinding>> FBindings;
+    QStringList FParams;
+};
