@@ -6,6 +6,7 @@
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
+#include "UiServices.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -120,4 +121,17 @@ std::uint32_t TCustomersPickWnd::PickedId() const
 {
     const SelectResultGrid& grid = SelectResultFrame->Grid();
     return grid.SelectedCount() > 0 ? std::uint32_t(grid.SelectedKey(0)) : 0;
+}
+
+TCustomerFrame::TPicker CustomerPicker(TCustomersPickWnd& window, UiServices& ui)
+{
+    return [&window, &ui](std::uint32_t column, QWidget*) -> std::uint32_t {
+        window.FPickColumn = column;
+        window.RunQuery();
+        window.ReloadResults();
+        window.SelectResultFrame->SetMultiSelect(false);
+        if (ui.RunModal(window) != kIdOk)
+            return 0;
+        return window.PickedId();
+    };
 }

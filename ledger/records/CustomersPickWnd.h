@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CustomerFrame.h"
 #include "ObjectListBaseWndEx.h"
 
 #include <cstdint>
@@ -37,3 +38,7 @@ private:
     std::unique_ptr<TGridFilterBinding> FNameBinding;
     std::unique_ptr<TGridFilterBinding> FNipBinding;
 };
+
+// The contractor frames' picker over the program's picker window: searching by the column,
+// single selection, the picked id or 0. The window must outlive the frames that use it.
+TCustomerFrame::TPicker CustomerPicker(TCustomersPickWnd& window, UiServices& ui);

@@ -12,6 +12,7 @@
 #include "ReceiptsListWnd.h"
 #include "SelectQuery.h"
 #include "SeqNoFrame.h"
+#include "CustomerFrame.h"
 #include "CustomerWnd.h"
 #include "CustomersListWnd.h"
 #include "CustomersPickWnd.h"
@@ -102,6 +103,25 @@ TEST_F(RecordWindows, ContractorPickerSearchesByTheAskedColumn)
     picker.SelectResultFrame->Grid().SelectRow(0);
     EXPECT_EQ(picker.PickedId(), beta);
     SaveScreenshot(picker, u"CustomersPickWnd"_s);
+
+    // Through a contractor frame: the picked contractor's values, once.
+    TCustomerFrame frame;
+    TCustomer own;
+    frame.FCustomer = &own;
+    frame.SetPicker(CustomerPicker(picker, Ui));
+    int changes = 0;
+    frame.OnCustomerChange = [&](TCustomerFrame*) { ++changes; };
+    Ui.AnswerModal([&](QDialog&) {
+        EXPECT_FALSE(picker.NameFilter->isHidden());
+        picker.SelectResultFrame->Grid().SelectByKey(int(beta));
+        return int(kIdOk);
+    });
+    frame.SBName->click();
+    EXPECT_EQ(own.Name.GetValue(), u"Beta"_s);
+    EXPECT_EQ(changes, 1);
+    Ui.AnswerModal(int(kIdCancel));
+    frame.SBNIP->click();
+    EXPECT_EQ(changes, 1);
 
     picker.FPickColumn = 0;
     picker.RunQuery();
