@@ -5,6 +5,7 @@
 #include "GridFilterBinding.h"
 #include "LedgerRequests.h"
 #include "NumberUtils.h"
+#include "PanelPeriodFilterWnd.h"
 #include "ProgressBox.h"
 #include "ReceiptCreation.h"
 #include "ReceiptFilters.h"
@@ -13,6 +14,7 @@
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
 #include "UiServices.h"
+#include "XDI.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,8 +23,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStyleOptionViewItem>
 #include <QVBoxLayout>
+
+#include <span>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -95,8 +100,8 @@ constexpr TNewAction kNewActions[] = {
 TReceiptsListWnd::TReceiptsListWnd(const TReceiptKind& kind, bool picker, UiServices& ui,
                                    PrintingServices& printing, TObjectBaseWnd* editWnd,
                                    QWidget* parent)
-    : TObjectListBaseWndEx(ui, printing, parent), PeriodFilter(new TListPeriodFilterExFrame(this)),
-      FKind(kind), FPicker(picker)
+    : TObjectListBaseWndEx(ui, printing, parent), PeriodFilterPanel(new QWidget(this)),
+      PeriodFilter(new TListPeriodFilterExFrame(PeriodFilterPanel)), FKind(kind), FPicker(picker)
 {
     const bool internal = kind.Family == ReceiptFamily::Internal;
     setObjectName(QString::fromLatin1(internal ? "InternalReceipts" : "CostUpdateReceipts")
@@ -155,8 +160,13 @@ TReceiptsListWnd::TReceiptsListWnd(const TReceiptKind& kind, bool picker, UiServ
         TypeFilter->setObjectName(internal ? u"InternalReceiptTypeFilterFrame"_s : u"TypeFrame"_s);
     TypeFilter->OnTypeChange = [this](TReceiptTypeFrame*) { TypeFilterChanged(); };
 
+    PeriodFilterPanel->setObjectName(u"PeriodFilterPanel"_s);
+    PeriodFilter->setObjectName(u"PeriodFilter"_s);
+    auto* periodLayout = new QHBoxLayout(PeriodFilterPanel);
+    periodLayout->setContentsMargins(0, 0, 0, 0);
+    periodLayout->addWidget(PeriodFilter);
     auto* filters = new QHBoxLayout;
-    filters->addWidget(PeriodFilter);
+    filters->addWidget(PeriodFilterPanel);
     if (TitleFilter)
         filters->addWidget(TitleFilter, 1);
     auto* typeLabel = new QLabel(u"Rodzaj:"_s, this);
@@ -218,7 +228,25 @@ TReceiptsListWnd::TReceiptsListWnd(const TReceiptKind& kind, bool picker, UiServ
     }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
-    layout->addWidget(SelectResultFrame, 1);
+    if (picker) {
+        layout->addWidget(SelectResultFrame, 1);
+    } else {
+        // The advanced view's period tree beside the grid.
+        AdvancedFiltersPanel = new QWidget(this);
+        AdvancedFiltersPanel->setObjectName(u"AdvancedFiltersPanel"_s);
+        AdvancedPeriodFilter = new TPanelPeriodFilterFrame(AdvancedFiltersPanel);
+        AdvancedPeriodFilter->setObjectName(u"AdvancedPeriodFilter"_s);
+        auto* advanced = static_cast<TPanelPeriodFilterWnd*>(AdvancedPeriodFilter->GetFilterWnd());
+        advanced->YearsFromData = false;
+        (new QVBoxLayout(AdvancedFiltersPanel))->addWidget(AdvancedPeriodFilter);
+        Splitter = new QSplitter(this);
+        Splitter->setObjectName(u"Splitter"_s);
+        Splitter->addWidget(AdvancedFiltersPanel);
+        Splitter->addWidget(SelectResultFrame);
+        Splitter->setStretchFactor(1, 1);
+        AdvancedFiltersPanel->setVisible(false);
+        layout->addWidget(Splitter, 1);
+    }
     layout->addLayout(buttons);
     resize(760, 460);
 }
@@ -258,7 +286,9 @@ void TReceiptsListWnd::BuildQuery()
     if (query != 0)
         Query->SetQueryId(query);
     TListFilterBaseFrame* period = PeriodFilter->GetFilterWnd();
-    FParams = {period->GetValue(0), period->GetValue(1)};
+    TListFilterBaseFrame* bounds =
+        IsAdvancedView() ? AdvancedPeriodFilter->GetFilterWnd() : period;
+    FParams = {bounds->GetValue(0), bounds->GetValue(1)};
     Query->SetParams(&FParams);
     SelectResultFrame->Grid().ColumnProportions =
         FKind.Family == ReceiptFamily::Internal
@@ -276,6 +306,46 @@ void TReceiptsListWnd::BuildQuery()
         window->RangeEnd = last;
         window->LoadValues(Query->Result(), kIssueDateColumn);
     }
+    if (AdvancedPeriodFilter) {
+        auto* advanced = static_cast<TPanelPeriodFilterWnd*>(AdvancedPeriodFilter->GetFilterWnd());
+        advanced->DateFrom = first;
+        advanced->DateTo = last;
+    }
+}
+
+bool TReceiptsListWnd::IsAdvancedView() const
+{
+    const TXDI* xdi = XDI();
+    return !FPicker && OpenedByXDI() && xdi && TXDI::InModes(xdi->AdvancedViewModes, xdi->Mode);
+}
+
+void TReceiptsListWnd::ApplyXDIMode()
+{
+    TObjectListBaseWndEx::ApplyXDIMode();
+    if (FPicker)
+        return;
+    const bool advanced = IsAdvancedView();
+    AdvancedFiltersPanel->setVisible(advanced);
+    Splitter->handle(1)->setVisible(advanced);
+    PeriodFilterPanel->setVisible(!advanced);
+    SelectResultGrid& grid = SelectResultFrame->Grid();
+    grid.NoHeaderFilterColumns = TLargeSet();
+    if (advanced) {
+        // The columns the side filters and the title filter cover get no header filter.
+        static constexpr unsigned kInternalColumns[] = {664, 703, 702};
+        static constexpr unsigned kCostUpdateColumns[] = {664, 1074};
+        const std::span<const unsigned> columns =
+            FKind.Family == ReceiptFamily::Internal ? std::span<const unsigned>(kInternalColumns)
+                                                    : std::span<const unsigned>(kCostUpdateColumns);
+        for (const unsigned column : columns)
+            grid.NoHeaderFilterColumns.Include(column);
+        auto* tree = static_cast<TPanelPeriodFilterWnd*>(AdvancedPeriodFilter->GetFilterWnd());
+        tree->ClearTree();
+        tree->BuildTree();
+        tree->SelectKind(3); // the current month
+    }
+    auto* tree = AdvancedPeriodFilter->GetFilterWnd();
+    tree->OnChange = [this](TListFilterBaseFrame*) { PeriodChanged(); };
 }
 
 void TReceiptsListWnd::QueryExecuted()

@@ -12,6 +12,8 @@ class QPushButton;
 class QStyleOptionViewItem;
 class TGridFilterBinding;
 class TListPeriodFilterExFrame;
+class TPanelPeriodFilterFrame;
+class QSplitter;
 class TProductsFilterFrame;
 class TReceiptTypeFrame;
 
@@ -39,6 +41,9 @@ public:
     virtual void NewReceipt(std::uint32_t type);
     virtual void TypeFilterChanged();
     void UpdateActionStates() override;
+    void ApplyXDIMode() override;
+    // The registry shows the list in its advanced view.
+    bool IsAdvancedView() const;
     TBasicDataObject* CreateExternalObject() override;
     void ACloneExecute();
     void BMenuClick();
@@ -48,7 +53,11 @@ public:
     bool IsPicker() const { return FPicker; }
     const TReceiptKind& Kind() const { return FKind; }
 
+    QWidget* PeriodFilterPanel;
     TListPeriodFilterExFrame* PeriodFilter;
+    QWidget* AdvancedFiltersPanel = nullptr;             // lists only
+    TPanelPeriodFilterFrame* AdvancedPeriodFilter = nullptr; // lists only
+    QSplitter* Splitter = nullptr;                       // lists only
     TProductsFilterFrame* TitleFilter = nullptr; // internal receipts only
     TReceiptTypeFrame* TypeFilter;
     QAction* AClone = nullptr;                   // lists only

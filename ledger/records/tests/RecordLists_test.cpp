@@ -12,6 +12,9 @@
 #include "ReceiptsListWnd.h"
 #include "SelectQuery.h"
 #include "SeqNoFrame.h"
+#include "PanelPeriodFilterWnd.h"
+#include "ReceiptFilters.h"
+#include "XDI.h"
 #include "CustomerFrame.h"
 #include "CustomerWnd.h"
 #include "CustomersListWnd.h"
@@ -207,4 +210,25 @@ TEST_F(RecordWindows, CostUpdateDecreasesShareOneQueryAndPickersShowWords)
     words.sort();
     EXPECT_EQ(words, (QStringList{u"NIE"_s, u"NIE"_s, u"NIE"_s}));
     SaveScreenshot(picker, u"CostUpdateReceiptsPickWnd"_s);
+}
+
+TEST_F(RecordWindows, AdvancedViewTakesThePeriodFromTheSideTree)
+{
+    LoadPolishTexts();
+    StoreReceipt<TInternalReceipt>(Db, 1, u"DW/1"_s);
+    TReceiptsListWnd list(InternalReceiptKind(), false, Ui, Printing, nullptr);
+    list.SetOpenedByXDI(true);
+    XDI()->Mode = TXDI::kAdvancedView;
+    list.ApplyXDIMode();
+    EXPECT_FALSE(list.AdvancedFiltersPanel->isHidden());
+    EXPECT_TRUE(list.PeriodFilterPanel->isHidden());
+    EXPECT_TRUE(list.SelectResultFrame->Grid().NoHeaderFilterColumns.Contains(703));
+    list.Refresh();
+    EXPECT_EQ(list.Query->Params().value(0).left(8),
+              list.AdvancedPeriodFilter->GetFilterWnd()->GetValue(0).left(8));
+    EXPECT_EQ(list.SelectResultFrame->Grid().RowCount(), 1); // dated today: the current month
+    XDI()->Mode = TXDI::kSimpleView;
+    list.ApplyXDIMode();
+    EXPECT_TRUE(list.AdvancedFiltersPanel->isHidden());
+    EXPECT_FALSE(list.PeriodFilterPanel->isHidden());
 }
