@@ -106,13 +106,13 @@ GridSetUp& Shared()
 void BM_LoadIntoGrid(benchmark::State& state)
 {
     ScriptedUi ui;
-    auto query = MakeRows();
+    // The generated rows hold no empty dates, so a load leaves them as they were: one set serves
+    // every iteration.
+    const auto query = MakeRows();
     for (auto _ : state) {
         state.PauseTiming();
-        // Each load starts from the stored texts: a load empties the empty dates' texts.
-        query = MakeRows();
         auto grid = std::make_unique<SelectResultGrid>(ui);
-        SelectResultModel model(*grid);
+        auto model = std::make_unique<SelectResultModel>(*grid);
         grid->Query = query.get();
         grid->KeyColumnId = 1;
         grid->LocalSort = true;
@@ -122,8 +122,9 @@ void BM_LoadIntoGrid(benchmark::State& state)
         grid->FillColumnDecimals(2, 14);
         state.ResumeTiming();
         grid->LoadResult();
-        benchmark::DoNotOptimize(model.rowCount());
+        benchmark::DoNotOptimize(model->rowCount());
         state.PauseTiming();
+        model.reset();
         grid.reset();
         state.ResumeTiming();
     }
@@ -165,7 +166,7 @@ void BM_SumAllSelectedRows(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_LoadIntoGrid)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadIntoGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortByHeaderClick)->Arg(7)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterByValue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SumAllSelectedRows)->Unit(benchmark::kMillisecond);

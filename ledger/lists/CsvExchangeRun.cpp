@@ -2,9 +2,9 @@
 
 #include "CsvExchangeUtility.h"
 #include "CsvFile.h"
-#include "ExportOptions.h"
 #include "DatabaseClient.h"
-#include "GuiLingo.h"
+#include "ExportOptions.h"
+#include "ListTexts.h"
 #include "UiServices.h"
 
 #include <utility>
@@ -14,38 +14,10 @@ using namespace Dataexchange;
 
 namespace {
 
-struct Message
-{
-    const char* Key;
-    const char16_t* Default;
-};
-
-// The window's texts; the defaults stand in while no language file carries the section.
-constexpr Message kMessages[] = {
-    {"ErrorNoColumn", u"Nie wybrano żadnej kolumny."},
-    {"ErrorNoSeparator", u"Nie podano separatora pól."},
-    {"ErrorNoFile", u"Nie podano nazwy pliku."},
-    {"ErrorNoImportMode", u"Nie wybrano metody importu."},
-    {"CorrectColumnsPrompt",
-     u"Import wymaga kolumn, które nie zostały zaznaczone. Czy zaznaczyć je teraz?"},
-    {"ImportPrompt", u"Czy na pewno zaimportować dane z pliku?"},
-    {"ErrorCantLoadSource", u"Nie można wczytać pliku źródłowego.\n%1"},
-    {"ImportSuccessful", u"Zaimportowano rekordów: %1."},
-    {"ExportSuccessful", u"Eksport zakończył się powodzeniem."},
-};
-
-QString Text(const char* key, const QStringList& args = {})
-{
-    QString text = GTL_LngStrW("CSVWND", key, args);
-    if (!text.isEmpty())
-        return text;
-    for (const Message& m : kMessages)
-        if (qstrcmp(m.Key, key) == 0)
-            text = QString::fromUtf16(m.Default);
-    for (const QString& arg : args)
-        text = text.arg(arg);
-    return text;
-}
+const auto kCorrectColumnsPrompt
+    = u"Import wymaga kolumn, które nie są zaznaczone. Czy zaznaczyć je i sprawdzić wybór?"_s;
+const auto kImportPrompt
+    = u"Import może zmienić lub usunąć zapisane dane. Czy na pewno zaimportować plik?"_s;
 
 constexpr unsigned kErrorBox = MessageFlags::kOk | MessageFlags::kIconError;
 constexpr unsigned kWarningQuestion = MessageFlags::kYesNo | MessageFlags::kIconWarning;
@@ -54,15 +26,20 @@ constexpr unsigned kWarningQuestion = MessageFlags::kYesNo | MessageFlags::kIcon
 
 CsvExchangeRun::CsvExchangeRun(TCsvExchangeUtility& utility, UiServices& ui)
     : FUtility(utility), FUi(ui)
-{
-}
+{}
 
 void CsvExchangeRun::ReadFormat()
 {
     switch (FUtility.FieldSeparator) {
-    case ',': FieldSeparator = Separator::Comma; break;
-    case ';': FieldSeparator = Separator::Semicolon; break;
-    case '\t': FieldSeparator = Separator::Tab; break;
+    case ',':
+        FieldSeparator = Separator::Comma;
+        break;
+    case ';':
+        FieldSeparator = Separator::Semicolon;
+        break;
+    case '\t':
+        FieldSeparator = Separator::Tab;
+        break;
     default:
         FieldSeparator = Separator::Other;
         OtherSeparator = QString(QChar(char16_t(uchar(FUtility.FieldSeparator))));
@@ -110,10 +87,10 @@ bool CsvExchangeRun::SwapColumns(int row, int other)
     return true;
 }
 
-void CsvExchangeRun::Error(const char* key, Focus focus)
+void CsvExchangeRun::Error(const QString& text, Focus focus)
 {
     ErrorFocus = focus;
-    FUi.MessageBox(Text(key), kErrorBox);
+    FUi.MessageBox(text, kErrorBox);
 }
 
 void CsvExchangeRun::WriteFormat()
@@ -136,19 +113,22 @@ CsvExchangeRun::Outcome CsvExchangeRun::Execute()
     ErrorFocus = Focus::None;
     FileName = FileName.trimmed();
     if (std::none_of(Columns.begin(), Columns.end(), [](const Column& c) { return c.Checked; })) {
-        Error("ErrorNoColumn", Focus::Columns);
+        Error(ListText(u"CSVWND", u"ErrorNoColumn", u"Nie zaznaczono żadnej kolumny."_s),
+              Focus::Columns);
         return Outcome::InputError;
     }
     if (FieldSeparator == Separator::Other && OtherSeparator.isEmpty()) {
-        Error("ErrorNoSeparator", Focus::OtherSeparator);
+        Error(ListText(u"CSVWND", u"ErrorNoSeparator", u"Nie podano separatora pól."_s),
+              Focus::OtherSeparator);
         return Outcome::InputError;
     }
     if (FileName.isEmpty()) {
-        Error("ErrorNoFile", Focus::File);
+        Error(ListText(u"CSVWND", u"ErrorNoFile", u"Nie podano nazwy pliku."_s), Focus::File);
         return Outcome::InputError;
     }
     if (OperationType == Direction::Import && ImportModeIndex < 0) {
-        Error("ErrorNoImportMode", Focus::ImportMode);
+        Error(ListText(u"CSVWND", u"ErrorNoImportMode", u"Nie wybrano metody importu."_s),
+              Focus::ImportMode);
         return Outcome::InputError;
     }
     TCsvExchangeItem* item = Item();
@@ -160,9 +140,12 @@ CsvExchangeRun::Outcome CsvExchangeRun::Execute()
         if (column.Checked)
             item->SelectColumn(column.Id);
     switch (OperationType) {
-    case Direction::Export: return Export(*item);
-    case Direction::Import: return Import(*item);
-    default: return Outcome::Stopped;
+    case Direction::Export:
+        return Export(*item);
+    case Direction::Import:
+        return Import(*item);
+    default:
+        return Outcome::Stopped;
     }
 }
 
@@ -174,7 +157,9 @@ CsvExchangeRun::Outcome CsvExchangeRun::Export(TCsvExchangeItem& item)
     if (ShowFile)
         FUi.ShellOpen(FileName);
     else
-        FUi.MessageBox(Text("ExportSuccessful"), MessageFlags::kOk | MessageFlags::kIconInformation);
+        FUi.MessageBox(ListText(u"CSVWND", u"ExportSuccessful", u"Dane zostały wyeksportowane."_s),
+                       
+                       MessageFlags::kOk | MessageFlags::kIconInformation);
     return Outcome::Done;
 }
 
@@ -191,7 +176,8 @@ CsvExchangeRun::Outcome CsvExchangeRun::Import(TCsvExchangeItem& item)
         for (const QString& text : required) {
             if (item.IsColumnSelected(text.toUInt()))
                 continue;
-            if (FUi.MessageBox(Text("CorrectColumnsPrompt"), kWarningQuestion) != kIdYes)
+            if (FUi.MessageBox(ListText(u"CSVWND", u"CorrectColumnsPrompt", kCorrectColumnsPrompt),
+                           kWarningQuestion) != kIdYes)
                 return Outcome::Stopped;
             corrected = true;
             break;
@@ -202,17 +188,20 @@ CsvExchangeRun::Outcome CsvExchangeRun::Import(TCsvExchangeItem& item)
         if (corrected)
             return Outcome::ColumnsCorrected;
     }
-    if (FUi.MessageBox(Text("ImportPrompt"), kWarningQuestion) != kIdYes)
+    if (FUi.MessageBox(ListText(u"CSVWND", u"ImportPrompt", kImportPrompt), kWarningQuestion) != kIdYes)
         return Outcome::Stopped;
     QByteArrayList lines;
     try {
         lines = LoadCsvLines(FileName);
     } catch (const Exception& e) {
-        FUi.MessageBox(Text("ErrorCantLoadSource", {e.Message()}), kErrorBox);
+        FUi.MessageBox(ListText(u"CSVWND", u"ErrorCantLoadSource",
+                                u"Nie można wczytać pliku źródłowego.\n%s"_s, {e.Message()}),
+                       kErrorBox);
         return Outcome::Stopped;
     }
     const int count = item.Import(lines);
-    FUi.MessageBox(Text("ImportSuccessful", {QString::number(count)}),
+    FUi.MessageBox(ListText(u"CSVWND", u"ImportSuccessful", u"Zaimportowano rekordów: %s."_s,
+                            {QString::number(count)}),
                    MessageFlags::kOk | MessageFlags::kIconInformation);
     if (OnImported)
         OnImported();

@@ -11,16 +11,33 @@ class UiServices;
 namespace Dataexchange {
 class TCsvExchangeItem;
 class TCsvExchangeUtility;
-}
+} // namespace Dataexchange
 
 // What the CSV window does, without its controls: the choices the user makes and the run of
 // "Wykonaj" (check the input, write the format, select the columns, then export or import).
 class CsvExchangeRun
 {
 public:
-    enum class Separator { Comma, Semicolon, Tab, Other };
-    enum class Direction { None = -1, Export = 0, Import = 1 };
-    enum class Outcome { Done, InputError, Stopped, ColumnsCorrected };
+    enum class Separator
+    {
+        Comma,
+        Semicolon,
+        Tab,
+        Other
+    };
+    enum class Direction
+    {
+        None = -1,
+        Export = 0,
+        Import = 1
+    };
+    enum class Outcome
+    {
+        Done,
+        InputError,
+        Stopped,
+        ColumnsCorrected
+    };
     struct Column
     {
         std::uint32_t Id = 0;
@@ -56,7 +73,14 @@ public:
     std::vector<Column> Columns;
 
     // Which input an error was about, so that the window can focus it.
-    enum class Focus { None, Columns, OtherSeparator, File, ImportMode } ErrorFocus = Focus::None;
+    enum class Focus
+    {
+        None,
+        Columns,
+        OtherSeparator,
+        File,
+        ImportMode
+    } ErrorFocus = Focus::None;
     // Asked after an import, so that open lists show the new rows.
     std::function<void()> OnImported;
 
@@ -64,7 +88,7 @@ private:
     void WriteFormat();
     Outcome Export(Dataexchange::TCsvExchangeItem& item);
     Outcome Import(Dataexchange::TCsvExchangeItem& item);
-    void Error(const char* key, Focus focus);
+    void Error(const QString& text, Focus focus);
 
     Dataexchange::TCsvExchangeUtility& FUtility;
     UiServices& FUi;

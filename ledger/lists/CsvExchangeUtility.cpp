@@ -25,9 +25,10 @@ constexpr std::uint32_t kMaxColumnId = 4096;
 
 std::string ToCharset(const QString& text, std::uint8_t charset)
 {
-    return textcodec::FromUnicode(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                      std::size_t(text.size())),
-                                  charset);
+    return textcodec::FromUnicode(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                            std::size_t(text.size())),
+        charset);
 }
 
 QByteArray EncodeLine(const std::vector<std::string>& values, char separator)
@@ -54,8 +55,8 @@ QString FieldText(const TSelectField& field, std::uint32_t type, const TCsvExcha
             return {};
         QString pattern = format.DateTimeFormat;
         if (pattern.isEmpty())
-            pattern = (format.DateFormat.isEmpty() ? u"yyyy-mm-dd"_s : format.DateFormat) + u' '
-                      + (format.TimeFormat.isEmpty() ? u"hh:nn:ss.zzz"_s : format.TimeFormat);
+            pattern = (format.DateFormat.isEmpty() ? u"yyyy-mm-dd"_s : format.DateFormat) + u' ' +
+                      (format.TimeFormat.isEmpty() ? u"hh:nn:ss.zzz"_s : format.TimeFormat);
         return FormatDateTime(pattern, value, settings);
     }
     case 8:
@@ -71,8 +72,10 @@ QString FieldText(const TSelectField& field, std::uint32_t type, const TCsvExcha
         return FormatDateTime(format.TimeFormat.isEmpty() ? u"hh:mm:ss.zzz"_s : format.TimeFormat,
                               value, settings);
     }
-    case 10: return format.FlattenMultiLineText ? LineBreaksToSpaces(text) : text;
-    default: return text;
+    case 10:
+        return format.FlattenMultiLineText ? LineBreaksToSpaces(text) : text;
+    default:
+        return text;
     }
 }
 
@@ -203,9 +206,8 @@ int TCsvExchangeItem::Import(const QByteArrayList& lines)
     QByteArray data;
     for (const QByteArray& line : lines)
         data += line + "\r\n";
-    const std::u16string text
-        = textcodec::ToUnicode(std::string_view(data.constData(), std::size_t(data.size())),
-                               format.Charset);
+    const std::u16string text = textcodec::ToUnicode(
+        std::string_view(data.constData(), std::size_t(data.size())), format.Charset);
 
     TDatabaseClient& client = GetDatabaseClient();
     TRequest& request = client.Request();
@@ -278,7 +280,8 @@ void TCsvExchangeUtility::WriteCapabilities(QByteArrayList& lines) const
         lines.append("\t\t<export>"_ba + (item.CanExport ? "1" : "0") + "</export>");
         lines.append("\t\t<query>" + QByteArray::number(item.QueryId) + "</query>");
         lines.append("\t\t<possiblecolumns>" + JoinIds(possible) + "</possiblecolumns>");
-        lines.append("\t\t<selectedcolumns>" + JoinIds(item.SelectedColumns) + "</selectedcolumns>");
+        lines.append("\t\t<selectedcolumns>" + JoinIds(item.SelectedColumns) +
+                     "</selectedcolumns>");
         lines.append("\t</object>"_ba);
     }
     lines.append("</csvcapabilities>"_ba);

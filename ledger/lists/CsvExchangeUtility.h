@@ -24,8 +24,7 @@ public:
 };
 
 // Unique ids in the order of their first insertion.
-template <typename T>
-class TOrderedSet
+template <typename T> class TOrderedSet
 {
 public:
     TOrderedSet& Insert(T id)
@@ -34,7 +33,10 @@ public:
             FItems.push_back(id);
         return *this;
     }
-    bool Contains(T id) const { return std::find(FItems.begin(), FItems.end(), id) != FItems.end(); }
+    bool Contains(T id) const
+    {
+        return std::find(FItems.begin(), FItems.end(), id) != FItems.end();
+    }
     int Count() const { return int(FItems.size()); }
     T Get(int index) const { return FItems.at(std::size_t(index)); }
     void Clear() { FItems.clear(); }

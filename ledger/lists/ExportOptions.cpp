@@ -20,7 +20,7 @@ int ResolutionEntry(int dpi)
     return kDpi600Entry;
 }
 
-TPaperFormat PaperFormatOf(int entry)
+PaperFormat PaperFormatOf(int entry)
 {
     if (entry < 0 || entry >= int(kPaperFormats.size()))
         return kPaperFormats[kA4Entry];
@@ -45,18 +45,18 @@ TLargeSet OfferedColumnsOf(const TSelectResult& result, const TLargeSet& hidden)
     return offered;
 }
 
-TColumnChecksLayout LayoutColumnChecks(int count, int pixelsPerInch, int parentWidth,
-                                       int scrollBarWidth)
+ColumnChecksLayout LayoutColumnChecks(int count, int pixelsPerInch, int parentWidth,
+                                      int scrollBarWidth)
 {
-    TColumnChecksLayout layout;
+    ColumnChecksLayout layout;
     const int e = pixelsPerInch * 33 / 120;
     const int rows = (count + 1) / 2;
     const int half = e / 2;
     layout.ParentHeight = rows <= 10 ? e * (rows + 1) : e * 11;
     layout.Scrolls = rows > 10;
     layout.Frame = QRect(half / 2, half, parentWidth - half, layout.ParentHeight - 2 * half);
-    layout.ColumnWidth
-        = (layout.Scrolls ? layout.Frame.width() - scrollBarWidth : layout.Frame.width()) / 2;
+    layout.ColumnWidth =
+        (layout.Scrolls ? layout.Frame.width() - scrollBarWidth : layout.Frame.width()) / 2;
     for (int i = 0; i < count; ++i) {
         const int top = int(std::lround(0.75 * half + double(i / 2) * e));
         layout.Boxes.emplace_back(i % 2 ? layout.ColumnWidth : 0, top, layout.ColumnWidth - 1, e);

@@ -12,13 +12,13 @@ class TSelectResult;
 
 // The rules of the export option windows that need no widget.
 
-struct TPaperFormat
+struct PaperFormat
 {
     const char16_t* Name;
-    int Width;  // millimetres, portrait
+    int Width; // millimetres, portrait
     int Height;
 };
-inline constexpr std::array<TPaperFormat, 7> kPaperFormats{{
+inline constexpr std::array<PaperFormat, 7> kPaperFormats{{
     {u"A2", 420, 594},
     {u"A3", 297, 420},
     {u"A4", 210, 297},
@@ -38,7 +38,7 @@ int PaperFormatEntry(int width, int height);
 // The entry of a resolution, the 600 dpi entry for any other value.
 int ResolutionEntry(int dpi);
 // The size of an entry; 210 × 297 for no entry (-1) or one out of range.
-TPaperFormat PaperFormatOf(int entry);
+PaperFormat PaperFormatOf(int entry);
 // The resolution of an entry; 600 for no entry or one out of range.
 int ResolutionOf(int entry);
 
@@ -46,16 +46,16 @@ int ResolutionOf(int entry);
 TLargeSet OfferedColumnsOf(const TSelectResult& result, const TLargeSet& hidden);
 
 // Where the check boxes of n columns go, two a row, at most ten rows visible.
-struct TColumnChecksLayout
+struct ColumnChecksLayout
 {
     int ParentHeight = 0;
-    QRect Frame;          // in the parent
+    QRect Frame; // in the parent
     bool Scrolls = false;
     int ColumnWidth = 0;
     std::vector<QRect> Boxes; // in the frame
 };
-TColumnChecksLayout LayoutColumnChecks(int count, int pixelsPerInch, int parentWidth,
-                                       int scrollBarWidth);
+ColumnChecksLayout LayoutColumnChecks(int count, int pixelsPerInch, int parentWidth,
+                                      int scrollBarWidth);
 
 // The field separator of the CSV options: the first character of other (its low 8 bits), or ","
 // when it is empty.

@@ -1,8 +1,8 @@
 #include "GridFilterBinding.h"
 
-#include "ListFilterForm.h"
+#include "ListFilterWidget.h"
 
-TGridFilterBinding::TGridFilterBinding(TListFilterBaseFrame& window) : FWindow(window)
+GridFilterBinding::GridFilterBinding(TListFilterBaseFrame& window) : FWindow(window)
 {
     FWindow.OnChange = [this](TListFilterBaseFrame*) {
         if (OnChange)
@@ -10,48 +10,50 @@ TGridFilterBinding::TGridFilterBinding(TListFilterBaseFrame& window) : FWindow(w
     };
 }
 
-TGridFilterBinding::~TGridFilterBinding()
+GridFilterBinding::~GridFilterBinding()
 {
     FWindow.OnChange = nullptr;
 }
 
-bool TGridFilterBinding::IsActive() const
+bool GridFilterBinding::IsActive() const
 {
     return FWindow.GetChecked();
 }
 
-void TGridFilterBinding::SetActive(bool active)
+void GridFilterBinding::SetActive(bool active)
 {
     FWindow.SetChecked(active);
 }
 
-void TGridFilterBinding::SetLocked(bool locked)
+void GridFilterBinding::SetLocked(bool locked)
 {
     FWindow.SetLocked(locked);
 }
 
-void TGridFilterBinding::SetFilterText(const QString& text)
+void GridFilterBinding::SetFilterText(const QString& text)
 {
     FWindow.SetValue(text);
 }
 
-void TGridFilterBinding::Reset()
+void GridFilterBinding::Reset()
 {
     FWindow.ClearValue();
 }
 
-void TGridFilterBinding::SetCaption(const QString& caption)
+void GridFilterBinding::SetCaption(const QString& caption)
 {
     FWindow.SetDescription(caption);
 }
 
-void TGridFilterBinding::TakeValues(std::function<QStringList()> values)
+void GridFilterBinding::TakeValues(std::function<QStringList()> values)
 {
-    if (auto* form = dynamic_cast<TListFilterForm*>(&FWindow); form && values)
+    if (Entry)
+        FWindow.FilterKind = Entry->Kind;
+    if (auto* form = dynamic_cast<ListFilterWidget*>(&FWindow); form && values)
         form->SetOfferedValues(values());
 }
 
-bool TGridFilterBinding::Matches(QStringView text) const
+bool GridFilterBinding::Matches(QStringView text) const
 {
     return ListFilterAcceptsText(FWindow, Entry ? Entry->Kind : lfkText, text);
 }

@@ -6,12 +6,12 @@ class TListFilterBaseFrame;
 
 // Registers one of the filter windows with the result grid: the grid's questions go to the
 // window, the window's changes re-filter the grid, and rows match by the filter's kind.
-class TGridFilterBinding : public TListFilterWindow
+class GridFilterBinding : public TListFilterWindow
 {
 public:
     // The window is lent and must outlive the binding; the binding must outlive its grid entry.
-    explicit TGridFilterBinding(TListFilterBaseFrame& window);
-    ~TGridFilterBinding() override;
+    explicit GridFilterBinding(TListFilterBaseFrame& window);
+    ~GridFilterBinding() override;
 
     bool IsActive() const override;
     void SetActive(bool active) override;

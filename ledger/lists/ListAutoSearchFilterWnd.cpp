@@ -7,7 +7,7 @@
 using namespace Qt::StringLiterals;
 
 TListAutoSearchFilterWnd::TListAutoSearchFilterWnd(QWidget* parent)
-    : TListFilterForm(parent, false)
+    : ListFilterWidget(parent, false)
 {
     setObjectName(u"ListAutoSearchFilterWnd"_s);
     SearchMode = true;
@@ -40,7 +40,7 @@ void TListAutoSearchFilterWnd::SetLocked(bool locked)
 
 void TListAutoSearchFilterWnd::SetDescription(const QString& text)
 {
-    TListFilterForm::SetDescription(text);
+    ListFilterWidget::SetDescription(text);
     ArrangeControls();
 }
 
@@ -64,6 +64,6 @@ void TListAutoSearchFilterWnd::ArrangeControls()
 
 void TListAutoSearchFilterWnd::resizeEvent(QResizeEvent* event)
 {
-    TListFilterForm::resizeEvent(event);
+    ListFilterWidget::resizeEvent(event);
     ArrangeControls();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ListFilterForm.h"
+#include "ListFilterWidget.h"
 
 class QLineEdit;
 
 // A search phrase typed in an edit box; on while the box is not empty.
-class TListAutoSearchFilterWnd : public TListFilterForm
+class TListAutoSearchFilterWnd : public ListFilterWidget
 {
     Q_OBJECT
 public:
@@ -31,12 +31,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
-class TListAutoSearchFilterFrame : public TListFilterHostFrame
+class TListAutoSearchFilterFrame : public ListFilterHostFrame
 {
     Q_OBJECT
 public:
     explicit TListAutoSearchFilterFrame(QWidget* parent = nullptr)
-        : TListFilterHostFrame(new TListAutoSearchFilterWnd, parent)
+        : ListFilterHostFrame(new TListAutoSearchFilterWnd, parent)
     {
         setFocusProxy(FilterWnd);
     }

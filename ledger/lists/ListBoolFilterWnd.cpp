@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-TListBoolFilterWnd::TListBoolFilterWnd(QWidget* parent) : TListFilterForm(parent)
+TListBoolFilterWnd::TListBoolFilterWnd(QWidget* parent) : ListFilterWidget(parent)
 {
     setObjectName(u"ListBoolFilterWnd"_s);
     CBOptions = new QComboBox(this);

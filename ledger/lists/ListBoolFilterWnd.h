@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ListFilterForm.h"
+#include "ListFilterWidget.h"
 
 class QComboBox;
 
 // A yes/no option: reports "1" for "TAK" and "0" for "NIE".
-class TListBoolFilterWnd : public TListFilterForm
+class TListBoolFilterWnd : public ListFilterWidget
 {
     Q_OBJECT
 public:

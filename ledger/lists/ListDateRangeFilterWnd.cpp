@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 TListDateRangeFilterWnd::TListDateRangeFilterWnd(UiServices& ui, TCalendarWnd& calendar,
                                                  QWidget* parent)
-    : TListFilterForm(parent)
+    : ListFilterWidget(parent)
 {
     setObjectName(u"ListDateRangeFilterWnd"_s);
     AllowExcluded = false;
@@ -27,8 +27,8 @@ TListDateRangeFilterWnd::TListDateRangeFilterWnd(UiServices& ui, TCalendarWnd& c
     Label1 = new QLabel(u"::"_s, this);
     Label1->setObjectName(u"Label1"_s);
     const QDateTime now = ui.Now();
-    const TDateTime today = EncodeDate(now.date().year(), now.date().month(), now.date().day())
-                            + now.time().msecsSinceStartOfDay() / kMSecsPerDay;
+    const TDateTime today = EncodeDate(now.date().year(), now.date().month(), now.date().day()) +
+                            now.time().msecsSinceStartOfDay() / kMSecsPerDay;
     StartDate->SetDate(today);
     EndDate->SetDate(today);
     auto* row = new QHBoxLayout;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListFilterForm.h"
+#include "ListFilterWidget.h"
 
 class QLabel;
 class TCalendarWnd;
@@ -8,7 +8,7 @@ class TTDateFrame;
 class UiServices;
 
 // A range of days; reports the earlier and the later date as "yyyy-mm-dd".
-class TListDateRangeFilterWnd : public TListFilterForm
+class TListDateRangeFilterWnd : public ListFilterWidget
 {
     Q_OBJECT
 public:

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 TListDictionaryFilterWnd::TListDictionaryFilterWnd(UiServices& ui, TValueWnd& valueWnd,
                                                    QWidget* parent)
-    : TListFilterForm(parent)
+    : ListFilterWidget(parent)
 {
     setObjectName(u"ListDictionaryFilterWnd"_s);
     DictionaryComboFrame = new TDictionaryComboFrm(ui, valueWnd, this);
@@ -40,7 +40,7 @@ void TListDictionaryFilterWnd::SetDescription(const QString& text)
 {
     // Without a caption the combo box moves up into the label's place.
     LDescription->setVisible(!text.isEmpty());
-    TListFilterForm::SetDescription(text);
+    ListFilterWidget::SetDescription(text);
 }
 
 void TListDictionaryFilterWnd::SetValue(const QString& text)

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ListFilterForm.h"
+#include "ListFilterWidget.h"
 
 class TDictionaryComboFrm;
 class TValueWnd;
 class UiServices;
 
 // An entry of a dictionary from a select query; reports its id, or its text when ByText.
-class TListDictionaryFilterWnd : public TListFilterForm
+class TListDictionaryFilterWnd : public ListFilterWidget
 {
     Q_OBJECT
 public:

@@ -40,12 +40,18 @@ bool IsDateOrTimeType(std::uint32_t type)
 bool EqualByKind(int kind, QStringView cell, const QString& value)
 {
     switch (kind) {
-    case lfkText: return cell == value.toLower();
-    case lfkInteger: return LenientInteger(cell) == LenientInteger(value);
-    case lfkDecimal: return LenientFloat(cell) == LenientFloat(value);
-    case lfkBoolean: return (LenientInteger(cell) != 0) == (LenientInteger(value) != 0);
-    case lfkDate: return DBTextToDate(cell) == DBTextToDate(value);
-    default: return false;
+    case lfkText:
+        return cell == value.toLower();
+    case lfkInteger:
+        return LenientInteger(cell) == LenientInteger(value);
+    case lfkDecimal:
+        return LenientFloat(cell) == LenientFloat(value);
+    case lfkBoolean:
+        return (LenientInteger(cell) != 0) == (LenientInteger(value) != 0);
+    case lfkDate:
+        return DBTextToDate(cell) == DBTextToDate(value);
+    default:
+        return false;
     }
 }
 
@@ -53,9 +59,12 @@ bool SearchMatches(const TListFilterBaseFrame& window, QStringView cell, const Q
 {
     const QString phrase = window.ValuesLowerCase ? value : value.toLower();
     switch (window.MatchMode) {
-    case 0: return !phrase.isEmpty() && cell.contains(phrase);
-    case 1: return cell.startsWith(phrase);
-    case 2: return cell.endsWith(phrase);
+    case 0:
+        return !phrase.isEmpty() && cell.contains(phrase);
+    case 1:
+        return cell.startsWith(phrase);
+    case 2:
+        return cell.endsWith(phrase);
     case 3: {
         TextList lines;
         SplitTextBy(u"\r\n", cell, lines);
@@ -63,7 +72,8 @@ bool SearchMatches(const TListFilterBaseFrame& window, QStringView cell, const Q
             lines.push_back(cell.toString());
         return std::find(lines.begin(), lines.end(), phrase) != lines.end();
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -150,8 +160,8 @@ bool ListFilterAcceptsRecord(const TListFilterBaseFrame& window, int kind, int c
         return true;
     QString text;
     const TSelectResult* result = record.Result();
-    if (kind == lfkText && window.DisplayText && result
-        && !IsDateOrTimeType(result->GetColumnType(columnIndex)))
+    if (kind == lfkText && window.DisplayText && result &&
+        !IsDateOrTimeType(result->GetColumnType(columnIndex)))
         text = window.DisplayText(record, columnIndex);
     if (text.isEmpty())
         text = record.Value(columnIndex);

@@ -11,10 +11,11 @@ class TSelectResult;
 
 // The text a viewer shows for a cell, empty when it shows the stored text; the core's records
 // carry stored texts only, so the viewer that sets display texts answers for them.
-using TCellDisplayText = std::function<QString(const TSelectRecord&, int fieldIndex)>;
+using CellDisplayText = std::function<QString(const TSelectRecord&, int fieldIndex)>;
 
 // Kinds of comparison a column filter is registered with.
-enum : int {
+enum : int
+{
     lfkText = 0,
     lfkInteger = 1,
     lfkDecimal = 2,
@@ -40,10 +41,11 @@ public:
     virtual QString GetExcludedValue(unsigned index) const = 0;
     // The distinct texts of a column, ignoring case, in case-insensitive order; each spelled as
     // its first occurrence after sorting.
-    virtual void GetColumnValues(const TSelectResult& result, int columnId, QStringList& list) const;
+    virtual void GetColumnValues(const TSelectResult& result, int columnId,
+                                 QStringList& list) const;
 
     // Display texts of the viewer whose result this window filters; none by default.
-    TCellDisplayText DisplayText;
+    CellDisplayText DisplayText;
     virtual void SetLocked(bool locked) = 0;
     virtual QString GetDescription() const = 0;
     virtual void SetDescription(const QString& text) = 0;
@@ -58,12 +60,12 @@ public:
     std::function<void(TListFilterBaseFrame*)> OnChange;
     std::function<void(TListFilterBaseFrame*, QString&)> OnTransformValue;
     bool Locked = false;
-    bool SearchMode = false;     // text values are phrases matched by MatchMode
-    int MatchMode = 0;           // 0 contains, 1 begins, 2 ends, 3 equals a line
+    bool SearchMode = false;      // text values are phrases matched by MatchMode
+    int MatchMode = 0;            // 0 contains, 1 begins, 2 ends, 3 equals a line
     bool ValuesLowerCase = false; // the values are lower-cased already
-    bool UseExcluded = false;    // the window knows its excluded values
-    bool AllowExcluded = true;   // they may stand in for the chosen ones
-    int FilterKind = lfkText;    // the kind the grid registered this window with
+    bool UseExcluded = false;     // the window knows its excluded values
+    bool AllowExcluded = true;    // they may stand in for the chosen ones
+    int FilterKind = lfkText;     // the kind the grid registered this window with
 };
 
 // Whether a cell text passes the window's choice, compared as the kind says.

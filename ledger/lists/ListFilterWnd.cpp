@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-TListFilterWnd::TListFilterWnd(QWidget* parent) : TListFilterForm(parent)
+TListFilterWnd::TListFilterWnd(QWidget* parent) : ListFilterWidget(parent)
 {
     setObjectName(u"ListFilterWnd"_s);
     CBDictionary = new QComboBox(this);
@@ -33,9 +33,9 @@ QString TListFilterWnd::GetValue(unsigned index) const
 {
     if (index != 0)
         return {};
-    QString value = IsEditable() ? CBDictionary->currentText()
-                    : CBDictionary->currentIndex() >= 0 ? CBDictionary->currentText()
-                                                        : QString();
+    // A drop-down list without a chosen item reports the empty value.
+    const bool chosen = IsEditable() || CBDictionary->currentIndex() >= 0;
+    QString value = chosen ? CBDictionary->currentText() : QString();
     TransformValue(value);
     return value;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ListFilterForm.h"
+#include "ListFilterWidget.h"
 
 class QComboBox;
 
 // A value picked from the column's own values, or typed as a search phrase when editable.
-class TListFilterWnd : public TListFilterForm
+class TListFilterWnd : public ListFilterWidget
 {
     Q_OBJECT
 public:
@@ -28,10 +28,11 @@ public:
 };
 
 // The frame list windows place on their filter panels.
-class TListFilterFrame : public TListFilterHostFrame
+class TListFilterFrame : public ListFilterHostFrame
 {
     Q_OBJECT
 public:
     explicit TListFilterFrame(QWidget* parent = nullptr)
-        : TListFilterHostFrame(new TListFilterWnd, parent) {}
+        : ListFilterHostFrame(new TListFilterWnd, parent)
+    {}
 };

@@ -17,8 +17,8 @@ QIcon Glyph(bool filtering)
     QPixmap pixmap(9, 9);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    const QPolygon funnel({QPoint(0, 0), QPoint(8, 0), QPoint(5, 4), QPoint(5, 8), QPoint(3, 8),
-                           QPoint(3, 4)});
+    const QPolygon funnel(
+        {QPoint(0, 0), QPoint(8, 0), QPoint(5, 4), QPoint(5, 8), QPoint(3, 8), QPoint(3, 4)});
     painter.setPen(Qt::black);
     painter.setBrush(filtering ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
     painter.drawPolygon(funnel);
@@ -29,7 +29,7 @@ QIcon Glyph(bool filtering)
 
 TListHeaderMultifilterWnd::TListHeaderMultifilterWnd(TListMultifilterPickerWnd& picker,
                                                      UiServices& ui, QWidget* parent)
-    : TListFilterForm(parent, false), FPicker(picker), FUi(ui)
+    : ListFilterWidget(parent, false), FPicker(picker), FUi(ui)
 {
     setObjectName(u"ListHeaderMultifilterWnd"_s);
     UseExcluded = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListFilterForm.h"
+#include "ListFilterWidget.h"
 #include "MultifilterDictionary.h"
 
 class TListMultifilterPickerWnd;
@@ -8,7 +8,7 @@ class UiServices;
 
 // The small button a column header carries: every value starts ticked, and the filter is on
 // while any value is unticked.
-class TListHeaderMultifilterWnd : public TListFilterForm
+class TListHeaderMultifilterWnd : public ListFilterWidget
 {
     Q_OBJECT
 public:

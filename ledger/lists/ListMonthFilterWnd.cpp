@@ -22,7 +22,7 @@ TDateTime ClockToday()
 } // namespace
 
 TListMonthFilterWnd::TListMonthFilterWnd(QWidget* parent, std::function<TDateTime()> today)
-    : TListFilterForm(parent), FToday(today ? std::move(today) : ClockToday)
+    : ListFilterWidget(parent), FToday(today ? std::move(today) : ClockToday)
 {
     setObjectName(u"ListMonthFilterWnd"_s);
     AllowExcluded = false;

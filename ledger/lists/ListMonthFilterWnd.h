@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListFilterForm.h"
+#include "ListFilterWidget.h"
 #include "PeriodPresets.h"
 
 #include <functional>
@@ -10,7 +10,7 @@ class QComboBox;
 class QGridLayout;
 
 // One calendar month out of those the column holds; reports its first and last day.
-class TListMonthFilterWnd : public TListFilterForm
+class TListMonthFilterWnd : public ListFilterWidget
 {
     Q_OBJECT
 public:

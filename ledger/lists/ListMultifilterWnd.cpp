@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 TListMultifilterWnd::TListMultifilterWnd(TListMultifilterPickerWnd& picker, UiServices& ui,
                                          QWidget* parent)
-    : TListFilterForm(parent), FPicker(picker), FUi(ui)
+    : ListFilterWidget(parent), FPicker(picker), FUi(ui)
 {
     setObjectName(u"ListMultifilterWnd"_s);
     UseExcluded = true;

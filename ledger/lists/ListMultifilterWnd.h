@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListFilterForm.h"
+#include "ListFilterWidget.h"
 #include "MultifilterDictionary.h"
 
 class QLineEdit;
@@ -8,7 +8,7 @@ class TListMultifilterPickerWnd;
 class UiServices;
 
 // Any number of a column's values, ticked in the shared picker; filters while SBCheck is down.
-class TListMultifilterWnd : public TListFilterForm
+class TListMultifilterWnd : public ListFilterWidget
 {
     Q_OBJECT
 public:
@@ -39,10 +39,12 @@ private:
     UiServices& FUi;
 };
 
-class TListMultifilterFrame : public TListFilterHostFrame
+class TListMultifilterFrame : public ListFilterHostFrame
 {
     Q_OBJECT
 public:
-    TListMultifilterFrame(TListMultifilterPickerWnd& picker, UiServices& ui, QWidget* parent = nullptr)
-        : TListFilterHostFrame(new TListMultifilterWnd(picker, ui), parent) {}
+    TListMultifilterFrame(TListMultifilterPickerWnd& picker, UiServices& ui,
+                          QWidget* parent = nullptr)
+        : ListFilterHostFrame(new TListMultifilterWnd(picker, ui), parent)
+    {}
 };

@@ -59,13 +59,13 @@ void TListPeriodFilterWnd::SetItems(const QStringList& list)
 {
     Updating = true;
     const int chosen = CBMonths->currentIndex();
-    const bool remember = PeriodType == PreviousPeriodType && chosen >= 0
-                          && chosen < int(Entries().size());
+    const bool remember =
+        PeriodType == PreviousPeriodType && chosen >= 0 && chosen < int(Entries().size());
     const TPeriodEntry previous = remember ? Entries()[std::size_t(chosen)] : TPeriodEntry{};
     const QStringList dates = OfferedDates(list);
     const bool bothKinds = !ValuesFromColumn;
-    MonthEntries = PeriodType == 0 || bothKinds ? MonthEntriesOf(dates, WithAll)
-                                                : std::vector<TPeriodEntry>{};
+    MonthEntries =
+        PeriodType == 0 || bothKinds ? MonthEntriesOf(dates, WithAll) : std::vector<TPeriodEntry>{};
     QuarterEntries = PeriodType == 1 || bothKinds ? QuarterEntriesOf(dates, WithAll)
                                                   : std::vector<TPeriodEntry>{};
     FillCombo(Entries(), PeriodType == 1, remember ? previous.Number : -1, previous.Year);

@@ -9,7 +9,8 @@ bool TListSearch::SearchFrom(unsigned start)
         return false;
     const TSelectRecord* first = ResultFrame->RowRecord(0);
     const TSelectResult* result = first->Result();
-    const int columnIndex = result ? result->FindColumn(std::uint32_t(SearchStrip->GetColumn())) : -1;
+    const int columnIndex =
+        result ? result->FindColumn(std::uint32_t(SearchStrip->GetColumn())) : -1;
     if (columnIndex < 0)
         return false;
     const QString phrase = SearchStrip->GetPhrase().toLower();

@@ -8,10 +8,10 @@ class SelectResultGrid;
 class TSelectRecord;
 
 // What the search engine asks of the search strip.
-class TListSearchStrip
+class ListSearchStrip
 {
 public:
-    virtual ~TListSearchStrip() = default;
+    virtual ~ListSearchStrip() = default;
     virtual QString GetPhrase() const = 0;
     virtual int GetColumn() const = 0; // 0 when none is chosen
 };
@@ -29,6 +29,6 @@ public:
     virtual bool Matches(const TSelectRecord& record, int columnIndex, const QString& phrase) const;
 
     SelectResultGrid* ResultFrame = nullptr; // the grid searched, set by its owner
-    TListSearchStrip* SearchStrip = nullptr; // not owned; null until linked
+    ListSearchStrip* SearchStrip = nullptr;  // not owned; null until linked
     std::function<void()> OnFound;           // gives the grid's view the focus
 };

@@ -1,6 +1,6 @@
 #include "ListSearchFrame.h"
 
-#include "GuiLingo.h"
+#include "ListTexts.h"
 #include "SelectQuery.h"
 #include "UiServices.h"
 
@@ -63,11 +63,8 @@ void TListSearchFrame::UpdateButtons()
     BNext->setEnabled(LastFound);
 }
 
-void TListSearchFrame::Warn(const char* key, const char16_t* fallback)
+void TListSearchFrame::Warn(const QString& text)
 {
-    QString text = GTL_LngStrW("LISTSEARCHFRAME", key);
-    if (text.isEmpty())
-        text = QString::fromUtf16(fallback);
     FUi.MessageBox(text, MessageFlags::kOk | MessageFlags::kIconWarning);
 }
 
@@ -78,7 +75,8 @@ void TListSearchFrame::Find()
         return;
     LastFound = Search->FindFirst();
     if (!LastFound)
-        Warn("ErrorNoRecordsFound", u"Nie znaleziono pasującego rekordu.");
+        Warn(ListText(u"LISTSEARCHFRAME", u"ErrorNoRecordsFound",
+                      u"Nie znaleziono pasującego rekordu."_s));
     UpdateButtons();
 }
 
@@ -89,7 +87,8 @@ void TListSearchFrame::FindNextRow()
         return;
     LastFound = Search->FindNext();
     if (!LastFound)
-        Warn("ErrorNoMoreRecords", u"Nie znaleziono więcej pasujących rekordów.");
+        Warn(ListText(u"LISTSEARCHFRAME", u"ErrorNoMoreRecords",
+                      u"Nie znaleziono więcej pasujących rekordów."_s));
     UpdateButtons();
 }
 

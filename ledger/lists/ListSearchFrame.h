@@ -15,7 +15,7 @@ class TSelectResult;
 class UiServices;
 
 // The search strip above a list: a text column, a phrase, find and find next.
-class TListSearchFrame : public QFrame, public TListSearchStrip
+class TListSearchFrame : public QFrame, public ListSearchStrip
 {
     Q_OBJECT
 public:
@@ -50,7 +50,7 @@ public:
     std::function<void(TListSearchFrame*, QString& phrase)> OnGetPhrase;
 
 private:
-    void Warn(const char* key, const char16_t* fallback);
+    void Warn(const QString& text);
 
     UiServices& FUi;
 };

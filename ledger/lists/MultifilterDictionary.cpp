@@ -28,7 +28,12 @@ TMultifilterDictItem& TMultifilterDict::Append(const QString& name, bool checked
 
 void TMultifilterDict::LoadItems(const QStringList& values, bool defaultChecked)
 {
-    enum class Keep { Nothing, Checked, Unchecked } keep = Keep::Nothing;
+    enum class Keep
+    {
+        Nothing,
+        Checked,
+        Unchecked
+    } keep = Keep::Nothing;
     bool newState = defaultChecked;
     QSet<QString> remembered;
     const int checked = GetCheckedCount();

@@ -25,7 +25,10 @@ public:
     virtual int GetCheckedCount() const { return int(CheckedItems.size()); }
     virtual int GetUncheckedCount() const { return int(UncheckedItems.size()); }
     virtual TMultifilterDictItem* GetCheckedItem(unsigned i) const { return CheckedItems.at(i); }
-    virtual TMultifilterDictItem* GetUncheckedItem(unsigned i) const { return UncheckedItems.at(i); }
+    virtual TMultifilterDictItem* GetUncheckedItem(unsigned i) const
+    {
+        return UncheckedItems.at(i);
+    }
     // Rebuilds the items from values, keeping the ticks of the values seen before; new values take
     // the majority's state (defaultChecked when there was nothing).
     virtual void LoadItems(const QStringList& values, bool defaultChecked);

@@ -21,7 +21,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
 
-void TObjectListPickWindow::PrepareForPick(QWidget* popupParent, bool multiSelect)
+void ObjectListPickWindow::PrepareForPick(QWidget* popupParent, bool multiSelect)
 {
     FWindow.InitializeDynamicPopup(popupParent);
     FWindow.RunQuery();
@@ -12,43 +12,43 @@ void TObjectListPickWindow::PrepareForPick(QWidget* popupParent, bool multiSelec
     FWindow.SelectResultFrame->SetMultiSelect(multiSelect);
 }
 
-bool TObjectListPickWindow::ShowForPick()
+bool ObjectListPickWindow::ShowForPick()
 {
     FWindow.ShowModal();
     return FWindow.result() == QDialog::Accepted;
 }
 
-void TObjectListPickWindow::ReleaseForPick()
+void ObjectListPickWindow::ReleaseForPick()
 {
     FWindow.UninitializeDynamicPopup();
 }
 
-int TObjectListPickWindow::ObjectClassId() const
+int ObjectListPickWindow::ObjectClassId() const
 {
     return FWindow.ObjectClassId;
 }
 
-int TObjectListPickWindow::SelectedCount() const
+int ObjectListPickWindow::SelectedCount() const
 {
     return FWindow.SelectResultFrame->Grid().SelectedCount();
 }
 
-int TObjectListPickWindow::SelectedKey(int index) const
+int ObjectListPickWindow::SelectedKey(int index) const
 {
     return FWindow.SelectResultFrame->Grid().SelectedKey(index);
 }
 
-const TSelectRecord* TObjectListPickWindow::SelectedRecord(int index) const
+const TSelectRecord* ObjectListPickWindow::SelectedRecord(int index) const
 {
     return FWindow.SelectResultFrame->Grid().SelectedRecord(index);
 }
 
-int TObjectListPickWindow::ClassColumnId() const
+int ObjectListPickWindow::ClassColumnId() const
 {
     return FWindow.SelectResultFrame->Grid().ClassColumnId;
 }
 
-int TObjectListPickWindow::KeyColumnId() const
+int ObjectListPickWindow::KeyColumnId() const
 {
     return FWindow.SelectResultFrame->Grid().KeyColumnId;
 }

@@ -5,11 +5,11 @@
 class TObjectListBaseWnd;
 
 // An object-list window serving an owned-objects frame as its pick window.
-class TObjectListPickWindow : public TObjectPickWindow
+class ObjectListPickWindow : public ObjectPickWindow
 {
 public:
     // The window is lent and must outlive this.
-    explicit TObjectListPickWindow(TObjectListBaseWnd& window) : FWindow(window) {}
+    explicit ObjectListPickWindow(TObjectListBaseWnd& window) : FWindow(window) {}
 
     void PrepareForPick(QWidget* popupParent, bool multiSelect) override;
     bool ShowForPick() override;

@@ -7,10 +7,10 @@ class TSelectRecord;
 
 // What the owned-objects frame asks of the list window it picks objects from: run its query,
 // show itself modally and tell which rows the user chose. The object-list window answers it.
-class TObjectPickWindow
+class ObjectPickWindow
 {
 public:
-    virtual ~TObjectPickWindow() = default;
+    virtual ~ObjectPickWindow() = default;
     // popupParent is the frame's window, lent until ReleaseForPick.
     virtual void PrepareForPick(QWidget* popupParent, bool multiSelect) = 0;
     virtual bool ShowForPick() = 0; // true when closed with OK

@@ -1,6 +1,6 @@
 #include "ObjectsCheckFrame.h"
 
-#include "GuiLingo.h"
+#include "ListTexts.h"
 #include "LibraryUnits.h"
 #include "PixkitUnit.h"
 #include "SmartListModel.h"
@@ -23,8 +23,8 @@ constexpr unsigned kOddRowDarkening = 5;
 std::uint32_t Darker(std::uint32_t rgb)
 {
     const TColor color = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
-    const tagRGBQUAD dark
-        = LG_ENTRY(Pixkit(), Pixkit_DarkenColor)(ColorToRGBQUAD(color), kOddRowDarkening);
+    const tagRGBQUAD dark =
+        LG_ENTRY(Pixkit(), Pixkit_DarkenColor)(ColorToRGBQUAD(color), kOddRowDarkening);
     return (std::uint32_t(dark.rgbRed) << 16) | (std::uint32_t(dark.rgbGreen) << 8) | dark.rgbBlue;
 }
 
@@ -245,11 +245,8 @@ void TObjectsCheckFrame::BDeleteClick()
     ResetSearch();
 }
 
-void TObjectsCheckFrame::Warn(const char* key, const char16_t* fallback)
+void TObjectsCheckFrame::Warn(const QString& text)
 {
-    QString text = GTL_LngStrW("OBJECTSCHECKFRAME", key);
-    if (text.isEmpty())
-        text = QString::fromUtf16(fallback);
     Ui().MessageBox(text, MessageFlags::kOk | MessageFlags::kIconWarning);
 }
 
@@ -276,7 +273,8 @@ void TObjectsCheckFrame::SBSearchItemClick()
             }
     }
     if (!FoundItem)
-        Warn("ErrorNoRecordsFound", u"Nie znaleziono pasującego rekordu.");
+        Warn(ListText(u"OBJECTSCHECKFRAME", u"ErrorNoRecordsFound",
+                      u"Nie znaleziono pasującego rekordu."_s));
     UpdateButtons();
     UpdateSearchControls();
 }
@@ -298,7 +296,8 @@ void TObjectsCheckFrame::SBSearchNextItemClick()
         }
     }
     if (!found) {
-        Warn("ErrorNoMoreRecords", u"Nie znaleziono więcej pasujących rekordów.");
+        Warn(ListText(u"OBJECTSCHECKFRAME", u"ErrorNoMoreRecords",
+                      u"Nie znaleziono więcej pasujących rekordów."_s));
         FoundItem = nullptr;
     }
     UpdateButtons();

@@ -73,7 +73,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Warn(const char* key, const char16_t* fallback);
+    void Warn(const QString& text);
     void Mark(TSmartListItem& item);
     void PlaceControls();
 };

@@ -3,7 +3,7 @@
 #include "BaseForm.h"
 #include "DataObject.h"
 #include "Dictionaries.h"
-#include "GuiLingo.h"
+#include "ListTexts.h"
 #include "ObjectFactory.h"
 #include "ObjectList.h"
 #include "ObjectPickWindow.h"
@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -133,7 +132,8 @@ void TObjectsFrame::SetColumnWidths(const std::vector<double>& fractions)
         return;
     if (&fractions != &ColumnWidths)
         ColumnWidths = fractions;
-    const int usable = ListView->viewport()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int usable =
+        ListView->viewport()->width() - FUi.Metrics().ScrollBarWidth;
     for (int i = 0; i < columns.ColumnCount(); ++i)
         columns.Columns(i).SetWidth(int(usable * fractions[std::size_t(i)]));
 }
@@ -191,10 +191,10 @@ bool TObjectsFrame::DoRejectPicked(TBasicDataObject& object)
 
 void TObjectsFrame::ConvertPickedToMany(TBasicDataObject&,
                                         std::vector<std::unique_ptr<TBasicDataObject>>&)
-{
-}
+{}
 
-void TObjectsFrame::ConvertPicked(TBasicDataObject&, TBasicDataObject&) {}
+void TObjectsFrame::ConvertPicked(TBasicDataObject&, TBasicDataObject&)
+{}
 
 void TObjectsFrame::SelectItem(TSmartListItem& item)
 {
@@ -589,29 +589,26 @@ bool TObjectsFrame::MoveSelectedDown()
     return item && MoveItemDown(*item);
 }
 
-bool TObjectsFrame::Confirm(bool ask, const QString& prompt, const char* key,
-                            const char16_t* fallback)
+bool TObjectsFrame::Confirm(bool ask, const QString& prompt, const QString& languageText)
 {
     if (!ask)
         return true;
-    QString text = prompt;
-    if (text.isEmpty())
-        text = GTL_LngStrW("OBJECTSFRAME", key);
-    if (text.isEmpty())
-        text = QString::fromUtf16(fallback);
+    const QString& text = prompt.isEmpty() ? languageText : prompt;
     return FUi.MessageBox(text, MessageFlags::kYesNo | MessageFlags::kIconQuestion) == kIdYes;
 }
 
 bool TObjectsFrame::ConfirmDeleteCheckedRows()
 {
-    return Confirm(ConfirmDeleteChecked, DeleteCheckedPrompt, "DeleteCheckedConfirm",
-                   u"Na pewno usunąć zaznaczone elementy?");
+    return Confirm(ConfirmDeleteChecked, DeleteCheckedPrompt,
+                   ListText(u"OBJECTSFRAME", u"DeleteCheckedConfirm",
+                            u"Na pewno usunąć zaznaczone elementy?"_s));
 }
 
 bool TObjectsFrame::ConfirmDeleteSelectedRow()
 {
-    return Confirm(ConfirmDeleteSelected, DeleteSelectedPrompt, "DeleteSelectedConfirm",
-                   u"Na pewno usunąć zaznaczony element?");
+    return Confirm(ConfirmDeleteSelected, DeleteSelectedPrompt,
+                   ListText(u"OBJECTSFRAME", u"DeleteSelectedConfirm",
+                            u"Na pewno usunąć zaznaczony element?"_s));
 }
 
 bool TObjectsFrame::DeleteChecked()
@@ -699,7 +696,8 @@ TBasicDataObject* TObjectsFrame::Pick()
             int id = GetPickedId(i);
             if (PickMode != 0 && GetPickedClassColumn() != 0 && GetPickedIdColumn() != 0) {
                 if (const TSelectRecord* record = PickWindow->SelectedRecord(i)) {
-                    classId = record->FindField(std::uint32_t(GetPickedClassColumn())).GetAsInteger();
+                    classId =
+                        record->FindField(std::uint32_t(GetPickedClassColumn())).GetAsInteger();
                     id = record->FindField(std::uint32_t(GetPickedIdColumn())).GetAsInteger();
                 }
             }
@@ -715,8 +713,8 @@ TBasicDataObject* TObjectsFrame::Pick()
             if (PickMode == 2) {
                 ConvertPickedToMany(*picked, candidates);
             } else {
-                std::unique_ptr<TBasicDataObject> owned
-                    = CreateDataObject(Objects->ObjectType(), false);
+                std::unique_ptr<TBasicDataObject> owned =
+                    CreateDataObject(Objects->ObjectType(), false);
                 if (!owned)
                     continue;
                 if (PickMode == 0)

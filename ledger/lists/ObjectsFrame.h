@@ -12,7 +12,7 @@ class QToolButton;
 class TBasicDataObject;
 class TBasicObjectList;
 class TDictionary;
-class TObjectPickWindow;
+class ObjectPickWindow;
 class TSmartListDictionary;
 class TSmartListItem;
 class TSmartListView;
@@ -38,7 +38,7 @@ public:
     virtual void SetColumnWidths(const std::vector<double>& fractions);
     virtual void SetColumnAlignments(const std::vector<Qt::Alignment>& alignments);
     virtual void SetObjects(TBasicObjectList* objects) { Objects = objects; }
-    virtual void SetPickWindow(TObjectPickWindow* window) { PickWindow = window; }
+    virtual void SetPickWindow(ObjectPickWindow* window) { PickWindow = window; }
     virtual bool AcceptObject(TDataObject&) { return true; }
     virtual void ListValueChanged(TSmartListItem& item, int column);
     virtual void FillDictionary(TSmartListDictionary& list, const TDictionary& dictionary);
@@ -129,8 +129,8 @@ public:
     TSmartListView* ListView;
     QPushButton* BAdd;
     QToolButton* SBPick;
-    TBasicObjectList* Objects = nullptr;     // the owner's
-    TObjectPickWindow* PickWindow = nullptr; // the owner's; null: no picking
+    TBasicObjectList* Objects = nullptr;    // the owner's
+    ObjectPickWindow* PickWindow = nullptr; // the owner's; null: no picking
     bool Updating = false;
     bool StoreOnChange = false;
     bool Storing = false;
@@ -162,7 +162,7 @@ protected:
 
 private:
     bool MoveItem(TSmartListItem& item, int step);
-    bool Confirm(bool ask, const QString& prompt, const char* key, const char16_t* fallback);
+    bool Confirm(bool ask, const QString& prompt, const QString& languageText);
     void PlaceListView();
 
     UiServices& FUi;

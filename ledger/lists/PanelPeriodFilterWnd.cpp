@@ -1,5 +1,6 @@
 #include "PanelPeriodFilterWnd.h"
 
+#include "ListTexts.h"
 #include "PeriodTexts.h"
 #include "SelectQuery.h"
 #include "StoredValues.h"
@@ -25,23 +26,10 @@ TDateTime ClockToday()
     return EncodeDate(today.year(), today.month(), today.day());
 }
 
-struct SpecialNode
-{
-    const char* Key;
-    int Kind;
-};
-constexpr SpecialNode kSpecialNodes[] = {
-    {"PastYear", pkPastYear},       {"PastQuarter", pkPastQuarter},
-    {"PastMonth", pkPastMonth},     {"PastWeek", pkPastWeek},
-    {"CurrentYear", pkCurrentYear}, {"CurrentQuarter", pkCurrentQuarter},
-    {"CurrentMonth", pkCurrentMonth}, {"CurrentWeek", pkCurrentWeek},
-    {"Yesterday", pkYesterday},     {"Today", pkToday},
-};
-
 } // namespace
 
 TPanelPeriodFilterWnd::TPanelPeriodFilterWnd(QWidget* parent, std::function<TDateTime()> today)
-    : TListFilterForm(parent, false), FToday(today ? std::move(today) : ClockToday)
+    : ListFilterWidget(parent, false), FToday(today ? std::move(today) : ClockToday)
 {
     setObjectName(u"PanelPeriodFilterWnd"_s);
     LDescription->hide();
@@ -86,8 +74,8 @@ void TPanelPeriodFilterWnd::Select(QTreeWidgetItem* node)
 
 bool TPanelPeriodFilterWnd::GetChecked() const
 {
-    return TreeView->topLevelItemCount() > 0 && TreeView->currentItem()
-           && TreeView->currentItem() != TreeView->topLevelItem(0);
+    return TreeView->topLevelItemCount() > 0 && TreeView->currentItem() &&
+           TreeView->currentItem() != TreeView->topLevelItem(0);
 }
 
 void TPanelPeriodFilterWnd::SetChecked(bool checked)
@@ -155,9 +143,9 @@ void TPanelPeriodFilterWnd::BuildTree()
     const TPeriod all = PresetPeriod(pkAll, 0);
     if (!Built) {
         Built = true;
-        AllNode = AddNode(nullptr, PeriodFilterText("All"), all);
+        AllNode = AddNode(nullptr, ListText(u"PERIODFILTERS", u"All", u"Wszystkie"_s), all);
         TreeView->setCurrentItem(AllNode);
-        YearNode = AddNode(nullptr, PeriodFilterText("Year"), all);
+        YearNode = AddNode(nullptr, ListText(u"PERIODFILTERS", u"Year", u"Rok"_s), all);
         const int currentYear = DecodeDate(FToday()).Year;
         for (const std::uint16_t year : Years) {
             QTreeWidgetItem* node = AddYear(YearNode, year);
@@ -165,12 +153,24 @@ void TPanelPeriodFilterWnd::BuildTree()
                 node->setExpanded(true);
         }
         YearNode->setExpanded(true);
-        QTreeWidgetItem* special = AddNode(nullptr, PeriodFilterText("Special"), all);
+        QTreeWidgetItem* special
+            = AddNode(nullptr, ListText(u"PERIODFILTERS", u"Special", u"Specjalne"_s), all);
+        const std::pair<QString, int> specials[] = {
+            {ListText(u"PERIODFILTERS", u"PastYear", u"Poprzedni rok"_s), pkPastYear},
+            {ListText(u"PERIODFILTERS", u"PastQuarter", u"Poprzedni kwartał"_s), pkPastQuarter},
+            {ListText(u"PERIODFILTERS", u"PastMonth", u"Poprzedni miesiąc"_s), pkPastMonth},
+            {ListText(u"PERIODFILTERS", u"PastWeek", u"Poprzedni tydzień"_s), pkPastWeek},
+            {ListText(u"PERIODFILTERS", u"CurrentYear", u"Bieżący rok"_s), pkCurrentYear},
+            {ListText(u"PERIODFILTERS", u"CurrentQuarter", u"Bieżący kwartał"_s), pkCurrentQuarter},
+            {ListText(u"PERIODFILTERS", u"CurrentMonth", u"Bieżący miesiąc"_s), pkCurrentMonth},
+            {ListText(u"PERIODFILTERS", u"CurrentWeek", u"Bieżący tydzień"_s), pkCurrentWeek},
+            {ListText(u"PERIODFILTERS", u"Yesterday", u"Wczoraj"_s), pkYesterday},
+            {ListText(u"PERIODFILTERS", u"Today", u"Dzisiaj"_s), pkToday},
+        };
         const TDateTime today = FToday();
-        for (const SpecialNode& s : kSpecialNodes) {
-            QTreeWidgetItem* node
-                = AddNode(special, PeriodFilterText(s.Key), PresetPeriod(s.Kind, today));
-            if (s.Kind == pkToday)
+        for (const auto& [caption, kind] : specials) {
+            QTreeWidgetItem* node = AddNode(special, caption, PresetPeriod(kind, today));
+            if (kind == pkToday)
                 TodayNode = node;
         }
         SortYears();

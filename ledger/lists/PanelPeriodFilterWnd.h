@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListFilterForm.h"
+#include "ListFilterWidget.h"
 #include "PeriodPresets.h"
 
 #include <functional>
@@ -11,7 +11,7 @@ class QTreeWidgetItem;
 
 // The period tree of the side filter panel: all dates, years with their months and quarters,
 // and periods relative to today. Reports the chosen node's first and last day.
-class TPanelPeriodFilterWnd : public TListFilterForm
+class TPanelPeriodFilterWnd : public ListFilterWidget
 {
     Q_OBJECT
 public:
@@ -49,7 +49,8 @@ public:
     bool Updating = false;
 
 private:
-    QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& caption, const TPeriod& period);
+    QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& caption,
+                             const TPeriod& period);
     static TPeriod PeriodOf(const QTreeWidgetItem* node);
     void Select(QTreeWidgetItem* node);
     void SortYears();
@@ -57,11 +58,12 @@ private:
     std::function<TDateTime()> FToday;
 };
 
-class TPanelPeriodFilterFrame : public TListFilterHostFrame
+class TPanelPeriodFilterFrame : public ListFilterHostFrame
 {
     Q_OBJECT
 public:
     explicit TPanelPeriodFilterFrame(QWidget* parent = nullptr,
                                      std::function<TDateTime()> today = nullptr)
-        : TListFilterHostFrame(new TPanelPeriodFilterWnd(nullptr, std::move(today)), parent) {}
+        : ListFilterHostFrame(new TPanelPeriodFilterWnd(nullptr, std::move(today)), parent)
+    {}
 };

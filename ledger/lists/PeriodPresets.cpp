@@ -66,7 +66,8 @@ TPeriod YearPeriod(int year)
 TPeriod QuarterPeriod(int year, int quarter)
 {
     const int first = 3 * quarter - 2;
-    const TDateTime next = quarter == 4 ? EncodeDate(year + 1, 1, 1) : EncodeDate(year, first + 3, 1);
+    const TDateTime next =
+        quarter == 4 ? EncodeDate(year + 1, 1, 1) : EncodeDate(year, first + 3, 1);
     return Make(EncodeDate(year, first, 1), next - 1, pkQuarter);
 }
 
@@ -81,21 +82,33 @@ TPeriod PresetPeriod(int kind, TDateTime today)
     today = std::floor(today);
     const TDateParts d = DecodeDate(today);
     const int quarter = QuarterOf(d.Month);
-    auto as = [kind](TPeriod p) { p.PeriodKind = kind; return p; };
+    auto as = [kind](TPeriod p) {
+        p.PeriodKind = kind;
+        return p;
+    };
     switch (kind) {
-    case pkCurrentYear: return as(YearPeriod(d.Year));
-    case pkCurrentQuarter: return as(QuarterPeriod(d.Year, quarter));
-    case pkCurrentMonth: return as(MonthPeriod(d.Year, d.Month));
-    case pkCurrentWeek: return WeekOf(today, kind);
-    case pkToday: return Make(today, today, kind);
-    case pkPastYear: return as(YearPeriod(d.Year - 1));
+    case pkCurrentYear:
+        return as(YearPeriod(d.Year));
+    case pkCurrentQuarter:
+        return as(QuarterPeriod(d.Year, quarter));
+    case pkCurrentMonth:
+        return as(MonthPeriod(d.Year, d.Month));
+    case pkCurrentWeek:
+        return WeekOf(today, kind);
+    case pkToday:
+        return Make(today, today, kind);
+    case pkPastYear:
+        return as(YearPeriod(d.Year - 1));
     case pkPastQuarter:
         return as(quarter == 1 ? QuarterPeriod(d.Year - 1, 4) : QuarterPeriod(d.Year, quarter - 1));
     case pkPastMonth:
         return as(d.Month == 1 ? MonthPeriod(d.Year - 1, 12) : MonthPeriod(d.Year, d.Month - 1));
-    case pkPastWeek: return WeekOf(today - 7, kind);
-    case pkYesterday: return Make(today - 1, today - 1, kind);
-    default: return Make(0, EncodeDate(2100, 1, 1), pkAll);
+    case pkPastWeek:
+        return WeekOf(today - 7, kind);
+    case pkYesterday:
+        return Make(today - 1, today - 1, kind);
+    default:
+        return Make(0, EncodeDate(2100, 1, 1), pkAll);
     }
 }
 

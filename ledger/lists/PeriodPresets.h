@@ -17,7 +17,8 @@ struct TPeriod
 
 // Kinds of the period tree: 0 all, 1-4 current year, quarter, month, week, 5 today, 6-9 past
 // year, quarter, month, week, 10 yesterday, 11 a year, 12 a quarter, 13 a month.
-enum : int {
+enum : int
+{
     pkAll = 0,
     pkCurrentYear = 1,
     pkCurrentQuarter = 2,

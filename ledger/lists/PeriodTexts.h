@@ -2,8 +2,7 @@
 
 #include <QString>
 
-// Texts of section "PERIODFILTERS", with the embedded Polish ones while no language file has
-// them. Item 0 of the months and quarters is the "all" entry.
-QString PeriodFilterText(const char* key);
+// Month and quarter names of section "PERIODFILTERS", with the embedded Polish ones while no
+// language is installed. Item 0 is the "all" entry.
 QString MonthCaption(int number);
 QString QuarterCaption(int number);

@@ -5,7 +5,6 @@
 #include "SelectResultModel.h"
 #include "UiServices.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -14,7 +13,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 
 #include <cmath>
 
@@ -427,11 +425,6 @@ void TSelectResultFrame::SaveColumnProportions()
     FGrid.ColumnProportions.clear();
     for (int c = 0; c < count; ++c)
         FGrid.ColumnProportions.push_back(FHeader->sectionSize(c) / w);
-}
-
-void TSelectResultFrame::SaveColumnAlignments()
-{
-    // Alignments live in the grid already; the view only shows them.
 }
 
 void TSelectResultFrame::ScaleColumnWidths()

@@ -97,7 +97,6 @@ public:
     // Widths from the stored proportions for the list's usable width.
     void ApplyColumnProportions();
     void SaveColumnProportions();
-    void SaveColumnAlignments();
     void ScaleColumnWidths();
     void StopResizeTimer();
     void PlaceSumCells();

@@ -173,7 +173,14 @@ QStringView TGridRow::Text(int column) const
 SelectResultGrid::SelectResultGrid(UiServices& ui) : FUi(ui)
 {}
 
-SelectResultGrid::~SelectResultGrid() = default;
+SelectResultGrid::~SelectResultGrid()
+{
+    // The owner's filter windows outlive the grid: they must not call back into it.
+    for (const auto& f : FFilters) {
+        f->Window->OnChange = nullptr;
+        f->Window->Entry = nullptr;
+    }
+}
 
 TLargeSet SelectResultGrid::AllColumns()
 {
@@ -516,7 +523,7 @@ void SelectResultGrid::FormatValues()
                     break;
                 }
                 case kBoolean:
-                    row.Display += record.GetField(c).GetAsBoolean() ? yes : no;
+                    row.Display += TextToInt(value) != 0 ? yes : no;
                     break;
                 default:
                     break;
@@ -1296,8 +1303,8 @@ void SelectResultGrid::SetFiltersText(const QByteArray& text)
         for (const auto& value : child->GetChildren()) {
             QString t;
             for (std::size_t i = 0; i < value->GetContents().size(); ++i) {
-                const std::string_view piece = value->GetContentText(i);
-                t += QString::fromUtf8(piece.data(), qsizetype(piece.size()));
+                const std::string_view fragment = value->GetContentText(i);
+                t += QString::fromUtf8(fragment.data(), qsizetype(fragment.size()));
             }
             values.append(t);
         }

@@ -79,10 +79,10 @@ TCustomersListWnd::TCustomersListWnd(UiServices& ui, PrintingServices& printing,
             UpdateCaption();
     };
     static_cast<TListFilterWnd*>(AddressFilter->GetFilterWnd())->SetEditable(true);
-    const std::pair<int, TListFilterHostFrame*> filters[] = {
+    const std::pair<int, ListFilterHostFrame*> filters[] = {
         {kNameColumn, NameFilter}, {kAddressColumn, AddressFilter}, {kVatIdColumn, NipFilter}};
     for (const auto& [column, frame] : filters) {
-        FBindings.push_back(std::make_unique<TGridFilterBinding>(*frame->GetFilterWnd()));
+        FBindings.push_back(std::make_unique<GridFilterBinding>(*frame->GetFilterWnd()));
         grid.AddFilter(column, 0, *FBindings.back(), 0);
     }
     TObjectListBaseWnd::FiltersPanel = FiltersPanel;

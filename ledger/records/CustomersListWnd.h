@@ -6,7 +6,7 @@
 
 class QPushButton;
 class TCustomerWnd;
-class TGridFilterBinding;
+class GridFilterBinding;
 class TListFilterFrame;
 class TListMultifilterFrame;
 class TListMultifilterPickerWnd;
@@ -37,5 +37,5 @@ public:
     QMenu* PopupMenu;
 
 private:
-    std::vector<std::unique_ptr<TGridFilterBinding>> FBindings;
+    std::vector<std::unique_ptr<GridFilterBinding>> FBindings;
 };

@@ -50,10 +50,10 @@ TCustomersPickWnd::TCustomersPickWnd(UiServices& ui, PrintingServices& printing,
     QPalette palette = SelectResultFrame->List->palette();
     palette.setColor(QPalette::Text, QColor(0, 0, 128));
     SelectResultFrame->List->setPalette(palette);
-    FNameBinding = std::make_unique<TGridFilterBinding>(
-        *static_cast<TListFilterForm*>(NameFilter->GetFilterWnd()));
-    FNipBinding = std::make_unique<TGridFilterBinding>(
-        *static_cast<TListFilterForm*>(NIPFilter->GetFilterWnd()));
+    FNameBinding = std::make_unique<GridFilterBinding>(
+        *static_cast<ListFilterWidget*>(NameFilter->GetFilterWnd()));
+    FNipBinding = std::make_unique<GridFilterBinding>(
+        *static_cast<ListFilterWidget*>(NIPFilter->GetFilterWnd()));
     grid.AddFilter(kNameColumn, 0, *FNameBinding, 0);
     grid.AddFilter(kVatIdColumn, 0, *FNipBinding, 0);
 

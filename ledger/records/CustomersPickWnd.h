@@ -7,7 +7,7 @@
 #include <memory>
 
 class QPushButton;
-class TGridFilterBinding;
+class GridFilterBinding;
 class TListAutoSearchFilterFrame;
 
 // Lets another window pick one contractor, searching by name or by tax id as typed.
@@ -35,8 +35,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::unique_ptr<TGridFilterBinding> FNameBinding;
-    std::unique_ptr<TGridFilterBinding> FNipBinding;
+    std::unique_ptr<GridFilterBinding> FNameBinding;
+    std::unique_ptr<GridFilterBinding> FNipBinding;
 };
 
 // The contractor frames' picker over the program's picker window: searching by the column,

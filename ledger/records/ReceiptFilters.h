@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListFilterForm.h"
+#include "ListFilterWidget.h"
 #include "ListFilterWnd.h"
 #include "ListPeriodFilterWnd.h"
 
@@ -17,12 +17,12 @@ public:
     void SetChecked(bool) override {}
 };
 
-class TListPeriodFilterExFrame : public TListFilterHostFrame
+class TListPeriodFilterExFrame : public ListFilterHostFrame
 {
     Q_OBJECT
 public:
     explicit TListPeriodFilterExFrame(QWidget* parent = nullptr)
-        : TListFilterHostFrame(new TListPeriodFilterExWnd, parent) {}
+        : ListFilterHostFrame(new TListPeriodFilterExWnd, parent) {}
 };
 
 // The title filter: values sorted, one per line, without repeats that differ only in case.
@@ -34,10 +34,10 @@ public:
     void SetItems(const QStringList& list) override;
 };
 
-class TProductsFilterFrame : public TListFilterHostFrame
+class TProductsFilterFrame : public ListFilterHostFrame
 {
     Q_OBJECT
 public:
     explicit TProductsFilterFrame(QWidget* parent = nullptr)
-        : TListFilterHostFrame(new TProductsFilterWnd, parent) {}
+        : ListFilterHostFrame(new TProductsFilterWnd, parent) {}
 };

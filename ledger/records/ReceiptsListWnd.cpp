@@ -150,7 +150,7 @@ TReceiptsListWnd::TReceiptsListWnd(const TReceiptKind& kind, bool picker, UiServ
         TitleFilter = new TProductsFilterFrame(this);
         TitleFilter->setObjectName(u"TitleFilter"_s);
         static_cast<TListFilterWnd*>(TitleFilter->GetFilterWnd())->SetEditable(true);
-        FBindings.push_back(std::make_unique<TGridFilterBinding>(*TitleFilter->GetFilterWnd()));
+        FBindings.push_back(std::make_unique<GridFilterBinding>(*TitleFilter->GetFilterWnd()));
         grid.AddFilter(kTitleColumn, lfkText, *FBindings.back(), 0);
         TypeFilter = new TInternalReceiptTypeFilterFrame(this);
     } else {

@@ -10,7 +10,7 @@ class QModelIndex;
 class QPainter;
 class QPushButton;
 class QStyleOptionViewItem;
-class TGridFilterBinding;
+class GridFilterBinding;
 class TListPeriodFilterExFrame;
 class TPanelPeriodFilterFrame;
 class QSplitter;
@@ -77,6 +77,6 @@ private:
     const TReceiptKind& FKind;
     bool FPicker;
     std::unique_ptr<Lgdataspace::TBasicDocument> FPending; // the receipt AddExternal edits
-    std::vector<std::unique_ptr<TGridFilterBinding>> FBindings;
+    std::vector<std::unique_ptr<GridFilterBinding>> FBindings;
     QStringList FParams;
 };

@@ -67,7 +67,8 @@ TEST(CsvExchangeRun, InputErrorsChangeNothing)
     EXPECT_EQ(s.Run.ErrorFocus, CsvExchangeRun::Focus::ImportMode);
     EXPECT_EQ(s.Ui.Questions().size(), 4u);
     EXPECT_EQ(s.Utility.FieldSeparator, ':');
-    EXPECT_EQ(s.Utility.GetItem(0)->SelectedColumns, (std::vector<std::uint32_t>{prototest::kName}));
+    EXPECT_EQ(s.Utility.GetItem(0)->SelectedColumns,
+              (std::vector<std::uint32_t>{prototest::kName}));
 }
 
 TEST(CsvExchangeRun, ExportThenImportInTheChosenOrder)
@@ -90,8 +91,9 @@ TEST(CsvExchangeRun, ExportThenImportInTheChosenOrder)
     EXPECT_EQ(s.Utility.GetItem(0)->SelectedColumns,
               (std::vector<std::uint32_t>{prototest::kName, prototest::kNotes}));
     const QString path = s.Run.FileName;
-    EXPECT_EQ(LoadCsvLines(path),
-              (QByteArrayList{"Nazwa;Uwagi", "\"Łuk; \"\"Pierwszy\"\"\";uwaga druga", "Drugi;", ""}));
+    EXPECT_EQ(
+        LoadCsvLines(path),
+        (QByteArrayList{"Nazwa;Uwagi", "\"Łuk; \"\"Pierwszy\"\"\";uwaga druga", "Drugi;", ""}));
     EXPECT_EQ(s.Ui.Questions().back().Kind, ScriptedUi::AskKind::Message);
 
     // Back in, replacing everything: asked first, then reported.
@@ -149,7 +151,11 @@ TEST(CsvFile, LinesAndByteOrderMark)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"a.csv"_s);
-    struct Case { QByteArray bytes; QByteArrayList lines; };
+    struct Case
+    {
+        QByteArray bytes;
+        QByteArrayList lines;
+    };
     const Case cases[] = {
         {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
         {"a\r\n", {"a", ""}},

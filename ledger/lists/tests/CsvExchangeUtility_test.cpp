@@ -31,9 +31,20 @@ public:
         AddResultColumn(query, 5, 9, u"Czas"_s);
         AddResultColumn(query, 6, 10, u"Uwagi\r\nwielowierszowe"_s);
         AddResultColumn(query, 7, 4, u"Ułamek"_s);
-        Values = {"Łódź, \"A\"", "1234.50", "2024-03-05", "2024-03-05 08:09:10", "08:09:10",
-                  "a\r\nb", "0.25",
-                  "", "0", "", "", "", "", "-1.5"};
+        Values = {"Łódź, \"A\"",
+                  "1234.50",
+                  "2024-03-05",
+                  "2024-03-05 08:09:10",
+                  "08:09:10",
+                  "a\r\nb",
+                  "0.25",
+                  "",
+                  "0",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "-1.5"};
         for (const QByteArray& value : std::as_const(Values))
             query.Values.append(value);
     }
@@ -95,7 +106,8 @@ TEST(CsvExchange, ExportWritesValuesByColumnType)
     utility.Charset = 11; // Windows-1250
     const QByteArrayList raw = ExportOf(utility, {6, 2, 3, 4, 1});
     ASSERT_EQ(raw.size(), 2);
-    EXPECT_EQ(raw[0], "\"a\r\nb\";1234.50;2024-03-05;2024-03-05 08:09:10.000;\"\xA3\xF3" "d\x9F, \"\"A\"\"\"");
+    EXPECT_EQ(raw[0], "\"a\r\nb\";1234.50;2024-03-05;2024-03-05 08:09:10.000;\"\xA3\xF3"
+                      "d\x9F, \"\"A\"\"\"");
 }
 
 TEST(CsvExchange, ExportEdges)
@@ -133,7 +145,11 @@ TEST(CsvExchange, ImportSendsOneRequest)
     item.SelectColumn(prototest::kName);
     item.SelectColumn(prototest::kNip);
     // Windows-1250 bytes: "Łódź".
-    EXPECT_EQ(item.Import({"Nazwa\tNIP", "\xA3\xF3" "d\x9F\t1", "Inna\t2", ""}), 2);
+    EXPECT_EQ(item.Import({"Nazwa\tNIP",
+                           "\xA3\xF3"
+                           "d\x9F\t1",
+                           "Inna\t2", ""}),
+              2);
     const TRequest& sent = db.Client.Request();
     EXPECT_EQ(sent.Value("columns"), u"201;202"_s);
     EXPECT_EQ(sent.Value("csvfieldseparator"), u"\t"_s);
@@ -194,12 +210,13 @@ TEST(CsvExchange, CapabilitiesRoundTrip)
     item.SelectColumn(202);
     QByteArrayList lines{"old"};
     utility.WriteCapabilities(lines);
-    EXPECT_EQ(lines, (QByteArrayList{R"(<?xml version="1.0" encoding="UTF-8"?>)", "<csvcapabilities>",
-                                     "\t<object>", "\t\t<type>16</type>", "\t\t<import>1</import>",
-                                     "\t\t<export>0</export>", "\t\t<query>24</query>",
-                                     "\t\t<possiblecolumns>203;202</possiblecolumns>",
-                                     "\t\t<selectedcolumns>202</selectedcolumns>", "\t</object>",
-                                     "</csvcapabilities>"}));
+    EXPECT_EQ(lines,
+              (QByteArrayList{R"(<?xml version="1.0" encoding="UTF-8"?>)", "<csvcapabilities>",
+                              "\t<object>", "\t\t<type>16</type>", "\t\t<import>1</import>",
+                              "\t\t<export>0</export>", "\t\t<query>24</query>",
+                              "\t\t<possiblecolumns>203;202</possiblecolumns>",
+                              "\t\t<selectedcolumns>202</selectedcolumns>", "\t</object>",
+                              "</csvcapabilities>"}));
 
     TCsvExchangeUtility read;
     // A skipped object (no possible columns) and an unknown element are left out.
@@ -217,8 +234,8 @@ TEST(CsvExchange, CapabilitiesRoundTrip)
     EXPECT_EQ(back.SelectedColumns, (std::vector<std::uint32_t>{202}));
     EXPECT_EQ(back.Owner, &read);
 
-    for (const QByteArrayList& bad : {QByteArrayList{"<CsvCapabilities/>"}, QByteArrayList{"<csvcapabilities>"},
-                                      QByteArrayList{}}) {
+    for (const QByteArrayList& bad : {QByteArrayList{"<CsvCapabilities/>"},
+                                      QByteArrayList{"<csvcapabilities>"}, QByteArrayList{}}) {
         TCsvExchangeUtility kept;
         kept.AddItem(1);
         EXPECT_FALSE(kept.ReadCapabilities(bad));

@@ -26,8 +26,8 @@ TEST(ExportOptions, PaperAndResolutionEntries)
 TEST(ExportOptions, TenRowsFitElevenScroll)
 {
     // 96 dpi: rows 26 pixels high.
-    const TColumnChecksLayout twenty = LayoutColumnChecks(20, 96, 400, 17);
-    const TColumnChecksLayout more = LayoutColumnChecks(21, 96, 400, 17);
+    const ColumnChecksLayout twenty = LayoutColumnChecks(20, 96, 400, 17);
+    const ColumnChecksLayout more = LayoutColumnChecks(21, 96, 400, 17);
     EXPECT_EQ(twenty.ParentHeight, 26 * 11);
     EXPECT_EQ(more.ParentHeight, 26 * 11);
     EXPECT_FALSE(twenty.Scrolls);

@@ -50,9 +50,8 @@ std::function<int(QDialog&)> Tick(std::vector<int> rows, bool ok = true)
     return [rows, ok](QDialog& dialog) {
         auto& picker = dynamic_cast<TListMultifilterPickerWnd&>(dialog);
         for (const int row : rows)
-            picker.List->item(row)->setCheckState(picker.List->item(row)->checkState() == Qt::Checked
-                                                      ? Qt::Unchecked
-                                                      : Qt::Checked);
+            picker.List->item(row)->setCheckState(
+                picker.List->item(row)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         if (!ok)
             return int(QDialog::Rejected);
         picker.BOKClick();
@@ -71,7 +70,8 @@ TEST(FilterWindows, ValueFilterKeepsItsChoiceAcrossReloads)
     window.CBDictionary->setCurrentIndex(0);
     window.SetItems({u"Nowak"_s, u"Zieliński"_s});
     EXPECT_EQ(window.GetValue(0), u"Kowalski"_s);
-    EXPECT_EQ(Items(*window.CBDictionary), (QStringList{u"Nowak"_s, u"Zieliński"_s, u"Kowalski"_s}));
+    EXPECT_EQ(Items(*window.CBDictionary),
+              (QStringList{u"Nowak"_s, u"Zieliński"_s, u"Kowalski"_s}));
     EXPECT_EQ(changes.Count, 0);
     window.SetValue(u"nowak"_s); // letter case counts: appended
     EXPECT_EQ(window.CBDictionary->count(), 4);
@@ -129,8 +129,8 @@ TEST(FilterWindows, PeriodFilterQuarters)
     window.CBMonths->setCurrentIndex(3);
     window.SetItems(dates);
     // The old choice is not remembered across a switch: the earliest real quarter.
-    EXPECT_EQ(Items(*window.CBMonths),
-              (QStringList{u"Wszystkie"_s, u"I kwartał 2023"_s, u"II kwartał 2024"_s, u"IV kwartał 2024"_s}));
+    EXPECT_EQ(Items(*window.CBMonths), (QStringList{u"Wszystkie"_s, u"I kwartał 2023"_s,
+                                                    u"II kwartał 2024"_s, u"IV kwartał 2024"_s}));
     EXPECT_EQ(window.CBMonths->currentIndex(), 1);
     window.SetValue(u"2024-05-15"_s);
     EXPECT_EQ(window.CBMonths->currentText(), u"II kwartał 2024"_s);

@@ -19,10 +19,11 @@ namespace {
 struct SearchSetup
 {
     SearchSetup()
-        : Query(MakeQuery({{1, 2, u"Lp"_s}, {2, 6, u"Nazwa"_s}, {3, 10, u"Uwagi"_s}, {4, 8, u"Data"_s}},
-                          {{u"1"_s, u"Alfa"_s, u""_s, u"2024-01-01"_s},
-                           {u"2"_s, u"Beta"_s, u"kot"_s, u"2024-01-02"_s},
-                           {u"3"_s, u"Gamma alfa"_s, u""_s, u"2024-01-03"_s}}))
+        : Query(MakeQuery(
+              {{1, 2, u"Lp"_s}, {2, 6, u"Nazwa"_s}, {3, 10, u"Uwagi"_s}, {4, 8, u"Data"_s}},
+              {{u"1"_s, u"Alfa"_s, u""_s, u"2024-01-01"_s},
+               {u"2"_s, u"Beta"_s, u"kot"_s, u"2024-01-02"_s},
+               {u"3"_s, u"Gamma alfa"_s, u""_s, u"2024-01-03"_s}}))
     {
         Grid.Query = Query.get();
         Grid.LoadResult();
@@ -96,9 +97,9 @@ TEST(GridFilterBinding, FilterWindowsFilterTheGrid)
     SelectResultGrid grid(ui);
     grid.Query = query.get();
     TListFilterWnd names;
-    TGridFilterBinding nameBinding(names);
+    GridFilterBinding nameBinding(names);
     TListBoolFilterWnd active;
-    TGridFilterBinding activeBinding(active);
+    GridFilterBinding activeBinding(active);
     grid.AddFilter(1, lfkText, nameBinding, 0);
     grid.AddFilter(2, lfkBoolean, activeBinding, 0);
     grid.LoadResult();
@@ -112,4 +113,45 @@ TEST(GridFilterBinding, FilterWindowsFilterTheGrid)
     names.SetEditable(true);
     names.CBDictionary->setEditText(u"et"_s); // typing a phrase re-filters at once
     EXPECT_EQ(grid.RowCount(), 1);
+}
+
+#include "ObjListSidePanelFrame.h"
+
+TEST(SidePanel, SquaresOfTheResultBar)
+{
+    const auto tops = [](int height) {
+        std::vector<int> result;
+        for (const QRect& square : ResultBarSquares(26, height))
+            result.push_back(square.top());
+        return result;
+    };
+    EXPECT_EQ(tops(100), (std::vector<int>{24, 56, 88}));
+    EXPECT_EQ(tops(60), (std::vector<int>{24}));
+    EXPECT_EQ(tops(25), (std::vector<int>{24}));
+    EXPECT_TRUE(tops(24).empty());
+    EXPECT_EQ(ResultBarSquares(26, 100).front(), QRect(9, 24, 8, 8));
+}
+
+TEST(SidePanel, BarsFollowTheAreas)
+{
+    QWidget window;
+    window.resize(400, 300);
+    TObjListSidePanelFrame panel(&window);
+    panel.setGeometry(0, 0, 26, 300);
+    QWidget filter(&window);
+    filter.setGeometry(26, 0, 374, 50);
+    QWidget grid(&window);
+    grid.setGeometry(26, 50, 374, 200);
+    panel.FilterPanel = &filter;
+    panel.ResultPanel = &grid;
+    panel.UpdateBars();
+    EXPECT_FALSE(panel.SearchBar->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.SearchImage->isVisibleTo(&panel));
+    EXPECT_TRUE(panel.FilterBar->isVisibleTo(&panel));
+    EXPECT_EQ(panel.ResultBar->geometry(), QRect(0, 51, 25, 198));
+    EXPECT_EQ(panel.FilterBar->geometry(), QRect(0, 1, 25, 48));
+    filter.hide();
+    panel.UpdateBars();
+    EXPECT_FALSE(panel.FilterBar->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.FilterImage->isVisibleTo(&panel));
 }

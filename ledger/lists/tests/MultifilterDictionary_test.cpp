@@ -29,13 +29,15 @@ TEST(MultifilterDict, ReloadKeepsTicksAndNewValuesFollowTheMajority)
 {
     const QStringList abc{u"A"_s, u"B"_s, u"C"_s};
     const QStringList abcd{u"a"_s, u"B"_s, u"C"_s, u"D"_s};
-    struct Case { QString before; QString after; };
+    struct Case
+    {
+        QString before;
+        QString after;
+    };
     const Case cases[] = {
         {u"-x-"_s, u"-x--"_s}, // fewer ticked: new values unticked
         {u"xx-"_s, u"xx-x"_s}, // more ticked: new values ticked
-        {u"x-x"_s, u"x-xx"_s},
-        {u"xxx"_s, u"xxxx"_s},
-        {u"---"_s, u"----"_s},
+        {u"x-x"_s, u"x-xx"_s}, {u"xxx"_s, u"xxxx"_s}, {u"---"_s, u"----"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before.toStdString());
@@ -73,14 +75,20 @@ TEST(MultifilterDict, ApplySavedState)
     QStringList ten;
     for (int i = 0; i < 10; ++i)
         ten.append(u"v%1"_s.arg(i));
-    struct Case { QStringList saved; unsigned total; bool savedChecked; QString ticks; };
+    struct Case
+    {
+        QStringList saved;
+        unsigned total;
+        bool savedChecked;
+        QString ticks;
+    };
     const Case cases[] = {
         {{u"v0"_s, u"V1"_s, u"v2"_s, u"v3"_s}, 10, false, u"----xxxxxx"_s},
-        {{u"v0"_s, u"v1"_s}, 4, true, u"xx--------"_s},     // a tie gives unticked
+        {{u"v0"_s, u"v1"_s}, 4, true, u"xx--------"_s}, // a tie gives unticked
         {{u"v0"_s}, 10, true, u"x---------"_s},
-        {{}, 10, false, u"xxxxxxxxxx"_s},                     // nothing unticked
-        {{}, 0, false, u"xxxxxxxxxx"_s},                      // default ticked
-        {{u"v0"_s, u"v1"_s}, 1, true, u"xxxxxxxxxx"_s},       // fewer declared: unchanged
+        {{}, 10, false, u"xxxxxxxxxx"_s},               // nothing unticked
+        {{}, 0, false, u"xxxxxxxxxx"_s},                // default ticked
+        {{u"v0"_s, u"v1"_s}, 1, true, u"xxxxxxxxxx"_s}, // fewer declared: unchanged
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ticks.toStdString());

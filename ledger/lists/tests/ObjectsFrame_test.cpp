@@ -1,8 +1,8 @@
 // The owned-objects frames over the editable list view: rows from objects, moving by exchanging
 // data, deleting with the owned list's marks, storing on change, picking, and the check frame's
 // buttons, tints and search.
-#include "ObjectsCheckFrame.h"
 #include "ObjectPickWindow.h"
+#include "ObjectsCheckFrame.h"
 
 #include "ProtocolTestModel.h"
 
@@ -14,7 +14,6 @@
 
 #include <QLineEdit>
 #include <QToolButton>
-#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -83,7 +82,7 @@ struct FrameSetup
     ClientsFrame frame{Ui};
 };
 
-class PickWindow : public TObjectPickWindow
+class PickWindow : public ObjectPickWindow
 {
 public:
     void PrepareForPick(QWidget*, bool multiSelect) override { MultiSelect = multiSelect; }
@@ -226,10 +225,14 @@ TEST(ObjectsFrame, ColumnWidthsNeedAFractionPerColumn)
     const int before = columns.Columns(1).Width();
     s.frame.SetColumnWidths({0.5});
     EXPECT_EQ(columns.Columns(1).Width(), before);
+    // 400 pixels of list less a 17-pixel scroll bar, halved.
+    ScreenMetrics metrics;
+    metrics.ScrollBarWidth = 17;
+    s.Ui.SetMetrics(metrics);
+    s.frame.ListView->viewport()->setFixedWidth(400);
     s.frame.SetColumnWidths({0.5, 0.5});
-    const int usable = s.frame.ListView->viewport()->width()
-                       - s.frame.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    EXPECT_EQ(columns.Columns(1).Width(), int(usable * 0.5));
+    EXPECT_EQ(columns.Columns(0).Width(), 191);
+    EXPECT_EQ(columns.Columns(1).Width(), 191);
     EXPECT_EQ(s.frame.ColumnWidths, (std::vector<double>{0.5, 0.5}));
 }
 
@@ -268,8 +271,8 @@ TEST(ObjectsCheckFrame, SearchTicksMatchesOneByOne)
     s.frame.AddSearchField(5, u"Nazwa"_s);
     s.frame.OnSearchItem = [](TObjectsCheckFrame*, TBasicDataObject& object, int column,
                               const QString& phrase, bool& found) {
-        found = column == 5
-                && static_cast<TClient&>(object).Name.GetValue().contains(phrase, Qt::CaseInsensitive);
+        found = column == 5 &&
+                static_cast<TClient&>(object).Name.GetValue().contains(phrase, Qt::CaseInsensitive);
     };
     s.frame.SetSearchVisible(true);
     s.frame.RefreshList();

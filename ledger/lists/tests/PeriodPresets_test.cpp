@@ -16,15 +16,20 @@ QString Range(const TPeriod& p)
 
 QString Range(const TPeriodEntry& e)
 {
-    return u"%1/%2 "_s.arg(e.Number).arg(e.Year)
-           + QString::fromLatin1(DateToDBText(e.FirstDay) + ".." + DateToDBText(e.LastDay));
+    return u"%1/%2 "_s.arg(e.Number).arg(e.Year) +
+           QString::fromLatin1(DateToDBText(e.FirstDay) + ".." + DateToDBText(e.LastDay));
 }
 
 } // namespace
 
 TEST(PeriodPresets, RelativeToToday)
 {
-    struct Case { TDateTime today; int kind; const char* range; };
+    struct Case
+    {
+        TDateTime today;
+        int kind;
+        const char* range;
+    };
     const TDateTime may15 = EncodeDate(2026, 5, 15) + 0.75; // the time of day does not count
     const TDateTime feb10 = EncodeDate(2026, 2, 10);
     const TDateTime wed = EncodeDate(2026, 1, 7);

@@ -83,8 +83,9 @@ public:
         const auto* customers = Store.FindContainer(16);
         for (int i = 0; i < customers->GetCount(); ++i) {
             const TBasicDataObject* c = customers->GetObject(i);
-            list.append(c->FindProperty(202)->GetAsString() + u'|' + c->FindProperty(203)->GetAsString()
-                        + u'|' + c->FindProperty(204)->GetAsString());
+            list.append(c->FindProperty(202)->GetAsString() + u'|' +
+                        c->FindProperty(203)->GetAsString() + u'|' +
+                        c->FindProperty(204)->GetAsString());
         }
         list.sort();
         return list;
@@ -140,7 +141,12 @@ TEST(LgDataExchange, ContractorsRoundTripThroughAFileInEveryMode)
     const QString zuraw = u"Żuraw|Gdańsk, Portowa 3|3333333333"_s;
     const QString old = u"Beta stara|Kielce|2222222222"_s;
     const QString other = u"Inny|Radom|9999999999"_s;
-    struct Case { std::uint32_t mode; int count; QStringList after; };
+    struct Case
+    {
+        std::uint32_t mode;
+        int count;
+        QStringList after;
+    };
     const Case cases[] = {
         {1, 3, {alfa, beta, zuraw}},
         {2, 2, {alfa, old, other, zuraw}},

@@ -9,11 +9,11 @@ class QToolButton;
 
 // The widget side that most filter windows share: the description label on top and the toggle
 // button that switches the filter on and off.
-class TListFilterForm : public QWidget, public TListFilterBaseFrame
+class ListFilterWidget : public QWidget, public TListFilterBaseFrame
 {
     Q_OBJECT
 public:
-    explicit TListFilterForm(QWidget* parent = nullptr, bool withCheck = true);
+    explicit ListFilterWidget(QWidget* parent = nullptr, bool withCheck = true);
 
     bool GetChecked() const override;
     void SetChecked(bool checked) override;
@@ -33,12 +33,12 @@ protected:
 };
 
 // A frame that hosts one filter window over its whole area; the window dies with the frame.
-class TListFilterHostFrame : public QWidget
+class ListFilterHostFrame : public QWidget
 {
     Q_OBJECT
 public:
-    TListFilterHostFrame(TListFilterForm* window, QWidget* parent);
-    TListFilterForm* GetFilterWnd() const { return FilterWnd; }
+    ListFilterHostFrame(ListFilterWidget* window, QWidget* parent);
+    ListFilterWidget* GetFilterWnd() const { return FilterWnd; }
 
-    TListFilterForm* FilterWnd;
+    ListFilterWidget* FilterWnd;
 };

@@ -1,4 +1,4 @@
-#include "ListFilterForm.h"
+#include "ListFilterWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-TListFilterForm::TListFilterForm(QWidget* parent, bool withCheck) : QWidget(parent)
+ListFilterWidget::ListFilterWidget(QWidget* parent, bool withCheck) : QWidget(parent)
 {
     LDescription = new QLabel(u"Opis filtra:"_s, this);
     LDescription->setObjectName(u"LDescription"_s);
@@ -19,28 +19,28 @@ TListFilterForm::TListFilterForm(QWidget* parent, bool withCheck) : QWidget(pare
     }
 }
 
-bool TListFilterForm::GetChecked() const
+bool ListFilterWidget::GetChecked() const
 {
     return SBCheck && SBCheck->isChecked();
 }
 
-void TListFilterForm::SetChecked(bool checked)
+void ListFilterWidget::SetChecked(bool checked)
 {
     if (SBCheck)
         SBCheck->setChecked(checked);
 }
 
-QString TListFilterForm::GetDescription() const
+QString ListFilterWidget::GetDescription() const
 {
     return LDescription->text();
 }
 
-void TListFilterForm::SetDescription(const QString& text)
+void ListFilterWidget::SetDescription(const QString& text)
 {
     LDescription->setText(text);
 }
 
-void TListFilterForm::LockControls(bool locked, std::initializer_list<QWidget*> controls)
+void ListFilterWidget::LockControls(bool locked, std::initializer_list<QWidget*> controls)
 {
     Locked = locked;
     for (QWidget* control : controls)
@@ -48,7 +48,7 @@ void TListFilterForm::LockControls(bool locked, std::initializer_list<QWidget*> 
             control->setEnabled(!locked);
 }
 
-TListFilterHostFrame::TListFilterHostFrame(TListFilterForm* window, QWidget* parent)
+ListFilterHostFrame::ListFilterHostFrame(ListFilterWidget* window, QWidget* parent)
     : QWidget(parent), FilterWnd(window)
 {
     auto* layout = new QHBoxLayout(this);
