@@ -1,6 +1,6 @@
 // A company of 100,000 book entries with VAT records in 10 books: saving and loading its data
 // file, the VAT register of a year, the books list and the monthly summary of one book and of all.
-#include "Book.h"
+#include "LargeCompany.h"
 #include "DateTime.h"
 #include "LgDBStorage.h"
 #include "LgDataObjectFactory.h"
@@ -16,38 +16,7 @@ using namespace Dbstorage;
 
 namespace {
 
-constexpr int kBooks = 10;
-constexpr int kEntriesPerBook = 10000;
-
-void Fill(TLgDBStorage& store)
-{
-    const int accounts[] = {Sales, OtherRevenue, GoodsPurchase, SideCosts, Wages, OtherExpenses};
-    for (int b = 0; b < kBooks; ++b) {
-        TBook book;
-        book.Year.SetValue(2025);
-        book.Company->FullName.SetAsString(QStringLiteral("Firma %1").arg(b));
-        for (int i = 0; i < book.Months->GetCount(); ++i)
-            book.Months->GetItem(i)->Status.SetValue(TBookMonth::Open);
-        for (int n = 0; n < kEntriesPerBook; ++n) {
-            const int month = n * 12 / kEntriesPerBook;
-            TBookItem* item = book.Months->GetItem(month)->Items->CreateItem();
-            item->Account.SetValue(std::uint32_t(accounts[n % 6]));
-            item->Amount.SetValue(std::int64_t(n % 9973) * 1234 + 5);
-            item->EventDate.SetValue(EncodeDate(2025, month + 1, 1 + n % 28));
-            item->EventDescription.SetAsString(QStringLiteral("Zakup towaru nr %1").arg(n));
-            item->DocumentSeqNo.SetAsString(QStringLiteral("FV/%1/2025").arg(n));
-            item->CustomerObject->Name.SetAsString(QStringLiteral("Kontrahent %1").arg(n % 500));
-            item->VatRecordObject->VatQualification.SetValue(n % 2 == 0 ? 1 : 1024);
-            item->VatRecordObject->VatDate.SetValue(item->EventDate.GetValue());
-            TVatItem* line = item->VatRecordObject->Items->CreateItem();
-            line->NetValue.SetValue(item->Amount.GetValue());
-            line->TaxRate.SetValue(n % 3 == 0 ? 8.0 : 23.0);
-            line->Recalculate(TVatItem::FromNet);
-        }
-        book.Months->RenumberAll();
-        store.InsertObjectTree(book);
-    }
-}
+using LargeCompany::Fill;
 
 struct Company
 {

@@ -4,7 +4,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" "$root/build" -DLG_BUILD_TESTS=OFF
-if [ -x "$root/build/bin/lg" ]; then
-    exec "$root/build/bin/lg"
-fi
-echo "Everything that exists so far is built in build/bin; the main program lg does not exist yet."
+exec "$root/build/bin/lg"

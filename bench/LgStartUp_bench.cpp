@@ -1,0 +1,90 @@
+// lg from launch to a usable main window (its message loop running, the window shown): with no
+// company data, and with a company of 100,000 book entries with VAT records in 10 books.
+#include "LargeCompany.h"
+#include "LgDataObjectFactory.h"
+#include "SingleInstance.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+using namespace Lgdataspace;
+
+namespace {
+
+void WriteLargeCompany(const QString& path)
+{
+    RegisterDataObjectFactory(LgDataObjectFactory());
+    SetDefaultDataObjectFactory(LgDataObjectFactory());
+    Dbstorage::TLgDBStorage store;
+    LargeCompany::Fill(store);
+    store.SaveToFile(path, false);
+}
+
+QString LgPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/lg");
+}
+
+void StartToWindow(benchmark::State& state, bool large)
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("data/Varsona Ledgerline"));
+    QDir().mkpath(folder);
+    if (large)
+        WriteLargeCompany(folder + QStringLiteral("/lg.dat"));
+    const QString server = folder + QStringLiteral("/TLG1260VR26");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (auto _ : state) {
+        QProcess lg;
+        lg.setProcessEnvironment(env);
+        QElapsedTimer timer;
+        timer.start();
+        lg.start(LgPath(), {});
+        bool up = false;
+        while (!up && lg.state() != QProcess::NotRunning && timer.elapsed() < 30000) {
+            up = TSingleInstance::Send(server, "ping", 100);
+            if (!up)
+                QThread::usleep(500);
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        lg.kill(); // closing would add the save of the data file to the next start
+        lg.waitForFinished();
+        if (!up) {
+            state.SkipWithError("lg did not come up");
+            break;
+        }
+    }
+}
+
+void BM_StartEmptyCompany(benchmark::State& state)
+{
+    StartToWindow(state, false);
+}
+BENCHMARK(BM_StartEmptyCompany)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_Start100000Entries(benchmark::State& state)
+{
+    StartToWindow(state, true);
+}
+BENCHMARK(BM_Start100000Entries)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

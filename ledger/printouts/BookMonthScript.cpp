@@ -1,0 +1,367 @@
+#include "BookMonthScript.h"
+
+#include "AppSettings.h"
+#include "Book.h"
+#include "BookFigures.h"
+#include "BookMonth.h"
+#include "Company.h"
+
+#include <span>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A caption cell of the header rows; a null caption is an empty cell.
+struct HeaderCell
+{
+    const char* Attributes;
+    const char16_t* Caption;
+};
+
+constexpr const char* kSpan2 = R"( rowspan="2")";
+constexpr const char* kSpan2Centre = R"( rowspan="2" textalign="center")";
+constexpr const char* kCentre = R"( textalign="center")";
+constexpr const char16_t* kResearchCaption =
+    u"Koszty działalności badawczo-rozwojowej, o których mowa w art. 26e ustawy o podatku "
+    u"dochodowym";
+
+constexpr MonthColumn kColumns1[] = {
+    {"2.5%", "center"}, {"6.5%", "center"}, {"6.5%", "center"}, {"8.5%", "left"},
+    {"10.0%", "left"},  {"6.5%", "left"},   {"5.75%", "right"}, {"5.75%", "right"},
+    {"5.75%", "right"}, {"5.75%", "right"}, {"5.75%", "right"}, {"5.75%", "right"},
+    {"5.75%", "right"}, {"5.75%", "right"}, {"5.75%", "right"}, {"7.5%", "left"}};
+constexpr MonthColumn kColumns2[] = {{"2.0%", "center"}, {"6.0%", "center"}, {"6.0%", "center"},
+                                     {"7.50%", "left"},  {"8.75%", "left"},  {"7.75%", "left"},
+                                     {"5.0%", "right"},  {"5.0%", "right"},  {"5.0%", "right"},
+                                     {"5.0%", "right"},  {"5.0%", "right"},  {"5.0%", "right"},
+                                     {"5.0%", "right"},  {"5.0%", "right"},  {"5.0%", "right"},
+                                     {"6.0%", "left"},   {"5.0%", "right"},  {"6.0%", "left"}};
+constexpr MonthColumn kColumns3[] = {
+    {"2.00%", "center"}, {"5.00%", "center"}, {"6.00%", "center"}, {"5.00%", "center"},
+    {"5.50%", "center"}, {"6.75%", "left"},   {"7.00%", "left"},   {"7.25%", "left"},
+    {"4.5%", "right"},   {"4.5%", "right"},   {"4.5%", "right"},   {"4.5%", "right"},
+    {"4.5%", "right"},   {"4.5%", "right"},   {"4.5%", "right"},   {"4.5%", "right"},
+    {"4.5%", "right"},   {"5.25%", "left"},   {"4.5%", "right"},   {"5.25%", "left"}};
+
+constexpr HeaderCell kHeader1Start[] = {{kSpan2, u"L.p."},
+                                        {kSpan2, u"Data zdarzenia gospodarczego"},
+                                        {kSpan2, u"Nr dowodu księgowego"},
+                                        {R"( colspan="2" textalign="center")", u"Kontrahent"},
+                                        {kSpan2Centre, u"Opis zdarzenia gospodarczego"}};
+constexpr HeaderCell kHeader1Start3[] = {{kSpan2, u"L.p."},
+                                         {kSpan2, u"Data zdarzenia gospodarczego"},
+                                         {R"( colspan="2")", u"Oznaczenie dowodu księgowego"},
+                                         {R"( colspan="3" textalign="center")", u"Kontrahent"},
+                                         {kSpan2Centre, u"Opis zdarzenia gospodarczego"}};
+constexpr HeaderCell kHeader1Amounts[] = {
+    {R"( colspan="3" textalign="center")", u"Przychód"},
+    {kSpan2Centre, u"Zakup towarów handlowych i materiałów wg cen zakupu"},
+    {kSpan2Centre, u"Koszty uboczne zakupu"},
+    {R"( colspan="4" textalign="center")", u"Wydatki (koszty)"}};
+constexpr HeaderCell kHeader1Research[] = {
+    {R"( colspan="2" textalign="center")", kResearchCaption}};
+constexpr HeaderCell kHeader1End[] = {{kSpan2Centre, u"Uwagi"}};
+
+constexpr HeaderCell kHeader2Customer[] = {{kCentre, u"imię i nazwisko (firma)"},
+                                           {kCentre, u"adres"}};
+constexpr HeaderCell kHeader2Start3[] = {
+    {kCentre, u"nr KSeF"}, {kCentre, u"nr dowodu księgowego"}, {kCentre, u"ident. podatkowy"}};
+constexpr HeaderCell kHeader2Amounts[] = {{kCentre, u"wartość sprzedanych towarów i usług"},
+                                          {kCentre, u"pozostałe przychody"},
+                                          {kCentre, u"razem przychód (7+8)"},
+                                          {kCentre, u"wynagrodzenia w gotówce i naturze"},
+                                          {kCentre, u"pozostałe wydatki"},
+                                          {kCentre, u"razem wydatki (12+13)"},
+                                          {"", nullptr}};
+constexpr HeaderCell kHeader2Research[] = {{kCentre, u"opis kosztu"}, {kCentre, u"wartość"}};
+
+// What each entry cell shows, in column order.
+enum class Cell
+{
+    Position,
+    EventDate,
+    KsefNo,
+    DocumentNo,
+    CustomerVatId,
+    CustomerName,
+    CustomerAddress,
+    Description,
+    Sales,
+    OtherRevenue,
+    TotalRevenue,
+    GoodsPurchase,
+    SideCosts,
+    Wages,
+    OtherExpenses,
+    TotalExpenses,
+    FreeColumn,
+    ResearchDescription,
+    ResearchCosts,
+    Remarks
+};
+constexpr Cell kCells1[] = {
+    Cell::Position,        Cell::EventDate,     Cell::DocumentNo, Cell::CustomerName,
+    Cell::CustomerAddress, Cell::Description,   Cell::Sales,      Cell::OtherRevenue,
+    Cell::TotalRevenue,    Cell::GoodsPurchase, Cell::SideCosts,  Cell::Wages,
+    Cell::OtherExpenses,   Cell::TotalExpenses, Cell::FreeColumn, Cell::Remarks};
+constexpr Cell kCells2[] = {
+    Cell::Position,        Cell::EventDate,     Cell::DocumentNo, Cell::CustomerName,
+    Cell::CustomerAddress, Cell::Description,   Cell::Sales,      Cell::OtherRevenue,
+    Cell::TotalRevenue,    Cell::GoodsPurchase, Cell::SideCosts,  Cell::Wages,
+    Cell::OtherExpenses,   Cell::TotalExpenses, Cell::FreeColumn, Cell::ResearchDescription,
+    Cell::ResearchCosts,   Cell::Remarks};
+constexpr Cell kCells3[] = {Cell::Position,        Cell::EventDate,     Cell::KsefNo,
+                            Cell::DocumentNo,      Cell::CustomerVatId, Cell::CustomerName,
+                            Cell::CustomerAddress, Cell::Description,   Cell::Sales,
+                            Cell::OtherRevenue,    Cell::TotalRevenue,  Cell::GoodsPurchase,
+                            Cell::SideCosts,       Cell::Wages,         Cell::OtherExpenses,
+                            Cell::TotalExpenses,   Cell::FreeColumn,    Cell::ResearchDescription,
+                            Cell::ResearchCosts,   Cell::Remarks};
+
+// The book columns of the summary rows' amount cells; the research costs only from version 2.
+constexpr BookColumn kSummaryColumns[] = {Sales,     OtherRevenue, TotalRevenue,  GoodsPurchase,
+                                          SideCosts, Wages,        OtherExpenses, TotalExpenses};
+
+struct FormLayout
+{
+    std::span<const MonthColumn> Columns;
+    std::span<const Cell> Cells;
+    bool Research;
+    bool KsefColumns;
+};
+
+FormLayout LayoutOf(int version)
+{
+    switch (version) {
+    case 1:
+        return {kColumns1, kCells1, false, false};
+    case 2:
+        return {kColumns2, kCells2, true, false};
+    default:
+        return {kColumns3, kCells3, true, true};
+    }
+}
+
+void AppendHeaderCells(QByteArray& line, std::span<const HeaderCell> cells)
+{
+    for (const HeaderCell& cell : cells) {
+        if (!cell.Caption) {
+            line += "<tcell />";
+            continue;
+        }
+        line += "<tcell" + QByteArray(cell.Attributes) + R"(><text valign="middle">)" +
+                StrForRenderW(QString::fromUtf16(cell.Caption)) + "</text></tcell>";
+    }
+}
+
+QString AmountOrBlank(Currency value)
+{
+    return value == Currency() ? QString() : PrintoutAmount(value);
+}
+
+QString CellText(const TBookItem& item, Cell cell)
+{
+    const TCustomer* customer = item.CustomerObject;
+    switch (cell) {
+    case Cell::Position:
+        return QString::number(item.ItemPos.GetValue());
+    case Cell::EventDate:
+        return PrintoutDate(item.EventDate.GetValue());
+    case Cell::KsefNo:
+        return item.KsefNo.GetValue();
+    case Cell::DocumentNo:
+        return item.DocumentSeqNo.GetValue();
+    case Cell::CustomerVatId:
+        return customer ? customer->VatId.GetValue() : QString();
+    case Cell::CustomerName:
+        return customer ? customer->Name.GetValue() : QString();
+    case Cell::CustomerAddress:
+        return customer ? customer->Address.GetValue() : QString();
+    case Cell::Description:
+        return item.EventDescription.GetValue();
+    case Cell::Sales:
+        return AmountOrBlank(item.GetSales());
+    case Cell::OtherRevenue:
+        return AmountOrBlank(item.GetOtherRevenue());
+    case Cell::TotalRevenue:
+        return AmountOrBlank(item.GetTotalRevenue());
+    case Cell::GoodsPurchase:
+        return AmountOrBlank(item.GetGoodsPurchase());
+    case Cell::SideCosts:
+        return AmountOrBlank(item.GetSideCosts());
+    case Cell::Wages:
+        return AmountOrBlank(item.GetWages());
+    case Cell::OtherExpenses:
+        return AmountOrBlank(item.GetOtherExpenses());
+    case Cell::TotalExpenses:
+        return AmountOrBlank(item.GetTotalExpenses());
+    case Cell::FreeColumn:
+        return AmountOrBlank(Currency::FromRaw(item.FreeColumn.GetValue()));
+    case Cell::ResearchDescription:
+        return item.ResearchAndDevelopmentDescription.GetValue();
+    case Cell::ResearchCosts:
+        return AmountOrBlank(item.GetResearchCosts());
+    case Cell::Remarks:
+        return item.Remarks.GetValue();
+    }
+    return {};
+}
+
+QByteArray SummaryCell(Currency value)
+{
+    return R"(</text></tcell><tcell><text valign="middle">)" + StrForRenderW(PrintoutAmount(value));
+}
+
+} // namespace
+
+TBookMonthScript::TBookMonthScript() = default;
+TBookMonthScript::~TBookMonthScript() = default;
+
+void TBookMonthScript::LoadLayoutParams(const TMySettings& settings)
+{
+    FLayoutParams->Assign(settings.BookLayout());
+}
+
+QString TBookMonthScript::MakeTitle() const
+{
+    const TBook* book = FBookMonth->GetBook();
+    const TCompany* company = book ? book->Company : nullptr;
+    return u"Podatkowa księga przychodów i rozchodów za miesiąc "_s +
+           PrintoutMonthName(FBookMonth->Month.GetValue()) + u' ' +
+           QString::number(book ? book->Year.GetValue() : 0) + u" r. dla "_s +
+           (company ? company->GetDescriptiveName() : QString()) + u" NIP "_s +
+           (company ? company->Vatid.GetValue() : QString());
+}
+
+void TBookMonthScript::BeginFigures()
+{
+    if (TBook* book = FBookMonth->GetBook(); book && book->Months)
+        FFigures = std::make_unique<TBookFiguresScope>(*book->Months);
+}
+
+void TBookMonthScript::EndFigures()
+{
+    FFigures.reset();
+}
+
+int TBookMonthScript::EntryCount() const
+{
+    return FBookMonth->Items ? FBookMonth->Items->GetCount() : 0;
+}
+
+const TBookItem* TBookMonthScript::EntryAt(int index) const
+{
+    return FBookMonth->Items->GetItem(index);
+}
+
+bool TBookMonthScript::IsPrinted(const TBookItem& item) const
+{
+    return item.IsShownInBook();
+}
+
+void TBookMonthScript::WriteTableHeader()
+{
+    const int version = FBookMonth->GetFormVersion();
+    const FormLayout layout = LayoutOf(version);
+    FOutput->append(MonthTableStart(layout.Columns));
+
+    QByteArray rows = R"(<trow name="hdr1">)";
+    AppendHeaderCells(rows, layout.KsefColumns ? std::span<const HeaderCell>(kHeader1Start3)
+                                               : std::span<const HeaderCell>(kHeader1Start));
+    AppendHeaderCells(rows, kHeader1Amounts);
+    if (layout.Research)
+        AppendHeaderCells(rows, kHeader1Research);
+    AppendHeaderCells(rows, kHeader1End);
+    rows += R"(</trow><trow name="hdr2">)";
+    if (layout.KsefColumns)
+        AppendHeaderCells(rows, kHeader2Start3);
+    AppendHeaderCells(rows, kHeader2Customer);
+    AppendHeaderCells(rows, kHeader2Amounts);
+    if (layout.Research)
+        AppendHeaderCells(rows, kHeader2Research);
+    rows += R"(</trow><trow name="hdr3">)";
+    // Numbers without attributes up to the contractor; the research column's pair shares one.
+    const int plain = layout.KsefColumns ? 4 : 3;
+    const int numbered = int(layout.Columns.size()) - (layout.Research ? 1 : 0);
+    for (int n = 1; n <= numbered; ++n) {
+        QByteArray attributes;
+        if (n > plain)
+            attributes = kCentre;
+        if (layout.Research && n == numbered - 1)
+            attributes += R"( colspan="2")";
+        rows += "<tcell" + attributes + ">" + StrForRenderW(QString::number(n)) + "</tcell>";
+    }
+    rows += "</trow>";
+    FOutput->append(rows);
+}
+
+void TBookMonthScript::WriteItemRow(const TBookItem& item, int index)
+{
+    const FormLayout layout = LayoutOf(FBookMonth->GetFormVersion());
+    QByteArray row = R"(<trow name="item)" + QByteArray::number(index) + R"(">)";
+    for (const Cell cell : layout.Cells) {
+        const QString text = CellText(item, cell);
+        row += R"(<tcell><text valign="middle">)" +
+               (cell == Cell::Position ? text.toUtf8() : StrForRenderW(text)) + "</text></tcell>";
+    }
+    row += "</trow>";
+    FOutput->append(row);
+}
+
+void TBookMonthScript::WritePageSums(const TBookItem* first, const TBookItem* last)
+{
+    GeneratePageSummary(first, last);
+}
+
+void TBookMonthScript::GeneratePageSummary(const TBookItem* first, const TBookItem* last)
+{
+    const int version = FBookMonth->GetFormVersion();
+    const bool research = version >= 2;
+    TColumnTotals sums[3];
+    if (FMeasuring) {
+        const TColumnTotals month = FBookMonth->GetColumnTotals();
+        const TColumnTotals year = FBookMonth->GetCumulativeTotals();
+        for (int kind = Sales; kind <= ResearchCosts; ++kind) {
+            sums[0][kind] = month[kind];
+            sums[1][kind] = year[kind] - month[kind];
+            sums[2][kind] = year[kind];
+        }
+    } else if (!first || !last) {
+        const TColumnTotals year = FBookMonth->GetCumulativeTotals();
+        for (int kind = Sales; kind <= ResearchCosts; ++kind) {
+            sums[1][kind] = year[kind];
+            sums[2][kind] = year[kind];
+        }
+    } else {
+        for (int kind = Sales; kind <= ResearchCosts; ++kind) {
+            const Currency own =
+                first->IsCountedInColumns() ? first->ColumnValue(kind) : Currency();
+            const Currency before = first->GetCumulative(kind) - own;
+            const Currency through = last->GetCumulative(kind);
+            sums[0][kind] = through - before;
+            sums[1][kind] = before;
+            sums[2][kind] = through;
+        }
+    }
+    static constexpr const char16_t* kLabels[] = {
+        u"Suma strony", u"Przeniesienie z poprzedniej strony", u"Razem od początku roku"};
+    const QByteArray span = version >= 3 ? "7" : "5";
+    for (int row = 0; row < 3; ++row) {
+        QByteArray line =
+            R"(<trow name="summary)" + QByteArray::number(row + 1) +
+            R"(" height="2ln"><tcell colspan=")" + span +
+            R"(" border-bottom="0mm" border-left="0mm" /><tcell><text valign="middle">)" +
+            StrForRenderW(QString::fromUtf16(kLabels[row]));
+        for (const BookColumn column : kSummaryColumns)
+            line += SummaryCell(sums[row][column]);
+        if (research)
+            line += R"(</text></tcell><tcell /><tcell /><tcell><text valign="middle">)" +
+                    StrForRenderW(PrintoutAmount(sums[row][ResearchCosts])) +
+                    "</text></tcell><tcell /></trow>";
+        else
+            line += "</text></tcell><tcell /><tcell /></trow>";
+        FOutput->append(line);
+    }
+}

@@ -1,0 +1,92 @@
+#include "BookSummaryScript.h"
+
+#include "AppSettings.h"
+#include "StockTakingTable.h"
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class RowKind
+{
+    Heading,
+    Label
+};
+struct Row
+{
+    RowKind Kind;
+    const char* Padding; // of a heading's cells
+    const char16_t* Label;
+    TCurrencyProperty TBookSummary::*Amount; // null: a row spanning both columns
+};
+constexpr const char* kTop = R"( padding-top="1.3ln")";
+constexpr Row kRows[] = {
+    {RowKind::Heading, kTop, u"1) Przychód (kolumna 9)", &TBookSummary::TotalRevenues},
+    {RowKind::Heading, kTop,
+     u"2) Wysokość kosztów uzyskania przychodów poniesionych w roku podatkowym:", nullptr},
+    {RowKind::Label, "", u"a) wartość spisu z natury na początek roku podatkowego",
+     &TBookSummary::BeginStockTaking},
+    {RowKind::Label, "", u"b) plus wydatki na zakup towarów handlowych i materiałów (kolumna 10)",
+     &TBookSummary::GoodsAcquisition},
+    {RowKind::Label, "", u"c) plus wydatki na koszty uboczne zakupu",
+     &TBookSummary::AcquisitionSideCosts},
+    {RowKind::Label, "", u"d) minus wartość spisu z natury na koniec roku podatkowego",
+     &TBookSummary::EndStockTaking},
+    {RowKind::Label, "", u"e) plus kwota pozostałych wydatków (kolumna 14)",
+     &TBookSummary::TotalExpenses},
+    {RowKind::Label, "",
+     u"f) minus wartość wynagrodzeń w naturze ujętych w innych kolumnach księgi",
+     &TBookSummary::ExcludedWagesInKind},
+    {RowKind::Label, "", u"Razem koszty uzyskania przychodu", &TBookSummary::TotalCosts},
+    {RowKind::Heading, kTop, u"3) Ustalenie dochodu osiągniętego w roku podatkowym:", nullptr},
+    {RowKind::Label, "", u"a) przychód (pkt 1)", &TBookSummary::TotalRevenues},
+    {RowKind::Label, "", u"b) minus koszty uzyskania przychodów (pkt 2)",
+     &TBookSummary::TotalCosts},
+    {RowKind::Label, "", u"Dochód (a - b)", &TBookSummary::Income}};
+
+} // namespace
+
+void TBookSummaryScript::LoadLayoutParams(const TMySettings& settings)
+{
+    FLayoutParams->Assign(settings.BookSummaryLayout());
+}
+
+void TBookSummaryScript::Make(TScriptLines& output)
+{
+    BeginDocument(output);
+    SetMetrics();
+    ApplyLayoutParams();
+    const TMySettings& settings = Settings();
+    FTitle = u"Obliczenie dochodu za rok "_s + QString::number(FSummary->Year.GetValue()) +
+             u" dla "_s + settings.CompanyDescriptiveName() + u" NIP "_s + settings.CompanyVatid;
+    GenerateHeader();
+    GenerateBody();
+    GenerateFooter();
+}
+
+void TBookSummaryScript::GenerateBody()
+{
+    FOutput->append(R"(<p fontbold="on">)" + StrForRenderW(FTitle) + "</p>");
+    QByteArray table =
+        R"(<table transparent="on" width="100%" cellpadding-top="0.30ln" cellpadding-bottom="0.30ln">)"
+        R"(<columns><col width="75%" textalign="left" /><col width="25%" textalign="right" /></columns>)";
+    for (const Row& row : kRows) {
+        const QByteArray label = StrForRenderW(QString::fromUtf16(row.Label));
+        if (!row.Amount) {
+            table += "<trow><tcell" + QByteArray(row.Padding) + R"( colspan="2">)" + label +
+                     "</tcell></trow>";
+            continue;
+        }
+        const QByteArray amount =
+            PrintoutAmount(Currency::FromRaw((FSummary->*row.Amount).GetValue())).toUtf8();
+        if (row.Kind == RowKind::Heading)
+            table += "<trow><tcell" + QByteArray(row.Padding) + ">" + label + "</tcell><tcell" +
+                     QByteArray(row.Padding) + ">" + amount + "</tcell></trow>";
+        else
+            table += R"(<trow><tcell padding-left="1ln">)" + label + "</tcell><tcell>" + amount +
+                     "</tcell></trow>";
+    }
+    table += "</table>";
+    FOutput->append(table);
+}

@@ -1,0 +1,60 @@
+#include "DesignedDocumentScript.h"
+
+#include "DateTimeFormat.h"
+#include "DateUtils.h"
+#include "LanguageTexts.h"
+#include "NumberUtils.h"
+
+TDesignedDocumentScript::TDesignedDocumentScript()
+    : FLayoutParams(std::make_unique<TPageLayoutParams>())
+{}
+
+TDesignedDocumentScript::~TDesignedDocumentScript() = default;
+
+void TDesignedDocumentScript::ApplyLayoutParams()
+{
+    FMarginTop = std::uint32_t(FLayoutParams->MarginTop());
+    FMarginLeft = std::uint32_t(FLayoutParams->MarginLeft());
+    FMarginBottom = std::uint32_t(FLayoutParams->MarginBottom());
+    FMarginRight = std::uint32_t(FLayoutParams->MarginRight());
+    FFontName = FLayoutParams->FontName();
+    FBaseFontSize = std::uint32_t(FLayoutParams->FontSize());
+}
+
+void TDesignedDocumentScript::BeginDocument(TScriptLines& output)
+{
+    output.clear();
+    FOutput = &output;
+}
+
+QByteArray TDesignedDocumentScript::HeadingStyle(const char* name, const char* marginBottom) const
+{
+    return R"(<class name=")" + QByteArray(name) + R"(" fontsize=")" +
+           QByteArray::number(FBigFontSize) + R"(pt" fontbold="on" margin-bottom=")" +
+           QByteArray(marginBottom) + R"(" />)";
+}
+
+std::int32_t TDesignedDocumentScript::AcceptPageBreak(PAGEBREAKPARAMS*)
+{
+    return 1;
+}
+
+QString PrintoutAmount(Currency value)
+{
+    return CurrencyToText(value, 2, true, false);
+}
+
+QString PrintoutDate(TDateTime date)
+{
+    return DateToText(date, false);
+}
+
+QString SystemShortDate(TDateTime date)
+{
+    return date == 0 ? QString() : DateToStr(date, FormatSettingsFromLocale());
+}
+
+QString PrintoutMonthName(int month)
+{
+    return CurrentLanguageTexts().ListItem(u"NUMBERS", u"Months", month - 1);
+}

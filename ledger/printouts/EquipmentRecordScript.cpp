@@ -1,0 +1,90 @@
+#include "EquipmentRecordScript.h"
+
+#include "AppPrinter.h"
+#include "AppSettings.h"
+#include "EquipmentRecord.h"
+
+#include <QPrinter>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Column
+{
+    const char* Width;
+    const char* Align;
+    const char* CaptionAttributes;
+    const char16_t* Caption;
+};
+constexpr Column kColumns[] = {{"5%", "center", "", u"L.p."},
+                               {"10%", "center", "", u"Data nabycia"},
+                               {"15%", "center", "", u"Dowód nabycia"},
+                               {"20%", "left", R"( textalign="center")", u"Nazwa"},
+                               {"10%", "right", R"( textalign="center")", u"Cena nabycia"},
+                               {"5%", "center", "", u"Poz. w KPiR"},
+                               {"10%", "center", "", u"Data likwidacji"},
+                               {"15%", "left", R"( textalign="center")", u"Przyczyna likwidacji"}};
+
+QByteArray Cell(const QByteArray& content)
+{
+    return "<tcell>" + content + "</tcell>";
+}
+
+} // namespace
+
+void TEquipmentRecordScript::LoadLayoutParams(const TMySettings& settings)
+{
+    FLayoutParams->Assign(settings.EquipmentLayout());
+}
+
+void TEquipmentRecordScript::Make(TScriptLines& output)
+{
+    BeginDocument(output);
+    ApplicationPrinter().setPageOrientation(QPageLayout::Landscape);
+    SetMetrics();
+    ApplyLayoutParams();
+    const TMySettings& settings = Settings();
+    FTitle = u"Ewidencja wyposażenia dla "_s + settings.CompanyDescriptiveName() + u" NIP "_s +
+             settings.CompanyVatid;
+    GenerateHeader();
+    GenerateBody();
+    GenerateFooter();
+}
+
+void TEquipmentRecordScript::GenerateBody()
+{
+    FOutput->append(R"(<p fontbold="on">)" + StrForRenderW(FTitle) + "</p>");
+    QByteArray head =
+        R"(<table transparent="on" width="100%" border-left="0.1mm" border-top="0.1mm" )"
+        R"(cellborder-right="0.1mm" cellborder-bottom="0.1mm" cellpadding="0.15ln"><columns>)";
+    for (const Column& column : kColumns)
+        head += R"(<col width=")" + QByteArray(column.Width) + R"(" textalign=")" +
+                QByteArray(column.Align) + R"(" />)";
+    head += R"(</columns><trow fontbold="on">)";
+    for (const Column& column : kColumns)
+        head += "<tcell" + QByteArray(column.CaptionAttributes) + ">" +
+                StrForRenderW(QString::fromUtf16(column.Caption)) + "</tcell>";
+    head += "</trow>";
+    FOutput->append(head);
+
+    const TEquipmentRecordItemsList* items = FEquipmentRecord->Items;
+    const QByteArray notApplicable = StrForRenderW(u"n/d"_s);
+    for (int i = 0; items && i < items->GetCount(); ++i) {
+        const TEquipmentRecordItem& item = *items->GetItem(i);
+        const bool liquidated = item.Liquidated.GetValue();
+        FOutput->append(
+            "<trow>" + Cell(QByteArray::number(i + 1)) +
+            Cell(PrintoutDate(item.AcquisitionDate.GetValue()).toUtf8()) +
+            Cell(StrForRenderW(item.DocumentSeqNo.GetValue())) +
+            Cell(StrForRenderW(item.Name.GetValue())) +
+            Cell(PrintoutAmount(Currency::FromRaw(item.Price.GetValue())).toUtf8()) +
+            Cell(QByteArray::number(item.BookItemPos.GetValue())) +
+            Cell(liquidated ? PrintoutDate(item.LiquidationDate.GetValue()).toUtf8()
+                            : notApplicable) +
+            Cell(liquidated ? StrForRenderW(item.LiquidationReason.GetValue()) : notApplicable) +
+            "</trow>");
+    }
+    FOutput->append("</table>"_ba);
+}

@@ -1,0 +1,193 @@
+#include "EwBookMonthScript.h"
+
+#include "AppSettings.h"
+#include "Company.h"
+#include "EwBook.h"
+#include "EwBookItem.h"
+
+#include <array>
+#include <span>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::size_t kRateCount = std::size(TEwBookMonthScript::kRates);
+
+constexpr MonthColumn kColumns[] = {{"2.0%", "center"}, {"5.0%", "center"}, {"5.0%", "center"},
+                                    {"9.5%", "left"},   {"8.0%", "left"},   {"8.0%", "left"},
+                                    {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},
+                                    {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},
+                                    {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},
+                                    {"5.5%", "right"},  {"7.5%", "left"}};
+
+// A caption cell: the cell's attributes, the text element's own, the caption.
+struct HeaderCell
+{
+    const char* CellAttributes;
+    const char* TextAttributes;
+    const char16_t* Caption;
+};
+constexpr const char* kCentre = R"( textalign="center")";
+constexpr const char* kSpan2 = R"( rowspan="2")";
+constexpr const char* kSpan2Centre = R"( rowspan="2" textalign="center")";
+constexpr HeaderCell kHeader1[] = {
+    {kSpan2, "", u"L.p."},
+    {kSpan2, "", u"Data wpisu"},
+    {kSpan2, "", u"Data uzyskania przychodu"},
+    {R"( colspan="2")", kCentre, u"Oznaczenie dowodu księgowego"},
+    {kSpan2Centre, kCentre, u"Identyfikator podatkowy kontrahenta"},
+    {R"( colspan="9" textalign="center")", "",
+     u"Przychody objęte ryczałtem od przychodów ewidencjonowanych według stawki"},
+    {kSpan2Centre, "", u"Ogółem przychody"},
+    {kSpan2Centre, "", u"Uwagi"}};
+constexpr HeaderCell kHeader2[] = {
+    {"", kCentre, u"Nr identyfikujący fakturę wystawioną przy użyciu KSeF"},
+    {"", kCentre, u"Nr dowodu księgowego"},
+    {kCentre, "", u"17%"},
+    {kCentre, "", u"15%"},
+    {kCentre, "", u"14%"},
+    {kCentre, "", u"12,5%"},
+    {kCentre, "", u"12%"},
+    {kCentre, "", u"10%"},
+    {kCentre, "", u"8,5%"},
+    {kCentre, "", u"5,5%"},
+    {kCentre, "", u"3%"}};
+
+QByteArray HeaderCells(std::span<const HeaderCell> cells)
+{
+    QByteArray line;
+    for (const HeaderCell& cell : cells)
+        line += "<tcell" + QByteArray(cell.CellAttributes) + R"(><text valign="middle")" +
+                QByteArray(cell.TextAttributes) + ">" +
+                StrForRenderW(QString::fromUtf16(cell.Caption)) + "</text></tcell>";
+    return line;
+}
+
+QByteArray TextCell(const QByteArray& content)
+{
+    return R"(<tcell><text valign="middle">)" + content + "</text></tcell>";
+}
+
+// The page's rate amounts (in column order) and its total.
+struct RateSums
+{
+    std::array<Currency, kRateCount> Rates{};
+    Currency Total;
+};
+
+} // namespace
+
+void TEwBookMonthScript::LoadLayoutParams(const TMySettings& settings)
+{
+    FLayoutParams->Assign(settings.EwBookLayout());
+}
+
+QString TEwBookMonthScript::MakeTitle() const
+{
+    const TEwBook* book = FEwBookMonth->GetEwBook();
+    const TCompany* company = book ? book->Company : nullptr;
+    return u"Ewidencja przychodów za miesiąc "_s +
+           PrintoutMonthName(FEwBookMonth->Month.GetValue()) + u' ' +
+           QString::number(book ? book->Year.GetValue() : 0) + u" r. dla "_s +
+           (company ? company->GetDescriptiveName() : QString()) + u" NIP "_s +
+           (company ? company->Vatid.GetValue() : QString());
+}
+
+int TEwBookMonthScript::EntryCount() const
+{
+    return FEwBookMonth->Items ? FEwBookMonth->Items->GetCount() : 0;
+}
+
+const TEwBookItem* TEwBookMonthScript::EntryAt(int index) const
+{
+    return FEwBookMonth->Items->GetItem(index);
+}
+
+bool TEwBookMonthScript::IsPrinted(const TEwBookItem& item) const
+{
+    return !item.SkipFromBook.GetValue();
+}
+
+void TEwBookMonthScript::WriteTableHeader()
+{
+    FOutput->append(MonthTableStart(kColumns));
+
+    QByteArray rows = R"(<trow name="hdr1">)" + HeaderCells(kHeader1) +
+                      R"(</trow><trow name="hdr2">)" + HeaderCells(kHeader2) +
+                      R"(</trow><trow name="hdr3">)";
+    for (int n = 1; n <= int(std::size(kColumns)); ++n)
+        rows += "<tcell" + QByteArray(n > 3 ? kCentre : "") + ">" +
+                StrForRenderW(QString::number(n)) + "</tcell>";
+    rows += "</trow>";
+    FOutput->append(rows);
+}
+
+void TEwBookMonthScript::WriteItemRow(const TEwBookItem& item, int index)
+{
+    QByteArray row = R"(<trow name="item)" + QByteArray::number(index) + R"(">)";
+    row += TextCell(QByteArray::number(item.ItemPos.GetValue()));
+    row += TextCell(StrForRenderW(PrintoutDate(item.BookingDate.GetValue())));
+    row += TextCell(StrForRenderW(PrintoutDate(item.RevenueDate.GetValue())));
+    row += TextCell(StrForRenderW(item.KsefNo.GetValue()));
+    row += TextCell(StrForRenderW(item.DocumentSeqNo.GetValue()));
+    row += TextCell(
+        StrForRenderW(item.CustomerObject ? item.CustomerObject->VatId.GetValue() : QString()));
+    for (const double rate : kRates) {
+        const TEwBookAmount* amount = item.Amounts ? item.Amounts->FindRate(rate) : nullptr;
+        row += TextCell(
+            amount ? StrForRenderW(PrintoutAmount(Currency::FromRaw(amount->Amount.GetValue())))
+                   : QByteArray());
+    }
+    row += TextCell(
+        StrForRenderW(PrintoutAmount(item.Amounts ? item.Amounts->GetTotal() : Currency())));
+    row += TextCell(StrForRenderW(item.Remarks.GetValue()));
+    row += "</trow>";
+    FOutput->append(row);
+}
+
+void TEwBookMonthScript::WritePageSums(const TEwBookItem* first, const TEwBookItem* last)
+{
+    RateSums sums[3];
+    if (FMeasuring) {
+        for (std::size_t r = 0; r < kRateCount; ++r) {
+            const Currency month = FEwBookMonth->GetTotalAtRate(kRates[r]);
+            const Currency toDate = FEwBookMonth->GetTotalAtRateToDate(kRates[r]);
+            sums[0].Rates[r] = month;
+            sums[1].Rates[r] = toDate - month;
+            sums[2].Rates[r] = toDate;
+        }
+        sums[0].Total = FEwBookMonth->GetTotal();
+        sums[1].Total = FEwBookMonth->GetTotalToDate() - sums[0].Total;
+        sums[2].Total = FEwBookMonth->GetTotalToDate();
+    } else if (first && last) {
+        for (std::size_t r = 0; r < kRateCount; ++r) {
+            const Currency before =
+                first->GetRunningTotalAtRate(kRates[r]) - first->GetAmountAtRate(kRates[r]);
+            const Currency through = last->GetRunningTotalAtRate(kRates[r]);
+            sums[0].Rates[r] = through - before;
+            sums[1].Rates[r] = before;
+            sums[2].Rates[r] = through;
+        }
+        const Currency before = first->GetRunningTotal() - first->GetTotal();
+        sums[0].Total = last->GetRunningTotal() - before;
+        sums[1].Total = before;
+        sums[2].Total = last->GetRunningTotal();
+    }
+    static constexpr const char16_t* kLabels[] = {u"Podsumowanie strony",
+                                                  u"Przeniesienie z poprzedniej strony",
+                                                  u"Suma przychodów od początku miesiąca"};
+    for (int row = 0; row < 3; ++row) {
+        QByteArray line =
+            R"(<trow name="summary)" + QByteArray::number(row + 1) +
+            R"(" height="2ln"><tcell colspan="6"><text textalign="left" valign="middle">)" +
+            StrForRenderW(QString::fromUtf16(kLabels[row])) + "</text></tcell>";
+        for (const Currency amount : sums[row].Rates)
+            line += TextCell(StrForRenderW(PrintoutAmount(amount)));
+        line += TextCell(StrForRenderW(PrintoutAmount(sums[row].Total)));
+        line += TextCell({});
+        line += "</trow>";
+        FOutput->append(line);
+    }
+}

@@ -1,0 +1,165 @@
+#include "PrintoutTestSupport.h"
+
+#include "AppPrinter.h"
+#include "AppSettings.h"
+#include "DocumentOutput.h"
+#include "GuiLingo.h"
+#include "LedgerTestSupport.h"
+#include "PdfParams.h"
+#include "PrintingTestEnvironment.h"
+#include "ScriptedUi.h"
+
+#include "Company.h"
+#include "NumberUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString RunTool(const QString& program, const QStringList& args, QString* errors = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(120000);
+    if (errors)
+        *errors = QString::fromUtf8(p.readAllStandardError());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString ScratchFile(const QString& name)
+{
+    static QTemporaryDir dir;
+    return dir.filePath(name);
+}
+
+} // namespace
+
+void SetUpPrintouts()
+{
+    UseLedgerFactory();
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    SetUpPrintingEnvironment();
+    InstallLingoLanguageTexts();
+    ResetApplicationPrinter(ScratchFile(u"printed.pdf"_s));
+    RecreateSettings();
+    TMySettings& s = Settings();
+    s.CompanyFullName = u"Usługi Żółw & Syn <Łódź>"_s;
+    s.CompanyVatid = u"7251234567"_s;
+}
+
+QString XmllintErrors(const TScriptLines& markup)
+{
+    const QString file = ScratchFile(u"markup.xml"_s);
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return u"cannot write "_s + file;
+    out.write(markup.join('\n'));
+    out.close();
+    QProcess p;
+    p.start(u"xmllint"_s, {u"--noout"_s, file});
+    p.waitForFinished(60000);
+    const QString errors = QString::fromUtf8(p.readAllStandardError());
+    if (p.exitCode() != 0 && errors.isEmpty())
+        return u"xmllint failed"_s;
+    return errors;
+}
+
+QString RenderToPdfText(const TScriptLines& markup, const QString& pdfFile)
+{
+    ScriptedUi ui;
+    DocumentOutput output(ui, nullptr);
+    TPDFParams params;
+    InitPDFParamsFromPrinter(params);
+    if (!output.SaveDocumentToPDF(markup, pdfFile, params, false))
+        return {};
+    return PdfText(pdfFile);
+}
+
+QString PdfText(const QString& pdfFile)
+{
+    return RunTool(u"pdftotext"_s, {u"-layout"_s, pdfFile, u"-"_s});
+}
+
+int PdfPageCount(const QString& pdfFile)
+{
+    const auto m =
+        QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(RunTool(u"pdfinfo"_s, {pdfFile}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QByteArray GoldenText(const TScriptLines& markup)
+{
+    return markup.join('\n') + '\n';
+}
+
+std::unique_ptr<TBook> MakeBook(int year)
+{
+    auto book = std::make_unique<TBook>();
+    book->Year.SetValue(year);
+    book->Company->FullName.SetAsString(u"Usługi Żółw & Syn <Łódź>"_s);
+    book->Company->Vatid.SetAsString(u"7251234567"_s);
+    for (int i = 0; i < book->Months->GetCount(); ++i)
+        book->Months->GetItem(i)->Status.SetValue(TBookMonth::Open);
+    return book;
+}
+
+TBookItem& AddBookEntry(TBookMonth& month, int account, double amount, const QString& description)
+{
+    TBookItem* item = month.Items->CreateItem();
+    item->Account.SetValue(std::uint32_t(account));
+    item->Amount.SetValue(Raw(amount));
+    item->EventDescription.SetAsString(description);
+    const int year = month.GetBook()->Year.GetValue();
+    item->EventDate.SetValue(
+        double(QDate(1899, 12, 30).daysTo(QDate(year, month.Month.GetValue(), 15))));
+    month.GetBook()->Months->RenumberAll();
+    return *item;
+}
+
+std::unique_ptr<TEwBook> MakeEwBook(int year)
+{
+    auto book = std::make_unique<TEwBook>();
+    book->Year.SetValue(year);
+    book->Company->FullName.SetAsString(u"Usługi Żółw & Syn <Łódź>"_s);
+    book->Company->Vatid.SetAsString(u"7251234567"_s);
+    for (int i = 0; i < book->Months->GetCount(); ++i)
+        book->Months->GetItem(i)->Status.SetValue(TEwBookMonth::Open);
+    return book;
+}
+
+QStringList CellTexts(const QByteArray& line)
+{
+    static const QRegularExpression text(uR"(<text(?: [^>]*)?>([^<]*)</text>)"_s);
+    QStringList cells;
+    for (const auto& m : text.globalMatch(QString::fromUtf8(line)))
+        cells << m.captured(1);
+    return cells;
+}
+
+Currency ParsePrintedAmount(const QString& text)
+{
+    QString t = text;
+    t.remove(u"&#160;"_s)
+        .remove(u"&nbsp;"_s)
+        .remove(QChar(0xA0))
+        .remove(QChar(0x202F))
+        .remove(u' ');
+    return TextToCurrency(t);
+}
+
+std::vector<QByteArray> LinesStartingWith(const TScriptLines& lines, const QByteArray& prefix)
+{
+    std::vector<QByteArray> found;
+    for (const QByteArray& line : lines)
+        if (line.startsWith(prefix))
+            found.push_back(line);
+    return found;
+}

@@ -1,0 +1,103 @@
+#include "AmountFunctions.h"
+
+#include "GuiLingo.h"
+#include "LibraryUnits.h"
+#include "LingoExports.h"
+#include "NumberUtils.h"
+#include "StringUtils.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kKsefNumberPattern =
+    uR"re(([1-9]((\d[1-9])|([1-9]\d))\d{7}|M\d{9}|[A-Z]{3}\d{7})-(20[2-9][0-9]|2[1-9][0-9]{2}|[3-9][0-9]{3})(0[1-9]|1[0-2])(0[1-9]|[1-2][0-9]|3[0-1])-([0-9A-F]{6})-?([0-9A-F]{6})-([0-9A-F]{2}))re"_s;
+
+bool IsRateSpelling(const char* key, const QString& text)
+{
+    if (!Guilingo().IsBound())
+        return false;
+    return LG_ENTRY(Guilingo(), GTL_GetListItemIndexW)("Numbers", key, reinterpret_cast<const char16_t*>(text.utf16())) >= 0;
+}
+
+TLineAmounts Line(Currency price, double rate, double quantity, double discount, int decimals)
+{
+    TLineAmounts line;
+    line.UnitPrice = price;
+    line.VatRate = rate;
+    line.Quantity = quantity;
+    line.Discount = discount;
+    line.Decimals = decimals;
+    return line;
+}
+
+} // namespace
+
+void CalcAmountsFromNetPrice(Currency price, double rate, double quantity, double discount,
+                             Currency& net, Currency& vat, Currency& gross, Currency& grossPrice,
+                             int decimals)
+{
+    TLineAmounts line = Line(price, rate, quantity, discount, decimals);
+    grossPrice = CalcAmountsFromNetPrice(line);
+    net = line.NetValue;
+    vat = line.VatValue;
+    gross = line.GrossValue;
+}
+
+void CalcAmountsFromGrossPrice(Currency price, double rate, double quantity, double discount,
+                               Currency& net, Currency& vat, Currency& gross, Currency& netPrice,
+                               int decimals)
+{
+    TLineAmounts line = Line(price, rate, quantity, discount, decimals);
+    netPrice = CalcAmountsFromGrossPrice(line);
+    net = line.NetValue;
+    vat = line.VatValue;
+    gross = line.GrossValue;
+}
+
+bool HasNonAlphanumericChars(const QByteArray& text)
+{
+    return AlphanumericOnly(text).size() != text.size();
+}
+
+QByteArray DigitsOnly(const QByteArray& text)
+{
+    QByteArray digits;
+    for (const char c : text)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    return digits;
+}
+
+double StrToVatRate(const QString& text)
+{
+    const QString lower = text.toLower();
+    if (IsRateSpelling("TaxExemptOptions", lower))
+        return -1;
+    if (IsRateSpelling("TaxNAOptions", lower))
+        return -2;
+    if (IsRateSpelling("TaxUndefinedOptions", lower))
+        return -3;
+    return std::fabs(TextToFloat(lower));
+}
+
+QString VatRateToStr(double rate, bool guiSeparators, bool percent)
+{
+    if (rate == -3)
+        return GTL_LngStrW("Numbers", "TaxUndefined");
+    if (rate == -2)
+        return GTL_LngStrW("Numbers", "TaxNA");
+    if (rate == -1)
+        return GTL_LngStrW("Numbers", "TaxExempt");
+    QString text = FloatToText(std::fabs(rate), -1, !guiSeparators, false);
+    if (percent)
+        text += u'%';
+    return text;
+}
+
+bool IsKsefNumber(const QString& text)
+{
+    return RegExMatch(kKsefNumberPattern, text);
+}

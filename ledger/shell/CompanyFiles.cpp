@@ -1,0 +1,150 @@
+#include "CompanyFiles.h"
+
+#include "AppCommons.h"
+#include "AppSettings.h"
+#include "AppTexts.h"
+#include "Exception.h"
+#include "LgDBStorage.h"
+#include "MessageBoxes.h"
+#include "Paths.h"
+#include "ShellServices.h"
+#include "UiServices.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr unsigned kYesNoWarning = MessageFlags::kYesNo | MessageFlags::kIconWarning;
+
+const QString kAutobackupFolder = u"Autobackup"_s;
+
+// Asks with Yes and No; true for Yes.
+bool GoOn(const QString& text)
+{
+    return MsgBox(ShellUi(), text, kYesNoWarning) == kIdYes;
+}
+
+QString ReadOnlyMessage()
+{
+    return LanguageText(u"GENERAL", u"DataSetReadOnly");
+}
+
+// The whole store into path; throws what the store throws.
+void SaveStore(const QString& path, bool compress)
+{
+    if (DataSetReadOnly())
+        throw EInOutError(ReadOnlyMessage());
+    Dbstorage::LgDBStorage().SaveToFile(path, compress);
+}
+
+} // namespace
+
+bool SaveBeforeClose(const std::function<void()>& closeChildWindows)
+{
+    WaitCursor cursor(ShellUi());
+    if (closeChildWindows)
+        closeChildWindows();
+    // A read-only copy has nothing of its own to write.
+    if (DataSetReadOnly())
+        return true;
+    if (!SaveSettings(false))
+        return false;
+    if (!SaveDatabaseOnClose())
+        return false;
+    return WriteAutobackup(false);
+}
+
+bool SaveSettings(bool silent)
+{
+    if (DataSetReadOnly())
+        return true;
+    const QString name = MyApp().IniFile();
+    try {
+        Settings().SaveToFile(CompanyPath(name));
+    } catch (const Exception& e) {
+        if (!silent && !GoOn(LanguageText(u"ERRORS", u"ErrorSaveSettings", {name, e.Message()})))
+            return false;
+    }
+    return SaveRemoteStorageSettings(silent);
+}
+
+bool SaveRemoteStorageSettings(bool silent)
+{
+    // The remote storage keeps no accounts in this build; there is nothing to write yet.
+    (void)silent;
+    return true;
+}
+
+bool LoadSettings()
+{
+    const QString name = MyApp().IniFile();
+    try {
+        Settings().LoadFromFile(CompanyPath(name));
+    } catch (const Exception& e) {
+        WarnMsg(ShellUi(), LanguageText(u"ERRORS", u"ErrorLoadSettings", {name, e.Message()}));
+        return false;
+    }
+    return true;
+}
+
+bool SaveDatabase(bool silent)
+{
+    const QString path = CompanyPath(MyApp().DataFile());
+    try {
+        SaveStore(path, false);
+        return true;
+    } catch (const Exception& e) {
+        if (!silent)
+            WarnMsg(ShellUi(), LanguageText(u"GENERAL", u"WarnCantSaveData", {path, e.Message()}));
+        return false;
+    }
+}
+
+bool SaveDatabaseOnClose()
+{
+    const QString path = CompanyPath(MyApp().DataFile());
+    try {
+        SaveStore(path, false);
+        return true;
+    } catch (const Exception& e) {
+        return GoOn(LanguageText(u"GENERAL", u"CantSaveDataPrompt", {path, e.Message()}));
+    }
+}
+
+QString AutobackupPath(const QString& folder, const QDateTime& moment)
+{
+    const QString stem = JoinPath(folder, kAutobackupFolder) + u"/autobackup "_s +
+                         moment.toString(u"yyyy-MM-dd HH.mm"_s);
+    QString path = stem + u".bck"_s;
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = stem + u" ("_s + QString::number(n) + u").bck"_s;
+    return path;
+}
+
+bool WriteAutobackup(bool silent)
+{
+    if (!Settings().DoAutobackup || DataSetReadOnly())
+        return true;
+    try {
+        const QString folder = CompanyFolder();
+        QDir().mkpath(JoinPath(folder, kAutobackupFolder));
+        SaveStore(AutobackupPath(folder, ShellUi().Now()), Settings().CompressAutobackup);
+    } catch (const Exception& e) {
+        if (!silent)
+            return GoOn(LanguageText(u"GENERAL", u"CantAutobackupPrompt", {e.Message()}));
+    }
+    return true;
+}
+
+void OpenHelpFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
+        ErrorMsg(ShellUi(), LanguageText(u"GENERAL", u"CannotFindHelpFile"));
+        return;
+    }
+    if (!ShellUi().ShellOpen(path))
+        ErrorMsg(ShellUi(), LanguageText(u"GENERAL", u"CannotOpenHelpFile"));
+}

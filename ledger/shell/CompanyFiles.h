@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+// Writing the open company back to its folder and reading its settings: the close sequence,
+// the settings files, the data file and the automatic backup. The silent forms neither show a
+// failure nor stop the caller; the others ask whether to go on (false: the user said No).
+
+// The close sequence of the main window: child windows closed, then settings, data file and
+// automatic backup. True when the window may close.
+bool SaveBeforeClose(const std::function<void()>& closeChildWindows);
+bool SaveSettings(bool silent);
+bool SaveRemoteStorageSettings(bool silent);
+// True when the settings file was read (a missing one counts as read).
+bool LoadSettings();
+// True when the data file was written.
+bool SaveDatabase(bool silent);
+bool SaveDatabaseOnClose();
+bool WriteAutobackup(bool silent);
+void OpenHelpFile(const QString& path);
+
+// "Autobackup/autobackup yyyy-mm-dd hh.nn.bck" in folder for the moment given; a later backup of
+// the same minute gets " (2)", " (3)" ... before ".bck" so that none replaces another.
+QString AutobackupPath(const QString& folder, const QDateTime& moment);

@@ -1,0 +1,73 @@
+#include "InstanceGuard.h"
+
+#include "Paths.h"
+#include "SingleInstance.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+
+// A socket that does not exist refuses at once; a live one answers well within this.
+constexpr int kConnectTimeoutMs = 500;
+// How long a running copy may take to finish its start-up before it counts as not answering.
+constexpr int kStartUpWaitMs = 5000;
+
+} // namespace
+
+QString WindowClassServer(const QString& folder, const QString& windowClass)
+{
+    return JoinPath(folder, windowClass);
+}
+
+bool WindowOfClassExists(const QString& folder, const QString& windowClass)
+{
+    return TSingleInstance::IsListening(WindowClassServer(folder, windowClass), kConnectTimeoutMs);
+}
+
+TInstanceGuard::TInstanceGuard(const QString& folder)
+    : FFolder(folder),
+      FInstance(new TSingleInstance(JoinPath(folder, QString::fromUtf16(kInstanceLockName)),
+                                    WindowClassServer(folder, QString::fromUtf16(kMainWindowClass))))
+{
+}
+
+TInstanceGuard::~TInstanceGuard()
+{
+    delete FInstance;
+}
+
+bool TInstanceGuard::IsAnotherInstanceRunning()
+{
+    for (const char16_t* windowClass : kEarlierMainWindowClasses)
+        if (WindowOfClassExists(FFolder, QString::fromUtf16(windowClass)))
+            return true;
+    // A folder where no lock file can be made holds no other copy's lock either.
+    return FInstance->TryLock() == TSingleInstance::TLockResult::Busy;
+}
+
+bool TInstanceGuard::ActivateRunningCopy() const
+{
+    const QString server = WindowClassServer(FFolder, QString::fromUtf16(kMainWindowClass));
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (TSingleInstance::Send(server, "activate"))
+            return true;
+        if (waited.elapsed() >= kStartUpWaitMs)
+            return false;
+        QThread::msleep(100);
+    }
+}
+
+bool TInstanceGuard::Listen()
+{
+    return FInstance->Listen();
+}
+
+TInstanceGuard& InstanceGuard()
+{
+    // Never freed: the lock must last as long as the process, and the kernel drops it then.
+    static TInstanceGuard* guard = new TInstanceGuard(DataFolder());
+    return *guard;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+class TSingleInstance;
+
+// The main window's class, under which a running copy answers later copies.
+inline constexpr char16_t kMainWindowClass[] = u"TLG1260VR26";
+
+// The main-window classes of earlier versions: a copy of one of them answering in the data
+// folder counts as another running copy.
+inline constexpr std::array<const char16_t*, 37> kEarlierMainWindowClasses{
+    u"TLG100VAR12", u"TLG110VAR13", u"TLG120VAR13", u"TLG130VAR13", u"TLG200VAR14",
+    u"TLG210VAR15", u"TLG300VAR16", u"TLG310VAR16", u"TLG400VAR17", u"TLG410VAR17",
+    u"TLG420VAR17", u"TLG500VAR18", u"TLG510VAR18", u"TLG600VAR19", u"TLG610VAR19",
+    u"TLG620VAR19", u"TLG630VAR19", u"TLG700VAR20", u"TLG710VAR20", u"TLG720VAR20",
+    u"TLG730VAR20", u"TLG740VAR20", u"TLG750VAR21", u"TLG800VAR22", u"TLG810VAR22",
+    u"TLG820VAR22", u"TLG830VAR22", u"TLG840VAR22", u"TLG900VAR23", u"TLG1000VR24",
+    u"TLG1010VR24", u"TLG1100VR25", u"TLG1110VR25", u"TLG1200VR26", u"TLG1210VR26",
+    u"TLG1220VR26", u"TLG1230VR26"};
+
+// The lock file of the running copy in the data folder (the companies' common folder).
+inline constexpr char16_t kInstanceLockName[] = u"lg.instance";
+
+// Where a copy's command socket lies for a window class.
+QString WindowClassServer(const QString& folder, const QString& windowClass);
+// A copy whose main window has this class answers in folder.
+bool WindowOfClassExists(const QString& folder, const QString& windowClass);
+
+// The guard of this process over the data folder: its lock, held until the process ends
+// (the kernel drops it however the process ends), and its command socket.
+class TInstanceGuard
+{
+public:
+    explicit TInstanceGuard(const QString& folder);
+    ~TInstanceGuard();
+
+    // True when another copy runs on the folder: one of an earlier version answers, or the lock
+    // is held by another process. Otherwise this copy now holds the lock.
+    bool IsAnotherInstanceRunning();
+    // Brings the running copy of this version to the front; true when it answered. A copy
+    // answers only once its main window is up, so one still starting is waited for a while.
+    bool ActivateRunningCopy() const;
+    // This copy holds the lock and answers later copies from now on (once its main window is
+    // shown: an answer means the copy is usable).
+    bool Listen();
+    TSingleInstance& Instance() const { return *FInstance; }
+    const QString& Folder() const { return FFolder; }
+
+private:
+    QString FFolder;
+    TSingleInstance* FInstance;
+};
+
+// The process's guard over the program's data folder, made on first use and kept until the
+// process ends.
+TInstanceGuard& InstanceGuard();

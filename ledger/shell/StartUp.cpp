@@ -1,0 +1,217 @@
+#include "StartUp.h"
+
+#include "AboutWnd.h"
+#include "AppCommons.h"
+#include "AppSettings.h"
+#include "AppTexts.h"
+#include "CompanyFiles.h"
+#include "DatabaseClient.h"
+#include "Exception.h"
+#include "GuiLingo.h"
+#include "InProcessObjects.h"
+#include "InstanceGuard.h"
+#include "Languages.h"
+#include "LgDBServer.h"
+#include "LgDBStorage.h"
+#include "LgDataObjectFactory.h"
+#include "LibraryUnits.h"
+#include "LingoExports.h"
+#include "LocalDatabaseClient.h"
+#include "MessageBoxes.h"
+#include "MultiStorage.h"
+#include "ObjectFactory.h"
+#include "RendererBinding.h"
+#include "ShellServices.h"
+#include "TextcodecUnit.h"
+#include "TypesetSettingsCipher.h"
+#include "UiServices.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::unique_ptr<TSplashWnd> GSplash;
+
+const QString kLingoFailure =
+    u"Nie można załadować biblioteki lingo.so lub jej wersja jest nieprawidłowa. Program nie może "
+    "kontynuować pracy. Ponowna instalacja programu może rozwiązać problem.\r\n\r\n"
+    "Cannot load lingo.so or its version is other than required. The application will "
+    "terminate. Reinstallation may fix the problem."_s;
+
+// typeset.so also carries the settings' cipher: it is installed as soon as the library binds.
+void InitTypesetterAndCipher(const QString& path)
+{
+    InitTypesetter(path);
+    static TypesetSettingsCipher cipher(Typeset_SetKey, Typeset_Encode, Typeset_Decode);
+    TAppSettingsBase::SetStringCipher(&cipher);
+}
+
+void SetStatus(const QString& text)
+{
+    if (GSplash)
+        GSplash->SetLabel(text);
+}
+
+bool BindLanguage()
+{
+    try {
+        InitGUILingo(MyApp().Directory() + u"lingo.so"_s);
+    } catch (...) {
+        ErrorMsg(ShellUi(), kLingoFailure);
+        return false;
+    }
+    LG_ENTRY(Guilingo(), GTL_SetAppObject)(qApp);
+    InstallProgramLanguageResources();
+    InstallLingoLanguageTexts();
+    LoadEmbeddedGUILang(kMainProgramLanguageCode, kMainProgramLanguageParts);
+    if (TLanguageRecord* language = GUILanguages().FindByCode(kMainProgramLanguageCode)) {
+        language->Activate();
+        language->Load();
+    }
+    return true;
+}
+
+bool BindLibraries()
+{
+    for (const TShellLibrary& library : ShellLibraries()) {
+        const QString name = QString::fromUtf16(library.FileName);
+        try {
+            library.Init(MyApp().Directory() + name);
+        } catch (...) {
+            ErrorMsg(ShellUi(), LanguageText(u"INIT", u"ErrorCantLoadLibrary", {name}));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Another copy on the same data: it is brought forward and this one ends. When it does not
+// answer (still starting, or an earlier version), the user may open the data read-only; two
+// copies never write one data set.
+bool PassInstanceTest()
+{
+    TInstanceGuard& guard = InstanceGuard();
+    if (!guard.IsAnotherInstanceRunning())
+        return true;
+    if (guard.ActivateRunningCopy())
+        return false;
+    const int answer = MsgBox(ShellUi(), LanguageText(u"INIT", u"MultipleInstancesPrompt"),
+                              MessageFlags::kYesNo | MessageFlags::kIconWarning);
+    if (answer != kIdYes)
+        return false;
+    SetDataSetReadOnly(true);
+    return true;
+}
+
+void PrepareCompanyStore()
+{
+    TMultiStorage& store = MultiStorage();
+    store.SetDefaultLocations();
+    RegisterLedgerDataSet(store);
+    store.Load();
+}
+
+void InstallDataPath()
+{
+    static TLocalDatabaseClient client(LgDBServer());
+    SetDatabaseClient(&client);
+    SetInProcessHandler(&LgDBServer());
+}
+
+void LoadDatabase()
+{
+    Dbstorage::TLgDBStorage& store = Dbstorage::LgDBStorage();
+    store.ClearAll();
+    const QString path = CompanyPath(MyApp().DataFile());
+    if (!QFileInfo::exists(path))
+        return;
+    if (DataSetReadOnly()) {
+        // The running copy owns the file: even a damaged one is left exactly where it is.
+        try {
+            store.LoadFromFile(path);
+        } catch (const Exception& e) {
+            store.ClearAll();
+            WarnMsg(ShellUi(),
+                    LanguageText(u"INIT", u"ErrorInaccessibleDataFile", {path, e.Message(), path}));
+        }
+        return;
+    }
+    try {
+        store.LoadDataFile(path);
+    } catch (const Dbstorage::EDataFileLoadError& e) {
+        // The file is never saved over: a damaged one was moved aside, an unreadable or newer
+        // one stays where it is and the store refuses to write over it.
+        if (e.Failure() == Dbstorage::TDataFileFailure::Corrupted)
+            WarnMsg(ShellUi(), LanguageText(u"INIT", u"ErrorInvalidDataFile",
+                                             {path, e.MovedTo().isEmpty() ? path : e.MovedTo()}));
+        else
+            WarnMsg(ShellUi(),
+                    LanguageText(u"INIT", u"ErrorInaccessibleDataFile", {path, e.Message(), path}));
+    }
+}
+
+} // namespace
+
+const std::vector<TShellLibrary>& ShellLibraries()
+{
+    // The PDF output is part of the program itself; it has no library to bind.
+    static const std::vector<TShellLibrary> libraries{
+        {u"textcodec.so", &InitTextcodec},
+        {u"typeset.so", &InitTypesetterAndCipher},
+        {u"shapemath.so", &InitShapemathLib},
+        {u"pixkit.so", &InitPixkit},
+#ifdef LG_BIND_BILLVAULT
+        {u"billvault.so", &InitBillvault},
+#endif
+#ifdef LG_BIND_STOCKVAULT
+        {u"stockvault.so", &InitStockvault},
+#endif
+    };
+    return libraries;
+}
+
+bool InitializeApplication(bool full)
+{
+    if (full) {
+        QGuiApplication::setApplicationDisplayName(MyApp().Title());
+        RegisterDataObjectFactory(Lgdataspace::LgDataObjectFactory());
+        SetDefaultDataObjectFactory(Lgdataspace::LgDataObjectFactory());
+        PrepareCompanyStore();
+        if (!BindLanguage())
+            return false;
+    }
+    const std::int32_t view = Settings().View;
+    RecreateSettings();
+    Settings().View = view;
+    if (full) {
+        GSplash = std::make_unique<TSplashWnd>();
+        GSplash->show();
+        SetStatus(LanguageText(u"INIT", u"InitializingApplication"));
+        if (!BindLibraries() || !PassInstanceTest()) {
+            GSplash.reset();
+            return false;
+        }
+        SetStatus(LanguageText(u"INIT", u"LoadingSettings"));
+        InstallDataPath();
+    }
+    LoadSettings();
+    if (full)
+        SetStatus(LanguageText(u"INIT", u"LoadingDatabase"));
+    LoadDatabase();
+    return true;
+}
+
+TSplashWnd* SplashWnd()
+{
+    return GSplash.get();
+}
+
+void CloseSplashWnd()
+{
+    GSplash.reset();
+}

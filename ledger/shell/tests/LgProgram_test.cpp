@@ -1,0 +1,199 @@
+// The program lg itself, run as a process without a screen in a data home of its own.
+#include "SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kBinaryDir = QStringLiteral(LG_BINARY_DIR);
+
+class LgProgram : public testing::Test
+{
+protected:
+    QString DataFolder() const { return FHome.filePath(u"data/Varsona Ledgerline"_s); }
+    QString Data(const QString& name) const { return DataFolder() + u'/' + name; }
+    QString Server() const { return Data(u"TLG1260VR26"_s); }
+
+    std::unique_ptr<QProcess> Start(const QString& program = kBinaryDir + u"/lg"_s)
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"HOME"_s, FHome.path());
+        env.insert(u"XDG_DATA_HOME"_s, FHome.filePath(u"data"_s));
+        env.insert(u"XDG_CONFIG_HOME"_s, FHome.filePath(u"config"_s));
+        env.insert(u"XDG_RUNTIME_DIR"_s, FHome.path());
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        process->setProcessEnvironment(env);
+        process->setProgram(program);
+        process->start();
+        EXPECT_TRUE(process->waitForStarted(10000));
+        return process;
+    }
+
+    // The copy answers its command socket (start-up done up to the database).
+    bool WaitRunning(QProcess& process)
+    {
+        for (int i = 0; i < 400; ++i) {
+            if (process.state() != QProcess::Running)
+                return false;
+            if (TSingleInstance::Send(Server(), "ping", 200))
+                return true;
+            QThread::msleep(25);
+        }
+        return false;
+    }
+
+    void Close(QProcess& process)
+    {
+        ASSERT_TRUE(TSingleInstance::Send(Server(), "close"));
+        ASSERT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+    }
+
+    // A program folder of lg and its libraries without the one named.
+    QString ProgramFolderWithout(const QString& missing)
+    {
+        const QString folder = FHome.filePath(u"program"_s);
+        QDir().mkpath(folder);
+        QStringList files = QDir(kBinaryDir).entryList({u"*.so"_s}, QDir::Files);
+        files << u"lg"_s;
+        for (const QString& file : files) {
+            if (file != missing) {
+                EXPECT_TRUE(QFile::copy(kBinaryDir + u'/' + file, folder + u'/' + file));
+            }
+        }
+        return folder + u"/lg"_s;
+    }
+
+    QTemporaryDir FHome;
+};
+
+TEST_F(LgProgram, FirstStartMakesTheDataFolderAndCloseSavesEverything)
+{
+    auto lg = Start();
+    ASSERT_TRUE(WaitRunning(*lg));
+    Close(*lg);
+    EXPECT_GT(QFileInfo(Data(u"lg.dat"_s)).size(), 0);
+    EXPECT_TRUE(QFileInfo::exists(Data(u"lg.ini"_s)));
+    EXPECT_EQ(QDir(Data(u"Autobackup"_s)).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QFile::permissions(DataFolder()) & (QFile::ReadOther | QFile::ReadGroup), 0);
+    EXPECT_FALSE(lg->readAllStandardError().contains("Ledgerline:")); // no message was shown
+
+    // The saved company opens again without a word.
+    auto again = Start();
+    ASSERT_TRUE(WaitRunning(*again));
+    Close(*again);
+    EXPECT_FALSE(again->readAllStandardError().contains("Ledgerline:"));
+}
+
+TEST_F(LgProgram, ASecondStartBringsTheFirstForwardAndEnds)
+{
+    auto first = Start();
+    ASSERT_TRUE(WaitRunning(*first));
+    auto second = Start();
+    ASSERT_TRUE(second->waitForFinished(20000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_FALSE(second->readAllStandardError().contains("Ledgerline:")); // no prompt
+    EXPECT_EQ(first->state(), QProcess::Running);
+    Close(*first);
+}
+
+TEST_F(LgProgram, AKilledCopyLeavesNoLockBehind)
+{
+    auto first = Start();
+    ASSERT_TRUE(WaitRunning(*first));
+    first->kill(); // SIGKILL: nothing of the program runs any more
+    ASSERT_TRUE(first->waitForFinished(10000));
+    auto second = Start();
+    ASSERT_TRUE(WaitRunning(*second));
+    Close(*second);
+}
+
+TEST_F(LgProgram, ACopyThatDoesNotAnswerLeavesTheDataReadOnly)
+{
+    QDir().mkpath(DataFolder());
+    const QByteArray damaged = "not a data file";
+    {
+        QFile file(Data(u"lg.dat"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    TSingleInstance holder(Data(u"lg.instance"_s), Server());
+    ASSERT_EQ(holder.TryLock(), TSingleInstance::TLockResult::Acquired); // holds, never answers
+    auto lg = Start();
+    // The prompt's default (Yes) opens the data read-only; nothing is written then.
+    QByteArray errors;
+    for (int i = 0; i < 400 && !errors.contains("tylko do odczytu"); ++i) {
+        if (lg->state() != QProcess::Running)
+            break;
+        lg->waitForReadyRead(50);
+        errors += lg->readAllStandardError();
+    }
+    EXPECT_TRUE(errors.contains("tylko do odczytu")) << errors.toStdString();
+    QThread::msleep(300);
+    EXPECT_EQ(lg->state(), QProcess::Running);
+    lg->terminate();
+    lg->waitForFinished(10000);
+    // Not even a damaged data file is moved: it belongs to the copy holding the lock.
+    QStringList files = QDir(DataFolder()).entryList(QDir::Files);
+    files.removeOne(u"lg.lock"_s); // the company store's lock, taken and dropped at start
+    EXPECT_EQ(files, (QStringList{u"lg.dat"_s, u"lg.instance"_s}));
+    QFile file(Data(u"lg.dat"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
+}
+
+TEST_F(LgProgram, ADamagedDataFileKeepsItsBytes)
+{
+    QDir().mkpath(DataFolder());
+    const QByteArray damaged = "LG1200VR26_BCK but nothing of a company after it";
+    {
+        QFile file(Data(u"lg.dat"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    auto lg = Start();
+    ASSERT_TRUE(WaitRunning(*lg));
+    Close(*lg);
+    const QByteArray errors = lg->readAllStandardError();
+    EXPECT_TRUE(errors.contains("jest uszkodzony")) << errors.toStdString();
+    int kept = 0;
+    for (const QString& name : QDir(DataFolder()).entryList(QDir::Files)) {
+        QFile file(Data(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        if (file.readAll() == damaged)
+            ++kept;
+    }
+    EXPECT_EQ(kept, 1);
+}
+
+TEST_F(LgProgram, AMissingLibraryIsNamedAndTheProgramEnds)
+{
+    struct Case
+    {
+        const char16_t* Missing;
+        const char* Message;
+    };
+    for (const Case& c : {Case{u"shapemath.so", "Nie można załadować biblioteki shapemath.so"},
+                          Case{u"lingo.so", "Cannot load lingo.so"}}) {
+        QDir(FHome.filePath(u"program"_s)).removeRecursively();
+        auto lg = Start(ProgramFolderWithout(QString::fromUtf16(c.Missing)));
+        ASSERT_TRUE(lg->waitForFinished(20000));
+        EXPECT_EQ(lg->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(lg->exitCode(), 0);
+        const QByteArray errors = lg->readAllStandardError();
+        EXPECT_TRUE(errors.contains(c.Message)) << errors.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(Data(u"lg.instance"_s))); // stopped before the guard
+    }
+}
+
+} // namespace

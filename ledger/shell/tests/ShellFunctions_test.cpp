@@ -1,0 +1,356 @@
+// The shell's shared functions in process: captions, amounts and rates, identifiers, the
+// ledger's requests, company copies, receipts and the company files of the close sequence.
+#include "AmountFunctions.h"
+#include "AppSettings.h"
+#include "BasicDocument.h"
+#include "Company.h"
+#include "CompanyData.h"
+#include "CompanyFiles.h"
+#include "CostUpdateReceipt.h"
+#include "Customer.h"
+#include "GlobalContainer.h"
+#include "DatabaseClient.h"
+#include "GuiLingo.h"
+#include "InProcessObjects.h"
+#include "Languages.h"
+#include "LedgerCaptions.h"
+#include "LedgerRequests.h"
+#include "LgDBServer.h"
+#include "LgDBStorage.h"
+#include "LgDataObjectFactory.h"
+#include "LocalDatabaseClient.h"
+#include "MultiStorage.h"
+#include "ObjectFactory.h"
+#include "ReceiptCreation.h"
+#include "ScriptedUi.h"
+#include "ShellServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+Currency C(double value)
+{
+    return FloatToCurr(value);
+}
+
+class ShellFunctions : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        InitGUILingo(QStringLiteral(LG_BINARY_DIR "/lingo.so"));
+        InstallProgramLanguageResources();
+        InstallLingoLanguageTexts();
+        LoadEmbeddedGUILang(kMainProgramLanguageCode, kMainProgramLanguageParts);
+        TLanguageRecord* polish = GUILanguages().FindByCode(kMainProgramLanguageCode);
+        ASSERT_NE(polish, nullptr);
+        polish->Activate();
+        polish->Load();
+        RegisterDataObjectFactory(LgDataObjectFactory());
+        SetDefaultDataObjectFactory(LgDataObjectFactory());
+    }
+
+    void SetUp() override
+    {
+        static TLocalDatabaseClient client(LgDBServer());
+        SetDatabaseClient(&client);
+        SetInProcessHandler(&LgDBServer());
+        Dbstorage::LgDBStorage().ClearAll();
+        SetShellUi(&FUi);
+        FUi.SetNow(QDateTime(QDate(2026, 3, 5), QTime(17, 4)));
+        MultiStorage().SingleModeFolder = FDir.path();
+        MultiStorage().Mode = TMultiStorageMode::Single;
+        RecreateSettings();
+    }
+
+    void TearDown() override
+    {
+        SetShellUi(nullptr);
+        SetDataSetReadOnly(false);
+        SetInProcessHandler(nullptr);
+        SetDatabaseClient(nullptr);
+    }
+
+    QString Path(const QString& name) const { return FDir.filePath(name); }
+
+    QTemporaryDir FDir;
+    ScriptedUi FUi;
+};
+
+TEST_F(ShellFunctions, CaptionsOfSingleValuesOnly)
+{
+    EXPECT_EQ(VatQualificationAlias(1), u"sprzedaż krajowa"_s);
+    EXPECT_EQ(VatQualificationAlias(2048), u"inne"_s);
+    EXPECT_EQ(BookAccountAlias(9), u"koszty działalności badawczo-rozwojowej"_s);
+    for (int none : {0, 3, 4096})
+        EXPECT_EQ(VatQualificationAlias(none), QString()) << none;
+    for (int none : {0, 7, 8, 10})
+        EXPECT_EQ(BookAccountAlias(none), QString()) << none;
+    const std::pair<int, const char16_t*> markers[] = {
+        {0, u""}, {1, u"KSEF"}, {2, u"OFF"}, {3, u"BFK"}, {4, u"DI"}, {5, u""}};
+    for (const auto& [marker, text] : markers)
+        EXPECT_EQ(KsefMarkerToStr(marker), QString::fromUtf16(text)) << marker;
+}
+
+TEST_F(ShellFunctions, ItemAmountsFromNetAndGrossPrices)
+{
+    Currency net, vat, gross, other;
+    CalcAmountsFromNetPrice(C(100), 23, 3, 0.1, net, vat, gross, other, 2);
+    EXPECT_EQ(net, C(270));
+    EXPECT_EQ(vat, C(62.10));
+    EXPECT_EQ(gross, C(332.10));
+    EXPECT_EQ(other, C(110.70));
+
+    CalcAmountsFromGrossPrice(C(123), 23, 1, 0, net, vat, gross, other, 2);
+    EXPECT_EQ(net, C(100));
+    EXPECT_EQ(vat, C(23));
+    EXPECT_EQ(other, C(100));
+    CalcAmountsFromGrossPrice(C(10), 23, 1, 0, net, vat, gross, other, 2);
+    EXPECT_EQ(net, C(8.13));
+    EXPECT_EQ(vat, C(1.87));
+    EXPECT_EQ(NetUnitPriceFromGross(C(10), 23, 2), C(8.13));
+
+    for (double special : {-1.0, -2.0, -3.0}) {
+        CalcAmountsFromNetPrice(C(50), special, 2, 0, net, vat, gross, other, 2);
+        EXPECT_EQ(vat, Currency()) << special;
+        EXPECT_EQ(net, gross) << special;
+    }
+    CalcAmountsFromNetPrice(C(50), 23, 2, 1.0, net, vat, gross, other, 2);
+    EXPECT_EQ(gross, Currency());
+    CalcAmountsFromNetPrice(C(50), 23, 2, -0.5, net, vat, gross, other, 2);
+    EXPECT_EQ(net, C(100));
+
+    Currency scaled = C(100);
+    ScaleAmount(scaled, 2, 1, 3);
+    EXPECT_EQ(scaled, C(33.33));
+    EXPECT_EQ(VatFromGross(C(123), 23), C(23));
+    EXPECT_EQ(SimpleInterest(C(1000), 0.1, EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31)),
+              C(100.27));
+    EXPECT_EQ(DecimalPlaces(8.5), 1);
+    EXPECT_EQ(DecimalPlaces(8), -1);
+}
+
+TEST_F(ShellFunctions, VatRatesAsTextBothWays)
+{
+    EXPECT_EQ(StrToVatRate(u"ZW."_s), -1);
+    EXPECT_EQ(StrToVatRate(u"np"_s), -2);
+    EXPECT_EQ(StrToVatRate(u"-23"_s), 23);
+    EXPECT_EQ(StrToVatRate(u"abc"_s), 0);
+    EXPECT_EQ(VatRateToStr(-2, true, true), u"np."_s);
+    EXPECT_EQ(VatRateToStr(-1, false, false), u"zw."_s);
+    EXPECT_EQ(VatRateToStr(8.5, true, true), u"8,5%"_s); // the language's decimal comma
+    EXPECT_EQ(VatRateToStr(23, true, false), u"23"_s);
+}
+
+TEST_F(ShellFunctions, IdentifiersAndNumbers)
+{
+    EXPECT_TRUE(IsEuVatCountryCode("PL"));
+    EXPECT_FALSE(IsEuVatCountryCode("pl "));
+    EXPECT_FALSE(IsEuVatCountryCode("uk"));
+    EXPECT_NE(CompareVatIds("PL 123-456-78-90", "pl1234567890"), 0);
+    EXPECT_EQ(CompareVatIds("123-456-78-90", "1234567890"), 0);
+    EXPECT_TRUE(HasNonAlphanumericChars("PL 123"));
+    EXPECT_FALSE(HasNonAlphanumericChars("PL123"));
+    EXPECT_EQ(DigitsOnly(QByteArray("PL 12-3")), QByteArray("123"));
+    EXPECT_TRUE(IsKsefNumber(u"faktura 5265877635-20250826-0100001AF629-AF z dnia"_s));
+    EXPECT_TRUE(IsKsefNumber(u"5265877635-20250826-010000-1af629-af"_s));
+    EXPECT_FALSE(IsKsefNumber(u"0065877635-20250826-0100001AF629-AF"_s));
+    EXPECT_FALSE(IsKsefNumber(u"5265877635-20191231-0100001AF629-AF"_s));
+}
+
+TEST_F(ShellFunctions, RequestsOnAnEmptyCompany)
+{
+    TDateTime first = 1, last = 1;
+    GetInternalReceiptsDateRange(first, last);
+    EXPECT_EQ(first, TDateTime());
+    EXPECT_EQ(last, TDateTime());
+    GetCostUpdateReceiptsDateRange(first, last);
+    EXPECT_EQ(first, TDateTime());
+    EXPECT_EQ(CountInternalReceipts(), 0);
+    EXPECT_EQ(CountCostUpdateReceipts(), 0);
+    EXPECT_EQ(GetLastSeqNo(1), QString());
+    EXPECT_FALSE(BookItemHasCashRegisterPayment(0));
+}
+
+TEST_F(ShellFunctions, NumbersHeldByOtherReceipts)
+{
+    TInternalReceipt first, second;
+    first.DocumentData->DocumentType.SetValue(1);
+    second.DocumentData->DocumentType.SetValue(1);
+    first.DocumentData->SeqNo.SetAsString(u"1/2026"_s);
+    first.Insert();
+    second.DocumentData->SeqNo.SetAsString(u"2/2026"_s);
+    second.Insert();
+    EXPECT_FALSE(CheckReferentialSeqNo(second));
+    second.DocumentData->SeqNo.SetAsString(u"1/2026"_s);
+    EXPECT_TRUE(CheckReferentialSeqNo(second));
+    EXPECT_EQ(CountInternalReceipts(), 2);
+    // A receipt not stored yet is no document to the handler.
+    TInternalReceipt unsaved;
+    EXPECT_THROW(CheckReferentialSeqNo(unsaved), EDatabaseError);
+}
+
+TEST_F(ShellFunctions, CompanyDataRoundTrip)
+{
+    TMySettings& settings = Settings();
+    settings.CompanyPartnership = true;
+    settings.CompanyFirstName = u"Jan"_s;
+    settings.CompanyPesel = u"80010112345"_s;
+    settings.CompanyBirthDate = EncodeDate(1980, 1, 1);
+    settings.CompanyStreet = u"Długa"_s;
+    settings.CompanyPhone = u"+48 600"_s;
+    TCompany company;
+    AssignCompanyFromSettings(settings, company);
+    EXPECT_EQ(company.Street.GetValue(), u"Długa"_s);
+    EXPECT_TRUE(company.Partnership.GetValue());
+    RecreateSettings();
+    AssignSettingsFromCompany(company, Settings());
+    EXPECT_TRUE(Settings().CompanyPartnership);
+    EXPECT_EQ(Settings().CompanyFirstName, u"Jan"_s);
+    EXPECT_EQ(Settings().CompanyPesel, u"80010112345"_s);
+    EXPECT_EQ(Settings().CompanyBirthDate, EncodeDate(1980, 1, 1));
+    EXPECT_EQ(Settings().CompanyPhone, u"+48 600"_s);
+}
+
+TEST_F(ShellFunctions, CostUpdatePeriodAndClones)
+{
+    TCostUpdateReceipt receipt;
+    const TDateTime issued = receipt.DocumentData->IssueDate.GetValue();
+    EXPECT_TRUE(SetCostUpdateReceiptPeriod(receipt, 0, 0));
+    EXPECT_EQ(receipt.DocumentData->IssueDate.GetValue(), issued);
+    EXPECT_FALSE(SetCostUpdateReceiptPeriod(receipt, 13, 2024));
+    ASSERT_TRUE(SetCostUpdateReceiptPeriod(receipt, 2, 2024));
+    EXPECT_EQ(DateOf(receipt.DocumentData->IssueDate.GetValue()), EncodeDate(2024, 2, 29));
+    EXPECT_EQ(receipt.Data->UpdateMonth.GetValue(), 2u);
+    EXPECT_EQ(receipt.Data->UpdateYear.GetValue(), 2024u);
+
+    receipt.DocumentData->SeqNo.SetAsString(u"K/1"_s);
+    receipt.DocumentData->BookItemId.SetValue(7);
+    TCostUpdateReceipt clone;
+    EXPECT_TRUE(CloneCostUpdateReceipt(clone, receipt));
+    EXPECT_TRUE(clone.DocumentData->SeqNo.GetValue().isEmpty());
+    EXPECT_EQ(clone.DocumentData->BookItemId.GetValue(), 0u);
+    EXPECT_EQ(clone.Id(), 0u);
+    EXPECT_EQ(int(clone.Data->UpdateYear.GetValue()), QDate::currentDate().year());
+
+    TInternalReceipt internal;
+    internal.DocumentData->SeqNo.SetAsString(u"W/1"_s);
+    internal.ReceiptData->TransactionDate.SetValue(EncodeDate(2020, 1, 1));
+    internal.ReceiptData->Amount.SetValue(C(12.5).Raw());
+    TInternalReceipt copy;
+    EXPECT_TRUE(CloneInternalReceipt(copy, internal));
+    EXPECT_TRUE(copy.DocumentData->SeqNo.GetValue().isEmpty());
+    EXPECT_EQ(copy.ReceiptData->Amount.GetValue(), C(12.5).Raw());
+    EXPECT_GT(copy.ReceiptData->TransactionDate.GetValue(), EncodeDate(2020, 1, 1));
+}
+
+TEST_F(ShellFunctions, AContractorCopyUpdatesTheSameContractor)
+{
+    const auto contractor = [](const QString& name, const QString& vatId) {
+        auto c = std::make_unique<TCustomer>();
+        c->Name.SetAsString(name);
+        c->Address.SetAsString(u"ul. Długa 1, Kraków"_s);
+        c->VatId.SetAsString(vatId);
+        TSmartColsRange identifying;
+        identifying.Include(202).Include(203).Include(204);
+        c->SetUpdateColumns(identifying);
+        return c;
+    };
+    const auto stored = [] {
+        const Dbstorage::TGlobalContainer* customers = Dbstorage::LgDBStorage().FindContainer(16);
+        return customers ? customers->GetCount() : 0;
+    };
+    SaveContractorCopy(*contractor(u"Alfa"_s, u"1234567890"_s));
+    SaveContractorCopy(*contractor(u"Alfa"_s, u"1234567890"_s));
+    EXPECT_EQ(stored(), 1);
+    SaveContractorCopy(*contractor(u"Beta"_s, u"9876543210"_s));
+    EXPECT_EQ(stored(), 2);
+}
+
+TEST_F(ShellFunctions, BackupsOfOneMinuteKeepEachOther)
+{
+    Settings().DoAutobackup = true;
+    ASSERT_TRUE(WriteAutobackup(false));
+    ASSERT_TRUE(WriteAutobackup(false));
+    const QStringList backups = QDir(Path(u"Autobackup"_s)).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(backups, (QStringList{u"autobackup 2026-03-05 17.04 (2).bck"_s,
+                                    u"autobackup 2026-03-05 17.04.bck"_s}));
+    Settings().DoAutobackup = false;
+    QDir(Path(u"Autobackup"_s)).removeRecursively();
+    EXPECT_TRUE(WriteAutobackup(false));
+    EXPECT_FALSE(QFileInfo::exists(Path(u"Autobackup"_s)));
+}
+
+TEST_F(ShellFunctions, CloseSequenceWritesSettingsDataAndBackup)
+{
+    Settings().DoAutobackup = true;
+    Settings().CompanyCity = u"Kraków"_s;
+    bool childrenClosed = false;
+    EXPECT_TRUE(SaveBeforeClose([&] { childrenClosed = true; }));
+    EXPECT_TRUE(childrenClosed);
+    EXPECT_TRUE(QFileInfo(Path(u"lg.ini"_s)).size() > 0);
+    EXPECT_TRUE(QFileInfo(Path(u"lg.dat"_s)).size() > 0);
+    EXPECT_EQ(QDir(Path(u"Autobackup"_s)).entryList(QDir::Files).size(), 1);
+    EXPECT_TRUE(FUi.Questions().empty());
+    RecreateSettings();
+    EXPECT_TRUE(LoadSettings());
+    EXPECT_EQ(Settings().CompanyCity, u"Kraków"_s);
+}
+
+TEST_F(ShellFunctions, UnwritableDataFileAsksBeforeClosing)
+{
+    Settings().DoAutobackup = true;
+    ASSERT_TRUE(QDir(FDir.path()).mkdir(u"lg.dat"_s)); // nothing can be renamed over a folder
+    FUi.AnswerMessage(kIdNo);
+    EXPECT_FALSE(SaveBeforeClose({}));
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_TRUE(FUi.Questions()[0].Text.contains(Path(u"lg.dat"_s)));
+    EXPECT_FALSE(QFileInfo::exists(Path(u"Autobackup"_s))); // No skips the backup
+
+    FUi.AnswerMessage(kIdYes);
+    EXPECT_TRUE(SaveBeforeClose({}));
+    EXPECT_EQ(QDir(Path(u"Autobackup"_s)).entryList(QDir::Files).size(), 1);
+
+    EXPECT_FALSE(SaveDatabase(true)); // silent: no box
+    EXPECT_EQ(FUi.Questions().size(), 2u);
+}
+
+TEST_F(ShellFunctions, AReadOnlyCopyWritesNothing)
+{
+    SetDataSetReadOnly(true);
+    Settings().DoAutobackup = true;
+    EXPECT_TRUE(SaveBeforeClose({}));
+    EXPECT_FALSE(SaveDatabase(true));
+    EXPECT_TRUE(QDir(FDir.path()).isEmpty());
+    FUi.AnswerMessage(kIdOk);
+    EXPECT_FALSE(SaveDatabase(false)); // an edit window's save says why
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_TRUE(FUi.Questions()[0].Text.contains(u"tylko do odczytu"_s));
+}
+
+TEST_F(ShellFunctions, HelpFileMissingOrNotOpened)
+{
+    FUi.AnswerMessage(kIdOk);
+    FUi.AnswerMessage(kIdOk);
+    OpenHelpFile(Path(u"lg.chm"_s));
+    QFile help(Path(u"lg.chm"_s));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
+    FUi.SetShellOpenResult(false);
+    OpenHelpFile(Path(u"lg.chm"_s));
+    const auto& asked = FUi.Questions();
+    ASSERT_EQ(asked.size(), 3u); // box, shell, box
+    EXPECT_EQ(asked[0].Text, u"Nie znaleziono pliku pomocy."_s);
+    EXPECT_EQ(asked[1].Kind, ScriptedUi::AskKind::ShellOpen);
+    EXPECT_EQ(asked[2].Text, u"Nie można otworzyć pliku pomocy."_s);
+}
+
+} // namespace
