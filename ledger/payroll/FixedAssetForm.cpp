@@ -3,7 +3,7 @@
 #include "DepreciationFrames.h"
 #include "DepreciationMonthsFrm.h"
 #include "DepreciationPlan.h"
-#include "DepreciationYearWnds.h"
+#include "YearDialogs.h"
 #include "FixedAsset.h"
 #include "FixedAssetScript.h"
 #include "MessageBoxes.h"

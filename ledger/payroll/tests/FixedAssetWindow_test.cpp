@@ -3,7 +3,7 @@
 #include "CalendarWnd.h"
 #include "DepreciationFrames.h"
 #include "DepreciationMonthsFrm.h"
-#include "DepreciationYearWnds.h"
+#include "YearDialogs.h"
 #include "FixedAsset.h"
 #include "FixedAssetForm.h"
 #include "LedgerTestSupport.h"

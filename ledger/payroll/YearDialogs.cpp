@@ -1,4 +1,4 @@
-#include "DepreciationYearWnds.h"
+#include "YearDialogs.h"
 
 #include "LanguageTexts.h"
 
@@ -11,15 +11,13 @@
 
 using namespace Qt::StringLiterals;
 
-TFirstDepreciationYearWnd::TFirstDepreciationYearWnd(QWidget* parent)
+TYearChoiceWnd::TYearChoiceWnd(const QString& name, const QString& caption, const QString& text,
+                               QWidget* parent)
     : TBaseForm(parent)
 {
-    setObjectName(u"FirstDepreciationYearWnd"_s);
-    setWindowTitle(u"Pierwszy rok amortyzacji"_s);
-    LInfo = new QLabel(u"Wybierz pierwszy rok dla którego zamierzasz rozliczać amortyzację przy "
-                       u"pomocy programu. Nie może być on wcześniejszy niż rok przyjęcia środka "
-                       u"trwałego do używania:"_s,
-                       this);
+    setObjectName(name);
+    setWindowTitle(caption);
+    LInfo = new QLabel(text, this);
     LInfo->setObjectName(u"LInfo"_s);
     LInfo->setWordWrap(true);
     UDYear = new QSpinBox(this);
@@ -44,32 +42,53 @@ TFirstDepreciationYearWnd::TFirstDepreciationYearWnd(QWidget* parent)
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int TFirstDepreciationYearWnd::GetYear() const
+int TYearChoiceWnd::GetYear() const
 {
     return UDYear->value();
 }
 
-void TFirstDepreciationYearWnd::SetYear(int year)
+void TYearChoiceWnd::SetYear(int year)
 {
     UDYear->setValue(year);
 }
 
-int TFirstDepreciationYearWnd::GetMinYear() const
+int TYearChoiceWnd::GetMinYear() const
 {
     return UDYear->minimum();
 }
 
-void TFirstDepreciationYearWnd::SetMinYear(int year)
+void TYearChoiceWnd::SetMinYear(int year)
 {
     UDYear->setMinimum(year);
 }
 
-TNextDepreciationYearWnd::TNextDepreciationYearWnd(QWidget* parent)
-    : TFirstDepreciationYearWnd(parent)
+TFirstDepreciationYearWnd::TFirstDepreciationYearWnd(QWidget* parent)
+    : TFirstDepreciationYearWnd(
+          u"FirstDepreciationYearWnd"_s, u"Pierwszy rok amortyzacji"_s,
+          u"Wybierz pierwszy rok dla którego zamierzasz rozliczać amortyzację przy pomocy "
+          u"programu. Nie może być on wcześniejszy niż rok przyjęcia środka trwałego do "
+          u"używania:"_s,
+          parent)
 {
-    setObjectName(u"NextDepreciationYearWnd"_s);
-    setWindowTitle(u"Kolejny rok amortyzacji"_s);
-    LInfo->setText(u"Potwierdź kolejny rok dla którego chcesz rozliczać amortyzację:"_s);
+}
+
+TFirstDepreciationYearWnd::TFirstDepreciationYearWnd(const QString& name, const QString& caption,
+                                                     const QString& text, QWidget* parent)
+    : TYearChoiceWnd(name, caption, text, parent)
+{
+}
+
+TNextDepreciationYearWnd::TNextDepreciationYearWnd(QWidget* parent)
+    : TFirstDepreciationYearWnd(
+          u"NextDepreciationYearWnd"_s, u"Kolejny rok amortyzacji"_s,
+          u"Potwierdź kolejny rok dla którego chcesz rozliczać amortyzację:"_s, parent)
+{
+}
+
+TEmployeeContributionYearWnd::TEmployeeContributionYearWnd(QWidget* parent)
+    : TYearChoiceWnd(u"EmployeeContributionYearWnd"_s, u"Rok rozliczeniowy wynagrodzenia"_s,
+                     u"Wybierz rok, który chcesz dodać do rozliczeń:"_s, parent)
+{
 }
 
 TRecalculateDepreciationWnd::TRecalculateDepreciationWnd(QWidget* parent)

@@ -7,13 +7,13 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 
-// "Pierwszy rok amortyzacji": the first year of a plan, chosen with the arrows only and never
-// below the year the asset was placed in use.
-class TFirstDepreciationYearWnd : public TBaseForm
+// A year chosen with an up-down between a lower limit and 10000.
+class TYearChoiceWnd : public TBaseForm
 {
     Q_OBJECT
 public:
-    explicit TFirstDepreciationYearWnd(QWidget* parent = nullptr);
+    TYearChoiceWnd(const QString& name, const QString& caption, const QString& text,
+                   QWidget* parent = nullptr);
     virtual int GetYear() const;
     virtual void SetYear(int year);
     virtual int GetMinYear() const;
@@ -23,6 +23,27 @@ public:
     QSpinBox* UDYear;
     QPushButton* BOK;
     QPushButton* BCancel;
+};
+
+// "Pierwszy rok amortyzacji": the first year of a plan, never below the year the asset was
+// placed in use.
+class TFirstDepreciationYearWnd : public TYearChoiceWnd
+{
+    Q_OBJECT
+public:
+    explicit TFirstDepreciationYearWnd(QWidget* parent = nullptr);
+
+protected:
+    TFirstDepreciationYearWnd(const QString& name, const QString& caption, const QString& text,
+                              QWidget* parent);
+};
+
+// "Rok rozliczeniowy wynagrodzenia": the settlement year to add to an employee.
+class TEmployeeContributionYearWnd : public TYearChoiceWnd
+{
+    Q_OBJECT
+public:
+    explicit TEmployeeContributionYearWnd(QWidget* parent = nullptr);
 };
 
 // "Kolejny rok amortyzacji": the same choice for the next year of a plan.
