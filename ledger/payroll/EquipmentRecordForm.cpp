@@ -35,6 +35,12 @@ TEquipmentRecordWnd::TEquipmentRecordWnd(UiServices& ui, PrintingServices& print
     ObjectType = kEquipmentRecordClass;
     ObjectId = 1;
     ItemsFrame = new TEquipmentRecordItemsFrame(ui, itemWnd, this);
+    ItemsFrame->AddSearchField(443, u"Nr dowodu"_s);
+    ItemsFrame->AddSearchField(444, u"Nazwa"_s);
+    ItemsFrame->OnSearchMatch = [](const TBasicDataObject& object, const QString& phrase,
+                                   int field) {
+        return MatchSearch(object, phrase, field);
+    };
     const auto button = [this](const QString& name, const QString& text) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
@@ -88,13 +94,26 @@ void TEquipmentRecordWnd::UpdateControls(int mode)
 void TEquipmentRecordWnd::ShowObject(bool)
 {
     FRecord = dynamic_cast<TEquipmentRecord*>(Object);
-    ItemsFrame->SetList(FRecord ? FRecord->Items : nullptr);
+    ItemsFrame->SetObjects(FRecord ? FRecord->Items : nullptr);
     ItemsFrame->RefreshList();
 }
 
-bool TEquipmentRecordWnd::ApplyControls(bool forSave)
+bool TEquipmentRecordWnd::ApplyControls(bool)
 {
-    return ItemsFrame->ValidateAll(forSave);
+    // The items are edited in place by their dialog.
+    return true;
+}
+
+bool TEquipmentRecordWnd::MatchSearch(const TBasicDataObject& object, const QString& phrase,
+                                      int field)
+{
+    const auto* item = dynamic_cast<const TEquipmentRecordItem*>(&object);
+    if (!item)
+        return false;
+    const QString text = field == 443   ? item->DocumentSeqNo.GetValue()
+                         : field == 444 ? item->Name.GetValue()
+                                        : QString();
+    return ContainsPhrase(text, phrase);
 }
 
 void TEquipmentRecordWnd::MakePrintScript(TStringList& script)

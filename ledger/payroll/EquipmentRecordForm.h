@@ -40,6 +40,8 @@ public:
     bool CanAccept() override;
     void done(int result) override;
 
+    // Field 443 the document number, 444 the name.
+    static bool MatchSearch(const TBasicDataObject& object, const QString& phrase, int field);
     // 0 the XHTML page, any other the spreadsheet.
     virtual void ExportTable(int form);
     void popXLSClick() { ExportTable(2); }

@@ -147,6 +147,7 @@ TEST_F(EquipmentWindows, AddEditAndSearch)
     EXPECT_EQ(frame.ListView->item(2, 5)->text(), u"850,00"_s);
     EXPECT_TRUE(FRecord.Items->GetItem(2)->Inserted());
 
+    frame.CBSearchField->setCurrentIndex(1);
     frame.ESearch->setText(u"ABC"_s);
     frame.BSearchClick();
     EXPECT_EQ(frame.ListView->item(0, 0)->checkState(), Qt::Checked);
