@@ -7,11 +7,9 @@
 #include "EquipmentRecordItemsFrm.h"
 #include "EquipmentRecordScript.h"
 #include "Exception.h"
-#include "MessageBoxes.h"
 #include "SaveCsvBookWnd.h"
 #include "StringList.h"
 #include "UiServices.h"
-#include "WaitCursor.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -25,9 +23,8 @@ TEquipmentRecordWnd::TEquipmentRecordWnd(UiServices& ui, PrintingServices& print
                                          SignaturePrompts& signature,
                                          TEquipmentRecordItemWnd& itemWnd, TExportWindows exports,
                                          std::function<bool()> saveDatabase, QWidget* parent)
-    : TObjectBaseWndEx(ui, printing, signature, parent)
+    : TCompanyRecordWnd(ui, printing, signature, std::move(saveDatabase), parent)
     , FExports(exports)
-    , FSaveDatabase(std::move(saveDatabase))
 {
     setObjectName(u"EquipmentRecordWnd"_s);
     CaptionText = u"Ewidencja wyposażenia"_s;
@@ -88,7 +85,7 @@ void TEquipmentRecordWnd::UpdateControls(int mode)
     // A record handed in by a caller is not looked for in the database.
     if (mode == kOwnObject)
         EnsureEquipmentRecordStored();
-    TObjectBaseWndEx::UpdateControls(mode);
+    TCompanyRecordWnd::UpdateControls(mode);
 }
 
 void TEquipmentRecordWnd::ShowObject(bool)
@@ -128,23 +125,6 @@ void TEquipmentRecordWnd::MakePrintScript(TStringList& script)
     printout.Make(lines);
     for (const QByteArray& line : lines)
         script.Add(QString::fromUtf8(line));
-}
-
-bool TEquipmentRecordWnd::CanAccept()
-{
-    if (!TObjectBaseWndEx::CanAccept())
-        return false;
-    const TWaitCursor wait(Ui());
-    if (FSaveDatabase)
-        FSaveDatabase();
-    return true;
-}
-
-void TEquipmentRecordWnd::done(int result)
-{
-    if (result != 1 && !ConfirmMsg(Ui(), u"Na pewno odrzucić zmiany?"_s))
-        return;
-    TObjectBaseWndEx::done(result);
 }
 
 void TEquipmentRecordWnd::WriteAndOpen(const QString& path, const QByteArrayList& lines, bool open)

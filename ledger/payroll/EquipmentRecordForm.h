@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ObjectBaseWndEx.h"
+#include "CompanyRecordWnd.h"
 
 #include <functional>
 
@@ -17,8 +17,8 @@ class TEquipmentRecord;
 }
 
 // "Ewidencja wyposażenia": the company's equipment record (object 1), its items, printouts and
-// exports. "Zapisz" stores the record and then saves the company database.
-class TEquipmentRecordWnd : public TObjectBaseWndEx
+// exports.
+class TEquipmentRecordWnd : public TCompanyRecordWnd
 {
     Q_OBJECT
 public:
@@ -37,8 +37,6 @@ public:
     void ShowObject(bool initial) override;
     bool ApplyControls(bool forSave) override;
     void MakePrintScript(TStringList& script) override;
-    bool CanAccept() override;
-    void done(int result) override;
 
     // Field 443 the document number, 444 the name.
     static bool MatchSearch(const TBasicDataObject& object, const QString& phrase, int field);
@@ -60,5 +58,4 @@ public:
 private:
     void WriteAndOpen(const QString& path, const QByteArrayList& lines, bool open);
     TExportWindows FExports;
-    std::function<bool()> FSaveDatabase;
 };
