@@ -22,9 +22,7 @@ bool ContainsPhrase(const QString& text, const QString& phrase)
 }
 
 TCheckListFrame::TCheckListFrame(UiServices& ui, std::vector<TColumn> columns, QWidget* parent)
-    : QFrame(parent)
-    , FUi(ui)
-    , FColumns(std::move(columns))
+    : QFrame(parent), FUi(ui), FColumns(std::move(columns))
 {
     FColumns.insert(FColumns.begin(), TColumn{QString(), Qt::AlignCenter, 0.05});
     ListView = new QTableWidget(0, int(FColumns.size()), this);
@@ -201,8 +199,8 @@ void TCheckListFrame::BDeleteClick()
 {
     if (!FList || GetCheckedCount() == 0)
         return;
-    if (ConfirmDelete
-        && !ConfirmMsg(FUi, CurrentLanguageTexts().Text(u"OBJECTSFRAME", u"DeleteCheckedConfirm")))
+    if (ConfirmDelete &&
+        !ConfirmMsg(FUi, CurrentLanguageTexts().Text(u"OBJECTSFRAME", u"DeleteCheckedConfirm")))
         return;
     for (int row = ListView->rowCount() - 1; row >= 0; --row)
         if (ListView->item(row, 0)->checkState() == Qt::Checked)

@@ -9,10 +9,8 @@ using namespace Qt::StringLiterals;
 TCompanyRecordWnd::TCompanyRecordWnd(UiServices& ui, PrintingServices& printing,
                                      SignaturePrompts& signature,
                                      std::function<bool()> saveDatabase, QWidget* parent)
-    : TObjectBaseWndEx(ui, printing, signature, parent)
-    , FSaveDatabase(std::move(saveDatabase))
-{
-}
+    : TObjectBaseWndEx(ui, printing, signature, parent), FSaveDatabase(std::move(saveDatabase))
+{}
 
 bool TCompanyRecordWnd::CanAccept()
 {

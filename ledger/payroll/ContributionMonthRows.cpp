@@ -21,11 +21,16 @@ using AmountMember = TCurrencyProperty TContributionMonth::*;
 AmountMember AmountOf(ContributionColumn kind)
 {
     switch (kind) {
-    case ContributionColumn::PaidSocial: return &TContributionMonth::PaidSocial;
-    case ContributionColumn::Health: return &TContributionMonth::Health;
-    case ContributionColumn::PaidHealth: return &TContributionMonth::PaidHealth;
-    case ContributionColumn::TaxAdvance: return &TContributionMonth::TaxAdvance;
-    case ContributionColumn::Month: break;
+    case ContributionColumn::PaidSocial:
+        return &TContributionMonth::PaidSocial;
+    case ContributionColumn::Health:
+        return &TContributionMonth::Health;
+    case ContributionColumn::PaidHealth:
+        return &TContributionMonth::PaidHealth;
+    case ContributionColumn::TaxAdvance:
+        return &TContributionMonth::TaxAdvance;
+    case ContributionColumn::Month:
+        break;
     }
     return nullptr;
 }
@@ -68,9 +73,10 @@ std::vector<TContributionColumnSpec> LumpSumContributionColumns()
     return columns;
 }
 
-std::vector<TContributionCell> FillContributionRow(const TContributionMonth& month,
-                                                   const std::vector<TContributionColumnSpec>& columns,
-                                                   const TContributionPeriod& period)
+std::vector<TContributionCell>
+FillContributionRow(const TContributionMonth& month,
+                    const std::vector<TContributionColumnSpec>& columns,
+                    const TContributionPeriod& period)
 {
     const int number = int(month.Month.GetValue());
     const bool beforeFirst = number < period.FirstMonth;
@@ -88,7 +94,8 @@ std::vector<TContributionCell> FillContributionRow(const TContributionMonth& mon
                                       : u"auto"_s;
         } else {
             cell.Editable = !beforeFirst || period.External;
-            cell.Text = cell.Editable ? AmountText((month.*AmountOf(column.Kind)).GetValue()) : u"n/d"_s;
+            cell.Text =
+                cell.Editable ? AmountText((month.*AmountOf(column.Kind)).GetValue()) : u"n/d"_s;
         }
         cells.push_back(cell);
     }

@@ -12,7 +12,14 @@ class TEwBook;
 
 // The rows of the owner's contribution month tables (book and lump-sum record): which columns a
 // year shows, what each cell shows and whether it may be edited, and how a row is read back.
-enum class ContributionColumn { Month, PaidSocial, Health, PaidHealth, TaxAdvance };
+enum class ContributionColumn
+{
+    Month,
+    PaidSocial,
+    Health,
+    PaidHealth,
+    TaxAdvance
+};
 
 struct TContributionColumnSpec
 {
@@ -45,9 +52,10 @@ std::vector<TContributionColumnSpec> BookContributionColumns(int year);
 // The lump-sum record has no tax advance and always the paid-health column.
 std::vector<TContributionColumnSpec> LumpSumContributionColumns();
 
-std::vector<TContributionCell> FillContributionRow(const Lgdataspace::TContributionMonth& month,
-                                                   const std::vector<TContributionColumnSpec>& columns,
-                                                   const TContributionPeriod& period);
+std::vector<TContributionCell>
+FillContributionRow(const Lgdataspace::TContributionMonth& month,
+                    const std::vector<TContributionColumnSpec>& columns,
+                    const TContributionPeriod& period);
 // Cells that may not be edited store 0; the tax advance is whole złoty, halves away from zero.
 void ReadContributionRow(Lgdataspace::TContributionMonth& month,
                          const std::vector<TContributionColumnSpec>& columns,

@@ -23,8 +23,7 @@ Qt::Alignment AlignmentOf(int alignment)
 
 } // namespace
 
-TContributionMonthsFrame::TContributionMonthsFrame(QWidget* parent)
-    : QFrame(parent)
+TContributionMonthsFrame::TContributionMonthsFrame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(u"ContributionMonthsFrame"_s);
     ListView = new QTableWidget(this);
@@ -32,8 +31,8 @@ TContributionMonthsFrame::TContributionMonthsFrame(QWidget* parent)
     ListView->verticalHeader()->hide();
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                              | QAbstractItemView::AnyKeyPressed);
+    ListView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ListView);
@@ -82,9 +81,9 @@ void TContributionMonthsFrame::RefreshList()
         for (int c = 0; c < int(cells.size()); ++c) {
             auto* cell = new QTableWidgetItem(cells[c].Text);
             cell->setTextAlignment(AlignmentOf(FColumns[c].Alignment));
-            cell->setFlags(cells[c].Editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
-                                                   | Qt::ItemIsEditable
-                                             : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            cell->setFlags(cells[c].Editable
+                               ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                               : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             if (c == 0)
                 cell->setData(Qt::UserRole, QVariant::fromValue<quintptr>(quintptr(month)));
             ListView->setItem(row, c, cell);
@@ -98,8 +97,8 @@ std::vector<TContributionCell> TContributionMonthsFrame::RowCells(int row) const
     std::vector<TContributionCell> cells;
     for (int c = 0; c < ListView->columnCount(); ++c) {
         const QTableWidgetItem* item = ListView->item(row, c);
-        cells.push_back({item ? item->text() : QString(),
-                         item && (item->flags() & Qt::ItemIsEditable)});
+        cells.push_back(
+            {item ? item->text() : QString(), item && (item->flags() & Qt::ItemIsEditable)});
     }
     return cells;
 }
@@ -142,20 +141,4 @@ void TContributionMonthsFrame::SetMonthHealth(int month, Currency amount)
 void TContributionMonthsFrame::RepaintList()
 {
     ListView->viewport()->update();
-}
-
-TEwContributionMonthsFrame::TEwContributionMonthsFrame(QWidget* parent)
-    : TContributionMonthsFrame(parent)
-{
-    setObjectName(u"EwContributionMonthsFrame"_s);
-}
-
-std::vector<TContributionColumnSpec> TEwContributionMonthsFrame::Columns() const
-{
-    return LumpSumContributionColumns();
-}
-
-TContributionPeriod TEwContributionMonthsFrame::Period() const
-{
-    return PeriodOf(FRecord);
 }

@@ -12,7 +12,6 @@ class QTableWidget;
 namespace Lgdataspace {
 class TBook;
 class TContributionMonthsList;
-class TEwBook;
 } // namespace Lgdataspace
 
 // The twelve months of one taxpayer's contributions as an editable table. The months are
@@ -48,20 +47,4 @@ protected:
 
 private:
     const Lgdataspace::TBook* FBook = nullptr;
-};
-
-// The lump-sum record's table: no tax advance.
-class TEwContributionMonthsFrame : public TContributionMonthsFrame
-{
-    Q_OBJECT
-public:
-    explicit TEwContributionMonthsFrame(QWidget* parent = nullptr);
-    void SetEwBook(const Lgdataspace::TEwBook* record) { FRecord = record; }
-
-protected:
-    std::vector<TContributionColumnSpec> Columns() const override;
-    TContributionPeriod Period() const override;
-
-private:
-    const Lgdataspace::TEwBook* FRecord = nullptr;
 };

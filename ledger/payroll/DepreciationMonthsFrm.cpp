@@ -11,8 +11,7 @@
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
-TDepreciationMonthsFrame::TDepreciationMonthsFrame(QWidget* parent)
-    : QFrame(parent)
+TDepreciationMonthsFrame::TDepreciationMonthsFrame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(u"DepreciationMonthsFrame"_s);
     ListView = new QTableWidget(0, 3, this);

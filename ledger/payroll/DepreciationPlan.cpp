@@ -17,16 +17,14 @@ int YearOf(double date)
 
 } // namespace
 
-DepreciationPlan::DepreciationPlan(UiServices& ui)
-    : FUi(ui)
-{
-}
+DepreciationPlan::DepreciationPlan(UiServices& ui) : FUi(ui)
+{}
 
 TDepreciationYear* DepreciationPlan::AddYear(TFixedAsset& asset, const YearPrompt& askYear) const
 {
-    if (asset.GetRemainingValue() <= Currency()
-        && !ConfirmMsg(FUi, u"Środek trwały został już najwyraźniej całkowicie umorzony. Na pewno "
-                            u"dodać kolejny rok?"_s))
+    if (asset.GetRemainingValue() <= Currency() &&
+        !ConfirmMsg(FUi, u"Środek trwały został już najwyraźniej całkowicie umorzony. Na pewno "
+                         u"dodać kolejny rok?"_s))
         return nullptr;
     if (!asset.Years->IsFullyBooked()) {
         ErrorMsg(FUi, u"Nie można dodać kolejnego roku amortyzacji jeśli w dotychczasowych latach "
@@ -82,8 +80,8 @@ bool DepreciationPlan::Recalculate(TDepreciationYear& year, const StartMonthProm
         return false;
     for (int i = 0; i < year.Months->GetCount(); ++i) {
         const TDepreciationMonth* month = year.Months->GetItem(i);
-        if (month->IsNotDeleted() && int(month->Month.GetValue()) >= *start
-            && month->Booked.GetValue()) {
+        if (month->IsNotDeleted() && int(month->Month.GetValue()) >= *start &&
+            month->Booked.GetValue()) {
             ErrorMsg(FUi, u"Nie można dokonać przeliczenia jeśli którykolwiek z miesięcy, których "
                           u"ono dotyczy został oznaczony jako zaksięgowany."_s);
             return false;

@@ -1,5 +1,6 @@
 #include "EmployeeContributionMonthForm.h"
 
+#include "AppSettings.h"
 #include "DateUtils.h"
 #include "EmployeeContributionMonthScript.h"
 #include "EmployeeContributionYear.h"
@@ -7,7 +8,6 @@
 #include "LanguageTexts.h"
 #include "MessageBoxes.h"
 #include "NumberUtils.h"
-#include "AppSettings.h"
 #include "Salary.h"
 #include "StringList.h"
 #include "TDateFrame.h"
@@ -171,10 +171,10 @@ TEmployeeContributionMonthWnd::TEmployeeContributionMonthWnd(UiServices& ui,
     layout->addLayout(bottom);
     resize(700, 600);
 
-    for (QLineEdit* e : {EAmount, ECompensation, ECosts, ERetirementEmployee, ERetirementEmployer,
-                         EDisabilityEmployee, EDisabilityEmployer, EAccidental, ESickness, EFgsp,
-                         EFp, EHealthDeductible, EHealthNonDeductible, ETaxAmount, ETaxDue,
-                         EMidClass})
+    for (QLineEdit* e :
+         {EAmount, ECompensation, ECosts, ERetirementEmployee, ERetirementEmployer,
+          EDisabilityEmployee, EDisabilityEmployer, EAccidental, ESickness, EFgsp, EFp,
+          EHealthDeductible, EHealthNonDeductible, ETaxAmount, ETaxDue, EMidClass})
         connect(e, &QLineEdit::textEdited, this, &TEmployeeContributionMonthWnd::RefreshValues);
     PaidDateFrame->OnChange = [this](TTDateFrame*) { RefreshValues(); };
     IncidentalSalaryItemsFrame->OnItemChanged = [this] { RefreshValues(); };
@@ -212,10 +212,10 @@ void TEmployeeContributionMonthWnd::ShowObject(bool full)
         PaidDateFrame->SetDate(m.PaidDate.GetValue() != 0.0 || yearNumber == 0
                                    ? m.PaidDate.GetValue()
                                    : LastDayOfMonthOf(yearNumber, monthNumber));
-    LTotalSocialEmployee->setText(Amount(m.Sickness.GetValue() + m.DisabilityEmployee.GetValue()
-                                         + m.RetirementEmployee.GetValue()));
-    LTotalSocialEmployer->setText(Amount(m.Accidental.GetValue() + m.DisabilityEmployer.GetValue()
-                                         + m.RetirementEmployer.GetValue()));
+    LTotalSocialEmployee->setText(Amount(m.Sickness.GetValue() + m.DisabilityEmployee.GetValue() +
+                                         m.RetirementEmployee.GetValue()));
+    LTotalSocialEmployer->setText(Amount(m.Accidental.GetValue() + m.DisabilityEmployer.GetValue() +
+                                         m.RetirementEmployer.GetValue()));
     set(ECosts, m.Costs.GetValue());
     LIncome->setText(Amount(m.GetIncome()));
     set(ERetirementEmployee, m.RetirementEmployee.GetValue());
@@ -286,9 +286,9 @@ void TEmployeeContributionMonthWnd::RefreshValues()
 
 void TEmployeeContributionMonthWnd::BRecalculateClick()
 {
-    if (!FMonth
-        || !ConfirmMsg(Ui(), u"Ta operacja obliczy wynagrodzenie zatrudnionego za ten miesiąc "
-                             u"opierając się na wprowadzonych paremetrach. Kontynuować?"_s))
+    if (!FMonth ||
+        !ConfirmMsg(Ui(), u"Ta operacja obliczy wynagrodzenie zatrudnionego za ten miesiąc "
+                          u"opierając się na wprowadzonych paremetrach. Kontynuować?"_s))
         return;
     FMonth->Calculate();
     ShowObject(true);

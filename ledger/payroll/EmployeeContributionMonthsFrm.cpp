@@ -14,9 +14,7 @@ using namespace Qt::StringLiterals;
 
 TEmployeeContributionMonthsFrame::TEmployeeContributionMonthsFrame(
     UiServices& ui, TEmployeeContributionMonthWnd& monthWnd, QWidget* parent)
-    : QFrame(parent)
-    , FUi(ui)
-    , FMonthWnd(monthWnd)
+    : QFrame(parent), FUi(ui), FMonthWnd(monthWnd)
 {
     setObjectName(u"ContributionMonthsFrame"_s);
     ListView = new QTableWidget(0, 5, this);
@@ -31,8 +29,7 @@ TEmployeeContributionMonthsFrame::TEmployeeContributionMonthsFrame(
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ListView);
-    connect(ListView, &QTableWidget::cellClicked, this,
-            [this](int row, int) { OpenMonth(row); });
+    connect(ListView, &QTableWidget::cellClicked, this, [this](int row, int) { OpenMonth(row); });
 }
 
 void TEmployeeContributionMonthsFrame::SetList(TEmployeeContributionMonthsList* list)

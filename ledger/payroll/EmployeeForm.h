@@ -1,9 +1,6 @@
 #pragma once
 
 #include "EmbeddedObjectBaseWnd.h"
-#include "StaticDictionaryListFrame.h"
-
-#include <QFrame>
 
 #include <functional>
 
@@ -19,51 +16,14 @@ class TCalendarWnd;
 class TEmployeeContributionMonthWnd;
 class TEmployeeContributionMonthsFrame;
 class TEmployeeContributionYearWnd;
+class TEmployeeFrame;
+class TEmploymentTypeFrame;
 class TTDateFrame;
 
 namespace Lgdataspace {
 class TEmployee;
 class TEmployeeContributionYear;
 } // namespace Lgdataspace
-
-// The employee's personal data and address.
-class TEmployeeFrame : public QFrame
-{
-    Q_OBJECT
-public:
-    TEmployeeFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* parent = nullptr);
-    virtual void ShowValues();
-    virtual void StoreValues();
-
-    // Set by the window; not owned.
-    Lgdataspace::TEmployee* FEmployee = nullptr;
-    QLineEdit* EFirstName;
-    QLineEdit* ELastName;
-    QLineEdit* ENip;
-    QLineEdit* EPesel;
-    QLineEdit* EState;
-    QLineEdit* EVoivodship;
-    QLineEdit* ECounty;
-    QLineEdit* ECommune;
-    QLineEdit* EStreet;
-    QLineEdit* EHouse;
-    QLineEdit* EFlat;
-    QLineEdit* ECity;
-    QLineEdit* EZip;
-    QLineEdit* EPost;
-    TTDateFrame* BirthDateFrame;
-};
-
-// The employment: 1 employment contract, 2 civil-law contract, 0 none chosen.
-class TEmploymentTypeFrame : public TStaticDictionaryListFrame
-{
-    Q_OBJECT
-public:
-    explicit TEmploymentTypeFrame(QWidget* parent = nullptr);
-    void FillOptions() override;
-    virtual int GetEmploymentType() const { return GetValue(); }
-    virtual void SetEmploymentType(int value);
-};
 
 // "Zatrudniony": one employee of the payroll with the salary settings and the settlement years,
 // edited in memory; closing other than with "Zapisz" restores the employee.

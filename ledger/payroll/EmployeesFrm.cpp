@@ -18,8 +18,8 @@ TEmployeesFrame::TEmployeesFrame(UiServices& ui, TEmployeeWnd& employeeWnd, QWid
                        {u"PESEL"_s, Qt::AlignCenter, 0.125},
                        {u"NIP"_s, Qt::AlignCenter, 0.125},
                        {u"Zatrudnienie"_s, Qt::AlignCenter, 0.2}},
-                      parent)
-    , FEmployeeWnd(employeeWnd)
+                      parent),
+      FEmployeeWnd(employeeWnd)
 {
     setObjectName(u"EmployeesFrame"_s);
     CBShowArchival = new QCheckBox(u"Pokaż archiwalne"_s, this);

@@ -18,9 +18,9 @@ namespace {
 
 const QStringList& Headings()
 {
-    static const QStringList headings{u"L.p."_s,          u"Data nabycia"_s,  u"Nr dowodu nabycia"_s,
-                                      u"Nazwa"_s,         u"Cena nabycia"_s,  u"Pozycja w KPiR"_s,
-                                      u"Data likwidacji"_s, u"Przyczyna likwidacji"_s};
+    static const QStringList headings{
+        u"L.p."_s,         u"Data nabycia"_s,   u"Nr dowodu nabycia"_s, u"Nazwa"_s,
+        u"Cena nabycia"_s, u"Pozycja w KPiR"_s, u"Data likwidacji"_s,   u"Przyczyna likwidacji"_s};
     return headings;
 }
 
@@ -31,15 +31,16 @@ QString SpreadsheetDate(double date)
     if (date == 0.0)
         return {};
     const TFormatSettings settings = FormatSettingsFromLocale();
-    return FormatDateTime(u"yyyy-mm-dd"_s, date, settings) + u'T'
-           + FormatDateTime(u"hh:nn:ss.zzz"_s, date, settings);
+    return FormatDateTime(u"yyyy-mm-dd"_s, date, settings) + u'T' +
+           FormatDateTime(u"hh:nn:ss.zzz"_s, date, settings);
 }
 
 std::string Bytes(const QString& text, std::uint8_t charset)
 {
-    return textcodec::FromUnicode(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                           std::size_t(text.size())),
-                       charset);
+    return textcodec::FromUnicode(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                            std::size_t(text.size())),
+        charset);
 }
 
 QByteArray CsvLine(const std::vector<std::string>& values, QChar separator)
@@ -76,8 +77,7 @@ QStringList EquipmentTableCells(const TEquipmentRecord& record, TTableScriptType
     return cells;
 }
 
-bool MakeEquipmentTable(const TEquipmentRecord& record, TTableScriptType form,
-                        TScriptLines& output)
+bool MakeEquipmentTable(const TEquipmentRecord& record, TTableScriptType form, TScriptLines& output)
 {
     const QStringList cells = EquipmentTableCells(record, form);
     TTableScriptParams params;
@@ -117,7 +117,9 @@ QByteArrayList EquipmentCsvLines(const TEquipmentRecord& record, const TEquipmen
         const double price = Currency::FromRaw(item.Price.GetValue()).ToDouble();
         const std::string none = Bytes(u"n/d"_s, o.Charset);
         // An empty date stays empty rather than becoming the first day of the calendar.
-        const auto dateOrEmpty = [&](double value) { return value == 0.0 ? std::string() : date(value); };
+        const auto dateOrEmpty = [&](double value) {
+            return value == 0.0 ? std::string() : date(value);
+        };
         std::vector<std::string> values{
             std::to_string(++n),
             dateOrEmpty(item.AcquisitionDate.GetValue()),

@@ -28,8 +28,7 @@ struct TEquipmentCsvOptions
 // The headings and then eight cells per item in list order. A date that is empty, and the
 // liquidation date of an item not liquidated, are empty cells in the spreadsheet form: a
 // DateTime cell holds dates only.
-QStringList EquipmentTableCells(const Lgdataspace::TEquipmentRecord& record,
-                                TTableScriptType form);
+QStringList EquipmentTableCells(const Lgdataspace::TEquipmentRecord& record, TTableScriptType form);
 // The markup lines of the table (tsHTML or tsXLS); false when the builder refuses.
 bool MakeEquipmentTable(const Lgdataspace::TEquipmentRecord& record, TTableScriptType form,
                         TScriptLines& output);

@@ -23,8 +23,7 @@ TEquipmentRecordWnd::TEquipmentRecordWnd(UiServices& ui, PrintingServices& print
                                          SignaturePrompts& signature,
                                          TEquipmentRecordItemWnd& itemWnd, TExportWindows exports,
                                          std::function<bool()> saveDatabase, QWidget* parent)
-    : TCompanyRecordWnd(ui, printing, signature, std::move(saveDatabase), parent)
-    , FExports(exports)
+    : TCompanyRecordWnd(ui, printing, signature, std::move(saveDatabase), parent), FExports(exports)
 {
     setObjectName(u"EquipmentRecordWnd"_s);
     CaptionText = u"Ewidencja wyposażenia"_s;
@@ -35,9 +34,7 @@ TEquipmentRecordWnd::TEquipmentRecordWnd(UiServices& ui, PrintingServices& print
     ItemsFrame->AddSearchField(443, u"Nr dowodu"_s);
     ItemsFrame->AddSearchField(444, u"Nazwa"_s);
     ItemsFrame->OnSearchMatch = [](const TBasicDataObject& object, const QString& phrase,
-                                   int field) {
-        return MatchSearch(object, phrase, field);
-    };
+                                   int field) { return MatchSearch(object, phrase, field); };
     const auto button = [this](const QString& name, const QString& text) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);

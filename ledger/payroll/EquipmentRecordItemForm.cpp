@@ -29,8 +29,7 @@ bool GoOnIncomplete(UiServices& ui, const QString& text)
 
 TEquipmentRecordItemWnd::TEquipmentRecordItemWnd(UiServices& ui, TCalendarWnd& calendar,
                                                  QWidget* parent)
-    : TBaseForm(parent)
-    , FUi(ui)
+    : TBaseForm(parent), FUi(ui)
 {
     setObjectName(u"EquipmentRecordItemWnd"_s);
     setWindowTitle(u"Składnik wyposażenia"_s);
@@ -136,19 +135,20 @@ bool TEquipmentRecordItemWnd::StoreControls()
         FItem->LiquidationDate.SetValue(LiquidationDateFrame->Date);
         FItem->LiquidationReason.SetAsString(ELiquidationReason->text().trimmed());
     }
-    if (FItem->DocumentSeqNo.GetValue().isEmpty()
-        && !GoOnIncomplete(FUi, u"Nie podano numeru dowodu nabycia. Na pewno kontynuować z "
-                                u"niekompletnymi danymi?"_s))
+    if (FItem->DocumentSeqNo.GetValue().isEmpty() &&
+        !GoOnIncomplete(FUi, u"Nie podano numeru dowodu nabycia. Na pewno kontynuować z "
+                             u"niekompletnymi danymi?"_s))
         return false;
-    if (FItem->Name.GetValue().isEmpty()
-        && !GoOnIncomplete(FUi, u"Nie podano nazwy wyposażenia. Na pewno kontynuować z "
-                                u"niekompletnymi danymi?"_s))
+    if (FItem->Name.GetValue().isEmpty() &&
+        !GoOnIncomplete(FUi, u"Nie podano nazwy wyposażenia. Na pewno kontynuować z "
+                             u"niekompletnymi danymi?"_s))
         return false;
-    if (FItem->Liquidated.GetValue()
-        && (FItem->LiquidationDate.GetValue() == 0.0 || FItem->LiquidationReason.GetValue().isEmpty())
-        && !GoOnIncomplete(FUi, u"Jeżeli wyposażenie uległo likwidacji (zbyciu) powinna zostać "
-                                u"podana data i przyczyna likwidacji (zbycia). Na pewno "
-                                u"kontynuować z niekompletnymi danymi?"_s))
+    if (FItem->Liquidated.GetValue() &&
+        (FItem->LiquidationDate.GetValue() == 0.0 ||
+         FItem->LiquidationReason.GetValue().isEmpty()) &&
+        !GoOnIncomplete(FUi, u"Jeżeli wyposażenie uległo likwidacji (zbyciu) powinna zostać "
+                             u"podana data i przyczyna likwidacji (zbycia). Na pewno "
+                             u"kontynuować z niekompletnymi danymi?"_s))
         return false;
     return true;
 }

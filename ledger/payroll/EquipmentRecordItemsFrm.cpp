@@ -21,8 +21,8 @@ TEquipmentRecordItemsFrame::TEquipmentRecordItemsFrame(UiServices& ui,
                        {u"Poz. w KPiR"_s, Qt::AlignCenter, 0.06},
                        {u"Data likwidacji"_s, Qt::AlignCenter, 0.11},
                        {u"Przyczyna"_s, Qt::AlignLeft, 0.16}},
-                      parent)
-    , FItemWnd(itemWnd)
+                      parent),
+      FItemWnd(itemWnd)
 {
     setObjectName(u"ItemsFrame"_s);
 }

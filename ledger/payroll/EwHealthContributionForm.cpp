@@ -16,8 +16,7 @@ using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
 TEwHealthContributionWnd::TEwHealthContributionWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent)
-    , FUi(ui)
+    : TBaseForm(parent), FUi(ui)
 {
     setObjectName(u"EwHealthContributionWnd"_s);
     setWindowTitle(u"Oblicz składkę zdrowotną"_s);

@@ -1,7 +1,7 @@
 #include "EwZUSForm.h"
 
-#include "ContributionMonthsFrm.h"
 #include "EwBook.h"
+#include "EwContributionMonthsFrm.h"
 #include "EwHealthContributionForm.h"
 #include "HealthCalculation.h"
 #include "NumberUtils.h"
@@ -23,9 +23,7 @@ using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
 TEwZUSWnd::TEwZUSWnd(UiServices& ui, TEwHealthContributionWnd& health, QWidget* parent)
-    : TBaseForm(parent)
-    , FUi(ui)
-    , FHealth(health)
+    : TBaseForm(parent), FUi(ui), FHealth(health)
 {
     setObjectName(u"EwZUSWnd"_s);
     setWindowTitle(u"ZUS"_s);
@@ -166,8 +164,8 @@ void TEwZUSWnd::StoreContributions(TContributions* c)
 
 void TEwZUSWnd::UpdateControls()
 {
-    PartnersListFrame->setEnabled(EwBook && EwBook->Company
-                                  && EwBook->Company->Partnership.GetValue());
+    PartnersListFrame->setEnabled(EwBook && EwBook->Company &&
+                                  EwBook->Company->Partnership.GetValue());
     EwContributionMonthsFrame->setEnabled(GetCurrentContributions() != nullptr);
     EEwHealthPrevYearBase->setEnabled(RBHealthPreviousYear->isChecked());
 }

@@ -1,13 +1,17 @@
 #include "FixedAssetForm.h"
 
-#include "DepreciationFrames.h"
+#include "DepreciationFrequencyFrm.h"
+#include "DepreciationModeFrm.h"
 #include "DepreciationMonthsFrm.h"
 #include "DepreciationPlan.h"
-#include "YearDialogs.h"
+#include "FirstDepreciationYearForm.h"
 #include "FixedAsset.h"
+#include "FixedAssetPrintSettingsForm.h"
 #include "FixedAssetScript.h"
 #include "MessageBoxes.h"
+#include "NextDepreciationYearForm.h"
 #include "NumberUtils.h"
+#include "RecalculateDepreciationForm.h"
 #include "Rounding.h"
 #include "StringList.h"
 #include "TDateFrame.h"
@@ -59,64 +63,9 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, Qt::Alignment alignment
 
 } // namespace
 
-TFixedAssetPrintSettingsWnd::TFixedAssetPrintSettingsWnd(QWidget* parent)
-    : TBaseForm(parent)
-{
-    setObjectName(u"FixedAssetPrintSettingsWnd"_s);
-    setWindowTitle(u"Karta środka trwałego"_s);
-    RBIncludeSchedule = new QRadioButton(u"Wydrukuj plan amortyzacji:"_s, this);
-    RBIncludeSchedule->setObjectName(u"RBIncludeSchedule"_s);
-    RBIncludeSchedule->setChecked(true);
-    RBNoSchedule = new QRadioButton(u"Bez planu amortyzacji"_s, this);
-    RBNoSchedule->setObjectName(u"RBNoSchedule"_s);
-    LYear = new QLabel(u"Rok księgowy:"_s, this);
-    LYear->setObjectName(u"LYear"_s);
-    UDYear = new QSpinBox(this);
-    UDYear->setObjectName(u"UDYear"_s);
-    UDYear->setRange(1900, 2100);
-    UDYear->setGroupSeparatorShown(false);
-    UDYear->setAlignment(Qt::AlignCenter);
-    UDYear->setValue(QDate::currentDate().year());
-    auto* bNext = new QPushButton(u"Dalej >>"_s, this);
-    bNext->setObjectName(u"BNext"_s);
-    auto* bCancel = new QPushButton(u"Anuluj"_s, this);
-    bCancel->setObjectName(u"BCancel"_s);
-    auto* year = new QHBoxLayout;
-    year->addSpacing(20);
-    year->addWidget(LYear);
-    year->addWidget(UDYear);
-    year->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(bNext);
-    buttons->addWidget(bCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RBIncludeSchedule);
-    layout->addLayout(year);
-    layout->addWidget(RBNoSchedule);
-    layout->addLayout(buttons);
-    connect(RBIncludeSchedule, &QRadioButton::toggled, this,
-            &TFixedAssetPrintSettingsWnd::UpdateEnabledState);
-    connect(bNext, &QPushButton::clicked, this, &QDialog::accept);
-    connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-int TFixedAssetPrintSettingsWnd::GetScheduleYear() const
-{
-    return RBIncludeSchedule->isChecked() ? UDYear->value() : 0;
-}
-
-void TFixedAssetPrintSettingsWnd::UpdateEnabledState()
-{
-    const bool on = RBIncludeSchedule->isChecked();
-    LYear->setEnabled(on);
-    UDYear->setEnabled(on);
-}
-
 TFixedAssetWnd::TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCalendarWnd& calendar,
                                TFixedAssetDialogs dialogs, QWidget* parent)
-    : TEmbeddedObjectBaseWnd(ui, printing, parent)
-    , FDialogs(dialogs)
+    : TEmbeddedObjectBaseWnd(ui, printing, parent), FDialogs(dialogs)
 {
     setObjectName(u"FixedAssetWnd"_s);
     setWindowTitle(u"Środek trwały"_s);
@@ -162,7 +111,8 @@ TFixedAssetWnd::TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCale
     tsParams->setObjectName(u"TSDepreciationParams"_s);
     DepreciationModeFrame = new TDepreciationModeFrame(tsParams);
     DepreciationFrequencyFrame = new TDepreciationFrequencyFrame(tsParams);
-    for (QWidget* w : std::initializer_list<QWidget*>{DepreciationModeFrame, DepreciationFrequencyFrame})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{DepreciationModeFrame, DepreciationFrequencyFrame})
         w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     LDepreciationRate = new QLabel(u"Stawka roczna (%):"_s, tsParams);
     LDepreciationRate->setObjectName(u"LDepreciationRate"_s);
@@ -181,8 +131,7 @@ TFixedAssetWnd::TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCale
     DepreciationStartFrame = dateFrame(tsParams, u"DepreciationStartFrame"_s);
     ETotalBookedDepreciation = NewEdit(tsParams, u"ETotalBookedDepreciation"_s, Qt::AlignRight);
     ETotalBookedDepreciation->setReadOnly(true);
-    EPendingDepreciationAmount =
-        NewEdit(tsParams, u"EPendingDepreciationAmount"_s, Qt::AlignRight);
+    EPendingDepreciationAmount = NewEdit(tsParams, u"EPendingDepreciationAmount"_s, Qt::AlignRight);
     EPendingDepreciationAmount->setReadOnly(true);
     BCalculator = new QPushButton(u"Kalkulator amortyzacji..."_s, tsParams);
     BCalculator->setObjectName(u"BCalculator"_s);
@@ -195,11 +144,12 @@ TFixedAssetWnd::TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCale
     params->addWidget(EDepreciationRate, row++, 1);
     params->addWidget(LDepreciationMultiplier, row, 0);
     params->addWidget(EDepreciationMultiplier, row++, 1);
-    params->addWidget(new QLabel(u"Wartość początkowa / wartość zaktualizowana:"_s, tsParams), row, 0);
+    params->addWidget(new QLabel(u"Wartość początkowa / wartość zaktualizowana:"_s, tsParams), row,
+                      0);
     params->addWidget(EInitialValue, row, 1);
     params->addWidget(EUpdatedInitialValue, row++, 2);
-    params->addWidget(new QLabel(u"Wartość ulepszenia zwiększająca wartość początkową:"_s, tsParams),
-                      row, 0);
+    params->addWidget(
+        new QLabel(u"Wartość ulepszenia zwiększająca wartość początkową:"_s, tsParams), row, 0);
     params->addWidget(EImprovementValue, row++, 1);
     params->addWidget(LPreviousDepreciation, row, 0);
     params->addWidget(EPreviousDepreciation, row++, 1);
@@ -355,8 +305,8 @@ bool TFixedAssetWnd::ApplyControls(bool validate)
     FAsset->DepreciationMode.SetValue(std::uint32_t(DepreciationModeFrame->GetDepreciationMode()));
     FAsset->DepreciationFrequency.SetValue(
         std::uint32_t(DepreciationFrequencyFrame->GetDepreciationFrequency()));
-    FAsset->DepreciationRate.SetValue(RoundToDecimals(TextToFloat(EDepreciationRate->text()), 4)
-                                      / 100);
+    FAsset->DepreciationRate.SetValue(RoundToDecimals(TextToFloat(EDepreciationRate->text()), 4) /
+                                      100);
     FAsset->DepreciationMultiplier.SetValue(
         RoundToDecimals(TextToFloat(EDepreciationMultiplier->text()), 4));
     FAsset->DepreciationStart.SetValue(DepreciationStartFrame->Date);
@@ -366,24 +316,23 @@ bool TFixedAssetWnd::ApplyControls(bool validate)
         return true;
     const auto goOn = [this](const QString& what) {
         return MsgBox(Ui(), what + u" Na pewno kontynuować z niekompletnymi danymi?"_s,
-                      MessageFlags::kYesNo | MessageFlags::kIconWarning)
-               == kIdYes;
+                      MessageFlags::kYesNo | MessageFlags::kIconWarning) == kIdYes;
     };
     if (FAsset->Name.GetValue().isEmpty() && !goOn(u"Nie podano nazwy środka trwałego."_s))
         return false;
     if (FAsset->Symbol.GetValue().isEmpty() && !goOn(u"Nie podano symbolu KŚT."_s))
         return false;
-    if (FAsset->AcquisitionDocument.GetValue().isEmpty()
-        && !goOn(u"Nie określono dokumentu nabycia."_s))
+    if (FAsset->AcquisitionDocument.GetValue().isEmpty() &&
+        !goOn(u"Nie określono dokumentu nabycia."_s))
         return false;
-    if (FAsset->RegistrationDate.GetValue() == 0.0
-        && !goOn(u"Nie podano daty wprowadzenia środka trwałego do ewidencji."_s))
+    if (FAsset->RegistrationDate.GetValue() == 0.0 &&
+        !goOn(u"Nie podano daty wprowadzenia środka trwałego do ewidencji."_s))
         return false;
-    if (FAsset->Liquidated.GetValue()
-        && (FAsset->LiquidationDate.GetValue() == 0.0
-            || FAsset->LiquidationReason.GetValue().isEmpty())
-        && !goOn(u"Jeżeli środek trwały uległ likwidacji (zbyciu) powinna zostać podana data i "
-                 u"przyczyna likwidacji (zbycia)."_s))
+    if (FAsset->Liquidated.GetValue() &&
+        (FAsset->LiquidationDate.GetValue() == 0.0 ||
+         FAsset->LiquidationReason.GetValue().isEmpty()) &&
+        !goOn(u"Jeżeli środek trwały uległ likwidacji (zbyciu) powinna zostać podana data i "
+              u"przyczyna likwidacji (zbycia)."_s))
         return false;
     return true;
 }
@@ -426,9 +375,10 @@ void TFixedAssetWnd::FillDepreciationYears()
     for (int i = 0; FAsset && i < FAsset->Years->GetCount(); ++i)
         if (TDepreciationYear* year = FAsset->Years->GetItem(i); year->IsNotDeleted())
             years.push_back(year);
-    std::sort(years.begin(), years.end(), [](const TDepreciationYear* a, const TDepreciationYear* b) {
-        return QString::number(a->Year.GetValue()) < QString::number(b->Year.GetValue());
-    });
+    std::sort(years.begin(), years.end(),
+              [](const TDepreciationYear* a, const TDepreciationYear* b) {
+                  return QString::number(a->Year.GetValue()) < QString::number(b->Year.GetValue());
+              });
     for (TDepreciationYear* year : years)
         CBDepreciationYears->addItem(QString::number(year->Year.GetValue()),
                                      QVariant::fromValue<quintptr>(quintptr(year)));
@@ -440,7 +390,8 @@ TDepreciationYear* TFixedAssetWnd::GetSelectedDepreciationYear() const
 {
     if (CBDepreciationYears->currentIndex() < 0)
         return nullptr;
-    return reinterpret_cast<TDepreciationYear*>(CBDepreciationYears->currentData().value<quintptr>());
+    return reinterpret_cast<TDepreciationYear*>(
+        CBDepreciationYears->currentData().value<quintptr>());
 }
 
 void TFixedAssetWnd::ShowSelectedYearMonths()
@@ -456,10 +407,9 @@ void TFixedAssetWnd::UpdateEnabledState()
 {
     const bool periodic = DepreciationModeFrame->GetDepreciationMode() != TFixedAsset::dmOneOff;
     DepreciationFrequencyFrame->SetEnabled(periodic);
-    for (QWidget* w : std::initializer_list<QWidget*>{LDepreciationRate, EDepreciationRate,
-                                                      LDepreciationMultiplier,
-                                                      EDepreciationMultiplier,
-                                                      LPreviousDepreciation, EPreviousDepreciation})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             LDepreciationRate, EDepreciationRate, LDepreciationMultiplier, EDepreciationMultiplier,
+             LPreviousDepreciation, EPreviousDepreciation})
         w->setEnabled(periodic);
     const bool year = GetSelectedDepreciationYear() != nullptr;
     LDepreciationMonths->setEnabled(year);
@@ -483,13 +433,13 @@ void TFixedAssetWnd::DepreciationModeChanged()
 {
     if (FLoading || !FAsset)
         return;
-    if (DepreciationModeFrame->GetDepreciationMode() == TFixedAsset::dmOneOff
-        && FAsset->DepreciationMode.GetValue() != TFixedAsset::dmOneOff) {
-        if (FAsset->Years->GetActiveCount() > 0
-            && !ConfirmMsg(Ui(), u"Przełączenie sposobu amortyzacji na jednorazową w sytuacji, gdy "
-                                 u"są już wprowadzone roczne plany amortyzacji dla tego środka "
-                                 u"trwałego, spowoduje ich usunięcie i zastąpienie jednorazowym "
-                                 u"rozliczeniem. Na pewno zachować to ustawienie?"_s)) {
+    if (DepreciationModeFrame->GetDepreciationMode() == TFixedAsset::dmOneOff &&
+        FAsset->DepreciationMode.GetValue() != TFixedAsset::dmOneOff) {
+        if (FAsset->Years->GetActiveCount() > 0 &&
+            !ConfirmMsg(Ui(), u"Przełączenie sposobu amortyzacji na jednorazową w sytuacji, gdy "
+                              u"są już wprowadzone roczne plany amortyzacji dla tego środka "
+                              u"trwałego, spowoduje ich usunięcie i zastąpienie jednorazowym "
+                              u"rozliczeniem. Na pewno zachować to ustawienie?"_s)) {
             DepreciationModeFrame->SetDepreciationMode(int(FAsset->DepreciationMode.GetValue()));
             return;
         }
@@ -503,8 +453,8 @@ void TFixedAssetWnd::DepreciationModeChanged()
         ShowObject(false);
         FillDepreciationYears();
     } else {
-        if (DepreciationModeFrame->GetDepreciationMode() != TFixedAsset::dmOneOff
-            && DepreciationFrequencyFrame->GetDepreciationFrequency() == 0)
+        if (DepreciationModeFrame->GetDepreciationMode() != TFixedAsset::dmOneOff &&
+            DepreciationFrequencyFrame->GetDepreciationFrequency() == 0)
             DepreciationFrequencyFrame->SetDepreciationFrequency(TFixedAsset::dfMonthly);
         ApplyControls(false);
     }

@@ -16,6 +16,7 @@ class TCalendarWnd;
 class TDepreciationFrequencyFrame;
 class TDepreciationModeFrame;
 class TDepreciationMonthsFrame;
+class TFixedAssetPrintSettingsWnd;
 class TFirstDepreciationYearWnd;
 class TNextDepreciationYearWnd;
 class TRecalculateDepreciationWnd;
@@ -25,22 +26,6 @@ namespace Lgdataspace {
 class TDepreciationYear;
 class TFixedAsset;
 } // namespace Lgdataspace
-
-// "Karta środka trwałego": whether the card carries one year's plan.
-class TFixedAssetPrintSettingsWnd : public TBaseForm
-{
-    Q_OBJECT
-public:
-    explicit TFixedAssetPrintSettingsWnd(QWidget* parent = nullptr);
-    // 0 for the card without a plan.
-    virtual int GetScheduleYear() const;
-    virtual void UpdateEnabledState();
-
-    QRadioButton* RBIncludeSchedule;
-    QRadioButton* RBNoSchedule;
-    QLabel* LYear;
-    QSpinBox* UDYear;
-};
 
 // The dialogs the window asks; one instance each for the program's life.
 struct TFixedAssetDialogs

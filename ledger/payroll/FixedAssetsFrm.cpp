@@ -45,8 +45,8 @@ TFixedAssetsFrame::TFixedAssetsFrame(UiServices& ui, TFixedAssetWnd& assetWnd, Q
                        {u"Umorzono"_s, Qt::AlignRight, 0.075},
                        {u"Pozostało"_s, Qt::AlignRight, 0.075},
                        {u"Likwidacja"_s, Qt::AlignCenter, 0.075}},
-                      parent)
-    , FAssetWnd(assetWnd)
+                      parent),
+      FAssetWnd(assetWnd)
 {
     setObjectName(u"FixedAssetsFrame"_s);
 }
@@ -62,10 +62,10 @@ QStringList TFixedAssetsFrame::RowTexts(int row, const TBasicDataObject& object)
             Amount(asset.GetDepreciableValue()),
             MethodText(asset),
             oneOff ? u"n/d"_s
-                   : FloatToText(asset.DepreciationRate.GetValue() * 100
-                                     * asset.DepreciationMultiplier.GetValue(),
-                                 4, true, false)
-                         + u'%',
+                   : FloatToText(asset.DepreciationRate.GetValue() * 100 *
+                                     asset.DepreciationMultiplier.GetValue(),
+                                 4, true, false) +
+                         u'%',
             Amount(asset.GetTotalDepreciation()),
             Amount(asset.GetRemainingValue()),
             asset.Liquidated.GetValue() ? DateToText(asset.LiquidationDate.GetValue(), false)

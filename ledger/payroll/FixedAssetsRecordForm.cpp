@@ -6,6 +6,7 @@
 #include "Exception.h"
 #include "FixedAsset.h"
 #include "FixedAssetsFrm.h"
+#include "FixedAssetsRecordPrintSettingsForm.h"
 #include "FixedAssetsRecordScript.h"
 #include "LedgerClassIds.h"
 #include "StringList.h"
@@ -22,60 +23,12 @@
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
-TFixedAssetsRecordPrintSettingsWnd::TFixedAssetsRecordPrintSettingsWnd(QWidget* parent)
-    : TBaseForm(parent)
-{
-    setObjectName(u"FixedAssetsRecordPrintSettingsWnd"_s);
-    setWindowTitle(u"Wydruk ewidencji"_s);
-    RBAll = new QRadioButton(u"wszystkie pozycje"_s, this);
-    RBAll->setObjectName(u"RBAll"_s);
-    RBAll->setChecked(true);
-    RBSelected = new QRadioButton(u"tylko zaznaczone"_s, this);
-    RBSelected->setObjectName(u"RBSelected"_s);
-    UDYear = new QSpinBox(this);
-    UDYear->setObjectName(u"UDYear"_s);
-    UDYear->setRange(1900, 2100);
-    UDYear->setGroupSeparatorShown(false);
-    UDYear->setAlignment(Qt::AlignCenter);
-    UDYear->setValue(QDate::currentDate().year());
-    auto* bNext = new QPushButton(u"Dalej >>"_s, this);
-    bNext->setObjectName(u"BNext"_s);
-    auto* bCancel = new QPushButton(u"Anuluj"_s, this);
-    bCancel->setObjectName(u"BCancel"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(bNext);
-    buttons->addWidget(bCancel);
-    auto* year = new QHBoxLayout;
-    year->addWidget(new QLabel(u"Rok księgowy:"_s, this));
-    year->addWidget(UDYear);
-    year->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(u"Zakres wydruku:"_s, this));
-    layout->addWidget(RBAll);
-    layout->addWidget(RBSelected);
-    layout->addLayout(year);
-    layout->addLayout(buttons);
-    connect(bNext, &QPushButton::clicked, this, &QDialog::accept);
-    connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-bool TFixedAssetsRecordPrintSettingsWnd::GetSelectedOnly() const
-{
-    return RBSelected->isChecked();
-}
-
-int TFixedAssetsRecordPrintSettingsWnd::GetYear() const
-{
-    return UDYear->value();
-}
-
 TFixedAssetsRecordWnd::TFixedAssetsRecordWnd(UiServices& ui, PrintingServices& printing,
                                              SignaturePrompts& signature, TFixedAssetWnd& assetWnd,
                                              TFixedAssetsRecordPrintSettingsWnd& settings,
                                              std::function<bool()> saveDatabase, QWidget* parent)
-    : TCompanyRecordWnd(ui, printing, signature, std::move(saveDatabase), parent)
-    , FSettings(settings)
+    : TCompanyRecordWnd(ui, printing, signature, std::move(saveDatabase), parent),
+      FSettings(settings)
 {
     setObjectName(u"FixedAssetsRecordWnd"_s);
     CaptionText = u"Ewidencja środków trwałych oraz wartości niematerialnych i prawnych"_s;

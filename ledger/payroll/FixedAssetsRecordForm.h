@@ -2,29 +2,13 @@
 
 #include "CompanyRecordWnd.h"
 
-class QLabel;
-class QRadioButton;
-class QSpinBox;
 class TFixedAssetWnd;
 class TFixedAssetsFrame;
+class TFixedAssetsRecordPrintSettingsWnd;
 
 namespace Lgdataspace {
 class TFixedAssetsRecord;
 }
-
-// "Wydruk ewidencji": all assets or the checked ones, for one year.
-class TFixedAssetsRecordPrintSettingsWnd : public TBaseForm
-{
-    Q_OBJECT
-public:
-    explicit TFixedAssetsRecordPrintSettingsWnd(QWidget* parent = nullptr);
-    virtual bool GetSelectedOnly() const;
-    virtual int GetYear() const;
-
-    QRadioButton* RBAll;
-    QRadioButton* RBSelected;
-    QSpinBox* UDYear;
-};
 
 // "Ewidencja środków trwałych oraz wartości niematerialnych i prawnych": the company's record of
 // fixed assets (object 1), its printout and its store.

@@ -15,22 +15,32 @@ QString HealthContributionErrorText(std::int32_t status)
 {
     switch (status) {
     case 1:
-    case 2: return {};
-    case 3: return GTL_LngStrW("HEALTHCONTRIBUTIONWND", "ErrorInvalidYear");
-    case 4: return GTL_LngStrW("HEALTHCONTRIBUTIONWND", "ErrorMonthOutOfBook");
-    case 5: return GTL_LngStrW("HEALTHCONTRIBUTIONWND", "ErrorRefMonthOutOfBook");
-    case 6: return GTL_LngStrW("HEALTHCONTRIBUTIONWND", "ErrorPartnerNotFound");
-    default: return GTL_LngStrW("HEALTHCONTRIBUTIONWND", "ErrorUnknown");
+    case 2:
+        return {};
+    case 3:
+        return GTL_LngStrW("HEALTHCONTRIBUTIONWND", "ErrorInvalidYear");
+    case 4:
+        return GTL_LngStrW("HEALTHCONTRIBUTIONWND", "ErrorMonthOutOfBook");
+    case 5:
+        return GTL_LngStrW("HEALTHCONTRIBUTIONWND", "ErrorRefMonthOutOfBook");
+    case 6:
+        return GTL_LngStrW("HEALTHCONTRIBUTIONWND", "ErrorPartnerNotFound");
+    default:
+        return GTL_LngStrW("HEALTHCONTRIBUTIONWND", "ErrorUnknown");
     }
 }
 
 QString YearlyHealthContributionErrorText(std::int32_t status)
 {
     switch (status) {
-    case 1: return {};
-    case 2: return GTL_LngStrW("YEARLYHEALTHCONTRIBUTIONWND", "ErrorInvalidYear");
-    case 3: return GTL_LngStrW("YEARLYHEALTHCONTRIBUTIONWND", "ErrorPartnerNotFound");
-    default: return GTL_LngStrW("YEARLYHEALTHCONTRIBUTIONWND", "ErrorUnknown");
+    case 1:
+        return {};
+    case 2:
+        return GTL_LngStrW("YEARLYHEALTHCONTRIBUTIONWND", "ErrorInvalidYear");
+    case 3:
+        return GTL_LngStrW("YEARLYHEALTHCONTRIBUTIONWND", "ErrorPartnerNotFound");
+    default:
+        return GTL_LngStrW("YEARLYHEALTHCONTRIBUTIONWND", "ErrorUnknown");
     }
 }
 
@@ -38,12 +48,18 @@ QString LumpSumHealthContributionErrorText(std::int32_t status)
 {
     switch (status) {
     case 1:
-    case 2: return {};
-    case 3: return GTL_LngStrW("EWHEALTHCONTRIBUTIONWND", "ErrorInvalidYear");
-    case 4: return GTL_LngStrW("EWHEALTHCONTRIBUTIONWND", "ErrorMonthOutOfBook");
-    case 5: return GTL_LngStrW("EWHEALTHCONTRIBUTIONWND", "ErrorRefMonthOutOfBook");
-    case 6: return GTL_LngStrW("EWHEALTHCONTRIBUTIONWND", "ErrorPartnerNotFound");
-    default: return GTL_LngStrW("EWHEALTHCONTRIBUTIONWND", "ErrorUnknown");
+    case 2:
+        return {};
+    case 3:
+        return GTL_LngStrW("EWHEALTHCONTRIBUTIONWND", "ErrorInvalidYear");
+    case 4:
+        return GTL_LngStrW("EWHEALTHCONTRIBUTIONWND", "ErrorMonthOutOfBook");
+    case 5:
+        return GTL_LngStrW("EWHEALTHCONTRIBUTIONWND", "ErrorRefMonthOutOfBook");
+    case 6:
+        return GTL_LngStrW("EWHEALTHCONTRIBUTIONWND", "ErrorPartnerNotFound");
+    default:
+        return GTL_LngStrW("EWHEALTHCONTRIBUTIONWND", "ErrorUnknown");
     }
 }
 
@@ -94,12 +110,12 @@ std::optional<QString> FetchPrevPeriodFromBook(const TBook& book, const TPartner
     }
     // The sign rule of the year the figures belong to, as the monthly calculation applies it.
     const THealthContributionYear* rules = HealthContributionYear(data.Year);
-    data.StockTakingAdjustment =
-        rules && data.IncludeStockTaking && (stockTaking > Currency() || rules->StockTakingEitherSign)
-            ? -stockTaking
-            : Currency();
-    data.PaidSocialInsurance =
-        TBookMonth::ContributionOf(contributions, data.Month, TBookMonth::ContributionKind::PaidSocial);
+    data.StockTakingAdjustment = rules && data.IncludeStockTaking &&
+                                         (stockTaking > Currency() || rules->StockTakingEitherSign)
+                                     ? -stockTaking
+                                     : Currency();
+    data.PaidSocialInsurance = TBookMonth::ContributionOf(contributions, data.Month,
+                                                          TBookMonth::ContributionKind::PaidSocial);
     return std::nullopt;
 }
 

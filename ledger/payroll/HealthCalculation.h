@@ -41,7 +41,7 @@ std::optional<QString> FetchPrevPeriodFromBook(const Lgdataspace::TBook& book,
 struct TZUSControlStates
 {
     bool PartnerPicker = false;
-    bool Taxation = false;      // month table, tax mode, loss check box
+    bool Taxation = false; // month table, tax mode, loss check box
     bool ExemptedIncome = false;
     bool Loss = false;
     bool MidClass = false;

@@ -20,9 +20,7 @@ using namespace Qt::StringLiterals;
 
 THealthContributionWnd::THealthContributionWnd(UiServices& ui, THealthPrevPeriodWnd& prevPeriod,
                                                QWidget* parent)
-    : TBaseForm(parent)
-    , FUi(ui)
-    , FPrevPeriod(prevPeriod)
+    : TBaseForm(parent), FUi(ui), FPrevPeriod(prevPeriod)
 {
     setObjectName(u"HealthContributionWnd"_s);
     setWindowTitle(u"Oblicz składkę zdrowotną"_s);

@@ -37,9 +37,7 @@ QLineEdit* AmountEdit(QWidget* parent, const QString& name)
 } // namespace
 
 THealthPrevPeriodWnd::THealthPrevPeriodWnd(UiServices& ui, BooksLoader loadBooks, QWidget* parent)
-    : TBaseForm(parent)
-    , FUi(ui)
-    , FLoadBooks(std::move(loadBooks))
+    : TBaseForm(parent), FUi(ui), FLoadBooks(std::move(loadBooks))
 {
     setObjectName(u"HealthPrevPeriodWnd"_s);
     setWindowTitle(u"Dane z poprzednich okresów"_s);
@@ -124,8 +122,8 @@ void THealthPrevPeriodWnd::LoadData()
             continue;
         const int row = BooksFrame->rowCount();
         BooksFrame->insertRow(row);
-        auto* name = new QTableWidgetItem(book->Company ? book->Company->GetDescriptiveName()
-                                                        : QString());
+        auto* name =
+            new QTableWidgetItem(book->Company ? book->Company->GetDescriptiveName() : QString());
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         name->setCheckState(Qt::Unchecked);
         name->setData(Qt::UserRole, QVariant::fromValue<quintptr>(quintptr(book)));
@@ -204,10 +202,10 @@ void THealthPrevPeriodWnd::BFromBookClick()
     const TBook* book = FirstCheckedBook();
     if (!book)
         return;
-    const auto* partner = PartnersListFrame->currentIndex() < 0
-                              ? nullptr
-                              : reinterpret_cast<const TPartner*>(
-                                    PartnersListFrame->currentData().value<quintptr>());
+    const auto* partner =
+        PartnersListFrame->currentIndex() < 0
+            ? nullptr
+            : reinterpret_cast<const TPartner*>(PartnersListFrame->currentData().value<quintptr>());
     THealthPrevPeriodData figures = *Data;
     if (const auto error = FetchPrevPeriodFromBook(*book, partner, figures)) {
         ErrorMsg(FUi, *error);

@@ -21,29 +21,28 @@ struct FlagColumn
     Flag Member;
 };
 // FP and FGŚP edit the flags the month's computation reads for those bases (1061, 1062).
-constexpr FlagColumn kFlags[] = {
-    {u"EME", &TIncidentalSalaryItem::InRetirementBase},
-    {u"REN", &TIncidentalSalaryItem::InDisabilityBase},
-    {u"WYP", &TIncidentalSalaryItem::InAccidentalBase},
-    {u"CHO", &TIncidentalSalaryItem::InSicknessBase},
-    {u"FP", &TIncidentalSalaryItem::InFpBase},
-    {u"FGŚP", &TIncidentalSalaryItem::InFgspBase},
-    {u"ZDR", &TIncidentalSalaryItem::InHealthBase},
-    {u"PIT", &TIncidentalSalaryItem::InTaxBase},
-    {u"UKŚ", &TIncidentalSalaryItem::InMidClassBase}};
+constexpr FlagColumn kFlags[] = {{u"EME", &TIncidentalSalaryItem::InRetirementBase},
+                                 {u"REN", &TIncidentalSalaryItem::InDisabilityBase},
+                                 {u"WYP", &TIncidentalSalaryItem::InAccidentalBase},
+                                 {u"CHO", &TIncidentalSalaryItem::InSicknessBase},
+                                 {u"FP", &TIncidentalSalaryItem::InFpBase},
+                                 {u"FGŚP", &TIncidentalSalaryItem::InFgspBase},
+                                 {u"ZDR", &TIncidentalSalaryItem::InHealthBase},
+                                 {u"PIT", &TIncidentalSalaryItem::InTaxBase},
+                                 {u"UKŚ", &TIncidentalSalaryItem::InMidClassBase}};
 constexpr int kFirstFlagColumn = 3;
 
 TIncidentalSalaryItem* ItemOf(const QTableWidget& view, int row)
 {
     const QTableWidgetItem* cell = view.item(row, 0);
-    return cell ? reinterpret_cast<TIncidentalSalaryItem*>(cell->data(Qt::UserRole).value<quintptr>())
+    return cell ? reinterpret_cast<TIncidentalSalaryItem*>(
+                      cell->data(Qt::UserRole).value<quintptr>())
                 : nullptr;
 }
 
 } // namespace
 
-TIncidentalSalaryItemsFrame::TIncidentalSalaryItemsFrame(QWidget* parent)
-    : QFrame(parent)
+TIncidentalSalaryItemsFrame::TIncidentalSalaryItemsFrame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(u"IncidentalSalaryItemsFrame"_s);
     ListView = new QTableWidget(0, kFirstFlagColumn + int(std::size(kFlags)), this);
@@ -127,7 +126,8 @@ void TIncidentalSalaryItemsFrame::CellChanged(QTableWidgetItem* cell)
     else if (column == 2)
         item->Amount.SetValue(TextToCurrency(cell->text()).Raw());
     else
-        (item->*kFlags[column - kFirstFlagColumn].Member).SetValue(cell->checkState() == Qt::Checked);
+        (item->*kFlags[column - kFirstFlagColumn].Member)
+            .SetValue(cell->checkState() == Qt::Checked);
     if (OnItemChanged)
         OnItemChanged();
 }

@@ -4,8 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-TMidClassModeFrame::TMidClassModeFrame(QWidget* parent)
-    : TStaticDictionaryListFrame(parent)
+TMidClassModeFrame::TMidClassModeFrame(QWidget* parent) : TStaticDictionaryListFrame(parent)
 {
     setObjectName(u"MidClassModeFrame"_s);
     Reload(false);
@@ -13,10 +12,13 @@ TMidClassModeFrame::TMidClassModeFrame(QWidget* parent)
 
 void TMidClassModeFrame::FillOptions()
 {
-    struct Mode { int Value; const char16_t* Key; };
-    static constexpr Mode kModes[] = {{0, u"MIDCLASSMODE_SKIP"},
-                                      {1, u"MIDCLASSMODE_MONTHLY"},
-                                      {2, u"MIDCLASSMODE_YEARLY"}};
+    struct Mode
+    {
+        int Value;
+        const char16_t* Key;
+    };
+    static constexpr Mode kModes[] = {
+        {0, u"MIDCLASSMODE_SKIP"}, {1, u"MIDCLASSMODE_MONTHLY"}, {2, u"MIDCLASSMODE_YEARLY"}};
     for (const Mode& mode : kModes)
         AddOption(mode.Value, CurrentLanguageTexts().Text(u"DBALIASES", QStringView(mode.Key)));
 }

@@ -20,8 +20,7 @@ constexpr int kExtraHeight = 250;
 
 } // namespace
 
-TSaveCsvBookWnd::TSaveCsvBookWnd(UiServices& ui, QWidget* parent)
-    : TSaveFileWnd(ui, parent)
+TSaveCsvBookWnd::TSaveCsvBookWnd(UiServices& ui, QWidget* parent) : TSaveFileWnd(ui, parent)
 {
     setObjectName(u"SaveCsvBookWnd"_s);
     setWindowTitle(u"Zapisz jako CSV"_s);

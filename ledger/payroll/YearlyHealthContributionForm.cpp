@@ -18,8 +18,7 @@ using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
 TYearlyHealthContributionWnd::TYearlyHealthContributionWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent)
-    , FUi(ui)
+    : TBaseForm(parent), FUi(ui)
 {
     setObjectName(u"YearlyHealthContributionWnd"_s);
     setWindowTitle(u"Roczna składka zdrowotna"_s);
@@ -74,7 +73,8 @@ TYearlyHealthContributionWnd::TYearlyHealthContributionWnd(UiServices& ui, QWidg
     layout->addWidget(BOK, 0, Qt::AlignRight);
     resize(420, 380);
 
-    connect(BCalculate, &QPushButton::clicked, this, &TYearlyHealthContributionWnd::BCalculateClick);
+    connect(BCalculate, &QPushButton::clicked, this,
+            &TYearlyHealthContributionWnd::BCalculateClick);
     connect(BOK, &QPushButton::clicked, this, &TYearlyHealthContributionWnd::BOKClick);
 }
 

@@ -29,10 +29,7 @@ using namespace Qt::StringLiterals;
 
 TZUSWnd::TZUSWnd(UiServices& ui, THealthContributionWnd& health,
                  TYearlyHealthContributionWnd& yearly, QWidget* parent)
-    : TBaseForm(parent)
-    , FUi(ui)
-    , FHealth(health)
-    , FYearly(yearly)
+    : TBaseForm(parent), FUi(ui), FHealth(health), FYearly(yearly)
 {
     setObjectName(u"ZUSWnd"_s);
     setWindowTitle(u"ZUS i PIT"_s);
@@ -43,8 +40,7 @@ TZUSWnd::TZUSWnd(UiServices& ui, THealthContributionWnd& health,
     PartnersListFrame->setObjectName(u"PartnersListFrame"_s);
     (new QVBoxLayout(gbInsured))->addWidget(PartnersListFrame);
 
-    auto* gbContributions =
-        new QGroupBox(u"Składki ZUS i zaliczki na podatek dochodowy:"_s, this);
+    auto* gbContributions = new QGroupBox(u"Składki ZUS i zaliczki na podatek dochodowy:"_s, this);
     gbContributions->setObjectName(u"GBContributions"_s);
     LContributionsNotice = new QLabel(gbContributions);
     LContributionsNotice->setObjectName(u"LContributionsNotice"_s);
@@ -195,10 +191,10 @@ void TZUSWnd::StoreContributions(TContributions* c)
 void TZUSWnd::UpdateControls()
 {
     const int year = Book ? Book->Year.GetValue() : 0;
-    const TZUSControlStates s = ZUSControlStates(
-        GetCurrentContributions() != nullptr,
-        Book && Book->Company && Book->Company->Partnership.GetValue(),
-        RBProgressive->isChecked(), CBIncludeLoss->isChecked(), year);
+    const TZUSControlStates s =
+        ZUSControlStates(GetCurrentContributions() != nullptr,
+                         Book && Book->Company && Book->Company->Partnership.GetValue(),
+                         RBProgressive->isChecked(), CBIncludeLoss->isChecked(), year);
     PartnersListFrame->setEnabled(s.PartnerPicker);
     for (QWidget* w : std::initializer_list<QWidget*>{ContributionMonthsFrame, LTaxMode,
                                                       RBProgressive, RBFlat, CBIncludeLoss})
@@ -209,9 +205,8 @@ void TZUSWnd::UpdateControls()
     MidClassModeFrame->SetEnabled(s.MidClass);
     BCalculateHealth->setEnabled(s.HealthCalculators);
     BCalculateYearlyHealth->setEnabled(s.HealthCalculators);
-    LContributionsNotice->setText(year < 2022
-                                      ? GTL_LngStrW("ZUSWND", "ContributionsNotice")
-                                      : GTL_LngStrW("ZUSWND", "ContributionsNotice2022"));
+    LContributionsNotice->setText(year < 2022 ? GTL_LngStrW("ZUSWND", "ContributionsNotice")
+                                              : GTL_LngStrW("ZUSWND", "ContributionsNotice2022"));
 }
 
 void TZUSWnd::RBProgressiveClick()

@@ -57,8 +57,7 @@ private:
 class TDynamicPopupScope
 {
 public:
-    TDynamicPopupScope(TBaseForm& window, QWidget* parent)
-        : FWindow(window)
+    TDynamicPopupScope(TBaseForm& window, QWidget* parent) : FWindow(window)
     {
         FWindow.InitializeDynamicPopup(parent);
     }

@@ -77,9 +77,13 @@ TEST_F(ContributionRows, AnExternalPredecessorOpensTheEarlierMonths)
     for (int i = 1; i < 5; ++i)
         EXPECT_TRUE(cells[i].Editable) << i;
 
-    struct AdvanceCase { QString Typed; double Stored; };
-    for (const AdvanceCase& c : {AdvanceCase{u"123,50"_s, 124}, AdvanceCase{u"123,49"_s, 123},
-                                 AdvanceCase{u"abc"_s, 0}}) {
+    struct AdvanceCase
+    {
+        QString Typed;
+        double Stored;
+    };
+    for (const AdvanceCase& c :
+         {AdvanceCase{u"123,50"_s, 124}, AdvanceCase{u"123,49"_s, 123}, AdvanceCase{u"abc"_s, 0}}) {
         SCOPED_TRACE(c.Typed.toStdString());
         cells[4].Text = c.Typed;
         cells[1].Text = u"1 000,126"_s;

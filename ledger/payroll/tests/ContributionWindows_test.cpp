@@ -3,6 +3,7 @@
 #include "BookBuilder.h"
 #include "ContributionMonthsFrm.h"
 #include "EwBook.h"
+#include "EwContributionMonthsFrm.h"
 #include "EwHealthContributionForm.h"
 #include "EwZUSForm.h"
 #include "HealthContributionForm.h"
@@ -66,7 +67,8 @@ TEST_F(ContributionWindows, ColumnsNoticeAndButtonsByYear)
     FZus.Book = &b2021.Book;
     FZus.Initialize();
     EXPECT_EQ(FZus.ContributionMonthsFrame->ListView->columnCount(), 4);
-    EXPECT_TRUE(FZus.LContributionsNotice->text().startsWith(u"W tym miejscu należy wpisać ZAPŁACONE w danym m-cu składki na ubezpieczenie społeczne jeśli"_s));
+    EXPECT_TRUE(FZus.LContributionsNotice->text().startsWith(
+        u"W tym miejscu należy wpisać ZAPŁACONE w danym m-cu składki na ubezpieczenie społeczne jeśli"_s));
     EXPECT_FALSE(FZus.BCalculateHealth->isEnabled());
     EXPECT_TRUE(FZus.CBExemptedIncome->isEnabled());
     SaveScreenshot(FZus, u"ZUSWnd-2021"_s);
@@ -232,13 +234,15 @@ TEST_F(ContributionWindows, YearlyWindow)
     FYearly.FirstMonthFrame->SetValue(2);
     FUi.AnswerMessage(kIdOk);
     FYearly.BCalculateClick();
-    EXPECT_EQ(FUi.Questions().back().Text,
-              u"Wybrany pierwszy miesiąc jest wcześniejszy niż ten, od którego prowadzona jest księga."_s);
+    EXPECT_EQ(
+        FUi.Questions().back().Text,
+        u"Wybrany pierwszy miesiąc jest wcześniejszy niż ten, od którego prowadzona jest księga."_s);
     FYearly.FirstMonthFrame->SetValue(11);
     FYearly.LastMonthFrame->SetValue(10);
     FUi.AnswerMessage(kIdOk);
     FYearly.BCalculateClick();
-    EXPECT_EQ(FUi.Questions().back().Text, u"Pierwszy miesiąc nie może być poźniejszy niż ostatni."_s);
+    EXPECT_EQ(FUi.Questions().back().Text,
+              u"Pierwszy miesiąc nie może być poźniejszy niż ostatni."_s);
     FYearly.FirstMonthFrame->SetValue(3);
     FYearly.LastMonthFrame->SetValue(12);
     FYearly.BCalculateClick();
@@ -282,7 +286,11 @@ TEST_F(LumpSumWindows, HealthBasisAndCalculator)
 
     FEwZus.RBHealthPreviousYear->click();
     EXPECT_TRUE(FEwZus.EEwHealthPrevYearBase->isEnabled());
-    struct BaseCase { QString Typed; double Stored; };
+    struct BaseCase
+    {
+        QString Typed;
+        double Stored;
+    };
     for (const BaseCase& c : {BaseCase{u"1234,5678"_s, 1234.57}, BaseCase{u"0,125"_s, 0.13}}) {
         FEwZus.EEwHealthPrevYearBase->setText(c.Typed);
         FEwZus.StoreContributions(record.Company->Contributions);

@@ -23,8 +23,8 @@ protected:
     TFixedAsset& NewAsset(double value, double rate, double multiplier, std::uint32_t mode,
                           std::uint32_t frequency, int startYear, int startMonth)
     {
-        auto* asset = static_cast<TFixedAsset*>(
-            FRecord.Assets->AddItem(std::make_unique<TFixedAsset>()));
+        auto* asset =
+            static_cast<TFixedAsset*>(FRecord.Assets->AddItem(std::make_unique<TFixedAsset>()));
         asset->InitialValue.SetValue(Raw(value));
         asset->DepreciationRate.SetValue(rate);
         asset->DepreciationMultiplier.SetValue(multiplier);
@@ -62,8 +62,8 @@ protected:
 
 TEST_F(DepreciationTab, LinearFirstYearFromJuly)
 {
-    TFixedAsset& asset = NewAsset(12000, 0.2, 1, TFixedAsset::dmLinear, TFixedAsset::dfMonthly,
-                                  2024, 7);
+    TFixedAsset& asset =
+        NewAsset(12000, 0.2, 1, TFixedAsset::dmLinear, TFixedAsset::dfMonthly, 2024, 7);
     TDepreciationYear* year = AddProposed(asset);
     ASSERT_NE(year, nullptr);
     EXPECT_EQ(FOffered, (std::array<int, 3>{1, 2024, 2024}));
@@ -71,8 +71,8 @@ TEST_F(DepreciationTab, LinearFirstYearFromJuly)
     EXPECT_EQ(Amounts(*year),
               (std::array<double, 12>{0, 0, 0, 0, 0, 0, 200, 200, 200, 200, 200, 200}));
 
-    TFixedAsset& quarterly = NewAsset(12000, 0.2, 1, TFixedAsset::dmLinear,
-                                      TFixedAsset::dfQuarterly, 2024, 7);
+    TFixedAsset& quarterly =
+        NewAsset(12000, 0.2, 1, TFixedAsset::dmLinear, TFixedAsset::dfQuarterly, 2024, 7);
     EXPECT_EQ(Amounts(*AddProposed(quarterly)),
               (std::array<double, 12>{0, 0, 0, 0, 0, 0, 0, 0, 600, 0, 0, 600}));
 }
@@ -80,8 +80,8 @@ TEST_F(DepreciationTab, LinearFirstYearFromJuly)
 // The first year's amount is truncated to four decimals, so December keeps the rest.
 TEST_F(DepreciationTab, FirstYearRestGoesToDecember)
 {
-    TFixedAsset& asset = NewAsset(1000, 0.2, 1, TFixedAsset::dmLinear, TFixedAsset::dfMonthly,
-                                  2024, 6);
+    TFixedAsset& asset =
+        NewAsset(1000, 0.2, 1, TFixedAsset::dmLinear, TFixedAsset::dfMonthly, 2024, 6);
     const auto a = Amounts(*AddProposed(asset));
     for (int m = 6; m <= 11; ++m)
         EXPECT_DOUBLE_EQ(a[m - 1], 16.67) << m;
@@ -92,8 +92,8 @@ TEST_F(DepreciationTab, FirstYearRestGoesToDecember)
 // 22k(1)): the third year's 3,600 x 40 % = 1,440 is below 2,000, so linear from then on.
 TEST_F(DepreciationTab, DegressiveTurnsLinear)
 {
-    TFixedAsset& asset = NewAsset(10000, 0.2, 2, TFixedAsset::dmDegressive,
-                                  TFixedAsset::dfMonthly, 2021, 1);
+    TFixedAsset& asset =
+        NewAsset(10000, 0.2, 2, TFixedAsset::dmDegressive, TFixedAsset::dfMonthly, 2021, 1);
     const double yearly[] = {4000, 2400, 2000, 1600};
     for (double expected : yearly) {
         TDepreciationYear* year = AddProposed(asset);
@@ -114,8 +114,8 @@ TEST_F(DepreciationTab, DegressiveTurnsLinear)
 
 TEST_F(DepreciationTab, AddingIsRefusedOrQuestioned)
 {
-    TFixedAsset& asset = NewAsset(12000, 0.2, 1, TFixedAsset::dmLinear, TFixedAsset::dfMonthly,
-                                  2023, 1);
+    TFixedAsset& asset =
+        NewAsset(12000, 0.2, 1, TFixedAsset::dmLinear, TFixedAsset::dfMonthly, 2023, 1);
     TDepreciationYear* first = AddProposed(asset);
     ASSERT_NE(first, nullptr);
     // Unbooked months of the last year refuse a new one.
@@ -149,8 +149,8 @@ TEST_F(DepreciationTab, AddingIsRefusedOrQuestioned)
 
 TEST_F(DepreciationTab, RecalculationAfterAnImprovement)
 {
-    TFixedAsset& asset = NewAsset(12000, 0.2, 1, TFixedAsset::dmLinear, TFixedAsset::dfMonthly,
-                                  2023, 1);
+    TFixedAsset& asset =
+        NewAsset(12000, 0.2, 1, TFixedAsset::dmLinear, TFixedAsset::dfMonthly, 2023, 1);
     TDepreciationYear* first = AddProposed(asset);
     BookAll(*first);
     TDepreciationYear* second = AddProposed(asset);
@@ -162,7 +162,8 @@ TEST_F(DepreciationTab, RecalculationAfterAnImprovement)
     // From a booked month: refused, nothing changes.
     FUi.AnswerMessage(kIdOk);
     EXPECT_FALSE(FPlan.Recalculate(*second, [] { return std::optional<int>(6); }));
-    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie można dokonać przeliczenia jeśli któr"_s));
+    EXPECT_TRUE(
+        FUi.Questions().back().Text.startsWith(u"Nie można dokonać przeliczenia jeśli któr"_s));
     EXPECT_FALSE(FPlan.Recalculate(*second, [] { return std::optional<int>(); }));
     EXPECT_DOUBLE_EQ(Amounts(*second)[6], 200);
 
@@ -185,8 +186,8 @@ TEST_F(DepreciationTab, RecalculationAfterAnImprovement)
 
 TEST_F(DepreciationTab, DeletingAsksFirst)
 {
-    TFixedAsset& asset = NewAsset(12000, 0.2, 1, TFixedAsset::dmLinear, TFixedAsset::dfMonthly,
-                                  2023, 1);
+    TFixedAsset& asset =
+        NewAsset(12000, 0.2, 1, TFixedAsset::dmLinear, TFixedAsset::dfMonthly, 2023, 1);
     TDepreciationYear* year = AddProposed(asset);
     FUi.AnswerMessage(kIdNo);
     EXPECT_FALSE(FPlan.DeleteYear(asset, *year));

@@ -4,7 +4,9 @@
 #include "Employee.h"
 #include "EmployeeContributionMonthForm.h"
 #include "EmployeeContributionMonthsFrm.h"
+#include "EmployeeContributionYearForm.h"
 #include "EmployeeForm.h"
+#include "EmploymentTypeFrm.h"
 #include "IncidentalSalaryItemsFrm.h"
 #include "LedgerTestSupport.h"
 #include "Payroll.h"
@@ -12,7 +14,6 @@
 #include "ScriptedUi.h"
 #include "TDateFrame.h"
 #include "WindowsTestSupport.h"
-#include "YearDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,8 +44,8 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
         UseLedgerFactory();
-        FEmployee = static_cast<TEmployee*>(
-            FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
+        FEmployee =
+            static_cast<TEmployee*>(FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
         FEmployee->LastName.SetAsString(u"Nowak"_s);
         FEmployee->Salary->BaseSalary.SetValue(Raw(5000));
     }

@@ -66,10 +66,9 @@ TEST_F(EquipmentExport, SpreadsheetCells)
 {
     const QStringList cells = EquipmentTableCells(FRecord, tsXLS);
     ASSERT_EQ(cells.size(), 24);
-    EXPECT_EQ(cells.mid(8, 8),
-              (QStringList{u"1"_s, u"2023-02-01T00:00:00.000"_s, u"FV 1/2023"_s,
-                           u"Krzesło <obrotowe> & podnóżek"_s, u"1234.5"_s, u"7"_s,
-                           u"2023-05-10T00:00:00.000"_s, u"kradzież"_s}));
+    EXPECT_EQ(cells.mid(8, 8), (QStringList{u"1"_s, u"2023-02-01T00:00:00.000"_s, u"FV 1/2023"_s,
+                                            u"Krzesło <obrotowe> & podnóżek"_s, u"1234.5"_s, u"7"_s,
+                                            u"2023-05-10T00:00:00.000"_s, u"kradzież"_s}));
     // No date is no day 0, and "n/d" stays out of the date column.
     EXPECT_EQ(cells.mid(16, 8), (QStringList{u"2"_s, QString(), QString(), u"Biurko"_s, u"850"_s,
                                              u"0"_s, QString(), u"n/d"_s}));
@@ -90,18 +89,18 @@ TEST_F(EquipmentExport, SpreadsheetOpensInLibreOffice)
     const QString file = FDir.File(u"wyposazenie.xls"_s);
     WriteExportLines(file, lines);
     QProcess office;
-    office.start(soffice, {u"-env:UserInstallation=file://"_s + FDir.File(u"profile"_s),
-                           u"--headless"_s, u"--infilter=MS Excel 2003 XML"_s, u"--convert-to"_s,
-                           u"csv:Text - txt - csv (StarCalc):44,34,76"_s, u"--outdir"_s,
-                           FDir.Path(), file});
+    office.start(soffice,
+                 {u"-env:UserInstallation=file://"_s + FDir.File(u"profile"_s), u"--headless"_s,
+                  u"--infilter=MS Excel 2003 XML"_s, u"--convert-to"_s,
+                  u"csv:Text - txt - csv (StarCalc):44,34,76"_s, u"--outdir"_s, FDir.Path(), file});
     ASSERT_TRUE(office.waitForFinished(120000));
     const QString csv = QString::fromUtf8(FDir.Read(u"wyposazenie.csv"_s));
     ASSERT_FALSE(csv.isEmpty()) << office.readAllStandardError().toStdString();
     const QStringList rows = csv.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 3) << csv.toStdString();
     EXPECT_TRUE(rows[0].startsWith(u"L.p.,Data nabycia,"_s)) << rows[0].toStdString();
-    EXPECT_TRUE(rows[1].contains(u"\"Krzesło <obrotowe> & podnóżek\",1234.5,7,"_s)
-                || rows[1].contains(u"Krzesło <obrotowe> & podnóżek,1234.5,7,"_s))
+    EXPECT_TRUE(rows[1].contains(u"\"Krzesło <obrotowe> & podnóżek\",1234.5,7,"_s) ||
+                rows[1].contains(u"Krzesło <obrotowe> & podnóżek,1234.5,7,"_s))
         << rows[1].toStdString();
     EXPECT_TRUE(rows[1].contains(u"2023"_s)) << rows[1].toStdString();
     EXPECT_TRUE(rows[1].endsWith(u"kradzież"_s)) << rows[1].toStdString();
@@ -118,8 +117,8 @@ TEST_F(EquipmentExport, HtmlIsValidXhtml)
     const QString file = FDir.File(u"wyposazenie.html"_s);
     WriteExportLines(file, lines);
     QProcess xmllint;
-    xmllint.start(u"xmllint"_s, {u"--noout"_s, u"--nonet"_s, u"--dtdvalid"_s,
-                                 QLatin1String(kXhtmlDtd), file});
+    xmllint.start(u"xmllint"_s,
+                  {u"--noout"_s, u"--nonet"_s, u"--dtdvalid"_s, QLatin1String(kXhtmlDtd), file});
     ASSERT_TRUE(xmllint.waitForFinished(30000));
     EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
     const QString page = QString::fromUtf8(FDir.Read(u"wyposazenie.html"_s));

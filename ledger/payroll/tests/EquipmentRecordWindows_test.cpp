@@ -1,7 +1,7 @@
 // The equipment record windows: the item dialog's questions and cancel, the list's adding,
 // editing and search, and the exports as the record window writes them.
-#include "DateTime.h"
 #include "CalendarWnd.h"
+#include "DateTime.h"
 #include "EquipmentRecord.h"
 #include "EquipmentRecordForm.h"
 #include "EquipmentRecordItemForm.h"
@@ -10,8 +10,8 @@
 #include "SaveCsvBookWnd.h"
 #include "ScriptedUi.h"
 #include "TDateFrame.h"
-#include "TextcodecUnit.h"
 #include "TempDir.h"
+#include "TextcodecUnit.h"
 #include "WindowsTestSupport.h"
 
 #include <QCheckBox>
@@ -76,8 +76,8 @@ protected:
     TSaveFileWnd FXls{FUi};
     TSaveCsvBookWnd FCsv{FUi};
     int FSaved = 0;
-    TEquipmentRecordWnd FWnd{FUi, FPrinting, FSignature, FItemWnd, {FHtml, FXls, FCsv},
-                             [this] { return ++FSaved > 0; }};
+    TEquipmentRecordWnd FWnd{FUi,      FPrinting,           FSignature,
+                             FItemWnd, {FHtml, FXls, FCsv}, [this] { return ++FSaved > 0; }};
     TEquipmentRecord FRecord;
 };
 

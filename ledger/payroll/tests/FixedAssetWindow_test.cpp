@@ -1,13 +1,17 @@
 // The fixed asset window: its conversions, the questions on saving, the method switch and the
 // plan tab driven through its buttons and dialogs.
 #include "CalendarWnd.h"
-#include "DepreciationFrames.h"
+#include "DepreciationFrequencyFrm.h"
+#include "DepreciationModeFrm.h"
 #include "DepreciationMonthsFrm.h"
-#include "YearDialogs.h"
+#include "FirstDepreciationYearForm.h"
 #include "FixedAsset.h"
 #include "FixedAssetForm.h"
+#include "FixedAssetPrintSettingsForm.h"
 #include "LedgerTestSupport.h"
 #include "MonthBounds.h"
+#include "NextDepreciationYearForm.h"
+#include "RecalculateDepreciationForm.h"
 #include "ScriptedUi.h"
 #include "TDateFrame.h"
 #include "WindowsTestSupport.h"
@@ -38,7 +42,8 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
         UseLedgerFactory();
-        FAsset = static_cast<TFixedAsset*>(FRecord.Assets->AddItem(std::make_unique<TFixedAsset>()));
+        FAsset =
+            static_cast<TFixedAsset*>(FRecord.Assets->AddItem(std::make_unique<TFixedAsset>()));
         FAsset->Name.SetAsString(u"Koparka"_s);
         FAsset->Symbol.SetAsString(u"491"_s);
         FAsset->AcquisitionDocument.SetAsString(u"FV 1"_s);

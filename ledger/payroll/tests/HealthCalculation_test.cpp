@@ -19,7 +19,11 @@ namespace {
 // poz. 1952: 3,490.00; Dz.U. 2023 poz. 1893: 4,242.00; Dz.U. 2025 poz. 1242: 4,806.00), 2025:
 // 75 % of 4,666.00 = 3,499.50 (act of 2024-12-06, Dz.U. 2024 poz. 1915); 9 % of it, whole grosze.
 // January 2022: 9 % of 75 % of the Q4 2021 average wage 6,221.04 (M.P. 2022 poz. 82).
-struct MinimumCase { int Year; double Due; };
+struct MinimumCase
+{
+    int Year;
+    double Due;
+};
 const MinimumCase kMinimum[] = {
     {2022, 270.90}, {2023, 314.10}, {2024, 381.78}, {2025, 314.96}, {2026, 432.54}};
 
@@ -99,11 +103,16 @@ TEST(HealthFigures, JanuaryAsksForDecember)
 
 // Lump-sum amounts by the year's revenue: 60 %, 100 % and 180 % of the Q4 average wage of the
 // year before, times 9 % (2025: 8,549.18, M.P. 2025 poz. 100; 2026: 9,228.64, M.P. 2026 poz. 95).
-struct LumpSumCase { int Year; double Revenue; double Due; };
-const LumpSumCase kLumpSum[] = {
-    {2025, 60000.00, 461.66}, {2025, 60000.01, 769.43}, {2025, 300000.00, 769.43},
-    {2025, 300000.01, 1384.97}, {2026, 1000.00, 498.35}, {2026, 60000.01, 830.58},
-    {2026, 300000.01, 1495.04}};
+struct LumpSumCase
+{
+    int Year;
+    double Revenue;
+    double Due;
+};
+const LumpSumCase kLumpSum[] = {{2025, 60000.00, 461.66},  {2025, 60000.01, 769.43},
+                                {2025, 300000.00, 769.43}, {2025, 300000.01, 1384.97},
+                                {2026, 1000.00, 498.35},   {2026, 60000.01, 830.58},
+                                {2026, 300000.01, 1495.04}};
 
 TEST(HealthFigures, LumpSumAmountsByRevenue)
 {
@@ -150,7 +159,12 @@ TEST(YearlyHealth, RangeChecks)
 // enters with the opposite sign; in 2022 only a positive one, from 2023 either.
 TEST(PrevPeriod, StockTakingSignByYear)
 {
-    struct Case { int Year; double Difference; double Adjustment; };
+    struct Case
+    {
+        int Year;
+        double Difference;
+        double Adjustment;
+    };
     for (const Case& c : {Case{2022, 1000, -1000}, Case{2022, -1000, 0}, Case{2023, -1000, 1000},
                           Case{2025, 500, -500}}) {
         SCOPED_TRACE(testing::Message() << c.Year << ' ' << c.Difference);

@@ -3,19 +3,24 @@
 #include "DateTime.h"
 #include "Employee.h"
 #include "EmployeeContributionMonthForm.h"
+#include "EmployeeContributionYearForm.h"
 #include "EmployeeForm.h"
 #include "EmployeesFrm.h"
+#include "FirstDepreciationYearForm.h"
 #include "FixedAsset.h"
 #include "FixedAssetForm.h"
+#include "FixedAssetPrintSettingsForm.h"
 #include "FixedAssetsFrm.h"
 #include "FixedAssetsRecordForm.h"
+#include "FixedAssetsRecordPrintSettingsForm.h"
 #include "LedgerTestSupport.h"
 #include "MonthBounds.h"
+#include "NextDepreciationYearForm.h"
 #include "Payroll.h"
 #include "PayrollForm.h"
+#include "RecalculateDepreciationForm.h"
 #include "ScriptedUi.h"
 #include "WindowsTestSupport.h"
-#include "YearDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,7 +70,8 @@ class FixedAssetsRecord : public RecordLists
 protected:
     TFixedAsset& Add(const QString& name, std::uint32_t mode, double rate, double multiplier)
     {
-        auto* asset = static_cast<TFixedAsset*>(FRecord.Assets->AddItem(std::make_unique<TFixedAsset>()));
+        auto* asset =
+            static_cast<TFixedAsset*>(FRecord.Assets->AddItem(std::make_unique<TFixedAsset>()));
         asset->Name.SetAsString(name);
         asset->Symbol.SetAsString(u"491"_s);
         asset->InitialValue.SetValue(Raw(10000));
@@ -82,8 +88,8 @@ protected:
     TFixedAssetPrintSettingsWnd FCardSettings;
     TFixedAssetWnd FAssetWnd{FUi, FPrinting, FCalendar, {FFirst, FNext, FRecalc, FCardSettings}};
     TFixedAssetsRecordPrintSettingsWnd FSettings;
-    TFixedAssetsRecordWnd FWnd{FUi, FPrinting, FSignature, FAssetWnd, FSettings,
-                               [this] { return ++FSaved > 0; }};
+    TFixedAssetsRecordWnd FWnd{FUi,       FPrinting, FSignature,
+                               FAssetWnd, FSettings, [this] { return ++FSaved > 0; }};
     TFixedAssetsRecord FRecord;
 };
 
@@ -97,12 +103,11 @@ TEST_F(FixedAssetsRecord, RowsSearchAndAdding)
     FWnd.UpdateControls(2);
     const QTableWidget& view = *FWnd.FixedAssetsFrame->ListView;
     ASSERT_EQ(view.rowCount(), 2);
-    EXPECT_EQ(Row(view, 0), (QStringList{u"1"_s, u"Biurko ABC"_s, u"491"_s, u"01.02.2024"_s,
-                                         u"10 000,00"_s.replace(u' ', QLocale().groupSeparator()),
-                                         u"jednorazowa"_s, u"n/d"_s,
-                                         u"0,00"_s,
-                                         u"10 000,00"_s.replace(u' ', QLocale().groupSeparator()),
-                                         u"n/d"_s}));
+    EXPECT_EQ(Row(view, 0),
+              (QStringList{u"1"_s, u"Biurko ABC"_s, u"491"_s, u"01.02.2024"_s,
+                           u"10 000,00"_s.replace(u' ', QLocale().groupSeparator()),
+                           u"jednorazowa"_s, u"n/d"_s, u"0,00"_s,
+                           u"10 000,00"_s.replace(u' ', QLocale().groupSeparator()), u"n/d"_s}));
     EXPECT_EQ(view.item(1, 6)->text(), u"liniowa / miesięcznie"_s);
     EXPECT_EQ(view.item(1, 7)->text(), u"30,0000%"_s);
     EXPECT_EQ(view.item(1, 9)->text(), u"0,00"_s);
@@ -139,7 +144,8 @@ class PayrollList : public RecordLists
 protected:
     TEmployee& Add(const QString& last, const QString& street, bool archival)
     {
-        auto* e = static_cast<TEmployee*>(FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
+        auto* e =
+            static_cast<TEmployee*>(FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
         e->FirstName.SetAsString(u"Jan"_s);
         e->LastName.SetAsString(last);
         e->Street.SetAsString(street);

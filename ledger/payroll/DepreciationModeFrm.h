@@ -14,13 +14,5 @@ public:
     virtual void SetDepreciationMode(int value);
 };
 
-// The frequency of the write-offs: 1 monthly, 2 quarterly, 3 yearly; 0 when none is chosen.
-class TDepreciationFrequencyFrame : public TStaticDictionaryListFrame
-{
-    Q_OBJECT
-public:
-    explicit TDepreciationFrequencyFrame(QWidget* parent = nullptr);
-    void FillOptions() override;
-    virtual int GetDepreciationFrequency() const { return GetValue(); }
-    virtual void SetDepreciationFrequency(int value);
-};
+// Chooses 1 to 3 in a depreciation picker, nothing for 0; other values change nothing.
+void SelectDepreciationValue(TStaticDictionaryListFrame& frame, int value);
