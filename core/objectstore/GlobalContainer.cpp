@@ -87,7 +87,11 @@ void TGlobalContainer::ReadHeader(TStream& stream, const QByteArray& archiveSign
     information.LastId = lastId;
     FLastId = lastId;
     FInformation = information;
-    FPrimaryIndex.Resize(std::size_t(lastId) + 1);
+    // The index grows to the ids actually read, never to the claimed last id. The count is bounded
+    // by the bytes that follow, and with ids 1..count (the usual case) this room in the index's
+    // page table is all it ever needs.
+    if (count > 0)
+        FPrimaryIndex.Reserve(GrownLength(0, count));
 }
 
 void TGlobalContainer::ReadRecords(TStream& stream, const QByteArray& archiveSign,

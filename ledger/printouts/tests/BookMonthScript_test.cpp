@@ -299,8 +299,9 @@ TEST_F(BookMonthPrintout, EveryPageAddsUpAndTheLastMatchesTheYear)
                     EXPECT_EQ(ParsePrintedAmount(s1[v]) + ParsePrintedAmount(s2[v]),
                               ParsePrintedAmount(s3[v]))
                         << "page " << p / 3 + 1 << " value " << v;
-                    if (p > 0)
+                    if (p > 0) {
                         EXPECT_EQ(ParsePrintedAmount(s2[v]), previousYear[std::size_t(v - 1)]);
+                    }
                     previousYear[std::size_t(v - 1)] = ParsePrintedAmount(s3[v]);
                 }
             }
@@ -310,8 +311,9 @@ TEST_F(BookMonthPrintout, EveryPageAddsUpAndTheLastMatchesTheYear)
             const TColumnTotals ytd = month.GetCumulativeTotals();
             for (int v = 0; v < values; ++v)
                 EXPECT_EQ(previousYear[std::size_t(v)], ytd[kColumns[v]]) << v;
-            if (entries >= 140)
+            if (entries >= 140) {
                 EXPECT_GT(sums.size() / 3, 2u);
+            }
         }
     }
 }

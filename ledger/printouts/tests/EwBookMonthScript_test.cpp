@@ -131,7 +131,8 @@ TEST_F(EwBookMonthPrintout, PagesCarryOverAndEndWithTheMonthsTotal)
         EXPECT_EQ(previous[9], month.GetTotal());
         for (std::size_t r = 0; r < 9; ++r)
             EXPECT_EQ(previous[r], month.GetTotalAtRate(TEwBookMonthScript::kRates[r]));
-        if (entries == 120)
+        if (entries == 120) {
             EXPECT_GT(sums.size() / 3, 2u);
+        }
     }
 }
