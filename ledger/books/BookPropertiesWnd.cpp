@@ -2,8 +2,14 @@
 
 #include "BookFrame.h"
 
+#include "CompanyData.h"
+#include "CompanyFiles.h"
+#include "CompanyFrame.h"
+#include "PartnersFrame.h"
+
 #include "AppSettings.h"
 #include "Book.h"
+#include "Partner.h"
 #include "MessageBoxes.h"
 
 #include <QCheckBox>
@@ -15,7 +21,8 @@
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
-TBookPropertiesWnd::TBookPropertiesWnd(UiServices& ui, QWidget* parent)
+TBookPropertiesWnd::TBookPropertiesWnd(UiServices& ui, TCalendarWnd& calendar,
+                                       TPartnerWnd& partnerWnd, QWidget* parent)
     : TBaseForm(parent), FUi(ui)
 {
     setObjectName(u"BookPropertiesWnd"_s);
@@ -30,13 +37,28 @@ TBookPropertiesWnd::TBookPropertiesWnd(UiServices& ui, QWidget* parent)
     BookFrame = new TBookFrame(TSBook);
     bookPage->addWidget(BookFrame);
     PGC->addTab(TSBook, u"Księga"_s);
-    layout->addWidget(PGC, 1);
+    TSCompany = new QWidget(PGC);
+    TSCompany->setObjectName(u"TSCompany"_s);
+    auto* companyPage = new QVBoxLayout(TSCompany);
+    CompanyFrame = new TCompanyFrame(ui, calendar, TSCompany);
+    CompanyFrame->FNameAlwaysEditable = true;
+    CompanyFrame->OnLegalFormChange = [this](TCompanyFrame*) { CompanyChanged(); };
     CBSaveCompanyData = new QCheckBox(
         u"Zapisz powyższe dane firmy w ustawieniach programu, aby mogły być wykorzystane również "
         u"w innych miejscach, w których będą potrzebne"_s,
-        this);
+        TSCompany);
     CBSaveCompanyData->setObjectName(u"CBSaveCompanyData"_s);
-    CBSaveCompanyData->hide();  // belongs to the company page
+    companyPage->addWidget(CompanyFrame);
+    companyPage->addWidget(CBSaveCompanyData);
+    companyPage->addStretch(1);
+    PGC->addTab(TSCompany, u"Firma"_s);
+    TSPartners = new QWidget(PGC);
+    TSPartners->setObjectName(u"TSPartners"_s);
+    auto* partnersPage = new QVBoxLayout(TSPartners);
+    PartnersFrame = new TPartnersFrame(ui, partnerWnd, TSPartners);
+    partnersPage->addWidget(PartnersFrame);
+    PGC->addTab(TSPartners, u"Wspólnicy"_s);
+    layout->addWidget(PGC, 1);
     BOK = new QPushButton(u"Utwórz"_s, this);
     BOK->setObjectName(u"BOK"_s);
     BOK->setDefault(true);
@@ -62,13 +84,25 @@ void TBookPropertiesWnd::Initialise()
     }
     BookFrame->FBook = FBook;
     BookFrame->LoadFromBook();
+    CompanyFrame->FCompany = FBook ? FBook->Company : nullptr;
+    CompanyFrame->LoadFromObject();
+    PartnersFrame->SetObjectList(FBook && FBook->Company ? FBook->Company->Partners : nullptr);
+    PartnersFrame->RefreshList();
     CBSaveCompanyData->setChecked(!Settings().CompanyDataFilled());
     UpdateControls();
 }
 
 void TBookPropertiesWnd::UpdateControls()
 {
-    BOK->setText(FBook && FBook->Id() != 0 ? u"OK"_s : u"Utwórz"_s);
+    PGC->setTabVisible(PGC->indexOf(TSPartners), CompanyFrame->IsPartnership());
+    const bool stored = FBook && FBook->Id() != 0;
+    BOK->setText(stored ? u"OK"_s : u"Utwórz"_s);
+    PartnersFrame->ConfirmDeleteChecked = stored;
+}
+
+void TBookPropertiesWnd::CompanyChanged()
+{
+    UpdateControls();
 }
 
 void TBookPropertiesWnd::showEvent(QShowEvent* event)
@@ -82,6 +116,12 @@ void TBookPropertiesWnd::BOKClick()
     if (!FBook)
         return;
     BookFrame->SaveToBook();
+    CompanyFrame->SaveToObject();
+    PartnersFrame->StoreAll(true);
+    if (CBSaveCompanyData->isChecked() && FBook->Company) {
+        AssignSettingsFromCompany(*FBook->Company, Settings());
+        SaveSettings(true);
+    }
     if (FBook->Id() == 0 &&
         !ConfirmMsg(FUi, u"Przed utworzeniem księgi należy upewnić się, że prawidłowo "
                          u"wprowadziłeś ustawienia odnoszące się do okresu rozliczeniowego oraz do "

@@ -8,6 +8,10 @@ class QCheckBox;
 class QPushButton;
 class QTabWidget;
 class TBookFrame;
+class TCalendarWnd;
+class TCompanyFrame;
+class TPartnerWnd;
+class TPartnersFrame;
 class UiServices;
 
 namespace Lgdataspace {
@@ -15,17 +19,20 @@ class TBook;
 class TCompany;
 }
 
-// The dialog in which a book is created or its settings changed. The company and partner pages
-// come with the company frame of the records module; until then the book keeps the company data
-// it was given (for a new book those of the program settings).
+// The dialog in which a book is created or its settings changed: the book's settings, the
+// taxpayer's data kept in the book and the partners of a partnership. It stores nothing in the
+// ledger; on OK the book's objects hold the input, and the company data may go to the settings.
 class TBookPropertiesWnd : public TBaseForm
 {
     Q_OBJECT
 public:
-    explicit TBookPropertiesWnd(UiServices& ui, QWidget* parent = nullptr);
+    // The calendar and the partner window are the program's; they outlive the dialog.
+    TBookPropertiesWnd(UiServices& ui, TCalendarWnd& calendar, TPartnerWnd& partnerWnd,
+                       QWidget* parent = nullptr);
     ~TBookPropertiesWnd() override;
 
     void UpdateControls();
+    void CompanyChanged();
     void Initialise();
 
     Lgdataspace::TBook* FBook = nullptr;  // not owned
@@ -33,7 +40,11 @@ public:
     QTabWidget* PGC;
     QWidget* TSBook;
     TBookFrame* BookFrame;
+    QWidget* TSCompany;
+    TCompanyFrame* CompanyFrame;
     QCheckBox* CBSaveCompanyData;
+    QWidget* TSPartners;
+    TPartnersFrame* PartnersFrame;
     QPushButton* BOK;
     QPushButton* BCancel;
 

@@ -5,10 +5,15 @@
 #include "BooksListWnd.h"
 #include "ShellBookServices.h"
 
+#include "CalendarWnd.h"
+#include "PartnerWnd.h"
+
 BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature)
     : FUi(ui), FPrinting(printing), FServices(std::make_unique<ShellBookServices>(ui)),
+      FCalendar(std::make_unique<TCalendarWnd>()),
+      FPartnerWnd(std::make_unique<TPartnerWnd>(ui, *FCalendar)),
       FBookWnd(std::make_unique<TBookWnd>(*FServices, ui, printing, signature)),
-      FPropertiesWnd(std::make_unique<TBookPropertiesWnd>(ui))
+      FPropertiesWnd(std::make_unique<TBookPropertiesWnd>(ui, *FCalendar, *FPartnerWnd))
 {
     FBookWnd->OnProperties = [this](Lgdataspace::TBook& book, QWidget& parent) {
         FPropertiesWnd->FBook = &book;

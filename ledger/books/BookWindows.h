@@ -6,6 +6,8 @@ class PrintingServices;
 class QWidget;
 class ShellBookServices;
 class SignaturePrompts;
+class TCalendarWnd;
+class TPartnerWnd;
 class TBookPropertiesWnd;
 class TBookWnd;
 class TBooksListWnd;
@@ -30,6 +32,8 @@ private:
     UiServices& FUi;
     PrintingServices& FPrinting;
     std::unique_ptr<ShellBookServices> FServices;
+    std::unique_ptr<TCalendarWnd> FCalendar;
+    std::unique_ptr<TPartnerWnd> FPartnerWnd;
     std::unique_ptr<TBookWnd> FBookWnd;
     std::unique_ptr<TBookPropertiesWnd> FPropertiesWnd;
 };

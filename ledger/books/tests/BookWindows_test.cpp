@@ -10,6 +10,9 @@
 #include "BookFrame.h"
 #include "BookPropertiesWnd.h"
 #include "BookWindows.h"
+#include "CalendarWnd.h"
+#include "CompanyFrame.h"
+#include "PartnerWnd.h"
 #include "BooksListWnd.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
@@ -36,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -336,7 +340,9 @@ TEST_F(BookWindowScenarios, BooksListCreatesAndOpensBooks)
 {
     std::uint32_t id = 0;
     auto bookWnd = OpenBook(id);
-    TBookPropertiesWnd properties(FUi);
+    TCalendarWnd calendar;
+    TPartnerWnd partnerWnd(FUi, calendar);
+    TBookPropertiesWnd properties(FUi, calendar, partnerWnd);
     TBooksListWnd list(*bookWnd, properties, FUi, FPrinting);
     list.resize(900, 400);
     list.RefreshList();
@@ -352,6 +358,15 @@ TEST_F(BookWindowScenarios, BooksListCreatesAndOpensBooks)
     FUi.AnswerModal([](QDialog& dialog) {
         auto& wnd = static_cast<TBookPropertiesWnd&>(dialog);
         EXPECT_EQ(wnd.BOK->text(), u"Utwórz"_s);
+        // The company of the settings; a person's book shows no partners page.
+        EXPECT_EQ(wnd.CompanyFrame->Edit(332)->text(), u"Usługi Żółw"_s);
+        EXPECT_FALSE(wnd.PGC->isTabVisible(wnd.PGC->indexOf(wnd.TSPartners)));
+        wnd.CompanyFrame->RBPartnership->click();
+        EXPECT_TRUE(wnd.PGC->isTabVisible(wnd.PGC->indexOf(wnd.TSPartners)));
+        wnd.CompanyFrame->RBPerson->click();
+        wnd.resize(447, 546);
+        wnd.show();
+        SaveScreenshot(wnd, u"book-properties-new"_s);
         wnd.BookFrame->UDYear->setValue(2027);
         wnd.BookFrame->SaveToBook();
         return 1;
