@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 class PrintingServices;
 class QWidget;
 class ShellBookServices;
 class SignaturePrompts;
+class LedgerDocumentNumbering;
 class TCalendarWnd;
+class TCostUpdateReceiptWnd;
+class TInternalReceiptWnd;
 class TPartnerWnd;
 class TBookPropertiesWnd;
 class TBookWnd;
@@ -29,11 +34,19 @@ public:
     std::unique_ptr<TBooksListWnd> MakeBooksList(int kind, QWidget* parent = nullptr) const;
 
 private:
+    // A new receipt of the type filled in and stored by its window: its id, 0 when cancelled or
+    // for a month and year that give no date.
+    std::uint32_t CreateReceipt(std::uint32_t documentType, int month, int year);
+    std::optional<std::uint32_t> PickReceipt(bool costUpdate);
+
     UiServices& FUi;
     PrintingServices& FPrinting;
     std::unique_ptr<ShellBookServices> FServices;
     std::unique_ptr<TCalendarWnd> FCalendar;
     std::unique_ptr<TPartnerWnd> FPartnerWnd;
+    std::unique_ptr<LedgerDocumentNumbering> FNumbering;
+    std::unique_ptr<TInternalReceiptWnd> FInternalReceiptWnd;
+    std::unique_ptr<TCostUpdateReceiptWnd> FCostUpdateReceiptWnd;
     std::unique_ptr<TBookWnd> FBookWnd;
     std::unique_ptr<TBookPropertiesWnd> FPropertiesWnd;
 };

@@ -13,6 +13,10 @@
 #include "CalendarWnd.h"
 #include "CompanyFrame.h"
 #include "PartnerWnd.h"
+#include "ReceiptWnd.h"
+#include "MultiStorage.h"
+#include "ShellBookServices.h"
+#include "ShellServices.h"
 #include "BooksListWnd.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
@@ -40,6 +44,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -392,6 +397,44 @@ TEST_F(BookWindowScenarios, BooksListCreatesAndOpensBooks)
     EXPECT_TRUE(windows.BookWnd().AProperties->isEnabled());
     EXPECT_FALSE(windows.BookWnd().AAnnualReport->isEnabled());
     EXPECT_EQ(windows.MakeBooksList(1)->GetBookType(), 1);
+}
+
+TEST_F(BookWindowScenarios, NewInternalReceiptBookedIntoTheMonth)
+{
+    QTemporaryDir folder;
+    SetShellUi(&FUi);
+    MultiStorage().SingleModeFolder = folder.path();
+    MultiStorage().Mode = TMultiStorageMode::Single;
+    Settings().SeqNoMode = 2;
+    std::uint32_t id = 0;
+    OpenBook(id);
+    BookWindows windows(FUi, FPrinting, FSignature);
+    EXPECT_TRUE(windows.Services().HasReceiptWindows());
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = id;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookItemsFrame& grid = *wnd.BookItemsFrame;
+    ASSERT_TRUE(grid.ANewInternalReceipt->isEnabled());
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& receipt = static_cast<TReceiptWnd&>(dialog);
+        receipt.ETitle->setText(u"Sprzedaż złomu"_s);
+        receipt.EAmount->setText(u"250"_s);
+        receipt.BSave->click();
+        return receipt.result();
+    });
+    grid.ANewInternalReceipt->trigger();
+    ASSERT_EQ(grid.RowCount(), 7);
+    const QStringList row = grid.RowTexts(6);
+    EXPECT_TRUE(row[4].startsWith(u"DW/1/"_s)) << row[4].toStdString();
+    EXPECT_EQ(row[8], u"Sprzedaż złomu"_s);
+    const QStringList receipts = FDb.Rows(31, {u"2026-01-01"_s, u"2026-12-31"_s});
+    ASSERT_EQ(receipts.size(), 1);
+    EXPECT_TRUE(receipts[0].endsWith(u"|1"_s));  // booked
+    TBook stored;
+    stored.SetId(id);
+    stored.Retrieve(0);
+    EXPECT_EQ(stored.Months->FindMonth(3)->Items->GetActiveCount(), 7);
+    SetShellUi(nullptr);
 }
 
 } // namespace
