@@ -16,6 +16,11 @@
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
 #include "UiServices.h"
+#include "Book.h"
+#include "HealthContributionForm.h"
+#include "HealthPrevPeriodForm.h"
+#include "YearlyHealthContributionForm.h"
+#include "ZUSForm.h"
 #include "PartnerWnd.h"
 
 BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature)
@@ -27,6 +32,14 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
           ui, printing, signature, *FCalendar, *FNumbering, [] { SaveDatabase(false); })),
       FCostUpdateReceiptWnd(std::make_unique<TCostUpdateReceiptWnd>(
           ui, printing, signature, *FCalendar, *FNumbering, [] { SaveDatabase(false); })),
+      FHealthPrevPeriodWnd(std::make_unique<THealthPrevPeriodWnd>(ui, [] {
+          auto books = std::make_unique<Lgdataspace::TBooksList>();
+          books->Retrieve(0);
+          return books;
+      })),
+      FHealthWnd(std::make_unique<THealthContributionWnd>(ui, *FHealthPrevPeriodWnd)),
+      FYearlyHealthWnd(std::make_unique<TYearlyHealthContributionWnd>(ui)),
+      FZUSWnd(std::make_unique<TZUSWnd>(ui, *FHealthWnd, *FYearlyHealthWnd)),
       FBookWnd(std::make_unique<TBookWnd>(*FServices, ui, printing, signature)),
       FPropertiesWnd(std::make_unique<TBookPropertiesWnd>(ui, *FCalendar, *FPartnerWnd))
 {
@@ -41,6 +54,17 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
         } popup{*FPropertiesWnd};
         FPropertiesWnd->InitializeDynamicPopup(&parent);
         return FUi.RunModal(*FPropertiesWnd) == 1;
+    };
+    FBookWnd->OnContributions = [this](Lgdataspace::TBook& book, QWidget& parent) {
+        FZUSWnd->Book = &book;
+        FZUSWnd->Initialize();
+        struct Popup
+        {
+            TZUSWnd& Wnd;
+            ~Popup() { Wnd.UninitializeDynamicPopup(); }
+        } popup{*FZUSWnd};
+        FZUSWnd->InitializeDynamicPopup(&parent);
+        return FUi.RunModal(*FZUSWnd) == 1;
     };
     FBookWnd->UpdateBookMenu();
     FServices->ReceiptPicker = [this](bool costUpdate) { return PickReceipt(costUpdate); };

@@ -146,8 +146,10 @@ TBookWnd::TBookWnd(BookWindowServices& services, UiServices& ui, PrintingService
             [this, run] { run(OnStockTakingsTable); });
     connect(AZUS, &QAction::triggered, this, [this] {
         RunShowingFailures(Ui(), [&] {
-            if (OnContributions && FBook && OnContributions(*FBook, *this))
+            if (OnContributions && FBook && OnContributions(*FBook, *this)) {
                 UpdateControls();
+                StoreBook();
+            }
         });
     });
     connect(AProperties, &QAction::triggered, this,

@@ -395,6 +395,7 @@ TEST_F(BookWindowScenarios, BooksListCreatesAndOpensBooks)
     // The program's set: the book window reaches the properties dialog through its menu.
     BookWindows windows(FUi, FPrinting, FSignature);
     EXPECT_TRUE(windows.BookWnd().AProperties->isEnabled());
+    EXPECT_TRUE(windows.BookWnd().AZUS->isEnabled());
     EXPECT_FALSE(windows.BookWnd().AAnnualReport->isEnabled());
     EXPECT_EQ(windows.MakeBooksList(1)->GetBookType(), 1);
 }
