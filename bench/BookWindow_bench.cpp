@@ -51,9 +51,9 @@ struct BookFixture
             e.DocumentSeqNo.SetAsString(u"FV/%1/03/2026"_s.arg(i + 1));
             e.CustomerObject->Name.SetAsString(u"Przedsiębiorstwo Handlowe „Źródło” sp. z o.o."_s);
             e.CustomerObject->VatId.SetAsString(u"5250001234"_s);
-            for (TDateProperty* d : {&e.VatRecordObject->VatDate, &e.VatRecordObject->InvoiceDate,
-                                     &e.VatRecordObject->DateOfSale,
-                                     &e.VatRecordObject->ReceptionDate})
+            for (TDateProperty* d :
+                 {&e.VatRecordObject->VatDate, &e.VatRecordObject->InvoiceDate,
+                  &e.VatRecordObject->DateOfSale, &e.VatRecordObject->ReceptionDate})
                 d->SetValue(e.EventDate.GetValue());
             TVatItem& line = *e.VatRecordObject->Items->CreateItem();
             line.SetInserted(true);

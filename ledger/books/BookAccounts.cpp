@@ -5,9 +5,12 @@ using namespace Qt::StringLiterals;
 const std::vector<BookAccountItem>& BookAccountItems()
 {
     static const std::vector<BookAccountItem> items{
-        {1, u"sprzedane towary i usługi (7)"_s}, {2, u"pozostałe przychody (8)"_s},
-        {3, u"zakup tow. handl. i mat. (10)"_s}, {4, u"koszty uboczne zakupu (11)"_s},
-        {5, u"wynagrodzenia (12)"_s},           {6, u"pozostałe wydatki (13)"_s},
+        {1, u"sprzedane towary i usługi (7)"_s},
+        {2, u"pozostałe przychody (8)"_s},
+        {3, u"zakup tow. handl. i mat. (10)"_s},
+        {4, u"koszty uboczne zakupu (11)"_s},
+        {5, u"wynagrodzenia (12)"_s},
+        {6, u"pozostałe wydatki (13)"_s},
         {9, u"działaność bad.-rozw. (16)"_s},
     };
     return items;

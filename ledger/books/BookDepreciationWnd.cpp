@@ -74,8 +74,8 @@ void TBookDepreciationWnd::showEvent(QShowEvent* event)
 
 void TBookDepreciationWnd::BBookClick()
 {
-    if (const auto error = DepreciationBookingError(GetGenerateInternalReceipt(),
-                                                    Settings().SeqNoMode)) {
+    if (const auto error =
+            DepreciationBookingError(GetGenerateInternalReceipt(), Settings().SeqNoMode)) {
         ErrorMsg(FUi, *error);
         return;
     }

@@ -41,9 +41,9 @@ constexpr OpeningRow kOpenings[] = {
     {u"Początkowy numer porządkowy:", u"LInitialItemPos", u"EInitialItemPos"},
 };
 
-constexpr const char16_t* kMonths[] = {u"styczeń", u"luty", u"marzec", u"kwiecień", u"maj",
-                                       u"czerwiec", u"lipiec", u"sierpień", u"wrzesień",
-                                       u"październik", u"listopad", u"grudzień"};
+constexpr const char16_t* kMonths[] = {u"styczeń",  u"luty",        u"marzec",   u"kwiecień",
+                                       u"maj",      u"czerwiec",    u"lipiec",   u"sierpień",
+                                       u"wrzesień", u"październik", u"listopad", u"grudzień"};
 
 } // namespace
 
@@ -104,8 +104,8 @@ TBookFrame::TBookFrame(QWidget* parent) : QWidget(parent)
 
 void TBookFrame::UpdateEnabled()
 {
-    const BookSettingsEnabled enabled = BookSettingsEnabledFor(
-        FBook && FBook->Id() == 0, RBHasExternalPredecessor->isChecked());
+    const BookSettingsEnabled enabled =
+        BookSettingsEnabledFor(FBook && FBook->Id() == 0, RBHasExternalPredecessor->isChecked());
     for (QWidget* w : {static_cast<QWidget*>(UDYear), static_cast<QWidget*>(CBFirstMonth),
                        static_cast<QWidget*>(RBNoExternalPredecessor),
                        static_cast<QWidget*>(RBHasExternalPredecessor)})

@@ -28,13 +28,13 @@ public:
     void LoadFromBook();
     void SaveToBook();
 
-    Lgdataspace::TBook* FBook = nullptr;  // not owned
+    Lgdataspace::TBook* FBook = nullptr; // not owned
 
     QSpinBox* UDYear;
     QComboBox* CBFirstMonth;
     QRadioButton* RBNoExternalPredecessor;
     QRadioButton* RBHasExternalPredecessor;
     std::array<QLabel*, 9> OpeningLabels{};
-    std::array<QLineEdit*, 9> OpeningEdits{};  // the eight amounts, then the first position
+    std::array<QLineEdit*, 9> OpeningEdits{}; // the eight amounts, then the first position
     QCheckBox* CBVatTaxable;
 };

@@ -14,8 +14,8 @@ struct ColumnRow
     ColumnAlign Align;
     double Width;
     bool Summed;
-    bool KsefOnly;  // only from the third book form on
-    bool Numbered;  // book view: the caption starts with the running column number
+    bool KsefOnly; // only from the third book form on
+    bool Numbered; // book view: the caption starts with the running column number
 };
 
 constexpr ColumnRow kBookColumns[] = {
@@ -95,7 +95,7 @@ struct RateRow
 };
 
 constexpr RateRow kRates[] = {
-    {R::Rate17, 17}, {R::Rate15, 15}, {R::Rate14, 14}, {R::Rate12_5, 12.5}, {R::Rate12, 12},
+    {R::Rate17, 17}, {R::Rate15, 15},   {R::Rate14, 14},   {R::Rate12_5, 12.5}, {R::Rate12, 12},
     {R::Rate10, 10}, {R::Rate8_5, 8.5}, {R::Rate5_5, 5.5}, {R::Rate3, 3},
 };
 
@@ -152,8 +152,11 @@ std::vector<BookItemsSearchField> BookItemsSearchFields(BookItemsView view, int 
         return fields;
     }
     case BookItemsView::EwBook:
-        return {{202, u"Nazwa"_s}, {204, u"NIP"_s}, {1276, u"Nr dowodu"_s},
-                {1277, u"Nr KSeF"_s}, {1280, u"Uwagi"_s}};
+        return {{202, u"Nazwa"_s},
+                {204, u"NIP"_s},
+                {1276, u"Nr dowodu"_s},
+                {1277, u"Nr KSeF"_s},
+                {1280, u"Uwagi"_s}};
     case BookItemsView::Vat: {
         std::vector<BookItemsSearchField> fields{
             {202, u"Kontrahent"_s}, {203, u"Adres"_s}, {204, u"NIP"_s}};

@@ -10,24 +10,74 @@
 // order, with their captions, alignment, width share and whether the strip under the grid sums
 // them.
 
-enum class BookItemsView : int { Book = 0, Vat = 1, EwBook = 2 };
+enum class BookItemsView : int
+{
+    Book = 0,
+    Vat = 1,
+    EwBook = 2
+};
 
-enum class ColumnRole : int {
-    Check, Position,
+enum class ColumnRole : int
+{
+    Check,
+    Position,
     // book view (and the shared ones of the VAT and lump-sum views)
-    EventDate, KsefNo, DocumentNo, ContractorId, ContractorName, ContractorAddress, Description,
-    Sales, OtherRevenue, TotalRevenue, Goods, IncidentalCosts, Salaries, OtherExpenses,
-    TotalExpenses, FreeColumn, Research, ResearchDescription, Remarks,
+    EventDate,
+    KsefNo,
+    DocumentNo,
+    ContractorId,
+    ContractorName,
+    ContractorAddress,
+    Description,
+    Sales,
+    OtherRevenue,
+    TotalRevenue,
+    Goods,
+    IncidentalCosts,
+    Salaries,
+    OtherExpenses,
+    TotalExpenses,
+    FreeColumn,
+    Research,
+    ResearchDescription,
+    Remarks,
     // VAT view
-    IssueDate, Net, Vat, Gross, VatDate, SaleDate, ReceiptDate, Qualification, SpecialTypes,
-    Procedures, ProductGroups, SalesDocMarkers, PurchaseDocMarkers, Scope,
+    IssueDate,
+    Net,
+    Vat,
+    Gross,
+    VatDate,
+    SaleDate,
+    ReceiptDate,
+    Qualification,
+    SpecialTypes,
+    Procedures,
+    ProductGroups,
+    SalesDocMarkers,
+    PurchaseDocMarkers,
+    Scope,
     // lump-sum record view
-    EntryDate, RevenueDate, Rate17, Rate15, Rate14, Rate12_5, Rate12, Rate10, Rate8_5, Rate5_5,
-    Rate3, Total,
+    EntryDate,
+    RevenueDate,
+    Rate17,
+    Rate15,
+    Rate14,
+    Rate12_5,
+    Rate12,
+    Rate10,
+    Rate8_5,
+    Rate5_5,
+    Rate3,
+    Total,
     Count
 };
 
-enum class ColumnAlign : std::uint8_t { Left, Centre, Right };
+enum class ColumnAlign : std::uint8_t
+{
+    Left,
+    Centre,
+    Right
+};
 
 struct BookItemsColumn
 {

@@ -40,9 +40,12 @@ QAction* MakeAction(QWidget* owner, const char* name, const QString& caption)
 Qt::Alignment AlignmentOf(ColumnAlign align)
 {
     switch (align) {
-    case ColumnAlign::Centre: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case ColumnAlign::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    case ColumnAlign::Centre:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case ColumnAlign::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
@@ -110,9 +113,9 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
     BImport->setObjectName(u"BImport"_s);
     BImport->setText(u"Zaimportuj"_s);
     BImport->setPopupMode(QToolButton::MenuButtonPopup);
-    for (QWidget* w : {static_cast<QWidget*>(BNewItem), static_cast<QWidget*>(BUp),
-                       static_cast<QWidget*>(BDown), static_cast<QWidget*>(BDelete),
-                       static_cast<QWidget*>(BSort)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(BNewItem), static_cast<QWidget*>(BUp), static_cast<QWidget*>(BDown),
+          static_cast<QWidget*>(BDelete), static_cast<QWidget*>(BSort)})
         bottom->addWidget(w);
     bottom->addStretch(1);
     bottom->addWidget(BImport);
@@ -123,10 +126,10 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
     AAddFromTemplate = MakeAction(this, "AAddFromTemplate", u"Wg szablonu..."_s);
     ABookDepreciation = MakeAction(this, "ABookDepreciation", u"Amortyzacja..."_s);
     ABookPayroll = MakeAction(this, "ABookPayroll", u"Wynagrodzenia..."_s);
-    ANewInternalReceipt = MakeAction(this, "ANewInternalReceipt",
-                                     u"Dowód wewnętrzny - utwórz i zaksięguj..."_s);
-    ABookInternalReceipt = MakeAction(this, "ABookInternalReceipt",
-                                      u"Dowód wewnętrzny - zaksięguj istniejący..."_s);
+    ANewInternalReceipt =
+        MakeAction(this, "ANewInternalReceipt", u"Dowód wewnętrzny - utwórz i zaksięguj..."_s);
+    ABookInternalReceipt =
+        MakeAction(this, "ABookInternalReceipt", u"Dowód wewnętrzny - zaksięguj istniejący..."_s);
     ANewCostUpdateReceipt = MakeAction(this, "ANewCostUpdateReceipt",
                                        u"Aktualizacja kosztów - utwórz i zaksięguj..."_s);
     ABookCostUpdateReceipt = MakeAction(this, "ABookCostUpdateReceipt",
@@ -175,15 +178,13 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
         {ABookCostUpdateReceipt, &BookItemsFrameLogic::BookCostUpdateReceipt},
     };
     for (const auto& [action, add] : adds)
-        connect(action, &QAction::triggered, this, [this, add = add] {
-            RunShowingFailures(FUi, [&] { Run(add, true); });
-        });
+        connect(action, &QAction::triggered, this,
+                [this, add = add] { RunShowingFailures(FUi, [&] { Run(add, true); }); });
     connect(ABookDepreciation, &QAction::triggered, this, [this] {
         RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookDepreciation(), true); });
     });
-    connect(ABookPayroll, &QAction::triggered, this, [this] {
-        RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookPayroll(), true); });
-    });
+    connect(ABookPayroll, &QAction::triggered, this,
+            [this] { RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookPayroll(), true); }); });
     // The imports come with their own windows; until then the actions stay off.
     for (QAction* action : {AImportSales, AImportCashRegister, AImportFromKsef})
         action->setEnabled(false);
@@ -281,9 +282,8 @@ void TBookItemsFrame::ApplyColumnWidths()
     SmartListModel& model = ListView->Columns();
     if (int(layout.size()) != model.ColumnCount())
         return;
-    const int scroll = ListView->verticalScrollBar()->isVisible()
-                           ? ListView->verticalScrollBar()->width()
-                           : 0;
+    const int scroll =
+        ListView->verticalScrollBar()->isVisible() ? ListView->verticalScrollBar()->width() : 0;
     const int width = std::max(ListView->viewport()->width(), 600) - scroll;
     for (std::size_t i = 0; i < layout.size(); ++i)
         model.Columns(int(i)).SetWidth(int(std::lround(layout[i].Width * width)));
@@ -382,13 +382,18 @@ void TBookItemsFrame::UpdateButtons()
     const int row = CheckedRow(checked);
     const BookItemsFrameLogic::ActionStates s = FLogic.States(RowCount(), checked, row);
     const std::pair<QAction*, bool> actions[] = {
-        {AAddSales, s.AddSales}, {AAddPurchase, s.AddPurchase},
-        {AAddFromTemplate, s.AddFromTemplate}, {ABookDepreciation, s.BookDepreciation},
-        {ABookPayroll, s.BookPayroll}, {ANewInternalReceipt, s.NewInternalReceipt},
+        {AAddSales, s.AddSales},
+        {AAddPurchase, s.AddPurchase},
+        {AAddFromTemplate, s.AddFromTemplate},
+        {ABookDepreciation, s.BookDepreciation},
+        {ABookPayroll, s.BookPayroll},
+        {ANewInternalReceipt, s.NewInternalReceipt},
         {ABookInternalReceipt, s.BookInternalReceipt},
         {ANewCostUpdateReceipt, s.NewCostUpdateReceipt},
-        {ABookCostUpdateReceipt, s.BookCostUpdateReceipt}, {AAddEwRevenue, s.AddEwRevenue},
-        {AAddEwPurchase, s.AddEwPurchase}, {AAddFromEwTemplate, s.AddFromEwTemplate},
+        {ABookCostUpdateReceipt, s.BookCostUpdateReceipt},
+        {AAddEwRevenue, s.AddEwRevenue},
+        {AAddEwPurchase, s.AddEwPurchase},
+        {AAddFromEwTemplate, s.AddFromEwTemplate},
     };
     for (const auto& [action, enabled] : actions)
         action->setEnabled(enabled);

@@ -104,7 +104,7 @@ private:
 
     BookItemsFrameLogic& FLogic;
     UiServices& FUi;
-    std::vector<QLabel*> FSumCells;  // one per layout column, null where none; owned by SumPanel
+    std::vector<QLabel*> FSumCells; // one per layout column, null where none; owned by SumPanel
     int FPressColumn = -1;
     bool FUpdating = false;
 };

@@ -95,8 +95,7 @@ void ForDepreciationMonths(const TFixedAssetsRecord& record, std::uint16_t year,
 
 BookItemsFrameLogic::BookItemsFrameLogic(BookWindowServices& services, UiServices& ui)
     : FServices(services), FUi(ui)
-{
-}
+{}
 
 void BookItemsFrameLogic::SetBookItems(TBookItemsList* items)
 {
@@ -268,8 +267,8 @@ void BookItemsFrameLogic::FitDateToMonth(TBookItem& entry) const
         date = LastDayOf(year, number);
     entry.EventDate.SetValue(date);
     if (TVatRecord* vat = entry.VatRecordObject)
-        for (TDateProperty* d : {&vat->VatDate, &vat->InvoiceDate, &vat->DateOfSale,
-                                 &vat->ReceptionDate})
+        for (TDateProperty* d :
+             {&vat->VatDate, &vat->InvoiceDate, &vat->DateOfSale, &vat->ReceptionDate})
             d->SetValue(date);
 }
 
@@ -289,8 +288,8 @@ void BookItemsFrameLogic::FitEwDateToMonth(TEwBookItem& entry) const
         date = LastDayOf(year, number);
     entry.RevenueDate.SetValue(date);
     if (TVatRecord* vat = entry.VatRecordObject)
-        for (TDateProperty* d : {&vat->VatDate, &vat->InvoiceDate, &vat->DateOfSale,
-                                 &vat->ReceptionDate})
+        for (TDateProperty* d :
+             {&vat->VatDate, &vat->InvoiceDate, &vat->DateOfSale, &vat->ReceptionDate})
             d->SetValue(date);
 }
 
@@ -423,8 +422,7 @@ bool BookItemsFrameLogic::FillBookItem(TBookItem& entry)
         return true;
     case nkPurchase:
         entry.Account.SetValue(settings.BookItemPurchaseAccount);
-        entry.VatRecordObject->VatQualification.SetValue(
-            settings.BookItemPurchaseVatQualification);
+        entry.VatRecordObject->VatQualification.SetValue(settings.BookItemPurchaseVatQualification);
         entry.VatRecordObject->VatSalesType.SetValue(settings.BookItemVatSalesType);
         FitDateToMonth(entry);
         return true;
@@ -437,7 +435,7 @@ bool BookItemsFrameLogic::FillBookItem(TBookItem& entry)
         try {
             receipt.Retrieve(0);
         } catch (const std::exception&) {
-            return false;  // an unreadable receipt abandons the entry without a message
+            return false; // an unreadable receipt abandons the entry without a message
         }
         entry.AssignFromInternalReceipt(receipt);
         entry.Account.SetValue(receipt.DocumentData->DocumentType.GetValue() == 2
@@ -478,8 +476,7 @@ bool BookItemsFrameLogic::FillEwBookItem(TEwBookItem& entry)
     }
     switch (FNewEntryKind) {
     case nkEwRevenue:
-        entry.VatRecordObject->VatQualification.SetValue(
-            settings.EwBookItemSalesVatQualification);
+        entry.VatRecordObject->VatQualification.SetValue(settings.EwBookItemSalesVatQualification);
         FitEwDateToMonth(entry);
         return true;
     case nkEwPurchase:
@@ -510,8 +507,7 @@ bool BookItemsFrameLogic::FillEwBookItem(TEwBookItem& entry)
 
 TBasicDataObject* BookItemsFrameLogic::AddNewEntry()
 {
-    TBasicObjectList* list =
-        FBookItems ? static_cast<TBasicObjectList*>(FBookItems) : FEwBookItems;
+    TBasicObjectList* list = FBookItems ? static_cast<TBasicObjectList*>(FBookItems) : FEwBookItems;
     if (!list)
         return nullptr;
     TBasicDataObject* created = list->CreateItem();
@@ -652,8 +648,8 @@ TBookItem& BookItemsFrameLogic::NewBookedEntry(TDateTime date, const QString& de
     if (TVatRecord* vat = entry.VatRecordObject) {
         vat->SkipVatAccounting.SetValue(true);
         if (setVatDates)
-            for (TDateProperty* d : {&vat->VatDate, &vat->InvoiceDate, &vat->DateOfSale,
-                                     &vat->ReceptionDate})
+            for (TDateProperty* d :
+                 {&vat->VatDate, &vat->InvoiceDate, &vat->DateOfSale, &vat->ReceptionDate})
                 d->SetValue(date);
     }
     return entry;
@@ -722,10 +718,9 @@ std::vector<TBasicDataObject*> BookItemsFrameLogic::BookPayroll()
                  m->GetGrossTotal(), 5);
         }
     } else {
-        const Currency amount = answer->Kind == 0
-                                    ? payroll.GetMonthSalariesTotal(sourceYear, sourceMonth)
-                                    : payroll.GetMonthEmployerContributionsTotal(sourceYear,
-                                                                                 sourceMonth);
+        const Currency amount =
+            answer->Kind == 0 ? payroll.GetMonthSalariesTotal(sourceYear, sourceMonth)
+                              : payroll.GetMonthEmployerContributionsTotal(sourceYear, sourceMonth);
         book(answer->Title, amount, answer->Kind == 0 ? 5 : 6);
     }
     Renumber();
@@ -879,21 +874,18 @@ void BookItemsFrameLogic::ReleaseMarksOf(const std::vector<TBookItem*>& deleted)
     });
     if (!matches)
         return;
-    ForDepreciationMonths(record, year, month, [](TDepreciationMonth& m) {
-        m.Booked.SetValue(false);
-    });
+    ForDepreciationMonths(record, year, month,
+                          [](TDepreciationMonth& m) { m.Booked.SetValue(false); });
     UpdateWhole(record, false);
 }
 
-bool BookItemsFrameLogic::DeleteEntries(const std::vector<TBasicDataObject*>& entries,
-                                        bool confirm)
+bool BookItemsFrameLogic::DeleteEntries(const std::vector<TBasicDataObject*>& entries, bool confirm)
 {
-    TBasicObjectList* list =
-        FBookItems ? static_cast<TBasicObjectList*>(FBookItems) : FEwBookItems;
+    TBasicObjectList* list = FBookItems ? static_cast<TBasicObjectList*>(FBookItems) : FEwBookItems;
     if (!list || entries.empty())
         return false;
-    if (confirm && !ConfirmMsg(FUi, CurrentLanguageTexts().Text(u"OBJECTSFRAME",
-                                                                 u"DeleteCheckedConfirm")))
+    if (confirm &&
+        !ConfirmMsg(FUi, CurrentLanguageTexts().Text(u"OBJECTSFRAME", u"DeleteCheckedConfirm")))
         return false;
     std::vector<std::uint32_t> deletedIds;
     std::vector<TBookItem*> storedBookItems;

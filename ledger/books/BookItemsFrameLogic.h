@@ -24,7 +24,7 @@ class TEwBook;
 class TEwBookItem;
 class TEwBookItemsList;
 class TEwBookMonth;
-}
+} // namespace Lgdataspace
 
 // What the entry grid shows and does, without the grid: the layout of the view, row texts and
 // sums, which actions the month allows, and the operations that add, book, move, sort, delete
@@ -34,10 +34,17 @@ class BookItemsFrameLogic
 {
 public:
     // Kinds of new entry.
-    enum NewEntryKind : int {
-        nkNone = 0, nkSales = 1, nkPurchase = 2, nkNewInternalReceipt = 3,
-        nkBookInternalReceipt = 4, nkNewCostUpdateReceipt = 5, nkBookCostUpdateReceipt = 6,
-        nkEwRevenue = 8, nkEwPurchase = 9
+    enum NewEntryKind : int
+    {
+        nkNone = 0,
+        nkSales = 1,
+        nkPurchase = 2,
+        nkNewInternalReceipt = 3,
+        nkBookInternalReceipt = 4,
+        nkNewCostUpdateReceipt = 5,
+        nkBookCostUpdateReceipt = 6,
+        nkEwRevenue = 8,
+        nkEwPurchase = 9
     };
 
     // Enabled (and, where said, visible) state of the grid's actions and buttons.

@@ -34,7 +34,7 @@ struct VatViewEntry
     QString DocumentNo;
     bool UndefinedCustomer = false;
     const TCustomer* Customer = nullptr;
-    const TVatRecord* Record = nullptr;  // null without a VAT part
+    const TVatRecord* Record = nullptr; // null without a VAT part
 };
 
 QString ContractorText(const VatViewEntry& e, ColumnRole role)
@@ -108,15 +108,21 @@ QString VatCellText(const VatViewEntry& e, ColumnRole role)
 
 VatViewEntry VatView(const TBookItem& entry)
 {
-    return {entry.ItemPos.GetValue(), entry.KsefNo.GetAsString(), entry.DocumentSeqNo.GetAsString(),
-            entry.UndefinedCustomer.GetValue(), entry.CustomerObject,
+    return {entry.ItemPos.GetValue(),
+            entry.KsefNo.GetAsString(),
+            entry.DocumentSeqNo.GetAsString(),
+            entry.UndefinedCustomer.GetValue(),
+            entry.CustomerObject,
             EntryHasVat(entry) ? entry.VatRecordObject : nullptr};
 }
 
 VatViewEntry VatView(const TEwBookItem& entry)
 {
-    return {entry.ItemPos.GetValue(), entry.KsefNo.GetAsString(), entry.DocumentSeqNo.GetAsString(),
-            entry.UndefinedCustomer.GetValue(), entry.CustomerObject,
+    return {entry.ItemPos.GetValue(),
+            entry.KsefNo.GetAsString(),
+            entry.DocumentSeqNo.GetAsString(),
+            entry.UndefinedCustomer.GetValue(),
+            entry.CustomerObject,
             EwEntryHasVat(entry) ? entry.VatRecordObject : nullptr};
 }
 
@@ -129,16 +135,26 @@ bool IsVatViewRole(ColumnRole role)
 int BookColumnOf(ColumnRole role)
 {
     switch (role) {
-    case ColumnRole::Sales: return BookColumn::Sales;
-    case ColumnRole::OtherRevenue: return BookColumn::OtherRevenue;
-    case ColumnRole::TotalRevenue: return BookColumn::TotalRevenue;
-    case ColumnRole::Goods: return BookColumn::GoodsPurchase;
-    case ColumnRole::IncidentalCosts: return BookColumn::SideCosts;
-    case ColumnRole::Salaries: return BookColumn::Wages;
-    case ColumnRole::OtherExpenses: return BookColumn::OtherExpenses;
-    case ColumnRole::TotalExpenses: return BookColumn::TotalExpenses;
-    case ColumnRole::Research: return BookColumn::ResearchCosts;
-    default: return 0;
+    case ColumnRole::Sales:
+        return BookColumn::Sales;
+    case ColumnRole::OtherRevenue:
+        return BookColumn::OtherRevenue;
+    case ColumnRole::TotalRevenue:
+        return BookColumn::TotalRevenue;
+    case ColumnRole::Goods:
+        return BookColumn::GoodsPurchase;
+    case ColumnRole::IncidentalCosts:
+        return BookColumn::SideCosts;
+    case ColumnRole::Salaries:
+        return BookColumn::Wages;
+    case ColumnRole::OtherExpenses:
+        return BookColumn::OtherExpenses;
+    case ColumnRole::TotalExpenses:
+        return BookColumn::TotalExpenses;
+    case ColumnRole::Research:
+        return BookColumn::ResearchCosts;
+    default:
+        return 0;
     }
 }
 
@@ -281,8 +297,7 @@ QStringList BookItemRowTexts(const TBookItem& entry, const std::vector<BookItems
     });
 }
 
-QStringList EwBookItemRowTexts(const TEwBookItem& entry,
-                               const std::vector<BookItemsColumn>& layout)
+QStringList EwBookItemRowTexts(const TEwBookItem& entry, const std::vector<BookItemsColumn>& layout)
 {
     return RowTexts(entry, layout, [](const TEwBookItem& e, ColumnRole r) {
         return r == ColumnRole::Check ? QString() : EwBookItemCellText(e, r);
@@ -301,8 +316,8 @@ std::vector<std::optional<Currency>> BookItemsColumnSums(const TBookItemsList& e
     return sums;
 }
 
-std::vector<std::optional<Currency>> EwBookItemsColumnSums(
-    const TEwBookItemsList& entries, const std::vector<BookItemsColumn>& layout)
+std::vector<std::optional<Currency>>
+EwBookItemsColumnSums(const TEwBookItemsList& entries, const std::vector<BookItemsColumn>& layout)
 {
     std::vector<std::optional<Currency>> sums(layout.size());
     for (std::size_t i = 0; i < layout.size(); ++i) {

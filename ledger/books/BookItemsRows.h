@@ -14,7 +14,7 @@ class TBookItemsList;
 class TEwBookItem;
 class TEwBookItemsList;
 class TVatRecord;
-}
+} // namespace Lgdataspace
 
 // What the entry grid shows: the texts of a row, the month totals under the summed columns, and
 // the tests they rest on. No widgets: the frame writes these texts into its list view.
@@ -37,9 +37,11 @@ QString PositionText(std::int32_t position);
 
 // The month total of a summed column of the layout (none for other columns); the VAT view
 // sums nothing.
-std::vector<std::optional<Currency>> BookItemsColumnSums(
-    const Lgdataspace::TBookItemsList& entries, const std::vector<BookItemsColumn>& layout);
-std::vector<std::optional<Currency>> EwBookItemsColumnSums(
-    const Lgdataspace::TEwBookItemsList& entries, const std::vector<BookItemsColumn>& layout);
+std::vector<std::optional<Currency>>
+BookItemsColumnSums(const Lgdataspace::TBookItemsList& entries,
+                    const std::vector<BookItemsColumn>& layout);
+std::vector<std::optional<Currency>>
+EwBookItemsColumnSums(const Lgdataspace::TEwBookItemsList& entries,
+                      const std::vector<BookItemsColumn>& layout);
 // The text of a sum panel: the amount with the system's separators and a trailing blank.
 QString SumText(Currency total);

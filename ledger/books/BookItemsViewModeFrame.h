@@ -22,7 +22,7 @@ public:
     // "PKPIR" selected; the choice open only for a book kept with VAT.
     void Reset();
 
-    Lgdataspace::TBook* FBook = nullptr;  // not owned
+    Lgdataspace::TBook* FBook = nullptr; // not owned
     std::function<void()> OnSelect;
     QComboBox* CBOptions;
 };

@@ -27,8 +27,8 @@ public:
     {
         const bool selected = option.state & QStyle::State_Selected;
         painter->save();
-        painter->fillRect(option.rect, selected ? option.palette.highlight()
-                                                : option.palette.base());
+        painter->fillRect(option.rect,
+                          selected ? option.palette.highlight() : option.palette.base());
         QFont font = option.font;
         font.setBold(true);
         painter->setFont(font);
@@ -120,7 +120,7 @@ TBookMonth* TBookMonthsFrame::GetSelectedBookMonth() const
 {
     const int row = CBMonths->currentIndex();
     return FBookMonths && row >= 0 && row < FBookMonths->GetCount() ? FBookMonths->GetItem(row)
-                                                                     : nullptr;
+                                                                    : nullptr;
 }
 
 TEwBookMonth* TBookMonthsFrame::GetSelectedEwBookMonth() const

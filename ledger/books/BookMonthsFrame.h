@@ -11,7 +11,7 @@ class TBookMonth;
 class TBookMonthsList;
 class TEwBookMonth;
 class TEwBookMonthsList;
-}
+} // namespace Lgdataspace
 
 // The month picker of the book and lump-sum record windows: the twelve months with each one's
 // status beside its name.

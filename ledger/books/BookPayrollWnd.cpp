@@ -150,9 +150,8 @@ void TBookPayrollWnd::Refresh()
 {
     FUpdating = true;
     if (FPayroll) {
-        const PayrollBookingTexts texts =
-            PayrollBookingTextsFor(*FPayroll, GetKind(), GetSourceMonth(), GetSourceYear(),
-                                   FTargetMonth, FTargetYear);
+        const PayrollBookingTexts texts = PayrollBookingTextsFor(
+            *FPayroll, GetKind(), GetSourceMonth(), GetSourceYear(), FTargetMonth, FTargetYear);
         EAmount->setText(texts.Amount);
         ETitle->setText(texts.Title);
         EBookingDay->setText(texts.BookingDay);
@@ -163,9 +162,9 @@ void TBookPayrollWnd::Refresh()
 
 void TBookPayrollWnd::BBookClick()
 {
-    if (const auto error = PayrollBookingError(GetBookingDay(), FTargetMonth, FTargetYear,
-                                               GetGenerateInternalReceipt(),
-                                               Settings().SeqNoMode)) {
+    if (const auto error =
+            PayrollBookingError(GetBookingDay(), FTargetMonth, FTargetYear,
+                                GetGenerateInternalReceipt(), Settings().SeqNoMode)) {
         ErrorMsg(FUi, *error);
         return;
     }

@@ -36,7 +36,7 @@ public:
 
     std::uint16_t FTargetMonth = 0;
     std::uint16_t FTargetYear = 0;
-    const Lgdataspace::TPayroll* FPayroll = nullptr;  // not owned
+    const Lgdataspace::TPayroll* FPayroll = nullptr; // not owned
 
     QRadioButton* RBTotalSalaries;
     QRadioButton* RBIndividualSalaries;

@@ -14,7 +14,7 @@ class UiServices;
 namespace Lgdataspace {
 class TBook;
 class TBooksList;
-}
+} // namespace Lgdataspace
 
 // The kind of record a list shows: 1 "PKPiR" (books), 2 "Ryczałt" (lump-sum records).
 class TBookTypeFrame : public TStaticDictionaryListFrame

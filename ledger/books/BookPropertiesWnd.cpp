@@ -9,8 +9,8 @@
 
 #include "AppSettings.h"
 #include "Book.h"
-#include "Partner.h"
 #include "MessageBoxes.h"
+#include "Partner.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -123,11 +123,12 @@ void TBookPropertiesWnd::BOKClick()
         SaveSettings(true);
     }
     if (FBook->Id() == 0 &&
-        !ConfirmMsg(FUi, u"Przed utworzeniem księgi należy upewnić się, że prawidłowo "
-                         u"wprowadziłeś ustawienia odnoszące się do okresu rozliczeniowego oraz do "
-                         u"formy prawnej przedsiębiorstwa, gdyż nie można ich zmienić w późniejszym "
-                         u"czasie. Jeśli jesteś pewien, że są one poprawne, możesz utworzyć "
-                         u"księgę. Kontynuować?"_s))
+        !ConfirmMsg(FUi,
+                    u"Przed utworzeniem księgi należy upewnić się, że prawidłowo "
+                    u"wprowadziłeś ustawienia odnoszące się do okresu rozliczeniowego oraz do "
+                    u"formy prawnej przedsiębiorstwa, gdyż nie można ich zmienić w późniejszym "
+                    u"czasie. Jeśli jesteś pewien, że są one poprawne, możesz utworzyć "
+                    u"księgę. Kontynuować?"_s))
         return;
     done(1);
 }

@@ -17,7 +17,7 @@ class UiServices;
 namespace Lgdataspace {
 class TBook;
 class TCompany;
-}
+} // namespace Lgdataspace
 
 // The dialog in which a book is created or its settings changed: the book's settings, the
 // taxpayer's data kept in the book and the partners of a partnership. It stores nothing in the
@@ -35,7 +35,7 @@ public:
     void CompanyChanged();
     void Initialise();
 
-    Lgdataspace::TBook* FBook = nullptr;  // not owned
+    Lgdataspace::TBook* FBook = nullptr; // not owned
 
     QTabWidget* PGC;
     QWidget* TSBook;

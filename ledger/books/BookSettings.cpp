@@ -11,10 +11,14 @@ namespace {
 
 // The opening values in the page's order.
 TCurrencyProperty TBook::*const kOpenings[BookSettingsValues::kOpeningCount] = {
-    &TBook::InitialSales,           &TBook::InitialOtherRevenues,
-    &TBook::InitialGoodsAcquisition, &TBook::InitialAcquisitionSideCosts,
-    &TBook::InitialWages,           &TBook::InitialOtherExpenses,
-    &TBook::InitialResearchAndDevelopment, &TBook::InitialSkipFromHealth,
+    &TBook::InitialSales,
+    &TBook::InitialOtherRevenues,
+    &TBook::InitialGoodsAcquisition,
+    &TBook::InitialAcquisitionSideCosts,
+    &TBook::InitialWages,
+    &TBook::InitialOtherExpenses,
+    &TBook::InitialResearchAndDevelopment,
+    &TBook::InitialSkipFromHealth,
 };
 
 } // namespace

@@ -12,7 +12,7 @@ class TBook;
 // back to it, and which controls the book's state leaves editable.
 struct BookSettingsValues
 {
-    static constexpr int kOpeningCount = 8;  // columns 7, 8, 10, 11, 12, 13, 16 and the health base
+    static constexpr int kOpeningCount = 8; // columns 7, 8, 10, 11, 12, 13, 16 and the health base
     int Year = 0;
     int FirstMonth = 1;
     bool Continues = false;
@@ -23,8 +23,8 @@ struct BookSettingsValues
 
 struct BookSettingsEnabled
 {
-    bool Period = false;    // year, first month and the continuation choice
-    bool Openings = false;  // the opening values and the first position
+    bool Period = false;   // year, first month and the continuation choice
+    bool Openings = false; // the opening values and the first position
 };
 
 BookSettingsValues LoadBookSettings(const Lgdataspace::TBook& book);

@@ -13,7 +13,7 @@ namespace Lgdataspace {
 class TBookItem;
 class TEwBookItem;
 class TPayroll;
-}
+} // namespace Lgdataspace
 
 // What the book windows' logic asks of the program around it: saving the data file, the
 // ledger's own requests, and the editors, pickers and dialogs of the other windows. The program
@@ -28,14 +28,14 @@ struct DepreciationBookingRequest
 
 struct DepreciationBookingAnswer
 {
-    QString Title;  // trimmed
+    QString Title; // trimmed
     bool GenerateInternalReceipt = false;
 };
 
 struct PayrollBookingAnswer
 {
     int Kind = 1;  // 0 salaries in one entry, 1 one entry per employee, 2 employer contributions
-    QString Title;  // as typed
+    QString Title; // as typed
     int BookingDay = 0;
     int SourceMonth = 0;
     int SourceYear = 0;
@@ -73,8 +73,8 @@ public:
     virtual bool HasTemplatePickers() const { return true; }
     virtual bool HasReceiptWindows() const { return true; }
     // The booking dialogs: none when the user cancelled.
-    virtual std::optional<DepreciationBookingAnswer> AskDepreciationBooking(
-        const DepreciationBookingRequest& request) = 0;
-    virtual std::optional<PayrollBookingAnswer> AskPayrollBooking(
-        const Lgdataspace::TPayroll& payroll, int year, int month) = 0;
+    virtual std::optional<DepreciationBookingAnswer>
+    AskDepreciationBooking(const DepreciationBookingRequest& request) = 0;
+    virtual std::optional<PayrollBookingAnswer>
+    AskPayrollBooking(const Lgdataspace::TPayroll& payroll, int year, int month) = 0;
 };

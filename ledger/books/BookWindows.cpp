@@ -6,22 +6,22 @@
 #include "ShellBookServices.h"
 
 #include "BasicDocument.h"
+#include "Book.h"
 #include "CalendarWnd.h"
 #include "CompanyFiles.h"
 #include "CostUpdateReceipt.h"
 #include "DocumentNumbering.h"
+#include "HealthContributionForm.h"
+#include "HealthPrevPeriodForm.h"
+#include "PartnerWnd.h"
 #include "ReceiptCreation.h"
 #include "ReceiptWnd.h"
 #include "ReceiptsListWnd.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
 #include "UiServices.h"
-#include "Book.h"
-#include "HealthContributionForm.h"
-#include "HealthPrevPeriodForm.h"
 #include "YearlyHealthContributionForm.h"
 #include "ZUSForm.h"
-#include "PartnerWnd.h"
 
 BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature)
     : FUi(ui), FPrinting(printing), FServices(std::make_unique<ShellBookServices>(ui)),
@@ -32,11 +32,13 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
           ui, printing, signature, *FCalendar, *FNumbering, [] { SaveDatabase(false); })),
       FCostUpdateReceiptWnd(std::make_unique<TCostUpdateReceiptWnd>(
           ui, printing, signature, *FCalendar, *FNumbering, [] { SaveDatabase(false); })),
-      FHealthPrevPeriodWnd(std::make_unique<THealthPrevPeriodWnd>(ui, [] {
-          auto books = std::make_unique<Lgdataspace::TBooksList>();
-          books->Retrieve(0);
-          return books;
-      })),
+      FHealthPrevPeriodWnd(std::make_unique<THealthPrevPeriodWnd>(
+          ui,
+          [] {
+              auto books = std::make_unique<Lgdataspace::TBooksList>();
+              books->Retrieve(0);
+              return books;
+          })),
       FHealthWnd(std::make_unique<THealthContributionWnd>(ui, *FHealthPrevPeriodWnd)),
       FYearlyHealthWnd(std::make_unique<TYearlyHealthContributionWnd>(ui)),
       FZUSWnd(std::make_unique<TZUSWnd>(ui, *FHealthWnd, *FYearlyHealthWnd)),

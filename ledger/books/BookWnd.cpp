@@ -10,10 +10,10 @@
 
 #include "AppPrinter.h"
 #include "AppSettings.h"
-#include "BookMonthScript.h"
 #include "Book.h"
-#include "EquipmentRecord.h"
+#include "BookMonthScript.h"
 #include "ColumnRanges.h"
+#include "EquipmentRecord.h"
 #include "Exception.h"
 #include "StringList.h"
 #include "UiServices.h"
@@ -329,7 +329,7 @@ void TBookWnd::APropertiesExecute()
 
 bool TBookWnd::ApplyControls(bool)
 {
-    return true;  // the grid never writes cells back into entries
+    return true; // the grid never writes cells back into entries
 }
 
 void TBookWnd::MakePrintScript(TStringList& script)

@@ -18,7 +18,7 @@ class TBookMonthsFrame;
 namespace Lgdataspace {
 class TBook;
 class TBookMonth;
-}
+} // namespace Lgdataspace
 
 // The working window of one book: pick a month, move it through its statuses, keep its entries
 // in the grid in the book or the VAT view, print its page, and open the book's yearly windows.
@@ -63,7 +63,7 @@ public:
     // Applies the actions' enabled states after the hooks above were set.
     void UpdateBookMenu();
 
-    Lgdataspace::TBook* FBook = nullptr;  // the window's object, not owned
+    Lgdataspace::TBook* FBook = nullptr; // the window's object, not owned
 
     TBookMonthsFrame* BookMonthsFrame;
     TBookItemsViewModeFrame* BookItemsViewModeFrame;

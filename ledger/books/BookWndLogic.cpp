@@ -98,15 +98,32 @@ bool EntryMatchesSearch(const TBasicDataObject& entry, const QString& text, std:
     const TCustomer* customer = item->CustomerObject;
     QString value;
     switch (column) {
-    case 202: value = customer ? customer->Name.GetAsString() : QString(); break;
-    case 203: value = customer ? customer->Address.GetAsString() : QString(); break;
-    case 204: value = customer ? customer->VatId.GetAsString() : QString(); break;
-    case 235: value = item->EventDescription.GetAsString(); break;
-    case 236: value = item->DocumentSeqNo.GetAsString(); break;
-    case 239: value = item->ResearchAndDevelopmentDescription.GetAsString(); break;
-    case 240: value = item->Remarks.GetAsString(); break;
-    case 252: value = item->KsefNo.GetAsString(); break;
-    default: break;
+    case 202:
+        value = customer ? customer->Name.GetAsString() : QString();
+        break;
+    case 203:
+        value = customer ? customer->Address.GetAsString() : QString();
+        break;
+    case 204:
+        value = customer ? customer->VatId.GetAsString() : QString();
+        break;
+    case 235:
+        value = item->EventDescription.GetAsString();
+        break;
+    case 236:
+        value = item->DocumentSeqNo.GetAsString();
+        break;
+    case 239:
+        value = item->ResearchAndDevelopmentDescription.GetAsString();
+        break;
+    case 240:
+        value = item->Remarks.GetAsString();
+        break;
+    case 252:
+        value = item->KsefNo.GetAsString();
+        break;
+    default:
+        break;
     }
     QString phrase = text;
     if (column == 204) {
@@ -136,8 +153,7 @@ void StoreWholeEwBook(TEwBook& book, BookWindowServices& services)
 BookMonthActions::BookMonthActions(BookItemsFrameLogic& grid, BookWindowServices& services,
                                    UiServices& ui)
     : FGrid(grid), FServices(services), FUi(ui)
-{
-}
+{}
 
 bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month)
 {

@@ -13,7 +13,7 @@ namespace Lgdataspace {
 class TBook;
 class TBookMonth;
 class TEwBook;
-}
+} // namespace Lgdataspace
 
 // The book window's rules without the window: which month buttons a status shows, the caption,
 // the month status changes with their questions, the entry search and storing the whole book.
@@ -35,8 +35,7 @@ BookWndControlStates BookWndStates(const Lgdataspace::TBook& book,
 
 // The grid's search: true when the entry's text of the column holds the text (case-insensitive;
 // tax numbers by their letters and digits alone). Only book entries answer; others give none.
-bool EntryMatchesSearch(const TBasicDataObject& entry, const QString& text,
-                        std::uint32_t column);
+bool EntryMatchesSearch(const TBasicDataObject& entry, const QString& text, std::uint32_t column);
 
 // Book, equipment record (for a book) and data file, each change at once.
 void StoreWholeBook(Lgdataspace::TBook& book, BookWindowServices& services);
@@ -47,7 +46,13 @@ void StoreWholeEwBook(Lgdataspace::TEwBook& book, BookWindowServices& services);
 class BookMonthActions
 {
 public:
-    enum class Action { Add, Close, Open, Delete };
+    enum class Action
+    {
+        Add,
+        Close,
+        Open,
+        Delete
+    };
 
     BookMonthActions(BookItemsFrameLogic& grid, BookWindowServices& services, UiServices& ui);
     bool Run(Action action, Lgdataspace::TBook& book, Lgdataspace::TBookMonth* month);

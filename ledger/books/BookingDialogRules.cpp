@@ -30,8 +30,7 @@ PayrollBookingTexts PayrollBookingTextsFor(const TPayroll& payroll, int kind, in
         texts.Title = u"Wynagrodzenia "_s + Period(sourceMonth, sourceYear);
     else if (kind == 2)
         texts.Title = u"Ubezp. społ. pracowników "_s + Period(sourceMonth, sourceYear);
-    texts.BookingDay = kind == 2 ? u"15"_s
-                                 : QString::number(DaysInAMonth(targetYear, targetMonth));
+    texts.BookingDay = kind == 2 ? u"15"_s : QString::number(DaysInAMonth(targetYear, targetMonth));
     return texts;
 }
 

@@ -30,8 +30,7 @@ std::optional<QString> PayrollBookingError(int bookingDay, int targetMonth, int 
 
 QString DepreciationAmountText(Currency amount);
 QString DepreciationTitle(int month, int year);
-std::optional<QString> DepreciationBookingError(bool internalReceipt,
-                                                std::uint32_t numberingMode);
+std::optional<QString> DepreciationBookingError(bool internalReceipt, std::uint32_t numberingMode);
 QString DepreciationBookingQuestion();
 
 // The numbering mode that issues document numbers by itself.

@@ -52,10 +52,9 @@ const ListKind* KindOf(int kind)
 
 } // namespace
 
-TBooksListWnd::TBooksListWnd(TBookWnd& bookWnd, TBookPropertiesWnd& propertiesWnd,
-                             UiServices& ui, PrintingServices& printing, QWidget* parent)
-    : TObjectListBaseWndEx(ui, printing, parent), FBookWnd(bookWnd),
-      FPropertiesWnd(propertiesWnd)
+TBooksListWnd::TBooksListWnd(TBookWnd& bookWnd, TBookPropertiesWnd& propertiesWnd, UiServices& ui,
+                             PrintingServices& printing, QWidget* parent)
+    : TObjectListBaseWndEx(ui, printing, parent), FBookWnd(bookWnd), FPropertiesWnd(propertiesWnd)
 {
     setObjectName(u"BooksListWnd"_s);
     setWindowTitle(u"Księgi"_s);
@@ -116,8 +115,9 @@ TBooksListWnd::TBooksListWnd(TBookWnd& bookWnd, TBookPropertiesWnd& propertiesWn
     grid.AlignByType = true;
     SelectResultFrame->List->setStyleSheet(u"color: #000080;"_s);
     SelectResultFrame->List->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(SelectResultFrame->List, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu->popup(SelectResultFrame->List->mapToGlobal(at)); });
+    connect(
+        SelectResultFrame->List, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint& at) { PopupMenu->popup(SelectResultFrame->List->mapToGlobal(at)); });
 
     BookTypeFrame->SetValue(1);
     BookTypeFrame->OnChange = [this](TStaticDictionaryListFrame*) { BookTypeChanged(); };

@@ -9,7 +9,8 @@
 #include "LedgerRequests.h"
 #include "UiServices.h"
 
-ShellBookServices::ShellBookServices(UiServices& ui) : FUi(ui) {}
+ShellBookServices::ShellBookServices(UiServices& ui) : FUi(ui)
+{}
 
 ShellBookServices::~ShellBookServices() = default;
 
@@ -96,8 +97,8 @@ TBookPayrollWnd& ShellBookServices::PayrollWnd()
     return *FPayrollWnd;
 }
 
-std::optional<DepreciationBookingAnswer> ShellBookServices::AskDepreciationBooking(
-    const DepreciationBookingRequest& request)
+std::optional<DepreciationBookingAnswer>
+ShellBookServices::AskDepreciationBooking(const DepreciationBookingRequest& request)
 {
     TBookDepreciationWnd& wnd = DepreciationWnd();
     wnd.FYear = request.Year;
@@ -109,8 +110,8 @@ std::optional<DepreciationBookingAnswer> ShellBookServices::AskDepreciationBooki
     return DepreciationBookingAnswer{wnd.GetTitle(), wnd.GetGenerateInternalReceipt()};
 }
 
-std::optional<PayrollBookingAnswer> ShellBookServices::AskPayrollBooking(
-    const Lgdataspace::TPayroll& payroll, int year, int month)
+std::optional<PayrollBookingAnswer>
+ShellBookServices::AskPayrollBooking(const Lgdataspace::TPayroll& payroll, int year, int month)
 {
     TBookPayrollWnd& wnd = PayrollWnd();
     wnd.SetSourceYear(year);
@@ -123,7 +124,7 @@ std::optional<PayrollBookingAnswer> ShellBookServices::AskPayrollBooking(
     wnd.FPayroll = nullptr;
     if (result != 1)
         return std::nullopt;
-    return PayrollBookingAnswer{wnd.GetKind(), wnd.GetTitle(), wnd.GetBookingDay(),
-                                wnd.GetSourceMonth(), wnd.GetSourceYear(),
-                                wnd.GetGenerateInternalReceipt()};
+    return PayrollBookingAnswer{wnd.GetKind(),       wnd.GetTitle(),
+                                wnd.GetBookingDay(), wnd.GetSourceMonth(),
+                                wnd.GetSourceYear(), wnd.GetGenerateInternalReceipt()};
 }

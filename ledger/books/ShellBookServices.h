@@ -30,10 +30,9 @@ public:
     std::optional<std::uint32_t> PickInternalReceipt() override;
     std::optional<std::uint32_t> PickCostUpdateReceipt() override;
     std::uint32_t CreateInternalReceipt(std::uint32_t documentType) override;
-    std::uint32_t CreateCostUpdateReceipt(std::uint32_t documentType, int month,
-                                          int year) override;
-    std::optional<DepreciationBookingAnswer> AskDepreciationBooking(
-        const DepreciationBookingRequest& request) override;
+    std::uint32_t CreateCostUpdateReceipt(std::uint32_t documentType, int month, int year) override;
+    std::optional<DepreciationBookingAnswer>
+    AskDepreciationBooking(const DepreciationBookingRequest& request) override;
     std::optional<PayrollBookingAnswer> AskPayrollBooking(const Lgdataspace::TPayroll& payroll,
                                                           int year, int month) override;
     bool HasEntryEditor() const override { return bool(EntryEditor); }

@@ -10,8 +10,7 @@ class UiServices;
 // Runs what a button or menu item does; a failure it raises (a ledger request, a paper too small
 // to print on) is shown to the user and the window stays as it is, instead of leaving the event
 // loop.
-template <typename Action>
-void RunShowingFailures(UiServices& ui, Action&& action)
+template <typename Action> void RunShowingFailures(UiServices& ui, Action&& action)
 {
     try {
         action();

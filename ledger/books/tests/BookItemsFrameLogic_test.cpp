@@ -50,8 +50,8 @@ protected:
         e.SetInserted(true);
         e.Account.SetValue(std::uint32_t(account));
         e.Amount.SetValue(FloatToCurr(amount).Raw());
-        e.EventDate.SetValue(EncodeDate(month.GetBook()->Year.GetValue(), month.Month.GetValue(),
-                                        day));
+        e.EventDate.SetValue(
+            EncodeDate(month.GetBook()->Year.GetValue(), month.Month.GetValue(), day));
         e.DocumentSeqNo.SetAsString(u"FV/%1"_s.arg(day));
         month.GetBook()->Months->RenumberAll();
         return e;
@@ -64,7 +64,10 @@ protected:
         return column < 0 ? QString() : FLogic.RowTexts(entry)[column];
     }
 
-    static QString Money(double value) { return CurrencyToText(FloatToCurr(value), 2, true, false); }
+    static QString Money(double value)
+    {
+        return CurrencyToText(FloatToCurr(value), 2, true, false);
+    }
 
     LedgerDatabase FDb;
     ScriptedUi FUi;
@@ -169,7 +172,7 @@ TEST_F(BookItemsLogic, LumpSumViewCellsSumsAndActions)
     month.Status.SetValue(3);
     const auto s = FLogic.States(2, 0, -1);
     EXPECT_TRUE(s.AddEwRevenue && s.Sort && s.NewInternalReceipt);
-    EXPECT_FALSE(s.AddEwPurchaseVisible);  // a record kept without VAT
+    EXPECT_FALSE(s.AddEwPurchaseVisible); // a record kept without VAT
     EXPECT_FALSE(s.AddSales || s.ImportCashRegisterVisible || s.BookDepreciation);
     FLogic.SetViewMode(BookItemsView::Vat);
     FLogic.BuildLayout();
@@ -190,7 +193,7 @@ TEST_F(BookItemsLogic, ActionsFollowTheMonthStatusAndView)
     s = FLogic.States(2, 1, 0);
     EXPECT_TRUE(s.AddSales && s.AddPurchase && s.BookDepreciation && s.Sort && s.Down);
     EXPECT_FALSE(s.Up);
-    EXPECT_FALSE(s.ImportCashRegister);  // books before 2025
+    EXPECT_FALSE(s.ImportCashRegister); // books before 2025
     EXPECT_FALSE(FLogic.States(1, 0, -1).Sort);
     EXPECT_TRUE(FLogic.States(2, 2, -1).Delete);
     EXPECT_FALSE(FLogic.States(2, 2, -1).Up);
@@ -204,7 +207,12 @@ TEST_F(BookItemsLogic, ActionsFollowTheMonthStatusAndView)
 TEST_F(BookItemsLogic, DatesFitIntoTheMonth)
 {
     auto book = MakeStoredBook(2026, 1);
-    struct Case { int month; int day; TDateTime expected; };
+    struct Case
+    {
+        int month;
+        int day;
+        TDateTime expected;
+    };
     // Today is 5 March 2026: a past or the current month takes its last day, a later one its
     // first day; an entry already in the month stays.
     const Case cases[] = {
@@ -259,7 +267,7 @@ TEST_F(BookItemsLogic, NewSalesAndPurchaseEntries)
     FServices.EditBook = [](TBookItem&) { return false; };
     EXPECT_EQ(FLogic.AddSales(), nullptr);
     EXPECT_EQ(month.Items->GetCount(), 2);
-    EXPECT_EQ(FServices.Saves, 0);  // the plain add actions leave storing to the window
+    EXPECT_EQ(FServices.Saves, 0); // the plain add actions leave storing to the window
 }
 
 TEST_F(BookItemsLogic, InternalReceiptsAreBookedOnlyUnderTheirNumber)
@@ -318,7 +326,8 @@ TEST_F(BookItemsLogic, CostUpdateReceiptGivesASignedEntryAndItsPeriod)
     ASSERT_NE(decrease, nullptr);
     EXPECT_EQ(FServices.ReceiptPeriod, (std::pair{4, 2025}));
     EXPECT_EQ(decrease->Amount.GetValue(), FloatToCurr(-100).Raw());
-    EXPECT_EQ(decrease->EventDescription.GetAsString(), u"zmn. koszt w art. 22p ustawy o p.d.o.f."_s);
+    EXPECT_EQ(decrease->EventDescription.GetAsString(),
+              u"zmn. koszt w art. 22p ustawy o p.d.o.f."_s);
     TCostUpdateReceipt stored;
     stored.SetId(*FServices.Picked);
     stored.Retrieve(0);
@@ -476,7 +485,9 @@ TEST_F(BookItemsLogic, DeletingADepreciationEntryGivesTheMonthBack)
         record.Retrieve(0);
         int count = 0;
         for (int i = 0; i < record.Assets->GetCount(); ++i)
-            count += record.Assets->GetItem(i)->Years->FindYear(2024)->Months->FindMonth(2)
+            count += record.Assets->GetItem(i)
+                         ->Years->FindYear(2024)
+                         ->Months->FindMonth(2)
                          ->Booked.GetValue();
         return count;
     };

@@ -31,8 +31,7 @@ TEST(BookSettings, FirstMonthAndContinuation)
     EXPECT_EQ(book.InitialSales.GetValue(), FloatToCurr(1234.5).Raw());
     EXPECT_EQ(book.InitialItemPos.GetValue(), 17u);
     for (int m = 1; m <= 12; ++m)
-        EXPECT_EQ(book.Months->FindMonth(m)->Status.GetValue(),
-                  m < 4 ? 1u : m == 5 ? 4u : 2u) << m;
+        EXPECT_EQ(book.Months->FindMonth(m)->Status.GetValue(), m < 4 ? 1u : m == 5 ? 4u : 2u) << m;
 
     // Back to a start at the beginning of the year: the openings go, whatever the edits hold.
     v.Continues = false;
@@ -78,8 +77,14 @@ TEST(BookingDialogs, PayrollTextsByKind)
 
 TEST(BookingDialogs, RefusedBookings)
 {
-    struct Case { int day; bool receipt; std::uint32_t mode; bool refused; };
-    const Case cases[] = {{31, false, 0, true}, {0, false, 2, true}, {30, false, 0, false},
+    struct Case
+    {
+        int day;
+        bool receipt;
+        std::uint32_t mode;
+        bool refused;
+    };
+    const Case cases[] = {{31, false, 0, true}, {0, false, 2, true},  {30, false, 0, false},
                           {30, true, 1, true},  {30, true, 2, false}, {1, false, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.day * 100 + c.mode);

@@ -49,8 +49,8 @@ public:
         ReceiptPeriod = {month, year};
         return Picked.value_or(0);
     }
-    std::optional<DepreciationBookingAnswer> AskDepreciationBooking(
-        const DepreciationBookingRequest& request) override
+    std::optional<DepreciationBookingAnswer>
+    AskDepreciationBooking(const DepreciationBookingRequest& request) override
     {
         DepreciationAsked = request;
         return Depreciation;
@@ -75,8 +75,7 @@ public:
 };
 
 // A stored book of the year with its months open from openMonth on (none when 0).
-std::unique_ptr<Lgdataspace::TBook> MakeStoredBook(int year, int openMonth,
-                                                   bool vatTaxable = true);
+std::unique_ptr<Lgdataspace::TBook> MakeStoredBook(int year, int openMonth, bool vatTaxable = true);
 // A stored internal (types 1, 2) or cost-update (3 to 5) receipt; its id.
 std::uint32_t StoreReceipt(std::uint32_t documentType, const QString& number, double amount,
                            TDateTime issued);

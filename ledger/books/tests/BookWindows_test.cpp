@@ -2,28 +2,28 @@
 // month in both views, the month buttons, adding entries, the months and view frames, and the
 // booking dialogs. Each scenario leaves a picture in the build's screenshot folder.
 #include "BookDepreciationWnd.h"
+#include "BookFrame.h"
 #include "BookItemsFrame.h"
 #include "BookItemsViewModeFrame.h"
 #include "BookMonthsFrame.h"
 #include "BookPayrollWnd.h"
 #include "BookPickFrames.h"
-#include "BookFrame.h"
 #include "BookPropertiesWnd.h"
-#include "BookWindows.h"
-#include "CalendarWnd.h"
-#include "CompanyFrame.h"
-#include "PartnerWnd.h"
-#include "ReceiptWnd.h"
-#include "MultiStorage.h"
-#include "ShellBookServices.h"
-#include "ShellServices.h"
-#include "BooksListWnd.h"
-#include "SelectResultFrame.h"
-#include "SelectResultGrid.h"
 #include "BookTestSupport.h"
+#include "BookWindows.h"
 #include "BookWnd.h"
 #include "BookWndLogic.h"
+#include "BooksListWnd.h"
+#include "CalendarWnd.h"
+#include "CompanyFrame.h"
+#include "MultiStorage.h"
+#include "PartnerWnd.h"
 #include "PrintingTestEnvironment.h"
+#include "ReceiptWnd.h"
+#include "SelectResultFrame.h"
+#include "SelectResultGrid.h"
+#include "ShellBookServices.h"
+#include "ShellServices.h"
 #include "WindowsTestSupport.h"
 
 #include "AppPrinter.h"
@@ -35,11 +35,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPageSize>
-#include <QPrinter>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPageSize>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -88,9 +88,9 @@ protected:
             e.CustomerObject->Name.SetAsString(QString::fromUtf16(names[i % 3]));
             e.CustomerObject->Address.SetAsString(u"ul. Długa 1, 00-001 Warszawa"_s);
             e.CustomerObject->VatId.SetAsString(u"525-000-12-3%1"_s.arg(i));
-            for (TDateProperty* d : {&e.VatRecordObject->VatDate, &e.VatRecordObject->InvoiceDate,
-                                     &e.VatRecordObject->DateOfSale,
-                                     &e.VatRecordObject->ReceptionDate})
+            for (TDateProperty* d :
+                 {&e.VatRecordObject->VatDate, &e.VatRecordObject->InvoiceDate,
+                  &e.VatRecordObject->DateOfSale, &e.VatRecordObject->ReceptionDate})
                 d->SetValue(e.EventDate.GetValue());
             TVatItem& line = *e.VatRecordObject->Items->CreateItem();
             line.SetInserted(true);
@@ -311,7 +311,8 @@ TEST_F(BookWindowScenarios, PickFrames)
     EXPECT_EQ(type.GetValue(), 0);
 
     TBooksList books;
-    for (const auto& [year, vat] : {std::pair{2022, true}, {2023, false}, {2024, true}, {2025, true}}) {
+    for (const auto& [year, vat] :
+         {std::pair{2022, true}, {2023, false}, {2024, true}, {2025, true}}) {
         TBook& book = *books.CreateItem();
         book.SetId(std::uint32_t(year));
         book.Year.SetValue(year);
@@ -337,7 +338,7 @@ TEST_F(BookWindowScenarios, PickFrames)
     EXPECT_TRUE(frame.CheckedBooks().empty());
     frame.CheckYear(2025);
     frame.CheckBook(2022);
-    ASSERT_EQ(frame.CheckedBooks().size(), 2u);  // the rows after the match keep their marks
+    ASSERT_EQ(frame.CheckedBooks().size(), 2u); // the rows after the match keep their marks
     EXPECT_EQ(changes, 0);
 }
 
@@ -430,7 +431,7 @@ TEST_F(BookWindowScenarios, NewInternalReceiptBookedIntoTheMonth)
     EXPECT_EQ(row[8], u"Sprzedaż złomu"_s);
     const QStringList receipts = FDb.Rows(31, {u"2026-01-01"_s, u"2026-12-31"_s});
     ASSERT_EQ(receipts.size(), 1);
-    EXPECT_TRUE(receipts[0].endsWith(u"|1"_s));  // booked
+    EXPECT_TRUE(receipts[0].endsWith(u"|1"_s)); // booked
     TBook stored;
     stored.SetId(id);
     stored.Retrieve(0);

@@ -1,8 +1,8 @@
 // The book window's rules: month buttons and caption by status, month status changes with their
 // questions and storing, and the entry search.
-#include "BookWndLogic.h"
 #include "BookItemsFrameLogic.h"
 #include "BookTestSupport.h"
+#include "BookWndLogic.h"
 
 #include "AppSettings.h"
 #include "Book.h"
@@ -32,7 +32,11 @@ TEST_F(BookWndRules, MonthButtonsByStatus)
     TBook book;
     book.Year.SetValue(2026);
     TBookMonth& month = *book.Months->FindMonth(3);
-    struct Case { std::uint32_t status; bool add, open, close, del, print; };
+    struct Case
+    {
+        std::uint32_t status;
+        bool add, open, close, del, print;
+    };
     const Case cases[] = {
         {0, false, false, false, false, true}, {1, false, false, false, false, false},
         {2, true, false, false, false, true},  {3, false, false, true, true, true},
@@ -74,7 +78,7 @@ TEST_F(BookWndRules, MonthStatusChangesAskAndStore)
     const std::uint32_t id = entry.Id();
     FUi.AnswerMessage(6);
     ASSERT_TRUE(FActions.Run(BookMonthActions::Action::Delete, *book, january));
-    EXPECT_EQ(FUi.Questions().size(), 3u);  // one question for the whole month
+    EXPECT_EQ(FUi.Questions().size(), 3u); // one question for the whole month
     EXPECT_EQ(january->Status.GetValue(), 2u);
     EXPECT_EQ(january->Items->GetActiveCount(), 0);
     ASSERT_EQ(FServices.Unbooked.size(), 1u);
