@@ -1,5 +1,7 @@
 // The main program lg.
 #include "AppCommons.h"
+#include "AppSettings.h"
+#include "ApplicationWindows.h"
 #include "Exception.h"
 #include "GuiLingo.h"
 #include "InstanceGuard.h"
@@ -8,11 +10,14 @@
 #include "LingoExports.h"
 #include "MessageBoxes.h"
 #include "ProgramUi.h"
+#include "ScreenCapture.h"
 #include "ShellServices.h"
 #include "SingleInstance.h"
 #include "StartUp.h"
+#include "XDI.h"
 
 #include <QApplication>
+#include <QTimer>
 
 LG_PROGRAM_VERSION_RESOURCE(u"12.6.0.26300", u"Varsona Ledgerline 2026", u"12.6",
                             u"Copyright \u00A9 2026 Varsona")
@@ -26,10 +31,27 @@ int main(int argc, char** argv)
         if (!InitializeApplication(true))
             return 0;
         // Windows other than the main one are made when first asked for.
-        TLG1260VR26 mainWindow;
+        TApplicationWindows windows(ui);
+        SetApplicationWindows(&windows);
+        XDI()->SetHost(&windows);
+        TLG1260VR26 mainWindow(ui);
+        windows.AddWindow(&mainWindow);
+        windows.SetMdiArea(mainWindow.MdiArea());
         LG_ENTRY(Guilingo(), GTL_UpdateAll)();
         CloseSplashWnd();
+        XDI()->SetMode(Settings().View);
         mainWindow.show();
+        // LG_SCREENS_DIR: write pictures of the windows there and end.
+        if (const QString screens = qEnvironmentVariable("LG_SCREENS_DIR"); !screens.isEmpty()) {
+            QTimer::singleShot(0, &mainWindow, [&] {
+                const bool saved = CaptureScreens(mainWindow, screens);
+                application.exit(saved ? 0 : 1);
+            });
+            const int result = application.exec();
+            XDI()->SetHost(nullptr);
+            SetApplicationWindows(nullptr);
+            return result;
+        }
         // A read-only copy holds no lock and answers no one.
         if (InstanceGuard().Instance().IsLocked()) {
             QObject::connect(&InstanceGuard().Instance(), &TSingleInstance::CommandReceived,
@@ -37,6 +59,8 @@ int main(int argc, char** argv)
             InstanceGuard().Listen();
         }
         application.exec();
+        XDI()->SetHost(nullptr);
+        SetApplicationWindows(nullptr);
     } catch (const Exception& e) {
         ErrorMsg(ui, e.Message());
     } catch (const std::exception&) {
