@@ -2,6 +2,7 @@
 
 #include "BaseForm.h"
 #include "GuiLingo.h"
+#include "LibraryUnits.h"
 #include "LingoExports.h"
 #include "UiServices.h"
 #include "XDI.h"
@@ -39,7 +40,7 @@ TApplicationWindows::~TApplicationWindows()
     for (Component& c : FComponents)
         if (c.Owned && c.Window) {
             auto* sub = qobject_cast<QMdiSubWindow*>(c.Window->parentWidget());
-            delete sub ? static_cast<QWidget*>(sub) : c.Window.data();
+            delete (sub ? static_cast<QWidget*>(sub) : c.Window.data());
         }
 }
 
@@ -110,7 +111,7 @@ void TApplicationWindows::DestroyForm(TXDIListWindow* window)
     if (!owned || !widget)
         return;
     auto* sub = qobject_cast<QMdiSubWindow*>(widget->parentWidget());
-    delete sub ? static_cast<QWidget*>(sub) : widget.data();
+    delete (sub ? static_cast<QWidget*>(sub) : widget.data());
 }
 
 void TApplicationWindows::ApplyLanguageTexts(TXDIListWindow* window)

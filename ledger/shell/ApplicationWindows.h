@@ -47,7 +47,7 @@ private:
     void Prune() const;
 
     UiServices& FUi;
-    QPointer<QMdiArea> FMdiArea;
+    QMdiArea* FMdiArea = nullptr; // lent by the main window
     mutable std::vector<Component> FComponents;
 };
 
