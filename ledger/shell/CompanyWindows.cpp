@@ -375,11 +375,6 @@ TMultipleCompaniesWnd::TMultipleCompaniesWnd(UiServices& ui, TMultiStorage& stor
     });
 }
 
-QString TMultipleCompaniesWnd::Text(const char16_t* key) const
-{
-    return LanguageText(u"MULTIPLECOMPANIESWND", QStringView(key));
-}
-
 void TMultipleCompaniesWnd::UpdateControls()
 {
     const bool selected = GetSelectedItem() != nullptr;

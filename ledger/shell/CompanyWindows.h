@@ -165,7 +165,6 @@ protected:
     void done(int result) override;
 
 private:
-    QString Text(const char16_t* key) const;
     UiServices& FUi;
     TMultiStorage& FStore;
 };

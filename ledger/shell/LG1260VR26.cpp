@@ -324,8 +324,10 @@ void TLG1260VR26::SwitchViewMode(int mode)
 {
     if (XDI()->Mode == mode)
         return;
-    const QString key = mode == TXDI::kSimpleView ? u"SimpleViewPrompt"_s : u"AdvancedViewPrompt"_s;
-    if (MsgBox(FUi, LanguageText(u"LG1260VR26", key),
+    const QString prompt = mode == TXDI::kSimpleView
+                               ? LanguageText(u"LG1260VR26", u"SimpleViewPrompt")
+                               : LanguageText(u"LG1260VR26", u"AdvancedViewPrompt");
+    if (MsgBox(FUi, prompt,
                MessageFlags::kYesNo | MessageFlags::kIconQuestion) == kIdNo)
         return;
     XDI()->SetMode(mode);

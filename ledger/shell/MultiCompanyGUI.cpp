@@ -11,15 +11,10 @@
 
 namespace {
 
-QString Text(const char16_t* key)
-{
-    return LanguageText(u"MULTICOMPANYGUI", QStringView(key));
-}
-
 // Yes/No with the exclamation icon; false for No.
-bool Confirm(UiServices& ui, const char16_t* key)
+bool Confirm(UiServices& ui, const QString& text)
 {
-    return MsgBox(ui, Text(key), MessageFlags::kYesNo | MessageFlags::kIconWarning) != kIdNo;
+    return MsgBox(ui, text, MessageFlags::kYesNo | MessageFlags::kIconWarning) != kIdNo;
 }
 
 } // namespace
@@ -95,12 +90,12 @@ void TMultiCompanyGUI::ExecuteSingle()
                 continue;
             if (!FStore.FindItemByDescription(name))
                 break;
-            ErrorMsg(FUi, Text(u"ErrorCompanyAlreadyExists"));
+            ErrorMsg(FUi, LanguageText(u"MULTICOMPANYGUI", u"ErrorCompanyAlreadyExists"));
         }
     }
-    if (!Confirm(FUi, choice == 2   ? u"StmCreateEmptyPrompt"
-                      : choice == 1 ? u"StmCreateWithImportPrompt"
-                                    : u"StmSwitchOnlyPrompt"))
+    if (!Confirm(FUi, choice == 2   ? LanguageText(u"MULTICOMPANYGUI", u"StmCreateEmptyPrompt")
+                      : choice == 1 ? LanguageText(u"MULTICOMPANYGUI", u"StmCreateWithImportPrompt")
+                                    : LanguageText(u"MULTICOMPANYGUI", u"StmSwitchOnlyPrompt")))
         return;
     WaitCursor wait(FUi);
     if (!Fire(OnBeforeModeSwitch, true))
@@ -109,17 +104,17 @@ void TMultiCompanyGUI::ExecuteSingle()
     if (choice == 1 || choice == 2) {
         created = FStore.NewItem();
         if (!created) {
-            ErrorMsg(FUi, Text(u"ErrorSavingCompanyInformation"));
+            ErrorMsg(FUi, LanguageText(u"MULTICOMPANYGUI", u"ErrorSavingCompanyInformation"));
             return;
         }
         created->Description = params.GetCompanyName();
         if (choice == 1 && !created->ImportFromSingle()) {
-            ErrorMsg(FUi, Text(u"ErrorImportingFromSingle"));
+            ErrorMsg(FUi, LanguageText(u"MULTICOMPANYGUI", u"ErrorImportingFromSingle"));
             FStore.DeleteItem(created);
             return;
         }
         if (!created->SaveInfo()) {
-            ErrorMsg(FUi, Text(u"ErrorSavingCompanyInformation"));
+            ErrorMsg(FUi, LanguageText(u"MULTICOMPANYGUI", u"ErrorSavingCompanyInformation"));
             FStore.DeleteItem(created);
             return;
         }
@@ -136,7 +131,7 @@ void TMultiCompanyGUI::ExecuteSingle()
         return;
     }
     if (!FStore.Save(false))
-        WarnMsg(FUi, Text(u"WarnErrorSavingMultiModeInfo"));
+        WarnMsg(FUi, LanguageText(u"MULTICOMPANYGUI", u"WarnErrorSavingMultiModeInfo"));
 }
 
 void TMultiCompanyGUI::ExecuteMultiple()
@@ -150,14 +145,15 @@ void TMultiCompanyGUI::ExecuteMultiple()
         if (FUi.RunModal(toSingle) != QDialog::Accepted)
             return;
         const bool takeData = toSingle.Choice == 1;
-        if (!Confirm(FUi, takeData ? u"MtsImportFromSelectedPrompt" : u"MtsSwitchOnlyPrompt"))
+        if (!Confirm(FUi, takeData ? LanguageText(u"MULTICOMPANYGUI", u"MtsImportFromSelectedPrompt")
+                                   : LanguageText(u"MULTICOMPANYGUI", u"MtsSwitchOnlyPrompt")))
             return;
         if (!Fire(OnBeforeModeSwitch, true))
             return;
         if (takeData) {
             TMultiStorageItem* chosen = toSingle.GetSelectedItem();
             if (!chosen || !chosen->ExportToSingle()) {
-                ErrorMsg(FUi, Text(u"ErrorImportingFromSelected"));
+                ErrorMsg(FUi, LanguageText(u"MULTICOMPANYGUI", u"ErrorImportingFromSelected"));
                 return;
             }
         }
@@ -169,7 +165,7 @@ void TMultiCompanyGUI::ExecuteMultiple()
             return;
         }
         if (!FStore.Save(false))
-            WarnMsg(FUi, Text(u"WarnErrorSavingSingleModeInfo"));
+            WarnMsg(FUi, LanguageText(u"MULTICOMPANYGUI", u"WarnErrorSavingSingleModeInfo"));
         return;
     }
     case 2: {
