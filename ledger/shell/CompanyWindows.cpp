@@ -55,12 +55,22 @@ QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
     return row;
 }
 
-void Dialog(TBaseForm& form, const QString& name, const QString& caption, int width)
+void Dialog(TBaseForm& form, const QString& name, const QString& caption)
 {
     form.setObjectName(name);
     form.setWindowTitle(caption);
-    form.setFixedWidth(width);
     form.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+// Fixed width, and the height the wrapped texts need at that width: a top-level layout does not
+// ask its labels for their height at a given width by itself.
+void FixSize(TBaseForm& form, int width)
+{
+    QLayout* layout = form.layout();
+    layout->activate();
+    const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                   : layout->totalSizeHint().height();
+    form.setFixedSize(width, height);
 }
 
 QString Trimmed(const QString& text)
@@ -123,7 +133,7 @@ void TCompaniesFrame::SetEnabled(bool value)
 
 TSingleCompanyWnd::TSingleCompanyWnd(QWidget* parent) : TBaseForm(parent)
 {
-    Dialog(*this, u"SingleCompanyWnd"_s, u"Firmy"_s, 440);
+    Dialog(*this, u"SingleCompanyWnd"_s, u"Firmy"_s);
     auto* layout = new QVBoxLayout(this);
     LHeader = Label(u"LHeader"_s, u"Program działa w trybie obsługi jednej firmy"_s, this, true);
     LInformation = Label(
@@ -141,6 +151,7 @@ TSingleCompanyWnd::TSingleCompanyWnd(QWidget* parent) : TBaseForm(parent)
         Choice = 1;
         accept();
     });
+    FixSize(*this, 460);
 }
 
 void TSingleCompanyWnd::showEvent(QShowEvent* event)
@@ -154,7 +165,7 @@ void TSingleCompanyWnd::showEvent(QShowEvent* event)
 TSingleToMultipleCompaniesWnd::TSingleToMultipleCompaniesWnd(TMultiStorage& store, QWidget* parent)
     : TBaseForm(parent), FStore(store)
 {
-    Dialog(*this, u"SingleToMultipleCompaniesWnd"_s, u"Przełączenie w tryb obsługi wielu firm"_s, 520);
+    Dialog(*this, u"SingleToMultipleCompaniesWnd"_s, u"Przełączenie w tryb obsługi wielu firm"_s);
     auto* layout = new QVBoxLayout(this);
     LInformation = Label(u"LInformation"_s,
                          u"Wybierz sposób przełączenia się na obsługę wielu firm:"_s, this);
@@ -184,6 +195,7 @@ TSingleToMultipleCompaniesWnd::TSingleToMultipleCompaniesWnd(TMultiStorage& stor
         accept();
     });
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    FixSize(*this, 640);
 }
 
 void TSingleToMultipleCompaniesWnd::showEvent(QShowEvent* event)
@@ -200,7 +212,7 @@ TCompanyNameWnd::TCompanyNameWnd(const QString& name, const QString& caption,
                                  const QString& label, const QString& okCaption, QWidget* parent)
     : TBaseForm(parent)
 {
-    Dialog(*this, name, caption, 400);
+    Dialog(*this, name, caption);
     auto* layout = new QVBoxLayout(this);
     LName = Label(u"LName"_s, label, this);
     EName = Named<QLineEdit>(u"EName"_s, this);
@@ -212,6 +224,7 @@ TCompanyNameWnd::TCompanyNameWnd(const QString& name, const QString& caption,
     connect(EName, &QLineEdit::textChanged, this, &TCompanyNameWnd::UpdateControls);
     connect(BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    FixSize(*this, 400);
 }
 
 void TCompanyNameWnd::UpdateControls()
@@ -261,7 +274,7 @@ void TEditCompanyWnd::SaveToItem()
 
 TNewCompanyWnd::TNewCompanyWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
 {
-    Dialog(*this, u"NewCompanyWnd"_s, u"Nowa firma"_s, 480);
+    Dialog(*this, u"NewCompanyWnd"_s, u"Nowa firma"_s);
     auto* layout = new QVBoxLayout(this);
     LName = Label(u"LName"_s, u"Nazwa nowej firmy (lub inny jej opis):"_s, this);
     EName = Named<QLineEdit>(u"EName"_s, this);
@@ -296,6 +309,7 @@ TNewCompanyWnd::TNewCompanyWnd(UiServices& ui, QWidget* parent) : TBaseForm(pare
     connect(SBImportDirectory, &QToolButton::clicked, this, &TNewCompanyWnd::SBImportDirectoryClick);
     connect(BOK, &QPushButton::clicked, this, &TNewCompanyWnd::BOKClick);
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    FixSize(*this, 500);
 }
 
 void TNewCompanyWnd::UpdateControls()
@@ -337,7 +351,7 @@ void TNewCompanyWnd::showEvent(QShowEvent* event)
 TMultipleCompaniesWnd::TMultipleCompaniesWnd(UiServices& ui, TMultiStorage& store, QWidget* parent)
     : TBaseForm(parent), FUi(ui), FStore(store)
 {
-    Dialog(*this, u"MultipleCompaniesWnd"_s, u"Firmy"_s, 480);
+    Dialog(*this, u"MultipleCompaniesWnd"_s, u"Firmy"_s);
     auto* layout = new QVBoxLayout(this);
     LHeader = Label(u"LHeader"_s, u"Program działa w trybie obsługi wielu firm"_s, this, true);
     LInformation = Label(
@@ -373,6 +387,7 @@ TMultipleCompaniesWnd::TMultipleCompaniesWnd(UiServices& ui, TMultiStorage& stor
         Action = 1;
         accept();
     });
+    FixSize(*this, 500);
 }
 
 void TMultipleCompaniesWnd::UpdateControls()
@@ -494,7 +509,7 @@ void TMultipleCompaniesWnd::BNewClick()
 TMultipleToSingleCompanyWnd::TMultipleToSingleCompanyWnd(TMultiStorage& store, QWidget* parent)
     : TBaseForm(parent)
 {
-    Dialog(*this, u"MultipleToSingleCompanyWnd"_s, u"Przełączenie w tryb obsługi jednej firmy"_s, 480);
+    Dialog(*this, u"MultipleToSingleCompanyWnd"_s, u"Przełączenie w tryb obsługi jednej firmy"_s);
     auto* layout = new QVBoxLayout(this);
     LInformation = Label(u"LInformation"_s, QString(), this);
     LInformation->hide();
@@ -518,6 +533,7 @@ TMultipleToSingleCompanyWnd::TMultipleToSingleCompanyWnd(TMultiStorage& store, Q
         accept();
     });
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    FixSize(*this, 480);
 }
 
 void TMultipleToSingleCompanyWnd::UpdateControls()
@@ -539,11 +555,12 @@ void TMultipleToSingleCompanyWnd::showEvent(QShowEvent* event)
 
 TLoadingCompanyWnd::TLoadingCompanyWnd(QWidget* parent) : TBaseForm(parent)
 {
-    Dialog(*this, u"LoadingCompanyWnd"_s, u"Otwieranie firmy"_s, 360);
+    Dialog(*this, u"LoadingCompanyWnd"_s, u"Otwieranie firmy"_s);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     auto* layout = new QVBoxLayout(this);
     LMessage = Label(u"LMessage"_s,
                      u"Trwa wczytywanie danych i ustawień firmy. Proszę czekać..."_s, this);
     LMessage->setAlignment(Qt::AlignCenter);
     layout->addWidget(LMessage);
+    FixSize(*this, 380);
 }

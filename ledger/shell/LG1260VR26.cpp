@@ -32,6 +32,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -231,6 +232,11 @@ QToolBar* TLG1260VR26::CreateToolBar(const QString& name, bool simple, int butto
             button->setMenu(menu);
             // A click on the button itself opens the menu as its arrow does.
             button->setPopupMode(QToolButton::InstantPopup);
+            // A menu of disabled commands only would offer nothing.
+            const QList<QAction*> items = menu->actions();
+            button->setEnabled(std::any_of(items.begin(), items.end(), [](const QAction* a) {
+                return !a->isSeparator() && a->isEnabled();
+            }));
             caption = Str(def.Name).mid(2);
         }
         button->setIcon(ButtonIcon(def.Image, caption, buttonSize));

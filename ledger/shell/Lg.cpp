@@ -9,6 +9,7 @@
 #include "LibraryUnits.h"
 #include "LingoExports.h"
 #include "MessageBoxes.h"
+#include "MultiCompanyGUI.h"
 #include "ProgramUi.h"
 #include "ScreenCapture.h"
 #include "ShellServices.h"
@@ -27,6 +28,11 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     TProgramUi ui(MyApp().Title());
     SetShellUi(&ui);
+    // The process-wide windows go before the application object does.
+    struct ReleaseProcessWindows
+    {
+        ~ReleaseProcessWindows() { MultiCompanyGUI().ReleaseWindows(); }
+    } releaseWindows;
     try {
         if (!InitializeApplication(true))
             return 0;

@@ -29,6 +29,15 @@ TMultiCompanyGUI::TMultiCompanyGUI(UiServices& ui, TMultiStorage& store) : FUi(u
 
 TMultiCompanyGUI::~TMultiCompanyGUI() = default;
 
+void TMultiCompanyGUI::ReleaseWindows()
+{
+    FSingleCompanyWnd.reset();
+    FSingleToMultipleCompaniesWnd.reset();
+    FNewCompanyParamsWnd.reset();
+    FMultipleCompaniesWnd.reset();
+    FMultipleToSingleCompanyWnd.reset();
+}
+
 template <typename T, typename... Args>
 static T& Made(std::unique_ptr<T>& window, Args&&... args)
 {

@@ -25,6 +25,8 @@ public:
     virtual ~TMultiCompanyGUI();
 
     virtual void Execute();
+    // Frees the windows while the application object still exists; they are made again on use.
+    void ReleaseWindows();
 
     TContinueEvent OnBeforeModeSwitch;   // flag: continue, in true
     TContinueEvent OnAfterModeSwitch;    // flag: failed, in false

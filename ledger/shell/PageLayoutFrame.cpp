@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -32,20 +33,35 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text)
     return label;
 }
 
+// The installed families, and the printout fonts of the designs: fontconfig gives those their
+// metric-compatible substitutes, so a stored "Times New Roman" counts as installed.
+QStringList InstalledFontNames()
+{
+    QStringList names = QFontDatabase::families();
+    for (const QString& mapped : {u"Arial"_s, u"Courier New"_s, u"Tahoma"_s, u"Times New Roman"_s})
+        if (!names.contains(mapped))
+            names.append(mapped);
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
 } // namespace
 
 TPageLayoutFrame::TPageLayoutFrame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(u"PageLayoutFrame"_s);
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
     CBFontName = new QComboBox(this);
     CBFontName->setObjectName(u"CBFontName"_s);
     CBFontName->setMaxVisibleItems(20);
-    CBFontName->addItems(QFontDatabase::families());
+    CBFontName->addItems(InstalledFontNames());
     CBFontName->setCurrentIndex(-1);
     UDFontSize = SpinBox(this, u"UDFontSize"_s, 1, kLargestFontSize);
-    UDFontSize->setReadOnly(true);
+    // Only the arrows change the size; its text takes no typing.
+    if (auto* edit = UDFontSize->findChild<QLineEdit*>())
+        edit->setReadOnly(true);
     UDMarginLeft = SpinBox(this, u"UDMarginLeft"_s, 0, kLargestMargin);
     UDMarginTop = SpinBox(this, u"UDMarginTop"_s, 0, kLargestMargin);
     UDMarginRight = SpinBox(this, u"UDMarginRight"_s, 0, kLargestMargin);

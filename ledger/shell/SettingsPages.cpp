@@ -41,7 +41,9 @@ QGroupBox* Group(QWidget* parent, QVBoxLayout* pageLayout, const QString& title,
     if (!name.isEmpty())
         group->setObjectName(name);
     pageLayout->addWidget(group);
-    new QVBoxLayout(group);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(6, 2, 6, 4);
+    layout->setSpacing(2);
     return group;
 }
 
@@ -59,7 +61,7 @@ QLabel* Note(QWidget* parent, const QString& text)
 
 QLineEdit* LabelledEdit(QGroupBox* group, const QString& name, const QString& label)
 {
-    LayoutOf(group)->addWidget(new QLabel(label, group));
+    LayoutOf(group)->addWidget(Note(group, label));
     auto* edit = new QLineEdit(group);
     edit->setObjectName(name);
     LayoutOf(group)->addWidget(edit);
@@ -133,6 +135,7 @@ TSettingsPageRecords::TSettingsPageRecords(TMySettings& settings, QWidget* paren
 {
     Page(*this, u"SettingsPageRecords"_s, u"Wydruki"_s);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);
     FixedAssetsPageLayoutFrame = LayoutFrame(
         Group(this, layout, u"Ewidencja środków trwałych:"_s), u"FixedAssetsPageLayoutFrame"_s);
