@@ -4,6 +4,8 @@
 #include "AppSettings.h"
 #include "AppTexts.h"
 #include "Calcs.h"
+#include "Hints.h"
+#include "HtmlTipWnd.h"
 #include "ApplicationWindows.h"
 #include "CompanyFiles.h"
 #include "CompanyWindows.h"
@@ -21,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
@@ -28,6 +31,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -40,6 +44,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 TLG1260VR26* GMainWnd = nullptr;
+bool GFirstActivation = true;
 std::unique_ptr<XDIWindowMenu> GWindowMenu;
 
 constexpr int kSimpleButton = 82;
@@ -130,6 +135,10 @@ TLG1260VR26::TLG1260VR26(UiServices& ui, QWidget* parent) : QMainWindow(parent),
     companies.OnAfterModeSwitch = [this](bool& failed) { AfterCompanySwitch(failed); };
     companies.OnAfterCompanySwitch = [this](bool& failed) { AfterCompanySwitch(failed); };
     companies.OnCompaniesChanged = [this] { CompaniesChanged(); };
+    FActivateTimer = new QTimer(this);
+    FActivateTimer->setObjectName(u"ActivateTimer"_s);
+    FActivateTimer->setInterval(250);
+    connect(FActivateTimer, &QTimer::timeout, this, &TLG1260VR26::ActivateTimerTimer);
     OnShellLoaded();
 }
 
@@ -343,8 +352,32 @@ void TLG1260VR26::SwitchViewMode(int mode)
 void TLG1260VR26::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        UpdateTitle();
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    UpdateTitle();
+    if (GFirstActivation) {
+        GFirstActivation = false;
+        FActivateTimer->start();
+    }
+}
+
+void TLG1260VR26::ActivateTimerTimer()
+{
+    FActivateTimer->stop();
+    if (XDI()->Mode == TXDI::kAdvancedView)
+        Settings().ShowGUIHint = false;
+    // Without installed pages there is nothing to show.
+    const QString pages = MyApp().HintsDirectory();
+    if (!QDir(pages).exists())
+        return;
+    const THTMLTipWnd::Outside outside{
+        [this](const QString& url) {
+            return ConfirmMsg(FUi, LanguageText(u"LG1260VR26", u"OpenLinkPrompt", {url}));
+        },
+        [this](const QString& url) { return FUi.ShellOpen(url); }};
+    THTMLTipWnd welcome(outside, this);
+    THTMLTipWnd tip(outside, this);
+    ShowStartupHint(Settings(), pages, welcome, tip);
 }
 
 void TLG1260VR26::UpdateTitle()

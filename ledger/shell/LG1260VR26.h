@@ -9,6 +9,7 @@ class QFrame;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class QTimer;
 class QToolBar;
 class UiServices;
 
@@ -37,6 +38,9 @@ public:
     void RememberViewMode();
     void ApplySettings();
     void UpdateTitle();
+    // At most one hint page per process, shortly after the window first became active.
+    void ActivateTimerTimer();
+    QTimer* ActivateTimer() const { return FActivateTimer; }
 
     // The view-mode switch of the two view actions: asks, then changes the registry's mode.
     void SwitchViewMode(int mode);
@@ -71,6 +75,7 @@ private:
     std::map<QString, QAction*> FActions;
     std::map<QString, QMenu*> FMenus;
     int FRememberedViewMode = 0;
+    QTimer* FActivateTimer = nullptr;
 };
 
 // The main window while it exists, else null.

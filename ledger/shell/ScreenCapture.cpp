@@ -2,6 +2,7 @@
 
 #include "AppSettingsWnd.h"
 #include "AppSettingsFrame.h"
+#include "AppSettings.h"
 #include "CompanyWindows.h"
 #include "LG1260VR26.h"
 #include "MultiCompanyGUI.h"
@@ -44,6 +45,8 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
     if (!QDir().mkpath(folder))
         return false;
     bool saved = true;
+    // No hint page may cover the windows.
+    Settings().ShowWelcomeScreen = Settings().ShowFVHint = Settings().ShowTRHint = false;
     const int mode = XDI()->Mode;
     XDI()->SetMode(TXDI::kSimpleView);
     saved &= Save(mainWindow, folder, u"main-simple"_s);

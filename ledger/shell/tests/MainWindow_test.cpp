@@ -6,12 +6,15 @@
 #include "LG1260VR26.h"
 #include "MainActionHandlers.h"
 #include "MainActions.h"
+#include "MultiStorage.h"
 #include "ScriptedUi.h"
 #include "ShellServices.h"
 #include "ShellTestSupport.h"
+#include "TempDir.h"
 #include "XDI.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -249,6 +252,45 @@ TEST_F(MainWindowTest, ViewModeSurvivesASettingsReplacement)
     EXPECT_EQ(Settings().View, 0);
     Window->ApplySettings();
     EXPECT_EQ(Settings().View, 1);
+}
+
+// The hooks of a company switch: the open company is written into its own folder, then the
+// next one's settings and data are read from its folder and its view mode takes effect.
+TEST_F(MainWindowTest, CompanySwitchSavesTheOpenCompanyAndReloadsTheNext)
+{
+    TempDir dir;
+    TMultiStorage& store = MultiStorage();
+    store.InfoFilePath = dir.File(u"multistorage.info"_s);
+    store.SingleModeFolder = dir.Path() + u"/single"_s;
+    store.CompaniesFolder = dir.Path() + u"/companies"_s;
+    dir.Write(u"single/keep"_s, "");
+    dir.Write(u"companies/keep"_s, "");
+    RegisterLedgerDataSet(store);
+    store.Mode = TMultiStorageMode::Single;
+    TMultiStorageItem* beta = store.NewItem();
+    beta->Description = u"Beta"_s;
+    ASSERT_TRUE(beta->SaveInfo());
+    dir.Write(u"companies/"_s + beta->Name + u"/lg.ini"_s,
+              "[GENERAL]\r\nView=1\r\n[DECLARATIONS]\r\nVat7LastName=Nowak\r\n");
+    Settings().Vat7LastName = u"Kowalska"_s;
+
+    bool go = true;
+    Window->BeforeCompanySwitch(go);
+    EXPECT_TRUE(go);
+    EXPECT_TRUE(QString::fromUtf8(dir.Read(u"single/lg.ini"_s)).contains(u"Kowalska"_s));
+
+    store.Mode = TMultiStorageMode::Multiple;
+    beta->Select();
+    bool failed = false;
+    Window->AfterCompanySwitch(failed);
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(Window->isEnabled());
+    EXPECT_EQ(Settings().Vat7LastName, u"Nowak"_s);
+    EXPECT_EQ(XDI()->Mode, TXDI::kAdvancedView);
+    EXPECT_TRUE(Window->windowTitle().endsWith(u" [Beta]"_s));
+
+    store.Mode = TMultiStorageMode::Single;
+    store.DeleteItem(beta);
 }
 
 } // namespace
