@@ -228,7 +228,9 @@ TEST_F(MainWindowTest, ViewSwitchAsksThenRebuildsTheListWindows)
     XDI()->ShowForm([] { return new ListWindow; }, &customers, 0);
     ASSERT_NE(customers, nullptr);
     QPointer<QWidget> opened = dynamic_cast<QWidget*>(customers);
-    EXPECT_NE(qobject_cast<QMdiSubWindow*>(opened->parentWidget()), nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(opened->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isVisibleTo(Window.get()));
     EXPECT_EQ(Window->Menu(u"MMView"_s)->actions().back()->text(), u"Kontrahenci"_s);
     QWidget other; // a window the registry did not open
     Windows.AddWindow(&other);
