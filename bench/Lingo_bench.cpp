@@ -1,8 +1,11 @@
 // Look-ups with arguments through lingo.so, on a language the size of the shipped ones
-// (100 sections of 140 entries). Each iteration is one batch of 100,000 look-ups.
+// (100 sections of 140 entries). Each iteration is one batch of 100,000 look-ups; every look-up
+// must succeed, and the text each one gives is checked once per batch.
 #include "LingoLibrary.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -37,15 +40,20 @@ void LookUpsWithArguments(benchmark::State& state)
     const char16_t* args[] = {u"faktura.xml", u"brak miejsca"};
     char16_t buffer[256];
     constexpr int kLookUps = 100000;
+    const std::u16string expected = u"Plik faktura.xml nie zosta\u0142 zapisany (brak miejsca), 50%";
     for (auto _ : state) {
+        int found = 0;
         for (int i = 0; i < kLookUps; ++i)
-            getString(sections[i % 100].constData(), keys[(i / 100) % 100].constData(), args, 2,
-                      buffer, 256);
-        benchmark::DoNotOptimize(buffer);
+            found += getString(sections[i % 100].constData(), keys[(i / 100) % 100].constData(),
+                               args, 2, buffer, 256);
+        if (found != kLookUps || std::u16string(buffer) != expected) {
+            state.SkipWithError("a look-up failed or gave another text");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * kLookUps);
 }
 
 } // namespace
 
-BENCHMARK(LookUpsWithArguments)->Unit(benchmark::kMillisecond);
+BENCHMARK(LookUpsWithArguments)->Unit(benchmark::kMillisecond)->Repetitions(5);

@@ -1,6 +1,10 @@
 // The object store at the size of a large data set: 1,000,000 small objects in 5 classes with two
 // multi-indices each. Saving, loading, look-ups by id and by index; loading is set against the
-// plain cost of reading the same archive compressed and inflating it with zlib.
+// plain cost of reading the same archive compressed and inflating it with zlib. Every case runs in
+// a process of its own (FreshProcess.h): a load measured after another case freed a million
+// objects, or a peak taken over a process holding two stores, would not be the load's.
+#include "FreshProcess.h"
+
 #include "DBStorageCore.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
@@ -14,8 +18,8 @@
 #include <zlib.h>
 
 #include <malloc.h>
-#include <sys/resource.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -51,13 +55,18 @@ public:
     bool IsKnownVersion(const QByteArray& sign) override { return sign == "BN100VAR26"; }
 };
 
+void UseFactory()
+{
+    static Factory factory;
+    RegisterDataObjectFactory(&factory);
+}
+
 class Store : public Dbstorage::TDBStorageCore
 {
 public:
     Store()
     {
-        static Factory factory;
-        RegisterDataObjectFactory(&factory);
+        UseFactory();
         SetDataVersionSign("BN100VAR26");
         SetArchiveVersionSign("BN100VAR26_BCK");
         for (int type = kFirstClass; type < kFirstClass + kClasses; ++type) {
@@ -86,129 +95,172 @@ void Fill(Store& store)
     }
 }
 
-struct Shared
+// Heap in use, mmapped blocks included: large arrays (indices, object lists) live there.
+double HeapBytes()
 {
-    Shared()
-    {
-        const std::size_t before = mallinfo2().uordblks;
-        store = std::make_unique<Store>();
-        Fill(*store);
-        bytesPerObject = double(mallinfo2().uordblks - before) / (kClasses * kPerClass);
-        TMemoryStream stream;
-        store->SaveToStream(stream, false);
-        archive = stream.Bytes();
-        path = dir.filePath(QStringLiteral("company.dat"));
-        zpath = dir.filePath(QStringLiteral("company.z"));
-        stream.SaveToFile(path);
-        uLongf size = compressBound(uLong(archive.size()));
-        QByteArray z(qsizetype(size), Qt::Uninitialized);
-        compress2(reinterpret_cast<Bytef*>(z.data()), &size,
-                  reinterpret_cast<const Bytef*>(archive.constData()), uLong(archive.size()), 6);
-        z.resize(qsizetype(size));
-        TMemoryStream(z).SaveToFile(zpath);
-    }
-    QTemporaryDir dir;
-    std::unique_ptr<Store> store;
-    QByteArray archive;
-    QString path;
-    QString zpath;
-    double bytesPerObject = 0;
-};
-
-Shared& Data()
-{
-    static Shared shared;
-    return shared;
+    const auto info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
 }
 
-double PeakRssMiB()
+// The archive is made once, in a child, so that this process never holds a store: every case
+// forks from a lean parent.
+struct Archive
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
+    Archive()
+    {
+        UseFactory(); // before any child forks
+        path = dir.filePath(QStringLiteral("company.dat"));
+        zpath = dir.filePath(QStringLiteral("company.z"));
+        bench::ChildReport report;
+        std::string error;
+        const bool made = bench::RunInChild(
+            [this](bench::FreshCase& c) {
+                Store store;
+                Fill(store);
+                TMemoryStream stream;
+                store.SaveToStream(stream, false);
+                const QByteArray archive = stream.Bytes();
+                stream.SaveToFile(path);
+                uLongf size = compressBound(uLong(archive.size()));
+                QByteArray z(qsizetype(size), Qt::Uninitialized);
+                compress2(reinterpret_cast<Bytef*>(z.data()), &size,
+                          reinterpret_cast<const Bytef*>(archive.constData()),
+                          uLong(archive.size()), 6);
+                z.resize(qsizetype(size));
+                TMemoryStream(z).SaveToFile(zpath);
+                c.Counter("size", double(archive.size()));
+            },
+            report, error);
+        if (!made || report.CounterCount != 1) {
+            std::fprintf(stderr, "making the archive failed: %s\n", error.c_str());
+            std::abort();
+        }
+        size = qsizetype(report.Counters[0].Value);
+    }
+    QTemporaryDir dir;
+    QString path;
+    QString zpath;
+    qsizetype size = 0;
+};
+
+const Archive& Data()
+{
+    static const Archive archive;
+    return archive;
 }
 
 void BM_Save(benchmark::State& state)
 {
-    Shared& d = Data();
-    for (auto _ : state)
-        d.store->SaveToFile(d.dir.filePath(QStringLiteral("saved.dat")), false);
-    state.counters["archive_MiB"] = double(d.archive.size()) / (1 << 20);
-    state.counters["bytes_per_object_in_memory"] = d.bytesPerObject;
-    state.counters["archive_bytes_per_object"] = double(d.archive.size()) / (kClasses * kPerClass);
+    const Archive& d = Data();
+    bench::RunFresh(state, [&](bench::FreshCase& c) {
+        const double before = HeapBytes();
+        Store store;
+        Fill(store);
+        c.Counter("bytes_per_object_in_memory", (HeapBytes() - before) / (kClasses * kPerClass));
+        c.Start();
+        store.SaveToFile(d.dir.filePath(QStringLiteral("saved.dat")), false);
+        c.Stop();
+    });
+    state.counters["archive_MiB"] = double(d.size) / (1 << 20);
+    state.counters["archive_bytes_per_object"] = double(d.size) / (kClasses * kPerClass);
 }
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Load(benchmark::State& state)
 {
-    Shared& d = Data();
-    for (auto _ : state) {
+    const Archive& d = Data();
+    bench::RunFresh(state, [&](bench::FreshCase& c) {
         auto store = std::make_unique<Store>();
+        c.Start();
         store->LoadFromFile(d.path);
-        benchmark::DoNotOptimize(store->GetObjectCount(kFirstClass));
-        state.PauseTiming(); // freeing is not part of the wait
-        store.reset();
-        state.ResumeTiming();
-    }
-    state.counters["peak_rss_MiB"] = PeakRssMiB();
+        c.Stop();
+        if (store->GetObjectCount(kFirstClass) != kPerClass)
+            return c.Fail("not loaded");
+        c.Counter("peak_rss_MiB", c.PeakRssMiB());
+        c.Counter("load_peak_growth_MiB", c.PeakGrowthMiB());
+    });
+}
+
+// Reading the same archive compressed and inflating it: the floor a load is measured against.
+void BM_ReadAndInflate(benchmark::State& state)
+{
+    const Archive& d = Data();
+    bench::RunFresh(state, [&](bench::FreshCase& c) {
+        c.Start();
+        const QByteArray z = ReadWholeFile(d.zpath);
+        QByteArray out(d.size, Qt::Uninitialized);
+        uLongf size = uLongf(out.size());
+        const int result = uncompress(reinterpret_cast<Bytef*>(out.data()), &size,
+                                      reinterpret_cast<const Bytef*>(z.constData()),
+                                      uLong(z.size()));
+        c.Stop();
+        if (result != Z_OK || qsizetype(size) != d.size)
+            c.Fail("inflate failed");
+    });
 }
 
 // The data-object core's share of a load: making the million flat objects alone.
 void BM_CreateObjects(benchmark::State& state)
 {
-    Data(); // registers the factory
-    std::vector<std::unique_ptr<TBasicDataObject>> objects;
-    objects.reserve(kClasses * kPerClass);
-    for (auto _ : state) {
+    Data();
+    bench::RunFresh(state, [&](bench::FreshCase& c) {
+        std::vector<std::unique_ptr<TBasicDataObject>> objects;
+        objects.reserve(kClasses * kPerClass);
+        c.Start();
         for (int i = 0; i < kClasses * kPerClass; ++i)
             objects.push_back(CreateDataObject(kFirstClass + i % kClasses, true));
-        state.PauseTiming();
-        objects.clear();
-        state.ResumeTiming();
-    }
+        c.Stop();
+        if (std::find(objects.begin(), objects.end(), nullptr) != objects.end())
+            c.Fail("an object was not made");
+    });
 }
-BENCHMARK(BM_CreateObjects)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Reading the same archive compressed and inflating it: the floor a load is measured against.
-void BM_ReadAndInflate(benchmark::State& state)
+// Look-ups in a freshly loaded store, one batch per child.
+constexpr int kLookUps = 1000000;
+
+void LookUps(benchmark::State& state, const std::function<std::size_t(Store&, std::mt19937&)>& one)
 {
-    Shared& d = Data();
-    for (auto _ : state) {
-        const QByteArray z = ReadWholeFile(d.zpath);
-        QByteArray out(d.archive.size(), Qt::Uninitialized);
-        uLongf size = uLongf(out.size());
-        uncompress(reinterpret_cast<Bytef*>(out.data()), &size,
-                   reinterpret_cast<const Bytef*>(z.constData()), uLong(z.size()));
-        benchmark::DoNotOptimize(out.data());
-    }
+    const Archive& d = Data();
+    bench::RunFresh(state, [&](bench::FreshCase& c) {
+        Store store;
+        store.LoadFromFile(d.path);
+        std::mt19937 random(7);
+        std::size_t found = 0;
+        c.Start();
+        for (int i = 0; i < kLookUps; ++i)
+            found += one(store, random);
+        c.Stop();
+        if (found != kLookUps)
+            return c.Fail("a look-up found nothing");
+        c.Counter("ns_per_lookup", c.Seconds() * 1e9 / kLookUps);
+    });
+    state.SetItemsProcessed(state.iterations() * kLookUps);
 }
-BENCHMARK(BM_ReadAndInflate)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_RetrieveById(benchmark::State& state)
 {
-    Shared& d = Data();
-    std::mt19937 random(7);
     TRow row(kFirstClass + 2);
-    for (auto _ : state) {
+    LookUps(state, [&row](Store& store, std::mt19937& random) {
         row.SetId(random() % kPerClass + 1);
-        d.store->RetrieveObject(row);
-    }
+        store.RetrieveObject(row);
+        return std::size_t(row.Number.GetValue() == int(row.Id() - 1));
+    });
 }
-BENCHMARK(BM_RetrieveById);
 
 void BM_SelectByIndex(benchmark::State& state)
 {
-    Shared& d = Data();
-    std::mt19937 random(7);
-    for (auto _ : state) {
+    LookUps(state, [](Store& store, std::mt19937& random) {
         TQueryRequest query;
         query.Params = {QByteArray::number(random() % (kPerClass / 8) + 1)};
-        d.store->SelectIdsByIndex(query, kFirstClass + 1, 1, kOwner);
-        benchmark::DoNotOptimize(query.Values.size());
-    }
+        store.SelectIdsByIndex(query, kFirstClass + 1, 1, kOwner);
+        return std::size_t(query.Values.size() == 8);
+    });
 }
-BENCHMARK(BM_SelectByIndex);
 
 } // namespace
 
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Save)->Apply(bench::InFreshProcesses);
+BENCHMARK(BM_Load)->Apply(bench::InFreshProcesses);
+BENCHMARK(BM_ReadAndInflate)->Apply(bench::InFreshProcesses);
+BENCHMARK(BM_CreateObjects)->Apply(bench::InFreshProcesses);
+BENCHMARK(BM_RetrieveById)->Apply(bench::InFreshProcesses);
+BENCHMARK(BM_SelectByIndex)->Apply(bench::InFreshProcesses);

@@ -1,4 +1,7 @@
-// Opening and sorting a 50,000-row, 15-column query result.
+// Opening and sorting a 50,000-row, 15-column query result. Each run is a process of its own
+// (FreshProcess.h), forked after the input was made; freeing the result is not part of a figure.
+#include "FreshProcess.h"
+
 #include "DataObject.h"
 #include "SelectQuery.h"
 #include "XML.h"
@@ -75,12 +78,14 @@ const QByteArray& Xml()
 void OpenFromXml(benchmark::State& state)
 {
     const QByteArray& text = Xml();
-    for (auto _ : state) {
+    bench::RunFresh(state, [&text](bench::FreshCase& c) {
         TSelectResult result;
-        if (!result.LoadFromText(text) || result.GetRecordCount() != kRows)
-            state.SkipWithError("not loaded");
-        benchmark::DoNotOptimize(result);
-    }
+        c.Start();
+        const bool loaded = result.LoadFromText(text);
+        c.Stop();
+        if (!loaded || result.GetRecordCount() != kRows)
+            c.Fail("not loaded");
+    });
     state.counters["MiB"] = double(text.size()) / (1 << 20);
 }
 
@@ -88,59 +93,68 @@ void OpenFromXml(benchmark::State& state)
 void ParseXmlOnly(benchmark::State& state)
 {
     const QByteArray& text = Xml();
-    for (auto _ : state) {
+    bench::RunFresh(state, [&text](bench::FreshCase& c) {
         XML document;
-        benchmark::DoNotOptimize(document.Parse(std::string_view(text.constData(), std::size_t(text.size()))));
-    }
+        c.Start();
+        const bool parsed =
+            document.Parse(std::string_view(text.constData(), std::size_t(text.size()))).Ok();
+        c.Stop();
+        if (!parsed)
+            c.Fail("not parsed");
+    });
 }
 
 void OpenFromLists(benchmark::State& state)
 {
-    for (auto _ : state) {
+    Lists();
+    bench::RunFresh(state, [](bench::FreshCase& c) {
         TSelectResult result;
+        c.Start();
         result.LoadFromLists(Lists());
-        benchmark::DoNotOptimize(result);
-    }
+        c.Stop();
+        if (result.GetRecordCount() != kRows)
+            c.Fail("not loaded");
+    });
 }
 
-void SortBy(benchmark::State& state, std::uint32_t column)
+// Sorts a freshly opened result by column; with again, sorts it the other way round first and
+// times sorting it back.
+void SortBy(benchmark::State& state, std::uint32_t column, bool again)
 {
-    TSelectResult result;
-    for (auto _ : state) {
-        state.PauseTiming();
+    Lists();
+    bench::RunFresh(state, [column, again](bench::FreshCase& c) {
+        TSelectResult result;
         result.LoadFromLists(Lists());
-        state.ResumeTiming();
-        result.SortByColumn(column, true);
-    }
+        if (again)
+            result.SortByColumn(column, true);
+        c.Start();
+        result.SortByColumn(column, !again);
+        c.Stop();
+        if (result.GetRecordCount() != kRows)
+            c.Fail("rows lost");
+    });
 }
 
 void SortByText(benchmark::State& state)
 {
-    SortBy(state, kTextColumn);
+    SortBy(state, kTextColumn, false);
 }
 
 void SortByAmount(benchmark::State& state)
 {
-    SortBy(state, kAmountColumn);
+    SortBy(state, kAmountColumn, false);
 }
 
 void SortByAmountDescendingAgain(benchmark::State& state)
 {
-    TSelectResult result;
-    result.LoadFromLists(Lists());
-    result.SortByColumn(kAmountColumn, true);
-    bool ascending = false;
-    for (auto _ : state) {
-        result.SortByColumn(kAmountColumn, ascending);
-        ascending = !ascending;
-    }
+    SortBy(state, kAmountColumn, true);
 }
 
 } // namespace
 
-BENCHMARK(OpenFromXml)->Unit(benchmark::kMillisecond);
-BENCHMARK(ParseXmlOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenFromLists)->Unit(benchmark::kMillisecond);
-BENCHMARK(SortByText)->Unit(benchmark::kMillisecond);
-BENCHMARK(SortByAmount)->Unit(benchmark::kMillisecond);
-BENCHMARK(SortByAmountDescendingAgain)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenFromXml)->Apply(bench::InFreshProcesses);
+BENCHMARK(ParseXmlOnly)->Apply(bench::InFreshProcesses);
+BENCHMARK(OpenFromLists)->Apply(bench::InFreshProcesses);
+BENCHMARK(SortByText)->Apply(bench::InFreshProcesses);
+BENCHMARK(SortByAmount)->Apply(bench::InFreshProcesses);
+BENCHMARK(SortByAmountDescendingAgain)->Apply(bench::InFreshProcesses);

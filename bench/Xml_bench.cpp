@@ -1,6 +1,12 @@
-// Parses and writes a 50 MB query-result document, and times xmllint --stream on the same file
-// for comparison (compare the bytes_per_second counters).
+// Reads and parses, and writes, a 50 MB query-result document, and times xmllint --stream on the
+// same file for comparison (compare the bytes_per_second counters). Each run is a process of its
+// own (FreshProcess.h); destroying the tree is not part of any figure.
+#include "FreshProcess.h"
+
 #include "XML.h"
+
+#include <QString>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +18,14 @@
 namespace {
 
 constexpr std::size_t kTargetSize = 50u << 20;
-const char* const kPath = "/tmp/lg_xml_bench.xml";
+
+// The document's file, in a folder of this run's own: runs side by side must not share it.
+const std::string& Path()
+{
+    static QTemporaryDir dir;
+    static const std::string path = dir.filePath(QStringLiteral("result.xml")).toStdString();
+    return path;
+}
 
 // A result set like the object store sends: a few columns, then rows of escaped values.
 const std::string& Document()
@@ -35,7 +48,7 @@ const std::string& Document()
             s += "</record>\r\n";
         }
         s += "</select>\r\n";
-        std::ofstream(kPath, std::ios::binary) << s;
+        std::ofstream(Path(), std::ios::binary) << s;
         return s;
     }();
     return text;
@@ -44,41 +57,48 @@ const std::string& Document()
 void BM_Parse(benchmark::State& state)
 {
     const std::string& text = Document();
-    for (auto _ : state) {
+    bench::RunFresh(state, [](bench::FreshCase& c) {
         XML doc;
-        if (!doc.Parse(text).Ok())
-            state.SkipWithError("parse failed");
-        benchmark::DoNotOptimize(doc.GetRootElement());
-    }
+        c.Start();
+        const bool ok = doc.Load(QString::fromStdString(Path())).Ok();
+        c.Stop();
+        if (!ok || !doc.GetRootElement())
+            c.Fail("parse failed");
+    });
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
 }
 
 void BM_Write(benchmark::State& state)
 {
     const std::string& text = Document();
-    XML doc;
-    doc.Parse(text);
-    std::size_t written = 0;
-    for (auto _ : state) {
+    auto means = bench::RunFresh(state, [&text](bench::FreshCase& c) {
+        XML doc;
+        if (!doc.Parse(text).Ok())
+            return c.Fail("parse failed");
+        c.Start();
         const std::string out = doc.Serialize();
-        written = out.size();
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(written));
+        c.Stop();
+        c.Counter("written_bytes", double(out.size()));
+    });
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(means["written_bytes"]));
 }
 
 void BM_XmllintStream(benchmark::State& state)
 {
     const std::string& text = Document();
-    const std::string command = std::string("xmllint --noout --stream ") + kPath;
-    for (auto _ : state)
-        if (std::system(command.c_str()) != 0)
-            state.SkipWithError("xmllint failed");
+    const std::string command = "xmllint --noout --stream '" + Path() + "'";
+    bench::RunFresh(state, [&command](bench::FreshCase& c) {
+        c.Start();
+        const int status = std::system(command.c_str());
+        c.Stop();
+        if (status != 0)
+            c.Fail("xmllint failed");
+    });
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
 }
 
 } // namespace
 
-BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_XmllintStream)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Parse)->Apply(bench::InFreshProcesses);
+BENCHMARK(BM_Write)->Apply(bench::InFreshProcesses);
+BENCHMARK(BM_XmllintStream)->Apply(bench::InFreshProcesses);

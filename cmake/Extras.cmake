@@ -1,5 +1,14 @@
 # Benchmarks and fuzz targets keep their sources in bench/ and fuzz/; the module that owns the
-# code under test registers them here, so a module brings its own benchmark or fuzzer.
+# code under test registers them here, so a module brings its own benchmark or fuzzer. The targets
+# `benchmarks` and `fuzzers` build all of either kind (CI builds them without the rest).
+
+# lg_group_target(group target): makes the aggregate target `group` depend on `target`.
+function(lg_group_target group target)
+    if(NOT TARGET ${group})
+        add_custom_target(${group})
+    endif()
+    add_dependencies(${group} ${target})
+endfunction()
 
 # lg_add_benchmark(name SOURCES ... LIBS ...): builds bench_<name> (only with LG_BUILD_BENCH).
 function(lg_add_benchmark name)
@@ -11,6 +20,7 @@ function(lg_add_benchmark name)
     add_executable(bench_${name} ${ARG_SOURCES})
     set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
     target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark_main project_options)
+    lg_group_target(benchmarks bench_${name})
 endfunction()
 
 # lg_add_fuzzer(name SOURCES ... LIBS ...): builds fuzz_<name> (only with LG_BUILD_FUZZ and clang).
@@ -23,6 +33,7 @@ function(lg_add_fuzzer name)
     set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
     target_link_libraries(fuzz_${name} PRIVATE ${ARG_LIBS} project_options)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    lg_group_target(fuzzers fuzz_${name})
 endfunction()
 
 # lg_add_test(name SOURCES ... LIBS ... [GUI]): a GoogleTest program run by CTest. GUI tests get

@@ -13,13 +13,14 @@ target_compile_definitions(project_options INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY)
 if(LG_SANITIZE)
     target_compile_options(project_options INTERFACE
-        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Fuzz builds instrument all our code; the fuzz targets add the libFuzzer driver.
+# Fuzz builds instrument all our code; the fuzz targets add the libFuzzer driver. Undefined
+# behaviour stops the run like a crash, so libFuzzer saves the input that caused it.
 if(LG_BUILD_FUZZ)
     target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
-                           -fno-omit-frame-pointer)
+                           -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()

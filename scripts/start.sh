@@ -3,5 +3,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build" -DLG_BUILD_TESTS=OFF
+"$root/scripts/build.sh" "$root/build" -DLG_BUILD_TESTS=OFF -DLG_BUILD_BENCH=OFF
 exec "$root/build/bin/lg"

@@ -1,21 +1,89 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: first the normal build, then the sanitizer build
-# (LG_SANITIZE=0 skips the second).
+# Sets up, builds and runs every test: the normal build (with the benchmarks built, not run), the
+# fuzz targets once over their seeds, then the sanitizer build with leak checking. LG_SANITIZE=0
+# skips the sanitizer build, LG_FUZZ=0 the fuzz targets. Every step runs; the exit status says
+# whether any failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
+jobs=${LG_JOBS:-$(nproc)}
+
+# Each test binary once as a whole, in shuffled order: CTest runs every test in a process of its
+# own, so only this finds a test that fails after another has run (the seed is in the log).
+run_shuffled() {
+    local dir=$1 line name failed=0 start=$SECONDS
+    local -a programs command
+    mkdir -p "$dir/shuffled"
+    # CTest's commands without the one-test filter: each program once, as CTest would start it
+    # (folder first, fields split by tabs).
+    mapfile -t programs < <(cd "$dir" && ctest --show-only=json-v1 | python3 -c '
+import json, sys
+seen = set()
+for test in json.load(sys.stdin)["tests"]:
+    command = [a for a in test.get("command", []) if not a.startswith("--gtest_")]
+    folder = next((p["value"] for p in test.get("properties", []) if p["name"] == "WORKING_DIRECTORY"), ".")
+    if command and tuple(command) not in seen:
+        seen.add(tuple(command))
+        print("\t".join([folder] + command))')
+    declare -A running=()
+    for line in "${programs[@]}"; do
+        IFS=$'\t' read -r -a command <<<"$line"
+        name=${command[-1]##*/}
+        (cd "$dir" && cd "${command[0]}" && exec timeout 600 "${command[@]:1}" --gtest_shuffle) \
+            >"$dir/shuffled/$name.log" 2>&1 &
+        running[$!]=$name
+    done
+    local pid rc
+    while [ ${#running[@]} -gt 0 ]; do
+        rc=0
+        wait -n -p pid || rc=$?
+        name=${running[$pid]}
+        unset "running[$pid]"
+        if [ "$rc" != 0 ]; then
+            echo "shuffled: $name FAILED (exit $rc), log $dir/shuffled/$name.log:"
+            grep -E '^Note: Randomizing' "$dir/shuffled/$name.log" || true
+            tail -n 40 "$dir/shuffled/$name.log"
+            failed=1
+        fi
+    done
+    echo "shuffled: ${#programs[@]} test programs in $((SECONDS - start)) s"
+    return "$failed"
+}
 
 run_suite() {
     local dir=$1
     shift
     # Explicit, since start.sh may have switched the tests off in the same build folder.
-    "$root/scripts/build.sh" "$dir" -DLG_BUILD_TESTS=ON "$@"
-    (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${LG_JOBS:-$(nproc)}" \
-        --timeout 600)
+    "$root/scripts/build.sh" "$dir" -DLG_BUILD_TESTS=ON "$@" || return
+    local rc=0
+    (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" \
+        --timeout 600) || rc=1
+    QT_QPA_PLATFORM=offscreen run_shuffled "$dir" || rc=1
+    return "$rc"
 }
 
-run_suite "$root/build"
-if [ "${LG_SANITIZE:-1}" != 0 ]; then
-    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-        run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLG_SANITIZE=ON
+failed=()
+step() {
+    local name=$1 start=$SECONDS
+    shift
+    echo "=== $name"
+    "$@" || failed+=("$name")
+    echo "=== $name: $((SECONDS - start)) s"
+}
+
+step tests run_suite "$root/build" -DLG_BUILD_BENCH=ON
+if [ "${LG_FUZZ:-1}" != 0 ]; then
+    step fuzz-seeds env LG_FUZZ_JOBS="$jobs" "$root/scripts/fuzz.sh" 0
 fi
+if [ "${LG_SANITIZE:-1}" != 0 ]; then
+    # Fontconfig's one-time allocations are suppressed, never a leak of ours.
+    ASAN_OPTIONS=detect_leaks=1 \
+    LSAN_OPTIONS=suppressions=$root/scripts/leak-suppressions.txt:print_suppressions=0 \
+    UBSAN_OPTIONS=print_stacktrace=1 \
+        step sanitizer-tests run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLG_SANITIZE=ON
+fi
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "test.sh: failed: ${failed[*]}" >&2
+    exit 1
+fi
+echo "test.sh: all passed"

@@ -28,6 +28,13 @@ bool SameShape(const TBasicDataObject& a, const TBasicDataObject& b)
     return a.GetChildCount() == b.GetChildCount();
 }
 
+// The entry of the property with the id, or the list's end.
+TObjectProperty* const* FindEntry(const TPropertyList& list, unsigned id)
+{
+    return std::find_if(list.begin(), list.end(),
+                        [id](const TObjectProperty* p) { return p->PropertyId() == id; });
+}
+
 } // namespace
 
 QString JoinIds(const QList<unsigned>& ids)
@@ -39,28 +46,27 @@ QString JoinIds(const QList<unsigned>& ids)
     return parts.join(u';');
 }
 
-TPropertyList::~TPropertyList()
-{
-    if (FData != FInline)
-        delete[] FData;
-}
+// Every stored object carries one list: it must stay the inline pointers, the heap pointer and
+// the two counts.
+static_assert(sizeof(TPropertyList) == sizeof(void*) * (TPropertyList::kInline + 2));
 
 TObjectProperty* TPropertyList::at(std::size_t index) const
 {
     if (index >= FSize)
         throw std::out_of_range("TPropertyList::at");
-    return FData[index];
+    return Data()[index];
 }
 
-void TPropertyList::Grow()
+void TPropertyList::PushBeyondInline(TObjectProperty* property)
 {
-    const std::uint32_t capacity = FCapacity * 2;
-    auto* data = new TObjectProperty*[capacity];
-    std::copy(FData, FData + FSize, data);
-    if (FData != FInline)
-        delete[] FData;
-    FData = data;
-    FCapacity = capacity;
+    if (FSize == FCapacity) {
+        const std::uint32_t capacity = FCapacity * 2;
+        auto grown = std::make_unique_for_overwrite<TObjectProperty*[]>(capacity);
+        std::copy(Data(), Data() + FSize, grown.get());
+        FHeap = std::move(grown);
+        FCapacity = capacity;
+    }
+    FHeap[FSize++] = property;
 }
 
 TBasicDataObject::TBasicDataObject(std::uint16_t objectType, TBasicDataObject* owner,
@@ -226,15 +232,18 @@ bool TBasicDataObject::CopyValues(const TBasicDataObject& source, bool restricte
     if (source.FObjectType != FObjectType)
         return false;
     const auto count = std::min(FProperties.size(), source.FProperties.size());
+    // Taken once: the virtual calls below would make each indexing look the lists up again.
+    TObjectProperty* const* mine = FProperties.begin();
+    TObjectProperty* const* theirs = source.FProperties.begin();
     for (std::size_t i = 0; i < count; ++i) {
-        const unsigned id = FProperties[i]->PropertyId();
+        const unsigned id = mine[i]->PropertyId();
         if (!withLinkColumns && IsLinkColumn(id) && !IsReferentialLinkColumn(id))
             continue;
         if (restricted && ((!source.Ranges().Update.Contains(id) &&
                             !source.Ranges().Update.Contains(0)) ||
                            source.Ranges().SkipUpdate.Contains(id)))
             continue;
-        FProperties[i]->Assign(*source.FProperties[i]);
+        mine[i]->Assign(*theirs[i]);
     }
     if (SameShape(*this, source))
         for (std::size_t i = 0; i < FChildren.size(); ++i)
@@ -454,16 +463,14 @@ void TBasicDataObject::AddProperty(TObjectProperty* property)
 
 TObjectProperty* TBasicDataObject::FindProperty(unsigned id) const
 {
-    const int i = IndexOfProperty(id);
-    return i < 0 ? nullptr : FProperties[i];
+    TObjectProperty* const* found = FindEntry(FProperties, id);
+    return found == FProperties.end() ? nullptr : *found;
 }
 
 int TBasicDataObject::IndexOfProperty(unsigned id) const
 {
-    for (std::size_t i = 0; i < FProperties.size(); ++i)
-        if (FProperties[i]->PropertyId() == id)
-            return int(i);
-    return -1;
+    TObjectProperty* const* found = FindEntry(FProperties, id);
+    return found == FProperties.end() ? -1 : int(found - FProperties.begin());
 }
 
 void TBasicDataObject::ClearValues()

@@ -61,34 +61,38 @@ struct TObjectComparison
 
 // The property pointers of one object, in registration order. Most stored objects are small: up
 // to kInline pointers live in the object itself, so making one costs no allocation for them.
+// Beyond that FHeap owns the pointers; its pointer replaces a separate data pointer, so the list
+// is no larger than the inline pointers and two counts.
 class TPropertyList
 {
 public:
     static constexpr std::uint32_t kInline = 6;
 
     TPropertyList() = default;
-    ~TPropertyList();
     TPropertyList(const TPropertyList&) = delete;
     TPropertyList& operator=(const TPropertyList&) = delete;
 
     std::size_t size() const { return FSize; }
     bool empty() const { return FSize == 0; }
-    TObjectProperty* operator[](std::size_t index) const { return FData[index]; }
+    TObjectProperty* operator[](std::size_t index) const { return Data()[index]; }
     // std::out_of_range outside 0..size-1, like the vector it stands for.
     TObjectProperty* at(std::size_t index) const;
-    TObjectProperty* const* begin() const { return FData; }
-    TObjectProperty* const* end() const { return FData + FSize; }
+    TObjectProperty* const* begin() const { return Data(); }
+    TObjectProperty* const* end() const { return Data() + FSize; }
     void push_back(TObjectProperty* property)
     {
-        if (FSize == FCapacity)
-            Grow();
-        FData[FSize++] = property;
+        // The list never shrinks: below kInline entries it cannot have moved to the heap yet.
+        if (FSize < kInline)
+            FInline[FSize++] = property;
+        else
+            PushBeyondInline(property);
     }
 
 private:
-    void Grow();
+    TObjectProperty* const* Data() const { return FHeap ? FHeap.get() : FInline; }
+    void PushBeyondInline(TObjectProperty* property);
 
-    TObjectProperty** FData = FInline;
+    std::unique_ptr<TObjectProperty*[]> FHeap;
     std::uint32_t FSize = 0;
     std::uint32_t FCapacity = kInline;
     TObjectProperty* FInline[kInline];

@@ -87,7 +87,11 @@ void TGlobalContainer::ReadHeader(TStream& stream, const QByteArray& archiveSign
     information.LastId = lastId;
     FLastId = lastId;
     FInformation = information;
-    FPrimaryIndex.Resize(std::size_t(lastId) + 1);
+    // The index grows to the ids actually read: sized to the claimed last id, a few bytes of
+    // header would cost 420 MB per class. The count is bounded by the bytes that follow, and with
+    // ids 1..count (the usual case) this room is all the index ever needs.
+    if (count > 0)
+        FPrimaryIndex.Reserve(GrownLength(0, count));
 }
 
 void TGlobalContainer::ReadRecords(TStream& stream, const QByteArray& archiveSign,

@@ -52,7 +52,10 @@ public:
     virtual void Clear() { FItems.clear(); }
     virtual void Resize(std::size_t length) { FItems.resize(length, nullptr); }
 
+    // Room for length entries without changing Length: growing up to it then moves nothing.
+    void Reserve(std::size_t length) { FItems.reserve(length); }
     std::size_t Length() const { return FItems.size(); }
+    std::size_t Capacity() const { return FItems.capacity(); }
 
 private:
     std::vector<T*> FItems;

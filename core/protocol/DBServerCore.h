@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 class TStream;
@@ -153,6 +155,17 @@ private:
     [[noreturn]] void RaiseDatabaseError(std::uint32_t code) const;
     template <typename Step> void Direct(Step&& step);
     std::unique_ptr<TBasicDataObject> CreateRequestObject(bool bare);
+    // The CSV import's records as objects, before the store is touched: each one converted
+    // through the hooks, a record that duplicates an earlier one left out. A record that does not
+    // fit raises EStorageError with the reply's code.
+    std::vector<std::unique_ptr<TBasicDataObject>> ReadCsvRecords(
+        int classId, const std::vector<std::uint32_t>& columns,
+        const std::vector<std::string_view>& lines, const TCsvFormat& format);
+    std::unique_ptr<TBasicDataObject> CsvRecordObject(int classId,
+                                                      const std::vector<std::uint32_t>& columns,
+                                                      const std::vector<int>& propertyIndex,
+                                                      const QStringList& values,
+                                                      const TCsvFormat& format);
 
     Dbstorage::TDBStorageCore& FStore;
     TPostArray FRequest;

@@ -5,6 +5,7 @@
 #include "StoreTestModel.h"
 #include "TempDir.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QtEndian>
 
@@ -305,6 +306,74 @@ TEST(Archive, LastIdAtTheLimitLoads)
     EXPECT_TRUE(store.ObjectExists(kNote, kMaxIndexSize));
     TNote next;
     EXPECT_THROW(store.InsertObject(next), EMaxIndexSizeExceeded);
+}
+
+namespace {
+
+// Sections whose headers all claim the highest last id the format allows; the notes section holds
+// one record, and the last section carries the given data sign.
+QByteArray ArchiveClaimingTheLimit(const QByteArray& notes, const QByteArray& lastSign = kDataSign)
+{
+    QByteArray b = kArchiveSign + QByteArray(8, '\0');
+    for (int i = 0; i < 4; ++i)
+        b += Section(0, kMaxIndexSize);
+    b += Section(1, kMaxIndexSize, notes);
+    return b + Section(0, kMaxIndexSize, {}, lastSign);
+}
+
+// Resets the kernel's mark of the process's peak resident memory; false where it cannot.
+bool ResetPeakRss()
+{
+    QFile clear(u"/proc/self/clear_refs"_s);
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// The peak resident memory in KiB since the mark was last reset.
+long PeakRssKiB()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
+} // namespace
+
+TEST(Archive, ClaimedLastIdsCostNoMemoryUntilIdsAreRead)
+{
+    TTestStore store;
+    Load(store, ArchiveClaimingTheLimit(NoteRecord(3, "c")));
+    for (int i = 0; i < store.GetContainerCount(); ++i) {
+        TGlobalContainer& c = *store.GetContainer(i);
+        if (!c.IsPersistent())
+            continue;
+        SCOPED_TRACE(c.GetClassId());
+        EXPECT_EQ(c.GetLastId(), kMaxIndexSize);
+        EXPECT_LE(c.GetPrimaryIndex().Capacity(), kIndexGrowthStep);
+    }
+    EXPECT_TRUE(store.ObjectExists(kNote, 3));
+    EXPECT_FALSE(store.ObjectExists(kNote, 4));
+    TNote next;
+    EXPECT_THROW(store.InsertObject(next), EMaxIndexSizeExceeded);
+    store.DeleteObjectById(kNote, 3);
+    EXPECT_FALSE(store.ObjectExists(kNote, 3));
+}
+
+// Sized to each claim, the sections before the damaged one would take 420 MB apiece.
+TEST(Archive, DamageAfterClaimedLastIdsFailsWithoutTheirMemory)
+{
+    if (!ResetPeakRss())
+        GTEST_SKIP() << "the peak-memory mark cannot be reset here";
+    const long before = PeakRssKiB();
+    TTestStore store;
+    EXPECT_THROW(Load(store, ArchiveClaimingTheLimit(NoteRecord(3, "c"), "XX100VAR26")),
+                 ECorruptedStorage);
+    EXPECT_THROW(Load(store, ArchiveClaimingTheLimit(NoteRecord(0, "c"))), ECorruptedStorage);
+    EXPECT_LT(PeakRssKiB() - before, 64 * 1024);
+    EXPECT_EQ(store.GetObjectCount(kNote), 0);
 }
 
 TEST(Archive, EmptyStreamChangesNothing)

@@ -102,14 +102,20 @@ public:
 class ObjectBaseWndTest : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
+    static Factory& TheFactory()
     {
         static Factory factory;
-        RegisterDataObjectFactory(&factory);
+        return factory;
+    }
+    static void SetUpTestSuite()
+    {
+        RegisterDataObjectFactory(&TheFactory());
         LoadPolishTexts();
     }
     void SetUp() override
     {
+        // Other suites of this program make their own factory the default.
+        SetDefaultDataObjectFactory(&TheFactory());
         gStore.clear();
         PDFCertificateFile().clear();
         PDFCertificatePassword() = SecretBytes();
