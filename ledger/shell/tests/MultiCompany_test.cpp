@@ -279,6 +279,27 @@ TEST_F(MultipleModeTest, NewCompanyFromAFolderThenClosedByTheCloseBox)
     EXPECT_EQ(Store.SelectedItem, Alfa); // the new company is not opened
 }
 
+// An edit may take another company's description; it is written to the company's info file.
+TEST_F(MultipleModeTest, EditingADescriptionReportsAChange)
+{
+    Press<TMultipleCompaniesWnd>([this](auto& w) {
+        SelectInList(w, u"Beta"_s);
+        w.BEdit->click();
+        EXPECT_EQ(w.CompaniesFrame->CBCompanies->currentText(), u"Alfa"_s);
+        w.reject();
+    });
+    Press<TEditCompanyWnd>([](auto& w) {
+        EXPECT_EQ(w.EName->text(), u"Beta"_s);
+        w.EName->setText(u" Alfa "_s);
+        w.BOK->click();
+    });
+    Controller.Execute();
+    EXPECT_EQ(Events, u"changed "_s);
+    EXPECT_EQ(Beta->Description, u"Alfa"_s);
+    EXPECT_TRUE(Beta->LoadInfo());
+    EXPECT_EQ(Beta->Description, u"Alfa"_s);
+}
+
 TEST_F(MultipleModeTest, BackToSingleModeWithTheChosenCompanysData)
 {
     Dir.Write(Beta->Folder().mid(Dir.Path().size() + 1) + u"/lg.dat"_s, "beta");

@@ -131,6 +131,21 @@ TEST_F(SettingsPagesTest, VerifyingTheInvoicingFolderLooksForItsProgram)
     EXPECT_TRUE(Values.FvDirectory.isEmpty());
 }
 
+// This system keeps no list of installed programs: the search asks, then finds nothing.
+TEST_F(SettingsPagesTest, AutomaticSearchForTheInvoicingFolderFindsNothingHere)
+{
+    Show();
+    auto& page = PageOf<TSettingsPageFv>();
+    Ui.AnswerMessage(kIdNo);
+    page.BAutoSearchFvDirectory->click();
+    Ui.AnswerMessage(kIdYes);
+    Ui.AnswerMessage(kIdOk);
+    page.BAutoSearchFvDirectory->click();
+    ASSERT_EQ(Ui.Questions().size(), 3u);
+    EXPECT_EQ(Ui.Questions()[2].Flags & MessageFlags::kIconMask, MessageFlags::kIconWarning);
+    EXPECT_TRUE(page.EFvDirectory->text().isEmpty());
+}
+
 TEST_F(SettingsPagesTest, PageLayoutFrameLimitsDefaultsAndUnknownFonts)
 {
     TPageLayoutFrame frame;
