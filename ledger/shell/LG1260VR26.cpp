@@ -7,6 +7,7 @@
 #include "Hints.h"
 #include "HtmlTipWnd.h"
 #include "ApplicationWindows.h"
+#include "BrowserMenuFilter.h"
 #include "CompanyFiles.h"
 #include "CompanyWindows.h"
 #include "MainActionHandlers.h"
@@ -135,6 +136,7 @@ TLG1260VR26::TLG1260VR26(UiServices& ui, QWidget* parent) : QMainWindow(parent),
     companies.OnAfterModeSwitch = [this](bool& failed) { AfterCompanySwitch(failed); };
     companies.OnAfterCompanySwitch = [this](bool& failed) { AfterCompanySwitch(failed); };
     companies.OnCompaniesChanged = [this] { CompaniesChanged(); };
+    qApp->installEventFilter(new BrowserMenuFilter(this));
     FActivateTimer = new QTimer(this);
     FActivateTimer->setObjectName(u"ActivateTimer"_s);
     FActivateTimer->setInterval(250);

@@ -14,6 +14,10 @@
 #include "XDI.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTextBrowser>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -60,6 +64,20 @@ public:
 
 private:
     bool FOpened = false;
+};
+
+// Records the objects that a context-menu request reached, and takes it, so no menu opens.
+class MenuRequests : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ContextMenu)
+            return false;
+        Seen.push_back(watched);
+        return true;
+    }
+    std::vector<QObject*> Seen;
 };
 
 class MainWindowTest : public testing::Test
@@ -243,6 +261,22 @@ TEST_F(MainWindowTest, ViewSwitchAsksThenRebuildsTheListWindows)
     EXPECT_EQ(Window->Menu(u"MMView"_s)->actions().size(), 3); // two views and the separator
     EXPECT_EQ(Windows.ComponentCount(), 2);
     EXPECT_EQ(Settings().View, 0);
+}
+
+// A menu request inside an embedded browser is swallowed; elsewhere it arrives.
+TEST_F(MainWindowTest, BrowsersShowNoContextMenu)
+{
+    QTextBrowser browser;
+    QLineEdit edit;
+    MenuRequests requests;
+    browser.viewport()->installEventFilter(&requests);
+    edit.installEventFilter(&requests);
+    for (QWidget* target : {browser.viewport(), static_cast<QWidget*>(&edit)}) {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                  target->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(target, &request);
+    }
+    EXPECT_EQ(requests.Seen, (std::vector<QObject*>{&edit}));
 }
 
 TEST_F(MainWindowTest, ViewModeSurvivesASettingsReplacement)
