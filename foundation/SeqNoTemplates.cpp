@@ -20,8 +20,10 @@ struct DefaultTemplate
     const char16_t* Prefix;
 };
 
+// The two cost decreases have prefixes of their own: with one template they would share a counter
+// and their numbers could not tell the two kinds apart.
 constexpr DefaultTemplate kDefaults[] = {
-    {1, u"DW/"}, {2, u"DW/"}, {3, u"KZM/"}, {4, u"KZW/"}, {5, u"KZM/"},
+    {1, u"DW/"}, {2, u"DW/"}, {3, u"KZM/"}, {4, u"KZW/"}, {5, u"KZP/"},
 };
 constexpr char16_t kDefaultSuffix[] = u"/#MM#/#RRRR#";
 

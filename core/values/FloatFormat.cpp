@@ -10,19 +10,23 @@ namespace {
 
 constexpr int kPrecision = 15;
 
-// value = 0.Digits × 10^Exponent; Digits has no leading or trailing zeros (empty for zero).
+// value = 0.Digits × 10^Exponent; Digits has no leading or trailing zeros (empty for zero). Held
+// in place: the grid writes hundreds of thousands of these per load.
 struct Decimal
 {
     bool Negative = false;
-    std::string Digits;
+    char Digits[24] = {};
+    int Count = 0;
     int Exponent = 0;
+
+    bool Empty() const { return Count == 0; }
 };
 
 void StripTrailingZeros(Decimal& d)
 {
-    while (!d.Digits.empty() && d.Digits.back() == '0')
-        d.Digits.pop_back();
-    if (d.Digits.empty())
+    while (d.Count > 0 && d.Digits[d.Count - 1] == '0')
+        --d.Count;
+    if (d.Count == 0)
         d.Exponent = 0;
 }
 
@@ -34,13 +38,20 @@ Decimal ToDecimal(double value)
         return d;
     // 17 significant digits identify every double exactly.
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 16);
-    const std::string text(buf, res.ptr);
-    const auto e = text.find('e');
-    for (std::size_t i = 0; i < e; ++i)
-        if (text[i] != '.')
-            d.Digits.push_back(text[i]);
-    d.Exponent = std::stoi(text.substr(e + 1)) + 1;
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 16);
+    const char* p = buf;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.')
+            d.Digits[d.Count++] = *p;
+    int exponent = 0;
+    if (p < res.ptr) {
+        ++p;
+        if (p < res.ptr && *p == '+')
+            ++p;
+        std::from_chars(p, res.ptr, exponent);
+    }
+    d.Exponent = exponent + 1;
     StripTrailingZeros(d);
     return d;
 }
@@ -49,24 +60,26 @@ Decimal ToDecimal(double value)
 void RoundDigits(Decimal& d, int count)
 {
     if (count < 0) {
-        d.Digits.clear();
+        d.Count = 0;
         StripTrailingZeros(d);
         return;
     }
-    if (static_cast<int>(d.Digits.size()) <= count)
+    if (d.Count <= count)
         return;
-    const bool up = d.Digits[static_cast<std::size_t>(count)] >= '5';
-    d.Digits.resize(static_cast<std::size_t>(count));
+    const bool up = d.Digits[count] >= '5';
+    d.Count = count;
     if (up) {
         int i = count - 1;
-        while (i >= 0 && d.Digits[static_cast<std::size_t>(i)] == '9') {
-            d.Digits[static_cast<std::size_t>(i)] = '0';
+        while (i >= 0 && d.Digits[i] == '9') {
+            d.Digits[i] = '0';
             --i;
         }
         if (i >= 0) {
-            ++d.Digits[static_cast<std::size_t>(i)];
+            ++d.Digits[i];
         } else {
-            d.Digits.insert(d.Digits.begin(), '1');
+            // All nines: 0.999 becomes 0.1 × 10 (the digits after the 1 are zeros, stripped).
+            d.Digits[0] = '1';
+            d.Count = 1;
             ++d.Exponent;
         }
     }
@@ -82,12 +95,12 @@ QString SpecialValue(double value)
 
 QString GeneralText(const Decimal& d, QChar decimalSeparator)
 {
-    if (d.Digits.empty())
+    if (d.Empty())
         return u"0"_s;
     QString out;
     if (d.Negative)
         out += u'-';
-    const QString digits = QString::fromLatin1(d.Digits);
+    const QString digits = QString::fromLatin1(d.Digits, d.Count);
     if (d.Exponent > kPrecision || d.Exponent < -3) {
         out += digits.at(0);
         if (digits.size() > 1)
@@ -114,7 +127,8 @@ QString FormatFloatGeneral(double value, QChar decimalSeparator)
     return GeneralText(d, decimalSeparator);
 }
 
-QString FormatFloatNumber(double value, int decimals, QChar decimalSeparator, QChar thousandSeparator)
+QString FormatFloatNumber(double value, int decimals, QChar decimalSeparator,
+                          QChar thousandSeparator)
 {
     if (!std::isfinite(value))
         return SpecialValue(value);
@@ -125,31 +139,28 @@ QString FormatFloatNumber(double value, int decimals, QChar decimalSeparator, QC
         return GeneralText(d, decimalSeparator);
     }
     RoundDigits(d, std::min(kPrecision, d.Exponent + decimals));
-    if (d.Digits.empty())
+    if (d.Empty())
         d.Negative = false;
 
-    const QString digits = QString::fromLatin1(d.Digits);
-    QString integerPart;
-    QString fraction;
-    if (d.Exponent <= 0) {
-        integerPart = u"0"_s;
-        fraction = QString(-d.Exponent, u'0') + digits;
-    } else {
-        integerPart = digits.left(d.Exponent);
-        integerPart += QString(d.Exponent - integerPart.size(), u'0');
-        fraction = digits.mid(d.Exponent);
-    }
-    fraction = fraction.leftJustified(decimals, u'0', true);
-
+    // The digit at position k of the value counts from the decimal point: k < Exponent is in the
+    // integer part; digits past Count are zeros.
+    const auto digitAt = [&d](int k) {
+        return k >= 0 && k < d.Count ? QChar::fromLatin1(d.Digits[k]) : u'0';
+    };
+    const int integerDigits = std::max(d.Exponent, 1);
     QString out;
+    out.reserve(1 + integerDigits + integerDigits / 3 + 1 + decimals);
     if (d.Negative)
         out += u'-';
-    for (qsizetype i = 0; i < integerPart.size(); ++i) {
-        if (i > 0 && (integerPart.size() - i) % 3 == 0 && !thousandSeparator.isNull())
+    for (int i = 0; i < integerDigits; ++i) {
+        if (i > 0 && (integerDigits - i) % 3 == 0 && !thousandSeparator.isNull())
             out += thousandSeparator;
-        out += integerPart.at(i);
+        out += d.Exponent <= 0 ? u'0' : digitAt(i);
     }
-    if (decimals > 0)
-        out += decimalSeparator + fraction;
+    if (decimals > 0) {
+        out += decimalSeparator;
+        for (int i = 0; i < decimals; ++i)
+            out += digitAt(d.Exponent + i);
+    }
     return out;
 }

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -24,7 +25,6 @@ std::int64_t LenientInt64(QStringView text)
         return 0;
     }
 }
-
 
 // Sorting must not fail on one unreadable cell: it counts as 0.
 double LenientFloat(QStringView text)
@@ -64,8 +64,7 @@ QByteArray TimeText(TDateTime value)
     return ThreeParts(t.Hour, 2, t.Minute, t.Second, ':');
 }
 
-template <typename T>
-int Sign(T a, T b)
+template <typename T> int Sign(T a, T b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
@@ -159,13 +158,20 @@ double DBTextToFloat(QStringView text)
         negative = true;
         text = text.mid(1);
     }
-    const QString lower = text.toString().toLower();
+    // Only "E" needs lowering, and only texts beyond ASCII could change in length when lowered:
+    // those alone take a lowered copy.
+    QString lowered;
+    QStringView lower = text;
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x80; })) {
+        lowered = text.toString().toLower();
+        lower = lowered;
+    }
     QStringView mantissa = lower;
     QStringView exponent;
-    const qsizetype e = lower.indexOf(u'e');
+    const qsizetype e = lower.indexOf(u'e', 0, Qt::CaseInsensitive);
     if (e >= 0) {
-        mantissa = QStringView(lower).left(e);
-        exponent = QStringView(lower).mid(e + 1);
+        mantissa = lower.left(e);
+        exponent = lower.mid(e + 1);
     }
     QStringView integerPart = mantissa;
     QStringView fraction;
@@ -176,8 +182,8 @@ double DBTextToFloat(QStringView text)
     }
     double value = static_cast<double>(LenientInt64(integerPart));
     if (!fraction.isEmpty())
-        value += static_cast<double>(LenientInt64(fraction))
-                 / std::pow(10.0, static_cast<double>(fraction.size()));
+        value += static_cast<double>(LenientInt64(fraction)) /
+                 std::pow(10.0, static_cast<double>(fraction.size()));
     if (e >= 0)
         value *= std::pow(10.0, static_cast<double>(LenientInt64(exponent)));
     return negative ? -value : value;

@@ -63,6 +63,7 @@ TEST(SeqNoTemplates, SetOperations)
     ASSERT_EQ(set.getCount(), 5);
     EXPECT_EQ(set.FindByType(3)->Prefix(), u"KZM/"_s);
     EXPECT_EQ(set.Last()->DocumentType(), 5u);
+    EXPECT_EQ(set.FindByType(5)->Prefix(), u"KZP/"_s);
     EXPECT_EQ(set.FindByType(9), nullptr);
     EXPECT_EQ(set.getPointer(5), nullptr);
     set.AddItem(3, u"second"_s, QString(), 4);

@@ -1,0 +1,333 @@
+#include "CsvExchangeUtility.h"
+
+#include "ColumnRanges.h"
+#include "DatabaseClient.h"
+#include "DateTimeFormat.h"
+#include "IntegerText.h"
+#include "SelectQuery.h"
+#include "StringUtils.h"
+#include "TextcodecCore.h"
+#include "XML.h"
+
+#include <QLocale>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+using namespace Qt::StringLiterals;
+
+namespace Dataexchange {
+
+namespace {
+
+constexpr std::uint32_t kMaxColumnId = 4096;
+
+std::string ToCharset(const QString& text, std::uint8_t charset)
+{
+    return textcodec::FromUnicode(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                            std::size_t(text.size())),
+        charset);
+}
+
+QByteArray EncodeLine(const std::vector<std::string>& values, char separator)
+{
+    std::vector<std::string_view> views(values.begin(), values.end());
+    const std::string line = textcodec::CsvEncodeValues(views, separator);
+    return QByteArray(line.data(), qsizetype(line.size()));
+}
+
+// The text of a field as the file holds it, by the column's type code.
+QString FieldText(const TSelectField& field, std::uint32_t type, const TCsvExchangeUtility& format,
+                  const TCsvExchangeItem& item)
+{
+    QString text = field.Value();
+    const TFormatSettings settings = FormatSettingsFromLocale();
+    switch (type) {
+    case 4:
+    case 5:
+        item.ApplyDecimalSeparator(text);
+        return text;
+    case 7: {
+        const TDateTime value = field.GetAsDateTime();
+        if (value == 0)
+            return {};
+        QString pattern = format.DateTimeFormat;
+        if (pattern.isEmpty())
+            pattern = (format.DateFormat.isEmpty() ? u"yyyy-mm-dd"_s : format.DateFormat) + u' ' +
+                      (format.TimeFormat.isEmpty() ? u"hh:nn:ss.zzz"_s : format.TimeFormat);
+        return FormatDateTime(pattern, value, settings);
+    }
+    case 8:
+        if (field.GetAsDate() == 0)
+            return {};
+        return FormatDateTime(format.DateFormat.isEmpty() ? u"yyyy-mm-dd"_s : format.DateFormat,
+                              field.GetAsDateTime(), settings);
+    case 9: {
+        // A time text has no date part, so it is formatted from its own value.
+        const TDateTime value = field.GetAsTime();
+        if (value == 0)
+            return {};
+        return FormatDateTime(format.TimeFormat.isEmpty() ? u"hh:mm:ss.zzz"_s : format.TimeFormat,
+                              value, settings);
+    }
+    case 10:
+        return format.FlattenMultiLineText ? LineBreaksToSpaces(text) : text;
+    default:
+        return text;
+    }
+}
+
+std::int32_t LenientCount(QStringView reply)
+{
+    try {
+        return TextToInt(reply);
+    } catch (const Exception&) {
+        return 0;
+    }
+}
+
+QString ElementText(const XMLElement* element)
+{
+    return element ? QString::fromUtf8(element->GetContentText(0)) : QString();
+}
+
+std::int64_t ElementInteger(const XMLElement* element)
+{
+    try {
+        return TextToInt64(ElementText(element));
+    } catch (const Exception&) {
+        return 0;
+    }
+}
+
+UIntList ElementIds(const XMLElement* element)
+{
+    UIntList ids;
+    try {
+        SplitUInts(u';', ElementText(element), ids);
+    } catch (const Exception&) {
+        ids.clear();
+    }
+    return ids;
+}
+
+// The child of exactly that name.
+const XMLElement* Child(const XMLElement& parent, std::string_view name)
+{
+    for (const auto& child : parent.GetChildren())
+        if (child->GetElementName() == name)
+            return child.get();
+    return nullptr;
+}
+
+QByteArray JoinIds(const std::vector<std::uint32_t>& ids)
+{
+    QByteArray text;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i)
+            text += ';';
+        text += QByteArray::number(ids[i]);
+    }
+    return text;
+}
+
+} // namespace
+
+QString TCsvExchangeItem::FormatFloatValue(double value, char decimalSeparator) const
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString general = locale.toString(value, 'g', 15);
+    const QString point = locale.decimalPoint();
+    QString text;
+    for (qsizetype i = 0; i < general.size(); ++i) {
+        const QChar c = general.at(i);
+        if (c.isDigit() || c == u'-')
+            text += c;
+        else if (QStringView(general).mid(i).startsWith(point))
+            text += QChar(char16_t(uchar(decimalSeparator)));
+    }
+    return text;
+}
+
+void TCsvExchangeItem::ApplyDecimalSeparator(QString& text) const
+{
+    const char separator = Owner ? Owner->DecimalSeparator : '.';
+    if (separator != '.')
+        text.replace(u'.', QChar(char16_t(uchar(separator))));
+}
+
+void TCsvExchangeItem::Export(QByteArrayList& lines)
+{
+    if (!CanExport)
+        throw ECsvExchangeError(u"Eksport tych danych nie jest dozwolony."_s);
+    if (SelectedColumns.empty() || !Owner)
+        return;
+    const TCsvExchangeUtility& format = *Owner;
+    TSelectQuery query;
+    query.SetQueryId(QueryId);
+    query.SetParams(&QueryParams);
+    query.Execute();
+    const TSelectResult& result = query.Result();
+
+    if (format.IncludeHeaders) {
+        std::vector<std::string> values;
+        for (const std::uint32_t id : SelectedColumns) {
+            const int index = result.FindColumn(id);
+            if (index < 0)
+                continue;
+            QString caption = result.GetColumnAlias(index);
+            if (format.FlattenMultiLineText)
+                caption = LineBreaksToSpaces(caption);
+            values.push_back(ToCharset(caption, format.Charset));
+        }
+        lines.append(EncodeLine(values, format.FieldSeparator));
+    }
+    for (int r = 0; r < result.GetRecordCount(); ++r) {
+        const TSelectRecord& record = *result.GetRecord(r);
+        std::vector<std::string> values;
+        for (const std::uint32_t id : SelectedColumns) {
+            const TSelectField field = record.FindField(id);
+            if (!field)
+                continue;
+            const std::uint32_t type = result.GetColumnType(field.Index());
+            values.push_back(ToCharset(FieldText(field, type, format, *this), format.Charset));
+        }
+        lines.append(EncodeLine(values, format.FieldSeparator));
+    }
+}
+
+int TCsvExchangeItem::Import(const QByteArrayList& lines)
+{
+    const TCsvExchangeUtility defaults;
+    const TCsvExchangeUtility& format = Owner ? *Owner : defaults;
+    QByteArray data;
+    for (const QByteArray& line : lines)
+        data += line + "\r\n";
+    const std::u16string text = textcodec::ToUnicode(
+        std::string_view(data.constData(), std::size_t(data.size())), format.Charset);
+
+    TDatabaseClient& client = GetDatabaseClient();
+    TRequest& request = client.Request();
+    request.Clear();
+    request.Add("action", u"15"_s);
+    request.Add("objecttype", QString::number(ObjectType));
+    request.Add("columns", JoinDistinctUInts(SelectedColumns, u';'));
+    request.Add("csvfieldseparator", QString(QChar(char16_t(uchar(format.FieldSeparator)))));
+    request.Add("csvdecimalseparator", QString(QChar(char16_t(uchar(format.DecimalSeparator)))));
+    request.Add("csvdateformat", format.DateFormat);
+    request.Add("csvimportmode", QString::number(format.ImportMode));
+    if (format.IncludeHeaders)
+        request.Add("csvincludesheaders", QString());
+    request.Add("csvdata", QString::fromUtf16(text.data(), qsizetype(text.size())));
+    return LenientCount(QString::fromUtf8(client.ExecuteText()));
+}
+
+void TCsvExchangeItem::SelectColumn(std::uint32_t id)
+{
+    if (!IsColumnSelected(id))
+        SelectedColumns.push_back(id);
+}
+
+void TCsvExchangeItem::UnselectColumn(std::uint32_t id)
+{
+    std::erase(SelectedColumns, id);
+}
+
+bool TCsvExchangeItem::IsColumnSelected(std::uint32_t id) const
+{
+    return std::find(SelectedColumns.begin(), SelectedColumns.end(), id) != SelectedColumns.end();
+}
+
+void TCsvExchangeItem::SelectAllPossibleColumns()
+{
+    SelectedColumns.clear();
+    for (std::uint32_t id = 1; id <= kMaxColumnId; ++id)
+        if (PossibleColumns.Contains(id))
+            SelectedColumns.push_back(id);
+}
+
+void TCsvExchangeItem::SelectColumns(const TLargeSet& set)
+{
+    for (std::uint32_t id = 1; id <= kMaxColumnId; ++id)
+        if (set.Contains(id))
+            SelectColumn(id);
+}
+
+TCsvExchangeItem& TCsvExchangeUtility::AddItem(std::uint32_t objectType)
+{
+    auto item = std::make_unique<TCsvExchangeItem>();
+    item->ObjectType = objectType;
+    item->Owner = this;
+    return *Items.Item(Items.Add(std::move(item)));
+}
+
+void TCsvExchangeUtility::WriteCapabilities(QByteArrayList& lines) const
+{
+    lines.clear();
+    lines.append(R"(<?xml version="1.0" encoding="UTF-8"?>)"_ba);
+    lines.append("<csvcapabilities>"_ba);
+    for (int i = 0; i < GetItemCount(); ++i) {
+        const TCsvExchangeItem& item = *GetItem(i);
+        std::vector<std::uint32_t> possible;
+        for (int p = 0; p < item.PossibleColumns.Count(); ++p)
+            possible.push_back(item.PossibleColumns.Get(p));
+        lines.append("\t<object>"_ba);
+        lines.append("\t\t<type>" + QByteArray::number(item.ObjectType) + "</type>");
+        lines.append("\t\t<import>"_ba + (item.CanImport ? "1" : "0") + "</import>");
+        lines.append("\t\t<export>"_ba + (item.CanExport ? "1" : "0") + "</export>");
+        lines.append("\t\t<query>" + QByteArray::number(item.QueryId) + "</query>");
+        lines.append("\t\t<possiblecolumns>" + JoinIds(possible) + "</possiblecolumns>");
+        lines.append("\t\t<selectedcolumns>" + JoinIds(item.SelectedColumns) +
+                     "</selectedcolumns>");
+        lines.append("\t</object>"_ba);
+    }
+    lines.append("</csvcapabilities>"_ba);
+}
+
+bool TCsvExchangeUtility::ReadCapabilities(const QByteArrayList& lines)
+{
+    const QByteArray text = lines.join('\n');
+    XML document;
+    if (!document.Parse(std::string_view(text.constData(), std::size_t(text.size()))).Ok())
+        return false;
+    const XMLElement* root = document.GetRootElement();
+    if (!root || root->GetElementName() != "csvcapabilities")
+        return false;
+    ClearItems();
+    for (const auto& object : root->GetChildren()) {
+        if (object->GetElementName() != "object")
+            continue;
+        const auto type = std::uint32_t(ElementInteger(Child(*object, "type")));
+        const auto query = std::uint32_t(ElementInteger(Child(*object, "query")));
+        const UIntList possible = ElementIds(Child(*object, "possiblecolumns"));
+        if (type == 0 || query == 0 || possible.empty())
+            continue;
+        TCsvExchangeItem& item = AddItem(type);
+        item.CanImport = ElementInteger(Child(*object, "import")) != 0;
+        item.CanExport = ElementInteger(Child(*object, "export")) != 0;
+        item.QueryId = query;
+        for (const std::uint32_t id : possible)
+            item.PossibleColumns.Insert(id);
+        for (const std::uint32_t id : ElementIds(Child(*object, "selectedcolumns")))
+            item.SelectColumn(id);
+    }
+    CapabilitiesLoaded = true;
+    return true;
+}
+
+void TCsvExchangeUtility::LoadCapabilities()
+{
+    if (CapabilitiesLoaded)
+        return;
+    TDatabaseClient& client = GetDatabaseClient();
+    client.Request().Clear();
+    client.Request().Add("action", u"21"_s);
+    QByteArrayList lines;
+    client.ExecuteLines(lines);
+    ReadCapabilities(lines);
+}
+
+} // namespace Dataexchange

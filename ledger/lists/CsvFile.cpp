@@ -1,0 +1,41 @@
+#include "CsvFile.h"
+
+#include "AtomicFile.h"
+#include "Exception.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+void SaveCsvLines(const QString& path, const QByteArrayList& lines)
+{
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    AtomicWriteFile(path, bytes);
+}
+
+QByteArrayList LoadCsvLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFOpenError(u"Cannot open file \"%1\". %2"_s.arg(path, file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EFOpenError(u"Cannot read file \"%1\". %2"_s.arg(path, file.errorString()));
+    if (bytes.size() > 3 && bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QByteArrayList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.append(bytes.mid(start, i - start));
+        if (c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(bytes.mid(start));
+    return lines;
+}

@@ -1,0 +1,16 @@
+#include "HtmlReportWnd.h"
+
+namespace {
+
+constexpr ExportWindowKind kHtmlReport{
+    u"Raport HTML", u"Tytuł zestawienia:", u"html",
+    u"Pliki HTML (*.html;*.htm)|*.html;*.htm|Wszystkie pliki (*.*)|*.*", nullptr};
+
+} // namespace
+
+THtmlReportWnd::THtmlReportWnd(UiServices& ui, QWidget* parent)
+    : FileExportReportWnd(ui, kHtmlReport, parent)
+{
+    setObjectName(QStringLiteral("HtmlReportWnd"));
+    FinishLayout(this);
+}

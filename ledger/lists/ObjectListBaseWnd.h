@@ -1,0 +1,203 @@
+#pragma once
+
+#include "BaseForm.h"
+#include "ColumnRanges.h"
+#include "ListOutput.h"
+#include "XDIHost.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class PrintingServices;
+class SignaturePrompts;
+class TProgressWnd;
+class TBasicDataObject;
+class QAction;
+class TObjectBaseWnd;
+class TPrintPreviewWnd;
+class TSelectQuery;
+class TSelectRecord;
+class TSelectResult;
+class TSelectResultFrame;
+class UiServices;
+
+// An export window as the list window uses it: prepared, shown modally, then read.
+class TListExportWnd
+{
+public:
+    virtual ~TListExportWnd() = default;
+    virtual void Prepare(const QString& title, const TSelectResult* source,
+                         const TLargeSet& hidden) = 0;
+    // 1 for OK.
+    virtual int ShowModal() = 0;
+    virtual ListExportChoices Choices() const = 0;
+    // The print window: 1 print, 2 preview; the PDF window: 1 preview first.
+    virtual int Action() const { return 1; }
+};
+
+// The report-format window: shown with the current format, read back on OK.
+class TReportFormatWnd
+{
+public:
+    struct Format
+    {
+        QString FontName;
+        int FontSize = 0;
+        int MarginLeft = 0;
+        int MarginTop = 0;
+        int MarginRight = 0;
+        int MarginBottom = 0;
+    };
+    virtual ~TReportFormatWnd() = default;
+    virtual void SetFormat(const Format& format) = 0;
+    virtual int ShowModal() = 0;
+    virtual Format GetFormat() const = 0;
+};
+
+// The base of every window that lists stored objects of one class: its query shown in the result
+// grid, an editing window for open and add, deleting through the client extensions, and the
+// list's export, print and PDF output. Derived windows configure it through the fields.
+class TObjectListBaseWnd : public TBaseForm, public TXDIListWindow
+{
+    Q_OBJECT
+public:
+    TObjectListBaseWnd(UiServices& ui, PrintingServices& printing, QWidget* parent = nullptr);
+    ~TObjectListBaseWnd() override;
+
+    TSelectResultFrame* SelectResultFrame = nullptr; // owned by the window as a child
+
+    QAction* OpenAction = nullptr; // the actions are the derived window's, not owned
+    QAction* AddAction = nullptr;
+    QAction* AddExternalAction = nullptr;
+    QAction* DeleteAction = nullptr;
+    QAction* RefreshAction = nullptr;
+    QAction* CsvAction = nullptr;
+    QAction* PickAction = nullptr;
+    QAction* PrintAction = nullptr;
+    QAction* PrintFormatAction = nullptr;
+    QAction* PrinterAction = nullptr;
+    QAction* PreviewAction = nullptr;
+    QAction* HtmlAction = nullptr;
+    QAction* ShowFiltersAction = nullptr;
+    QAction* ShowSearchAction = nullptr;
+    QAction* SelectAllAction = nullptr;
+    QAction* XlsAction = nullptr;
+    QAction* PdfAction = nullptr;
+
+    std::unique_ptr<TSelectQuery> Query;
+    TObjectBaseWnd* EditWnd = nullptr; // not owned
+    int ObjectClassId = 0;
+    bool OpenReadOnly = false;
+    QWidget* SearchPanel = nullptr; // not owned
+    QWidget* FiltersPanel = nullptr;
+    QWidget* SidePanel = nullptr;
+    TListExportWnd* PrintReportWnd = nullptr; // not owned; null as each output says
+    TReportFormatWnd* PrintReportFormatWnd = nullptr;
+    TListExportWnd* HtmlReportWnd = nullptr;
+    TListExportWnd* CsvReportWnd = nullptr;
+    TListExportWnd* XlsReportWnd = nullptr;
+    TListExportWnd* PdfReportWnd = nullptr;
+    bool PdfAsGraphics = false;
+    bool FitColumnsOnShow = true;
+    bool AskBeforeDelete = true;
+    bool ReloadAfterAdd = true;
+    bool ReloadAfterEdit = true;
+    bool ReloadAfterDelete = true;
+    TPrintPreviewWnd* PreviewWnd = nullptr;
+    bool PrecisePreview = false;
+    std::unique_ptr<ListOutput> Output;       // a derived window may put its own output here
+    TProgressWnd* PrintProgressWnd = nullptr; // not owned; null shows no progress
+    TProgressWnd* PdfProgressWnd = nullptr;
+    SignaturePrompts* SignatureWnd = nullptr; // not owned; needed for signed batches
+    bool BatchBusy = false;
+    QStringList BatchFiles; // lower-case paths of the PDF files of the current batch
+
+    std::function<void()> OnObjectsDeleted;
+    std::function<void(std::uint32_t id, TSelectRecord* record)> OnRowAdded;
+    std::function<void(std::uint32_t id, TSelectRecord* record)> OnObjectEdited;
+    std::function<void(bool& reload)> OnQueryReloadAfterAdd;
+    std::function<void(bool& reload)> OnQueryReloadAfterEdit;
+    std::function<void(bool& reload)> OnQueryReloadAfterDelete;
+
+    virtual void OpenItem();
+    virtual void OpenSelected();
+    virtual void DeleteSelected();
+    virtual void RefreshList();
+    virtual void AddNew();
+    virtual void AddExternal();
+    virtual TBasicDataObject* CreateExternalObject() { return nullptr; }
+    virtual void AfterAdd();
+    virtual bool ConfirmDelete();
+    virtual bool CanDelete();
+    virtual void Pick();
+    virtual void SelectionChanged() { UpdateActionStates(); }
+    virtual void UpdateActionStates();
+    virtual void BindActions();
+    virtual void ExportToCsv();
+    virtual void ExportToXls();
+    virtual void ExportToHtml();
+    virtual void ExportToPdf();
+    virtual void Print();
+    virtual void Preview();
+    virtual void PrinterSetup();
+    virtual void EditReportFormat();
+    virtual void PrepareExportWnd(TListExportWnd& window);
+    virtual void BeforeShowCsvWnd(TListExportWnd&) {}
+    virtual void BeforeShowXlsWnd(TListExportWnd&) {}
+    virtual void BeforeShowHtmlWnd(TListExportWnd&) {}
+    virtual void BeforeShowPdfWnd(TListExportWnd&) {}
+    virtual void InitializeList() {}
+    // The documents of the objects behind the rows, printed or saved as PDF files (signed on
+    // request). A derived window supplies the document and the file name.
+    virtual void OutputObjectDocuments(bool selectedOnly, bool toPdf, bool sign);
+    virtual std::unique_ptr<TBasicDataObject> GetRecordObject(TSelectRecord& record);
+    virtual bool PrepareObjectDocument(TBasicDataObject& object, QString& message);
+    virtual void MakeObjectDocument(TBasicDataObject& object, TScriptLines& lines);
+    // Folder and file name without extension; the name may be a document number ("FA/1/2025").
+    virtual void GetObjectPdfPath(TBasicDataObject& object, QString& folder, QString& name);
+    virtual bool IsPickWindow() const;
+    virtual void SetWindowCaption(const QString& text);
+    virtual void ReloadList() { RefreshList(); }
+
+    // The registry's view of the window.
+    bool OpenedByXDI() const override { return FOpenedByXDI; }
+    void SetOpenedByXDI(bool value) override { FOpenedByXDI = value; }
+    void ApplyXDIMode() override;
+    QString GetWindowCaption() const override { return windowTitle(); }
+    void RunQuery() override;
+    void ReloadResults() override;
+    void MakeActive() override;
+    void ShowModal() override;
+    bool IsVisible() const override { return isVisible(); }
+    void Close() override { close(); }
+    QSize Size() const override { return size(); }
+    void SetBounds(int left, int top, int width, int height) override
+    {
+        setGeometry(left, top, width, height);
+    }
+
+    void OnShellLoaded() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    UiServices& Ui() const { return FUi; }
+
+private:
+    bool RunEditWnd(int mode, bool waitCursor);
+    bool Reload(bool flag, const std::function<void(bool&)>& ask);
+    void FinishExport(const ListExportChoices& choices);
+    enum class BatchStep
+    {
+        Next,
+        Stop
+    };
+    BatchStep WriteObjectPdf(const TScriptLines& document, TBasicDataObject& object, bool sign,
+                             const QString& certificate, const QStringList& signature);
+
+    UiServices& FUi;
+    PrintingServices& FPrinting;
+    bool FOpenedByXDI = false;
+};

@@ -1,0 +1,501 @@
+#include "SelectResultFrame.h"
+
+#include "ProgressBox.h"
+#include "SelectQuery.h"
+#include "SelectResultModel.h"
+#include "UiServices.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kSumPanelHeight = 19;
+constexpr int kResizeDelayMs = 400;
+
+QFont ListFont()
+{
+    QFont font(u"Arial"_s);
+    font.setPixelSize(11);
+    return font;
+}
+
+} // namespace
+
+QRgb TextColor(QRgb color)
+{
+    return color & 0xFFFFFFu;
+}
+
+bool InCheckBoxSquare(const QRect& item, const QPoint& point)
+{
+    const int h = std::abs(item.bottom() - item.top()) + 1;
+    return point.x() > item.left() && point.y() > item.top() && point.x() < item.left() + h &&
+           point.y() < item.top() + h;
+}
+
+// --- header filter button
+
+THeaderFilterButton::THeaderFilterButton(THeaderMultiFilter& filter, QWidget* parent)
+    : QToolButton(parent), FFilter(filter)
+{
+    setObjectName(u"HeaderFilter"_s);
+    setFixedSize(14, 14);
+    setArrowType(Qt::DownArrow);
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QToolButton::clicked, this, &THeaderFilterButton::ShowValues);
+    UpdateLook();
+}
+
+void THeaderFilterButton::UpdateLook()
+{
+    // An active filter shows: the arrow turns into a filled button.
+    setAutoRaise(!FFilter.IsActive());
+    setToolTip(FFilter.Caption());
+}
+
+void THeaderFilterButton::ShowValues()
+{
+    QMenu menu(this);
+    QAction* all = menu.addAction(QString::fromUtf8("(wszystkie)"));
+    all->setCheckable(true);
+    all->setChecked(!FFilter.IsActive());
+    menu.addSeparator();
+    for (const QString& value : FFilter.Values()) {
+        QAction* a = menu.addAction(value.isEmpty() ? u"( )"_s : value);
+        a->setCheckable(true);
+        a->setChecked(FFilter.IsChecked(value));
+        a->setData(value);
+    }
+    QAction* chosen = menu.exec(mapToGlobal(QPoint(0, height())));
+    if (chosen == all)
+        FFilter.SetAllChecked(true);
+    else if (chosen)
+        FFilter.SetChecked(chosen->data().toString(), chosen->isChecked());
+    UpdateLook();
+}
+
+// --- header
+
+TFilterHeader::TFilterHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+{
+    setSectionsClickable(true);
+    setHighlightSections(false);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(this, &QHeaderView::sectionResized, this, &TFilterHeader::PlaceHeaderFilters);
+    connect(this, &QHeaderView::geometriesChanged, this, &TFilterHeader::PlaceHeaderFilters);
+    connect(this, &QHeaderView::sectionCountChanged, this, &TFilterHeader::PlaceHeaderFilters);
+}
+
+void TFilterHeader::SetButtons(std::vector<THeaderFilterButton*> buttons)
+{
+    for (THeaderFilterButton* b : FButtons)
+        delete b;
+    FButtons = std::move(buttons);
+    PlaceHeaderFilters();
+}
+
+void TFilterHeader::PlaceHeaderFilters()
+{
+    for (std::size_t i = 0; i < FButtons.size(); ++i) {
+        THeaderFilterButton* b = FButtons[i];
+        if (!b)
+            continue;
+        const int left = sectionViewportPosition(int(i));
+        b->move(left + 1, (height() - b->height()) / 2);
+        b->setVisible(int(i) < count() && !isSectionHidden(int(i)));
+    }
+}
+
+void TFilterHeader::resizeEvent(QResizeEvent* event)
+{
+    QHeaderView::resizeEvent(event);
+    PlaceHeaderFilters();
+}
+
+void TFilterHeader::paintEvent(QPaintEvent* event)
+{
+    QHeaderView::paintEvent(event);
+    PlaceHeaderFilters(); // follows horizontal scrolling
+}
+
+// --- cell painting
+
+TGridCellDelegate::TGridCellDelegate(const SelectResultGrid& grid, QObject* parent)
+    : QStyledItemDelegate(parent), FGrid(grid)
+{}
+
+void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const
+{
+    if (OnDrawCell && OnDrawCell(*painter, option, index))
+        return;
+    QRect rect = option.rect;
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool focused =
+        option.state & QStyle::State_HasFocus || (option.widget && option.widget->hasFocus());
+    const QPalette& palette = option.palette;
+    QColor brush = palette.color(QPalette::Base);
+    QColor text = QColor::fromRgb(TextColor(palette.color(QPalette::Text).rgb()));
+    if (selected && focused && FGrid.HighlightSelection) {
+        brush = palette.color(QPalette::Highlight);
+        text = Qt::white;
+    } else if (selected && FGrid.HighlightSelection) {
+        brush = palette.color(QPalette::Button);
+    }
+    int boxWidth = 0;
+    if (FGrid.CheckBoxes && index.column() == 0) {
+        const int h = std::abs(rect.bottom() - rect.top()) + 1;
+        boxWidth = h;
+        painter->fillRect(QRect(rect.left(), rect.top(), h, h), palette.color(QPalette::Base));
+        DrawProgressBoxCentered(*painter, rect.left(), rect.top(), rect.left() + h,
+                                rect.top() + h - 1, FGrid.IsRowChecked(index.row()) ? 1 : -1);
+    }
+    rect.setLeft(rect.left() + boxWidth);
+    painter->fillRect(rect, brush);
+    const Qt::Alignment align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+    QString cell = index.data().toString();
+    if (align & Qt::AlignRight)
+        cell += u' ';
+    else if (align & Qt::AlignHCenter)
+        cell = u' ' + cell + u' ';
+    else
+        cell.prepend(u' ');
+    rect.adjust(0, 0, -1, -1);
+    painter->save();
+    painter->setPen(text);
+    painter->setFont(option.font);
+    const QString shown = option.fontMetrics.elidedText(cell, Qt::ElideRight, rect.width());
+    painter->drawText(rect, int(align | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+    painter->restore();
+}
+
+// --- frame
+
+TSelectResultFrame::TSelectResultFrame(UiServices& ui, QWidget* parent)
+    : QFrame(parent), FUi(ui), FGrid(ui)
+{
+    setObjectName(u"SelectResultFrame"_s);
+    resize(256, 192);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    List = new QTableView(this);
+    List->setObjectName(u"List"_s);
+    List->setFont(ListFont());
+    FHeader = new TFilterHeader(List);
+    List->setHorizontalHeader(FHeader);
+    FModel = new SelectResultModel(FGrid, this);
+    List->setModel(FModel);
+    FDelegate = new TGridCellDelegate(FGrid, this);
+    List->setItemDelegate(FDelegate);
+    List->setSelectionBehavior(QAbstractItemView::SelectRows);
+    List->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List->setShowGrid(true);
+    List->setWordWrap(false);
+    List->verticalHeader()->hide();
+    List->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    List->verticalHeader()->setDefaultSectionSize(QFontMetrics(ListFont()).height() + 4);
+    List->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    FViewport = List->viewport();
+    FViewport->installEventFilter(this);
+    List->installEventFilter(this);
+    layout->addWidget(List);
+    SumPanel = new QWidget(this);
+    SumPanel->setObjectName(u"SumPanel"_s);
+    SumPanel->setFixedHeight(kSumPanelHeight);
+    SumPanel->setFont(ListFont());
+    SumPanel->hide();
+    layout->addWidget(SumPanel);
+    ResizeTimer = new QTimer(this);
+    ResizeTimer->setObjectName(u"ResizeTimer"_s);
+    ResizeTimer->setSingleShot(true);
+    ResizeTimer->setInterval(kResizeDelayMs);
+    connect(ResizeTimer, &QTimer::timeout, this, [this] {
+        ResizePending = false;
+        ScaleColumnWidths();
+    });
+
+    connect(FModel, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        FWidths.clear();
+        for (int c = 0; c < FHeader->count(); ++c)
+            FWidths.push_back(FHeader->sectionSize(c));
+    });
+    connect(FModel, &QAbstractItemModel::modelReset, this, &TSelectResultFrame::ModelReset);
+    connect(FModel, &QAbstractItemModel::dataChanged, this, [this] {
+        for (std::size_t i = 0; i < FSumLabels.size() && i < FGrid.SumCells.size(); ++i)
+            FSumLabels[i]->setText(FGrid.SumCells[i].Text);
+        PlaceSumCells();
+        for (THeaderFilterButton* b : FHeader->Buttons())
+            if (b)
+                b->UpdateLook();
+    });
+    connect(FModel, &SelectResultModel::SelectionReset, this, &TSelectResultFrame::ShowSelection);
+    connect(List->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TSelectResultFrame::TakeSelection);
+    connect(FHeader, &QHeaderView::sectionClicked, this,
+            [this](int section) { FGrid.SortByColumn(FGrid.ColumnIdAt(section)); });
+    connect(FHeader, &QHeaderView::sectionResized, this, &TSelectResultFrame::PlaceSumCells);
+    connect(List->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &TSelectResultFrame::PlaceSumCells);
+    connect(List->horizontalScrollBar(), &QScrollBar::valueChanged, FHeader,
+            &TFilterHeader::PlaceHeaderFilters);
+    connect(List, &QTableView::doubleClicked, this, [this] {
+        if (OnOpenItem && FGrid.SelectedCount() > 0)
+            OnOpenItem();
+    });
+}
+
+TSelectResultFrame::~TSelectResultFrame()
+{
+    // The view, its header buttons and the model read the grid: they go before it does.
+    FGrid.OnChange = nullptr;
+    FViewport->removeEventFilter(this);
+    List->removeEventFilter(this);
+    delete List;
+    delete FModel;
+}
+
+void TSelectResultFrame::LoadResult()
+{
+    FGrid.LoadResult();
+}
+
+void TSelectResultFrame::Refresh(bool keepData)
+{
+    FGrid.Refresh(keepData);
+}
+
+void TSelectResultFrame::ModelReset()
+{
+    RebuildHeaderButtons();
+    RebuildSumCells();
+    const int count = FHeader->count();
+    if (count > 0 && std::size_t(count) == FWidths.size()) {
+        for (int c = 0; c < count; ++c)
+            FHeader->resizeSection(c, FWidths[std::size_t(c)]);
+    } else if (count > 0 && std::size_t(count) == FGrid.ColumnProportions.size()) {
+        ApplyColumnProportions();
+    }
+    PlaceSumCells();
+    ShowSelection();
+}
+
+void TSelectResultFrame::RebuildHeaderButtons()
+{
+    std::vector<THeaderFilterButton*> buttons;
+    int padding = 0;
+    for (int c = 0; c < int(FGrid.VisibleColumnIds.size()); ++c) {
+        THeaderMultiFilter* filter =
+            FGrid.HeaderFiltersEnabled
+                ? FGrid.HeaderFilterFor(FGrid.VisibleColumnIds[std::size_t(c)])
+                : nullptr;
+        buttons.push_back(filter ? new THeaderFilterButton(*filter, FHeader) : nullptr);
+        if (filter) {
+            const int space = FHeader->fontMetrics().horizontalAdvance(u' ');
+            padding = space > 0 ? buttons.back()->width() / space + 1 : 0;
+        }
+    }
+    FModel->SetHeaderFilterPadding(padding);
+    FHeader->SetButtons(std::move(buttons));
+}
+
+void TSelectResultFrame::TakeSelection()
+{
+    if (FSyncing)
+        return;
+    const QModelIndexList rows = List->selectionModel()->selectedRows();
+    for (int i = 0; i < FGrid.RowCount(); ++i)
+        FGrid.SetRowSelected(i, false);
+    for (const QModelIndex& index : rows)
+        FGrid.SetRowSelected(index.row(), true);
+    FGrid.UpdateSums();
+    if (OnSelectionChange)
+        OnSelectionChange();
+}
+
+void TSelectResultFrame::ShowSelection()
+{
+    FSyncing = true;
+    QItemSelection selection;
+    const int last = FModel->columnCount() - 1;
+    int start = -1;
+    for (int i = 0; i <= FGrid.RowCount(); ++i) {
+        const bool selected = i < FGrid.RowCount() && FGrid.IsRowSelected(i);
+        if (selected && start < 0)
+            start = i;
+        if (!selected && start >= 0) {
+            selection.select(FModel->index(start, 0), FModel->index(i - 1, std::max(last, 0)));
+            start = -1;
+        }
+    }
+    List->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (!selection.isEmpty()) {
+        const QModelIndex first = selection.first().topLeft();
+        List->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        List->scrollTo(first);
+    }
+    FSyncing = false;
+    if (OnSelectionChange)
+        OnSelectionChange();
+}
+
+void TSelectResultFrame::RebuildSumCells()
+{
+    for (QLabel* label : FSumLabels)
+        delete label;
+    FSumLabels.clear();
+    SumPanel->setVisible(FGrid.SumsVisible);
+    QFont bold = ListFont();
+    bold.setBold(true);
+    for (const SelectResultGrid::TSumCell& cell : FGrid.SumCells) {
+        auto* label = new QLabel(cell.Text, SumPanel);
+        label->setObjectName(u"SumCell"_s);
+        label->setFont(bold);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        FSumLabels.push_back(label);
+    }
+    PlaceSumCells();
+}
+
+void TSelectResultFrame::PlaceSumCells()
+{
+    if (!FGrid.SumsVisible)
+        return;
+    SumPanel->setVisible(FGrid.RowCount() > 0);
+    if (!SumPanel->isVisibleTo(this))
+        return;
+    // The cells start where the list's columns start, so they follow horizontal scrolling.
+    const int origin = List->viewport()->mapTo(this, QPoint(0, 0)).x();
+    for (QLabel* label : FSumLabels)
+        label->hide();
+    for (int c = 0; c < FHeader->count(); ++c) {
+        const int id = FGrid.ColumnIdAt(c);
+        for (std::size_t k = 0; k < FGrid.SumCells.size() && k < FSumLabels.size(); ++k) {
+            if (FGrid.SumCells[k].SumColumnId != id)
+                continue;
+            QLabel* label = FSumLabels[k];
+            const std::uint8_t align =
+                FGrid.ColumnAlignments.size() == FGrid.VisibleColumnIds.size()
+                    ? FGrid.ColumnAlignments[std::size_t(c)]
+                    : 0;
+            const QString text = FGrid.SumCells[k].Text.trimmed();
+            label->setText(align == 0 ? u' ' + text : align == 1 ? text + u' ' : text);
+            label->setAlignment((align == 1   ? Qt::AlignRight
+                                 : align == 2 ? Qt::AlignHCenter
+                                              : Qt::AlignLeft) |
+                                Qt::AlignVCenter);
+            label->setGeometry(origin + FHeader->sectionViewportPosition(c), 0,
+                               FHeader->sectionSize(c), SumPanel->height());
+            label->show();
+            break;
+        }
+    }
+}
+
+int TSelectResultFrame::UsableWidth() const
+{
+    const ScreenMetrics m = FUi.Metrics();
+    return List->width() - m.ScrollBarWidth - 3 * m.EdgeX;
+}
+
+void TSelectResultFrame::ApplyColumnProportions()
+{
+    StopResizeTimer();
+    const std::vector<int> widths = FGrid.ProportionalWidths(UsableWidth());
+    for (std::size_t c = 0; c < widths.size() && int(c) < FHeader->count(); ++c)
+        FHeader->resizeSection(int(c), widths[c]);
+}
+
+void TSelectResultFrame::SaveColumnProportions()
+{
+    const int count = FHeader->count();
+    const double w = UsableWidth();
+    if (count == 0 || w <= 0)
+        return;
+    FGrid.ColumnProportions.clear();
+    for (int c = 0; c < count; ++c)
+        FGrid.ColumnProportions.push_back(FHeader->sectionSize(c) / w);
+}
+
+void TSelectResultFrame::ScaleColumnWidths()
+{
+    if (WidthBeforeResize <= 0)
+        return;
+    const double ratio = double(width()) / WidthBeforeResize;
+    for (int c = 0; c < FHeader->count(); ++c)
+        FHeader->resizeSection(c, int(std::trunc(FHeader->sectionSize(c) * ratio + 0.5)));
+    WidthBeforeResize = 0;
+}
+
+void TSelectResultFrame::StopResizeTimer()
+{
+    ResizeTimer->stop();
+    ResizePending = false;
+}
+
+bool TSelectResultFrame::GetMultiSelect() const
+{
+    return List->selectionMode() == QAbstractItemView::ExtendedSelection;
+}
+
+void TSelectResultFrame::SetMultiSelect(bool value)
+{
+    List->setSelectionMode(value ? QAbstractItemView::ExtendedSelection
+                                 : QAbstractItemView::SingleSelection);
+}
+
+void TSelectResultFrame::SetDrawCell(
+    std::function<bool(QPainter&, const QStyleOptionViewItem&, const QModelIndex&)> draw)
+{
+    FDelegate->OnDrawCell = std::move(draw);
+}
+
+void TSelectResultFrame::resizeEvent(QResizeEvent* event)
+{
+    const int oldWidth = event->oldSize().width();
+    QFrame::resizeEvent(event);
+    if (oldWidth > 0 && event->size() != event->oldSize()) {
+        // A burst of resizes ends in one rescale, relative to the width before the first.
+        if (!ResizePending) {
+            WidthBeforeResize = oldWidth;
+            ResizePending = true;
+        }
+        ResizeTimer->start();
+    }
+    PlaceSumCells();
+}
+
+bool TSelectResultFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FViewport && event->type() == QEvent::MouseButtonRelease && FGrid.CheckBoxes) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = List->indexAt(mouse->position().toPoint());
+        if (index.isValid()) {
+            const QRect item = List->visualRect(FModel->index(index.row(), 0));
+            if (InCheckBoxSquare(item, mouse->position().toPoint()))
+                FGrid.SetRowChecked(index.row(), !FGrid.IsRowChecked(index.row()));
+        }
+    }
+    if (watched == List && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && OnOpenItem &&
+            FGrid.SelectedCount() > 0) {
+            OnOpenItem();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "SelectResultGrid.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QTimer;
+class SelectResultModel;
+class UiServices;
+
+// The button of a multi-value header filter, placed inside its column's header section; its menu
+// checks and unchecks the column's values.
+class THeaderFilterButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    THeaderFilterButton(THeaderMultiFilter& filter, QWidget* parent);
+    THeaderMultiFilter& Filter() const { return FFilter; }
+    void UpdateLook();
+
+private:
+    void ShowValues();
+    THeaderMultiFilter& FFilter;
+};
+
+// The header of the grid: it keeps the filter buttons inside their sections.
+class TFilterHeader : public QHeaderView
+{
+    Q_OBJECT
+public:
+    explicit TFilterHeader(QWidget* parent);
+    // One button per list column with a header filter; null entries for the others.
+    void SetButtons(std::vector<THeaderFilterButton*> buttons);
+    void PlaceHeaderFilters();
+    const std::vector<THeaderFilterButton*>& Buttons() const { return FButtons; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<THeaderFilterButton*> FButtons; // owned by this header as children
+};
+
+// Paints every cell: highlighted selection, one space of padding on the aligned side, and the
+// check box of a row in the first column.
+class TGridCellDelegate : public QStyledItemDelegate
+{
+public:
+    TGridCellDelegate(const SelectResultGrid& grid, QObject* parent);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    // A custom painter of one cell; false leaves the cell to the standard painting.
+    std::function<bool(QPainter&, const QStyleOptionViewItem&, const QModelIndex&)> OnDrawCell;
+
+private:
+    const SelectResultGrid& FGrid;
+};
+
+// The text colour of rows not painted highlighted: the colour without its high byte.
+QRgb TextColor(QRgb color);
+// Whether a click lands strictly inside the check-box square of side h at the item's top-left.
+bool InCheckBoxSquare(const QRect& item, const QPoint& point);
+
+// The result grid: the table of the query's rows with filter buttons in the header and the sum
+// strip under the columns. State and rules live in Grid(); the frame shows them and hands the
+// user's clicks, keys and selection to it.
+class TSelectResultFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    TSelectResultFrame(UiServices& ui, QWidget* parent = nullptr);
+    ~TSelectResultFrame() override;
+
+    SelectResultGrid& Grid() { return FGrid; }
+    const SelectResultGrid& Grid() const { return FGrid; }
+    QTableView* List = nullptr; // owned by the frame
+    QWidget* SumPanel = nullptr;
+    QTimer* ResizeTimer = nullptr;
+
+    std::function<void()> OnOpenItem;
+    std::function<void()> OnSelectionChange;
+
+    // Shows the query's current result; Refresh(false) re-executes first.
+    void LoadResult();
+    void Refresh(bool keepData);
+    void SelectAll() { FGrid.SelectAll(); }
+    // Widths from the stored proportions for the list's usable width.
+    void ApplyColumnProportions();
+    void SaveColumnProportions();
+    void ScaleColumnWidths();
+    void StopResizeTimer();
+    void PlaceSumCells();
+    int UsableWidth() const;
+    bool GetMultiSelect() const;
+    void SetMultiSelect(bool value);
+    void SetDrawCell(
+        std::function<bool(QPainter&, const QStyleOptionViewItem&, const QModelIndex&)> draw);
+    TGridCellDelegate& Delegate() const { return *FDelegate; }
+    TFilterHeader& Header() const { return *FHeader; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ModelReset();
+    void TakeSelection();
+    void ShowSelection();
+    void RebuildSumCells();
+    void RebuildHeaderButtons();
+
+    UiServices& FUi;
+    SelectResultGrid FGrid;
+    SelectResultModel* FModel = nullptr;
+    TFilterHeader* FHeader = nullptr;
+    TGridCellDelegate* FDelegate = nullptr;
+    QWidget* FViewport = nullptr;    // the list's, watched for clicks on check boxes
+    std::vector<QLabel*> FSumLabels; // owned by SumPanel
+    std::vector<int> FWidths;        // the widths before a reload
+    bool FSyncing = false;
+    bool ResizePending = false;
+    int WidthBeforeResize = 0;
+};

@@ -1,0 +1,1408 @@
+#include "SelectResultGrid.h"
+
+#include "DateTimeFormat.h"
+#include "FloatFormat.h"
+#include "NumberUtils.h"
+#include "SelectQuery.h"
+#include "StoredValues.h"
+#include "TextcodecCore.h"
+#include "UiServices.h"
+#include "XML.h"
+
+#include <QCollator>
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kBoolean = 1;
+constexpr int kUnsigned = 3;
+constexpr int kDouble = 4;
+constexpr int kCurrency = 5;
+constexpr int kDateTime = 7;
+constexpr int kDate = 8;
+constexpr int kTime = 9;
+constexpr int kText = 10;
+constexpr int kMaxSummedType = 12;
+
+// Clears a guard flag on every way out.
+class FlagScope
+{
+public:
+    explicit FlagScope(bool& flag) : FFlag(flag), FOld(flag) { FFlag = true; }
+    ~FlagScope() { FFlag = FOld; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& FFlag;
+    bool FOld;
+};
+
+// Stored amount text to ten-thousandths without going through a double; nullopt for anything
+// but [-]digits[.digits] of at most 18 digits.
+std::optional<std::int64_t> ExactAmount(QStringView text)
+{
+    std::int64_t whole = 0;
+    std::int64_t fraction = 0;
+    int fractionDigits = 0;
+    int digits = 0;
+    bool negative = false;
+    bool point = false;
+    bool roundUp = false;
+    qsizetype i = 0;
+    if (i < text.size() && text[i] == u'-') {
+        negative = true;
+        ++i;
+    }
+    if (i == text.size())
+        return std::nullopt;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        if (!point) {
+            if (++digits > 14)
+                return std::nullopt;
+            whole = whole * 10 + (c - u'0');
+        } else if (fractionDigits < 4) {
+            fraction = fraction * 10 + (c - u'0');
+            ++fractionDigits;
+        } else if (fractionDigits == 4) {
+            roundUp = c >= u'5'; // beyond the fourth decimal: nearest, as amounts are kept
+            ++fractionDigits;
+        }
+    }
+    for (int d = std::min(fractionDigits, 4); d < 4; ++d)
+        fraction *= 10;
+    std::int64_t raw = whole * Currency::kScale + fraction + (roundUp ? 1 : 0);
+    return negative ? -raw : raw;
+}
+
+// A stored amount in ten-thousandths; 0 for a text that does not read as a number.
+std::int64_t AmountOf(QStringView text)
+{
+    if (const auto raw = ExactAmount(text))
+        return *raw;
+    Currency value;
+    try {
+        if (TryFloatToCurr(DBTextToFloat(text), value))
+            return value.Raw();
+    } catch (const Exception&) {
+    }
+    return 0;
+}
+
+QByteArray ExpandExponent(const QString& general)
+{
+    // "-1.5E-5" -> "-0.000015"; a text without an exponent stays.
+    const qsizetype e = general.indexOf(u'E', 0, Qt::CaseInsensitive);
+    if (e < 0)
+        return general.toLatin1();
+    QString mantissa = general.left(e);
+    const int exponent = general.mid(e + 1).toInt();
+    const bool negative = mantissa.startsWith(u'-');
+    if (negative)
+        mantissa.remove(0, 1);
+    qsizetype point = mantissa.indexOf(u'.');
+    if (point < 0)
+        point = mantissa.size();
+    QString digits = mantissa;
+    digits.remove(u'.');
+    qsizetype newPoint = point + exponent;
+    if (newPoint <= 0) {
+        digits.prepend(QString(-newPoint, u'0'));
+        newPoint = 0;
+    } else if (newPoint > digits.size()) {
+        digits.append(QString(newPoint - digits.size(), u'0'));
+    }
+    QString whole = digits.left(newPoint);
+    QString fraction = digits.mid(newPoint);
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (whole.isEmpty())
+        whole = u"0"_s;
+    QString out = negative ? u"-"_s : QString();
+    out += whole;
+    if (!fraction.isEmpty())
+        out += u'.' + fraction;
+    return out.toLatin1();
+}
+
+int ParseLeadingInt(std::string_view text)
+{
+    // Only the digits and a leading minus count; empty reads 0.
+    bool negative = !text.empty() && text.front() == '-';
+    long long value = 0;
+    for (char c : text)
+        if (c >= '0' && c <= '9') {
+            value = value * 10 + (c - '0');
+            if (value > std::numeric_limits<int>::max())
+                return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+        }
+    return int(negative ? -value : value);
+}
+
+} // namespace
+
+QStringView TGridRow::DisplayText(int column) const
+{
+    if (column == NumberColumn)
+        return Number;
+    if (column < 0 || column >= Ends.size())
+        return {};
+    const std::uint32_t start = column == 0 ? 0 : Ends[column - 1];
+    return QStringView(Display).mid(start, Ends[column] - start);
+}
+
+QStringView TGridRow::Text(int column) const
+{
+    const QStringView display = DisplayText(column);
+    return display.isEmpty() ? Record->ValueView(column) : display;
+}
+
+SelectResultGrid::SelectResultGrid(UiServices& ui)
+    : FUi(ui), FAlive(std::make_shared<SelectResultGrid*>(this))
+{}
+
+SelectResultGrid::~SelectResultGrid() = default;
+
+TLargeSet SelectResultGrid::AllColumns()
+{
+    TLargeSet set;
+    set.Include(0);
+    return set;
+}
+
+void SelectResultGrid::Notify(Change change, bool begin) const
+{
+    if (OnChange)
+        OnChange(change, begin);
+}
+
+TSelectResult* SelectResultGrid::Result() const
+{
+    return Query ? &Query->Result() : nullptr;
+}
+
+bool SelectResultGrid::IsShown(int resultIndex) const
+{
+    const TSelectResult* result = Result();
+    if (!result)
+        return false;
+    const std::uint32_t id = result->GetColumnId(resultIndex);
+    if (HiddenColumns.Contains(id))
+        return false;
+    return ShowKeyColumn || KeyColumnId == 0 || int(id) != KeyColumnId;
+}
+
+int SelectResultGrid::ShownColumnCount() const
+{
+    const TSelectResult* result = Result();
+    int count = 0;
+    for (int c = 0; result && c < result->GetColumnCount(); ++c)
+        count += IsShown(c) ? 1 : 0;
+    return count;
+}
+
+int SelectResultGrid::ColumnIdAt(int listColumn) const
+{
+    return listColumn >= 0 && std::size_t(listColumn) < VisibleColumnIds.size()
+               ? VisibleColumnIds[std::size_t(listColumn)]
+               : 0;
+}
+
+QStringView SelectResultGrid::CellText(int index, int listColumn) const
+{
+    const TSelectResult* result = Result();
+    const int column = result ? result->FindColumn(std::uint32_t(ColumnIdAt(listColumn))) : -1;
+    return column < 0 ? QStringView() : Row(index).Text(column);
+}
+
+// --- loading
+
+void SelectResultGrid::LoadResult()
+{
+    WaitCursor wait(FUi);
+    Notify(Change::RowsReset, true);
+    FRows.clear();
+    // Check marks stay with records that are still there (a reload of the held result).
+    std::unordered_map<const TSelectRecord*, bool> checked;
+    for (const auto& state : FStates)
+        if (state->Checked)
+            checked.emplace(state->Record, true);
+    FStates.clear();
+    const TSelectResult* result = Result();
+    const int recordCount = result ? result->GetRecordCount() : 0;
+    FStates.reserve(std::size_t(recordCount));
+    for (int r = 0; r < recordCount; ++r) {
+        auto state = std::make_unique<TGridRow>();
+        state->Record = result->GetRecord(r);
+        state->Checked = checked.count(state->Record) > 0;
+        FStates.push_back(std::move(state));
+    }
+    try {
+        // The sum cells are known before the rows are walked, so that one walk reads both the
+        // display texts and the amounts while each record is at hand.
+        PlanSumCells();
+        FReadAmounts = true;
+        FormatValues();
+        FReadAmounts = false;
+        SyncHeaderFilters();
+        BindFilters();
+        if (AlignByType)
+            AlignColumnsByType();
+        FlagScope loading(Loading);
+        RebuildColumns();
+        FilterRows();
+        SortColumnId = 0;
+        if (Query && result) {
+            if (Query->GetOrderMode() == 2) {
+                // The query counts its order positions from 1, as SQL does.
+                const int position = int(Query->GetOrderBy()) - 1;
+                if (position >= 0 && position < result->GetColumnCount())
+                    SortColumnId = int(result->GetColumnId(position));
+            } else if (Query->GetOrderMode() == 1) {
+                SortColumnId = int(Query->GetOrderBy());
+            }
+            SortColumnIndex = SortColumnId ? result->FindColumn(std::uint32_t(SortColumnId)) : -1;
+            SortAscending = Query->GetAscending();
+        }
+    } catch (...) {
+        FReadAmounts = false;
+        Loading = false;
+        SortRows();
+        NumberRows();
+        BuildSumCells();
+        UpdateSums();
+        Notify(Change::RowsReset, false);
+        throw;
+    }
+    Loading = false;
+    SortRows();
+    NumberRows();
+    UpdateSums();
+    Notify(Change::RowsReset, false);
+    if (OnDataLoaded)
+        OnDataLoaded();
+    if (OnSelectionChange)
+        OnSelectionChange();
+}
+
+void SelectResultGrid::Refresh(bool keepData)
+{
+    int key = -1;
+    if (SelectedCount() > 0 && KeyColumnId != 0)
+        key = SelectedKey(0);
+    if (!keepData && Query) {
+        // The old records go with the execution: no state may point at them any more.
+        Notify(Change::RowsReset, true);
+        FRows.clear();
+        FStates.clear();
+        Notify(Change::RowsReset, false);
+        Query->Execute();
+    }
+    LoadResult();
+    if (key > 0) {
+        for (TGridRow* row : FRows)
+            if (KeyOfRow(*row) == key) {
+                row->Selected = true;
+                break;
+            }
+        Notify(Change::SelectionReset, false);
+    }
+    UpdateSums();
+}
+
+void SelectResultGrid::RebuildColumns()
+{
+    Notify(Change::ColumnsReset, true);
+    VisibleColumnIds.clear();
+    const TSelectResult* result = Result();
+    for (int c = 0; result && c < result->GetColumnCount(); ++c)
+        if (IsShown(c))
+            VisibleColumnIds.push_back(int(result->GetColumnId(c)));
+    Notify(Change::ColumnsReset, false);
+}
+
+void SelectResultGrid::AlignColumnsByType()
+{
+    const TSelectResult* result = Result();
+    ColumnAlignments.clear();
+    for (int c = 0; result && c < result->GetColumnCount(); ++c) {
+        if (!IsShown(c))
+            continue;
+        switch (result->GetColumnType(c)) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 7:
+        case 8:
+        case 9:
+        case 12:
+            ColumnAlignments.push_back(2);
+            break;
+        case 5:
+            ColumnAlignments.push_back(1);
+            break;
+        default:
+            ColumnAlignments.push_back(0);
+        }
+    }
+}
+
+void SelectResultGrid::SetShownColumns(const TLargeSet& shown)
+{
+    for (unsigned id = 1; id <= 4095; ++id) {
+        if (shown.Contains(id))
+            HiddenColumns.Exclude(id);
+        else
+            HiddenColumns.Include(id);
+    }
+}
+
+std::vector<int> SelectResultGrid::ProportionalWidths(double usableWidth) const
+{
+    const std::size_t count = VisibleColumnIds.size();
+    std::vector<int> widths;
+    if (count == 0)
+        return widths;
+    const bool zero = std::any_of(ColumnProportions.begin(), ColumnProportions.end(),
+                                  [](double p) { return p == 0; });
+    if (ColumnProportions.size() != count || zero) {
+        widths.assign(count, int(usableWidth / double(count)));
+        return widths;
+    }
+    double sum = 0;
+    int total = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        sum += ColumnProportions[i];
+        if (i + 1 < count) {
+            widths.push_back(int(std::floor(usableWidth * ColumnProportions[i] + 0.5)));
+            total += widths.back();
+        } else {
+            widths.push_back(int(std::floor(usableWidth * sum + 0.5)) - total);
+        }
+    }
+    return widths;
+}
+
+QString SelectResultGrid::FormatNumberText(QStringView text, int decimals)
+{
+    return FormatNumberText(text, decimals, LocaleNumberSeparators());
+}
+
+QString SelectResultGrid::FormatNumberText(QStringView text, int decimals,
+                                           const NumberSeparators& separators)
+{
+    if (decimals < 0) {
+        const qsizetype p = text.indexOf(u'.');
+        decimals = p >= 0 ? int(text.size() - p - 1) : 0;
+    }
+    double value = 0;
+    try {
+        value = DBTextToFloat(text);
+    } catch (const Exception&) {
+        return text.toString();
+    }
+    return FormatFloatNumber(value, decimals, separators.Decimal, separators.Thousand);
+}
+
+void SelectResultGrid::FormatValues()
+{
+    TSelectResult* result = Result();
+    if (!result)
+        return;
+    const int columnCount = result->GetColumnCount();
+    struct ColumnFormat
+    {
+        int Type = 0;
+        int Decimals = 0;
+        bool Formats = false;
+    };
+    std::vector<ColumnFormat> formats(static_cast<std::size_t>(columnCount));
+    const bool decimalsFit = int(ColumnDecimals.size()) == ShownColumnCount();
+    bool any = false;
+    int j = 0;
+    for (int c = 0; c < columnCount; ++c) {
+        if (!IsShown(c))
+            continue;
+        ColumnFormat& f = formats[std::size_t(c)];
+        f.Type = int(result->GetColumnType(std::uint32_t(c)));
+        switch (f.Type) {
+        case kDouble:
+        case kCurrency:
+            f.Formats = decimalsFit;
+            f.Decimals = decimalsFit ? ColumnDecimals[std::size_t(j)] : 0;
+            break;
+        case kText:
+        case kDate:
+        case kDateTime:
+        case kTime:
+        case kBoolean:
+            f.Formats = true;
+            break;
+        default:
+            break;
+        }
+        any = any || f.Formats;
+        ++j;
+    }
+    const std::vector<int> amounts = FReadAmounts ? SumPositions() : std::vector<int>();
+    if (!any) {
+        for (const auto& state : FStates)
+            ReadAmounts(*state, amounts);
+        return;
+    }
+    const TFormatSettings settings = FormatSettingsFromLocale();
+    const NumberSeparators separators = LocaleNumberSeparators();
+    const QString yes = YesNoText(true);
+    const QString no = YesNoText(false);
+    // Dates repeat over a list: each distinct value is written once per load.
+    std::vector<QHash<double, QString>> dateTexts(static_cast<std::size_t>(columnCount));
+    const auto dateText = [&](int column, int type, TDateTime v) -> const QString& {
+        QHash<double, QString>& cache = dateTexts[std::size_t(column)];
+        auto it = cache.find(v);
+        if (it == cache.end())
+            it = cache.insert(v, type == kDate       ? DateToStr(v, settings)
+                                 : type == kDateTime ? DateTimeToStr(v, settings)
+                                                     : FormatDateTime(u"tt"_s, v, settings));
+        return *it;
+    };
+    for (std::size_t r = 0; r < FStates.size(); ++r) {
+        TGridRow& row = *FStates[r];
+        TSelectRecord& record = *row.Record;
+        row.Display.clear();
+        row.Display.reserve(96);
+        row.Ends.resize(columnCount);
+        for (int c = 0; c < columnCount; ++c) {
+            const ColumnFormat& f = formats[std::size_t(c)];
+            if (f.Formats && (!OnCanFormatValue || [&] {
+                    bool allow = true;
+                    OnCanFormatValue(*result, int(r), c, allow);
+                    return allow;
+                }())) {
+                const QStringView value = record.ValueView(c);
+                switch (f.Type) {
+                case kText:
+                    if (value.contains(u'\r'))
+                        row.Display += value.toString().replace(u"\r\n"_s, u" "_s);
+                    break;
+                case kDouble:
+                case kCurrency:
+                    if (!value.isEmpty())
+                        row.Display += FormatNumberText(value, f.Decimals, separators);
+                    break;
+                case kDate:
+                case kDateTime:
+                case kTime: {
+                    const TDateTime v = f.Type == kDate       ? DBTextToDate(value)
+                                        : f.Type == kDateTime ? DBTextToDateTime(value)
+                                                              : DBTextToTime(value);
+                    // A time of 0 is midnight, not an empty value, unless there is no text.
+                    if (v == 0 && f.Type != kTime)
+                        record.SetValue(c, {});
+                    else if (v != 0 || !value.isEmpty())
+                        row.Display += dateText(c, f.Type, v);
+                    break;
+                }
+                case kBoolean:
+                    row.Display += TextToInt(value) != 0 ? yes : no;
+                    break;
+                default:
+                    break;
+                }
+            }
+            row.Ends[c] = std::uint32_t(row.Display.size());
+        }
+        if (FReadAmounts)
+            ReadAmounts(row, amounts);
+    }
+}
+
+// --- rows
+
+int SelectResultGrid::IndexOfRecord(const TSelectRecord* record) const
+{
+    for (std::size_t i = 0; i < FRows.size(); ++i)
+        if (FRows[i]->Record == record)
+            return int(i);
+    return -1;
+}
+
+void SelectResultGrid::SwapRows(int i, int j)
+{
+    if (i < 0 || j < 0 || i >= RowCount() || j >= RowCount())
+        return;
+    Notify(Change::RowsReset, true);
+    std::swap(FRows[std::size_t(i)], FRows[std::size_t(j)]);
+    NumberRows();
+    Notify(Change::RowsReset, false);
+}
+
+void SelectResultGrid::SwapRecords(const TSelectRecord* a, const TSelectRecord* b)
+{
+    SwapRows(IndexOfRecord(a), IndexOfRecord(b));
+}
+
+void SelectResultGrid::RemoveRecord(const TSelectRecord* record)
+{
+    const int index = IndexOfRecord(record);
+    TSelectResult* result = Result();
+    if (index < 0 || !result)
+        return;
+    Notify(Change::RowsReset, true);
+    FRows.erase(FRows.begin() + index);
+    std::erase_if(FStates, [&](const auto& state) { return state->Record == record; });
+    result->Delete(record);
+    Notify(Change::RowsReset, false);
+}
+
+// --- sorting
+
+void SelectResultGrid::SortByColumn(int columnId)
+{
+    WaitCursor wait(FUi);
+    if (!LocalSort && columnId != SortColumnId) {
+        if (Query) {
+            Query->SetOrderByColumn(std::uint32_t(columnId));
+            Refresh(false);
+        }
+        return;
+    }
+    if (columnId == SortColumnId) {
+        SortAscending = !SortAscending;
+    } else {
+        SortColumnId = columnId;
+        const TSelectResult* result = Result();
+        SortColumnIndex = result ? result->FindColumn(std::uint32_t(columnId)) : -1;
+        SortAscending = true;
+    }
+    Notify(Change::RowsReset, true);
+    SortRows();
+    NumberRows();
+    Notify(Change::RowsReset, false);
+}
+
+void SelectResultGrid::SetSort(int columnId, bool ascending)
+{
+    if (!LocalSort)
+        return;
+    WaitCursor wait(FUi);
+    SortColumnId = columnId;
+    const TSelectResult* result = Result();
+    SortColumnIndex = result ? result->FindColumn(std::uint32_t(columnId)) : -1;
+    SortAscending = ascending;
+    Notify(Change::RowsReset, true);
+    SortRows();
+    NumberRows();
+    Notify(Change::RowsReset, false);
+}
+
+int SelectResultGrid::CompareRecords(const TGridRow& a, const TGridRow& b) const
+{
+    if (Loading || !LocalSort || SortColumnId == 0 || &a == &b || SortColumnIndex < 0)
+        return 0;
+    int r = 0;
+    if (OnCompareRecords) {
+        OnCompareRecords(*a.Record, *b.Record, r);
+    } else {
+        const TSelectResult* result = Result();
+        r = CompareDBTextValues(a.Record->ValueView(SortColumnIndex),
+                                b.Record->ValueView(SortColumnIndex),
+                                int(result->GetColumnType(SortColumnIndex)));
+    }
+    return SortAscending ? r : -r;
+}
+
+void SelectResultGrid::SortRows()
+{
+    if (Loading || !LocalSort || SortColumnId == 0 || SortColumnIndex < 0 || FRows.empty())
+        return;
+    FlagScope busy(Busy);
+    if (OnBeforeSort)
+        OnBeforeSort();
+    const TSelectResult* result = Result();
+    const int type = int(result->GetColumnType(SortColumnIndex));
+    const int column = SortColumnIndex;
+    const int sign = SortAscending ? 1 : -1;
+    if (!OnCompareRecords && type >= 1 && type <= kCurrency) {
+        // Numbers are read once per sort instead of once per comparison.
+        for (TGridRow* row : FRows) {
+            const QStringView text = row->Record->ValueView(column);
+            if (type <= kUnsigned) {
+                bool ok = false;
+                const qlonglong v = text.toLongLong(&ok);
+                row->SortKey = ok ? double(v) : 0.0;
+            } else {
+                try {
+                    row->SortKey = DBTextToFloat(text);
+                } catch (const Exception&) {
+                    row->SortKey = 0;
+                }
+            }
+        }
+        QuickSortRows(0, RowCount() - 1, [sign](const TGridRow& a, const TGridRow& b) {
+            return &a == &b ? 0 : sign * ((a.SortKey > b.SortKey) - (a.SortKey < b.SortKey));
+        });
+    } else {
+        QuickSortRows(0, RowCount() - 1, [this](const TGridRow& a, const TGridRow& b) {
+            return CompareRecords(a, b);
+        });
+    }
+    if (OnAfterSort)
+        OnAfterSort();
+}
+
+void SelectResultGrid::QuickSortRows(
+    int low, int high, const std::function<int(const TGridRow&, const TGridRow&)>& cmp)
+{
+    // Explicit stack instead of recursion: a sorted column of many equal values must not
+    // exhaust the call stack.
+    std::vector<std::pair<int, int>> ranges{{low, high}};
+    while (!ranges.empty()) {
+        auto [lo, hi] = ranges.back();
+        ranges.pop_back();
+        const int m = (lo + hi) / 2;
+        const TGridRow* pivot = FRows[std::size_t(m)];
+        int i = lo;
+        int j = hi;
+        while (j >= i) {
+            if (i != m && cmp(*FRows[std::size_t(i)], *pivot) < 0) {
+                ++i;
+                continue;
+            }
+            while (j != m && cmp(*FRows[std::size_t(j)], *pivot) > 0)
+                --j;
+            if (j >= i) {
+                std::swap(FRows[std::size_t(i)], FRows[std::size_t(j)]);
+                --j;
+                ++i;
+            }
+        }
+        if (lo < j)
+            ranges.emplace_back(lo, j);
+        if (i < hi)
+            ranges.emplace_back(i, hi);
+    }
+}
+
+bool SelectResultGrid::HasRowNumbers() const
+{
+    return RowNumbers && !VisibleColumnIds.empty() && KeyColumnId != 0 &&
+           VisibleColumnIds.front() == KeyColumnId;
+}
+
+void SelectResultGrid::NumberRows()
+{
+    if (!HasRowNumbers())
+        return;
+    const int column = Result()->FindColumn(std::uint32_t(KeyColumnId));
+    for (std::size_t i = 0; i < FRows.size(); ++i) {
+        FRows[i]->Number = QString::number(i + 1);
+        FRows[i]->NumberColumn = column;
+    }
+}
+
+// --- selection and check marks
+
+int SelectResultGrid::KeyOfRow(const TGridRow& row) const
+{
+    const TSelectResult* result = Result();
+    const int column = result && KeyColumnId ? result->FindColumn(std::uint32_t(KeyColumnId)) : -1;
+    return column < 0 ? 0 : row.Record->ValueView(column).toInt();
+}
+
+int SelectResultGrid::SelectedCount() const
+{
+    return int(
+        std::count_if(FRows.begin(), FRows.end(), [](const TGridRow* r) { return r->Selected; }));
+}
+
+TSelectRecord* SelectResultGrid::SelectedRecord(int n) const
+{
+    for (const TGridRow* row : FRows)
+        if (row->Selected && n-- == 0)
+            return row->Record;
+    return nullptr;
+}
+
+int SelectResultGrid::SelectedKey(int n) const
+{
+    for (const TGridRow* row : FRows)
+        if (row->Selected && n-- == 0)
+            return KeyOfRow(*row);
+    return 0;
+}
+
+bool SelectResultGrid::IsRecordSelected(const TSelectRecord* record) const
+{
+    const int index = IndexOfRecord(record);
+    return index >= 0 && IsRowSelected(index);
+}
+
+void SelectResultGrid::SetRowSelected(int index, bool selected)
+{
+    if (index >= 0 && index < RowCount())
+        FRows[std::size_t(index)]->Selected = selected;
+}
+
+void SelectResultGrid::SelectAll()
+{
+    for (TGridRow* row : FRows)
+        row->Selected = true;
+    Notify(Change::SelectionReset, false);
+    UpdateSums();
+}
+
+void SelectResultGrid::UnselectAll()
+{
+    {
+        FlagScope busy(Busy);
+        for (TGridRow* row : FRows)
+            row->Selected = false;
+    }
+    Notify(Change::SelectionReset, false);
+    UpdateSums();
+}
+
+void SelectResultGrid::ClearSelection()
+{
+    for (TGridRow* row : FRows)
+        row->Selected = false;
+    Notify(Change::SelectionReset, false);
+}
+
+void SelectResultGrid::SelectRow(int index)
+{
+    if (SelectedCount() > 1) {
+        if (index >= 0 && index < RowCount())
+            SelectRecord(FRows[std::size_t(index)]->Record);
+        return;
+    }
+    for (TGridRow* row : FRows)
+        row->Selected = false;
+    if (index >= 0 && index < RowCount())
+        FRows[std::size_t(index)]->Selected = true;
+    Notify(Change::SelectionReset, false);
+    UpdateSums();
+}
+
+void SelectResultGrid::SelectRecord(const TSelectRecord* record)
+{
+    {
+        FlagScope busy(Busy);
+        const bool single = SelectedCount() <= 1;
+        bool found = false;
+        for (TGridRow* row : FRows) {
+            if (row->Record == record && !(single && found)) {
+                row->Selected = true;
+                found = true;
+            } else {
+                row->Selected = false;
+            }
+        }
+    }
+    Notify(Change::SelectionReset, false);
+    UpdateSums();
+}
+
+void SelectResultGrid::SelectByKey(int key)
+{
+    const TSelectResult* result = Result();
+    if (!KeyColumnId || !result || result->FindColumn(std::uint32_t(KeyColumnId)) < 0)
+        return;
+    for (int i = 0; i < RowCount(); ++i)
+        if (KeyOfRow(*FRows[std::size_t(i)]) == key) {
+            SelectRow(i);
+            break;
+        }
+    UpdateSums();
+}
+
+void SelectResultGrid::AddKeyToSelection(int key)
+{
+    if (!KeyColumnId)
+        return;
+    for (TGridRow* row : FRows)
+        if (KeyOfRow(*row) == key) {
+            row->Selected = true;
+            break;
+        }
+    Notify(Change::SelectionReset, false);
+    UpdateSums();
+}
+
+void SelectResultGrid::AddRecordToSelection(const TSelectRecord* record)
+{
+    AddRowToSelection(IndexOfRecord(record));
+}
+
+void SelectResultGrid::AddRowToSelection(int index)
+{
+    SetRowSelected(index, true);
+    Notify(Change::SelectionReset, false);
+    UpdateSums();
+}
+
+int SelectResultGrid::CheckedCount() const
+{
+    return int(
+        std::count_if(FRows.begin(), FRows.end(), [](const TGridRow* r) { return r->Checked; }));
+}
+
+TSelectRecord* SelectResultGrid::CheckedRecord(int n) const
+{
+    for (const TGridRow* row : FRows)
+        if (row->Checked && n-- == 0)
+            return row->Record;
+    return nullptr;
+}
+
+int SelectResultGrid::CheckedKey(int n) const
+{
+    for (const TGridRow* row : FRows)
+        if (row->Checked && n-- == 0)
+            return KeyOfRow(*row);
+    return 0;
+}
+
+bool SelectResultGrid::IsRecordChecked(const TSelectRecord* record) const
+{
+    const int index = IndexOfRecord(record);
+    return index >= 0 && IsRowChecked(index);
+}
+
+void SelectResultGrid::SetRowChecked(int index, bool checked)
+{
+    if (index < 0 || index >= RowCount())
+        return;
+    FRows[std::size_t(index)]->Checked = checked;
+    Notify(Change::RowsRepaint, false);
+}
+
+void SelectResultGrid::SetAllChecked(bool checked)
+{
+    if (!CheckBoxes)
+        return;
+    for (TGridRow* row : FRows)
+        row->Checked = checked;
+    Notify(Change::RowsRepaint, false);
+}
+
+// --- sums
+
+void SelectResultGrid::BuildSumCells()
+{
+    PlanSumCells();
+    const std::vector<int> positions = SumPositions();
+    for (const auto& state : FStates)
+        ReadAmounts(*state, positions);
+}
+
+std::vector<int> SelectResultGrid::SumPositions() const
+{
+    const TSelectResult* result = Result();
+    std::vector<int> positions;
+    for (const TSumCell& cell : SumCells)
+        positions.push_back(cell.SumColumnType == kCurrency && result
+                                ? result->FindColumn(std::uint32_t(cell.SumColumnId))
+                                : -1);
+    return positions;
+}
+
+void SelectResultGrid::ReadAmounts(TGridRow& row, const std::vector<int>& positions) const
+{
+    // Amounts are read once per load; a selection change only adds them up.
+    row.Amounts.clear();
+    for (int p : positions)
+        row.Amounts.push_back(p < 0 ? 0 : AmountOf(row.Record->ValueView(p)));
+}
+
+void SelectResultGrid::PlanSumCells()
+{
+    SumCells.clear();
+    const TSelectResult* result = Result();
+    if (!SumsVisible || !result)
+        return;
+    for (int c = 0; c < result->GetColumnCount(); ++c) {
+        if (!IsShown(c))
+            continue;
+        const int type = int(result->GetColumnType(c));
+        const int id = int(result->GetColumnId(c));
+        if (type <= kMaxSummedType && SumTypes.test(std::size_t(type)) &&
+            (SumColumns.Contains(0) || SumColumns.Contains(unsigned(id))))
+            SumCells.push_back({id, type, {}});
+    }
+}
+
+void SelectResultGrid::UpdateSums()
+{
+    bool allow = true;
+    if (OnBeforeSums)
+        OnBeforeSums(allow);
+    if (!allow) {
+        for (TSumCell& cell : SumCells)
+            cell.Text = u"-"_s;
+    } else {
+        std::optional<WaitCursor> wait;
+        if (SelectedCount() > 1)
+            wait.emplace(FUi);
+        for (TSumCell& cell : SumCells) {
+            if (OnSumColumn) {
+                bool allowCell = true;
+                OnSumColumn(cell.SumColumnId, allowCell);
+                if (!allowCell) {
+                    cell.Text = u"-"_s;
+                    continue;
+                }
+            }
+            switch (cell.SumColumnType) {
+            case kCurrency: {
+                Currency sum;
+                if (OnSumValue) {
+                    sum = CurrencyColumnSum(cell.SumColumnId, true);
+                } else {
+                    const std::size_t k = std::size_t(&cell - SumCells.data());
+                    std::int64_t raw = 0;
+                    for (const TGridRow* row : FRows)
+                        if (row->Selected && k < std::size_t(row->Amounts.size()))
+                            raw += row->Amounts[qsizetype(k)];
+                    sum = Currency::FromRaw(raw);
+                }
+                cell.Text = CurrencyToText(sum, 2, true, false);
+                break;
+            }
+            case kDouble:
+                cell.Text = FloatToText(ColumnSum(cell.SumColumnId, true), 2, true, false);
+                break;
+            case 2:
+            case kUnsigned:
+                cell.Text = QString::number(std::trunc(ColumnSum(cell.SumColumnId, true)), 'f', 0);
+                break;
+            default:
+                cell.Text.clear();
+            }
+        }
+    }
+    Notify(Change::RowsRepaint, false);
+}
+
+double SelectResultGrid::ColumnSum(int columnId, bool selectedOnly) const
+{
+    const TSelectResult* result = Result();
+    const int p = result ? result->FindColumn(std::uint32_t(columnId)) : -1;
+    if (p < 0)
+        return 0;
+    double sum = 0;
+    for (const TGridRow* row : FRows) {
+        if (selectedOnly && !row->Selected)
+            continue;
+        if (OnSumValue) {
+            bool include = true;
+            OnSumValue(*row->Record, p, include);
+            if (!include)
+                continue;
+        }
+        try {
+            sum += DBTextToFloat(row->Record->ValueView(p));
+        } catch (const Exception&) {
+        }
+    }
+    return sum;
+}
+
+Currency SelectResultGrid::CurrencyColumnSum(int columnId, bool selectedOnly) const
+{
+    const TSelectResult* result = Result();
+    const int p = result ? result->FindColumn(std::uint32_t(columnId)) : -1;
+    if (p < 0)
+        return {};
+    Currency sum;
+    for (const TGridRow* row : FRows) {
+        if (selectedOnly && !row->Selected)
+            continue;
+        if (OnSumValue) {
+            bool include = true;
+            OnSumValue(*row->Record, p, include);
+            if (!include)
+                continue;
+        }
+        sum += Currency::FromRaw(AmountOf(row->Record->ValueView(p)));
+    }
+    return sum;
+}
+
+// --- filters
+
+TListFilter& SelectResultGrid::AddFilter(int columnId, int kind, TListFilterWindow& window,
+                                         int group, int sourceColumnId)
+{
+    auto entry = std::make_unique<TListFilter>();
+    entry->Window = &window;
+    entry->Kind = kind;
+    entry->ColumnId = columnId;
+    entry->SourceColumnId = sourceColumnId;
+    const TSelectResult* result = Result();
+    entry->ColumnIndex = result ? result->FindColumn(std::uint32_t(columnId)) : -1;
+    entry->Group = group;
+    window.Entry = entry.get();
+    // The owner's window may outlive the grid or go before it: the handler reaches the grid only
+    // while the grid exists, and the grid never touches the window as it goes.
+    window.OnChange = [alive = std::weak_ptr<SelectResultGrid*>(FAlive)] {
+        if (const auto grid = alive.lock())
+            (*grid)->ApplyFilters();
+    };
+    FFilters.push_back(std::move(entry));
+    return *FFilters.back();
+}
+
+void SelectResultGrid::DestroyHeaderFilter(std::size_t index)
+{
+    TListFilterWindow* window = FFilters[index]->Window;
+    FFilters.erase(FFilters.begin() + std::ptrdiff_t(index));
+    std::erase_if(FHeaderWindows, [&](const auto& w) { return w.get() == window; });
+}
+
+void SelectResultGrid::RemoveFilter(int columnId)
+{
+    for (std::size_t i = 0; i < FFilters.size(); ++i) {
+        if (FFilters[i]->ColumnId != columnId)
+            continue;
+        FFilters[i]->Window->OnChange = nullptr;
+        if (FFilters[i]->Header)
+            DestroyHeaderFilter(i);
+        else
+            FFilters.erase(FFilters.begin() + std::ptrdiff_t(i));
+        return;
+    }
+}
+
+TListFilter* SelectResultGrid::FilterFor(int columnId) const
+{
+    for (const auto& f : FFilters)
+        if (f->ColumnId == columnId)
+            return f.get();
+    return nullptr;
+}
+
+bool SelectResultGrid::CanHaveHeaderFilter(int columnId) const
+{
+    return HeaderFiltersEnabled && !NoHeaderFilterColumns.Contains(unsigned(columnId)) &&
+           !HiddenColumns.Contains(unsigned(columnId)) &&
+           !(columnId == KeyColumnId && !ShowKeyColumn);
+}
+
+THeaderMultiFilter* SelectResultGrid::HeaderFilterFor(int columnId) const
+{
+    for (const auto& f : FFilters)
+        if (f->Header && f->ColumnId == columnId)
+            return static_cast<THeaderMultiFilter*>(f->Window);
+    return nullptr;
+}
+
+int SelectResultGrid::HeaderFilterCount() const
+{
+    return int(
+        std::count_if(FFilters.begin(), FFilters.end(), [](const auto& f) { return f->Header; }));
+}
+
+THeaderMultiFilter* SelectResultGrid::HeaderFilterAt(int n) const
+{
+    for (const auto& f : FFilters)
+        if (f->Header && n-- == 0)
+            return static_cast<THeaderMultiFilter*>(f->Window);
+    return nullptr;
+}
+
+void SelectResultGrid::SyncHeaderFilters()
+{
+    const TSelectResult* result = Result();
+    for (int c = 0; result && c < result->GetColumnCount(); ++c) {
+        const int id = int(result->GetColumnId(c));
+        if (CanHaveHeaderFilter(id) && !HasHeaderFilter(id)) {
+            FHeaderWindows.push_back(std::make_unique<THeaderMultiFilter>());
+            AddFilter(id, 0, *FHeaderWindows.back(), 0).Header = true;
+        }
+    }
+    for (std::size_t i = FFilters.size(); i-- > 0;) {
+        const TListFilter& f = *FFilters[i];
+        if (f.Header && (!result || result->FindColumn(std::uint32_t(f.ColumnId)) < 0 ||
+                         !CanHaveHeaderFilter(f.ColumnId)))
+            DestroyHeaderFilter(i);
+    }
+}
+
+QStringList SelectResultGrid::ColumnTexts(int resultIndex) const
+{
+    TextSet seen;
+    QStringList out;
+    for (const auto& state : FStates) {
+        const QStringView text = state->Text(resultIndex);
+        if (seen.find(text) == seen.end()) {
+            seen.insert(text.toString());
+            out.append(text.toString());
+        }
+    }
+    QCollator collator{QLocale(u"pl_PL"_s)};
+    collator.setNumericMode(true);
+    std::sort(out.begin(), out.end(), collator);
+    return out;
+}
+
+void SelectResultGrid::BindFilters()
+{
+    const TSelectResult* result = Result();
+    for (const auto& f : FFilters) {
+        f->ColumnIndex = result ? result->FindColumn(std::uint32_t(f->ColumnId)) : -1;
+        const int source = result ? result->FindColumn(std::uint32_t(
+                                        f->SourceColumnId ? f->SourceColumnId : f->ColumnId))
+                                  : -1;
+        f->Window->TakeValues(
+            [this, source] { return source < 0 ? QStringList() : ColumnTexts(source); });
+        if (f->ColumnIndex >= 0)
+            f->Window->SetCaption(result->GetColumnAlias(f->ColumnIndex) + u":"_s);
+    }
+}
+
+void SelectResultGrid::FilterRows()
+{
+    FRows.clear();
+    FRows.reserve(FStates.size());
+    std::vector<const TListFilter*> active;
+    for (const auto& f : FFilters)
+        if (f->Window->IsActive())
+            active.push_back(f.get());
+    for (const auto& state : FStates) {
+        bool pass = true;
+        int g1 = -1;
+        int g2 = -1;
+        for (const TListFilter* f : active) {
+            const bool m = f->Window->Matches(f->ColumnIndex >= 0 ? state->Text(f->ColumnIndex)
+                                                                  : QStringView());
+            if (f->Group == 1 && g1 < 0)
+                g1 = 0;
+            if (f->Group == 2 && g2 < 0)
+                g2 = 0;
+            if (!m && f->Group == 0) {
+                pass = false;
+                break;
+            }
+            if (m && f->Group == 1)
+                ++g1;
+            if (m && f->Group == 2)
+                ++g2;
+        }
+        if (pass && g2 <= 1 && g2 != 0 && g1 != 0)
+            FRows.push_back(state.get());
+    }
+}
+
+void SelectResultGrid::ApplyFilters()
+{
+    WaitCursor wait(FUi);
+    Notify(Change::RowsReset, true);
+    try {
+        FlagScope loading(Loading);
+        FilterRows();
+    } catch (...) {
+        SortRows();
+        NumberRows();
+        Notify(Change::RowsReset, false);
+        throw;
+    }
+    // Sorted after Loading is cleared: the filtered rows come back in result order and would
+    // otherwise lose the sort the user chose.
+    SortRows();
+    NumberRows();
+    Notify(Change::RowsReset, false);
+    UpdateSums();
+    if (OnDataLoaded)
+        OnDataLoaded();
+}
+
+void SelectResultGrid::DeactivateFilters()
+{
+    for (const auto& f : FFilters)
+        f->Window->SetActive(false);
+}
+
+void SelectResultGrid::ResetFilters()
+{
+    for (const auto& f : FFilters)
+        f->Window->Reset();
+}
+
+void SelectResultGrid::SetColumnFilter(int columnId, bool active, const QString& text)
+{
+    for (const auto& f : FFilters)
+        if (f->ColumnId == columnId) {
+            if (active)
+                f->Window->SetFilterText(text);
+            else
+                f->Window->SetActive(false);
+        }
+}
+
+void SelectResultGrid::LockColumnFilter(int columnId, bool locked)
+{
+    for (const auto& f : FFilters)
+        if (f->ColumnId == columnId)
+            f->Window->SetLocked(locked);
+}
+
+QByteArray SelectResultGrid::GetFiltersText() const
+{
+    QByteArray out = "<filters>\r\n";
+    for (const auto& f : FFilters) {
+        if (!f->Header)
+            continue;
+        const auto& window = static_cast<const THeaderMultiFilter&>(*f->Window);
+        const QStringList checked = window.CheckedValues();
+        const QStringList unchecked = window.UncheckedValues();
+        const bool positive = unchecked.size() >= checked.size();
+        out += "<filter column=\"" + QByteArray::number(f->ColumnId) + "\" rows=\"" +
+               QByteArray::number(checked.size() + unchecked.size()) + "\" positive=\"" +
+               (positive ? "1" : "0") + "\" >\r\n";
+        for (const QString& value : positive ? checked : unchecked) {
+            const std::u16string escaped = textcodec::FilterEntitiesIn(std::u16string_view(
+                reinterpret_cast<const char16_t*>(value.utf16()), std::size_t(value.size())));
+            out += "<value>" + QString::fromStdU16String(escaped).toUtf8() + "</value>\r\n";
+        }
+        out += "</filter>\r\n";
+    }
+    out += "</filters>\r\n";
+    return out;
+}
+
+void SelectResultGrid::SetFiltersText(const QByteArray& text)
+{
+    XML xml;
+    if (!xml.Parse(std::string_view(text.constData(), std::size_t(text.size()))).Ok() ||
+        !xml.GetRootElement())
+        return;
+    for (const auto& child : xml.GetRootElement()->GetChildren()) {
+        if (!child->FindVariable("column") || !child->FindVariable("rows") ||
+            !child->FindVariable("positive"))
+            continue;
+        const int column = ParseLeadingInt(child->GetVariableValue("column"));
+        const int rows = ParseLeadingInt(child->GetVariableValue("rows"));
+        const bool positive = ParseLeadingInt(child->GetVariableValue("positive")) != 0;
+        QStringList values;
+        for (const auto& value : child->GetChildren()) {
+            QString t;
+            for (std::size_t i = 0; i < value->GetContents().size(); ++i) {
+                const std::string_view fragment = value->GetContentText(i);
+                t += QString::fromUtf8(fragment.data(), qsizetype(fragment.size()));
+            }
+            values.append(t);
+        }
+        if (rows < values.size())
+            continue;
+        TListFilter* f = FilterFor(column);
+        if (f && f->Header) {
+            auto& window = static_cast<THeaderMultiFilter&>(*f->Window);
+            // One re-filter for the whole text, not one per element.
+            auto change = std::exchange(window.OnChange, nullptr);
+            window.RestoreState(values, rows, positive);
+            window.OnChange = std::move(change);
+        }
+    }
+    ApplyFilters();
+}
+
+// --- CSV lines
+
+QByteArray SelectResultGrid::FloatToCsvText(double value, char decimalChar)
+{
+    if (!std::isfinite(value))
+        return {};
+    QByteArray text = ExpandExponent(FormatFloatGeneral(value, u'.'));
+    text.replace('.', decimalChar);
+    return text;
+}
+
+void SelectResultGrid::ExportCsv(QByteArrayList& lines,
+                                 const TSelectResultFrameCsvSettings& settings)
+{
+    const TSelectResult* result = Result();
+    if (!result)
+        return;
+    const std::uint8_t charset = std::uint8_t(settings.Charset & 0xFF);
+    std::vector<int> columns;
+    for (int c = 0; c < result->GetColumnCount(); ++c)
+        if (settings.Columns.IsEmpty() || settings.Columns.Contains(result->GetColumnId(c)))
+            columns.push_back(c);
+    const auto encode = [&](const QStringList& texts) {
+        std::vector<std::string> bytes;
+        bytes.reserve(std::size_t(texts.size()));
+        for (const QString& t : texts)
+            bytes.push_back(textcodec::FromUnicode(
+                std::u16string_view(reinterpret_cast<const char16_t*>(t.utf16()),
+                                    std::size_t(t.size())),
+                charset));
+        std::vector<std::string_view> views(bytes.begin(), bytes.end());
+        const std::string line = textcodec::CsvEncodeValues(views, settings.Separator);
+        lines.append(QByteArray(line.data(), qsizetype(line.size())));
+    };
+    if (settings.HeaderLine) {
+        QStringList captions;
+        for (int c : columns)
+            captions.append(result->GetColumnAlias(c));
+        encode(captions);
+    }
+    const TFormatSettings formats = FormatSettingsFromLocale();
+    const QString timePattern = u"hh:nn:ss.zzz"_s;
+    FlagScope busy(Busy);
+    QStringList values;
+    for (const TGridRow* row : FRows) {
+        if (settings.SelectedOnly && !row->Selected)
+            continue;
+        values.clear();
+        for (int c : columns) {
+            const TSelectField field = row->Record->GetField(c);
+            QString text = row->Text(c).toString();
+            switch (int(result->GetColumnType(c))) {
+            case kDouble:
+            case kCurrency: {
+                double v = 0;
+                try {
+                    v = DBTextToFloat(row->Record->ValueView(c));
+                } catch (const Exception&) {
+                }
+                text = QString::fromLatin1(FloatToCsvText(v, settings.DecimalChar));
+                break;
+            }
+            case kDateTime: {
+                const TDateTime v = field.GetAsDateTime();
+                text = FormatDateTime(settings.DateFormat, v, formats) + u' ' +
+                       FormatDateTime(timePattern, v, formats);
+                break;
+            }
+            case kDate:
+                text = FormatDateTime(settings.DateFormat, field.GetAsDate(), formats);
+                break;
+            case kTime:
+                text = FormatDateTime(timePattern, field.GetAsTime(), formats);
+                break;
+            case kBoolean:
+                text = field.GetAsBoolean() ? u"1"_s : u"0"_s;
+                break;
+            default:
+                break;
+            }
+            values.append(text);
+        }
+        encode(values);
+    }
+}

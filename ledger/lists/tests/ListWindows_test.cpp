@@ -1,0 +1,428 @@
+#include "AtomicFile.h"
+#include "DBAppClientExtensions.h"
+#include "DataObject.h"
+#include "Exception.h"
+#include "ListViewEx.h"
+#include "ListsTestSupport.h"
+#include "ObjectListBaseWndEx.h"
+#include "PdfCertificate.h"
+#include "PrintingServices.h"
+#include "ScriptedUi.h"
+#include "SelectQuery.h"
+#include "SelectResultFrame.h"
+#include "SignaturePrompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::unique_ptr<TSelectQuery> Invoices(int count)
+{
+    std::vector<QStringList> rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back({QString::number(i + 1), i == 0 ? u"<b>&\"x"_s : u"Kontrahent %1"_s.arg(i),
+                        u"FA/%1/2025"_s.arg(i + 1), QString::number(100 + i * 10) + u".25"_s,
+                        u"2025-01-%1"_s.arg(i % 28 + 1, 2, 10, QChar(u'0'))});
+    return MakeQuery({{1, 2, u"Id"_s},
+                      {2, 6, u"Kontrahent"_s},
+                      {3, 6, u"Numer"_s},
+                      {4, 5, u"Brutto"_s},
+                      {5, 8, u"Data"_s}},
+                     rows);
+}
+
+void Click(QWidget* widget, QPoint at)
+{
+    const QPointF global = widget->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                      {});
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton,
+                        Qt::NoButton, {});
+    QApplication::sendEvent(widget, &release);
+}
+
+class NoPrinting : public PrintingServices
+{
+public:
+    int PrintDocument(const TStringList&, bool, int, int) override { return 1; }
+    int PreviewDocument(const TStringList&, bool, TPrintPreviewWnd*, bool) override { return 2; }
+    bool SaveDocumentToPDF(const TStringList&, const QByteArray&, TPDFParams&, bool) override
+    {
+        return false;
+    }
+    void InitPDFParams(TPDFParams&) override {}
+    void InitPDFParamsFromPrinter(TPDFParams&) override {}
+    void SignPDF(TPDFSignatureParams&) override {}
+    void PrinterSetup() override {}
+};
+
+struct FrameFixture : testing::Test
+{
+    ScriptedUi Ui;
+    std::unique_ptr<TSelectQuery> Query = Invoices(40);
+    TSelectResultFrame Frame{Ui};
+
+    void Load()
+    {
+        SelectResultGrid& grid = Frame.Grid();
+        grid.Query = Query.get();
+        grid.KeyColumnId = 1;
+        grid.LocalSort = true;
+        grid.SumsVisible = true;
+        grid.HeaderFiltersEnabled = true;
+        grid.AlignByType = true;
+        grid.ColumnProportions = {0.35, 0.25, 0.2, 0.2};
+        Frame.resize(560, 300);
+        Frame.show();
+        Frame.LoadResult();
+        Frame.ApplyColumnProportions();
+    }
+};
+
+TEST_F(FrameFixture, FilterButtonsSitInTheirSectionsAndSumsUnderTheirColumns)
+{
+    Load();
+    QHeaderView* header = Frame.List->horizontalHeader();
+    ASSERT_EQ(header->count(), 4);
+    const auto& buttons = Frame.Header().Buttons();
+    ASSERT_EQ(buttons.size(), 4u);
+    for (int c = 0; c < 4; ++c) {
+        ASSERT_NE(buttons[std::size_t(c)], nullptr);
+        EXPECT_EQ(buttons[std::size_t(c)]->x(), header->sectionViewportPosition(c) + 1);
+    }
+    // The caption makes room for the button.
+    EXPECT_TRUE(Frame.List->model()->headerData(0, Qt::Horizontal).toString().startsWith(u"  "_s));
+
+    Frame.Grid().SelectAll();
+    const auto labels = Frame.SumPanel->findChildren<QLabel*>(u"SumCell"_s);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_TRUE(labels[0]->text().endsWith(u' ')); // right-aligned currency
+    const int origin = Frame.List->viewport()->mapTo(&Frame, QPoint(0, 0)).x();
+    EXPECT_EQ(labels[0]->x(), origin + header->sectionViewportPosition(2));
+
+    const QImage shot = Frame.grab().toImage();
+    const QString path = QDir::temp().filePath(u"lg-result-grid.png"_s);
+    shot.save(path);
+    EXPECT_FALSE(shot.isNull());
+
+    // Scrolled to the right, the sum cell moves with its column.
+    Frame.resize(260, 300);
+    for (int c = 0; c < 4; ++c)
+        header->resizeSection(c, 150);
+    Frame.List->horizontalScrollBar()->setValue(100);
+    Frame.PlaceSumCells();
+    EXPECT_EQ(labels[0]->x(), origin + header->sectionViewportPosition(2));
+    Frame.grab().toImage().save(QDir::temp().filePath(u"lg-result-grid-scrolled.png"_s));
+}
+
+TEST_F(FrameFixture, HeaderClickSortsAndSelectionTravels)
+{
+    Load();
+    Frame.List->selectRow(3); // key 4
+    EXPECT_EQ(Frame.Grid().SelectedKey(0), 4);
+    Frame.Header().sectionClicked(2);
+    Frame.Header().sectionClicked(2); // descending by amount
+    EXPECT_EQ(Frame.Grid().RowRecord(0)->Value(0), u"40");
+    EXPECT_EQ(Frame.Grid().SelectedKey(0), 4);
+    const QModelIndexList rows = Frame.List->selectionModel()->selectedRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].row(), 36);
+}
+
+TEST_F(FrameFixture, CheckBoxClickInsideTheSquareOnly)
+{
+    Frame.Grid().CheckBoxes = true;
+    Load();
+    const QRect item = Frame.List->visualRect(Frame.List->model()->index(1, 0));
+    const int h = item.height();
+    Click(Frame.List->viewport(), item.topLeft() + QPoint(h / 2, h / 2));
+    EXPECT_TRUE(Frame.Grid().IsRowChecked(1));
+    Click(Frame.List->viewport(), item.topLeft() + QPoint(h + 20, h / 2));
+    EXPECT_TRUE(Frame.Grid().IsRowChecked(1));
+    EXPECT_FALSE(InCheckBoxSquare(QRect(10, 10, 18, 18), QPoint(10, 15))); // on the left border
+    EXPECT_FALSE(InCheckBoxSquare(QRect(10, 10, 18, 18), QPoint(15, 10))); // on the top border
+    EXPECT_TRUE(InCheckBoxSquare(QRect(10, 10, 18, 18), QPoint(11, 11)));
+    EXPECT_EQ(TextColor(0xFF800000u), 0x800000u);
+}
+
+TEST(ListViewEx, FixedRowHeight)
+{
+    TListViewEx list;
+    list.setColumnCount(1);
+    auto* item = new QTreeWidgetItem(&list, QStringList{u"a"_s});
+    list.show();
+    const int natural = list.visualItemRect(item).height();
+    list.SetItemHeight(40);
+    EXPECT_EQ(list.visualItemRect(item).height(), 40);
+    list.SetItemHeight(0);
+    EXPECT_EQ(list.visualItemRect(item).height(), natural);
+}
+
+class CsvWnd : public TListExportWnd
+{
+public:
+    explicit CsvWnd(QString file) { FChoices.FileName = std::move(file); }
+    void Prepare(const QString& title, const TSelectResult*, const TLargeSet&) override
+    {
+        Title = title;
+    }
+    int ShowModal() override { return Answer; }
+    ListExportChoices Choices() const override
+    {
+        ListExportChoices c = FChoices;
+        c.CheckedColumnIds = {2, 3};
+        c.Charset = 12;
+        return c;
+    }
+    QString Title;
+    int Answer = 1;
+
+private:
+    ListExportChoices FChoices;
+};
+
+// Deletes objects itself, so no request goes to a store.
+class DeletingExtension : public TDBAppClientExtension
+{
+public:
+    void RefreshControls(TObjectBaseWnd*, TBasicDataObject*, bool) override {}
+    void ControlsUpdated(TObjectBaseWnd*, TBasicDataObject*) override {}
+    bool ValidateObject(TObjectBaseWnd*, TBasicDataObject*, bool) override { return true; }
+    void ObjectSaved(TObjectBaseWnd*, TBasicDataObject*) override {}
+    bool BuildPrintScript(TObjectBaseWnd*, TBasicDataObject*, TStringList&) override
+    {
+        return false;
+    }
+    bool ConfirmDelete(TObjectListBaseWnd*, bool&) override { return true; }
+    bool DeleteObjects(TObjectListBaseWnd*, std::int32_t, const std::int32_t* ids,
+                       std::int32_t count) override
+    {
+        Deleted.assign(ids, ids + count);
+        return true;
+    }
+    void ObjectsDeleted(TObjectListBaseWnd*, std::int32_t, const std::int32_t*,
+                        std::int32_t) override
+    {}
+    std::vector<std::int32_t> Deleted;
+};
+
+struct WindowFixture : testing::Test
+{
+    ScriptedUi Ui;
+    NoPrinting Printing;
+    TObjectListBaseWndEx Window{Ui, Printing};
+
+    void SetUp() override
+    {
+        Window.Query = Invoices(5);
+        Window.SelectResultFrame->Grid().Query = Window.Query.get();
+        Window.SelectResultFrame->Grid().KeyColumnId = 1;
+        Window.ReloadResults();
+    }
+};
+
+TEST_F(WindowFixture, ActionsFollowTheSelection)
+{
+    SelectResultGrid& grid = Window.SelectResultFrame->Grid();
+    EXPECT_FALSE(Window.AOpen->isEnabled());
+    grid.SelectRow(0);
+    EXPECT_TRUE(Window.AOpen->isEnabled());
+    EXPECT_TRUE(Window.ADelete->isEnabled());
+    grid.SelectAll();
+    EXPECT_FALSE(Window.AOpen->isEnabled());
+    EXPECT_TRUE(Window.APick->isEnabled()); // multiple selection allowed
+    Window.SelectResultFrame->SetMultiSelect(false);
+    Window.UpdateActionStates();
+    EXPECT_FALSE(Window.APick->isEnabled());
+    EXPECT_EQ(Window.ASelectAll->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+}
+
+TEST_F(WindowFixture, DeleteWithoutReloadRemovesTheRows)
+{
+    auto& extensions = DBAppClientExtensions();
+    auto owned = std::make_unique<DeletingExtension>();
+    DeletingExtension& extension = *owned;
+    extensions.RegisterExtension(std::move(owned));
+    Window.ReloadAfterDelete = false;
+    SelectResultGrid& grid = Window.SelectResultFrame->Grid();
+    grid.SelectByKey(2);
+    grid.AddKeyToSelection(4);
+    Ui.AnswerMessage(kIdNo);
+    Window.ADelete->trigger();
+    EXPECT_EQ(grid.RowCount(), 5);
+    Ui.AnswerMessage(kIdYes);
+    Window.ADelete->trigger();
+    EXPECT_EQ(extension.Deleted, (std::vector<std::int32_t>{2, 4}));
+    EXPECT_EQ(grid.RowCount(), 3);
+    Window.AskBeforeDelete = false;
+    grid.SelectByKey(1);
+    Window.ADelete->trigger(); // asks nothing
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(Ui.Questions().size(), 2u);
+    extensions.Clear();
+}
+
+TEST_F(WindowFixture, CsvExportThroughTheExportWindow)
+{
+    QTemporaryDir dir;
+    CsvWnd csv(dir.filePath(u"lista.csv"_s));
+    Window.CsvReportWnd = &csv;
+    Window.setWindowTitle(u"Faktury"_s);
+    csv.Answer = 2;
+    Window.ACsv->trigger();
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"lista.csv"_s)));
+    csv.Answer = 1;
+    Ui.AnswerMessage(kIdOk);
+    Window.ACsv->trigger();
+    EXPECT_EQ(csv.Title, u"Faktury");
+    QFile f(dir.filePath(u"lista.csv"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("Kontrahent;Numer\r\n\"<b>&\"\"x\";FA/1/2025\r\n"));
+    ASSERT_EQ(Ui.Questions().size(), 1u); // "saved"
+}
+
+TEST_F(WindowFixture, CancelOnlySetsTheModalResult)
+{
+    Window.show();
+    Window.ACancel->trigger();
+    EXPECT_EQ(Window.result(), kIdCancel);
+    EXPECT_TRUE(Window.isVisible());
+}
+
+// Writes "new" as the PDF, or fails before touching anything.
+class FilePrinting : public NoPrinting
+{
+public:
+    bool SaveDocumentToPDF(const TStringList&, const QByteArray& fileName, TPDFParams&,
+                           bool) override
+    {
+        if (Fail)
+            return false;
+        AtomicWriteFile(QString::fromUtf8(fileName), "new");
+        Written.append(QString::fromUtf8(fileName));
+        return true;
+    }
+    void SignPDF(TPDFSignatureParams& params) override
+    {
+        if (SignFailures-- > 0)
+            throw Exception(u"Nie można podpisać"_s);
+        Signed.append(params.OutputFileName);
+    }
+    bool Fail = false;
+    int SignFailures = 0;
+    QStringList Written;
+    QStringList Signed;
+};
+
+class Prompts : public SignaturePrompts
+{
+public:
+    bool AskSignature(Signature& signature) override
+    {
+        signature.CertificateFile = u" cert.p12 "_s;
+        return true;
+    }
+    bool AskCertificatePassword(QString& password) override
+    {
+        ++Asked;
+        password = u"tajne"_s;
+        return true;
+    }
+    int Asked = 0;
+};
+
+class InvoiceListWnd : public TObjectListBaseWndEx
+{
+public:
+    InvoiceListWnd(UiServices& ui, PrintingServices& printing, QString folder)
+        : TObjectListBaseWndEx(ui, printing), FFolder(std::move(folder))
+    {}
+    std::unique_ptr<TBasicDataObject> GetRecordObject(TSelectRecord& record) override
+    {
+        auto object = std::make_unique<TBasicDataObject>(std::uint16_t(1));
+        object->SetId(record.ValueView(0).toUInt());
+        return object;
+    }
+    void MakeObjectDocument(TBasicDataObject&, TScriptLines& lines) override
+    {
+        lines.append("<document/>");
+    }
+    void GetObjectPdfPath(TBasicDataObject&, QString& folder, QString& name) override
+    {
+        folder = FFolder;
+        name = u"FA/1/2025"_s; // every row the same number: the batch numbers its own files
+    }
+
+private:
+    QString FFolder;
+};
+
+TEST(BatchDocuments, SafeNamesNumberedRepeatsAndConsent)
+{
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    FilePrinting printing;
+    InvoiceListWnd window(ui, printing, dir.path());
+    window.Query = Invoices(3);
+    window.SelectResultFrame->Grid().Query = window.Query.get();
+    window.SelectResultFrame->Grid().KeyColumnId = 1;
+    window.ReloadResults();
+    const QString old = dir.filePath(u"FA_1_2025.pdf"_s);
+    AtomicWriteFile(old, "old");
+
+    // A failed write keeps the file left from before; each row asks again, as none was written.
+    printing.Fail = true;
+    for (int i = 0; i < 3; ++i)
+        ui.AnswerMessage(kIdYes);
+    window.OutputObjectDocuments(false, true, false);
+    QFile kept(old);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old");
+    kept.close();
+
+    // The earlier file is asked about once; this batch's own name gets numbers.
+    printing.Fail = false;
+    ui.AnswerMessage(kIdYes);
+    window.OutputObjectDocuments(false, true, false);
+    EXPECT_EQ(printing.Written, (QStringList{old, dir.filePath(u"FA_1_2025 (1).pdf"_s),
+                                             dir.filePath(u"FA_1_2025 (2).pdf"_s)}));
+    EXPECT_EQ(ui.Questions().size(), 4u);
+    EXPECT_FALSE(window.BatchBusy);
+    EXPECT_TRUE(window.isEnabled());
+
+    // Signing: a failure offers retry.
+    Prompts prompts;
+    window.SignatureWnd = &prompts;
+    PDFCertificateFile().clear();
+    PDFCertificatePassword() = SecretBytes();
+    printing.SignFailures = 1;
+    ui.AnswerMessage(kIdYes);   // replace the first file
+    ui.AnswerMessage(kIdRetry); // the failed signature
+    window.SelectResultFrame->Grid().SelectByKey(1);
+    window.OutputObjectDocuments(true, true, true);
+    EXPECT_EQ(printing.Signed, (QStringList{old}));
+    EXPECT_EQ(prompts.Asked, 2); // a retry asks again: the password may have been the fault
+    EXPECT_EQ(PDFCertificateFile(), u"cert.p12");
+    PDFCertificatePassword() = SecretBytes();
+
+    // No to the question ends the batch without writing.
+    printing.Written.clear();
+    ui.AnswerMessage(kIdNo);
+    window.OutputObjectDocuments(false, true, false);
+    EXPECT_TRUE(printing.Written.isEmpty());
+}
+
+} // namespace

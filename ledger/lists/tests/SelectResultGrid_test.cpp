@@ -1,0 +1,376 @@
+#include "SelectResultGrid.h"
+
+#include "DateTimeFormat.h"
+#include "ListsTestSupport.h"
+#include "NumberUtils.h"
+#include "ScriptedUi.h"
+#include "SelectResultModel.h"
+#include "StoredValues.h"
+#include "TextcodecCore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// id 1 key, 2 name (varchar), 3 amount (currency), 4 date, 5 flag (boolean), 6 note (text),
+// 7 count (integer)
+std::unique_ptr<TSelectQuery> Contractors()
+{
+    return MakeQuery(
+        {{1, 2, u"Id"_s},
+         {2, 6, u"Nazwa"_s},
+         {3, 5, u"Kwota"_s},
+         {4, 8, u"Data"_s},
+         {5, 1, u"Aktywny"_s},
+         {6, 10, u"Uwagi"_s},
+         {7, 2, u"Ile"_s}},
+        {{u"1"_s, u"Żabka"_s, u"1234.5"_s, u"2024-03-01"_s, u"1"_s, u"a\r\nb"_s, u"10"_s},
+         {u"2"_s, u"<b>&\"x"_s, u"0.1"_s, u"0000-00-00"_s, u"0"_s, u"x"_s, u"9"_s},
+         {u"3"_s, u"Alfa"_s, u"-20"_s, u"2023-12-31"_s, u"1"_s, u""_s, u"100"_s}});
+}
+
+struct GridFixture : testing::Test
+{
+    ScriptedUi Ui;
+    std::unique_ptr<TSelectQuery> Query = Contractors();
+    SelectResultGrid Grid{Ui};
+
+    void Load()
+    {
+        Grid.Query = Query.get();
+        Grid.KeyColumnId = 1;
+        Grid.LoadResult();
+    }
+    QStringList Column(int listColumn) const
+    {
+        QStringList out;
+        for (int i = 0; i < Grid.RowCount(); ++i)
+            out.append(Grid.CellText(i, listColumn).toString());
+        return out;
+    }
+};
+
+TEST_F(GridFixture, LoadWritesDisplayTextsOnceAndHidesTheKeyColumn)
+{
+    Grid.FillColumnDecimals(-1, 6);
+    Load();
+    ASSERT_EQ(Grid.VisibleColumnIds, (std::vector<int>{2, 3, 4, 5, 6, 7}));
+    // A stored amount keeps its own decimals and gets grouping.
+    EXPECT_EQ(Grid.CellText(0, 1), FloatToText(1234.5, 1, true, false));
+    // The empty date shows empty, and its value text is empty from now on.
+    EXPECT_EQ(Grid.CellText(1, 2), u"");
+    EXPECT_EQ(Query->Result().GetRecord(1)->Value(3), u"");
+    EXPECT_EQ(Grid.CellText(0, 2), DateToStr(EncodeDate(2024, 3, 1), FormatSettingsFromLocale()));
+    EXPECT_EQ(Grid.CellText(0, 3), YesNoText(true));
+    EXPECT_EQ(Grid.CellText(0, 4), u"a b");
+    // Without formatting the value text shows.
+    EXPECT_EQ(Grid.CellText(0, 5), u"10");
+
+    Grid.FillColumnDecimals(2, 6);
+    Grid.Refresh(true);
+    EXPECT_EQ(Grid.CellText(0, 1), FloatToText(1234.5, 2, true, false));
+}
+
+TEST_F(GridFixture, LocalSortComparesByTypeAndCarriesSelectionAndNumbers)
+{
+    Grid.LocalSort = true;
+    Grid.ShowKeyColumn = true;
+    Grid.RowNumbers = true;
+    Load();
+    Grid.SelectRow(1); // key 2, count 9
+    Grid.SortByColumn(7);
+    EXPECT_EQ(Column(7 - 1), (QStringList{u"9"_s, u"10"_s, u"100"_s})); // numbers, not texts
+    EXPECT_EQ(Column(0), (QStringList{u"1"_s, u"2"_s, u"3"_s}));        // running numbers
+    EXPECT_TRUE(Grid.IsRowSelected(0));
+    EXPECT_EQ(Grid.SelectedKey(0), 2);
+    Grid.SortByColumn(7);
+    EXPECT_EQ(Column(6), (QStringList{u"100"_s, u"10"_s, u"9"_s}));
+    EXPECT_TRUE(Grid.IsRowSelected(2));
+    Grid.SortByColumn(2); // texts: ordinal, case-sensitive
+    EXPECT_EQ(Column(1), (QStringList{u"<b>&\"x"_s, u"Alfa"_s, u"Żabka"_s}));
+}
+
+TEST_F(GridFixture, ModelFollowsTheGrid)
+{
+    Grid.LocalSort = true;
+    Grid.CheckBoxes = true;
+    SelectResultModel model(Grid);
+    Load();
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.columnCount(), 6);
+    EXPECT_TRUE(model.setData(model.index(2, 0), Qt::Checked, Qt::CheckStateRole));
+    Grid.SortByColumn(2);
+    EXPECT_EQ(model.index(1, 0).data().toString(), u"Alfa");
+    EXPECT_EQ(model.index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(Grid.CheckedKey(0), 3);
+}
+
+TEST_F(GridFixture, CurrencySumsAreExact)
+{
+    Query = MakeQuery({{1, 2, u"Id"_s}, {3, 5, u"Kwota"_s}, {4, 4, u"Liczba"_s}},
+                      {{u"1"_s, u"1000000000000.0001"_s, u"0.1"_s},
+                       {u"2"_s, u"0.0002"_s, u"0.2"_s},
+                       {u"3"_s, u"-0.00005"_s, u"0.3"_s}});
+    Grid.SumsVisible = true;
+    Load();
+    ASSERT_EQ(Grid.SumCells.size(), 1u); // only Currency columns by default
+    EXPECT_EQ(Grid.CurrencyColumnSum(3, true).Raw(), 0);
+    Grid.SelectAll();
+    // 10^12 + 0.0003 - 0.00005 (rounded to 0.0001) in ten-thousandths, no double on the way.
+    EXPECT_EQ(Grid.CurrencyColumnSum(3, true).Raw(), 10000000000000003 - 1);
+    EXPECT_EQ(Grid.SumCells[0].Text,
+              CurrencyToText(Currency::FromRaw(10000000000000002), 2, true, false));
+
+    Grid.OnSumColumn = [](int, bool& allow) { allow = false; };
+    Grid.UpdateSums();
+    EXPECT_EQ(Grid.SumCells[0].Text, u"-");
+}
+
+TEST_F(GridFixture, SumCellsFollowTypesAndColumns)
+{
+    Grid.SumsVisible = true;
+    Grid.SumTypes = (1u << 5) | (1u << 2);
+    const auto ids = [&] {
+        std::vector<int> out;
+        for (const auto& cell : Grid.SumCells)
+            out.push_back(cell.SumColumnId);
+        return out;
+    };
+    Load();
+    EXPECT_EQ(ids(), (std::vector<int>{3, 7})); // the hidden key column gets none
+    Grid.SumColumns = TLargeSet();
+    Grid.SumColumns.Include(7);
+    Grid.Refresh(true);
+    EXPECT_EQ(ids(), (std::vector<int>{7}));
+    Grid.SelectAll();
+    EXPECT_EQ(Grid.SumCells[0].Text, u"119");
+    Grid.OnBeforeSums = [](bool& allow) { allow = false; };
+    Grid.UpdateSums();
+    EXPECT_EQ(Grid.SumCells[0].Text, u"-");
+}
+
+TEST_F(GridFixture, SelectionByKeyAndRefreshKeepsIt)
+{
+    Load();
+    Grid.SelectByKey(3);
+    EXPECT_EQ(Grid.SelectedCount(), 1);
+    EXPECT_EQ(Grid.SelectedKey(0), 3);
+    EXPECT_EQ(Grid.SelectedKey(1), 0);
+    EXPECT_EQ(Grid.SelectedRecord(5), nullptr);
+    Grid.Refresh(true);
+    EXPECT_EQ(Grid.SelectedKey(0), 3);
+    Grid.RemoveRecord(Grid.RowRecord(0));
+    EXPECT_EQ(Grid.RowCount(), 2);
+    EXPECT_EQ(Query->Result().GetRecordCount(), 2);
+}
+
+// A filter window matching one text.
+class EqualsFilter : public TListFilterWindow
+{
+public:
+    explicit EqualsFilter(QString text, bool active = true)
+        : FText(std::move(text)), FActive(active)
+    {}
+    bool IsActive() const override { return FActive; }
+    void SetActive(bool active) override { FActive = active; }
+    void SetLocked(bool) override {}
+    void SetFilterText(const QString& text) override
+    {
+        FText = text;
+        FActive = true;
+    }
+    void Reset() override { FActive = false; }
+    void SetCaption(const QString&) override {}
+    void TakeValues(std::function<QStringList()>) override {}
+    bool Matches(QStringView text) const override { return text == FText; }
+
+private:
+    QString FText;
+    bool FActive;
+};
+
+TEST_F(GridFixture, FilterGroups)
+{
+    struct Case
+    {
+        const char* Name;
+        std::vector<std::tuple<int, QString, int, bool>> Filters; // column, text, group, active
+        QStringList Keys;
+    };
+    const Case cases[] = {
+        {"group 0 hides what fails", {{7, u"9"_s, 0, true}}, {u"2"_s}},
+        {"group 1 needs one match",
+         {{7, u"9"_s, 1, true}, {7, u"10"_s, 1, true}},
+         {u"1"_s, u"2"_s}},
+        {"group 2 needs exactly one",
+         {{2, u"Żabka"_s, 2, true}, {7, u"100"_s, 2, true}},
+         {u"1"_s, u"3"_s}},
+        {"group 2 hides two matches", {{2, u"Alfa"_s, 2, true}, {7, u"100"_s, 2, true}}, {}},
+        {"inactive group 2 does not count",
+         {{2, u"Alfa"_s, 2, true}, {7, u"100"_s, 2, false}},
+         {u"3"_s}},
+        {"group 0 wins over groups", {{7, u"9"_s, 0, true}, {2, u"<b>&\"x"_s, 1, true}}, {u"2"_s}},
+        {"group 1 without a match hides", {{7, u"10"_s, 0, true}, {2, u"Alfa"_s, 1, true}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SelectResultGrid grid(Ui);
+        grid.Query = Query.get();
+        grid.KeyColumnId = 1;
+        std::vector<std::unique_ptr<EqualsFilter>> windows;
+        for (const auto& [column, text, group, active] : c.Filters) {
+            windows.push_back(std::make_unique<EqualsFilter>(text, active));
+            grid.AddFilter(column, 0, *windows.back(), group);
+        }
+        grid.LoadResult();
+        QStringList keys;
+        for (int i = 0; i < grid.RowCount(); ++i)
+            keys.append(grid.RowRecord(i)->Value(0));
+        EXPECT_EQ(keys, c.Keys);
+    }
+}
+
+TEST_F(GridFixture, HeaderFiltersFollowTheColumnsAndFilterByValue)
+{
+    Grid.HeaderFiltersEnabled = true;
+    Grid.NoHeaderFilterColumns.Include(6);
+    Load();
+    EXPECT_EQ(Grid.HeaderFilterCount(), 5); // not the key, not column 6
+    THeaderMultiFilter* names = Grid.HeaderFilterFor(2);
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->Caption(), u"Nazwa:");
+    EXPECT_EQ(names->Values(), (QStringList{u"<b>&\"x"_s, u"Alfa"_s, u"Żabka"_s}));
+    names->SetAllChecked(false);
+    names->SetChecked(u"Alfa"_s, true);
+    ASSERT_EQ(Grid.RowCount(), 1);
+    EXPECT_EQ(Grid.RowRecord(0)->Value(1), u"Alfa");
+
+    Grid.HiddenColumns.Include(2);
+    Grid.Refresh(true);
+    EXPECT_EQ(Grid.HeaderFilterFor(2), nullptr);
+    EXPECT_EQ(Grid.RowCount(), 3);
+}
+
+TEST_F(GridFixture, FiltersTextRoundTripsAndWritesTheShorterList)
+{
+    std::vector<QStringList> rows;
+    for (int i = 0; i < 13; ++i)
+        rows.push_back(
+            {QString::number(i + 1), i == 0 ? u"<b>&\"x"_s : u"v%1"_s.arg(i, 2, 10, QChar(u'0'))});
+    Query = MakeQuery({{1, 2, u"Id"_s}, {2, 6, u"Nazwa"_s}}, rows);
+    Grid.HeaderFiltersEnabled = true;
+    Load();
+    THeaderMultiFilter& f = *Grid.HeaderFilterFor(2);
+    f.SetAllChecked(false);
+    for (const QString& v : {u"<b>&\"x"_s, u"v01"_s, u"v02"_s})
+        f.SetChecked(v, true);
+    const QByteArray text = Grid.GetFiltersText();
+    EXPECT_EQ(text, "<filters>\r\n<filter column=\"2\" rows=\"13\" positive=\"1\" >\r\n"
+                    "<value>&lt;b&gt;&amp;&quot;x</value>\r\n<value>v01</value>\r\n"
+                    "<value>v02</value>\r\n</filter>\r\n</filters>\r\n");
+    EXPECT_EQ(Grid.RowCount(), 3);
+
+    // Ten checked, three unchecked: the unchecked ones go out.
+    f.SetAllChecked(true);
+    for (const QString& v : {u"v10"_s, u"v11"_s, u"v12"_s})
+        f.SetChecked(v, false);
+    const QByteArray negative = Grid.GetFiltersText();
+    EXPECT_TRUE(negative.contains("rows=\"13\" positive=\"0\""));
+
+    // Another grid over the same data restores both states.
+    for (const QByteArray& saved : {text, negative}) {
+        SelectResultGrid other(Ui);
+        other.Query = Query.get();
+        other.KeyColumnId = 1;
+        other.HeaderFiltersEnabled = true;
+        other.LoadResult();
+        other.SetFiltersText(saved);
+        EXPECT_EQ(other.GetFiltersText(), saved);
+        EXPECT_EQ(other.RowCount(), saved == text ? 3 : 10);
+    }
+}
+
+TEST_F(GridFixture, BadFiltersTextsChangeNothing)
+{
+    Grid.HeaderFiltersEnabled = true;
+    Load();
+    Grid.HeaderFilterFor(7)->SetAllChecked(false);
+    Grid.HeaderFilterFor(7)->SetChecked(u"9"_s, true);
+    const QByteArray before = Grid.GetFiltersText();
+    const QByteArray texts[] = {
+        "",
+        "<filters>",
+        "not xml",
+        "<!DOCTYPE filters [<!ENTITY e \"9\">]><filters><filter column=\"7\" rows=\"3\" "
+        "positive=\"1\"><value>&e;</value></filter></filters>",
+        // rows below the number of values, a missing attribute, an unknown column
+        "<filters><filter column=\"7\" rows=\"0\" positive=\"1\"><value>10</value></filter>"
+        "<filter column=\"7\" rows=\"3\"><value>10</value></filter>"
+        "<filter column=\"99\" rows=\"3\" positive=\"1\"><value>10</value></filter></filters>",
+    };
+    for (const QByteArray& t : texts) {
+        SCOPED_TRACE(t.constData());
+        Grid.SetFiltersText(t);
+        EXPECT_EQ(Grid.GetFiltersText(), before);
+        EXPECT_EQ(Grid.RowCount(), 1);
+    }
+}
+
+TEST(FloatToCsvText, PlainDecimals)
+{
+    const std::pair<double, const char*> cases[] = {
+        {1234.5, "1234,5"},
+        {-1234.5, "-1234,5"},
+        {1.5E-5, "0,000015"},
+        {-1.5E-5, "-0,000015"},
+        {1E20, "100000000000000000000"},
+        {0, "0"},
+        {0.1, "0,1"},
+        {123456789012345.0, "123456789012345"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(SelectResultGrid::FloatToCsvText(value, ','), text) << value;
+    EXPECT_EQ(SelectResultGrid::FloatToCsvText(2.25, '.'), "2.25");
+}
+
+TEST_F(GridFixture, CsvLinesByTypeAndSelection)
+{
+    Query = MakeQuery(
+        {{1, 2, u"Id"_s},
+         {2, 6, u"Nazwa"_s},
+         {3, 4, u"Liczba"_s},
+         {4, 7, u"Kiedy"_s},
+         {5, 1, u"Flaga"_s},
+         {6, 9, u"Godzina"_s}},
+        {{u"1"_s, u"<b>&\"x"_s, u"1.5e-5"_s, u"2024-03-01 13:05:09"_s, u"1"_s, u"13:05:09"_s},
+         {u"2"_s, u"Łódź; \"a\""_s, u"-1234.5"_s, u""_s, u"0"_s, u""_s}});
+    Grid.HiddenColumns.Include(2);
+    Load();
+    TSelectResultFrameCsvSettings settings;
+    settings.Separator = ';';
+    settings.DecimalChar = ',';
+    settings.DateFormat = u"yyyy-mm-dd"_s;
+    settings.Charset = textcodec::kUtf8Charset;
+    QByteArrayList lines;
+    Grid.ExportCsv(lines, settings);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "Id;Nazwa;Liczba;Kiedy;Flaga;Godzina"); // hidden and key columns too
+    EXPECT_EQ(lines[1], "1;\"<b>&\"\"x\";0,000015;2024-03-01 13:05:09.000;1;13:05:09.000");
+    EXPECT_EQ(lines[2],
+              QString(u"2;\"Łódź; \"\"a\"\"\";-1234,5;1899-12-30 00:00:00.000;0;00:00:00.000"_s)
+                  .toUtf8());
+
+    settings.SelectedOnly = true;
+    lines.clear();
+    Grid.ExportCsv(lines, settings);
+    EXPECT_EQ(lines.size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CustomerEditor.h"
+#include "ObjectBaseWndEx.h"
+
+#include <functional>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+// Edits one contractor of the dictionary and stores it, settling a duplicate with the user.
+class TCustomerWnd : public TObjectBaseWndEx
+{
+    Q_OBJECT
+public:
+    // saveDatabase writes the company's data file after each save.
+    TCustomerWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
+                 std::function<void()> saveDatabase, QWidget* parent = nullptr);
+
+    bool SaveObject(bool closing) override;    // AcceptChanges
+    bool ApplyControls(bool forSave) override; // StoreControls: checks whatever forSave says
+    void ShowObject(bool initial) override;    // LoadControls
+    void FormShow();
+
+    QLineEdit* EName;
+    QPlainTextEdit* MAddress;
+    QLineEdit* ENIP;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TCustomerFields ReadControls() const;
+
+    CustomerEditor FEditor;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace Lgdataspace {
+class TPartner;
+class TPartnersList;
+} // namespace Lgdataspace
+
+// A share (fraction of 1) as the per cent text the user reads, shortest form, regional
+// separators.
+QString ShareToPercentText(double share);
+// The per cent text back to a fraction: rounded half away from zero to 4 decimals of a per
+// cent; 0 when the text holds no number.
+double PercentTextToShare(const QString& text);
+
+// One item of the partner choice; the owner of the firm's item carries no partner.
+struct TPartnerChoiceItem
+{
+    QString Text;
+    Lgdataspace::TPartner* Partner = nullptr;
+};
+
+// The partners of a partnership (or, without offerOwner, of any company) in list order;
+// otherwise the one item for the owner of the firm. partners must belong to a company.
+std::vector<TPartnerChoiceItem> PartnerChoiceItems(const Lgdataspace::TPartnersList& partners,
+                                                   bool offerOwner);
+// The item to select for a partner id: the first with that partner in the partner case (else
+// current), the first item in the owner case.
+int PartnerChoiceItemOf(const std::vector<TPartnerChoiceItem>& items, std::uint32_t partnerId,
+                        int current);

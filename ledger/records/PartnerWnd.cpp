@@ -1,0 +1,105 @@
+#include "PartnerWnd.h"
+
+#include "Partner.h"
+#include "PartnerRules.h"
+#include "TDateFrame.h"
+#include "TextTrim.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+struct TPartnerEdit
+{
+    unsigned PropertyId;
+    const char16_t* Edit;
+    const char16_t* Caption;
+    bool Centred;
+};
+
+constexpr TPartnerEdit kEdits[] = {
+    {403, u"EFirstName", u"Imię:", false},       {404, u"ELastName", u"Nazwisko:", false},
+    {406, u"EVatid", u"NIP:", false},            {407, u"ERegon", u"REGON:", false},
+    {408, u"EPesel", u"PESEL:", false},          {415, u"EState", u"Kraj:", false},
+    {416, u"EVoivodship", u"Województwo:", false}, {417, u"ECounty", u"Powiat:", false},
+    {418, u"ECommune", u"Gmina:", false},        {409, u"EStreet", u"Ulica:", false},
+    {410, u"EHouse", u"Nr domu:", true},         {411, u"EFlat", u"Nr lokalu:", true},
+    {412, u"ECity", u"Miejscowość:", false},     {413, u"EZip", u"Kod poczt.:", true},
+    {414, u"EPost", u"Poczta:", false},
+};
+
+} // namespace
+
+TPartnerWnd::TPartnerWnd(UiServices& ui, TCalendarWnd& calendar, QWidget* parent)
+    : TBaseForm(parent), BirthDateFrame(new TTDateFrame(ui, calendar, this)),
+      EShare(new QLineEdit(this)), BSave(new QPushButton(u"Zapisz"_s, this)),
+      BCancel(new QPushButton(u"Anuluj"_s, this))
+{
+    setObjectName(u"PartnerWnd"_s);
+    setWindowTitle(u"Wspólnik"_s);
+    BirthDateFrame->setObjectName(u"BirthDateFrame"_s);
+    EShare->setObjectName(u"EShare"_s);
+    EShare->setAlignment(Qt::AlignCenter);
+    BSave->setObjectName(u"BSave"_s);
+    BCancel->setObjectName(u"BCancel"_s);
+    auto* form = new QFormLayout;
+    for (const TPartnerEdit& e : kEdits) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromUtf16(e.Edit));
+        if (e.Centred)
+            edit->setAlignment(Qt::AlignCenter);
+        FEdits[e.PropertyId] = edit;
+        form->addRow(QString::fromUtf16(e.Caption), edit);
+        if (e.PropertyId == 404)
+            form->addRow(u"Data urodzenia:"_s, BirthDateFrame);
+    }
+    form->addRow(u"Udział w spółce (%):"_s, EShare);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BSave);
+    buttons->addWidget(BCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    connect(BSave, &QPushButton::clicked, this, &TPartnerWnd::BSaveClick);
+    connect(BCancel, &QPushButton::clicked, this, &TPartnerWnd::BCancelClick);
+}
+
+void TPartnerWnd::LoadControls()
+{
+    if (!FPartner)
+        return;
+    for (const auto& [id, edit] : FEdits)
+        edit->setText(FPartner->FindProperty(id)->GetAsString());
+    BirthDateFrame->SetDate(FPartner->BirthDate.GetValue());
+    EShare->setText(ShareToPercentText(FPartner->Share.GetValue()));
+}
+
+void TPartnerWnd::StoreControls()
+{
+    if (!FPartner)
+        return;
+    for (const auto& [id, edit] : FEdits)
+        FPartner->FindProperty(id)->SetAsString(TrimControls(edit->text()).toString());
+    FPartner->BirthDate.SetValue(BirthDateFrame->Date);
+    FPartner->Share.SetValue(PercentTextToShare(EShare->text()));
+}
+
+void TPartnerWnd::BSaveClick()
+{
+    StoreControls();
+    accept();
+}
+
+void TPartnerWnd::BCancelClick()
+{
+    reject();
+}

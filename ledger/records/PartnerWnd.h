@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BaseForm.h"
+
+#include <map>
+
+class QLineEdit;
+class QPushButton;
+class TCalendarWnd;
+class TTDateFrame;
+class UiServices;
+
+namespace Lgdataspace {
+class TPartner;
+}
+
+// Edits one partner of a partnership; the share is shown and typed in per cent.
+class TPartnerWnd : public TBaseForm
+{
+    Q_OBJECT
+public:
+    TPartnerWnd(UiServices& ui, TCalendarWnd& calendar, QWidget* parent = nullptr);
+
+    virtual void StoreControls();
+    virtual void LoadControls();
+    void BSaveClick();
+    void BCancelClick();
+
+    // By property id.
+    QLineEdit* Edit(unsigned propertyId) const { return FEdits.at(propertyId); }
+
+    TTDateFrame* BirthDateFrame;
+    QLineEdit* EShare;
+    QPushButton* BSave;
+    QPushButton* BCancel;
+
+    Lgdataspace::TPartner* FPartner = nullptr; // not owned; set before showing
+
+private:
+    std::map<unsigned, QLineEdit*> FEdits;
+};

@@ -1,0 +1,234 @@
+#include "ReceiptEditor.h"
+
+#include "CostUpdateReceipt.h"
+#include "MessageBoxes.h"
+#include "NumberUtils.h"
+#include "SelectQuery.h"
+#include "StoredValues.h"
+#include "TextTrim.h"
+#include "UiServices.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+QString Trimmed(const QString& text)
+{
+    return TrimControls(text).toString();
+}
+
+TInternalReceiptData& InternalData(TBasicDocument& receipt)
+{
+    return *static_cast<TInternalReceipt&>(receipt).ReceiptData;
+}
+
+const TInternalReceiptData& InternalData(const TBasicDocument& receipt)
+{
+    return *static_cast<const TInternalReceipt&>(receipt).ReceiptData;
+}
+
+TCostUpdateReceiptData& CostData(TBasicDocument& receipt)
+{
+    return *static_cast<TCostUpdateReceipt&>(receipt).Data;
+}
+
+const TCostUpdateReceiptData& CostData(const TBasicDocument& receipt)
+{
+    return *static_cast<const TCostUpdateReceipt&>(receipt).Data;
+}
+
+std::unique_ptr<TBasicDocument> NewReceipt(ReceiptFamily family)
+{
+    if (family == ReceiptFamily::Internal)
+        return std::make_unique<TInternalReceipt>();
+    return std::make_unique<TCostUpdateReceipt>();
+}
+
+} // namespace
+
+ReceiptEditor::ReceiptEditor(const TReceiptKind& kind, UiServices& ui,
+                             std::function<void()> saveDatabase)
+    : FKind(kind), FUi(ui), FSaveDatabase(std::move(saveDatabase))
+{
+}
+
+TReceiptFields ReceiptEditor::Load(const TBasicDocument& receipt) const
+{
+    const TBasicDocumentData& header = *receipt.DocumentData;
+    TReceiptFields fields;
+    fields.Type = header.DocumentType.GetValue();
+    fields.SeqNo = header.SeqNo.GetValue();
+    fields.IssueDate = header.IssueDate.GetValue();
+    fields.Remarks = header.Remarks.GetValue();
+    if (FKind.Family == ReceiptFamily::Internal) {
+        const TInternalReceiptData& data = InternalData(receipt);
+        fields.TransactionDate = data.TransactionDate.GetValue();
+        fields.Amount = CurrencyToText(Currency::FromRaw(data.Amount.GetValue()), 2, true, false);
+        fields.Title = data.Title.GetValue();
+        fields.Booked = header.BookItemId.GetValue() != 0;
+    } else {
+        const TCostUpdateReceiptData& data = CostData(receipt);
+        fields.Amount = CurrencyToText(Currency::FromRaw(data.Amount.GetValue()), 2, true, false);
+        fields.Invoice = data.Invoice.GetValue();
+        fields.PaymentReceipt = data.PaymentReceipt.GetValue();
+        fields.UpdateYear = std::clamp(int(std::min<std::uint32_t>(data.UpdateYear.GetValue(),
+                                                                   std::uint32_t(kMaxYear) + 1)),
+                                       kMinYear, kMaxYear);
+        const std::uint32_t month = data.UpdateMonth.GetValue();
+        if (month == 0)
+            fields.MonthItem = -1;
+        else if (month <= 12)
+            fields.MonthItem = int(month) - 1;
+        else
+            fields.MonthItem = FUi.Now().date().month() - 1;
+        fields.Booked = header.BookItemId.GetValue() != 0 && header.BookItemId2.GetValue() != 0;
+    }
+    return fields;
+}
+
+bool ReceiptEditor::Store(const TReceiptFields& fields, TBasicDocument& receipt, bool validate)
+{
+    FFocus = Focus::None;
+    TBasicDocumentData& header = *receipt.DocumentData;
+    header.DocumentType.SetValue(fields.Type);
+    header.SeqNo.SetAsString(Trimmed(fields.SeqNo));
+    header.IssueDate.SetValue(fields.IssueDate);
+    const std::int64_t amount = TextToCurrency(fields.Amount).Raw();
+    if (FKind.Family == ReceiptFamily::Internal) {
+        TInternalReceiptData& data = InternalData(receipt);
+        data.TransactionDate.SetValue(fields.TransactionDate);
+        data.Amount.SetValue(amount);
+        data.Title.SetAsString(Trimmed(fields.Title));
+    } else {
+        TCostUpdateReceiptData& data = CostData(receipt);
+        data.Amount.SetValue(amount);
+        data.Invoice.SetAsString(Trimmed(fields.Invoice));
+        data.UpdateMonth.SetValue(std::uint32_t(fields.MonthItem + 1));
+        data.UpdateYear.SetValue(std::uint32_t(fields.UpdateYear));
+        data.PaymentReceipt.SetAsString(fields.Type == 4 ? Trimmed(fields.PaymentReceipt)
+                                                         : QString());
+    }
+    header.Remarks.SetAsString(Trimmed(fields.Remarks));
+    // The booked class stays: only the record that booked the receipt knows it.
+    header.BookItemId.SetValue(fields.Booked ? kBookedByHand : 0);
+    return !validate || Check(receipt);
+}
+
+bool ReceiptEditor::Check(const TBasicDocument& receipt)
+{
+    const TBasicDocumentData& header = *receipt.DocumentData;
+    const bool internal = FKind.Family == ReceiptFamily::Internal;
+    const auto refuse = [this](const QString& text, Focus focus) {
+        ErrorMsg(FUi, text);
+        FFocus = focus;
+        return false;
+    };
+    if (header.SeqNo.GetValue().isEmpty())
+        return refuse(u"Nie można zapisać dokumentu bez numeru kolejnego."_s,
+                      internal ? Focus::None : Focus::SeqNo);
+    if (internal) {
+        if (InternalData(receipt).Title.GetValue().isEmpty())
+            return refuse(u"Należy podać tytuł operacji."_s, Focus::None);
+        return true;
+    }
+    const TCostUpdateReceiptData& data = CostData(receipt);
+    const std::uint32_t type = header.DocumentType.GetValue();
+    const bool art24d = type == 3 || type == 4;
+    if (art24d && data.Invoice.GetValue().isEmpty())
+        return refuse(u"Należy podać oznaczenie faktury, rachunku lub umowy z którą związany "
+                      u"jest koszt."_s,
+                      Focus::Invoice);
+    if (type == 4 && data.PaymentReceipt.GetValue().isEmpty())
+        return refuse(u"Należy wskazać dowód uregulowania zobowiązania."_s,
+                      Focus::PaymentReceipt);
+    if (data.Amount.GetValue() < 0)
+        return ConfirmMsg(FUi, u"Kwota aktualizacji kosztów (i przychodów) na tym dokumencie nie "
+                               u"powinna być liczbą ujemną. Na pewno kontynuować?"_s);
+    const std::uint32_t year = data.UpdateYear.GetValue();
+    if (art24d && (year < 2013 || year > 2015))
+        return ConfirmMsg(FUi, u"Zmniejszenie lub zwiększenie kosztów uzyskania przychodów na "
+                               u"podstawie art. 22d updof obowiązywało w latach 2013-2015. Czy na "
+                               u"pewno chcesz wystawić dokument dla roku spoza tego zakresu?"_s);
+    return true;
+}
+
+std::vector<TNumberHolder> ReceiptEditor::FindNumberHolders(const QString& number,
+                                                            std::uint32_t ownId) const
+{
+    // The family's list over every date: it compares numbers within the family only, and
+    // answers for a receipt that is not stored yet.
+    TSelectQuery query;
+    query.SetQueryId(FKind.ListQueryId);
+    const QStringList bounds{QString::fromLatin1(DateToDBText(0)),
+                             QString::fromLatin1(DateToDBText(EncodeDate(9999, 12, 31)))};
+    query.SetParams(&bounds);
+    query.Execute();
+    const TSelectResult& result = query.Result();
+    const int keyColumn = result.FindColumn(FKind.KeyColumn);
+    const int numberColumn = result.FindColumn(663);
+    std::vector<TNumberHolder> holders;
+    if (keyColumn < 0 || numberColumn < 0)
+        return holders;
+    for (int i = 0; i < result.GetRecordCount(); ++i) {
+        const TSelectRecord& row = *result.GetRecord(i);
+        const std::uint32_t id = row.GetField(keyColumn).GetAsUnsigned();
+        if (id == ownId || row.Value(numberColumn) != number)
+            continue;
+        // The list shows only the mark set by hand; the booking record is in the header.
+        const std::unique_ptr<TBasicDocument> holder = NewReceipt(FKind.Family);
+        holder->SetId(id);
+        holder->Retrieve(0);
+        holders.push_back({id, holder->DocumentData->BookItemId.GetValue()});
+    }
+    return holders;
+}
+
+bool ReceiptEditor::Accept(const TReceiptFields& fields, TBasicDocument& receipt,
+                           std::uint32_t& objectId)
+{
+    const WaitCursor wait(FUi);
+    if (!Store(fields, receipt, true))
+        return false;
+    const QString number = receipt.DocumentData->SeqNo.GetValue();
+    const std::vector<TNumberHolder> holders = FindNumberHolders(number, objectId);
+    if (!holders.empty()) {
+        // Deleting a booked receipt would leave its booking record pointing at nothing.
+        const bool booked = std::any_of(holders.begin(), holders.end(),
+                                        [](const TNumberHolder& h) { return h.BookItem != 0; });
+        if (booked) {
+            ErrorMsg(FUi, u"Dokument o numerze kolejnym "_s + number
+                              + u" istnieje już w bazie danych i jest zaksięgowany, więc nie "
+                                u"można go nadpisać. Nadaj temu dokumentowi inny numer."_s);
+            FFocus = Focus::SeqNo;
+            return false;
+        }
+        if (!ConfirmMsg(FUi, u"Dokument o numerze kolejnym "_s + number
+                                 + u" istnieje już w bazie danych. Czy nadpisać go aktualnie "
+                                   u"edytowanym?"_s))
+            return false;
+    }
+    if (objectId != 0) {
+        receipt.SetId(objectId);
+        TSmartColsRange columns = receipt.GetUpdateColumns();
+        columns.Include(0);
+        receipt.SetUpdateColumns(columns);
+        receipt.Update(true);
+    } else {
+        objectId = receipt.Insert();
+    }
+    if (!holders.empty()) {
+        QList<std::uint32_t> ids;
+        for (const TNumberHolder& h : holders)
+            ids.append(h.Id);
+        TBasicDataObject::DeleteObjects(FKind.ClassId, ids);
+    }
+    if (FSaveDatabase)
+        FSaveDatabase();
+    return true;
+}

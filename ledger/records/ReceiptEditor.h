@@ -1,0 +1,83 @@
+#pragma once
+
+#include "DateTime.h"
+#include "ReceiptKinds.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class UiServices;
+
+namespace Lgdataspace {
+class TBasicDocument;
+}
+
+// What the receipt window's controls hold, family fields left at their defaults in the other.
+struct TReceiptFields
+{
+    std::uint32_t Type = 0;
+    QString SeqNo;
+    TDateTime IssueDate = 0;
+    TDateTime TransactionDate = 0; // internal
+    QString Amount;
+    QString Title;                 // internal
+    QString Invoice;               // cost update
+    QString PaymentReceipt;        // cost update
+    int MonthItem = -1;            // cost update: combo item, -1 none
+    int UpdateYear = 2000;         // cost update: the up-down's position
+    QString Remarks;
+    bool Booked = false;
+};
+
+// Another receipt of the family that carries a number.
+struct TNumberHolder
+{
+    std::uint32_t Id = 0;
+    std::uint32_t BookItem = 0; // 0 when not booked
+};
+
+// The receipt window without its controls, for both families: filling, storing with the checks
+// and the save path that settles a duplicate number. Questions and errors go through ui.
+class ReceiptEditor
+{
+public:
+    static constexpr std::uint32_t kBookedByHand = 4294967295u;
+    static constexpr int kMinYear = 2000;
+    static constexpr int kMaxYear = 2100;
+
+    enum class Focus
+    {
+        None,
+        SeqNo,
+        Invoice,
+        PaymentReceipt
+    };
+
+    // saveDatabase writes the company's data file (reporting its own failure).
+    ReceiptEditor(const TReceiptKind& kind, UiServices& ui, std::function<void()> saveDatabase);
+
+    const TReceiptKind& Kind() const { return FKind; }
+    TReceiptFields Load(const Lgdataspace::TBasicDocument& receipt) const;
+    // False after a refused check or a "No"; FocusWanted then names the control to focus.
+    bool Store(const TReceiptFields& fields, Lgdataspace::TBasicDocument& receipt, bool validate);
+    // Store with the checks, settle a number other receipts of the family carry, insert or
+    // update, save the database. objectId is the receipt's id, set after an insert.
+    bool Accept(const TReceiptFields& fields, Lgdataspace::TBasicDocument& receipt,
+                std::uint32_t& objectId);
+    Focus FocusWanted() const { return FFocus; }
+
+    // The other receipts of the family (not the one with ownId) whose number is exactly number.
+    std::vector<TNumberHolder> FindNumberHolders(const QString& number,
+                                                 std::uint32_t ownId) const;
+
+private:
+    bool Check(const Lgdataspace::TBasicDocument& receipt);
+
+    const TReceiptKind& FKind;
+    UiServices& FUi;
+    std::function<void()> FSaveDatabase;
+    Focus FFocus = Focus::None;
+};

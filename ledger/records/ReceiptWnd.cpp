@@ -1,0 +1,318 @@
+#include "ReceiptWnd.h"
+
+#include "AppSettings.h"
+#include "CostUpdateReceipt.h"
+#include "CostUpdateReceiptScript.h"
+#include "InternalReceiptScript.h"
+#include "ReceiptTypeFrame.h"
+#include "SeqNoFrame.h"
+#include "StringList.h"
+#include "TDateFrame.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+constexpr const char16_t* kMonths[] = {u"styczeń", u"luty",     u"marzec",   u"kwiecień",
+                                       u"maj",     u"czerwiec", u"lipiec",   u"sierpień",
+                                       u"wrzesień", u"październik", u"listopad", u"grudzień"};
+
+template <class T>
+T* Named(T* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace
+
+TReceiptWnd::TReceiptWnd(const TReceiptKind& kind, UiServices& ui, PrintingServices& printing,
+                         SignaturePrompts& signature, TCalendarWnd& calendar,
+                         DocumentNumbering& numbering, std::function<void()> saveDatabase,
+                         QWidget* parent)
+    : TObjectBaseWndEx(ui, printing, signature, parent),
+      FEditor(kind, ui, std::move(saveDatabase))
+{
+    const bool internal = kind.Family == ReceiptFamily::Internal;
+    setObjectName(internal ? u"InternalReceiptWnd"_s : u"CostUpdateReceiptWnd"_s);
+    ObjectType = kind.ClassId;
+    CaptionText = QString::fromUtf16(kind.Caption);
+
+    auto* form = new QFormLayout;
+    const auto row = [&](const QString& label, const QString& name, QWidget* field) {
+        form->addRow(Named(new QLabel(label, this), name), field);
+    };
+    SeqNoFrame = new TSeqNoFrame(numbering, this);
+    row(u"Numer kolejny:"_s, u"LSeqNo"_s, SeqNoFrame);
+    IssueDateFrame = Named(new TTDateFrame(ui, calendar, this), u"IssueDateFrame"_s);
+    row(u"Data wystawienia:"_s, u"LIssueDate"_s, IssueDateFrame);
+    if (internal)
+        TypeFrame = new TInternalReceiptTypeFrame(this);
+    else
+        TypeFrame = new TCostUpdateReceiptTypeFrame(this);
+    row(u"Rodzaj:"_s, u"LType"_s, TypeFrame);
+    if (internal) {
+        TransactionDateFrame =
+            Named(new TTDateFrame(ui, calendar, this), u"TransactionDateFrame"_s);
+        row(u"Data operacji:"_s, u"LTransactionDate"_s, TransactionDateFrame);
+    } else {
+        CBUpdateMonth = Named(new QComboBox(this), u"CBUpdateMonth"_s);
+        CBUpdateMonth->setMaxVisibleItems(12);
+        for (const char16_t* month : kMonths)
+            CBUpdateMonth->addItem(QString::fromUtf16(month));
+        UDUpdateYear = Named(new QSpinBox(this), u"UDUpdateYear"_s);
+        UDUpdateYear->setRange(ReceiptEditor::kMinYear, ReceiptEditor::kMaxYear);
+        UDUpdateYear->setAlignment(Qt::AlignCenter);
+        UDUpdateYear->setGroupSeparatorShown(false);
+        auto* period = new QHBoxLayout;
+        period->addWidget(CBUpdateMonth, 1);
+        period->addWidget(UDUpdateYear);
+        LUpdateMonth = Named(new QLabel(u"Miesiąc aktualizacji kosztów:"_s, this), u"LUpdateMonth"_s);
+        form->addRow(LUpdateMonth, period);
+    }
+    EAmount = Named(new QLineEdit(this), u"EAmount"_s);
+    EAmount->setAlignment(Qt::AlignRight);
+    row(u"Kwota:"_s, u"LAmount"_s, EAmount);
+    if (internal) {
+        ETitle = Named(new QLineEdit(this), u"ETitle"_s);
+        row(u"Tytułem:"_s, u"LTitle"_s, ETitle);
+    } else {
+        EInvoice = Named(new QLineEdit(this), u"EInvoice"_s);
+        row(u"Faktura / rachunek / umowa:"_s, u"LInvoice"_s, EInvoice);
+        EPaymentReceipt = Named(new QLineEdit(this), u"EPaymentReceipt"_s);
+        LPaymentReceipt =
+            Named(new QLabel(u"Dowód uregulowania zobowiązania:"_s, this), u"LPaymentReceipt"_s);
+        form->addRow(LPaymentReceipt, EPaymentReceipt);
+    }
+    MRemarks = Named(new QPlainTextEdit(this), u"MRemarks"_s);
+    MRemarks->setFixedHeight(70);
+    row(u"Uwagi:"_s, u"LRemarks"_s, MRemarks);
+    CBBooked = Named(new QCheckBox(u"Zaksięgowany"_s, this), u"CBBooked"_s);
+    form->addRow(QString(), CBBooked);
+
+    BPrint = Named(new QPushButton(u"Drukuj"_s, this), u"BPrint"_s);
+    BPreview = Named(new QPushButton(u"Podgląd..."_s, this), u"BPreview"_s);
+    BPrinter = Named(new QPushButton(u"Drukarka..."_s, this), u"BPrinter"_s);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BPrint);
+    buttons->addWidget(BPreview);
+    buttons->addWidget(BPrinter);
+    buttons->addStretch();
+    buttons->addWidget(BSave);
+    buttons->addWidget(BCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    IssueDateFrame->OnChange = [this](TTDateFrame*) { IssueDateChanged(); };
+    TypeFrame->OnTypeChange = [this](TReceiptTypeFrame*) { TypeChanged(); };
+    connect(BPrint, &QPushButton::clicked, this, &TReceiptWnd::BPrintClick);
+    connect(BPreview, &QPushButton::clicked, this, &TReceiptWnd::BPreviewClick);
+    connect(BPrinter, &QPushButton::clicked, this, &TReceiptWnd::BPrinterClick);
+    // A printed receipt is stored: Cancel then tells the caller to refresh.
+    disconnect(BCancel, nullptr, this, nullptr);
+    connect(BCancel, &QPushButton::clicked, this, &TReceiptWnd::ReceiptCancelClick);
+}
+
+TBasicDocument* TReceiptWnd::Receipt() const
+{
+    return dynamic_cast<TBasicDocument*>(Object);
+}
+
+void TReceiptWnd::ShowObject(bool)
+{
+    TBasicDocument* receipt = Receipt();
+    if (!receipt)
+        return;
+    const TReceiptFields fields = FEditor.Load(*receipt);
+    FLoadedType = fields.Type;
+    TypeFrame->SetReceiptType(fields.Type);
+    SeqNoFrame->LoadSeqNo(*receipt, 0);
+    IssueDateFrame->SetDate(fields.IssueDate);
+    if (TransactionDateFrame)
+        TransactionDateFrame->SetDate(fields.TransactionDate);
+    EAmount->setText(fields.Amount);
+    if (ETitle)
+        ETitle->setText(fields.Title);
+    if (UDUpdateYear) {
+        UDUpdateYear->setValue(fields.UpdateYear);
+        CBUpdateMonth->setCurrentIndex(fields.MonthItem);
+        EInvoice->setText(fields.Invoice);
+        EPaymentReceipt->setText(fields.PaymentReceipt);
+    }
+    MRemarks->setPlainText(fields.Remarks);
+    CBBooked->setChecked(fields.Booked);
+    UpdateControlStates();
+}
+
+TReceiptFields TReceiptWnd::ReadControls() const
+{
+    TReceiptFields fields;
+    fields.Type = TypeFrame->GetReceiptType();
+    fields.SeqNo = QString::fromUtf8(SeqNoFrame->GetSeqNo());
+    fields.IssueDate = IssueDateFrame->Date;
+    if (TransactionDateFrame)
+        fields.TransactionDate = TransactionDateFrame->Date;
+    fields.Amount = EAmount->text();
+    if (ETitle)
+        fields.Title = ETitle->text();
+    if (UDUpdateYear) {
+        fields.Invoice = EInvoice->text();
+        fields.PaymentReceipt = EPaymentReceipt->text();
+        fields.MonthItem = CBUpdateMonth->currentIndex();
+        fields.UpdateYear = UDUpdateYear->value();
+    }
+    fields.Remarks = MRemarks->toPlainText();
+    fields.Booked = CBBooked->isChecked();
+    return fields;
+}
+
+void TReceiptWnd::FocusWanted()
+{
+    QWidget* target = nullptr;
+    switch (FEditor.FocusWanted()) {
+    case ReceiptEditor::Focus::SeqNo:
+        target = SeqNoFrame->ESerialNo;
+        break;
+    case ReceiptEditor::Focus::Invoice:
+        target = EInvoice;
+        break;
+    case ReceiptEditor::Focus::PaymentReceipt:
+        target = EPaymentReceipt;
+        break;
+    case ReceiptEditor::Focus::None:
+        break;
+    }
+    if (target && target->isEnabled())
+        target->setFocus();
+}
+
+bool TReceiptWnd::ApplyControls(bool forSave)
+{
+    TBasicDocument* receipt = Receipt();
+    if (!receipt)
+        return false;
+    const bool stored = FEditor.Store(ReadControls(), *receipt, forSave);
+    if (!stored)
+        FocusWanted();
+    return stored;
+}
+
+bool TReceiptWnd::SaveObject(bool)
+{
+    TBasicDocument* receipt = Receipt();
+    if (!receipt)
+        return false;
+    const bool saved = FEditor.Accept(ReadControls(), *receipt, ObjectId);
+    if (!saved)
+        FocusWanted();
+    return saved;
+}
+
+void TReceiptWnd::MakePrintScript(TStringList& script)
+{
+    TBasicDocument* receipt = Receipt();
+    if (!receipt)
+        return;
+    TScriptLines lines;
+    if (FEditor.Kind().Family == ReceiptFamily::Internal) {
+        TInternalReceiptScript printout;
+        printout.FReceipt = static_cast<const TInternalReceipt*>(receipt);
+        printout.LoadLayoutParams(Settings());
+        printout.Make(lines);
+    } else {
+        TCostUpdateReceiptScript printout;
+        printout.FReceipt = static_cast<const TCostUpdateReceipt*>(receipt);
+        printout.LoadLayoutParams(Settings());
+        printout.Make(lines);
+    }
+    for (const QByteArray& line : lines)
+        script.Add(QString::fromUtf8(line));
+}
+
+void TReceiptWnd::UpdateControlStates()
+{
+    if (!UDUpdateYear)
+        return;
+    const bool increase = TypeFrame->GetReceiptType() == 4;
+    LPaymentReceipt->setEnabled(increase);
+    EPaymentReceipt->setEnabled(increase);
+    CBUpdateMonth->setEnabled(!FMonthLocked);
+    UDUpdateYear->setEnabled(!FMonthLocked);
+}
+
+void TReceiptWnd::IssueDateChanged()
+{
+    TBasicDocument* receipt = Receipt();
+    if (!receipt)
+        return;
+    receipt->DocumentData->IssueDate.SetValue(IssueDateFrame->Date);
+    SeqNoFrame->LoadSeqNo(*receipt, 0);
+}
+
+void TReceiptWnd::TypeChanged()
+{
+    TBasicDocument* receipt = Receipt();
+    if (!receipt)
+        return;
+    const std::uint32_t previous = receipt->DocumentData->DocumentType.GetValue();
+    const std::uint32_t type = TypeFrame->GetReceiptType();
+    receipt->DocumentData->DocumentType.SetValue(type);
+    SeqNoFrame->LoadSeqNo(*receipt, type == FLoadedType ? 0 : previous);
+    UpdateControlStates();
+}
+
+void TReceiptWnd::BPrintClick()
+{
+    Print(true, false);
+}
+
+void TReceiptWnd::BPreviewClick()
+{
+    Preview(true, false);
+}
+
+void TReceiptWnd::BPrinterClick()
+{
+    PrinterSetup();
+}
+
+void TReceiptWnd::ReceiptCancelClick()
+{
+    if (Printed)
+        QDialog::done(QDialog::Accepted); // stored by the print; nothing left to accept
+    else
+        BCancelClick();
+}
+
+TInternalReceiptWnd::TInternalReceiptWnd(UiServices& ui, PrintingServices& printing,
+                                         SignaturePrompts& signature, TCalendarWnd& calendar,
+                                         DocumentNumbering& numbering,
+                                         std::function<void()> saveDatabase, QWidget* parent)
+    : TReceiptWnd(InternalReceiptKind(), ui, printing, signature, calendar, numbering,
+                  std::move(saveDatabase), parent)
+{
+}
+
+TCostUpdateReceiptWnd::TCostUpdateReceiptWnd(UiServices& ui, PrintingServices& printing,
+                                             SignaturePrompts& signature, TCalendarWnd& calendar,
+                                             DocumentNumbering& numbering,
+                                             std::function<void()> saveDatabase, QWidget* parent)
+    : TReceiptWnd(CostUpdateReceiptKind(), ui, printing, signature, calendar, numbering,
+                  std::move(saveDatabase), parent)
+{
+}

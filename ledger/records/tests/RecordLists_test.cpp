@@ -1,0 +1,234 @@
+// The contractor list and picker over the ledger store in process.
+#include "StorageTestSupport.h"
+#include "WindowsTestSupport.h"
+
+#include "CalendarWnd.h"
+#include "CostUpdateReceipt.h"
+#include "Customer.h"
+#include "DocumentNumbering.h"
+#include "ReceiptEditor.h"
+#include "ReceiptTypeFrame.h"
+#include "ReceiptWnd.h"
+#include "ReceiptsListWnd.h"
+#include "SelectQuery.h"
+#include "SeqNoFrame.h"
+#include "PanelPeriodFilterWnd.h"
+#include "ReceiptFilters.h"
+#include "XDI.h"
+#include "CustomerFrame.h"
+#include "CustomerWnd.h"
+#include "CustomersListWnd.h"
+#include "CustomersPickWnd.h"
+#include "ListAutoSearchFilterWnd.h"
+#include "ListFilterWnd.h"
+#include "ListMultifilterPickerWnd.h"
+#include "ScriptedUi.h"
+#include "SelectResultFrame.h"
+#include "SelectResultGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+struct RecordWindows : ::testing::Test
+{
+    LedgerDatabase Db;
+    ScriptedUi Ui;
+    FakePrinting Printing;
+    FakeSignaturePrompts Signature;
+};
+
+} // namespace
+
+namespace {
+
+std::uint32_t StoreContractor(LedgerDatabase& db, const QString& name, const QString& vatId)
+{
+    TCustomer c;
+    c.Name.SetAsString(name);
+    c.Address.SetAsString(u"Adres "_s + name);
+    c.VatId.SetAsString(vatId);
+    db.Store.InsertObjectTree(c);
+    const int dictionary = 1;
+    db.Store.AddToDictionary(c, &dictionary);
+    return c.Id();
+}
+
+} // namespace
+
+TEST_F(RecordWindows, ContractorListCountsAllAndShownRows)
+{
+    LoadPolishTexts();
+    StoreContractor(Db, u"Alfa"_s, u"111"_s);
+    StoreContractor(Db, u"Beta"_s, u"222"_s);
+    TCustomerWnd editor(Ui, Printing, Signature, {});
+    TListMultifilterPickerWnd picker;
+    TCustomersListWnd list(Ui, Printing, editor, picker);
+    list.RunQuery();
+    list.ReloadResults();
+    EXPECT_EQ(list.windowTitle(), u"Kontrahenci (łącznie: 2 / widoczni: 2)"_s);
+    // A typed text filters the address column.
+    auto* address = static_cast<TListFilterWnd*>(list.AddressFilter->GetFilterWnd());
+    address->SBCheck->setChecked(true);
+    address->CBDictionary->setEditText(u"Adres Beta"_s);
+    EXPECT_EQ(list.windowTitle(), u"Kontrahenci (łącznie: 2 / widoczni: 1)"_s);
+    address->SBCheck->click();
+    EXPECT_EQ(list.windowTitle(), u"Kontrahenci (łącznie: 2 / widoczni: 2)"_s);
+    list.SelectResultFrame->Grid().SelectAll();
+    list.UpdateActionStates();
+    EXPECT_FALSE(list.AOpen->isEnabled());
+    SaveScreenshot(list, u"CustomersListWnd"_s);
+}
+
+TEST_F(RecordWindows, ContractorPickerSearchesByTheAskedColumn)
+{
+    StoreContractor(Db, u"Alfa"_s, u"111"_s);
+    const std::uint32_t beta = StoreContractor(Db, u"Beta"_s, u"222"_s);
+    TCustomersPickWnd picker(Ui, Printing);
+    picker.FPickColumn = 204;
+    picker.RunQuery();
+    picker.ReloadResults();
+    EXPECT_TRUE(picker.NameFilter->isHidden());
+    EXPECT_FALSE(picker.NIPFilter->isHidden());
+    EXPECT_EQ(picker.SelectResultFrame->Grid().RowCount(), 2);
+    static_cast<TListAutoSearchFilterWnd*>(picker.NIPFilter->GetFilterWnd())
+        ->EValue->setText(u"22"_s);
+    ASSERT_EQ(picker.SelectResultFrame->Grid().RowCount(), 1);
+    picker.SelectResultFrame->Grid().SelectRow(0);
+    EXPECT_EQ(picker.PickedId(), beta);
+    SaveScreenshot(picker, u"CustomersPickWnd"_s);
+
+    // Through a contractor frame: the picked contractor's values, once.
+    TCustomerFrame frame;
+    TCustomer own;
+    frame.FCustomer = &own;
+    frame.SetPicker(CustomerPicker(picker, Ui));
+    int changes = 0;
+    frame.OnCustomerChange = [&](TCustomerFrame*) { ++changes; };
+    Ui.AnswerModal([&](QDialog&) {
+        EXPECT_FALSE(picker.NameFilter->isHidden());
+        picker.SelectResultFrame->Grid().SelectByKey(int(beta));
+        return int(kIdOk);
+    });
+    frame.SBName->click();
+    EXPECT_EQ(own.Name.GetValue(), u"Beta"_s);
+    EXPECT_EQ(changes, 1);
+    Ui.AnswerModal(int(kIdCancel));
+    frame.SBNIP->click();
+    EXPECT_EQ(changes, 1);
+
+    picker.FPickColumn = 0;
+    picker.RunQuery();
+    picker.ReloadResults();
+    EXPECT_TRUE(picker.NameFilter->isHidden());
+    EXPECT_TRUE(picker.NIPFilter->isHidden());
+    EXPECT_EQ(picker.SelectResultFrame->Grid().RowCount(), 2);
+}
+
+namespace {
+
+template <class TReceipt>
+std::uint32_t StoreReceipt(LedgerDatabase& db, std::uint32_t type, const QString& number,
+                           std::uint32_t bookItem = 0)
+{
+    TReceipt receipt;
+    receipt.DocumentData->DocumentType.SetValue(type);
+    receipt.DocumentData->SeqNo.SetAsString(number);
+    receipt.DocumentData->BookItemId.SetValue(bookItem);
+    db.Store.InsertObjectTree(receipt);
+    return receipt.Id();
+}
+
+} // namespace
+
+TEST_F(RecordWindows, InternalReceiptsListFiltersByTypeAndClonesUnbooked)
+{
+    LoadPolishTexts();
+    TCalendarWnd calendar;
+    LedgerDocumentNumbering numbering;
+    TInternalReceiptWnd editor(Ui, Printing, Signature, calendar, numbering, {});
+    StoreReceipt<TInternalReceipt>(Db, 1, u"DW/1"_s);
+    StoreReceipt<TInternalReceipt>(Db, 1, u"DW/2"_s);
+    const std::uint32_t booked =
+        StoreReceipt<TInternalReceipt>(Db, 2, u"DW/3"_s, ReceiptEditor::kBookedByHand);
+    TInternalReceiptsListWnd list(Ui, Printing, editor);
+    list.Refresh();
+    EXPECT_EQ(list.windowTitle(), u"Dowody wewnętrzne (łącznie: 3 / widoczne: 3)"_s);
+    list.TypeFilter->SetReceiptType(2);
+    list.TypeFilterChanged();
+    EXPECT_EQ(list.windowTitle(), u"Dowody wewnętrzne sprzedaży (łącznie: 3 / widoczne: 1)"_s);
+
+    SelectResultGrid& grid = list.SelectResultFrame->Grid();
+    grid.SelectByKey(int(booked));
+    list.UpdateActionStates();
+    ASSERT_TRUE(list.AClone->isEnabled());
+    Ui.AnswerModal([&](QDialog& dialog) {
+        auto& wnd = static_cast<TInternalReceiptWnd&>(dialog);
+        EXPECT_FALSE(wnd.CBBooked->isChecked());
+        EXPECT_EQ(wnd.TypeFrame->GetReceiptType(), 2u);
+        wnd.SeqNoFrame->ESerialNo->setText(u"DW/4"_s);
+        wnd.ETitle->setText(u"Klon"_s);
+        return wnd.SaveObject(true) ? int(kIdOk) : int(kIdCancel);
+    });
+    list.AClone->trigger();
+    EXPECT_EQ(list.windowTitle(), u"Dowody wewnętrzne sprzedaży (łącznie: 4 / widoczne: 2)"_s);
+    SaveScreenshot(list, u"InternalReceiptsListWnd"_s);
+}
+
+TEST_F(RecordWindows, CostUpdateDecreasesShareOneQueryAndPickersShowWords)
+{
+    LoadPolishTexts();
+    StoreReceipt<TCostUpdateReceipt>(Db, 3, u"KZM/1"_s, 55);
+    StoreReceipt<TCostUpdateReceipt>(Db, 5, u"KZP/1"_s);
+    StoreReceipt<TCostUpdateReceipt>(Db, 4, u"KZW/1"_s);
+    TReceiptsListWnd list(CostUpdateReceiptKind(), false, Ui, Printing, nullptr);
+    list.TypeFilter->SetReceiptType(5);
+    list.TypeFilterChanged();
+    EXPECT_EQ(list.windowTitle(), u"Dowody zmniejszenia kosztów (łącznie: 3 / widoczne: 2)"_s);
+    list.TypeFilter->SetReceiptType(3);
+    list.TypeFilterChanged();
+    EXPECT_EQ(list.windowTitle(), u"Dowody zmniejszenia kosztów (łącznie: 3 / widoczne: 2)"_s);
+
+    TCostUpdateReceiptsPickWnd picker(Ui, Printing);
+    EXPECT_EQ(picker.windowTitle(), u"Dowody aktualizacji kosztów"_s);
+    picker.Refresh();
+    const TSelectResult& result = picker.Query->Result();
+    const int column = result.FindColumn(668);
+    ASSERT_GE(column, 0);
+    QStringList words;
+    for (int i = 0; i < result.GetRecordCount(); ++i)
+        words << result.GetRecord(i)->Value(column);
+    words.sort();
+    EXPECT_EQ(words, (QStringList{u"NIE"_s, u"NIE"_s, u"NIE"_s}));
+    SaveScreenshot(picker, u"CostUpdateReceiptsPickWnd"_s);
+}
+
+TEST_F(RecordWindows, AdvancedViewTakesThePeriodFromTheSideTree)
+{
+    LoadPolishTexts();
+    StoreReceipt<TInternalReceipt>(Db, 1, u"DW/1"_s);
+    TReceiptsListWnd list(InternalReceiptKind(), false, Ui, Printing, nullptr);
+    list.SetOpenedByXDI(true);
+    XDI()->Mode = TXDI::kAdvancedView;
+    list.ApplyXDIMode();
+    EXPECT_FALSE(list.AdvancedFiltersPanel->isHidden());
+    EXPECT_TRUE(list.PeriodFilterPanel->isHidden());
+    EXPECT_TRUE(list.SelectResultFrame->Grid().NoHeaderFilterColumns.Contains(703));
+    list.Refresh();
+    EXPECT_EQ(list.Query->Params().value(0).left(8),
+              list.AdvancedPeriodFilter->GetFilterWnd()->GetValue(0).left(8));
+    EXPECT_EQ(list.SelectResultFrame->Grid().RowCount(), 1); // dated today: the current month
+    XDI()->Mode = TXDI::kSimpleView;
+    list.ApplyXDIMode();
+    EXPECT_TRUE(list.AdvancedFiltersPanel->isHidden());
+    EXPECT_FALSE(list.PeriodFilterPanel->isHidden());
+}

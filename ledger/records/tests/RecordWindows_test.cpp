@@ -1,0 +1,459 @@
+// The receipt, numbering, contractor, company and partner windows and frames over the ledger
+// store in process; each writes a screenshot for a look by eye.
+#include "StorageTestSupport.h"
+#include "WindowsTestSupport.h"
+
+#include "AppSettings.h"
+#include "CalendarWnd.h"
+#include "Company.h"
+#include "CompanyFrame.h"
+#include "CompanyRules.h"
+#include "CostUpdateReceipt.h"
+#include "Customer.h"
+#include "CustomerFrame.h"
+#include "CustomerWnd.h"
+#include "DocumentNumbering.h"
+#include "PartnerWnd.h"
+#include "PartnersFrame.h"
+#include "PartnersListFrame.h"
+#include "PartnerRules.h"
+#include "LibraryUnits.h"
+#include "SmartListModel.h"
+#include "SmartListView.h"
+#include "Partner.h"
+#include "ReceiptTypeFrame.h"
+#include "ReceiptWnd.h"
+#include "RegistryLookups.h"
+#include "ScriptedUi.h"
+#include "SeqNoFrame.h"
+#include "SeqNoTemplatesWnd.h"
+#include "TDateFrame.h"
+#include "TextcodecUnit.h"
+#include "Book.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+struct RecordWindows : ::testing::Test
+{
+    LedgerDatabase Db;
+    ScriptedUi Ui;
+    FakePrinting Printing;
+    FakeSignaturePrompts Signature;
+    TCalendarWnd Calendar;
+    LedgerDocumentNumbering Numbering;
+    int Saves = 0;
+
+    RecordWindows()
+    {
+        RecreateSettings();
+        Settings().SeqNoMode = 2;
+    }
+    ~RecordWindows() override { RecreateSettings(); }
+
+    bool Navy(const QLineEdit& edit) const
+    {
+        return edit.palette().color(QPalette::Text) == QColor(0, 0, 128);
+    }
+};
+
+void SelectItem(QComboBox& combo, int index)
+{
+    combo.setCurrentIndex(index);
+    emit combo.activated(index);
+}
+
+} // namespace
+
+TEST_F(RecordWindows, InternalReceiptIsNumberedCheckedAndStored)
+{
+    TInternalReceiptWnd wnd(Ui, Printing, Signature, Calendar, Numbering, [this] { ++Saves; });
+    TInternalReceipt receipt;
+    receipt.DocumentData->DocumentType.SetValue(2);
+    receipt.DocumentData->IssueDate.SetValue(EncodeDate(2026, 4, 14));
+    wnd.ExternalObject = &receipt;
+    wnd.UpdateControls(TObjectBaseWnd::kStoredOnOK);
+    EXPECT_EQ(wnd.SeqNoFrame->ESerialNo->text(), u"DW/1/04/2026"_s);
+    EXPECT_TRUE(Navy(*wnd.SeqNoFrame->ESerialNo));
+    EXPECT_EQ(wnd.TypeFrame->Combo->currentText(), u"sprzedaż"_s);
+    EXPECT_EQ(wnd.windowTitle(), u"Dowód wewnętrzny"_s);
+
+    // A new date gives a new proposal.
+    wnd.IssueDateFrame->SetDate(EncodeDate(2026, 5, 2));
+    wnd.IssueDateChanged();
+    EXPECT_EQ(wnd.SeqNoFrame->ESerialNo->text(), u"DW/1/05/2026"_s);
+
+    Ui.AnswerMessage(kIdOk); // no title
+    wnd.BSave->click();
+    ASSERT_EQ(Ui.Questions().size(), 1u);
+    EXPECT_EQ(Ui.Questions()[0].Text, u"Należy podać tytuł operacji."_s);
+    EXPECT_EQ(wnd.ObjectId, 0u);
+
+    wnd.ETitle->setText(u"Sprzedaż złomu"_s);
+    wnd.EAmount->setText(u"250"_s);
+    wnd.resize(460, wnd.sizeHint().height());
+    SaveScreenshot(wnd, u"InternalReceiptWnd"_s);
+    wnd.BSave->click();
+    EXPECT_NE(wnd.ObjectId, 0u);
+    EXPECT_EQ(wnd.result(), 1);
+    EXPECT_EQ(Saves, 1);
+    EXPECT_EQ(Db.Rows(31, {u"2026-01-01"_s, u"2026-12-31"_s}).size(), 1);
+}
+
+TEST_F(RecordWindows, CostUpdateReceiptFollowsItsTypeAndMonthLock)
+{
+    TCostUpdateReceipt stored;
+    stored.DocumentData->DocumentType.SetValue(3);
+    stored.DocumentData->SeqNo.SetAsString(u"KZM/7/03/2026"_s);
+    stored.DocumentData->IssueDate.SetValue(EncodeDate(2026, 3, 31));
+    stored.Data->Invoice.SetAsString(u"FV 12/2026"_s);
+    stored.Data->PaymentReceipt.SetAsString(u"old"_s);
+    stored.Data->Amount.SetValue(1234500);
+    Db.Store.InsertObjectTree(stored);
+
+    TCostUpdateReceiptWnd wnd(Ui, Printing, Signature, Calendar, Numbering, [this] { ++Saves; });
+    wnd.ObjectId = stored.Id();
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    EXPECT_EQ(wnd.SeqNoFrame->ESerialNo->text(), u"KZM/7/03/2026"_s);
+    EXPECT_EQ(wnd.TypeFrame->GetReceiptType(), 3u);
+    EXPECT_FALSE(wnd.EPaymentReceipt->isEnabled());
+
+    SelectItem(*wnd.TypeFrame->Combo, 2); // increase: a new number of its own
+    EXPECT_EQ(wnd.SeqNoFrame->ESerialNo->text(), u"KZW/1/03/2026"_s);
+    EXPECT_TRUE(wnd.EPaymentReceipt->isEnabled());
+    SelectItem(*wnd.TypeFrame->Combo, 1); // back to the loaded type: its stored number
+    EXPECT_EQ(wnd.SeqNoFrame->ESerialNo->text(), u"KZM/7/03/2026"_s);
+
+    wnd.FMonthLocked = true;
+    wnd.UpdateControlStates();
+    EXPECT_FALSE(wnd.CBUpdateMonth->isEnabled());
+    EXPECT_FALSE(wnd.UDUpdateYear->isEnabled());
+    wnd.resize(480, wnd.sizeHint().height());
+    SaveScreenshot(wnd, u"CostUpdateReceiptWnd"_s);
+
+    // Year outside 2013-2015 for art. 24d: asked, and No keeps everything.
+    Ui.AnswerMessage(kIdNo);
+    wnd.BSave->click();
+    EXPECT_EQ(Ui.Questions().size(), 1u);
+    EXPECT_EQ(Saves, 0);
+    Ui.AnswerMessage(kIdYes);
+    wnd.BSave->click();
+    EXPECT_EQ(Saves, 1);
+    TCostUpdateReceipt back;
+    back.SetId(stored.Id());
+    back.Retrieve(0);
+    EXPECT_EQ(back.Data->PaymentReceipt.GetValue(), QString()); // not an increase
+}
+
+TEST_F(RecordWindows, RemindedNumberIsGrayUntilEdited)
+{
+    Settings().SeqNoMode = 1;
+    TInternalReceipt old;
+    old.DocumentData->DocumentType.SetValue(1);
+    old.DocumentData->SeqNo.SetAsString(u"12/2026"_s);
+    Db.Store.InsertObjectTree(old);
+    TSeqNoFrame frame(Numbering);
+    TInternalReceipt receipt;
+    receipt.DocumentData->DocumentType.SetValue(1);
+    frame.LoadSeqNo(receipt, 0);
+    EXPECT_EQ(frame.ESerialNo->text(), u"12/2026"_s);
+    EXPECT_TRUE(frame.IsReminder());
+    EXPECT_FALSE(Navy(*frame.ESerialNo));
+    frame.ESerialNo->setText(u" 13/2026 "_s);
+    EXPECT_FALSE(frame.IsReminder());
+    EXPECT_EQ(frame.GetSeqNo(), QByteArray("13/2026"));
+    Settings().SeqNoMode = 0;
+    frame.LoadSeqNo(receipt, 0);
+    EXPECT_TRUE(frame.ESerialNo->text().isEmpty());
+}
+
+TEST_F(RecordWindows, TemplatesWindowShowsTheExampleAndCancelRestores)
+{
+    TSeqNoTemplatesWnd wnd(Ui, Numbering);
+    wnd.LoadTemplates(Settings().SeqNoTemplates());
+    wnd.show();
+    EXPECT_EQ(wnd.CBDocumentType->currentIndex(), 0);
+    EXPECT_TRUE(wnd.EExample->text().startsWith(u"DW/1/01/2026"_s)); // the ui's clock
+    EXPECT_FALSE(wnd.UDLPadding->isEnabled());
+
+    wnd.EPrefix->setText(u"X/"_s);
+    wnd.EPrefixChange();
+    EXPECT_EQ(wnd.EExample->text(), u"X/1/01/2026"_s);
+    wnd.CBLPadding->click();
+    wnd.UDLPadding->setValue(3);
+    EXPECT_EQ(wnd.EExample->text(), u"X/001/01/2026"_s);
+    SelectItem(*wnd.CBDocumentType, 4);
+    EXPECT_EQ(wnd.EPrefix->text(), u"KZP/"_s);
+    wnd.resize(420, wnd.sizeHint().height());
+    SaveScreenshot(wnd, u"SeqNoTemplatesWnd"_s);
+    wnd.BCancel->click();
+
+    TSeqNoTemplates saved;
+    wnd.SaveTemplates(saved);
+    EXPECT_EQ(saved.FindByType(1)->Prefix(), u"DW/"_s);
+    EXPECT_EQ(saved.FindByType(1)->Padding(), 0u);
+}
+
+TEST_F(RecordWindows, ContractorWindowRefusesAnIncompleteContractor)
+{
+    TCustomerWnd wnd(Ui, Printing, Signature, [this] { ++Saves; });
+    wnd.ObjectId = 0;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    wnd.EName->setText(u"Jan Kowalski"_s);
+    Ui.AnswerMessage(kIdOk);
+    wnd.BSave->click();
+    EXPECT_EQ(Ui.Questions().back().Text,
+              u"Należy podać albo nazwę i adres, albo co najmniej NIP kontrahenta."_s);
+    wnd.MAddress->setPlainText(u"ul. Polna 1\n00-001 Warszawa"_s);
+    wnd.ENIP->setText(u"526-000-12-46"_s);
+    SaveScreenshot(wnd, u"CustomerWnd"_s);
+    wnd.BSave->click();
+    EXPECT_NE(wnd.ObjectId, 0u);
+    EXPECT_EQ(Db.Rows(25).size(), 1);
+}
+
+namespace {
+
+struct FakeLookups : RegistryLookups
+{
+    void ShowVatRegisterLookup(const QString& taxId, QWidget*) override { WhiteList = taxId; }
+    bool ShowViesLookup(TViesLookup& lookup, QWidget*) override
+    {
+        Asked = lookup;
+        lookup.ApproxMode = true;
+        lookup.TraderName = u"ACME GmbH"_s;
+        lookup.TraderAddress = u"Berlin"_s;
+        lookup.Name = u"---"_s;
+        lookup.CountryCode = u"DE"_s;
+        lookup.VatNumber = u"123456789"_s;
+        return true;
+    }
+    QString WhiteList;
+    TViesLookup Asked;
+};
+
+} // namespace
+
+TEST_F(RecordWindows, ContractorFramePicksAndLooksUp)
+{
+    TCustomer dictionary;
+    dictionary.Name.SetAsString(u"Beta sp. z o.o."_s);
+    dictionary.Address.SetAsString(u"Kraków"_s);
+    dictionary.VatId.SetAsString(u"PL6760001234"_s);
+    Db.Store.InsertObjectTree(dictionary);
+
+    TCustomerFrame frame;
+    TCustomer own;
+    frame.FCustomer = &own;
+    frame.LoadFromObject();
+    EXPECT_FALSE(frame.SBName->isEnabled()); // no picker yet
+    EXPECT_FALSE(frame.popVies->isEnabled()); // no look-ups yet
+
+    int changes = 0;
+    frame.OnCustomerChange = [&](TCustomerFrame*) { ++changes; };
+    std::uint32_t answer = 0;
+    frame.SetPicker([&](std::uint32_t column, QWidget*) {
+        EXPECT_EQ(column, 204u);
+        return answer;
+    });
+    frame.SBNIP->click();
+    EXPECT_EQ(changes, 0);
+    answer = dictionary.Id();
+    frame.SBNIP->click();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(frame.EName->text(), u"Beta sp. z o.o."_s);
+    EXPECT_EQ(own.Id(), 0u);
+
+    FakeLookups lookups;
+    InstallRegistryLookups(&lookups);
+    frame.SetEnabled(false);
+    frame.SetEnabled(true);
+    EXPECT_TRUE(frame.popVies->isEnabled());
+    frame.ENIP->setText(u"PL 676-000-12-34"_s);
+    frame.popVatRegister->trigger();
+    EXPECT_EQ(lookups.WhiteList, u"6760001234"_s);
+    frame.popVies->trigger();
+    EXPECT_EQ(lookups.Asked.CountryCode, u"PL"_s);
+    EXPECT_EQ(lookups.Asked.VatNumber, u" 676-000-12-34"_s);
+    EXPECT_EQ(frame.EName->text(), u"ACME GmbH"_s);
+    EXPECT_EQ(frame.ENIP->text(), u"DE123456789"_s);
+    EXPECT_EQ(changes, 1);
+    InstallRegistryLookups(nullptr);
+    frame.SaveToObject();
+    EXPECT_EQ(own.Address.GetValue(), u"Berlin"_s);
+    frame.resize(480, frame.sizeHint().height());
+    SaveScreenshot(frame, u"CustomerFrame"_s);
+}
+
+TEST_F(RecordWindows, CompanyFrameSwitchesLegalForm)
+{
+    TBook book;
+    TCompany& company = *book.Company;
+    company.Partnership.SetValue(true);
+    company.FullName.SetAsString(u"Nowak i Wspólnicy s.c."_s);
+    TCompanyFrame frame(Ui, Calendar);
+    frame.FNameAlwaysEditable = true;
+    int changes = 0;
+    frame.OnLegalFormChange = [&](TCompanyFrame*) { ++changes; };
+    frame.FCompany = &company;
+    frame.LoadFromObject();
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(frame.IsPartnership());
+    EXPECT_FALSE(frame.Edit(kCompanyFirstName)->isEnabled());
+    EXPECT_TRUE(frame.RBPerson->isEnabled());
+
+    frame.RBPerson->click();
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(frame.Edit(kCompanyFirstName)->isEnabled());
+    EXPECT_TRUE(frame.Edit(kCompanyFullName)->isEnabled()); // always editable here
+    frame.Edit(kCompanyFirstName)->setText(u"Jan"_s);
+    frame.SaveToObject();
+    EXPECT_FALSE(company.Partnership.GetValue());
+    EXPECT_EQ(company.FirstName.GetValue(), u"Jan"_s);
+
+    book.SetId(3);
+    frame.LoadFromObject();
+    EXPECT_FALSE(frame.RBPartnership->isEnabled());
+    frame.resize(560, frame.sizeHint().height());
+    SaveScreenshot(frame, u"CompanyFrame"_s);
+}
+
+TEST_F(RecordWindows, PartnerWindowAndChoice)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    TCompany company;
+    company.Partnership.SetValue(true);
+    TPartner* partner = company.Partners->CreateItem();
+    partner->SetId(8);
+    TPartnerWnd wnd(Ui, Calendar);
+    wnd.FPartner = partner;
+    wnd.LoadControls();
+    EXPECT_EQ(wnd.EShare->text(), u"100"_s);
+    wnd.Edit(403)->setText(u" Anna "_s);
+    wnd.Edit(404)->setText(u"Lis"_s);
+    wnd.EShare->setText(u"33,33333"_s);
+    SaveScreenshot(wnd, u"PartnerWnd"_s);
+    wnd.BSave->click();
+    EXPECT_DOUBLE_EQ(partner->Share.GetValue(), 0.333333);
+    EXPECT_EQ(partner->FirstName.GetValue(), u"Anna"_s);
+    QLocale::setDefault(previous);
+
+    TPartnersListFrame choice;
+    choice.FPartners = company.Partners;
+    choice.FOfferOwner = true;
+    choice.Fill();
+    EXPECT_EQ(choice.CBPartners->currentText(), u"Anna Lis"_s);
+    EXPECT_EQ(choice.GetSelectedPartnerId(), 8u);
+    company.Partnership.SetValue(false);
+    choice.Fill();
+    EXPECT_EQ(choice.CBPartners->currentText(), u"Właściciel firmy"_s);
+    EXPECT_EQ(choice.GetSelectedPartnerId(), 0u);
+}
+
+TEST_F(RecordWindows, TypeFiltersStartOnAllAndKeepUnknownValues)
+{
+    TCostUpdateReceiptTypeFilterFrame filter;
+    EXPECT_EQ(filter.GetReceiptType(), 0u);
+    filter.SetReceiptType(3);
+    EXPECT_EQ(filter.Combo->currentText(), u"zmniejszenie kosztów (art. 24d)"_s);
+    filter.SetReceiptType(7);
+    EXPECT_EQ(filter.GetReceiptType(), 3u);
+    filter.SetReceiptType(0);
+    EXPECT_EQ(filter.Combo->currentText(), u"wszystkie"_s);
+    TInternalReceiptTypeFrame type;
+    type.SetReceiptType(2);
+    type.SetReceiptType(0);
+    EXPECT_EQ(type.GetReceiptType(), 0u);
+}
+
+TEST_F(RecordWindows, PartnersFrameListsOpensAndColoursPartners)
+{
+    if (!Pixkit().IsBound())
+        InitPixkit(QStringLiteral(LG_BINARY_DIR "/pixkit.so"));
+    TCompany company;
+    company.Partnership.SetValue(true);
+    TPartner* partner = company.Partners->CreateItem();
+    partner->FirstName.SetAsString(u"Anna"_s);
+    partner->LastName.SetAsString(u"Lis"_s);
+    partner->Share.SetValue(0.5);
+    TPartnerWnd partnerWnd(Ui, Calendar);
+    TPartnersFrame frame(Ui, partnerWnd);
+    frame.resize(420, 200);
+    TBasicObjectList other(kCustomerClass);
+    frame.SetObjectList(&other); // not partners: ignored
+    EXPECT_EQ(frame.FPartners, nullptr);
+    frame.SetObjectList(company.Partners);
+    frame.RefreshList();
+    ASSERT_EQ(frame.GetCount(), 1);
+    TSmartListItem& row = frame.ListView->Items().Items(0);
+    EXPECT_EQ(row.GetValues(1).toString(), u"Anna Lis"_s);
+    EXPECT_EQ(row.GetValues(2).toString(), ShareToPercentText(0.5));
+
+    Ui.AnswerModal([](QDialog& dialog) {
+        static_cast<TPartnerWnd&>(dialog).Edit(404)->setText(u"Lis-Nowak"_s);
+        static_cast<TPartnerWnd&>(dialog).StoreControls();
+        return int(QDialog::Accepted);
+    });
+    frame.OpenItem(row);
+    EXPECT_EQ(row.GetValues(1).toString(), u"Anna Lis-Nowak"_s);
+    Ui.AnswerModal(int(QDialog::Rejected));
+    frame.OpenItem(row);
+    EXPECT_EQ(partner->LastName.GetValue(), u"Lis-Nowak"_s);
+
+    frame.ItemMouseEnter(row);
+    EXPECT_EQ(row.Color(), std::optional<std::uint32_t>(0xFFB366));
+    frame.ItemMouseLeave(row);
+    EXPECT_EQ(row.Color(), std::optional<std::uint32_t>(frame.RowColor));
+    frame.ApplyColumnWidths();
+    SaveScreenshot(frame, u"PartnersFrame"_s);
+}
+
+TEST_F(RecordWindows, PreviewNeedsNoNumberButPrintingStoresFirst)
+{
+    // The printout's texts pass through the code-page library.
+    static const bool bound = [] {
+        InitTextcodec(QStringLiteral(LG_BINARY_DIR "/textcodec.so"));
+        return true;
+    }();
+    (void)bound;
+    Settings().SeqNoMode = 0;
+    TInternalReceiptWnd wnd(Ui, Printing, Signature, Calendar, Numbering, [this] { ++Saves; });
+    TInternalReceipt receipt;
+    receipt.DocumentData->DocumentType.SetValue(1);
+    wnd.ExternalObject = &receipt;
+    wnd.UpdateControls(TObjectBaseWnd::kStoredOnOK);
+    wnd.ETitle->setText(u"Zakup"_s);
+    wnd.BPreview->click();
+    EXPECT_TRUE(Printing.Calls.join(u' ').contains(u"preview"_s)) << Printing.Calls.join(u' ').toStdString();
+    EXPECT_FALSE(Printing.LastScript.isEmpty());
+
+    Printing.Calls.clear();
+    Ui.AnswerMessage(kIdOk);
+    wnd.BPrint->click();
+    EXPECT_EQ(Ui.Questions().back().Text, u"Nie można zapisać dokumentu bez numeru kolejnego."_s);
+    EXPECT_TRUE(Printing.Calls.isEmpty());
+
+    wnd.SeqNoFrame->ESerialNo->setText(u"R/1"_s);
+    wnd.BPrint->click();
+    EXPECT_EQ(Saves, 1);
+    EXPECT_TRUE(wnd.Printed);
+    wnd.BCancel->click(); // printed, so stored: the caller refreshes
+    EXPECT_EQ(wnd.result(), QDialog::Accepted);
+    EXPECT_EQ(Saves, 1);
+}
