@@ -20,8 +20,9 @@ TAppSettingsWnd::TAppSettingsWnd(UiServices& ui, TMySettings& settings, QWidget*
 
 void TAppSettingsWnd::CreatePages()
 {
-    // The company, book, lump-sum record and documents pages come with their editing frames.
-    AddPage(new TSettingsPageDeclarations(FSettings, this), true);
+    // The book, lump-sum record and documents pages come with their editing frames.
+    AddPage(new TSettingsPageCompany(FSettings, FUi, this), true);
+    AddPage(new TSettingsPageDeclarations(FSettings, this), false);
     AddPage(new TSettingsPageRecords(FSettings, this), false);
     AddPage(new TSettingsPageDatabase(FSettings, this), false);
     AddPage(new TSettingsPageFv(FSettings, FUi, this), false);

@@ -10,6 +10,7 @@
 #include "LingoExports.h"
 #include "MessageBoxes.h"
 #include "MultiCompanyGUI.h"
+#include "ProgramActions.h"
 #include "ProgramUi.h"
 #include "ScreenCapture.h"
 #include "ShellServices.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
         if (!InitializeApplication(true))
             return 0;
         // Windows other than the main one are made when first asked for.
+        RegisterProgramActions();
         TApplicationWindows windows(ui);
         SetApplicationWindows(&windows);
         XDI()->SetHost(&windows);

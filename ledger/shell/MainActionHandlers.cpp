@@ -1,7 +1,6 @@
 #include "MainActionHandlers.h"
 
 #include "AppCommons.h"
-#include "AppSettingsWnd.h"
 #include "Calcs.h"
 #include "LG1260VR26.h"
 #include "MultiCompanyGUI.h"
@@ -10,6 +9,8 @@
 #include "UiServices.h"
 #include "XDI.h"
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -17,17 +18,6 @@ namespace {
 template <TCalcType Type> void RunCalc(TLG1260VR26& window)
 {
     TCalcLauncher(MyApp().Directory(), ProgramCalcHooks(window.Ui())).RunCalc(Type);
-}
-
-void Settings(TLG1260VR26& window)
-{
-    TAppSettingsWnd settingsWnd(window.Ui(), &window);
-    const int result = window.Ui().RunModal(settingsWnd);
-    if (result == QDialog::Accepted) {
-        WaitCursor wait(window.Ui());
-        SaveSettings(false);
-    }
-    window.UpdateTitle();
 }
 
 void Help(TLG1260VR26&)
@@ -56,17 +46,29 @@ constexpr HandlerRow kHandlers[] = {
     {u"ADomesticAllowance", &RunCalc<cvtDomesticAllowance>},
     {u"AAbroadAllowance", &RunCalc<cvtAbroadAllowance>},
     {u"AVerifier", &RunCalc<cvtIdentifiers>},
-    {u"ASettings", &Settings},
     {u"ACompanies", [](TLG1260VR26&) { MultiCompanyGUI().Execute(); }},
     {u"ASimpleView", [](TLG1260VR26& w) { w.SwitchViewMode(TXDI::kSimpleView); }},
     {u"AAdvancedView", [](TLG1260VR26& w) { w.SwitchViewMode(TXDI::kAdvancedView); }},
     {u"AHelp", &Help},
 };
 
+std::map<QString, TMainActionHandler>& Registered()
+{
+    static std::map<QString, TMainActionHandler> handlers;
+    return handlers;
+}
+
 } // namespace
+
+void RegisterMainActionHandler(QStringView action, TMainActionHandler handler)
+{
+    Registered()[action.toString()] = handler;
+}
 
 TMainActionHandler FindMainActionHandler(QStringView action)
 {
+    if (const auto it = Registered().find(action.toString()); it != Registered().end())
+        return it->second;
     for (const HandlerRow& row : kHandlers)
         if (action == QStringView(row.Action))
             return row.Handler;

@@ -1,6 +1,10 @@
 #include "SettingsPages.h"
 
 #include "AppSettings.h"
+#include "CalendarWnd.h"
+#include "Company.h"
+#include "CompanyData.h"
+#include "CompanyFrame.h"
 #include "IntegerText.h"
 #include "MessageBoxes.h"
 #include "PageLayoutFrame.h"
@@ -93,6 +97,38 @@ TPageLayoutFrame* LayoutFrame(QGroupBox* group, const QString& name)
 }
 
 } // namespace
+
+// --- company
+
+TSettingsPageCompany::TSettingsPageCompany(TMySettings& settings, UiServices& ui, QWidget* parent)
+    : TAppSettingsFrame(parent), FSettings(settings),
+      FCompany(std::make_unique<Lgdataspace::TCompany>()), FCalendar(new TCalendarWnd(this))
+{
+    Page(*this, u"SettingsPageCompany"_s, u"Firma"_s);
+    auto* layout = new QVBoxLayout(this);
+    QGroupBox* group = Group(this, layout, u"Ogólne (domyślne) dane firmy:"_s);
+    CompanyFrame = new TCompanyFrame(ui, *FCalendar, group);
+    // Both legal forms keep a full name here: it heads the printouts.
+    CompanyFrame->FNameAlwaysEditable = true;
+    LayoutOf(group)->addWidget(CompanyFrame);
+    layout->addStretch(1);
+}
+
+TSettingsPageCompany::~TSettingsPageCompany() = default;
+
+void TSettingsPageCompany::LoadSettings()
+{
+    AssignCompanyFromSettings(FSettings, *FCompany);
+    CompanyFrame->FCompany = FCompany.get();
+    CompanyFrame->LoadFromObject();
+}
+
+void TSettingsPageCompany::SaveSettings()
+{
+    CompanyFrame->FCompany = FCompany.get();
+    CompanyFrame->SaveToObject();
+    AssignSettingsFromCompany(*FCompany, FSettings);
+}
 
 // --- declarations
 

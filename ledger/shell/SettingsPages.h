@@ -2,7 +2,14 @@
 
 #include "AppSettingsFrame.h"
 
+#include <memory>
+
 class QCheckBox;
+class TCalendarWnd;
+class TCompanyFrame;
+namespace Lgdataspace {
+class TCompany;
+}
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -12,6 +19,23 @@ class UiServices;
 
 // The pages of the main program's settings window. Each shows the lent settings object in
 // LoadSettings and writes its controls back in SaveSettings; nothing is written before that.
+
+// The company's data; the page edits a company object of its own between load and save.
+class TSettingsPageCompany : public TAppSettingsFrame
+{
+    Q_OBJECT
+public:
+    TSettingsPageCompany(TMySettings& settings, UiServices& ui, QWidget* parent = nullptr);
+    ~TSettingsPageCompany() override;
+    void LoadSettings() override;
+    void SaveSettings() override;
+    TCompanyFrame* CompanyFrame;
+
+private:
+    TMySettings& FSettings;
+    std::unique_ptr<Lgdataspace::TCompany> FCompany;
+    TCalendarWnd* FCalendar; // owned by the page
+};
 
 class TSettingsPageDeclarations : public TAppSettingsFrame
 {

@@ -7,6 +7,7 @@
 #include "MainActionHandlers.h"
 #include "MainActions.h"
 #include "MultiStorage.h"
+#include "ProgramActions.h"
 #include "ScriptedUi.h"
 #include "ShellServices.h"
 #include "ShellTestSupport.h"
@@ -83,7 +84,11 @@ public:
 class MainWindowTest : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { LoadProgramLanguage(); }
+    static void SetUpTestSuite()
+    {
+        LoadProgramLanguage();
+        RegisterProgramActions();
+    }
 
     void SetUp() override
     {

@@ -2,6 +2,8 @@
 // and writes back, what Cancel keeps, the page layout frame and the round trip through lg.ini.
 #include "AppSettings.h"
 #include "AppSettingsWnd.h"
+#include "CompanyFrame.h"
+#include "CompanyRules.h"
 #include "PageLayoutFrame.h"
 #include "ScriptedUi.h"
 #include "SettingsPages.h"
@@ -12,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 using namespace Qt::StringLiterals;
@@ -45,9 +48,28 @@ TEST_F(SettingsPagesTest, PagesInOrderWithTheirCaptions)
     QStringList captions;
     for (int i = 0; i < Wnd.GetPageCount(); ++i)
         captions << Wnd.GetPage(i)->windowTitle();
-    EXPECT_EQ(captions, (QStringList{u"Deklaracje"_s, u"Wydruki"_s, u"Baza danych"_s,
+    EXPECT_EQ(captions, (QStringList{u"Firma"_s, u"Deklaracje"_s, u"Wydruki"_s, u"Baza danych"_s,
                                      u"Billwise"_s, u"Stockroom"_s}));
     EXPECT_EQ(Wnd.GetCurrentPage(), Wnd.GetPage(0));
+}
+
+// The company page edits a copy: the settings change on OK only, and a person keeps a full name.
+TEST_F(SettingsPagesTest, CompanyPageWritesTheCompanyOnOk)
+{
+    Values.CompanyLastName = u"Kowalski"_s;
+    Show();
+    auto& page = PageOf<TSettingsPageCompany>();
+    TCompanyFrame& frame = *page.CompanyFrame;
+    EXPECT_EQ(frame.Edit(kCompanyLastName)->text(), u"Kowalski"_s);
+    EXPECT_TRUE(frame.RBPerson->isChecked());
+    EXPECT_TRUE(frame.Edit(kCompanyFullName)->isEnabled());
+    frame.Edit(kCompanyLastName)->setText(u"Nowak"_s);
+    frame.Edit(kCompanyFullName)->setText(u"Usługi Remontowe Nowak"_s);
+    EXPECT_EQ(Values.CompanyLastName, u"Kowalski"_s);
+    Wnd.BOK->click();
+    EXPECT_EQ(Values.CompanyLastName, u"Nowak"_s);
+    EXPECT_EQ(Values.CompanyFullName, u"Usługi Remontowe Nowak"_s);
+    EXPECT_FALSE(Values.CompanyPartnership);
 }
 
 // Blanks around texts are not stored; a port counts only its digits.
