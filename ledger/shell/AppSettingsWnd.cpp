@@ -3,7 +3,15 @@
 #include "AppSettings.h"
 #include "SettingsPages.h"
 
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kWidth = 640;
+}
 
 TAppSettingsWnd::TAppSettingsWnd(UiServices& ui, QWidget* parent)
     : TAppSettingsWnd(ui, Settings(), parent)
@@ -15,7 +23,22 @@ TAppSettingsWnd::TAppSettingsWnd(UiServices& ui, TMySettings& settings, QWidget*
 {
     setObjectName(u"AppSettingsWnd"_s);
     setWindowTitle(u"Ustawienia"_s);
+    Widen(kWidth);
     InitializePages();
+}
+
+void TAppSettingsWnd::Widen(int width)
+{
+    // The company page's two columns of labelled edits need more than the base's width; the
+    // extra width goes to the pages, and the buttons keep their distance from the right edge.
+    const int extra = width - this->width();
+    setFixedSize(width, height());
+    ContentPanel->resize(ContentPanel->width() + extra, ContentPanel->height());
+    TitlePanel->resize(TitlePanel->width() + extra, TitlePanel->height());
+    Panel1->resize(Panel1->width() + extra, Panel1->height());
+    Bevel1->resize(Bevel1->width() + extra, Bevel1->height());
+    for (QWidget* button : {static_cast<QWidget*>(BOK), static_cast<QWidget*>(BCancel)})
+        button->move(button->x() + extra, button->y());
 }
 
 void TAppSettingsWnd::CreatePages()

@@ -15,6 +15,8 @@ public:
     void CreatePages() override;
 
 private:
+    void Widen(int width);
+
     UiServices& FUi;
     TMySettings& FSettings;
 };
