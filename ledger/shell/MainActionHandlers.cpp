@@ -2,11 +2,9 @@
 
 #include "AppCommons.h"
 #include "Calcs.h"
+#include "CompanyFiles.h"
 #include "LG1260VR26.h"
 #include "MultiCompanyGUI.h"
-#include "ShellServices.h"
-#include "CompanyFiles.h"
-#include "UiServices.h"
 #include "XDI.h"
 
 #include <map>
