@@ -47,6 +47,7 @@ public:
     std::function<std::optional<std::uint32_t>(bool costUpdate)> ReceiptPicker;
     std::function<std::uint32_t(std::uint32_t type, int month, int year)> ReceiptCreator;
 
+    UiServices& Ui() const { return FUi; }
     TBookDepreciationWnd& DepreciationWnd();
     TBookPayrollWnd& PayrollWnd();
 
