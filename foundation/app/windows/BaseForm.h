@@ -51,3 +51,19 @@ private:
     QPointer<QWidget> FParentBeforePopup;
     bool FCentred = false;
 };
+
+// Makes window a popup of parent for its life and gives the window back on every way out.
+class PopupScope
+{
+public:
+    PopupScope(TBaseForm& window, QWidget* parent) : FWindow(window)
+    {
+        FWindow.InitializeDynamicPopup(parent);
+    }
+    ~PopupScope() { FWindow.UninitializeDynamicPopup(); }
+    PopupScope(const PopupScope&) = delete;
+    PopupScope& operator=(const PopupScope&) = delete;
+
+private:
+    TBaseForm& FWindow;
+};
