@@ -140,7 +140,7 @@ void TObjectListBaseWnd::OpenItem()
 
 bool TObjectListBaseWnd::RunEditWnd(int mode, bool waitCursor)
 {
-    PopupScope popup(*EditWnd, this);
+    TDynamicPopupScope popup(*EditWnd, this);
     {
         std::optional<WaitCursor> wait;
         if (waitCursor)

@@ -29,7 +29,7 @@ public:
 
 private:
     TReceiptWnd& FWindow;
-    PopupScope FPopup;
+    TDynamicPopupScope FPopup;
 };
 
 // Holds the window's update period fixed while it runs, released on every way out.

@@ -52,17 +52,18 @@ private:
     bool FCentred = false;
 };
 
-// Makes window a popup of parent for its life and gives the window back on every way out.
-class PopupScope
+// A window made a popup of parent for the life of the scope: its parent comes back on every
+// way out, also when the modal loop throws.
+class TDynamicPopupScope
 {
 public:
-    PopupScope(TBaseForm& window, QWidget* parent) : FWindow(window)
+    TDynamicPopupScope(TBaseForm& window, QWidget* parent) : FWindow(window)
     {
         FWindow.InitializeDynamicPopup(parent);
     }
-    ~PopupScope() { FWindow.UninitializeDynamicPopup(); }
-    PopupScope(const PopupScope&) = delete;
-    PopupScope& operator=(const PopupScope&) = delete;
+    ~TDynamicPopupScope() { FWindow.UninitializeDynamicPopup(); }
+    TDynamicPopupScope(const TDynamicPopupScope&) = delete;
+    TDynamicPopupScope& operator=(const TDynamicPopupScope&) = delete;
 
 private:
     TBaseForm& FWindow;
