@@ -5,16 +5,14 @@
 #include "BooksListWnd.h"
 #include "ShellBookServices.h"
 
-#include "BasicDocument.h"
 #include "Book.h"
 #include "CalendarWnd.h"
 #include "CompanyFiles.h"
-#include "CostUpdateReceipt.h"
 #include "DocumentNumbering.h"
 #include "HealthContributionForm.h"
 #include "HealthPrevPeriodForm.h"
+#include "NewReceiptWindows.h"
 #include "PartnerWnd.h"
-#include "ReceiptCreation.h"
 #include "ReceiptWnd.h"
 #include "ReceiptsListWnd.h"
 #include "SelectResultFrame.h"
@@ -48,24 +46,13 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
     FBookWnd->OnProperties = [this](Lgdataspace::TBook& book, QWidget& parent) {
         FPropertiesWnd->FBook = &book;
         FPropertiesWnd->Initialise();
-        // A pop-up of the book window for this showing only, also when an exception passes.
-        struct Popup
-        {
-            TBookPropertiesWnd& Wnd;
-            ~Popup() { Wnd.UninitializeDynamicPopup(); }
-        } popup{*FPropertiesWnd};
-        FPropertiesWnd->InitializeDynamicPopup(&parent);
+        const TDynamicPopupScope popup(*FPropertiesWnd, &parent);
         return FUi.RunModal(*FPropertiesWnd) == 1;
     };
     FBookWnd->OnContributions = [this](Lgdataspace::TBook& book, QWidget& parent) {
         FZUSWnd->Book = &book;
         FZUSWnd->Initialize();
-        struct Popup
-        {
-            TZUSWnd& Wnd;
-            ~Popup() { Wnd.UninitializeDynamicPopup(); }
-        } popup{*FZUSWnd};
-        FZUSWnd->InitializeDynamicPopup(&parent);
+        const TDynamicPopupScope popup(*FZUSWnd, &parent);
         return FUi.RunModal(*FZUSWnd) == 1;
     };
     FBookWnd->UpdateBookMenu();
@@ -77,36 +64,10 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
 
 std::uint32_t BookWindows::CreateReceipt(std::uint32_t documentType, int month, int year)
 {
-    const bool costUpdate = documentType >= 3;
-    std::unique_ptr<Lgdataspace::TBasicDocument> receipt;
-    if (costUpdate) {
-        auto document = std::make_unique<Lgdataspace::TCostUpdateReceipt>();
-        if (!SetCostUpdateReceiptPeriod(*document, month, year))
-            return 0;
-        receipt = std::move(document);
-    } else {
-        receipt = std::make_unique<Lgdataspace::TInternalReceipt>();
-    }
-    receipt->DocumentData->DocumentType.SetValue(documentType);
-    TReceiptWnd& wnd = costUpdate ? static_cast<TReceiptWnd&>(*FCostUpdateReceiptWnd)
-                                  : static_cast<TReceiptWnd&>(*FInternalReceiptWnd);
-    wnd.ExternalObject = receipt.get();
-    wnd.ObjectId = 0;
-    // The month and year the grid gives stay as given.
-    wnd.FMonthLocked = costUpdate && month != 0 && year != 0;
-    wnd.UpdateControls(TObjectBaseWnd::kStoredOnOK);
-    struct Popup
-    {
-        TReceiptWnd& Wnd;
-        ~Popup()
-        {
-            Wnd.UninitializeDynamicPopup();
-            Wnd.ExternalObject = nullptr;
-            Wnd.FMonthLocked = false;
-        }
-    } popup{wnd};
-    wnd.InitializeDynamicPopup(FBookWnd.get());
-    return FUi.RunModal(wnd) == 1 ? wnd.ObjectId : 0;
+    if (documentType >= 3)
+        return CreateCostUpdateReceipt(FUi, *FCostUpdateReceiptWnd, documentType, FBookWnd.get(),
+                                       month, year);
+    return CreateInternalReceipt(FUi, *FInternalReceiptWnd, documentType, FBookWnd.get());
 }
 
 std::optional<std::uint32_t> BookWindows::PickReceipt(bool costUpdate)
