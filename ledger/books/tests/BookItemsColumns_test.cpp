@@ -73,14 +73,16 @@ TEST(BookItemsColumns, LayoutsHaveOneColumnPerRoleAndSumOnlyAmounts)
             for (const BookItemsColumn& c : layout) {
                 EXPECT_TRUE(roles.insert(c.Role).second);
                 EXPECT_GT(c.Width, 0);
-                if (c.Summed)
+                if (c.Summed) {
                     EXPECT_EQ(c.Align, ColumnAlign::Right);
+                }
             }
             EXPECT_EQ(layout.front().Role, ColumnRole::Check);
             EXPECT_EQ(layout[1].Role, ColumnRole::Position);
-            if (view == BookItemsView::Vat)
+            if (view == BookItemsView::Vat) {
                 for (const BookItemsColumn& c : layout)
                     EXPECT_FALSE(c.Summed);
+            }
         }
 }
 

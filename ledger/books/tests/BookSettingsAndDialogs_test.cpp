@@ -17,6 +17,7 @@ namespace {
 
 TEST(BookSettings, FirstMonthAndContinuation)
 {
+    UseBookTestLanguage(); // the Polish locale the typed amounts are written in
     UseLedgerFactory();
     TBook book;
     book.Months->FindMonth(5)->Status.SetValue(TBookMonth::Closed);
