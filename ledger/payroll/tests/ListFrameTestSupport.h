@@ -1,0 +1,20 @@
+#pragma once
+
+#include "LibraryUnits.h"
+#include "SmartListModel.h"
+#include "SmartListView.h"
+
+#include <QString>
+
+// The text a cell of an editable list shows.
+inline QString Cell(TSmartListView& view, int row, int column)
+{
+    return view.Items().BuildValueStr(view.Items().Items(row), column);
+}
+
+// The check lists tint their rows through pixkit.so.
+inline void UsePixkit()
+{
+    if (!Pixkit().IsBound())
+        InitPixkit(QStringLiteral(LG_BINARY_DIR "/pixkit.so"));
+}
