@@ -6,10 +6,10 @@
 #include "HealthCalculation.h"
 #include "NumberUtils.h"
 #include "Partner.h"
+#include "PartnersListFrame.h"
 #include "UiServices.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,8 +29,7 @@ TEwZUSWnd::TEwZUSWnd(UiServices& ui, TEwHealthContributionWnd& health, QWidget* 
     setWindowTitle(u"ZUS"_s);
     auto* gbInsured = new QGroupBox(u"Ubezpieczony:"_s, this);
     gbInsured->setObjectName(u"GBInsured"_s);
-    PartnersListFrame = new QComboBox(gbInsured);
-    PartnersListFrame->setObjectName(u"PartnersListFrame"_s);
+    PartnersListFrame = new TPartnersListFrame(gbInsured);
     (new QVBoxLayout(gbInsured))->addWidget(PartnersListFrame);
 
     auto* group = new QGroupBox(u"Składki ZUS:"_s, this);
@@ -81,7 +80,7 @@ TEwZUSWnd::TEwZUSWnd(UiServices& ui, TEwHealthContributionWnd& health, QWidget* 
     layout->addLayout(buttons);
     resize(560, 640);
 
-    connect(PartnersListFrame, &QComboBox::activated, this, [this] { PartnerChanged(); });
+    PartnersListFrame->OnPartnerChange = [this](TPartnersListFrame*) { PartnerChanged(); };
     connect(RBHealthPreviousYear, &QRadioButton::clicked, this,
             &TEwZUSWnd::RBHealthPreviousYearClick);
     connect(RBHealthCurrentYear, &QRadioButton::clicked, this,
@@ -116,20 +115,17 @@ void TEwZUSWnd::Initialize()
 {
     BackupCompany();
     FShown = nullptr;
-    PartnersListFrame->clear();
-    if (const TCompany* company = EwBook->Company; company && company->Partners)
-        for (int i = 0; i < company->Partners->GetCount(); ++i)
-            if (const TPartner* p = company->Partners->GetItem(i); p->IsNotDeleted())
-                PartnersListFrame->addItem(p->GetName(), p->Id());
-    PartnersListFrame->setCurrentIndex(PartnersListFrame->count() > 0 ? 0 : -1);
+    const TCompany* company = EwBook ? EwBook->Company : nullptr;
+    PartnersListFrame->FPartners = company ? company->Partners : nullptr;
+    PartnersListFrame->Fill();
     LoadContributions();
     UpdateControls();
 }
 
 TContributions* TEwZUSWnd::GetCurrentContributions() const
 {
-    const QVariant id = PartnersListFrame->currentData();
-    return ContributionsOf(EwBook ? EwBook->Company : nullptr, id.isValid() ? id.toUInt() : 0);
+    return ContributionsOf(EwBook ? EwBook->Company : nullptr,
+                           PartnersListFrame->GetSelectedPartnerId());
 }
 
 void TEwZUSWnd::LoadContributions()
@@ -164,7 +160,7 @@ void TEwZUSWnd::StoreContributions(TContributions* c)
 
 void TEwZUSWnd::UpdateControls()
 {
-    PartnersListFrame->setEnabled(EwBook && EwBook->Company &&
+    PartnersListFrame->SetEnabled(EwBook && EwBook->Company &&
                                   EwBook->Company->Partnership.GetValue());
     EwContributionMonthsFrame->setEnabled(GetCurrentContributions() != nullptr);
     EEwHealthPrevYearBase->setEnabled(RBHealthPreviousYear->isChecked());

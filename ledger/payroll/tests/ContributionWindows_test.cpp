@@ -12,6 +12,7 @@
 #include "MidClassModeFrm.h"
 #include "MonthsListFrame.h"
 #include "Partner.h"
+#include "PartnersListFrame.h"
 #include "ScriptedUi.h"
 #include "WindowsTestSupport.h"
 #include "YearlyHealthContributionForm.h"
@@ -106,14 +107,14 @@ TEST_F(ContributionWindows, PartnersKeepTheirEntriesAndCancelRestoresAll)
     second.LastName.SetAsString(u"Kowalska"_s);
     FZus.Book = &b.Book;
     FZus.Initialize();
-    ASSERT_EQ(FZus.PartnersListFrame->count(), 2);
+    ASSERT_EQ(FZus.PartnersListFrame->CBPartners->count(), 2);
     EXPECT_TRUE(FZus.PartnersListFrame->isEnabled());
     FZus.ContributionMonthsFrame->SetCellText(2, 1, u"1500"_s);
-    FZus.PartnersListFrame->setCurrentIndex(1);
+    FZus.PartnersListFrame->CBPartners->setCurrentIndex(1);
     FZus.PartnerChanged();
     EXPECT_EQ(first.Contributions->Months->FindMonth(3)->PaidSocial.GetValue(), Raw(1500));
     FZus.ContributionMonthsFrame->SetCellText(4, 1, u"700"_s);
-    FZus.PartnersListFrame->setCurrentIndex(0);
+    FZus.PartnersListFrame->CBPartners->setCurrentIndex(0);
     FZus.PartnerChanged();
     EXPECT_EQ(second.Contributions->Months->FindMonth(5)->PaidSocial.GetValue(), Raw(700));
     EXPECT_EQ(FZus.ContributionMonthsFrame->RowCells(2)[1].Text, Pl(u"1 500,00"_s));
