@@ -7,6 +7,7 @@
 #include "NumberUtils.h"
 #include "Partner.h"
 #include "PartnersListFrame.h"
+#include "SmartListView.h"
 #include "UiServices.h"
 
 #include <QButtonGroup>
@@ -42,7 +43,7 @@ TEwZUSWnd::TEwZUSWnd(UiServices& ui, TEwHealthContributionWnd& health, QWidget* 
         group);
     notice->setObjectName(u"LContributionsNotice"_s);
     notice->setWordWrap(true);
-    EwContributionMonthsFrame = new TEwContributionMonthsFrame(group);
+    EwContributionMonthsFrame = new TEwContributionMonthsFrame(ui, group);
     BCalculateHealth = new QPushButton(u"Oblicz składki zdrowotne..."_s, group);
     BCalculateHealth->setObjectName(u"BCalculateHealth"_s);
     auto* lTaxMode = new QLabel(u"Sposób obliczania składki zdrowotnej:"_s, group);
@@ -65,6 +66,7 @@ TEwZUSWnd::TEwZUSWnd(UiServices& ui, TEwHealthContributionWnd& health, QWidget* 
     inner->addWidget(RBHealthPreviousYear, 4, 0);
     inner->addWidget(EEwHealthPrevYearBase, 4, 1);
     inner->addWidget(RBHealthCurrentYear, 5, 0, 1, 2);
+    inner->setRowStretch(1, 1); // the months take the spare height
 
     BOK = new QPushButton(u"OK"_s, this);
     BOK->setObjectName(u"BOK"_s);
@@ -147,7 +149,7 @@ void TEwZUSWnd::StoreContributions(TContributions* c)
 {
     if (!c)
         return;
-    EwContributionMonthsFrame->ValidateAll(true);
+    EwContributionMonthsFrame->StoreAll(true);
     if (RBHealthPreviousYear->isChecked()) {
         c->HealthBaseMode.SetValue(1u);
         c->HealthPrevYearBase.SetValue(
@@ -197,7 +199,7 @@ void TEwZUSWnd::BCancelClick()
 void TEwZUSWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
-    EwContributionMonthsFrame->RepaintList();
+    EwContributionMonthsFrame->ListView->viewport()->update();
 }
 
 void TEwZUSWnd::BCalculateHealthClick()

@@ -10,6 +10,7 @@
 #include "NumberUtils.h"
 #include "Partner.h"
 #include "PartnersListFrame.h"
+#include "SmartListView.h"
 #include "UiServices.h"
 #include "YearlyHealthContributionForm.h"
 
@@ -44,7 +45,7 @@ TZUSWnd::TZUSWnd(UiServices& ui, THealthContributionWnd& health,
     LContributionsNotice = new QLabel(gbContributions);
     LContributionsNotice->setObjectName(u"LContributionsNotice"_s);
     LContributionsNotice->setWordWrap(true);
-    ContributionMonthsFrame = new TContributionMonthsFrame(gbContributions);
+    ContributionMonthsFrame = new TContributionMonthsFrame(ui, gbContributions);
     BCalculateHealth = new QPushButton(u"Oblicz składkę zdrowotną..."_s, gbContributions);
     BCalculateHealth->setObjectName(u"BCalculateHealth"_s);
     BCalculateYearlyHealth = new QPushButton(u"Roczna składka zdrowotna..."_s, gbContributions);
@@ -169,7 +170,7 @@ void TZUSWnd::StoreContributions(TContributions* c)
 {
     if (!c)
         return;
-    ContributionMonthsFrame->ValidateAll(true);
+    ContributionMonthsFrame->StoreAll(true);
     c->TaxMode.SetValue(RBProgressive->isChecked() ? 1u : 2u);
     c->UseTaxFreeAmount.SetValue(c->TaxMode.GetValue() == 1 && CBExemptedIncome->isChecked());
     c->IncludeLoss.SetValue(CBIncludeLoss->isChecked());
@@ -254,7 +255,7 @@ void TZUSWnd::BCancelClick()
 void TZUSWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
-    ContributionMonthsFrame->RepaintList();
+    ContributionMonthsFrame->ListView->viewport()->update();
 }
 
 void TZUSWnd::BCalculateHealthClick()

@@ -18,3 +18,9 @@ inline void UsePixkit()
     if (!Pixkit().IsBound())
         InitPixkit(QStringLiteral(LG_BINARY_DIR "/pixkit.so"));
 }
+
+// Puts text into a cell as if typed; the frame reads it back when it stores its rows.
+inline void SetCell(TSmartListView& view, int row, int column, const QString& text)
+{
+    view.Items().Items(row).DoValueChanged(text, column);
+}
