@@ -1,6 +1,7 @@
 #include "ContributionMonthsFrm.h"
 
 #include "Book.h"
+#include "ColumnWidthKeeper.h"
 #include "Contributions.h"
 #include "NumberUtils.h"
 #include "SmartListModel.h"
@@ -32,6 +33,7 @@ TContributionMonthsFrame::TContributionMonthsFrame(UiServices& ui, QWidget* pare
     SBPick->setVisible(false);
     // Only the cells of months kept here (or elsewhere before) take typing.
     ListView->SetNavigationMode(nmGrid);
+    new ColumnWidthKeeper(*this);
     ListView->OnWantStartEditing = [this](TSmartListView&, TSmartListItem& item, int column,
                                           bool& allow) {
         const std::vector<TContributionCell> cells = CellsOf(item);
@@ -43,7 +45,6 @@ void TContributionMonthsFrame::resizeEvent(QResizeEvent* event)
 {
     TObjectsFrame::resizeEvent(event);
     ListView->setGeometry(rect()); // no buttons below
-    ApplyColumnWidths();
 }
 
 void TContributionMonthsFrame::SetList(TContributionMonthsList* list)

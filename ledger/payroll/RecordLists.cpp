@@ -1,10 +1,10 @@
 #include "RecordLists.h"
 
+#include "ColumnWidthKeeper.h"
 #include "ObjectsCheckFrame.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
 
-#include <QEvent>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -12,26 +12,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr std::uint32_t kHoverColor = 0xFFB366;
-
-// Spreads the columns over the new width whenever the frame resizes.
-class ColumnWidthKeeper : public QObject
-{
-public:
-    explicit ColumnWidthKeeper(TObjectsCheckFrame& frame) : QObject(&frame), FFrame(frame)
-    {
-        frame.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &FFrame && event->type() == QEvent::Resize)
-            FFrame.ApplyColumnWidths();
-        return false;
-    }
-
-private:
-    TObjectsCheckFrame& FFrame;
-};
 
 } // namespace
 

@@ -19,8 +19,8 @@ inline void UsePixkit()
         InitPixkit(QStringLiteral(LG_BINARY_DIR "/pixkit.so"));
 }
 
-// Puts text into a cell as if typed; the frame reads it back when it stores its rows.
-inline void SetCell(TSmartListView& view, int row, int column, const QString& text)
+// Puts a value into a cell as if typed or ticked; the frame reads it back when it stores its rows.
+inline void SetCell(TSmartListView& view, int row, int column, const QVariant& value)
 {
-    view.Items().Items(row).DoValueChanged(text, column);
+    view.Items().Items(row).DoValueChanged(value, column);
 }
