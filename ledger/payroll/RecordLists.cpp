@@ -34,13 +34,15 @@ void SetUpRecordList(TObjectsCheckFrame& frame, std::function<void(TSmartListIte
 }
 
 void SetUpRecordColumns(TObjectsCheckFrame& frame, const std::vector<TRecordListColumn>& columns,
-                        std::vector<double> widths)
+                        std::vector<double> widths, bool checkColumn)
 {
     SmartListModel& model = frame.ListView->Columns();
     model.ClearColumns();
-    TSmartListColumn& check = model.AddColumn();
-    check.SetAlignment(Qt::AlignCenter);
-    frame.ListView->SetDataType(check, dtCheck);
+    if (checkColumn) {
+        TSmartListColumn& check = model.AddColumn();
+        check.SetAlignment(Qt::AlignCenter);
+        frame.ListView->SetDataType(check, dtCheck);
+    }
     for (const TRecordListColumn& c : columns) {
         TSmartListColumn& column = model.AddColumn();
         column.SetCaption(c.Caption);

@@ -19,9 +19,10 @@ struct TRecordListColumn
     Qt::Alignment Alignment;
 };
 void SetUpRecordList(TObjectsCheckFrame& frame, std::function<void(TSmartListItem&)> open);
-// The check column and the given ones; widths are shares of the list's width, the check first.
+// The check column (unless left out) and the given ones; widths are shares of the list's width,
+// the check column's first.
 void SetUpRecordColumns(TObjectsCheckFrame& frame, const std::vector<TRecordListColumn>& columns,
-                        std::vector<double> widths);
+                        std::vector<double> widths, bool checkColumn = true);
 
 // Shows the search panel; a row matches when match says so for its object, the phrase and the
 // search field's property id.
