@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -194,9 +193,12 @@ TEST_F(EmployeeWindows, IncidentalItemsFollowAndCancelRestores)
     FMonthWnd.Object = &april;
     FMonthWnd.BeginEdit(true);
     TIncidentalSalaryItemsFrame& items = *FMonthWnd.IncidentalSalaryItemsFrame;
-    items.BAddClick();
-    ASSERT_EQ(items.ListView->rowCount(), 1);
-    items.ListView->item(0, 2)->setText(u"1000"_s);
+    items.AddNew();
+    ASSERT_EQ(items.GetCount(), 1);
+    SetCell(*items.ListView, 0, 2, u"1000"_s);
+    SetCell(*items.ListView, 0, 1, u"Premia uznaniowa"_s);
+    FMonthWnd.PageControl->setCurrentIndex(0);
+    SaveScreenshot(FMonthWnd, u"EmployeeContributionMonthWnd-items"_s);
     EXPECT_EQ(april.Items->SumAllItems(), Amount(1000));
     // The gross base and the item: the employer's cost follows at once.
     EXPECT_EQ(FMonthWnd.LEmployerGrossAmount->text(), Pl(u"5 000,00"_s));
