@@ -217,8 +217,9 @@ TFixedAssetWnd::TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCale
         DepreciationModeChanged();
     };
     DepreciationFrequencyFrame->OnChange = [this](TStaticDictionaryListFrame*) { ValuesChanged(); };
-    DepreciationMonthsFrame->OnObjectValueChanged = [this](TObjectsFrame*, TBasicDataObject&,
-                                                           int) { ValuesChanged(); };
+    DepreciationMonthsFrame->OnObjectValueChanged = [this](TObjectsFrame*, TBasicDataObject&, int) {
+        ValuesChanged();
+    };
     connect(DepreciationMonthsFrame->BRecalculate, &QPushButton::clicked, this,
             &TFixedAssetWnd::BRecalculateClick);
     connect(CBDepreciationYears, &QComboBox::activated, this,

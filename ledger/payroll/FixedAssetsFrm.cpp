@@ -69,22 +69,22 @@ void TFixedAssetsFrame::FillItem(TSmartListItem& item)
     if (!asset)
         return;
     const bool oneOff = asset->DepreciationMode.GetValue() == TFixedAsset::dmOneOff;
-    const QString texts[] = {
-        QString::number(item.GetIndex() + 1),
-        asset->Name.GetValue(),
-        asset->Symbol.GetValue(),
-        DateToText(asset->UseDate.GetValue(), false),
-        Amount(asset->GetDepreciableValue()),
-        MethodText(*asset),
-        oneOff ? u"n/d"_s
-               : FloatToText(asset->DepreciationRate.GetValue() * 100 *
-                                 asset->DepreciationMultiplier.GetValue(),
-                             4, true, false) +
-                     u'%',
-        Amount(asset->GetTotalDepreciation()),
-        Amount(asset->GetRemainingValue()),
-        asset->Liquidated.GetValue() ? DateToText(asset->LiquidationDate.GetValue(), false)
-                                     : u"n/d"_s};
+    const QString texts[] = {QString::number(item.GetIndex() + 1),
+                             asset->Name.GetValue(),
+                             asset->Symbol.GetValue(),
+                             DateToText(asset->UseDate.GetValue(), false),
+                             Amount(asset->GetDepreciableValue()),
+                             MethodText(*asset),
+                             oneOff ? u"n/d"_s
+                                    : FloatToText(asset->DepreciationRate.GetValue() * 100 *
+                                                      asset->DepreciationMultiplier.GetValue(),
+                                                  4, true, false) +
+                                          u'%',
+                             Amount(asset->GetTotalDepreciation()),
+                             Amount(asset->GetRemainingValue()),
+                             asset->Liquidated.GetValue()
+                                 ? DateToText(asset->LiquidationDate.GetValue(), false)
+                                 : u"n/d"_s};
     for (int c = 0; c < int(std::size(texts)); ++c)
         item.SetValues(c + 1, texts[c]);
 }

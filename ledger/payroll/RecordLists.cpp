@@ -57,9 +57,8 @@ void SetUpRecordSearch(TObjectsCheckFrame& frame, TRecordSearchMatch match)
 {
     frame.SetSearchVisible(true);
     frame.OnSearchItem = [match](TObjectsCheckFrame*, TBasicDataObject& object, int field,
-                                 const QString& phrase, bool& found) {
-        found = match(object, phrase, field);
-    };
+                                 const QString& phrase,
+                                 bool& found) { found = match(object, phrase, field); };
 }
 
 bool ContainsPhrase(const QString& text, const QString& phrase)
