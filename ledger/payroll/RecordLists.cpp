@@ -33,7 +33,7 @@ void SetUpRecordList(TObjectsCheckFrame& frame, std::function<void(TSmartListIte
     new ColumnWidthKeeper(frame);
 }
 
-void SetUpRecordColumns(TObjectsCheckFrame& frame, const std::vector<TRecordListColumn>& columns,
+void SetUpRecordColumns(TObjectsCheckFrame& frame, const std::vector<RecordListColumn>& columns,
                         std::vector<double> widths, bool checkColumn)
 {
     SmartListModel& model = frame.ListView->Columns();
@@ -43,7 +43,7 @@ void SetUpRecordColumns(TObjectsCheckFrame& frame, const std::vector<TRecordList
         check.SetAlignment(Qt::AlignCenter);
         frame.ListView->SetDataType(check, dtCheck);
     }
-    for (const TRecordListColumn& c : columns) {
+    for (const RecordListColumn& c : columns) {
         TSmartListColumn& column = model.AddColumn();
         column.SetCaption(c.Caption);
         column.SetAlignment(c.Alignment | Qt::AlignVCenter);
@@ -53,7 +53,7 @@ void SetUpRecordColumns(TObjectsCheckFrame& frame, const std::vector<TRecordList
     frame.ApplyColumnWidths();
 }
 
-void SetUpRecordSearch(TObjectsCheckFrame& frame, TRecordSearchMatch match)
+void SetUpRecordSearch(TObjectsCheckFrame& frame, RecordSearchMatch match)
 {
     frame.SetSearchVisible(true);
     frame.OnSearchItem = [match](TObjectsCheckFrame*, TBasicDataObject& object, int field,
