@@ -11,6 +11,7 @@
 
 namespace Lgdataspace {
 class TBookItem;
+class TCustomer;
 class TEwBookItem;
 class TPayroll;
 } // namespace Lgdataspace
@@ -51,6 +52,10 @@ public:
     virtual void SaveDatabase() = 0;
     virtual void UnbookCashRegisterPayments(const std::vector<std::uint32_t>& entryIds) = 0;
     virtual void ExchangeCashRegisterPaymentRefs(std::uint32_t first, std::uint32_t second) = 0;
+    // Whether a cash-basis register payment refers to the stored entry.
+    virtual bool BookItemHasCashRegisterPayment(std::uint32_t entryId) = 0;
+    // A copy of the contractor, limited to its update columns, goes into the dictionary.
+    virtual void StoreCustomerInDictionary(const Lgdataspace::TCustomer& customer) = 0;
     virtual QString RequestNextSeqNo(std::uint32_t documentType, TDateTime date,
                                      const QString& prefix, const QString& suffix,
                                      std::uint32_t padding) = 0;

@@ -21,6 +21,8 @@ public:
     void SaveDatabase() override;
     void UnbookCashRegisterPayments(const std::vector<std::uint32_t>& entryIds) override;
     void ExchangeCashRegisterPaymentRefs(std::uint32_t first, std::uint32_t second) override;
+    bool BookItemHasCashRegisterPayment(std::uint32_t entryId) override;
+    void StoreCustomerInDictionary(const Lgdataspace::TCustomer& customer) override;
     QString RequestNextSeqNo(std::uint32_t documentType, TDateTime date, const QString& prefix,
                              const QString& suffix, std::uint32_t padding) override;
     bool EditBookItem(Lgdataspace::TBookItem& entry) override;
