@@ -90,6 +90,7 @@ public:
     bool ReadOnly() const { return FReadOnly; }
     Lgdataspace::TBookItem* Item() const { return FItem; }
     int BookYear() const;
+    UiServices& Ui() const { return FUi; }
     bool HasPartners() const;
 
     // A typed amount: unreadable text gives 0; rounded to the grosz.

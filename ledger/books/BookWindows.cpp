@@ -1,5 +1,6 @@
 #include "BookWindows.h"
 
+#include "BookItemWnd.h"
 #include "BookPropertiesWnd.h"
 #include "BookWnd.h"
 #include "BooksListWnd.h"
@@ -41,8 +42,12 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
       FYearlyHealthWnd(std::make_unique<TYearlyHealthContributionWnd>(ui)),
       FZUSWnd(std::make_unique<TZUSWnd>(ui, *FHealthWnd, *FYearlyHealthWnd)),
       FBookWnd(std::make_unique<TBookWnd>(*FServices, ui, printing, signature)),
-      FPropertiesWnd(std::make_unique<TBookPropertiesWnd>(ui, *FCalendar, *FPartnerWnd))
+      FPropertiesWnd(std::make_unique<TBookPropertiesWnd>(ui, *FCalendar, *FPartnerWnd)),
+      FBookItemWnd(std::make_unique<TBookItemWnd>(*FServices, ui, *FCalendar))
 {
+    FServices->EntryEditor = [this](Lgdataspace::TBookItem& entry) {
+        return FBookItemWnd->Edit(entry, FBookWnd.get());
+    };
     FBookWnd->OnProperties = [this](Lgdataspace::TBook& book, QWidget& parent) {
         FPropertiesWnd->FBook = &book;
         FPropertiesWnd->Initialise();

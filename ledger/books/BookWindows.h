@@ -17,6 +17,7 @@ class TYearlyHealthContributionWnd;
 class TZUSWnd;
 class TInternalReceiptWnd;
 class TPartnerWnd;
+class TBookItemWnd;
 class TBookPropertiesWnd;
 class TBookWnd;
 class TBooksListWnd;
@@ -34,6 +35,7 @@ public:
     ShellBookServices& Services() const { return *FServices; }
     TBookWnd& BookWnd() const { return *FBookWnd; }
     TBookPropertiesWnd& PropertiesWnd() const { return *FPropertiesWnd; }
+    TBookItemWnd& BookItemWnd() const { return *FBookItemWnd; }
     // kind: 1 books, 2 lump-sum records.
     std::unique_ptr<TBooksListWnd> MakeBooksList(int kind, QWidget* parent = nullptr) const;
 
@@ -57,4 +59,5 @@ private:
     std::unique_ptr<TZUSWnd> FZUSWnd;
     std::unique_ptr<TBookWnd> FBookWnd;
     std::unique_ptr<TBookPropertiesWnd> FPropertiesWnd;
+    std::unique_ptr<TBookItemWnd> FBookItemWnd;
 };

@@ -9,6 +9,7 @@
 #include "BookPayrollWnd.h"
 #include "BookPickFrames.h"
 #include "BookPropertiesWnd.h"
+#include "BookItemWnd.h"
 #include "BookTestSupport.h"
 #include "BookWindows.h"
 #include "BookWnd.h"
@@ -16,14 +17,19 @@
 #include "BooksListWnd.h"
 #include "CalendarWnd.h"
 #include "CompanyFrame.h"
+#include "CustomerFrame.h"
 #include "MultiStorage.h"
 #include "PartnerWnd.h"
 #include "PrintingTestEnvironment.h"
 #include "ReceiptWnd.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
+#include "TDateFrame.h"
 #include "ShellBookServices.h"
 #include "ShellServices.h"
+#include "VatItemsFrame.h"
+#include "VatPickFrames.h"
+#include "VatRecordFrame.h"
 #include "WindowsTestSupport.h"
 
 #include "AppPrinter.h"
@@ -31,12 +37,14 @@
 #include "Book.h"
 #include "EquipmentRecord.h"
 #include "Payroll.h"
+#include "SmartListModel.h"
 #include "SmartListView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPrinter>
@@ -424,6 +432,14 @@ TEST_F(BookWindowScenarios, NewInternalReceiptBookedIntoTheMonth)
         receipt.BSave->click();
         return receipt.result();
     });
+    // The booked receipt's entry opens in the entry editor, which saves it as filled once the
+    // user accepts today's date in March.
+    FUi.AnswerMessage(kIdYes);
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& editor = static_cast<TBookItemWnd&>(dialog);
+        editor.BSave->click();
+        return editor.result();
+    });
     grid.ANewInternalReceipt->trigger();
     ASSERT_EQ(grid.RowCount(), 7);
     const QStringList row = grid.RowTexts(6);
@@ -436,6 +452,74 @@ TEST_F(BookWindowScenarios, NewInternalReceiptBookedIntoTheMonth)
     stored.SetId(id);
     stored.Retrieve(0);
     EXPECT_EQ(stored.Months->FindMonth(3)->Items->GetActiveCount(), 7);
+    SetShellUi(nullptr);
+}
+
+// The user adds a sale, types it in the entry editor with its KSeF number, lets the VAT line be
+// derived from the amount, corrects the line to a gross amount and saves: the book stores the
+// entry with its VAT part.
+TEST_F(BookWindowScenarios, EntryTypedWithVatIsStored)
+{
+    QTemporaryDir folder;
+    SetShellUi(&FUi);
+    MultiStorage().SingleModeFolder = folder.path();
+    MultiStorage().Mode = TMultiStorageMode::Single;
+    std::uint32_t id = 0;
+    OpenBook(id);
+    BookWindows windows(FUi, FPrinting, FSignature);
+    EXPECT_TRUE(windows.Services().HasEntryEditor());
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = id;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookItemsFrame& grid = *wnd.BookItemsFrame;
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& editor = static_cast<TBookItemWnd&>(dialog);
+        EXPECT_EQ(editor.windowTitle(), u"Wpis do księgi przychodów i rozchodów"_s);
+        EXPECT_TRUE(editor.GBVat->isVisibleTo(&editor));
+        editor.EventDateFrame->SetDate(EncodeDate(2026, 3, 20));
+        editor.EDocumentSeqno->setText(u"FV/7/03/2026"_s);
+        editor.EKsefNo->setText(u"5260250274-20260320-0A1B2C-3D"_s);
+        editor.EEventDescription->setText(u"Sprzedaż towarów"_s);
+        editor.EAmount->setText(u"1000,00"_s);
+        editor.CustomerFrame->EName->setText(u"Odbiorca sp. z o.o."_s);
+        editor.CustomerFrame->ENIP->setText(u"5260250274"_s);
+        TVatRecordFrame& vat = *editor.VatRecordFrame;
+        EXPECT_EQ(vat.VatDocumentTypeFrame->GetValue(), 1); // the KSeF number chose KSEF
+        vat.VatItemsFrame->BAsInBook->click();
+        TSmartListView& lines = *vat.VatItemsFrame->ListView;
+        EXPECT_EQ(lines.Items().Count(), 1);
+        TSmartListItem& line = lines.Items().Items(0);
+        EXPECT_EQ(line.GetValues(3).toString(), u"1 230,00"_s.replace(u' ', QChar(0xA0)));
+        line.SetValues(3, u"100,00"_s);
+        vat.VatItemsFrame->ComputeFromGross(line);
+        EXPECT_EQ(line.GetValues(0).toString(), u"81,30"_s);
+        editor.BSave->click();
+        return editor.result();
+    });
+    grid.AAddSales->trigger();
+
+    TBook stored;
+    stored.SetId(id);
+    stored.Retrieve(0);
+    TBookItemsList& items = *stored.Months->FindMonth(3)->Items;
+    ASSERT_EQ(items.GetActiveCount(), 7);
+    const TBookItem* entry = nullptr;
+    for (int i = 0; i < items.GetCount(); ++i)
+        if (items.GetItem(i)->DocumentSeqNo.GetAsString() == u"FV/7/03/2026"_s)
+            entry = items.GetItem(i);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Amount.GetValue(), FloatToCurr(1000).Raw());
+    EXPECT_EQ(entry->KsefNo.GetAsString(), u"5260250274-20260320-0A1B2C-3D"_s);
+    EXPECT_EQ(entry->CustomerObject->VatId.GetAsString(), u"5260250274"_s);
+    const TVatRecord& record = *entry->VatRecordObject;
+    EXPECT_EQ(record.VatDocumentType.GetValue(), 1u);
+    ASSERT_EQ(record.Items->GetActiveCount(), 1);
+    const TVatItem& vatLine = *record.Items->GetItem(record.Items->GetCount() - 1);
+    EXPECT_EQ(vatLine.NetValue.GetValue(), FloatToCurr(81.30).Raw());
+    EXPECT_EQ(vatLine.TaxAmount.GetValue(), FloatToCurr(18.70).Raw());
+    EXPECT_EQ(vatLine.GrossValue.GetValue(), FloatToCurr(100).Raw());
+    EXPECT_DOUBLE_EQ(vatLine.TaxRate.GetValue(), 23);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
     SetShellUi(nullptr);
 }
 
