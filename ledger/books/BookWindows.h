@@ -18,10 +18,16 @@ class TZUSWnd;
 class TInternalReceiptWnd;
 class TPartnerWnd;
 class TBookItemWnd;
+class TSpecialVatQualifications_v17Wnd;
+class TSpecialVatQualifications_v21Wnd;
 class TBookPropertiesWnd;
 class TBookWnd;
 class TBooksListWnd;
 class UiServices;
+
+namespace Lgdataspace {
+class TVatRecord;
+}
 
 // The program's book windows: the services they share and the book window and properties dialog,
 // each made once and reused; the books list is made by whoever opens it (the open-window
@@ -44,6 +50,9 @@ private:
     // for a month and year that give no date.
     std::uint32_t CreateReceipt(std::uint32_t documentType, int month, int year);
     std::optional<std::uint32_t> PickReceipt(bool costUpdate);
+    // The markings window of the record's period, modally over parent; the record takes the
+    // markings on OK.
+    void EditSpecialMarkings(Lgdataspace::TVatRecord& record, QWidget* parent);
 
     UiServices& FUi;
     PrintingServices& FPrinting;
@@ -59,5 +68,7 @@ private:
     std::unique_ptr<TZUSWnd> FZUSWnd;
     std::unique_ptr<TBookWnd> FBookWnd;
     std::unique_ptr<TBookPropertiesWnd> FPropertiesWnd;
+    std::unique_ptr<TSpecialVatQualifications_v17Wnd> FSpecialMarkings17Wnd;
+    std::unique_ptr<TSpecialVatQualifications_v21Wnd> FSpecialMarkings21Wnd;
     std::unique_ptr<TBookItemWnd> FBookItemWnd;
 };

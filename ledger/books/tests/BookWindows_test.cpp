@@ -27,6 +27,7 @@
 #include "TDateFrame.h"
 #include "ShellBookServices.h"
 #include "ShellServices.h"
+#include "SpecialVatQualificationsWnd.h"
 #include "VatItemsFrame.h"
 #include "VatPickFrames.h"
 #include "VatRecordFrame.h"
@@ -46,6 +47,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
@@ -521,6 +523,52 @@ TEST_F(BookWindowScenarios, EntryTypedWithVatIsStored)
     EXPECT_DOUBLE_EQ(vatLine.TaxRate.GetValue(), 23);
     EXPECT_TRUE(FUi.ScriptUsedUp());
     SetShellUi(nullptr);
+}
+
+// The markings windows: the 2017 form drops the deposit bit; the 2021 form keeps the exclusive
+// boxes exclusive and asks for the correction's due date in a 2022 book only.
+TEST_F(BookWindowScenarios, SpecialMarkingsWindows)
+{
+    TSpecialVatQualifications_v17Wnd v17;
+    v17.SetValue(8232);
+    EXPECT_EQ(v17.GetValue(), 40u);
+
+    TCalendarWnd calendar;
+    TSpecialVatQualifications_v21Wnd v21(FUi, calendar);
+    for (const int year : {2022, 2021}) {
+        TBook book;
+        book.Year.SetValue(year);
+        TVatRecord& record = *book.Months->FindMonth(2)->Items->CreateItem()->VatRecordObject;
+        record.SpecialVatQualifications.SetValue(8232);
+        record.ProductGroups.SetValue(512 | 256);
+        record.SalesDocumentOptions.SetValue(1);
+        v21.FRecord = &record;
+        v21.LoadFromRecord();
+        QCheckBox& ro = *v21.DocumentBoxes.at({1185, 2});
+        ro.click();
+        QCheckBox& first = *v21.DocumentBoxes.at({1185, 8});
+        QCheckBox& fourth = *v21.DocumentBoxes.at({1185, 16});
+        fourth.click();
+        first.click();
+        EXPECT_FALSE(fourth.isChecked());
+        EXPECT_TRUE(v21.Corr89A1MaturityDateFrame->isEnabled());
+        EXPECT_FALSE(v21.Corr89A4PaidDateFrame->isEnabled());
+        if (year == 2022)
+            FUi.AnswerMessage(kIdOk);
+        v21.BOKClick();
+        EXPECT_EQ(v21.result(), year == 2022 ? 0 : 1);
+        if (year == 2022) {
+            EXPECT_EQ(v21.PageControl->currentWidget(), v21.TSDocument);
+            EXPECT_EQ(FUi.Questions().back().Text,
+                      u"Jeśli wybrano ocję Korekta, o której mowa w art. 89a ust. 1 ustawy, należy "
+                      u"wskazać również termin płatności."_s);
+        }
+        v21.StoreToRecord();
+        EXPECT_EQ(record.SalesDocumentOptions.GetValue(), 2u | 8u);
+        EXPECT_EQ(record.SpecialVatQualifications.GetValue(), 8232u);
+        EXPECT_EQ(record.ProductGroups.GetValue(), 512u); // 256 names no group
+        v21.setResult(0);
+    }
 }
 
 } // namespace
