@@ -4,6 +4,7 @@
 #include "BookPropertiesWnd.h"
 #include "BookWnd.h"
 #include "BooksListWnd.h"
+#include "ProportionalTaxSettlementWnd.h"
 #include "ShellBookServices.h"
 #include "SpecialVatQualificationsWnd.h"
 #include "VatRecordFrame.h"
@@ -49,8 +50,12 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
       FPropertiesWnd(std::make_unique<TBookPropertiesWnd>(ui, *FCalendar, *FPartnerWnd)),
       FSpecialMarkings17Wnd(std::make_unique<TSpecialVatQualifications_v17Wnd>()),
       FSpecialMarkings21Wnd(std::make_unique<TSpecialVatQualifications_v21Wnd>(ui, *FCalendar)),
+      FProportionalWnd(std::make_unique<TProportionalTaxSettlementWnd>(ui)),
       FBookItemWnd(std::make_unique<TBookItemWnd>(*FServices, ui, *FCalendar))
 {
+    FBookItemWnd->SettleProportionally = [this](Lgdataspace::TBookItem& item, QWidget* parent) {
+        return FProportionalWnd->Settle(item, parent);
+    };
     FBookItemWnd->VatRecordFrame->EditSpecialMarkings = [this](Lgdataspace::TVatRecord& record,
                                                                QWidget* parent) {
         EditSpecialMarkings(record, parent);

@@ -18,6 +18,7 @@ class TZUSWnd;
 class TInternalReceiptWnd;
 class TPartnerWnd;
 class TBookItemWnd;
+class TProportionalTaxSettlementWnd;
 class TSpecialVatQualifications_v17Wnd;
 class TSpecialVatQualifications_v21Wnd;
 class TBookPropertiesWnd;
@@ -70,5 +71,6 @@ private:
     std::unique_ptr<TBookPropertiesWnd> FPropertiesWnd;
     std::unique_ptr<TSpecialVatQualifications_v17Wnd> FSpecialMarkings17Wnd;
     std::unique_ptr<TSpecialVatQualifications_v21Wnd> FSpecialMarkings21Wnd;
+    std::unique_ptr<TProportionalTaxSettlementWnd> FProportionalWnd;
     std::unique_ptr<TBookItemWnd> FBookItemWnd;
 };

@@ -21,6 +21,7 @@
 #include "MultiStorage.h"
 #include "PartnerWnd.h"
 #include "PrintingTestEnvironment.h"
+#include "ProportionalTaxSettlementWnd.h"
 #include "ReceiptWnd.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
@@ -46,6 +47,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QPageSize>
@@ -569,6 +571,44 @@ TEST_F(BookWindowScenarios, SpecialMarkingsWindows)
         EXPECT_EQ(record.ProductGroups.GetValue(), 512u); // 256 names no group
         v21.setResult(0);
     }
+}
+
+// A purchase settled in part: "Rozlicz" without lines is refused, a fraction above 100 % is
+// refused with the focus on its edit, and 40 % of the VAT rewrites the entry's amount and line.
+TEST_F(BookWindowScenarios, ProportionalSettlementRewritesTheEntry)
+{
+    auto book = MakeStoredBook(2026, 1);
+    TBookItem& item = *book->Months->FindMonth(3)->Items->CreateItem();
+    TProportionalTaxSettlementWnd wnd(FUi);
+    wnd.FBookItem = &item;
+    wnd.Prepare();
+    EXPECT_EQ(wnd.EVatSettledFraction->text(), u"100"_s);
+    FUi.AnswerMessage(kIdOk);
+    wnd.Button1->click();
+    EXPECT_EQ(FUi.Questions().back().Text, u"Należy wprowadzić wartości do rozliczenia."_s);
+
+    wnd.VatItemsFrame->BAdd->click();
+    TSmartListItem& line = wnd.VatItemsFrame->ListView->Items().Items(0);
+    line.SetValues(0, u"1000,00"_s);
+    wnd.VatItemsFrame->ComputeFromNet(line);
+    wnd.RBVatFractional->click();
+    wnd.EVatSettledFraction->setText(u"150"_s);
+    FUi.AnswerMessage(kIdOk);
+    wnd.Button1->click();
+    EXPECT_EQ(wnd.result(), 0);
+    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Jeżeli wybrano procentowe rozliczenie kwoty VAT"_s));
+
+    wnd.EVatSettledFraction->setText(u"40"_s);
+    EXPECT_EQ(wnd.LUnaccountedVatTaxAmount->text(), u"138,00"_s);
+    EXPECT_EQ(wnd.LAccountedBookAmountValue->text(), u"1 138,00"_s.replace(u' ', QChar(0xA0)));
+    wnd.Button1->click();
+    EXPECT_EQ(wnd.result(), 1);
+    EXPECT_EQ(item.Amount.GetValue(), FloatToCurr(1138).Raw());
+    ASSERT_EQ(item.VatRecordObject->Items->GetActiveCount(), 1);
+    const TVatItem& settled = *item.VatRecordObject->Items->GetItem(0);
+    EXPECT_EQ(settled.NetValue.GetValue(), FloatToCurr(400).Raw());
+    EXPECT_EQ(settled.TaxAmount.GetValue(), FloatToCurr(92).Raw());
+    EXPECT_EQ(settled.GrossValue.GetValue(), FloatToCurr(492).Raw());
 }
 
 } // namespace
