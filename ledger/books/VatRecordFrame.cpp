@@ -42,7 +42,7 @@ TVatRecordFrame::TVatRecordFrame(UiServices& ui, TCalendarWnd& calendar, QWidget
     BSpecialVatQualifications = new QPushButton(u"Więcej..."_s, this);
     BSpecialVatQualifications->setObjectName(u"BSpecialVatQualifications"_s);
     VatItemsFrame = new TVatItemsFrame(ui, this);
-    VatItemsFrame->setMinimumHeight(110);
+    VatItemsFrame->setMinimumHeight(140);
     const auto date = [&](const QString& name) {
         auto* frame = new TTDateFrame(ui, calendar, this);
         frame->setObjectName(name);
@@ -79,6 +79,9 @@ TVatRecordFrame::TVatRecordFrame(UiServices& ui, TCalendarWnd& calendar, QWidget
     grid->addWidget(VatSalesTypeFrame, 5, 1);
     grid->addWidget(LVatDocumentType, 5, 2);
     grid->addWidget(VatDocumentTypeFrame, 5, 3);
+    grid->setRowStretch(2, 1);
+    for (TTDateFrame* frame : {VatDateFrame, InvoiceDateFrame, ReceptionDateFrame, DateOfSaleFrame})
+        frame->setMinimumSize(124, 24);
 
     VatItemsFrame->FShowAsInBook = true;
     VatItemsFrame->OnBeforeAdd = [this] { DoChange(); };
