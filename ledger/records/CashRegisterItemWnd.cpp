@@ -78,6 +78,8 @@ TCashRegisterItemWnd::TCashRegisterItemWnd(UiServices& ui, PrintingServices& pri
     row(document, u"Opis zdarzenia:"_s, u"LEventDescription"_s, EEventDescription);
     for (TTDateFrame* frame : {IssueDateFrame, DateOfSaleFrame, ReceptionDateFrame})
         frame->SetClearVisible(true);
+    for (TTDateFrame* frame : {IssueDateFrame, DateOfSaleFrame, ReceptionDateFrame})
+        frame->setMinimumHeight(ESeqNo->sizeHint().height());
 
     auto* settlementBox = Named(new QGroupBox(u"Rozliczenie:"_s, this), u"GBSettlement"_s);
     auto* settlement = new QFormLayout(settlementBox);
@@ -86,6 +88,7 @@ TCashRegisterItemWnd::TCashRegisterItemWnd(UiServices& ui, PrintingServices& pri
     row(settlement, u"Należność netto:"_s, u"LTotalNetAmount"_s, ETotalNetAmount);
     PaymentMaturityFrame =
         Named(new TTDateFrame(ui, calendar, settlementBox), u"PaymentMaturityFrame"_s);
+    PaymentMaturityFrame->setMinimumHeight(ESeqNo->sizeHint().height());
     row(settlement, u"Termin płatności:"_s, u"LPaymentMaturity"_s, PaymentMaturityFrame);
 
     auto* paymentsBox =

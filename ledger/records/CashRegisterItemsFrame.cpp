@@ -76,6 +76,7 @@ TCashRegisterItemsFrame::TCashRegisterItemsFrame(UiServices& ui, TCashRegisterIt
 void TCashRegisterItemsFrame::resizeEvent(QResizeEvent* event)
 {
     TObjectsCheckFrame::resizeEvent(event);
+    ApplyColumnWidths();
     const QRect place = BAdd->geometry();
     BAddNew->setGeometry(0, place.y(), BAddNew->sizeHint().width(), place.height());
     BSort->setGeometry(BAddNew->width() + 4, place.y(), place.height(), place.height());

@@ -10,6 +10,7 @@
 #include "SmartListViewCommons.h"
 
 #include "NumberUtils.h"
+#include "Rounding.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -21,17 +22,13 @@ namespace {
 
 enum Column { CheckCol, DateCol, AmountCol, BookedCol, PositionCol };
 
+// The cell's amount rounded to two decimal places.
 Currency AmountOf(const QVariant& value)
 {
     const double amount = value.metaType() == QMetaType::fromType<Currency>()
                               ? value.value<Currency>().ToDouble()
                               : value.toDouble();
-    return FloatToCurr(amount);
-}
-
-Currency RoundedToCents(Currency amount)
-{
-    return TextToRoundedCurrency(CurrencyToText(amount, 4, false, false), 2);
+    return FloatToCurr(RoundToDecimals(amount, 2));
 }
 
 } // namespace
@@ -54,6 +51,7 @@ TCashRegisterPaymentsFrame::TCashRegisterPaymentsFrame(UiServices& ui, QWidget* 
 void TCashRegisterPaymentsFrame::resizeEvent(QResizeEvent* event)
 {
     TObjectsCheckFrame::resizeEvent(event);
+    ApplyColumnWidths();
     const QRect place = BAdd->geometry();
     BAddNew->setGeometry(0, place.y(), BAddNew->sizeHint().width(), place.height());
     BAddFull->setGeometry(BAddNew->width() + 4, place.y(), BAddFull->sizeHint().width(),
@@ -127,7 +125,7 @@ bool TCashRegisterPaymentsFrame::StoreItem(TSmartListItem& item, bool)
     if (!payment)
         return true;
     const bool booked = item.GetValues(BookedCol).toBool();
-    const Currency amount = RoundedToCents(AmountOf(item.GetValues(AmountCol)));
+    const Currency amount = AmountOf(item.GetValues(AmountCol));
     if (payment->IsBooked() && !booked) {
         if (!AskAbout(item,
                       u"Jeśli płatność była oznaczona jako zaksięgowana i posiadała powiązanie z "
