@@ -87,9 +87,9 @@ void TGlobalContainer::ReadHeader(TStream& stream, const QByteArray& archiveSign
     information.LastId = lastId;
     FLastId = lastId;
     FInformation = information;
-    // The index grows to the ids actually read: sized to the claimed last id, a few bytes of
-    // header would cost 420 MB per class. The count is bounded by the bytes that follow, and with
-    // ids 1..count (the usual case) this room is all the index ever needs.
+    // The index grows to the ids actually read, never to the claimed last id. The count is bounded
+    // by the bytes that follow, and with ids 1..count (the usual case) this room in the index's
+    // page table is all it ever needs.
     if (count > 0)
         FPrimaryIndex.Reserve(GrownLength(0, count));
 }

@@ -33,12 +33,12 @@ std::size_t GrownLength(std::size_t length, std::uint32_t key)
 void TReverseSimpleIndex::Grow(std::uint32_t key)
 {
     CheckIndexKey(key);
-    FItems.resize(GrownLength(FItems.size(), key), nullptr);
+    FItems.Resize(GrownLength(FItems.Length(), key));
 }
 
 void TReverseSimpleIndex::Clear()
 {
-    FItems.clear();
+    FItems.Clear();
     FHighestKey = 0;
 }
 
@@ -63,16 +63,17 @@ void TReverseSimpleIndex::Build(int classId, std::uint32_t propertyId)
             throw EMaxIndexSizeExceeded();
         const auto key = std::uint32_t(value);
         Grow(key);
-        FItems[key] = object;
+        FItems.At(key) = object;
         FHighestKey = std::max(FHighestKey, key);
     }
 }
 
 TBasicDataObject* TReverseSimpleIndex::Find(std::uint32_t key) const
 {
-    if (key > FHighestKey || key >= FItems.size())
+    if (key > FHighestKey)
         return nullptr;
-    return FItems[key];
+    TBasicDataObject* const* slot = FItems.Find(key);
+    return slot ? *slot : nullptr;
 }
 
 } // namespace Dbstorage

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Exception.h"
+#include "PagedVector.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,7 +11,8 @@ class TBasicDataObject;
 
 namespace Dbstorage {
 
-// Every index is a vector addressed by the key itself, so its memory follows the highest key.
+// Every index is addressed by the key itself, in pages (PagedVector): its memory follows the keys
+// in use, and a key up to the limit costs a page, not a vector reaching up to it.
 inline constexpr std::uint32_t kMaxIndexSize = 52428800;
 inline constexpr std::size_t kIndexGrowthStep = 1000;
 
@@ -22,7 +24,7 @@ public:
 
 // Throws EMaxIndexSizeExceeded for a key above kMaxIndexSize.
 void CheckIndexKey(std::uint32_t key);
-// The length, in whole growth steps, that covers key.
+// The length, in whole growth steps, that covers key. Lengths cost no memory of their own.
 std::size_t GrownLength(std::size_t length, std::uint32_t key);
 
 // Key to one item; never owns the items.
@@ -30,35 +32,40 @@ template <typename T>
 class TSimpleIndex
 {
 public:
+    TSimpleIndex() = default;
     virtual ~TSimpleIndex() = default;
+    TSimpleIndex(TSimpleIndex&&) noexcept = default;
+    TSimpleIndex& operator=(TSimpleIndex&&) noexcept = default;
 
     virtual T* Find(std::uint32_t key) const
     {
-        return key < FItems.size() ? FItems[key] : nullptr;
+        T* const* slot = FItems.Find(key);
+        return slot ? *slot : nullptr;
     }
     // Throws EMaxIndexSizeExceeded before changing anything.
     virtual void Insert(std::uint32_t key, T* item)
     {
         CheckIndexKey(key);
-        if (key >= FItems.size())
-            FItems.resize(GrownLength(FItems.size(), key), nullptr);
-        FItems[key] = item;
+        if (key >= FItems.Length())
+            FItems.Resize(GrownLength(FItems.Length(), key));
+        FItems.At(key) = item;
     }
     virtual void Remove(std::uint32_t key)
     {
-        if (key < FItems.size())
-            FItems[key] = nullptr;
+        if (T** slot = FItems.Find(key))
+            *slot = nullptr;
     }
-    virtual void Clear() { FItems.clear(); }
-    virtual void Resize(std::size_t length) { FItems.resize(length, nullptr); }
+    virtual void Clear() { FItems.Clear(); }
+    virtual void Resize(std::size_t length) { FItems.Resize(length); }
 
-    // Room for length entries without changing Length: growing up to it then moves nothing.
-    void Reserve(std::size_t length) { FItems.reserve(length); }
-    std::size_t Length() const { return FItems.size(); }
-    std::size_t Capacity() const { return FItems.capacity(); }
+    // Room in the page table for length entries: growing up to it then moves nothing.
+    void Reserve(std::size_t length) { FItems.Reserve(length); }
+    std::size_t Length() const { return FItems.Length(); }
+    // Entries with memory behind them.
+    std::size_t Capacity() const { return FItems.Capacity(); }
 
 private:
-    std::vector<T*> FItems;
+    PagedVector<T*> FItems;
 };
 
 // The value of one unsigned-integer property to the objects holding it, in the order they were
@@ -81,9 +88,9 @@ public:
     virtual T* Add(std::uint32_t key, T* object)
     {
         CheckIndexKey(key);
-        if (key >= FQueues.size())
-            FQueues.resize(GrownLength(FQueues.size(), key));
-        auto& q = FQueues[key];
+        if (key >= FQueues.Length())
+            FQueues.Resize(GrownLength(FQueues.Length(), key));
+        auto& q = FQueues.At(key);
         if (!q) {
             q = std::make_unique<Queue>();
             // Room for up to three costs no more heap than one: the allocator's smallest block.
@@ -94,8 +101,8 @@ public:
     }
     virtual void RemoveKey(std::uint32_t key)
     {
-        if (key < FQueues.size())
-            FQueues[key].reset();
+        if (auto* slot = FQueues.Find(key))
+            slot->reset();
     }
     virtual void RemoveAt(std::uint32_t key, std::size_t n)
     {
@@ -108,8 +115,8 @@ public:
         if (Queue* q = QueueOf(key))
             std::erase(*q, object);
     }
-    virtual void Clear() { FQueues.clear(); }
-    virtual void Resize(std::size_t length) { FQueues.resize(length); }
+    virtual void Clear() { FQueues.Clear(); }
+    virtual void Resize(std::size_t length) { FQueues.Resize(length); }
     virtual std::uint32_t GetPropertyId() const { return FPropertyId; }
     virtual std::size_t Count(std::uint32_t key) const
     {
@@ -117,18 +124,19 @@ public:
         return q ? q->size() : 0;
     }
 
-    std::size_t Length() const { return FQueues.size(); }
+    std::size_t Length() const { return FQueues.Length(); }
 
 private:
     // Most keys hold one or two objects: a small vector beats a deque on memory.
     using Queue = std::vector<T*>;
     Queue* QueueOf(std::uint32_t key) const
     {
-        return key < FQueues.size() ? FQueues[key].get() : nullptr;
+        const auto* slot = FQueues.Find(key);
+        return slot ? slot->get() : nullptr;
     }
 
     std::uint32_t FPropertyId;
-    std::vector<std::unique_ptr<Queue>> FQueues;
+    PagedVector<std::unique_ptr<Queue>> FQueues;
 };
 
 using TDataObjectsMultiIndex = TMultiIndex<TBasicDataObject>;
@@ -152,12 +160,12 @@ public:
     virtual void Build(int classId, std::uint32_t propertyId);
     virtual TBasicDataObject* Find(std::uint32_t key) const;
 
-    std::size_t Length() const { return FItems.size(); }
+    std::size_t Length() const { return FItems.Length(); }
     std::uint32_t HighestKey() const { return FHighestKey; }
 
 private:
     const TDBStorageCore& FStore;
-    std::vector<TBasicDataObject*> FItems;
+    PagedVector<TBasicDataObject*> FItems;
     std::uint32_t FHighestKey = 0;
 };
 

@@ -46,7 +46,7 @@ bool InCheckBoxSquare(const QRect& item, const QPoint& point)
 
 // --- header filter button
 
-TListHeaderMultifilterWnd::TListHeaderMultifilterWnd(THeaderMultiFilter& filter, QWidget* parent)
+THeaderFilterButton::THeaderFilterButton(THeaderMultiFilter& filter, QWidget* parent)
     : QToolButton(parent), FFilter(filter)
 {
     setObjectName(u"HeaderFilter"_s);
@@ -54,18 +54,18 @@ TListHeaderMultifilterWnd::TListHeaderMultifilterWnd(THeaderMultiFilter& filter,
     setArrowType(Qt::DownArrow);
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &QToolButton::clicked, this, &TListHeaderMultifilterWnd::ShowValues);
+    connect(this, &QToolButton::clicked, this, &THeaderFilterButton::ShowValues);
     UpdateLook();
 }
 
-void TListHeaderMultifilterWnd::UpdateLook()
+void THeaderFilterButton::UpdateLook()
 {
     // An active filter shows: the arrow turns into a filled button.
     setAutoRaise(!FFilter.IsActive());
     setToolTip(FFilter.Caption());
 }
 
-void TListHeaderMultifilterWnd::ShowValues()
+void THeaderFilterButton::ShowValues()
 {
     QMenu menu(this);
     QAction* all = menu.addAction(QString::fromUtf8("(wszystkie)"));
@@ -98,9 +98,9 @@ TFilterHeader::TFilterHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, pare
     connect(this, &QHeaderView::sectionCountChanged, this, &TFilterHeader::PlaceHeaderFilters);
 }
 
-void TFilterHeader::SetButtons(std::vector<TListHeaderMultifilterWnd*> buttons)
+void TFilterHeader::SetButtons(std::vector<THeaderFilterButton*> buttons)
 {
-    for (TListHeaderMultifilterWnd* b : FButtons)
+    for (THeaderFilterButton* b : FButtons)
         delete b;
     FButtons = std::move(buttons);
     PlaceHeaderFilters();
@@ -109,7 +109,7 @@ void TFilterHeader::SetButtons(std::vector<TListHeaderMultifilterWnd*> buttons)
 void TFilterHeader::PlaceHeaderFilters()
 {
     for (std::size_t i = 0; i < FButtons.size(); ++i) {
-        TListHeaderMultifilterWnd* b = FButtons[i];
+        THeaderFilterButton* b = FButtons[i];
         if (!b)
             continue;
         const int left = sectionViewportPosition(int(i));
@@ -209,7 +209,8 @@ TSelectResultFrame::TSelectResultFrame(UiServices& ui, QWidget* parent)
     List->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     List->verticalHeader()->setDefaultSectionSize(QFontMetrics(ListFont()).height() + 4);
     List->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    List->viewport()->installEventFilter(this);
+    FViewport = List->viewport();
+    FViewport->installEventFilter(this);
     List->installEventFilter(this);
     layout->addWidget(List);
     SumPanel = new QWidget(this);
@@ -237,7 +238,7 @@ TSelectResultFrame::TSelectResultFrame(UiServices& ui, QWidget* parent)
         for (std::size_t i = 0; i < FSumLabels.size() && i < FGrid.SumCells.size(); ++i)
             FSumLabels[i]->setText(FGrid.SumCells[i].Text);
         PlaceSumCells();
-        for (TListHeaderMultifilterWnd* b : FHeader->Buttons())
+        for (THeaderFilterButton* b : FHeader->Buttons())
             if (b)
                 b->UpdateLook();
     });
@@ -261,6 +262,8 @@ TSelectResultFrame::~TSelectResultFrame()
 {
     // The view, its header buttons and the model read the grid: they go before it does.
     FGrid.OnChange = nullptr;
+    FViewport->removeEventFilter(this);
+    List->removeEventFilter(this);
     delete List;
     delete FModel;
 }
@@ -292,14 +295,14 @@ void TSelectResultFrame::ModelReset()
 
 void TSelectResultFrame::RebuildHeaderButtons()
 {
-    std::vector<TListHeaderMultifilterWnd*> buttons;
+    std::vector<THeaderFilterButton*> buttons;
     int padding = 0;
     for (int c = 0; c < int(FGrid.VisibleColumnIds.size()); ++c) {
         THeaderMultiFilter* filter =
             FGrid.HeaderFiltersEnabled
                 ? FGrid.HeaderFilterFor(FGrid.VisibleColumnIds[std::size_t(c)])
                 : nullptr;
-        buttons.push_back(filter ? new TListHeaderMultifilterWnd(*filter, FHeader) : nullptr);
+        buttons.push_back(filter ? new THeaderFilterButton(*filter, FHeader) : nullptr);
         if (filter) {
             const int space = FHeader->fontMetrics().horizontalAdvance(u' ');
             padding = space > 0 ? buttons.back()->width() / space + 1 : 0;
@@ -477,8 +480,7 @@ void TSelectResultFrame::resizeEvent(QResizeEvent* event)
 
 bool TSelectResultFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == List->viewport() && event->type() == QEvent::MouseButtonRelease &&
-        FGrid.CheckBoxes) {
+    if (watched == FViewport && event->type() == QEvent::MouseButtonRelease && FGrid.CheckBoxes) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex index = List->indexAt(mouse->position().toPoint());
         if (index.isValid()) {

@@ -19,11 +19,11 @@ class UiServices;
 
 // The button of a multi-value header filter, placed inside its column's header section; its menu
 // checks and unchecks the column's values.
-class TListHeaderMultifilterWnd : public QToolButton
+class THeaderFilterButton : public QToolButton
 {
     Q_OBJECT
 public:
-    TListHeaderMultifilterWnd(THeaderMultiFilter& filter, QWidget* parent);
+    THeaderFilterButton(THeaderMultiFilter& filter, QWidget* parent);
     THeaderMultiFilter& Filter() const { return FFilter; }
     void UpdateLook();
 
@@ -39,16 +39,16 @@ class TFilterHeader : public QHeaderView
 public:
     explicit TFilterHeader(QWidget* parent);
     // One button per list column with a header filter; null entries for the others.
-    void SetButtons(std::vector<TListHeaderMultifilterWnd*> buttons);
+    void SetButtons(std::vector<THeaderFilterButton*> buttons);
     void PlaceHeaderFilters();
-    const std::vector<TListHeaderMultifilterWnd*>& Buttons() const { return FButtons; }
+    const std::vector<THeaderFilterButton*>& Buttons() const { return FButtons; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<TListHeaderMultifilterWnd*> FButtons; // owned by this header as children
+    std::vector<THeaderFilterButton*> FButtons; // owned by this header as children
 };
 
 // Paints every cell: highlighted selection, one space of padding on the aligned side, and the
@@ -124,6 +124,7 @@ private:
     SelectResultModel* FModel = nullptr;
     TFilterHeader* FHeader = nullptr;
     TGridCellDelegate* FDelegate = nullptr;
+    QWidget* FViewport = nullptr;    // the list's, watched for clicks on check boxes
     std::vector<QLabel*> FSumLabels; // owned by SumPanel
     std::vector<int> FWidths;        // the widths before a reload
     bool FSyncing = false;

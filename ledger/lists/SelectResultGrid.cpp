@@ -170,17 +170,11 @@ QStringView TGridRow::Text(int column) const
     return display.isEmpty() ? Record->ValueView(column) : display;
 }
 
-SelectResultGrid::SelectResultGrid(UiServices& ui) : FUi(ui)
+SelectResultGrid::SelectResultGrid(UiServices& ui)
+    : FUi(ui), FAlive(std::make_shared<SelectResultGrid*>(this))
 {}
 
-SelectResultGrid::~SelectResultGrid()
-{
-    // The owner's filter windows outlive the grid: they must not call back into it.
-    for (const auto& f : FFilters) {
-        f->Window->OnChange = nullptr;
-        f->Window->Entry = nullptr;
-    }
-}
+SelectResultGrid::~SelectResultGrid() = default;
 
 TLargeSet SelectResultGrid::AllColumns()
 {
@@ -1063,7 +1057,12 @@ TListFilter& SelectResultGrid::AddFilter(int columnId, int kind, TListFilterWind
     entry->ColumnIndex = result ? result->FindColumn(std::uint32_t(columnId)) : -1;
     entry->Group = group;
     window.Entry = entry.get();
-    window.OnChange = [this] { ApplyFilters(); };
+    // The owner's window may outlive the grid or go before it: the handler reaches the grid only
+    // while the grid exists, and the grid never touches the window as it goes.
+    window.OnChange = [alive = std::weak_ptr<SelectResultGrid*>(FAlive)] {
+        if (const auto grid = alive.lock())
+            (*grid)->ApplyFilters();
+    };
     FFilters.push_back(std::move(entry));
     return *FFilters.back();
 }

@@ -244,4 +244,7 @@ private:
     std::vector<std::unique_ptr<TListFilter>> FFilters;
     std::vector<std::unique_ptr<THeaderMultiFilter>> FHeaderWindows;
     bool FReadAmounts = false; // FormatValues also reads the amounts (during a load)
+    // Shared with the change handlers of the filter windows (as weak references), which must
+    // not call a grid that is gone.
+    std::shared_ptr<SelectResultGrid*> FAlive;
 };

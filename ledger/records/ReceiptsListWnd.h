@@ -80,3 +80,38 @@ private:
     std::vector<std::unique_ptr<GridFilterBinding>> FBindings;
     QStringList FParams;
 };
+
+class TInternalReceiptsListWnd : public TReceiptsListWnd
+{
+    Q_OBJECT
+public:
+    TInternalReceiptsListWnd(UiServices& ui, PrintingServices& printing, TObjectBaseWnd& editWnd,
+                             QWidget* parent = nullptr)
+        : TReceiptsListWnd(InternalReceiptKind(), false, ui, printing, &editWnd, parent) {}
+};
+
+class TCostUpdateReceiptsListWnd : public TReceiptsListWnd
+{
+    Q_OBJECT
+public:
+    TCostUpdateReceiptsListWnd(UiServices& ui, PrintingServices& printing,
+                               TObjectBaseWnd& editWnd, QWidget* parent = nullptr)
+        : TReceiptsListWnd(CostUpdateReceiptKind(), false, ui, printing, &editWnd, parent) {}
+};
+
+class TInternalReceiptsPickWnd : public TReceiptsListWnd
+{
+    Q_OBJECT
+public:
+    TInternalReceiptsPickWnd(UiServices& ui, PrintingServices& printing, QWidget* parent = nullptr)
+        : TReceiptsListWnd(InternalReceiptKind(), true, ui, printing, nullptr, parent) {}
+};
+
+class TCostUpdateReceiptsPickWnd : public TReceiptsListWnd
+{
+    Q_OBJECT
+public:
+    TCostUpdateReceiptsPickWnd(UiServices& ui, PrintingServices& printing,
+                               QWidget* parent = nullptr)
+        : TReceiptsListWnd(CostUpdateReceiptKind(), true, ui, printing, nullptr, parent) {}
+};

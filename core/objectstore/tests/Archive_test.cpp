@@ -352,7 +352,7 @@ TEST(Archive, ClaimedLastIdsCostNoMemoryUntilIdsAreRead)
             continue;
         SCOPED_TRACE(c.GetClassId());
         EXPECT_EQ(c.GetLastId(), kMaxIndexSize);
-        EXPECT_LE(c.GetPrimaryIndex().Capacity(), kIndexGrowthStep);
+        EXPECT_LE(c.GetPrimaryIndex().Capacity(), PagedVector<TBasicDataObject*>::kPageSize);
     }
     EXPECT_TRUE(store.ObjectExists(kNote, 3));
     EXPECT_FALSE(store.ObjectExists(kNote, 4));
@@ -374,6 +374,74 @@ TEST(Archive, DamageAfterClaimedLastIdsFailsWithoutTheirMemory)
     EXPECT_THROW(Load(store, ArchiveClaimingTheLimit(NoteRecord(0, "c"))), ECorruptedStorage);
     EXPECT_LT(PeakRssKiB() - before, 64 * 1024);
     EXPECT_EQ(store.GetObjectCount(kNote), 0);
+}
+
+namespace {
+
+// One object of every persistent class, each with an id near the limit; the line is filed under
+// an owner and owner class near the limit too, and the contractor's number is one.
+QByteArray ArchiveNearTheLimit()
+{
+    TTestStore source;
+    TContractor c;
+    c.Nip = QString::number(kMaxIndexSize);
+    source.InsertObject(c);
+    TDictEntry entry;
+    source.InsertObject(entry);
+    TInvoice invoice(true);
+    source.InsertObject(invoice);
+    TLine line;
+    line.Owner.SetValue(kMaxIndexSize);
+    line.OwnerType.SetValue(kMaxIndexSize - 1);
+    source.InsertObject(line);
+    TNote note;
+    source.InsertObject(note);
+    TLater later;
+    source.InsertObject(later);
+    QByteArray bytes = Saved(source);
+    // Each section holds its one record right after its header: give it the id, and the section
+    // the last id, of the limit less the section's position.
+    std::uint32_t below = 0;
+    for (qsizetype at = bytes.indexOf(kDataSign, kArchiveHeaderSize); at >= 0;
+         at = bytes.indexOf(kDataSign, at + kSectionHeaderSize)) {
+        const std::uint32_t id = kMaxIndexSize - below++;
+        qToLittleEndian(id, bytes.data() + at + kDataSignSize + 4);
+        qToLittleEndian(id, bytes.data() + at + kSectionHeaderSize);
+    }
+    EXPECT_EQ(below, std::uint32_t(kPersistent));
+    return bytes;
+}
+
+} // namespace
+
+// Dense indices would take 420 MB for each of these keys: eight indices, some 3 GB.
+TEST(Archive, KeysNearTheLimitLoadInLittleMemory)
+{
+    const QByteArray bytes = ArchiveNearTheLimit();
+    if (!ResetPeakRss())
+        GTEST_SKIP() << "the peak-memory mark cannot be reset here";
+    const long before = PeakRssKiB();
+    TTestStore store;
+    Load(store, bytes);
+    int persistent = 0;
+    for (int i = 0; i < store.GetContainerCount(); ++i) {
+        const TGlobalContainer& c = *store.GetContainer(i);
+        if (!c.IsPersistent())
+            continue;
+        SCOPED_TRACE(c.GetClassId());
+        const std::uint32_t id = kMaxIndexSize - persistent++;
+        ASSERT_EQ(c.GetCount(), 1);
+        EXPECT_EQ(c.GetObject(0)->Id(), id);
+        EXPECT_EQ(c.FindObject(id), c.GetObject(0));
+        EXPECT_EQ(c.FindObject(id - 1), nullptr);
+    }
+    const TGlobalContainer& lines = *store.FindContainer(kLine);
+    EXPECT_EQ(lines.FindMultiIndex(kLineOwner)->Count(kMaxIndexSize), 1u);
+    EXPECT_EQ(lines.FindMultiIndex(kLineOwnerType)->Get(kMaxIndexSize - 1, 0), lines.GetObject(0));
+    TReverseSimpleIndex byNip(store);
+    byNip.Build(kContractor, 1402);
+    EXPECT_EQ(byNip.Find(kMaxIndexSize), store.FindContainer(kContractor)->GetObject(0));
+    EXPECT_LT(PeakRssKiB() - before, 16 * 1024);
 }
 
 TEST(Archive, EmptyStreamChangesNothing)

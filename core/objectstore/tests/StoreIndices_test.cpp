@@ -7,6 +7,39 @@
 
 using namespace Dbstorage;
 
+TEST(PagedVector, PagesComeOnFirstWriteAndGoWhenCutOff)
+{
+    using Pages = PagedVector<std::unique_ptr<int>>;
+    constexpr std::size_t page = Pages::kPageSize;
+    Pages v;
+    v.Resize(std::size_t(kMaxIndexSize) + 1);
+    EXPECT_EQ(v.Capacity(), 0u);
+    EXPECT_EQ(v.Find(kMaxIndexSize), nullptr);
+    v.At(kMaxIndexSize) = std::make_unique<int>(1);
+    v.At(3 * page + 5) = std::make_unique<int>(2);
+    v.At(3 * page + 6) = std::make_unique<int>(3);
+    EXPECT_EQ(v.Capacity(), 2 * page);
+    EXPECT_EQ(**v.Find(kMaxIndexSize), 1);
+    ASSERT_NE(v.Find(3 * page), nullptr); // a written page: its other entries read as empty
+    EXPECT_EQ(*v.Find(3 * page), nullptr);
+    EXPECT_EQ(v.Find(2 * page), nullptr);
+
+    // Cutting inside a page empties its tail and drops the pages after it.
+    v.Resize(3 * page + 6);
+    EXPECT_EQ(v.Length(), 3 * page + 6);
+    EXPECT_EQ(v.Capacity(), page);
+    v.Resize(std::size_t(kMaxIndexSize) + 1);
+    EXPECT_EQ(**v.Find(3 * page + 5), 2);
+    EXPECT_EQ(*v.Find(3 * page + 6), nullptr);
+    EXPECT_EQ(v.Find(kMaxIndexSize), nullptr);
+
+    Pages moved = std::move(v);
+    EXPECT_EQ(**moved.Find(3 * page + 5), 2);
+    moved.Clear();
+    EXPECT_EQ(moved.Length(), 0u);
+    EXPECT_EQ(moved.Find(3 * page + 5), nullptr);
+}
+
 TEST(TSimpleIndex, GrowsInStepsOfAThousand)
 {
     TSimpleIndex<int> index;
@@ -30,6 +63,7 @@ TEST(TSimpleIndex, LimitIsInclusiveAndOnePastRaisesWithoutChange)
     int a = 1;
     index.Insert(kMaxIndexSize, &a);
     EXPECT_GE(index.Length(), std::size_t(kMaxIndexSize) + 1);
+    EXPECT_EQ(index.Capacity(), PagedVector<int*>::kPageSize); // one page, not the whole length
     EXPECT_EQ(index.Find(kMaxIndexSize), &a);
     const std::size_t before = index.Length();
     try {

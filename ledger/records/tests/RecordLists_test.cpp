@@ -160,7 +160,7 @@ TEST_F(RecordWindows, InternalReceiptsListFiltersByTypeAndClonesUnbooked)
     StoreReceipt<TInternalReceipt>(Db, 1, u"DW/2"_s);
     const std::uint32_t booked =
         StoreReceipt<TInternalReceipt>(Db, 2, u"DW/3"_s, ReceiptEditor::kBookedByHand);
-    TReceiptsListWnd list(InternalReceiptKind(), false, Ui, Printing, &editor);
+    TInternalReceiptsListWnd list(Ui, Printing, editor);
     list.Refresh();
     EXPECT_EQ(list.windowTitle(), u"Dowody wewnętrzne (łącznie: 3 / widoczne: 3)"_s);
     list.TypeFilter->SetReceiptType(2);
@@ -198,7 +198,7 @@ TEST_F(RecordWindows, CostUpdateDecreasesShareOneQueryAndPickersShowWords)
     list.TypeFilterChanged();
     EXPECT_EQ(list.windowTitle(), u"Dowody zmniejszenia kosztów (łącznie: 3 / widoczne: 2)"_s);
 
-    TReceiptsListWnd picker(CostUpdateReceiptKind(), true, Ui, Printing, nullptr);
+    TCostUpdateReceiptsPickWnd picker(Ui, Printing);
     EXPECT_EQ(picker.windowTitle(), u"Dowody aktualizacji kosztów"_s);
     picker.Refresh();
     const TSelectResult& result = picker.Query->Result();

@@ -28,6 +28,7 @@
 #include "SeqNoFrame.h"
 #include "SeqNoTemplatesWnd.h"
 #include "TDateFrame.h"
+#include "TextcodecUnit.h"
 #include "Book.h"
 
 #include <QCheckBox>
@@ -421,4 +422,38 @@ TEST_F(RecordWindows, PartnersFrameListsOpensAndColoursPartners)
     EXPECT_EQ(row.Color(), std::optional<std::uint32_t>(frame.RowColor));
     frame.ApplyColumnWidths();
     SaveScreenshot(frame, u"PartnersFrame"_s);
+}
+
+TEST_F(RecordWindows, PreviewNeedsNoNumberButPrintingStoresFirst)
+{
+    // The printout's texts pass through the code-page library.
+    static const bool bound = [] {
+        InitTextcodec(QStringLiteral(LG_BINARY_DIR "/textcodec.so"));
+        return true;
+    }();
+    (void)bound;
+    Settings().SeqNoMode = 0;
+    TInternalReceiptWnd wnd(Ui, Printing, Signature, Calendar, Numbering, [this] { ++Saves; });
+    TInternalReceipt receipt;
+    receipt.DocumentData->DocumentType.SetValue(1);
+    wnd.ExternalObject = &receipt;
+    wnd.UpdateControls(TObjectBaseWnd::kStoredOnOK);
+    wnd.ETitle->setText(u"Zakup"_s);
+    wnd.BPreview->click();
+    EXPECT_TRUE(Printing.Calls.join(u' ').contains(u"preview"_s)) << Printing.Calls.join(u' ').toStdString();
+    EXPECT_FALSE(Printing.LastScript.isEmpty());
+
+    Printing.Calls.clear();
+    Ui.AnswerMessage(kIdOk);
+    wnd.BPrint->click();
+    EXPECT_EQ(Ui.Questions().back().Text, u"Nie można zapisać dokumentu bez numeru kolejnego."_s);
+    EXPECT_TRUE(Printing.Calls.isEmpty());
+
+    wnd.SeqNoFrame->ESerialNo->setText(u"R/1"_s);
+    wnd.BPrint->click();
+    EXPECT_EQ(Saves, 1);
+    EXPECT_TRUE(wnd.Printed);
+    wnd.BCancel->click(); // printed, so stored: the caller refreshes
+    EXPECT_EQ(wnd.result(), QDialog::Accepted);
+    EXPECT_EQ(Saves, 1);
 }
