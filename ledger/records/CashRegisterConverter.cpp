@@ -13,8 +13,7 @@ using namespace Lgdataspace;
 
 TCashRegisterConverter::TCashRegisterConverter()
     : PaymentMonth(std::uint32_t(DecodeDate(Today()).Month))
-{
-}
+{}
 
 template <typename Visit> void TCashRegisterConverter::ForEachPayment(Visit visit) const
 {

@@ -129,8 +129,8 @@ void TCashRegisterImportWnd::ReleaseRegisters()
 
 void TCashRegisterImportWnd::ItemTypeChanged()
 {
-    FAccount.SetAccount(CashRegisterRules::AccountForItemType(std::uint32_t(GetItemType()),
-                                                              FAccount.GetAccount()));
+    FAccount.SetAccount(
+        CashRegisterRules::AccountForItemType(std::uint32_t(GetItemType()), FAccount.GetAccount()));
 }
 
 void TCashRegisterImportWnd::Prepare()

@@ -56,8 +56,7 @@ TCashRegisterItemWnd::TCashRegisterItemWnd(UiServices& ui, PrintingServices& pri
     customerLayout->addWidget(CustomerFrame);
     customerLayout->addWidget(CBUndefinedCustomer);
 
-    auto* documentBox =
-        Named(new QGroupBox(u"Dowód księgowy (faktura):"_s, this), u"GBDocument"_s);
+    auto* documentBox = Named(new QGroupBox(u"Dowód księgowy (faktura):"_s, this), u"GBDocument"_s);
     auto* document = new QFormLayout(documentBox);
     const auto row = [this](QFormLayout* form, const QString& label, const QString& name,
                             QWidget* field) {
@@ -71,8 +70,7 @@ TCashRegisterItemWnd::TCashRegisterItemWnd(UiServices& ui, PrintingServices& pri
     row(document, u"Data wystawienia:"_s, u"LIssueDate"_s, IssueDateFrame);
     DateOfSaleFrame = Named(new TTDateFrame(ui, calendar, documentBox), u"DateOfSaleFrame"_s);
     row(document, u"Data sprzedaży:"_s, u"LDateOfSale"_s, DateOfSaleFrame);
-    ReceptionDateFrame =
-        Named(new TTDateFrame(ui, calendar, documentBox), u"ReceptionDateFrame"_s);
+    ReceptionDateFrame = Named(new TTDateFrame(ui, calendar, documentBox), u"ReceptionDateFrame"_s);
     row(document, u"Data otrzymania:"_s, u"LReceptionDate"_s, ReceptionDateFrame);
     EEventDescription = Named(new QLineEdit(documentBox), u"EEventDescription"_s);
     row(document, u"Opis zdarzenia:"_s, u"LEventDescription"_s, EEventDescription);

@@ -22,8 +22,20 @@ using namespace CashRegisterRules;
 namespace {
 
 constexpr std::uint32_t kHoverColor = 0x66B4FF; // 0xRRGGBB of the colour value 6730751
-enum Column { CheckCol, IssueCol, SeqNoCol, NameCol, NipCol, TypeCol, DueCol, MaturityCol,
-              PaidDateCol, PaidCol, BookedCol };
+enum Column
+{
+    CheckCol,
+    IssueCol,
+    SeqNoCol,
+    NameCol,
+    NipCol,
+    TypeCol,
+    DueCol,
+    MaturityCol,
+    PaidDateCol,
+    PaidCol,
+    BookedCol
+};
 
 TCashRegisterItem* ItemOf(const TSmartListItem& row)
 {

@@ -18,11 +18,11 @@ public:
     TCashRegisterItemsFrame(UiServices& ui, TCashRegisterItemWnd& itemWnd,
                             QWidget* parent = nullptr);
 
-    void FillItem(TSmartListItem& item) override;            // FillRow
+    void FillItem(TSmartListItem& item) override;             // FillRow
     bool StoreItem(TSmartListItem& item, bool flag) override; // CheckRow
     void SetupColumns() override;
     bool AcceptObject(TDataObject& object) override;
-    bool ConfirmDeleteCheckedRows() override;                 // ConfirmDelete
+    bool ConfirmDeleteCheckedRows() override; // ConfirmDelete
     void UpdateButtons() override;
     // Only an items list (or none) is taken.
     virtual void SetList(TBasicObjectList* list);

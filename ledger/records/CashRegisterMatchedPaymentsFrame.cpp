@@ -128,9 +128,9 @@ void TCashRegisterMatchedPaymentsFrame::FillItem(TSmartListItem& row)
     row.SetValues(1, item->IssueDate.GetValue());
     row.SetValues(2, item->SeqNo.GetValue());
     row.SetValues(3, item->Customer ? item->Customer->Name.GetValue() : QString());
-    row.SetValues(4, item->Customer ? CashRegisterRules::DigitsAndLetters(
-                                          item->Customer->VatId.GetValue())
-                                    : QString());
+    row.SetValues(4, item->Customer
+                         ? CashRegisterRules::DigitsAndLetters(item->Customer->VatId.GetValue())
+                         : QString());
     row.SetValues(5, int(item->ItemType.GetValue()));
     row.SetValues(6, Currency::FromRaw(payment->Amount.GetValue()).ToDouble());
     row.SetValues(7, payment->PaymentDate.GetValue());

@@ -20,7 +20,14 @@ using namespace Lgdataspace;
 
 namespace {
 
-enum Column { CheckCol, DateCol, AmountCol, BookedCol, PositionCol };
+enum Column
+{
+    CheckCol,
+    DateCol,
+    AmountCol,
+    BookedCol,
+    PositionCol
+};
 
 // The cell's amount rounded to two decimal places.
 Currency AmountOf(const QVariant& value)
@@ -104,8 +111,8 @@ void TCashRegisterPaymentsFrame::FillItem(TSmartListItem& item)
     item.SetValues(DateCol, payment->PaymentDate.GetValue());
     item.SetValues(AmountCol, Currency::FromRaw(payment->Amount.GetValue()).ToDouble());
     item.SetValues(BookedCol, payment->Booked.GetValue());
-    const bool linked = payment->BookItemId.GetValue() != 0 && payment->BookItem &&
-                        payment->BookItem->Id() != 0;
+    const bool linked =
+        payment->BookItemId.GetValue() != 0 && payment->BookItem && payment->BookItem->Id() != 0;
     item.SetValues(PositionCol,
                    linked ? QString::number(payment->BookItem->ItemPos.GetValue()) : QString());
 }

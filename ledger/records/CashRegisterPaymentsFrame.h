@@ -15,10 +15,10 @@ class TCashRegisterPaymentsFrame : public TObjectsCheckFrame
 public:
     explicit TCashRegisterPaymentsFrame(UiServices& ui, QWidget* parent = nullptr);
 
-    void FillItem(TSmartListItem& item) override;           // FillRow
+    void FillItem(TSmartListItem& item) override;             // FillRow
     bool StoreItem(TSmartListItem& item, bool flag) override; // CheckRow
     void SetupColumns() override;
-    bool ConfirmDeleteCheckedRows() override;                 // ConfirmDelete
+    bool ConfirmDeleteCheckedRows() override; // ConfirmDelete
     // Only a payments list (or none) is taken.
     virtual void SetList(TBasicObjectList* list);
     virtual void AddPayment(bool full);

@@ -10,8 +10,7 @@ TCashRegisterPeriodFilterFrame::TCashRegisterPeriodFilterFrame(QWidget* parent)
 {
     setObjectName(u"CashRegisterPeriodFilterFrame"_s);
     CBFilters->setObjectName(u"CBFilters"_s);
-    CBFilters->addItems(
-        {u"data wystawienia"_s, u"termin płatności"_s, u"data ostatniej wpłaty"_s});
+    CBFilters->addItems({u"data wystawienia"_s, u"termin płatności"_s, u"data ostatniej wpłaty"_s});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(CBFilters);

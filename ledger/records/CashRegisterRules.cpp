@@ -1,7 +1,7 @@
 #include "CashRegisterRules.h"
 
-#include "CodeLists.h"
 #include "CashRegister.h"
+#include "CodeLists.h"
 #include "Customer.h"
 
 #include "TextTrim.h"
@@ -19,7 +19,8 @@ TDateTime PeriodDate(const TCashRegisterItem& item, int periodKind)
     case PaymentDue:
         return item.PaymentMaturity.GetValue();
     case LastPayment: {
-        const TCashRegisterPayment* last = item.Payments ? item.Payments->GetLastPayment() : nullptr;
+        const TCashRegisterPayment* last =
+            item.Payments ? item.Payments->GetLastPayment() : nullptr;
         return last ? last->PaymentDate.GetValue() : 0.0;
     }
     default:

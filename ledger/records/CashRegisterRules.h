@@ -20,7 +20,12 @@ inline constexpr int kLaterYears = 13;
 // Registers are kept from this year on.
 inline constexpr int kFirstYear = 2025;
 
-enum PeriodKind : int { IssueDate = 0, PaymentDue = 1, LastPayment = 2 };
+enum PeriodKind : int
+{
+    IssueDate = 0,
+    PaymentDue = 1,
+    LastPayment = 2
+};
 
 // Whether the items grid shows item for the period (1-12 a month of the register's year, 13 the
 // later years) applied to the date periodKind chooses.

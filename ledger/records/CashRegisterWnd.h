@@ -29,10 +29,10 @@ public:
                      TCashRegisterItemWnd& itemWnd, TPrintCashRegisterWnd& printWnd,
                      std::function<void()> saveDatabase, QWidget* parent = nullptr);
 
-    bool ApplyControls(bool forSave) override;           // StoreControls
-    void ShowObject(bool initial) override;              // LoadControls
-    void MakePrintScript(TStringList& script) override;  // MakeScript
-    void done(int result) override;                      // FormCloseQuery
+    bool ApplyControls(bool forSave) override;          // StoreControls
+    void ShowObject(bool initial) override;             // LoadControls
+    void MakePrintScript(TStringList& script) override; // MakeScript
+    void done(int result) override;                     // FormCloseQuery
     virtual void PeriodKindChanged();
     virtual void PeriodChanged();
     virtual bool ItemMatchesSearch(TBasicDataObject& object, const QString& phrase, int fieldId);

@@ -25,8 +25,8 @@ constexpr int kIdColumn = 1211;
 } // namespace
 
 TCashRegistersListWnd::TCashRegistersListWnd(UiServices& ui, PrintingServices& printing,
-                                             TCashRegisterWnd& editWnd,
-                                             TNewCashRegisterWnd& newWnd, QWidget* parent)
+                                             TCashRegisterWnd& editWnd, TNewCashRegisterWnd& newWnd,
+                                             QWidget* parent)
     : TObjectListBaseWndEx(ui, printing, parent), FNewWnd(newWnd)
 {
     setObjectName(u"CashRegistersListWnd"_s);

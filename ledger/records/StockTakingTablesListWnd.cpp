@@ -25,14 +25,12 @@ class StockTakingOutput : public ListOutput
 public:
     StockTakingOutput(SelectResultGrid& grid, UiServices& ui, const QWidget& window)
         : ListOutput(grid, ui), FWindow(window)
-    {
-    }
+    {}
     void BeforeMakeTable(TTableScriptParams& params) override
     {
         const TMySettings& settings = Settings();
-        params.Title = StockTakingPrintTitle(FWindow.windowTitle(),
-                                             settings.CompanyDescriptiveName(),
-                                             settings.CompanyVatid);
+        params.Title = StockTakingPrintTitle(
+            FWindow.windowTitle(), settings.CompanyDescriptiveName(), settings.CompanyVatid);
     }
 
 private:

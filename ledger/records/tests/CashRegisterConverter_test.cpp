@@ -98,8 +98,7 @@ TEST_F(ConverterTest, WhichPaymentsAreTaken)
          false},
         {"a document of the other type", 2, EncodeDate(2025, 3, 10), false, 3, false, false},
         {"booked, skipped", 1, EncodeDate(2025, 3, 10), true, 3, true, false},
-        {"booked, taken again when not skipped", 1, EncodeDate(2025, 3, 10), true, 3, false,
-         true},
+        {"booked, taken again when not skipped", 1, EncodeDate(2025, 3, 10), true, 3, false, true},
         {"undated", 1, 0.0, false, 3, false, false},
     };
     for (const Case& c : cases) {

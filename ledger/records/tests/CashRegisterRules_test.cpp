@@ -96,7 +96,8 @@ TEST_F(RegisterRules, SearchAndTaxNumberText)
 TEST_F(RegisterRules, ItemChecks)
 {
     EXPECT_EQ(CheckItem(u"FV/1"_s, EncodeDate(2025, 12, 31), 2025), QString());
-    EXPECT_TRUE(CheckItem(u"  "_s, EncodeDate(2025, 12, 31), 2025).startsWith(u"Należy podać numer"_s));
+    EXPECT_TRUE(
+        CheckItem(u"  "_s, EncodeDate(2025, 12, 31), 2025).startsWith(u"Należy podać numer"_s));
     EXPECT_EQ(CheckItem(u"FV/1"_s, 0, 2025), u"Należy podać datę wystawienia faktury."_s);
     EXPECT_EQ(CheckItem(u"FV/1"_s, EncodeDate(2026, 1, 1), 2025),
               u"W tej ewidencji powinny znajdować się wyłącznie dowody księgowe (faktury) "
@@ -127,7 +128,8 @@ TEST(CashRegisterChoices, AccountFollowsTheItemType)
     {
         std::uint32_t Type, Account, Result;
     };
-    const Case cases[] = {{2, 1, 6}, {2, 2, 6}, {2, 4, 4}, {2, 9, 9}, {1, 6, 1}, {1, 2, 2}, {1, 9, 1}};
+    const Case cases[] = {{2, 1, 6}, {2, 2, 6}, {2, 4, 4}, {2, 9, 9},
+                          {1, 6, 1}, {1, 2, 2}, {1, 9, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(AccountForItemType(c.Type, c.Account), c.Result) << c.Type << ' ' << c.Account;
 }

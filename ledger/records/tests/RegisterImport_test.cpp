@@ -132,9 +132,10 @@ struct RegisterImport : ::testing::Test
 TEST_F(RegisterImport, ChosenPaymentsBecomeEntriesAndAreBooked)
 {
     const std::uint32_t old = StoreRegister(2025, u"2025"_s, {{50, EncodeDate(2026, 3, 2)}});
-    const std::uint32_t current = StoreRegister(
-        2026, u"2026"_s, {{100, EncodeDate(2026, 3, 10)}, {30, EncodeDate(2026, 3, 12)},
-                          {70, EncodeDate(2026, 4, 1)}});
+    const std::uint32_t current = StoreRegister(2026, u"2026"_s,
+                                                {{100, EncodeDate(2026, 3, 10)},
+                                                 {30, EncodeDate(2026, 3, 12)},
+                                                 {70, EncodeDate(2026, 4, 1)}});
 
     Ui.AnswerModal([&](QDialog&) {
         // The registers of the book's year are checked; the month is the book month's.
@@ -160,8 +161,8 @@ TEST_F(RegisterImport, ChosenPaymentsBecomeEntriesAndAreBooked)
     ASSERT_TRUE(ImportCashRegisterPayments(Ui, ImportWnd, MatchedWnd, Booking));
     EXPECT_EQ(Booking.Shown, std::vector<std::int64_t>{Raw(100)});
     EXPECT_EQ(Booking.Saves, 1);
-    EXPECT_EQ(Booked(current), (std::vector<std::pair<bool, std::uint32_t>>{
-                                   {true, 900}, {false, 0}, {false, 0}}));
+    EXPECT_EQ(Booked(current),
+              (std::vector<std::pair<bool, std::uint32_t>>{{true, 900}, {false, 0}, {false, 0}}));
     EXPECT_EQ(Booked(old), (std::vector<std::pair<bool, std::uint32_t>>{{false, 0}}));
 }
 

@@ -9,8 +9,8 @@
 #include "CalendarWnd.h"
 #include "CashRegister.h"
 #include "CashRegisterItemWnd.h"
-#include "CashRegistersListWnd.h"
 #include "CashRegisterWnd.h"
+#include "CashRegistersListWnd.h"
 #include "LibraryUnits.h"
 #include "ListOutput.h"
 #include "NewCashRegisterWnd.h"
@@ -188,9 +188,9 @@ TEST_F(RegisterLists, StockTakingsOfABookSortedByDate)
 
     TTableScriptParams params;
     wnd.Output->BeforeMakeTable(params);
-    EXPECT_EQ(params.Title, StockTakingPrintTitle(u"Tabela spisów z natury (remanentów)"_s,
-                                                  Settings().CompanyDescriptiveName(),
-                                                  u"5260001246"_s));
+    EXPECT_EQ(params.Title,
+              StockTakingPrintTitle(u"Tabela spisów z natury (remanentów)"_s,
+                                    Settings().CompanyDescriptiveName(), u"5260001246"_s));
     EXPECT_TRUE(params.Title.startsWith(u"Tabela spisów z natury (remanentów) dla "_s));
     EXPECT_TRUE(params.Title.endsWith(u" NIP 5260001246"_s));
 

@@ -14,10 +14,9 @@
 #include "CashRegisterPeriodFrame.h"
 #include "CashRegisterWnd.h"
 #include "CharsetFrame.h"
+#include "Customer.h"
 #include "CustomerFrame.h"
 #include "LibraryUnits.h"
-#include "TextcodecUnit.h"
-#include "Customer.h"
 #include "PrintCashRegisterWnd.h"
 #include "SaveBookWnds.h"
 #include "ScriptedUi.h"
@@ -25,6 +24,7 @@
 #include "SmartListView.h"
 #include "StringList.h"
 #include "TDateFrame.h"
+#include "TextcodecUnit.h"
 
 #include "Currency.h"
 #include "DateTime.h"
@@ -76,8 +76,8 @@ struct RegisterWindows : ::testing::Test
     }
     ~RegisterWindows() override { RecreateSettings(); }
 
-    static TCashRegisterItem& Invoice(TCashRegister& record, const QString& seqNo,
-                                      TDateTime issued, double due, const QString& customer)
+    static TCashRegisterItem& Invoice(TCashRegister& record, const QString& seqNo, TDateTime issued,
+                                      double due, const QString& customer)
     {
         TCashRegisterItem& item = *record.Items->CreateItem();
         item.SeqNo = seqNo;
