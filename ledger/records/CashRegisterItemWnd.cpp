@@ -151,6 +151,15 @@ void TCashRegisterItemWnd::ShowObject(bool)
     UpdateControlStates();
 }
 
+void TCashRegisterItemWnd::ReleaseItem()
+{
+    PaymentsFrame->SetList(nullptr);
+    PaymentsFrame->ListView->Clear();
+    CustomerFrame->FCustomer = nullptr;
+    ExternalObject = nullptr;
+    Object = nullptr;
+}
+
 void TCashRegisterItemWnd::UpdateControlStates()
 {
     CustomerFrame->SetEnabled(!CBUndefinedCustomer->isChecked());

@@ -28,6 +28,8 @@ public:
     void ShowObject(bool initial) override;    // LoadControls
     virtual bool StoreWithoutChecks();
     virtual void UpdateControlStates();
+    // Forgets the item and its payments' rows: a cancelled edit may replace the payments.
+    void ReleaseItem();
     void CBUndefinedCustomerClick() { UpdateControlStates(); }
 
     Lgdataspace::TCashRegisterItem* Item() const;

@@ -201,7 +201,7 @@ bool TCashRegisterItemsFrame::ShowItem(TDataObject& item)
     FItemWnd.InitializeDynamicPopup(GetParentForm());
     const bool accepted = Ui().RunModal(FItemWnd) == QDialog::Accepted;
     FItemWnd.UninitializeDynamicPopup();
-    FItemWnd.ExternalObject = nullptr;
+    FItemWnd.ReleaseItem();
     return accepted;
 }
 

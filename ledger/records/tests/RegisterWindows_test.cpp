@@ -317,11 +317,14 @@ TEST_F(RegisterWindows, ItemsFrameAddsAndRestoresItems)
     Ui.AnswerModal([](QDialog& dialog) {
         auto& wnd = dynamic_cast<TCashRegisterItemWnd&>(dialog);
         wnd.ESeqNo->setText(u"zmieniony"_s);
-        wnd.ApplyControls(false);
+        wnd.PaymentsFrame->BAddNew->click();
+        EXPECT_EQ(wnd.Item()->Payments->GetCount(), 2);
         return 2;
     });
     Wnd.ItemsFrame->EditItem(Wnd.ItemsFrame->ListView->Items().Items(0));
     EXPECT_EQ(item.SeqNo.GetValue(), u"FV/1"_s);
+    ASSERT_EQ(item.Payments->GetCount(), 1);
+    EXPECT_EQ(item.Payments->GetItem(0)->BookItemId.GetValue(), 12u);
 
     // A new item starts on the first day of the period's month; cancelled, it is gone.
     Ui.AnswerModal([](QDialog& dialog) {
