@@ -44,13 +44,13 @@ void TCashRegisterMatchedPaymentsFrame::SetupColumns()
     SmartListModel& columns = ListView->Columns();
     if (columns.ColumnCount() > 0)
         return;
-    struct Spec
+    struct ColumnLayout
     {
         const char16_t* Caption;
         TDataType Type;
         Qt::Alignment Align;
     };
-    static const Spec specs[] = {
+    static const ColumnLayout layouts[] = {
         {u"", dtCheck, Qt::AlignCenter},
         {u"Data wystawienia", dtDate, Qt::AlignCenter},
         {u"Nr dowodu", dtStr, Qt::AlignLeft | Qt::AlignVCenter},
@@ -61,13 +61,13 @@ void TCashRegisterMatchedPaymentsFrame::SetupColumns()
         {u"Data wpłaty", dtDate, Qt::AlignCenter},
         {u"Zaksięgowano", dtBool, Qt::AlignCenter},
     };
-    for (const Spec& spec : specs) {
+    for (const ColumnLayout& layout : layouts) {
         TSmartListColumn& column = columns.AddColumn();
-        ListView->SetDataType(column, spec.Type);
-        column.SetCaption(QString::fromUtf16(spec.Caption));
-        column.SetAlignment(spec.Align);
+        ListView->SetDataType(column, layout.Type);
+        column.SetCaption(QString::fromUtf16(layout.Caption));
+        column.SetAlignment(layout.Align);
         column.SetDigits(2);
-        if (spec.Type != dtCheck)
+        if (layout.Type != dtCheck)
             column.SetEditable(false);
     }
     for (std::uint32_t type : {1u, 2u})
