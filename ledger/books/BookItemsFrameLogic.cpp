@@ -691,8 +691,7 @@ class MonthCashRegisterBooking final : public CashRegisterBooking
 public:
     MonthCashRegisterBooking(BookItemsFrameLogic& logic, TBookMonth& month)
         : FLogic(logic), FMonth(month)
-    {
-    }
+    {}
     TBookMonth& BookMonth() override { return FMonth; }
     std::vector<AddedEntry> AddEntries(TBookItemsList& entries) override
     {

@@ -156,6 +156,5 @@ bool ShellBookServices::ImportCashRegister(CashRegisterBooking& booking)
         FCashRegisterImportWnd = std::make_unique<TCashRegisterImportWnd>(FUi, *FImportAccount);
         FMatchedPaymentsWnd = std::make_unique<TCashRegisterMatchedPaymentsWnd>(FUi);
     }
-    return ImportCashRegisterPayments(FUi, *FCashRegisterImportWnd, *FMatchedPaymentsWnd,
-                                      booking);
+    return ImportCashRegisterPayments(FUi, *FCashRegisterImportWnd, *FMatchedPaymentsWnd, booking);
 }
