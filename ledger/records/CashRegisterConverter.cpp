@@ -66,6 +66,7 @@ bool TCashRegisterConverter::Convert()
 
     std::int64_t sum = 0;
     FConverted.clear();
+    FCollectiveEntry = nullptr;
     ForEachPayment([&](TCashRegisterPayment& payment, std::uint32_t) {
         if (!payment.Selected())
             return;
