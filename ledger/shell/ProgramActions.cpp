@@ -1,10 +1,16 @@
 #include "ProgramActions.h"
 
 #include "AppSettingsWnd.h"
+#include "BookWindows.h"
+#include "BooksListWnd.h"
 #include "CompanyFiles.h"
 #include "LG1260VR26.h"
 #include "MainActionHandlers.h"
+#include "ProgramServices.h"
 #include "UiServices.h"
+#include "XDI.h"
+
+#include <memory>
 
 namespace {
 
@@ -18,9 +24,27 @@ void OpenSettings(TLG1260VR26& window)
     window.UpdateTitle();
 }
 
+void OpenBooks(TLG1260VR26& window)
+{
+    static TXDIListWindow* books = nullptr;
+    BookWindows& windows = ProgramBookWindows(window.Ui());
+    XDI()->ShowForm([&windows] { return windows.MakeBooksList(1).release(); }, &books, 0);
+}
+
 } // namespace
+
+BookWindows& ProgramBookWindows(UiServices& ui)
+{
+    static std::unique_ptr<BookWindows> windows;
+    if (!windows) {
+        windows = std::make_unique<BookWindows>(ui, ProgramPrinting(), ProgramSignaturePrompts());
+        AtProgramWindowsRelease([] { windows.reset(); });
+    }
+    return *windows;
+}
 
 void RegisterProgramActions()
 {
     RegisterMainActionHandler(u"ASettings", &OpenSettings);
+    RegisterMainActionHandler(u"ABooks", &OpenBooks);
 }

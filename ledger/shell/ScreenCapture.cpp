@@ -5,6 +5,7 @@
 #include "AppSettings.h"
 #include "BasicDocument.h"
 #include "Book.h"
+#include "BookScreens.h"
 #include "CompanyWindows.h"
 #include "DateTime.h"
 #include "EquipmentRecord.h"
@@ -14,6 +15,7 @@
 #include "LG1260VR26.h"
 #include "MultiCompanyGUI.h"
 #include "PayrollWindows.h"
+#include "ProgramActions.h"
 #include "RecordsWindows.h"
 #include "ReceiptWnd.h"
 #include "XDI.h"
@@ -140,6 +142,7 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
                        u"company-MultipleToSingleCompanyWnd"_s);
     TLoadingCompanyWnd loading(&mainWindow);
     saved &= SaveShown(loading, folder, u"company-LoadingCompanyWnd"_s);
+    saved &= CaptureBookScreens(ProgramBookWindows(mainWindow.Ui()), folder);
     saved &= CaptureFeatureWindows(folder, mainWindow.Ui().Now().date());
     return saved;
 }
