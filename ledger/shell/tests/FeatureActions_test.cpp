@@ -5,6 +5,8 @@
 #include "CustomersListWnd.h"
 #include "EquipmentRecordForm.h"
 #include "FixedAssetsRecordForm.h"
+#include "HealthContribution.h"
+#include "HealthPrevPeriodForm.h"
 #include "LG1260VR26.h"
 #include "PayrollActions.h"
 #include "PayrollForm.h"
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTableWidget>
 
 #include <functional>
 
@@ -158,6 +161,21 @@ TEST_F(FeatureActions, RecordsOpenModallyOverTheMainWindow)
     }
     // The pop-up link goes again once the window has closed.
     EXPECT_NE(PayrollWnd().parentWidget(), Window.get());
+}
+
+// The previous-period window offers the stored books of the asked year.
+TEST_F(FeatureActions, PreviousPeriodOffersTheStoredBooksOfTheYear)
+{
+    StoreBook(Db.Store, 2025, {}, true, u"Alfa"_s);
+    StoreBook(Db.Store, 2025, {}, true, u"Beta"_s);
+    StoreBook(Db.Store, 2024, {}, true, u"Gamma"_s);
+    Lgdataspace::THealthPrevPeriodData data;
+    data.Year = 2025;
+    THealthPrevPeriodWnd& wnd = HealthPrevPeriodWnd();
+    wnd.Data = &data;
+    wnd.LoadData();
+    EXPECT_EQ(wnd.BooksFrame->rowCount(), 2);
+    wnd.Data = nullptr;
 }
 
 } // namespace
