@@ -3,6 +3,8 @@
 #include "GridFilterBinding.h"
 #include "ListFilterBaseFrame.h"
 #include "ListMultifilterPickerWnd.h"
+#include "ListSearch.h"
+#include "ListSearchFrame.h"
 #include "ProgressBox.h"
 #include "SelectQuery.h"
 #include "SelectResultModel.h"
@@ -170,6 +172,9 @@ TSelectResultFrame::TSelectResultFrame(UiServices& ui, QWidget* parent)
     List->setModel(FModel);
     FDelegate = new TGridCellDelegate(FGrid, this);
     List->setItemDelegate(FDelegate);
+    FSearch = std::make_unique<TListSearch>();
+    FSearch->ResultFrame = &FGrid;
+    FSearch->OnFound = [this] { List->setFocus(); };
     FGrid.CreateHeaderFilter = [this] {
         if (!FPicker)
             FPicker = std::make_unique<TListMultifilterPickerWnd>();
@@ -235,6 +240,8 @@ TSelectResultFrame::~TSelectResultFrame()
     // The view and the model read the grid: they go before it does. The header filter windows
     // belong to the grid and leave the header first.
     FGrid.OnChange = nullptr;
+    if (FSearchFrame)
+        FSearchFrame->Search = nullptr;
     for (QWidget* b : FHeader->Buttons())
         if (b)
             b->setParent(nullptr);
@@ -254,8 +261,27 @@ void TSelectResultFrame::Refresh(bool keepData)
     FGrid.Refresh(keepData);
 }
 
+void TSelectResultFrame::SetSearchFrame(TListSearchFrame* frame, bool enabled)
+{
+    FSearchFrame = frame;
+    FSearch->SearchStrip = frame;
+    if (frame)
+        frame->Search = FSearch.get();
+    FSearchEnabled = enabled;
+}
+
+TListSearchFrame* TSelectResultFrame::SearchFrame() const
+{
+    return FSearchFrame;
+}
+
 void TSelectResultFrame::ModelReset()
 {
+    if (FSearchFrame) {
+        if (FSearchEnabled && FGrid.Result())
+            FSearchFrame->FillColumns(*FGrid.Result(), FGrid.HiddenColumns);
+        FSearchFrame->Reset();
+    }
     RebuildHeaderButtons();
     RebuildSumCells();
     const int count = FHeader->count();
@@ -298,6 +324,8 @@ void TSelectResultFrame::TakeSelection()
     for (const QModelIndex& index : rows)
         FGrid.SetRowSelected(index.row(), true);
     FGrid.UpdateSums();
+    if (FSearchFrame && rows.isEmpty())
+        FSearchFrame->Reset();
     if (OnSelectionChange)
         OnSelectionChange();
 }

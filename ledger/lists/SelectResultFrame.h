@@ -16,6 +16,8 @@ class QLabel;
 class QTimer;
 class SelectResultModel;
 class TListMultifilterPickerWnd;
+class TListSearch;
+class TListSearchFrame;
 class UiServices;
 
 // The header of the grid: it keeps the filter buttons inside their sections.
@@ -90,6 +92,11 @@ public:
     int UsableWidth() const;
     bool GetMultiSelect() const;
     void SetMultiSelect(bool value);
+    // Binds the search strip: it searches this grid and, when enabled, offers the loaded
+    // result's columns after each load.
+    void SetSearchFrame(TListSearchFrame* frame, bool enabled);
+    TListSearchFrame* SearchFrame() const;
+    TListSearch& Search() const { return *FSearch; }
     void SetDrawCell(
         std::function<bool(QPainter&, const QStyleOptionViewItem&, const QModelIndex&)> draw);
     TGridCellDelegate& Delegate() const { return *FDelegate; }
@@ -110,6 +117,9 @@ private:
     // The value picker of the header filters, made on first use; it outlives their windows.
     std::unique_ptr<TListMultifilterPickerWnd> FPicker;
     SelectResultGrid FGrid;
+    std::unique_ptr<TListSearch> FSearch;
+    QPointer<TListSearchFrame> FSearchFrame;
+    bool FSearchEnabled = false;
     SelectResultModel* FModel = nullptr;
     TFilterHeader* FHeader = nullptr;
     TGridCellDelegate* FDelegate = nullptr;
