@@ -46,22 +46,6 @@ TStringList ScriptLines(const TScriptLines& script)
     return TStringList(lines);
 }
 
-// Resets the popup parent of a window on every way out.
-class PopupScope
-{
-public:
-    PopupScope(TBaseForm& window, QWidget* parent) : FWindow(window)
-    {
-        FWindow.InitializeDynamicPopup(parent);
-    }
-    ~PopupScope() { FWindow.UninitializeDynamicPopup(); }
-    PopupScope(const PopupScope&) = delete;
-    PopupScope& operator=(const PopupScope&) = delete;
-
-private:
-    TBaseForm& FWindow;
-};
-
 } // namespace
 
 TObjectListBaseWnd::TObjectListBaseWnd(UiServices& ui, PrintingServices& printing, QWidget* parent)
@@ -200,7 +184,7 @@ void TObjectListBaseWnd::OpenItem()
 
 bool TObjectListBaseWnd::RunEditWnd(int mode, bool waitCursor)
 {
-    PopupScope popup(*EditWnd, this);
+    TDynamicPopupScope popup(*EditWnd, this);
     {
         std::optional<WaitCursor> wait;
         if (waitCursor)

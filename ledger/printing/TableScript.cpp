@@ -204,7 +204,10 @@ void WriteSpreadsheet(const Table& t, TScriptLines& out)
         const bool heading = row == 0 && p.HasHeadingRow;
         out.append(heading ? "<Row ss:StyleID=\"hdr\">"_ba : "<Row>"_ba);
         for (std::uint32_t col = 0; col < p.ColCount; ++col) {
-            const CellType type = heading ? CellType{0, "String", nullptr}
+            // An empty typed cell is no value of its type (spreadsheet programs refuse an empty
+            // DateTime and read an empty Number as 0): it is written as an empty text cell.
+            const bool untyped = heading || t.Cell(row, col).isEmpty();
+            const CellType type = untyped ? CellType{0, "String", nullptr}
                                           : CellTypeOf(col < p.ColTypes.size() ? p.ColTypes[col] : 0);
             const QByteArray style = type.Style ? " ss:StyleID=\"" + QByteArray(type.Style) + "\""
                                                 : QByteArray();

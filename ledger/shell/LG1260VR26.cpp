@@ -1,16 +1,439 @@
 #include "LG1260VR26.h"
 
 #include "AppCommons.h"
+#include "AppSettings.h"
+#include "AppTexts.h"
+#include "Calcs.h"
+#include "Hints.h"
+#include "HtmlTipWnd.h"
+#include "ApplicationWindows.h"
+#include "BrowserMenuFilter.h"
 #include "CompanyFiles.h"
+#include "CompanyWindows.h"
+#include "MainActionHandlers.h"
+#include "MainActions.h"
+#include "MessageBoxes.h"
+#include "MultiCompanyGUI.h"
+#include "MultiStorage.h"
 #include "ShellServices.h"
+#include "StartUp.h"
+#include "UiServices.h"
+#include "XDI.h"
+#include "XDIWindowMenu.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
-TLG1260VR26::TLG1260VR26(QWidget* parent) : QMainWindow(parent)
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TLG1260VR26* GMainWnd = nullptr;
+bool GFirstActivation = true;
+std::unique_ptr<XDIWindowMenu> GWindowMenu;
+
+constexpr int kSimpleButton = 82;
+constexpr int kAdvancedButton = 56;
+constexpr int kBevelHeight = 2;
+constexpr int kStatusBarHeight = 24;
+
+QString Str(const char16_t* text)
 {
-    setObjectName(QStringLiteral("LG1260VR26"));
-    setWindowTitle(MyApp().Title());
-    resize(1024, 700);
+    return QString::fromUtf16(text);
+}
+
+// The pictures are free: a coloured tile per image index with the button's initials.
+QIcon ButtonIcon(int image, const QString& caption, int size)
+{
+    static const QColor colours[] = {
+        QColor(0x2f, 0x6d, 0xb5), QColor(0x3a, 0x8f, 0x4a), QColor(0xb5, 0x6a, 0x2f),
+        QColor(0x7a, 0x3f, 0xa0), QColor(0x2f, 0x8f, 0x8f), QColor(0xa0, 0x3f, 0x4f)};
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(colours[std::size_t(image < 0 ? 0 : image) % std::size(colours)]);
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 6.0, size / 6.0);
+    QString initials;
+    for (const QString& word : caption.split(u' ', Qt::SkipEmptyParts))
+        if (word.front().isLetter() && initials.size() < 2)
+            initials += word.front().toUpper();
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(size * 2 / 5);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, initials);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TLG1260VR26* MainWnd()
+{
+    return GMainWnd;
+}
+
+TLG1260VR26::TLG1260VR26(UiServices& ui, QWidget* parent) : QMainWindow(parent), FUi(ui)
+{
+    GMainWnd = this;
+    setObjectName(u"LG1260VR26"_s);
+    setWindowTitle(MyApp().ProductName());
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    FBevel = new QFrame(central);
+    FBevel->setObjectName(u"Bevel"_s);
+    FBevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    FBevel->setFixedHeight(kBevelHeight);
+    layout->addWidget(FBevel);
+    FMdiArea = new QMdiArea(central);
+    FMdiArea->setObjectName(u"MdiArea"_s);
+    layout->addWidget(FMdiArea, 1);
+    setCentralWidget(central);
+
+    CreateActions();
+    CreateMenus();
+    FSimpleToolBar = CreateToolBar(u"SimpleToolBar"_s, true, kSimpleButton);
+    FAdvancedToolBar = CreateToolBar(u"AdvancedToolBar"_s, false, kAdvancedButton);
+    FAdvancedToolBar->hide();
+
+    QStatusBar* status = statusBar();
+    status->setObjectName(u"StatusBar"_s);
+    status->setFixedHeight(kStatusBarHeight);
+    status->setSizeGripEnabled(false);
+    FStatusPanel = new QLabel(status);
+    FStatusPanel->setObjectName(u"StatusPanel0"_s);
+    FStatusPanel->setMinimumWidth(40);
+    status->addWidget(FStatusPanel, 1);
+
+    XDI()->WindowMenu = nullptr;
+    GWindowMenu = std::make_unique<XDIWindowMenu>(*Menu(u"MMView"_s),
+                                                  [](int item) { XDI()->MenuItemClick(item); });
+    XDI()->WindowMenu = GWindowMenu.get();
+
+    TMultiCompanyGUI& companies = MultiCompanyGUI();
+    companies.OnBeforeModeSwitch = [this](bool& go) { BeforeCompanySwitch(go); };
+    companies.OnBeforeCompanySwitch = [this](bool& go) { BeforeCompanySwitch(go); };
+    companies.OnAfterModeSwitch = [this](bool& failed) { AfterCompanySwitch(failed); };
+    companies.OnAfterCompanySwitch = [this](bool& failed) { AfterCompanySwitch(failed); };
+    companies.OnCompaniesChanged = [this] { CompaniesChanged(); };
+    qApp->installEventFilter(new BrowserMenuFilter(this));
+    FActivateTimer = new QTimer(this);
+    FActivateTimer->setObjectName(u"ActivateTimer"_s);
+    FActivateTimer->setInterval(250);
+    connect(FActivateTimer, &QTimer::timeout, this, &TLG1260VR26::ActivateTimerTimer);
+    OnShellLoaded();
+}
+
+TLG1260VR26::~TLG1260VR26()
+{
+    XDI()->WindowMenu = nullptr;
+    GWindowMenu.reset();
+    TMultiCompanyGUI& companies = MultiCompanyGUI();
+    companies.OnBeforeModeSwitch = nullptr;
+    companies.OnBeforeCompanySwitch = nullptr;
+    companies.OnAfterModeSwitch = nullptr;
+    companies.OnAfterCompanySwitch = nullptr;
+    companies.OnCompaniesChanged = nullptr;
+    if (GMainWnd == this)
+        GMainWnd = nullptr;
+}
+
+void TLG1260VR26::CreateActions()
+{
+    for (const TMainActionDef& def : MainActionDefs()) {
+        auto* action = new QAction(Str(def.Caption), this);
+        const QString name = Str(def.Name);
+        action->setObjectName(name);
+        action->setProperty("category", Str(def.Category));
+        if (*def.ShortCut)
+            action->setShortcut(QKeySequence(Str(def.ShortCut)));
+        if (*def.Hint)
+            action->setToolTip(Str(def.Hint));
+        const TMainActionHandler handler = FindMainActionHandler(name);
+        action->setEnabled(handler != nullptr);
+        if (handler)
+            connect(action, &QAction::triggered, this, [this, handler] { handler(*this); });
+        FActions[name] = action;
+    }
+    Action(u"ASimpleView"_s)->setCheckable(true);
+    Action(u"AAdvancedView"_s)->setCheckable(true);
+}
+
+void TLG1260VR26::CreateMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(u"MainMenu"_s);
+    std::vector<QMenu*> open; // the menu of each level
+    for (const TMenuLine& line : MainMenuLines()) {
+        open.resize(std::size_t(line.Level));
+        const QString name = Str(line.Name);
+        if (line.Caption) {
+            QMenu* menu = open.empty() ? bar->addMenu(Str(line.Caption))
+                                       : open.back()->addMenu(Str(line.Caption));
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            menu->menuAction()->setVisible(!line.Hidden);
+            FMenus[name] = menu;
+            open.push_back(menu);
+        } else if (name == u"-") {
+            open.back()->addSeparator();
+        } else {
+            open.back()->addAction(Action(name));
+        }
+    }
+    for (const TPopupMenuDef& popup : MainPopupMenus()) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(Str(popup.Name));
+        for (const char16_t* item : popup.Items) {
+            if (QStringView(item) == u"-")
+                menu->addSeparator();
+            else
+                menu->addAction(Action(Str(item)));
+        }
+        FMenus[Str(popup.Name)] = menu;
+    }
+}
+
+QToolBar* TLG1260VR26::CreateToolBar(const QString& name, bool simple, int buttonSize)
+{
+    auto* toolBar = new QToolBar(this);
+    toolBar->setObjectName(name);
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setIconSize(QSize(buttonSize * 7 / 8, buttonSize * 7 / 8));
+    toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    addToolBar(Qt::TopToolBarArea, toolBar);
+    for (const TToolButtonDef& def : simple ? SimpleToolButtons() : AdvancedToolButtons()) {
+        if (QStringView(def.Name) == u"-") {
+            toolBar->addSeparator();
+            continue;
+        }
+        auto* button = new QToolButton(toolBar);
+        button->setObjectName(Str(def.Name));
+        button->setFixedSize(buttonSize, buttonSize);
+        button->setAutoRaise(true);
+        button->setIconSize(toolBar->iconSize());
+        QString caption;
+        if (*def.Action) {
+            QAction* action = Action(Str(def.Action));
+            button->setDefaultAction(action);
+            caption = action->text();
+        } else {
+            QMenu* menu = Menu(Str(def.DropDown));
+            button->setMenu(menu);
+            // A click on the button itself opens the menu as its arrow does.
+            button->setPopupMode(QToolButton::InstantPopup);
+            // A menu of disabled commands only would offer nothing.
+            const QList<QAction*> items = menu->actions();
+            button->setEnabled(std::any_of(items.begin(), items.end(), [](const QAction* a) {
+                return !a->isSeparator() && a->isEnabled();
+            }));
+            caption = Str(def.Name).mid(2);
+        }
+        button->setIcon(ButtonIcon(def.Image, caption, buttonSize));
+        toolBar->addWidget(button)->setObjectName(Str(def.Name) + u"Item"_s);
+    }
+    return toolBar;
+}
+
+QAction* TLG1260VR26::Action(const QString& name) const
+{
+    const auto it = FActions.find(name);
+    return it == FActions.end() ? nullptr : it->second;
+}
+
+QMenu* TLG1260VR26::Menu(const QString& name) const
+{
+    const auto it = FMenus.find(name);
+    return it == FMenus.end() ? nullptr : it->second;
+}
+
+void TLG1260VR26::OnShellLoaded()
+{
+    for (const TMainActionDef& def : MainActionDefs())
+        if (def.CaptionFromLanguage)
+            Action(Str(def.Name))->setText(LanguageText(u"LG1260VR26", Str(def.Name)));
+    for (const char16_t* item : LanguageMenuItems())
+        Menu(Str(item))->setTitle(LanguageText(u"LG1260VR26", Str(item)));
+    for (QToolBar* bar : {FSimpleToolBar, FAdvancedToolBar})
+        if (bar)
+            for (auto* button : bar->findChildren<QToolButton*>())
+                if (!button->objectName().isEmpty()) {
+                    const QString hint = LanguageText(u"LG1260VR26", button->objectName());
+                    if (!hint.isEmpty())
+                        button->setToolTip(hint);
+                }
+    UpdateTitle();
+}
+
+void TLG1260VR26::OnXDIChanged()
+{
+    const int mode = XDI()->Mode;
+    if (mode == TXDI::kSimpleView)
+        ApplySimpleView();
+    else if (mode == TXDI::kAdvancedView)
+        ApplyAdvancedView();
+}
+
+void TLG1260VR26::ApplySimpleView()
+{
+    FMdiArea->hide();
+    FAdvancedToolBar->hide();
+    FSimpleToolBar->show();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    showNormal();
+    // The designed width: the buttons of the simple bar less two, each one button wide.
+    const int width = (int(SimpleToolButtons().size()) - 2) * kSimpleButton;
+    const int height = menuBar()->sizeHint().height() + kStatusBarHeight + kSimpleButton
+                       + kBevelHeight + FSimpleToolBar->contentsMargins().top()
+                       + FSimpleToolBar->contentsMargins().bottom();
+    setFixedSize(width, height);
+    if (const QScreen* screen = this->screen()) {
+        const QRect desktop = screen->availableGeometry();
+        move(desktop.left() + (desktop.width() - frameGeometry().width()) / 2,
+             desktop.top() + (desktop.height() - frameGeometry().height()) / 2);
+    }
+    Action(u"ASimpleView"_s)->setChecked(true);
+    Action(u"AAdvancedView"_s)->setChecked(false);
+}
+
+void TLG1260VR26::ApplyAdvancedView()
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setMinimumSize(int(AdvancedToolButtons().size()) * kAdvancedButton, 4 * kAdvancedButton);
+    FSimpleToolBar->hide();
+    FAdvancedToolBar->show();
+    FMdiArea->show();
+    Action(u"ASimpleView"_s)->setChecked(false);
+    Action(u"AAdvancedView"_s)->setChecked(true);
+    showMaximized();
+}
+
+void TLG1260VR26::SwitchViewMode(int mode)
+{
+    if (XDI()->Mode == mode)
+        return;
+    const QString prompt = mode == TXDI::kSimpleView
+                               ? LanguageText(u"LG1260VR26", u"SimpleViewPrompt")
+                               : LanguageText(u"LG1260VR26", u"AdvancedViewPrompt");
+    if (MsgBox(FUi, prompt,
+               MessageFlags::kYesNo | MessageFlags::kIconQuestion) == kIdNo)
+        return;
+    XDI()->SetMode(mode);
+    Settings().View = mode;
+}
+
+void TLG1260VR26::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    UpdateTitle();
+    if (GFirstActivation) {
+        GFirstActivation = false;
+        FActivateTimer->start();
+    }
+}
+
+void TLG1260VR26::ActivateTimerTimer()
+{
+    FActivateTimer->stop();
+    if (XDI()->Mode == TXDI::kAdvancedView)
+        Settings().ShowGUIHint = false;
+    // Without installed pages there is nothing to show.
+    const QString pages = MyApp().HintsDirectory();
+    if (!QDir(pages).exists())
+        return;
+    const THTMLTipWnd::Outside outside{
+        [this](const QString& url) {
+            return ConfirmMsg(FUi, LanguageText(u"LG1260VR26", u"OpenLinkPrompt", {url}));
+        },
+        [this](const QString& url) { return FUi.ShellOpen(url); }};
+    THTMLTipWnd welcome(outside, this);
+    THTMLTipWnd tip(outside, this);
+    ShowStartupHint(Settings(), pages, welcome, tip);
+}
+
+void TLG1260VR26::UpdateTitle()
+{
+    QString title = MyApp().ProductName();
+    const TMultiStorage& store = MultiStorage();
+    if (store.Mode == TMultiStorageMode::Multiple && store.SelectedItem)
+        title += u" ["_s + store.SelectedItem->Description + u']';
+    setWindowTitle(title);
+}
+
+void TLG1260VR26::BeforeCompanySwitch(bool& /*continueSwitch*/)
+{
+    WaitCursor wait(FUi);
+    if (XDI()->Mode == TXDI::kAdvancedView)
+        (void)XDI()->CloseAll();
+    WriteAutobackup(true);
+    SaveDatabase(true);
+    SaveSettings(true);
+}
+
+void TLG1260VR26::AfterCompanySwitch(bool& /*failed*/)
+{
+    {
+        TLoadingCompanyWnd loading(this);
+        loading.show();
+        loading.repaint();
+        WaitCursor wait(FUi);
+        setEnabled(false);
+        // Enabled again and the loading window gone also when the reload throws.
+        struct Restore
+        {
+            TLG1260VR26* Window;
+            ~Restore() { Window->setEnabled(true); }
+        } restore{this};
+        InitializeApplication(false);
+    }
+    XDI()->SetMode(Settings().View);
+    UpdateTitle();
+}
+
+void TLG1260VR26::CompaniesChanged()
+{
+    UpdateTitle();
+}
+
+void TLG1260VR26::RememberViewMode()
+{
+    FRememberedViewMode = XDI()->Mode;
+}
+
+void TLG1260VR26::ApplySettings()
+{
+    Settings().View = FRememberedViewMode;
 }
 
 void TLG1260VR26::HandleCommand(const QByteArray& command)
@@ -27,13 +450,26 @@ void TLG1260VR26::HandleCommand(const QByteArray& command)
 
 void TLG1260VR26::closeEvent(QCloseEvent* event)
 {
+    const QString former = FStatusPanel->text();
+    FStatusPanel->setText(u' ' + LanguageText(u"LG1260VR26", u"Saving"));
+    statusBar()->repaint();
+    struct RestorePanel
+    {
+        QLabel* Panel;
+        QString Text;
+        ~RestorePanel() { Panel->setText(Text); }
+    } restore{FStatusPanel, former};
     const bool mayClose = SaveBeforeClose([this] {
+        if (XDI()->Mode == TXDI::kAdvancedView)
+            (void)XDI()->CloseAll();
         for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (child->isWindow())
                 child->close();
     });
-    if (mayClose)
+    if (mayClose) {
+        TCalcLauncher(MyApp().Directory(), ProgramCalcHooks(FUi)).ShutDownAllCalcs();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }

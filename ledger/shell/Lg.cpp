@@ -1,5 +1,7 @@
 // The main program lg.
 #include "AppCommons.h"
+#include "AppSettings.h"
+#include "ApplicationWindows.h"
 #include "Exception.h"
 #include "GuiLingo.h"
 #include "InstanceGuard.h"
@@ -7,12 +9,17 @@
 #include "LibraryUnits.h"
 #include "LingoExports.h"
 #include "MessageBoxes.h"
+#include "MultiCompanyGUI.h"
+#include "ProgramActions.h"
 #include "ProgramUi.h"
+#include "ScreenCapture.h"
 #include "ShellServices.h"
 #include "SingleInstance.h"
 #include "StartUp.h"
+#include "XDI.h"
 
 #include <QApplication>
+#include <QTimer>
 
 LG_PROGRAM_VERSION_RESOURCE(u"12.6.0.26300", u"Varsona Ledgerline 2026", u"12.6",
                             u"Copyright \u00A9 2026 Varsona")
@@ -22,14 +29,37 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     TProgramUi ui(MyApp().Title());
     SetShellUi(&ui);
+    // The process-wide windows go before the application object does.
+    struct ReleaseProcessWindows
+    {
+        ~ReleaseProcessWindows() { MultiCompanyGUI().ReleaseWindows(); }
+    } releaseWindows;
     try {
         if (!InitializeApplication(true))
             return 0;
         // Windows other than the main one are made when first asked for.
-        TLG1260VR26 mainWindow;
+        RegisterProgramActions();
+        TApplicationWindows windows(ui);
+        SetApplicationWindows(&windows);
+        XDI()->SetHost(&windows);
+        TLG1260VR26 mainWindow(ui);
+        windows.AddWindow(&mainWindow);
+        windows.SetMdiArea(mainWindow.MdiArea());
         LG_ENTRY(Guilingo(), GTL_UpdateAll)();
         CloseSplashWnd();
+        XDI()->SetMode(Settings().View);
         mainWindow.show();
+        // LG_SCREENS_DIR: write pictures of the windows there and end.
+        if (const QString screens = qEnvironmentVariable("LG_SCREENS_DIR"); !screens.isEmpty()) {
+            QTimer::singleShot(0, &mainWindow, [&] {
+                const bool saved = CaptureScreens(mainWindow, screens);
+                application.exit(saved ? 0 : 1);
+            });
+            const int result = application.exec();
+            XDI()->SetHost(nullptr);
+            SetApplicationWindows(nullptr);
+            return result;
+        }
         // A read-only copy holds no lock and answers no one.
         if (InstanceGuard().Instance().IsLocked()) {
             QObject::connect(&InstanceGuard().Instance(), &TSingleInstance::CommandReceived,
@@ -37,6 +67,8 @@ int main(int argc, char** argv)
             InstanceGuard().Listen();
         }
         application.exec();
+        XDI()->SetHost(nullptr);
+        SetApplicationWindows(nullptr);
     } catch (const Exception& e) {
         ErrorMsg(ui, e.Message());
     } catch (const std::exception&) {

@@ -204,21 +204,30 @@ bool TLgDBServer::FindNumberDuplicates(std::uint32_t documentId, int classId, co
     query.Ascending = true;
     if (!RunServiceQuery(query))
         return false;
-    // A document that is not stored has no number of its own to tell apart.
     const TGlobalContainer* owners = Store().FindContainer(classId);
     std::unique_ptr<TBasicDataObject> document = CreateDataObject(classId, false);
-    if (!owners || !document || !owners->FindObject(documentId)) {
+    if (!owners || !document) {
         ReplyError(14);
         return false;
     }
-    document->SetId(documentId);
-    Store().RetrieveObjectTree(*document);
-    const TBasicDataObject* own = document->FindChildObject(kBasicDocumentDataClass, 0, false);
-    if (!own) {
-        ReplyError(14);
-        return false;
+    // Id 0 is a receipt not stored yet (its number is checked before the insert): every holder
+    // of the number is another document. Any other id must name a stored document.
+    QByteArray ownId;
+    if (documentId != 0) {
+        if (!owners->FindObject(documentId)) {
+            ReplyError(14);
+            return false;
+        }
+        document->SetId(documentId);
+        Store().RetrieveObjectTree(*document);
+        const TBasicDataObject* own =
+            document->FindChildObject(kBasicDocumentDataClass, 0, false);
+        if (!own) {
+            ReplyError(14);
+            return false;
+        }
+        ownId = QByteArray::number(own->Id());
     }
-    const QByteArray ownId = QByteArray::number(own->Id());
     const QByteArray wanted = number.toUtf8();
     for (qsizetype k = 0; k + 3 < query.Values.size(); k += 4)
         if (query.Values.at(k + 3) == wanted && query.Values.at(k + 1) != ownId)

@@ -61,8 +61,10 @@ TEST_F(EmbeddedLanguages, HoldsEveryLookedUpKey)
     const QRegularExpression call(uR"re((?:Text|ListItem|GTL_LngStrW|GTL_LngStr)\(u?"(\w+)",\s*([^,;)]*))re"_s);
     const QRegularExpression literal(uR"re(u?"(\w+)")re"_s);
     // DBALIASES: the ledger's code-list captions, checked by the ledger model's tests; PRINTING:
-    // the signing errors, checked by the printing tests.
-    const QSet<QString> tableSections{u"DBSERVER"_s, u"DBALIASES"_s, u"PRINTING"_s};
+    // the signing errors, checked by the printing tests; LG1260VR26: the main window's action
+    // captions and button hints, checked by the shell's main window tests.
+    const QSet<QString> tableSections{u"DBSERVER"_s, u"DBALIASES"_s, u"PRINTING"_s,
+                                      u"LG1260VR26"_s};
     QSet<QString> missing;
     QSet<QString> unchecked;
     int found = 0;

@@ -51,3 +51,20 @@ private:
     QPointer<QWidget> FParentBeforePopup;
     bool FCentred = false;
 };
+
+// A window made a popup of parent for the life of the scope: its parent comes back on every
+// way out, also when the modal loop throws.
+class TDynamicPopupScope
+{
+public:
+    TDynamicPopupScope(TBaseForm& window, QWidget* parent) : FWindow(window)
+    {
+        FWindow.InitializeDynamicPopup(parent);
+    }
+    ~TDynamicPopupScope() { FWindow.UninitializeDynamicPopup(); }
+    TDynamicPopupScope(const TDynamicPopupScope&) = delete;
+    TDynamicPopupScope& operator=(const TDynamicPopupScope&) = delete;
+
+private:
+    TBaseForm& FWindow;
+};

@@ -66,12 +66,7 @@ void TCustomMessageWndBase::SetIconResID(std::uint16_t iconId)
 
 int TCustomMessageWndBase::Display(QWidget* parent)
 {
-    struct PopupGuard
-    {
-        TCustomMessageWndBase& Wnd;
-        ~PopupGuard() { Wnd.UninitializeDynamicPopup(); }
-    } guard{*this};
-    InitializeDynamicPopup(parent);
+    const TDynamicPopupScope popup(*this, parent);
     return exec();
 }
 

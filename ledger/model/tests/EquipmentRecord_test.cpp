@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
@@ -41,13 +44,27 @@ TEST(EquipmentRecord, ItemTakesOverTheEntryAndIsCurrentAgain)
 
 TEST(EquipmentRecord, StoredOnceAsObjectOneAndKeptForTheProcess)
 {
+    // The record stores itself on the process's first call only; an earlier test or repetition
+    // may have made that call, so the first call is watched in a fresh process.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ModelTestDatabase fresh;
+            EquipmentRecord();
+            std::exit(fresh.Store.GetObjectCount(kEquipmentRecordClass) == 1 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
+
     ModelTestDatabase db;
     TEquipmentRecord& record = EquipmentRecord();
     EXPECT_EQ(&EquipmentRecord(), &record);
     EXPECT_EQ(record.Id(), 1u);
     ASSERT_NE(record.Items, nullptr);
-    EXPECT_EQ(db.Store.GetObjectCount(kEquipmentRecordClass), 1);
 
+    EnsureEquipmentRecordStored();
+    EXPECT_EQ(db.Store.GetObjectCount(kEquipmentRecordClass), 1);
     EnsureEquipmentRecordStored(); // a second start of the program
     EXPECT_EQ(db.Store.GetObjectCount(kEquipmentRecordClass), 1);
     EXPECT_TRUE(TBasicDataObject::ObjectExists(kEquipmentRecordClass, 1));

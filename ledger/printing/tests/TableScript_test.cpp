@@ -125,7 +125,7 @@ TEST_F(TableScript, SpreadsheetOpensInLibreOffice)
     EXPECT_TRUE(rows[0].contains(u"Kontrahent"_s));
     EXPECT_TRUE(rows[1].contains(u"\"Żółć & <Syn> \"\"S.A.\"\"\""_s)) << rows[1].toStdString();
     EXPECT_TRUE(rows[1].contains(u"1234.5"_s)) << rows[1].toStdString();
-    // Empty typed cells read as the type's zero: that is the format's, not ours.
+    // Empty typed cells are written as empty text cells and read back empty.
     EXPECT_TRUE(rows[3].contains(u",Razem,"_s)) << rows[3].toStdString();
     EXPECT_TRUE(rows[3].contains(u",1333.5,"_s)) << rows[3].toStdString();
     EXPECT_TRUE(rows[2].contains(u"2024-03-02"_s) || rows[2].contains(u"03/02/24"_s))

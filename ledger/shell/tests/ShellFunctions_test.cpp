@@ -193,9 +193,13 @@ TEST_F(ShellFunctions, NumbersHeldByOtherReceipts)
     second.DocumentData->SeqNo.SetAsString(u"1/2026"_s);
     EXPECT_TRUE(CheckReferentialSeqNo(second));
     EXPECT_EQ(CountInternalReceipts(), 2);
-    // A receipt not stored yet is no document to the handler.
+    // A new receipt's number is checked before it is stored.
     TInternalReceipt unsaved;
-    EXPECT_THROW(CheckReferentialSeqNo(unsaved), EDatabaseError);
+    unsaved.DocumentData->DocumentType.SetValue(1);
+    unsaved.DocumentData->SeqNo.SetAsString(u"3/2026"_s);
+    EXPECT_FALSE(CheckReferentialSeqNo(unsaved));
+    unsaved.DocumentData->SeqNo.SetAsString(u"2/2026"_s);
+    EXPECT_TRUE(CheckReferentialSeqNo(unsaved));
 }
 
 TEST_F(ShellFunctions, CompanyDataRoundTrip)

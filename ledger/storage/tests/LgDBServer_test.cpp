@@ -97,6 +97,9 @@ TEST(LedgerRequests, DocumentNumbersCountDatesAndDuplicates)
     EXPECT_EQ(inUse(u"KW/12/2024"_s, second), "NO");
     EXPECT_EQ(inUse(u"KW/12/2024"_s, third), "YES");
     EXPECT_EQ(inUse(u"kw/12/2024"_s, third), "NO");
+    // A receipt not stored yet (id 0) has no number of its own: any holder counts.
+    EXPECT_EQ(inUse(u"KW/12/2024"_s, 0), "YES");
+    EXPECT_EQ(inUse(u"KW/99/2024"_s, 0), "NO");
     EXPECT_EQ(FailCode(db, laNumberInUse,
                        {{kReferentialSeqNo, u"x"_s},
                         {kReferentialObjectType, u"35"_s},

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "EmbeddedObjectBaseWnd.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class TCalendarWnd;
+class TIncidentalSalaryItemsFrame;
+class TTDateFrame;
+
+namespace Lgdataspace {
+class TEmployeeContributionMonth;
+}
+
+// One month of an employee's salary: the amounts entered, the computed components and the
+// month's derived values, which follow every keystroke. The computation is the month's own.
+class TEmployeeContributionMonthWnd : public TEmbeddedObjectBaseWnd
+{
+    Q_OBJECT
+public:
+    TEmployeeContributionMonthWnd(UiServices& ui, PrintingServices& printing,
+                                  TCalendarWnd& calendar, QWidget* parent = nullptr);
+
+    void ShowObject(bool full) override;
+    void MakePrintScript(TStringList& script) override;
+    bool ApplyControls(bool validate) override;
+    virtual void RefreshValues();
+
+    void BRecalculateClick();
+
+    Lgdataspace::TEmployeeContributionMonth* FMonth = nullptr;
+    QTabWidget* PageControl;
+    QLineEdit* EAmount;
+    QLineEdit* ECompensation;
+    TIncidentalSalaryItemsFrame* IncidentalSalaryItemsFrame;
+    TTDateFrame* PaidDateFrame;
+    QLineEdit* ECosts;
+    QLabel* LIncome;
+    QLineEdit* ERetirementEmployee;
+    QLineEdit* ERetirementEmployer;
+    QLineEdit* EDisabilityEmployee;
+    QLineEdit* EDisabilityEmployer;
+    QLineEdit* EAccidental;
+    QLineEdit* ESickness;
+    QLabel* LTotalSocialEmployee;
+    QLabel* LTotalSocialEmployer;
+    QLabel* LSocialBasis;
+    QLineEdit* EFgsp;
+    QLineEdit* EFp;
+    QLineEdit* EMidClass;
+    QLabel* LTaxationBasis;
+    QLineEdit* ETaxAmount;
+    QLineEdit* EHealthDeductible;
+    QLineEdit* EHealthNonDeductible;
+    QLabel* LHealthBasis;
+    QLineEdit* ETaxDue;
+    TTDateFrame* TaxPaymentDateFrame;
+    QLabel* LNetAmount;
+    QLabel* LEmployerGrossAmount;
+    QPushButton* BRecalculate;
+    QPushButton* BPrinter;
+    QPushButton* BPreview;
+    QPushButton* BPrint;
+    QPushButton* BPdf;
+    QPushButton* BOK;
+    QPushButton* BCancel;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool FLoading = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ContributionMonthsFrm.h"
+
+namespace Lgdataspace {
+class TEwBook;
+}
+
+// The lump-sum record's table: no tax advance.
+class TEwContributionMonthsFrame : public TContributionMonthsFrame
+{
+    Q_OBJECT
+public:
+    explicit TEwContributionMonthsFrame(QWidget* parent = nullptr);
+    void SetEwBook(const Lgdataspace::TEwBook* record) { FRecord = record; }
+
+protected:
+    std::vector<TContributionColumnSpec> Columns() const override;
+    TContributionPeriod Period() const override;
+
+private:
+    const Lgdataspace::TEwBook* FRecord = nullptr;
+};

@@ -1,0 +1,215 @@
+#include "EwZUSForm.h"
+
+#include "EwBook.h"
+#include "EwContributionMonthsFrm.h"
+#include "EwHealthContributionForm.h"
+#include "HealthCalculation.h"
+#include "NumberUtils.h"
+#include "Partner.h"
+#include "UiServices.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+TEwZUSWnd::TEwZUSWnd(UiServices& ui, TEwHealthContributionWnd& health, QWidget* parent)
+    : TBaseForm(parent), FUi(ui), FHealth(health)
+{
+    setObjectName(u"EwZUSWnd"_s);
+    setWindowTitle(u"ZUS"_s);
+    auto* gbInsured = new QGroupBox(u"Ubezpieczony:"_s, this);
+    gbInsured->setObjectName(u"GBInsured"_s);
+    PartnersListFrame = new QComboBox(gbInsured);
+    PartnersListFrame->setObjectName(u"PartnersListFrame"_s);
+    (new QVBoxLayout(gbInsured))->addWidget(PartnersListFrame);
+
+    auto* group = new QGroupBox(u"Składki ZUS:"_s, this);
+    group->setObjectName(u"GroupBox1"_s);
+    auto* notice = new QLabel(
+        u"W tym miejscu należy wpisać ZAPŁACONE w danym m-cu składki na ubezpieczenie społeczne "
+        u"oraz ZAPŁACONE w danym m-cu składki na ubezpieczenie zdrowotne - zostaną one "
+        u"automatycznie uwzględnione w wyliczeniach związanych ze składkami i podatkiem "
+        u"dochodowym."_s,
+        group);
+    notice->setObjectName(u"LContributionsNotice"_s);
+    notice->setWordWrap(true);
+    EwContributionMonthsFrame = new TEwContributionMonthsFrame(group);
+    BCalculateHealth = new QPushButton(u"Oblicz składki zdrowotne..."_s, group);
+    BCalculateHealth->setObjectName(u"BCalculateHealth"_s);
+    auto* lTaxMode = new QLabel(u"Sposób obliczania składki zdrowotnej:"_s, group);
+    lTaxMode->setObjectName(u"LTaxMode"_s);
+    RBHealthPreviousYear = new QRadioButton(u"wg podstawy z roku poprzedniego:"_s, group);
+    RBHealthPreviousYear->setObjectName(u"RBHealthPreviousYear"_s);
+    EEwHealthPrevYearBase = new QLineEdit(group);
+    EEwHealthPrevYearBase->setObjectName(u"EEwHealthPrevYearBase"_s);
+    EEwHealthPrevYearBase->setAlignment(Qt::AlignRight);
+    RBHealthCurrentYear = new QRadioButton(u"narastająco wg podstawy w roku bieżącym"_s, group);
+    RBHealthCurrentYear->setObjectName(u"RBHealthCurrentYear"_s);
+    auto* modes = new QButtonGroup(this);
+    modes->addButton(RBHealthPreviousYear);
+    modes->addButton(RBHealthCurrentYear);
+    auto* inner = new QGridLayout(group);
+    inner->addWidget(notice, 0, 0, 1, 2);
+    inner->addWidget(EwContributionMonthsFrame, 1, 0, 1, 2);
+    inner->addWidget(BCalculateHealth, 2, 1, Qt::AlignRight);
+    inner->addWidget(lTaxMode, 3, 0, 1, 2);
+    inner->addWidget(RBHealthPreviousYear, 4, 0);
+    inner->addWidget(EEwHealthPrevYearBase, 4, 1);
+    inner->addWidget(RBHealthCurrentYear, 5, 0, 1, 2);
+
+    BOK = new QPushButton(u"OK"_s, this);
+    BOK->setObjectName(u"BOK"_s);
+    BCancel = new QPushButton(u"Anuluj"_s, this);
+    BCancel->setObjectName(u"BCancel"_s);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BOK);
+    buttons->addWidget(BCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(gbInsured);
+    layout->addWidget(group, 1);
+    layout->addLayout(buttons);
+    resize(560, 640);
+
+    connect(PartnersListFrame, &QComboBox::activated, this, [this] { PartnerChanged(); });
+    connect(RBHealthPreviousYear, &QRadioButton::clicked, this,
+            &TEwZUSWnd::RBHealthPreviousYearClick);
+    connect(RBHealthCurrentYear, &QRadioButton::clicked, this,
+            &TEwZUSWnd::RBHealthPreviousYearClick);
+    connect(BOK, &QPushButton::clicked, this, &TEwZUSWnd::BOKClick);
+    connect(BCancel, &QPushButton::clicked, this, &TEwZUSWnd::BCancelClick);
+    connect(BCalculateHealth, &QPushButton::clicked, this, &TEwZUSWnd::BCalculateHealthClick);
+}
+
+TEwZUSWnd::~TEwZUSWnd() = default;
+
+void TEwZUSWnd::BackupCompany()
+{
+    FBackup = std::make_unique<TCompany>();
+    FBackup->Assign(*EwBook->Company);
+}
+
+void TEwZUSWnd::RestoreCompany()
+{
+    if (!FBackup)
+        return;
+    EwBook->Company->Assign(*FBackup);
+    FBackup.reset();
+}
+
+void TEwZUSWnd::DiscardBackup()
+{
+    FBackup.reset();
+}
+
+void TEwZUSWnd::Initialize()
+{
+    BackupCompany();
+    FShown = nullptr;
+    PartnersListFrame->clear();
+    if (const TCompany* company = EwBook->Company; company && company->Partners)
+        for (int i = 0; i < company->Partners->GetCount(); ++i)
+            if (const TPartner* p = company->Partners->GetItem(i); p->IsNotDeleted())
+                PartnersListFrame->addItem(p->GetName(), p->Id());
+    PartnersListFrame->setCurrentIndex(PartnersListFrame->count() > 0 ? 0 : -1);
+    LoadContributions();
+    UpdateControls();
+}
+
+TContributions* TEwZUSWnd::GetCurrentContributions() const
+{
+    const QVariant id = PartnersListFrame->currentData();
+    return ContributionsOf(EwBook ? EwBook->Company : nullptr, id.isValid() ? id.toUInt() : 0);
+}
+
+void TEwZUSWnd::LoadContributions()
+{
+    TContributions* c = GetCurrentContributions();
+    EwContributionMonthsFrame->SetEwBook(c ? EwBook : nullptr);
+    EwContributionMonthsFrame->SetList(c ? c->Months : nullptr);
+    EwContributionMonthsFrame->RefreshList();
+    const bool previousYear = c && c->HealthBaseMode.GetValue() == 1;
+    RBHealthPreviousYear->setChecked(previousYear);
+    RBHealthCurrentYear->setChecked(!previousYear);
+    EEwHealthPrevYearBase->setText(CurrencyToText(
+        Currency::FromRaw(c ? c->HealthPrevYearBase.GetValue() : 0), 2, true, false));
+    UpdateControls();
+    FShown = c;
+}
+
+void TEwZUSWnd::StoreContributions(TContributions* c)
+{
+    if (!c)
+        return;
+    EwContributionMonthsFrame->ValidateAll(true);
+    if (RBHealthPreviousYear->isChecked()) {
+        c->HealthBaseMode.SetValue(1u);
+        c->HealthPrevYearBase.SetValue(
+            TextToRoundedCurrency(EEwHealthPrevYearBase->text(), 2).Raw());
+    } else {
+        c->HealthBaseMode.SetValue(2u);
+        c->HealthPrevYearBase.SetValue(0);
+    }
+}
+
+void TEwZUSWnd::UpdateControls()
+{
+    PartnersListFrame->setEnabled(EwBook && EwBook->Company &&
+                                  EwBook->Company->Partnership.GetValue());
+    EwContributionMonthsFrame->setEnabled(GetCurrentContributions() != nullptr);
+    EEwHealthPrevYearBase->setEnabled(RBHealthPreviousYear->isChecked());
+}
+
+void TEwZUSWnd::RBHealthPreviousYearClick()
+{
+    UpdateControls();
+}
+
+void TEwZUSWnd::PartnerChanged()
+{
+    StoreContributions(FShown);
+    LoadContributions();
+}
+
+void TEwZUSWnd::BOKClick()
+{
+    StoreContributions(GetCurrentContributions());
+    done(QDialog::Accepted);
+}
+
+void TEwZUSWnd::reject()
+{
+    BCancelClick();
+}
+
+void TEwZUSWnd::BCancelClick()
+{
+    QDialog::done(QDialog::Rejected);
+    RestoreCompany();
+}
+
+void TEwZUSWnd::showEvent(QShowEvent* event)
+{
+    TBaseForm::showEvent(event);
+    EwContributionMonthsFrame->RepaintList();
+}
+
+void TEwZUSWnd::BCalculateHealthClick()
+{
+    const TDynamicPopupScope popup(FHealth, this);
+    StoreContributions(GetCurrentContributions());
+    FHealth.EwBook = EwBook;
+    FHealth.Contributions = GetCurrentContributions();
+    if (FUi.RunModal(FHealth) == QDialog::Accepted)
+        EwContributionMonthsFrame->SetMonthHealth(FHealth.GetMonth(), FHealth.GetDueAmount());
+}

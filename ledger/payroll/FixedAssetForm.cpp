@@ -1,0 +1,531 @@
+#include "FixedAssetForm.h"
+
+#include "DepreciationFrequencyFrm.h"
+#include "DepreciationModeFrm.h"
+#include "DepreciationMonthsFrm.h"
+#include "DepreciationPlan.h"
+#include "FirstDepreciationYearForm.h"
+#include "FixedAsset.h"
+#include "FixedAssetPrintSettingsForm.h"
+#include "FixedAssetScript.h"
+#include "MessageBoxes.h"
+#include "NextDepreciationYearForm.h"
+#include "NumberUtils.h"
+#include "RecalculateDepreciationForm.h"
+#include "Rounding.h"
+#include "StringList.h"
+#include "TDateFrame.h"
+#include "UiServices.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString AmountText(std::int64_t raw)
+{
+    return CurrencyToText(Currency::FromRaw(raw), 2, true, false);
+}
+
+QString RateText(double value)
+{
+    return FloatToText(value, 4, true, false);
+}
+
+Currency RoundedAmount(const QString& text)
+{
+    return FloatToCurr(RoundToDecimals(TextToCurrency(text).ToDouble(), 2));
+}
+
+QLineEdit* NewEdit(QWidget* parent, const QString& name, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setAlignment(alignment);
+    return edit;
+}
+
+} // namespace
+
+TFixedAssetWnd::TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCalendarWnd& calendar,
+                               TFixedAssetDialogs dialogs, QWidget* parent)
+    : TEmbeddedObjectBaseWnd(ui, printing, parent), FDialogs(dialogs)
+{
+    setObjectName(u"FixedAssetWnd"_s);
+    setWindowTitle(u"Środek trwały"_s);
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(u"PageControl"_s);
+    const auto dateFrame = [&](QWidget* parent, const QString& name) {
+        auto* frame = new TTDateFrame(ui, calendar, parent);
+        frame->setObjectName(name);
+        frame->setMinimumSize(140, 24);
+        return frame;
+    };
+
+    auto* tsAsset = new QWidget;
+    tsAsset->setObjectName(u"TSAsset"_s);
+    EName = NewEdit(tsAsset, u"EName"_s);
+    ESymbol = NewEdit(tsAsset, u"ESymbol"_s, Qt::AlignCenter);
+    EDocument = NewEdit(tsAsset, u"EDocument"_s);
+    AcquisitionDateFrame = dateFrame(tsAsset, u"AcquisitionDateFrame"_s);
+    UseDateFrame = dateFrame(tsAsset, u"UseDateFrame"_s);
+    RegistrationDateFrame = dateFrame(tsAsset, u"RegistrationDateFrame"_s);
+    CBLiquidated = new QCheckBox(u"Środek trwały został zlikwidowany (zbyty)"_s, tsAsset);
+    CBLiquidated->setObjectName(u"CBLiquidated"_s);
+    LLiquidationDate = new QLabel(u"Data likwidacji:"_s, tsAsset);
+    LLiquidationDate->setObjectName(u"LLiquidationDate"_s);
+    LiquidationDateFrame = dateFrame(tsAsset, u"LiquidationDateFrame"_s);
+    LiquidationDateFrame->SetClearVisible(true);
+    LLiquidationReason = new QLabel(u"Powód likwidacji:"_s, tsAsset);
+    LLiquidationReason->setObjectName(u"LLiquidationReason"_s);
+    ELiquidationReason = NewEdit(tsAsset, u"ELiquidationReason"_s);
+    auto* assetForm = new QFormLayout(tsAsset);
+    assetForm->addRow(u"Nazwa / opis środka trwałego:"_s, EName);
+    assetForm->addRow(u"Symbol KŚT:"_s, ESymbol);
+    assetForm->addRow(u"Dokument nabycia:"_s, EDocument);
+    assetForm->addRow(u"Data nabycia:"_s, AcquisitionDateFrame);
+    assetForm->addRow(u"Przyjęto do używania:"_s, UseDateFrame);
+    assetForm->addRow(u"Wprowadzono do ewidencji:"_s, RegistrationDateFrame);
+    assetForm->addRow(CBLiquidated);
+    assetForm->addRow(LLiquidationDate, LiquidationDateFrame);
+    assetForm->addRow(LLiquidationReason, ELiquidationReason);
+    PageControl->addTab(tsAsset, u"Środek trwały"_s);
+
+    auto* tsParams = new QWidget;
+    tsParams->setObjectName(u"TSDepreciationParams"_s);
+    DepreciationModeFrame = new TDepreciationModeFrame(tsParams);
+    DepreciationFrequencyFrame = new TDepreciationFrequencyFrame(tsParams);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{DepreciationModeFrame, DepreciationFrequencyFrame})
+        w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    LDepreciationRate = new QLabel(u"Stawka roczna (%):"_s, tsParams);
+    LDepreciationRate->setObjectName(u"LDepreciationRate"_s);
+    EDepreciationRate = NewEdit(tsParams, u"EDepreciationRate"_s, Qt::AlignRight);
+    LDepreciationMultiplier = new QLabel(u"Mnożnik stawki:"_s, tsParams);
+    LDepreciationMultiplier->setObjectName(u"LDepreciationMultiplier"_s);
+    EDepreciationMultiplier = NewEdit(tsParams, u"EDepreciationMultiplier"_s, Qt::AlignRight);
+    EInitialValue = NewEdit(tsParams, u"EInitialValue"_s, Qt::AlignRight);
+    EUpdatedInitialValue = NewEdit(tsParams, u"EUpdatedInitialValue"_s, Qt::AlignRight);
+    EImprovementValue = NewEdit(tsParams, u"EImprovementValue"_s, Qt::AlignRight);
+    LPreviousDepreciation = new QLabel(
+        u"Wartość umorzenia dokonanego przed wprowadzeniem do tej ewidencji:"_s, tsParams);
+    LPreviousDepreciation->setObjectName(u"LPreviousDepreciation"_s);
+    LPreviousDepreciation->setWordWrap(true);
+    EPreviousDepreciation = NewEdit(tsParams, u"EPreviousDepreciation"_s, Qt::AlignRight);
+    DepreciationStartFrame = dateFrame(tsParams, u"DepreciationStartFrame"_s);
+    ETotalBookedDepreciation = NewEdit(tsParams, u"ETotalBookedDepreciation"_s, Qt::AlignRight);
+    ETotalBookedDepreciation->setReadOnly(true);
+    EPendingDepreciationAmount = NewEdit(tsParams, u"EPendingDepreciationAmount"_s, Qt::AlignRight);
+    EPendingDepreciationAmount->setReadOnly(true);
+    BCalculator = new QPushButton(u"Kalkulator amortyzacji..."_s, tsParams);
+    BCalculator->setObjectName(u"BCalculator"_s);
+    auto* params = new QGridLayout(tsParams);
+    int row = 0;
+    params->addWidget(new QLabel(u"Sposób i częstotliwość rozliczania:"_s, tsParams), row, 0);
+    params->addWidget(DepreciationModeFrame, row, 1);
+    params->addWidget(DepreciationFrequencyFrame, row++, 2);
+    params->addWidget(LDepreciationRate, row, 0);
+    params->addWidget(EDepreciationRate, row++, 1);
+    params->addWidget(LDepreciationMultiplier, row, 0);
+    params->addWidget(EDepreciationMultiplier, row++, 1);
+    params->addWidget(new QLabel(u"Wartość początkowa / wartość zaktualizowana:"_s, tsParams), row,
+                      0);
+    params->addWidget(EInitialValue, row, 1);
+    params->addWidget(EUpdatedInitialValue, row++, 2);
+    params->addWidget(
+        new QLabel(u"Wartość ulepszenia zwiększająca wartość początkową:"_s, tsParams), row, 0);
+    params->addWidget(EImprovementValue, row++, 1);
+    params->addWidget(LPreviousDepreciation, row, 0);
+    params->addWidget(EPreviousDepreciation, row++, 1);
+    params->addWidget(new QLabel(u"Data pierwszego odpisu:"_s, tsParams), row, 0);
+    params->addWidget(DepreciationStartFrame, row++, 1);
+    params->addWidget(new QLabel(u"Całkowita wartość dotychczasowego umorzenia:"_s, tsParams), row,
+                      0);
+    params->addWidget(ETotalBookedDepreciation, row++, 1);
+    params->addWidget(new QLabel(u"Pozostało do umorzenia:"_s, tsParams), row, 0);
+    params->addWidget(EPendingDepreciationAmount, row++, 1);
+    params->addWidget(BCalculator, row++, 2);
+    params->setRowStretch(row, 1);
+    PageControl->addTab(tsParams, u"Ustawienia amortyzacji"_s);
+
+    auto* tsPlan = new QWidget;
+    tsPlan->setObjectName(u"TSDepreciationAccounting"_s);
+    CBDepreciationYears = new QComboBox(tsPlan);
+    CBDepreciationYears->setObjectName(u"CBDepreciationYears"_s);
+    BAddNextDepreciationYear = new QPushButton(u"Dodaj kolejny rok..."_s, tsPlan);
+    BAddNextDepreciationYear->setObjectName(u"BAddNextDepreciationYear"_s);
+    BDeleteDepreciationYear = new QPushButton(u"Usuń wybrany rok..."_s, tsPlan);
+    BDeleteDepreciationYear->setObjectName(u"BDeleteDepreciationYear"_s);
+    LDepreciationMonths = new QLabel(u"Umorzenia w wybranym roku:"_s, tsPlan);
+    LDepreciationMonths->setObjectName(u"LDepreciationMonths"_s);
+    DepreciationMonthsFrame = new TDepreciationMonthsFrame(tsPlan);
+    auto* years = new QHBoxLayout;
+    years->addWidget(new QLabel(u"Lata amortyzacji:"_s, tsPlan));
+    years->addWidget(CBDepreciationYears, 1);
+    years->addWidget(BAddNextDepreciationYear);
+    years->addWidget(BDeleteDepreciationYear);
+    auto* plan = new QVBoxLayout(tsPlan);
+    plan->addLayout(years);
+    plan->addWidget(LDepreciationMonths);
+    plan->addWidget(DepreciationMonthsFrame, 1);
+    PageControl->addTab(tsPlan, u"Rozliczenie amortyzacji"_s);
+
+    const auto button = [this](const QString& name, const QString& text) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        return b;
+    };
+    BPrinter = button(u"BPrinter"_s, u"Drukarka..."_s);
+    BPreview = button(u"BPreview"_s, u"Podgląd..."_s);
+    BPrint = button(u"BPrint"_s, u"Drukuj"_s);
+    BPdf = button(u"BPdf"_s, u"PDF..."_s);
+    BOK = button(u"BOK"_s, u"Zapisz"_s);
+    BCancel = button(u"BCancel"_s, u"Anuluj"_s);
+    auto* bottom = new QHBoxLayout;
+    for (QPushButton* b : {BPrinter, BPreview, BPrint, BPdf})
+        bottom->addWidget(b);
+    bottom->addStretch();
+    bottom->addWidget(BOK);
+    bottom->addWidget(BCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl, 1);
+    layout->addLayout(bottom);
+    resize(640, 520);
+
+    for (QLineEdit* e : {EInitialValue, EUpdatedInitialValue, EImprovementValue,
+                         EPreviousDepreciation, EDepreciationRate, EDepreciationMultiplier})
+        connect(e, &QLineEdit::textEdited, this, &TFixedAssetWnd::ValuesChanged);
+    connect(CBLiquidated, &QCheckBox::clicked, this, &TFixedAssetWnd::ValuesChanged);
+    DepreciationModeFrame->OnChange = [this](TStaticDictionaryListFrame*) {
+        DepreciationModeChanged();
+    };
+    DepreciationFrequencyFrame->OnChange = [this](TStaticDictionaryListFrame*) { ValuesChanged(); };
+    DepreciationMonthsFrame->OnItemChanged = [this] { ValuesChanged(); };
+    connect(DepreciationMonthsFrame->BRecalculate, &QPushButton::clicked, this,
+            &TFixedAssetWnd::BRecalculateClick);
+    connect(CBDepreciationYears, &QComboBox::activated, this,
+            &TFixedAssetWnd::CBDepreciationYearsSelect);
+    connect(BAddNextDepreciationYear, &QPushButton::clicked, this,
+            &TFixedAssetWnd::BAddNextDepreciationYearClick);
+    connect(BDeleteDepreciationYear, &QPushButton::clicked, this,
+            &TFixedAssetWnd::BDeleteDepreciationYearClick);
+    connect(BCalculator, &QPushButton::clicked, this, [this] {
+        if (RunCalculator)
+            RunCalculator();
+    });
+    connect(BPrinter, &QPushButton::clicked, this, [this] { PrinterSetup(); });
+    connect(BPreview, &QPushButton::clicked, this,
+            [this] { PrintClick(&TEmbeddedObjectBaseWnd::Preview); });
+    connect(BPrint, &QPushButton::clicked, this,
+            [this] { PrintClick(&TEmbeddedObjectBaseWnd::Print); });
+    connect(BPdf, &QPushButton::clicked, this,
+            [this] { PrintClick(&TEmbeddedObjectBaseWnd::SaveAsPDF); });
+    connect(BOK, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(BCancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+}
+
+void TFixedAssetWnd::SetText(QLineEdit* edit, const QString& text, bool full)
+{
+    if (full || !edit->hasFocus())
+        edit->setText(text);
+}
+
+void TFixedAssetWnd::ShowObject(bool full)
+{
+    FAsset = dynamic_cast<TFixedAsset*>(Object);
+    if (!FAsset)
+        return;
+    FLoading = true;
+    EName->setText(FAsset->Name.GetValue());
+    ESymbol->setText(FAsset->Symbol.GetValue());
+    AcquisitionDateFrame->SetDate(FAsset->AcquisitionDate.GetValue());
+    EDocument->setText(FAsset->AcquisitionDocument.GetValue());
+    UseDateFrame->SetDate(FAsset->UseDate.GetValue());
+    SetText(EInitialValue, AmountText(FAsset->InitialValue.GetValue()), full);
+    SetText(EUpdatedInitialValue,
+            FAsset->UpdatedInitialValue.GetValue() != 0
+                ? AmountText(FAsset->UpdatedInitialValue.GetValue())
+                : QString(),
+            full);
+    SetText(EImprovementValue, AmountText(FAsset->ImprovementValue.GetValue()), full);
+    RegistrationDateFrame->SetDate(FAsset->RegistrationDate.GetValue());
+    CBLiquidated->setChecked(FAsset->Liquidated.GetValue());
+    LiquidationDateFrame->SetDate(FAsset->LiquidationDate.GetValue());
+    ELiquidationReason->setText(FAsset->LiquidationReason.GetValue());
+    DepreciationModeFrame->SetDepreciationMode(int(FAsset->DepreciationMode.GetValue()));
+    DepreciationFrequencyFrame->SetDepreciationFrequency(
+        int(FAsset->DepreciationFrequency.GetValue()));
+    SetText(EDepreciationRate, RateText(FAsset->DepreciationRate.GetValue() * 100), full);
+    SetText(EDepreciationMultiplier, RateText(FAsset->DepreciationMultiplier.GetValue()), full);
+    DepreciationStartFrame->SetDate(FAsset->DepreciationStart.GetValue());
+    SetText(EPreviousDepreciation, AmountText(FAsset->PreviousDepreciation.GetValue()), full);
+    ETotalBookedDepreciation->setText(AmountText(FAsset->GetTotalDepreciation().Raw()));
+    EPendingDepreciationAmount->setText(AmountText(FAsset->GetRemainingValue().Raw()));
+    if (full) {
+        FillDepreciationYears();
+        ShowSelectedYearMonths();
+        PageControl->setCurrentIndex(0);
+    }
+    FLoading = false;
+    UpdateEnabledState();
+}
+
+bool TFixedAssetWnd::ApplyControls(bool validate)
+{
+    if (!FAsset)
+        return true;
+    FAsset->Name.SetAsString(EName->text().trimmed());
+    FAsset->Symbol.SetAsString(ESymbol->text().trimmed());
+    FAsset->AcquisitionDate.SetValue(AcquisitionDateFrame->Date);
+    FAsset->AcquisitionDocument.SetAsString(EDocument->text().trimmed());
+    FAsset->UseDate.SetValue(UseDateFrame->Date);
+    FAsset->InitialValue.SetValue(RoundedAmount(EInitialValue->text()).Raw());
+    FAsset->UpdatedInitialValue.SetValue(RoundedAmount(EUpdatedInitialValue->text()).Raw());
+    FAsset->ImprovementValue.SetValue(RoundedAmount(EImprovementValue->text()).Raw());
+    FAsset->RegistrationDate.SetValue(RegistrationDateFrame->Date);
+    FAsset->Liquidated.SetValue(CBLiquidated->isChecked());
+    FAsset->LiquidationDate.SetValue(LiquidationDateFrame->Date);
+    FAsset->LiquidationReason.SetAsString(ELiquidationReason->text().trimmed());
+    FAsset->DepreciationMode.SetValue(std::uint32_t(DepreciationModeFrame->GetDepreciationMode()));
+    FAsset->DepreciationFrequency.SetValue(
+        std::uint32_t(DepreciationFrequencyFrame->GetDepreciationFrequency()));
+    FAsset->DepreciationRate.SetValue(RoundToDecimals(TextToFloat(EDepreciationRate->text()), 4) /
+                                      100);
+    FAsset->DepreciationMultiplier.SetValue(
+        RoundToDecimals(TextToFloat(EDepreciationMultiplier->text()), 4));
+    FAsset->DepreciationStart.SetValue(DepreciationStartFrame->Date);
+    FAsset->PreviousDepreciation.SetValue(TextToCurrency(EPreviousDepreciation->text()).Raw());
+    DepreciationMonthsFrame->ValidateAll(validate);
+    if (!validate)
+        return true;
+    const auto goOn = [this](const QString& what) {
+        return MsgBox(Ui(), what + u" Na pewno kontynuować z niekompletnymi danymi?"_s,
+                      MessageFlags::kYesNo | MessageFlags::kIconWarning) == kIdYes;
+    };
+    if (FAsset->Name.GetValue().isEmpty() && !goOn(u"Nie podano nazwy środka trwałego."_s))
+        return false;
+    if (FAsset->Symbol.GetValue().isEmpty() && !goOn(u"Nie podano symbolu KŚT."_s))
+        return false;
+    if (FAsset->AcquisitionDocument.GetValue().isEmpty() &&
+        !goOn(u"Nie określono dokumentu nabycia."_s))
+        return false;
+    if (FAsset->RegistrationDate.GetValue() == 0.0 &&
+        !goOn(u"Nie podano daty wprowadzenia środka trwałego do ewidencji."_s))
+        return false;
+    if (FAsset->Liquidated.GetValue() &&
+        (FAsset->LiquidationDate.GetValue() == 0.0 ||
+         FAsset->LiquidationReason.GetValue().isEmpty()) &&
+        !goOn(u"Jeżeli środek trwały uległ likwidacji (zbyciu) powinna zostać podana data i "
+              u"przyczyna likwidacji (zbycia)."_s))
+        return false;
+    return true;
+}
+
+void TFixedAssetWnd::MakePrintScript(TStringList& script)
+{
+    TFixedAssetScript card;
+    card.Asset = FAsset;
+    card.Year = FDialogs.PrintSettings.GetScheduleYear();
+    TScriptLines lines;
+    card.Make(lines);
+    for (const QByteArray& line : lines)
+        script.Add(QString::fromUtf8(line));
+}
+
+void TFixedAssetWnd::PrintClick(void (TFixedAssetWnd::*action)())
+{
+    const TDynamicPopupScope popup(FDialogs.PrintSettings, this);
+    if (Ui().RunModal(FDialogs.PrintSettings) == QDialog::Accepted)
+        (this->*action)();
+}
+
+void TFixedAssetWnd::done(int result)
+{
+    if (result == QDialog::Accepted && !ApplyControls(true))
+        return;
+    // Checked above; the base restores the backup on any other end.
+    ApplyOnOK = false;
+    TEmbeddedObjectBaseWnd::done(result);
+    ApplyOnOK = true;
+    // The restored plan has months of its own.
+    DepreciationMonthsFrame->SetList(nullptr);
+    DepreciationMonthsFrame->RefreshList();
+}
+
+void TFixedAssetWnd::FillDepreciationYears()
+{
+    CBDepreciationYears->clear();
+    std::vector<TDepreciationYear*> years;
+    for (int i = 0; FAsset && i < FAsset->Years->GetCount(); ++i)
+        if (TDepreciationYear* year = FAsset->Years->GetItem(i); year->IsNotDeleted())
+            years.push_back(year);
+    std::sort(years.begin(), years.end(),
+              [](const TDepreciationYear* a, const TDepreciationYear* b) {
+                  return QString::number(a->Year.GetValue()) < QString::number(b->Year.GetValue());
+              });
+    for (TDepreciationYear* year : years)
+        CBDepreciationYears->addItem(QString::number(year->Year.GetValue()),
+                                     QVariant::fromValue<quintptr>(quintptr(year)));
+    CBDepreciationYears->setEnabled(CBDepreciationYears->count() > 0);
+    CBDepreciationYears->setCurrentIndex(CBDepreciationYears->count() - 1);
+}
+
+TDepreciationYear* TFixedAssetWnd::GetSelectedDepreciationYear() const
+{
+    if (CBDepreciationYears->currentIndex() < 0)
+        return nullptr;
+    return reinterpret_cast<TDepreciationYear*>(
+        CBDepreciationYears->currentData().value<quintptr>());
+}
+
+void TFixedAssetWnd::ShowSelectedYearMonths()
+{
+    DepreciationMonthsFrame->ValidateAll(false);
+    if (TDepreciationYear* year = GetSelectedDepreciationYear()) {
+        DepreciationMonthsFrame->SetList(year->Months);
+        DepreciationMonthsFrame->RefreshList();
+    }
+}
+
+void TFixedAssetWnd::UpdateEnabledState()
+{
+    const bool periodic = DepreciationModeFrame->GetDepreciationMode() != TFixedAsset::dmOneOff;
+    DepreciationFrequencyFrame->SetEnabled(periodic);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             LDepreciationRate, EDepreciationRate, LDepreciationMultiplier, EDepreciationMultiplier,
+             LPreviousDepreciation, EPreviousDepreciation})
+        w->setEnabled(periodic);
+    const bool year = GetSelectedDepreciationYear() != nullptr;
+    LDepreciationMonths->setEnabled(year);
+    DepreciationMonthsFrame->setVisible(year);
+    const bool liquidated = CBLiquidated->isChecked();
+    LLiquidationDate->setEnabled(liquidated);
+    LiquidationDateFrame->SetEnabled(liquidated);
+    LLiquidationReason->setEnabled(liquidated);
+    ELiquidationReason->setEnabled(liquidated);
+}
+
+void TFixedAssetWnd::ValuesChanged()
+{
+    if (FLoading)
+        return;
+    ApplyControls(false);
+    ShowObject(false);
+}
+
+void TFixedAssetWnd::DepreciationModeChanged()
+{
+    if (FLoading || !FAsset)
+        return;
+    if (DepreciationModeFrame->GetDepreciationMode() == TFixedAsset::dmOneOff &&
+        FAsset->DepreciationMode.GetValue() != TFixedAsset::dmOneOff) {
+        if (FAsset->Years->GetActiveCount() > 0 &&
+            !ConfirmMsg(Ui(), u"Przełączenie sposobu amortyzacji na jednorazową w sytuacji, gdy "
+                              u"są już wprowadzone roczne plany amortyzacji dla tego środka "
+                              u"trwałego, spowoduje ich usunięcie i zastąpienie jednorazowym "
+                              u"rozliczeniem. Na pewno zachować to ustawienie?"_s)) {
+            DepreciationModeFrame->SetDepreciationMode(int(FAsset->DepreciationMode.GetValue()));
+            return;
+        }
+        ApplyControls(false);
+        DepreciationMonthsFrame->SetList(nullptr);
+        FAsset->Years->MarkAllDeleted();
+        FAsset->DepreciationFrequency.SetValue(0u);
+        FAsset->DepreciationMultiplier.SetValue(1.0);
+        FAsset->DepreciationRate.SetValue(0.0);
+        FAsset->PreviousDepreciation.SetValue(0);
+        ShowObject(false);
+        FillDepreciationYears();
+    } else {
+        if (DepreciationModeFrame->GetDepreciationMode() != TFixedAsset::dmOneOff &&
+            DepreciationFrequencyFrame->GetDepreciationFrequency() == 0)
+            DepreciationFrequencyFrame->SetDepreciationFrequency(TFixedAsset::dfMonthly);
+        ApplyControls(false);
+    }
+    UpdateEnabledState();
+}
+
+void TFixedAssetWnd::CBDepreciationYearsSelect()
+{
+    ShowSelectedYearMonths();
+    UpdateEnabledState();
+}
+
+void TFixedAssetWnd::BAddNextDepreciationYearClick()
+{
+    ApplyControls(false);
+    const DepreciationPlan plan(Ui());
+    const auto askYear = [this](bool first, int minYear, int proposed) -> std::optional<int> {
+        TFirstDepreciationYearWnd& dialog =
+            first ? FDialogs.FirstYear : static_cast<TFirstDepreciationYearWnd&>(FDialogs.NextYear);
+        dialog.SetMinYear(minYear);
+        dialog.SetYear(proposed);
+        const TDynamicPopupScope popup(dialog, this);
+        if (Ui().RunModal(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.GetYear();
+    };
+    if (!plan.AddYear(*FAsset, askYear))
+        return;
+    ShowObject(false);
+    FillDepreciationYears();
+    ShowSelectedYearMonths();
+    UpdateEnabledState();
+}
+
+void TFixedAssetWnd::BDeleteDepreciationYearClick()
+{
+    TDepreciationYear* year = GetSelectedDepreciationYear();
+    if (!year)
+        return;
+    DepreciationMonthsFrame->ValidateAll(false);
+    if (!DepreciationPlan(Ui()).DeleteYear(*FAsset, *year))
+        return;
+    DepreciationMonthsFrame->SetList(nullptr);
+    DepreciationMonthsFrame->RefreshList();
+    ShowObject(false);
+    FillDepreciationYears();
+    ShowSelectedYearMonths();
+    UpdateEnabledState();
+}
+
+void TFixedAssetWnd::BRecalculateClick()
+{
+    TDepreciationMonthsList* months = DepreciationMonthsFrame->List();
+    TDepreciationYear* year = months ? months->GetYear() : nullptr;
+    if (!year)
+        return;
+    DepreciationMonthsFrame->ValidateAll(false);
+    const auto askMonth = [this]() -> std::optional<int> {
+        const TDynamicPopupScope popup(FDialogs.Recalculate, this);
+        if (Ui().RunModal(FDialogs.Recalculate) != QDialog::Accepted)
+            return std::nullopt;
+        return FDialogs.Recalculate.GetStartMonth();
+    };
+    if (DepreciationPlan(Ui()).Recalculate(*year, askMonth))
+        DepreciationMonthsFrame->RefreshList();
+}
+
+void TFixedAssetWnd::showEvent(QShowEvent* event)
+{
+    TEmbeddedObjectBaseWnd::showEvent(event);
+    PageControl->setCurrentIndex(0);
+    EName->setFocus();
+    DepreciationMonthsFrame->RepaintList();
+}

@@ -1,0 +1,229 @@
+#include "HealthPrevPeriodForm.h"
+
+#include "Book.h"
+#include "HealthCalculation.h"
+#include "MessageBoxes.h"
+#include "NumberUtils.h"
+#include "Partner.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Amount(Currency value)
+{
+    return CurrencyToText(value, 2, true, false);
+}
+
+QLineEdit* AmountEdit(QWidget* parent, const QString& name)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setAlignment(Qt::AlignRight);
+    return edit;
+}
+
+} // namespace
+
+THealthPrevPeriodWnd::THealthPrevPeriodWnd(UiServices& ui, BooksLoader loadBooks, QWidget* parent)
+    : TBaseForm(parent), FUi(ui), FLoadBooks(std::move(loadBooks))
+{
+    setObjectName(u"HealthPrevPeriodWnd"_s);
+    setWindowTitle(u"Dane z poprzednich okresów"_s);
+    auto* label = new QLabel(
+        u"Aby obliczyć składkę zdrowotną za miesiąc styczeń danego roku, potrzebne są dane z "
+        u"miesiąca grudnia roku poprzedniego, które nie są objęte otwartą księgą. Możesz wpisać "
+        u"te dane poniżej ręcznie, albo spróbować wyszukać zawierającą je księgę."_s,
+        this);
+    label->setObjectName(u"Label1"_s);
+    label->setWordWrap(true);
+    ERevenues = AmountEdit(this, u"ERevenues"_s);
+    ECosts = AmountEdit(this, u"ECosts"_s);
+    EStockTaking = AmountEdit(this, u"EStockTaking"_s);
+    ESkipFromHealth = AmountEdit(this, u"ESkipFromHealth"_s);
+    EPaidRetirement = AmountEdit(this, u"EPaidRetirement"_s);
+    LStockTaking = new QLabel(u"Różnice remanentowe:"_s, this);
+    LStockTaking->setObjectName(u"LStockTaking"_s);
+    auto* form = new QFormLayout;
+    form->addRow(u"Przychód podatkowy:"_s, ERevenues);
+    form->addRow(u"Koszty podatkowe:"_s, ECosts);
+    form->addRow(LStockTaking, EStockTaking);
+    form->addRow(u"Wykluczenie z podstawy składki zdrowotnej:"_s, ESkipFromHealth);
+    form->addRow(u"Zapłacone ubezpieczenie społeczne:"_s, EPaidRetirement);
+
+    BooksFrame = new QTableWidget(0, 2, this);
+    BooksFrame->setObjectName(u"BooksFrame"_s);
+    BooksFrame->setHorizontalHeaderLabels({u"Firma"_s, u"Rok"_s});
+    BooksFrame->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    BooksFrame->verticalHeader()->hide();
+    BooksFrame->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LPartnersList = new QLabel(u"Podatnik / ubezpieczony:"_s, this);
+    LPartnersList->setObjectName(u"LPartnersList"_s);
+    PartnersListFrame = new QComboBox(this);
+    PartnersListFrame->setObjectName(u"PartnersListFrame"_s);
+    BFromBook = new QPushButton(u"Pobierz dane z księgi"_s, this);
+    BFromBook->setObjectName(u"BFromBook"_s);
+    BOK = new QPushButton(u"OK"_s, this);
+    BOK->setObjectName(u"BOK"_s);
+    BCancel = new QPushButton(u"Anuluj"_s, this);
+    BCancel->setObjectName(u"BCancel"_s);
+
+    auto* search = new QVBoxLayout;
+    search->addWidget(new QLabel(u"Wyszukaj:"_s, this));
+    search->addWidget(BooksFrame);
+    auto* partner = new QHBoxLayout;
+    partner->addWidget(LPartnersList);
+    partner->addWidget(PartnersListFrame, 1);
+    search->addLayout(partner);
+    search->addWidget(BFromBook, 0, Qt::AlignRight);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BOK);
+    buttons->addWidget(BCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addLayout(form);
+    layout->addLayout(search);
+    layout->addLayout(buttons);
+    resize(520, 560);
+
+    connect(BooksFrame, &QTableWidget::itemChanged, this, [this] { BooksChanged(); });
+    connect(BOK, &QPushButton::clicked, this, &THealthPrevPeriodWnd::BOKClick);
+    connect(BCancel, &QPushButton::clicked, this, &THealthPrevPeriodWnd::BCancelClick);
+    connect(BFromBook, &QPushButton::clicked, this, &THealthPrevPeriodWnd::BFromBookClick);
+}
+
+THealthPrevPeriodWnd::~THealthPrevPeriodWnd() = default;
+
+void THealthPrevPeriodWnd::LoadData()
+{
+    ERevenues->setText(Amount(Data->Revenue));
+    ECosts->setText(Amount(Data->Costs));
+    EStockTaking->setText(Amount(Data->StockTakingAdjustment));
+    EPaidRetirement->setText(Amount(Data->PaidSocialInsurance));
+    ESkipFromHealth->setText(Amount(Data->ExcludedAmount));
+    FBooks = FLoadBooks ? FLoadBooks() : nullptr;
+    const QSignalBlocker blocker(BooksFrame);
+    BooksFrame->setRowCount(0);
+    for (int i = 0; FBooks && i < FBooks->GetCount(); ++i) {
+        const TBook* book = FBooks->GetItem(i);
+        if (!book->IsNotDeleted() || book->Year.GetValue() != Data->Year)
+            continue;
+        const int row = BooksFrame->rowCount();
+        BooksFrame->insertRow(row);
+        auto* name =
+            new QTableWidgetItem(book->Company ? book->Company->GetDescriptiveName() : QString());
+        name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        name->setCheckState(Qt::Unchecked);
+        name->setData(Qt::UserRole, QVariant::fromValue<quintptr>(quintptr(book)));
+        BooksFrame->setItem(row, 0, name);
+        auto* year = new QTableWidgetItem(QString::number(book->Year.GetValue()));
+        year->setFlags(Qt::ItemIsEnabled);
+        year->setTextAlignment(Qt::AlignCenter);
+        BooksFrame->setItem(row, 1, year);
+    }
+    UpdatePartners();
+    UpdateControls();
+}
+
+void THealthPrevPeriodWnd::StoreData()
+{
+    Data->Revenue = TextToCurrency(ERevenues->text());
+    Data->Costs = TextToCurrency(ECosts->text());
+    Data->StockTakingAdjustment = TextToCurrency(EStockTaking->text());
+    Data->PaidSocialInsurance = TextToCurrency(EPaidRetirement->text());
+    Data->ExcludedAmount = TextToCurrency(ESkipFromHealth->text());
+}
+
+int THealthPrevPeriodWnd::CheckedCount() const
+{
+    int count = 0;
+    for (int row = 0; row < BooksFrame->rowCount(); ++row)
+        count += BooksFrame->item(row, 0)->checkState() == Qt::Checked ? 1 : 0;
+    return count;
+}
+
+TBook* THealthPrevPeriodWnd::FirstCheckedBook() const
+{
+    for (int row = 0; row < BooksFrame->rowCount(); ++row)
+        if (BooksFrame->item(row, 0)->checkState() == Qt::Checked)
+            return reinterpret_cast<TBook*>(
+                BooksFrame->item(row, 0)->data(Qt::UserRole).value<quintptr>());
+    return nullptr;
+}
+
+void THealthPrevPeriodWnd::UpdateControls()
+{
+    BFromBook->setEnabled(BooksFrame->rowCount() > 0);
+    const bool checked = CheckedCount() > 0;
+    PartnersListFrame->setEnabled(checked);
+    LPartnersList->setEnabled(checked);
+    const bool stockTaking = Data && Data->IncludeStockTaking;
+    LStockTaking->setEnabled(stockTaking);
+    EStockTaking->setEnabled(stockTaking);
+}
+
+void THealthPrevPeriodWnd::UpdatePartners()
+{
+    PartnersListFrame->clear();
+    const TBook* book = FirstCheckedBook();
+    if (!book || !book->Company || !book->Company->Partners)
+        return;
+    const TPartnersList& partners = *book->Company->Partners;
+    for (int i = 0; i < partners.GetCount(); ++i)
+        if (const TPartner* p = partners.GetItem(i); p->IsNotDeleted())
+            PartnersListFrame->addItem(p->GetName(), QVariant::fromValue<quintptr>(quintptr(p)));
+    PartnersListFrame->setCurrentIndex(-1);
+}
+
+void THealthPrevPeriodWnd::BooksChanged()
+{
+    UpdateControls();
+    UpdatePartners();
+}
+
+void THealthPrevPeriodWnd::BFromBookClick()
+{
+    if (CheckedCount() != 1) {
+        ErrorMsg(FUi, u"Należy zaznaczyć dokładnie jedną księgę na liście."_s);
+        return;
+    }
+    const TBook* book = FirstCheckedBook();
+    if (!book)
+        return;
+    const auto* partner =
+        PartnersListFrame->currentIndex() < 0
+            ? nullptr
+            : reinterpret_cast<const TPartner*>(PartnersListFrame->currentData().value<quintptr>());
+    THealthPrevPeriodData figures = *Data;
+    if (const auto error = FetchPrevPeriodFromBook(*book, partner, figures)) {
+        ErrorMsg(FUi, *error);
+        return;
+    }
+    ERevenues->setText(Amount(figures.Revenue));
+    ECosts->setText(Amount(figures.Costs));
+    ESkipFromHealth->setText(Amount(figures.ExcludedAmount));
+    EStockTaking->setText(Amount(figures.StockTakingAdjustment));
+    EPaidRetirement->setText(Amount(figures.PaidSocialInsurance));
+}
+
+void THealthPrevPeriodWnd::BOKClick()
+{
+    done(QDialog::Accepted);
+}
+
+void THealthPrevPeriodWnd::BCancelClick()
+{
+    done(QDialog::Rejected);
+}

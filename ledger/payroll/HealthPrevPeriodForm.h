@@ -1,0 +1,66 @@
+#pragma once
+
+#include "BaseForm.h"
+#include "HealthContribution.h"
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class UiServices;
+
+namespace Lgdataspace {
+class TBook;
+class TBooksList;
+} // namespace Lgdataspace
+
+// "Dane z poprzednich okresów": the December figures that a January calculation needs, typed in
+// or taken from another book of that year.
+class THealthPrevPeriodWnd : public TBaseForm
+{
+    Q_OBJECT
+public:
+    // Every book of the open data set; the window owns what it answers.
+    using BooksLoader = std::function<std::unique_ptr<Lgdataspace::TBooksList>()>;
+
+    THealthPrevPeriodWnd(UiServices& ui, BooksLoader loadBooks, QWidget* parent = nullptr);
+    ~THealthPrevPeriodWnd() override;
+
+    virtual void UpdateControls();
+    virtual void UpdatePartners();
+    virtual void BooksChanged();
+    virtual void LoadData();
+    virtual void StoreData();
+
+    void BOKClick();
+    void BCancelClick();
+    void BFromBookClick();
+
+    // Set by the caller before LoadData; not owned.
+    Lgdataspace::THealthPrevPeriodData* Data = nullptr;
+
+    QLineEdit* ERevenues;
+    QLineEdit* ECosts;
+    QLineEdit* EStockTaking;
+    QLineEdit* ESkipFromHealth;
+    QLineEdit* EPaidRetirement;
+    QLabel* LStockTaking;
+    QTableWidget* BooksFrame;
+    QLabel* LPartnersList;
+    QComboBox* PartnersListFrame;
+    QPushButton* BFromBook;
+    QPushButton* BOK;
+    QPushButton* BCancel;
+
+private:
+    int CheckedCount() const;
+    Lgdataspace::TBook* FirstCheckedBook() const;
+    UiServices& FUi;
+    BooksLoader FLoadBooks;
+    std::unique_ptr<Lgdataspace::TBooksList> FBooks;
+};

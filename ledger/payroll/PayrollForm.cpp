@@ -1,0 +1,72 @@
+#include "PayrollForm.h"
+
+#include "CheckListFrame.h"
+#include "EmployeesFrm.h"
+#include "Payroll.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+TPayrollWnd::TPayrollWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
+                         TEmployeeWnd& employeeWnd, std::function<bool()> saveDatabase,
+                         QWidget* parent)
+    : TCompanyRecordWnd(ui, printing, signature, std::move(saveDatabase), parent)
+{
+    setObjectName(u"PayrollWnd"_s);
+    CaptionText = u"Lista płac"_s;
+    setWindowTitle(CaptionText);
+    ObjectType = TPayroll::kClassId;
+    ObjectId = 1;
+    EmployeesFrame = new TEmployeesFrame(ui, employeeWnd, this);
+    EmployeesFrame->AddSearchField(931, u"Nazwisko i imię"_s);
+    EmployeesFrame->AddSearchField(932, u"Adres"_s);
+    EmployeesFrame->AddSearchField(915, u"PESEL"_s);
+    EmployeesFrame->AddSearchField(914, u"NIP"_s);
+    EmployeesFrame->OnSearchMatch = &TPayrollWnd::MatchSearch;
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(BSave);
+    bottom->addWidget(BCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(EmployeesFrame, 1);
+    layout->addLayout(bottom);
+    resize(875, 474);
+}
+
+void TPayrollWnd::UpdateControls(int mode)
+{
+    // A list handed in by a caller is not looked for in the database.
+    if (mode == kOwnObject)
+        EnsurePayrollStored();
+    TCompanyRecordWnd::UpdateControls(mode);
+}
+
+void TPayrollWnd::ShowObject(bool)
+{
+    FPayroll = dynamic_cast<TPayroll*>(Object);
+    EmployeesFrame->SetObjects(FPayroll ? FPayroll->Employees : nullptr);
+    EmployeesFrame->RefreshList();
+}
+
+bool TPayrollWnd::ApplyControls(bool)
+{
+    // The employees are edited in place by their window.
+    return true;
+}
+
+bool TPayrollWnd::MatchSearch(const TBasicDataObject& object, const QString& phrase, int field)
+{
+    const auto* employee = dynamic_cast<const TEmployee*>(&object);
+    if (!employee)
+        return false;
+    const QString text = field == 914   ? employee->Nip.GetValue()
+                         : field == 915 ? employee->Pesel.GetValue()
+                         : field == 931 ? employee->GetFullName()
+                         : field == 932 ? employee->GetAddressText()
+                                        : QString();
+    return ContainsPhrase(text, phrase);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "CompanyRecordWnd.h"
+
+class TEmployeeWnd;
+class TEmployeesFrame;
+
+namespace Lgdataspace {
+class TPayroll;
+}
+
+// "Lista płac": the company's employees (the payroll, object 1) and its store.
+class TPayrollWnd : public TCompanyRecordWnd
+{
+    Q_OBJECT
+public:
+    TPayrollWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
+                TEmployeeWnd& employeeWnd, std::function<bool()> saveDatabase,
+                QWidget* parent = nullptr);
+
+    void UpdateControls(int mode) override;
+    void ShowObject(bool initial) override;
+    bool ApplyControls(bool forSave) override;
+    // Field 931 the full name, 932 the address, 915 PESEL, 914 NIP.
+    static bool MatchSearch(const TBasicDataObject& object, const QString& phrase, int field);
+
+    Lgdataspace::TPayroll* FPayroll = nullptr;
+    TEmployeesFrame* EmployeesFrame;
+};

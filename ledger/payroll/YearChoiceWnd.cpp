@@ -1,0 +1,60 @@
+#include "YearChoiceWnd.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TYearChoiceWnd::TYearChoiceWnd(const QString& name, const QString& caption, const QString& text,
+                               QWidget* parent)
+    : TBaseForm(parent)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    LInfo = new QLabel(text, this);
+    LInfo->setObjectName(u"LInfo"_s);
+    LInfo->setWordWrap(true);
+    UDYear = new QSpinBox(this);
+    UDYear->setObjectName(u"UDYear"_s);
+    UDYear->setRange(0, 10000);
+    UDYear->setAlignment(Qt::AlignCenter);
+    UDYear->setGroupSeparatorShown(false);
+    BOK = new QPushButton(u"OK"_s, this);
+    BOK->setObjectName(u"BOK"_s);
+    BCancel = new QPushButton(u"Anuluj"_s, this);
+    BCancel->setObjectName(u"BCancel"_s);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BOK);
+    buttons->addWidget(BCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LInfo);
+    layout->addWidget(UDYear, 0, Qt::AlignHCenter);
+    layout->addLayout(buttons);
+    resize(320, 150);
+    connect(BOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int TYearChoiceWnd::GetYear() const
+{
+    return UDYear->value();
+}
+
+void TYearChoiceWnd::SetYear(int year)
+{
+    UDYear->setValue(year);
+}
+
+int TYearChoiceWnd::GetMinYear() const
+{
+    return UDYear->minimum();
+}
+
+void TYearChoiceWnd::SetMinYear(int year)
+{
+    UDYear->setMinimum(year);
+}

@@ -1,0 +1,323 @@
+// The owner's contribution windows and the health calculators, driven as a user would, with the
+// dialogs answered by the scripted UI.
+#include "BookBuilder.h"
+#include "ContributionMonthsFrm.h"
+#include "EwBook.h"
+#include "EwContributionMonthsFrm.h"
+#include "EwHealthContributionForm.h"
+#include "EwZUSForm.h"
+#include "HealthContributionForm.h"
+#include "HealthPrevPeriodForm.h"
+#include "LedgerTestSupport.h"
+#include "MidClassModeFrm.h"
+#include "MonthsListFrame.h"
+#include "Partner.h"
+#include "ScriptedUi.h"
+#include "WindowsTestSupport.h"
+#include "YearlyHealthContributionForm.h"
+#include "ZUSForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Pl(QString text)
+{
+    return text.replace(u' ', QLocale().groupSeparator());
+}
+
+// The windows take their lists' texts when they are made: the language comes first.
+struct PolishTexts
+{
+    PolishTexts() { LoadPolishTexts(); }
+};
+
+class ContributionWindows : public testing::Test, private PolishTexts
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        UseLedgerFactory();
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    ScriptedUi FUi;
+    THealthPrevPeriodWnd FPrevPeriod{FUi, nullptr};
+    THealthContributionWnd FHealth{FUi, FPrevPeriod};
+    TYearlyHealthContributionWnd FYearly{FUi};
+    TZUSWnd FZus{FUi, FHealth, FYearly};
+};
+
+TEST_F(ContributionWindows, ColumnsNoticeAndButtonsByYear)
+{
+    BookBuilder b2021(2021);
+    FZus.Book = &b2021.Book;
+    FZus.Initialize();
+    EXPECT_EQ(FZus.ContributionMonthsFrame->ListView->columnCount(), 4);
+    EXPECT_TRUE(FZus.LContributionsNotice->text().startsWith(
+        u"W tym miejscu należy wpisać ZAPŁACONE w danym m-cu składki na ubezpieczenie społeczne jeśli"_s));
+    EXPECT_FALSE(FZus.BCalculateHealth->isEnabled());
+    EXPECT_TRUE(FZus.CBExemptedIncome->isEnabled());
+    SaveScreenshot(FZus, u"ZUSWnd-2021"_s);
+
+    BookBuilder b2022(2022);
+    b2022.Own().MidClassMode.SetValue(1u);
+    FZus.Book = &b2022.Book;
+    FZus.Initialize();
+    EXPECT_EQ(FZus.ContributionMonthsFrame->ListView->columnCount(), 5);
+    EXPECT_TRUE(FZus.LContributionsNotice->text().contains(u"NALEŻNE"_s));
+    EXPECT_TRUE(FZus.BCalculateHealth->isEnabled());
+    EXPECT_TRUE(FZus.MidClassModeFrame->isEnabled());
+    EXPECT_EQ(FZus.MidClassModeFrame->GetValue(), 1);
+    // Linear: the relief goes back to "nie rozliczaj" and is stored so; so is the tax-free amount.
+    FZus.RBFlat->click();
+    EXPECT_EQ(FZus.MidClassModeFrame->GetValue(), 0);
+    EXPECT_FALSE(FZus.MidClassModeFrame->CBDictionary->isEnabled());
+    FZus.CBExemptedIncome->setChecked(true);
+    FZus.BOKClick();
+    EXPECT_EQ(b2022.Own().TaxMode.GetValue(), 2u);
+    EXPECT_FALSE(b2022.Own().UseTaxFreeAmount.GetValue());
+    EXPECT_EQ(b2022.Own().MidClassMode.GetValue(), 0u);
+    SaveScreenshot(FZus, u"ZUSWnd-2022"_s);
+}
+
+TEST_F(ContributionWindows, PartnersKeepTheirEntriesAndCancelRestoresAll)
+{
+    BookBuilder b(2023);
+    b.Book.Company->Partnership.SetValue(true);
+    TPartner& first = b.AddPartner(0.5);
+    first.SetId(1);
+    first.LastName.SetAsString(u"Nowak"_s);
+    TPartner& second = b.AddPartner(0.5);
+    second.SetId(2);
+    second.LastName.SetAsString(u"Kowalska"_s);
+    FZus.Book = &b.Book;
+    FZus.Initialize();
+    ASSERT_EQ(FZus.PartnersListFrame->count(), 2);
+    EXPECT_TRUE(FZus.PartnersListFrame->isEnabled());
+    FZus.ContributionMonthsFrame->SetCellText(2, 1, u"1500"_s);
+    FZus.PartnersListFrame->setCurrentIndex(1);
+    FZus.PartnerChanged();
+    EXPECT_EQ(first.Contributions->Months->FindMonth(3)->PaidSocial.GetValue(), Raw(1500));
+    FZus.ContributionMonthsFrame->SetCellText(4, 1, u"700"_s);
+    FZus.PartnersListFrame->setCurrentIndex(0);
+    FZus.PartnerChanged();
+    EXPECT_EQ(second.Contributions->Months->FindMonth(5)->PaidSocial.GetValue(), Raw(700));
+    EXPECT_EQ(FZus.ContributionMonthsFrame->RowCells(2)[1].Text, Pl(u"1 500,00"_s));
+
+    FZus.BCancelClick();
+    const TPartnersList& partners = *b.Book.Company->Partners;
+    ASSERT_EQ(partners.GetCount(), 2);
+    EXPECT_EQ(partners.GetItem(0)->Contributions->Months->FindMonth(3)->PaidSocial.GetValue(), 0);
+    EXPECT_EQ(partners.GetItem(1)->Contributions->Months->FindMonth(5)->PaidSocial.GetValue(), 0);
+    EXPECT_EQ(partners.GetItem(1)->LastName.GetValue(), u"Kowalska"_s);
+}
+
+TEST_F(ContributionWindows, MonthlyResultLandsInTheHealthColumn)
+{
+    BookBuilder b(2024);
+    b.Add(2, Sales, 10000);
+    FZus.Book = &b.Book;
+    FZus.Initialize();
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& health = dynamic_cast<THealthContributionWnd&>(dialog);
+        health.FormShow();
+        EXPECT_FALSE(health.BOK->isEnabled());
+        health.MonthsListFrame->SetValue(3);
+        health.BCalculateClick();
+        EXPECT_TRUE(health.BOK->isEnabled());
+        EXPECT_EQ(health.LDueHealthAmountValue->text(), u"900,00"_s);
+        SaveScreenshot(health, u"HealthContributionWnd"_s);
+        health.BOKClick();
+        return health.result();
+    });
+    FUi.AnswerMessage(kIdYes);
+    FZus.BCalculateHealthClick();
+    EXPECT_EQ(FZus.ContributionMonthsFrame->RowCells(2)[2].Text, u"900,00"_s);
+    // Reaches the month only with the next store.
+    EXPECT_EQ(b.OwnMonth(3).Health.GetValue(), 0);
+    FZus.BOKClick();
+    EXPECT_EQ(b.OwnMonth(3).Health.GetValue(), Raw(900));
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+TEST_F(ContributionWindows, MonthlyWindowResetsOnAnotherMonth)
+{
+    BookBuilder b(2024);
+    FHealth.Book = &b.Book;
+    FHealth.Contributions = &b.Own();
+    FHealth.FormShow();
+    FHealth.MonthsListFrame->SetValue(4);
+    FHealth.CBIncludeStockTaking->setChecked(true);
+    FHealth.BCalculateClick();
+    ASSERT_TRUE(FHealth.BOK->isEnabled());
+    FHealth.MonthsListFrame->SetValue(5);
+    FHealth.MonthChanged();
+    EXPECT_FALSE(FHealth.BOK->isEnabled());
+    EXPECT_FALSE(FHealth.CBIncludeStockTaking->isChecked());
+    EXPECT_EQ(FHealth.LDueHealthAmountValue->text(), u"0,00"_s);
+}
+
+// January of a book starting in January asks for December; cancelling is silent.
+TEST_F(ContributionWindows, JanuaryAsksThePreviousPeriod)
+{
+    BookBuilder b(2023);
+    FHealth.Book = &b.Book;
+    FHealth.Contributions = &b.Own();
+    FHealth.FormShow();
+    FUi.AnswerModal(QDialog::Rejected);
+    FHealth.BCalculateClick();
+    EXPECT_FALSE(FHealth.BOK->isEnabled());
+
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& prev = dynamic_cast<THealthPrevPeriodWnd&>(dialog);
+        EXPECT_EQ(prev.Data->Year, 2022);
+        EXPECT_FALSE(prev.BFromBook->isEnabled());
+        prev.ERevenues->setText(u"20 000,00"_s);
+        prev.ECosts->setText(u"5000"_s);
+        SaveScreenshot(prev, u"HealthPrevPeriodWnd"_s);
+        return int(QDialog::Accepted);
+    });
+    FHealth.BCalculateClick();
+    EXPECT_TRUE(FHealth.BOK->isEnabled());
+    EXPECT_EQ(FHealth.LIncomeValue->text(), Pl(u"15 000,00"_s));
+    EXPECT_EQ(FHealth.LDueHealthAmountValue->text(), Pl(u"1 350,00"_s));
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+TEST_F(ContributionWindows, MonthlyErrorsByResult)
+{
+    BookBuilder b(2021);
+    FHealth.Book = &b.Book;
+    FHealth.Contributions = &b.Own();
+    FHealth.FormShow();
+    FUi.AnswerMessage(kIdOk);
+    FHealth.BCalculateClick();
+    EXPECT_EQ(FUi.Questions().back().Text,
+              u"To narzędzie wyliczania składki zdrowotnej działa tylko dla lat 2022-2026."_s);
+
+    BookBuilder april(2024);
+    april.Book.FirstMonth.SetValue(4);
+    FHealth.Book = &april.Book;
+    FHealth.Contributions = &april.Own();
+    FHealth.MonthsListFrame->SetValue(4);
+    FHealth.MonthChanged();
+    FUi.AnswerMessage(kIdOk);
+    FHealth.BCalculateClick();
+    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Miesiąc, na podstawie którego"_s))
+        << FUi.Questions().back().Text.toStdString();
+}
+
+TEST_F(ContributionWindows, YearlyWindow)
+{
+    BookBuilder b(2024);
+    b.Book.FirstMonth.SetValue(3);
+    b.Add(5, Sales, 120000);
+    FYearly.Book = &b.Book;
+    FYearly.Contributions = &b.Own();
+    FYearly.FormShow();
+    EXPECT_EQ(FYearly.FirstMonthFrame->GetValue(), 3);
+    EXPECT_EQ(FYearly.LastMonthFrame->GetValue(), 12);
+    FYearly.FirstMonthFrame->SetValue(2);
+    FUi.AnswerMessage(kIdOk);
+    FYearly.BCalculateClick();
+    EXPECT_EQ(
+        FUi.Questions().back().Text,
+        u"Wybrany pierwszy miesiąc jest wcześniejszy niż ten, od którego prowadzona jest księga."_s);
+    FYearly.FirstMonthFrame->SetValue(11);
+    FYearly.LastMonthFrame->SetValue(10);
+    FUi.AnswerMessage(kIdOk);
+    FYearly.BCalculateClick();
+    EXPECT_EQ(FUi.Questions().back().Text,
+              u"Pierwszy miesiąc nie może być poźniejszy niż ostatni."_s);
+    FYearly.FirstMonthFrame->SetValue(3);
+    FYearly.LastMonthFrame->SetValue(12);
+    FYearly.BCalculateClick();
+    EXPECT_EQ(FYearly.LRevenuesValue->text(), Pl(u"120 000,00"_s));
+    EXPECT_EQ(FYearly.LDueHealthAmountValue->text(), Pl(u"10 800,00"_s));
+    SaveScreenshot(FYearly, u"YearlyHealthContributionWnd"_s);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// A book partly kept elsewhere cannot be settled for the year: the message, and no window.
+TEST_F(ContributionWindows, YearlyStopsForAnExternalPredecessor)
+{
+    BookBuilder b(2024);
+    b.Book.HasExternalPredecessor.SetValue(true);
+    FZus.Book = &b.Book;
+    FZus.Initialize();
+    FUi.AnswerMessage(kIdOk);
+    FZus.BCalculateYearlyHealthClick();
+    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Ta funkcjonalność wymaga"_s));
+    EXPECT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+class LumpSumWindows : public ContributionWindows
+{
+protected:
+    TEwHealthContributionWnd FEwHealth{FUi};
+    TEwZUSWnd FEwZus{FUi, FEwHealth};
+};
+
+TEST_F(LumpSumWindows, HealthBasisAndCalculator)
+{
+    TEwBook record;
+    record.Year.SetValue(2026);
+    record.Months->FindMonth(2)->Items->CreateItem()->Amounts->SetAmountAtRate(Amount(70000), 3.0);
+    FEwZus.EwBook = &record;
+    FEwZus.Initialize();
+    EXPECT_EQ(FEwZus.EwContributionMonthsFrame->ListView->columnCount(), 4);
+    EXPECT_TRUE(FEwZus.RBHealthCurrentYear->isChecked());
+    EXPECT_FALSE(FEwZus.EEwHealthPrevYearBase->isEnabled());
+
+    FEwZus.RBHealthPreviousYear->click();
+    EXPECT_TRUE(FEwZus.EEwHealthPrevYearBase->isEnabled());
+    struct BaseCase
+    {
+        QString Typed;
+        double Stored;
+    };
+    for (const BaseCase& c : {BaseCase{u"1234,5678"_s, 1234.57}, BaseCase{u"0,125"_s, 0.13}}) {
+        FEwZus.EEwHealthPrevYearBase->setText(c.Typed);
+        FEwZus.StoreContributions(record.Company->Contributions);
+        EXPECT_EQ(record.Company->Contributions->HealthBaseMode.GetValue(), 1u);
+        EXPECT_EQ(record.Company->Contributions->HealthPrevYearBase.GetValue(), Raw(c.Stored));
+    }
+    FEwZus.RBHealthCurrentYear->click();
+    FEwZus.StoreContributions(record.Company->Contributions);
+    EXPECT_EQ(record.Company->Contributions->HealthBaseMode.GetValue(), 2u);
+    EXPECT_EQ(record.Company->Contributions->HealthPrevYearBase.GetValue(), 0);
+
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& health = dynamic_cast<TEwHealthContributionWnd&>(dialog);
+        health.FormShow();
+        health.MonthsListFrame->SetValue(2);
+        health.BCalculateClick();
+        EXPECT_EQ(health.LHealthAmountValue->text(), u"830,58"_s);
+        SaveScreenshot(health, u"EwHealthContributionWnd"_s);
+        health.BOKClick();
+        return health.result();
+    });
+    FUi.AnswerMessage(kIdYes);
+    FEwZus.BCalculateHealthClick();
+    EXPECT_EQ(FEwZus.EwContributionMonthsFrame->RowCells(1)[2].Text, u"830,58"_s);
+    SaveScreenshot(FEwZus, u"EwZUSWnd"_s);
+    FEwZus.BCancelClick();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+} // namespace

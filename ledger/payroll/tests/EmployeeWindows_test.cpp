@@ -1,0 +1,209 @@
+// The employee window, its settlement years and the month salary window: settings stored as
+// shown, and a month computed through the window as the month object computes it.
+#include "CalendarWnd.h"
+#include "Employee.h"
+#include "EmployeeContributionMonthForm.h"
+#include "EmployeeContributionMonthsFrm.h"
+#include "EmployeeContributionYearForm.h"
+#include "EmployeeForm.h"
+#include "EmploymentTypeFrm.h"
+#include "IncidentalSalaryItemsFrm.h"
+#include "LedgerTestSupport.h"
+#include "Payroll.h"
+#include "Salary.h"
+#include "ScriptedUi.h"
+#include "TDateFrame.h"
+#include "WindowsTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct PolishTexts
+{
+    PolishTexts() { LoadPolishTexts(); }
+};
+
+class EmployeeWindows : public testing::Test, private PolishTexts
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        UseLedgerFactory();
+        FEmployee =
+            static_cast<TEmployee*>(FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
+        FEmployee->LastName.SetAsString(u"Nowak"_s);
+        FEmployee->Salary->BaseSalary.SetValue(Raw(5000));
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    void Open()
+    {
+        FWnd.Object = FEmployee;
+        FWnd.BeginEdit(true);
+    }
+    TEmployeeContributionYear& AddYear(std::uint32_t number)
+    {
+        auto* year = static_cast<TEmployeeContributionYear*>(
+            FEmployee->Salary->Years->AddItem(std::make_unique<TEmployeeContributionYear>()));
+        year->Year.SetValue(number);
+        return *year;
+    }
+    static QString Pl(QString text) { return text.replace(u' ', QLocale().groupSeparator()); }
+
+    ScriptedUi FUi;
+    FakePrinting FPrinting;
+    TCalendarWnd FCalendar;
+    TEmployeeContributionYearWnd FYearWnd;
+    TEmployeeContributionMonthWnd FMonthWnd{FUi, FPrinting, FCalendar};
+    TEmployeeWnd FWnd{FUi, FPrinting, FCalendar, FYearWnd, FMonthWnd};
+    TPayroll FPayroll;
+    TEmployee* FEmployee = nullptr;
+};
+
+TEST_F(EmployeeWindows, YearsAreProposedAppendedAndRefused)
+{
+    Open();
+    EXPECT_EQ(FWnd.CBContributionYears->count(), 0);
+    EXPECT_FALSE(FWnd.CBContributionYears->isEnabled());
+    EXPECT_FALSE(FWnd.ContributionMonthsFrame->isVisibleTo(&FWnd));
+    FUi.AnswerModal([](QDialog& dialog) {
+        EXPECT_EQ(dynamic_cast<TYearChoiceWnd&>(dialog).GetYear(), 2026); // the scripted today
+        return int(QDialog::Rejected);
+    });
+    FWnd.BAddNextContributionsYearClick();
+
+    AddYear(2023);
+    AddYear(2021);
+    Open();
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& year = dynamic_cast<TYearChoiceWnd&>(dialog);
+        EXPECT_EQ(year.GetYear(), 2024);
+        year.SetYear(2022);
+        return int(QDialog::Accepted);
+    });
+    FWnd.BAddNextContributionsYearClick();
+    ASSERT_EQ(FWnd.CBContributionYears->count(), 3);
+    EXPECT_EQ(FWnd.CBContributionYears->currentText(), u"2022"_s);
+    EXPECT_EQ(FWnd.ContributionMonthsFrame->ListView->rowCount(), 12);
+
+    FUi.AnswerModal([](QDialog& dialog) {
+        dynamic_cast<TYearChoiceWnd&>(dialog).SetYear(2021);
+        return int(QDialog::Accepted);
+    });
+    FUi.AnswerMessage(kIdOk);
+    FWnd.BAddNextContributionsYearClick();
+    EXPECT_EQ(FUi.Questions().back().Text, u"Rok 2021 już istnieje."_s);
+
+    FUi.AnswerMessage(kIdYes);
+    FWnd.BDeleteContributionsYearClick();
+    EXPECT_EQ(FWnd.CBContributionYears->count(), 2);
+    // Cancel undoes the years added and deleted.
+    FWnd.done(QDialog::Rejected);
+    EXPECT_EQ(FEmployee->Salary->Years->GetActiveCount(), 2);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+TEST_F(EmployeeWindows, SalarySettingsAsShownAndStored)
+{
+    FEmployee->Salary->TaxReductionCount.SetValue(5);
+    Open();
+    EXPECT_EQ(FWnd.CBTaxReductionCount->currentText(), u"1/12"_s);
+    EXPECT_FALSE(FWnd.RBRateCosts->isEnabled());
+    EXPECT_TRUE(FWnd.CBCommuter->isEnabled());
+    FWnd.EAccidentalRate->setText(u"1,666"_s);
+    FWnd.done(QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(FEmployee->Salary->AccidentalRate.GetValue(), 0.0167);
+    EXPECT_EQ(FEmployee->Salary->TaxReductionCount.GetValue(), 1);
+
+    // The civil-law contract stores the screen, then takes its defaults.
+    Open();
+    FWnd.EAmount->setText(u"3000"_s);
+    FWnd.EmploymentTypeFrame->SetEmploymentType(2);
+    FWnd.EmploymentTypeChanged();
+    const TSalary& s = *FEmployee->Salary;
+    EXPECT_EQ(s.BaseSalary.GetValue(), Raw(3000));
+    EXPECT_EQ(s.CostsMode.GetValue(), TSalary::cmByRate);
+    EXPECT_FALSE(s.TaxReduction.GetValue());
+    EXPECT_FALSE(s.PaysFp.GetValue());
+    EXPECT_TRUE(FWnd.RBRateCosts->isChecked());
+    EXPECT_TRUE(FWnd.RBRateCosts->isEnabled());
+    EXPECT_FALSE(FWnd.CBCommuter->isEnabled());
+    EXPECT_FALSE(FWnd.CBMidClass->isEnabled());
+    EXPECT_TRUE(FWnd.CBSkipTax->isEnabled());
+    FWnd.PageControl->setCurrentIndex(1);
+    SaveScreenshot(FWnd, u"EmployeeWnd-salary"_s);
+}
+
+// 5,000.00 gross on an employment contract paid in March 2024 (rates of the social insurance
+// act art. 22 and the FP/FGŚP acts for 2024; tax 12 % less 300.00; health 9 %): employee
+// 488.00 + 75.00 + 122.50, health 388.31, advance 188, net 3,738.19; employer 488.00 + 325.00 +
+// 83.50 + 122.50 + 5.00, gross cost 6,024.00.
+TEST_F(EmployeeWindows, MonthComputedThroughTheWindow)
+{
+    TEmployeeContributionYear& year = AddYear(2024);
+    Open();
+    FWnd.PageControl->setCurrentIndex(2);
+    SaveScreenshot(FWnd, u"EmployeeWnd-years"_s);
+    FUi.AnswerModal([this](QDialog& dialog) {
+        auto& month = dynamic_cast<TEmployeeContributionMonthWnd&>(dialog);
+        EXPECT_EQ(month.windowTitle(), u"Składniki wynagrodzenia za miesiąc marzec 2024r."_s);
+        EXPECT_EQ(month.EAmount->text(), Pl(u"5 000,00"_s));
+        EXPECT_EQ(month.PaidDateFrame->Date, EncodeDate(2024, 3, 31));
+        FUi.AnswerMessage(kIdYes);
+        month.BRecalculateClick();
+        EXPECT_EQ(month.PageControl->currentIndex(), 1);
+        EXPECT_EQ(month.LTotalSocialEmployee->text(), u"685,50"_s);
+        EXPECT_EQ(month.EHealthDeductible->text().isEmpty(), false);
+        EXPECT_EQ(month.ETaxDue->text(), u"188,00"_s);
+        EXPECT_EQ(month.LNetAmount->text(), Pl(u"3 738,19"_s));
+        EXPECT_EQ(month.LEmployerGrossAmount->text(), Pl(u"6 024,00"_s));
+        SaveScreenshot(month, u"EmployeeContributionMonthWnd"_s);
+        month.done(QDialog::Accepted);
+        return month.result();
+    });
+    FWnd.ContributionMonthsFrame->OpenMonth(2);
+    const TEmployeeContributionMonth& march = *FindMonthItem(*year.Months, 3);
+    EXPECT_EQ(march.GrossAmount.GetValue(), Raw(5000));
+    EXPECT_EQ(march.TaxDue.GetValue(), Raw(188));
+    EXPECT_EQ(FWnd.ContributionMonthsFrame->ListView->item(2, 4)->text(), u"188,00"_s);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+TEST_F(EmployeeWindows, IncidentalItemsFollowAndCancelRestores)
+{
+    TEmployeeContributionYear& year = AddYear(2024);
+    TEmployeeContributionMonth& april = *FindMonthItem(*year.Months, 4);
+    april.GrossAmount.SetValue(Raw(4000));
+    FMonthWnd.Object = &april;
+    FMonthWnd.BeginEdit(true);
+    TIncidentalSalaryItemsFrame& items = *FMonthWnd.IncidentalSalaryItemsFrame;
+    items.BAddClick();
+    ASSERT_EQ(items.ListView->rowCount(), 1);
+    items.ListView->item(0, 2)->setText(u"1000"_s);
+    EXPECT_EQ(april.Items->SumAllItems(), Amount(1000));
+    // The gross base and the item: the employer's cost follows at once.
+    EXPECT_EQ(FMonthWnd.LEmployerGrossAmount->text(), Pl(u"5 000,00"_s));
+    // Typing keeps the label current.
+    FMonthWnd.ERetirementEmployee->setText(u"100"_s);
+    FMonthWnd.RefreshValues();
+    EXPECT_EQ(FMonthWnd.LTotalSocialEmployee->text(), u"100,00"_s);
+    FMonthWnd.done(QDialog::Rejected);
+    EXPECT_EQ(april.RetirementEmployee.GetValue(), 0);
+    EXPECT_EQ(april.Items->GetActiveCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+// The equipment record windows: the item dialog's questions and cancel, the list's adding,
+// editing and search, and the exports as the record window writes them.
+#include "CalendarWnd.h"
+#include "DateTime.h"
+#include "EquipmentRecord.h"
+#include "EquipmentRecordForm.h"
+#include "EquipmentRecordItemForm.h"
+#include "EquipmentRecordItemsFrm.h"
+#include "LedgerTestSupport.h"
+#include "SaveCsvBookWnd.h"
+#include "ScriptedUi.h"
+#include "TDateFrame.h"
+#include "TempDir.h"
+#include "TextcodecUnit.h"
+#include "WindowsTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The texts come first (the windows take them when made); the table builder escapes through
+// textcodec.so.
+struct PolishTexts
+{
+    PolishTexts()
+    {
+        LoadPolishTexts();
+        static const bool bound = [] {
+            InitTextcodec(QStringLiteral(LG_BINARY_DIR "/textcodec.so"));
+            return true;
+        }();
+        (void)bound;
+    }
+};
+
+class EquipmentWindows : public testing::Test, private PolishTexts
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        UseLedgerFactory();
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    TEquipmentRecordItem& Add(const QString& name)
+    {
+        auto* item = static_cast<TEquipmentRecordItem*>(
+            FRecord.Items->AddItem(std::make_unique<TEquipmentRecordItem>()));
+        item->Name.SetAsString(name);
+        item->DocumentSeqNo.SetAsString(u"FV/"_s + name);
+        return *item;
+    }
+    void Open()
+    {
+        FWnd.ExternalObject = &FRecord;
+        FWnd.UpdateControls(2);
+    }
+
+    ScriptedUi FUi;
+    TCalendarWnd FCalendar;
+    TEquipmentRecordItemWnd FItemWnd{FUi, FCalendar};
+    FakePrinting FPrinting;
+    FakeSignaturePrompts FSignature;
+    TSaveFileWnd FHtml{FUi};
+    TSaveFileWnd FXls{FUi};
+    TSaveCsvBookWnd FCsv{FUi};
+    int FSaved = 0;
+    TEquipmentRecordWnd FWnd{FUi,      FPrinting,           FSignature,
+                             FItemWnd, {FHtml, FXls, FCsv}, [this] { return ++FSaved > 0; }};
+    TEquipmentRecord FRecord;
+};
+
+TEST_F(EquipmentWindows, ItemDialogAsksAboutIncompleteData)
+{
+    TEquipmentRecordItem item;
+    item.LiquidationReason.SetAsString(u"stary powód"_s);
+    FItemWnd.FItem = &item;
+    FItemWnd.LoadControls();
+    EXPECT_FALSE(FItemWnd.ELiquidationReason->isEnabled());
+    FItemWnd.EPrice->setText(u"1 234,567"_s);
+    FItemWnd.EBookItemPos->setText(u"12a"_s);
+    // No document number: No keeps the dialog open with the values written.
+    FUi.AnswerMessage(kIdNo);
+    FItemWnd.BOKClick();
+    EXPECT_EQ(item.Price.GetValue(), Raw(1234.57));
+    EXPECT_EQ(item.BookItemPos.GetValue(), 12u);
+    // Both questions answered Yes, then a liquidation without date.
+    FItemWnd.CBLiquidated->click();
+    EXPECT_TRUE(FItemWnd.ELiquidationReason->isEnabled());
+    FItemWnd.LiquidationDateFrame->SetDate(0.0);
+    FUi.AnswerMessage(kIdYes);
+    FUi.AnswerMessage(kIdYes);
+    FUi.AnswerMessage(kIdNo);
+    FItemWnd.BOKClick();
+    EXPECT_EQ(FUi.Questions().back().Text.left(35), u"Jeżeli wyposażenie uległo likwidacj"_s);
+    // Cancel gives back everything the dialog wrote.
+    FItemWnd.BCancelClick();
+    EXPECT_EQ(item.Price.GetValue(), 0);
+    EXPECT_FALSE(item.Liquidated.GetValue());
+    EXPECT_EQ(item.LiquidationReason.GetValue(), u"stary powód"_s);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+
+    item.BookItemId.SetValue(77u);
+    FItemWnd.LoadControls();
+    EXPECT_FALSE(FItemWnd.EBookItemPos->isEnabled());
+    SaveScreenshot(FItemWnd, u"EquipmentRecordItemWnd"_s);
+}
+
+TEST_F(EquipmentWindows, AddEditAndSearch)
+{
+    Add(u"Biurko abc"_s);
+    TEquipmentRecordItem& chair = Add(u"Krzesło"_s);
+    chair.Liquidated.SetValue(false);
+    chair.LiquidationReason.SetAsString(u"kradzież"_s);
+    Open();
+    TEquipmentRecordItemsFrame& frame = *FWnd.ItemsFrame;
+    ASSERT_EQ(frame.RowCount(), 2);
+    EXPECT_EQ(frame.ListView->item(1, 8)->text(), u"n/d"_s);
+    EXPECT_EQ(frame.ListView->item(1, 7)->text(), u"n/d"_s);
+
+    // A new item cancelled adds nothing; one saved is appended.
+    FUi.AnswerModal(QDialog::Rejected);
+    frame.BAddClick();
+    EXPECT_EQ(frame.RowCount(), 2);
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& item = dynamic_cast<TEquipmentRecordItemWnd&>(dialog);
+        item.EDocumentSeqNo->setText(u"FV 9"_s);
+        item.EName->setText(u"Szafa"_s);
+        item.EPrice->setText(u"850"_s);
+        item.BOKClick();
+        return item.result();
+    });
+    frame.BAddClick();
+    ASSERT_EQ(frame.RowCount(), 3);
+    EXPECT_EQ(FRecord.Items->GetActiveCount(), 3);
+    EXPECT_EQ(frame.ListView->item(2, 5)->text(), u"850,00"_s);
+    EXPECT_TRUE(FRecord.Items->GetItem(2)->Inserted());
+
+    frame.CBSearchField->setCurrentIndex(1);
+    frame.ESearch->setText(u"ABC"_s);
+    frame.BSearchClick();
+    EXPECT_EQ(frame.ListView->item(0, 0)->checkState(), Qt::Checked);
+    frame.CBSearchField->setCurrentIndex(0);
+    frame.ESearch->setText(u"fv 9"_s);
+    frame.BSearchClick();
+    EXPECT_EQ(frame.ListView->item(2, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(frame.GetCheckedCount(), 1);
+    SaveScreenshot(FWnd, u"EquipmentRecordWnd"_s);
+
+    FUi.AnswerMessage(kIdYes);
+    frame.BDeleteClick();
+    EXPECT_EQ(frame.RowCount(), 2);
+    EXPECT_EQ(FRecord.Items->GetActiveCount(), 2);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+TEST_F(EquipmentWindows, CloseAsksBeforeDroppingChanges)
+{
+    Open();
+    FUi.AnswerMessage(kIdNo);
+    FWnd.BCancelClick();
+    EXPECT_EQ(FUi.Questions().back().Text, u"Na pewno odrzucić zmiany?"_s);
+    // Saving a caller's record stores nothing here but still saves the database.
+    FWnd.BSaveClick();
+    EXPECT_EQ(FSaved, 1);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+TEST_F(EquipmentWindows, ExportsWriteTheChosenFiles)
+{
+    TEquipmentRecordItem& item = Add(u"Żółte biurko"_s);
+    item.AcquisitionDate.SetValue(EncodeDate(2024, 3, 1));
+    item.Price.SetValue(Raw(1234.5));
+    Open();
+    TempDir dir;
+    const auto saveTo = [](const QString& path, bool open) {
+        return [path, open](QDialog& dialog) {
+            auto& save = dynamic_cast<TSaveFileWnd&>(dialog);
+            save.SetPath(path);
+            save.CBOpen->setChecked(open);
+            return int(QDialog::Accepted);
+        };
+    };
+    FUi.AnswerModal(saveTo(dir.File(u"w.xls"_s), true));
+    FWnd.popXLSClick();
+    EXPECT_TRUE(dir.Read(u"w.xls"_s).contains("<Data ss:Type=\"Number\">1234.5</Data>"));
+    EXPECT_EQ(FUi.Questions().back().Text, dir.File(u"w.xls"_s));
+
+    FUi.AnswerModal(saveTo(dir.File(u"w.html"_s), false));
+    FWnd.popHTMLClick();
+    EXPECT_TRUE(QString::fromUtf8(dir.Read(u"w.html"_s)).contains(u"Żółte biurko"_s));
+
+    FUi.AnswerModal([&](QDialog& dialog) {
+        auto& save = dynamic_cast<TSaveCsvBookWnd&>(dialog);
+        save.SetPath(dir.File(u"w.csv"_s));
+        save.RBOther->setChecked(true);
+        save.RBDecimalPoint->setChecked(true);
+        SaveScreenshot(save, u"SaveCsvBookWnd"_s);
+        return int(QDialog::Accepted);
+    });
+    FWnd.popCSVClick();
+    const QByteArray csv = dir.Read(u"w.csv"_s);
+    // "Inny:" with an empty edit separates by commas.
+    EXPECT_TRUE(csv.contains(",1234.5,0,n/d,n/d\r\n")) << csv.toStdString();
+
+    FUi.AnswerModal(QDialog::Rejected);
+    FWnd.popHTMLClick();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+// The fixed asset window: its conversions, the questions on saving, the method switch and the
+// plan tab driven through its buttons and dialogs.
+#include "CalendarWnd.h"
+#include "DepreciationFrequencyFrm.h"
+#include "DepreciationModeFrm.h"
+#include "DepreciationMonthsFrm.h"
+#include "FirstDepreciationYearForm.h"
+#include "FixedAsset.h"
+#include "FixedAssetForm.h"
+#include "FixedAssetPrintSettingsForm.h"
+#include "LedgerTestSupport.h"
+#include "MonthBounds.h"
+#include "NextDepreciationYearForm.h"
+#include "RecalculateDepreciationForm.h"
+#include "ScriptedUi.h"
+#include "TDateFrame.h"
+#include "WindowsTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct PolishTexts
+{
+    PolishTexts() { LoadPolishTexts(); }
+};
+
+class FixedAssetWindow : public testing::Test, private PolishTexts
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        UseLedgerFactory();
+        FAsset =
+            static_cast<TFixedAsset*>(FRecord.Assets->AddItem(std::make_unique<TFixedAsset>()));
+        FAsset->Name.SetAsString(u"Koparka"_s);
+        FAsset->Symbol.SetAsString(u"491"_s);
+        FAsset->AcquisitionDocument.SetAsString(u"FV 1"_s);
+        FAsset->InitialValue.SetValue(Raw(12000));
+        FAsset->DepreciationRate.SetValue(0.2);
+        FAsset->UseDate.SetValue(LastDayOf(2024, 6));
+        FAsset->DepreciationStart.SetValue(LastDayOf(2024, 7));
+        FWnd.Object = FAsset;
+        FWnd.BeginEdit(true);
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    static QString Pl(QString text) { return text.replace(u' ', QLocale().groupSeparator()); }
+
+    ScriptedUi FUi;
+    FakePrinting FPrinting;
+    TCalendarWnd FCalendar;
+    TFirstDepreciationYearWnd FFirst;
+    TNextDepreciationYearWnd FNext;
+    TRecalculateDepreciationWnd FRecalc;
+    TFixedAssetPrintSettingsWnd FPrint;
+    TFixedAssetWnd FWnd{FUi, FPrinting, FCalendar, {FFirst, FNext, FRecalc, FPrint}};
+    TFixedAssetsRecord FRecord;
+    TFixedAsset* FAsset = nullptr;
+};
+
+TEST_F(FixedAssetWindow, ConversionsOfRatesAndAmounts)
+{
+    EXPECT_EQ(FWnd.EDepreciationRate->text(), u"20,0000"_s);
+    EXPECT_EQ(FWnd.EUpdatedInitialValue->text(), QString());
+    FWnd.EDepreciationRate->setText(u"18,33335"_s);
+    FWnd.EInitialValue->setText(u"1 234,567"_s);
+    FWnd.EPreviousDepreciation->setText(u"1 234,567"_s);
+    FWnd.ValuesChanged();
+    EXPECT_DOUBLE_EQ(FAsset->DepreciationRate.GetValue(), 0.183334);
+    EXPECT_EQ(FAsset->InitialValue.GetValue(), Raw(1234.57));
+    EXPECT_EQ(FAsset->PreviousDepreciation.GetValue(), Raw(1234.567));
+    EXPECT_EQ(FWnd.EPreviousDepreciation->text(), Pl(u"1 234,57"_s));
+    FWnd.CBLiquidated->click();
+    EXPECT_EQ(FWnd.EPendingDepreciationAmount->text(), u"0,00"_s);
+}
+
+TEST_F(FixedAssetWindow, SavingAsksAndCancelRestores)
+{
+    FWnd.EName->clear();
+    FWnd.ESymbol->clear();
+    FUi.AnswerMessage(kIdYes);
+    FUi.AnswerMessage(kIdNo);
+    FWnd.done(QDialog::Accepted);
+    ASSERT_EQ(FUi.Questions().size(), 2u);
+    EXPECT_TRUE(FUi.Questions()[1].Text.startsWith(u"Nie podano symbolu KŚT."_s));
+    EXPECT_EQ(FAsset->Name.GetValue(), QString());
+    FWnd.done(QDialog::Rejected);
+    EXPECT_EQ(FAsset->Name.GetValue(), u"Koparka"_s);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+TEST_F(FixedAssetWindow, PlanTabAddsRecalculatesAndDeletes)
+{
+    // The first year proposes the year of the first write-off, not below the year of use.
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& first = dynamic_cast<TFirstDepreciationYearWnd&>(dialog);
+        EXPECT_EQ(first.GetMinYear(), 2024);
+        EXPECT_EQ(first.GetYear(), 2024);
+        return int(QDialog::Accepted);
+    });
+    FWnd.BAddNextDepreciationYearClick();
+    ASSERT_EQ(FWnd.CBDepreciationYears->count(), 1);
+    QTableWidget& grid = *FWnd.DepreciationMonthsFrame->ListView;
+    ASSERT_EQ(grid.rowCount(), 12);
+    EXPECT_EQ(grid.item(6, 1)->text(), u"200,00"_s);
+    EXPECT_EQ(grid.item(0, 1)->text(), u"0,00"_s);
+    FWnd.PageControl->setCurrentIndex(2);
+    SaveScreenshot(FWnd, u"FixedAssetWnd-plan"_s);
+
+    // Ticking "Zaksięgowano" lowers what is left at once.
+    grid.item(6, 2)->setCheckState(Qt::Checked);
+    EXPECT_EQ(FWnd.EPendingDepreciationAmount->text(), Pl(u"11 800,00"_s));
+
+    // Unbooked months refuse the next year.
+    FUi.AnswerMessage(kIdOk);
+    FWnd.BAddNextDepreciationYearClick();
+    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Nie można dodać kolejnego roku"_s));
+
+    // A recalculation from August after an improvement.
+    FWnd.PageControl->setCurrentIndex(1);
+    FWnd.EImprovementValue->setText(u"6000"_s);
+    FWnd.ValuesChanged();
+    FUi.AnswerModal([](QDialog& dialog) {
+        dynamic_cast<TRecalculateDepreciationWnd&>(dialog).CBMonth->setCurrentIndex(7);
+        return int(QDialog::Accepted);
+    });
+    FWnd.BRecalculateClick();
+    EXPECT_EQ(grid.item(6, 1)->text(), u"200,00"_s);
+    // 17,800 left x 20 % on the base 18,000: 3,600 a year, 300 a month for August to December.
+    EXPECT_EQ(grid.item(7, 1)->text(), u"300,00"_s);
+    EXPECT_EQ(grid.item(11, 1)->text(), u"300,00"_s);
+
+    FUi.AnswerMessage(kIdYes);
+    FWnd.BDeleteDepreciationYearClick();
+    EXPECT_EQ(FWnd.CBDepreciationYears->count(), 0);
+    EXPECT_FALSE(FWnd.DepreciationMonthsFrame->isVisibleTo(&FWnd));
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+
+    // Cancel brings the plan back as it was: empty.
+    FWnd.done(QDialog::Rejected);
+    EXPECT_EQ(FAsset->Years->GetActiveCount(), 0);
+    EXPECT_EQ(FAsset->ImprovementValue.GetValue(), 0);
+}
+
+TEST_F(FixedAssetWindow, OneOffClearsThePlanAfterAsking)
+{
+    FUi.AnswerModal(QDialog::Accepted);
+    FWnd.BAddNextDepreciationYearClick();
+    ASSERT_EQ(FAsset->Years->GetActiveCount(), 1);
+    FWnd.DepreciationModeFrame->SetDepreciationMode(3);
+    FUi.AnswerMessage(kIdNo);
+    FWnd.DepreciationModeChanged();
+    EXPECT_EQ(FWnd.DepreciationModeFrame->GetDepreciationMode(), 1);
+    EXPECT_EQ(FAsset->Years->GetActiveCount(), 1);
+
+    FWnd.DepreciationModeFrame->SetDepreciationMode(3);
+    FUi.AnswerMessage(kIdYes);
+    FWnd.DepreciationModeChanged();
+    EXPECT_EQ(FAsset->Years->GetActiveCount(), 0);
+    EXPECT_EQ(FAsset->DepreciationFrequency.GetValue(), 0u);
+    EXPECT_EQ(FAsset->DepreciationRate.GetValue(), 0.0);
+    EXPECT_FALSE(FWnd.EDepreciationRate->isEnabled());
+    EXPECT_EQ(FWnd.DepreciationFrequencyFrame->GetDepreciationFrequency(), 0);
+
+    FWnd.DepreciationModeFrame->SetDepreciationMode(1);
+    FWnd.DepreciationModeChanged();
+    EXPECT_EQ(FWnd.DepreciationFrequencyFrame->GetDepreciationFrequency(), 1);
+    FWnd.PageControl->setCurrentIndex(1);
+    SaveScreenshot(FWnd, u"FixedAssetWnd-settings"_s);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+} // namespace

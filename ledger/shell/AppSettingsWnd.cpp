@@ -1,0 +1,53 @@
+#include "AppSettingsWnd.h"
+
+#include "AppSettings.h"
+#include "SettingsPages.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kWidth = 640;
+}
+
+TAppSettingsWnd::TAppSettingsWnd(UiServices& ui, QWidget* parent)
+    : TAppSettingsWnd(ui, Settings(), parent)
+{
+}
+
+TAppSettingsWnd::TAppSettingsWnd(UiServices& ui, TMySettings& settings, QWidget* parent)
+    : TAppSettingsWndBase(ui, parent), FUi(ui), FSettings(settings)
+{
+    setObjectName(u"AppSettingsWnd"_s);
+    setWindowTitle(u"Ustawienia"_s);
+    Widen(kWidth);
+    InitializePages();
+}
+
+void TAppSettingsWnd::Widen(int width)
+{
+    // The company page's two columns of labelled edits need more than the base's width; the
+    // extra width goes to the pages, and the buttons keep their distance from the right edge.
+    const int extra = width - this->width();
+    setFixedSize(width, height());
+    ContentPanel->resize(ContentPanel->width() + extra, ContentPanel->height());
+    TitlePanel->resize(TitlePanel->width() + extra, TitlePanel->height());
+    Panel1->resize(Panel1->width() + extra, Panel1->height());
+    Bevel1->resize(Bevel1->width() + extra, Bevel1->height());
+    for (QWidget* button : {static_cast<QWidget*>(BOK), static_cast<QWidget*>(BCancel)})
+        button->move(button->x() + extra, button->y());
+}
+
+void TAppSettingsWnd::CreatePages()
+{
+    // The book, lump-sum record and documents pages come with their editing frames.
+    AddPage(new TSettingsPageCompany(FSettings, FUi, this), true);
+    AddPage(new TSettingsPageDeclarations(FSettings, this), false);
+    AddPage(new TSettingsPageRecords(FSettings, this), false);
+    AddPage(new TSettingsPageDatabase(FSettings, this), false);
+    AddPage(new TSettingsPageFv(FSettings, FUi, this), false);
+    AddPage(new TSettingsPageWm(FSettings, this), false);
+}

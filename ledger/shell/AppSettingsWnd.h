@@ -1,0 +1,22 @@
+#pragma once
+
+#include "AppSettingsWndBase.h"
+
+class TMySettings;
+
+// The settings window of the main program over the process's settings object (or the one a
+// test lends). OK writes every page into it; writing the settings file is the caller's.
+class TAppSettingsWnd : public TAppSettingsWndBase
+{
+    Q_OBJECT
+public:
+    explicit TAppSettingsWnd(UiServices& ui, QWidget* parent = nullptr);
+    TAppSettingsWnd(UiServices& ui, TMySettings& settings, QWidget* parent = nullptr);
+    void CreatePages() override;
+
+private:
+    void Widen(int width);
+
+    UiServices& FUi;
+    TMySettings& FSettings;
+};

@@ -1,0 +1,366 @@
+#include "SettingsPages.h"
+
+#include "AppSettings.h"
+#include "CalendarWnd.h"
+#include "Company.h"
+#include "CompanyData.h"
+#include "CompanyFrame.h"
+#include "IntegerText.h"
+#include "MessageBoxes.h"
+#include "PageLayoutFrame.h"
+#include "StringUtils.h"
+#include "Exception.h"
+#include "TextTrim.h"
+#include "UiServices.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Trimmed(const QString& text)
+{
+    return TrimControls(text).toString();
+}
+
+void Page(TAppSettingsFrame& page, const QString& name, const QString& caption)
+{
+    page.setObjectName(name);
+    page.setWindowTitle(caption);
+}
+
+QGroupBox* Group(QWidget* parent, QVBoxLayout* pageLayout, const QString& title,
+                 const QString& name = {})
+{
+    auto* group = new QGroupBox(title, parent);
+    if (!name.isEmpty())
+        group->setObjectName(name);
+    pageLayout->addWidget(group);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(6, 2, 6, 4);
+    layout->setSpacing(2);
+    return group;
+}
+
+QVBoxLayout* LayoutOf(QGroupBox* group)
+{
+    return static_cast<QVBoxLayout*>(group->layout());
+}
+
+QLabel* Note(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLineEdit* LabelledEdit(QGroupBox* group, const QString& name, const QString& label)
+{
+    LayoutOf(group)->addWidget(Note(group, label));
+    auto* edit = new QLineEdit(group);
+    edit->setObjectName(name);
+    LayoutOf(group)->addWidget(edit);
+    return edit;
+}
+
+QCheckBox* Check(QGroupBox* group, const QString& name, const QString& text)
+{
+    auto* box = new QCheckBox(text, group);
+    box->setObjectName(name);
+    LayoutOf(group)->addWidget(box);
+    return box;
+}
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+TPageLayoutFrame* LayoutFrame(QGroupBox* group, const QString& name)
+{
+    auto* frame = new TPageLayoutFrame(group);
+    frame->setObjectName(name);
+    LayoutOf(group)->addWidget(frame);
+    return frame;
+}
+
+} // namespace
+
+// --- company
+
+TSettingsPageCompany::TSettingsPageCompany(TMySettings& settings, UiServices& ui, QWidget* parent)
+    : TAppSettingsFrame(parent), FSettings(settings),
+      FCompany(std::make_unique<Lgdataspace::TCompany>()), FCalendar(new TCalendarWnd(this))
+{
+    Page(*this, u"SettingsPageCompany"_s, u"Firma"_s);
+    auto* layout = new QVBoxLayout(this);
+    QGroupBox* group = Group(this, layout, u"Ogólne (domyślne) dane firmy:"_s);
+    CompanyFrame = new TCompanyFrame(ui, *FCalendar, group);
+    // Both legal forms keep a full name here: it heads the printouts.
+    CompanyFrame->FNameAlwaysEditable = true;
+    LayoutOf(group)->addWidget(CompanyFrame);
+    layout->addStretch(1);
+}
+
+TSettingsPageCompany::~TSettingsPageCompany() = default;
+
+void TSettingsPageCompany::LoadSettings()
+{
+    AssignCompanyFromSettings(FSettings, *FCompany);
+    CompanyFrame->FCompany = FCompany.get();
+    CompanyFrame->LoadFromObject();
+}
+
+void TSettingsPageCompany::SaveSettings()
+{
+    CompanyFrame->FCompany = FCompany.get();
+    CompanyFrame->SaveToObject();
+    AssignSettingsFromCompany(*FCompany, FSettings);
+}
+
+// --- declarations
+
+TSettingsPageDeclarations::TSettingsPageDeclarations(TMySettings& settings, QWidget* parent)
+    : TAppSettingsFrame(parent), FSettings(settings)
+{
+    Page(*this, u"SettingsPageDeclarations"_s, u"Deklaracje"_s);
+    auto* layout = new QVBoxLayout(this);
+    QGroupBox* group = Group(this, layout, u"VAT-7 / VAT-7K:"_s);
+    EVat7TaxOffice = LabelledEdit(group, u"EVat7TaxOffice"_s,
+                                  u"Urząd skarbowy, do którego adresowana jest deklaracja:"_s);
+    auto* person = Note(group, u"Osoba składająca deklarację w imieniu podatnika:"_s);
+    LayoutOf(group)->addWidget(person);
+    EVat7FirstName = LabelledEdit(group, u"EVat7FirstName"_s, u"Imię:"_s);
+    EVat7LastName = LabelledEdit(group, u"EVat7LastName"_s, u"Nazwisko:"_s);
+    EVat7Phone = LabelledEdit(group, u"EVat7Phone"_s, u"Telefon kontaktowy:"_s);
+    layout->addStretch(1);
+}
+
+void TSettingsPageDeclarations::LoadSettings()
+{
+    EVat7TaxOffice->setText(FSettings.Vat7TaxOffice);
+    EVat7FirstName->setText(FSettings.Vat7FirstName);
+    EVat7LastName->setText(FSettings.Vat7LastName);
+    EVat7Phone->setText(FSettings.Vat7Phone);
+}
+
+void TSettingsPageDeclarations::SaveSettings()
+{
+    FSettings.Vat7TaxOffice = Trimmed(EVat7TaxOffice->text());
+    FSettings.Vat7FirstName = Trimmed(EVat7FirstName->text());
+    FSettings.Vat7LastName = Trimmed(EVat7LastName->text());
+    FSettings.Vat7Phone = Trimmed(EVat7Phone->text());
+}
+
+// --- printouts
+
+TSettingsPageRecords::TSettingsPageRecords(TMySettings& settings, QWidget* parent)
+    : TAppSettingsFrame(parent), FSettings(settings)
+{
+    Page(*this, u"SettingsPageRecords"_s, u"Wydruki"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
+    FixedAssetsPageLayoutFrame = LayoutFrame(
+        Group(this, layout, u"Ewidencja środków trwałych:"_s), u"FixedAssetsPageLayoutFrame"_s);
+    CashRegisterPageLayoutFrame = LayoutFrame(Group(this, layout, u"Ewidencja kasowa PIT:"_s),
+                                              u"CashRegisterPageLayoutFrame"_s);
+    EquipmentPageLayoutFrame = LayoutFrame(Group(this, layout, u"Ewidencja wyposażenia:"_s),
+                                           u"EquipmentPageLayoutFrame"_s);
+}
+
+void TSettingsPageRecords::LoadSettings()
+{
+    FixedAssetsPageLayoutFrame->Params = &FSettings.FixedAssetsLayout();
+    FixedAssetsPageLayoutFrame->LoadParams();
+    EquipmentPageLayoutFrame->Params = &FSettings.EquipmentLayout();
+    EquipmentPageLayoutFrame->LoadParams();
+    CashRegisterPageLayoutFrame->Params = &FSettings.CashRegisterLayout();
+    CashRegisterPageLayoutFrame->LoadParams();
+}
+
+void TSettingsPageRecords::SaveSettings()
+{
+    FixedAssetsPageLayoutFrame->SaveParams();
+    EquipmentPageLayoutFrame->SaveParams();
+    CashRegisterPageLayoutFrame->SaveParams();
+}
+
+// --- database
+
+TSettingsPageDatabase::TSettingsPageDatabase(TMySettings& settings, QWidget* parent)
+    : TAppSettingsFrame(parent), FSettings(settings)
+{
+    Page(*this, u"SettingsPageDatabase"_s, u"Baza danych"_s);
+    auto* layout = new QVBoxLayout(this);
+    QGroupBox* backup = Group(this, layout, u"Automatyczna archiwizacja:"_s, u"GBAutobackup"_s);
+    LayoutOf(backup)->addWidget(Note(
+        backup, u"Jeśli chcesz, aby przy każdym zakończeniu swojej pracy program automatycznie "
+                "wykonywał kopię zapasową danych, ustaw poniższe opcje:"_s));
+    CBDoAutobackup = Check(backup, u"CBDoAutobackup"_s, u"Wykonuj automatyczną kopię bazy danych"_s);
+    CBCompressAutobackup = Check(backup, u"CBCompressAutobackup"_s, u"Kompresuj pliki (ZIP)"_s);
+    LayoutOf(backup)->addWidget(Note(
+        backup,
+        u"Kopia automatyczna zapisywana jest w podkatalogu \"Autobackup\" katalogu programu."_s));
+    QGroupBox* updates = Group(this, layout, u"Automatyczne aktualizacje:"_s);
+    CBCustomersAutoSave = Check(updates, u"CBCustomersAutoSave"_s,
+                                u"Automatycznie dopisuj kontrahentów do bazy"_s);
+    layout->addStretch(1);
+    connect(CBDoAutobackup, &QCheckBox::clicked, this, &TSettingsPageDatabase::CBDoAutobackupClick);
+}
+
+void TSettingsPageDatabase::LoadSettings()
+{
+    CBDoAutobackup->setChecked(FSettings.DoAutobackup);
+    CBCompressAutobackup->setChecked(FSettings.CompressAutobackup);
+    CBDoAutobackupClick();
+    CBCustomersAutoSave->setChecked(FSettings.CustomersAutoSave);
+}
+
+void TSettingsPageDatabase::SaveSettings()
+{
+    FSettings.DoAutobackup = CBDoAutobackup->isChecked();
+    FSettings.CompressAutobackup = CBCompressAutobackup->isChecked();
+    FSettings.CustomersAutoSave = CBCustomersAutoSave->isChecked();
+}
+
+void TSettingsPageDatabase::CBDoAutobackupClick()
+{
+    CBCompressAutobackup->setEnabled(CBDoAutobackup->isChecked());
+}
+
+// --- the invoicing program's folder
+
+TSettingsPageFv::TSettingsPageFv(TMySettings& settings, UiServices& ui, QWidget* parent)
+    : TAppSettingsFrame(parent), FSettings(settings), FUi(ui)
+{
+    Page(*this, u"SettingsPageFv"_s, u"Billwise"_s);
+    auto* layout = new QVBoxLayout(this);
+    QGroupBox* group = Group(this, layout, u"Główny katalog aplikacji:"_s);
+    auto* row = new QHBoxLayout;
+    EFvDirectory = new QLineEdit(group);
+    EFvDirectory->setObjectName(u"EFvDirectory"_s);
+    SBFvDirectory = new QToolButton(group);
+    SBFvDirectory->setObjectName(u"SBFvDirectory"_s);
+    SBFvDirectory->setText(u"..."_s);
+    row->addWidget(EFvDirectory, 1);
+    row->addWidget(SBFvDirectory);
+    LayoutOf(group)->addLayout(row);
+    auto* buttons = new QHBoxLayout;
+    BAutoSearchFvDirectory = Button(group, u"BAutoSearchFvDirectory"_s, u"Odszukaj automatycznie"_s);
+    BVerifyFvDirectory = Button(group, u"BVerifyFvDirectory"_s, u"Weryfikuj"_s);
+    buttons->addWidget(BAutoSearchFvDirectory);
+    buttons->addWidget(BVerifyFvDirectory);
+    buttons->addStretch(1);
+    LayoutOf(group)->addLayout(buttons);
+    LayoutOf(group)->addWidget(Note(
+        group, u"W celu umożliwienia współpracy z programem Billwise należy podać ścieżkę do "
+               "katalogu, w którym jest on zainstalowany. Można zrobić to ręcznie lub podjąć próbę "
+               "automatycznego odszukania."_s));
+    layout->addStretch(1);
+    connect(SBFvDirectory, &QToolButton::clicked, this, &TSettingsPageFv::SBFvDirectoryClick);
+    connect(BAutoSearchFvDirectory, &QPushButton::clicked, this,
+            &TSettingsPageFv::BAutoSearchFvDirectoryClick);
+    connect(BVerifyFvDirectory, &QPushButton::clicked, this,
+            &TSettingsPageFv::BVerifyFvDirectoryClick);
+}
+
+void TSettingsPageFv::LoadSettings()
+{
+    EFvDirectory->setText(FSettings.FvDirectory);
+}
+
+void TSettingsPageFv::SaveSettings()
+{
+    FSettings.FvDirectory = Trimmed(EFvDirectory->text());
+}
+
+void TSettingsPageFv::SBFvDirectoryClick()
+{
+    if (const auto folder = FUi.SelectFolder(u"Folder programu Billwise"_s, EFvDirectory->text()))
+        EFvDirectory->setText(*folder);
+}
+
+void TSettingsPageFv::BAutoSearchFvDirectoryClick()
+{
+    if (!ConfirmMsg(FUi, u"Podjęta zostanie próba odnalezienia katalogu programu Billwise na "
+                         "podstawie informacji zawartych w Rejestrze systemu Windows. Kontynuować?"_s))
+        return;
+    if (FindFolderInRegistry())
+        NotifyMsg(FUi, u"Znaleziono katalog, w którym prawdopodobnie zainstalowany jest program "
+                       "Billwise."_s);
+    else
+        WarnMsg(FUi, u"Nie można było odnaleźć katalogu, w którym zainstalowany jest program "
+                     "Billwise. Należy go odszukać ręcznie."_s);
+}
+
+void TSettingsPageFv::BVerifyFvDirectoryClick()
+{
+    QString path = Trimmed(EFvDirectory->text());
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    if (QFileInfo(path + u"bw.exe"_s).isFile())
+        NotifyMsg(FUi, u"Wydaje się, że w podanym katalogu znajduje się kopia programu Billwise."_s);
+    else
+        WarnMsg(FUi, u"Wydaje się, że podany katalog nie zawiera programu Billwise!"_s);
+}
+
+// --- the sales-and-warehouse server
+
+TSettingsPageWm::TSettingsPageWm(TMySettings& settings, QWidget* parent)
+    : TAppSettingsFrame(parent), FSettings(settings)
+{
+    Page(*this, u"SettingsPageWm"_s, u"Stockroom"_s);
+    auto* layout = new QVBoxLayout(this);
+    QGroupBox* group = Group(this, layout, u"Lokalizacja serwera programu:"_s);
+    LayoutOf(group)->addWidget(Note(
+        group, u"Podaj lokalizację serwera programu Stockroom. Import danych sprzedaży wymaga "
+               "także zalogowania się jako użytkownik z prawem do przeglądania listy wystawionych "
+               "faktur i ich otwierania."_s));
+    EServerPath = LabelledEdit(group, u"EServerPath"_s, u"Adres serwera:"_s);
+    EServerPort = LabelledEdit(group, u"EServerPort"_s, u"Port serwera:"_s);
+    EServerPort->setAlignment(Qt::AlignCenter);
+    EServerPort->setMaximumWidth(100);
+    BDefaultServer = Button(group, u"BDefaultServer"_s, u"Domyślne"_s);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(BDefaultServer);
+    LayoutOf(group)->addLayout(row);
+    layout->addStretch(1);
+    connect(BDefaultServer, &QPushButton::clicked, this, &TSettingsPageWm::BDefaultServerClick);
+}
+
+void TSettingsPageWm::LoadSettings()
+{
+    EServerPath->setText(FSettings.FvServerPath);
+    EServerPort->setText(QString::number(FSettings.FvServerPort));
+}
+
+void TSettingsPageWm::SaveSettings()
+{
+    FSettings.FvServerPath = Trimmed(EServerPath->text());
+    // Only the digits count; a text without any, or too long for a number, gives 0.
+    try {
+        FSettings.FvServerPort = std::uint32_t(TextToInt(DigitsOnly(EServerPort->text())));
+    } catch (const EConvertError&) {
+        FSettings.FvServerPort = 0;
+    }
+}
+
+void TSettingsPageWm::BDefaultServerClick()
+{
+    EServerPath->setText(u"localhost"_s);
+    EServerPort->setText(u"4501"_s);
+}

@@ -1,0 +1,337 @@
+// The main window: its action table, menus and tool bars, disabled actions and the view modes
+// with the open-window registry.
+#include "AppSettings.h"
+#include "AppTexts.h"
+#include "ApplicationWindows.h"
+#include "LG1260VR26.h"
+#include "MainActionHandlers.h"
+#include "MainActions.h"
+#include "MultiStorage.h"
+#include "ProgramActions.h"
+#include "ScriptedUi.h"
+#include "ShellServices.h"
+#include "ShellTestSupport.h"
+#include "TempDir.h"
+#include "XDI.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTextBrowser>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Str(const char16_t* text)
+{
+    return QString::fromUtf16(text);
+}
+
+// A list window as the registry opens it.
+class ListWindow : public QWidget, public TXDIListWindow
+{
+public:
+    bool OpenedByXDI() const override { return FOpened; }
+    void SetOpenedByXDI(bool value) override { FOpened = value; }
+    void ApplyXDIMode() override {}
+    QString GetWindowCaption() const override { return u"Kontrahenci"_s; }
+    void RunQuery() override { ++Queries; }
+    void ReloadResults() override {}
+    void MakeActive() override { show(); }
+    void ShowModal() override {}
+    bool IsVisible() const override { return isVisible(); }
+    void Close() override
+    {
+        close();
+        XDI()->RemoveForm(this);
+    }
+    QSize Size() const override { return size(); }
+    void SetBounds(int left, int top, int width, int height) override
+    {
+        setGeometry(left, top, width, height);
+    }
+    int Queries = 0;
+
+private:
+    bool FOpened = false;
+};
+
+// Records the objects that a context-menu request reached, and takes it, so no menu opens.
+class MenuRequests : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ContextMenu)
+            return false;
+        Seen.push_back(watched);
+        return true;
+    }
+    std::vector<QObject*> Seen;
+};
+
+class MainWindowTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        LoadProgramLanguage();
+        RegisterProgramActions();
+    }
+
+    void SetUp() override
+    {
+        SetShellUi(&Ui);
+        RecreateSettings();
+        XDI()->SetHost(&Windows);
+        XDI()->Mode = TXDI::kSimpleView;
+        XDI()->Initialized = false;
+        Window = std::make_unique<TLG1260VR26>(Ui);
+        Windows.AddWindow(Window.get());
+        Windows.SetMdiArea(Window->MdiArea());
+        XDI()->SetMode(TXDI::kSimpleView);
+    }
+    void TearDown() override
+    {
+        Window.reset();
+        XDI()->SetHost(nullptr);
+        XDI()->Forms.Clear();
+        SetShellUi(nullptr);
+    }
+
+    ScriptedUi Ui;
+    TApplicationWindows Windows{Ui};
+    std::unique_ptr<TLG1260VR26> Window;
+};
+
+TEST(MainActionTable, NamesAreUniqueAndEveryReferenceResolves)
+{
+    std::set<QString> actions;
+    for (const TMainActionDef& def : MainActionDefs()) {
+        EXPECT_TRUE(actions.insert(Str(def.Name)).second) << Str(def.Name).toStdString();
+    }
+    std::set<QString> popups;
+    for (const TPopupMenuDef& popup : MainPopupMenus()) {
+        popups.insert(Str(popup.Name));
+        for (const char16_t* item : popup.Items) {
+            EXPECT_TRUE(QStringView(item) == u"-" || actions.count(Str(item))) << Str(item).toStdString();
+        }
+    }
+    int previous = 0;
+    for (const TMenuLine& line : MainMenuLines()) {
+        EXPECT_LE(line.Level, previous + 1) << Str(line.Name).toStdString();
+        previous = line.Caption ? line.Level : line.Level - 1;
+        if (!line.Caption && QStringView(line.Name) != u"-") {
+            EXPECT_TRUE(actions.count(Str(line.Name))) << Str(line.Name).toStdString();
+        }
+    }
+    for (const auto bar : {SimpleToolButtons(), AdvancedToolButtons()})
+        for (const TToolButtonDef& button : bar) {
+            if (*button.Action) {
+                EXPECT_TRUE(actions.count(Str(button.Action))) << Str(button.Name).toStdString();
+            }
+            if (*button.DropDown) {
+                EXPECT_TRUE(popups.count(Str(button.DropDown))) << Str(button.Name).toStdString();
+            }
+        }
+}
+
+// The captions looked up by key carry the same embedded Polish as the table.
+TEST(MainActionTable, LanguageCaptionsMatchTheTable)
+{
+    LoadProgramLanguage();
+    for (const TMainActionDef& def : MainActionDefs()) {
+        if (def.CaptionFromLanguage) {
+            EXPECT_EQ(LanguageText(u"LG1260VR26", Str(def.Name)), Str(def.Caption))
+                << Str(def.Name).toStdString();
+        }
+    }
+    for (const char16_t* item : LanguageMenuItems()) {
+        EXPECT_FALSE(LanguageText(u"LG1260VR26", Str(item)).isEmpty()) << Str(item).toStdString();
+    }
+    // Every button has its hint but the payroll buttons, which show their action's caption.
+    for (const auto bar : {SimpleToolButtons(), AdvancedToolButtons()}) {
+        for (const TToolButtonDef& button : bar) {
+            const QStringView name(button.Name);
+            if (name != u"-" && name != u"TBPayroll" && name != u"TBPayroll2") {
+                EXPECT_FALSE(LanguageText(u"LG1260VR26", Str(button.Name)).isEmpty())
+                    << Str(button.Name).toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(MainWindowTest, ActionsCarryCaptionsShortCutsAndMenus)
+{
+    EXPECT_EQ(Window->Action(u"ASettings"_s)->shortcut(), QKeySequence(u"Ctrl+U"_s));
+    EXPECT_EQ(Window->Action(u"ACompanies"_s)->shortcut(), QKeySequence(Qt::Key_F10));
+    EXPECT_EQ(Window->Action(u"AHelp"_s)->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(Window->Action(u"ANewCostIncreaseReceipt24d"_s)->text(),
+              u"Zwiększenia kosztów  (art. 24d)..."_s);
+    EXPECT_EQ(Window->Action(u"AEmailFileStorage"_s)->text(), u"Skrzynka email (SMTP && POP3)..."_s);
+    EXPECT_EQ(Window->Menu(u"MMVerifiers"_s)->title(), u"Kalkulatory i zivezurivuvy"_s);
+    EXPECT_FALSE(Window->Menu(u"MMNewInternalReceipt"_s)->menuAction()->isVisible());
+    const QList<QAction*> books = Window->Menu(u"MMBooks"_s)->actions();
+    ASSERT_FALSE(books.isEmpty());
+    EXPECT_EQ(books.front(), Window->Action(u"ABooks"_s));
+    EXPECT_EQ(books.back(), Window->Action(u"AExit"_s));
+    EXPECT_EQ(Window->Menu(u"popCalcs"_s)->actions().size(), 16);
+    EXPECT_EQ(Window->SimpleToolBar()->actions().size(), 13);
+    EXPECT_EQ(Window->AdvancedToolBar()->actions().size(), 19);
+    auto* jpk = Window->findChild<QToolButton*>(u"TBJpk"_s);
+    ASSERT_NE(jpk, nullptr);
+    EXPECT_EQ(jpk->menu(), Window->Menu(u"JpkMenu"_s));
+    EXPECT_EQ(jpk->popupMode(), QToolButton::InstantPopup);
+    EXPECT_EQ(jpk->toolTip(), u"JPK..."_s);
+}
+
+// An action whose window the program lacks is there, disabled, and does nothing.
+TEST_F(MainWindowTest, ActionsWithoutTheirWindowAreDisabled)
+{
+    for (const TMainActionDef& def : MainActionDefs()) {
+        QAction* action = Window->Action(Str(def.Name));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->isEnabled(), FindMainActionHandler(Str(def.Name)) != nullptr)
+            << Str(def.Name).toStdString();
+    }
+    for (const char16_t* name : {u"ABooks", u"APayroll", u"AVat7", u"ABackup", u"ACustomers"})
+        EXPECT_FALSE(Window->Action(Str(name))->isEnabled()) << Str(name).toStdString();
+    for (const char16_t* name : {u"ASettings", u"ACompanies", u"ASimpleView", u"AExit", u"ACCSalary"})
+        EXPECT_TRUE(Window->Action(Str(name))->isEnabled()) << Str(name).toStdString();
+    Window->Action(u"ABooks"_s)->trigger(); // no handler: nothing to ask, nothing thrown
+    EXPECT_TRUE(Ui.Questions().empty());
+}
+
+TEST_F(MainWindowTest, SimpleViewIsASmallFixedWindow)
+{
+    EXPECT_TRUE(Window->Action(u"ASimpleView"_s)->isChecked());
+    EXPECT_FALSE(Window->Action(u"AAdvancedView"_s)->isChecked());
+    EXPECT_EQ(Window->minimumWidth(), 11 * 82);
+    EXPECT_EQ(Window->maximumWidth(), 11 * 82);
+    EXPECT_TRUE(Window->SimpleToolBar()->isVisibleTo(Window.get()));
+    EXPECT_FALSE(Window->AdvancedToolBar()->isVisibleTo(Window.get()));
+    EXPECT_FALSE(Window->MdiArea()->isVisibleTo(Window.get()));
+}
+
+// The current mode asks nothing; No keeps everything; Yes frees the registry's list windows,
+// keeps the other windows and stores the mode in the settings.
+TEST_F(MainWindowTest, ViewSwitchAsksThenRebuildsTheListWindows)
+{
+    Window->SwitchViewMode(TXDI::kSimpleView);
+    EXPECT_TRUE(Ui.Questions().empty());
+
+    Ui.AnswerMessage(kIdNo);
+    Window->SwitchViewMode(TXDI::kAdvancedView);
+    EXPECT_EQ(XDI()->Mode, TXDI::kSimpleView);
+    EXPECT_EQ(Settings().View, 0);
+
+    Ui.AnswerMessage(kIdYes);
+    Window->Action(u"AAdvancedView"_s)->trigger();
+    ASSERT_EQ(Ui.Questions().size(), 2u);
+    EXPECT_EQ(Ui.Questions()[1].Text, LanguageText(u"LG1260VR26", u"AdvancedViewPrompt"));
+    EXPECT_EQ(XDI()->Mode, TXDI::kAdvancedView);
+    EXPECT_EQ(Settings().View, 1);
+    EXPECT_TRUE(Window->Action(u"AAdvancedView"_s)->isChecked());
+    EXPECT_TRUE(Window->AdvancedToolBar()->isVisibleTo(Window.get()));
+    EXPECT_EQ(Window->minimumWidth(), 19 * 56);
+    EXPECT_EQ(Window->minimumHeight(), 4 * 56);
+
+    TXDIListWindow* customers = nullptr;
+    XDI()->ShowForm([] { return new ListWindow; }, &customers, 0);
+    ASSERT_NE(customers, nullptr);
+    QPointer<QWidget> opened = dynamic_cast<QWidget*>(customers);
+    auto* sub = qobject_cast<QMdiSubWindow*>(opened->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isVisibleTo(Window.get()));
+    EXPECT_EQ(Window->Menu(u"MMView"_s)->actions().back()->text(), u"Kontrahenci"_s);
+    QWidget other; // a window the registry did not open
+    Windows.AddWindow(&other);
+
+    Ui.AnswerMessage(kIdYes);
+    Window->SwitchViewMode(TXDI::kSimpleView);
+    EXPECT_EQ(customers, nullptr);
+    EXPECT_TRUE(opened.isNull());
+    EXPECT_EQ(XDI()->Forms.Count(), 0);
+    EXPECT_EQ(Window->Menu(u"MMView"_s)->actions().size(), 3); // two views and the separator
+    EXPECT_EQ(Windows.ComponentCount(), 2);
+    EXPECT_EQ(Settings().View, 0);
+}
+
+// A menu request inside an embedded browser is swallowed; elsewhere it arrives.
+TEST_F(MainWindowTest, BrowsersShowNoContextMenu)
+{
+    QTextBrowser browser;
+    QLineEdit edit;
+    MenuRequests requests;
+    browser.viewport()->installEventFilter(&requests);
+    edit.installEventFilter(&requests);
+    for (QWidget* target : {browser.viewport(), static_cast<QWidget*>(&edit)}) {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                  target->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(target, &request);
+    }
+    EXPECT_EQ(requests.Seen, (std::vector<QObject*>{&edit}));
+}
+
+TEST_F(MainWindowTest, ViewModeSurvivesASettingsReplacement)
+{
+    Ui.AnswerMessage(kIdYes);
+    Window->SwitchViewMode(TXDI::kAdvancedView);
+    Window->RememberViewMode();
+    RecreateSettings();
+    EXPECT_EQ(Settings().View, 0);
+    Window->ApplySettings();
+    EXPECT_EQ(Settings().View, 1);
+}
+
+// The hooks of a company switch: the open company is written into its own folder, then the
+// next one's settings and data are read from its folder and its view mode takes effect.
+TEST_F(MainWindowTest, CompanySwitchSavesTheOpenCompanyAndReloadsTheNext)
+{
+    TempDir dir;
+    TMultiStorage& store = MultiStorage();
+    store.InfoFilePath = dir.File(u"multistorage.info"_s);
+    store.SingleModeFolder = dir.Path() + u"/single"_s;
+    store.CompaniesFolder = dir.Path() + u"/companies"_s;
+    dir.Write(u"single/keep"_s, "");
+    dir.Write(u"companies/keep"_s, "");
+    RegisterLedgerDataSet(store);
+    store.Mode = TMultiStorageMode::Single;
+    TMultiStorageItem* beta = store.NewItem();
+    beta->Description = u"Beta"_s;
+    ASSERT_TRUE(beta->SaveInfo());
+    dir.Write(u"companies/"_s + beta->Name + u"/lg.ini"_s,
+              "[GENERAL]\r\nView=1\r\n[DECLARATIONS]\r\nVat7LastName=Nowak\r\n");
+    Settings().Vat7LastName = u"Kowalska"_s;
+
+    bool go = true;
+    Window->BeforeCompanySwitch(go);
+    EXPECT_TRUE(go);
+    EXPECT_TRUE(QString::fromUtf8(dir.Read(u"single/lg.ini"_s)).contains(u"Kowalska"_s));
+
+    store.Mode = TMultiStorageMode::Multiple;
+    beta->Select();
+    bool failed = false;
+    Window->AfterCompanySwitch(failed);
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(Window->isEnabled());
+    EXPECT_EQ(Settings().Vat7LastName, u"Nowak"_s);
+    EXPECT_EQ(XDI()->Mode, TXDI::kAdvancedView);
+    EXPECT_TRUE(Window->windowTitle().endsWith(u" [Beta]"_s));
+
+    store.Mode = TMultiStorageMode::Single;
+    store.DeleteItem(beta);
+}
+
+} // namespace

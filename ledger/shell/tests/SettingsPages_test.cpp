@@ -1,0 +1,218 @@
+// The settings window and its pages over a settings object of their own: what each page shows
+// and writes back, what Cancel keeps, the page layout frame and the round trip through lg.ini.
+#include "AppSettings.h"
+#include "AppSettingsWnd.h"
+#include "CompanyFrame.h"
+#include "CompanyRules.h"
+#include "PageLayoutFrame.h"
+#include "ScriptedUi.h"
+#include "SettingsPages.h"
+#include "ShellTestSupport.h"
+#include "TempDir.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SettingsPagesTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { LoadProgramLanguage(); }
+
+    template <typename Page> Page& PageOf()
+    {
+        for (int i = 0; i < Wnd.GetPageCount(); ++i)
+            if (auto* page = dynamic_cast<Page*>(Wnd.GetPage(i)))
+                return *page;
+        throw std::logic_error("no such page");
+    }
+    void Show()
+    {
+        Wnd.show();
+    }
+
+    TMySettings Values;
+    ScriptedUi Ui;
+    TAppSettingsWnd Wnd{Ui, Values};
+};
+
+TEST_F(SettingsPagesTest, PagesInOrderWithTheirCaptions)
+{
+    QStringList captions;
+    for (int i = 0; i < Wnd.GetPageCount(); ++i)
+        captions << Wnd.GetPage(i)->windowTitle();
+    EXPECT_EQ(captions, (QStringList{u"Firma"_s, u"Deklaracje"_s, u"Wydruki"_s, u"Baza danych"_s,
+                                     u"Billwise"_s, u"Stockroom"_s}));
+    EXPECT_EQ(Wnd.GetCurrentPage(), Wnd.GetPage(0));
+}
+
+// The company page edits a copy: the settings change on OK only, and a person keeps a full name.
+TEST_F(SettingsPagesTest, CompanyPageWritesTheCompanyOnOk)
+{
+    Values.CompanyLastName = u"Kowalski"_s;
+    Show();
+    auto& page = PageOf<TSettingsPageCompany>();
+    TCompanyFrame& frame = *page.CompanyFrame;
+    EXPECT_EQ(frame.Edit(kCompanyLastName)->text(), u"Kowalski"_s);
+    EXPECT_TRUE(frame.RBPerson->isChecked());
+    EXPECT_TRUE(frame.Edit(kCompanyFullName)->isEnabled());
+    frame.Edit(kCompanyLastName)->setText(u"Nowak"_s);
+    frame.Edit(kCompanyFullName)->setText(u"Usługi Remontowe Nowak"_s);
+    EXPECT_EQ(Values.CompanyLastName, u"Kowalski"_s);
+    Wnd.BOK->click();
+    EXPECT_EQ(Values.CompanyLastName, u"Nowak"_s);
+    EXPECT_EQ(Values.CompanyFullName, u"Usługi Remontowe Nowak"_s);
+    EXPECT_FALSE(Values.CompanyPartnership);
+}
+
+// Blanks around texts are not stored; a port counts only its digits.
+TEST_F(SettingsPagesTest, OkWritesTrimmedTextsAndThePortsDigits)
+{
+    Show();
+    auto& declarations = PageOf<TSettingsPageDeclarations>();
+    declarations.EVat7TaxOffice->setText(u"  Urząd Skarbowy Kraków\t"_s);
+    declarations.EVat7Phone->setText(u" 12 345 67 89 "_s);
+    auto& server = PageOf<TSettingsPageWm>();
+    EXPECT_EQ(server.EServerPort->text(), u"4501"_s);
+    server.EServerPath->setText(u" serwer.lan "_s);
+    server.EServerPort->setText(u"45a02"_s);
+    PageOf<TSettingsPageFv>().EFvDirectory->setText(u" /opt/billwise "_s);
+    Wnd.BOK->click();
+    EXPECT_EQ(Wnd.result(), 1);
+    EXPECT_EQ(Values.Vat7TaxOffice, u"Urząd Skarbowy Kraków"_s);
+    EXPECT_EQ(Values.Vat7Phone, u"12 345 67 89"_s);
+    EXPECT_EQ(Values.FvServerPath, u"serwer.lan"_s);
+    EXPECT_EQ(Values.FvServerPort, 4502u);
+    EXPECT_EQ(Values.FvDirectory, u"/opt/billwise"_s);
+
+    const std::pair<const char16_t*, std::uint32_t> ports[] = {
+        {u"", 0}, {u"abc", 0}, {u"-", 0}, {u"4501", 4501}, {u"99999999999999999999999", 0}};
+    for (const auto& [text, port] : ports) {
+        server.EServerPort->setText(QString::fromUtf16(text));
+        server.SaveSettings();
+        EXPECT_EQ(Values.FvServerPort, port) << QString::fromUtf16(text).toStdString();
+    }
+}
+
+TEST_F(SettingsPagesTest, CancelAfterDefaultsKeepsTheSettings)
+{
+    Values.FvServerPath = u"serwer"_s;
+    Values.FvServerPort = 7000;
+    Values.BookLayout().SetMarginLeft(30);
+    Show();
+    PageOf<TSettingsPageWm>().BDefaultServer->click();
+    EXPECT_EQ(PageOf<TSettingsPageWm>().EServerPath->text(), u"localhost"_s);
+    PageOf<TSettingsPageRecords>().FixedAssetsPageLayoutFrame->BReset->click();
+    Wnd.BCancel->click();
+    EXPECT_EQ(Values.FvServerPath, u"serwer"_s);
+    EXPECT_EQ(Values.FvServerPort, 7000u);
+    EXPECT_EQ(Values.BookLayout().MarginLeft(), 30);
+}
+
+// Switched-off backup disables the compress box but keeps and stores its state.
+TEST_F(SettingsPagesTest, CompressionFollowsTheBackupSwitch)
+{
+    Values.DoAutobackup = false;
+    Values.CompressAutobackup = true;
+    Show();
+    auto& page = PageOf<TSettingsPageDatabase>();
+    EXPECT_FALSE(page.CBCompressAutobackup->isEnabled());
+    EXPECT_TRUE(page.CBCompressAutobackup->isChecked());
+    page.CBDoAutobackup->click();
+    EXPECT_TRUE(page.CBCompressAutobackup->isEnabled());
+    page.CBDoAutobackup->click();
+    page.CBCustomersAutoSave->setChecked(false);
+    Wnd.BOK->click();
+    EXPECT_FALSE(Values.DoAutobackup);
+    EXPECT_TRUE(Values.CompressAutobackup);
+    EXPECT_FALSE(Values.CustomersAutoSave);
+}
+
+TEST_F(SettingsPagesTest, VerifyingTheInvoicingFolderLooksForItsProgram)
+{
+    TempDir dir;
+    dir.Write(u"bw.exe"_s, "x");
+    Show();
+    auto& page = PageOf<TSettingsPageFv>();
+    page.EFvDirectory->setText(u" "_s + dir.Path() + u" "_s);
+    Ui.AnswerMessage(kIdOk);
+    page.BVerifyFvDirectory->click();
+    page.EFvDirectory->setText(dir.File(u"elsewhere"_s));
+    Ui.AnswerMessage(kIdOk);
+    page.BVerifyFvDirectory->click();
+    ASSERT_EQ(Ui.Questions().size(), 2u);
+    EXPECT_EQ(Ui.Questions()[0].Flags & MessageFlags::kIconMask, MessageFlags::kIconInformation);
+    EXPECT_EQ(Ui.Questions()[1].Text, u"Wydaje się, że podany katalog nie zawiera programu Billwise!"_s);
+    EXPECT_TRUE(Values.FvDirectory.isEmpty());
+}
+
+// This system keeps no list of installed programs: the search asks, then finds nothing.
+TEST_F(SettingsPagesTest, AutomaticSearchForTheInvoicingFolderFindsNothingHere)
+{
+    Show();
+    auto& page = PageOf<TSettingsPageFv>();
+    Ui.AnswerMessage(kIdNo);
+    page.BAutoSearchFvDirectory->click();
+    Ui.AnswerMessage(kIdYes);
+    Ui.AnswerMessage(kIdOk);
+    page.BAutoSearchFvDirectory->click();
+    ASSERT_EQ(Ui.Questions().size(), 3u);
+    EXPECT_EQ(Ui.Questions()[2].Flags & MessageFlags::kIconMask, MessageFlags::kIconWarning);
+    EXPECT_TRUE(page.EFvDirectory->text().isEmpty());
+}
+
+TEST_F(SettingsPagesTest, PageLayoutFrameLimitsDefaultsAndUnknownFonts)
+{
+    TPageLayoutFrame frame;
+    TBookLayoutParams book;
+    book.SetFontName(u"No Such Font 123"_s);
+    frame.Params = &book;
+    frame.LoadParams();
+    EXPECT_EQ(frame.UDFontSize->maximum(), 10);
+    EXPECT_EQ(frame.CBFontName->currentIndex(), -1);
+    frame.UDMarginLeft->setValue(99); // beyond the range
+    frame.SaveParams();
+    EXPECT_EQ(book.FontName(), u"No Such Font 123"_s);
+    EXPECT_EQ(book.MarginLeft(), 50);
+
+    frame.BResetClick();
+    EXPECT_EQ(frame.UDFontSize->value(), 7);
+    EXPECT_EQ(frame.UDMarginLeft->value(), 10);
+    EXPECT_EQ(frame.UDMarginTop->value(), 15);
+    EXPECT_EQ(book.MarginLeft(), 50); // the defaults reach it only on save
+
+    TPageLayoutParams plain;
+    frame.Params = &plain;
+    frame.LoadParams();
+    EXPECT_EQ(frame.UDFontSize->maximum(), 20);
+    TCashRegisterLayoutParams cash;
+    cash.SetMarginTop(40);
+    frame.Params = &cash;
+    frame.BResetClick();
+    EXPECT_EQ(frame.UDFontSize->value(), 8);
+    EXPECT_EQ(frame.UDMarginTop->value(), 10);
+}
+
+// What the pages write reaches lg.ini and comes back.
+TEST_F(SettingsPagesTest, RoundTripThroughTheSettingsFile)
+{
+    Show();
+    PageOf<TSettingsPageDeclarations>().EVat7LastName->setText(u"Żółkiewska"_s);
+    PageOf<TSettingsPageRecords>().EquipmentPageLayoutFrame->UDMarginBottom->setValue(22);
+    Wnd.BOK->click();
+    TempDir dir;
+    Values.SaveToFile(dir.File(u"lg.ini"_s));
+    TMySettings again;
+    again.LoadFromFile(dir.File(u"lg.ini"_s));
+    EXPECT_EQ(again.Vat7LastName, u"Żółkiewska"_s);
+    EXPECT_EQ(again.EquipmentLayout().MarginBottom(), 22);
+}
+
+} // namespace

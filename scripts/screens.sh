@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Starts lg under a virtual X server with a temporary home and writes pictures of the main window
+# in both views, of every settings page and of every company window; prints their folder.
+# scripts/screens.sh [build folder]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+if [[ -d $build ]]; then
+    ninja -C "$build" lg >/dev/null
+else
+    "$root/scripts/build.sh" "$build" -DLG_BUILD_TESTS=OFF
+fi
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+out=$(mktemp -d -t lg-screens.XXXXXX)
+HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config \
+    XDG_RUNTIME_DIR=$home/runtime LG_SCREENS_DIR=$out \
+    xvfb-run -a -s "-screen 0 1280x800x24" "$build/bin/lg"
+echo "$out"
