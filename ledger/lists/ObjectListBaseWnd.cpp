@@ -436,12 +436,7 @@ void TObjectListBaseWnd::ExportToCsv()
     if (!CsvReportWnd || !ShowExportWnd(*CsvReportWnd, &TObjectListBaseWnd::BeforeShowCsvWnd))
         return;
     const ListExportChoices choices = CsvReportWnd->Choices();
-    bool written = false;
-    {
-        WaitCursor wait(FUi);
-        written = Output->WriteCsv(choices);
-    }
-    if (written)
+    if (Output->WriteCsv(choices))
         FinishExport(choices);
 }
 
