@@ -57,7 +57,7 @@ void GridFilterBinding::TakeValues(std::function<QStringList()> values)
     if (Entry)
         FWindow.FilterKind = Entry->Kind;
     if (auto* form = dynamic_cast<ListFilterWidget*>(&FWindow); form && values)
-        form->SetOfferedValues(values());
+        form->TakeOfferedValues(values);
 }
 
 bool GridFilterBinding::Matches(QStringView text) const
@@ -65,8 +65,15 @@ bool GridFilterBinding::Matches(QStringView text) const
     return ListFilterAcceptsText(FWindow, Entry ? Entry->Kind : lfkText, text);
 }
 
+void GridFilterBinding::LoadPendingValues() const
+{
+    if (auto* header = dynamic_cast<TListHeaderMultifilterWnd*>(&FWindow))
+        header->LoadPendingValues();
+}
+
 QStringList GridFilterBinding::CheckedValues() const
 {
+    LoadPendingValues();
     QStringList out;
     for (unsigned i = 0; i < FWindow.GetValueCount(); ++i)
         out.append(FWindow.GetValue(i));
@@ -75,6 +82,7 @@ QStringList GridFilterBinding::CheckedValues() const
 
 QStringList GridFilterBinding::UncheckedValues() const
 {
+    LoadPendingValues();
     QStringList out;
     for (unsigned i = 0; i < FWindow.GetExcludedCount(); ++i)
         out.append(FWindow.GetExcludedValue(i));

@@ -34,6 +34,8 @@ public:
     void RestoreState(const QStringList& values, int rows, bool positive) override;
 
 private:
+    void LoadPendingValues() const;
+
     std::unique_ptr<TListFilterBaseFrame> FOwned;
     TListFilterBaseFrame& FWindow;
 };

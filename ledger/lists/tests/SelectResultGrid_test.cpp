@@ -320,14 +320,16 @@ struct HeaderFixture : GridFixture
     // Ticks exactly the given values, as the picker does on OK.
     static void Tick(TListHeaderMultifilterWnd& window, const QStringList& ticked)
     {
+        window.LoadPendingValues(); // as the button does before the picker opens
         for (int i = 0; i < window.Values.Count(); ++i)
             window.Values.Item(i)->Checked = ticked.contains(window.Values.Item(i)->Name);
         window.Values.SplitByState();
         window.UpdateGlyph();
         window.FireChange();
     }
-    static QStringList Names(const TListHeaderMultifilterWnd& window)
+    static QStringList Names(TListHeaderMultifilterWnd& window)
     {
+        window.LoadPendingValues();
         QStringList out;
         for (int i = 0; i < window.Values.Count(); ++i)
             out.append(window.Values.Item(i)->Name);
@@ -346,6 +348,10 @@ TEST_F(HeaderFixture, HeaderFiltersFollowTheColumnsAndFilterByValue)
     Tick(names, {u"Alfa"_s});
     ASSERT_EQ(Grid.RowCount(), 1);
     EXPECT_EQ(Grid.RowRecord(0)->Value(1), u"Alfa");
+    // A filtering header filter reads the values at once on reload and keeps its ticks.
+    Grid.Refresh(true);
+    ASSERT_EQ(Grid.RowCount(), 1);
+    EXPECT_EQ(names.GetExcludedCount(), 2u);
 
     Grid.HiddenColumns.Include(2);
     Grid.Refresh(true);
