@@ -1,12 +1,14 @@
 #include "ContributionMonthsFrm.h"
 
 #include "Book.h"
+#include "ColumnWidthKeeper.h"
 #include "Contributions.h"
 #include "NumberUtils.h"
+#include "SmartListModel.h"
+#include "SmartListView.h"
 
-#include <QHeaderView>
-#include <QTableWidget>
-#include <QVBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
@@ -23,24 +25,31 @@ Qt::Alignment AlignmentOf(int alignment)
 
 } // namespace
 
-TContributionMonthsFrame::TContributionMonthsFrame(QWidget* parent) : QFrame(parent)
+TContributionMonthsFrame::TContributionMonthsFrame(UiServices& ui, QWidget* parent)
+    : TObjectsFrame(ui, parent)
 {
     setObjectName(u"ContributionMonthsFrame"_s);
-    ListView = new QTableWidget(this);
-    ListView->setObjectName(u"ListView"_s);
-    ListView->verticalHeader()->hide();
-    ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                              QAbstractItemView::AnyKeyPressed);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ListView);
+    BAdd->setVisible(false);
+    SBPick->setVisible(false);
+    // Only the cells of months kept here (or elsewhere before) take typing.
+    ListView->SetNavigationMode(nmGrid);
+    new ColumnWidthKeeper(*this);
+    ListView->OnWantStartEditing = [this](TSmartListView&, TSmartListItem& item, int column,
+                                          bool& allow) {
+        const std::vector<TContributionCell> cells = CellsOf(item);
+        allow = column < int(cells.size()) && cells[std::size_t(column)].Editable;
+    };
+}
+
+void TContributionMonthsFrame::resizeEvent(QResizeEvent* event)
+{
+    TObjectsFrame::resizeEvent(event);
+    ListView->setGeometry(rect()); // no buttons below
 }
 
 void TContributionMonthsFrame::SetList(TContributionMonthsList* list)
 {
-    FList = list;
+    SetObjects(list);
 }
 
 std::vector<TContributionColumnSpec> TContributionMonthsFrame::Columns() const
@@ -56,89 +65,64 @@ TContributionPeriod TContributionMonthsFrame::Period() const
 void TContributionMonthsFrame::SetupColumns()
 {
     FColumns = Columns();
-    ListView->clear();
-    ListView->setColumnCount(int(FColumns.size()));
-    QStringList captions;
-    for (const TContributionColumnSpec& c : FColumns)
-        captions << c.Caption;
-    ListView->setHorizontalHeaderLabels(captions);
-    ListView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-}
-
-void TContributionMonthsFrame::RefreshList()
-{
-    ListView->setUpdatesEnabled(false);
-    SetupColumns();
-    ListView->setRowCount(0);
-    const TContributionPeriod period = Period();
-    for (int i = 0; FList && i < FList->GetCount(); ++i) {
-        const TContributionMonth* month = FList->GetItem(i);
-        if (!month->IsNotDeleted())
-            continue;
-        const int row = ListView->rowCount();
-        ListView->insertRow(row);
-        const auto cells = FillContributionRow(*month, FColumns, period);
-        for (int c = 0; c < int(cells.size()); ++c) {
-            auto* cell = new QTableWidgetItem(cells[c].Text);
-            cell->setTextAlignment(AlignmentOf(FColumns[c].Alignment));
-            cell->setFlags(cells[c].Editable
-                               ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
-                               : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (c == 0)
-                cell->setData(Qt::UserRole, QVariant::fromValue<quintptr>(quintptr(month)));
-            ListView->setItem(row, c, cell);
-        }
+    SmartListModel& columns = ListView->Columns();
+    columns.ClearColumns();
+    double total = 0;
+    for (const TContributionColumnSpec& spec : FColumns)
+        total += spec.Weight;
+    ColumnWidths.clear();
+    for (const TContributionColumnSpec& spec : FColumns) {
+        TSmartListColumn& column = columns.AddColumn();
+        column.SetCaption(spec.Caption);
+        column.SetAlignment(AlignmentOf(spec.Alignment));
+        column.SetEditable(spec.Kind != ContributionColumn::Month);
+        ColumnWidths.push_back(spec.Weight / total);
     }
-    ListView->setUpdatesEnabled(true);
+    ApplyColumnWidths();
 }
 
-std::vector<TContributionCell> TContributionMonthsFrame::RowCells(int row) const
+std::vector<TContributionCell> TContributionMonthsFrame::CellsOf(const TSmartListItem& item) const
 {
-    std::vector<TContributionCell> cells;
-    for (int c = 0; c < ListView->columnCount(); ++c) {
-        const QTableWidgetItem* item = ListView->item(row, c);
-        cells.push_back(
-            {item ? item->text() : QString(), item && (item->flags() & Qt::ItemIsEditable)});
-    }
-    return cells;
+    const auto* month = dynamic_cast<const TContributionMonth*>(ObjectOf(item));
+    return month ? FillContributionRow(*month, FColumns, Period())
+                 : std::vector<TContributionCell>();
 }
 
-void TContributionMonthsFrame::SetCellText(int row, int column, const QString& text)
+void TContributionMonthsFrame::FillItem(TSmartListItem& item)
 {
-    if (QTableWidgetItem* item = ListView->item(row, column))
-        item->setText(text);
+    const std::vector<TContributionCell> cells = CellsOf(item);
+    for (int c = 0; c < int(cells.size()); ++c)
+        item.SetValues(c, cells[std::size_t(c)].Text);
 }
 
-int TContributionMonthsFrame::RowCount() const
+bool TContributionMonthsFrame::StoreItem(TSmartListItem& item, bool)
 {
-    return ListView->rowCount();
-}
-
-bool TContributionMonthsFrame::ValidateAll(bool)
-{
-    if (QWidget* editor = ListView->focusWidget(); editor && editor != ListView)
-        ListView->setFocus(); // commits a cell being edited
-    for (int row = 0; row < ListView->rowCount(); ++row) {
-        auto* month = reinterpret_cast<TContributionMonth*>(
-            ListView->item(row, 0)->data(Qt::UserRole).value<quintptr>());
-        ReadContributionRow(*month, FColumns, RowCells(row));
-    }
+    auto* month = dynamic_cast<TContributionMonth*>(ObjectOf(item));
+    if (!month)
+        return true;
+    std::vector<TContributionCell> cells = CellsOf(item);
+    for (int c = 0; c < int(cells.size()); ++c)
+        cells[std::size_t(c)].Text = item.GetValues(c).toString();
+    ReadContributionRow(*month, FColumns, cells);
     return true;
+}
+
+bool TContributionMonthsFrame::StoreAll(bool flag)
+{
+    ListView->EndEditing(); // what is being typed counts
+    return TObjectsFrame::StoreAll(flag);
 }
 
 void TContributionMonthsFrame::SetMonthHealth(int month, Currency amount)
 {
     const int column = ColumnIndexOf(FColumns, ContributionColumn::Health);
-    for (int row = 0; row < ListView->rowCount() && column >= 0; ++row) {
-        if (ListView->item(row, 0)->text().toInt() != month)
+    for (int row = 0; row < GetCount() && column >= 0; ++row) {
+        TSmartListItem& item = ListView->Items().Items(row);
+        const auto* object = dynamic_cast<const TContributionMonth*>(ObjectOf(item));
+        if (!object || int(object->Month.GetValue()) != month)
             continue;
-        SetCellText(row, column, CurrencyToText(amount, 2, true, false));
-        ListView->scrollToItem(ListView->item(row, column));
+        item.SetValues(column, CurrencyToText(amount, 2, true, false));
+        ListView->scrollTo(ListView->model()->index(row, column));
         return;
     }
-}
-
-void TContributionMonthsFrame::RepaintList()
-{
-    ListView->viewport()->update();
 }

@@ -2,49 +2,42 @@
 
 #include "ContributionMonthRows.h"
 #include "Currency.h"
-
-#include <QFrame>
+#include "ObjectsFrame.h"
 
 #include <vector>
-
-class QTableWidget;
 
 namespace Lgdataspace {
 class TBook;
 class TContributionMonthsList;
 } // namespace Lgdataspace
 
-// The twelve months of one taxpayer's contributions as an editable table. The months are
-// written back only by ValidateAll, so a refresh never loses what is being typed.
-class TContributionMonthsFrame : public QFrame
+// The twelve months of one taxpayer's contributions as an editable grid. The months are written
+// back only by StoreAll, so a refresh never loses what is being typed.
+class TContributionMonthsFrame : public TObjectsFrame
 {
     Q_OBJECT
 public:
-    explicit TContributionMonthsFrame(QWidget* parent = nullptr);
+    TContributionMonthsFrame(UiServices& ui, QWidget* parent = nullptr);
 
     // Neither is owned; either may be null.
     virtual void SetList(Lgdataspace::TContributionMonthsList* list);
     void SetBook(const Lgdataspace::TBook* book) { FBook = book; }
-    virtual void RefreshList();
-    // Stores every row into its month; always true.
-    virtual bool ValidateAll(bool validate);
-    virtual void SetupColumns();
+    void FillItem(TSmartListItem& item) override;
+    // Stores the row into its month; always true.
+    bool StoreItem(TSmartListItem& item, bool flag) override;
+    void SetupColumns() override;
+    bool StoreAll(bool flag) override;
     virtual void SetMonthHealth(int month, Currency amount);
-    void RepaintList();
-    int RowCount() const;
-    // The cells of a row as the user sees them (for the window's tests).
-    std::vector<TContributionCell> RowCells(int row) const;
-    void SetCellText(int row, int column, const QString& text);
-
-    QTableWidget* ListView = nullptr;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     virtual std::vector<TContributionColumnSpec> Columns() const;
     virtual TContributionPeriod Period() const;
 
-    Lgdataspace::TContributionMonthsList* FList = nullptr;
     std::vector<TContributionColumnSpec> FColumns;
 
 private:
+    // The cells the row's month shows; which of them may be typed in.
+    std::vector<TContributionCell> CellsOf(const TSmartListItem& item) const;
     const Lgdataspace::TBook* FBook = nullptr;
 };

@@ -1,45 +1,57 @@
 #include "DepreciationMonthsFrm.h"
 
+#include "ColumnWidthKeeper.h"
 #include "DepreciationPlan.h"
 #include "FixedAsset.h"
+#include "SmartListModel.h"
+#include "SmartListView.h"
 
-#include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
-#include <QVBoxLayout>
+#include <QToolButton>
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
-TDepreciationMonthsFrame::TDepreciationMonthsFrame(QWidget* parent) : QFrame(parent)
+TDepreciationMonthsFrame::TDepreciationMonthsFrame(UiServices& ui, QWidget* parent)
+    : TObjectsFrame(ui, parent)
 {
     setObjectName(u"DepreciationMonthsFrame"_s);
-    ListView = new QTableWidget(0, 3, this);
-    ListView->setObjectName(u"ListView"_s);
-    ListView->setHorizontalHeaderLabels({u"Miesiąc"_s, u"Kwota"_s, u"Zaksięgowano"_s});
-    ListView->verticalHeader()->hide();
-    ListView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    BAdd->setVisible(false);
+    SBPick->setVisible(false);
     BRecalculate = new QPushButton(u"Przelicz niezaksięgowane..."_s, this);
     BRecalculate->setObjectName(u"BRecalculate"_s);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ListView, 1);
-    layout->addWidget(BRecalculate, 0, Qt::AlignRight);
-    connect(ListView, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (FFilling)
-            return;
-        ValidateAll(false);
-        // Shows the amount as it was stored.
-        if (item->column() == 1) {
-            FFilling = true;
-            const auto* month = reinterpret_cast<const TDepreciationMonth*>(
-                ListView->item(item->row(), 0)->data(Qt::UserRole).value<quintptr>());
-            item->setText(DepreciationAmountText(*month));
-            FFilling = false;
-        }
-        if (OnItemChanged)
-            OnItemChanged();
-    });
+    StoreOnChange = true; // shows the amount as it was stored
+    ListView->SetNavigationMode(nmGrid);
+    new ColumnWidthKeeper(*this);
+    SetupColumns();
+}
+
+void TDepreciationMonthsFrame::resizeEvent(QResizeEvent* event)
+{
+    TObjectsFrame::resizeEvent(event);
+    // On the button row the base frame keeps below the list, at the right.
+    const int width = BRecalculate->sizeHint().width();
+    BRecalculate->setGeometry(this->width() - width, BAdd->y(), width, BAdd->height());
+}
+
+void TDepreciationMonthsFrame::SetupColumns()
+{
+    SmartListModel& columns = ListView->Columns();
+    columns.ClearColumns();
+    TSmartListColumn& month = columns.AddColumn();
+    month.SetCaption(u"Miesiąc"_s);
+    month.SetAlignment(Qt::AlignCenter);
+    month.SetEditable(false);
+    TSmartListColumn& amount = columns.AddColumn();
+    amount.SetCaption(u"Kwota"_s);
+    amount.SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TSmartListColumn& booked = columns.AddColumn();
+    booked.SetCaption(u"Zaksięgowano"_s);
+    booked.SetAlignment(Qt::AlignCenter);
+    ListView->SetDataType(booked, dtBool);
+    booked.SetEditMode(emCheckBox);
+    ColumnWidths = {1.0 / 3, 1.0 / 3, 1.0 / 3};
+    ApplyColumnWidths();
 }
 
 void TDepreciationMonthsFrame::SetList(TDepreciationMonthsList* list)
@@ -48,49 +60,30 @@ void TDepreciationMonthsFrame::SetList(TDepreciationMonthsList* list)
         return;
     // Rows of another list must not be read back into months that may be gone.
     FMonths = list;
-    FFilling = true;
-    ListView->setRowCount(0);
-    FFilling = false;
+    SetObjects(list);
+    const FlagScope updating(Updating);
+    ListView->Clear();
 }
 
-void TDepreciationMonthsFrame::RefreshList()
+void TDepreciationMonthsFrame::FillItem(TSmartListItem& item)
 {
-    FFilling = true;
-    ListView->setRowCount(0);
-    for (int i = 0; FMonths && i < FMonths->GetCount(); ++i) {
-        TDepreciationMonth* month = FMonths->GetItem(i);
-        if (!month->IsNotDeleted())
-            continue;
-        const int row = ListView->rowCount();
-        ListView->insertRow(row);
-        auto* number = new QTableWidgetItem(QString::number(month->Month.GetValue()));
-        number->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        number->setTextAlignment(Qt::AlignCenter);
-        number->setData(Qt::UserRole, QVariant::fromValue<quintptr>(quintptr(month)));
-        auto* amount = new QTableWidgetItem(DepreciationAmountText(*month));
-        amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* booked = new QTableWidgetItem;
-        booked->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        booked->setCheckState(month->Booked.GetValue() ? Qt::Checked : Qt::Unchecked);
-        ListView->setItem(row, 0, number);
-        ListView->setItem(row, 1, amount);
-        ListView->setItem(row, 2, booked);
-    }
-    FFilling = false;
+    const auto* month = dynamic_cast<const TDepreciationMonth*>(ObjectOf(item));
+    if (!month)
+        return;
+    item.SetValues(0, QString::number(month->Month.GetValue()));
+    item.SetValues(1, DepreciationAmountText(*month));
+    item.SetValues(2, month->Booked.GetValue());
 }
 
-bool TDepreciationMonthsFrame::ValidateAll(bool)
+bool TDepreciationMonthsFrame::StoreItem(TSmartListItem& item, bool)
 {
-    for (int row = 0; row < ListView->rowCount(); ++row) {
-        auto* month = reinterpret_cast<TDepreciationMonth*>(
-            ListView->item(row, 0)->data(Qt::UserRole).value<quintptr>());
-        ReadDepreciationMonth(*month, ListView->item(row, 1)->text(),
-                              ListView->item(row, 2)->checkState() == Qt::Checked);
-    }
+    if (auto* month = dynamic_cast<TDepreciationMonth*>(ObjectOf(item)))
+        ReadDepreciationMonth(*month, item.GetValues(1).toString(), item.GetValues(2).toBool());
     return true;
 }
 
-void TDepreciationMonthsFrame::RepaintList()
+bool TDepreciationMonthsFrame::StoreAll(bool flag)
 {
-    ListView->viewport()->update();
+    ListView->EndEditing(); // what is being typed counts
+    return TObjectsFrame::StoreAll(flag);
 }

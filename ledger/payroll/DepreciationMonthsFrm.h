@@ -1,37 +1,35 @@
 #pragma once
 
-#include <QFrame>
-
-#include <functional>
+#include "ObjectsFrame.h"
 
 class QPushButton;
-class QTableWidget;
 
 namespace Lgdataspace {
 class TDepreciationMonthsList;
-}
+} // namespace Lgdataspace
 
-// The twelve months of one plan year: the amount and the booked mark, both editable.
-class TDepreciationMonthsFrame : public QFrame
+// The twelve months of one plan year: the amount and the booked mark, both edited in place and
+// stored at once, so the window's figures follow every change (OnObjectValueChanged).
+class TDepreciationMonthsFrame : public TObjectsFrame
 {
     Q_OBJECT
 public:
-    explicit TDepreciationMonthsFrame(QWidget* parent = nullptr);
+    TDepreciationMonthsFrame(UiServices& ui, QWidget* parent = nullptr);
 
     // Not owned; null shows nothing.
     virtual void SetList(Lgdataspace::TDepreciationMonthsList* list);
     Lgdataspace::TDepreciationMonthsList* List() const { return FMonths; }
-    virtual void RefreshList();
-    // Writes every row into its month; always true.
-    virtual bool ValidateAll(bool validate);
-    void RepaintList();
+    void FillItem(TSmartListItem& item) override;
+    // Writes the row into its month; always true.
+    bool StoreItem(TSmartListItem& item, bool flag) override;
+    void SetupColumns() override;
+    bool StoreAll(bool flag) override;
 
-    QTableWidget* ListView;
     QPushButton* BRecalculate;
-    // A cell edited by the user; not raised while the rows are filled.
-    std::function<void()> OnItemChanged;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     Lgdataspace::TDepreciationMonthsList* FMonths = nullptr;
-    bool FFilling = false;
 };

@@ -63,7 +63,7 @@ TEmployeeContributionMonthWnd::TEmployeeContributionMonthWnd(UiServices& ui,
     tsBase->setObjectName(u"TSBaseItems"_s);
     EAmount = edit(tsBase, u"EAmount"_s);
     ECompensation = edit(tsBase, u"ECompensation"_s);
-    IncidentalSalaryItemsFrame = new TIncidentalSalaryItemsFrame(tsBase);
+    IncidentalSalaryItemsFrame = new TIncidentalSalaryItemsFrame(ui, tsBase);
     PaidDateFrame = new TTDateFrame(ui, calendar, tsBase);
     PaidDateFrame->setObjectName(u"PaidDateFrame"_s);
     PaidDateFrame->setMinimumSize(140, 24);
@@ -177,9 +177,12 @@ TEmployeeContributionMonthWnd::TEmployeeContributionMonthWnd(UiServices& ui,
           EHealthDeductible, EHealthNonDeductible, ETaxAmount, ETaxDue, EMidClass})
         connect(e, &QLineEdit::textEdited, this, &TEmployeeContributionMonthWnd::RefreshValues);
     PaidDateFrame->OnChange = [this](TTDateFrame*) { RefreshValues(); };
-    IncidentalSalaryItemsFrame->OnItemChanged = [this] { RefreshValues(); };
-    IncidentalSalaryItemsFrame->OnItemAdded = [this] { RefreshValues(); };
-    IncidentalSalaryItemsFrame->OnItemDeleted = [this] { RefreshValues(); };
+    IncidentalSalaryItemsFrame->OnObjectValueChanged = [this](TObjectsFrame*, TBasicDataObject&,
+                                                              int) { RefreshValues(); };
+    IncidentalSalaryItemsFrame->OnObjectAdded = [this](TObjectsFrame*, TBasicDataObject&) {
+        RefreshValues();
+    };
+    IncidentalSalaryItemsFrame->OnListChanged = [this](TObjectsFrame*) { RefreshValues(); };
     connect(BRecalculate, &QPushButton::clicked, this,
             &TEmployeeContributionMonthWnd::BRecalculateClick);
     connect(BPrinter, &QPushButton::clicked, this, [this] { PrinterSetup(); });

@@ -1,83 +1,74 @@
 #include "EmployeeContributionMonthsFrm.h"
 
+#include "BaseForm.h"
 #include "EmployeeContributionMonth.h"
 #include "EmployeeContributionMonthForm.h"
 #include "NumberUtils.h"
+#include "RecordLists.h"
+#include "SmartListModel.h"
+#include "SmartListView.h"
 #include "UiServices.h"
 
-#include <QHeaderView>
-#include <QTableWidget>
-#include <QVBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
 TEmployeeContributionMonthsFrame::TEmployeeContributionMonthsFrame(
     UiServices& ui, TEmployeeContributionMonthWnd& monthWnd, QWidget* parent)
-    : QFrame(parent), FUi(ui), FMonthWnd(monthWnd)
+    : TObjectsCheckFrame(ui, parent), FMonthWnd(monthWnd)
 {
     setObjectName(u"ContributionMonthsFrame"_s);
-    ListView = new QTableWidget(0, 5, this);
-    ListView->setObjectName(u"ListView"_s);
-    ListView->setHorizontalHeaderLabels(
-        {u"M-c"_s, u"Kwota brutto"_s, u"ZUS zatrudniony"_s, u"ZUS pracodawca"_s, u"PIT"_s});
-    ListView->verticalHeader()->hide();
-    ListView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView->setCursor(Qt::PointingHandCursor);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ListView);
-    connect(ListView, &QTableWidget::cellClicked, this, [this](int row, int) { OpenMonth(row); });
+    SetUpRecordList(*this, [this](TSmartListItem& item) { OpenMonth(item); });
+    for (QWidget* button : std::initializer_list<QWidget*>{BAdd, BUp, BDown, BDelete})
+        button->setVisible(false);
+    SetupColumns();
+}
+
+void TEmployeeContributionMonthsFrame::resizeEvent(QResizeEvent* event)
+{
+    TObjectsCheckFrame::resizeEvent(event);
+    ListView->setGeometry(rect()); // no buttons below
+}
+
+void TEmployeeContributionMonthsFrame::SetupColumns()
+{
+    SetUpRecordColumns(*this,
+                       {{u"M-c"_s, Qt::AlignCenter},
+                        {u"Kwota brutto"_s, Qt::AlignRight},
+                        {u"ZUS zatrudniony"_s, Qt::AlignRight},
+                        {u"ZUS pracodawca"_s, Qt::AlignRight},
+                        {u"PIT"_s, Qt::AlignRight}},
+                       {0.1, 0.225, 0.225, 0.225, 0.225}, false);
 }
 
 void TEmployeeContributionMonthsFrame::SetList(TEmployeeContributionMonthsList* list)
 {
-    FMonths = list;
+    SetObjects(list);
 }
 
-void TEmployeeContributionMonthsFrame::RefreshList()
+void TEmployeeContributionMonthsFrame::FillItem(TSmartListItem& item)
 {
-    ListView->setRowCount(0);
-    for (int i = 0; FMonths && i < FMonths->GetCount(); ++i) {
-        TEmployeeContributionMonth* month = FMonths->GetItem(i);
-        if (!month->IsNotDeleted())
-            continue;
-        const int row = ListView->rowCount();
-        ListView->insertRow(row);
-        auto* number = new QTableWidgetItem(QString::number(month->Month.GetValue()));
-        number->setTextAlignment(Qt::AlignCenter);
-        number->setData(Qt::UserRole, QVariant::fromValue<quintptr>(quintptr(month)));
-        ListView->setItem(row, 0, number);
-        FillRow(row);
-    }
-}
-
-void TEmployeeContributionMonthsFrame::FillRow(int row)
-{
-    const QTableWidgetItem* first = ListView->item(row, 0);
-    const auto* month = first ? reinterpret_cast<const TEmployeeContributionMonth*>(
-                                    first->data(Qt::UserRole).value<quintptr>())
-                              : nullptr;
+    const auto* month = dynamic_cast<const TEmployeeContributionMonth*>(ObjectOf(item));
     if (!month)
         return;
     const Currency amounts[] = {month->GetGrossTotal(), month->GetEmployeeContributionsTotal(),
                                 month->GetEmployerContributionsTotal(),
                                 Currency::FromRaw(month->TaxDue.GetValue())};
-    for (int c = 0; c < 4; ++c) {
-        auto* cell = new QTableWidgetItem(CurrencyToText(amounts[c], 2, true, false));
-        cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ListView->setItem(row, c + 1, cell);
-    }
+    item.SetValues(0, QString::number(month->Month.GetValue()));
+    for (int c = 0; c < int(std::size(amounts)); ++c)
+        item.SetValues(c + 1, CurrencyToText(amounts[c], 2, true, false));
 }
 
-void TEmployeeContributionMonthsFrame::OpenMonth(int row)
+bool TEmployeeContributionMonthsFrame::StoreItem(TSmartListItem&, bool)
 {
-    const QTableWidgetItem* first = ListView->item(row, 0);
-    auto* month = first ? reinterpret_cast<TEmployeeContributionMonth*>(
-                              first->data(Qt::UserRole).value<quintptr>())
-                        : nullptr;
+    return true; // the months are edited in their window
+}
+
+void TEmployeeContributionMonthsFrame::OpenMonth(TSmartListItem& item)
+{
+    auto* month = dynamic_cast<TEmployeeContributionMonth*>(ObjectOf(item));
     if (!month)
         return;
     if (OnBeforeOpen)
@@ -85,11 +76,6 @@ void TEmployeeContributionMonthsFrame::OpenMonth(int row)
     FMonthWnd.Object = month;
     FMonthWnd.BeginEdit(true);
     const TDynamicPopupScope popup(FMonthWnd, window());
-    if (FUi.RunModal(FMonthWnd) == QDialog::Accepted)
-        FillRow(row);
-}
-
-void TEmployeeContributionMonthsFrame::RepaintList()
-{
-    ListView->viewport()->update();
+    if (Ui().RunModal(FMonthWnd) == QDialog::Accepted)
+        FillItem(item);
 }

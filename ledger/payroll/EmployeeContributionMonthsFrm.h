@@ -1,38 +1,35 @@
 #pragma once
 
-#include <QFrame>
+#include "ObjectsCheckFrame.h"
 
-#include <functional>
-
-class QTableWidget;
 class TEmployeeContributionMonthWnd;
-class UiServices;
 
 namespace Lgdataspace {
 class TEmployeeContributionMonthsList;
-}
+} // namespace Lgdataspace
 
-// The twelve months of one settlement year; a click opens the month's salary window.
-class TEmployeeContributionMonthsFrame : public QFrame
+// The twelve months of one settlement year; it only lists, and a click opens the month's salary
+// window.
+class TEmployeeContributionMonthsFrame : public TObjectsCheckFrame
 {
     Q_OBJECT
 public:
     TEmployeeContributionMonthsFrame(UiServices& ui, TEmployeeContributionMonthWnd& monthWnd,
                                      QWidget* parent = nullptr);
 
+    // Not owned; null shows nothing.
     virtual void SetList(Lgdataspace::TEmployeeContributionMonthsList* list);
-    virtual void RefreshList();
-    virtual void FillRow(int row);
-    virtual void OpenMonth(int row);
-    bool ValidateAll(bool) const { return true; }
-    void RepaintList();
+    void FillItem(TSmartListItem& item) override;
+    bool StoreItem(TSmartListItem& item, bool flag) override;
+    void SetupColumns() override;
+    virtual void OpenMonth(TSmartListItem& item);
 
-    QTableWidget* ListView;
     // Before a month opens, so that the month sees the salary settings on the screen.
     std::function<void()> OnBeforeOpen;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
-    UiServices& FUi;
     TEmployeeContributionMonthWnd& FMonthWnd;
-    Lgdataspace::TEmployeeContributionMonthsList* FMonths = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "EquipmentRecordItemsFrm.h"
 #include "EquipmentRecordScript.h"
 #include "Exception.h"
+#include "RecordLists.h"
 #include "SaveCsvBookWnd.h"
 #include "StringList.h"
 #include "UiServices.h"
@@ -33,8 +34,7 @@ TEquipmentRecordWnd::TEquipmentRecordWnd(UiServices& ui, PrintingServices& print
     ItemsFrame = new TEquipmentRecordItemsFrame(ui, itemWnd, this);
     ItemsFrame->AddSearchField(443, u"Nr dowodu"_s);
     ItemsFrame->AddSearchField(444, u"Nazwa"_s);
-    ItemsFrame->OnSearchMatch = [](const TBasicDataObject& object, const QString& phrase,
-                                   int field) { return MatchSearch(object, phrase, field); };
+    SetUpRecordSearch(*ItemsFrame, &TEquipmentRecordWnd::MatchSearch);
     const auto button = [this](const QString& name, const QString& text) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
@@ -88,7 +88,7 @@ void TEquipmentRecordWnd::UpdateControls(int mode)
 void TEquipmentRecordWnd::ShowObject(bool)
 {
     FRecord = dynamic_cast<TEquipmentRecord*>(Object);
-    ItemsFrame->SetObjects(FRecord ? FRecord->Items : nullptr);
+    ItemsFrame->SetList(FRecord ? FRecord->Items : nullptr);
     ItemsFrame->RefreshList();
 }
 

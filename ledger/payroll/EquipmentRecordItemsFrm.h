@@ -1,22 +1,33 @@
 #pragma once
 
-#include "CheckListFrame.h"
+#include "ObjectsCheckFrame.h"
 
 class TEquipmentRecordItemWnd;
 
+namespace Lgdataspace {
+class TEquipmentRecordItemsList;
+} // namespace Lgdataspace
+
 // The items of the equipment record; a click opens the item dialog.
-class TEquipmentRecordItemsFrame : public TCheckListFrame
+class TEquipmentRecordItemsFrame : public TObjectsCheckFrame
 {
     Q_OBJECT
 public:
     TEquipmentRecordItemsFrame(UiServices& ui, TEquipmentRecordItemWnd& itemWnd,
                                QWidget* parent = nullptr);
 
-    QStringList RowTexts(int row, const TBasicDataObject& object) const override;
-    std::unique_ptr<TBasicDataObject> CreateObject() const override;
-    bool EditNew(TBasicDataObject& object) override;
-    void EditItem(int row) override;
+    void FillItem(TSmartListItem& item) override;
+    bool StoreItem(TSmartListItem& item, bool flag) override;
+    void SetupColumns() override;
+    // Takes only an items list or none.
+    virtual void SetList(TBasicObjectList* list);
+    bool DoEditNew(TDataObject& object) override;
+    void DoListChanged() override;
+    virtual void EditItem(TSmartListItem& item);
+
+    Lgdataspace::TEquipmentRecordItemsList* FItems = nullptr;
 
 private:
+    bool ShowItem(TDataObject& object);
     TEquipmentRecordItemWnd& FItemWnd;
 };

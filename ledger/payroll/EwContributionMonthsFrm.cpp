@@ -5,8 +5,8 @@
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
-TEwContributionMonthsFrame::TEwContributionMonthsFrame(QWidget* parent)
-    : TContributionMonthsFrame(parent)
+TEwContributionMonthsFrame::TEwContributionMonthsFrame(UiServices& ui, QWidget* parent)
+    : TContributionMonthsFrame(ui, parent)
 {
     setObjectName(u"EwContributionMonthsFrame"_s);
 }

@@ -11,7 +11,7 @@ class TEwContributionMonthsFrame : public TContributionMonthsFrame
 {
     Q_OBJECT
 public:
-    explicit TEwContributionMonthsFrame(QWidget* parent = nullptr);
+    TEwContributionMonthsFrame(UiServices& ui, QWidget* parent = nullptr);
     void SetEwBook(const Lgdataspace::TEwBook* record) { FRecord = record; }
 
 protected:

@@ -6,10 +6,11 @@
 #include "HealthCalculation.h"
 #include "NumberUtils.h"
 #include "Partner.h"
+#include "PartnersListFrame.h"
+#include "SmartListView.h"
 #include "UiServices.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,8 +30,7 @@ TEwZUSWnd::TEwZUSWnd(UiServices& ui, TEwHealthContributionWnd& health, QWidget* 
     setWindowTitle(u"ZUS"_s);
     auto* gbInsured = new QGroupBox(u"Ubezpieczony:"_s, this);
     gbInsured->setObjectName(u"GBInsured"_s);
-    PartnersListFrame = new QComboBox(gbInsured);
-    PartnersListFrame->setObjectName(u"PartnersListFrame"_s);
+    PartnersListFrame = new TPartnersListFrame(gbInsured);
     (new QVBoxLayout(gbInsured))->addWidget(PartnersListFrame);
 
     auto* group = new QGroupBox(u"Składki ZUS:"_s, this);
@@ -43,7 +43,7 @@ TEwZUSWnd::TEwZUSWnd(UiServices& ui, TEwHealthContributionWnd& health, QWidget* 
         group);
     notice->setObjectName(u"LContributionsNotice"_s);
     notice->setWordWrap(true);
-    EwContributionMonthsFrame = new TEwContributionMonthsFrame(group);
+    EwContributionMonthsFrame = new TEwContributionMonthsFrame(ui, group);
     BCalculateHealth = new QPushButton(u"Oblicz składki zdrowotne..."_s, group);
     BCalculateHealth->setObjectName(u"BCalculateHealth"_s);
     auto* lTaxMode = new QLabel(u"Sposób obliczania składki zdrowotnej:"_s, group);
@@ -66,6 +66,7 @@ TEwZUSWnd::TEwZUSWnd(UiServices& ui, TEwHealthContributionWnd& health, QWidget* 
     inner->addWidget(RBHealthPreviousYear, 4, 0);
     inner->addWidget(EEwHealthPrevYearBase, 4, 1);
     inner->addWidget(RBHealthCurrentYear, 5, 0, 1, 2);
+    inner->setRowStretch(1, 1); // the months take the spare height
 
     BOK = new QPushButton(u"OK"_s, this);
     BOK->setObjectName(u"BOK"_s);
@@ -81,7 +82,7 @@ TEwZUSWnd::TEwZUSWnd(UiServices& ui, TEwHealthContributionWnd& health, QWidget* 
     layout->addLayout(buttons);
     resize(560, 640);
 
-    connect(PartnersListFrame, &QComboBox::activated, this, [this] { PartnerChanged(); });
+    PartnersListFrame->OnPartnerChange = [this](TPartnersListFrame*) { PartnerChanged(); };
     connect(RBHealthPreviousYear, &QRadioButton::clicked, this,
             &TEwZUSWnd::RBHealthPreviousYearClick);
     connect(RBHealthCurrentYear, &QRadioButton::clicked, this,
@@ -116,20 +117,17 @@ void TEwZUSWnd::Initialize()
 {
     BackupCompany();
     FShown = nullptr;
-    PartnersListFrame->clear();
-    if (const TCompany* company = EwBook->Company; company && company->Partners)
-        for (int i = 0; i < company->Partners->GetCount(); ++i)
-            if (const TPartner* p = company->Partners->GetItem(i); p->IsNotDeleted())
-                PartnersListFrame->addItem(p->GetName(), p->Id());
-    PartnersListFrame->setCurrentIndex(PartnersListFrame->count() > 0 ? 0 : -1);
+    const TCompany* company = EwBook ? EwBook->Company : nullptr;
+    PartnersListFrame->FPartners = company ? company->Partners : nullptr;
+    PartnersListFrame->Fill();
     LoadContributions();
     UpdateControls();
 }
 
 TContributions* TEwZUSWnd::GetCurrentContributions() const
 {
-    const QVariant id = PartnersListFrame->currentData();
-    return ContributionsOf(EwBook ? EwBook->Company : nullptr, id.isValid() ? id.toUInt() : 0);
+    return ContributionsOf(EwBook ? EwBook->Company : nullptr,
+                           PartnersListFrame->GetSelectedPartnerId());
 }
 
 void TEwZUSWnd::LoadContributions()
@@ -151,7 +149,7 @@ void TEwZUSWnd::StoreContributions(TContributions* c)
 {
     if (!c)
         return;
-    EwContributionMonthsFrame->ValidateAll(true);
+    EwContributionMonthsFrame->StoreAll(true);
     if (RBHealthPreviousYear->isChecked()) {
         c->HealthBaseMode.SetValue(1u);
         c->HealthPrevYearBase.SetValue(
@@ -164,7 +162,7 @@ void TEwZUSWnd::StoreContributions(TContributions* c)
 
 void TEwZUSWnd::UpdateControls()
 {
-    PartnersListFrame->setEnabled(EwBook && EwBook->Company &&
+    PartnersListFrame->SetEnabled(EwBook && EwBook->Company &&
                                   EwBook->Company->Partnership.GetValue());
     EwContributionMonthsFrame->setEnabled(GetCurrentContributions() != nullptr);
     EEwHealthPrevYearBase->setEnabled(RBHealthPreviousYear->isChecked());
@@ -201,7 +199,7 @@ void TEwZUSWnd::BCancelClick()
 void TEwZUSWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
-    EwContributionMonthsFrame->RepaintList();
+    EwContributionMonthsFrame->ListView->viewport()->update();
 }
 
 void TEwZUSWnd::BCalculateHealthClick()

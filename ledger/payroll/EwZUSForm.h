@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class QComboBox;
+class TPartnersListFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,7 +47,7 @@ public:
     // Set by the opener; not owned.
     Lgdataspace::TEwBook* EwBook = nullptr;
 
-    QComboBox* PartnersListFrame;
+    TPartnersListFrame* PartnersListFrame;
     TEwContributionMonthsFrame* EwContributionMonthsFrame;
     QPushButton* BCalculateHealth;
     QRadioButton* RBHealthPreviousYear;

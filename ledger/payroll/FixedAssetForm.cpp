@@ -13,6 +13,7 @@
 #include "NumberUtils.h"
 #include "RecalculateDepreciationForm.h"
 #include "Rounding.h"
+#include "SmartListView.h"
 #include "StringList.h"
 #include "TDateFrame.h"
 #include "UiServices.h"
@@ -174,7 +175,7 @@ TFixedAssetWnd::TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCale
     BDeleteDepreciationYear->setObjectName(u"BDeleteDepreciationYear"_s);
     LDepreciationMonths = new QLabel(u"Umorzenia w wybranym roku:"_s, tsPlan);
     LDepreciationMonths->setObjectName(u"LDepreciationMonths"_s);
-    DepreciationMonthsFrame = new TDepreciationMonthsFrame(tsPlan);
+    DepreciationMonthsFrame = new TDepreciationMonthsFrame(ui, tsPlan);
     auto* years = new QHBoxLayout;
     years->addWidget(new QLabel(u"Lata amortyzacji:"_s, tsPlan));
     years->addWidget(CBDepreciationYears, 1);
@@ -216,7 +217,9 @@ TFixedAssetWnd::TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCale
         DepreciationModeChanged();
     };
     DepreciationFrequencyFrame->OnChange = [this](TStaticDictionaryListFrame*) { ValuesChanged(); };
-    DepreciationMonthsFrame->OnItemChanged = [this] { ValuesChanged(); };
+    DepreciationMonthsFrame->OnObjectValueChanged = [this](TObjectsFrame*, TBasicDataObject&, int) {
+        ValuesChanged();
+    };
     connect(DepreciationMonthsFrame->BRecalculate, &QPushButton::clicked, this,
             &TFixedAssetWnd::BRecalculateClick);
     connect(CBDepreciationYears, &QComboBox::activated, this,
@@ -311,7 +314,7 @@ bool TFixedAssetWnd::ApplyControls(bool validate)
         RoundToDecimals(TextToFloat(EDepreciationMultiplier->text()), 4));
     FAsset->DepreciationStart.SetValue(DepreciationStartFrame->Date);
     FAsset->PreviousDepreciation.SetValue(TextToCurrency(EPreviousDepreciation->text()).Raw());
-    DepreciationMonthsFrame->ValidateAll(validate);
+    DepreciationMonthsFrame->StoreAll(validate);
     if (!validate)
         return true;
     const auto goOn = [this](const QString& what) {
@@ -396,7 +399,7 @@ TDepreciationYear* TFixedAssetWnd::GetSelectedDepreciationYear() const
 
 void TFixedAssetWnd::ShowSelectedYearMonths()
 {
-    DepreciationMonthsFrame->ValidateAll(false);
+    DepreciationMonthsFrame->StoreAll(false);
     if (TDepreciationYear* year = GetSelectedDepreciationYear()) {
         DepreciationMonthsFrame->SetList(year->Months);
         DepreciationMonthsFrame->RefreshList();
@@ -494,7 +497,7 @@ void TFixedAssetWnd::BDeleteDepreciationYearClick()
     TDepreciationYear* year = GetSelectedDepreciationYear();
     if (!year)
         return;
-    DepreciationMonthsFrame->ValidateAll(false);
+    DepreciationMonthsFrame->StoreAll(false);
     if (!DepreciationPlan(Ui()).DeleteYear(*FAsset, *year))
         return;
     DepreciationMonthsFrame->SetList(nullptr);
@@ -511,7 +514,7 @@ void TFixedAssetWnd::BRecalculateClick()
     TDepreciationYear* year = months ? months->GetYear() : nullptr;
     if (!year)
         return;
-    DepreciationMonthsFrame->ValidateAll(false);
+    DepreciationMonthsFrame->StoreAll(false);
     const auto askMonth = [this]() -> std::optional<int> {
         const TDynamicPopupScope popup(FDialogs.Recalculate, this);
         if (Ui().RunModal(FDialogs.Recalculate) != QDialog::Accepted)
@@ -527,5 +530,5 @@ void TFixedAssetWnd::showEvent(QShowEvent* event)
     TEmbeddedObjectBaseWnd::showEvent(event);
     PageControl->setCurrentIndex(0);
     EName->setFocus();
-    DepreciationMonthsFrame->RepaintList();
+    DepreciationMonthsFrame->ListView->viewport()->update();
 }

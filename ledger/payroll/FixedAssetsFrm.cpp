@@ -4,7 +4,12 @@
 #include "FixedAsset.h"
 #include "FixedAssetForm.h"
 #include "NumberUtils.h"
+#include "RecordLists.h"
+#include "SmartListModel.h"
+#include "SmartListView.h"
 #include "UiServices.h"
+
+#include <QPushButton>
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
@@ -34,68 +39,95 @@ QString MethodText(const TFixedAsset& asset)
 } // namespace
 
 TFixedAssetsFrame::TFixedAssetsFrame(UiServices& ui, TFixedAssetWnd& assetWnd, QWidget* parent)
-    : TCheckListFrame(ui,
-                      {{u"Lp."_s, Qt::AlignCenter, 0.04},
-                       {u"Nazwa / opis"_s, Qt::AlignLeft, 0.18},
-                       {u"Symbol KŚT"_s, Qt::AlignCenter, 0.085},
-                       {u"Wprowadzono"_s, Qt::AlignCenter, 0.075},
-                       {u"Wart. początkowa"_s, Qt::AlignRight, 0.075},
-                       {u"Sposób amortyzacji"_s, Qt::AlignCenter, 0.17},
-                       {u"Stawka"_s, Qt::AlignCenter, 0.075},
-                       {u"Umorzono"_s, Qt::AlignRight, 0.075},
-                       {u"Pozostało"_s, Qt::AlignRight, 0.075},
-                       {u"Likwidacja"_s, Qt::AlignCenter, 0.075}},
-                      parent),
-      FAssetWnd(assetWnd)
+    : TObjectsCheckFrame(ui, parent), FAssetWnd(assetWnd)
 {
     setObjectName(u"FixedAssetsFrame"_s);
+    BAdd->setText(u"Dodaj..."_s);
+    SetUpRecordList(*this, [this](TSmartListItem& item) { EditItem(item); });
+    SetupColumns();
 }
 
-QStringList TFixedAssetsFrame::RowTexts(int row, const TBasicDataObject& object) const
+void TFixedAssetsFrame::SetupColumns()
 {
-    const auto& asset = static_cast<const TFixedAsset&>(object);
-    const bool oneOff = asset.DepreciationMode.GetValue() == TFixedAsset::dmOneOff;
-    return {QString::number(row + 1),
-            asset.Name.GetValue(),
-            asset.Symbol.GetValue(),
-            DateToText(asset.UseDate.GetValue(), false),
-            Amount(asset.GetDepreciableValue()),
-            MethodText(asset),
-            oneOff ? u"n/d"_s
-                   : FloatToText(asset.DepreciationRate.GetValue() * 100 *
-                                     asset.DepreciationMultiplier.GetValue(),
-                                 4, true, false) +
-                         u'%',
-            Amount(asset.GetTotalDepreciation()),
-            Amount(asset.GetRemainingValue()),
-            asset.Liquidated.GetValue() ? DateToText(asset.LiquidationDate.GetValue(), false)
-                                        : u"n/d"_s};
+    SetUpRecordColumns(*this,
+                       {{u"Lp."_s, Qt::AlignCenter},
+                        {u"Nazwa / opis"_s, Qt::AlignLeft},
+                        {u"Symbol KŚT"_s, Qt::AlignCenter},
+                        {u"Wprowadzono"_s, Qt::AlignCenter},
+                        {u"Wart. początkowa"_s, Qt::AlignRight},
+                        {u"Sposób amortyzacji"_s, Qt::AlignCenter},
+                        {u"Stawka"_s, Qt::AlignCenter},
+                        {u"Umorzono"_s, Qt::AlignRight},
+                        {u"Pozostało"_s, Qt::AlignRight},
+                        {u"Likwidacja"_s, Qt::AlignCenter}},
+                       {0.05, 0.04, 0.18, 0.085, 0.075, 0.075, 0.17, 0.075, 0.075, 0.075, 0.075});
 }
 
-std::unique_ptr<TBasicDataObject> TFixedAssetsFrame::CreateObject() const
+void TFixedAssetsFrame::FillItem(TSmartListItem& item)
 {
-    return std::make_unique<TFixedAsset>();
+    const auto* asset = dynamic_cast<const TFixedAsset*>(ObjectOf(item));
+    if (!asset)
+        return;
+    const bool oneOff = asset->DepreciationMode.GetValue() == TFixedAsset::dmOneOff;
+    const QString texts[] = {QString::number(item.GetIndex() + 1),
+                             asset->Name.GetValue(),
+                             asset->Symbol.GetValue(),
+                             DateToText(asset->UseDate.GetValue(), false),
+                             Amount(asset->GetDepreciableValue()),
+                             MethodText(*asset),
+                             oneOff ? u"n/d"_s
+                                    : FloatToText(asset->DepreciationRate.GetValue() * 100 *
+                                                      asset->DepreciationMultiplier.GetValue(),
+                                                  4, true, false) +
+                                          u'%',
+                             Amount(asset->GetTotalDepreciation()),
+                             Amount(asset->GetRemainingValue()),
+                             asset->Liquidated.GetValue()
+                                 ? DateToText(asset->LiquidationDate.GetValue(), false)
+                                 : u"n/d"_s};
+    for (int c = 0; c < int(std::size(texts)); ++c)
+        item.SetValues(c + 1, texts[c]);
 }
 
-bool TFixedAssetsFrame::EditNew(TBasicDataObject& object)
+bool TFixedAssetsFrame::StoreItem(TSmartListItem&, bool)
+{
+    return true; // the assets are edited in their window
+}
+
+void TFixedAssetsFrame::SetList(TBasicObjectList* list)
+{
+    auto* assets = dynamic_cast<TFixedAssetsList*>(list);
+    if (list && !assets)
+        return;
+    FAssets = assets;
+    SetObjects(assets);
+}
+
+bool TFixedAssetsFrame::ShowAsset(TDataObject& object)
 {
     FAssetWnd.Object = &object;
     FAssetWnd.BeginEdit(true);
     const TDynamicPopupScope popup(FAssetWnd, window());
-    const bool saved = Ui().RunModal(FAssetWnd) == QDialog::Accepted;
-    if (saved)
-        UncheckAll();
-    return saved;
+    return Ui().RunModal(FAssetWnd) == QDialog::Accepted;
 }
 
-void TFixedAssetsFrame::EditItem(int row)
+bool TFixedAssetsFrame::DoEditNew(TDataObject& object)
 {
-    TBasicDataObject* asset = ObjectAt(row);
-    if (!asset)
-        return;
-    FAssetWnd.Object = asset;
-    FAssetWnd.BeginEdit(true);
-    const TDynamicPopupScope popup(FAssetWnd, window());
-    if (Ui().RunModal(FAssetWnd) == QDialog::Accepted)
-        FillRow(row);
+    if (!ShowAsset(object))
+        return false;
+    UncheckAll();
+    return true;
+}
+
+void TFixedAssetsFrame::DoListChanged()
+{
+    // Deleted rows renumber the rest.
+    RefillItems();
+    TObjectsCheckFrame::DoListChanged();
+}
+
+void TFixedAssetsFrame::EditItem(TSmartListItem& item)
+{
+    if (TDataObject* asset = ObjectOf(item); asset && ShowAsset(*asset))
+        FillItem(item);
 }

@@ -1,21 +1,32 @@
 #pragma once
 
-#include "CheckListFrame.h"
+#include "ObjectsCheckFrame.h"
 
 class TFixedAssetWnd;
 
+namespace Lgdataspace {
+class TFixedAssetsList;
+} // namespace Lgdataspace
+
 // The assets of the fixed-assets record with their main figures; a click opens the asset.
-class TFixedAssetsFrame : public TCheckListFrame
+class TFixedAssetsFrame : public TObjectsCheckFrame
 {
     Q_OBJECT
 public:
     TFixedAssetsFrame(UiServices& ui, TFixedAssetWnd& assetWnd, QWidget* parent = nullptr);
 
-    QStringList RowTexts(int row, const TBasicDataObject& object) const override;
-    std::unique_ptr<TBasicDataObject> CreateObject() const override;
-    bool EditNew(TBasicDataObject& object) override;
-    void EditItem(int row) override;
+    void FillItem(TSmartListItem& item) override;
+    bool StoreItem(TSmartListItem& item, bool flag) override;
+    void SetupColumns() override;
+    // Takes only an assets list or none.
+    virtual void SetList(TBasicObjectList* list);
+    bool DoEditNew(TDataObject& object) override;
+    void DoListChanged() override;
+    virtual void EditItem(TSmartListItem& item);
+
+    Lgdataspace::TFixedAssetsList* FAssets = nullptr;
 
 private:
+    bool ShowAsset(TDataObject& object);
     TFixedAssetWnd& FAssetWnd;
 };

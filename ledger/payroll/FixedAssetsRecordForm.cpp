@@ -2,13 +2,13 @@
 
 #include "AppPrinter.h"
 #include "AppSettings.h"
-#include "CheckListFrame.h"
 #include "Exception.h"
 #include "FixedAsset.h"
 #include "FixedAssetsFrm.h"
 #include "FixedAssetsRecordPrintSettingsForm.h"
 #include "FixedAssetsRecordScript.h"
 #include "LedgerClassIds.h"
+#include "RecordLists.h"
 #include "StringList.h"
 #include "UiServices.h"
 
@@ -38,7 +38,7 @@ TFixedAssetsRecordWnd::TFixedAssetsRecordWnd(UiServices& ui, PrintingServices& p
     FixedAssetsFrame = new TFixedAssetsFrame(ui, assetWnd, this);
     FixedAssetsFrame->AddSearchField(825, u"Nazwa / opis"_s);
     FixedAssetsFrame->AddSearchField(826, u"Symbol KŚT"_s);
-    FixedAssetsFrame->OnSearchMatch = &TFixedAssetsRecordWnd::MatchSearch;
+    SetUpRecordSearch(*FixedAssetsFrame, &TFixedAssetsRecordWnd::MatchSearch);
     const auto button = [this](const QString& name, const QString& text) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
@@ -91,7 +91,7 @@ void TFixedAssetsRecordWnd::UpdateControls(int mode)
 void TFixedAssetsRecordWnd::ShowObject(bool)
 {
     FRecord = dynamic_cast<TFixedAssetsRecord*>(Object);
-    FixedAssetsFrame->SetObjects(FRecord ? FRecord->Assets : nullptr);
+    FixedAssetsFrame->SetList(FRecord ? FRecord->Assets : nullptr);
     FixedAssetsFrame->RefreshList();
 }
 

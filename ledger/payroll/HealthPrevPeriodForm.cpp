@@ -5,8 +5,8 @@
 #include "MessageBoxes.h"
 #include "NumberUtils.h"
 #include "Partner.h"
+#include "PartnersListFrame.h"
 
-#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -70,8 +70,7 @@ THealthPrevPeriodWnd::THealthPrevPeriodWnd(UiServices& ui, BooksLoader loadBooks
     BooksFrame->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LPartnersList = new QLabel(u"Podatnik / ubezpieczony:"_s, this);
     LPartnersList->setObjectName(u"LPartnersList"_s);
-    PartnersListFrame = new QComboBox(this);
-    PartnersListFrame->setObjectName(u"PartnersListFrame"_s);
+    PartnersListFrame = new TPartnersListFrame(this);
     BFromBook = new QPushButton(u"Pobierz dane z księgi"_s, this);
     BFromBook->setObjectName(u"BFromBook"_s);
     BOK = new QPushButton(u"OK"_s, this);
@@ -167,7 +166,7 @@ void THealthPrevPeriodWnd::UpdateControls()
 {
     BFromBook->setEnabled(BooksFrame->rowCount() > 0);
     const bool checked = CheckedCount() > 0;
-    PartnersListFrame->setEnabled(checked);
+    PartnersListFrame->SetEnabled(checked);
     LPartnersList->setEnabled(checked);
     const bool stockTaking = Data && Data->IncludeStockTaking;
     LStockTaking->setEnabled(stockTaking);
@@ -176,15 +175,12 @@ void THealthPrevPeriodWnd::UpdateControls()
 
 void THealthPrevPeriodWnd::UpdatePartners()
 {
-    PartnersListFrame->clear();
     const TBook* book = FirstCheckedBook();
-    if (!book || !book->Company || !book->Company->Partners)
-        return;
-    const TPartnersList& partners = *book->Company->Partners;
-    for (int i = 0; i < partners.GetCount(); ++i)
-        if (const TPartner* p = partners.GetItem(i); p->IsNotDeleted())
-            PartnersListFrame->addItem(p->GetName(), QVariant::fromValue<quintptr>(quintptr(p)));
-    PartnersListFrame->setCurrentIndex(-1);
+    PartnersListFrame->FPartners = book && book->Company ? book->Company->Partners : nullptr;
+    if (PartnersListFrame->FPartners)
+        PartnersListFrame->Fill();
+    else
+        PartnersListFrame->Clear();
 }
 
 void THealthPrevPeriodWnd::BooksChanged()
@@ -202,10 +198,10 @@ void THealthPrevPeriodWnd::BFromBookClick()
     const TBook* book = FirstCheckedBook();
     if (!book)
         return;
-    const auto* partner =
-        PartnersListFrame->currentIndex() < 0
-            ? nullptr
-            : reinterpret_cast<const TPartner*>(PartnersListFrame->currentData().value<quintptr>());
+    const std::uint32_t partnerId = PartnersListFrame->GetSelectedPartnerId();
+    const TPartner* partner = partnerId != 0 && book->Company && book->Company->Partners
+                                  ? book->Company->Partners->FindById(partnerId)
+                                  : nullptr;
     THealthPrevPeriodData figures = *Data;
     if (const auto error = FetchPrevPeriodFromBook(*book, partner, figures)) {
         ErrorMsg(FUi, *error);

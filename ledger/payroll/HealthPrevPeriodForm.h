@@ -7,11 +7,11 @@
 #include <memory>
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class TPartnersListFrame;
 class UiServices;
 
 namespace Lgdataspace {
@@ -52,7 +52,7 @@ public:
     QLabel* LStockTaking;
     QTableWidget* BooksFrame;
     QLabel* LPartnersList;
-    QComboBox* PartnersListFrame;
+    TPartnersListFrame* PartnersListFrame;
     QPushButton* BFromBook;
     QPushButton* BOK;
     QPushButton* BCancel;

@@ -1,13 +1,12 @@
 #include "IncidentalSalaryItemsFrm.h"
 
+#include "ColumnWidthKeeper.h"
 #include "IncidentalSalaryItem.h"
 #include "NumberUtils.h"
+#include "SmartListModel.h"
+#include "SmartListView.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QVBoxLayout>
+#include <QToolButton>
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
@@ -30,146 +29,74 @@ constexpr FlagColumn kFlags[] = {{u"EME", &TIncidentalSalaryItem::InRetirementBa
                                  {u"ZDR", &TIncidentalSalaryItem::InHealthBase},
                                  {u"PIT", &TIncidentalSalaryItem::InTaxBase},
                                  {u"UKŚ", &TIncidentalSalaryItem::InMidClassBase}};
+constexpr int kTitleColumn = 1;
+constexpr int kAmountColumn = 2;
 constexpr int kFirstFlagColumn = 3;
-
-TIncidentalSalaryItem* ItemOf(const QTableWidget& view, int row)
-{
-    const QTableWidgetItem* cell = view.item(row, 0);
-    return cell ? reinterpret_cast<TIncidentalSalaryItem*>(
-                      cell->data(Qt::UserRole).value<quintptr>())
-                : nullptr;
-}
+constexpr double kFlagWidth = 0.07;
 
 } // namespace
 
-TIncidentalSalaryItemsFrame::TIncidentalSalaryItemsFrame(QWidget* parent) : QFrame(parent)
+TIncidentalSalaryItemsFrame::TIncidentalSalaryItemsFrame(UiServices& ui, QWidget* parent)
+    : TObjectsCheckFrame(ui, parent)
 {
     setObjectName(u"IncidentalSalaryItemsFrame"_s);
-    ListView = new QTableWidget(0, kFirstFlagColumn + int(std::size(kFlags)), this);
-    ListView->setObjectName(u"ListView"_s);
-    QStringList captions{QString(), u"Tytuł / opis"_s, u"Kwota"_s};
-    for (const FlagColumn& f : kFlags)
-        captions << QString::fromUtf16(f.Caption);
-    ListView->setHorizontalHeaderLabels(captions);
-    ListView->verticalHeader()->hide();
-    ListView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ListView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    const auto button = [this](const QString& name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
-        return b;
-    };
-    BUp = button(u"BUp"_s, u"W górę"_s);
-    BDown = button(u"BDown"_s, u"W dół"_s);
-    BDelete = button(u"BDelete"_s, u"Usuń"_s);
-    BAdd = button(u"BAdd"_s, u"Dodaj"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {BUp, BDown, BDelete, BAdd})
-        buttons->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ListView, 1);
-    layout->addLayout(buttons);
-    connect(ListView, &QTableWidget::itemChanged, this, &TIncidentalSalaryItemsFrame::CellChanged);
-    connect(BAdd, &QPushButton::clicked, this, &TIncidentalSalaryItemsFrame::BAddClick);
-    connect(BDelete, &QPushButton::clicked, this, &TIncidentalSalaryItemsFrame::BDeleteClick);
-    connect(BUp, &QPushButton::clicked, this, [this] { MoveSelected(-1); });
-    connect(BDown, &QPushButton::clicked, this, [this] { MoveSelected(1); });
+    SBPick->setVisible(false);
+    StoreOnChange = true; // shows the amount as it was stored
+    ListView->SetNavigationMode(nmGrid);
+    new ColumnWidthKeeper(*this);
+    SetupColumns();
+}
+
+void TIncidentalSalaryItemsFrame::SetupColumns()
+{
+    SmartListModel& columns = ListView->Columns();
+    columns.ClearColumns();
+    TSmartListColumn& check = columns.AddColumn();
+    check.SetAlignment(Qt::AlignCenter);
+    ListView->SetDataType(check, dtCheck);
+    TSmartListColumn& title = columns.AddColumn();
+    title.SetCaption(u"Tytuł / opis"_s);
+    title.SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    TSmartListColumn& amount = columns.AddColumn();
+    amount.SetCaption(u"Kwota"_s);
+    amount.SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ColumnWidths = {0.05, 0.22, 0.1};
+    for (const FlagColumn& f : kFlags) {
+        TSmartListColumn& flag = columns.AddColumn();
+        flag.SetCaption(QString::fromUtf16(f.Caption));
+        flag.SetAlignment(Qt::AlignCenter);
+        ListView->SetDataType(flag, dtBool);
+        flag.SetEditMode(emCheckBox);
+        ColumnWidths.push_back(kFlagWidth);
+    }
+    ApplyColumnWidths();
 }
 
 void TIncidentalSalaryItemsFrame::SetList(TIncidentalSalaryItemsList* list)
 {
-    FItems = list;
+    SetObjects(list);
 }
 
-void TIncidentalSalaryItemsFrame::RefreshList()
+void TIncidentalSalaryItemsFrame::FillItem(TSmartListItem& row)
 {
-    FFilling = true;
-    ListView->setRowCount(0);
-    for (int i = 0; FItems && i < FItems->GetCount(); ++i) {
-        TIncidentalSalaryItem* item = FItems->GetItem(i);
-        if (!item->IsNotDeleted())
-            continue;
-        const int row = ListView->rowCount();
-        ListView->insertRow(row);
-        auto* check = new QTableWidgetItem;
-        check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        check->setCheckState(Qt::Unchecked);
-        check->setData(Qt::UserRole, QVariant::fromValue<quintptr>(quintptr(item)));
-        ListView->setItem(row, 0, check);
-        ListView->setItem(row, 1, new QTableWidgetItem(item->Title.GetValue()));
-        auto* amount = new QTableWidgetItem(
-            CurrencyToText(Currency::FromRaw(item->Amount.GetValue()), 2, true, false));
-        amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ListView->setItem(row, 2, amount);
-        for (int f = 0; f < int(std::size(kFlags)); ++f) {
-            auto* flag = new QTableWidgetItem;
-            flag->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-            flag->setCheckState((item->*kFlags[f].Member).GetValue() ? Qt::Checked : Qt::Unchecked);
-            ListView->setItem(row, kFirstFlagColumn + f, flag);
-        }
-    }
-    FFilling = false;
-}
-
-void TIncidentalSalaryItemsFrame::CellChanged(QTableWidgetItem* cell)
-{
-    if (FFilling || cell->column() == 0)
-        return;
-    TIncidentalSalaryItem* item = ItemOf(*ListView, cell->row());
+    const auto* item = dynamic_cast<const TIncidentalSalaryItem*>(ObjectOf(row));
     if (!item)
         return;
-    const int column = cell->column();
-    if (column == 1)
-        item->Title.SetAsString(cell->text());
-    else if (column == 2)
-        item->Amount.SetValue(TextToCurrency(cell->text()).Raw());
-    else
-        (item->*kFlags[column - kFirstFlagColumn].Member)
-            .SetValue(cell->checkState() == Qt::Checked);
-    if (OnItemChanged)
-        OnItemChanged();
+    row.SetValues(kTitleColumn, item->Title.GetValue());
+    row.SetValues(kAmountColumn,
+                  CurrencyToText(Currency::FromRaw(item->Amount.GetValue()), 2, true, false));
+    for (int f = 0; f < int(std::size(kFlags)); ++f)
+        row.SetValues(kFirstFlagColumn + f, (item->*kFlags[f].Member).GetValue());
 }
 
-void TIncidentalSalaryItemsFrame::BAddClick()
+bool TIncidentalSalaryItemsFrame::StoreItem(TSmartListItem& row, bool)
 {
-    if (!FItems)
-        return;
-    auto* item = static_cast<TIncidentalSalaryItem*>(
-        FItems->AddItem(std::make_unique<TIncidentalSalaryItem>()));
-    item->SetInserted(true);
-    RefreshList();
-    ListView->selectRow(ListView->rowCount() - 1);
-    if (OnItemAdded)
-        OnItemAdded();
-}
-
-void TIncidentalSalaryItemsFrame::BDeleteClick()
-{
-    if (!FItems)
-        return;
-    bool deleted = false;
-    for (int row = ListView->rowCount() - 1; row >= 0; --row)
-        if (ListView->item(row, 0)->checkState() == Qt::Checked) {
-            FItems->MarkDeleted(ItemOf(*ListView, row));
-            deleted = true;
-        }
-    if (!deleted)
-        return;
-    RefreshList();
-    if (OnItemDeleted)
-        OnItemDeleted();
-}
-
-void TIncidentalSalaryItemsFrame::MoveSelected(int step)
-{
-    const int row = ListView->currentRow();
-    const int target = row + step;
-    if (!FItems || row < 0 || target < 0 || target >= ListView->rowCount())
-        return;
-    FItems->ExchangeItems(FItems->IndexOf(ItemOf(*ListView, row)),
-                          FItems->IndexOf(ItemOf(*ListView, target)));
-    RefreshList();
-    ListView->selectRow(target);
+    auto* item = dynamic_cast<TIncidentalSalaryItem*>(ObjectOf(row));
+    if (!item)
+        return true;
+    item->Title.SetAsString(row.GetValues(kTitleColumn).toString());
+    item->Amount.SetValue(TextToCurrency(row.GetValues(kAmountColumn).toString()).Raw());
+    for (int f = 0; f < int(std::size(kFlags)); ++f)
+        (item->*kFlags[f].Member).SetValue(row.GetValues(kFirstFlagColumn + f).toBool());
+    return true;
 }

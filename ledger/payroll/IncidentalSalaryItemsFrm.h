@@ -1,43 +1,23 @@
 #pragma once
 
-#include <QFrame>
-
-#include <functional>
-
-class QPushButton;
-class QTableWidget;
-class QTableWidgetItem;
+#include "ObjectsCheckFrame.h"
 
 namespace Lgdataspace {
 class TIncidentalSalaryItemsList;
-}
+} // namespace Lgdataspace
 
-// The month's incidental salary items, edited in place: title, amount and the bases the amount
-// enters.
-class TIncidentalSalaryItemsFrame : public QFrame
+// The month's incidental salary items, edited in place and stored at once: title, amount and the
+// bases the amount enters. The host follows the changes through OnObjectValueChanged,
+// OnObjectAdded and OnListChanged.
+class TIncidentalSalaryItemsFrame : public TObjectsCheckFrame
 {
     Q_OBJECT
 public:
-    explicit TIncidentalSalaryItemsFrame(QWidget* parent = nullptr);
+    TIncidentalSalaryItemsFrame(UiServices& ui, QWidget* parent = nullptr);
 
+    // Not owned; null shows nothing.
     virtual void SetList(Lgdataspace::TIncidentalSalaryItemsList* list);
-    virtual void RefreshList();
-    void BAddClick();
-    void BDeleteClick();
-    void MoveSelected(int step);
-
-    QTableWidget* ListView;
-    QPushButton* BUp;
-    QPushButton* BDown;
-    QPushButton* BDelete;
-    QPushButton* BAdd;
-    // Raised after a cell was edited, an item added or items deleted.
-    std::function<void()> OnItemChanged;
-    std::function<void()> OnItemAdded;
-    std::function<void()> OnItemDeleted;
-
-private:
-    void CellChanged(QTableWidgetItem* cell);
-    Lgdataspace::TIncidentalSalaryItemsList* FItems = nullptr;
-    bool FFilling = false;
+    void FillItem(TSmartListItem& item) override;
+    bool StoreItem(TSmartListItem& item, bool flag) override;
+    void SetupColumns() override;
 };

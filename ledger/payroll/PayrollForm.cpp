@@ -1,8 +1,8 @@
 #include "PayrollForm.h"
 
-#include "CheckListFrame.h"
 #include "EmployeesFrm.h"
 #include "Payroll.h"
+#include "RecordLists.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -26,7 +26,7 @@ TPayrollWnd::TPayrollWnd(UiServices& ui, PrintingServices& printing, SignaturePr
     EmployeesFrame->AddSearchField(932, u"Adres"_s);
     EmployeesFrame->AddSearchField(915, u"PESEL"_s);
     EmployeesFrame->AddSearchField(914, u"NIP"_s);
-    EmployeesFrame->OnSearchMatch = &TPayrollWnd::MatchSearch;
+    SetUpRecordSearch(*EmployeesFrame, &TPayrollWnd::MatchSearch);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(BSave);
@@ -48,7 +48,7 @@ void TPayrollWnd::UpdateControls(int mode)
 void TPayrollWnd::ShowObject(bool)
 {
     FPayroll = dynamic_cast<TPayroll*>(Object);
-    EmployeesFrame->SetObjects(FPayroll ? FPayroll->Employees : nullptr);
+    EmployeesFrame->SetList(FPayroll ? FPayroll->Employees : nullptr);
     EmployeesFrame->RefreshList();
 }
 

@@ -9,12 +9,13 @@
 #include "MidClassModeFrm.h"
 #include "NumberUtils.h"
 #include "Partner.h"
+#include "PartnersListFrame.h"
+#include "SmartListView.h"
 #include "UiServices.h"
 #include "YearlyHealthContributionForm.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,8 +37,7 @@ TZUSWnd::TZUSWnd(UiServices& ui, THealthContributionWnd& health,
 
     auto* gbInsured = new QGroupBox(u"Ubezpieczony / podatnik:"_s, this);
     gbInsured->setObjectName(u"GBInsured"_s);
-    PartnersListFrame = new QComboBox(gbInsured);
-    PartnersListFrame->setObjectName(u"PartnersListFrame"_s);
+    PartnersListFrame = new TPartnersListFrame(gbInsured);
     (new QVBoxLayout(gbInsured))->addWidget(PartnersListFrame);
 
     auto* gbContributions = new QGroupBox(u"Składki ZUS i zaliczki na podatek dochodowy:"_s, this);
@@ -45,7 +45,7 @@ TZUSWnd::TZUSWnd(UiServices& ui, THealthContributionWnd& health,
     LContributionsNotice = new QLabel(gbContributions);
     LContributionsNotice->setObjectName(u"LContributionsNotice"_s);
     LContributionsNotice->setWordWrap(true);
-    ContributionMonthsFrame = new TContributionMonthsFrame(gbContributions);
+    ContributionMonthsFrame = new TContributionMonthsFrame(ui, gbContributions);
     BCalculateHealth = new QPushButton(u"Oblicz składkę zdrowotną..."_s, gbContributions);
     BCalculateHealth->setObjectName(u"BCalculateHealth"_s);
     BCalculateYearlyHealth = new QPushButton(u"Roczna składka zdrowotna..."_s, gbContributions);
@@ -106,7 +106,7 @@ TZUSWnd::TZUSWnd(UiServices& ui, THealthContributionWnd& health,
     layout->addLayout(buttons);
     resize(620, 720);
 
-    connect(PartnersListFrame, &QComboBox::activated, this, [this] { PartnerChanged(); });
+    PartnersListFrame->OnPartnerChange = [this](TPartnersListFrame*) { PartnerChanged(); };
     MidClassModeFrame->OnChange = [this](TStaticDictionaryListFrame*) { MidClassModeChanged(); };
     connect(RBProgressive, &QRadioButton::clicked, this, &TZUSWnd::RBProgressiveClick);
     connect(CBExemptedIncome, &QCheckBox::clicked, this, &TZUSWnd::RBProgressiveClick);
@@ -121,32 +121,22 @@ TZUSWnd::TZUSWnd(UiServices& ui, THealthContributionWnd& health,
 
 TZUSWnd::~TZUSWnd() = default;
 
-void TZUSWnd::FillPartners()
-{
-    PartnersListFrame->clear();
-    const TCompany* company = Book ? Book->Company : nullptr;
-    if (!company || !company->Partners)
-        return;
-    for (int i = 0; i < company->Partners->GetCount(); ++i)
-        if (const TPartner* p = company->Partners->GetItem(i); p->IsNotDeleted())
-            PartnersListFrame->addItem(p->GetName(), p->Id());
-    PartnersListFrame->setCurrentIndex(PartnersListFrame->count() > 0 ? 0 : -1);
-}
-
 void TZUSWnd::Initialize()
 {
     FBackup = std::make_unique<TCompany>();
     FBackup->Assign(*Book->Company);
     FShown = nullptr;
-    FillPartners();
+    const TCompany* company = Book ? Book->Company : nullptr;
+    PartnersListFrame->FPartners = company ? company->Partners : nullptr;
+    PartnersListFrame->Fill();
     LoadContributions();
     UpdateControls();
 }
 
 TContributions* TZUSWnd::GetCurrentContributions() const
 {
-    const QVariant id = PartnersListFrame->currentData();
-    return ContributionsOf(Book ? Book->Company : nullptr, id.isValid() ? id.toUInt() : 0);
+    return ContributionsOf(Book ? Book->Company : nullptr,
+                           PartnersListFrame->GetSelectedPartnerId());
 }
 
 void TZUSWnd::LoadContributions()
@@ -180,7 +170,7 @@ void TZUSWnd::StoreContributions(TContributions* c)
 {
     if (!c)
         return;
-    ContributionMonthsFrame->ValidateAll(true);
+    ContributionMonthsFrame->StoreAll(true);
     c->TaxMode.SetValue(RBProgressive->isChecked() ? 1u : 2u);
     c->UseTaxFreeAmount.SetValue(c->TaxMode.GetValue() == 1 && CBExemptedIncome->isChecked());
     c->IncludeLoss.SetValue(CBIncludeLoss->isChecked());
@@ -195,7 +185,7 @@ void TZUSWnd::UpdateControls()
         ZUSControlStates(GetCurrentContributions() != nullptr,
                          Book && Book->Company && Book->Company->Partnership.GetValue(),
                          RBProgressive->isChecked(), CBIncludeLoss->isChecked(), year);
-    PartnersListFrame->setEnabled(s.PartnerPicker);
+    PartnersListFrame->SetEnabled(s.PartnerPicker);
     for (QWidget* w : std::initializer_list<QWidget*>{ContributionMonthsFrame, LTaxMode,
                                                       RBProgressive, RBFlat, CBIncludeLoss})
         w->setEnabled(s.Taxation);
@@ -265,7 +255,7 @@ void TZUSWnd::BCancelClick()
 void TZUSWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
-    ContributionMonthsFrame->RepaintList();
+    ContributionMonthsFrame->ListView->viewport()->update();
 }
 
 void TZUSWnd::BCalculateHealthClick()

@@ -5,7 +5,7 @@
 #include <memory>
 
 class QCheckBox;
-class QComboBox;
+class TPartnersListFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -52,7 +52,7 @@ public:
     // Set by the opener; not owned.
     Lgdataspace::TBook* Book = nullptr;
 
-    QComboBox* PartnersListFrame;
+    TPartnersListFrame* PartnersListFrame;
     QLabel* LContributionsNotice;
     TContributionMonthsFrame* ContributionMonthsFrame;
     QPushButton* BCalculateHealth;
@@ -75,7 +75,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FillPartners();
     UiServices& FUi;
     THealthContributionWnd& FHealth;
     TYearlyHealthContributionWnd& FYearly;

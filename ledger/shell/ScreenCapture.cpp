@@ -3,9 +3,11 @@
 #include "AppSettingsWnd.h"
 #include "AppSettingsFrame.h"
 #include "AppSettings.h"
+#include "BookScreens.h"
 #include "CompanyWindows.h"
 #include "LG1260VR26.h"
 #include "MultiCompanyGUI.h"
+#include "ProgramActions.h"
 #include "XDI.h"
 
 #include <QApplication>
@@ -81,5 +83,6 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
                        u"company-MultipleToSingleCompanyWnd"_s);
     TLoadingCompanyWnd loading(&mainWindow);
     saved &= SaveShown(loading, folder, u"company-LoadingCompanyWnd"_s);
+    saved &= CaptureBookScreens(ProgramBookWindows(mainWindow.Ui()), folder);
     return saved;
 }

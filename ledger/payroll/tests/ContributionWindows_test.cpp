@@ -9,9 +9,11 @@
 #include "HealthContributionForm.h"
 #include "HealthPrevPeriodForm.h"
 #include "LedgerTestSupport.h"
+#include "ListFrameTestSupport.h"
 #include "MidClassModeFrm.h"
 #include "MonthsListFrame.h"
 #include "Partner.h"
+#include "PartnersListFrame.h"
 #include "ScriptedUi.h"
 #include "WindowsTestSupport.h"
 #include "YearlyHealthContributionForm.h"
@@ -24,7 +26,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST_F(ContributionWindows, ColumnsNoticeAndButtonsByYear)
     BookBuilder b2021(2021);
     FZus.Book = &b2021.Book;
     FZus.Initialize();
-    EXPECT_EQ(FZus.ContributionMonthsFrame->ListView->columnCount(), 4);
+    EXPECT_EQ(FZus.ContributionMonthsFrame->ListView->Columns().ColumnCount(), 4);
     EXPECT_TRUE(FZus.LContributionsNotice->text().startsWith(
         u"W tym miejscu należy wpisać ZAPŁACONE w danym m-cu składki na ubezpieczenie społeczne jeśli"_s));
     EXPECT_FALSE(FZus.BCalculateHealth->isEnabled());
@@ -77,7 +78,14 @@ TEST_F(ContributionWindows, ColumnsNoticeAndButtonsByYear)
     b2022.Own().MidClassMode.SetValue(1u);
     FZus.Book = &b2022.Book;
     FZus.Initialize();
-    EXPECT_EQ(FZus.ContributionMonthsFrame->ListView->columnCount(), 5);
+    EXPECT_EQ(FZus.ContributionMonthsFrame->ListView->Columns().ColumnCount(), 5);
+    // The book computes the advance of its own months: only the amounts take typing.
+    TSmartListView& months = *FZus.ContributionMonthsFrame->ListView;
+    EXPECT_EQ(Cell(months, 0, 4), u"auto"_s);
+    EXPECT_FALSE(months.StartEditing(months.model()->index(0, 4)));
+    EXPECT_FALSE(months.StartEditing(months.model()->index(0, 0)));
+    EXPECT_TRUE(months.StartEditing(months.model()->index(0, 1)));
+    months.EndEditing();
     EXPECT_TRUE(FZus.LContributionsNotice->text().contains(u"NALEŻNE"_s));
     EXPECT_TRUE(FZus.BCalculateHealth->isEnabled());
     EXPECT_TRUE(FZus.MidClassModeFrame->isEnabled());
@@ -106,17 +114,17 @@ TEST_F(ContributionWindows, PartnersKeepTheirEntriesAndCancelRestoresAll)
     second.LastName.SetAsString(u"Kowalska"_s);
     FZus.Book = &b.Book;
     FZus.Initialize();
-    ASSERT_EQ(FZus.PartnersListFrame->count(), 2);
+    ASSERT_EQ(FZus.PartnersListFrame->CBPartners->count(), 2);
     EXPECT_TRUE(FZus.PartnersListFrame->isEnabled());
-    FZus.ContributionMonthsFrame->SetCellText(2, 1, u"1500"_s);
-    FZus.PartnersListFrame->setCurrentIndex(1);
+    SetCell(*FZus.ContributionMonthsFrame->ListView, 2, 1, u"1500"_s);
+    FZus.PartnersListFrame->CBPartners->setCurrentIndex(1);
     FZus.PartnerChanged();
     EXPECT_EQ(first.Contributions->Months->FindMonth(3)->PaidSocial.GetValue(), Raw(1500));
-    FZus.ContributionMonthsFrame->SetCellText(4, 1, u"700"_s);
-    FZus.PartnersListFrame->setCurrentIndex(0);
+    SetCell(*FZus.ContributionMonthsFrame->ListView, 4, 1, u"700"_s);
+    FZus.PartnersListFrame->CBPartners->setCurrentIndex(0);
     FZus.PartnerChanged();
     EXPECT_EQ(second.Contributions->Months->FindMonth(5)->PaidSocial.GetValue(), Raw(700));
-    EXPECT_EQ(FZus.ContributionMonthsFrame->RowCells(2)[1].Text, Pl(u"1 500,00"_s));
+    EXPECT_EQ(Cell(*FZus.ContributionMonthsFrame->ListView, 2, 1), Pl(u"1 500,00"_s));
 
     FZus.BCancelClick();
     const TPartnersList& partners = *b.Book.Company->Partners;
@@ -146,7 +154,7 @@ TEST_F(ContributionWindows, MonthlyResultLandsInTheHealthColumn)
     });
     FUi.AnswerMessage(kIdYes);
     FZus.BCalculateHealthClick();
-    EXPECT_EQ(FZus.ContributionMonthsFrame->RowCells(2)[2].Text, u"900,00"_s);
+    EXPECT_EQ(Cell(*FZus.ContributionMonthsFrame->ListView, 2, 2), u"900,00"_s);
     // Reaches the month only with the next store.
     EXPECT_EQ(b.OwnMonth(3).Health.GetValue(), 0);
     FZus.BOKClick();
@@ -280,7 +288,7 @@ TEST_F(LumpSumWindows, HealthBasisAndCalculator)
     record.Months->FindMonth(2)->Items->CreateItem()->Amounts->SetAmountAtRate(Amount(70000), 3.0);
     FEwZus.EwBook = &record;
     FEwZus.Initialize();
-    EXPECT_EQ(FEwZus.EwContributionMonthsFrame->ListView->columnCount(), 4);
+    EXPECT_EQ(FEwZus.EwContributionMonthsFrame->ListView->Columns().ColumnCount(), 4);
     EXPECT_TRUE(FEwZus.RBHealthCurrentYear->isChecked());
     EXPECT_FALSE(FEwZus.EEwHealthPrevYearBase->isEnabled());
 
@@ -314,7 +322,7 @@ TEST_F(LumpSumWindows, HealthBasisAndCalculator)
     });
     FUi.AnswerMessage(kIdYes);
     FEwZus.BCalculateHealthClick();
-    EXPECT_EQ(FEwZus.EwContributionMonthsFrame->RowCells(1)[2].Text, u"830,58"_s);
+    EXPECT_EQ(Cell(*FEwZus.EwContributionMonthsFrame->ListView, 1, 2), u"830,58"_s);
     SaveScreenshot(FEwZus, u"EwZUSWnd"_s);
     FEwZus.BCancelClick();
     EXPECT_TRUE(FUi.ScriptUsedUp());

@@ -9,6 +9,7 @@
 #include "EmploymentTypeFrm.h"
 #include "IncidentalSalaryItemsFrm.h"
 #include "LedgerTestSupport.h"
+#include "ListFrameTestSupport.h"
 #include "Payroll.h"
 #include "Salary.h"
 #include "ScriptedUi.h"
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +44,7 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
         UseLedgerFactory();
+        UsePixkit();
         FEmployee =
             static_cast<TEmployee*>(FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
         FEmployee->LastName.SetAsString(u"Nowak"_s);
@@ -98,7 +99,7 @@ TEST_F(EmployeeWindows, YearsAreProposedAppendedAndRefused)
     FWnd.BAddNextContributionsYearClick();
     ASSERT_EQ(FWnd.CBContributionYears->count(), 3);
     EXPECT_EQ(FWnd.CBContributionYears->currentText(), u"2022"_s);
-    EXPECT_EQ(FWnd.ContributionMonthsFrame->ListView->rowCount(), 12);
+    EXPECT_EQ(FWnd.ContributionMonthsFrame->GetCount(), 12);
 
     FUi.AnswerModal([](QDialog& dialog) {
         dynamic_cast<TYearChoiceWnd&>(dialog).SetYear(2021);
@@ -175,11 +176,12 @@ TEST_F(EmployeeWindows, MonthComputedThroughTheWindow)
         month.done(QDialog::Accepted);
         return month.result();
     });
-    FWnd.ContributionMonthsFrame->OpenMonth(2);
+    TEmployeeContributionMonthsFrame& months = *FWnd.ContributionMonthsFrame;
+    months.OpenMonth(months.ListView->Items().Items(2));
     const TEmployeeContributionMonth& march = *FindMonthItem(*year.Months, 3);
     EXPECT_EQ(march.GrossAmount.GetValue(), Raw(5000));
     EXPECT_EQ(march.TaxDue.GetValue(), Raw(188));
-    EXPECT_EQ(FWnd.ContributionMonthsFrame->ListView->item(2, 4)->text(), u"188,00"_s);
+    EXPECT_EQ(Cell(*FWnd.ContributionMonthsFrame->ListView, 2, 4), u"188,00"_s);
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
@@ -191,9 +193,12 @@ TEST_F(EmployeeWindows, IncidentalItemsFollowAndCancelRestores)
     FMonthWnd.Object = &april;
     FMonthWnd.BeginEdit(true);
     TIncidentalSalaryItemsFrame& items = *FMonthWnd.IncidentalSalaryItemsFrame;
-    items.BAddClick();
-    ASSERT_EQ(items.ListView->rowCount(), 1);
-    items.ListView->item(0, 2)->setText(u"1000"_s);
+    items.AddNew();
+    ASSERT_EQ(items.GetCount(), 1);
+    SetCell(*items.ListView, 0, 2, u"1000"_s);
+    SetCell(*items.ListView, 0, 1, u"Premia uznaniowa"_s);
+    FMonthWnd.PageControl->setCurrentIndex(0);
+    SaveScreenshot(FMonthWnd, u"EmployeeContributionMonthWnd-items"_s);
     EXPECT_EQ(april.Items->SumAllItems(), Amount(1000));
     // The gross base and the item: the employer's cost follows at once.
     EXPECT_EQ(FMonthWnd.LEmployerGrossAmount->text(), Pl(u"5 000,00"_s));

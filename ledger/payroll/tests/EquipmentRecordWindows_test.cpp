@@ -7,6 +7,7 @@
 #include "EquipmentRecordItemForm.h"
 #include "EquipmentRecordItemsFrm.h"
 #include "LedgerTestSupport.h"
+#include "ListFrameTestSupport.h"
 #include "SaveCsvBookWnd.h"
 #include "ScriptedUi.h"
 #include "TDateFrame.h"
@@ -20,7 +21,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +51,7 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
         UseLedgerFactory();
+        UsePixkit();
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
     TEquipmentRecordItem& Add(const QString& name)
@@ -125,14 +126,14 @@ TEST_F(EquipmentWindows, AddEditAndSearch)
     chair.LiquidationReason.SetAsString(u"kradzież"_s);
     Open();
     TEquipmentRecordItemsFrame& frame = *FWnd.ItemsFrame;
-    ASSERT_EQ(frame.RowCount(), 2);
-    EXPECT_EQ(frame.ListView->item(1, 8)->text(), u"n/d"_s);
-    EXPECT_EQ(frame.ListView->item(1, 7)->text(), u"n/d"_s);
+    ASSERT_EQ(frame.GetCount(), 2);
+    EXPECT_EQ(Cell(*frame.ListView, 1, 8), u"n/d"_s);
+    EXPECT_EQ(Cell(*frame.ListView, 1, 7), u"n/d"_s);
 
     // A new item cancelled adds nothing; one saved is appended.
     FUi.AnswerModal(QDialog::Rejected);
-    frame.BAddClick();
-    EXPECT_EQ(frame.RowCount(), 2);
+    frame.AddNew();
+    EXPECT_EQ(frame.GetCount(), 2);
     FUi.AnswerModal([](QDialog& dialog) {
         auto& item = dynamic_cast<TEquipmentRecordItemWnd&>(dialog);
         item.EDocumentSeqNo->setText(u"FV 9"_s);
@@ -141,26 +142,26 @@ TEST_F(EquipmentWindows, AddEditAndSearch)
         item.BOKClick();
         return item.result();
     });
-    frame.BAddClick();
-    ASSERT_EQ(frame.RowCount(), 3);
+    frame.AddNew();
+    ASSERT_EQ(frame.GetCount(), 3);
     EXPECT_EQ(FRecord.Items->GetActiveCount(), 3);
-    EXPECT_EQ(frame.ListView->item(2, 5)->text(), u"850,00"_s);
+    EXPECT_EQ(Cell(*frame.ListView, 2, 5), u"850,00"_s);
     EXPECT_TRUE(FRecord.Items->GetItem(2)->Inserted());
 
     frame.CBSearchField->setCurrentIndex(1);
-    frame.ESearch->setText(u"ABC"_s);
-    frame.BSearchClick();
-    EXPECT_EQ(frame.ListView->item(0, 0)->checkState(), Qt::Checked);
+    frame.ESearchPhrase->setText(u"ABC"_s);
+    frame.SBSearchItemClick();
+    EXPECT_TRUE(frame.ListView->Items().Items(0).GetChecked());
     frame.CBSearchField->setCurrentIndex(0);
-    frame.ESearch->setText(u"fv 9"_s);
-    frame.BSearchClick();
-    EXPECT_EQ(frame.ListView->item(2, 0)->checkState(), Qt::Checked);
+    frame.ESearchPhrase->setText(u"fv 9"_s);
+    frame.SBSearchItemClick();
+    EXPECT_TRUE(frame.ListView->Items().Items(2).GetChecked());
     EXPECT_EQ(frame.GetCheckedCount(), 1);
     SaveScreenshot(FWnd, u"EquipmentRecordWnd"_s);
 
     FUi.AnswerMessage(kIdYes);
     frame.BDeleteClick();
-    EXPECT_EQ(frame.RowCount(), 2);
+    EXPECT_EQ(frame.GetCount(), 2);
     EXPECT_EQ(FRecord.Items->GetActiveCount(), 2);
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }

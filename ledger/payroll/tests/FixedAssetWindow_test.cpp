@@ -9,6 +9,7 @@
 #include "FixedAssetForm.h"
 #include "FixedAssetPrintSettingsForm.h"
 #include "LedgerTestSupport.h"
+#include "ListFrameTestSupport.h"
 #include "MonthBounds.h"
 #include "NextDepreciationYearForm.h"
 #include "RecalculateDepreciationForm.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -111,15 +111,15 @@ TEST_F(FixedAssetWindow, PlanTabAddsRecalculatesAndDeletes)
     });
     FWnd.BAddNextDepreciationYearClick();
     ASSERT_EQ(FWnd.CBDepreciationYears->count(), 1);
-    QTableWidget& grid = *FWnd.DepreciationMonthsFrame->ListView;
-    ASSERT_EQ(grid.rowCount(), 12);
-    EXPECT_EQ(grid.item(6, 1)->text(), u"200,00"_s);
-    EXPECT_EQ(grid.item(0, 1)->text(), u"0,00"_s);
+    TSmartListView& grid = *FWnd.DepreciationMonthsFrame->ListView;
+    ASSERT_EQ(grid.Count(), 12);
+    EXPECT_EQ(Cell(grid, 6, 1), u"200,00"_s);
+    EXPECT_EQ(Cell(grid, 0, 1), u"0,00"_s);
     FWnd.PageControl->setCurrentIndex(2);
     SaveScreenshot(FWnd, u"FixedAssetWnd-plan"_s);
 
     // Ticking "Zaksięgowano" lowers what is left at once.
-    grid.item(6, 2)->setCheckState(Qt::Checked);
+    SetCell(grid, 6, 2, true);
     EXPECT_EQ(FWnd.EPendingDepreciationAmount->text(), Pl(u"11 800,00"_s));
 
     // Unbooked months refuse the next year.
@@ -136,10 +136,10 @@ TEST_F(FixedAssetWindow, PlanTabAddsRecalculatesAndDeletes)
         return int(QDialog::Accepted);
     });
     FWnd.BRecalculateClick();
-    EXPECT_EQ(grid.item(6, 1)->text(), u"200,00"_s);
+    EXPECT_EQ(Cell(grid, 6, 1), u"200,00"_s);
     // 17,800 left x 20 % on the base 18,000: 3,600 a year, 300 a month for August to December.
-    EXPECT_EQ(grid.item(7, 1)->text(), u"300,00"_s);
-    EXPECT_EQ(grid.item(11, 1)->text(), u"300,00"_s);
+    EXPECT_EQ(Cell(grid, 7, 1), u"300,00"_s);
+    EXPECT_EQ(Cell(grid, 11, 1), u"300,00"_s);
 
     FUi.AnswerMessage(kIdYes);
     FWnd.BDeleteDepreciationYearClick();

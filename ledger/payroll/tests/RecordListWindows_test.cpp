@@ -14,6 +14,7 @@
 #include "FixedAssetsRecordForm.h"
 #include "FixedAssetsRecordPrintSettingsForm.h"
 #include "LedgerTestSupport.h"
+#include "ListFrameTestSupport.h"
 #include "MonthBounds.h"
 #include "NextDepreciationYearForm.h"
 #include "Payroll.h"
@@ -27,7 +28,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -48,13 +48,14 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
         UseLedgerFactory();
+        UsePixkit();
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
-    QStringList Row(const QTableWidget& view, int row) const
+    QStringList Row(TSmartListView& view, int row) const
     {
         QStringList texts;
-        for (int c = 1; c < view.columnCount(); ++c)
-            texts << view.item(row, c)->text();
+        for (int c = 1; c < view.Columns().ColumnCount(); ++c)
+            texts << Cell(view, row, c);
         return texts;
     }
 
@@ -101,33 +102,33 @@ TEST_F(FixedAssetsRecord, RowsSearchAndAdding)
     car.LiquidationDate.SetValue(EncodeDate(2024, 9, 30));
     FWnd.ExternalObject = &FRecord;
     FWnd.UpdateControls(2);
-    const QTableWidget& view = *FWnd.FixedAssetsFrame->ListView;
-    ASSERT_EQ(view.rowCount(), 2);
+    TSmartListView& view = *FWnd.FixedAssetsFrame->ListView;
+    ASSERT_EQ(view.Count(), 2);
     EXPECT_EQ(Row(view, 0),
               (QStringList{u"1"_s, u"Biurko ABC"_s, u"491"_s, u"01.02.2024"_s,
                            u"10 000,00"_s.replace(u' ', QLocale().groupSeparator()),
                            u"jednorazowa"_s, u"n/d"_s, u"0,00"_s,
                            u"10 000,00"_s.replace(u' ', QLocale().groupSeparator()), u"n/d"_s}));
-    EXPECT_EQ(view.item(1, 6)->text(), u"liniowa / miesięcznie"_s);
-    EXPECT_EQ(view.item(1, 7)->text(), u"30,0000%"_s);
-    EXPECT_EQ(view.item(1, 9)->text(), u"0,00"_s);
-    EXPECT_EQ(view.item(1, 10)->text(), u"30.09.2024"_s);
+    EXPECT_EQ(Cell(view, 1, 6), u"liniowa / miesięcznie"_s);
+    EXPECT_EQ(Cell(view, 1, 7), u"30,0000%"_s);
+    EXPECT_EQ(Cell(view, 1, 9), u"0,00"_s);
+    EXPECT_EQ(Cell(view, 1, 10), u"30.09.2024"_s);
 
     TFixedAssetsFrame& frame = *FWnd.FixedAssetsFrame;
-    frame.ESearch->setText(u"abc"_s);
-    frame.BSearchClick();
+    frame.ESearchPhrase->setText(u"abc"_s);
+    frame.SBSearchItemClick();
     EXPECT_TRUE(frame.IsObjectChecked(*FRecord.Assets->GetItem(0)));
     frame.CBSearchField->setCurrentIndex(1);
     FUi.AnswerMessage(kIdOk);
-    frame.BSearchClick();
+    frame.SBSearchItemClick();
     EXPECT_EQ(frame.GetCheckedCount(), 0);
 
     FUi.AnswerModal(QDialog::Rejected);
-    frame.BAddClick();
-    EXPECT_EQ(frame.RowCount(), 2);
+    frame.AddNew();
+    EXPECT_EQ(frame.GetCount(), 2);
     FUi.AnswerModal(QDialog::Accepted);
-    frame.BAddClick();
-    EXPECT_EQ(frame.RowCount(), 3);
+    frame.AddNew();
+    EXPECT_EQ(frame.GetCount(), 3);
     EXPECT_EQ(frame.GetCheckedCount(), 0);
     SaveScreenshot(FWnd, u"FixedAssetsRecordWnd"_s);
 
@@ -166,19 +167,19 @@ TEST_F(PayrollList, ArchivalSearchAndEditing)
     FWnd.ExternalObject = &FPayroll;
     FWnd.UpdateControls(2);
     TEmployeesFrame& frame = *FWnd.EmployeesFrame;
-    ASSERT_EQ(frame.RowCount(), 1);
-    EXPECT_EQ(frame.ListView->item(0, 1)->text(), u"Kowalski Jan"_s);
-    EXPECT_EQ(frame.ListView->item(0, 5)->text(), u"umowa o pracę"_s);
+    ASSERT_EQ(frame.GetCount(), 1);
+    EXPECT_EQ(Cell(*frame.ListView, 0, 1), u"Kowalski Jan"_s);
+    EXPECT_EQ(Cell(*frame.ListView, 0, 5), u"umowa o pracę"_s);
     frame.CBShowArchival->click();
-    ASSERT_EQ(frame.RowCount(), 2);
+    ASSERT_EQ(frame.GetCount(), 2);
 
-    frame.ESearch->setText(u"kowal"_s);
-    frame.BSearchClick();
-    EXPECT_EQ(frame.ListView->item(0, 0)->checkState(), Qt::Checked);
+    frame.ESearchPhrase->setText(u"kowal"_s);
+    frame.SBSearchItemClick();
+    EXPECT_TRUE(frame.ListView->Items().Items(0).GetChecked());
     frame.CBSearchField->setCurrentIndex(1);
-    frame.ESearch->setText(u"krót"_s);
-    frame.BSearchClick();
-    EXPECT_EQ(frame.ListView->item(1, 0)->checkState(), Qt::Checked);
+    frame.ESearchPhrase->setText(u"krót"_s);
+    frame.SBSearchItemClick();
+    EXPECT_TRUE(frame.ListView->Items().Items(1).GetChecked());
     SaveScreenshot(FWnd, u"PayrollWnd"_s);
 
     // Unmarking the archival flag with archival rows hidden keeps the row; marking removes it.
@@ -189,8 +190,8 @@ TEST_F(PayrollList, ArchivalSearchAndEditing)
         wnd.done(QDialog::Accepted);
         return wnd.result();
     });
-    frame.EditItem(0);
-    EXPECT_EQ(frame.RowCount(), 0);
+    frame.EditItem(frame.ListView->Items().Items(0));
+    EXPECT_EQ(frame.GetCount(), 0);
     EXPECT_TRUE(FPayroll.Employees->GetItem(0)->Archival.GetValue());
     EXPECT_TRUE(former.Archival.GetValue());
     EXPECT_TRUE(FUi.ScriptUsedUp());

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// The book columns an entry is booked into, as the account choice lists them.
+struct BookAccountItem
+{
+    std::uint32_t Account;
+    QString Caption;
+};
+
+const std::vector<BookAccountItem>& BookAccountItems();
+// The item of an account code; -1 for a code without one (7, 8 and others).
+int BookAccountIndex(std::uint32_t account);
+// The account code of an item; 0 for no item.
+std::uint32_t BookAccountAt(int index);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+
+namespace Lgdataspace {
+class TBook;
+}
+
+// The general settings of one book on the "Księga" page: year, first month, a continuation of a
+// book kept elsewhere with its opening values, and whether VAT is kept with the book. The period
+// is editable only while the book is new.
+class TBookFrame : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TBookFrame(QWidget* parent = nullptr);
+
+    void UpdateEnabled();
+    void LoadFromBook();
+    void SaveToBook();
+
+    Lgdataspace::TBook* FBook = nullptr; // not owned
+
+    QSpinBox* UDYear;
+    QComboBox* CBFirstMonth;
+    QRadioButton* RBNoExternalPredecessor;
+    QRadioButton* RBHasExternalPredecessor;
+    std::array<QLabel*, 9> OpeningLabels{};
+    std::array<QLineEdit*, 9> OpeningEdits{}; // the eight amounts, then the first position
+    QCheckBox* CBVatTaxable;
+};

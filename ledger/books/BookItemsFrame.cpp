@@ -1,0 +1,594 @@
+#include "BookItemsFrame.h"
+
+#include "BookWindowServices.h"
+#include "ShownFailures.h"
+
+#include "BaseForm.h"
+#include "SmartListView.h"
+#include "WaitCursor.h"
+
+#include "DataObject.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::uint32_t kHoverColour = 0x0066B3FF;
+
+QAction* MakeAction(QWidget* owner, const char* name, const QString& caption)
+{
+    auto* action = new QAction(caption, owner);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+Qt::Alignment AlignmentOf(ColumnAlign align)
+{
+    switch (align) {
+    case ColumnAlign::Centre:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case ColumnAlign::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+} // namespace
+
+TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWidget* parent)
+    : QWidget(parent), FLogic(logic), FUi(ui)
+{
+    setObjectName(u"BookItemsFrame"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+
+    SearchPanel = new QWidget(this);
+    SearchPanel->setObjectName(u"SearchPanel"_s);
+    auto* search = new QHBoxLayout(SearchPanel);
+    search->setContentsMargins(0, 0, 0, 0);
+    auto* searchLabel = new QLabel(u"Szukaj w:"_s, SearchPanel);
+    searchLabel->setObjectName(u"LSearchField"_s);
+    CBSearchField = new QComboBox(SearchPanel);
+    CBSearchField->setObjectName(u"CBSearchField"_s);
+    ESearchPhrase = new QLineEdit(SearchPanel);
+    ESearchPhrase->setObjectName(u"ESearchPhrase"_s);
+    SBSearchItem = new QToolButton(SearchPanel);
+    SBSearchItem->setObjectName(u"SBSearchItem"_s);
+    SBSearchItem->setText(u"Szukaj"_s);
+    SBSearchNextItem = new QToolButton(SearchPanel);
+    SBSearchNextItem->setObjectName(u"SBSearchNextItem"_s);
+    SBSearchNextItem->setText(u"Następny"_s);
+    search->addWidget(searchLabel);
+    search->addWidget(CBSearchField);
+    search->addWidget(ESearchPhrase, 1);
+    search->addWidget(SBSearchItem);
+    search->addWidget(SBSearchNextItem);
+    layout->addWidget(SearchPanel);
+
+    ListView = new TSmartListView(ui, this);
+    ListView->setObjectName(u"ListView"_s);
+    ListView->AllowUp = ListView->AllowDown = ListView->AllowDelete = false;
+    ListView->SetItemCursor(QCursor(Qt::PointingHandCursor));
+    ListView->viewport()->installEventFilter(this);
+    layout->addWidget(ListView, 1);
+
+    SumPanel = new QWidget(this);
+    SumPanel->setObjectName(u"SumPanel"_s);
+    SumPanel->setFixedHeight(19);
+    layout->addWidget(SumPanel);
+
+    auto* bottom = new QHBoxLayout;
+    BNewItem = new QToolButton(this);
+    BNewItem->setObjectName(u"BNewItem"_s);
+    BNewItem->setText(u"Dodaj nowy wpis..."_s);
+    BNewItem->setPopupMode(QToolButton::MenuButtonPopup);
+    BNewItem->setMinimumSize(135, 26);
+    BUp = new QPushButton(u"W górę"_s, this);
+    BUp->setObjectName(u"BUp"_s);
+    BDown = new QPushButton(u"W dół"_s, this);
+    BDown->setObjectName(u"BDown"_s);
+    BDelete = new QPushButton(u"Usuń"_s, this);
+    BDelete->setObjectName(u"BDelete"_s);
+    BSort = new QToolButton(this);
+    BSort->setObjectName(u"BSort"_s);
+    BSort->setText(u"Sortuj wg dat"_s);
+    BImport = new QToolButton(this);
+    BImport->setObjectName(u"BImport"_s);
+    BImport->setText(u"Zaimportuj"_s);
+    BImport->setPopupMode(QToolButton::MenuButtonPopup);
+    for (QWidget* w :
+         {static_cast<QWidget*>(BNewItem), static_cast<QWidget*>(BUp), static_cast<QWidget*>(BDown),
+          static_cast<QWidget*>(BDelete), static_cast<QWidget*>(BSort)})
+        bottom->addWidget(w);
+    bottom->addStretch(1);
+    bottom->addWidget(BImport);
+    layout->addLayout(bottom);
+
+    AAddSales = MakeAction(this, "AAddSales", u"Sprzedaż..."_s);
+    AAddPurchase = MakeAction(this, "AAddPurchase", u"Zakup..."_s);
+    AAddFromTemplate = MakeAction(this, "AAddFromTemplate", u"Wg szablonu..."_s);
+    ABookDepreciation = MakeAction(this, "ABookDepreciation", u"Amortyzacja..."_s);
+    ABookPayroll = MakeAction(this, "ABookPayroll", u"Wynagrodzenia..."_s);
+    ANewInternalReceipt =
+        MakeAction(this, "ANewInternalReceipt", u"Dowód wewnętrzny - utwórz i zaksięguj..."_s);
+    ABookInternalReceipt =
+        MakeAction(this, "ABookInternalReceipt", u"Dowód wewnętrzny - zaksięguj istniejący..."_s);
+    ANewCostUpdateReceipt = MakeAction(this, "ANewCostUpdateReceipt",
+                                       u"Aktualizacja kosztów - utwórz i zaksięguj..."_s);
+    ABookCostUpdateReceipt = MakeAction(this, "ABookCostUpdateReceipt",
+                                        u"Aktualizacja kosztów - zaksięguj istniejący..."_s);
+    AAddEwRevenue = MakeAction(this, "AAddEwRevenue", u"Przychód..."_s);
+    AAddEwPurchase = MakeAction(this, "AAddEwPurchase", u"Zakup (VAT)..."_s);
+    AAddFromEwTemplate = MakeAction(this, "AAddFromEwTemplate", u"Wg szablonu..."_s);
+    AImportSales = MakeAction(this, "AImportSales", u"Dokumenty sprzedaży..."_s);
+    AImportCashRegister = MakeAction(this, "AImportCashRegister", u"Ewidencja kasowa..."_s);
+    AImportFromKsef = MakeAction(this, "AImportFromKsef", u"Faktury z KSeF..."_s);
+
+    NewBookItemMenu = new QMenu(this);
+    NewBookItemMenu->setObjectName(u"NewBookItemMenu"_s);
+    NewBookItemMenu->addActions({AAddSales, AAddPurchase, AAddFromTemplate});
+    NewBookItemMenu->addSeparator();
+    NewBookItemMenu->addActions({ABookDepreciation, ABookPayroll});
+    NewBookItemMenu->addSeparator();
+    popInternalReceipt = NewBookItemMenu->addMenu(u"Inne dowody księgowe"_s);
+    popInternalReceipt->setObjectName(u"popInternalReceipt"_s);
+    popInternalReceipt->addActions({ANewInternalReceipt, ABookInternalReceipt});
+    popInternalReceipt->addSeparator();
+    popInternalReceipt->addActions({ANewCostUpdateReceipt, ABookCostUpdateReceipt});
+    NewEwBookItemMenu = new QMenu(this);
+    NewEwBookItemMenu->setObjectName(u"NewEwBookItemMenu"_s);
+    NewEwBookItemMenu->addActions({AAddEwRevenue, AAddEwPurchase});
+    NewEwBookItemMenu->addSeparator();
+    NewEwBookItemMenu->addAction(AAddFromEwTemplate);
+    NewEwBookItemMenu->addSeparator();
+    NewEwBookItemMenu->addActions({ANewInternalReceipt, ABookInternalReceipt});
+    ImportMenu = new QMenu(this);
+    ImportMenu->setObjectName(u"ImportMenu"_s);
+    ImportMenu->addActions({AImportSales, AImportCashRegister, AImportFromKsef});
+    BImport->setMenu(ImportMenu);
+    BNewItem->setMenu(NewBookItemMenu);
+
+    const std::pair<QAction*, TBasicDataObject* (BookItemsFrameLogic::*)()> adds[] = {
+        {AAddSales, &BookItemsFrameLogic::AddSales},
+        {AAddPurchase, &BookItemsFrameLogic::AddPurchase},
+        {AAddFromTemplate, &BookItemsFrameLogic::AddFromTemplate},
+        {AAddEwRevenue, &BookItemsFrameLogic::AddEwRevenue},
+        {AAddEwPurchase, &BookItemsFrameLogic::AddEwPurchase},
+        {AAddFromEwTemplate, &BookItemsFrameLogic::AddFromEwTemplate},
+        {ANewInternalReceipt, &BookItemsFrameLogic::NewInternalReceipt},
+        {ABookInternalReceipt, &BookItemsFrameLogic::BookInternalReceipt},
+        {ANewCostUpdateReceipt, &BookItemsFrameLogic::NewCostUpdateReceipt},
+        {ABookCostUpdateReceipt, &BookItemsFrameLogic::BookCostUpdateReceipt},
+    };
+    for (const auto& [action, add] : adds)
+        connect(action, &QAction::triggered, this,
+                [this, add = add] { RunShowingFailures(FUi, [&] { Run(add, true); }); });
+    connect(ABookDepreciation, &QAction::triggered, this, [this] {
+        RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookDepreciation(), true); });
+    });
+    connect(ABookPayroll, &QAction::triggered, this,
+            [this] { RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookPayroll(), true); }); });
+    // The imports come with their own windows; until then the actions stay off.
+    for (QAction* action : {AImportSales, AImportCashRegister, AImportFromKsef})
+        action->setEnabled(false);
+
+    connect(BNewItem, &QToolButton::clicked, this,
+            [this] { TBaseForm::ShowButtonMenu(BNewItem, BNewItem->menu()); });
+    connect(BImport, &QToolButton::clicked, this,
+            [this] { TBaseForm::ShowButtonMenu(BImport, ImportMenu); });
+    connect(BUp, &QPushButton::clicked, this,
+            [this] { RunShowingFailures(FUi, [&] { MoveChecked(-1); }); });
+    connect(BDown, &QPushButton::clicked, this,
+            [this] { RunShowingFailures(FUi, [&] { MoveChecked(1); }); });
+    connect(BDelete, &QPushButton::clicked, this,
+            [this] { RunShowingFailures(FUi, [&] { DeleteChecked(); }); });
+    connect(BSort, &QToolButton::clicked, this,
+            [this] { RunShowingFailures(FUi, [&] { SortClick(); }); });
+    connect(SBSearchItem, &QToolButton::clicked, this, [this] { Search(false); });
+    connect(SBSearchNextItem, &QToolButton::clicked, this, [this] { Search(true); });
+    connect(ESearchPhrase, &QLineEdit::returnPressed, this, [this] { Search(false); });
+
+    ListView->OnScrolled = [this](TSmartListView&) { ArrangeSumCells(); };
+    ListView->OnItemClick = [this](TSmartListView&, TSmartListItem& item) {
+        if (FPressColumn != FLogic.Columns()[ColumnRole::Check])
+            RunShowingFailures(FUi, [&] { EditRow(item.GetIndex()); });
+    };
+    ListView->OnStartItemHover = [](TSmartListView&, TSmartListItem& item) {
+        item.SetColor(kHoverColour);
+    };
+    ListView->OnEndItemHover = [](TSmartListView&, TSmartListItem& item) {
+        item.SetColor(std::nullopt);
+    };
+    ListView->Items().OnValueChanged = [this](SmartListModel&, TSmartListItem&, int) {
+        if (!FUpdating)
+            UpdateButtons();
+    };
+    auto& action = ListView->AddUserAction();
+    action.ImageIndex = 3;
+    action.OnTrigger = [this](TSmartListView&, TSmartListItem& item, TSmartListUserAction&) {
+        RunShowingFailures(FUi, [&] { EditRow(item.GetIndex()); });
+    };
+    connect(ListView->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { ArrangeSumCells(); });
+}
+
+void TBookItemsFrame::SetBookItems(Lgdataspace::TBookItemsList* items)
+{
+    FLogic.SetBookItems(items);
+}
+
+void TBookItemsFrame::SetEwBookItems(Lgdataspace::TEwBookItemsList* items)
+{
+    FLogic.SetEwBookItems(items);
+}
+
+bool TBookItemsFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ListView->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        FPressColumn = ListView->indexAt(mouse->position().toPoint()).column();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TBookItemsFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ApplyColumnWidths();
+}
+
+void TBookItemsFrame::CreateColumns()
+{
+    SmartListModel& model = ListView->Columns();
+    model.ClearColumns();
+    FLogic.BuildLayout();
+    for (const BookItemsColumn& c : FLogic.Layout()) {
+        TSmartListColumn& column = model.AddColumn();
+        if (c.Role == ColumnRole::Check) {
+            ListView->SetDataType(column, dtCheck);
+        } else {
+            column.SetCaption(c.Caption);
+            column.SetEditable(false);
+            column.SetAlignment(AlignmentOf(c.Align));
+        }
+    }
+    CBSearchField->clear();
+    for (const BookItemsSearchField& f : FLogic.SearchFields())
+        CBSearchField->addItem(f.Caption, f.PropertyId);
+    ApplyColumnWidths();
+    BuildSumCells();
+}
+
+void TBookItemsFrame::ApplyColumnWidths()
+{
+    const auto& layout = FLogic.Layout();
+    SmartListModel& model = ListView->Columns();
+    if (int(layout.size()) != model.ColumnCount())
+        return;
+    const int scroll =
+        ListView->verticalScrollBar()->isVisible() ? ListView->verticalScrollBar()->width() : 0;
+    const int width = std::max(ListView->viewport()->width(), 600) - scroll;
+    for (std::size_t i = 0; i < layout.size(); ++i)
+        model.Columns(int(i)).SetWidth(int(std::lround(layout[i].Width * width)));
+    ArrangeSumCells();
+}
+
+void TBookItemsFrame::FillRow(TSmartListItem& item)
+{
+    const auto* entry = static_cast<const TBasicDataObject*>(item.Data());
+    if (!entry)
+        return;
+    const QStringList texts = FLogic.RowTexts(*entry);
+    const int check = FLogic.Columns()[ColumnRole::Check];
+    for (int i = 0; i < texts.size(); ++i)
+        if (i != check)
+            item.SetValues(i, texts[i]);
+}
+
+void TBookItemsFrame::AppendRow(TBasicDataObject& entry)
+{
+    TSmartListItem& item = ListView->Items().Add();
+    item.SetData(&entry);
+    FillRow(item);
+}
+
+void TBookItemsFrame::RefreshList()
+{
+    FUpdating = true;
+    ListView->BeginUpdate();
+    ListView->Clear();
+    CreateColumns();
+    for (TBasicDataObject* entry : FLogic.Rows())
+        AppendRow(*entry);
+    ListView->EndUpdate();
+    FUpdating = false;
+    UpdateButtons();
+    UpdateSums();
+    UpdateNewItemMenu();
+    ListView->Arrange();
+}
+
+void TBookItemsFrame::UpdateNewItemMenu()
+{
+    if (FLogic.BookItems())
+        BNewItem->setMenu(NewBookItemMenu);
+    else if (FLogic.EwBookItems())
+        BNewItem->setMenu(NewEwBookItemMenu);
+}
+
+TBasicDataObject* TBookItemsFrame::RowObject(int row) const
+{
+    if (row < 0 || row >= ListView->Count())
+        return nullptr;
+    return static_cast<TBasicDataObject*>(ListView->Items().Items(row).Data());
+}
+
+int TBookItemsFrame::RowCount() const
+{
+    return ListView->Count();
+}
+
+QStringList TBookItemsFrame::RowTexts(int row) const
+{
+    QStringList texts;
+    const SmartListModel& model = ListView->Items();
+    for (int c = 0; row >= 0 && row < model.Count() && c < model.ColumnCount(); ++c)
+        texts.push_back(model.BuildValueStr(model.Items(row), c));
+    return texts;
+}
+
+QStringList TBookItemsFrame::SumTexts() const
+{
+    QStringList texts;
+    for (const QLabel* cell : FSumCells)
+        texts.push_back(cell ? cell->text() : QString());
+    return texts;
+}
+
+void TBookItemsFrame::SetChecked(int row, bool checked)
+{
+    if (row >= 0 && row < ListView->Count())
+        ListView->Items().Items(row).SetChecked(checked);
+    UpdateButtons();
+}
+
+int TBookItemsFrame::CheckedRow(int& count) const
+{
+    count = ListView->Items().CheckedCount();
+    const TSmartListItem* checked = ListView->Items().Checked();
+    return count == 1 && checked ? checked->GetIndex() : -1;
+}
+
+void TBookItemsFrame::UpdateButtons()
+{
+    int checked = 0;
+    const int row = CheckedRow(checked);
+    const BookItemsFrameLogic::ActionStates s = FLogic.States(RowCount(), checked, row);
+    const std::pair<QAction*, bool> actions[] = {
+        {AAddSales, s.AddSales},
+        {AAddPurchase, s.AddPurchase},
+        {AAddFromTemplate, s.AddFromTemplate},
+        {ABookDepreciation, s.BookDepreciation},
+        {ABookPayroll, s.BookPayroll},
+        {ANewInternalReceipt, s.NewInternalReceipt},
+        {ABookInternalReceipt, s.BookInternalReceipt},
+        {ANewCostUpdateReceipt, s.NewCostUpdateReceipt},
+        {ABookCostUpdateReceipt, s.BookCostUpdateReceipt},
+        {AAddEwRevenue, s.AddEwRevenue},
+        {AAddEwPurchase, s.AddEwPurchase},
+        {AAddFromEwTemplate, s.AddFromEwTemplate},
+    };
+    for (const auto& [action, enabled] : actions)
+        action->setEnabled(enabled);
+    const BookWindowServices& services = FLogic.Services();
+    if (!services.HasTemplatePickers())
+        for (QAction* action : {AAddFromTemplate, AAddFromEwTemplate})
+            action->setEnabled(false);
+    if (!services.HasReceiptWindows())
+        for (QAction* action : {ANewInternalReceipt, ABookInternalReceipt, ANewCostUpdateReceipt,
+                                ABookCostUpdateReceipt})
+            action->setEnabled(false);
+    popInternalReceipt->setEnabled(s.InternalReceiptMenu || s.NewInternalReceipt);
+    AAddEwPurchase->setVisible(FLogic.EwBookItems() == nullptr || s.AddEwPurchaseVisible);
+    AImportCashRegister->setVisible(FLogic.BookItems() != nullptr);
+    BSort->setEnabled(s.Sort);
+    BUp->setEnabled(s.Up);
+    BDown->setEnabled(s.Down);
+    BDelete->setEnabled(s.Delete);
+}
+
+void TBookItemsFrame::BuildSumCells()
+{
+    for (QLabel* cell : FSumCells)
+        delete cell;
+    FSumCells.clear();
+    if (FLogic.ViewMode() == BookItemsView::Vat)
+        return;
+    for (const BookItemsColumn& c : FLogic.Layout()) {
+        QLabel* cell = nullptr;
+        if (c.Summed) {
+            cell = new QLabel(SumPanel);
+            cell->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            QFont font(u"Arial"_s);
+            font.setBold(true);
+            cell->setFont(font);
+            cell->setStyleSheet(u"color: #000080;"_s);
+            cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            cell->show();
+        }
+        FSumCells.push_back(cell);
+    }
+}
+
+void TBookItemsFrame::UpdateSums()
+{
+    if (FLogic.ViewMode() == BookItemsView::Vat)
+        return;
+    const QStringList texts = FLogic.SumTexts();
+    for (std::size_t i = 0; i < FSumCells.size() && qsizetype(i) < texts.size(); ++i)
+        if (FSumCells[i])
+            FSumCells[i]->setText(texts[qsizetype(i)]);
+    ArrangeSumCells();
+}
+
+void TBookItemsFrame::ArrangeSumCells()
+{
+    int x = ListView->frameWidth() + ListView->verticalHeader()->width() -
+            ListView->horizontalScrollBar()->value();
+    for (std::size_t i = 0; i < FSumCells.size(); ++i) {
+        const int width = ListView->columnWidth(int(i));
+        if (QLabel* cell = FSumCells[i])
+            cell->setGeometry(x, 0, width, SumPanel->height());
+        x += width;
+    }
+}
+
+void TBookItemsFrame::RefreshPositionTexts()
+{
+    const int column = FLogic.Columns()[ColumnRole::Position];
+    FUpdating = true;
+    for (int row = 0; row < ListView->Count(); ++row)
+        if (const TBasicDataObject* entry = RowObject(row))
+            ListView->Items().Items(row).SetValues(column, FLogic.PositionText(*entry));
+    FUpdating = false;
+}
+
+void TBookItemsFrame::EditRow(int row)
+{
+    TBasicDataObject* entry = RowObject(row);
+    if (!entry)
+        return;
+    bool renumbered = false;
+    if (!FLogic.EditEntry(*entry, renumbered))
+        return;
+    if (renumbered)
+        RefreshPositionTexts();
+    FUpdating = true;
+    FillRow(ListView->Items().Items(row));
+    FUpdating = false;
+    UpdateButtons();
+    UpdateSums();
+    FLogic.StoreBook();
+}
+
+void TBookItemsFrame::UncheckAll()
+{
+    FUpdating = true;
+    for (int row = 0; row < ListView->Count(); ++row)
+        ListView->Items().Items(row).SetChecked(false);
+    FUpdating = false;
+    UpdateButtons();
+}
+
+void TBookItemsFrame::Run(TBasicDataObject* (BookItemsFrameLogic::*add)(), bool store)
+{
+    TBasicDataObject* entry = (FLogic.*add)();
+    EntriesAdded(entry ? std::vector<TBasicDataObject*>{entry} : std::vector<TBasicDataObject*>{},
+                 store);
+}
+
+void TBookItemsFrame::EntriesAdded(const std::vector<TBasicDataObject*>& entries, bool store)
+{
+    if (entries.empty())
+        return;
+    UncheckAll();
+    FUpdating = true;
+    for (TBasicDataObject* entry : entries) {
+        FLogic.EntryAdded(*entry);
+        AppendRow(*entry);
+    }
+    FUpdating = false;
+    RefreshPositionTexts();
+    UpdateButtons();
+    UpdateSums();
+    const int last = ListView->Count() - 1;
+    ListView->scrollTo(ListView->model()->index(last, 0));
+    ListView->selectRow(last);
+    if (store)
+        FLogic.StoreBook();
+}
+
+void TBookItemsFrame::MoveChecked(int step)
+{
+    int count = 0;
+    const int row = CheckedRow(count);
+    const int other = row + step;
+    TBasicDataObject* a = RowObject(row);
+    TBasicDataObject* b = RowObject(other);
+    if (!a || !b || !FLogic.ExchangeEntries(*a, *b))
+        return;
+    FUpdating = true;
+    FillRow(ListView->Items().Items(row));
+    FillRow(ListView->Items().Items(other));
+    // The check mark moves with the entry's data.
+    ListView->Items().Items(row).SetChecked(false);
+    ListView->Items().Items(other).SetChecked(true);
+    FUpdating = false;
+    UpdateButtons();
+    FLogic.StoreBook();
+}
+
+void TBookItemsFrame::DeleteChecked()
+{
+    std::vector<TBasicDataObject*> entries;
+    for (int row = 0; row < ListView->Count(); ++row)
+        if (ListView->Items().Items(row).GetChecked())
+            if (TBasicDataObject* entry = RowObject(row))
+                entries.push_back(entry);
+    {
+        TWaitCursor wait(FUi);
+        if (!FLogic.DeleteEntries(entries, true))
+            return;
+    }
+    FUpdating = true;
+    for (int row = ListView->Count() - 1; row >= 0; --row)
+        if (ListView->Items().Items(row).GetChecked())
+            ListView->Items().Delete(ListView->Items().Items(row));
+    FUpdating = false;
+    RefreshPositionTexts();
+    UpdateButtons();
+    UpdateSums();
+    FLogic.StoreBook();
+}
+
+void TBookItemsFrame::SortClick()
+{
+    if (FLogic.SortByDate())
+        RefreshList();
+}
+
+void TBookItemsFrame::Search(bool next)
+{
+    const QString text = ESearchPhrase->text();
+    const std::uint32_t column = CBSearchField->currentData().toUInt();
+    if (text.isEmpty() || !OnSearchMatch)
+        return;
+    const QModelIndex current = ListView->currentIndex();
+    const int start = next && current.isValid() ? current.row() + 1 : 0;
+    for (int row = start; row < ListView->Count(); ++row) {
+        const TBasicDataObject* entry = RowObject(row);
+        if (entry && OnSearchMatch(*entry, text, column)) {
+            ListView->setCurrentIndex(ListView->model()->index(row, 1));
+            ListView->scrollTo(ListView->model()->index(row, 1));
+            ListView->selectRow(row);
+            return;
+        }
+    }
+}

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "BookItemsColumns.h"
+
+#include "Currency.h"
+#include "DateTime.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class BookWindowServices;
+class TBasicDataObject;
+class UiServices;
+
+namespace Lgdataspace {
+class TBook;
+class TBookItem;
+class TBookItemsList;
+class TBookMonth;
+class TEwBook;
+class TEwBookItem;
+class TEwBookItemsList;
+class TEwBookMonth;
+} // namespace Lgdataspace
+
+// What the entry grid shows and does, without the grid: the layout of the view, row texts and
+// sums, which actions the month allows, and the operations that add, book, move, sort, delete
+// and store entries. The frame keeps one row per live entry in list order and asks this class;
+// every operation that changes the ledger tells what the frame has to redraw.
+class BookItemsFrameLogic
+{
+public:
+    // Kinds of new entry.
+    enum NewEntryKind : int
+    {
+        nkNone = 0,
+        nkSales = 1,
+        nkPurchase = 2,
+        nkNewInternalReceipt = 3,
+        nkBookInternalReceipt = 4,
+        nkNewCostUpdateReceipt = 5,
+        nkBookCostUpdateReceipt = 6,
+        nkEwRevenue = 8,
+        nkEwPurchase = 9
+    };
+
+    // Enabled (and, where said, visible) state of the grid's actions and buttons.
+    struct ActionStates
+    {
+        bool AddSales = false, AddPurchase = false, AddFromTemplate = false;
+        bool InternalReceiptMenu = false, ImportSales = false, ImportFromKsef = false;
+        bool BookDepreciation = false, BookPayroll = false;
+        bool ImportCashRegister = false, ImportCashRegisterVisible = false;
+        bool AddEwRevenue = false, AddEwPurchase = false, AddEwPurchaseVisible = false;
+        bool AddFromEwTemplate = false, NewInternalReceipt = false, BookInternalReceipt = false;
+        bool NewCostUpdateReceipt = false, BookCostUpdateReceipt = false;
+        bool Sort = false, Up = false, Down = false, Delete = false;
+    };
+
+    BookItemsFrameLogic(BookWindowServices& services, UiServices& ui);
+
+    // A list of each kind, or none; the other kind is cleared.
+    void SetBookItems(Lgdataspace::TBookItemsList* items);
+    void SetEwBookItems(Lgdataspace::TEwBookItemsList* items);
+    Lgdataspace::TBookItemsList* BookItems() const { return FBookItems; }
+    Lgdataspace::TEwBookItemsList* EwBookItems() const { return FEwBookItems; }
+    BookWindowServices& Services() const { return FServices; }
+    BookItemsView ViewMode() const { return FViewMode; }
+    void SetViewMode(BookItemsView mode) { FViewMode = mode; }
+
+    // The year that decides the layout: the book's, else the lump-sum record's, else 0.
+    int Year() const;
+    int MonthNumber() const;
+    bool MonthOpen() const;
+    // Rebuilds the column layout of the current view and year.
+    void BuildLayout();
+    const std::vector<BookItemsColumn>& Layout() const { return FLayout; }
+    const BookItemsColumnMap& Columns() const { return FColumns; }
+    std::vector<BookItemsSearchField> SearchFields() const;
+
+    // The live entries in list order: the grid's rows.
+    std::vector<TBasicDataObject*> Rows() const;
+    QStringList RowTexts(const TBasicDataObject& entry) const;
+    QString PositionText(const TBasicDataObject& entry) const;
+    // One text per layout column; empty for the columns without a sum and in the VAT view.
+    QStringList SumTexts() const;
+    ActionStates States(int rowCount, int checkedCount, int checkedRow) const;
+
+    // Dates a new entry into the month: the month's last day for a past or current month, its
+    // first day for a later one; an entry already in the month stays as it is.
+    void FitDateToMonth(Lgdataspace::TBookItem& entry) const;
+    void FitEwDateToMonth(Lgdataspace::TEwBookItem& entry) const;
+
+    // The add actions. Each answers the entry added to the month (none when the user cancelled
+    // or nothing could be made); the frame then shows its row.
+    TBasicDataObject* AddSales();
+    TBasicDataObject* AddPurchase();
+    TBasicDataObject* AddFromTemplate();
+    TBasicDataObject* AddEwRevenue();
+    TBasicDataObject* AddEwPurchase();
+    TBasicDataObject* AddFromEwTemplate();
+    // The receipt actions store the book whatever the editor's answer.
+    TBasicDataObject* NewInternalReceipt();
+    TBasicDataObject* BookInternalReceipt();
+    TBasicDataObject* NewCostUpdateReceipt();
+    TBasicDataObject* BookCostUpdateReceipt();
+    // With the kind, template and receipt fields set: creates, fills, edits and, when the editor
+    // was confirmed, keeps the entry and marks its receipt booked.
+    TBasicDataObject* AddNewEntry();
+
+    // The booking actions: the entries added (empty when the dialog was cancelled).
+    std::vector<TBasicDataObject*> BookDepreciation();
+    std::vector<TBasicDataObject*> BookPayroll();
+
+    // After an entry reached the grid: renumbering of the book and its inserted mark.
+    void EntryAdded(TBasicDataObject& entry);
+    // Opens the entry in its editor; true when confirmed (the row then needs refilling; when
+    // its numbering changed, every position text as well, told by renumbered).
+    bool EditEntry(TBasicDataObject& entry, bool& renumbered);
+
+    // Exchanges the data of two entries (their ids stay) with the links that follow the data;
+    // false when the two are not entries of one kind.
+    bool ExchangeEntries(TBasicDataObject& a, TBasicDataObject& b);
+    // Sorts the month by date (book view: event date, lump-sum view: entry date), renumbers it
+    // and stores the book. False when the user declined or the view does not sort.
+    bool SortByDate();
+    // Deletes the entries after the user's consent (asked when confirm): released cash-register
+    // payments, receipts and depreciation months, then the book renumbered. False when declined.
+    bool DeleteEntries(const std::vector<TBasicDataObject*>& entries, bool confirm);
+
+    // Stores the whole book (or lump-sum record) with the equipment record and saves the data
+    // file.
+    void StoreBook();
+
+    int FNewEntryKind = nkNone;
+    std::uint32_t FTemplateId = 0;
+    std::uint32_t FEwTemplateId = 0;
+    std::uint32_t FReceiptId = 0;
+
+private:
+    Lgdataspace::TBook* Book() const;
+    Lgdataspace::TEwBook* EwBook() const;
+    Lgdataspace::TBookMonth* Month() const;
+    Lgdataspace::TEwBookMonth* EwMonth() const;
+    TDateTime Now() const;
+    void Renumber();
+    // Fills a new entry by the kind; false abandons it.
+    bool FillBookItem(Lgdataspace::TBookItem& entry);
+    bool FillEwBookItem(Lgdataspace::TEwBookItem& entry);
+    void MarkReceiptBooked(const QString& entryNumber, bool lumpSum);
+    // The number of a new internal receipt issued for a booked entry.
+    QString IssueInternalReceipt(TDateTime date, Currency amount, const QString& title);
+    Lgdataspace::TBookItem& NewBookedEntry(TDateTime date, const QString& description,
+                                           Currency amount, std::uint32_t account,
+                                           const QString& number, bool setVatDates);
+    void ReleaseMarksOf(const std::vector<Lgdataspace::TBookItem*>& deleted);
+
+    BookWindowServices& FServices;
+    UiServices& FUi;
+    BookItemsView FViewMode = BookItemsView::Book;
+    Lgdataspace::TBookItemsList* FBookItems = nullptr;
+    Lgdataspace::TEwBookItemsList* FEwBookItems = nullptr;
+    std::vector<BookItemsColumn> FLayout;
+    BookItemsColumnMap FColumns;
+};

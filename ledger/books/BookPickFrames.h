@@ -1,0 +1,70 @@
+#pragma once
+
+#include "StaticDictionaryListFrame.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class TSmartListView;
+class UiServices;
+
+namespace Lgdataspace {
+class TBook;
+class TBooksList;
+} // namespace Lgdataspace
+
+// The kind of record a list shows: 1 "PKPiR" (books), 2 "Ryczałt" (lump-sum records).
+class TBookTypeFrame : public TStaticDictionaryListFrame
+{
+    Q_OBJECT
+public:
+    explicit TBookTypeFrame(QWidget* parent = nullptr);
+    void FillOptions() override;
+};
+
+// The book column an entry is booked into.
+class TBookAccountFrame : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TBookAccountFrame(QWidget* parent = nullptr);
+
+    // 0 when no item is selected.
+    std::uint32_t GetAccount() const;
+    // Codes 1 to 6 and 9; any other code keeps the selection. Raises no change.
+    void SetAccount(std::uint32_t account);
+
+    std::function<void()> OnChange;
+    QComboBox* CBBookAccount;
+};
+
+// A check list of books, one row per book with its company and year; the books of a report or
+// register are checked here.
+class TBooksFrame : public QWidget
+{
+    Q_OBJECT
+public:
+    TBooksFrame(UiServices& ui, QWidget* parent = nullptr);
+
+    // Not owned; the rows are built by RefreshList.
+    void SetList(Lgdataspace::TBooksList* books);
+    void RefreshList();
+    bool IncludeObject(const Lgdataspace::TBook& book) const;
+    void CheckYear(int year);
+    void CheckBook(std::uint32_t id);
+    std::vector<Lgdataspace::TBook*> CheckedBooks() const;
+    int RowCount() const;
+
+    bool FVatTaxableOnly = false;
+    int FMinYear = 0;
+    int FMaxYear = 0;
+    std::function<void()> OnChange;
+    TSmartListView* ListView;
+
+private:
+    Lgdataspace::TBooksList* FBooks = nullptr;
+    bool FUpdating = false;
+};

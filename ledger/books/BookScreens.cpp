@@ -1,0 +1,126 @@
+#include "BookScreens.h"
+
+#include "BookDepreciationWnd.h"
+#include "BookItemsFrame.h"
+#include "BookItemsViewModeFrame.h"
+#include "BookPayrollWnd.h"
+#include "BookPropertiesWnd.h"
+#include "BookWindows.h"
+#include "BookWnd.h"
+#include "BookWndLogic.h"
+#include "BooksListWnd.h"
+#include "ShellBookServices.h"
+
+#include "Book.h"
+#include "Payroll.h"
+#include "UiServices.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+bool Save(QWidget& window, const QString& folder, const QString& name)
+{
+    window.show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    const bool saved = window.grab().save(folder + u'/' + name + u".png"_s);
+    window.hide();
+    return saved;
+}
+
+// A book of the year with a month of sales and purchases, each with its VAT part.
+std::uint32_t StoreSampleBook(int year, int month, BookWindowServices& services)
+{
+    TBook book;
+    book.Year.SetValue(year);
+    book.Company->FullName.SetAsString(u"Przykładowa Firma Handlowa"_s);
+    book.Months->FindMonth(month)->Status.SetValue(TBookMonth::Open);
+    book.Insert();
+    TBookMonth& target = *book.Months->FindMonth(month);
+    const char16_t* names[] = {u"Hurtownia Łódź sp. z o.o.", u"Usługi IT Kowalski",
+                               u"Stacja Paliw Orlik"};
+    for (int i = 0; i < 8; ++i) {
+        TBookItem& e = *target.Items->CreateItem();
+        e.SetInserted(true);
+        e.Account.SetValue(i % 2 ? 6u : 1u);
+        e.Amount.SetValue(FloatToCurr(120.0 * (i + 1) + 0.5).Raw());
+        const TDateTime day = EncodeDate(year, month, 2 + 3 * i);
+        e.EventDate.SetValue(day);
+        e.EventDescription.SetAsString(i % 2 ? u"Zakup materiałów biurowych"_s
+                                             : u"Sprzedaż usług programistycznych"_s);
+        e.DocumentSeqNo.SetAsString(u"FV/%1/%2"_s.arg(i + 1).arg(year));
+        e.CustomerObject->Name.SetAsString(QString::fromUtf16(names[i % 3]));
+        e.CustomerObject->Address.SetAsString(u"ul. Piotrkowska 1, 90-001 Łódź"_s);
+        e.CustomerObject->VatId.SetAsString(u"7250012%1"_s.arg(345 + i));
+        TVatRecord& vat = *e.VatRecordObject;
+        for (TDateProperty* d :
+             {&vat.VatDate, &vat.InvoiceDate, &vat.DateOfSale, &vat.ReceptionDate})
+            d->SetValue(day);
+        vat.VatQualification.SetValue(i % 2 ? 1024u : 1u);
+        TVatItem& line = *vat.Items->CreateItem();
+        line.SetInserted(true);
+        line.NetValue.SetValue(e.Amount.GetValue());
+        line.TaxAmount.SetValue(e.Amount.GetValue() * 23 / 100);
+        line.GrossValue.SetValue(e.Amount.GetValue() + line.TaxAmount.GetValue());
+    }
+    book.Months->RenumberAll();
+    StoreWholeBook(book, services);
+    return book.Id();
+}
+
+} // namespace
+
+bool CaptureBookScreens(BookWindows& windows, const QString& folder)
+{
+    UiServices& ui = windows.Services().Ui();
+    const QDate today = ui.Now().date();
+    const std::uint32_t id = StoreSampleBook(today.year(), today.month(), windows.Services());
+    bool saved = true;
+
+    const auto list = windows.MakeBooksList(1);
+    list->resize(900, 420);
+    list->RunQuery();
+    list->ReloadResults();
+    saved &= Save(*list, folder, u"books-list"_s);
+
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = id;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    wnd.resize(1280, 640);
+    saved &= Save(wnd, folder, u"book-window-book-view"_s);
+    wnd.BookItemsViewModeFrame->CBOptions->setCurrentIndex(1);
+    wnd.ViewModeSelected();
+    saved &= Save(wnd, folder, u"book-window-vat-view"_s);
+    wnd.BookItemsViewModeFrame->CBOptions->setCurrentIndex(0);
+    wnd.ViewModeSelected();
+    wnd.CanCancel();
+
+    TBookPropertiesWnd& properties = windows.PropertiesWnd();
+    properties.FBook = wnd.FBook;
+    properties.Initialise();
+    saved &= Save(properties, folder, u"book-properties"_s);
+
+    TBookDepreciationWnd& depreciation = windows.Services().DepreciationWnd();
+    depreciation.FYear = std::uint16_t(today.year());
+    depreciation.FMonth = std::uint16_t(today.month());
+    depreciation.FAmount = FloatToCurr(1234.56);
+    depreciation.Prepare();
+    saved &= Save(depreciation, folder, u"book-depreciation-dialog"_s);
+
+    TPayroll payroll;
+    TBookPayrollWnd& payrollWnd = windows.Services().PayrollWnd();
+    payrollWnd.FPayroll = &payroll;
+    payrollWnd.FTargetYear = std::uint16_t(today.year());
+    payrollWnd.FTargetMonth = std::uint16_t(today.month());
+    payrollWnd.SetSourceYear(today.year());
+    payrollWnd.SetSourceMonth(today.month());
+    payrollWnd.Refresh();
+    saved &= Save(payrollWnd, folder, u"book-payroll-dialog"_s);
+    payrollWnd.FPayroll = nullptr;
+    return saved;
+}

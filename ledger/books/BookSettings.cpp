@@ -1,0 +1,67 @@
+#include "BookSettings.h"
+
+#include "Book.h"
+
+#include "IntegerText.h"
+#include "NumberUtils.h"
+
+using namespace Lgdataspace;
+
+namespace {
+
+// The opening values in the page's order.
+TCurrencyProperty TBook::*const kOpenings[BookSettingsValues::kOpeningCount] = {
+    &TBook::InitialSales,
+    &TBook::InitialOtherRevenues,
+    &TBook::InitialGoodsAcquisition,
+    &TBook::InitialAcquisitionSideCosts,
+    &TBook::InitialWages,
+    &TBook::InitialOtherExpenses,
+    &TBook::InitialResearchAndDevelopment,
+    &TBook::InitialSkipFromHealth,
+};
+
+} // namespace
+
+BookSettingsValues LoadBookSettings(const TBook& book)
+{
+    BookSettingsValues v;
+    v.Year = book.Year.GetValue();
+    v.FirstMonth = book.FirstMonth.GetValue();
+    v.Continues = book.HasExternalPredecessor.GetValue();
+    for (int i = 0; i < BookSettingsValues::kOpeningCount; ++i)
+        v.Openings[std::size_t(i)] =
+            CurrencyToText(Currency::FromRaw((book.*kOpenings[i]).GetValue()), 2, true, false);
+    v.InitialItemPos = QString::number(book.InitialItemPos.GetValue());
+    v.VatTaxable = book.VatTaxable.GetValue();
+    return v;
+}
+
+void SaveBookSettings(const BookSettingsValues& values, TBook& book)
+{
+    book.Year.SetValue(values.Year);
+    book.FirstMonth.SetValue(values.FirstMonth);
+    book.HasExternalPredecessor.SetValue(values.Continues);
+    for (int i = 0; i < BookSettingsValues::kOpeningCount; ++i) {
+        TCurrencyProperty& opening = book.*kOpenings[i];
+        if (values.Continues)
+            opening.SetValue(TextToCurrency(values.Openings[std::size_t(i)]).Raw());
+        else
+            opening.Clear();
+    }
+    if (values.Continues)
+        book.InitialItemPos.SetValue(std::uint32_t(TextToInt(values.InitialItemPos)));
+    else
+        book.InitialItemPos.Clear();
+    book.VatTaxable.SetValue(values.VatTaxable);
+    for (int i = 0; book.Months && i < book.Months->GetCount(); ++i) {
+        TBookMonth& month = *book.Months->GetItem(i);
+        if (month.Month.GetValue() < values.FirstMonth)
+            month.Status.SetValue(TBookMonth::OutsideBook);
+    }
+}
+
+BookSettingsEnabled BookSettingsEnabledFor(bool newBook, bool continues)
+{
+    return {newBook, continues};
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace Lgdataspace {
+class TBook;
+}
+
+// The book settings of the "Księga" page as the page shows them: loaded from a book, written
+// back to it, and which controls the book's state leaves editable.
+struct BookSettingsValues
+{
+    static constexpr int kOpeningCount = 8; // columns 7, 8, 10, 11, 12, 13, 16 and the health base
+    int Year = 0;
+    int FirstMonth = 1;
+    bool Continues = false;
+    std::array<QString, kOpeningCount> Openings;
+    QString InitialItemPos;
+    bool VatTaxable = true;
+};
+
+struct BookSettingsEnabled
+{
+    bool Period = false;   // year, first month and the continuation choice
+    bool Openings = false; // the opening values and the first position
+};
+
+BookSettingsValues LoadBookSettings(const Lgdataspace::TBook& book);
+// Months before the first month become "not applicable"; the later ones stay as they are.
+void SaveBookSettings(const BookSettingsValues& values, Lgdataspace::TBook& book);
+BookSettingsEnabled BookSettingsEnabledFor(bool newBook, bool continues);

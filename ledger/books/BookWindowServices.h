@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Currency.h"
+#include "DateTime.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Lgdataspace {
+class TBookItem;
+class TEwBookItem;
+class TPayroll;
+} // namespace Lgdataspace
+
+// What the book windows' logic asks of the program around it: saving the data file, the
+// ledger's own requests, and the editors, pickers and dialogs of the other windows. The program
+// answers through the shell and the windows; tests answer from a script.
+
+struct DepreciationBookingRequest
+{
+    std::uint16_t Year = 0;
+    std::uint16_t Month = 0;
+    Currency Amount;
+};
+
+struct DepreciationBookingAnswer
+{
+    QString Title; // trimmed
+    bool GenerateInternalReceipt = false;
+};
+
+struct PayrollBookingAnswer
+{
+    int Kind = 1;  // 0 salaries in one entry, 1 one entry per employee, 2 employer contributions
+    QString Title; // as typed
+    int BookingDay = 0;
+    int SourceMonth = 0;
+    int SourceYear = 0;
+    bool GenerateInternalReceipt = false;
+};
+
+class BookWindowServices
+{
+public:
+    virtual ~BookWindowServices() = default;
+
+    // Writes the company's data file; a failure is shown to the user there.
+    virtual void SaveDatabase() = 0;
+    virtual void UnbookCashRegisterPayments(const std::vector<std::uint32_t>& entryIds) = 0;
+    virtual void ExchangeCashRegisterPaymentRefs(std::uint32_t first, std::uint32_t second) = 0;
+    virtual QString RequestNextSeqNo(std::uint32_t documentType, TDateTime date,
+                                     const QString& prefix, const QString& suffix,
+                                     std::uint32_t padding) = 0;
+
+    // Modal editors of a new or stored entry: true when the user confirmed.
+    virtual bool EditBookItem(Lgdataspace::TBookItem& entry) = 0;
+    virtual bool EditEwBookItem(Lgdataspace::TEwBookItem& entry) = 0;
+    // Pickers: the picked id, none when the user cancelled.
+    virtual std::optional<std::uint32_t> PickBookItemTemplate() = 0;
+    virtual std::optional<std::uint32_t> PickEwBookItemTemplate() = 0;
+    virtual std::optional<std::uint32_t> PickInternalReceipt() = 0;
+    virtual std::optional<std::uint32_t> PickCostUpdateReceipt() = 0;
+    // A new receipt filled in and stored by its window: its id, 0 when cancelled.
+    virtual std::uint32_t CreateInternalReceipt(std::uint32_t documentType) = 0;
+    virtual std::uint32_t CreateCostUpdateReceipt(std::uint32_t documentType, int month,
+                                                  int year) = 0;
+    // Whether the program has the windows behind the template, receipt and editor calls yet;
+    // the actions that need a missing one stay off.
+    virtual bool HasEntryEditor() const { return true; }
+    virtual bool HasTemplatePickers() const { return true; }
+    virtual bool HasReceiptWindows() const { return true; }
+    // The booking dialogs: none when the user cancelled.
+    virtual std::optional<DepreciationBookingAnswer>
+    AskDepreciationBooking(const DepreciationBookingRequest& request) = 0;
+    virtual std::optional<PayrollBookingAnswer>
+    AskPayrollBooking(const Lgdataspace::TPayroll& payroll, int year, int month) = 0;
+};

@@ -1,0 +1,95 @@
+#include "BookWindows.h"
+
+#include "BookPropertiesWnd.h"
+#include "BookWnd.h"
+#include "BooksListWnd.h"
+#include "ShellBookServices.h"
+
+#include "Book.h"
+#include "CalendarWnd.h"
+#include "CompanyFiles.h"
+#include "DocumentNumbering.h"
+#include "HealthContributionForm.h"
+#include "HealthPrevPeriodForm.h"
+#include "NewReceiptWindows.h"
+#include "PartnerWnd.h"
+#include "ReceiptWnd.h"
+#include "ReceiptsListWnd.h"
+#include "SelectResultFrame.h"
+#include "SelectResultGrid.h"
+#include "UiServices.h"
+#include "YearlyHealthContributionForm.h"
+#include "ZUSForm.h"
+
+BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature)
+    : FUi(ui), FPrinting(printing), FServices(std::make_unique<ShellBookServices>(ui)),
+      FCalendar(std::make_unique<TCalendarWnd>()),
+      FPartnerWnd(std::make_unique<TPartnerWnd>(ui, *FCalendar)),
+      FNumbering(std::make_unique<LedgerDocumentNumbering>()),
+      FInternalReceiptWnd(std::make_unique<TInternalReceiptWnd>(
+          ui, printing, signature, *FCalendar, *FNumbering, [] { SaveDatabase(false); })),
+      FCostUpdateReceiptWnd(std::make_unique<TCostUpdateReceiptWnd>(
+          ui, printing, signature, *FCalendar, *FNumbering, [] { SaveDatabase(false); })),
+      FHealthPrevPeriodWnd(std::make_unique<THealthPrevPeriodWnd>(
+          ui,
+          [] {
+              auto books = std::make_unique<Lgdataspace::TBooksList>();
+              books->Retrieve(0);
+              return books;
+          })),
+      FHealthWnd(std::make_unique<THealthContributionWnd>(ui, *FHealthPrevPeriodWnd)),
+      FYearlyHealthWnd(std::make_unique<TYearlyHealthContributionWnd>(ui)),
+      FZUSWnd(std::make_unique<TZUSWnd>(ui, *FHealthWnd, *FYearlyHealthWnd)),
+      FBookWnd(std::make_unique<TBookWnd>(*FServices, ui, printing, signature)),
+      FPropertiesWnd(std::make_unique<TBookPropertiesWnd>(ui, *FCalendar, *FPartnerWnd))
+{
+    FBookWnd->OnProperties = [this](Lgdataspace::TBook& book, QWidget& parent) {
+        FPropertiesWnd->FBook = &book;
+        FPropertiesWnd->Initialise();
+        const TDynamicPopupScope popup(*FPropertiesWnd, &parent);
+        return FUi.RunModal(*FPropertiesWnd) == 1;
+    };
+    FBookWnd->OnContributions = [this](Lgdataspace::TBook& book, QWidget& parent) {
+        FZUSWnd->Book = &book;
+        FZUSWnd->Initialize();
+        const TDynamicPopupScope popup(*FZUSWnd, &parent);
+        return FUi.RunModal(*FZUSWnd) == 1;
+    };
+    FBookWnd->UpdateBookMenu();
+    FServices->ReceiptPicker = [this](bool costUpdate) { return PickReceipt(costUpdate); };
+    FServices->ReceiptCreator = [this](std::uint32_t type, int month, int year) {
+        return CreateReceipt(type, month, year);
+    };
+}
+
+std::uint32_t BookWindows::CreateReceipt(std::uint32_t documentType, int month, int year)
+{
+    if (documentType >= 3)
+        return CreateCostUpdateReceipt(FUi, *FCostUpdateReceiptWnd, documentType, FBookWnd.get(),
+                                       month, year);
+    return CreateInternalReceipt(FUi, *FInternalReceiptWnd, documentType, FBookWnd.get());
+}
+
+std::optional<std::uint32_t> BookWindows::PickReceipt(bool costUpdate)
+{
+    std::unique_ptr<TReceiptsListWnd> picker;
+    if (costUpdate)
+        picker = std::make_unique<TCostUpdateReceiptsPickWnd>(FUi, FPrinting);
+    else
+        picker = std::make_unique<TInternalReceiptsPickWnd>(FUi, FPrinting);
+    picker->RunQuery();
+    picker->ReloadResults();
+    if (FUi.RunModal(*picker) != 1)
+        return std::nullopt;
+    const int id = picker->SelectResultFrame->Grid().SelectedKey(0);
+    return id > 0 ? std::optional<std::uint32_t>(std::uint32_t(id)) : std::nullopt;
+}
+
+BookWindows::~BookWindows() = default;
+
+std::unique_ptr<TBooksListWnd> BookWindows::MakeBooksList(int kind, QWidget* parent) const
+{
+    auto list = std::make_unique<TBooksListWnd>(*FBookWnd, *FPropertiesWnd, FUi, FPrinting, parent);
+    list->SetBookType(kind);
+    return list;
+}

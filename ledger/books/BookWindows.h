@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class PrintingServices;
+class QWidget;
+class ShellBookServices;
+class SignaturePrompts;
+class LedgerDocumentNumbering;
+class TCalendarWnd;
+class TCostUpdateReceiptWnd;
+class THealthContributionWnd;
+class THealthPrevPeriodWnd;
+class TYearlyHealthContributionWnd;
+class TZUSWnd;
+class TInternalReceiptWnd;
+class TPartnerWnd;
+class TBookPropertiesWnd;
+class TBookWnd;
+class TBooksListWnd;
+class UiServices;
+
+// The program's book windows: the services they share and the book window and properties dialog,
+// each made once and reused; the books list is made by whoever opens it (the open-window
+// registry) and borrows both.
+class BookWindows
+{
+public:
+    BookWindows(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature);
+    ~BookWindows();
+
+    ShellBookServices& Services() const { return *FServices; }
+    TBookWnd& BookWnd() const { return *FBookWnd; }
+    TBookPropertiesWnd& PropertiesWnd() const { return *FPropertiesWnd; }
+    // kind: 1 books, 2 lump-sum records.
+    std::unique_ptr<TBooksListWnd> MakeBooksList(int kind, QWidget* parent = nullptr) const;
+
+private:
+    // A new receipt of the type filled in and stored by its window: its id, 0 when cancelled or
+    // for a month and year that give no date.
+    std::uint32_t CreateReceipt(std::uint32_t documentType, int month, int year);
+    std::optional<std::uint32_t> PickReceipt(bool costUpdate);
+
+    UiServices& FUi;
+    PrintingServices& FPrinting;
+    std::unique_ptr<ShellBookServices> FServices;
+    std::unique_ptr<TCalendarWnd> FCalendar;
+    std::unique_ptr<TPartnerWnd> FPartnerWnd;
+    std::unique_ptr<LedgerDocumentNumbering> FNumbering;
+    std::unique_ptr<TInternalReceiptWnd> FInternalReceiptWnd;
+    std::unique_ptr<TCostUpdateReceiptWnd> FCostUpdateReceiptWnd;
+    std::unique_ptr<THealthPrevPeriodWnd> FHealthPrevPeriodWnd;
+    std::unique_ptr<THealthContributionWnd> FHealthWnd;
+    std::unique_ptr<TYearlyHealthContributionWnd> FYearlyHealthWnd;
+    std::unique_ptr<TZUSWnd> FZUSWnd;
+    std::unique_ptr<TBookWnd> FBookWnd;
+    std::unique_ptr<TBookPropertiesWnd> FPropertiesWnd;
+};

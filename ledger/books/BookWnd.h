@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ObjectBaseWndEx.h"
+
+#include <functional>
+#include <memory>
+
+class BookItemsFrameLogic;
+class BookMonthActions;
+class BookWindowServices;
+class QLabel;
+class QMenu;
+class QToolButton;
+class TBookItemsFrame;
+class TBookItemsViewModeFrame;
+class TBookMonthsFrame;
+
+namespace Lgdataspace {
+class TBook;
+class TBookMonth;
+} // namespace Lgdataspace
+
+// The working window of one book: pick a month, move it through its statuses, keep its entries
+// in the grid in the book or the VAT view, print its page, and open the book's yearly windows.
+// Every change is stored in the ledger and saved to the data file at once.
+class TBookWnd : public TObjectBaseWndEx
+{
+    Q_OBJECT
+public:
+    TBookWnd(BookWindowServices& services, UiServices& ui, PrintingServices& printing,
+             SignaturePrompts& signature, QWidget* parent = nullptr);
+    ~TBookWnd() override;
+
+    using TObjectBaseWndEx::UpdateControls;
+    void ShowObject(bool initial) override;
+    bool ApplyControls(bool forSave) override;
+    void MakePrintScript(TStringList& script) override;
+    bool CanAccept() override;
+
+    void LoadMonthItems();
+    void MonthSelected();
+    // The month buttons, print buttons and the caption.
+    void UpdateControls();
+    void SetMonthStatus(std::uint32_t status);
+    void StoreBook();
+    void ViewModeSelected();
+    void BAddMonthClick();
+    void BOpenMonthClick();
+    void BCloseMonthClick();
+    void BDeleteMonthClick();
+    void BPreviewClick();
+    void BPrintClick();
+    void BPdfClick();
+    void BPrinterClick();
+
+    // Windows of later parts reached through the book menu; an action without one stays off.
+    std::function<void(Lgdataspace::TBook&, QWidget&)> OnAnnualReport;
+    std::function<void(Lgdataspace::TBook&, QWidget&)> OnBookSummary;
+    std::function<void(Lgdataspace::TBook&, QWidget&)> OnStockTakingsTable;
+    std::function<bool(Lgdataspace::TBook&, QWidget&)> OnContributions;
+    // The book properties dialog: true when the user accepted.
+    std::function<bool(Lgdataspace::TBook&, QWidget&)> OnProperties;
+    // Applies the actions' enabled states after the hooks above were set.
+    void UpdateBookMenu();
+
+    Lgdataspace::TBook* FBook = nullptr; // the window's object, not owned
+
+    TBookMonthsFrame* BookMonthsFrame;
+    TBookItemsViewModeFrame* BookItemsViewModeFrame;
+    TBookItemsFrame* BookItemsFrame;
+    QPushButton* BAddMonth;
+    QPushButton* BOpenMonth;
+    QPushButton* BCloseMonth;
+    QPushButton* BDeleteMonth;
+    QToolButton* BBookMenu;
+    QMenu* BookMenu;
+    QAction* AAnnualReport;
+    QAction* ABookSummary;
+    QAction* AStockTakingsTable;
+    QAction* AZUS;
+    QAction* AProperties;
+    QPushButton* BClose;
+    QPushButton* BPdf;
+    QPushButton* BPrint;
+    QPushButton* BPreview;
+    QPushButton* BPrinter;
+
+private:
+    void RunMonthAction(int action);
+    void APropertiesExecute();
+
+    BookWindowServices& FServices;
+    std::unique_ptr<BookItemsFrameLogic> FGridLogic;
+    std::unique_ptr<BookMonthActions> FMonthActions;
+};

@@ -1,0 +1,175 @@
+#include "BookWndLogic.h"
+
+#include "BookItemsFrameLogic.h"
+#include "BookWindowServices.h"
+
+#include "Book.h"
+#include "BookItem.h"
+#include "BookMonth.h"
+#include "ColumnRanges.h"
+#include "EquipmentRecord.h"
+#include "EwBook.h"
+#include "InvoicingHelpers.h"
+#include "LanguageTexts.h"
+#include "MessageBoxes.h"
+
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+struct MonthActionRow
+{
+    BookMonthActions::Action Action;
+    std::uint32_t ShownAt;
+    const char16_t* Question;
+    std::uint32_t NewStatus;
+};
+
+constexpr MonthActionRow kMonthActions[] = {
+    {BookMonthActions::Action::Add, TBookMonth::NotOpened,
+     u"Ta operacja zmieni status wybranego miesiąca na otwarty. Umożliwi to dodawanie i edycję "
+     u"księgowań. Kontynuować?",
+     TBookMonth::Open},
+    {BookMonthActions::Action::Close, TBookMonth::Open,
+     u"Ta operacja zamknie wybrany miesiąc. Nie będzie możliwości dalszego dodawania i edycji "
+     u"księgowań. Choć teoretycznie możliwe jest późniejsze ponowne otwarcie miesiąca, nie jest to "
+     u"zalecane i nie należy go zamykać jeśli nie ma pewności, że wprowadzono już poprawnie "
+     u"wszystkie księgowania. Kontynuować?",
+     TBookMonth::Closed},
+    {BookMonthActions::Action::Open, TBookMonth::Closed,
+     u"Ta operacja ponownie otworzy do księgownia wcześniej zamknięty miesiąc. Nie jest to jednak "
+     u"zalecane i powinno być stosowane tylko w wyjątkowych przypadkach. Na pewno kontynuować?",
+     TBookMonth::Open},
+    {BookMonthActions::Action::Delete, TBookMonth::Open,
+     u"Ta operacja usunie wszystkie wpisy z wybranego miesiąca i nada mu taki status, jak gdyby "
+     u"nigdy nie był księgowany. Pamiętaj, że tej operacji nie można cofnąć! Na pewno "
+     u"kontynuować?",
+     TBookMonth::NotOpened},
+};
+
+const MonthActionRow& RowOf(BookMonthActions::Action action)
+{
+    for (const MonthActionRow& row : kMonthActions)
+        if (row.Action == action)
+            return row;
+    return kMonthActions[0];
+}
+
+void UpdateWhole(TBasicDataObject& object)
+{
+    TSmartColsRange all;
+    all.Include(0);
+    object.SetUpdateColumns(all);
+    object.Update(false);
+}
+
+QString Alphanumeric(const QString& text)
+{
+    return QString::fromUtf8(AlphanumericOnly(text.toUtf8()));
+}
+
+} // namespace
+
+BookWndControlStates BookWndStates(const TBook& book, const TBookMonth* month, int monthIndex)
+{
+    BookWndControlStates s;
+    if (month) {
+        const std::uint32_t status = month->Status.GetValue();
+        s.AddMonthVisible = status == RowOf(BookMonthActions::Action::Add).ShownAt;
+        s.CloseMonthVisible = status == RowOf(BookMonthActions::Action::Close).ShownAt;
+        s.OpenMonthVisible = status == RowOf(BookMonthActions::Action::Open).ShownAt;
+        s.DeleteMonthVisible = status == RowOf(BookMonthActions::Action::Delete).ShownAt;
+        s.PrintEnabled = status != TBookMonth::OutsideBook;
+    }
+    s.Caption = u"Podatkowa księga przychodów i rozchodów za miesiąc "_s +
+                CurrentLanguageTexts().ListItem(u"NUMBERS", u"Months", monthIndex) + u' ' +
+                QString::number(book.Year.GetValue()) + u" r."_s;
+    return s;
+}
+
+bool EntryMatchesSearch(const TBasicDataObject& entry, const QString& text, std::uint32_t column)
+{
+    const auto* item = dynamic_cast<const TBookItem*>(&entry);
+    if (!item)
+        return false;
+    const TCustomer* customer = item->CustomerObject;
+    QString value;
+    switch (column) {
+    case 202:
+        value = customer ? customer->Name.GetAsString() : QString();
+        break;
+    case 203:
+        value = customer ? customer->Address.GetAsString() : QString();
+        break;
+    case 204:
+        value = customer ? customer->VatId.GetAsString() : QString();
+        break;
+    case 235:
+        value = item->EventDescription.GetAsString();
+        break;
+    case 236:
+        value = item->DocumentSeqNo.GetAsString();
+        break;
+    case 239:
+        value = item->ResearchAndDevelopmentDescription.GetAsString();
+        break;
+    case 240:
+        value = item->Remarks.GetAsString();
+        break;
+    case 252:
+        value = item->KsefNo.GetAsString();
+        break;
+    default:
+        break;
+    }
+    QString phrase = text;
+    if (column == 204) {
+        value = Alphanumeric(value);
+        phrase = Alphanumeric(phrase);
+    }
+    if (value.isEmpty() || phrase.isEmpty())
+        return false;
+    return QLocale().toLower(value).contains(QLocale().toLower(phrase));
+}
+
+void StoreWholeBook(TBook& book, BookWindowServices& services)
+{
+    UpdateWhole(book);
+    // Another company may have been opened since the record was first asked for.
+    EnsureEquipmentRecordStored();
+    UpdateWhole(EquipmentRecord());
+    services.SaveDatabase();
+}
+
+void StoreWholeEwBook(TEwBook& book, BookWindowServices& services)
+{
+    UpdateWhole(book);
+    services.SaveDatabase();
+}
+
+BookMonthActions::BookMonthActions(BookItemsFrameLogic& grid, BookWindowServices& services,
+                                   UiServices& ui)
+    : FGrid(grid), FServices(services), FUi(ui)
+{}
+
+bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month)
+{
+    if (!month)
+        return false;
+    const MonthActionRow& row = RowOf(action);
+    if (!ConfirmMsg(FUi, QString::fromUtf16(row.Question)))
+        return false;
+    if (action == Action::Delete) {
+        // Through the grid, so that payments, receipts and depreciation its entries booked are
+        // released as for any deleted entry.
+        if (FGrid.BookItems() == month->Items)
+            FGrid.DeleteEntries(FGrid.Rows(), false);
+        month->ClearEntries();
+    }
+    month->Status.SetValue(row.NewStatus);
+    StoreWholeBook(book, FServices);
+    return true;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class BookItemsFrameLogic;
+class BookWindowServices;
+class TBasicDataObject;
+class UiServices;
+
+namespace Lgdataspace {
+class TBook;
+class TBookMonth;
+class TEwBook;
+} // namespace Lgdataspace
+
+// The book window's rules without the window: which month buttons a status shows, the caption,
+// the month status changes with their questions, the entry search and storing the whole book.
+
+struct BookWndControlStates
+{
+    bool AddMonthVisible = false;
+    bool OpenMonthVisible = false;
+    bool CloseMonthVisible = false;
+    bool DeleteMonthVisible = false;
+    bool PrintEnabled = false;
+    QString Caption;
+};
+
+// monthIndex: the month's position in the book's list (0 for January); its name comes from
+// the language texts.
+BookWndControlStates BookWndStates(const Lgdataspace::TBook& book,
+                                   const Lgdataspace::TBookMonth* month, int monthIndex);
+
+// The grid's search: true when the entry's text of the column holds the text (case-insensitive;
+// tax numbers by their letters and digits alone). Only book entries answer; others give none.
+bool EntryMatchesSearch(const TBasicDataObject& entry, const QString& text, std::uint32_t column);
+
+// Book, equipment record (for a book) and data file, each change at once.
+void StoreWholeBook(Lgdataspace::TBook& book, BookWindowServices& services);
+void StoreWholeEwBook(Lgdataspace::TEwBook& book, BookWindowServices& services);
+
+// The month buttons. Each asks first; false when the user declined. The grid logic holds the
+// selected month's entries (deleting a month's entries releases what they booked).
+class BookMonthActions
+{
+public:
+    enum class Action
+    {
+        Add,
+        Close,
+        Open,
+        Delete
+    };
+
+    BookMonthActions(BookItemsFrameLogic& grid, BookWindowServices& services, UiServices& ui);
+    bool Run(Action action, Lgdataspace::TBook& book, Lgdataspace::TBookMonth* month);
+
+private:
+    BookItemsFrameLogic& FGrid;
+    BookWindowServices& FServices;
+    UiServices& FUi;
+};

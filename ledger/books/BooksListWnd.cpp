@@ -1,0 +1,235 @@
+#include "BooksListWnd.h"
+
+#include "BookPickFrames.h"
+#include "BookPropertiesWnd.h"
+#include "BookWnd.h"
+#include "ShownFailures.h"
+
+#include "AppSettings.h"
+#include "Book.h"
+#include "CompanyData.h"
+#include "MessageBoxes.h"
+#include "SelectQuery.h"
+#include "SelectResultFrame.h"
+#include "SelectResultGrid.h"
+#include "UiServices.h"
+#include "WaitCursor.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+struct ListKind
+{
+    int Kind;
+    int ClassId;
+    std::uint32_t QueryId;
+    int KeyColumn;
+    std::vector<double> Widths;
+};
+
+const ListKind kKinds[] = {
+    {1, 21, 26, 301, {0.275, 0.1, 0.125, 0.125, 0.125, 0.125, 0.125}},
+    {2, 69, 54, 1351, {0.275, 0.1, 0.125}},
+};
+
+const ListKind* KindOf(int kind)
+{
+    for (const ListKind& k : kKinds)
+        if (k.Kind == kind)
+            return &k;
+    return nullptr;
+}
+
+} // namespace
+
+TBooksListWnd::TBooksListWnd(TBookWnd& bookWnd, TBookPropertiesWnd& propertiesWnd, UiServices& ui,
+                             PrintingServices& printing, QWidget* parent)
+    : TObjectListBaseWndEx(ui, printing, parent), FBookWnd(bookWnd), FPropertiesWnd(propertiesWnd)
+{
+    setObjectName(u"BooksListWnd"_s);
+    setWindowTitle(u"Księgi"_s);
+    resize(762, 384);
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* label = new QLabel(u"Rodzaj rozliczenia:"_s, this);
+    label->setObjectName(u"Label1"_s);
+    BookTypeFrame = new TBookTypeFrame(this);
+    top->addWidget(label);
+    top->addWidget(BookTypeFrame);
+    top->addStretch(1);
+    layout->addLayout(top);
+    layout->addWidget(SelectResultFrame, 1);
+
+    ANewBook = new QAction(u"Dodaj..."_s, this);
+    ANewBook->setObjectName(u"ANewBook"_s);
+    ANextYear = new QAction(u"Klonuj..."_s, this);
+    ANextYear->setObjectName(u"ANextYear"_s);
+    AddMenu = new QMenu(this);
+    AddMenu->setObjectName(u"AddMenu"_s);
+    popAddBook = AddMenu->addAction(u"Księga przychodów i rozchodów..."_s);
+    popAddBook->setObjectName(u"popAddBook"_s);
+    popAddEwBook = AddMenu->addAction(u"Ewidencja ryczałtu..."_s);
+    popAddEwBook->setObjectName(u"popAddEwBook"_s);
+    // The lump-sum record's windows come with the records module.
+    popAddEwBook->setEnabled(false);
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(u"PopupMenu"_s);
+    PopupMenu->addActions({AOpen, ANextYear});
+    PopupMenu->addSeparator();
+    PopupMenu->addActions({ASelectAll, ADelete});
+
+    auto* bottom = new QHBoxLayout;
+    BNew = new QToolButton(this);
+    BNew->setObjectName(u"BNew"_s);
+    BNew->setDefaultAction(ANewBook);
+    BNew->setMenu(AddMenu);
+    BNew->setPopupMode(QToolButton::MenuButtonPopup);
+    BMenu = new QToolButton(this);
+    BMenu->setObjectName(u"BMenu"_s);
+    BMenu->setText(u"Menu..."_s);
+    BMenu->setMenu(PopupMenu);
+    BMenu->setPopupMode(QToolButton::MenuButtonPopup);
+    BClose = new QPushButton(u"Zamknij"_s, this);
+    BClose->setObjectName(u"BClose"_s);
+    bottom->addWidget(BNew);
+    bottom->addWidget(BMenu);
+    bottom->addStretch(1);
+    bottom->addWidget(BClose);
+    layout->addLayout(bottom);
+
+    SelectResultGrid& grid = SelectResultFrame->Grid();
+    grid.ShowKeyColumn = false;
+    grid.HiddenColumns.Include(301);
+    grid.HiddenColumns.Include(1351);
+    grid.LocalSort = true;
+    grid.AlignByType = true;
+    SelectResultFrame->List->setStyleSheet(u"color: #000080;"_s);
+    SelectResultFrame->List->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(
+        SelectResultFrame->List, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint& at) { PopupMenu->popup(SelectResultFrame->List->mapToGlobal(at)); });
+
+    BookTypeFrame->SetValue(1);
+    BookTypeFrame->OnChange = [this](TStaticDictionaryListFrame*) { BookTypeChanged(); };
+    Query->OnBeforeExecute = [this](TSelectQuery&) { ConfigureQuery(); };
+    ConfigureQuery();
+    BindActions();
+    connect(ANewBook, &QAction::triggered, this,
+            [this] { TBaseForm::ShowButtonMenu(BNew, AddMenu); });
+    connect(popAddBook, &QAction::triggered, this,
+            [this] { RunShowingFailures(Ui(), [&] { popAddBookClick(); }); });
+    connect(ANextYear, &QAction::triggered, this,
+            [this] { RunShowingFailures(Ui(), [&] { ANextYearExecute(); }); });
+    connect(BMenu, &QToolButton::clicked, this,
+            [this] { TBaseForm::ShowButtonMenu(BMenu, PopupMenu); });
+    connect(BClose, &QPushButton::clicked, this, [this] { done(2); });
+    UpdateActionStates();
+}
+
+TBooksListWnd::~TBooksListWnd() = default;
+
+void TBooksListWnd::SetBookType(int kind)
+{
+    BookTypeFrame->SetValue(kind);
+}
+
+int TBooksListWnd::GetBookType() const
+{
+    return BookTypeFrame->GetValue();
+}
+
+void TBooksListWnd::ConfigureQuery()
+{
+    const ListKind* kind = KindOf(GetBookType());
+    if (!kind)
+        return;
+    EditWnd = kind->Kind == 1 ? &FBookWnd : nullptr;
+    ObjectClassId = kind->ClassId;
+    Query->SetQueryId(kind->QueryId);
+    SelectResultGrid& grid = SelectResultFrame->Grid();
+    grid.KeyColumnId = kind->KeyColumn;
+    grid.ColumnProportions = kind->Widths;
+    grid.FillColumnDecimals(2, int(kind->Widths.size()));
+}
+
+void TBooksListWnd::BookTypeChanged()
+{
+    TWaitCursor wait(Ui());
+    RefreshList();
+}
+
+void TBooksListWnd::UpdateActionStates()
+{
+    TObjectListBaseWndEx::UpdateActionStates();
+    ANextYear->setEnabled(GetBookType() == 1 && SelectResultFrame->Grid().SelectedCount() == 1);
+}
+
+void TBooksListWnd::OpenSelected()
+{
+    TObjectListBaseWndEx::OpenSelected();
+    RefreshDependentLists();
+}
+
+void TBooksListWnd::RefreshDependentLists()
+{
+    for (const auto& reload : DependentLists)
+        if (reload)
+            reload();
+}
+
+TBasicDataObject* TBooksListWnd::CreateExternalObject()
+{
+    if (GetBookType() != 1 || !FNewBook)
+        return nullptr;
+    FPropertiesWnd.FBook = FNewBook.get();
+    FPropertiesWnd.Initialise();
+    if (Ui().RunModal(FPropertiesWnd) != 1) {
+        FNewBook.reset();
+        return nullptr;
+    }
+    FNewBook->Insert();
+    return FNewBook.get();
+}
+
+void TBooksListWnd::popAddBookClick()
+{
+    if (GetBookType() != 1) {
+        SetBookType(1);
+        TWaitCursor wait(Ui());
+        RefreshList();
+    }
+    FNewBook = std::make_unique<TBook>();
+    FNewBook->Year.SetValue(Ui().Now().date().year());
+    AssignCompanyFromSettings(Settings(), *FNewBook->Company);
+    AddExternal();
+    RefreshDependentLists();
+}
+
+void TBooksListWnd::ANextYearExecute()
+{
+    SelectResultGrid& grid = SelectResultFrame->Grid();
+    if (GetBookType() != 1 || grid.SelectedCount() != 1)
+        return;
+    if (!ConfirmMsg(Ui(), u"Ta operacja pozwoli utworzyć nową księgę z takimi samymi "
+                          u"ustawieniami ogólnymi jak w wybranej księdze wzorcowej, ale bez wpisów "
+                          u"z poprzedniej księgi. Można w ten sposób np. zacząć rozliczanie "
+                          u"kolejnego roku podatkowego. Kontynuować?"_s))
+        return;
+    TBook source;
+    source.SetId(std::uint32_t(grid.SelectedKey(0)));
+    source.Retrieve(0);
+    FNewBook = std::make_unique<TBook>();
+    FNewBook->CopyAsNewBook(source);
+    AddExternal();
+    RefreshDependentLists();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ObjectListBaseWndEx.h"
+
+#include <functional>
+#include <memory>
+
+class QMenu;
+class QPushButton;
+class QToolButton;
+class TBookPropertiesWnd;
+class TBookTypeFrame;
+class TBookWnd;
+
+namespace Lgdataspace {
+class TBook;
+}
+
+// The books (or lump-sum records) of the open company, one row per year with its totals: opens
+// a book in the book window, creates a new book and the next year's book from a chosen one.
+class TBooksListWnd : public TObjectListBaseWndEx
+{
+    Q_OBJECT
+public:
+    // Neither window is owned.
+    TBooksListWnd(TBookWnd& bookWnd, TBookPropertiesWnd& propertiesWnd, UiServices& ui,
+                  PrintingServices& printing, QWidget* parent = nullptr);
+    ~TBooksListWnd() override;
+
+    void OpenSelected() override;
+    TBasicDataObject* CreateExternalObject() override;
+    void UpdateActionStates() override;
+
+    void RefreshDependentLists();
+    void ConfigureQuery();
+    void BookTypeChanged();
+    void SetBookType(int kind);
+    int GetBookType() const;
+    void popAddBookClick();
+    void ANextYearExecute();
+
+    // The lists a book window may have changed (contractors, templates, receipts): reloaded
+    // after a book window closed, each by the window module that owns it.
+    std::vector<std::function<void()>> DependentLists;
+
+    TBookTypeFrame* BookTypeFrame;
+    QToolButton* BNew;
+    QToolButton* BMenu;
+    QPushButton* BClose;
+    QMenu* PopupMenu;
+    QMenu* AddMenu;
+    QAction* ANewBook;
+    QAction* ANextYear;
+    QAction* popAddBook;
+    QAction* popAddEwBook;
+
+private:
+    TBookWnd& FBookWnd;
+    TBookPropertiesWnd& FPropertiesWnd;
+    std::unique_ptr<Lgdataspace::TBook> FNewBook;
+};

@@ -1,0 +1,130 @@
+#include "ShellBookServices.h"
+
+#include "BookDepreciationWnd.h"
+#include "BookPayrollWnd.h"
+
+#include "BookItem.h"
+#include "CompanyFiles.h"
+#include "EwBookItem.h"
+#include "LedgerRequests.h"
+#include "UiServices.h"
+
+ShellBookServices::ShellBookServices(UiServices& ui) : FUi(ui)
+{}
+
+ShellBookServices::~ShellBookServices() = default;
+
+void ShellBookServices::SaveDatabase()
+{
+    ::SaveDatabase(false);
+}
+
+void ShellBookServices::UnbookCashRegisterPayments(const std::vector<std::uint32_t>& entryIds)
+{
+    UnlinkBookItemsPayments(entryIds);
+}
+
+void ShellBookServices::ExchangeCashRegisterPaymentRefs(std::uint32_t first, std::uint32_t second)
+{
+    SwapBookItemsPayments(first, second);
+}
+
+QString ShellBookServices::RequestNextSeqNo(std::uint32_t documentType, TDateTime date,
+                                            const QString& prefix, const QString& suffix,
+                                            std::uint32_t padding)
+{
+    return ::RequestNextSeqNo(documentType, date, prefix, suffix, padding);
+}
+
+// Until the entry editor is installed a new entry keeps what the add action filled in, and a
+// stored entry is left as it is.
+bool ShellBookServices::EditBookItem(Lgdataspace::TBookItem& entry)
+{
+    if (EntryEditor)
+        return EntryEditor(entry);
+    return entry.Id() == 0;
+}
+
+bool ShellBookServices::EditEwBookItem(Lgdataspace::TEwBookItem& entry)
+{
+    if (EwEntryEditor)
+        return EwEntryEditor(entry);
+    return entry.Id() == 0;
+}
+
+std::optional<std::uint32_t> ShellBookServices::PickBookItemTemplate()
+{
+    return TemplatePicker ? TemplatePicker(false) : std::nullopt;
+}
+
+std::optional<std::uint32_t> ShellBookServices::PickEwBookItemTemplate()
+{
+    return TemplatePicker ? TemplatePicker(true) : std::nullopt;
+}
+
+std::optional<std::uint32_t> ShellBookServices::PickInternalReceipt()
+{
+    return ReceiptPicker ? ReceiptPicker(false) : std::nullopt;
+}
+
+std::optional<std::uint32_t> ShellBookServices::PickCostUpdateReceipt()
+{
+    return ReceiptPicker ? ReceiptPicker(true) : std::nullopt;
+}
+
+std::uint32_t ShellBookServices::CreateInternalReceipt(std::uint32_t documentType)
+{
+    return ReceiptCreator ? ReceiptCreator(documentType, 0, 0) : 0;
+}
+
+std::uint32_t ShellBookServices::CreateCostUpdateReceipt(std::uint32_t documentType, int month,
+                                                         int year)
+{
+    return ReceiptCreator ? ReceiptCreator(documentType, month, year) : 0;
+}
+
+TBookDepreciationWnd& ShellBookServices::DepreciationWnd()
+{
+    if (!FDepreciationWnd)
+        FDepreciationWnd = std::make_unique<TBookDepreciationWnd>(FUi);
+    return *FDepreciationWnd;
+}
+
+TBookPayrollWnd& ShellBookServices::PayrollWnd()
+{
+    if (!FPayrollWnd)
+        FPayrollWnd = std::make_unique<TBookPayrollWnd>(FUi);
+    return *FPayrollWnd;
+}
+
+std::optional<DepreciationBookingAnswer>
+ShellBookServices::AskDepreciationBooking(const DepreciationBookingRequest& request)
+{
+    TBookDepreciationWnd& wnd = DepreciationWnd();
+    wnd.FYear = request.Year;
+    wnd.FMonth = request.Month;
+    wnd.FAmount = request.Amount;
+    wnd.Prepare();
+    if (FUi.RunModal(wnd) != 1)
+        return std::nullopt;
+    return DepreciationBookingAnswer{wnd.GetTitle(), wnd.GetGenerateInternalReceipt()};
+}
+
+std::optional<PayrollBookingAnswer>
+ShellBookServices::AskPayrollBooking(const Lgdataspace::TPayroll& payroll, int year, int month)
+{
+    TBookPayrollWnd& wnd = PayrollWnd();
+    wnd.SetSourceYear(year);
+    wnd.SetSourceMonth(month);
+    wnd.FTargetYear = std::uint16_t(year);
+    wnd.FTargetMonth = std::uint16_t(month);
+    wnd.FPayroll = &payroll;
+    wnd.Refresh();
+    const int result = FUi.RunModal(wnd);
+    wnd.FPayroll = nullptr;
+    if (result != 1)
+        return std::nullopt;
+    return PayrollBookingAnswer{wnd.GetKind(),       wnd.GetTitle(),
+                                wnd.GetBookingDay(), wnd.GetSourceMonth(),
+                                wnd.GetSourceYear(), wnd.GetGenerateInternalReceipt()};
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "BookWindowServices.h"
+
+#include <functional>
+#include <memory>
+
+class TBookDepreciationWnd;
+class TBookPayrollWnd;
+class UiServices;
+
+// The book windows' services in the program: the shell's data file and ledger requests, the
+// booking dialogs of this module, and the editors, pickers and receipt windows that the other
+// window modules install as they come.
+class ShellBookServices final : public BookWindowServices
+{
+public:
+    explicit ShellBookServices(UiServices& ui);
+    ~ShellBookServices() override;
+
+    void SaveDatabase() override;
+    void UnbookCashRegisterPayments(const std::vector<std::uint32_t>& entryIds) override;
+    void ExchangeCashRegisterPaymentRefs(std::uint32_t first, std::uint32_t second) override;
+    QString RequestNextSeqNo(std::uint32_t documentType, TDateTime date, const QString& prefix,
+                             const QString& suffix, std::uint32_t padding) override;
+    bool EditBookItem(Lgdataspace::TBookItem& entry) override;
+    bool EditEwBookItem(Lgdataspace::TEwBookItem& entry) override;
+    std::optional<std::uint32_t> PickBookItemTemplate() override;
+    std::optional<std::uint32_t> PickEwBookItemTemplate() override;
+    std::optional<std::uint32_t> PickInternalReceipt() override;
+    std::optional<std::uint32_t> PickCostUpdateReceipt() override;
+    std::uint32_t CreateInternalReceipt(std::uint32_t documentType) override;
+    std::uint32_t CreateCostUpdateReceipt(std::uint32_t documentType, int month, int year) override;
+    std::optional<DepreciationBookingAnswer>
+    AskDepreciationBooking(const DepreciationBookingRequest& request) override;
+    std::optional<PayrollBookingAnswer> AskPayrollBooking(const Lgdataspace::TPayroll& payroll,
+                                                          int year, int month) override;
+    bool HasEntryEditor() const override { return bool(EntryEditor); }
+    bool HasTemplatePickers() const override { return bool(TemplatePicker); }
+    bool HasReceiptWindows() const override { return bool(ReceiptPicker); }
+
+    // Installed by the window modules that own these windows.
+    std::function<bool(Lgdataspace::TBookItem&)> EntryEditor;
+    std::function<bool(Lgdataspace::TEwBookItem&)> EwEntryEditor;
+    std::function<std::optional<std::uint32_t>(bool lumpSum)> TemplatePicker;
+    // costUpdate false: internal receipts.
+    std::function<std::optional<std::uint32_t>(bool costUpdate)> ReceiptPicker;
+    std::function<std::uint32_t(std::uint32_t type, int month, int year)> ReceiptCreator;
+
+    UiServices& Ui() const { return FUi; }
+    TBookDepreciationWnd& DepreciationWnd();
+    TBookPayrollWnd& PayrollWnd();
+
+private:
+    UiServices& FUi;
+    std::unique_ptr<TBookDepreciationWnd> FDepreciationWnd;
+    std::unique_ptr<TBookPayrollWnd> FPayrollWnd;
+};

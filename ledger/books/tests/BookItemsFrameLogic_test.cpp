@@ -1,0 +1,529 @@
+// The entry grid without its widgets, on a real ledger store: row texts and sums, the actions a
+// month allows, dates fitted into the month, adding and booking entries and receipts, moving,
+// sorting, deleting and storing.
+#include "BookItemsFrameLogic.h"
+#include "BookItemsRows.h"
+#include "BookTestSupport.h"
+
+#include "AppSettings.h"
+#include "BasicDocument.h"
+#include "Book.h"
+#include "ColumnRanges.h"
+#include "CostUpdateReceipt.h"
+#include "DateUtils.h"
+#include "EquipmentRecord.h"
+#include "EwBook.h"
+#include "EwBookItem.h"
+#include "FixedAsset.h"
+#include "NumberUtils.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+class BookItemsLogic : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { UseBookTestLanguage(); }
+
+    void SetUp() override
+    {
+        RecreateSettings();
+        FUi.SetNow(QDateTime(QDate(2026, 3, 5), QTime(17, 4)));
+    }
+
+    TBookMonth& Show(TBook& book, int month, BookItemsView view = BookItemsView::Book)
+    {
+        TBookMonth& m = *book.Months->FindMonth(month);
+        FLogic.SetBookItems(m.Items);
+        FLogic.SetViewMode(view);
+        FLogic.BuildLayout();
+        return m;
+    }
+
+    TBookItem& Entry(TBookMonth& month, int account, double amount, int day)
+    {
+        TBookItem& e = *month.Items->CreateItem();
+        e.SetInserted(true);
+        e.Account.SetValue(std::uint32_t(account));
+        e.Amount.SetValue(FloatToCurr(amount).Raw());
+        e.EventDate.SetValue(
+            EncodeDate(month.GetBook()->Year.GetValue(), month.Month.GetValue(), day));
+        e.DocumentSeqNo.SetAsString(u"FV/%1"_s.arg(day));
+        month.GetBook()->Months->RenumberAll();
+        return e;
+    }
+
+    QString Cell(const TBasicDataObject& entry, ColumnRole role)
+    {
+        const int column = FLogic.Columns()[role];
+        EXPECT_GE(column, 0);
+        return column < 0 ? QString() : FLogic.RowTexts(entry)[column];
+    }
+
+    static QString Money(double value)
+    {
+        return CurrencyToText(FloatToCurr(value), 2, true, false);
+    }
+
+    LedgerDatabase FDb;
+    ScriptedUi FUi;
+    ScriptedBookServices FServices;
+    BookItemsFrameLogic FLogic{FServices, FUi};
+};
+
+TEST_F(BookItemsLogic, BookViewCellsAndSums)
+{
+    auto book = MakeStoredBook(2025, 1);
+    TBookMonth& month = Show(*book, 2);
+    TBookItem& sale = Entry(month, 1, 1234.5, 3);
+    sale.CustomerObject->Name.SetAsString(u"Kontrahent & Syn"_s);
+    TBookItem& investment = Entry(month, 6, 100, 4);
+    investment.Investment.SetValue(true);
+    TBookItem& stock = Entry(month, 3, 50, 5);
+    stock.StockTaking.SetValue(true);
+    stock.UndefinedCustomer.SetValue(true);
+    stock.FreeColumn.SetValue(FloatToCurr(7).Raw());
+    book->Months->RenumberAll();
+
+    EXPECT_EQ(Cell(sale, ColumnRole::Position), u"1"_s);
+    EXPECT_EQ(Cell(investment, ColumnRole::Position), u"-"_s);
+    EXPECT_EQ(Cell(sale, ColumnRole::ContractorName), u"Kontrahent & Syn"_s);
+    EXPECT_EQ(Cell(stock, ColumnRole::ContractorName), u"-"_s);
+    EXPECT_EQ(Cell(sale, ColumnRole::Sales), Money(1234.5));
+    EXPECT_EQ(Cell(sale, ColumnRole::TotalRevenue), Money(1234.5));
+    EXPECT_EQ(Cell(sale, ColumnRole::Goods), Money(0));
+    EXPECT_EQ(Cell(sale, ColumnRole::FreeColumn), QString());
+    EXPECT_EQ(Cell(stock, ColumnRole::FreeColumn), Money(7));
+    EXPECT_EQ(Cell(investment, ColumnRole::OtherExpenses), Money(100));
+    EXPECT_EQ(Cell(sale, ColumnRole::EventDate), DateToText(EncodeDate(2025, 2, 3), false));
+
+    // Investment and stock-taking entries show their amounts but count in no total.
+    const QStringList sums = FLogic.SumTexts();
+    EXPECT_EQ(sums[FLogic.Columns()[ColumnRole::Sales]], Money(1234.5) + u' ');
+    EXPECT_EQ(sums[FLogic.Columns()[ColumnRole::OtherExpenses]], Money(0) + u' ');
+    EXPECT_EQ(sums[FLogic.Columns()[ColumnRole::Goods]], Money(0) + u' ');
+    EXPECT_EQ(sums[FLogic.Columns()[ColumnRole::Description]], QString());
+
+    Show(*book, 2, BookItemsView::Vat);
+    EXPECT_TRUE(FLogic.SumTexts().isEmpty());
+}
+
+TEST_F(BookItemsLogic, VatViewCells)
+{
+    auto book = MakeStoredBook(2026, 1);
+    TBookMonth& month = Show(*book, 1, BookItemsView::Vat);
+    TBookItem& noVat = Entry(month, 1, 10, 2);
+    noVat.VatRecordObject->SkipVatAccounting.SetValue(true);
+    TBookItem& purchase = Entry(month, 3, 10, 3);
+    purchase.VatRecordObject->VatQualification.SetValue(1024);
+    TBookItem& wnt = Entry(month, 3, 10, 4);
+    wnt.VatRecordObject->VatQualification.SetValue(16);
+    TBookItem& excluded = Entry(month, 3, 10, 5);
+    excluded.VatRecordObject->VatQualification.SetValue(16);
+    excluded.VatRecordObject->VatQualificationMode.SetValue(2);
+    excluded.VatRecordObject->VatQualificationOptions.SetValue(3);
+
+    const QStringList texts = FLogic.RowTexts(noVat);
+    for (int c = FLogic.Columns()[ColumnRole::IssueDate]; c < texts.size(); ++c)
+        EXPECT_EQ(texts[c], u"-"_s) << c;
+    EXPECT_EQ(Cell(noVat, ColumnRole::DocumentNo), u"FV/2"_s);
+    EXPECT_EQ(Cell(purchase, ColumnRole::SaleDate), QString());
+    EXPECT_FALSE(Cell(purchase, ColumnRole::ReceiptDate).isEmpty());
+    EXPECT_EQ(Cell(purchase, ColumnRole::Scope), u"Z"_s);
+    EXPECT_FALSE(Cell(wnt, ColumnRole::SaleDate).isEmpty());
+    EXPECT_FALSE(Cell(wnt, ColumnRole::ReceiptDate).isEmpty());
+    EXPECT_EQ(Cell(wnt, ColumnRole::Scope), u"S+Z"_s);
+    EXPECT_EQ(Cell(excluded, ColumnRole::Scope), QString());
+
+    // A book without VAT shows no VAT part even without the skip mark.
+    book->VatTaxable.SetValue(false);
+    EXPECT_FALSE(EntryHasVat(purchase));
+    EXPECT_EQ(Cell(purchase, ColumnRole::Net), u"-"_s);
+}
+
+TEST_F(BookItemsLogic, LumpSumViewCellsSumsAndActions)
+{
+    TEwBook record;
+    record.Year.SetValue(2026);
+    record.VatTaxable.SetValue(false);
+    TEwBookMonth& month = *record.Months->FindMonth(5);
+    FLogic.SetEwBookItems(month.Items);
+    FLogic.SetViewMode(BookItemsView::EwBook);
+    FLogic.BuildLayout();
+    TEwBookItem& counted = *month.Items->CreateItem();
+    counted.Amounts->SetAmountAtRate(FloatToCurr(100), 8.5);
+    counted.Amounts->SetAmountAtRate(FloatToCurr(50), 3);
+    counted.UndefinedCustomer.SetValue(true);
+    TEwBookItem& skipped = *month.Items->CreateItem();
+    skipped.Amounts->SetAmountAtRate(FloatToCurr(40), 3);
+    skipped.SkipFromBook.SetValue(true);
+    EXPECT_EQ(Cell(counted, ColumnRole::Rate8_5), Money(100));
+    EXPECT_EQ(Cell(counted, ColumnRole::Rate17), Money(0));
+    EXPECT_EQ(Cell(counted, ColumnRole::Total), Money(150));
+    EXPECT_EQ(Cell(counted, ColumnRole::ContractorName), u"-"_s);
+    const QStringList sums = FLogic.SumTexts();
+    EXPECT_EQ(sums[FLogic.Columns()[ColumnRole::Rate3]], Money(50) + u' ');
+    EXPECT_EQ(sums[FLogic.Columns()[ColumnRole::Total]], Money(150) + u' ');
+
+    month.Status.SetValue(3);
+    const auto s = FLogic.States(2, 0, -1);
+    EXPECT_TRUE(s.AddEwRevenue && s.Sort && s.NewInternalReceipt);
+    EXPECT_FALSE(s.AddEwPurchaseVisible); // a record kept without VAT
+    EXPECT_FALSE(s.AddSales || s.ImportCashRegisterVisible || s.BookDepreciation);
+    FLogic.SetViewMode(BookItemsView::Vat);
+    FLogic.BuildLayout();
+    EXPECT_FALSE(FLogic.States(2, 0, -1).Sort);
+    EXPECT_EQ(Cell(counted, ColumnRole::Net), u"-"_s);
+}
+
+TEST_F(BookItemsLogic, ActionsFollowTheMonthStatusAndView)
+{
+    auto book = MakeStoredBook(2024, 0);
+    TBookMonth& month = Show(*book, 5);
+    Entry(month, 1, 1, 1);
+    Entry(month, 1, 1, 2);
+    auto s = FLogic.States(2, 1, 0);
+    EXPECT_FALSE(s.AddSales || s.Sort || s.Up || s.Down || s.Delete || s.BookPayroll);
+
+    month.Status.SetValue(TBookMonth::Open);
+    s = FLogic.States(2, 1, 0);
+    EXPECT_TRUE(s.AddSales && s.AddPurchase && s.BookDepreciation && s.Sort && s.Down);
+    EXPECT_FALSE(s.Up);
+    EXPECT_FALSE(s.ImportCashRegister); // books before 2025
+    EXPECT_FALSE(FLogic.States(1, 0, -1).Sort);
+    EXPECT_TRUE(FLogic.States(2, 2, -1).Delete);
+    EXPECT_FALSE(FLogic.States(2, 2, -1).Up);
+
+    book->Year.SetValue(2025);
+    EXPECT_TRUE(FLogic.States(2, 0, -1).ImportCashRegister);
+    Show(*book, 5, BookItemsView::Vat);
+    EXPECT_FALSE(FLogic.States(2, 0, -1).Sort);
+}
+
+TEST_F(BookItemsLogic, DatesFitIntoTheMonth)
+{
+    auto book = MakeStoredBook(2026, 1);
+    struct Case
+    {
+        int month;
+        int day;
+        TDateTime expected;
+    };
+    // Today is 5 March 2026: a past or the current month takes its last day, a later one its
+    // first day; an entry already in the month stays.
+    const Case cases[] = {
+        {2, 0, EncodeDate(2026, 2, 28)},
+        {3, 0, EncodeDate(2026, 3, 31)},
+        {4, 0, EncodeDate(2026, 4, 1)},
+        {4, 17, EncodeDate(2026, 4, 17)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.month * 100 + c.day);
+        TBookMonth& month = Show(*book, c.month);
+        TBookItem& e = *month.Items->CreateItem();
+        e.EventDate.SetValue(c.day ? EncodeDate(2026, c.month, c.day) : EncodeDate(2025, 12, 1));
+        e.VatRecordObject->VatDate.SetValue(EncodeDate(2000, 1, 1));
+        FLogic.FitDateToMonth(e);
+        EXPECT_EQ(e.EventDate.GetValue(), c.expected);
+        if (c.day == 0) {
+            EXPECT_EQ(e.VatRecordObject->VatDate.GetValue(), c.expected);
+            EXPECT_EQ(e.VatRecordObject->ReceptionDate.GetValue(), c.expected);
+        }
+        month.Items->DeleteItem(&e);
+    }
+}
+
+TEST_F(BookItemsLogic, NewSalesAndPurchaseEntries)
+{
+    Settings().BookItemSalesAccount = 2;
+    Settings().BookItemSalesVatQualification = 4;
+    Settings().BookItemPurchaseAccount = 3;
+    Settings().BookItemPurchaseVatQualification = 256;
+    Settings().BookItemVatSalesType = 3;
+    auto book = MakeStoredBook(2025, 1);
+    TBookMonth& month = Show(*book, 6);
+
+    TBasicDataObject* sale = FLogic.AddSales();
+    ASSERT_NE(sale, nullptr);
+    auto& s = static_cast<TBookItem&>(*sale);
+    EXPECT_EQ(s.Account.GetValue(), 2u);
+    EXPECT_EQ(s.VatRecordObject->VatQualification.GetValue(), 4u);
+    EXPECT_EQ(s.EventDate.GetValue(), EncodeDate(2025, 6, 30));
+    EXPECT_EQ(s.VatRecordObject->DateOfSale.GetValue(), EncodeDate(2025, 6, 30));
+    FLogic.EntryAdded(*sale);
+    EXPECT_TRUE(sale->Inserted());
+    EXPECT_EQ(s.ItemPos.GetValue(), 1);
+
+    auto& p = static_cast<TBookItem&>(*FLogic.AddPurchase());
+    EXPECT_EQ(p.Account.GetValue(), 3u);
+    EXPECT_EQ(p.VatRecordObject->VatQualification.GetValue(), 256u);
+    EXPECT_EQ(p.VatRecordObject->VatSalesType.GetValue(), 3u);
+
+    // A cancelled editor leaves no trace in the month.
+    FServices.EditBook = [](TBookItem&) { return false; };
+    EXPECT_EQ(FLogic.AddSales(), nullptr);
+    EXPECT_EQ(month.Items->GetCount(), 2);
+    EXPECT_EQ(FServices.Saves, 0); // the plain add actions leave storing to the window
+}
+
+TEST_F(BookItemsLogic, InternalReceiptsAreBookedOnlyUnderTheirNumber)
+{
+    auto book = MakeStoredBook(2025, 1);
+    TBookMonth& month = Show(*book, 2);
+    const std::uint32_t sale = StoreReceipt(2, u"DW/1/2025"_s, 150, EncodeDate(2025, 1, 20));
+    FServices.Picked = sale;
+    auto* entry = static_cast<TBookItem*>(FLogic.BookInternalReceipt());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Account.GetValue(), Settings().BookItemSalesAccount);
+    EXPECT_EQ(entry->VatRecordObject->VatQualification.GetValue(), 1u);
+    EXPECT_TRUE(entry->UndefinedCustomer.GetValue());
+    EXPECT_TRUE(entry->VatRecordObject->SkipVatAccounting.GetValue());
+    // The receipt's date, not fitted into the month.
+    EXPECT_EQ(entry->EventDate.GetValue(), EncodeDate(2025, 1, 20));
+    EXPECT_EQ(FServices.Saves, 1);
+    TInternalReceipt stored;
+    stored.SetId(sale);
+    stored.Retrieve(0);
+    EXPECT_EQ(stored.DocumentData->BookItemId.GetValue(), 0xFFFFFFFFu);
+    EXPECT_EQ(stored.DocumentData->BookItemId2.GetValue(), 18u);
+
+    // Blanks added around the number still book; another number does not.
+    const std::uint32_t purchase = StoreReceipt(1, u"DW/2/2025"_s, 10, EncodeDate(2025, 2, 1));
+    const std::uint32_t other = StoreReceipt(1, u"DW/3/2025"_s, 10, EncodeDate(2025, 2, 1));
+    FServices.EditBook = [](TBookItem& e) {
+        e.DocumentSeqNo.SetAsString(u"  "_s + e.DocumentSeqNo.GetAsString() + u"\t"_s);
+        return true;
+    };
+    FServices.Picked = purchase;
+    auto* second = static_cast<TBookItem*>(FLogic.BookInternalReceipt());
+    EXPECT_EQ(second->Account.GetValue(), Settings().BookItemPurchaseAccount);
+    EXPECT_EQ(second->VatRecordObject->VatQualification.GetValue(), 1024u);
+    FServices.EditBook = [](TBookItem& e) {
+        e.DocumentSeqNo.SetAsString(u"DW/3a/2025"_s);
+        return true;
+    };
+    FServices.Picked = other;
+    EXPECT_NE(FLogic.BookInternalReceipt(), nullptr);
+    for (const auto& [id, booked] : {std::pair{purchase, true}, std::pair{other, false}}) {
+        TInternalReceipt r;
+        r.SetId(id);
+        r.Retrieve(0);
+        EXPECT_EQ(r.DocumentData->BookItemId.GetValue() == 0xFFFFFFFFu, booked) << id;
+    }
+    EXPECT_EQ(month.Items->GetActiveCount(), 3);
+}
+
+TEST_F(BookItemsLogic, CostUpdateReceiptGivesASignedEntryAndItsPeriod)
+{
+    auto book = MakeStoredBook(2025, 1);
+    Show(*book, 4);
+    FServices.Picked = StoreReceipt(5, u"AK/1"_s, 100, EncodeDate(2025, 4, 2));
+    auto* decrease = static_cast<TBookItem*>(FLogic.NewCostUpdateReceipt());
+    ASSERT_NE(decrease, nullptr);
+    EXPECT_EQ(FServices.ReceiptPeriod, (std::pair{4, 2025}));
+    EXPECT_EQ(decrease->Amount.GetValue(), FloatToCurr(-100).Raw());
+    EXPECT_EQ(decrease->EventDescription.GetAsString(),
+              u"zmn. koszt w art. 22p ustawy o p.d.o.f."_s);
+    TCostUpdateReceipt stored;
+    stored.SetId(*FServices.Picked);
+    stored.Retrieve(0);
+    EXPECT_EQ(stored.DocumentData->BookItemId.GetValue(), 0xFFFFFFFFu);
+    EXPECT_EQ(stored.DocumentData->BookItemId2.GetValue(), 18u);
+    EXPECT_EQ(stored.Data->UpdateMonth.GetValue(), 4u);
+    EXPECT_EQ(stored.Data->UpdateYear.GetValue(), 2025u);
+
+    FServices.Picked = StoreReceipt(4, u"AK/2"_s, 100, EncodeDate(2025, 4, 2));
+    auto* increase = static_cast<TBookItem*>(FLogic.BookCostUpdateReceipt());
+    EXPECT_EQ(increase->Amount.GetValue(), FloatToCurr(100).Raw());
+    EXPECT_EQ(increase->Account.GetValue(), Settings().BookItemPurchaseAccount);
+}
+
+TEST_F(BookItemsLogic, DepreciationOfAMonthWithoutWriteOffs)
+{
+    Settings().SeqNoMode = 2;
+    auto book = MakeStoredBook(2024, 1);
+    TBookMonth& month = Show(*book, 2);
+    FServices.Depreciation = DepreciationBookingAnswer{u"Amortyzacja 02.2024"_s, true};
+    const auto added = FLogic.BookDepreciation();
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(FServices.DepreciationAsked->Amount, Currency());
+    auto& entry = static_cast<TBookItem&>(*added[0]);
+    EXPECT_EQ(entry.EventDate.GetValue(), EncodeDate(2024, 2, 29));
+    EXPECT_EQ(entry.Account.GetValue(), 6u);
+    EXPECT_EQ(entry.Amount.GetValue(), 0);
+    EXPECT_EQ(entry.EventDescription.GetAsString(), u"Amortyzacja 02.2024"_s);
+    EXPECT_TRUE(entry.Inserted());
+    EXPECT_EQ(entry.DocumentSeqNo.GetAsString(), u"DW/1"_s);
+    const QStringList receipts = FDb.Rows(31, {u"2024-01-01"_s, u"2024-12-31"_s});
+    ASSERT_EQ(receipts.size(), 1);
+    EXPECT_TRUE(receipts[0].contains(u"|DW/1|2024-02-29|"_s)) << receipts[0].toStdString();
+    EXPECT_TRUE(receipts[0].endsWith(u"|1"_s));
+    EXPECT_EQ(month.Items->GetCount(), 1);
+
+    FServices.Depreciation.reset();
+    EXPECT_TRUE(FLogic.BookDepreciation().empty());
+    EXPECT_EQ(month.Items->GetCount(), 1);
+}
+
+TEST_F(BookItemsLogic, PayrollTotalsBookToTheirColumns)
+{
+    auto book = MakeStoredBook(2024, 1);
+    Show(*book, 1);
+    for (int kind : {0, 2}) {
+        FServices.Payroll = PayrollBookingAnswer{kind, u" Tytuł"_s, 15, 12, 2023, false};
+        const auto added = FLogic.BookPayroll();
+        ASSERT_EQ(added.size(), 1u);
+        auto& entry = static_cast<TBookItem&>(*added[0]);
+        EXPECT_EQ(entry.Account.GetValue(), kind == 0 ? 5u : 6u);
+        EXPECT_EQ(entry.EventDescription.GetAsString(), u" Tytuł"_s);
+        EXPECT_EQ(entry.EventDate.GetValue(), EncodeDate(2024, 1, 15));
+        EXPECT_EQ(entry.VatRecordObject->ReceptionDate.GetValue(), EncodeDate(2024, 1, 15));
+        EXPECT_TRUE(entry.DocumentSeqNo.GetAsString().isEmpty());
+    }
+    // Per employee: a payroll without employees books nothing.
+    FServices.Payroll = PayrollBookingAnswer{1, {}, 31, 1, 2024, false};
+    EXPECT_TRUE(FLogic.BookPayroll().empty());
+}
+
+TEST_F(BookItemsLogic, MovingKeepsPositionsAndMovesLinksWithTheData)
+{
+    auto book = MakeStoredBook(2025, 1);
+    TBookMonth& month = Show(*book, 3);
+    TBookItem& first = Entry(month, 1, 10, 1);
+    TBookItem& second = Entry(month, 6, 20, 2);
+    FLogic.StoreBook();
+    TEquipmentRecordItem& item = *EquipmentRecord().Items->CreateItem();
+    item.BookItemId.SetValue(second.Id());
+    item.BookItemPos.SetValue(2);
+    const std::uint32_t firstId = first.Id();
+    const std::uint32_t secondId = second.Id();
+
+    ASSERT_TRUE(FLogic.ExchangeEntries(first, second));
+    EXPECT_EQ(first.Id(), firstId);
+    EXPECT_EQ(first.Amount.GetValue(), FloatToCurr(20).Raw());
+    EXPECT_EQ(first.ItemPos.GetValue(), 1);
+    EXPECT_EQ(second.ItemPos.GetValue(), 2);
+    EXPECT_EQ(item.BookItemId.GetValue(), firstId);
+    EXPECT_EQ(item.BookItemPos.GetValue(), 1u);
+    ASSERT_EQ(FServices.Exchanged.size(), 1u);
+    EXPECT_EQ(FServices.Exchanged[0], (std::pair{firstId, secondId}));
+    EquipmentRecord().Items->DeleteItem(&item);
+}
+
+TEST_F(BookItemsLogic, SortingByDateAsksRenumbersAndStores)
+{
+    auto book = MakeStoredBook(2025, 1);
+    TBookMonth& month = Show(*book, 3);
+    Entry(month, 1, 3, 20);
+    Entry(month, 1, 1, 5);
+    Entry(month, 1, 2, 5);
+    FUi.AnswerMessage(7);
+    EXPECT_FALSE(FLogic.SortByDate());
+    EXPECT_EQ(FServices.Saves, 0);
+    FUi.AnswerMessage(6);
+    ASSERT_TRUE(FLogic.SortByDate());
+    std::vector<TDateTime> dates;
+    for (TBasicDataObject* row : FLogic.Rows())
+        dates.push_back(static_cast<TBookItem*>(row)->EventDate.GetValue());
+    EXPECT_TRUE(std::is_sorted(dates.begin(), dates.end()));
+    EXPECT_EQ(static_cast<TBookItem*>(FLogic.Rows()[0])->ItemPos.GetValue(), 1);
+    EXPECT_GE(FServices.Saves, 1);
+}
+
+TEST_F(BookItemsLogic, DeletingReleasesPaymentsAndBookedReceipts)
+{
+    auto book = MakeStoredBook(2025, 1);
+    TBookMonth& month = Show(*book, 2);
+    FServices.Picked = StoreReceipt(2, u"DW/7/2025"_s, 150, EncodeDate(2025, 2, 20));
+    TBookItem* booked = static_cast<TBookItem*>(FLogic.BookInternalReceipt());
+    ASSERT_NE(booked, nullptr);
+    FLogic.EntryAdded(*booked);
+    FLogic.StoreBook();
+    TBookItem& fresh = Entry(month, 1, 5, 3);
+    const std::uint32_t bookedId = booked->Id();
+
+    FUi.AnswerMessage(7);
+    EXPECT_FALSE(FLogic.DeleteEntries({booked, &fresh}, true));
+    FUi.AnswerMessage(6);
+    ASSERT_TRUE(FLogic.DeleteEntries({booked, &fresh}, true));
+    ASSERT_EQ(FServices.Unbooked.size(), 1u);
+    EXPECT_EQ(FServices.Unbooked[0], std::vector<std::uint32_t>{bookedId});
+    EXPECT_TRUE(FLogic.Rows().empty());
+    // The receipt can be booked again.
+    TInternalReceipt receipt;
+    receipt.SetId(*FServices.Picked);
+    receipt.Retrieve(0);
+    EXPECT_EQ(receipt.DocumentData->BookItemId.GetValue(), 0u);
+    EXPECT_EQ(receipt.DocumentData->BookItemId2.GetValue(), 0u);
+}
+
+TEST_F(BookItemsLogic, DeletingADepreciationEntryGivesTheMonthBack)
+{
+    EnsureFixedAssetsRecordStored();
+    {
+        TFixedAssetsRecord record;
+        record.Retrieve(0);
+        for (double amount : {100.0, 23.45}) {
+            TFixedAsset& asset = *record.Assets->CreateItem();
+            asset.SetInserted(true);
+            TDepreciationYear& year = *asset.Years->CreateItem();
+            year.SetInserted(true);
+            year.Year.SetValue(2024);
+            year.Months->FindMonth(2)->Amount.SetValue(FloatToCurr(amount).Raw());
+        }
+        TSmartColsRange all;
+        all.Include(0);
+        record.SetUpdateColumns(all);
+        record.Update(false);
+    }
+    auto booked = [] {
+        TFixedAssetsRecord record;
+        record.Retrieve(0);
+        int count = 0;
+        for (int i = 0; i < record.Assets->GetCount(); ++i)
+            count += record.Assets->GetItem(i)
+                         ->Years->FindYear(2024)
+                         ->Months->FindMonth(2)
+                         ->Booked.GetValue();
+        return count;
+    };
+    auto book = MakeStoredBook(2024, 1);
+    Show(*book, 2);
+    FServices.Depreciation = DepreciationBookingAnswer{u"Amortyzacja 02.2024"_s, false};
+    const auto added = FLogic.BookDepreciation();
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(static_cast<TBookItem*>(added[0])->Amount.GetValue(), FloatToCurr(123.45).Raw());
+    EXPECT_EQ(booked(), 2);
+    FLogic.EntryAdded(*added[0]);
+    FLogic.StoreBook();
+
+    // Another entry of the month leaves the marks; the depreciation entry gives them back.
+    TBookMonth& month = *book->Months->FindMonth(2);
+    TBookItem& other = Entry(month, 6, 50, 3);
+    FLogic.StoreBook();
+    ASSERT_TRUE(FLogic.DeleteEntries({&other}, false));
+    EXPECT_EQ(booked(), 2);
+    ASSERT_TRUE(FLogic.DeleteEntries({added[0]}, false));
+    EXPECT_EQ(booked(), 0);
+}
+
+TEST_F(BookItemsLogic, StoringSavesTheWholeBook)
+{
+    auto book = MakeStoredBook(2025, 1);
+    TBookMonth& month = Show(*book, 7);
+    Entry(month, 1, 99.99, 9);
+    FLogic.StoreBook();
+    EXPECT_EQ(FServices.Saves, 1);
+    TBook again;
+    again.SetId(book->Id());
+    again.Retrieve(0);
+    const TBookMonth* stored = again.Months->FindMonth(7);
+    ASSERT_EQ(stored->Items->GetActiveCount(), 1);
+    EXPECT_EQ(stored->Items->GetItem(0)->Amount.GetValue(), FloatToCurr(99.99).Raw());
+}
+
+} // namespace

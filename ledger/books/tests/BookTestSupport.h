@@ -1,0 +1,81 @@
+#pragma once
+
+#include "BookWindowServices.h"
+#include "ScriptedUi.h"
+#include "StorageTestSupport.h"
+
+#include <functional>
+#include <memory>
+
+namespace Lgdataspace {
+class TBook;
+}
+
+// Loads the Polish language texts through lingo.so once per process.
+void UseBookTestLanguage();
+
+// The program around the book windows, answered from the test: every call is recorded; the
+// editors and dialogs answer what the test set.
+class ScriptedBookServices : public BookWindowServices
+{
+public:
+    void SaveDatabase() override { ++Saves; }
+    void UnbookCashRegisterPayments(const std::vector<std::uint32_t>& ids) override
+    {
+        Unbooked.push_back(ids);
+    }
+    void ExchangeCashRegisterPaymentRefs(std::uint32_t a, std::uint32_t b) override
+    {
+        Exchanged.push_back({a, b});
+    }
+    QString RequestNextSeqNo(std::uint32_t, TDateTime, const QString& prefix, const QString&,
+                             std::uint32_t) override
+    {
+        return prefix + QString::number(++SeqNo);
+    }
+    bool EditBookItem(Lgdataspace::TBookItem& entry) override
+    {
+        ++Edits;
+        return EditBook ? EditBook(entry) : true;
+    }
+    bool EditEwBookItem(Lgdataspace::TEwBookItem&) override { return true; }
+    std::optional<std::uint32_t> PickBookItemTemplate() override { return Picked; }
+    std::optional<std::uint32_t> PickEwBookItemTemplate() override { return Picked; }
+    std::optional<std::uint32_t> PickInternalReceipt() override { return Picked; }
+    std::optional<std::uint32_t> PickCostUpdateReceipt() override { return Picked; }
+    std::uint32_t CreateInternalReceipt(std::uint32_t) override { return Picked.value_or(0); }
+    std::uint32_t CreateCostUpdateReceipt(std::uint32_t, int month, int year) override
+    {
+        ReceiptPeriod = {month, year};
+        return Picked.value_or(0);
+    }
+    std::optional<DepreciationBookingAnswer>
+    AskDepreciationBooking(const DepreciationBookingRequest& request) override
+    {
+        DepreciationAsked = request;
+        return Depreciation;
+    }
+    std::optional<PayrollBookingAnswer> AskPayrollBooking(const Lgdataspace::TPayroll&, int,
+                                                          int) override
+    {
+        return Payroll;
+    }
+
+    int Saves = 0;
+    int Edits = 0;
+    int SeqNo = 0;
+    std::function<bool(Lgdataspace::TBookItem&)> EditBook;
+    std::optional<std::uint32_t> Picked;
+    std::pair<int, int> ReceiptPeriod;
+    std::vector<std::vector<std::uint32_t>> Unbooked;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> Exchanged;
+    std::optional<DepreciationBookingRequest> DepreciationAsked;
+    std::optional<DepreciationBookingAnswer> Depreciation;
+    std::optional<PayrollBookingAnswer> Payroll;
+};
+
+// A stored book of the year with its months open from openMonth on (none when 0).
+std::unique_ptr<Lgdataspace::TBook> MakeStoredBook(int year, int openMonth, bool vatTaxable = true);
+// A stored internal (types 1, 2) or cost-update (3 to 5) receipt; its id.
+std::uint32_t StoreReceipt(std::uint32_t documentType, const QString& number, double amount,
+                           TDateTime issued);

@@ -1,0 +1,442 @@
+// The book windows driven as a user drives them, on a real ledger store: the book window over a
+// month in both views, the month buttons, adding entries, the months and view frames, and the
+// booking dialogs. Each scenario leaves a picture in the build's screenshot folder.
+#include "BookDepreciationWnd.h"
+#include "BookFrame.h"
+#include "BookItemsFrame.h"
+#include "BookItemsViewModeFrame.h"
+#include "BookMonthsFrame.h"
+#include "BookPayrollWnd.h"
+#include "BookPickFrames.h"
+#include "BookPropertiesWnd.h"
+#include "BookTestSupport.h"
+#include "BookWindows.h"
+#include "BookWnd.h"
+#include "BookWndLogic.h"
+#include "BooksListWnd.h"
+#include "CalendarWnd.h"
+#include "CompanyFrame.h"
+#include "MultiStorage.h"
+#include "PartnerWnd.h"
+#include "PrintingTestEnvironment.h"
+#include "ReceiptWnd.h"
+#include "SelectResultFrame.h"
+#include "SelectResultGrid.h"
+#include "ShellBookServices.h"
+#include "ShellServices.h"
+#include "WindowsTestSupport.h"
+
+#include "AppPrinter.h"
+#include "AppSettings.h"
+#include "Book.h"
+#include "EquipmentRecord.h"
+#include "Payroll.h"
+#include "SmartListView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+class BookWindowScenarios : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        UseBookTestLanguage();
+        SetUpPrintingEnvironment();
+    }
+
+    void SetUp() override
+    {
+        RecreateSettings();
+        FUi.SetNow(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+        EquipmentRecord();
+    }
+
+    // A 2026 book with a filled March, opened by id as the books list opens it.
+    std::unique_ptr<TBookWnd> OpenBook(std::uint32_t& id)
+    {
+        auto book = MakeStoredBook(2026, 1);
+        TBookMonth& march = *book->Months->FindMonth(3);
+        const char16_t* names[] = {u"Hurtownia Łódź", u"Usługi IT", u"Paliwo"};
+        for (int i = 0; i < 6; ++i) {
+            TBookItem& e = *march.Items->CreateItem();
+            e.SetInserted(true);
+            e.Account.SetValue(i % 2 ? 6u : 1u);
+            e.Amount.SetValue(FloatToCurr(100.0 * (i + 1) + 0.25).Raw());
+            e.EventDate.SetValue(EncodeDate(2026, 3, 2 + i));
+            e.EventDescription.SetAsString(i % 2 ? u"Zakup materiałów"_s : u"Sprzedaż usług"_s);
+            e.DocumentSeqNo.SetAsString(u"FV/%1/03/2026"_s.arg(i + 1));
+            e.KsefNo.SetAsString(u"5260001234-20260302-%1"_s.arg(i));
+            e.CustomerObject->Name.SetAsString(QString::fromUtf16(names[i % 3]));
+            e.CustomerObject->Address.SetAsString(u"ul. Długa 1, 00-001 Warszawa"_s);
+            e.CustomerObject->VatId.SetAsString(u"525-000-12-3%1"_s.arg(i));
+            for (TDateProperty* d :
+                 {&e.VatRecordObject->VatDate, &e.VatRecordObject->InvoiceDate,
+                  &e.VatRecordObject->DateOfSale, &e.VatRecordObject->ReceptionDate})
+                d->SetValue(e.EventDate.GetValue());
+            TVatItem& line = *e.VatRecordObject->Items->CreateItem();
+            line.SetInserted(true);
+            line.NetValue.SetValue(e.Amount.GetValue());
+            line.TaxAmount.SetValue(FloatToCurr(23.0 * (i + 1)).Raw());
+            line.GrossValue.SetValue(e.Amount.GetValue() + line.TaxAmount.GetValue());
+            e.VatRecordObject->VatQualification.SetValue(i % 2 ? 1024u : 1u);
+        }
+        book->Months->RenumberAll();
+        StoreWholeBook(*book, FServices);
+        id = book->Id();
+        auto wnd = std::make_unique<TBookWnd>(FServices, FUi, FPrinting, FSignature);
+        wnd->ObjectId = id;
+        wnd->UpdateControls(TObjectBaseWnd::kOwnObject);
+        wnd->resize(1280, 600);
+        return wnd;
+    }
+
+    LedgerDatabase FDb;
+    ScriptedUi FUi;
+    ScriptedBookServices FServices;
+    FakePrinting FPrinting;
+    FakeSignaturePrompts FSignature;
+};
+
+TEST_F(BookWindowScenarios, OpensTheCurrentMonthInBothViews)
+{
+    std::uint32_t id = 0;
+    auto wnd = OpenBook(id);
+    EXPECT_EQ(wnd->windowTitle(),
+              u"Podatkowa księga przychodów i rozchodów za miesiąc marzec 2026 r."_s);
+    EXPECT_EQ(wnd->BookMonthsFrame->SelectedIndex(), 2);
+    EXPECT_EQ(wnd->BookMonthsFrame->StatusText(2), u"[otwarty]"_s);
+    EXPECT_TRUE(wnd->BCloseMonth->isVisibleTo(wnd.get()));
+    EXPECT_FALSE(wnd->BAddMonth->isVisibleTo(wnd.get()));
+    TBookItemsFrame& grid = *wnd->BookItemsFrame;
+    ASSERT_EQ(grid.RowCount(), 6);
+    EXPECT_EQ(grid.ListView->Columns().ColumnCount(), 21);
+    EXPECT_EQ(grid.RowTexts(0)[1], u"1"_s);
+    EXPECT_EQ(grid.RowTexts(0)[6], u"Hurtownia Łódź"_s);
+    EXPECT_FALSE(grid.SumTexts()[9].isEmpty());
+    EXPECT_TRUE(grid.AAddSales->isEnabled());
+    EXPECT_TRUE(grid.BSort->isEnabled());
+    wnd->show();
+    SaveScreenshot(*wnd, u"book-window-book-view"_s);
+
+    wnd->BookItemsViewModeFrame->CBOptions->setCurrentIndex(1);
+    wnd->ViewModeSelected();
+    EXPECT_EQ(grid.ListView->Columns().ColumnCount(), 21);
+    EXPECT_EQ(grid.RowTexts(0)[20], u"S"_s);
+    EXPECT_EQ(grid.RowTexts(1)[20], u"Z"_s);
+    EXPECT_TRUE(grid.SumTexts().isEmpty());
+    EXPECT_FALSE(grid.BSort->isEnabled());
+    SaveScreenshot(*wnd, u"book-window-vat-view"_s);
+}
+
+TEST_F(BookWindowScenarios, MonthButtonsAndAddingStoreAtOnce)
+{
+    std::uint32_t id = 0;
+    auto wnd = OpenBook(id);
+    TBookItemsFrame& grid = *wnd->BookItemsFrame;
+    const int saves = FServices.Saves;
+    grid.AAddSales->trigger();
+    ASSERT_EQ(grid.RowCount(), 7);
+    EXPECT_EQ(FServices.Saves, saves + 1);
+    TBook stored;
+    stored.SetId(id);
+    stored.Retrieve(0);
+    EXPECT_EQ(stored.Months->FindMonth(3)->Items->GetActiveCount(), 7);
+
+    // Closing the month disables adding; the closed month offers re-opening.
+    FUi.AnswerMessage(6);
+    wnd->BCloseMonthClick();
+    EXPECT_EQ(wnd->BookMonthsFrame->StatusText(2), u"[zakończony]"_s);
+    EXPECT_TRUE(wnd->BOpenMonth->isVisibleTo(wnd.get()));
+    EXPECT_FALSE(grid.AAddSales->isEnabled());
+    EXPECT_FALSE(grid.BSort->isEnabled());
+    EXPECT_EQ(FServices.Saves, saves + 2);
+
+    // April, never booked: only "Otwórz..." for opening it.
+    wnd->FBook->Months->FindMonth(4)->Status.SetValue(TBookMonth::NotOpened);
+    wnd->BookMonthsFrame->CBMonths->setCurrentIndex(3);
+    wnd->MonthSelected();
+    EXPECT_TRUE(wnd->BAddMonth->isVisibleTo(wnd.get()));
+    EXPECT_EQ(grid.RowCount(), 0);
+    FUi.AnswerMessage(6);
+    wnd->BAddMonthClick();
+    EXPECT_TRUE(grid.AAddPurchase->isEnabled());
+    stored.Retrieve(0);
+    EXPECT_EQ(stored.Months->FindMonth(4)->Status.GetValue(), 3u);
+    EXPECT_EQ(stored.Months->FindMonth(3)->Status.GetValue(), 4u);
+}
+
+TEST_F(BookWindowScenarios, PrintsTheMonthOnA4Only)
+{
+    std::uint32_t id = 0;
+    auto wnd = OpenBook(id);
+    ApplicationPrinter().setPageSize(QPageSize(QPageSize::A4));
+    wnd->BPreview->click();
+    ASSERT_EQ(FPrinting.Calls, QStringList{u"preview"_s});
+    EXPECT_TRUE(FPrinting.LastPrecise);
+    EXPECT_TRUE(FPrinting.LastScript.join(u'\n').contains(u"FV/3/03/2026"_s));
+
+    // Paper smaller than A4: the message, nothing printed, the window goes on.
+    ApplicationPrinter().setPageSize(QPageSize(QPageSize::A5));
+    FUi.AnswerMessage(1);
+    wnd->BPrint->click();
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_TRUE(FUi.Questions()[0].Text.contains(u"co najmniej A4"_s));
+    EXPECT_EQ(FPrinting.Calls.size(), 1);
+    ApplicationPrinter().setPageSize(QPageSize(QPageSize::A4));
+}
+
+TEST_F(BookWindowScenarios, DeletingCheckedRowsRenumbersAndSums)
+{
+    std::uint32_t id = 0;
+    auto wnd = OpenBook(id);
+    TBookItemsFrame& grid = *wnd->BookItemsFrame;
+    const QString before = grid.SumTexts()[9];
+    grid.SetChecked(0, true);
+    EXPECT_TRUE(grid.BDelete->isEnabled());
+    EXPECT_TRUE(grid.BDown->isEnabled());
+    EXPECT_FALSE(grid.BUp->isEnabled());
+    FUi.AnswerMessage(6);
+    grid.BDelete->click();
+    ASSERT_EQ(grid.RowCount(), 5);
+    EXPECT_EQ(grid.RowTexts(0)[1], u"1"_s);
+    EXPECT_NE(grid.SumTexts()[9], before);
+    ASSERT_EQ(FServices.Unbooked.size(), 1u);
+}
+
+TEST_F(BookWindowScenarios, MonthsAndViewFrames)
+{
+    TBook book;
+    book.Months->FindMonth(1)->Status.SetValue(1);
+    TBookMonthsFrame months;
+    int selected = 0;
+    months.OnSelect = [&] { ++selected; };
+    months.SetBookMonths(book.Months);
+    for (const auto& [number, row] : {std::pair{13, 0}, {0, 0}, {-1, 0}, {12, 11}}) {
+        months.Fill(number);
+        EXPECT_EQ(months.SelectedIndex(), row) << number;
+    }
+    EXPECT_EQ(selected, 0);
+    EXPECT_EQ(months.StatusText(0), u"[n/d]"_s);
+    EXPECT_EQ(months.CBMonths->itemText(0), u"styczeń"_s);
+    EXPECT_NE(months.GetSelectedBookMonth(), nullptr);
+    EXPECT_EQ(months.GetSelectedEwBookMonth(), nullptr);
+
+    TBookItemsViewModeFrame view;
+    view.FBook = &book;
+    book.VatTaxable.SetValue(false);
+    view.CBOptions->setCurrentIndex(1);
+    view.Reset();
+    EXPECT_FALSE(view.CBOptions->isEnabled());
+    EXPECT_FALSE(view.IsVatView());
+    book.VatTaxable.SetValue(true);
+    view.Reset();
+    EXPECT_TRUE(view.CBOptions->isEnabled());
+}
+
+TEST_F(BookWindowScenarios, BookingDialogs)
+{
+    Settings().SeqNoMode = 2;
+    TBookDepreciationWnd depreciation(FUi);
+    depreciation.FMonth = 2;
+    depreciation.FYear = 2024;
+    depreciation.FAmount = FloatToCurr(1234.56);
+    depreciation.Prepare();
+    EXPECT_EQ(depreciation.ETitle->text(), u"Amortyzacja 02.2024"_s);
+    EXPECT_TRUE(depreciation.CBInternalReceipt->isChecked());
+    depreciation.ETitle->setText(u"  Amortyzacja luty  "_s);
+    EXPECT_EQ(depreciation.GetTitle(), u"Amortyzacja luty"_s);
+    depreciation.show();
+    SaveScreenshot(depreciation, u"book-depreciation-dialog"_s);
+    Settings().SeqNoMode = 0;
+    FUi.AnswerMessage(1);
+    depreciation.BBook->click();
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_TRUE(depreciation.isVisible());
+
+    TPayroll payroll;
+    TBookPayrollWnd wnd(FUi);
+    wnd.FPayroll = &payroll;
+    wnd.FTargetMonth = 4;
+    wnd.FTargetYear = 2024;
+    wnd.SetSourceYear(2024);
+    wnd.SetSourceMonth(3);
+    wnd.RBEmployerContributions->click();
+    EXPECT_EQ(wnd.ETitle->text(), u"Ubezp. społ. pracowników 03.2024"_s);
+    EXPECT_EQ(wnd.GetBookingDay(), 15);
+    wnd.RBIndividualSalaries->click();
+    EXPECT_FALSE(wnd.ETitle->isEnabled());
+    EXPECT_EQ(wnd.GetBookingDay(), 30);
+    wnd.show();
+    SaveScreenshot(wnd, u"book-payroll-dialog"_s);
+    wnd.EBookingDay->setText(u"31"_s);
+    FUi.AnswerMessage(1);
+    wnd.BBook->click();
+    EXPECT_EQ(FUi.Questions().size(), 2u);
+    EXPECT_TRUE(wnd.isVisible());
+}
+
+TEST_F(BookWindowScenarios, PickFrames)
+{
+    TBookAccountFrame account;
+    EXPECT_EQ(account.GetAccount(), 1u);
+    account.SetAccount(9);
+    EXPECT_EQ(account.GetAccount(), 9u);
+    EXPECT_EQ(account.CBBookAccount->currentText(), u"działaność bad.-rozw. (16)"_s);
+    account.SetAccount(7);
+    EXPECT_EQ(account.GetAccount(), 9u);
+
+    TBookTypeFrame type;
+    type.SetValue(2);
+    EXPECT_EQ(type.GetValue(), 2);
+    type.SetValue(3);
+    EXPECT_EQ(type.GetValue(), 0);
+
+    TBooksList books;
+    for (const auto& [year, vat] :
+         {std::pair{2022, true}, {2023, false}, {2024, true}, {2025, true}}) {
+        TBook& book = *books.CreateItem();
+        book.SetId(std::uint32_t(year));
+        book.Year.SetValue(year);
+        book.VatTaxable.SetValue(vat);
+        book.Company->FullName.SetAsString(u"Firma %1"_s.arg(year));
+    }
+    TBooksFrame frame(FUi);
+    int changes = 0;
+    frame.OnChange = [&] { ++changes; };
+    frame.SetList(&books);
+    frame.FMinYear = 2023;
+    frame.FMaxYear = 2024;
+    frame.RefreshList();
+    EXPECT_EQ(frame.RowCount(), 2);
+    frame.FVatTaxableOnly = true;
+    frame.FMinYear = frame.FMaxYear = 0;
+    frame.RefreshList();
+    ASSERT_EQ(frame.RowCount(), 3);
+    frame.CheckYear(2024);
+    ASSERT_EQ(frame.CheckedBooks().size(), 1u);
+    EXPECT_EQ(frame.CheckedBooks()[0]->Year.GetValue(), 2024);
+    frame.CheckYear(1999);
+    EXPECT_TRUE(frame.CheckedBooks().empty());
+    frame.CheckYear(2025);
+    frame.CheckBook(2022);
+    ASSERT_EQ(frame.CheckedBooks().size(), 2u); // the rows after the match keep their marks
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(BookWindowScenarios, BooksListCreatesAndOpensBooks)
+{
+    std::uint32_t id = 0;
+    auto bookWnd = OpenBook(id);
+    TCalendarWnd calendar;
+    TPartnerWnd partnerWnd(FUi, calendar);
+    TBookPropertiesWnd properties(FUi, calendar, partnerWnd);
+    TBooksListWnd list(*bookWnd, properties, FUi, FPrinting);
+    list.resize(900, 400);
+    list.RefreshList();
+    SelectResultGrid& grid = list.SelectResultFrame->Grid();
+    ASSERT_EQ(grid.RowCount(), 1);
+    EXPECT_FALSE(list.ANextYear->isEnabled());
+    grid.SelectRow(0);
+    list.UpdateActionStates();
+    EXPECT_TRUE(list.ANextYear->isEnabled());
+
+    // A new book: the properties accepted, the book inserted and opened, the list reloaded.
+    Settings().CompanyFullName = u"Usługi Żółw"_s;
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& wnd = static_cast<TBookPropertiesWnd&>(dialog);
+        EXPECT_EQ(wnd.BOK->text(), u"Utwórz"_s);
+        // The company of the settings; a person's book shows no partners page.
+        EXPECT_EQ(wnd.CompanyFrame->Edit(332)->text(), u"Usługi Żółw"_s);
+        EXPECT_FALSE(wnd.PGC->isTabVisible(wnd.PGC->indexOf(wnd.TSPartners)));
+        wnd.CompanyFrame->RBPartnership->click();
+        EXPECT_TRUE(wnd.PGC->isTabVisible(wnd.PGC->indexOf(wnd.TSPartners)));
+        wnd.CompanyFrame->RBPerson->click();
+        wnd.resize(447, 546);
+        wnd.show();
+        SaveScreenshot(wnd, u"book-properties-new"_s);
+        wnd.BookFrame->UDYear->setValue(2027);
+        wnd.BookFrame->SaveToBook();
+        return 1;
+    });
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& wnd = static_cast<TBookWnd&>(dialog);
+        EXPECT_EQ(wnd.FBook->Year.GetValue(), 2027);
+        EXPECT_NE(wnd.FBook->Id(), 0u);
+        return 1;
+    });
+    list.popAddBookClick();
+    EXPECT_EQ(grid.RowCount(), 2);
+    list.show();
+    SaveScreenshot(list, u"books-list"_s);
+
+    // Cancelling the properties creates nothing.
+    FUi.AnswerModal(2);
+    list.popAddBookClick();
+    EXPECT_EQ(grid.RowCount(), 2);
+
+    // The program's set: the book window reaches the properties dialog through its menu.
+    BookWindows windows(FUi, FPrinting, FSignature);
+    EXPECT_TRUE(windows.BookWnd().AProperties->isEnabled());
+    EXPECT_TRUE(windows.BookWnd().AZUS->isEnabled());
+    EXPECT_FALSE(windows.BookWnd().AAnnualReport->isEnabled());
+    EXPECT_EQ(windows.MakeBooksList(1)->GetBookType(), 1);
+}
+
+TEST_F(BookWindowScenarios, NewInternalReceiptBookedIntoTheMonth)
+{
+    QTemporaryDir folder;
+    SetShellUi(&FUi);
+    MultiStorage().SingleModeFolder = folder.path();
+    MultiStorage().Mode = TMultiStorageMode::Single;
+    Settings().SeqNoMode = 2;
+    std::uint32_t id = 0;
+    OpenBook(id);
+    BookWindows windows(FUi, FPrinting, FSignature);
+    EXPECT_TRUE(windows.Services().HasReceiptWindows());
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = id;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookItemsFrame& grid = *wnd.BookItemsFrame;
+    ASSERT_TRUE(grid.ANewInternalReceipt->isEnabled());
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& receipt = static_cast<TReceiptWnd&>(dialog);
+        receipt.ETitle->setText(u"Sprzedaż złomu"_s);
+        receipt.EAmount->setText(u"250"_s);
+        receipt.BSave->click();
+        return receipt.result();
+    });
+    grid.ANewInternalReceipt->trigger();
+    ASSERT_EQ(grid.RowCount(), 7);
+    const QStringList row = grid.RowTexts(6);
+    EXPECT_TRUE(row[4].startsWith(u"DW/1/"_s)) << row[4].toStdString();
+    EXPECT_EQ(row[8], u"Sprzedaż złomu"_s);
+    const QStringList receipts = FDb.Rows(31, {u"2026-01-01"_s, u"2026-12-31"_s});
+    ASSERT_EQ(receipts.size(), 1);
+    EXPECT_TRUE(receipts[0].endsWith(u"|1"_s)); // booked
+    TBook stored;
+    stored.SetId(id);
+    stored.Retrieve(0);
+    EXPECT_EQ(stored.Months->FindMonth(3)->Items->GetActiveCount(), 7);
+    SetShellUi(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class TBasicDataObject;
+class TObjectsCheckFrame;
+class TSmartListItem;
+
+// What the lists that open their objects in a window share (equipment items, fixed assets,
+// employees, settlement months): read-only columns, a click on a row opens its object, the row
+// under the pointer is tinted, the pick button is hidden, deleting the checked rows asks first,
+// and the columns keep their shares of the width as the frame resizes.
+struct RecordListColumn
+{
+    QString Caption;
+    Qt::Alignment Alignment;
+};
+void SetUpRecordList(TObjectsCheckFrame& frame, std::function<void(TSmartListItem&)> open);
+// The check column (unless left out) and the given ones; widths are shares of the list's width,
+// the check column's first.
+void SetUpRecordColumns(TObjectsCheckFrame& frame, const std::vector<RecordListColumn>& columns,
+                        std::vector<double> widths, bool checkColumn = true);
+
+// Shows the search panel; a row matches when match says so for its object, the phrase and the
+// search field's property id.
+using RecordSearchMatch = bool (*)(const TBasicDataObject& object, const QString& phrase,
+                                   int field);
+void SetUpRecordSearch(TObjectsCheckFrame& frame, RecordSearchMatch match);
+
+// Matches a phrase inside a text without regard to case; an empty text or phrase never does.
+bool ContainsPhrase(const QString& text, const QString& phrase);
