@@ -1,6 +1,7 @@
 // The main window's actions that open the feature libraries' windows: enabled once the
 // libraries registered them, and each opens its window as the view mode demands.
 #include "AppSettings.h"
+#include "BasicDocument.h"
 #include "ApplicationWindows.h"
 #include "CustomersListWnd.h"
 #include "EquipmentRecordForm.h"
@@ -12,6 +13,7 @@
 #include "PayrollForm.h"
 #include "PayrollWindows.h"
 #include "ProgramServices.h"
+#include "ReceiptWnd.h"
 #include "ReceiptsListWnd.h"
 #include "RecordsActions.h"
 #include "RecordsWindows.h"
@@ -115,6 +117,28 @@ TEST_F(FeatureActions, ListsAreModalInSimpleView)
         });
         ASSERT_NE(*row.Reference, nullptr) << action.toStdString();
         RunModal(action, [&](QDialog& d) { EXPECT_EQ(&d, first) << action.toStdString(); });
+    }
+}
+
+// The new-receipt actions open the receipt window on a receipt of their kind; cancelled, nothing
+// is stored.
+TEST_F(FeatureActions, NewReceiptActionsOpenTheirKind)
+{
+    const std::pair<const char16_t*, std::uint32_t> rows[] = {
+        {u"ANewInternalPurchaseReceipt", 1}, {u"ANewInternalSalesReceipt", 2},
+        {u"ANewCostDecreaseReceipt24d", 3},  {u"ANewCostIncreaseReceipt24d", 4},
+        {u"ANewCostDecreaseReceipt22p", 5},
+    };
+    for (const auto& [name, kind] : rows) {
+        const QString action = QString::fromUtf16(name);
+        RunModal(action, [&](QDialog& d) {
+            auto* window = dynamic_cast<TReceiptWnd*>(&d);
+            ASSERT_NE(window, nullptr) << action.toStdString();
+            ASSERT_NE(window->Receipt(), nullptr);
+            EXPECT_EQ(window->Receipt()->Id(), 0u);
+            EXPECT_EQ(window->Receipt()->DocumentData->DocumentType.GetValue(), kind)
+                << action.toStdString();
+        });
     }
 }
 
