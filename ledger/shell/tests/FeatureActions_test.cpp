@@ -3,6 +3,8 @@
 #include "AppSettings.h"
 #include "BasicDocument.h"
 #include "ApplicationWindows.h"
+#include "CashRegisterProgramWindows.h"
+#include "CashRegistersListWnd.h"
 #include "CustomersListWnd.h"
 #include "EquipmentRecordForm.h"
 #include "FixedAssetsRecordForm.h"
@@ -107,6 +109,8 @@ TEST_F(FeatureActions, ListsAreModalInSimpleView)
          [](QDialog& d) { return dynamic_cast<TInternalReceiptsListWnd*>(&d) != nullptr; }},
         {u"ACostUpdateReceiptsList", &CostUpdateReceiptsListWnd,
          [](QDialog& d) { return dynamic_cast<TCostUpdateReceiptsListWnd*>(&d) != nullptr; }},
+        {u"ACashRegisters", &CashRegistersListWnd,
+         [](QDialog& d) { return dynamic_cast<TCashRegistersListWnd*>(&d) != nullptr; }},
     };
     for (const Row& row : rows) {
         const QString action = QString::fromUtf16(row.Action);
