@@ -134,12 +134,11 @@ TEquipmentRecordWnd& EquipmentRecordWnd()
 {
     Windows& made = Made();
     if (!made.EquipmentRecord) {
-        const TEquipmentRecordWnd::TExportWindows exports{
-            ProgramWindow(made.SaveHtml, ShellUi()), ProgramWindow(made.SaveXls, ShellUi()),
-            ProgramWindow(made.SaveCsv, ShellUi())};
-        ProgramWindow(made.EquipmentRecord, ShellUi(), ProgramPrinting(),
-                      ProgramSignaturePrompts(), EquipmentRecordItemWnd(), exports,
-                      &SaveProgramDatabase);
+        const TEquipmentRecordWnd::TExportWindows exports{ProgramWindow(made.SaveHtml, ShellUi()),
+                                                          ProgramWindow(made.SaveXls, ShellUi()),
+                                                          ProgramWindow(made.SaveCsv, ShellUi())};
+        ProgramWindow(made.EquipmentRecord, ShellUi(), ProgramPrinting(), ProgramSignaturePrompts(),
+                      EquipmentRecordItemWnd(), exports, &SaveProgramDatabase);
     }
     return *made.EquipmentRecord;
 }

@@ -1,8 +1,8 @@
 // The main window's actions that open the feature libraries' windows: enabled once the
 // libraries registered them, and each opens its window as the view mode demands.
 #include "AppSettings.h"
-#include "BasicDocument.h"
 #include "ApplicationWindows.h"
+#include "BasicDocument.h"
 #include "CashRegisterProgramWindows.h"
 #include "CashRegistersListWnd.h"
 #include "CustomersListWnd.h"
