@@ -20,6 +20,7 @@ class TPartnerWnd;
 class TBookPropertiesWnd;
 class TBookWnd;
 class TBooksListWnd;
+class TStockTakingTablesListWnd;
 class UiServices;
 
 // The program's book windows: the services they share and the book window and properties dialog,
@@ -57,4 +58,5 @@ private:
     std::unique_ptr<TZUSWnd> FZUSWnd;
     std::unique_ptr<TBookWnd> FBookWnd;
     std::unique_ptr<TBookPropertiesWnd> FPropertiesWnd;
+    std::unique_ptr<TStockTakingTablesListWnd> FStockTakingsWnd; // made on first use
 };
