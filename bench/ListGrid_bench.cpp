@@ -1,5 +1,8 @@
 // The result grid over 50,000 rows of 15 columns: loading (display texts, header filters, sums),
 // a header click that sorts, a filter by one value, and the sums of every row selected.
+#include "GridFilterBinding.h"
+#include "ListHeaderMultifilterWnd.h"
+#include "ListMultifilterPickerWnd.h"
 #include "ScriptedUi.h"
 #include "SelectQuery.h"
 #include "SelectResultGrid.h"
@@ -7,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <memory>
 #include <random>
@@ -77,6 +80,13 @@ std::unique_ptr<TSelectQuery> MakeRows()
     return query;
 }
 
+// The header filters are the list windows' header multi-value windows.
+std::unique_ptr<TListFilterWindow> HeaderFilter(UiServices& ui)
+{
+    static TListMultifilterPickerWnd picker;
+    return MakeHeaderFilter(picker, ui);
+}
+
 struct GridSetUp
 {
     ScriptedUi Ui;
@@ -90,6 +100,7 @@ struct GridSetUp
         Grid.KeyColumnId = 1;
         Grid.LocalSort = true;
         Grid.HeaderFiltersEnabled = true;
+        Grid.CreateHeaderFilter = [this] { return HeaderFilter(Ui); };
         Grid.SumsVisible = true;
         Grid.AlignByType = true;
         Grid.FillColumnDecimals(2, 14);
@@ -117,6 +128,7 @@ void BM_LoadIntoGrid(benchmark::State& state)
         grid->KeyColumnId = 1;
         grid->LocalSort = true;
         grid->HeaderFiltersEnabled = true;
+        grid->CreateHeaderFilter = [&ui] { return HeaderFilter(ui); };
         grid->SumsVisible = true;
         grid->AlignByType = true;
         grid->FillColumnDecimals(2, 14);
@@ -143,11 +155,17 @@ void BM_SortByHeaderClick(benchmark::State& state)
 void BM_FilterByValue(benchmark::State& state)
 {
     GridSetUp& s = Shared();
+    auto& header = dynamic_cast<TListHeaderMultifilterWnd&>(
+        dynamic_cast<GridFilterBinding&>(*s.Grid.HeaderFilterFor(3)).Window());
     for (auto _ : state) {
-        s.Grid.SetColumnFilter(3, true, u"Łódź"_s);
+        // Only one value ticked, as the picker leaves it.
+        header.ClearValue();
+        header.SetValue(u"Łódź"_s);
         benchmark::DoNotOptimize(s.Grid.RowCount());
         state.PauseTiming();
-        s.Grid.SetColumnFilter(3, false, {});
+        header.Values.CheckAll();
+        header.Values.SplitByState();
+        header.FireChange();
         state.ResumeTiming();
     }
 }
@@ -173,7 +191,7 @@ BENCHMARK(BM_SumAllSelectedRows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

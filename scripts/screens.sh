@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts lg under a virtual X server with a temporary home and writes pictures of the main window
-# in both views, of every settings page and of every company window; prints their folder.
+# in both views, of every settings page, of every company window and of the feature windows the
+# main window opens (contractors, receipt, ZUS, fixed asset, equipment record); prints their folder.
 # scripts/screens.sh [build folder]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +14,8 @@ fi
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 out=$(mktemp -d -t lg-screens.XXXXXX)
-HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config \
+# A Polish user's locale, as the windows are meant to be seen (setup generates it).
+LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config \
     XDG_RUNTIME_DIR=$home/runtime LG_SCREENS_DIR=$out \
     xvfb-run -a -s "-screen 0 1280x800x24" "$build/bin/lg"
 echo "$out"

@@ -9,6 +9,7 @@
 #include "CodeLists.h"
 #include "CustomerFrame.h"
 #include "PartnersListFrame.h"
+#include "StockTakingTypeFrame.h"
 #include "TDateFrame.h"
 #include "UiServices.h"
 #include "VatRecord.h"

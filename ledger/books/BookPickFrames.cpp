@@ -23,20 +23,6 @@ void TBookTypeFrame::FillOptions()
     AddOption(2, u"Ryczałt"_s);
 }
 
-TStockTakingTypeFrame::TStockTakingTypeFrame(QWidget* parent) : TStaticDictionaryListFrame(parent)
-{
-    setObjectName(u"StockTakingTypeFrame"_s);
-    SetAllowEmpty(true);
-    Reload(false);
-}
-
-void TStockTakingTypeFrame::FillOptions()
-{
-    AddOption(1, u"na początek roku lub rozpoczęcia działalności"_s);
-    AddOption(2, u"w ciągu roku"_s);
-    AddOption(3, u"na koniec roku lub zakończenia działalności"_s);
-}
-
 TBookAccountFrame::TBookAccountFrame(QWidget* parent) : QWidget(parent)
 {
     setObjectName(u"BookAccountFrame"_s);

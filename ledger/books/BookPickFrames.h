@@ -25,16 +25,6 @@ public:
     void FillOptions() override;
 };
 
-// The kind of stock-taking of an entry: 1 at the start of the year or of the business, 2 during
-// the year, 3 at the end of the year or of the business; 0 none.
-class TStockTakingTypeFrame : public TStaticDictionaryListFrame
-{
-    Q_OBJECT
-public:
-    explicit TStockTakingTypeFrame(QWidget* parent = nullptr);
-    void FillOptions() override;
-};
-
 // The book column an entry is booked into.
 class TBookAccountFrame : public QWidget
 {

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class CashRegisterBooking;
+
 namespace Lgdataspace {
 class TBookItem;
 class TCustomer;
@@ -77,6 +79,9 @@ public:
     virtual bool HasEntryEditor() const { return true; }
     virtual bool HasTemplatePickers() const { return true; }
     virtual bool HasReceiptWindows() const { return true; }
+    virtual bool HasCashRegisterImport() const { return false; }
+    // The cash-basis register import into the booking's month; true when entries were added.
+    virtual bool ImportCashRegister(CashRegisterBooking&) { return false; }
     // The booking dialogs: none when the user cancelled.
     virtual std::optional<DepreciationBookingAnswer>
     AskDepreciationBooking(const DepreciationBookingRequest& request) = 0;

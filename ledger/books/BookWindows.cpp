@@ -23,6 +23,7 @@
 #include "SelectResultFrame.h"
 #include "VatRecord.h"
 #include "SelectResultGrid.h"
+#include "StockTakingTablesListWnd.h"
 #include "UiServices.h"
 #include "YearlyHealthContributionForm.h"
 #include "ZUSForm.h"
@@ -74,6 +75,16 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
         FZUSWnd->Initialize();
         const TDynamicPopupScope popup(*FZUSWnd, &parent);
         return FUi.RunModal(*FZUSWnd) == 1;
+    };
+    FBookWnd->OnStockTakingsTable = [this](Lgdataspace::TBook& book, QWidget& parent) {
+        if (!FStockTakingsWnd)
+            FStockTakingsWnd = std::make_unique<TStockTakingTablesListWnd>(FUi, FPrinting);
+        const TDynamicPopupScope popup(*FStockTakingsWnd, &parent);
+        FStockTakingsWnd->Book = &book;
+        FStockTakingsWnd->RunQuery();
+        FStockTakingsWnd->ReloadResults();
+        FUi.RunModal(*FStockTakingsWnd);
+        FStockTakingsWnd->Book = nullptr;
     };
     FBookWnd->UpdateBookMenu();
     FServices->ReceiptPicker = [this](bool costUpdate) { return PickReceipt(costUpdate); };

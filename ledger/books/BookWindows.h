@@ -24,6 +24,7 @@ class TSpecialVatQualifications_v21Wnd;
 class TBookPropertiesWnd;
 class TBookWnd;
 class TBooksListWnd;
+class TStockTakingTablesListWnd;
 class UiServices;
 
 namespace Lgdataspace {
@@ -73,4 +74,5 @@ private:
     std::unique_ptr<TSpecialVatQualifications_v21Wnd> FSpecialMarkings21Wnd;
     std::unique_ptr<TProportionalTaxSettlementWnd> FProportionalWnd;
     std::unique_ptr<TBookItemWnd> FBookItemWnd;
+    std::unique_ptr<TStockTakingTablesListWnd> FStockTakingsWnd; // made on first use
 };

@@ -2,6 +2,10 @@
 
 #include "BookDepreciationWnd.h"
 #include "BookPayrollWnd.h"
+#include "BookPickFrames.h"
+#include "CashRegisterImport.h"
+#include "CashRegisterImportWnd.h"
+#include "CashRegisterMatchedPaymentsWnd.h"
 
 #include "BookItem.h"
 #include "CompanyFiles.h"
@@ -138,4 +142,30 @@ ShellBookServices::AskPayrollBooking(const Lgdataspace::TPayroll& payroll, int y
     return PayrollBookingAnswer{wnd.GetKind(),       wnd.GetTitle(),
                                 wnd.GetBookingDay(), wnd.GetSourceMonth(),
                                 wnd.GetSourceYear(), wnd.GetGenerateInternalReceipt()};
+}
+
+namespace {
+
+// The book's account choice as the register import offers it.
+class BookAccountFrameChoice final : public BookAccountChoice
+{
+public:
+    QWidget& Widget() override { return *FFrame; }
+    std::uint32_t GetAccount() const override { return FFrame->GetAccount(); }
+    void SetAccount(std::uint32_t account) override { FFrame->SetAccount(account); }
+
+private:
+    TBookAccountFrame* FFrame = new TBookAccountFrame; // the import window takes it over
+};
+
+} // namespace
+
+bool ShellBookServices::ImportCashRegister(CashRegisterBooking& booking)
+{
+    if (!FCashRegisterImportWnd) {
+        FImportAccount = std::make_unique<BookAccountFrameChoice>();
+        FCashRegisterImportWnd = std::make_unique<TCashRegisterImportWnd>(FUi, *FImportAccount);
+        FMatchedPaymentsWnd = std::make_unique<TCashRegisterMatchedPaymentsWnd>(FUi);
+    }
+    return ImportCashRegisterPayments(FUi, *FCashRegisterImportWnd, *FMatchedPaymentsWnd, booking);
 }

@@ -5,8 +5,11 @@
 #include <functional>
 #include <memory>
 
+class BookAccountChoice;
 class TBookDepreciationWnd;
 class TBookPayrollWnd;
+class TCashRegisterImportWnd;
+class TCashRegisterMatchedPaymentsWnd;
 class UiServices;
 
 // The book windows' services in the program: the shell's data file and ledger requests, the
@@ -40,6 +43,8 @@ public:
     bool HasEntryEditor() const override { return bool(EntryEditor); }
     bool HasTemplatePickers() const override { return bool(TemplatePicker); }
     bool HasReceiptWindows() const override { return bool(ReceiptPicker); }
+    bool HasCashRegisterImport() const override { return true; }
+    bool ImportCashRegister(CashRegisterBooking& booking) override;
 
     // Installed by the window modules that own these windows.
     std::function<bool(Lgdataspace::TBookItem&)> EntryEditor;
@@ -57,4 +62,7 @@ private:
     UiServices& FUi;
     std::unique_ptr<TBookDepreciationWnd> FDepreciationWnd;
     std::unique_ptr<TBookPayrollWnd> FPayrollWnd;
+    std::unique_ptr<BookAccountChoice> FImportAccount;
+    std::unique_ptr<TCashRegisterImportWnd> FCashRegisterImportWnd;
+    std::unique_ptr<TCashRegisterMatchedPaymentsWnd> FMatchedPaymentsWnd;
 };

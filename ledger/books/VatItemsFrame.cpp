@@ -4,7 +4,6 @@
 
 #include "AmountFunctions.h"
 #include "AppSettings.h"
-#include "ColumnWidthKeeper.h"
 #include "NumberUtils.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
@@ -54,7 +53,6 @@ TVatItemsFrame::TVatItemsFrame(UiServices& ui, QWidget* parent) : TObjectsFrame(
     fromGross.OnTrigger = [this](TSmartListView&, TSmartListItem& item, TSmartListUserAction&) {
         ComputeFromGross(item);
     };
-    new ColumnWidthKeeper(*this);
     SetupColumns();
 }
 

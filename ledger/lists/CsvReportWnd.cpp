@@ -112,3 +112,14 @@ void TCsvReportWnd::showEvent(QShowEvent* event)
     TCsvReportBaseWnd::showEvent(event);
     PageControl->setCurrentIndex(0);
 }
+
+ListExportChoices TCsvReportWnd::Choices() const
+{
+    ListExportChoices choices = TCsvReportBaseWnd::Choices();
+    choices.IncludeHeadingRow = GetIncludeHeadingRow();
+    choices.FieldSeparator = GetFieldSeparator();
+    choices.DecimalSeparator = GetDecimalSeparator();
+    choices.DateFormat = QString::fromLatin1(GetDateFormat());
+    choices.Charset = std::uint32_t(GetCharset());
+    return choices;
+}

@@ -26,6 +26,7 @@ public:
     virtual QByteArray GetDateFormat() const;
     virtual int GetCharset() const;
     virtual bool GetIncludeHeadingRow() const;
+    ListExportChoices Choices() const override;
 
     QTabWidget* PageControl;
     QRadioButton* RBComma;

@@ -252,6 +252,18 @@ void TExportReportBaseWnd::SBFileClick()
     UpdateButtons();
 }
 
+ListExportChoices TExportReportBaseWnd::Choices() const
+{
+    ListExportChoices choices;
+    choices.Range = GetRange();
+    for (int n = 0; n < GetCheckedCount(); ++n)
+        choices.CheckedColumnIds.push_back(GetCheckedColumnId(n));
+    choices.Title = GetTitle();
+    choices.FileName = GetFileName();
+    choices.ShowSaved = GetShowSaved();
+    return choices;
+}
+
 void TExportReportBaseWnd::showEvent(QShowEvent* event)
 {
     BuildColumnChecks(*GBColumns);

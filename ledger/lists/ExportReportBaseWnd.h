@@ -2,6 +2,7 @@
 
 #include "BaseForm.h"
 #include "ColumnRanges.h"
+#include "ListOutput.h"
 
 #include <vector>
 
@@ -56,6 +57,8 @@ public:
     virtual bool GetShowSaved() const;
     virtual void InitCheckFont();
     virtual bool IsColumnChecked(int id) const;
+    // What the list output reads after the window closed with OK.
+    virtual ListExportChoices Choices() const;
 
     void SBFileClick();
 

@@ -121,3 +121,19 @@ lg_add_test(exportwindows_tests GUI SOURCES
 if(TARGET exportwindows_tests)
     target_include_directories(exportwindows_tests PRIVATE ${CMAKE_SOURCE_DIR}/core/protocol/tests)
 endif()
+
+# The multilingual dictionary editor over the owned-objects frame; the dictionary combo frame of
+# the window framework reaches it through its entry-editor interface.
+add_library(dictionaryentryeditor STATIC
+    MultiLingualDictionaryEditFrame.cpp MultiLingualDictionaryEditFrame.h
+    MultiLingualDictionaryEditWnd.cpp MultiLingualDictionaryEditWnd.h)
+target_include_directories(dictionaryentryeditor PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(dictionaryentryeditor PUBLIC objectsframes ledgerwindows Qt6::Widgets
+    PRIVATE project_options)
+set_target_properties(dictionaryentryeditor PROPERTIES AUTOMOC ON)
+lg_add_test(dictionaryentryeditor_tests GUI SOURCES
+    tests/MultiLingualDictionaryEdit_test.cpp
+    LIBS dictionaryentryeditor ui_testing)
+if(TARGET dictionaryentryeditor_tests)
+    add_dependencies(dictionaryentryeditor_tests pixkit)
+endif()

@@ -4,13 +4,14 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstdint>
 #include <functional>
 #include <unordered_set>
 
 struct TListFilter;
 
-// What the grid asks of a filter window. The window holds what the user chose; matching reads
-// the shown text of the filter's column.
+// What the grid asks of a filter window. The window holds what the user chose; the grid hands it
+// the cell text that ListFilterUsesStoredText picks.
 class TListFilterWindow
 {
 public:
@@ -24,6 +25,14 @@ public:
     // The values to offer, asked for only when the window needs them (they walk every row).
     virtual void TakeValues(std::function<QStringList()> values) = 0;
     virtual bool Matches(QStringView text) const = 0;
+    // A header multi-value window's checked and unchecked values, and the restore of a saved
+    // state from the listed values, the count of all values and whether the listed are checked.
+    virtual QStringList CheckedValues() const { return {}; }
+    virtual QStringList UncheckedValues() const { return {}; }
+    virtual void RestoreState(const QStringList& values, int rows, bool positive)
+    {
+        (void)values, (void)rows, (void)positive;
+    }
 
     TListFilter* Entry = nullptr;   // the grid's entry of this window, not owned
     std::function<void()> OnChange; // bound by the grid to its re-filtering
@@ -52,42 +61,6 @@ struct QStringViewEqual
 };
 using TextSet = std::unordered_set<QString, QStringViewHash, QStringViewEqual>;
 
-// The state of a multi-value header filter: every offered value is checked or not, held as the
-// listed values and whether they are the checked ones, so that a restore needs no value list.
-class THeaderMultiFilter : public TListFilterWindow
-{
-public:
-    bool IsActive() const override { return FActive; }
-    void SetActive(bool active) override;
-    void SetLocked(bool locked) override { FLocked = locked; }
-    bool IsLocked() const { return FLocked; }
-    void SetFilterText(const QString& text) override;
-    void Reset() override;
-    void SetCaption(const QString& caption) override { FCaption = caption; }
-    const QString& Caption() const { return FCaption; }
-    void TakeValues(std::function<QStringList()> values) override;
-    bool Matches(QStringView text) const override;
-
-    // Offered values, distinct and sorted; computed on first use after TakeValues.
-    const QStringList& Values() const;
-    bool IsChecked(QStringView value) const;
-    void SetChecked(const QString& value, bool checked);
-    void SetAllChecked(bool checked);
-    QStringList CheckedValues() const;
-    QStringList UncheckedValues() const;
-    // positive: values are the checked ones; otherwise the unchecked ones. rows is passed on
-    // unchanged by the saved state; values not offered now still count.
-    void RestoreState(const QStringList& values, int rows, bool positive);
-
-private:
-    void Changed();
-
-    mutable std::function<QStringList()> FValueSource;
-    mutable QStringList FValues;
-    mutable bool FValuesRead = false;
-    TextSet FListed;
-    bool FPositive = false; // listed = unchecked: nothing listed means all checked
-    bool FActive = false;
-    bool FLocked = false;
-    QString FCaption;
-};
+// Filters compare the stored text of a cell, not the shown one, for every kind but text and on
+// date and time columns: the kinds read stored numbers and dates.
+bool ListFilterUsesStoredText(int kind, std::uint32_t columnType);

@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "IntegerText.h"
+#include "ListFilter.h"
 #include "SelectQuery.h"
 #include "StoredValues.h"
 #include "StringUtils.h"
@@ -29,11 +30,6 @@ double LenientFloat(QStringView text)
     } catch (const Exception&) {
         return 0.0;
     }
-}
-
-bool IsDateOrTimeType(std::uint32_t type)
-{
-    return type == 7 || type == 8 || type == 9;
 }
 
 // Whole-value equality of a lower-cased cell text and a value, by the kind.
@@ -98,7 +94,7 @@ void TListFilterBaseFrame::GetColumnValues(const TSelectResult& result, int colu
     const int index = result.FindColumn(std::uint32_t(columnId));
     if (index < 0)
         return;
-    const bool stored = FilterKind != lfkText || IsDateOrTimeType(result.GetColumnType(index));
+    const bool stored = ListFilterUsesStoredText(FilterKind, result.GetColumnType(index));
     struct Work
     {
         QString Key;
@@ -160,8 +156,8 @@ bool ListFilterAcceptsRecord(const TListFilterBaseFrame& window, int kind, int c
         return true;
     QString text;
     const TSelectResult* result = record.Result();
-    if (kind == lfkText && window.DisplayText && result &&
-        !IsDateOrTimeType(result->GetColumnType(columnIndex)))
+    if (window.DisplayText && result &&
+        !ListFilterUsesStoredText(kind, result->GetColumnType(columnIndex)))
         text = window.DisplayText(record, columnIndex);
     if (text.isEmpty())
         text = record.Value(columnIndex);

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QToolButton;
 
@@ -23,6 +25,12 @@ public:
     QString GetExcludedValue(unsigned) const override { return {}; }
     // The values the grid offers when it hands them over ready (its own distinct texts).
     virtual void SetOfferedValues(const QStringList& values) { (void)values; }
+    // The same, handed over as the walk that makes them; windows that need them only later
+    // may keep the walk until then.
+    virtual void TakeOfferedValues(const std::function<QStringList()>& values)
+    {
+        SetOfferedValues(values());
+    }
 
     QLabel* LDescription = nullptr;
     QToolButton* SBCheck = nullptr; // null in windows without one

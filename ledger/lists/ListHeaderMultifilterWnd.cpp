@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -56,13 +58,28 @@ QString TListHeaderMultifilterWnd::GetExcludedValue(unsigned index) const
 
 void TListHeaderMultifilterWnd::LoadValues(const TSelectResult& result, int columnId)
 {
+    FPendingValues = nullptr;
     QStringList values;
     GetColumnValues(result, columnId, values);
     SetItems(values);
 }
 
+void TListHeaderMultifilterWnd::TakeOfferedValues(const std::function<QStringList()>& values)
+{
+    FPendingValues = values;
+    if (GetExcludedCount() != 0)
+        LoadPendingValues();
+}
+
+void TListHeaderMultifilterWnd::LoadPendingValues()
+{
+    if (const auto values = std::exchange(FPendingValues, nullptr))
+        SetItems(values());
+}
+
 void TListHeaderMultifilterWnd::SetItems(const QStringList& list)
 {
+    FPendingValues = nullptr;
     Values.LoadItems(list, true);
     Values.SplitByState();
     UpdateGlyph();
@@ -70,6 +87,7 @@ void TListHeaderMultifilterWnd::SetItems(const QStringList& list)
 
 void TListHeaderMultifilterWnd::SetValue(const QString& text)
 {
+    LoadPendingValues();
     Values.CheckName(text);
     Values.SplitByState();
     UpdateGlyph();
@@ -78,6 +96,7 @@ void TListHeaderMultifilterWnd::SetValue(const QString& text)
 
 void TListHeaderMultifilterWnd::ClearValue()
 {
+    LoadPendingValues();
     Values.UncheckAll();
     Values.SplitByState();
     UpdateGlyph();
@@ -91,6 +110,7 @@ void TListHeaderMultifilterWnd::UpdateGlyph()
 
 void TListHeaderMultifilterWnd::RestoreState(const QStringList& values, unsigned total, bool ticked)
 {
+    LoadPendingValues();
     Values.ApplySavedState(values, total, ticked, true);
     Values.SplitByState();
     UpdateGlyph();
@@ -98,6 +118,7 @@ void TListHeaderMultifilterWnd::RestoreState(const QStringList& values, unsigned
 
 void TListHeaderMultifilterWnd::SpeedButtonClick()
 {
+    LoadPendingValues();
     if (!FPicker.RunFor(*SpeedButton, Values, FUi))
         return;
     Values.SplitByState();

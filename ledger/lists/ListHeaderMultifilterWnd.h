@@ -28,6 +28,11 @@ public:
     void SetValue(const QString& text) override;
     void ClearValue() override;
     void SetOfferedValues(const QStringList& values) override { SetItems(values); }
+    // While nothing is unticked the values are read only when first needed: a load of a long
+    // list then does not walk every column.
+    void TakeOfferedValues(const std::function<QStringList()>& values) override;
+    // Reads the values kept for later, if any.
+    void LoadPendingValues();
     virtual void SetItems(const QStringList& list);
     virtual void UpdateGlyph();
     // Fires nothing: the grid re-filters once after restoring all its header filters.
@@ -42,4 +47,5 @@ public:
 private:
     TListMultifilterPickerWnd& FPicker;
     UiServices& FUi;
+    std::function<QStringList()> FPendingValues;
 };

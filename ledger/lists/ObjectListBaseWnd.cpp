@@ -1,13 +1,20 @@
 #include "ObjectListBaseWnd.h"
 
 #include "AppTexts.h"
+#include "CsvReportWnd.h"
 #include "DBAppClientExtensions.h"
 #include "DataObject.h"
 #include "Exception.h"
+#include "HtmlReportWnd.h"
 #include "ListOutputSettings.h"
+#include "ListSearchFrame.h"
+#include "ObjListSidePanelFrame.h"
 #include "ObjectBaseWnd.h"
 #include "ObjectFactory.h"
 #include "PdfCertificate.h"
+#include "PdfReportWnd.h"
+#include "PrintReportFormatWnd.h"
+#include "PrintReportWnd.h"
 #include "PrintingServices.h"
 #include "ProgressWnd.h"
 #include "SelectQuery.h"
@@ -16,11 +23,13 @@
 #include "StringList.h"
 #include "UiServices.h"
 #include "XDI.h"
+#include "XlsReportWnd.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QWindowStateChangeEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -99,6 +108,41 @@ void TObjectListBaseWnd::BindActions()
         connect(SelectAllAction, &QAction::triggered, this,
                 [this] { SelectResultFrame->SelectAll(); });
     }
+    BindPanels();
+}
+
+void TObjectListBaseWnd::BindPanels()
+{
+    if (SelectResultFrame->SearchFrame() != SearchPanel)
+        SelectResultFrame->SetSearchFrame(SearchPanel, SearchPanel != nullptr);
+    if (!SidePanel)
+        return;
+    if (!SidePanel->SearchPanel)
+        SidePanel->SearchPanel = SearchPanel;
+    if (!SidePanel->FilterPanel)
+        SidePanel->FilterPanel = FiltersPanel;
+    if (!SidePanel->ResultPanel)
+        SidePanel->ResultPanel = SelectResultFrame;
+}
+
+void TObjectListBaseWnd::WMSysCommand(unsigned command)
+{
+    constexpr unsigned kMaximize = 0xF030;
+    constexpr unsigned kRestore = 0xF120;
+    if ((command == kMaximize || command == kRestore) && SidePanel)
+        SidePanel->UpdateBars();
+}
+
+void TObjectListBaseWnd::changeEvent(QEvent* event)
+{
+    TBaseForm::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if (windowState() & Qt::WindowMaximized)
+        WMSysCommand(0xF030);
+    else if (old & (Qt::WindowMaximized | Qt::WindowMinimized))
+        WMSysCommand(0xF120);
 }
 
 void TObjectListBaseWnd::OnShellLoaded()
@@ -338,6 +382,7 @@ void TObjectListBaseWnd::closeEvent(QCloseEvent* event)
 
 void TObjectListBaseWnd::ApplyXDIMode()
 {
+    BindPanels();
     if (FOpenedByXDI) {
         TXDI* xdi = XDI();
         const int mode = xdi ? xdi->Mode : 0;
@@ -346,8 +391,11 @@ void TObjectListBaseWnd::ApplyXDIMode()
         grid.HeaderFiltersEnabled = advanced;
         if (FiltersPanel)
             FiltersPanel->setVisible(!advanced);
-        if (SidePanel)
+        if (SidePanel) {
             SidePanel->setVisible(xdi && TXDI::InModes(xdi->SimpleViewModes, mode));
+            if (SidePanel->isVisibleTo(this))
+                SidePanel->UpdateBars();
+        }
     }
     SelectResultFrame->StopResizeTimer();
 }
@@ -362,9 +410,11 @@ void TObjectListBaseWnd::SetWindowCaption(const QString& text)
 
 // --- output
 
-void TObjectListBaseWnd::PrepareExportWnd(TListExportWnd& window)
+void TObjectListBaseWnd::PrepareExportWnd(TExportReportBaseWnd& window)
 {
-    window.Prepare(windowTitle(), &Query->Result(), SelectResultFrame->Grid().HiddenColumns);
+    window.SetTitle(windowTitle());
+    window.Source = &Query->Result();
+    window.HiddenColumns = SelectResultFrame->Grid().HiddenColumns;
 }
 
 void TObjectListBaseWnd::FinishExport(const ListExportChoices& choices)
@@ -372,13 +422,18 @@ void TObjectListBaseWnd::FinishExport(const ListExportChoices& choices)
     Output->Finish(choices);
 }
 
+bool TObjectListBaseWnd::ShowExportWnd(
+    TExportReportBaseWnd& window, void (TObjectListBaseWnd::*beforeShow)(TExportReportBaseWnd&))
+{
+    PrepareExportWnd(window);
+    if (beforeShow)
+        (this->*beforeShow)(window);
+    return FUi.RunModal(window) == kIdOk;
+}
+
 void TObjectListBaseWnd::ExportToCsv()
 {
-    if (!CsvReportWnd)
-        return;
-    PrepareExportWnd(*CsvReportWnd);
-    BeforeShowCsvWnd(*CsvReportWnd);
-    if (CsvReportWnd->ShowModal() != kIdOk)
+    if (!CsvReportWnd || !ShowExportWnd(*CsvReportWnd, &TObjectListBaseWnd::BeforeShowCsvWnd))
         return;
     const ListExportChoices choices = CsvReportWnd->Choices();
     if (Output->WriteCsv(choices))
@@ -387,11 +442,7 @@ void TObjectListBaseWnd::ExportToCsv()
 
 void TObjectListBaseWnd::ExportToXls()
 {
-    if (!XlsReportWnd)
-        return;
-    PrepareExportWnd(*XlsReportWnd);
-    BeforeShowXlsWnd(*XlsReportWnd);
-    if (XlsReportWnd->ShowModal() != kIdOk)
+    if (!XlsReportWnd || !ShowExportWnd(*XlsReportWnd, &TObjectListBaseWnd::BeforeShowXlsWnd))
         return;
     const ListExportChoices choices = XlsReportWnd->Choices();
     Output->Caption = windowTitle();
@@ -401,11 +452,7 @@ void TObjectListBaseWnd::ExportToXls()
 
 void TObjectListBaseWnd::ExportToHtml()
 {
-    if (!HtmlReportWnd)
-        return;
-    PrepareExportWnd(*HtmlReportWnd);
-    BeforeShowHtmlWnd(*HtmlReportWnd);
-    if (HtmlReportWnd->ShowModal() != kIdOk)
+    if (!HtmlReportWnd || !ShowExportWnd(*HtmlReportWnd, &TObjectListBaseWnd::BeforeShowHtmlWnd))
         return;
     const ListExportChoices choices = HtmlReportWnd->Choices();
     Output->Caption = windowTitle();
@@ -419,9 +466,7 @@ void TObjectListBaseWnd::ExportToPdf()
     for (;;) {
         ListExportChoices choices;
         if (PdfReportWnd) {
-            PrepareExportWnd(*PdfReportWnd);
-            BeforeShowPdfWnd(*PdfReportWnd);
-            if (PdfReportWnd->ShowModal() != kIdOk)
+            if (!ShowExportWnd(*PdfReportWnd, &TObjectListBaseWnd::BeforeShowPdfWnd))
                 return;
             choices = PdfReportWnd->Choices();
         }
@@ -439,7 +484,7 @@ void TObjectListBaseWnd::ExportToPdf()
                 FUi.ShellOpen(params.UsersPath);
             return;
         }
-        if (PdfReportWnd->Action() == 1 &&
+        if (PdfReportWnd->PdfAction == 1 &&
             FPrinting.PreviewDocument(lines, true, PreviewWnd, PrecisePreview) != 1)
             continue;
         // An existing file is replaced only after the user agreed; the output replaces it whole.
@@ -457,14 +502,13 @@ void TObjectListBaseWnd::Print()
     for (;;) {
         ListExportChoices choices;
         if (PrintReportWnd) {
-            PrepareExportWnd(*PrintReportWnd);
-            if (PrintReportWnd->ShowModal() != kIdOk)
+            if (!ShowExportWnd(*PrintReportWnd, nullptr))
                 return;
             choices = PrintReportWnd->Choices();
         }
         const TStringList lines =
             ScriptLines(Output->MakePrintScript(PrintReportWnd ? &choices : nullptr));
-        const int action = PrintReportWnd ? PrintReportWnd->Action() : 1;
+        const int action = PrintReportWnd ? PrintReportWnd->Action : 1;
         if (action == 1) {
             FPrinting.PrintDocument(lines, true, 0, 0);
             return;
@@ -499,18 +543,9 @@ void TObjectListBaseWnd::EditReportFormat()
 {
     if (!PrintReportFormatWnd)
         return;
-    PrintReportFormatWnd->SetFormat({GetReportFontName(), GetReportFontSize(),
-                                     GetReportMarginLeft(), GetReportMarginTop(),
-                                     GetReportMarginRight(), GetReportMarginBottom()});
-    if (PrintReportFormatWnd->ShowModal() != kIdOk)
-        return;
-    const TReportFormatWnd::Format f = PrintReportFormatWnd->GetFormat();
-    SetReportFontName(f.FontName);
-    SetReportFontSize(f.FontSize);
-    SetReportMarginLeft(f.MarginLeft);
-    SetReportMarginTop(f.MarginTop);
-    SetReportMarginRight(f.MarginRight);
-    SetReportMarginBottom(f.MarginBottom);
+    LoadReportFormat(*PrintReportFormatWnd);
+    if (FUi.RunModal(*PrintReportFormatWnd) == kIdOk)
+        StoreReportFormat(*PrintReportFormatWnd);
 }
 
 // --- documents of the objects behind the rows

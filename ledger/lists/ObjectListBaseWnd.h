@@ -22,39 +22,15 @@ class TSelectRecord;
 class TSelectResult;
 class TSelectResultFrame;
 class UiServices;
-
-// An export window as the list window uses it: prepared, shown modally, then read.
-class TListExportWnd
-{
-public:
-    virtual ~TListExportWnd() = default;
-    virtual void Prepare(const QString& title, const TSelectResult* source,
-                         const TLargeSet& hidden) = 0;
-    // 1 for OK.
-    virtual int ShowModal() = 0;
-    virtual ListExportChoices Choices() const = 0;
-    // The print window: 1 print, 2 preview; the PDF window: 1 preview first.
-    virtual int Action() const { return 1; }
-};
-
-// The report-format window: shown with the current format, read back on OK.
-class TReportFormatWnd
-{
-public:
-    struct Format
-    {
-        QString FontName;
-        int FontSize = 0;
-        int MarginLeft = 0;
-        int MarginTop = 0;
-        int MarginRight = 0;
-        int MarginBottom = 0;
-    };
-    virtual ~TReportFormatWnd() = default;
-    virtual void SetFormat(const Format& format) = 0;
-    virtual int ShowModal() = 0;
-    virtual Format GetFormat() const = 0;
-};
+class TCsvReportWnd;
+class TExportReportBaseWnd;
+class THtmlReportWnd;
+class TListSearchFrame;
+class TObjListSidePanelFrame;
+class TPdfReportWnd;
+class TPrintReportFormatWnd;
+class TPrintReportWnd;
+class TXlsReportWnd;
 
 // The base of every window that lists stored objects of one class: its query shown in the result
 // grid, an editing window for open and add, deleting through the client extensions, and the
@@ -90,15 +66,15 @@ public:
     TObjectBaseWnd* EditWnd = nullptr; // not owned
     int ObjectClassId = 0;
     bool OpenReadOnly = false;
-    QWidget* SearchPanel = nullptr; // not owned
+    TListSearchFrame* SearchPanel = nullptr; // not owned
     QWidget* FiltersPanel = nullptr;
-    QWidget* SidePanel = nullptr;
-    TListExportWnd* PrintReportWnd = nullptr; // not owned; null as each output says
-    TReportFormatWnd* PrintReportFormatWnd = nullptr;
-    TListExportWnd* HtmlReportWnd = nullptr;
-    TListExportWnd* CsvReportWnd = nullptr;
-    TListExportWnd* XlsReportWnd = nullptr;
-    TListExportWnd* PdfReportWnd = nullptr;
+    TObjListSidePanelFrame* SidePanel = nullptr;
+    TPrintReportWnd* PrintReportWnd = nullptr; // not owned; null as each output says
+    TPrintReportFormatWnd* PrintReportFormatWnd = nullptr;
+    THtmlReportWnd* HtmlReportWnd = nullptr;
+    TCsvReportWnd* CsvReportWnd = nullptr;
+    TXlsReportWnd* XlsReportWnd = nullptr;
+    TPdfReportWnd* PdfReportWnd = nullptr;
     bool PdfAsGraphics = false;
     bool FitColumnsOnShow = true;
     bool AskBeforeDelete = true;
@@ -143,11 +119,11 @@ public:
     virtual void Preview();
     virtual void PrinterSetup();
     virtual void EditReportFormat();
-    virtual void PrepareExportWnd(TListExportWnd& window);
-    virtual void BeforeShowCsvWnd(TListExportWnd&) {}
-    virtual void BeforeShowXlsWnd(TListExportWnd&) {}
-    virtual void BeforeShowHtmlWnd(TListExportWnd&) {}
-    virtual void BeforeShowPdfWnd(TListExportWnd&) {}
+    virtual void PrepareExportWnd(TExportReportBaseWnd& window);
+    virtual void BeforeShowCsvWnd(TExportReportBaseWnd&) {}
+    virtual void BeforeShowXlsWnd(TExportReportBaseWnd&) {}
+    virtual void BeforeShowHtmlWnd(TExportReportBaseWnd&) {}
+    virtual void BeforeShowPdfWnd(TExportReportBaseWnd&) {}
     virtual void InitializeList() {}
     // The documents of the objects behind the rows, printed or saved as PDF files (signed on
     // request). A derived window supplies the document and the file name.
@@ -158,6 +134,8 @@ public:
     // Folder and file name without extension; the name may be a document number ("FA/1/2025").
     virtual void GetObjectPdfPath(TBasicDataObject& object, QString& folder, QString& name);
     virtual bool IsPickWindow() const;
+    // Maximising and restoring lay the side panel out again.
+    virtual void WMSysCommand(unsigned command);
     virtual void SetWindowCaption(const QString& text);
     virtual void ReloadList() { RefreshList(); }
 
@@ -182,6 +160,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Links the search strip to the grid and the side panel to the areas it frames, once the
+    // derived window has set the panel fields; runs again whenever they may have changed.
+    void BindPanels();
     void closeEvent(QCloseEvent* event) override;
     UiServices& Ui() const { return FUi; }
 
@@ -189,6 +171,9 @@ private:
     bool RunEditWnd(int mode, bool waitCursor);
     bool Reload(bool flag, const std::function<void(bool&)>& ask);
     void FinishExport(const ListExportChoices& choices);
+    // Prepares and shows an export window; true on OK.
+    bool ShowExportWnd(TExportReportBaseWnd& window,
+                       void (TObjectListBaseWnd::*beforeShow)(TExportReportBaseWnd&));
     enum class BatchStep
     {
         Next,

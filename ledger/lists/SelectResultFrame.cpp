@@ -1,5 +1,10 @@
 #include "SelectResultFrame.h"
 
+#include "GridFilterBinding.h"
+#include "ListFilterBaseFrame.h"
+#include "ListMultifilterPickerWnd.h"
+#include "ListSearch.h"
+#include "ListSearchFrame.h"
 #include "ProgressBox.h"
 #include "SelectQuery.h"
 #include "SelectResultModel.h"
@@ -7,13 +12,13 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -44,48 +49,6 @@ bool InCheckBoxSquare(const QRect& item, const QPoint& point)
            point.y() < item.top() + h;
 }
 
-// --- header filter button
-
-THeaderFilterButton::THeaderFilterButton(THeaderMultiFilter& filter, QWidget* parent)
-    : QToolButton(parent), FFilter(filter)
-{
-    setObjectName(u"HeaderFilter"_s);
-    setFixedSize(14, 14);
-    setArrowType(Qt::DownArrow);
-    setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus);
-    connect(this, &QToolButton::clicked, this, &THeaderFilterButton::ShowValues);
-    UpdateLook();
-}
-
-void THeaderFilterButton::UpdateLook()
-{
-    // An active filter shows: the arrow turns into a filled button.
-    setAutoRaise(!FFilter.IsActive());
-    setToolTip(FFilter.Caption());
-}
-
-void THeaderFilterButton::ShowValues()
-{
-    QMenu menu(this);
-    QAction* all = menu.addAction(QString::fromUtf8("(wszystkie)"));
-    all->setCheckable(true);
-    all->setChecked(!FFilter.IsActive());
-    menu.addSeparator();
-    for (const QString& value : FFilter.Values()) {
-        QAction* a = menu.addAction(value.isEmpty() ? u"( )"_s : value);
-        a->setCheckable(true);
-        a->setChecked(FFilter.IsChecked(value));
-        a->setData(value);
-    }
-    QAction* chosen = menu.exec(mapToGlobal(QPoint(0, height())));
-    if (chosen == all)
-        FFilter.SetAllChecked(true);
-    else if (chosen)
-        FFilter.SetChecked(chosen->data().toString(), chosen->isChecked());
-    UpdateLook();
-}
-
 // --- header
 
 TFilterHeader::TFilterHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
@@ -98,18 +61,27 @@ TFilterHeader::TFilterHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, pare
     connect(this, &QHeaderView::sectionCountChanged, this, &TFilterHeader::PlaceHeaderFilters);
 }
 
-void TFilterHeader::SetButtons(std::vector<THeaderFilterButton*> buttons)
+void TFilterHeader::SetButtons(std::vector<QWidget*> buttons)
 {
-    for (THeaderFilterButton* b : FButtons)
-        delete b;
-    FButtons = std::move(buttons);
+    for (QWidget* b : Buttons())
+        if (b && std::find(buttons.begin(), buttons.end(), b) == buttons.end())
+            b->hide();
+    FButtons.assign(buttons.begin(), buttons.end());
+    for (QWidget* b : buttons)
+        if (b && b->parentWidget() != this)
+            b->setParent(this);
     PlaceHeaderFilters();
+}
+
+std::vector<QWidget*> TFilterHeader::Buttons() const
+{
+    return {FButtons.begin(), FButtons.end()};
 }
 
 void TFilterHeader::PlaceHeaderFilters()
 {
     for (std::size_t i = 0; i < FButtons.size(); ++i) {
-        THeaderFilterButton* b = FButtons[i];
+        QWidget* b = FButtons[i];
         if (!b)
             continue;
         const int left = sectionViewportPosition(int(i));
@@ -200,6 +172,14 @@ TSelectResultFrame::TSelectResultFrame(UiServices& ui, QWidget* parent)
     List->setModel(FModel);
     FDelegate = new TGridCellDelegate(FGrid, this);
     List->setItemDelegate(FDelegate);
+    FSearch = std::make_unique<TListSearch>();
+    FSearch->ResultFrame = &FGrid;
+    FSearch->OnFound = [this] { List->setFocus(); };
+    FGrid.CreateHeaderFilter = [this] {
+        if (!FPicker)
+            FPicker = std::make_unique<TListMultifilterPickerWnd>();
+        return MakeHeaderFilter(*FPicker, FUi);
+    };
     List->setSelectionBehavior(QAbstractItemView::SelectRows);
     List->setSelectionMode(QAbstractItemView::ExtendedSelection);
     List->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -238,9 +218,6 @@ TSelectResultFrame::TSelectResultFrame(UiServices& ui, QWidget* parent)
         for (std::size_t i = 0; i < FSumLabels.size() && i < FGrid.SumCells.size(); ++i)
             FSumLabels[i]->setText(FGrid.SumCells[i].Text);
         PlaceSumCells();
-        for (THeaderFilterButton* b : FHeader->Buttons())
-            if (b)
-                b->UpdateLook();
     });
     connect(FModel, &SelectResultModel::SelectionReset, this, &TSelectResultFrame::ShowSelection);
     connect(List->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -260,8 +237,14 @@ TSelectResultFrame::TSelectResultFrame(UiServices& ui, QWidget* parent)
 
 TSelectResultFrame::~TSelectResultFrame()
 {
-    // The view, its header buttons and the model read the grid: they go before it does.
+    // The view and the model read the grid: they go before it does. The header filter windows
+    // belong to the grid and leave the header first.
     FGrid.OnChange = nullptr;
+    if (FSearchFrame)
+        FSearchFrame->Search = nullptr;
+    for (QWidget* b : FHeader->Buttons())
+        if (b)
+            b->setParent(nullptr);
     FViewport->removeEventFilter(this);
     List->removeEventFilter(this);
     delete List;
@@ -278,8 +261,27 @@ void TSelectResultFrame::Refresh(bool keepData)
     FGrid.Refresh(keepData);
 }
 
+void TSelectResultFrame::SetSearchFrame(TListSearchFrame* frame, bool enabled)
+{
+    FSearchFrame = frame;
+    FSearch->SearchStrip = frame;
+    if (frame)
+        frame->Search = FSearch.get();
+    FSearchEnabled = enabled;
+}
+
+TListSearchFrame* TSelectResultFrame::SearchFrame() const
+{
+    return FSearchFrame;
+}
+
 void TSelectResultFrame::ModelReset()
 {
+    if (FSearchFrame) {
+        if (FSearchEnabled && FGrid.Result())
+            FSearchFrame->FillColumns(*FGrid.Result(), FGrid.HiddenColumns);
+        FSearchFrame->Reset();
+    }
     RebuildHeaderButtons();
     RebuildSumCells();
     const int count = FHeader->count();
@@ -295,15 +297,15 @@ void TSelectResultFrame::ModelReset()
 
 void TSelectResultFrame::RebuildHeaderButtons()
 {
-    std::vector<THeaderFilterButton*> buttons;
+    std::vector<QWidget*> buttons;
     int padding = 0;
     for (int c = 0; c < int(FGrid.VisibleColumnIds.size()); ++c) {
-        THeaderMultiFilter* filter =
+        const auto* filter = dynamic_cast<const GridFilterBinding*>(
             FGrid.HeaderFiltersEnabled
                 ? FGrid.HeaderFilterFor(FGrid.VisibleColumnIds[std::size_t(c)])
-                : nullptr;
-        buttons.push_back(filter ? new THeaderFilterButton(*filter, FHeader) : nullptr);
-        if (filter) {
+                : nullptr);
+        buttons.push_back(filter ? dynamic_cast<QWidget*>(&filter->Window()) : nullptr);
+        if (buttons.back()) {
             const int space = FHeader->fontMetrics().horizontalAdvance(u' ');
             padding = space > 0 ? buttons.back()->width() / space + 1 : 0;
         }
@@ -322,6 +324,8 @@ void TSelectResultFrame::TakeSelection()
     for (const QModelIndex& index : rows)
         FGrid.SetRowSelected(index.row(), true);
     FGrid.UpdateSums();
+    if (FSearchFrame && rows.isEmpty())
+        FSearchFrame->Reset();
     if (OnSelectionChange)
         OnSelectionChange();
 }

@@ -4,9 +4,9 @@
 
 #include <QFrame>
 #include <QHeaderView>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -15,22 +15,10 @@
 class QLabel;
 class QTimer;
 class SelectResultModel;
+class TListMultifilterPickerWnd;
+class TListSearch;
+class TListSearchFrame;
 class UiServices;
-
-// The button of a multi-value header filter, placed inside its column's header section; its menu
-// checks and unchecks the column's values.
-class THeaderFilterButton : public QToolButton
-{
-    Q_OBJECT
-public:
-    THeaderFilterButton(THeaderMultiFilter& filter, QWidget* parent);
-    THeaderMultiFilter& Filter() const { return FFilter; }
-    void UpdateLook();
-
-private:
-    void ShowValues();
-    THeaderMultiFilter& FFilter;
-};
 
 // The header of the grid: it keeps the filter buttons inside their sections.
 class TFilterHeader : public QHeaderView
@@ -38,17 +26,18 @@ class TFilterHeader : public QHeaderView
     Q_OBJECT
 public:
     explicit TFilterHeader(QWidget* parent);
-    // One button per list column with a header filter; null entries for the others.
-    void SetButtons(std::vector<THeaderFilterButton*> buttons);
+    // The header filter window of each list column, null for columns without one; the grid owns
+    // the windows, the header only places them.
+    void SetButtons(std::vector<QWidget*> buttons);
     void PlaceHeaderFilters();
-    const std::vector<THeaderFilterButton*>& Buttons() const { return FButtons; }
+    std::vector<QWidget*> Buttons() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<THeaderFilterButton*> FButtons; // owned by this header as children
+    std::vector<QPointer<QWidget>> FButtons;
 };
 
 // Paints every cell: highlighted selection, one space of padding on the aligned side, and the
@@ -103,6 +92,11 @@ public:
     int UsableWidth() const;
     bool GetMultiSelect() const;
     void SetMultiSelect(bool value);
+    // Binds the search strip: it searches this grid and, when enabled, offers the loaded
+    // result's columns after each load.
+    void SetSearchFrame(TListSearchFrame* frame, bool enabled);
+    TListSearchFrame* SearchFrame() const;
+    TListSearch& Search() const { return *FSearch; }
     void SetDrawCell(
         std::function<bool(QPainter&, const QStyleOptionViewItem&, const QModelIndex&)> draw);
     TGridCellDelegate& Delegate() const { return *FDelegate; }
@@ -120,7 +114,12 @@ private:
     void RebuildHeaderButtons();
 
     UiServices& FUi;
+    // The value picker of the header filters, made on first use; it outlives their windows.
+    std::unique_ptr<TListMultifilterPickerWnd> FPicker;
     SelectResultGrid FGrid;
+    std::unique_ptr<TListSearch> FSearch;
+    QPointer<TListSearchFrame> FSearchFrame;
+    bool FSearchEnabled = false;
     SelectResultModel* FModel = nullptr;
     TFilterHeader* FHeader = nullptr;
     TGridCellDelegate* FDelegate = nullptr;

@@ -1103,11 +1103,11 @@ bool SelectResultGrid::CanHaveHeaderFilter(int columnId) const
            !(columnId == KeyColumnId && !ShowKeyColumn);
 }
 
-THeaderMultiFilter* SelectResultGrid::HeaderFilterFor(int columnId) const
+TListFilterWindow* SelectResultGrid::HeaderFilterFor(int columnId) const
 {
     for (const auto& f : FFilters)
         if (f->Header && f->ColumnId == columnId)
-            return static_cast<THeaderMultiFilter*>(f->Window);
+            return f->Window;
     return nullptr;
 }
 
@@ -1117,11 +1117,11 @@ int SelectResultGrid::HeaderFilterCount() const
         std::count_if(FFilters.begin(), FFilters.end(), [](const auto& f) { return f->Header; }));
 }
 
-THeaderMultiFilter* SelectResultGrid::HeaderFilterAt(int n) const
+TListFilterWindow* SelectResultGrid::HeaderFilterAt(int n) const
 {
     for (const auto& f : FFilters)
         if (f->Header && n-- == 0)
-            return static_cast<THeaderMultiFilter*>(f->Window);
+            return f->Window;
     return nullptr;
 }
 
@@ -1130,8 +1130,8 @@ void SelectResultGrid::SyncHeaderFilters()
     const TSelectResult* result = Result();
     for (int c = 0; result && c < result->GetColumnCount(); ++c) {
         const int id = int(result->GetColumnId(c));
-        if (CanHaveHeaderFilter(id) && !HasHeaderFilter(id)) {
-            FHeaderWindows.push_back(std::make_unique<THeaderMultiFilter>());
+        if (CreateHeaderFilter && CanHaveHeaderFilter(id) && !HasHeaderFilter(id)) {
+            FHeaderWindows.push_back(CreateHeaderFilter());
             AddFilter(id, 0, *FHeaderWindows.back(), 0).Header = true;
         }
     }
@@ -1143,12 +1143,21 @@ void SelectResultGrid::SyncHeaderFilters()
     }
 }
 
-QStringList SelectResultGrid::ColumnTexts(int resultIndex) const
+QStringView SelectResultGrid::FilterText(const TGridRow& row, const TListFilter& filter) const
 {
+    if (!ListFilterUsesStoredText(filter.Kind, Result()->GetColumnType(filter.ColumnIndex)))
+        return row.Text(filter.ColumnIndex);
+    return row.Record->ValueView(filter.ColumnIndex);
+}
+
+QStringList SelectResultGrid::ColumnTexts(int resultIndex, int kind) const
+{
+    const bool stored = ListFilterUsesStoredText(kind, Result()->GetColumnType(resultIndex));
     TextSet seen;
     QStringList out;
     for (const auto& state : FStates) {
-        const QStringView text = state->Text(resultIndex);
+        const QStringView text =
+            stored ? state->Record->ValueView(resultIndex).trimmed() : state->Text(resultIndex);
         if (seen.find(text) == seen.end()) {
             seen.insert(text.toString());
             out.append(text.toString());
@@ -1168,8 +1177,9 @@ void SelectResultGrid::BindFilters()
         const int source = result ? result->FindColumn(std::uint32_t(
                                         f->SourceColumnId ? f->SourceColumnId : f->ColumnId))
                                   : -1;
-        f->Window->TakeValues(
-            [this, source] { return source < 0 ? QStringList() : ColumnTexts(source); });
+        f->Window->TakeValues([this, source, kind = f->Kind] {
+            return source < 0 ? QStringList() : ColumnTexts(source, kind);
+        });
         if (f->ColumnIndex >= 0)
             f->Window->SetCaption(result->GetColumnAlias(f->ColumnIndex) + u":"_s);
     }
@@ -1188,8 +1198,8 @@ void SelectResultGrid::FilterRows()
         int g1 = -1;
         int g2 = -1;
         for (const TListFilter* f : active) {
-            const bool m = f->Window->Matches(f->ColumnIndex >= 0 ? state->Text(f->ColumnIndex)
-                                                                  : QStringView());
+            // A column the result lacks lets every row through.
+            const bool m = f->ColumnIndex < 0 || f->Window->Matches(FilterText(*state, *f));
             if (f->Group == 1 && g1 < 0)
                 g1 = 0;
             if (f->Group == 2 && g2 < 0)
@@ -1267,9 +1277,8 @@ QByteArray SelectResultGrid::GetFiltersText() const
     for (const auto& f : FFilters) {
         if (!f->Header)
             continue;
-        const auto& window = static_cast<const THeaderMultiFilter&>(*f->Window);
-        const QStringList checked = window.CheckedValues();
-        const QStringList unchecked = window.UncheckedValues();
+        const QStringList checked = f->Window->CheckedValues();
+        const QStringList unchecked = f->Window->UncheckedValues();
         const bool positive = unchecked.size() >= checked.size();
         out += "<filter column=\"" + QByteArray::number(f->ColumnId) + "\" rows=\"" +
                QByteArray::number(checked.size() + unchecked.size()) + "\" positive=\"" +
@@ -1311,7 +1320,7 @@ void SelectResultGrid::SetFiltersText(const QByteArray& text)
             continue;
         TListFilter* f = FilterFor(column);
         if (f && f->Header) {
-            auto& window = static_cast<THeaderMultiFilter&>(*f->Window);
+            TListFilterWindow& window = *f->Window;
             // One re-filter for the whole text, not one per element.
             auto change = std::exchange(window.OnChange, nullptr);
             window.RestoreState(values, rows, positive);

@@ -117,6 +117,9 @@ public:
     std::function<void(const TSelectRecord&, int column, bool&)> OnSumValue;
     // The views: begin (true) and end (false) of a change.
     std::function<void(Change, bool begin)> OnChange;
+    // Makes the multi-value window of a header filter (the grid owns it); without it no column
+    // gets one.
+    std::function<std::unique_ptr<TListFilterWindow>()> CreateHeaderFilter;
 
     // --- loading
     void LoadResult();
@@ -203,9 +206,9 @@ public:
     TListFilter* FilterFor(int columnId) const;
     bool CanHaveHeaderFilter(int columnId) const;
     bool HasHeaderFilter(int columnId) const { return HeaderFilterFor(columnId) != nullptr; }
-    THeaderMultiFilter* HeaderFilterFor(int columnId) const;
+    TListFilterWindow* HeaderFilterFor(int columnId) const;
     int HeaderFilterCount() const;
-    THeaderMultiFilter* HeaderFilterAt(int n) const;
+    TListFilterWindow* HeaderFilterAt(int n) const;
     void SyncHeaderFilters();
     void FilterRows();
     void ApplyFilters();
@@ -233,7 +236,8 @@ private:
     void BindFilters();
     void AlignColumnsByType();
     void RebuildColumns();
-    QStringList ColumnTexts(int resultIndex) const;
+    QStringList ColumnTexts(int resultIndex, int kind) const;
+    QStringView FilterText(const TGridRow& row, const TListFilter& filter) const;
     void QuickSortRows(int low, int high,
                        const std::function<int(const TGridRow&, const TGridRow&)>& cmp);
     int KeyOfRow(const TGridRow& row) const;
@@ -242,7 +246,7 @@ private:
     std::vector<std::unique_ptr<TGridRow>> FStates; // one per result record, in result order
     std::vector<TGridRow*> FRows;                   // the visible rows, in list order
     std::vector<std::unique_ptr<TListFilter>> FFilters;
-    std::vector<std::unique_ptr<THeaderMultiFilter>> FHeaderWindows;
+    std::vector<std::unique_ptr<TListFilterWindow>> FHeaderWindows;
     bool FReadAmounts = false; // FormatValues also reads the amounts (during a load)
     // Shared with the change handlers of the filter windows (as weak references), which must
     // not call a grid that is gone.

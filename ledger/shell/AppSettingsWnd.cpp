@@ -1,6 +1,7 @@
 #include "AppSettingsWnd.h"
 
 #include "AppSettings.h"
+#include "RecordsWindows.h"
 #include "SettingsPages.h"
 
 #include <QFrame>
@@ -14,12 +15,13 @@ constexpr int kWidth = 640;
 }
 
 TAppSettingsWnd::TAppSettingsWnd(UiServices& ui, QWidget* parent)
-    : TAppSettingsWnd(ui, Settings(), parent)
+    : TAppSettingsWnd(ui, Settings(), SeqNoTemplatesWnd(), parent)
 {
 }
 
-TAppSettingsWnd::TAppSettingsWnd(UiServices& ui, TMySettings& settings, QWidget* parent)
-    : TAppSettingsWndBase(ui, parent), FUi(ui), FSettings(settings)
+TAppSettingsWnd::TAppSettingsWnd(UiServices& ui, TMySettings& settings,
+                                 TSeqNoTemplatesWnd& templates, QWidget* parent)
+    : TAppSettingsWndBase(ui, parent), FUi(ui), FSettings(settings), FTemplates(templates)
 {
     setObjectName(u"AppSettingsWnd"_s);
     setWindowTitle(u"Ustawienia"_s);
@@ -43,8 +45,9 @@ void TAppSettingsWnd::Widen(int width)
 
 void TAppSettingsWnd::CreatePages()
 {
-    // The book, lump-sum record and documents pages come with their editing frames.
+    // The book and lump-sum record pages come with their editing frames.
     AddPage(new TSettingsPageCompany(FSettings, FUi, this), true);
+    AddPage(new TSettingsPageDocuments(FSettings, FUi, FTemplates, this), false);
     AddPage(new TSettingsPageDeclarations(FSettings, this), false);
     AddPage(new TSettingsPageRecords(FSettings, this), false);
     AddPage(new TSettingsPageDatabase(FSettings, this), false);

@@ -3,6 +3,7 @@
 #include "AppSettingsWndBase.h"
 
 class TMySettings;
+class TSeqNoTemplatesWnd;
 
 // The settings window of the main program over the process's settings object (or the one a
 // test lends). OK writes every page into it; writing the settings file is the caller's.
@@ -11,7 +12,9 @@ class TAppSettingsWnd : public TAppSettingsWndBase
     Q_OBJECT
 public:
     explicit TAppSettingsWnd(UiServices& ui, QWidget* parent = nullptr);
-    TAppSettingsWnd(UiServices& ui, TMySettings& settings, QWidget* parent = nullptr);
+    // templates is the numbering-templates window the documents page opens.
+    TAppSettingsWnd(UiServices& ui, TMySettings& settings, TSeqNoTemplatesWnd& templates,
+                    QWidget* parent = nullptr);
     void CreatePages() override;
 
 private:
@@ -19,4 +22,5 @@ private:
 
     UiServices& FUi;
     TMySettings& FSettings;
+    TSeqNoTemplatesWnd& FTemplates;
 };

@@ -137,3 +137,8 @@ void SwapBookItemsPayments(std::uint32_t firstId, std::uint32_t secondId)
 {
     AskText(laSwapCashRegisterPayments, {{kId1, Num(firstId)}, {kId2, Num(secondId)}});
 }
+
+void SyncEquipmentRecordItems()
+{
+    AskText(laSyncEquipmentRecordItems);
+}

@@ -34,3 +34,5 @@ bool BookItemHasCashRegisterPayment(std::uint32_t bookItemId);
 void UnlinkBookItemPayments(std::uint32_t bookItemId);
 void UnlinkBookItemsPayments(const UIntList& bookItemIds);
 void SwapBookItemsPayments(std::uint32_t firstId, std::uint32_t secondId);
+// Brings the equipment items' links to book entries up to date; the reply says nothing.
+void SyncEquipmentRecordItems();

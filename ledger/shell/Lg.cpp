@@ -10,8 +10,11 @@
 #include "LingoExports.h"
 #include "MessageBoxes.h"
 #include "MultiCompanyGUI.h"
+#include "PayrollActions.h"
 #include "ProgramActions.h"
+#include "ProgramServices.h"
 #include "ProgramUi.h"
+#include "RecordsActions.h"
 #include "ScreenCapture.h"
 #include "ShellServices.h"
 #include "SingleInstance.h"
@@ -32,13 +35,19 @@ int main(int argc, char** argv)
     // The process-wide windows go before the application object does.
     struct ReleaseProcessWindows
     {
-        ~ReleaseProcessWindows() { MultiCompanyGUI().ReleaseWindows(); }
+        ~ReleaseProcessWindows()
+        {
+            ReleaseProgramWindows();
+            MultiCompanyGUI().ReleaseWindows();
+        }
     } releaseWindows;
     try {
         if (!InitializeApplication(true))
             return 0;
         // Windows other than the main one are made when first asked for.
         RegisterProgramActions();
+        RegisterRecordsActions();
+        RegisterPayrollActions();
         TApplicationWindows windows(ui);
         SetApplicationWindows(&windows);
         XDI()->SetHost(&windows);

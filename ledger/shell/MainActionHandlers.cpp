@@ -1,10 +1,10 @@
 #include "MainActionHandlers.h"
 
 #include "AppCommons.h"
-#include "Calcs.h"
 #include "CompanyFiles.h"
 #include "LG1260VR26.h"
 #include "MultiCompanyGUI.h"
+#include "ProgramServices.h"
 #include "XDI.h"
 
 #include <map>
@@ -13,9 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <TCalcType Type> void RunCalc(TLG1260VR26& window)
+template <TCalcType Type> void RunCalc(TLG1260VR26&)
 {
-    TCalcLauncher(MyApp().Directory(), ProgramCalcHooks(window.Ui())).RunCalc(Type);
+    RunProgramCalc(Type);
 }
 
 void Help(TLG1260VR26&)

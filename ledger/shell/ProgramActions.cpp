@@ -6,18 +6,11 @@
 #include "CompanyFiles.h"
 #include "LG1260VR26.h"
 #include "MainActionHandlers.h"
+#include "ProgramServices.h"
 #include "UiServices.h"
 #include "XDI.h"
 
-#include <QApplication>
-
 #include <memory>
-
-#include "DocumentOutput.h"
-#include "PrintPreviewWnd.h"
-#include "PrintRangeWnd.h"
-#include "PrintingCoreServices.h"
-#include "SignaturePrompts.h"
 
 namespace {
 
@@ -31,27 +24,6 @@ void OpenSettings(TLG1260VR26& window)
     window.UpdateTitle();
 }
 
-// The book windows print and save PDF files unsigned; no signature is asked for.
-class NoSignaturePrompts final : public SignaturePrompts
-{
-public:
-    bool AskSignature(Signature&) override { return false; }
-    bool AskCertificatePassword(QString&) override { return false; }
-};
-
-// The printing the book windows hand their printouts to, made with the first book window.
-struct BookPrinting
-{
-    explicit BookPrinting(UiServices& ui)
-        : Output(ui, nullptr), RangeWnd(ui), PreviewWnd(ui, RangeWnd), Printing(Output, PreviewWnd)
-    {}
-    DocumentOutput Output;
-    TPrintRangeWnd RangeWnd;
-    TPrintPreviewWnd PreviewWnd;
-    PrintingCoreServices Printing;
-    NoSignaturePrompts Signature;
-};
-
 void OpenBooks(TLG1260VR26& window)
 {
     static TXDIListWindow* books = nullptr;
@@ -63,16 +35,10 @@ void OpenBooks(TLG1260VR26& window)
 
 BookWindows& ProgramBookWindows(UiServices& ui)
 {
-    // Windows must go before the application object: they are let go when the program quits.
-    static std::unique_ptr<BookPrinting> printing;
     static std::unique_ptr<BookWindows> windows;
     if (!windows) {
-        printing = std::make_unique<BookPrinting>(ui);
-        windows = std::make_unique<BookWindows>(ui, printing->Printing, printing->Signature);
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
-            windows.reset();
-            printing.reset();
-        });
+        windows = std::make_unique<BookWindows>(ui, ProgramPrinting(), ProgramSignaturePrompts());
+        AtProgramWindowsRelease([] { windows.reset(); });
     }
     return *windows;
 }

@@ -3,12 +3,24 @@
 #include "AppSettingsWnd.h"
 #include "AppSettingsFrame.h"
 #include "AppSettings.h"
+#include "BasicDocument.h"
+#include "Book.h"
 #include "BookScreens.h"
 #include "CompanyWindows.h"
+#include "DateTime.h"
+#include "EquipmentRecord.h"
+#include "EquipmentRecordForm.h"
+#include "FixedAsset.h"
+#include "FixedAssetForm.h"
 #include "LG1260VR26.h"
 #include "MultiCompanyGUI.h"
+#include "PayrollWindows.h"
 #include "ProgramActions.h"
+#include "RecordsWindows.h"
+#include "ReceiptWnd.h"
 #include "XDI.h"
+#include "UiServices.h"
+#include "ZUSForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +49,53 @@ bool SaveShown(QWidget& window, const QString& folder, const QString& name)
     window.show();
     const bool saved = Save(window, folder, name);
     window.hide();
+    return saved;
+}
+
+// The feature windows the main window's actions open, each over an empty object of its own.
+bool CaptureFeatureWindows(const QString& folder, const QDate& today)
+{
+    using namespace Lgdataspace;
+    bool saved = true;
+    const int mode = XDI()->Mode;
+    XDI()->SetMode(TXDI::kAdvancedView);
+    ShowCustomersList();
+    if (auto* list = dynamic_cast<QWidget*>(CustomersListWnd))
+        saved &= Save(*list, folder, u"records-CustomersListWnd"_s);
+    else
+        saved = false;
+    (void)XDI()->CloseAll();
+    XDI()->SetMode(mode);
+
+    TInternalReceipt receipt;
+    receipt.DocumentData->DocumentType.SetValue(2);
+    receipt.DocumentData->IssueDate.SetValue(EncodeDate(today.year(), today.month(), today.day()));
+    TInternalReceiptWnd& receiptWnd = InternalReceiptWnd();
+    receiptWnd.ExternalObject = &receipt;
+    receiptWnd.UpdateControls(TObjectBaseWnd::kCallersObject);
+    saved &= SaveShown(receiptWnd, folder, u"records-InternalReceiptWnd"_s);
+
+    TBook book;
+    book.Year.SetValue(today.year());
+    TZUSWnd& zus = ZUSWnd();
+    zus.Book = &book;
+    zus.Initialize();
+    saved &= SaveShown(zus, folder, u"payroll-ZUSWnd"_s);
+    zus.Book = nullptr;
+
+    TFixedAssetsRecord assets;
+    auto* asset = static_cast<TFixedAsset*>(assets.Assets->AddItem(std::make_unique<TFixedAsset>()));
+    TFixedAssetWnd& assetWnd = FixedAssetWnd();
+    assetWnd.Object = asset;
+    assetWnd.BeginEdit(true);
+    saved &= SaveShown(assetWnd, folder, u"payroll-FixedAssetWnd"_s);
+    assetWnd.Object = nullptr;
+
+    TEquipmentRecord equipment;
+    TEquipmentRecordWnd& equipmentWnd = EquipmentRecordWnd();
+    equipmentWnd.ExternalObject = &equipment;
+    equipmentWnd.UpdateControls(TObjectBaseWnd::kCallersObject);
+    saved &= SaveShown(equipmentWnd, folder, u"payroll-EquipmentRecordWnd"_s);
     return saved;
 }
 
@@ -84,5 +143,6 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
     TLoadingCompanyWnd loading(&mainWindow);
     saved &= SaveShown(loading, folder, u"company-LoadingCompanyWnd"_s);
     saved &= CaptureBookScreens(ProgramBookWindows(mainWindow.Ui()), folder);
+    saved &= CaptureFeatureWindows(folder, mainWindow.Ui().Now().date());
     return saved;
 }

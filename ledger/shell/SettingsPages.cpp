@@ -8,6 +8,8 @@
 #include "IntegerText.h"
 #include "MessageBoxes.h"
 #include "PageLayoutFrame.h"
+#include "SeqNoModeFrame.h"
+#include "SeqNoTemplatesWnd.h"
 #include "StringUtils.h"
 #include "Exception.h"
 #include "TextTrim.h"
@@ -128,6 +130,57 @@ void TSettingsPageCompany::SaveSettings()
     CompanyFrame->FCompany = FCompany.get();
     CompanyFrame->SaveToObject();
     AssignSettingsFromCompany(*FCompany, FSettings);
+}
+
+// --- documents
+
+TSettingsPageDocuments::TSettingsPageDocuments(TMySettings& settings, UiServices& ui,
+                                               TSeqNoTemplatesWnd& templates, QWidget* parent)
+    : TAppSettingsFrame(parent), FSettings(settings), FUi(ui), FTemplates(templates)
+{
+    Page(*this, u"SettingsPageDocuments"_s, u"Dowody księgowe"_s);
+    auto* layout = new QVBoxLayout(this);
+    QGroupBox* numbering = Group(this, layout, u"Numeracja dokumentów wystawianych w programie:"_s,
+                                 u"GBNumbering"_s);
+    auto* row = new QHBoxLayout;
+    SeqNoModeFrame = new TSeqNoModeFrame(numbering);
+    BSerialNoTemplates = Button(numbering, u"BSerialNoTemplates"_s, u"Szablony..."_s);
+    row->addWidget(SeqNoModeFrame, 1);
+    row->addWidget(BSerialNoTemplates);
+    LayoutOf(numbering)->addLayout(row);
+    InternalReceiptPageLayoutFrame =
+        LayoutFrame(Group(this, layout, u"Układ wydruku:"_s), u"InternalReceiptPageLayoutFrame"_s);
+    layout->addStretch(1);
+    SeqNoModeFrame->OnModeChanged = [this](TSeqNoModeFrame&) { UpdateTemplatesButton(); };
+    connect(BSerialNoTemplates, &QPushButton::clicked, this,
+            &TSettingsPageDocuments::BSerialNoTemplatesClick);
+}
+
+void TSettingsPageDocuments::LoadSettings()
+{
+    SeqNoModeFrame->SetMode(FSettings.SeqNoMode);
+    FTemplates.LoadTemplates(FSettings.SeqNoTemplates());
+    InternalReceiptPageLayoutFrame->Params = &FSettings.InternalReceiptLayout();
+    InternalReceiptPageLayoutFrame->LoadParams();
+    UpdateTemplatesButton();
+}
+
+void TSettingsPageDocuments::SaveSettings()
+{
+    FSettings.SeqNoMode = SeqNoModeFrame->GetMode();
+    FTemplates.SaveTemplates(FSettings.SeqNoTemplates());
+    InternalReceiptPageLayoutFrame->SaveParams();
+}
+
+void TSettingsPageDocuments::UpdateTemplatesButton()
+{
+    BSerialNoTemplates->setEnabled(SeqNoModeFrame->GetMode() == 2);
+}
+
+void TSettingsPageDocuments::BSerialNoTemplatesClick()
+{
+    const TDynamicPopupScope popup(FTemplates, window());
+    FUi.RunModal(FTemplates);
 }
 
 // --- declarations

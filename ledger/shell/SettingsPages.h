@@ -15,6 +15,8 @@ class QPushButton;
 class QToolButton;
 class TMySettings;
 class TPageLayoutFrame;
+class TSeqNoModeFrame;
+class TSeqNoTemplatesWnd;
 class UiServices;
 
 // The pages of the main program's settings window. Each shows the lent settings object in
@@ -35,6 +37,29 @@ private:
     TMySettings& FSettings;
     std::unique_ptr<Lgdataspace::TCompany> FCompany;
     TCalendarWnd* FCalendar; // owned by the page
+};
+
+// The numbering of the documents the program issues and the internal receipts' printout.
+class TSettingsPageDocuments : public TAppSettingsFrame
+{
+    Q_OBJECT
+public:
+    // templates edits the numbering templates; it is the program's and outlives the page.
+    TSettingsPageDocuments(TMySettings& settings, UiServices& ui, TSeqNoTemplatesWnd& templates,
+                           QWidget* parent = nullptr);
+    void LoadSettings() override;
+    void SaveSettings() override;
+    // The templates matter only to automatic numbering.
+    void UpdateTemplatesButton();
+    void BSerialNoTemplatesClick();
+    TSeqNoModeFrame* SeqNoModeFrame;
+    QPushButton* BSerialNoTemplates;
+    TPageLayoutFrame* InternalReceiptPageLayoutFrame;
+
+private:
+    TMySettings& FSettings;
+    UiServices& FUi;
+    TSeqNoTemplatesWnd& FTemplates;
 };
 
 class TSettingsPageDeclarations : public TAppSettingsFrame

@@ -72,6 +72,11 @@ public:
     {
         return Payroll;
     }
+    bool HasCashRegisterImport() const override { return true; }
+    bool ImportCashRegister(CashRegisterBooking& booking) override
+    {
+        return CashRegisterImport && CashRegisterImport(booking);
+    }
 
     std::set<std::uint32_t> PaidEntries;
     bool PaymentLookupFails = false;
@@ -88,6 +93,7 @@ public:
     std::optional<DepreciationBookingRequest> DepreciationAsked;
     std::optional<DepreciationBookingAnswer> Depreciation;
     std::optional<PayrollBookingAnswer> Payroll;
+    std::function<bool(CashRegisterBooking&)> CashRegisterImport;
 };
 
 // A stored book of the year with its months open from openMonth on (none when 0).

@@ -1,12 +1,18 @@
 #include "AtomicFile.h"
+#include "CsvReportWnd.h"
 #include "DBAppClientExtensions.h"
 #include "DataObject.h"
 #include "Exception.h"
+#include "ListSearchFrame.h"
 #include "ListViewEx.h"
 #include "ListsTestSupport.h"
+#include "ObjListSidePanelFrame.h"
 #include "ObjectListBaseWndEx.h"
 #include "PdfCertificate.h"
+#include "PrintReportFormatWnd.h"
+#include "PrintReportWnd.h"
 #include "PrintingServices.h"
+#include "PrintingTestEnvironment.h"
 #include "ScriptedUi.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
@@ -14,11 +20,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -57,8 +68,13 @@ void Click(QWidget* widget, QPoint at)
 class NoPrinting : public PrintingServices
 {
 public:
-    int PrintDocument(const TStringList&, bool, int, int) override { return 1; }
+    int PrintDocument(const TStringList&, bool, int, int) override
+    {
+        ++Printed;
+        return 1;
+    }
     int PreviewDocument(const TStringList&, bool, TPrintPreviewWnd*, bool) override { return 2; }
+    int Printed = 0;
     bool SaveDocumentToPDF(const TStringList&, const QByteArray&, TPDFParams&, bool) override
     {
         return false;
@@ -171,29 +187,6 @@ TEST(ListViewEx, FixedRowHeight)
     EXPECT_EQ(list.visualItemRect(item).height(), natural);
 }
 
-class CsvWnd : public TListExportWnd
-{
-public:
-    explicit CsvWnd(QString file) { FChoices.FileName = std::move(file); }
-    void Prepare(const QString& title, const TSelectResult*, const TLargeSet&) override
-    {
-        Title = title;
-    }
-    int ShowModal() override { return Answer; }
-    ListExportChoices Choices() const override
-    {
-        ListExportChoices c = FChoices;
-        c.CheckedColumnIds = {2, 3};
-        c.Charset = 12;
-        return c;
-    }
-    QString Title;
-    int Answer = 1;
-
-private:
-    ListExportChoices FChoices;
-};
-
 // Deletes objects itself, so no request goes to a store.
 class DeletingExtension : public TDBAppClientExtension
 {
@@ -278,20 +271,88 @@ TEST_F(WindowFixture, DeleteWithoutReloadRemovesTheRows)
 TEST_F(WindowFixture, CsvExportThroughTheExportWindow)
 {
     QTemporaryDir dir;
-    CsvWnd csv(dir.filePath(u"lista.csv"_s));
+    const QString path = dir.filePath(u"lista.csv"_s);
+    TCsvReportWnd csv(Ui);
     Window.CsvReportWnd = &csv;
     Window.setWindowTitle(u"Faktury"_s);
-    csv.Answer = 2;
+    Ui.AnswerModal([](QDialog&) { return int(QDialog::Rejected); });
     Window.ACsv->trigger();
-    EXPECT_FALSE(QFile::exists(dir.filePath(u"lista.csv"_s)));
-    csv.Answer = 1;
+    EXPECT_FALSE(QFile::exists(path));
+    Ui.AnswerModal([&](QDialog& dialog) {
+        auto& w = dynamic_cast<TCsvReportWnd&>(dialog);
+        EXPECT_EQ(w.Source, &Window.Query->Result());
+        w.BuildColumnChecks(*w.GBColumns);
+        for (QCheckBox* check : w.ColumnChecks)
+            check->setChecked(check->property("ColumnId").toInt() == 2 ||
+                              check->property("ColumnId").toInt() == 3);
+        w.SetFileName(path);
+        w.RBSemicolon->setChecked(true);
+        w.CBIncludeHeadingRow->setChecked(true);
+        return int(QDialog::Accepted);
+    });
     Ui.AnswerMessage(kIdOk);
     Window.ACsv->trigger();
-    EXPECT_EQ(csv.Title, u"Faktury");
-    QFile f(dir.filePath(u"lista.csv"_s));
+    QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().startsWith("Kontrahent;Numer\r\n\"<b>&\"\"x\";FA/1/2025\r\n"));
-    ASSERT_EQ(Ui.Questions().size(), 1u); // "saved"
+    const QByteArray written = f.readAll();
+    EXPECT_TRUE(written.startsWith("Kontrahent;Numer\r\n\"<b>&\"\"x\";FA/1/2025\r\n"))
+        << written.constData();
+    ASSERT_EQ(Ui.Questions().size(), 3u); // the window twice, then "saved"
+    EXPECT_EQ(Ui.Questions().back().Text, u"Zestawienie zostało pomyślnie zapisane.");
+}
+
+TEST_F(WindowFixture, PrintWindowChoosesPrintOrPreview)
+{
+    SetUpPrintingEnvironment(); // the table scripts escape through textcodec.so
+    TPrintReportFormatWnd format;
+    TPrintReportWnd print(Ui, format);
+    Window.PrintReportWnd = &print;
+    Ui.AnswerModal([](QDialog& dialog) {
+        auto& w = dynamic_cast<TPrintReportWnd&>(dialog);
+        w.BuildColumnChecks(*w.GBColumns);
+        w.Action = 1;
+        return int(QDialog::Accepted);
+    });
+    Window.APrint->trigger();
+    EXPECT_EQ(Printing.Printed, 1);
+    Ui.AnswerModal([](QDialog&) { return int(QDialog::Rejected); });
+    Window.APrint->trigger();
+    EXPECT_EQ(Printing.Printed, 1);
+}
+
+// The search strip and the side panel, set as fields by a derived window, are bound to the grid
+// and to the window's areas.
+TEST_F(WindowFixture, SearchStripAndSidePanelFollowTheWindow)
+{
+    auto* strip = new TListSearchFrame(Ui, &Window);
+    auto* side = new TObjListSidePanelFrame(&Window);
+    auto* filters = new QWidget(&Window);
+    Window.SearchPanel = strip;
+    Window.SidePanel = side;
+    Window.FiltersPanel = filters;
+    Window.SetOpenedByXDI(true);
+    Window.ApplyXDIMode();
+    EXPECT_EQ(Window.SelectResultFrame->SearchFrame(), strip);
+    EXPECT_EQ(side->ResultPanel, Window.SelectResultFrame);
+    EXPECT_EQ(side->SearchPanel, strip);
+    EXPECT_EQ(side->FilterPanel, filters);
+
+    Window.ReloadResults();
+    ASSERT_TRUE(strip->HasColumn(2)); // the text columns are offered after the load
+    strip->CBColumn->setCurrentIndex(0);
+    strip->EPhrase->setText(u"kontrahent 3"_s);
+    strip->Find();
+    SelectResultGrid& grid = Window.SelectResultFrame->Grid();
+    ASSERT_EQ(grid.SelectedCount(), 1);
+    EXPECT_EQ(grid.SelectedKey(0), 4);
+
+    // Hiding the strip and maximising lays the side panel out again.
+    Window.show();
+    side->show();
+    strip->hide();
+    Window.showMaximized();
+    EXPECT_FALSE(side->SearchBar->isVisibleTo(side));
+    EXPECT_TRUE(side->ResultBar->isVisibleTo(side));
 }
 
 TEST_F(WindowFixture, CancelOnlySetsTheModalResult)

@@ -1,6 +1,10 @@
 #include "SelectResultGrid.h"
 
 #include "DateTimeFormat.h"
+#include "GridFilterBinding.h"
+#include "ListFilterBaseFrame.h"
+#include "ListHeaderMultifilterWnd.h"
+#include "ListMultifilterPickerWnd.h"
 #include "ListsTestSupport.h"
 #include "NumberUtils.h"
 #include "ScriptedUi.h"
@@ -237,20 +241,117 @@ TEST_F(GridFixture, FilterGroups)
     }
 }
 
-TEST_F(GridFixture, HeaderFiltersFollowTheColumnsAndFilterByValue)
+// A filter window holding fixed values, bound to the grid as the list windows bind theirs.
+class ValuesFilter : public TListFilterBaseFrame
 {
-    Grid.HeaderFiltersEnabled = true;
+public:
+    explicit ValuesFilter(QStringList values) : Values(std::move(values)) {}
+    bool GetChecked() const override { return true; }
+    void SetChecked(bool) override {}
+    unsigned GetValueCount() const override { return unsigned(Values.size()); }
+    QString GetValue(unsigned i) const override { return Values.at(i); }
+    unsigned GetExcludedCount() const override { return 0; }
+    QString GetExcludedValue(unsigned) const override { return {}; }
+    void SetLocked(bool) override {}
+    QString GetDescription() const override { return {}; }
+    void SetDescription(const QString&) override {}
+    void LoadValues(const TSelectResult&, int) override {}
+    void SetValue(const QString&) override {}
+    void ClearValue() override {}
+
+    QStringList Values;
+};
+
+// Non-text kinds and date columns compare stored texts; the shown texts would not parse or
+// would differ.
+TEST_F(GridFixture, FilterKindsMatchThroughTheGrid)
+{
+    struct Case
+    {
+        int Column;
+        int Kind;
+        QStringList Values;
+        QStringList Keys;
+    } cases[] = {
+        {2, lfkText, {u"ALFA"_s}, {u"3"_s}},
+        {7, lfkInteger, {u"10"_s}, {u"1"_s}},
+        {3, lfkDecimal, {u"1234.5"_s}, {u"1"_s}},
+        {5, lfkBoolean, {u"0"_s}, {u"2"_s}},
+        {5, lfkBoolean, {u"1"_s}, {u"1"_s, u"3"_s}},
+        {4, lfkDate, {u"2023-12-31"_s}, {u"3"_s}},
+        {4, lfkText, {u"2024-03-01"_s}, {u"1"_s}},
+        {4, lfkDateRange, {u"2024-12-31"_s, u"2024-01-01"_s}, {u"1"_s}},
+        // a column the result lacks lets every row through
+        {99, lfkText, {u"x"_s}, {u"1"_s, u"2"_s, u"3"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Column * 100 + c.Kind);
+        SelectResultGrid grid(Ui);
+        grid.Query = Query.get();
+        grid.KeyColumnId = 1;
+        ValuesFilter window(c.Values);
+        GridFilterBinding binding(window);
+        grid.AddFilter(c.Column, c.Kind, binding, 0);
+        grid.LoadResult();
+        QStringList keys;
+        for (int i = 0; i < grid.RowCount(); ++i)
+            keys.append(grid.RowRecord(i)->Value(0));
+        keys.sort();
+        EXPECT_EQ(keys, c.Keys);
+    }
+}
+
+// The header filters are the header multi-value windows, picking through one picker.
+struct HeaderFixture : GridFixture
+{
+    TListMultifilterPickerWnd Picker;
+
+    HeaderFixture()
+    {
+        Grid.HeaderFiltersEnabled = true;
+        Grid.CreateHeaderFilter = [this] { return MakeHeaderFilter(Picker, Ui); };
+    }
+    static TListHeaderMultifilterWnd& Window(const SelectResultGrid& grid, int column)
+    {
+        auto* binding = dynamic_cast<GridFilterBinding*>(grid.HeaderFilterFor(column));
+        EXPECT_NE(binding, nullptr);
+        return dynamic_cast<TListHeaderMultifilterWnd&>(binding->Window());
+    }
+    // Ticks exactly the given values, as the picker does on OK.
+    static void Tick(TListHeaderMultifilterWnd& window, const QStringList& ticked)
+    {
+        window.LoadPendingValues(); // as the button does before the picker opens
+        for (int i = 0; i < window.Values.Count(); ++i)
+            window.Values.Item(i)->Checked = ticked.contains(window.Values.Item(i)->Name);
+        window.Values.SplitByState();
+        window.UpdateGlyph();
+        window.FireChange();
+    }
+    static QStringList Names(TListHeaderMultifilterWnd& window)
+    {
+        window.LoadPendingValues();
+        QStringList out;
+        for (int i = 0; i < window.Values.Count(); ++i)
+            out.append(window.Values.Item(i)->Name);
+        return out;
+    }
+};
+
+TEST_F(HeaderFixture, HeaderFiltersFollowTheColumnsAndFilterByValue)
+{
     Grid.NoHeaderFilterColumns.Include(6);
     Load();
     EXPECT_EQ(Grid.HeaderFilterCount(), 5); // not the key, not column 6
-    THeaderMultiFilter* names = Grid.HeaderFilterFor(2);
-    ASSERT_NE(names, nullptr);
-    EXPECT_EQ(names->Caption(), u"Nazwa:");
-    EXPECT_EQ(names->Values(), (QStringList{u"<b>&\"x"_s, u"Alfa"_s, u"Żabka"_s}));
-    names->SetAllChecked(false);
-    names->SetChecked(u"Alfa"_s, true);
+    TListHeaderMultifilterWnd& names = Window(Grid, 2);
+    EXPECT_EQ(names.GetDescription(), u"Nazwa:");
+    EXPECT_EQ(Names(names), (QStringList{u"<b>&\"x"_s, u"Alfa"_s, u"Żabka"_s}));
+    Tick(names, {u"Alfa"_s});
     ASSERT_EQ(Grid.RowCount(), 1);
     EXPECT_EQ(Grid.RowRecord(0)->Value(1), u"Alfa");
+    // A filtering header filter reads the values at once on reload and keeps its ticks.
+    Grid.Refresh(true);
+    ASSERT_EQ(Grid.RowCount(), 1);
+    EXPECT_EQ(names.GetExcludedCount(), 2u);
 
     Grid.HiddenColumns.Include(2);
     Grid.Refresh(true);
@@ -258,19 +359,16 @@ TEST_F(GridFixture, HeaderFiltersFollowTheColumnsAndFilterByValue)
     EXPECT_EQ(Grid.RowCount(), 3);
 }
 
-TEST_F(GridFixture, FiltersTextRoundTripsAndWritesTheShorterList)
+TEST_F(HeaderFixture, FiltersTextRoundTripsAndWritesTheShorterList)
 {
     std::vector<QStringList> rows;
     for (int i = 0; i < 13; ++i)
         rows.push_back(
             {QString::number(i + 1), i == 0 ? u"<b>&\"x"_s : u"v%1"_s.arg(i, 2, 10, QChar(u'0'))});
     Query = MakeQuery({{1, 2, u"Id"_s}, {2, 6, u"Nazwa"_s}}, rows);
-    Grid.HeaderFiltersEnabled = true;
     Load();
-    THeaderMultiFilter& f = *Grid.HeaderFilterFor(2);
-    f.SetAllChecked(false);
-    for (const QString& v : {u"<b>&\"x"_s, u"v01"_s, u"v02"_s})
-        f.SetChecked(v, true);
+    TListHeaderMultifilterWnd& f = Window(Grid, 2);
+    Tick(f, {u"<b>&\"x"_s, u"v01"_s, u"v02"_s});
     const QByteArray text = Grid.GetFiltersText();
     EXPECT_EQ(text, "<filters>\r\n<filter column=\"2\" rows=\"13\" positive=\"1\" >\r\n"
                     "<value>&lt;b&gt;&amp;&quot;x</value>\r\n<value>v01</value>\r\n"
@@ -278,9 +376,10 @@ TEST_F(GridFixture, FiltersTextRoundTripsAndWritesTheShorterList)
     EXPECT_EQ(Grid.RowCount(), 3);
 
     // Ten checked, three unchecked: the unchecked ones go out.
-    f.SetAllChecked(true);
+    QStringList ten = Names(f);
     for (const QString& v : {u"v10"_s, u"v11"_s, u"v12"_s})
-        f.SetChecked(v, false);
+        ten.removeAll(v);
+    Tick(f, ten);
     const QByteArray negative = Grid.GetFiltersText();
     EXPECT_TRUE(negative.contains("rows=\"13\" positive=\"0\""));
 
@@ -290,6 +389,7 @@ TEST_F(GridFixture, FiltersTextRoundTripsAndWritesTheShorterList)
         other.Query = Query.get();
         other.KeyColumnId = 1;
         other.HeaderFiltersEnabled = true;
+        other.CreateHeaderFilter = Grid.CreateHeaderFilter;
         other.LoadResult();
         other.SetFiltersText(saved);
         EXPECT_EQ(other.GetFiltersText(), saved);
@@ -297,12 +397,10 @@ TEST_F(GridFixture, FiltersTextRoundTripsAndWritesTheShorterList)
     }
 }
 
-TEST_F(GridFixture, BadFiltersTextsChangeNothing)
+TEST_F(HeaderFixture, BadFiltersTextsChangeNothing)
 {
-    Grid.HeaderFiltersEnabled = true;
     Load();
-    Grid.HeaderFilterFor(7)->SetAllChecked(false);
-    Grid.HeaderFilterFor(7)->SetChecked(u"9"_s, true);
+    Tick(Window(Grid, 7), {u"9"_s});
     const QByteArray before = Grid.GetFiltersText();
     const QByteArray texts[] = {
         "",

@@ -4,8 +4,11 @@
 #include "AppSettingsWnd.h"
 #include "CompanyFrame.h"
 #include "CompanyRules.h"
+#include "DocumentNumbering.h"
 #include "PageLayoutFrame.h"
 #include "ScriptedUi.h"
+#include "SeqNoModeFrame.h"
+#include "SeqNoTemplatesWnd.h"
 #include "SettingsPages.h"
 #include "ShellTestSupport.h"
 #include "TempDir.h"
@@ -20,6 +23,18 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The templates window shows an example number; these tests look at no example.
+class NoNumbering : public DocumentNumbering
+{
+public:
+    QString NextSeqNo(std::uint32_t, TDateTime, const QString& prefix, const QString& suffix,
+                      std::uint32_t) override
+    {
+        return prefix + u'1' + suffix;
+    }
+    QString LastSeqNo(std::uint32_t) override { return {}; }
+};
 
 class SettingsPagesTest : public testing::Test
 {
@@ -40,7 +55,9 @@ protected:
 
     TMySettings Values;
     ScriptedUi Ui;
-    TAppSettingsWnd Wnd{Ui, Values};
+    NoNumbering Numbering;
+    TSeqNoTemplatesWnd Templates{Ui, Numbering};
+    TAppSettingsWnd Wnd{Ui, Values, Templates};
 };
 
 TEST_F(SettingsPagesTest, PagesInOrderWithTheirCaptions)
@@ -48,7 +65,7 @@ TEST_F(SettingsPagesTest, PagesInOrderWithTheirCaptions)
     QStringList captions;
     for (int i = 0; i < Wnd.GetPageCount(); ++i)
         captions << Wnd.GetPage(i)->windowTitle();
-    EXPECT_EQ(captions, (QStringList{u"Firma"_s, u"Deklaracje"_s, u"Wydruki"_s, u"Baza danych"_s,
+    EXPECT_EQ(captions, (QStringList{u"Firma"_s, u"Dowody księgowe"_s, u"Deklaracje"_s, u"Wydruki"_s, u"Baza danych"_s,
                                      u"Billwise"_s, u"Stockroom"_s}));
     EXPECT_EQ(Wnd.GetCurrentPage(), Wnd.GetPage(0));
 }
@@ -70,6 +87,35 @@ TEST_F(SettingsPagesTest, CompanyPageWritesTheCompanyOnOk)
     EXPECT_EQ(Values.CompanyLastName, u"Nowak"_s);
     EXPECT_EQ(Values.CompanyFullName, u"Usługi Remontowe Nowak"_s);
     EXPECT_FALSE(Values.CompanyPartnership);
+}
+
+// The templates button serves automatic numbering only; the templates' edits and the mode reach
+// the settings on OK.
+TEST_F(SettingsPagesTest, DocumentsPageNumberingModeAndTemplates)
+{
+    Values.SeqNoMode = 1;
+    const QString prefix = Values.SeqNoTemplates().First()->Prefix();
+    Show();
+    auto& page = PageOf<TSettingsPageDocuments>();
+    EXPECT_EQ(page.SeqNoModeFrame->GetMode(), 1u);
+    EXPECT_FALSE(page.BSerialNoTemplates->isEnabled());
+    page.SeqNoModeFrame->CBSeqNoMode->setCurrentIndex(2);
+    emit page.SeqNoModeFrame->CBSeqNoMode->activated(2);
+    EXPECT_TRUE(page.BSerialNoTemplates->isEnabled());
+    Ui.AnswerModal([](QDialog& dialog) {
+        auto& templates = dynamic_cast<TSeqNoTemplatesWnd&>(dialog);
+        templates.CBDocumentType->setCurrentIndex(0);
+        templates.CBDocumentTypeSelect();
+        templates.EPrefix->setText(u"WEW/"_s);
+        templates.EPrefixChange();
+        return int(QDialog::Accepted);
+    });
+    page.BSerialNoTemplates->click();
+    EXPECT_EQ(Values.SeqNoTemplates().First()->Prefix(), prefix);
+    EXPECT_EQ(Values.SeqNoMode, 1u);
+    Wnd.BOK->click();
+    EXPECT_EQ(Values.SeqNoMode, 2u);
+    EXPECT_EQ(Values.SeqNoTemplates().First()->Prefix(), u"WEW/"_s);
 }
 
 // Blanks around texts are not stored; a port counts only its digits.

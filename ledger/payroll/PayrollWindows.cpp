@@ -1,0 +1,172 @@
+#include "PayrollWindows.h"
+
+#include "Book.h"
+#include "EmployeeContributionMonthForm.h"
+#include "EmployeeContributionYearForm.h"
+#include "EmployeeForm.h"
+#include "EquipmentRecordForm.h"
+#include "EquipmentRecordItemForm.h"
+#include "EwHealthContributionForm.h"
+#include "EwZUSForm.h"
+#include "FirstDepreciationYearForm.h"
+#include "FixedAssetForm.h"
+#include "FixedAssetPrintSettingsForm.h"
+#include "FixedAssetsRecordForm.h"
+#include "FixedAssetsRecordPrintSettingsForm.h"
+#include "HealthContributionForm.h"
+#include "HealthPrevPeriodForm.h"
+#include "NextDepreciationYearForm.h"
+#include "PayrollForm.h"
+#include "ProgramServices.h"
+#include "RecalculateDepreciationForm.h"
+#include "SaveBookWnds.h"
+#include "ShellServices.h"
+#include "YearlyHealthContributionForm.h"
+#include "ZUSForm.h"
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Windows
+{
+    std::unique_ptr<TZUSWnd> ZUS;
+    std::unique_ptr<THealthContributionWnd> Health;
+    std::unique_ptr<TYearlyHealthContributionWnd> YearlyHealth;
+    std::unique_ptr<THealthPrevPeriodWnd> HealthPrevPeriod;
+    std::unique_ptr<TEwZUSWnd> EwZUS;
+    std::unique_ptr<TEwHealthContributionWnd> EwHealth;
+    std::unique_ptr<TFirstDepreciationYearWnd> FirstDepreciationYear;
+    std::unique_ptr<TNextDepreciationYearWnd> NextDepreciationYear;
+    std::unique_ptr<TRecalculateDepreciationWnd> RecalculateDepreciation;
+    std::unique_ptr<TFixedAssetPrintSettingsWnd> FixedAssetPrintSettings;
+    std::unique_ptr<TFixedAssetWnd> FixedAsset;
+    std::unique_ptr<TFixedAssetsRecordPrintSettingsWnd> FixedAssetsRecordPrintSettings;
+    std::unique_ptr<TFixedAssetsRecordWnd> FixedAssetsRecord;
+    std::unique_ptr<TEquipmentRecordItemWnd> EquipmentRecordItem;
+    std::unique_ptr<TSaveHtmlBookWnd> SaveHtml;
+    std::unique_ptr<TSaveXlsBookWnd> SaveXls;
+    std::unique_ptr<TSaveCsvBookWnd> SaveCsv;
+    std::unique_ptr<TEquipmentRecordWnd> EquipmentRecord;
+    std::unique_ptr<TEmployeeContributionYearWnd> EmployeeContributionYear;
+    std::unique_ptr<TEmployeeContributionMonthWnd> EmployeeContributionMonth;
+    std::unique_ptr<TEmployeeWnd> Employee;
+    std::unique_ptr<TPayrollWnd> Payroll;
+};
+
+Windows& Made()
+{
+    static Windows windows;
+    return windows;
+}
+
+// Every book of the open data set.
+std::unique_ptr<Lgdataspace::TBooksList> LoadAllBooks()
+{
+    auto books = std::make_unique<Lgdataspace::TBooksList>();
+    books->Retrieve();
+    return books;
+}
+
+} // namespace
+
+THealthPrevPeriodWnd& HealthPrevPeriodWnd()
+{
+    return ProgramWindow(Made().HealthPrevPeriod, ShellUi(), &LoadAllBooks);
+}
+
+THealthContributionWnd& HealthContributionWnd()
+{
+    return ProgramWindow(Made().Health, ShellUi(), HealthPrevPeriodWnd());
+}
+
+TYearlyHealthContributionWnd& YearlyHealthContributionWnd()
+{
+    return ProgramWindow(Made().YearlyHealth, ShellUi());
+}
+
+TZUSWnd& ZUSWnd()
+{
+    return ProgramWindow(Made().ZUS, ShellUi(), HealthContributionWnd(),
+                         YearlyHealthContributionWnd());
+}
+
+TEwHealthContributionWnd& EwHealthContributionWnd()
+{
+    return ProgramWindow(Made().EwHealth, ShellUi());
+}
+
+TEwZUSWnd& EwZUSWnd()
+{
+    return ProgramWindow(Made().EwZUS, ShellUi(), EwHealthContributionWnd());
+}
+
+TFixedAssetWnd& FixedAssetWnd()
+{
+    Windows& made = Made();
+    if (!made.FixedAsset) {
+        const TFixedAssetDialogs dialogs{ProgramWindow(made.FirstDepreciationYear),
+                                         ProgramWindow(made.NextDepreciationYear),
+                                         ProgramWindow(made.RecalculateDepreciation),
+                                         ProgramWindow(made.FixedAssetPrintSettings)};
+        ProgramWindow(made.FixedAsset, ShellUi(), ProgramPrinting(), ProgramCalendar(), dialogs)
+            .RunCalculator = [] { RunProgramCalc(cvtDepreciation); };
+    }
+    return *made.FixedAsset;
+}
+
+TFixedAssetsRecordWnd& FixedAssetsRecordWnd()
+{
+    Windows& made = Made();
+    return ProgramWindow(made.FixedAssetsRecord, ShellUi(), ProgramPrinting(),
+                         ProgramSignaturePrompts(), FixedAssetWnd(),
+                         ProgramWindow(made.FixedAssetsRecordPrintSettings), &SaveProgramDatabase);
+}
+
+TEquipmentRecordItemWnd& EquipmentRecordItemWnd()
+{
+    return ProgramWindow(Made().EquipmentRecordItem, ShellUi(), ProgramCalendar());
+}
+
+TEquipmentRecordWnd& EquipmentRecordWnd()
+{
+    Windows& made = Made();
+    if (!made.EquipmentRecord) {
+        const TEquipmentRecordWnd::TExportWindows exports{ProgramWindow(made.SaveHtml, ShellUi()),
+                                                          ProgramWindow(made.SaveXls, ShellUi()),
+                                                          ProgramWindow(made.SaveCsv, ShellUi())};
+        ProgramWindow(made.EquipmentRecord, ShellUi(), ProgramPrinting(), ProgramSignaturePrompts(),
+                      EquipmentRecordItemWnd(), exports, &SaveProgramDatabase);
+    }
+    return *made.EquipmentRecord;
+}
+
+TEmployeeContributionYearWnd& EmployeeContributionYearWnd()
+{
+    return ProgramWindow(Made().EmployeeContributionYear);
+}
+
+TEmployeeContributionMonthWnd& EmployeeContributionMonthWnd()
+{
+    return ProgramWindow(Made().EmployeeContributionMonth, ShellUi(), ProgramPrinting(),
+                         ProgramCalendar());
+}
+
+TEmployeeWnd& EmployeeWnd()
+{
+    Windows& made = Made();
+    if (!made.Employee) {
+        ProgramWindow(made.Employee, ShellUi(), ProgramPrinting(), ProgramCalendar(),
+                      EmployeeContributionYearWnd(), EmployeeContributionMonthWnd())
+            .RunCalculator = [](bool civil) { RunProgramCalc(civil ? cvtCSalary : cvtLSalary); };
+    }
+    return *made.Employee;
+}
+
+TPayrollWnd& PayrollWnd()
+{
+    return ProgramWindow(Made().Payroll, ShellUi(), ProgramPrinting(), ProgramSignaturePrompts(),
+                         EmployeeWnd(), &SaveProgramDatabase);
+}

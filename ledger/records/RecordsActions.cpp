@@ -1,0 +1,58 @@
+#include "RecordsActions.h"
+
+#include "CashRegisterProgramWindows.h"
+#include "LG1260VR26.h"
+#include "MainActionHandlers.h"
+#include "NewReceiptWindows.h"
+#include "ReceiptsListWnd.h"
+#include "RecordsWindows.h"
+#include "ShellServices.h"
+#include "XDI.h"
+
+#include <cstdint>
+
+namespace {
+
+// An open list shows the new receipt at once in the advanced view; in the simple view it is
+// modal, so nothing of it is open.
+void RefreshOpenList(TXDIListWindow* list)
+{
+    auto* window = dynamic_cast<TReceiptsListWnd*>(list);
+    if (window && XDI()->Mode == TXDI::kAdvancedView)
+        window->Refresh();
+}
+
+void NewInternalReceipt(TLG1260VR26& main, std::uint32_t kind)
+{
+    if (CreateInternalReceipt(ShellUi(), InternalReceiptWnd(), kind, &main) != 0)
+        RefreshOpenList(InternalReceiptsListWnd);
+}
+
+void NewCostUpdateReceipt(TLG1260VR26& main, std::uint32_t kind)
+{
+    if (CreateCostUpdateReceipt(ShellUi(), CostUpdateReceiptWnd(), kind, &main, 0, 0) != 0)
+        RefreshOpenList(CostUpdateReceiptsListWnd);
+}
+
+} // namespace
+
+void RegisterRecordsActions()
+{
+    RegisterMainActionHandler(u"ACustomers", [](TLG1260VR26&) { ShowCustomersList(); });
+    RegisterMainActionHandler(u"ACashRegisters", [](TLG1260VR26&) { ShowCashRegistersList(); });
+    RegisterMainActionHandler(u"AInternalReceiptsList",
+                              [](TLG1260VR26&) { ShowInternalReceiptsList(); });
+    RegisterMainActionHandler(u"ACostUpdateReceiptsList",
+                              [](TLG1260VR26&) { ShowCostUpdateReceiptsList(); });
+    // Kinds: 1 purchase, 2 sales; 3 cost decrease and 4 increase (art. 24d), 5 decrease (art. 22p).
+    RegisterMainActionHandler(u"ANewInternalPurchaseReceipt",
+                              [](TLG1260VR26& main) { NewInternalReceipt(main, 1); });
+    RegisterMainActionHandler(u"ANewInternalSalesReceipt",
+                              [](TLG1260VR26& main) { NewInternalReceipt(main, 2); });
+    RegisterMainActionHandler(u"ANewCostDecreaseReceipt24d",
+                              [](TLG1260VR26& main) { NewCostUpdateReceipt(main, 3); });
+    RegisterMainActionHandler(u"ANewCostIncreaseReceipt24d",
+                              [](TLG1260VR26& main) { NewCostUpdateReceipt(main, 4); });
+    RegisterMainActionHandler(u"ANewCostDecreaseReceipt22p",
+                              [](TLG1260VR26& main) { NewCostUpdateReceipt(main, 5); });
+}

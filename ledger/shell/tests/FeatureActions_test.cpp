@@ -1,0 +1,209 @@
+// The main window's actions that open the feature libraries' windows: enabled once the
+// libraries registered them, and each opens its window as the view mode demands.
+#include "AppSettings.h"
+#include "ApplicationWindows.h"
+#include "BasicDocument.h"
+#include "CashRegisterProgramWindows.h"
+#include "CashRegistersListWnd.h"
+#include "CustomersListWnd.h"
+#include "EquipmentRecordForm.h"
+#include "FixedAssetsRecordForm.h"
+#include "HealthContribution.h"
+#include "HealthPrevPeriodForm.h"
+#include "LG1260VR26.h"
+#include "PayrollActions.h"
+#include "PayrollForm.h"
+#include "PayrollWindows.h"
+#include "ProgramServices.h"
+#include "ReceiptWnd.h"
+#include "ReceiptsListWnd.h"
+#include "RecordsActions.h"
+#include "RecordsWindows.h"
+#include "ScriptedUi.h"
+#include "ShellServices.h"
+#include "ShellTestSupport.h"
+#include "StorageTestSupport.h"
+#include "XDI.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableWidget>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class FeatureActions : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        LoadProgramLanguage();
+        UseLedgerFactory();
+        RegisterRecordsActions();
+        RegisterPayrollActions();
+    }
+
+    void SetUp() override
+    {
+        SetShellUi(&Ui);
+        RecreateSettings();
+        XDI()->SetHost(&Windows);
+        XDI()->Mode = TXDI::kSimpleView;
+        XDI()->Initialized = false;
+        Window = std::make_unique<TLG1260VR26>(Ui);
+        Windows.AddWindow(Window.get());
+        Windows.SetMdiArea(Window->MdiArea());
+        XDI()->SetMode(TXDI::kSimpleView);
+    }
+    void TearDown() override
+    {
+        // The registry frees the list windows it opened and forgets them.
+        XDI()->Initialized = false;
+        XDI()->SetMode(TXDI::kSimpleView);
+        ReleaseProgramWindows();
+        Window.reset();
+        XDI()->SetHost(nullptr);
+        XDI()->Forms.Clear();
+        SetShellUi(nullptr);
+    }
+
+    // Runs the action; the window it shows modally is looked at by check and cancelled.
+    void RunModal(const QString& action, const std::function<void(QDialog&)>& check)
+    {
+        bool shown = false;
+        Ui.AnswerModal([&](QDialog& dialog) {
+            shown = true;
+            check(dialog);
+            return int(QDialog::Rejected);
+        });
+        QAction* a = Window->Action(action);
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->isEnabled()) << action.toStdString();
+        a->trigger();
+        EXPECT_TRUE(shown) << action.toStdString();
+    }
+
+    LedgerDatabase Db;
+    ScriptedUi Ui;
+    TApplicationWindows Windows{Ui};
+    std::unique_ptr<TLG1260VR26> Window;
+};
+
+// In simple view each list is a modal window of its own; opened again it is the same window.
+TEST_F(FeatureActions, ListsAreModalInSimpleView)
+{
+    struct Row
+    {
+        const char16_t* Action;
+        TXDIListWindow** Reference;
+        std::function<bool(QDialog&)> IsItsWindow;
+    };
+    const Row rows[] = {
+        {u"ACustomers", &CustomersListWnd,
+         [](QDialog& d) { return dynamic_cast<TCustomersListWnd*>(&d) != nullptr; }},
+        {u"AInternalReceiptsList", &InternalReceiptsListWnd,
+         [](QDialog& d) { return dynamic_cast<TInternalReceiptsListWnd*>(&d) != nullptr; }},
+        {u"ACostUpdateReceiptsList", &CostUpdateReceiptsListWnd,
+         [](QDialog& d) { return dynamic_cast<TCostUpdateReceiptsListWnd*>(&d) != nullptr; }},
+        {u"ACashRegisters", &CashRegistersListWnd,
+         [](QDialog& d) { return dynamic_cast<TCashRegistersListWnd*>(&d) != nullptr; }},
+    };
+    for (const Row& row : rows) {
+        const QString action = QString::fromUtf16(row.Action);
+        QDialog* first = nullptr;
+        RunModal(action, [&](QDialog& d) {
+            EXPECT_TRUE(row.IsItsWindow(d)) << action.toStdString();
+            first = &d;
+        });
+        ASSERT_NE(*row.Reference, nullptr) << action.toStdString();
+        RunModal(action, [&](QDialog& d) { EXPECT_EQ(&d, first) << action.toStdString(); });
+    }
+}
+
+// The new-receipt actions open the receipt window on a receipt of their kind; cancelled, nothing
+// is stored.
+TEST_F(FeatureActions, NewReceiptActionsOpenTheirKind)
+{
+    const std::pair<const char16_t*, std::uint32_t> rows[] = {
+        {u"ANewInternalPurchaseReceipt", 1}, {u"ANewInternalSalesReceipt", 2},
+        {u"ANewCostDecreaseReceipt24d", 3},  {u"ANewCostIncreaseReceipt24d", 4},
+        {u"ANewCostDecreaseReceipt22p", 5},
+    };
+    for (const auto& [name, kind] : rows) {
+        const QString action = QString::fromUtf16(name);
+        RunModal(action, [&](QDialog& d) {
+            auto* window = dynamic_cast<TReceiptWnd*>(&d);
+            ASSERT_NE(window, nullptr) << action.toStdString();
+            ASSERT_NE(window->Receipt(), nullptr);
+            EXPECT_EQ(window->Receipt()->Id(), 0u);
+            EXPECT_EQ(window->Receipt()->DocumentData->DocumentType.GetValue(), kind)
+                << action.toStdString();
+        });
+    }
+}
+
+// In advanced view the contractors are a child of the frame, listed in the window menu.
+TEST_F(FeatureActions, ContractorsAreAChildWindowInAdvancedView)
+{
+    Ui.AnswerMessage(kIdYes);
+    Window->SwitchViewMode(TXDI::kAdvancedView);
+    Window->Action(u"ACustomers"_s)->trigger();
+    auto* list = dynamic_cast<TCustomersListWnd*>(CustomersListWnd);
+    ASSERT_NE(list, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(list->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->mdiArea(), Window->MdiArea());
+    // Asked again, the open window comes to the front; no second one.
+    Window->Action(u"ACustomers"_s)->trigger();
+    EXPECT_EQ(CustomersListWnd, list);
+    EXPECT_EQ(Window->MdiArea()->subWindowList().size(), 1);
+}
+
+// The company records load their own object and run as pop-ups of the main window.
+TEST_F(FeatureActions, RecordsOpenModallyOverTheMainWindow)
+{
+    struct Row
+    {
+        const char16_t* Action;
+        std::function<bool(QDialog&)> IsItsWindow;
+    };
+    const Row rows[] = {
+        {u"ADepreciationRecord",
+         [](QDialog& d) { return dynamic_cast<TFixedAssetsRecordWnd*>(&d) != nullptr; }},
+        {u"AEquipmentRecord",
+         [](QDialog& d) { return dynamic_cast<TEquipmentRecordWnd*>(&d) != nullptr; }},
+        {u"APayroll", [](QDialog& d) { return dynamic_cast<TPayrollWnd*>(&d) != nullptr; }},
+    };
+    for (const Row& row : rows) {
+        const QString action = QString::fromUtf16(row.Action);
+        RunModal(action, [&](QDialog& d) {
+            EXPECT_TRUE(row.IsItsWindow(d)) << action.toStdString();
+            EXPECT_EQ(d.parentWidget(), Window.get()) << action.toStdString();
+            auto& record = dynamic_cast<TObjectBaseWnd&>(d);
+            EXPECT_NE(record.Object, nullptr) << action.toStdString();
+        });
+    }
+    // The pop-up link goes again once the window has closed.
+    EXPECT_NE(PayrollWnd().parentWidget(), Window.get());
+}
+
+// The previous-period window offers the stored books of the asked year.
+TEST_F(FeatureActions, PreviousPeriodOffersTheStoredBooksOfTheYear)
+{
+    StoreBook(Db.Store, 2025, {}, true, u"Alfa"_s);
+    StoreBook(Db.Store, 2025, {}, true, u"Beta"_s);
+    StoreBook(Db.Store, 2024, {}, true, u"Gamma"_s);
+    Lgdataspace::THealthPrevPeriodData data;
+    data.Year = 2025;
+    THealthPrevPeriodWnd& wnd = HealthPrevPeriodWnd();
+    wnd.Data = &data;
+    wnd.LoadData();
+    EXPECT_EQ(wnd.BooksFrame->rowCount(), 2);
+    wnd.Data = nullptr;
+}
+
+} // namespace
