@@ -1,5 +1,6 @@
 #include "BookWindows.h"
 
+#include "BookItemTemplatesPickWnd.h"
 #include "BookItemWnd.h"
 #include "BookPropertiesWnd.h"
 #include "BookWnd.h"
@@ -52,8 +53,15 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
       FSpecialMarkings17Wnd(std::make_unique<TSpecialVatQualifications_v17Wnd>()),
       FSpecialMarkings21Wnd(std::make_unique<TSpecialVatQualifications_v21Wnd>(ui, *FCalendar)),
       FProportionalWnd(std::make_unique<TProportionalTaxSettlementWnd>(ui)),
-      FBookItemWnd(std::make_unique<TBookItemWnd>(*FServices, ui, *FCalendar))
+      FBookItemWnd(std::make_unique<TBookItemWnd>(*FServices, ui, *FCalendar)),
+      FTemplatesPickWnd(std::make_unique<TBookItemTemplatesPickWnd>(ui, printing))
 {
+    // Lump-sum templates have no picker yet: that choice gives nothing.
+    FServices->TemplatePicker = [this](bool lumpSum) -> std::optional<std::uint32_t> {
+        if (lumpSum)
+            return std::nullopt;
+        return FTemplatesPickWnd->Pick(FBookWnd.get());
+    };
     FBookItemWnd->SettleProportionally = [this](Lgdataspace::TBookItem& item, QWidget* parent) {
         return FProportionalWnd->Settle(item, parent);
     };

@@ -17,6 +17,7 @@ class TYearlyHealthContributionWnd;
 class TZUSWnd;
 class TInternalReceiptWnd;
 class TPartnerWnd;
+class TBookItemTemplatesPickWnd;
 class TBookItemWnd;
 class TProportionalTaxSettlementWnd;
 class TSpecialVatQualifications_v17Wnd;
@@ -74,5 +75,6 @@ private:
     std::unique_ptr<TSpecialVatQualifications_v21Wnd> FSpecialMarkings21Wnd;
     std::unique_ptr<TProportionalTaxSettlementWnd> FProportionalWnd;
     std::unique_ptr<TBookItemWnd> FBookItemWnd;
+    std::unique_ptr<TBookItemTemplatesPickWnd> FTemplatesPickWnd;
     std::unique_ptr<TStockTakingTablesListWnd> FStockTakingsWnd; // made on first use
 };

@@ -9,6 +9,7 @@
 #include "BookPayrollWnd.h"
 #include "BookPickFrames.h"
 #include "BookPropertiesWnd.h"
+#include "BookItemTemplatesPickWnd.h"
 #include "BookItemWnd.h"
 #include "BookTestSupport.h"
 #include "BookWindows.h"
@@ -37,6 +38,7 @@
 #include "AppPrinter.h"
 #include "AppSettings.h"
 #include "Book.h"
+#include "BookItemTemplate.h"
 #include "EquipmentRecord.h"
 #include "Payroll.h"
 #include "SmartListModel.h"
@@ -609,6 +611,48 @@ TEST_F(BookWindowScenarios, ProportionalSettlementRewritesTheEntry)
     EXPECT_EQ(settled.NetValue.GetValue(), FloatToCurr(400).Raw());
     EXPECT_EQ(settled.TaxAmount.GetValue(), FloatToCurr(92).Raw());
     EXPECT_EQ(settled.GrossValue.GetValue(), FloatToCurr(492).Raw());
+}
+
+// "Wg szablonu...": the picker lists the stored templates; the picked one fills the new entry,
+// which the editor then saves.
+TEST_F(BookWindowScenarios, EntryFromPickedTemplate)
+{
+    QTemporaryDir folder;
+    SetShellUi(&FUi);
+    MultiStorage().SingleModeFolder = folder.path();
+    MultiStorage().Mode = TMultiStorageMode::Single;
+    std::uint32_t id = 0;
+    OpenBook(id);
+    TBookItemTemplate stored;
+    stored.TemplateName.SetAsString(u"Abonament"_s);
+    stored.BookItem->EventDescription.SetAsString(u"Abonament telefoniczny"_s);
+    stored.BookItem->Account.SetValue(6);
+    stored.BookItem->Amount.SetValue(FloatToCurr(99).Raw());
+    stored.Insert();
+    BookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = id;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookItemsFrame& grid = *wnd.BookItemsFrame;
+    ASSERT_TRUE(grid.AAddFromTemplate->isEnabled());
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& picker = static_cast<TBookItemTemplatesPickWnd&>(dialog);
+        EXPECT_EQ(picker.SelectResultFrame->Grid().RowCount(), 1);
+        picker.SelectResultFrame->Grid().SelectRow(0);
+        picker.BPick->click();
+        return picker.result();
+    });
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& editor = static_cast<TBookItemWnd&>(dialog);
+        EXPECT_EQ(editor.EEventDescription->text(), u"Abonament telefoniczny"_s);
+        EXPECT_EQ(editor.EAmount->text(), u"99,00"_s);
+        return 2; // cancelled: nothing is kept
+    });
+    const int before = grid.RowCount();
+    grid.AAddFromTemplate->trigger();
+    EXPECT_EQ(grid.RowCount(), before);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    SetShellUi(nullptr);
 }
 
 } // namespace
