@@ -11,6 +11,7 @@
 #include "PartnersListFrame.h"
 #include "StockTakingTypeFrame.h"
 #include "TDateFrame.h"
+#include "TextTrim.h"
 #include "UiServices.h"
 #include "VatRecord.h"
 
@@ -292,9 +293,9 @@ BookItemEditorValues TBookItemWnd::ReadControls() const
 
 bool TBookItemWnd::StoreToItem(bool validate)
 {
-    return FLogic.StoreToItem(ReadControls(), validate, [this](bool quiet) {
+    return FLogic.StoreToItem(ReadControls(), validate, [this](bool validating) {
         if (VatRecordFrame->FRecord)
-            VatRecordFrame->StoreToRecord(quiet);
+            VatRecordFrame->StoreToRecord(validating);
     });
 }
 
@@ -400,7 +401,7 @@ void TBookItemWnd::EKsefNoChange()
 {
     if (FUpdating || !FItem)
         return;
-    FItem->KsefNo.SetAsString(EKsefNo->text().trimmed());
+    FItem->KsefNo.SetAsString(TrimControls(EKsefNo->text()).toString());
     VatRecordFrame->KsefNumberChanged();
 }
 

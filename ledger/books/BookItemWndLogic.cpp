@@ -175,7 +175,7 @@ bool BookItemWndLogic::StoreToItem(const BookItemEditorValues& values, bool vali
         }
     }
     if (storeVatPart)
-        storeVatPart(!validate);
+        storeVatPart(validate);
     if (!validate)
         return true;
     if (!RunChecks())

@@ -74,11 +74,10 @@ public:
     // The entry must belong to a month of a book. takeCopy: the entry is kept to restore it on
     // cancel, with its cash-accounting flag and amount as loaded.
     BookItemEditorValues LoadFromItem(Lgdataspace::TBookItem& item, bool takeCopy);
-    // Writes the values into the entry and, through storeVatPart, the VAT part (given validate
-    // as its quiet flag). With validate: nothing for a read-only entry, then the checks; false
+    // Writes the values into the entry and, through storeVatPart, the VAT part (given validate). With validate: nothing for a read-only entry, then the checks; false
     // when saving is to be abandoned.
     bool StoreToItem(const BookItemEditorValues& values, bool validate,
-                     const std::function<void(bool quiet)>& storeVatPart = {});
+                     const std::function<void(bool validate)>& storeVatPart = {});
     // Closing other than by "Zapisz": the entry gets back what it held when loaded.
     void RestoreItem();
     // The cash-accounting box was unchecked: false when it is to be checked again. A stored

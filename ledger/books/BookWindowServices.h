@@ -78,6 +78,7 @@ public:
     // the actions that need a missing one stay off.
     virtual bool HasEntryEditor() const { return true; }
     virtual bool HasTemplatePickers() const { return true; }
+    virtual bool HasEwTemplatePicker() const { return HasTemplatePickers(); }
     virtual bool HasReceiptWindows() const { return true; }
     virtual bool HasCashRegisterImport() const { return false; }
     // The cash-basis register import into the booking's month; true when entries were added.

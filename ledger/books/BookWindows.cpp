@@ -56,7 +56,7 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
       FBookItemWnd(std::make_unique<TBookItemWnd>(*FServices, ui, *FCalendar)),
       FTemplatesPickWnd(std::make_unique<TBookItemTemplatesPickWnd>(ui, printing))
 {
-    // Lump-sum templates have no picker yet: that choice gives nothing.
+    // Lump-sum templates have no picker yet; their action stays off.
     FServices->TemplatePicker = [this](bool lumpSum) -> std::optional<std::uint32_t> {
         if (lumpSum)
             return std::nullopt;
