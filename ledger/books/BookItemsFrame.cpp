@@ -403,8 +403,9 @@ void TBookItemsFrame::UpdateButtons()
         action->setEnabled(enabled);
     const BookWindowServices& services = FLogic.Services();
     if (!services.HasTemplatePickers())
-        for (QAction* action : {AAddFromTemplate, AAddFromEwTemplate})
-            action->setEnabled(false);
+        AAddFromTemplate->setEnabled(false);
+    if (!services.HasEwTemplatePicker())
+        AAddFromEwTemplate->setEnabled(false);
     if (!services.HasReceiptWindows())
         for (QAction* action : {ANewInternalReceipt, ABookInternalReceipt, ANewCostUpdateReceipt,
                                 ABookCostUpdateReceipt})

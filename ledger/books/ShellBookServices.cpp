@@ -11,6 +11,7 @@
 #include "CompanyFiles.h"
 #include "EwBookItem.h"
 #include "LedgerRequests.h"
+#include "ReceiptCreation.h"
 #include "UiServices.h"
 
 ShellBookServices::ShellBookServices(UiServices& ui) : FUi(ui)
@@ -31,6 +32,16 @@ void ShellBookServices::UnbookCashRegisterPayments(const std::vector<std::uint32
 void ShellBookServices::ExchangeCashRegisterPaymentRefs(std::uint32_t first, std::uint32_t second)
 {
     SwapBookItemsPayments(first, second);
+}
+
+bool ShellBookServices::BookItemHasCashRegisterPayment(std::uint32_t entryId)
+{
+    return ::BookItemHasCashRegisterPayment(entryId);
+}
+
+void ShellBookServices::StoreCustomerInDictionary(const Lgdataspace::TCustomer& customer)
+{
+    SaveContractorCopy(customer);
 }
 
 QString ShellBookServices::RequestNextSeqNo(std::uint32_t documentType, TDateTime date,

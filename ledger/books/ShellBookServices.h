@@ -24,6 +24,8 @@ public:
     void SaveDatabase() override;
     void UnbookCashRegisterPayments(const std::vector<std::uint32_t>& entryIds) override;
     void ExchangeCashRegisterPaymentRefs(std::uint32_t first, std::uint32_t second) override;
+    bool BookItemHasCashRegisterPayment(std::uint32_t entryId) override;
+    void StoreCustomerInDictionary(const Lgdataspace::TCustomer& customer) override;
     QString RequestNextSeqNo(std::uint32_t documentType, TDateTime date, const QString& prefix,
                              const QString& suffix, std::uint32_t padding) override;
     bool EditBookItem(Lgdataspace::TBookItem& entry) override;
@@ -40,6 +42,7 @@ public:
                                                           int year, int month) override;
     bool HasEntryEditor() const override { return bool(EntryEditor); }
     bool HasTemplatePickers() const override { return bool(TemplatePicker); }
+    bool HasEwTemplatePicker() const override { return TemplatePicker && EwTemplatePickerReady; }
     bool HasReceiptWindows() const override { return bool(ReceiptPicker); }
     bool HasCashRegisterImport() const override { return true; }
     bool ImportCashRegister(CashRegisterBooking& booking) override;
@@ -48,6 +51,8 @@ public:
     std::function<bool(Lgdataspace::TBookItem&)> EntryEditor;
     std::function<bool(Lgdataspace::TEwBookItem&)> EwEntryEditor;
     std::function<std::optional<std::uint32_t>(bool lumpSum)> TemplatePicker;
+    // Whether TemplatePicker also answers for lump-sum templates.
+    bool EwTemplatePickerReady = false;
     // costUpdate false: internal receipts.
     std::function<std::optional<std::uint32_t>(bool costUpdate)> ReceiptPicker;
     std::function<std::uint32_t(std::uint32_t type, int month, int year)> ReceiptCreator;

@@ -4,7 +4,12 @@
 #include "ScriptedUi.h"
 #include "StorageTestSupport.h"
 
+#include "Exception.h"
+
+#include <QStringList>
+
 #include <functional>
+#include <set>
 #include <memory>
 
 namespace Lgdataspace {
@@ -28,6 +33,13 @@ public:
     {
         Exchanged.push_back({a, b});
     }
+    bool BookItemHasCashRegisterPayment(std::uint32_t id) override
+    {
+        if (PaymentLookupFails)
+            throw Exception(QStringLiteral("lookup failed"));
+        return PaidEntries.contains(id);
+    }
+    void StoreCustomerInDictionary(const Lgdataspace::TCustomer& customer) override;
     QString RequestNextSeqNo(std::uint32_t, TDateTime, const QString& prefix, const QString&,
                              std::uint32_t) override
     {
@@ -66,6 +78,10 @@ public:
         return CashRegisterImport && CashRegisterImport(booking);
     }
 
+    std::set<std::uint32_t> PaidEntries;
+    bool PaymentLookupFails = false;
+    // Name, address and tax id of each contractor handed to the dictionary.
+    std::vector<QStringList> DictionaryCustomers;
     int Saves = 0;
     int Edits = 0;
     int SeqNo = 0;
