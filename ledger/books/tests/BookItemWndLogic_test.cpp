@@ -283,9 +283,10 @@ TEST_F(BookItemEditorRules, ContractorGoesToTheDictionaryWhenComplete)
         values.UndefinedCustomer = c.undefined;
         EXPECT_TRUE(FLogic.StoreToItem(values, true));
         EXPECT_EQ(FServices.DictionaryCustomers.size(), c.stored ? 1u : 0u);
-        if (c.stored)
+        if (c.stored) {
             EXPECT_EQ(item.CustomerObject->GetUpdateColumns().Ids(),
                       (QList<unsigned>{202, 203, 204}));
+        }
     }
 }
 

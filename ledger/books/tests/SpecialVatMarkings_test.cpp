@@ -2,6 +2,8 @@
 // special kinds, the exclusive document markings and the check of the art. 89a corrections.
 #include "SpecialVatMarkings.h"
 
+#include "BookTestSupport.h"
+
 #include "Book.h"
 #include "BookItem.h"
 #include "VatRecord.h"
@@ -129,6 +131,7 @@ TEST(DocumentMarkingRules, CorrectionDatesFrom2022)
     EXPECT_EQ(ValidateDocumentMarkings(16, 0, 45000, 2023), std::nullopt);
     EXPECT_EQ(ValidateDocumentMarkings(0, 0, 0, 2023), std::nullopt);
 
+    UseLedgerFactory(); // the month's list makes its entries through it
     Lgdataspace::TBook book;
     book.Year.SetValue(2022);
     Lgdataspace::TBookItem* item = book.Months->FindMonth(1)->Items->CreateItem();

@@ -24,6 +24,7 @@ struct EntryInBook
 {
     explicit EntryInBook(int year, int month = 5)
     {
+        UseLedgerFactory(); // the month's list makes its entries through it
         book.Year.SetValue(year);
         item = book.Months->FindMonth(month)->Items->CreateItem();
     }
