@@ -670,11 +670,13 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
     std::uint32_t id = 0;
     OpenBook(id);
     BookWindows windows(FUi, FPrinting, FSignature);
-    TBookItem entry;
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = id;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    auto& book = dynamic_cast<TBook&>(*wnd.Object);
+    TBookItem& entry = *book.Months->FindMonth(3)->Items->GetItem(0);
     entry.EventDescription.SetAsString(u"Abonament telefoniczny"_s);
-    entry.Account.SetValue(6);
     entry.Amount.SetValue(FloatToCurr(99).Raw());
-    entry.EventDate.SetValue(EncodeDate(2026, 3, 5));
     entry.CustomerObject->Name.SetAsString(u"Telekom"_s);
 
     const auto saveAsTemplate = [this](const std::function<int(TBookItemTemplateWnd&)>& fill) {
@@ -695,8 +697,9 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
     saveAsTemplate([this](TBookItemTemplateWnd& wnd) {
         EXPECT_EQ(wnd.CustomerFrame->EName->text(), u"Telekom"_s);
         FUi.AnswerMessage(1);
-        wnd.BSave->click();
-        EXPECT_EQ(wnd.result(), 0); // stays open without a name
+        wnd.PageControl->setCurrentIndex(1);
+        wnd.BSave->click(); // refused without a name: the name's page is shown
+        EXPECT_EQ(wnd.PageControl->currentWidget(), wnd.TSTemplate);
         wnd.ETemplateName->setText(u"Abonament"_s);
         wnd.EAmount->setText(u"99,1234"_s);
         wnd.grab().save(u"/tmp/BookItemTemplateWnd.png"_s);
@@ -716,6 +719,7 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
     EXPECT_TRUE(list.windowTitle().contains(u"(łącznie: 1 / widoczne: 1)"_s)) << list.windowTitle().toStdString();
     EXPECT_FALSE(list.AClone->isEnabled());
     rows.SelectRow(0);
+    list.SelectionChanged(); // as the view reports a click
     EXPECT_TRUE(list.AClone->isEnabled());
     const auto templateId = std::uint32_t(rows.SelectedKey(0));
     TBookItemTemplate stored;
@@ -745,7 +749,8 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
         wnd.BSave->click();
         return wnd.result();
     });
-    rows.SelectRow(0);
+    rows.SelectByKey(int(templateId));
+    list.SelectionChanged();
     list.AClone->trigger();
     EXPECT_EQ(rows.RowCount(), 2);
     TBookItemTemplate source;
@@ -753,9 +758,6 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
     source.Retrieve(0);
     EXPECT_EQ(source.TemplateName.GetAsString(), u"Abonament GSM"_s);
 
-    TBookWnd& wnd = windows.BookWnd();
-    wnd.ObjectId = id;
-    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
     FUi.AnswerModal([templateId](QDialog& dialog) {
         auto& picker = static_cast<TBookItemTemplatesPickWnd&>(dialog);
         SelectResultGrid& grid = picker.SelectResultFrame->Grid();
