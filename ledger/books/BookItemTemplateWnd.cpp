@@ -124,6 +124,7 @@ TBookItemTemplateWnd::TBookItemTemplateWnd(UiServices& ui, PrintingServices& pri
     vatLayout->addWidget(CBSkipVatAccounting, 2, 0, 1, 3);
     vatLayout->addWidget(VatItemsFrame, 3, 0, 1, 3);
     vatLayout->setColumnStretch(1, 1);
+    vatLayout->setRowStretch(3, 1);
 
     PageControl->addTab(TSTemplate, u"Szablon"_s);
     PageControl->addTab(booking, u"Księgowanie"_s);
@@ -144,6 +145,9 @@ TBookItemTemplateWnd::TBookItemTemplateWnd(UiServices& ui, PrintingServices& pri
     VatItemsFrame->OnBeforeAdd = [this] { VatItemsStoreRequest(); };
     VatItemsFrame->FShowAsInBook = true;
     VatItemsFrame->UpdateAsInBookButton();
+    // A frame on a page not yet shown has no width to spread its columns over.
+    connect(PageControl, &QTabWidget::currentChanged, this,
+            [this] { ApplyFramesColumnWidths(PageControl->currentWidget()); });
     connect(CBUndefinedCustomer, &QCheckBox::clicked, this,
             &TBookItemTemplateWnd::CBUndefinedCustomerClick);
     connect(CBSkipVatAccounting, &QCheckBox::clicked, this,

@@ -702,7 +702,10 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
         EXPECT_EQ(wnd.PageControl->currentWidget(), wnd.TSTemplate);
         wnd.ETemplateName->setText(u"Abonament"_s);
         wnd.EAmount->setText(u"99,1234"_s);
-        wnd.grab().save(u"/tmp/BookItemTemplateWnd.png"_s);
+        for (int page = 0; page < wnd.PageControl->count(); ++page) {
+            wnd.PageControl->setCurrentIndex(page);
+            wnd.grab().save(QDir::temp().filePath(u"lg-book-item-template-%1.png"_s.arg(page)));
+        }
         wnd.BSave->click();
         return wnd.result();
     });
