@@ -1,5 +1,6 @@
 #include "EwZUSForm.h"
 
+#include "DialogButtons.h"
 #include "EwBook.h"
 #include "EwContributionMonthsFrm.h"
 #include "EwHealthContributionForm.h"
@@ -68,14 +69,7 @@ TEwZUSWnd::TEwZUSWnd(UiServices& ui, TEwHealthContributionWnd& health, QWidget* 
     inner->addWidget(RBHealthCurrentYear, 5, 0, 1, 2);
     inner->setRowStretch(1, 1); // the months take the spare height
 
-    BOK = new QPushButton(u"OK"_s, this);
-    BOK->setObjectName(u"BOK"_s);
-    BCancel = new QPushButton(u"Anuluj"_s, this);
-    BCancel->setObjectName(u"BCancel"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
+    auto* buttons = MakeOkCancelRow(this, BOK, BCancel, u"OK"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(gbInsured);
     layout->addWidget(group, 1);

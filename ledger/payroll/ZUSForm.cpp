@@ -2,6 +2,7 @@
 
 #include "Book.h"
 #include "ContributionMonthsFrm.h"
+#include "DialogButtons.h"
 #include "GuiLingo.h"
 #include "HealthCalculation.h"
 #include "HealthContributionForm.h"
@@ -91,14 +92,7 @@ TZUSWnd::TZUSWnd(UiServices& ui, THealthContributionWnd& health,
     taxation->addWidget(LMidClassMode, 3, 0);
     taxation->addWidget(MidClassModeFrame, 3, 1, 1, 2);
 
-    BOK = new QPushButton(u"OK"_s, this);
-    BOK->setObjectName(u"BOK"_s);
-    BCancel = new QPushButton(u"Anuluj"_s, this);
-    BCancel->setObjectName(u"BCancel"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
+    auto* buttons = MakeOkCancelRow(this, BOK, BCancel, u"OK"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(gbInsured);
     layout->addWidget(gbContributions, 1);
