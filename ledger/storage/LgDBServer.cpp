@@ -220,8 +220,7 @@ bool TLgDBServer::FindNumberDuplicates(std::uint32_t documentId, int classId, co
         }
         document->SetId(documentId);
         Store().RetrieveObjectTree(*document);
-        const TBasicDataObject* own =
-            document->FindChildObject(kBasicDocumentDataClass, 0, false);
+        const TBasicDataObject* own = document->FindChildObject(kBasicDocumentDataClass, 0, false);
         if (!own) {
             ReplyError(14);
             return false;
@@ -254,26 +253,26 @@ TLgDBServer::TObjectRef TLgDBServer::FindReceiptOwner(std::uint32_t documentData
     return {0, 0};
 }
 
+bool TLgDBServer::FindRequestedNumberDuplicates(std::vector<TObjectRef>& found)
+{
+    return Require({kReferentialSeqNo, kReferentialObjectType, kReferentialDocumentId}) &&
+           FindNumberDuplicates(Request().GetUnsigned(kReferentialDocumentId),
+                                int(Request().GetUnsigned(kReferentialObjectType)),
+                                Request().GetText(kReferentialSeqNo), found);
+}
+
 void TLgDBServer::NumberInUse()
 {
-    if (!Require({kReferentialSeqNo, kReferentialObjectType, kReferentialDocumentId}))
-        return;
     std::vector<TObjectRef> found;
-    if (!FindNumberDuplicates(Request().GetUnsigned(kReferentialDocumentId),
-                              int(Request().GetUnsigned(kReferentialObjectType)),
-                              Request().GetText(kReferentialSeqNo), found))
+    if (!FindRequestedNumberDuplicates(found))
         return;
     found.empty() ? ReplyNo() : ReplyYes();
 }
 
 void TLgDBServer::DeleteNumberDuplicates()
 {
-    if (!Require({kReferentialSeqNo, kReferentialObjectType, kReferentialDocumentId}))
-        return;
     std::vector<TObjectRef> found;
-    if (!FindNumberDuplicates(Request().GetUnsigned(kReferentialDocumentId),
-                              int(Request().GetUnsigned(kReferentialObjectType)),
-                              Request().GetText(kReferentialSeqNo), found))
+    if (!FindRequestedNumberDuplicates(found))
         return;
     for (const TObjectRef& document : found) {
         const TObjectRef owner = FindReceiptOwner(document.second);

@@ -47,6 +47,8 @@ private:
     // error reply.
     bool FindNumberDuplicates(std::uint32_t documentId, int classId, const QString& number,
                               std::vector<TObjectRef>& found);
+    // FindNumberDuplicates for the number, class and document the request names.
+    bool FindRequestedNumberDuplicates(std::vector<TObjectRef>& found);
     TObjectRef FindReceiptOwner(std::uint32_t documentDataId) const;
     // The payments booked in the entry, in index order; error 5 without the container or index.
     std::vector<std::uint32_t> PaymentsOf(std::uint32_t bookItemId) const;
