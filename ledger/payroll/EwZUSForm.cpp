@@ -25,7 +25,7 @@ using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
 TEwZUSWnd::TEwZUSWnd(UiServices& ui, TEwHealthContributionWnd& health, QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FHealth(health)
+    : TContributionsEditWnd(ui, parent), FHealth(health)
 {
     setObjectName(u"EwZUSWnd"_s);
     setWindowTitle(u"ZUS"_s);
@@ -88,40 +88,9 @@ TEwZUSWnd::TEwZUSWnd(UiServices& ui, TEwHealthContributionWnd& health, QWidget* 
 
 TEwZUSWnd::~TEwZUSWnd() = default;
 
-void TEwZUSWnd::BackupCompany()
+TCompany* TEwZUSWnd::Company() const
 {
-    FBackup = std::make_unique<TCompany>();
-    FBackup->Assign(*EwBook->Company);
-}
-
-void TEwZUSWnd::RestoreCompany()
-{
-    if (!FBackup)
-        return;
-    EwBook->Company->Assign(*FBackup);
-    FBackup.reset();
-}
-
-void TEwZUSWnd::DiscardBackup()
-{
-    FBackup.reset();
-}
-
-void TEwZUSWnd::Initialize()
-{
-    BackupCompany();
-    FShown = nullptr;
-    const TCompany* company = EwBook ? EwBook->Company : nullptr;
-    PartnersListFrame->FPartners = company ? company->Partners : nullptr;
-    PartnersListFrame->Fill();
-    LoadContributions();
-    UpdateControls();
-}
-
-TContributions* TEwZUSWnd::GetCurrentContributions() const
-{
-    return ContributionsOf(EwBook ? EwBook->Company : nullptr,
-                           PartnersListFrame->GetSelectedPartnerId());
+    return EwBook ? EwBook->Company : nullptr;
 }
 
 void TEwZUSWnd::LoadContributions()
@@ -165,29 +134,6 @@ void TEwZUSWnd::UpdateControls()
 void TEwZUSWnd::RBHealthPreviousYearClick()
 {
     UpdateControls();
-}
-
-void TEwZUSWnd::PartnerChanged()
-{
-    StoreContributions(FShown);
-    LoadContributions();
-}
-
-void TEwZUSWnd::BOKClick()
-{
-    StoreContributions(GetCurrentContributions());
-    done(QDialog::Accepted);
-}
-
-void TEwZUSWnd::reject()
-{
-    BCancelClick();
-}
-
-void TEwZUSWnd::BCancelClick()
-{
-    QDialog::done(QDialog::Rejected);
-    RestoreCompany();
 }
 
 void TEwZUSWnd::showEvent(QShowEvent* event)
