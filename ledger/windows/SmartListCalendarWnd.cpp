@@ -36,6 +36,17 @@ void SetPanelColour(QLabel& panel, bool enabled)
     panel.setPalette(palette);
 }
 
+QLabel* MakeDatePanel(QWidget* owner)
+{
+    auto* panel = new QLabel(owner);
+    panel->setObjectName(u"DatePanel"_s);
+    QFont font(u"Arial"_s);
+    font.setPointSize(8);
+    panel->setFont(font);
+    SetPanelColour(*panel, true);
+    return panel;
+}
+
 TSmartListCalendarWnd::TSmartListCalendarWnd(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"SmartListCalendarWnd"_s);

@@ -30,3 +30,5 @@ TDateTime FromQDate(const QDate& value);
 TDateTime FromQDateTime(const QDateTime& value);
 // The date text of the date frames: navy, grey when disabled.
 void SetPanelColour(QLabel& panel, bool enabled);
+// "DatePanel", the date text of a date frame, in small Arial and enabled colour.
+QLabel* MakeDatePanel(QWidget* owner);
