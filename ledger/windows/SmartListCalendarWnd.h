@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QCalendarWidget;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class UiServices;
@@ -32,3 +33,5 @@ TDateTime FromQDateTime(const QDateTime& value);
 void SetPanelColour(QLabel& panel, bool enabled);
 // "DatePanel", the date text of a date frame, in small Arial and enabled colour.
 QLabel* MakeDatePanel(QWidget* owner);
+// The calendars' closing row: "BOK" at the left edge, "BCancel" ("Anuluj") at the right.
+QHBoxLayout* MakeCalendarButtons(QWidget* owner, QPushButton*& ok, QPushButton*& cancel);
