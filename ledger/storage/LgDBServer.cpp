@@ -110,6 +110,16 @@ bool TLgDBServer::RunServiceQuery(TQueryRequest& query)
     return true;
 }
 
+void TLgDBServer::ReplyFirstValue(TQueryRequest& query)
+{
+    if (!RunServiceQuery(query))
+        return;
+    if (query.Values.isEmpty())
+        ReplyNull();
+    else
+        ReplyText(QString::fromUtf8(query.Values.front()), true);
+}
+
 void TLgDBServer::NextDocumentNumber()
 {
     if (!Require({kDocumentType, kDocumentDate, kSeqNoPrefix, kSeqNoSuffix, kSeqNoPadding}))
@@ -119,12 +129,7 @@ void TLgDBServer::NextDocumentNumber()
     for (const char* name :
          {kDocumentType, kDocumentDate, kSeqNoPrefix, kSeqNoSuffix, kSeqNoPadding})
         query.Params.append(Request().GetText(name).toUtf8());
-    if (!RunServiceQuery(query))
-        return;
-    if (query.Values.isEmpty())
-        ReplyNull();
-    else
-        ReplyText(QString::fromUtf8(query.Values.front()), true);
+    ReplyFirstValue(query);
 }
 
 void TLgDBServer::LastDocumentNumber()
@@ -134,12 +139,7 @@ void TLgDBServer::LastDocumentNumber()
     TQueryRequest query;
     query.QueryId = 36;
     query.Params.append(Request().GetText(kDocumentType).toUtf8());
-    if (!RunServiceQuery(query))
-        return;
-    if (query.Values.isEmpty())
-        ReplyNull();
-    else
-        ReplyText(QString::fromUtf8(query.Values.front()), true);
+    ReplyFirstValue(query);
 }
 
 void TLgDBServer::DocumentDateRange(bool internal)

@@ -41,6 +41,8 @@ private:
     using TObjectRef = std::pair<int, std::uint32_t>; // class id, object id
     // Runs a service query; false after replying the error of a code it threw.
     bool RunServiceQuery(TQueryRequest& query);
+    // Runs the query and replies its first value as text, or null when it found none.
+    void ReplyFirstValue(TQueryRequest& query);
     void DocumentDateRange(bool internal);
     void DocumentCount(bool internal);
     // The numbered documents other than the given one that carry the number; false after an
