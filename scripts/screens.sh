@@ -14,7 +14,8 @@ fi
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 out=$(mktemp -d -t lg-screens.XXXXXX)
-HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config \
+# A Polish user's locale, as the windows are meant to be seen (setup generates it).
+LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config \
     XDG_RUNTIME_DIR=$home/runtime LG_SCREENS_DIR=$out \
     xvfb-run -a -s "-screen 0 1280x800x24" "$build/bin/lg"
 echo "$out"

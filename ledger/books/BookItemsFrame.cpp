@@ -185,8 +185,11 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
     });
     connect(ABookPayroll, &QAction::triggered, this,
             [this] { RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookPayroll(), true); }); });
-    // The imports come with their own windows; until then the actions stay off.
-    for (QAction* action : {AImportSales, AImportCashRegister, AImportFromKsef})
+    connect(AImportCashRegister, &QAction::triggered, this, [this] {
+        RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.ImportCashRegister(), false); });
+    });
+    // The other imports come with their own windows; until then the actions stay off.
+    for (QAction* action : {AImportSales, AImportFromKsef})
         action->setEnabled(false);
 
     connect(BNewItem, &QToolButton::clicked, this,
@@ -394,13 +397,15 @@ void TBookItemsFrame::UpdateButtons()
         {AAddEwRevenue, s.AddEwRevenue},
         {AAddEwPurchase, s.AddEwPurchase},
         {AAddFromEwTemplate, s.AddFromEwTemplate},
+        {AImportCashRegister, s.ImportCashRegister},
     };
     for (const auto& [action, enabled] : actions)
         action->setEnabled(enabled);
     const BookWindowServices& services = FLogic.Services();
     if (!services.HasTemplatePickers())
-        for (QAction* action : {AAddFromTemplate, AAddFromEwTemplate})
-            action->setEnabled(false);
+        AAddFromTemplate->setEnabled(false);
+    if (!services.HasEwTemplatePicker())
+        AAddFromEwTemplate->setEnabled(false);
     if (!services.HasReceiptWindows())
         for (QAction* action : {ANewInternalReceipt, ABookInternalReceipt, ANewCostUpdateReceipt,
                                 ABookCostUpdateReceipt})

@@ -10,6 +10,7 @@
 #include "BookItem.h"
 #include "BookItemTemplate.h"
 #include "BookMonth.h"
+#include "CashRegisterBooking.h"
 #include "ColumnRanges.h"
 #include "CostUpdateReceipt.h"
 #include "EmployeeContributionMonth.h"
@@ -238,7 +239,8 @@ BookItemsFrameLogic::ActionStates BookItemsFrameLogic::States(int rowCount, int 
         s.NewInternalReceipt = s.BookInternalReceipt = open;
         s.NewCostUpdateReceipt = s.BookCostUpdateReceipt = open;
         s.ImportSales = s.ImportFromKsef = s.BookDepreciation = s.BookPayroll = open;
-        s.ImportCashRegisterVisible = s.ImportCashRegister = open && Year() > 2024;
+        s.ImportCashRegisterVisible = open && Year() > 2024;
+        s.ImportCashRegister = s.ImportCashRegisterVisible && FServices.HasCashRegisterImport();
         s.Sort = open && rowCount > 1 && FViewMode == BookItemsView::Book;
     } else if (FEwBookItems) {
         s.AddEwRevenue = s.AddEwPurchase = s.AddFromEwTemplate = open;
@@ -678,6 +680,52 @@ std::vector<TBasicDataObject*> BookItemsFrameLogic::BookDepreciation()
     record.MarkMonthDepreciationBooked(year, month);
     UpdateWhole(record, false);
     return {&entry};
+}
+
+namespace {
+
+// The month's side of a register import: every converted entry is taken into the month (the
+// program has no acceptance window for them yet) and stored, so that the payments can name it.
+class MonthCashRegisterBooking final : public CashRegisterBooking
+{
+public:
+    MonthCashRegisterBooking(BookItemsFrameLogic& logic, TBookMonth& month)
+        : FLogic(logic), FMonth(month)
+    {}
+    TBookMonth& BookMonth() override { return FMonth; }
+    std::vector<AddedEntry> AddEntries(TBookItemsList& entries) override
+    {
+        std::vector<TBookItem*> copies;
+        FLogic.BookItems()->AppendCopies(entries, &copies);
+        FLogic.StoreBook();
+        std::vector<AddedEntry> added;
+        std::size_t next = 0;
+        for (int i = 0; i < entries.GetCount() && next < copies.size(); ++i)
+            if (const TBookItem* entry = entries.GetItem(i); entry->IsNotDeleted())
+                added.emplace_back(entry, copies[next++]->Id());
+        Added.assign(copies.begin(), copies.end());
+        return added;
+    }
+    void SaveDatabase() override { FLogic.Services().SaveDatabase(); }
+
+    std::vector<TBasicDataObject*> Added;
+
+private:
+    BookItemsFrameLogic& FLogic;
+    TBookMonth& FMonth;
+};
+
+} // namespace
+
+std::vector<TBasicDataObject*> BookItemsFrameLogic::ImportCashRegister()
+{
+    TBookMonth* month = FBookItems ? FBookItems->GetBookMonth() : nullptr;
+    if (!month || !FServices.HasCashRegisterImport())
+        return {};
+    MonthCashRegisterBooking booking(*this, *month);
+    if (!FServices.ImportCashRegister(booking))
+        return {};
+    return booking.Added;
 }
 
 std::vector<TBasicDataObject*> BookItemsFrameLogic::BookPayroll()

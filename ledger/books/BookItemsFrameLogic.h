@@ -114,6 +114,9 @@ public:
     // The booking actions: the entries added (empty when the dialog was cancelled).
     std::vector<TBasicDataObject*> BookDepreciation();
     std::vector<TBasicDataObject*> BookPayroll();
+    // The payments of cash-basis registers booked into the month: the entries added, already
+    // stored (empty when the user cancelled or nothing was found).
+    std::vector<TBasicDataObject*> ImportCashRegister();
 
     // After an entry reached the grid: renumbering of the book and its inserted mark.
     void EntryAdded(TBasicDataObject& entry);

@@ -1,6 +1,7 @@
 #include "BookScreens.h"
 
 #include "BookDepreciationWnd.h"
+#include "BookItemWnd.h"
 #include "BookItemsFrame.h"
 #include "BookItemsViewModeFrame.h"
 #include "BookPayrollWnd.h"
@@ -122,5 +123,17 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
     payrollWnd.Refresh();
     saved &= Save(payrollWnd, folder, u"book-payroll-dialog"_s);
     payrollWnd.FPayroll = nullptr;
+
+    TBookItemWnd& editor = windows.BookItemWnd();
+    TBook book;
+    book.SetId(id);
+    book.Retrieve(0);
+    TBookItemsList& entries = *book.Months->FindMonth(today.month())->Items;
+    if (entries.GetCount() > 0) {
+        editor.FItem = entries.GetItem(0);
+        editor.LoadFromItem(true);
+        saved &= Save(editor, folder, u"book-entry-editor"_s);
+        editor.BCancelClick();
+    }
     return saved;
 }

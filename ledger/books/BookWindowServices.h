@@ -9,8 +9,11 @@
 #include <optional>
 #include <vector>
 
+class CashRegisterBooking;
+
 namespace Lgdataspace {
 class TBookItem;
+class TCustomer;
 class TEwBookItem;
 class TPayroll;
 } // namespace Lgdataspace
@@ -51,6 +54,10 @@ public:
     virtual void SaveDatabase() = 0;
     virtual void UnbookCashRegisterPayments(const std::vector<std::uint32_t>& entryIds) = 0;
     virtual void ExchangeCashRegisterPaymentRefs(std::uint32_t first, std::uint32_t second) = 0;
+    // Whether a cash-basis register payment refers to the stored entry.
+    virtual bool BookItemHasCashRegisterPayment(std::uint32_t entryId) = 0;
+    // A copy of the contractor, limited to its update columns, goes into the dictionary.
+    virtual void StoreCustomerInDictionary(const Lgdataspace::TCustomer& customer) = 0;
     virtual QString RequestNextSeqNo(std::uint32_t documentType, TDateTime date,
                                      const QString& prefix, const QString& suffix,
                                      std::uint32_t padding) = 0;
@@ -71,7 +78,11 @@ public:
     // the actions that need a missing one stay off.
     virtual bool HasEntryEditor() const { return true; }
     virtual bool HasTemplatePickers() const { return true; }
+    virtual bool HasEwTemplatePicker() const { return HasTemplatePickers(); }
     virtual bool HasReceiptWindows() const { return true; }
+    virtual bool HasCashRegisterImport() const { return false; }
+    // The cash-basis register import into the booking's month; true when entries were added.
+    virtual bool ImportCashRegister(CashRegisterBooking&) { return false; }
     // The booking dialogs: none when the user cancelled.
     virtual std::optional<DepreciationBookingAnswer>
     AskDepreciationBooking(const DepreciationBookingRequest& request) = 0;

@@ -1,9 +1,15 @@
 #include "BookWindows.h"
 
+#include "BookItemTemplatesPickWnd.h"
+#include "BookItemWnd.h"
 #include "BookPropertiesWnd.h"
 #include "BookWnd.h"
 #include "BooksListWnd.h"
+#include "ProportionalTaxSettlementWnd.h"
 #include "ShellBookServices.h"
+#include "SpecialVatQualificationsWnd.h"
+#include "VatRecordFrame.h"
+#include "VatRecordRules.h"
 
 #include "Book.h"
 #include "CalendarWnd.h"
@@ -16,7 +22,9 @@
 #include "ReceiptWnd.h"
 #include "ReceiptsListWnd.h"
 #include "SelectResultFrame.h"
+#include "VatRecord.h"
 #include "SelectResultGrid.h"
+#include "StockTakingTablesListWnd.h"
 #include "UiServices.h"
 #include "YearlyHealthContributionForm.h"
 #include "ZUSForm.h"
@@ -41,8 +49,29 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
       FYearlyHealthWnd(std::make_unique<TYearlyHealthContributionWnd>(ui)),
       FZUSWnd(std::make_unique<TZUSWnd>(ui, *FHealthWnd, *FYearlyHealthWnd)),
       FBookWnd(std::make_unique<TBookWnd>(*FServices, ui, printing, signature)),
-      FPropertiesWnd(std::make_unique<TBookPropertiesWnd>(ui, *FCalendar, *FPartnerWnd))
+      FPropertiesWnd(std::make_unique<TBookPropertiesWnd>(ui, *FCalendar, *FPartnerWnd)),
+      FSpecialMarkings17Wnd(std::make_unique<TSpecialVatQualifications_v17Wnd>()),
+      FSpecialMarkings21Wnd(std::make_unique<TSpecialVatQualifications_v21Wnd>(ui, *FCalendar)),
+      FProportionalWnd(std::make_unique<TProportionalTaxSettlementWnd>(ui)),
+      FBookItemWnd(std::make_unique<TBookItemWnd>(*FServices, ui, *FCalendar)),
+      FTemplatesPickWnd(std::make_unique<TBookItemTemplatesPickWnd>(ui, printing))
 {
+    // Lump-sum templates have no picker yet; their action stays off.
+    FServices->TemplatePicker = [this](bool lumpSum) -> std::optional<std::uint32_t> {
+        if (lumpSum)
+            return std::nullopt;
+        return FTemplatesPickWnd->Pick(FBookWnd.get());
+    };
+    FBookItemWnd->SettleProportionally = [this](Lgdataspace::TBookItem& item, QWidget* parent) {
+        return FProportionalWnd->Settle(item, parent);
+    };
+    FBookItemWnd->VatRecordFrame->EditSpecialMarkings = [this](Lgdataspace::TVatRecord& record,
+                                                               QWidget* parent) {
+        EditSpecialMarkings(record, parent);
+    };
+    FServices->EntryEditor = [this](Lgdataspace::TBookItem& entry) {
+        return FBookItemWnd->Edit(entry, FBookWnd.get());
+    };
     FBookWnd->OnProperties = [this](Lgdataspace::TBook& book, QWidget& parent) {
         FPropertiesWnd->FBook = &book;
         FPropertiesWnd->Initialise();
@@ -55,11 +84,37 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
         const TDynamicPopupScope popup(*FZUSWnd, &parent);
         return FUi.RunModal(*FZUSWnd) == 1;
     };
+    FBookWnd->OnStockTakingsTable = [this](Lgdataspace::TBook& book, QWidget& parent) {
+        if (!FStockTakingsWnd)
+            FStockTakingsWnd = std::make_unique<TStockTakingTablesListWnd>(FUi, FPrinting);
+        const TDynamicPopupScope popup(*FStockTakingsWnd, &parent);
+        FStockTakingsWnd->Book = &book;
+        FStockTakingsWnd->RunQuery();
+        FStockTakingsWnd->ReloadResults();
+        FUi.RunModal(*FStockTakingsWnd);
+        FStockTakingsWnd->Book = nullptr;
+    };
     FBookWnd->UpdateBookMenu();
     FServices->ReceiptPicker = [this](bool costUpdate) { return PickReceipt(costUpdate); };
     FServices->ReceiptCreator = [this](std::uint32_t type, int month, int year) {
         return CreateReceipt(type, month, year);
     };
+}
+
+void BookWindows::EditSpecialMarkings(Lgdataspace::TVatRecord& record, QWidget* parent)
+{
+    if (SpecialMarkingsVersionFor(record) == SpecialMarkingsVersion::Form2017) {
+        FSpecialMarkings17Wnd->SetValue(record.SpecialVatQualifications.GetValue());
+        const TDynamicPopupScope popup(*FSpecialMarkings17Wnd, parent);
+        if (FUi.RunModal(*FSpecialMarkings17Wnd) == 1)
+            record.SpecialVatQualifications.SetValue(FSpecialMarkings17Wnd->GetValue());
+        return;
+    }
+    FSpecialMarkings21Wnd->FRecord = &record;
+    FSpecialMarkings21Wnd->LoadFromRecord();
+    const TDynamicPopupScope popup(*FSpecialMarkings21Wnd, parent);
+    if (FUi.RunModal(*FSpecialMarkings21Wnd) == 1)
+        FSpecialMarkings21Wnd->StoreToRecord();
 }
 
 std::uint32_t BookWindows::CreateReceipt(std::uint32_t documentType, int month, int year)

@@ -17,10 +17,20 @@ class TYearlyHealthContributionWnd;
 class TZUSWnd;
 class TInternalReceiptWnd;
 class TPartnerWnd;
+class TBookItemTemplatesPickWnd;
+class TBookItemWnd;
+class TProportionalTaxSettlementWnd;
+class TSpecialVatQualifications_v17Wnd;
+class TSpecialVatQualifications_v21Wnd;
 class TBookPropertiesWnd;
 class TBookWnd;
 class TBooksListWnd;
+class TStockTakingTablesListWnd;
 class UiServices;
+
+namespace Lgdataspace {
+class TVatRecord;
+}
 
 // The program's book windows: the services they share and the book window and properties dialog,
 // each made once and reused; the books list is made by whoever opens it (the open-window
@@ -34,6 +44,7 @@ public:
     ShellBookServices& Services() const { return *FServices; }
     TBookWnd& BookWnd() const { return *FBookWnd; }
     TBookPropertiesWnd& PropertiesWnd() const { return *FPropertiesWnd; }
+    TBookItemWnd& BookItemWnd() const { return *FBookItemWnd; }
     // kind: 1 books, 2 lump-sum records.
     std::unique_ptr<TBooksListWnd> MakeBooksList(int kind, QWidget* parent = nullptr) const;
 
@@ -42,6 +53,9 @@ private:
     // for a month and year that give no date.
     std::uint32_t CreateReceipt(std::uint32_t documentType, int month, int year);
     std::optional<std::uint32_t> PickReceipt(bool costUpdate);
+    // The markings window of the record's period, modally over parent; the record takes the
+    // markings on OK.
+    void EditSpecialMarkings(Lgdataspace::TVatRecord& record, QWidget* parent);
 
     UiServices& FUi;
     PrintingServices& FPrinting;
@@ -57,4 +71,10 @@ private:
     std::unique_ptr<TZUSWnd> FZUSWnd;
     std::unique_ptr<TBookWnd> FBookWnd;
     std::unique_ptr<TBookPropertiesWnd> FPropertiesWnd;
+    std::unique_ptr<TSpecialVatQualifications_v17Wnd> FSpecialMarkings17Wnd;
+    std::unique_ptr<TSpecialVatQualifications_v21Wnd> FSpecialMarkings21Wnd;
+    std::unique_ptr<TProportionalTaxSettlementWnd> FProportionalWnd;
+    std::unique_ptr<TBookItemWnd> FBookItemWnd;
+    std::unique_ptr<TBookItemTemplatesPickWnd> FTemplatesPickWnd;
+    std::unique_ptr<TStockTakingTablesListWnd> FStockTakingsWnd; // made on first use
 };

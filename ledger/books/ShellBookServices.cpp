@@ -2,11 +2,16 @@
 
 #include "BookDepreciationWnd.h"
 #include "BookPayrollWnd.h"
+#include "BookPickFrames.h"
+#include "CashRegisterImport.h"
+#include "CashRegisterImportWnd.h"
+#include "CashRegisterMatchedPaymentsWnd.h"
 
 #include "BookItem.h"
 #include "CompanyFiles.h"
 #include "EwBookItem.h"
 #include "LedgerRequests.h"
+#include "ReceiptCreation.h"
 #include "UiServices.h"
 
 ShellBookServices::ShellBookServices(UiServices& ui) : FUi(ui)
@@ -27,6 +32,16 @@ void ShellBookServices::UnbookCashRegisterPayments(const std::vector<std::uint32
 void ShellBookServices::ExchangeCashRegisterPaymentRefs(std::uint32_t first, std::uint32_t second)
 {
     SwapBookItemsPayments(first, second);
+}
+
+bool ShellBookServices::BookItemHasCashRegisterPayment(std::uint32_t entryId)
+{
+    return ::BookItemHasCashRegisterPayment(entryId);
+}
+
+void ShellBookServices::StoreCustomerInDictionary(const Lgdataspace::TCustomer& customer)
+{
+    SaveContractorCopy(customer);
 }
 
 QString ShellBookServices::RequestNextSeqNo(std::uint32_t documentType, TDateTime date,
@@ -127,4 +142,30 @@ ShellBookServices::AskPayrollBooking(const Lgdataspace::TPayroll& payroll, int y
     return PayrollBookingAnswer{wnd.GetKind(),       wnd.GetTitle(),
                                 wnd.GetBookingDay(), wnd.GetSourceMonth(),
                                 wnd.GetSourceYear(), wnd.GetGenerateInternalReceipt()};
+}
+
+namespace {
+
+// The book's account choice as the register import offers it.
+class BookAccountFrameChoice final : public BookAccountChoice
+{
+public:
+    QWidget& Widget() override { return *FFrame; }
+    std::uint32_t GetAccount() const override { return FFrame->GetAccount(); }
+    void SetAccount(std::uint32_t account) override { FFrame->SetAccount(account); }
+
+private:
+    TBookAccountFrame* FFrame = new TBookAccountFrame; // the import window takes it over
+};
+
+} // namespace
+
+bool ShellBookServices::ImportCashRegister(CashRegisterBooking& booking)
+{
+    if (!FCashRegisterImportWnd) {
+        FImportAccount = std::make_unique<BookAccountFrameChoice>();
+        FCashRegisterImportWnd = std::make_unique<TCashRegisterImportWnd>(FUi, *FImportAccount);
+        FMatchedPaymentsWnd = std::make_unique<TCashRegisterMatchedPaymentsWnd>(FUi);
+    }
+    return ImportCashRegisterPayments(FUi, *FCashRegisterImportWnd, *FMatchedPaymentsWnd, booking);
 }

@@ -5,8 +5,11 @@
 #include <functional>
 #include <memory>
 
+class BookAccountChoice;
 class TBookDepreciationWnd;
 class TBookPayrollWnd;
+class TCashRegisterImportWnd;
+class TCashRegisterMatchedPaymentsWnd;
 class UiServices;
 
 // The book windows' services in the program: the shell's data file and ledger requests, the
@@ -21,6 +24,8 @@ public:
     void SaveDatabase() override;
     void UnbookCashRegisterPayments(const std::vector<std::uint32_t>& entryIds) override;
     void ExchangeCashRegisterPaymentRefs(std::uint32_t first, std::uint32_t second) override;
+    bool BookItemHasCashRegisterPayment(std::uint32_t entryId) override;
+    void StoreCustomerInDictionary(const Lgdataspace::TCustomer& customer) override;
     QString RequestNextSeqNo(std::uint32_t documentType, TDateTime date, const QString& prefix,
                              const QString& suffix, std::uint32_t padding) override;
     bool EditBookItem(Lgdataspace::TBookItem& entry) override;
@@ -37,12 +42,17 @@ public:
                                                           int year, int month) override;
     bool HasEntryEditor() const override { return bool(EntryEditor); }
     bool HasTemplatePickers() const override { return bool(TemplatePicker); }
+    bool HasEwTemplatePicker() const override { return TemplatePicker && EwTemplatePickerReady; }
     bool HasReceiptWindows() const override { return bool(ReceiptPicker); }
+    bool HasCashRegisterImport() const override { return true; }
+    bool ImportCashRegister(CashRegisterBooking& booking) override;
 
     // Installed by the window modules that own these windows.
     std::function<bool(Lgdataspace::TBookItem&)> EntryEditor;
     std::function<bool(Lgdataspace::TEwBookItem&)> EwEntryEditor;
     std::function<std::optional<std::uint32_t>(bool lumpSum)> TemplatePicker;
+    // Whether TemplatePicker also answers for lump-sum templates.
+    bool EwTemplatePickerReady = false;
     // costUpdate false: internal receipts.
     std::function<std::optional<std::uint32_t>(bool costUpdate)> ReceiptPicker;
     std::function<std::uint32_t(std::uint32_t type, int month, int year)> ReceiptCreator;
@@ -55,4 +65,7 @@ private:
     UiServices& FUi;
     std::unique_ptr<TBookDepreciationWnd> FDepreciationWnd;
     std::unique_ptr<TBookPayrollWnd> FPayrollWnd;
+    std::unique_ptr<BookAccountChoice> FImportAccount;
+    std::unique_ptr<TCashRegisterImportWnd> FCashRegisterImportWnd;
+    std::unique_ptr<TCashRegisterMatchedPaymentsWnd> FMatchedPaymentsWnd;
 };

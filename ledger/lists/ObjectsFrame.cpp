@@ -71,7 +71,27 @@ TObjectsFrame::TObjectsFrame(UiServices& ui, QWidget* parent) : QFrame(parent), 
     PlaceListView();
 }
 
-TObjectsFrame::~TObjectsFrame() = default;
+TObjectsFrame::~TObjectsFrame()
+{
+    // The list goes with the QWidget part, after this object's own part: its last resize
+    // events must not reach a frame that is no longer whole.
+    if (FKeepColumnWidths)
+        ListView->viewport()->removeEventFilter(this);
+}
+
+void TObjectsFrame::KeepColumnWidthsOnResize()
+{
+    if (!FKeepColumnWidths)
+        ListView->viewport()->installEventFilter(this);
+    FKeepColumnWidths = true;
+}
+
+bool TObjectsFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (FKeepColumnWidths && watched == ListView->viewport() && event->type() == QEvent::Resize)
+        ApplyColumnWidths();
+    return QFrame::eventFilter(watched, event);
+}
 
 TBasicDataObject* TObjectsFrame::ObjectOf(const TSmartListItem& item)
 {

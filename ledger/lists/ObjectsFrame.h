@@ -107,6 +107,9 @@ public:
     virtual bool ConfirmDeleteSelectedRow();
     virtual void Reload();
     virtual void ApplyColumnWidths();
+    // From now on the columns are spread by ColumnWidths whenever the list's visible width
+    // changes, also for a frame laid out while hidden on another tab.
+    void KeepColumnWidthsOnResize();
     virtual TDataObject* Pick();
 
     void SetEnabled(bool value);
@@ -146,6 +149,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     UiServices& Ui() const { return FUi; }
     // Sets a flag for a scope and resets it on every exit.
     class FlagScope
@@ -166,4 +170,5 @@ private:
     void PlaceListView();
 
     UiServices& FUi;
+    bool FKeepColumnWidths = false;
 };

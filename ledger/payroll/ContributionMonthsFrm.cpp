@@ -1,7 +1,6 @@
 #include "ContributionMonthsFrm.h"
 
 #include "Book.h"
-#include "ColumnWidthKeeper.h"
 #include "Contributions.h"
 #include "NumberUtils.h"
 #include "SmartListModel.h"
@@ -33,7 +32,7 @@ TContributionMonthsFrame::TContributionMonthsFrame(UiServices& ui, QWidget* pare
     SBPick->setVisible(false);
     // Only the cells of months kept here (or elsewhere before) take typing.
     ListView->SetNavigationMode(nmGrid);
-    new ColumnWidthKeeper(*this);
+    KeepColumnWidthsOnResize();
     ListView->OnWantStartEditing = [this](TSmartListView&, TSmartListItem& item, int column,
                                           bool& allow) {
         const std::vector<TContributionCell> cells = CellsOf(item);

@@ -1,6 +1,5 @@
 #include "DepreciationMonthsFrm.h"
 
-#include "ColumnWidthKeeper.h"
 #include "DepreciationPlan.h"
 #include "FixedAsset.h"
 #include "SmartListModel.h"
@@ -22,7 +21,7 @@ TDepreciationMonthsFrame::TDepreciationMonthsFrame(UiServices& ui, QWidget* pare
     BRecalculate->setObjectName(u"BRecalculate"_s);
     StoreOnChange = true; // shows the amount as it was stored
     ListView->SetNavigationMode(nmGrid);
-    new ColumnWidthKeeper(*this);
+    KeepColumnWidthsOnResize();
     SetupColumns();
 }
 

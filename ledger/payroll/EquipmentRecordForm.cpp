@@ -8,7 +8,7 @@
 #include "EquipmentRecordScript.h"
 #include "Exception.h"
 #include "RecordLists.h"
-#include "SaveCsvBookWnd.h"
+#include "SaveBookWnds.h"
 #include "StringList.h"
 #include "UiServices.h"
 
@@ -151,10 +151,10 @@ void TEquipmentRecordWnd::popCSVClick()
     if (Ui().RunModal(save) != QDialog::Accepted)
         return;
     TEquipmentCsvOptions options;
-    options.FieldSeparator = save.GetFieldSeparator();
-    options.DecimalSeparator = save.GetDecimalSeparator();
+    options.FieldSeparator = QChar::fromLatin1(save.GetFieldSeparator());
+    options.DecimalSeparator = QChar::fromLatin1(save.GetDecimalSeparator());
     options.DateFormat = save.GetDateFormat();
-    options.Charset = save.GetCharset();
+    options.Charset = std::uint8_t(save.GetCharset());
     options.IncludeHeadingRow = save.GetIncludeHeadingRow();
     WriteAndOpen(save.GetPath(), EquipmentCsvLines(*FRecord, options), save.GetOpenAfterSave());
 }

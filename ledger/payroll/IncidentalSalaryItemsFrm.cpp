@@ -1,6 +1,5 @@
 #include "IncidentalSalaryItemsFrm.h"
 
-#include "ColumnWidthKeeper.h"
 #include "IncidentalSalaryItem.h"
 #include "NumberUtils.h"
 #include "SmartListModel.h"
@@ -43,7 +42,7 @@ TIncidentalSalaryItemsFrame::TIncidentalSalaryItemsFrame(UiServices& ui, QWidget
     SBPick->setVisible(false);
     StoreOnChange = true; // shows the amount as it was stored
     ListView->SetNavigationMode(nmGrid);
-    new ColumnWidthKeeper(*this);
+    KeepColumnWidthsOnResize();
     SetupColumns();
 }
 

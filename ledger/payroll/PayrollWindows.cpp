@@ -19,8 +19,7 @@
 #include "PayrollForm.h"
 #include "ProgramServices.h"
 #include "RecalculateDepreciationForm.h"
-#include "SaveCsvBookWnd.h"
-#include "SaveFileWnd.h"
+#include "SaveBookWnds.h"
 #include "ShellServices.h"
 #include "YearlyHealthContributionForm.h"
 #include "ZUSForm.h"
@@ -47,8 +46,8 @@ struct Windows
     std::unique_ptr<TFixedAssetsRecordPrintSettingsWnd> FixedAssetsRecordPrintSettings;
     std::unique_ptr<TFixedAssetsRecordWnd> FixedAssetsRecord;
     std::unique_ptr<TEquipmentRecordItemWnd> EquipmentRecordItem;
-    std::unique_ptr<TSaveFileWnd> SaveHtml;
-    std::unique_ptr<TSaveFileWnd> SaveXls;
+    std::unique_ptr<TSaveHtmlBookWnd> SaveHtml;
+    std::unique_ptr<TSaveXlsBookWnd> SaveXls;
     std::unique_ptr<TSaveCsvBookWnd> SaveCsv;
     std::unique_ptr<TEquipmentRecordWnd> EquipmentRecord;
     std::unique_ptr<TEmployeeContributionYearWnd> EmployeeContributionYear;
@@ -69,31 +68,6 @@ std::unique_ptr<Lgdataspace::TBooksList> LoadAllBooks()
     auto books = std::make_unique<Lgdataspace::TBooksList>();
     books->Retrieve();
     return books;
-}
-
-struct SaveFileKind
-{
-    const char16_t* Name;
-    const char16_t* Caption;
-    const char16_t* DefaultExt;
-    const char16_t* Filter;
-};
-
-constexpr SaveFileKind kSaveHtml{u"SaveHtmlBookWnd", u"Zapisz jako HTML", u"html",
-                                 u"Dokumenty HTML (*.html)|*.html|Wszystkie pliki (*.*)|*.*"};
-constexpr SaveFileKind kSaveXls{u"SaveXlsBookWnd", u"Zapisz jako XLS", u"xls",
-                                u"Excel 2003 XML (*.xls)|*.xls|Wszystkie pliki (*.*)|*.*"};
-
-TSaveFileWnd& SaveFileWnd(std::unique_ptr<TSaveFileWnd>& window, const SaveFileKind& kind)
-{
-    if (!window) {
-        TSaveFileWnd& made = ProgramWindow(window, ShellUi());
-        made.setObjectName(QString::fromUtf16(kind.Name));
-        made.setWindowTitle(QString::fromUtf16(kind.Caption));
-        made.DefaultExt = QString::fromUtf16(kind.DefaultExt);
-        made.Filter = QString::fromUtf16(kind.Filter);
-    }
-    return *window;
 }
 
 } // namespace
@@ -160,12 +134,11 @@ TEquipmentRecordWnd& EquipmentRecordWnd()
 {
     Windows& made = Made();
     if (!made.EquipmentRecord) {
-        const TEquipmentRecordWnd::TExportWindows exports{
-            SaveFileWnd(made.SaveHtml, kSaveHtml), SaveFileWnd(made.SaveXls, kSaveXls),
-            ProgramWindow(made.SaveCsv, ShellUi())};
-        ProgramWindow(made.EquipmentRecord, ShellUi(), ProgramPrinting(),
-                      ProgramSignaturePrompts(), EquipmentRecordItemWnd(), exports,
-                      &SaveProgramDatabase);
+        const TEquipmentRecordWnd::TExportWindows exports{ProgramWindow(made.SaveHtml, ShellUi()),
+                                                          ProgramWindow(made.SaveXls, ShellUi()),
+                                                          ProgramWindow(made.SaveCsv, ShellUi())};
+        ProgramWindow(made.EquipmentRecord, ShellUi(), ProgramPrinting(), ProgramSignaturePrompts(),
+                      EquipmentRecordItemWnd(), exports, &SaveProgramDatabase);
     }
     return *made.EquipmentRecord;
 }

@@ -1,6 +1,5 @@
 #include "RecordLists.h"
 
-#include "ColumnWidthKeeper.h"
 #include "ObjectsCheckFrame.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
@@ -30,7 +29,7 @@ void SetUpRecordList(TObjectsCheckFrame& frame, std::function<void(TSmartListIte
         frame.ColourItem(item, -1);
     };
     view.SetItemCursor(Qt::PointingHandCursor);
-    new ColumnWidthKeeper(frame);
+    frame.KeepColumnWidthsOnResize();
 }
 
 void SetUpRecordColumns(TObjectsCheckFrame& frame, const std::vector<RecordListColumn>& columns,

@@ -1,5 +1,6 @@
 #include "RecordsActions.h"
 
+#include "CashRegisterProgramWindows.h"
 #include "LG1260VR26.h"
 #include "MainActionHandlers.h"
 #include "NewReceiptWindows.h"
@@ -38,6 +39,7 @@ void NewCostUpdateReceipt(TLG1260VR26& main, std::uint32_t kind)
 void RegisterRecordsActions()
 {
     RegisterMainActionHandler(u"ACustomers", [](TLG1260VR26&) { ShowCustomersList(); });
+    RegisterMainActionHandler(u"ACashRegisters", [](TLG1260VR26&) { ShowCashRegistersList(); });
     RegisterMainActionHandler(u"AInternalReceiptsList",
                               [](TLG1260VR26&) { ShowInternalReceiptsList(); });
     RegisterMainActionHandler(u"ACostUpdateReceiptsList",

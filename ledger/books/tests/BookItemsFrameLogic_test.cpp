@@ -8,6 +8,7 @@
 #include "AppSettings.h"
 #include "BasicDocument.h"
 #include "Book.h"
+#include "CashRegisterBooking.h"
 #include "ColumnRanges.h"
 #include "CostUpdateReceipt.h"
 #include "DateUtils.h"
@@ -387,6 +388,44 @@ TEST_F(BookItemsLogic, PayrollTotalsBookToTheirColumns)
     // Per employee: a payroll without employees books nothing.
     FServices.Payroll = PayrollBookingAnswer{1, {}, 31, 1, 2024, false};
     EXPECT_TRUE(FLogic.BookPayroll().empty());
+}
+
+TEST_F(BookItemsLogic, CashRegisterPaymentsBecomeStoredEntriesOfTheMonth)
+{
+    auto book = MakeStoredBook(2026, 1);
+    TBookMonth& month = Show(*book, 3);
+    Entry(month, 1, 10, 1);
+    std::vector<CashRegisterBooking::AddedEntry> added;
+    TBookItemsList converted;
+    FServices.CashRegisterImport = [&](CashRegisterBooking& booking) {
+        EXPECT_EQ(&booking.BookMonth(), &month);
+        for (double amount : {100.0, 23.45}) {
+            TBookItem& entry = *converted.CreateItem();
+            entry.Amount.SetValue(FloatToCurr(amount).Raw());
+            entry.EventDate.SetValue(EncodeDate(2026, 3, 9));
+            entry.CashAccounting.SetValue(true);
+        }
+        added = booking.AddEntries(converted);
+        return true;
+    };
+    const std::vector<TBasicDataObject*> entries = FLogic.ImportCashRegister();
+    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(added.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& entry = static_cast<const TBookItem&>(*entries[i]);
+        EXPECT_EQ(added[i].first, converted.GetItem(int(i)));
+        EXPECT_NE(added[i].second, 0u);
+        EXPECT_EQ(added[i].second, entry.Id());
+        EXPECT_EQ(entry.Amount.GetValue(), added[i].first->Amount.GetValue());
+        EXPECT_TRUE(entry.CashAccounting.GetValue());
+    }
+    EXPECT_EQ(month.Items->GetCount(), 3);
+    EXPECT_EQ(static_cast<const TBookItem&>(*entries[1]).ItemPos.GetValue(), 3);
+
+    // Cancelled: nothing added.
+    FServices.CashRegisterImport = [](CashRegisterBooking&) { return false; };
+    EXPECT_TRUE(FLogic.ImportCashRegister().empty());
+    EXPECT_EQ(month.Items->GetCount(), 3);
 }
 
 TEST_F(BookItemsLogic, MovingKeepsPositionsAndMovesLinksWithTheData)

@@ -4,6 +4,7 @@
 #include "BasicDocument.h"
 #include "Book.h"
 #include "CostUpdateReceipt.h"
+#include "Customer.h"
 #include "GuiLingo.h"
 #include "Languages.h"
 
@@ -25,6 +26,12 @@ void UseBookTestLanguage()
         return true;
     }();
     (void)loaded;
+}
+
+void ScriptedBookServices::StoreCustomerInDictionary(const TCustomer& customer)
+{
+    DictionaryCustomers.push_back(
+        {customer.Name.GetValue(), customer.Address.GetValue(), customer.VatId.GetValue()});
 }
 
 std::unique_ptr<TBook> MakeStoredBook(int year, int openMonth, bool vatTaxable)

@@ -4,7 +4,12 @@
 #include "ScriptedUi.h"
 #include "StorageTestSupport.h"
 
+#include "Exception.h"
+
+#include <QStringList>
+
 #include <functional>
+#include <set>
 #include <memory>
 
 namespace Lgdataspace {
@@ -28,6 +33,13 @@ public:
     {
         Exchanged.push_back({a, b});
     }
+    bool BookItemHasCashRegisterPayment(std::uint32_t id) override
+    {
+        if (PaymentLookupFails)
+            throw Exception(QStringLiteral("lookup failed"));
+        return PaidEntries.contains(id);
+    }
+    void StoreCustomerInDictionary(const Lgdataspace::TCustomer& customer) override;
     QString RequestNextSeqNo(std::uint32_t, TDateTime, const QString& prefix, const QString&,
                              std::uint32_t) override
     {
@@ -60,7 +72,16 @@ public:
     {
         return Payroll;
     }
+    bool HasCashRegisterImport() const override { return true; }
+    bool ImportCashRegister(CashRegisterBooking& booking) override
+    {
+        return CashRegisterImport && CashRegisterImport(booking);
+    }
 
+    std::set<std::uint32_t> PaidEntries;
+    bool PaymentLookupFails = false;
+    // Name, address and tax id of each contractor handed to the dictionary.
+    std::vector<QStringList> DictionaryCustomers;
     int Saves = 0;
     int Edits = 0;
     int SeqNo = 0;
@@ -72,6 +93,7 @@ public:
     std::optional<DepreciationBookingRequest> DepreciationAsked;
     std::optional<DepreciationBookingAnswer> Depreciation;
     std::optional<PayrollBookingAnswer> Payroll;
+    std::function<bool(CashRegisterBooking&)> CashRegisterImport;
 };
 
 // A stored book of the year with its months open from openMonth on (none when 0).

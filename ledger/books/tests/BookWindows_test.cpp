@@ -9,6 +9,8 @@
 #include "BookPayrollWnd.h"
 #include "BookPickFrames.h"
 #include "BookPropertiesWnd.h"
+#include "BookItemTemplatesPickWnd.h"
+#include "BookItemWnd.h"
 #include "BookTestSupport.h"
 #include "BookWindows.h"
 #include "BookWnd.h"
@@ -16,28 +18,40 @@
 #include "BooksListWnd.h"
 #include "CalendarWnd.h"
 #include "CompanyFrame.h"
+#include "CustomerFrame.h"
 #include "MultiStorage.h"
 #include "PartnerWnd.h"
 #include "PrintingTestEnvironment.h"
+#include "ProportionalTaxSettlementWnd.h"
 #include "ReceiptWnd.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
+#include "TDateFrame.h"
 #include "ShellBookServices.h"
 #include "ShellServices.h"
+#include "SpecialVatQualificationsWnd.h"
+#include "VatItemsFrame.h"
+#include "VatPickFrames.h"
+#include "VatRecordFrame.h"
 #include "WindowsTestSupport.h"
 
 #include "AppPrinter.h"
 #include "AppSettings.h"
 #include "Book.h"
+#include "BookItemTemplate.h"
 #include "EquipmentRecord.h"
 #include "Payroll.h"
+#include "SmartListModel.h"
 #include "SmartListView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
@@ -424,6 +438,14 @@ TEST_F(BookWindowScenarios, NewInternalReceiptBookedIntoTheMonth)
         receipt.BSave->click();
         return receipt.result();
     });
+    // The booked receipt's entry opens in the entry editor, which saves it as filled once the
+    // user accepts today's date in March.
+    FUi.AnswerMessage(kIdYes);
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& editor = static_cast<TBookItemWnd&>(dialog);
+        editor.BSave->click();
+        return editor.result();
+    });
     grid.ANewInternalReceipt->trigger();
     ASSERT_EQ(grid.RowCount(), 7);
     const QStringList row = grid.RowTexts(6);
@@ -436,6 +458,200 @@ TEST_F(BookWindowScenarios, NewInternalReceiptBookedIntoTheMonth)
     stored.SetId(id);
     stored.Retrieve(0);
     EXPECT_EQ(stored.Months->FindMonth(3)->Items->GetActiveCount(), 7);
+    SetShellUi(nullptr);
+}
+
+// The user adds a sale, types it in the entry editor with its KSeF number, lets the VAT line be
+// derived from the amount, corrects the line to a gross amount and saves: the book stores the
+// entry with its VAT part.
+TEST_F(BookWindowScenarios, EntryTypedWithVatIsStored)
+{
+    QTemporaryDir folder;
+    SetShellUi(&FUi);
+    MultiStorage().SingleModeFolder = folder.path();
+    MultiStorage().Mode = TMultiStorageMode::Single;
+    std::uint32_t id = 0;
+    OpenBook(id);
+    BookWindows windows(FUi, FPrinting, FSignature);
+    EXPECT_TRUE(windows.Services().HasEntryEditor());
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = id;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookItemsFrame& grid = *wnd.BookItemsFrame;
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& editor = static_cast<TBookItemWnd&>(dialog);
+        EXPECT_EQ(editor.windowTitle(), u"Wpis do księgi przychodów i rozchodów"_s);
+        EXPECT_TRUE(editor.GBVat->isVisibleTo(&editor));
+        editor.EventDateFrame->SetDate(EncodeDate(2026, 3, 20));
+        editor.EDocumentSeqno->setText(u"FV/7/03/2026"_s);
+        editor.EKsefNo->setText(u"5260250274-20260320-0A1B2C-3D"_s);
+        editor.EEventDescription->setText(u"Sprzedaż towarów"_s);
+        editor.EAmount->setText(u"1000,00"_s);
+        editor.CustomerFrame->EName->setText(u"Odbiorca sp. z o.o."_s);
+        editor.CustomerFrame->ENIP->setText(u"5260250274"_s);
+        TVatRecordFrame& vat = *editor.VatRecordFrame;
+        EXPECT_EQ(vat.VatDocumentTypeFrame->GetValue(), 1); // the KSeF number chose KSEF
+        vat.VatItemsFrame->BAsInBook->click();
+        TSmartListView& lines = *vat.VatItemsFrame->ListView;
+        EXPECT_EQ(lines.Items().Count(), 1);
+        TSmartListItem& line = lines.Items().Items(0);
+        EXPECT_EQ(line.GetValues(3).toString(), u"1 230,00"_s.replace(u' ', QChar(0xA0)));
+        line.SetValues(3, u"100,00"_s);
+        vat.VatItemsFrame->ComputeFromGross(line);
+        EXPECT_EQ(line.GetValues(0).toString(), u"81,30"_s);
+        editor.BSave->click();
+        return editor.result();
+    });
+    grid.AAddSales->trigger();
+
+    TBook stored;
+    stored.SetId(id);
+    stored.Retrieve(0);
+    TBookItemsList& items = *stored.Months->FindMonth(3)->Items;
+    ASSERT_EQ(items.GetActiveCount(), 7);
+    const TBookItem* entry = nullptr;
+    for (int i = 0; i < items.GetCount(); ++i)
+        if (items.GetItem(i)->DocumentSeqNo.GetAsString() == u"FV/7/03/2026"_s)
+            entry = items.GetItem(i);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Amount.GetValue(), FloatToCurr(1000).Raw());
+    EXPECT_EQ(entry->KsefNo.GetAsString(), u"5260250274-20260320-0A1B2C-3D"_s);
+    EXPECT_EQ(entry->CustomerObject->VatId.GetAsString(), u"5260250274"_s);
+    const TVatRecord& record = *entry->VatRecordObject;
+    EXPECT_EQ(record.VatDocumentType.GetValue(), 1u);
+    ASSERT_EQ(record.Items->GetActiveCount(), 1);
+    const TVatItem& vatLine = *record.Items->GetItem(record.Items->GetCount() - 1);
+    EXPECT_EQ(vatLine.NetValue.GetValue(), FloatToCurr(81.30).Raw());
+    EXPECT_EQ(vatLine.TaxAmount.GetValue(), FloatToCurr(18.70).Raw());
+    EXPECT_EQ(vatLine.GrossValue.GetValue(), FloatToCurr(100).Raw());
+    EXPECT_DOUBLE_EQ(vatLine.TaxRate.GetValue(), 23);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    SetShellUi(nullptr);
+}
+
+// The markings windows: the 2017 form drops the deposit bit; the 2021 form keeps the exclusive
+// boxes exclusive and asks for the correction's due date in a 2022 book only.
+TEST_F(BookWindowScenarios, SpecialMarkingsWindows)
+{
+    TSpecialVatQualifications_v17Wnd v17;
+    v17.SetValue(8232);
+    EXPECT_EQ(v17.GetValue(), 40u);
+
+    TCalendarWnd calendar;
+    TSpecialVatQualifications_v21Wnd v21(FUi, calendar);
+    for (const int year : {2022, 2021}) {
+        TBook book;
+        book.Year.SetValue(year);
+        TVatRecord& record = *book.Months->FindMonth(2)->Items->CreateItem()->VatRecordObject;
+        record.SpecialVatQualifications.SetValue(8232);
+        record.ProductGroups.SetValue(512 | 256);
+        record.SalesDocumentOptions.SetValue(1);
+        v21.FRecord = &record;
+        v21.LoadFromRecord();
+        QCheckBox& ro = *v21.DocumentBoxes.at({1185, 2});
+        ro.click();
+        QCheckBox& first = *v21.DocumentBoxes.at({1185, 8});
+        QCheckBox& fourth = *v21.DocumentBoxes.at({1185, 16});
+        fourth.click();
+        first.click();
+        EXPECT_FALSE(fourth.isChecked());
+        EXPECT_TRUE(v21.Corr89A1MaturityDateFrame->isEnabled());
+        EXPECT_FALSE(v21.Corr89A4PaidDateFrame->isEnabled());
+        if (year == 2022)
+            FUi.AnswerMessage(kIdOk);
+        v21.BOKClick();
+        EXPECT_EQ(v21.result(), year == 2022 ? 0 : 1);
+        if (year == 2022) {
+            EXPECT_EQ(v21.PageControl->currentWidget(), v21.TSDocument);
+            EXPECT_EQ(FUi.Questions().back().Text,
+                      u"Jeśli wybrano ocję Korekta, o której mowa w art. 89a ust. 1 ustawy, należy "
+                      u"wskazać również termin płatności."_s);
+        }
+        v21.StoreToRecord();
+        EXPECT_EQ(record.SalesDocumentOptions.GetValue(), 2u | 8u);
+        EXPECT_EQ(record.SpecialVatQualifications.GetValue(), 8232u);
+        EXPECT_EQ(record.ProductGroups.GetValue(), 512u); // 256 names no group
+        v21.setResult(0);
+    }
+}
+
+// A purchase settled in part: "Rozlicz" without lines is refused, a fraction above 100 % is
+// refused with the focus on its edit, and 40 % of the VAT rewrites the entry's amount and line.
+TEST_F(BookWindowScenarios, ProportionalSettlementRewritesTheEntry)
+{
+    auto book = MakeStoredBook(2026, 1);
+    TBookItem& item = *book->Months->FindMonth(3)->Items->CreateItem();
+    TProportionalTaxSettlementWnd wnd(FUi);
+    wnd.FBookItem = &item;
+    wnd.Prepare();
+    EXPECT_EQ(wnd.EVatSettledFraction->text(), u"100"_s);
+    FUi.AnswerMessage(kIdOk);
+    wnd.Button1->click();
+    EXPECT_EQ(FUi.Questions().back().Text, u"Należy wprowadzić wartości do rozliczenia."_s);
+
+    wnd.VatItemsFrame->BAdd->click();
+    TSmartListItem& line = wnd.VatItemsFrame->ListView->Items().Items(0);
+    line.SetValues(0, u"1000,00"_s);
+    wnd.VatItemsFrame->ComputeFromNet(line);
+    wnd.RBVatFractional->click();
+    wnd.EVatSettledFraction->setText(u"150"_s);
+    FUi.AnswerMessage(kIdOk);
+    wnd.Button1->click();
+    EXPECT_EQ(wnd.result(), 0);
+    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Jeżeli wybrano procentowe rozliczenie kwoty VAT"_s));
+
+    wnd.EVatSettledFraction->setText(u"40"_s);
+    EXPECT_EQ(wnd.LUnaccountedVatTaxAmount->text(), u"138,00"_s);
+    EXPECT_EQ(wnd.LAccountedBookAmountValue->text(), u"1 138,00"_s.replace(u' ', QChar(0xA0)));
+    wnd.Button1->click();
+    EXPECT_EQ(wnd.result(), 1);
+    EXPECT_EQ(item.Amount.GetValue(), FloatToCurr(1138).Raw());
+    ASSERT_EQ(item.VatRecordObject->Items->GetActiveCount(), 1);
+    const TVatItem& settled = *item.VatRecordObject->Items->GetItem(0);
+    EXPECT_EQ(settled.NetValue.GetValue(), FloatToCurr(400).Raw());
+    EXPECT_EQ(settled.TaxAmount.GetValue(), FloatToCurr(92).Raw());
+    EXPECT_EQ(settled.GrossValue.GetValue(), FloatToCurr(492).Raw());
+}
+
+// "Wg szablonu...": the picker lists the stored templates; the picked one fills the new entry,
+// which the editor then saves.
+TEST_F(BookWindowScenarios, EntryFromPickedTemplate)
+{
+    QTemporaryDir folder;
+    SetShellUi(&FUi);
+    MultiStorage().SingleModeFolder = folder.path();
+    MultiStorage().Mode = TMultiStorageMode::Single;
+    std::uint32_t id = 0;
+    OpenBook(id);
+    TBookItemTemplate stored;
+    stored.TemplateName.SetAsString(u"Abonament"_s);
+    stored.BookItem->EventDescription.SetAsString(u"Abonament telefoniczny"_s);
+    stored.BookItem->Account.SetValue(6);
+    stored.BookItem->Amount.SetValue(FloatToCurr(99).Raw());
+    stored.Insert();
+    BookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = id;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookItemsFrame& grid = *wnd.BookItemsFrame;
+    ASSERT_TRUE(grid.AAddFromTemplate->isEnabled());
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& picker = static_cast<TBookItemTemplatesPickWnd&>(dialog);
+        EXPECT_EQ(picker.SelectResultFrame->Grid().RowCount(), 1);
+        picker.SelectResultFrame->Grid().SelectRow(0);
+        picker.BPick->click();
+        return picker.result();
+    });
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& editor = static_cast<TBookItemWnd&>(dialog);
+        EXPECT_EQ(editor.EEventDescription->text(), u"Abonament telefoniczny"_s);
+        EXPECT_EQ(editor.EAmount->text(), u"99,00"_s);
+        return 2; // cancelled: nothing is kept
+    });
+    const int before = grid.RowCount();
+    grid.AAddFromTemplate->trigger();
+    EXPECT_EQ(grid.RowCount(), before);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
     SetShellUi(nullptr);
 }
 

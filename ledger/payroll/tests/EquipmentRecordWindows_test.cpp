@@ -8,7 +8,7 @@
 #include "EquipmentRecordItemsFrm.h"
 #include "LedgerTestSupport.h"
 #include "ListFrameTestSupport.h"
-#include "SaveCsvBookWnd.h"
+#include "SaveBookWnds.h"
 #include "ScriptedUi.h"
 #include "TDateFrame.h"
 #include "TempDir.h"
@@ -73,8 +73,8 @@ protected:
     TEquipmentRecordItemWnd FItemWnd{FUi, FCalendar};
     FakePrinting FPrinting;
     FakeSignaturePrompts FSignature;
-    TSaveFileWnd FHtml{FUi};
-    TSaveFileWnd FXls{FUi};
+    TSaveHtmlBookWnd FHtml{FUi};
+    TSaveXlsBookWnd FXls{FUi};
     TSaveCsvBookWnd FCsv{FUi};
     int FSaved = 0;
     TEquipmentRecordWnd FWnd{FUi,      FPrinting,           FSignature,
@@ -206,7 +206,8 @@ TEST_F(EquipmentWindows, ExportsWriteTheChosenFiles)
         auto& save = dynamic_cast<TSaveCsvBookWnd&>(dialog);
         save.SetPath(dir.File(u"w.csv"_s));
         save.RBOther->setChecked(true);
-        save.RBDecimalPoint->setChecked(true);
+        save.EOther->clear();
+        save.CBDecimalSeparator->setCurrentIndex(1);
         SaveScreenshot(save, u"SaveCsvBookWnd"_s);
         return int(QDialog::Accepted);
     });

@@ -1,8 +1,10 @@
 // The main window's actions that open the feature libraries' windows: enabled once the
 // libraries registered them, and each opens its window as the view mode demands.
 #include "AppSettings.h"
-#include "BasicDocument.h"
 #include "ApplicationWindows.h"
+#include "BasicDocument.h"
+#include "CashRegisterProgramWindows.h"
+#include "CashRegistersListWnd.h"
 #include "CustomersListWnd.h"
 #include "EquipmentRecordForm.h"
 #include "FixedAssetsRecordForm.h"
@@ -107,6 +109,8 @@ TEST_F(FeatureActions, ListsAreModalInSimpleView)
          [](QDialog& d) { return dynamic_cast<TInternalReceiptsListWnd*>(&d) != nullptr; }},
         {u"ACostUpdateReceiptsList", &CostUpdateReceiptsListWnd,
          [](QDialog& d) { return dynamic_cast<TCostUpdateReceiptsListWnd*>(&d) != nullptr; }},
+        {u"ACashRegisters", &CashRegistersListWnd,
+         [](QDialog& d) { return dynamic_cast<TCashRegistersListWnd*>(&d) != nullptr; }},
     };
     for (const Row& row : rows) {
         const QString action = QString::fromUtf16(row.Action);

@@ -1,0 +1,424 @@
+#include "BookItemWnd.h"
+
+#include "BookPickFrames.h"
+#include "VatRecordFrame.h"
+
+#include "AppSettings.h"
+#include "Book.h"
+#include "BookItem.h"
+#include "CodeLists.h"
+#include "CustomerFrame.h"
+#include "PartnersListFrame.h"
+#include "StockTakingTypeFrame.h"
+#include "TDateFrame.h"
+#include "TextTrim.h"
+#include "UiServices.h"
+#include "VatRecord.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Sets a flag for a scope and clears it on every exit.
+class FlagScope
+{
+public:
+    explicit FlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~FlagScope() { FFlag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+template <typename T> T* Named(T* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QLineEdit* TextEdit(const QString& name, int maxLength, QWidget* parent)
+{
+    auto* edit = Named(new QLineEdit(parent), name);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QLineEdit* AmountEdit(const QString& name, QWidget* parent)
+{
+    QLineEdit* edit = TextEdit(name, 0, parent);
+    edit->setAlignment(Qt::AlignRight);
+    return edit;
+}
+
+} // namespace
+
+TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalendarWnd& calendar,
+                           QWidget* parent)
+    : TBaseForm(parent), FLogic(services, ui)
+{
+    setObjectName(u"BookItemWnd"_s);
+    setWindowTitle(u"Wpis do księgi przychodów i rozchodów"_s);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* booking = Named(new QGroupBox(u"Dowód i księgowanie:"_s, this), u"GBBooking"_s);
+    auto* grid = new QGridLayout(booking);
+    EItemPos = TextEdit(u"EItemPos"_s, 0, booking);
+    EItemPos->setReadOnly(true);
+    EItemPos->setAlignment(Qt::AlignCenter);
+    EItemPos->setFocusPolicy(Qt::NoFocus);
+    EventDateFrame = Named(new TTDateFrame(ui, calendar, booking), u"EventDateFrame"_s);
+    EDocumentSeqno = TextEdit(u"EDocumentSeqno"_s, 128, booking);
+    LKsefNo = Named(new QLabel(u"Nr KSeF:"_s, booking), u"LKsefNo"_s);
+    EKsefNo = TextEdit(u"EKsefNo"_s, 128, booking);
+    EEventDescription = TextEdit(u"EEventDescription"_s, 255, booking);
+    EAmount = AmountEdit(u"EAmount"_s, booking);
+    BookAccountFrame = new TBookAccountFrame(booking);
+    CBCashAccounting = Named(new QCheckBox(u"Metoda kasowa"_s, booking), u"CBCashAccounting"_s);
+    BProportionalTaxSettlement = Named(
+        new QPushButton(u"Rozliczenie proporcjonalne (zakup)..."_s, booking),
+        u"BProportionalTaxSettlement"_s);
+    LResearchAndDevelopmentDescription =
+        Named(new QLabel(u"Działalność badawczo rozwojowa - opis (kolumna 16):"_s, booking),
+              u"LResearchAndDevelopmentDescription"_s);
+    EResearchAndDevelopmentDescription =
+        TextEdit(u"EResearchAndDevelopmentDescription"_s, 255, booking);
+    EFreeColumn = AmountEdit(u"EFreeColumn"_s, booking);
+    ERemarks = TextEdit(u"ERemarks"_s, 255, booking);
+    CBInvestment = Named(
+        new QCheckBox(u"Zakup inwestycyjny lub z innych powodów niewidoczny w KPiR"_s, booking),
+        u"CBInvestment"_s);
+    CBSkipFromHealth = Named(
+        new QCheckBox(u"Wyklucz z podstawy składki zdrowotnej"_s, booking), u"CBSkipFromHealth"_s);
+    CBStockTaking =
+        Named(new QCheckBox(u"Spis z natury (remanent):"_s, booking), u"CBStockTaking"_s);
+    StockTakingTypeFrame = new TStockTakingTypeFrame(booking);
+    CBSelectedPartnerOnly = Named(new QCheckBox(u"Dotyczy jednego wspólnika:"_s, booking),
+                                  u"CBSelectedPartnerOnly"_s);
+    PartnersFrame = Named(new TPartnersListFrame(booking), u"PartnersFrame"_s);
+
+    int row = 0;
+    const auto label = [&](const QString& text, int column) {
+        grid->addWidget(new QLabel(text, booking), row, column);
+    };
+    label(u"L.p."_s, 0);
+    grid->addWidget(EItemPos, row, 1);
+    label(u"Data zdarzenia:"_s, 2);
+    grid->addWidget(EventDateFrame, row++, 3);
+    label(u"Nr dowodu księgowego:"_s, 0);
+    grid->addWidget(EDocumentSeqno, row, 1);
+    grid->addWidget(LKsefNo, row, 2);
+    grid->addWidget(EKsefNo, row++, 3);
+    label(u"Opis zdarzenia gosp.:"_s, 0);
+    grid->addWidget(EEventDescription, row++, 1, 1, 3);
+    label(u"Kwota:"_s, 0);
+    grid->addWidget(EAmount, row, 1);
+    label(u"Konto:"_s, 2);
+    grid->addWidget(BookAccountFrame, row++, 3);
+    grid->addWidget(CBCashAccounting, row, 1);
+    grid->addWidget(BProportionalTaxSettlement, row++, 3);
+    grid->addWidget(LResearchAndDevelopmentDescription, row++, 0, 1, 4);
+    grid->addWidget(EResearchAndDevelopmentDescription, row++, 0, 1, 4);
+    label(u"Kolumna 15:"_s, 0);
+    grid->addWidget(EFreeColumn, row, 1);
+    label(u"Uwagi (kolumna 17):"_s, 2);
+    grid->addWidget(ERemarks, row++, 3);
+    grid->addWidget(CBInvestment, row++, 0, 1, 4);
+    grid->addWidget(CBSkipFromHealth, row++, 0, 1, 4);
+    grid->addWidget(CBStockTaking, row, 0, 1, 2);
+    grid->addWidget(StockTakingTypeFrame, row++, 2, 1, 2);
+    grid->addWidget(CBSelectedPartnerOnly, row, 0, 1, 2);
+    grid->addWidget(PartnersFrame, row++, 2, 1, 2);
+
+    auto* customer = Named(new QGroupBox(u"Kontrahent:"_s, this), u"GBCustomer"_s);
+    auto* customerLayout = new QVBoxLayout(customer);
+    CustomerFrame = Named(new TCustomerFrame(customer), u"CustomerFrame"_s);
+    CBUndefinedCustomer =
+        Named(new QCheckBox(u"Nieokreślony"_s, customer), u"CBUndefinedCustomer"_s);
+    customerLayout->addWidget(CustomerFrame);
+    customerLayout->addWidget(CBUndefinedCustomer);
+
+    GBVat = Named(new QGroupBox(u"VAT:"_s, this), u"GBVat"_s);
+    auto* vatLayout = new QVBoxLayout(GBVat);
+    VatRecordFrame = new TVatRecordFrame(ui, calendar, GBVat);
+    vatLayout->addWidget(VatRecordFrame);
+
+    auto* actions = Named(new QGroupBox(u"Akcje:"_s, this), u"GBActions"_s);
+    auto* actionsLayout = new QHBoxLayout(actions);
+    BSaveAsTemplate =
+        Named(new QPushButton(u"Zapisz jako szablon..."_s, actions), u"BSaveAsTemplate"_s);
+    BAddToEquipment =
+        Named(new QPushButton(u"Dodaj do wyposażenia..."_s, actions), u"BAddToEquipment"_s);
+    actionsLayout->addWidget(BSaveAsTemplate);
+    actionsLayout->addWidget(BAddToEquipment);
+    actionsLayout->addStretch(1);
+
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(booking);
+    left->addWidget(actions);
+    left->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(customer);
+    right->addWidget(GBVat, 1);
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    layout->addLayout(columns, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    BCancel = Named(new QPushButton(u"Anuluj"_s, this), u"BCancel"_s);
+    BSave = Named(new QPushButton(u"Zapisz"_s, this), u"BSave"_s);
+    bottom->addWidget(BCancel);
+    bottom->addWidget(BSave);
+    layout->addLayout(bottom);
+    resize(1040, 640);
+
+    BookAccountFrame->OnChange = [this] { AccountChanged(); };
+    EventDateFrame->OnChange = [this](TTDateFrame*) { EventDateChanged(); };
+    VatRecordFrame->OnChange = [this](TVatRecordFrame*) { VatPartStoreRequest(); };
+    connect(BSave, &QPushButton::clicked, this, &TBookItemWnd::BSaveClick);
+    connect(BCancel, &QPushButton::clicked, this, &TBookItemWnd::BCancelClick);
+    connect(CBSelectedPartnerOnly, &QCheckBox::clicked, this,
+            &TBookItemWnd::CBSelectedPartnerOnlyClick);
+    connect(CBStockTaking, &QCheckBox::clicked, this, &TBookItemWnd::CBStockTakingClick);
+    connect(CBInvestment, &QCheckBox::clicked, this, &TBookItemWnd::CBInvestmentClick);
+    connect(CBSkipFromHealth, &QCheckBox::clicked, this, &TBookItemWnd::CBInvestmentClick);
+    connect(CBUndefinedCustomer, &QCheckBox::clicked, this,
+            &TBookItemWnd::CBUndefinedCustomerClick);
+    connect(CBCashAccounting, &QCheckBox::clicked, this, &TBookItemWnd::CBCashAccountingClick);
+    connect(EKsefNo, &QLineEdit::textChanged, this, &TBookItemWnd::EKsefNoChange);
+    connect(BProportionalTaxSettlement, &QPushButton::clicked, this,
+            &TBookItemWnd::BProportionalTaxSettlementClick);
+    connect(BSaveAsTemplate, &QPushButton::clicked, this, &TBookItemWnd::BSaveAsTemplateClick);
+    connect(BAddToEquipment, &QPushButton::clicked, this, [this] {
+        if (!FLogic.ReadOnly() && AddToEquipment && FItem) {
+            StoreToItem(false);
+            AddToEquipment(*FItem, this);
+        }
+    });
+}
+
+TBookItemWnd::~TBookItemWnd() = default;
+
+bool TBookItemWnd::Edit(TBookItem& item, QWidget* parent)
+{
+    FItem = &item;
+    LoadFromItem(true);
+    const TDynamicPopupScope popup(*this, parent);
+    return FLogic.Ui().RunModal(*this) == 1;
+}
+
+void TBookItemWnd::LoadFromItem(bool takeCopy)
+{
+    if (!FItem)
+        return;
+    {
+        const FlagScope updating(FUpdating);
+        ShowValues(FLogic.LoadFromItem(*FItem, takeCopy));
+    }
+    UpdateControls();
+    setWindowTitle(FLogic.Caption());
+}
+
+void TBookItemWnd::ShowValues(const BookItemEditorValues& values)
+{
+    EItemPos->setText(values.ItemPos);
+    EventDateFrame->SetDate(values.EventDate);
+    EDocumentSeqno->setText(values.DocumentSeqNo);
+    EKsefNo->setText(values.KsefNo);
+    EEventDescription->setText(values.EventDescription);
+    EAmount->setText(values.Amount);
+    BookAccountFrame->SetAccount(values.Account);
+    CBCashAccounting->setChecked(values.CashAccounting);
+    EResearchAndDevelopmentDescription->setText(values.ResearchAndDevelopmentDescription);
+    ERemarks->setText(values.Remarks);
+    EFreeColumn->setText(values.FreeColumn);
+    CBSelectedPartnerOnly->setChecked(values.SelectedPartnerOnly);
+    const TBook* book = FItem->GetBook();
+    PartnersFrame->FPartners = book && book->Company ? book->Company->Partners : nullptr;
+    PartnersFrame->Fill();
+    PartnersFrame->SelectPartner(values.Partner);
+    CBInvestment->setChecked(values.Investment);
+    CBSkipFromHealth->setChecked(values.SkipFromHealth);
+    CBStockTaking->setChecked(values.StockTaking);
+    StockTakingTypeFrame->SetValue(int(values.StockTakingType));
+    CustomerFrame->FCustomer = FItem->CustomerObject;
+    CustomerFrame->LoadFromObject();
+    CBUndefinedCustomer->setChecked(values.UndefinedCustomer);
+    VatRecordFrame->FRecord = FItem->VatRecordObject;
+    if (VatRecordFrame->FRecord)
+        VatRecordFrame->LoadFromRecord();
+}
+
+BookItemEditorValues TBookItemWnd::ReadControls() const
+{
+    BookItemEditorValues values;
+    values.EventDate = EventDateFrame->Date;
+    values.DocumentSeqNo = EDocumentSeqno->text();
+    values.KsefNo = EKsefNo->text();
+    values.EventDescription = EEventDescription->text();
+    values.Amount = EAmount->text();
+    values.Account = BookAccountFrame->GetAccount();
+    values.CashAccounting = CBCashAccounting->isChecked();
+    values.ResearchAndDevelopmentDescription = EResearchAndDevelopmentDescription->text();
+    values.Remarks = ERemarks->text();
+    values.FreeColumn = EFreeColumn->text();
+    values.SelectedPartnerOnly = CBSelectedPartnerOnly->isChecked();
+    values.Partner = PartnersFrame->GetSelectedPartnerId();
+    values.Investment = CBInvestment->isChecked();
+    values.SkipFromHealth = CBSkipFromHealth->isChecked();
+    values.StockTaking = CBStockTaking->isChecked();
+    values.StockTakingType = std::uint32_t(StockTakingTypeFrame->GetValue());
+    values.CustomerName = CustomerFrame->EName->text();
+    values.CustomerAddress = CustomerFrame->MAddress->toPlainText();
+    values.CustomerVatId = CustomerFrame->ENIP->text();
+    values.UndefinedCustomer = CBUndefinedCustomer->isChecked();
+    return values;
+}
+
+bool TBookItemWnd::StoreToItem(bool validate)
+{
+    return FLogic.StoreToItem(ReadControls(), validate, [this](bool validating) {
+        if (VatRecordFrame->FRecord)
+            VatRecordFrame->StoreToRecord(validating);
+    });
+}
+
+void TBookItemWnd::UpdateControls()
+{
+    const BookItemEditorStates states = FLogic.States(ReadControls());
+    LKsefNo->setEnabled(states.KsefNo);
+    EKsefNo->setEnabled(states.KsefNo);
+    LResearchAndDevelopmentDescription->setEnabled(states.ResearchAndDevelopmentDescription);
+    EResearchAndDevelopmentDescription->setEnabled(states.ResearchAndDevelopmentDescription);
+    CBSelectedPartnerOnly->setVisible(states.SelectedPartnerOnlyVisible);
+    PartnersFrame->setVisible(states.PartnersVisible);
+    CustomerFrame->SetEnabled(states.Customer);
+    StockTakingTypeFrame->setEnabled(states.StockTakingType);
+    BProportionalTaxSettlement->setEnabled(states.ProportionalTaxSettlement);
+    CBSkipFromHealth->setEnabled(states.SkipFromHealth);
+    CBCashAccounting->setEnabled(states.CashAccounting);
+    GBVat->setVisible(states.VatVisible);
+    BSave->setEnabled(states.Save);
+    BSaveAsTemplate->setEnabled(states.Save && bool(SaveAsTemplate));
+    BAddToEquipment->setEnabled(states.Save && bool(AddToEquipment));
+}
+
+void TBookItemWnd::EventDateChanged()
+{
+    if (!CBInvestment->isChecked() && VatRecordFrame->FRecord)
+        VatRecordFrame->SetDates(EventDateFrame->Date);
+}
+
+void TBookItemWnd::AccountChanged()
+{
+    UpdateControls();
+}
+
+void TBookItemWnd::VatPartStoreRequest()
+{
+    StoreToItem(false);
+}
+
+void TBookItemWnd::done(int result)
+{
+    if (result == 1) {
+        if (!StoreToItem(true))
+            return;
+    } else {
+        FLogic.RestoreItem();
+    }
+    TBaseForm::done(result);
+}
+
+void TBookItemWnd::showEvent(QShowEvent* event)
+{
+    TBaseForm::showEvent(event);
+    if (EDocumentSeqno->isEnabled())
+        EDocumentSeqno->setFocus();
+}
+
+void TBookItemWnd::CBSelectedPartnerOnlyClick()
+{
+    if (FUpdating)
+        return;
+    if (CBStockTaking->isChecked() && CBSelectedPartnerOnly->isChecked()) {
+        const FlagScope updating(FUpdating);
+        CBStockTaking->setChecked(false);
+        StockTakingTypeFrame->SetValue(0);
+    }
+    UpdateControls();
+}
+
+void TBookItemWnd::CBStockTakingClick()
+{
+    if (FUpdating)
+        return;
+    if (CBStockTaking->isChecked()) {
+        const FlagScope updating(FUpdating);
+        PartnersFrame->SelectPartner(0);
+        CBSelectedPartnerOnly->setChecked(false);
+    }
+    UpdateControls();
+}
+
+void TBookItemWnd::CBInvestmentClick()
+{
+    if (!FUpdating)
+        UpdateControls();
+}
+
+void TBookItemWnd::CBUndefinedCustomerClick()
+{
+    UpdateControls();
+}
+
+void TBookItemWnd::CBCashAccountingClick()
+{
+    if (FUpdating || CBCashAccounting->isChecked())
+        return;
+    const FlagScope updating(FUpdating);
+    if (!FLogic.CashAccountingUnchecked())
+        CBCashAccounting->setChecked(true);
+}
+
+void TBookItemWnd::EKsefNoChange()
+{
+    if (FUpdating || !FItem)
+        return;
+    FItem->KsefNo.SetAsString(TrimControls(EKsefNo->text()).toString());
+    VatRecordFrame->KsefNumberChanged();
+}
+
+void TBookItemWnd::BProportionalTaxSettlementClick()
+{
+    if (!FItem || !SettleProportionally || !SettleProportionally(*FItem, this))
+        return;
+    EAmount->setText(BookItemWndLogic::AmountText(Currency::FromRaw(FItem->Amount.GetValue())));
+    VatRecordFrame->RefreshAfterSettlement();
+    if (!IsExpenseBookAccount(std::int32_t(BookAccountFrame->GetAccount())))
+        BookAccountFrame->SetAccount(Settings().BookItemPurchaseAccount);
+}
+
+void TBookItemWnd::BSaveAsTemplateClick()
+{
+    if (FLogic.ReadOnly() || !FItem || !SaveAsTemplate)
+        return;
+    StoreToItem(false);
+    SaveAsTemplate(*FItem, this);
+}

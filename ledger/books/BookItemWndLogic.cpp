@@ -1,0 +1,316 @@
+#include "BookItemWndLogic.h"
+
+#include "BookWindowServices.h"
+
+#include "AppSettings.h"
+#include "Book.h"
+#include "BookItem.h"
+#include "BookMonth.h"
+#include "CodeLists.h"
+#include "Exception.h"
+#include "MessageBoxes.h"
+#include "NumberUtils.h"
+#include "TextTrim.h"
+#include "UiServices.h"
+#include "VatRecord.h"
+
+using namespace Lgdataspace;
+
+namespace {
+
+constexpr std::uint32_t kResearchAccount = 9;
+constexpr std::uint32_t kKsefOnline = 1;
+
+QString Trimmed(const QString& text)
+{
+    return TrimControls(text).toString();
+}
+
+} // namespace
+
+bool KsefNumberAllowed(int bookYear)
+{
+    return bookYear >= 2026;
+}
+
+bool CashAccountingAllowed(int bookYear)
+{
+    return bookYear >= 2025;
+}
+
+BookItemWndLogic::BookItemWndLogic(BookWindowServices& services, UiServices& ui)
+    : FServices(services), FUi(ui)
+{
+}
+
+BookItemWndLogic::~BookItemWndLogic() = default;
+
+Currency BookItemWndLogic::ReadAmount(const QString& text)
+{
+    return TextToRoundedCurrency(text, 2);
+}
+
+QString BookItemWndLogic::AmountText(Currency amount)
+{
+    return CurrencyToText(amount, 2, true, false);
+}
+
+int BookItemWndLogic::BookYear() const
+{
+    const TBook* book = FItem ? FItem->GetBook() : nullptr;
+    return book ? book->Year.GetValue() : 0;
+}
+
+bool BookItemWndLogic::HasPartners() const
+{
+    const TBook* book = FItem ? FItem->GetBook() : nullptr;
+    return book && book->Company && book->Company->Partnership.GetValue();
+}
+
+BookItemEditorValues BookItemWndLogic::LoadFromItem(TBookItem& item, bool takeCopy)
+{
+    FItem = &item;
+    const TBookMonth* month = item.GetBookMonth();
+    FReadOnly = !month || month->Status.GetValue() != TBookMonth::Open;
+    if (takeCopy) {
+        FItemBackup = std::make_unique<TBookItem>();
+        FItemBackup->Assign(item);
+        FLoadedCashAccounting = item.CashAccounting.GetValue();
+        FLoadedAmount = Currency::FromRaw(item.Amount.GetValue());
+    }
+
+    BookItemEditorValues values;
+    const std::int32_t pos = item.ItemPos.GetValue();
+    values.ItemPos = pos == 0 ? QString() : QString::number(pos);
+    values.EventDate = item.EventDate.GetValue();
+    values.DocumentSeqNo = item.DocumentSeqNo.GetValue();
+    values.KsefNo = KsefNumberAllowed(BookYear()) ? item.KsefNo.GetValue() : QString();
+    values.EventDescription = item.EventDescription.GetValue();
+    values.Amount = AmountText(Currency::FromRaw(item.Amount.GetValue()));
+    values.Account = item.Account.GetValue();
+    values.CashAccounting = item.CashAccounting.GetValue();
+    values.ResearchAndDevelopmentDescription = item.ResearchAndDevelopmentDescription.GetValue();
+    values.Remarks = item.Remarks.GetValue();
+    values.FreeColumn = AmountText(Currency::FromRaw(item.FreeColumn.GetValue()));
+    values.SelectedPartnerOnly =
+        item.SelectedPartnerOnly.GetValue() && !item.StockTaking.GetValue();
+    values.Partner = item.Partner.GetValue();
+    values.Investment = item.Investment.GetValue();
+    values.SkipFromHealth = item.SkipFromHealth.GetValue();
+    values.StockTaking = item.StockTaking.GetValue();
+    values.StockTakingType = item.StockTakingType.GetValue();
+    if (const TCustomer* customer = item.CustomerObject) {
+        values.CustomerName = customer->Name.GetValue();
+        values.CustomerAddress = customer->Address.GetValue();
+        values.CustomerVatId = customer->VatId.GetValue();
+    }
+    values.UndefinedCustomer = item.UndefinedCustomer.GetValue();
+    return values;
+}
+
+BookItemEditorStates BookItemWndLogic::States(const BookItemEditorValues& values) const
+{
+    const int year = BookYear();
+    const TBook* book = FItem ? FItem->GetBook() : nullptr;
+    BookItemEditorStates states;
+    states.KsefNo = KsefNumberAllowed(year);
+    states.ResearchAndDevelopmentDescription = values.Account == kResearchAccount;
+    states.SelectedPartnerOnlyVisible = HasPartners();
+    states.PartnersVisible = HasPartners() && values.SelectedPartnerOnly;
+    states.Customer = !values.UndefinedCustomer;
+    states.StockTakingType = values.StockTaking;
+    states.ProportionalTaxSettlement = IsExpenseBookAccount(std::int32_t(values.Account));
+    states.SkipFromHealth = !values.Investment && CashAccountingAllowed(year);
+    states.CashAccounting = CashAccountingAllowed(year);
+    states.VatVisible = book && book->VatTaxable.GetValue();
+    states.Save = !FReadOnly;
+    return states;
+}
+
+QString BookItemWndLogic::Caption() const
+{
+    return FReadOnly ? QStringLiteral("Wpis do księgi przychodów i rozchodów [TYLKO ODCZYT]")
+                     : QStringLiteral("Wpis do księgi przychodów i rozchodów");
+}
+
+bool BookItemWndLogic::StoreToItem(const BookItemEditorValues& values, bool validate,
+                                   const std::function<void(bool)>& storeVatPart)
+{
+    if (!FItem || (validate && FReadOnly))
+        return false;
+    TBookItem& item = *FItem;
+    const int year = BookYear();
+    item.EventDate.SetValue(values.EventDate);
+    item.DocumentSeqNo.SetAsString(Trimmed(values.DocumentSeqNo));
+    item.KsefNo.SetAsString(KsefNumberAllowed(year) ? Trimmed(values.KsefNo) : QString());
+    item.EventDescription.SetAsString(Trimmed(values.EventDescription));
+    item.Amount.SetValue(ReadAmount(values.Amount).Raw());
+    item.Account.SetValue(values.Account);
+    item.CashAccounting.SetValue(CashAccountingAllowed(year) && values.CashAccounting);
+    item.ResearchAndDevelopmentDescription.SetAsString(
+        values.Account == kResearchAccount ? values.ResearchAndDevelopmentDescription : QString());
+    item.Remarks.SetAsString(Trimmed(values.Remarks));
+    item.FreeColumn.SetValue(ReadAmount(values.FreeColumn).Raw());
+    if (HasPartners()) {
+        item.SelectedPartnerOnly.SetValue(values.SelectedPartnerOnly && !values.StockTaking);
+        item.Partner.SetValue(values.Partner);
+    } else {
+        item.SelectedPartnerOnly.SetValue(false);
+        item.Partner.SetValue(0);
+    }
+    item.Investment.SetValue(values.Investment);
+    item.SkipFromHealth.SetValue(values.Investment || !CashAccountingAllowed(year)
+                                     ? false
+                                     : values.SkipFromHealth);
+    item.StockTaking.SetValue(values.StockTaking);
+    item.StockTakingType.SetValue(values.StockTakingType);
+    item.UndefinedCustomer.SetValue(values.UndefinedCustomer);
+    if (TCustomer* customer = item.CustomerObject) {
+        if (values.UndefinedCustomer) {
+            customer->ClearValues();
+        } else {
+            customer->Name.SetAsString(Trimmed(values.CustomerName));
+            customer->Address.SetAsString(Trimmed(values.CustomerAddress));
+            customer->VatId.SetAsString(Trimmed(values.CustomerVatId));
+        }
+    }
+    if (storeVatPart)
+        storeVatPart(validate);
+    if (!validate)
+        return true;
+    if (!RunChecks())
+        return false;
+
+    TCustomer* customer = item.CustomerObject;
+    if (Settings().CustomersAutoSave && !item.UndefinedCustomer.GetValue() && customer &&
+        customer->IsComplete()) {
+        WaitCursor wait(FUi);
+        TLargeSet columns;
+        for (unsigned id : {202u, 203u, 204u})
+            columns.Include(id);
+        TSmartColsRange range;
+        range = columns;
+        customer->SetUpdateColumns(range);
+        FServices.StoreCustomerInDictionary(*customer);
+    }
+    return true;
+}
+
+bool BookItemWndLogic::Ask(const QString& text) const
+{
+    return MsgBox(FUi, text, MessageFlags::kYesNo | MessageFlags::kIconWarning) == kIdYes;
+}
+
+bool BookItemWndLogic::RunChecks()
+{
+    const TBookItem& item = *FItem;
+    if (item.StockTaking.GetValue() && item.StockTakingType.GetValue() == 0) {
+        ErrorMsg(FUi, QStringLiteral("Jeżeli pozycja księgowania dotyczy spisu z natury, należy "
+                                     "określić rodzaj tego spisu."));
+        return false;
+    }
+    const TDateParts date = DecodeDate(item.EventDate.GetValue());
+    const TBookMonth* month = item.GetBookMonth();
+    if ((month && month->Month.GetValue() != date.Month) || BookYear() != date.Year) {
+        if (!Ask(QStringLiteral("Data zdarzenia gospodarczego najwyraźniej nie mieści się w "
+                                "zakresie miesiąca, do którego należy ten wpis. Na pewno "
+                                "kontynuować z taką datą?")))
+            return false;
+    }
+    const TVatRecord* record = item.VatRecordObject;
+    const bool vatSkipped = record && record->SkipVatAccounting.GetValue();
+    if (item.DocumentSeqNo.GetValue().isEmpty() && !(item.Investment.GetValue() && vatSkipped)) {
+        if (!Ask(QStringLiteral("Nie podano numeru dowodu księgowego. Na pewno kontynuować z "
+                                "niekompletnymi danymi?")))
+            return false;
+    }
+    if (item.EventDescription.GetValue().isEmpty()) {
+        if (!Ask(QStringLiteral("Nie podano opisu zdarzenia gospodarczego. Na pewno kontynuować "
+                                "z niekompletnymi danymi?")))
+            return false;
+    }
+    if (!item.UndefinedCustomer.GetValue() &&
+        !(item.CustomerObject && item.CustomerObject->IsComplete())) {
+        if (!Ask(QStringLiteral("Powinny zostać podane albo nazwa i adres, albo co najmniej NIP "
+                                "kontrahenta. Na pewno kontynuować z niekompletnymi danymi?")))
+            return false;
+    }
+    if (Currency::FromRaw(item.Amount.GetValue()) != FLoadedAmount &&
+        item.CashAccounting.GetValue() && item.Id() != 0) {
+        bool linked = false;
+        {
+            WaitCursor wait(FUi);
+            linked = FServices.BookItemHasCashRegisterPayment(item.Id());
+        }
+        if (linked &&
+            !Ask(QStringLiteral(
+                "Ten wpis do księgi jest powiązany z co najmniej jedną płatnością zaksięgowaną "
+                "metodą kasową. Kwota wpisu do księgi została jednak poddana edycji i być może "
+                "nie jest zgodna z łączną kwotą zaksięgowanych płatności. Czy na pewno chcesz "
+                "kontynuować?")))
+            return false;
+    }
+    if (record && !vatSkipped) {
+        const bool hasKsef = !item.KsefNo.GetValue().isEmpty();
+        const std::uint32_t kind = record->VatDocumentType.GetValue();
+        if (hasKsef && kind != kKsefOnline) {
+            if (!Ask(QStringLiteral(
+                    "Podany został numer KSeF dowodu księgowego, jednak jako rodzaj dowodu na "
+                    "potrzeby księgowania VAT wybrano opcję inną niż faktura KSeF (online z "
+                    "nadanym numerem). W typowym przypadku to nie jest prawidłowa konfiguracja i "
+                    "może prowadzić do zakłóceń podczas dalszego przetwarzania tych danych. Na "
+                    "pewno kontynuować z takim ustawieniem?")))
+                return false;
+        } else if (!hasKsef && kind == kKsefOnline) {
+            if (!Ask(QStringLiteral(
+                    "Pomimo, że nie podano numeru KSeF dowodu księgowego, jako rodzaj dowodu na "
+                    "potrzeby księgowania VAT wybrano opcję faktura KSeF (online z nadanym "
+                    "numerem). W typowym przypadku to nie jest prawidłowa konfiguracja i może "
+                    "prowadzić do zakłóceń podczas dalszego przetwarzania tych danych. Na pewno "
+                    "kontynuować z takim ustawieniem?")))
+                return false;
+        }
+    }
+    return true;
+}
+
+void BookItemWndLogic::RestoreItem()
+{
+    if (FItemBackup && FItem)
+        FItem->Assign(*FItemBackup);
+    FItemBackup.reset();
+}
+
+bool BookItemWndLogic::CashAccountingUnchecked()
+{
+    if (!FItem || !FLoadedCashAccounting || FItem->Id() == 0)
+        return true;
+    const std::uint32_t id = FItem->Id();
+    try {
+        bool linked = false;
+        {
+            WaitCursor wait(FUi);
+            linked = FServices.BookItemHasCashRegisterPayment(id);
+        }
+        if (!linked)
+            return true;
+        if (!Ask(QStringLiteral(
+                "Ten wpis do księgi jest powiązany z co najmniej jedną płatnością zaksięgowaną "
+                "metodą kasową. Poprzez odznaczenie pola Metoda kasowa, powiązanie z płatnością "
+                "zostanie automatycznie usunięte, a sama płatność oznaczona ponownie jako "
+                "niezaksięgowana. Operacja ta zostanie wykonana od razu i nie będzie możliwości "
+                "jej cofnięcia inaczej niż przez ponowne zaksięgowanie płatności. Być może należy "
+                "także rozważyć usunięcie obecnego wpisu do księgi. Czy na pewno chcesz "
+                "kontynuować?")))
+            return false;
+        {
+            WaitCursor wait(FUi);
+            FServices.UnbookCashRegisterPayments({id});
+        }
+        FLoadedCashAccounting = false;
+        return true;
+    } catch (const Exception& error) {
+        ErrorMsg(FUi, error.Message());
+        return false;
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "DateTime.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace Lgdataspace {
+class TVatRecord;
+}
+
+// The special VAT markings of a VAT record as data: the special kinds of supply and purchase with
+// their two radio groups, the procedure and GTU codes, the document markings; and the rules of
+// the two markings windows without widgets. The bits are those the JPK files are built from.
+
+enum class SpecialKindGroup { Check, A, B };
+
+struct SpecialKind
+{
+    std::uint32_t Bit;
+    SpecialKindGroup Group;
+    bool Form2021Only;
+    const char16_t* Control;
+    const char16_t* Caption;
+    const char16_t* Label;
+};
+
+struct MarkingCode
+{
+    std::uint32_t Bit;
+    const char16_t* Code;
+    const char16_t* Description;
+};
+
+struct DocumentMarking
+{
+    int Property; // 1185 sales, 1186 purchase
+    std::uint32_t Bit;
+    const char16_t* Control;
+    const char16_t* Caption;
+};
+
+std::span<const SpecialKind> SpecialKinds();
+std::span<const MarkingCode> ProcedureCodes();
+std::span<const MarkingCode> ProductGroupCodes();
+std::span<const DocumentMarking> DocumentMarkings();
+
+// The special-kinds controls: the check boxes, and the one checked radio of each group (0 while
+// none of the group was ever checked). A fresh frame starts with 16 and 32.
+class SpecialKindsChoice
+{
+public:
+    explicit SpecialKindsChoice(bool form2021) : FForm2021(form2021) {}
+
+    // The check boxes take their bits; each radio group takes the lowest bit of it that is set
+    // (group A: 8 before 16) and keeps its choice when none is.
+    void SetValue(std::uint32_t value);
+    std::uint32_t GetValue() const;
+
+    std::uint32_t Checks = 0;
+    std::uint32_t GroupA = 16;
+    std::uint32_t GroupB = 32;
+
+private:
+    bool FForm2021;
+};
+
+// The bits that stay checked after a box of a group of mutually exclusive boxes was clicked.
+std::uint32_t ExclusiveCheck(std::uint32_t bits, std::uint32_t clicked, bool checked,
+                             std::uint32_t group);
+constexpr std::uint32_t kSalesDocumentExclusive = 1 | 2 | 4;    // FP, RO, WEW
+constexpr std::uint32_t kPurchaseDocumentExclusive = 1 | 2 | 4; // MK, VAT_RR, WEW
+constexpr std::uint32_t kCorrections89a = 8 | 16;
+constexpr std::uint32_t kCorrection89aUst1 = 8;
+constexpr std::uint32_t kCorrection89aUst4 = 16;
+
+// The 2021 window's check before OK: the message to show on the tab "Dokument", none when it
+// passes. The date checks apply to books of years after 2021.
+std::optional<QString> ValidateDocumentMarkings(std::uint32_t salesOptions, TDateTime maturityDate,
+                                                TDateTime paidDate, int bookYear);
+// The year the check uses for a record: its book's, or its lump-sum record's.
+int MarkingsCheckYear(const Lgdataspace::TVatRecord& record);

@@ -1,0 +1,205 @@
+#include "VatItemsFrame.h"
+
+#include "VatRecordRules.h"
+
+#include "AmountFunctions.h"
+#include "AppSettings.h"
+#include "NumberUtils.h"
+#include "SmartListModel.h"
+#include "SmartListView.h"
+#include "VatItem.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Amount(std::int64_t raw)
+{
+    return CurrencyToText(Currency::FromRaw(raw), 2, true, false);
+}
+
+Currency ReadAmount(const QVariant& cell)
+{
+    return TextToRoundedCurrency(cell.toString(), 2);
+}
+
+} // namespace
+
+TVatItemsFrame::TVatItemsFrame(UiServices& ui, QWidget* parent) : TObjectsFrame(ui, parent)
+{
+    setObjectName(u"VatItemsFrame"_s);
+    SBPick->setVisible(false);
+    BAsInBook = new QPushButton(u"Jak do księgi"_s, this);
+    BAsInBook->setObjectName(u"BAsInBook"_s);
+    disconnect(BAdd, &QPushButton::clicked, this, nullptr);
+    connect(BAdd, &QPushButton::clicked, this, &TVatItemsFrame::BAddClick);
+    connect(BAsInBook, &QPushButton::clicked, this, &TVatItemsFrame::BAsInBookClick);
+    ListView->AllowUp = false;
+    ListView->AllowDown = false;
+    TSmartListUserAction& fromNet = ListView->AddUserAction();
+    fromNet.ImageIndex = 4;
+    fromNet.Hint = u"Oblicz od wartości netto"_s;
+    fromNet.OnTrigger = [this](TSmartListView&, TSmartListItem& item, TSmartListUserAction&) {
+        ComputeFromNet(item);
+    };
+    TSmartListUserAction& fromGross = ListView->AddUserAction();
+    fromGross.ImageIndex = 5;
+    fromGross.Hint = u"Oblicz od wartości brutto"_s;
+    fromGross.OnTrigger = [this](TSmartListView&, TSmartListItem& item, TSmartListUserAction&) {
+        ComputeFromGross(item);
+    };
+    SetupColumns();
+}
+
+void TVatItemsFrame::resizeEvent(QResizeEvent* event)
+{
+    TObjectsFrame::resizeEvent(event);
+    const int width = BAsInBook->sizeHint().width();
+    BAsInBook->setGeometry(BAdd->x() + BAdd->width() + 4, BAdd->y(), width, BAdd->height());
+}
+
+void TVatItemsFrame::SetupColumns()
+{
+    SmartListModel& columns = ListView->Columns();
+    ListView->horizontalHeader()->setVisible(false);
+    columns.ClearColumns();
+    const auto add = [&](const QString& caption, Qt::Alignment alignment) -> TSmartListColumn& {
+        TSmartListColumn& column = columns.AddColumn();
+        column.SetCaption(caption);
+        column.SetAlignment(alignment | Qt::AlignVCenter);
+        return column;
+    };
+    add(u"Netto"_s, Qt::AlignRight);
+    add(u"%"_s, Qt::AlignHCenter);
+    add(u"VAT"_s, Qt::AlignRight);
+    add(u"Brutto"_s, Qt::AlignRight);
+    TSmartListColumn& actions = add({}, Qt::AlignHCenter);
+    ListView->SetDataType(actions, dtActions);
+    ListView->horizontalHeader()->setVisible(true);
+    ColumnWidths = {0.21, 0.13, 0.18, 0.21, 0.24};
+    ApplyColumnWidths();
+}
+
+void TVatItemsFrame::SetList(TBasicObjectList* list)
+{
+    auto* items = dynamic_cast<TVatItemsList*>(list);
+    if (list && !items)
+        return;
+    FItems = items;
+    SetObjects(items);
+}
+
+void TVatItemsFrame::RefreshList()
+{
+    TObjectsFrame::RefreshList();
+    UpdateAsInBookButton();
+}
+
+void TVatItemsFrame::UpdateAsInBookButton()
+{
+    BAsInBook->setVisible(FShowAsInBook);
+    BAsInBook->setText(AsInBookCaption(FItems));
+}
+
+void TVatItemsFrame::SetFrameEnabled(bool value)
+{
+    SetEnabled(value);
+    BAsInBook->setEnabled(value);
+    BAdd->setEnabled(value);
+}
+
+void TVatItemsFrame::FillItem(TSmartListItem& item)
+{
+    const auto* line = dynamic_cast<const TVatItem*>(ObjectOf(item));
+    if (!line)
+        return;
+    item.SetValues(0, Amount(line->NetValue.GetValue()));
+    item.SetValues(1, VatRateToStr(line->TaxRate.GetValue(), true, false));
+    item.SetValues(2, Amount(line->TaxAmount.GetValue()));
+    item.SetValues(3, Amount(line->GrossValue.GetValue()));
+}
+
+bool TVatItemsFrame::StoreItem(TSmartListItem& item, bool)
+{
+    auto* line = dynamic_cast<TVatItem*>(ObjectOf(item));
+    if (!line)
+        return true;
+    line->NetValue.SetValue(ReadAmount(item.GetValues(0)).Raw());
+    line->TaxRate.SetValue(StrToVatRate(item.GetValues(1).toString()));
+    line->TaxAmount.SetValue(ReadAmount(item.GetValues(2)).Raw());
+    line->GrossValue.SetValue(ReadAmount(item.GetValues(3)).Raw());
+    return true;
+}
+
+bool TVatItemsFrame::StoreAll(bool flag)
+{
+    ListView->EndEditing();
+    return TObjectsFrame::StoreAll(flag);
+}
+
+bool TVatItemsFrame::DoEditNew(TDataObject& object)
+{
+    auto* line = dynamic_cast<TVatItem*>(&object);
+    if (line && FItems) {
+        const TMySettings& settings = Settings();
+        InitNewVatItem(*line, *FItems, FAsInBook,
+                       {settings.BookItemVatRate, settings.EwBookItemVatRate});
+    }
+    return TObjectsFrame::DoEditNew(object);
+}
+
+void TVatItemsFrame::Refill(TSmartListItem& item)
+{
+    const FlagScope updating(Updating);
+    FillItem(item);
+}
+
+void TVatItemsFrame::ComputeFromNet(TSmartListItem& item)
+{
+    ListView->EndEditing();
+    auto* line = dynamic_cast<TVatItem*>(ObjectOf(item));
+    if (!line)
+        return;
+    ComputeVatItemFromNet(*line, ReadAmount(item.GetValues(0)),
+                          StrToVatRate(item.GetValues(1).toString()));
+    Refill(item);
+    if (OnObjectValueChanged)
+        OnObjectValueChanged(this, *line, -1);
+}
+
+void TVatItemsFrame::ComputeFromGross(TSmartListItem& item)
+{
+    ListView->EndEditing();
+    auto* line = dynamic_cast<TVatItem*>(ObjectOf(item));
+    if (!line)
+        return;
+    ComputeVatItemFromGross(*line, ReadAmount(item.GetValues(3)),
+                            StrToVatRate(item.GetValues(1).toString()));
+    Refill(item);
+    if (OnObjectValueChanged)
+        OnObjectValueChanged(this, *line, -1);
+}
+
+void TVatItemsFrame::BAddClick()
+{
+    if (OnBeforeAdd)
+        OnBeforeAdd();
+    FAsInBook = false;
+    AddNew();
+}
+
+void TVatItemsFrame::BAsInBookClick()
+{
+    if (OnBeforeAdd)
+        OnBeforeAdd();
+    if (FItems)
+        FItems->MarkAllDeleted();
+    RefreshList();
+    FAsInBook = true;
+    AddNew();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ObjectsFrame.h"
+
+#include <functional>
+
+class QPushButton;
+
+namespace Lgdataspace {
+class TVatItemsList;
+}
+
+// The VAT lines of an entry (or of a list of its own), one row per rate: net, rate, VAT and
+// gross as typed; the two row actions compute from net or from gross. Rows go back into their
+// lines through StoreAll and the row actions only.
+class TVatItemsFrame : public TObjectsFrame
+{
+    Q_OBJECT
+public:
+    TVatItemsFrame(UiServices& ui, QWidget* parent = nullptr);
+
+    // A VAT-lines list or none; any other list is refused.
+    virtual void SetList(TBasicObjectList* list);
+    Lgdataspace::TVatItemsList* List() const { return FItems; }
+    void FillItem(TSmartListItem& item) override;
+    bool StoreItem(TSmartListItem& item, bool flag) override;
+    void SetupColumns() override;
+    void RefreshList() override;
+    bool StoreAll(bool flag) override;
+    bool DoEditNew(TDataObject& object) override;
+    void SetFrameEnabled(bool value);
+    virtual void ComputeFromNet(TSmartListItem& item);
+    virtual void ComputeFromGross(TSmartListItem& item);
+    void BAddClick();
+    void BAsInBookClick();
+    void UpdateAsInBookButton();
+
+    QPushButton* BAsInBook;
+    std::function<void()> OnBeforeAdd;
+    bool FAsInBook = false;
+    bool FShowAsInBook = true;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Refill(TSmartListItem& item);
+
+    Lgdataspace::TVatItemsList* FItems = nullptr;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace Lgdataspace {
+class TBookItem;
+class TBookItemsList;
+class TBookMonth;
+} // namespace Lgdataspace
+
+// The book side of a register import, supplied by the book entries frame of a book month.
+class CashRegisterBooking
+{
+public:
+    // An entry of the converted list and the id of the book entry added from it.
+    using AddedEntry = std::pair<const Lgdataspace::TBookItem*, std::uint32_t>;
+
+    virtual ~CashRegisterBooking() = default;
+    virtual Lgdataspace::TBookMonth& BookMonth() = 0;
+    // Adds the accepted converted entries to the book month and stores them; empty when none
+    // was added.
+    virtual std::vector<AddedEntry> AddEntries(Lgdataspace::TBookItemsList& entries) = 0;
+    // Writes the company's data file.
+    virtual void SaveDatabase() = 0;
+};

@@ -1,0 +1,242 @@
+// Booking register payments into a book month through the import windows, over the ledger
+// store in process.
+#include "StorageTestSupport.h"
+#include "WindowsTestSupport.h"
+
+#include "AppSettings.h"
+#include "BookItem.h"
+#include "BookMonth.h"
+#include "CashRegister.h"
+#include "CashRegisterImport.h"
+#include "CashRegisterImportWnd.h"
+#include "CashRegisterItemTypeFrame.h"
+#include "CashRegisterMatchedPaymentsFrame.h"
+#include "CashRegisterMatchedPaymentsWnd.h"
+#include "CashRegisterPeriodFrame.h"
+#include "CashRegistersFrame.h"
+#include "Customer.h"
+#include "LibraryUnits.h"
+#include "ScriptedUi.h"
+#include "SmartListModel.h"
+#include "SmartListView.h"
+
+#include "Currency.h"
+#include "DateTime.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+std::int64_t Raw(double value)
+{
+    return FloatToCurr(value).Raw();
+}
+
+class SpinAccount : public BookAccountChoice
+{
+public:
+    QWidget& Widget() override { return *FSpin; }
+    std::uint32_t GetAccount() const override { return std::uint32_t(FSpin->value()); }
+    void SetAccount(std::uint32_t account) override { FSpin->setValue(int(account)); }
+
+private:
+    QSpinBox* FSpin = new QSpinBox; // the import window takes it over
+};
+
+class FakeBooking : public CashRegisterBooking
+{
+public:
+    TBookMonth& BookMonth() override { return *Month; }
+    std::vector<AddedEntry> AddEntries(TBookItemsList& entries) override
+    {
+        std::vector<AddedEntry> added;
+        for (int i = 0; i < entries.GetCount(); ++i) {
+            Shown.push_back(entries.GetItem(i)->Amount.GetValue());
+            added.emplace_back(entries.GetItem(i), 900 + i);
+        }
+        return added;
+    }
+    void SaveDatabase() override { ++Saves; }
+
+    TBookMonth* Month = nullptr;
+    std::vector<std::int64_t> Shown;
+    int Saves = 0;
+};
+
+struct RegisterImport : ::testing::Test
+{
+    LedgerDatabase Db;
+    ScriptedUi Ui;
+    SpinAccount Account;
+    TCashRegisterImportWnd ImportWnd{Ui, Account};
+    TCashRegisterMatchedPaymentsWnd MatchedWnd{Ui};
+    TBook Book;
+    FakeBooking Booking;
+
+    RegisterImport()
+    {
+        LoadPolishTexts();
+        static const bool bound = [] {
+            InitPixkit(QStringLiteral(LG_BINARY_DIR "/pixkit.so"));
+            return true;
+        }();
+        (void)bound;
+        Book.Year.SetValue(2026);
+        Booking.Month = Book.Months->CreateItem();
+        Booking.Month->Month.SetValue(3);
+    }
+
+    std::uint32_t StoreRegister(int year, const QString& name,
+                                std::initializer_list<std::pair<double, TDateTime>> payments,
+                                bool booked = false)
+    {
+        TCashRegister record;
+        record.Year.SetValue(year);
+        record.Name = name;
+        TCashRegisterItem& item = *record.Items->CreateItem();
+        item.SeqNo = u"FV/"_s + name;
+        item.ItemType.SetValue(1);
+        item.IssueDate.SetValue(EncodeDate(year, 2, 1));
+        item.Customer->Name = u"Kontrahent "_s + name;
+        for (const auto& [amount, date] : payments) {
+            TCashRegisterPayment& p = *item.Payments->CreateItem();
+            p.Amount.SetValue(Raw(amount));
+            p.PaymentDate.SetValue(date);
+            p.Booked.SetValue(booked);
+        }
+        Db.Store.InsertObjectTree(record);
+        return record.Id();
+    }
+    static std::vector<std::pair<bool, std::uint32_t>> Booked(std::uint32_t id)
+    {
+        TCashRegister record;
+        record.SetId(id);
+        record.Retrieve(0);
+        std::vector<std::pair<bool, std::uint32_t>> flags;
+        const TCashRegisterPaymentsList& payments = *record.Items->GetItem(0)->Payments;
+        for (int i = 0; i < payments.GetCount(); ++i)
+            flags.emplace_back(payments.GetItem(i)->Booked.GetValue(),
+                               payments.GetItem(i)->BookItemId.GetValue());
+        return flags;
+    }
+};
+
+TEST_F(RegisterImport, ChosenPaymentsBecomeEntriesAndAreBooked)
+{
+    const std::uint32_t old = StoreRegister(2025, u"2025"_s, {{50, EncodeDate(2026, 3, 2)}});
+    const std::uint32_t current = StoreRegister(2026, u"2026"_s,
+                                                {{100, EncodeDate(2026, 3, 10)},
+                                                 {30, EncodeDate(2026, 3, 12)},
+                                                 {70, EncodeDate(2026, 4, 1)}});
+
+    Ui.AnswerModal([&](QDialog&) {
+        // The registers of the book's year are checked; the month is the book month's.
+        const SmartListModel& rows = ImportWnd.RegistersFrame->ListView->Items();
+        EXPECT_EQ(rows.Count(), 2);
+        EXPECT_EQ(ImportWnd.RegistersFrame->CheckedIds(), std::vector<std::uint32_t>{current});
+        EXPECT_EQ(ImportWnd.GetPaymentMonth(), 3);
+        EXPECT_EQ(ImportWnd.GetBookAccount(), 1);
+        SaveScreenshot(ImportWnd, u"CashRegisterImportWnd"_s);
+        ImportWnd.BNextClick();
+        return ImportWnd.result();
+    });
+    Ui.AnswerModal([&](QDialog&) {
+        TCashRegisterMatchedPaymentsFrame& frame = *MatchedWnd.PaymentsFrame;
+        EXPECT_EQ(frame.GetCount(), 2);
+        EXPECT_EQ(frame.GetCheckedCount(), 2);
+        MatchedWnd.resize(900, 300);
+        SaveScreenshot(MatchedWnd, u"CashRegisterMatchedPaymentsWnd"_s);
+        frame.ListView->Items().Items(1).SetChecked(false);
+        MatchedWnd.BNextClick();
+        return MatchedWnd.result();
+    });
+    ASSERT_TRUE(ImportCashRegisterPayments(Ui, ImportWnd, MatchedWnd, Booking));
+    EXPECT_EQ(Booking.Shown, std::vector<std::int64_t>{Raw(100)});
+    EXPECT_EQ(Booking.Saves, 1);
+    EXPECT_EQ(Booked(current),
+              (std::vector<std::pair<bool, std::uint32_t>>{{true, 900}, {false, 0}, {false, 0}}));
+    EXPECT_EQ(Booked(old), (std::vector<std::pair<bool, std::uint32_t>>{{false, 0}}));
+}
+
+TEST_F(RegisterImport, NothingFoundAndRefusals)
+{
+    StoreRegister(2026, u"2026"_s, {{100, EncodeDate(2026, 5, 10)}});
+    Ui.AnswerModal([&](QDialog&) {
+        ImportWnd.BNextClick();
+        return ImportWnd.result();
+    });
+    Ui.AnswerMessage(kIdOk);
+    EXPECT_FALSE(ImportCashRegisterPayments(Ui, ImportWnd, MatchedWnd, Booking));
+    EXPECT_EQ(Ui.Questions().back().Text,
+              u"Nie znaleziono płatności spełniających wybrane kryteria."_s);
+
+    // No register checked.
+    ImportWnd.BookMonth = Booking.Month;
+    ImportWnd.Prepare();
+    ImportWnd.RegistersFrame->UncheckAll();
+    Ui.AnswerMessage(kIdOk);
+    ImportWnd.BNextClick();
+    EXPECT_EQ(Ui.Questions().back().Text, u"Należy wybrać przynajmniej jedną ewidencję kasową."_s);
+    EXPECT_NE(ImportWnd.result(), QDialog::Accepted);
+    EXPECT_TRUE(Booking.Shown.empty());
+}
+
+TEST_F(RegisterImport, TheAccountFollowsTheType)
+{
+    struct Case
+    {
+        int Type;
+        std::uint32_t Before, After;
+    };
+    const Case cases[] = {{2, 1, 6}, {2, 2, 6}, {1, 6, 1}, {2, 4, 4}, {1, 2, 2}};
+    for (const Case& c : cases) {
+        Account.SetAccount(c.Before);
+        ImportWnd.ItemTypeFrame->SetValue(c.Type);
+        ImportWnd.ItemTypeChanged();
+        EXPECT_EQ(ImportWnd.GetBookAccount(), int(c.After)) << c.Type << ' ' << c.Before;
+    }
+}
+
+TEST_F(RegisterImport, MatchedPaymentsNeedAChoiceAndAskAboutBookedOnes)
+{
+    TCashRegister record;
+    record.Year.SetValue(2026);
+    TCashRegisterItem& item = *record.Items->CreateItem();
+    item.ItemType.SetValue(2);
+    item.Customer->VatId = u"PL-111"_s;
+    TCashRegisterPayment& booked = *item.Payments->CreateItem();
+    booked.Booked.SetValue(true);
+    booked.SetSelected(true);
+    MatchedWnd.Registers = {&record};
+    MatchedWnd.ShowPayments();
+    TCashRegisterMatchedPaymentsFrame& frame = *MatchedWnd.PaymentsFrame;
+    ASSERT_EQ(frame.GetCount(), 1);
+    const SmartListModel& rows = frame.ListView->Items();
+    EXPECT_EQ(rows.data(rows.index(0, 4), Qt::DisplayRole).toString(), u"PL111"_s);
+    EXPECT_EQ(rows.data(rows.index(0, 5), Qt::DisplayRole).toString(), u"koszt"_s);
+
+    frame.ListView->Items().Items(0).SetChecked(false);
+    Ui.AnswerMessage(kIdOk);
+    MatchedWnd.BNextClick();
+    EXPECT_EQ(Ui.Questions().back().Text,
+              u"Należy wybrać co najmniej jedną płatność do zaksięgowania."_s);
+    frame.ListView->Items().Items(0).SetChecked(true);
+    Ui.AnswerMessage(kIdNo);
+    MatchedWnd.BNextClick();
+    EXPECT_TRUE(Ui.Questions().back().Text.startsWith(u"Wśród wybranych do zaksięgowania"_s));
+    EXPECT_NE(MatchedWnd.result(), QDialog::Accepted);
+    Ui.AnswerMessage(kIdYes);
+    MatchedWnd.BNextClick();
+    EXPECT_EQ(MatchedWnd.result(), QDialog::Accepted);
+    EXPECT_TRUE(booked.Selected());
+}
+
+} // namespace

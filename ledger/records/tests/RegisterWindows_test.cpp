@@ -1,0 +1,448 @@
+// The cash-basis register windows, the print options and the book export options over the
+// ledger store in process; the register and item windows write screenshots for a look by eye.
+#include "StorageTestSupport.h"
+#include "WindowsTestSupport.h"
+
+#include "AppSettings.h"
+#include "CalendarWnd.h"
+#include "CashRegister.h"
+#include "CashRegisterItemTypeFrame.h"
+#include "CashRegisterItemWnd.h"
+#include "CashRegisterItemsFrame.h"
+#include "CashRegisterPaymentsFrame.h"
+#include "CashRegisterPeriodFilterFrame.h"
+#include "CashRegisterPeriodFrame.h"
+#include "CashRegisterWnd.h"
+#include "CharsetFrame.h"
+#include "Customer.h"
+#include "CustomerFrame.h"
+#include "LibraryUnits.h"
+#include "PrintCashRegisterWnd.h"
+#include "SaveBookWnds.h"
+#include "ScriptedUi.h"
+#include "SmartListModel.h"
+#include "SmartListView.h"
+#include "StringList.h"
+#include "TDateFrame.h"
+#include "TextcodecUnit.h"
+
+#include "Currency.h"
+#include "DateTime.h"
+#include "NumberUtils.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+std::int64_t Raw(double value)
+{
+    return FloatToCurr(value).Raw();
+}
+
+struct RegisterWindows : ::testing::Test
+{
+    LedgerDatabase Db;
+    ScriptedUi Ui;
+    FakePrinting Printing;
+    FakeSignaturePrompts Signature;
+    TCalendarWnd Calendar;
+    TCashRegisterItemWnd ItemWnd{Ui, Printing, Signature, Calendar};
+    TPrintCashRegisterWnd PrintWnd{Ui};
+    int Saves = 0;
+    TCashRegisterWnd Wnd{Ui, Printing, Signature, ItemWnd, PrintWnd, [this] { ++Saves; }};
+
+    RegisterWindows()
+    {
+        LoadPolishTexts();
+        RecreateSettings();
+        // Row colours and the printout's escaped texts come from the maker's libraries.
+        static const bool bound = [] {
+            InitPixkit(QStringLiteral(LG_BINARY_DIR "/pixkit.so"));
+            InitTextcodec(QStringLiteral(LG_BINARY_DIR "/textcodec.so"));
+            return true;
+        }();
+        (void)bound;
+    }
+    ~RegisterWindows() override { RecreateSettings(); }
+
+    static TCashRegisterItem& Invoice(TCashRegister& record, const QString& seqNo, TDateTime issued,
+                                      double due, const QString& customer)
+    {
+        TCashRegisterItem& item = *record.Items->CreateItem();
+        item.SeqNo = seqNo;
+        item.IssueDate.SetValue(issued);
+        item.PaymentMaturity.SetValue(issued + 14);
+        item.ItemType.SetValue(1);
+        item.TotalNetAmount.SetValue(Raw(due));
+        item.Customer->Name = customer;
+        item.Customer->VatId = u"PL 526-000-12-46"_s;
+        return item;
+    }
+    static TCashRegisterPayment& Pay(TCashRegisterItem& item, double amount, TDateTime date,
+                                     bool booked = false, std::uint32_t entry = 0)
+    {
+        TCashRegisterPayment& p = *item.Payments->CreateItem();
+        p.Amount.SetValue(Raw(amount));
+        p.PaymentDate.SetValue(date);
+        p.Booked.SetValue(booked);
+        p.BookItemId.SetValue(entry);
+        return p;
+    }
+    void Open(TCashRegister& record, int period)
+    {
+        Wnd.ExternalObject = &record;
+        Wnd.UpdateControls(TObjectBaseWnd::kStoredOnOK);
+        Wnd.PeriodFrame->SetPeriod(period);
+        Wnd.PeriodChanged();
+    }
+    QStringList Column(const TObjectsFrame& frame, int column) const
+    {
+        QStringList texts;
+        const SmartListModel& rows = frame.ListView->Items();
+        for (int i = 0; i < rows.Count(); ++i)
+            texts << rows.data(rows.index(i, column), Qt::DisplayRole).toString();
+        return texts;
+    }
+    void OpenItem(TCashRegisterItem& item)
+    {
+        ItemWnd.ExternalObject = &item;
+        ItemWnd.UpdateControls(TObjectBaseWnd::kCallersObject);
+    }
+};
+
+TEST_F(RegisterWindows, RegisterShowsItsItemsByPeriodAndStores)
+{
+    TCashRegister record;
+    record.Year.SetValue(2025);
+    record.Name = u"Ewidencja kasowa 2025"_s;
+    TCashRegisterItem& march = Invoice(record, u"FV/3/2025"_s, EncodeDate(2025, 3, 12), 1000,
+                                       u"Hurtownia Łada sp. z o.o."_s);
+    Pay(march, 400, EncodeDate(2025, 3, 20), true, 0);
+    Pay(march, 250, EncodeDate(2025, 4, 2));
+    Invoice(record, u"FV/1/2025"_s, EncodeDate(2025, 3, 2), 200, u"Jan Nowak"_s);
+    TCashRegisterItem& december =
+        Invoice(record, u"FV/12/2025"_s, EncodeDate(2025, 12, 31), 300, u"Kowalski"_s);
+    Pay(december, 300, EncodeDate(2026, 1, 5));
+
+    Open(record, 3);
+    EXPECT_EQ(Wnd.windowTitle(), u"Ewidencja kasowa PIT"_s);
+    EXPECT_EQ(Wnd.LYear->text(), u"2025"_s);
+    EXPECT_EQ(Wnd.PeriodFrame->CBPeriods->count(), 13);
+    EXPECT_EQ(Wnd.PeriodFrame->CBPeriods->itemText(12), u"(późniejsze)"_s);
+    EXPECT_EQ(Column(*Wnd.ItemsFrame, 2), (QStringList{u"FV/3/2025"_s, u"FV/1/2025"_s}));
+    EXPECT_EQ(Column(*Wnd.ItemsFrame, 4)[0], u"PL5260001246"_s);
+    EXPECT_EQ(Column(*Wnd.ItemsFrame, 5)[0], u"przychód"_s);
+    EXPECT_EQ(Column(*Wnd.ItemsFrame, 9)[0], FloatToText(650, 2, true, false));
+    EXPECT_TRUE(Wnd.ItemsFrame->BSort->isEnabled());
+    Wnd.resize(1100, 480);
+    SaveScreenshot(Wnd, u"CashRegisterWnd"_s);
+
+    // The payment of the next year shows the December invoice among the later years only.
+    Wnd.PeriodFilterFrame->SetPeriodKind(2);
+    Wnd.PeriodKindChanged();
+    EXPECT_EQ(Column(*Wnd.ItemsFrame, 2), QStringList());
+    Wnd.PeriodFrame->SetPeriod(4);
+    Wnd.PeriodChanged();
+    EXPECT_EQ(Column(*Wnd.ItemsFrame, 2), (QStringList{u"FV/3/2025"_s}));
+    EXPECT_FALSE(Wnd.ItemsFrame->BSort->isEnabled());
+    Wnd.PeriodFrame->SetPeriod(13);
+    Wnd.PeriodChanged();
+    EXPECT_EQ(Column(*Wnd.ItemsFrame, 2), (QStringList{u"FV/12/2025"_s}));
+
+    // Sorting reorders the period's items by issue date, in the register itself.
+    Wnd.PeriodFilterFrame->SetPeriodKind(0);
+    Wnd.PeriodKindChanged();
+    Wnd.PeriodFrame->SetPeriod(3);
+    Wnd.PeriodChanged();
+    Ui.AnswerMessage(kIdYes);
+    Wnd.ItemsFrame->BSortClick();
+    EXPECT_EQ(Column(*Wnd.ItemsFrame, 2), (QStringList{u"FV/1/2025"_s, u"FV/3/2025"_s}));
+    EXPECT_EQ(record.Items->GetItem(0)->SeqNo.GetValue(), u"FV/1/2025"_s);
+
+    Wnd.EName->setText(u"   "_s);
+    Ui.AnswerMessage(kIdOk);
+    Wnd.BSave->click();
+    EXPECT_EQ(Ui.Questions().back().Text,
+              u"Należy podać nazwę krótko opisującą tę ewidencję kasową."_s);
+    EXPECT_EQ(Saves, 0);
+
+    Wnd.EName->setText(u" Ewidencja główna "_s);
+    Wnd.BSave->click();
+    EXPECT_EQ(Wnd.result(), 1);
+    EXPECT_EQ(Saves, 1);
+    EXPECT_NE(Wnd.ObjectId, 0u);
+    EXPECT_EQ(record.Name.GetValue(), u"Ewidencja główna"_s);
+    const QStringList rows = Db.Rows(48);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0].contains(u"Ewidencja główna"_s)) << rows[0].toStdString();
+}
+
+TEST_F(RegisterWindows, CancellingAsksBeforeDiscarding)
+{
+    TCashRegister record;
+    record.Year.SetValue(2025);
+    record.Name = u"E"_s;
+    Open(record, 3);
+    Ui.AnswerMessage(kIdNo);
+    Wnd.BCancel->click();
+    EXPECT_EQ(Ui.Questions().back().Text, u"Na pewno odrzucić zmiany?"_s);
+    EXPECT_NE(Wnd.result(), 2);
+    Ui.AnswerMessage(kIdYes);
+    Wnd.BCancel->click();
+    EXPECT_EQ(Wnd.result(), 2);
+    EXPECT_EQ(Saves, 0);
+}
+
+TEST_F(RegisterWindows, PrintingTakesTheChosenOptions)
+{
+    TCashRegister record;
+    record.Year.SetValue(2025);
+    record.Name = u"E"_s;
+    Invoice(record, u"FV/3/2025"_s, EncodeDate(2025, 3, 12), 100, u"A & B"_s);
+    Open(record, 3);
+    Ui.AnswerModal([](QDialog& dialog) {
+        auto& options = dynamic_cast<TPrintCashRegisterWnd&>(dialog);
+        options.FormShow();
+        EXPECT_EQ(options.GetTitle(), u"Ewidencja kasowa przychodów 03.2025"_s);
+        return 1;
+    });
+    TStringList script;
+    Wnd.MakePrintScript(script);
+    const QString markup = script.Lines().join(u'\n');
+    EXPECT_TRUE(markup.contains(u"Ewidencja kasowa przychodów 03.2025"_s));
+    EXPECT_TRUE(markup.contains(u"A &amp; B"_s));
+
+    Ui.AnswerModal(2);
+    Wnd.MakePrintScript(script);
+    EXPECT_TRUE(script.Lines().isEmpty());
+}
+
+TEST_F(RegisterWindows, ItemWindowChecksTheDocumentAndAddsPayments)
+{
+    TCashRegister record;
+    record.Year.SetValue(2025);
+    TCashRegisterItem& item =
+        Invoice(record, u"FV/3/2025"_s, EncodeDate(2025, 12, 31), 1000, u"Hurtownia Łada"_s);
+    Pay(item, 400, EncodeDate(2026, 1, 5));
+    Pay(item, 250, EncodeDate(2026, 1, 20));
+    OpenItem(item);
+    EXPECT_EQ(ItemWnd.windowTitle(), u"Rozliczenie kasowe PIT"_s);
+    EXPECT_EQ(ItemWnd.ItemTypeFrame->CBDictionary->currentText(), u"przychód"_s);
+    EXPECT_EQ(ItemWnd.PaymentsFrame->GetCount(), 2);
+
+    // "Dodaj pełną" adds what is still due of the amount just typed.
+    ItemWnd.ETotalNetAmount->setText(u"1200"_s);
+    ItemWnd.PaymentsFrame->BAddFull->click();
+    ASSERT_EQ(item.Payments->GetCount(), 3);
+    EXPECT_EQ(item.Payments->GetItem(2)->Amount.GetValue(), Raw(550));
+    Ui.AnswerMessage(kIdOk);
+    ItemWnd.PaymentsFrame->BAddFull->click();
+    EXPECT_EQ(Ui.Questions().back().Text,
+              u"Kwota dotychczasowych wpłat pokrywa już całą należność."_s);
+    ItemWnd.PaymentsFrame->BAddNew->click();
+    ASSERT_EQ(item.Payments->GetCount(), 4);
+    EXPECT_EQ(item.Payments->GetItem(3)->Amount.GetValue(), 0);
+    ItemWnd.resize(900, 540);
+    SaveScreenshot(ItemWnd, u"CashRegisterItemWnd"_s);
+
+    // An invoice of the next year does not belong to the register.
+    ItemWnd.IssueDateFrame->SetDate(EncodeDate(2026, 1, 1));
+    Ui.AnswerMessage(kIdOk);
+    EXPECT_FALSE(ItemWnd.ApplyControls(true));
+    EXPECT_TRUE(Ui.Questions().back().Text.startsWith(
+        u"W tej ewidencji powinny znajdować się wyłącznie dowody księgowe (faktury) wystawione w "
+        u"roku 2025."_s));
+    ItemWnd.IssueDateFrame->SetDate(EncodeDate(2025, 12, 31));
+    EXPECT_TRUE(ItemWnd.ApplyControls(true));
+    EXPECT_EQ(item.TotalNetAmount.GetValue(), Raw(1200));
+
+    // The undefined contractor disables the contractor frame.
+    ItemWnd.CBUndefinedCustomer->click();
+    EXPECT_FALSE(ItemWnd.CustomerFrame->isEnabled());
+}
+
+TEST_F(RegisterWindows, UnbookingABookedPaymentAsksFirst)
+{
+    TCashRegister record;
+    record.Year.SetValue(2025);
+    TCashRegisterItem& item = Invoice(record, u"FV/1"_s, EncodeDate(2025, 5, 5), 100, u"X"_s);
+    TCashRegisterPayment& booked = Pay(item, 100, EncodeDate(2025, 5, 6), true, 77);
+    TCashRegisterPayment& flagged = Pay(item, 10, EncodeDate(2025, 5, 7), true, 0);
+    OpenItem(item);
+    TSmartListItem& row = ItemWnd.PaymentsFrame->ListView->Items().Items(0);
+    row.SetValues(3, false);
+    Ui.AnswerMessage(kIdNo);
+    EXPECT_FALSE(ItemWnd.ApplyControls(true));
+    EXPECT_TRUE(Ui.Questions().back().Text.startsWith(u"Jeśli płatność była oznaczona"_s));
+    EXPECT_TRUE(booked.IsBooked());
+    Ui.AnswerMessage(kIdYes);
+    EXPECT_TRUE(ItemWnd.ApplyControls(true));
+    EXPECT_FALSE(booked.Booked.GetValue());
+    EXPECT_EQ(booked.BookItemId.GetValue(), 0u);
+
+    // Flagged without a linked entry counts as not booked: deleting asks the plain question.
+    const std::size_t asked = Ui.Questions().size();
+    TSmartListItem& second = ItemWnd.PaymentsFrame->ListView->Items().Items(1);
+    second.SetValues(2, 20.0);
+    EXPECT_TRUE(ItemWnd.ApplyControls(true));
+    EXPECT_EQ(Ui.Questions().size(), asked);
+    EXPECT_EQ(flagged.Amount.GetValue(), Raw(20));
+    second.SetChecked(true);
+    Ui.AnswerMessage(kIdNo);
+    EXPECT_FALSE(ItemWnd.PaymentsFrame->ConfirmDeleteCheckedRows());
+    EXPECT_EQ(Ui.Questions().back().Text, u"Na pewno usunąć wybrane płatności?"_s);
+}
+
+TEST_F(RegisterWindows, ItemsFrameAddsAndRestoresItems)
+{
+    TCashRegister record;
+    record.Year.SetValue(2025);
+    record.Name = u"E"_s;
+    TCashRegisterItem& item = Invoice(record, u"FV/1"_s, EncodeDate(2025, 5, 5), 100, u"X"_s);
+    Pay(item, 100, EncodeDate(2025, 5, 6), true, 12);
+    Open(record, 5);
+
+    // Cancelling the item window restores the item.
+    Ui.AnswerModal([](QDialog& dialog) {
+        auto& wnd = dynamic_cast<TCashRegisterItemWnd&>(dialog);
+        wnd.ESeqNo->setText(u"zmieniony"_s);
+        wnd.PaymentsFrame->BAddNew->click();
+        EXPECT_EQ(wnd.Item()->Payments->GetCount(), 2);
+        return 2;
+    });
+    Wnd.ItemsFrame->EditItem(Wnd.ItemsFrame->ListView->Items().Items(0));
+    EXPECT_EQ(item.SeqNo.GetValue(), u"FV/1"_s);
+    ASSERT_EQ(item.Payments->GetCount(), 1);
+    EXPECT_EQ(item.Payments->GetItem(0)->BookItemId.GetValue(), 12u);
+
+    // A new item starts on the first day of the period's month; cancelled, it is gone.
+    Ui.AnswerModal([](QDialog& dialog) {
+        auto& wnd = dynamic_cast<TCashRegisterItemWnd&>(dialog);
+        EXPECT_EQ(wnd.IssueDateFrame->Date, EncodeDate(2025, 5, 1));
+        return 2;
+    });
+    Wnd.ItemsFrame->BAddNew->click();
+    EXPECT_EQ(record.Items->GetCount(), 1);
+    Ui.AnswerModal([](QDialog& dialog) {
+        auto& wnd = dynamic_cast<TCashRegisterItemWnd&>(dialog);
+        wnd.ESeqNo->setText(u"FV/2"_s);
+        wnd.ApplyControls(true);
+        return 1;
+    });
+    Wnd.ItemsFrame->BAddNew->click();
+    EXPECT_EQ(record.Items->GetCount(), 2);
+    EXPECT_EQ(Column(*Wnd.ItemsFrame, 2), (QStringList{u"FV/1"_s, u"FV/2"_s}));
+
+    // A booked payment with its entry makes deleting ask the long question.
+    Wnd.ItemsFrame->ListView->Items().Items(0).SetChecked(true);
+    Ui.AnswerMessage(kIdNo);
+    EXPECT_FALSE(Wnd.ItemsFrame->ConfirmDeleteCheckedRows());
+    EXPECT_TRUE(Ui.Questions().back().Text.startsWith(u"Do zaznaczonych dowodów"_s));
+}
+
+TEST_F(RegisterWindows, PrintOptionsTitleAndPeriod)
+{
+    struct Case
+    {
+        const char* Name;
+        int Month;
+        bool PeriodEnabled;
+        QString Title;
+    };
+    const Case cases[] = {
+        {"no month", 0, false, u"Ewidencja kasowa przychodów 2025"_s},
+        {"March", 3, true, u"Ewidencja kasowa przychodów 03.2025"_s},
+        {"later years", 13, false, u"Ewidencja kasowa przychodów 2025"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TPrintCashRegisterWnd wnd(Ui);
+        wnd.Year = 2025;
+        wnd.Month = c.Month;
+        wnd.FormShow();
+        EXPECT_EQ(wnd.RBSelectedPeriod->isEnabled(), c.PeriodEnabled);
+        EXPECT_EQ(wnd.RBAll->isChecked(), !c.PeriodEnabled);
+        EXPECT_EQ(wnd.ETitle->text(), c.Title);
+    }
+    TPrintCashRegisterWnd wnd(Ui);
+    wnd.Year = 2025;
+    wnd.Month = 3;
+    wnd.FormShow();
+    wnd.CBRevenues->click();
+    EXPECT_TRUE(wnd.CBRevenues->isChecked());
+    EXPECT_EQ(wnd.ETitle->text(), u"Ewidencja kasowa przychodów 03.2025"_s);
+    wnd.CBCosts->click();
+    EXPECT_EQ(wnd.GetKindMask(), 3);
+    EXPECT_EQ(wnd.ETitle->text(), u"Ewidencja kasowa przychodów i kosztów 03.2025"_s);
+    wnd.RBAll->click();
+    EXPECT_EQ(wnd.ETitle->text(), u"Ewidencja kasowa przychodów i kosztów 2025"_s);
+    wnd.ETitle->setText(u"   "_s);
+    Ui.AnswerMessage(kIdOk);
+    wnd.BOK->click();
+    EXPECT_EQ(Ui.Questions().back().Text, u"Należy podać tytuł wydruku."_s);
+    EXPECT_NE(wnd.result(), QDialog::Accepted);
+}
+
+TEST_F(RegisterWindows, CsvExportOptions)
+{
+    TSaveCsvBookWnd wnd(Ui);
+    EXPECT_EQ(wnd.windowTitle(), u"Zapisz jako CSV"_s);
+    EXPECT_EQ(wnd.DefaultExt, u"csv"_s);
+    EXPECT_EQ(wnd.GetFieldSeparator(), ',');
+    EXPECT_EQ(wnd.GetDecimalSeparator(), ',');
+    EXPECT_FALSE(wnd.GetIncludeHeadingRow());
+    EXPECT_EQ(wnd.GetCharset(), wnd.CharsetFrame->GetCharset());
+    EXPECT_FALSE(wnd.GetDateFormat().isEmpty());
+
+    struct Case
+    {
+        QRadioButton* Button;
+        QString Other;
+        char Separator;
+    };
+    const Case cases[] = {
+        {wnd.RBTabulator, u""_s, '\t'},
+        {wnd.RBSemicolon, u"|"_s, ';'},
+        {wnd.RBOther, u"|"_s, '|'},
+        {wnd.RBOther, u""_s, ','},
+        {wnd.RBOther, QString(QChar(0x0141)), char(0x41)}, // "Ł": its low 8 bits
+    };
+    for (const Case& c : cases) {
+        wnd.EOther->setText(c.Other);
+        c.Button->click();
+        EXPECT_EQ(wnd.GetFieldSeparator(), c.Separator) << c.Other.toStdString();
+    }
+    // Typing into the edit does not choose "Inny:".
+    wnd.RBComma->click();
+    wnd.EOther->setText(u";"_s);
+    EXPECT_EQ(wnd.GetFieldSeparator(), ',');
+    wnd.CBDecimalSeparator->setCurrentIndex(1);
+    EXPECT_EQ(wnd.GetDecimalSeparator(), '.');
+    wnd.SetPath(u"   "_s);
+    wnd.UpdateSaveButton();
+    EXPECT_FALSE(wnd.BSave->isEnabled());
+    wnd.SetPath(u"/tmp/ksiega.csv"_s);
+    wnd.UpdateSaveButton();
+    EXPECT_TRUE(wnd.BSave->isEnabled());
+    SaveScreenshot(wnd, u"SaveCsvBookWnd"_s);
+
+    const TSaveHtmlBookWnd html(Ui);
+    EXPECT_EQ(html.windowTitle(), u"Zapisz jako HTML"_s);
+    EXPECT_EQ(html.Filter, u"Dokumenty HTML (*.html)|*.html|Wszystkie pliki (*.*)|*.*"_s);
+    const TSaveXlsBookWnd xls(Ui);
+    EXPECT_EQ(xls.DefaultExt, u"xls"_s);
+    EXPECT_EQ(xls.Filter, u"Excel 2003 XML (*.xls)|*.xls|Wszystkie pliki (*.*)|*.*"_s);
+}
+
+} // namespace
