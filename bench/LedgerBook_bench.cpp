@@ -60,20 +60,25 @@ void FillBook(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
-// What a month summary shows: each month's columns, VAT totals and year-to-date figures.
+// What a month summary reads of every month: its columns, VAT totals and year-to-date figures.
+Currency MonthSummaryFigures(const TBook& book)
+{
+    Currency sum;
+    for (int i = 0; i < book.Months->GetCount(); ++i) {
+        const TBookMonth& month = *book.Months->GetItem(i);
+        sum += month.GetTotalRevenue() + month.GetCumulativeIncome() +
+               month.GetCumulativeTotalCosts() + month.Items->GetVatTotal() +
+               month.Items->GetVatGrossTotal();
+    }
+    return sum;
+}
+
 void ComputeAllMonths(benchmark::State& state)
 {
     TBook& book = SharedBook(int(state.range(0)));
     for (auto _ : state) {
         const TBookFiguresScope figures(*book.Months);
-        Currency sum;
-        for (int i = 0; i < book.Months->GetCount(); ++i) {
-            const TBookMonth& month = *book.Months->GetItem(i);
-            sum += month.GetTotalRevenue() + month.GetCumulativeIncome() +
-                   month.GetCumulativeTotalCosts() + month.Items->GetVatTotal() +
-                   month.Items->GetVatGrossTotal();
-        }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(MonthSummaryFigures(book));
     }
     state.SetComplexityN(state.range(0));
 }
@@ -82,16 +87,8 @@ void ComputeAllMonths(benchmark::State& state)
 void ComputeAllMonthsUnfrozen(benchmark::State& state)
 {
     TBook& book = SharedBook(int(state.range(0)));
-    for (auto _ : state) {
-        Currency sum;
-        for (int i = 0; i < book.Months->GetCount(); ++i) {
-            const TBookMonth& month = *book.Months->GetItem(i);
-            sum += month.GetTotalRevenue() + month.GetCumulativeIncome() +
-                   month.GetCumulativeTotalCosts() + month.Items->GetVatTotal() +
-                   month.Items->GetVatGrossTotal();
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MonthSummaryFigures(book));
     state.SetComplexityN(state.range(0));
 }
 
@@ -131,8 +128,14 @@ void CopyAsNewBook(benchmark::State& state)
 
 BENCHMARK(FillBook)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(ComputeAllMonths)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(ComputeAllMonthsUnfrozen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
+BENCHMARK(ComputeAllMonthsUnfrozen)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
     ->Complexity();
-BENCHMARK(CumulativeOfEveryEntry)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
+BENCHMARK(CumulativeOfEveryEntry)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
     ->Complexity();
 BENCHMARK(CopyAsNewBook)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();

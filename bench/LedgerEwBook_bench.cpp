@@ -93,26 +93,14 @@ void TaxOfTheYear(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// Each case over records of growing size, timed in milliseconds, with its growth fitted.
+void EntryCounts(benchmark::internal::Benchmark* b)
+{
+    b->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
+}
+
 } // namespace
 
-BENCHMARK(MonthTotals)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(40000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(RunningTotalOfEveryEntry)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(40000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(TaxOfTheYear)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(40000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(MonthTotals)->Apply(EntryCounts);
+BENCHMARK(RunningTotalOfEveryEntry)->Apply(EntryCounts);
+BENCHMARK(TaxOfTheYear)->Apply(EntryCounts);

@@ -1,5 +1,6 @@
 #include "MultiLingualDictionaryEditWnd.h"
 
+#include "DialogButtons.h"
 #include "LanguageColumn.h"
 #include "MultiLingualDictionaryEditFrame.h"
 #include "ObjectList.h"
@@ -25,16 +26,9 @@ TMultiLingualDictionaryEditWnd::TMultiLingualDictionaryEditWnd(UiServices& ui, Q
     MultiLingualDictionaryEditFrame = new TMultiLingualDictionaryEditFrame(ui, this);
     MultiLingualDictionaryEditFrame->BAdd->hide();
     MultiLingualDictionaryEditFrame->SBPick->hide();
-    BOK = new QPushButton(u"OK"_s, this);
-    BOK->setObjectName(u"BOK"_s);
-    BCancel = new QPushButton(u"Anuluj"_s, this);
-    BCancel->setObjectName(u"BCancel"_s);
+    auto* buttons = MakeOkCancelRow(this, BOK, BCancel, u"OK"_s);
     connect(BOK, &QPushButton::clicked, this, &TMultiLingualDictionaryEditWnd::BOKClick);
     connect(BCancel, &QPushButton::clicked, this, &TMultiLingualDictionaryEditWnd::BCancelClick);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(MultiLingualDictionaryEditFrame, 1);

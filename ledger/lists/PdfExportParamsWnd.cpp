@@ -1,5 +1,6 @@
 #include "PdfExportParamsWnd.h"
 
+#include "DialogButtons.h"
 #include "ExportOptions.h"
 
 #include <QComboBox>
@@ -40,14 +41,7 @@ TPdfExportParamsWnd::TPdfExportParamsWnd(QWidget* parent) : TBaseForm(parent)
     CBResolution->setCurrentIndex(kDpi600Entry);
     auto* resolutionForm = new QFormLayout(resolution);
     resolutionForm->addRow(u"DPI"_s, CBResolution);
-    BOK = new QPushButton(u"OK"_s, this);
-    BOK->setObjectName(u"BOK"_s);
-    BCancel = new QPushButton(u"Anuluj"_s, this);
-    BCancel->setObjectName(u"BCancel"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
+    auto* buttons = MakeOkCancelRow(this, BOK, BCancel, u"OK"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page);
     layout->addWidget(resolution);

@@ -723,26 +723,35 @@ int SelectResultGrid::KeyOfRow(const TGridRow& row) const
     return column < 0 ? 0 : row.Record->ValueView(column).toInt();
 }
 
-int SelectResultGrid::SelectedCount() const
+int SelectResultGrid::MarkedCount(bool TGridRow::*flag) const
 {
     return int(
-        std::count_if(FRows.begin(), FRows.end(), [](const TGridRow* r) { return r->Selected; }));
+        std::count_if(FRows.begin(), FRows.end(), [flag](const TGridRow* r) { return r->*flag; }));
+}
+
+const TGridRow* SelectResultGrid::MarkedRow(bool TGridRow::*flag, int n) const
+{
+    for (const TGridRow* row : FRows)
+        if (row->*flag && n-- == 0)
+            return row;
+    return nullptr;
+}
+
+int SelectResultGrid::SelectedCount() const
+{
+    return MarkedCount(&TGridRow::Selected);
 }
 
 TSelectRecord* SelectResultGrid::SelectedRecord(int n) const
 {
-    for (const TGridRow* row : FRows)
-        if (row->Selected && n-- == 0)
-            return row->Record;
-    return nullptr;
+    const TGridRow* row = MarkedRow(&TGridRow::Selected, n);
+    return row ? row->Record : nullptr;
 }
 
 int SelectResultGrid::SelectedKey(int n) const
 {
-    for (const TGridRow* row : FRows)
-        if (row->Selected && n-- == 0)
-            return KeyOfRow(*row);
-    return 0;
+    const TGridRow* row = MarkedRow(&TGridRow::Selected, n);
+    return row ? KeyOfRow(*row) : 0;
 }
 
 bool SelectResultGrid::IsRecordSelected(const TSelectRecord* record) const
@@ -857,24 +866,19 @@ void SelectResultGrid::AddRowToSelection(int index)
 
 int SelectResultGrid::CheckedCount() const
 {
-    return int(
-        std::count_if(FRows.begin(), FRows.end(), [](const TGridRow* r) { return r->Checked; }));
+    return MarkedCount(&TGridRow::Checked);
 }
 
 TSelectRecord* SelectResultGrid::CheckedRecord(int n) const
 {
-    for (const TGridRow* row : FRows)
-        if (row->Checked && n-- == 0)
-            return row->Record;
-    return nullptr;
+    const TGridRow* row = MarkedRow(&TGridRow::Checked, n);
+    return row ? row->Record : nullptr;
 }
 
 int SelectResultGrid::CheckedKey(int n) const
 {
-    for (const TGridRow* row : FRows)
-        if (row->Checked && n-- == 0)
-            return KeyOfRow(*row);
-    return 0;
+    const TGridRow* row = MarkedRow(&TGridRow::Checked, n);
+    return row ? KeyOfRow(*row) : 0;
 }
 
 bool SelectResultGrid::IsRecordChecked(const TSelectRecord* record) const

@@ -241,6 +241,9 @@ private:
     void QuickSortRows(int low, int high,
                        const std::function<int(const TGridRow&, const TGridRow&)>& cmp);
     int KeyOfRow(const TGridRow& row) const;
+    // The rows marked by flag (Selected or Checked): how many, and the n-th (null past the last).
+    int MarkedCount(bool TGridRow::*flag) const;
+    const TGridRow* MarkedRow(bool TGridRow::*flag, int n) const;
 
     UiServices& FUi;
     std::vector<std::unique_ptr<TGridRow>> FStates; // one per result record, in result order

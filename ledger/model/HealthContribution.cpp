@@ -44,6 +44,15 @@ bool IsPartnership(const TBook& book)
     return book.Company && book.Company->Partnership.GetValue();
 }
 
+// The partner a partnership's figures are taken for (null outside a partnership); false when no
+// partner has these contributions.
+bool FindFiguresPartner(const TBook& book, const TContributions* contributions,
+                        const TPartner*& partner)
+{
+    partner = IsPartnership(book) ? PartnerOf(*book.Company, contributions) : nullptr;
+    return partner || !IsPartnership(book);
+}
+
 Currency StockTakingAdjustment(const THealthContributionYear& rules, bool include, Currency s)
 {
     return include && (s > Currency() || rules.StockTakingEitherSign) ? -s : Currency();
@@ -130,12 +139,9 @@ void CalcHealthContribution(THealthContributionParams& p)
         }
         p.StockTakingAdjustment = {};
         const TPartner* partner = nullptr;
-        if (IsPartnership(book)) {
-            partner = PartnerOf(*book.Company, p.Contributions);
-            if (!partner) {
-                p.Status = PartnerNotFound;
-                return;
-            }
+        if (!FindFiguresPartner(book, p.Contributions, partner)) {
+            p.Status = PartnerNotFound;
+            return;
         }
         const TMonthFigures figures = FiguresOf(*month, partner);
         p.Revenue = figures.Revenue;
@@ -174,12 +180,9 @@ void CalcYearlyHealthContribution(TYearlyHealthContributionParams& p)
     }
     p.StockTakingAdjustment = {};
     const TPartner* partner = nullptr;
-    if (IsPartnership(book)) {
-        partner = PartnerOf(*book.Company, p.Contributions);
-        if (!partner) {
-            p.Status = YearlyPartnerNotFound;
-            return;
-        }
+    if (!FindFiguresPartner(book, p.Contributions, partner)) {
+        p.Status = YearlyPartnerNotFound;
+        return;
     }
     const auto counted = [&](std::int64_t month) {
         return month >= book.FirstMonth.GetValue() && month >= p.FirstMonth && month <= p.LastMonth;

@@ -306,10 +306,7 @@ void TEmployeeContributionMonthWnd::MakePrintScript(TStringList& script)
     TEmployeeContributionMonthScript card;
     card.ContributionMonth = FMonth;
     card.LoadLayoutParams(Settings());
-    TScriptLines lines;
-    card.Make(lines);
-    for (const QByteArray& line : lines)
-        script.Add(QString::fromUtf8(line));
+    card.MakeInto(script);
 }
 
 void TEmployeeContributionMonthWnd::showEvent(QShowEvent* event)

@@ -1,5 +1,6 @@
 #include "EmployeeForm.h"
 
+#include "DialogButtons.h"
 #include "Employee.h"
 #include "EmployeeContributionMonthsFrm.h"
 #include "EmployeeContributionYearForm.h"
@@ -172,14 +173,7 @@ TEmployeeWnd::TEmployeeWnd(UiServices& ui, PrintingServices& printing, TCalendar
     contributions->addWidget(ContributionMonthsFrame, 1);
     PageControl->addTab(tsContributions, u"ZUS / PIT"_s);
 
-    BOK = new QPushButton(u"Zapisz"_s, this);
-    BOK->setObjectName(u"BOK"_s);
-    BCancel = new QPushButton(u"Anuluj"_s, this);
-    BCancel->setObjectName(u"BCancel"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
+    auto* buttons = MakeOkCancelRow(this, BOK, BCancel, u"Zapisz"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl, 1);
     layout->addLayout(buttons);

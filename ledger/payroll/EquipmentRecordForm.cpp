@@ -118,10 +118,7 @@ void TEquipmentRecordWnd::MakePrintScript(TStringList& script)
     TEquipmentRecordScript printout;
     printout.LoadLayoutParams(Settings());
     printout.FEquipmentRecord = FRecord;
-    TScriptLines lines;
-    printout.Make(lines);
-    for (const QByteArray& line : lines)
-        script.Add(QString::fromUtf8(line));
+    printout.MakeInto(script);
 }
 
 void TEquipmentRecordWnd::WriteAndOpen(const QString& path, const QByteArrayList& lines, bool open)

@@ -1,5 +1,6 @@
 #include "EwZUSForm.h"
 
+#include "DialogButtons.h"
 #include "EwBook.h"
 #include "EwContributionMonthsFrm.h"
 #include "EwHealthContributionForm.h"
@@ -24,7 +25,7 @@ using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
 TEwZUSWnd::TEwZUSWnd(UiServices& ui, TEwHealthContributionWnd& health, QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FHealth(health)
+    : TContributionsEditWnd(ui, parent), FHealth(health)
 {
     setObjectName(u"EwZUSWnd"_s);
     setWindowTitle(u"ZUS"_s);
@@ -68,14 +69,7 @@ TEwZUSWnd::TEwZUSWnd(UiServices& ui, TEwHealthContributionWnd& health, QWidget* 
     inner->addWidget(RBHealthCurrentYear, 5, 0, 1, 2);
     inner->setRowStretch(1, 1); // the months take the spare height
 
-    BOK = new QPushButton(u"OK"_s, this);
-    BOK->setObjectName(u"BOK"_s);
-    BCancel = new QPushButton(u"Anuluj"_s, this);
-    BCancel->setObjectName(u"BCancel"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
+    auto* buttons = MakeOkCancelRow(this, BOK, BCancel, u"OK"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(gbInsured);
     layout->addWidget(group, 1);
@@ -94,40 +88,9 @@ TEwZUSWnd::TEwZUSWnd(UiServices& ui, TEwHealthContributionWnd& health, QWidget* 
 
 TEwZUSWnd::~TEwZUSWnd() = default;
 
-void TEwZUSWnd::BackupCompany()
+TCompany* TEwZUSWnd::Company() const
 {
-    FBackup = std::make_unique<TCompany>();
-    FBackup->Assign(*EwBook->Company);
-}
-
-void TEwZUSWnd::RestoreCompany()
-{
-    if (!FBackup)
-        return;
-    EwBook->Company->Assign(*FBackup);
-    FBackup.reset();
-}
-
-void TEwZUSWnd::DiscardBackup()
-{
-    FBackup.reset();
-}
-
-void TEwZUSWnd::Initialize()
-{
-    BackupCompany();
-    FShown = nullptr;
-    const TCompany* company = EwBook ? EwBook->Company : nullptr;
-    PartnersListFrame->FPartners = company ? company->Partners : nullptr;
-    PartnersListFrame->Fill();
-    LoadContributions();
-    UpdateControls();
-}
-
-TContributions* TEwZUSWnd::GetCurrentContributions() const
-{
-    return ContributionsOf(EwBook ? EwBook->Company : nullptr,
-                           PartnersListFrame->GetSelectedPartnerId());
+    return EwBook ? EwBook->Company : nullptr;
 }
 
 void TEwZUSWnd::LoadContributions()
@@ -171,29 +134,6 @@ void TEwZUSWnd::UpdateControls()
 void TEwZUSWnd::RBHealthPreviousYearClick()
 {
     UpdateControls();
-}
-
-void TEwZUSWnd::PartnerChanged()
-{
-    StoreContributions(FShown);
-    LoadContributions();
-}
-
-void TEwZUSWnd::BOKClick()
-{
-    StoreContributions(GetCurrentContributions());
-    done(QDialog::Accepted);
-}
-
-void TEwZUSWnd::reject()
-{
-    BCancelClick();
-}
-
-void TEwZUSWnd::BCancelClick()
-{
-    QDialog::done(QDialog::Rejected);
-    RestoreCompany();
 }
 
 void TEwZUSWnd::showEvent(QShowEvent* event)

@@ -345,10 +345,7 @@ void TFixedAssetWnd::MakePrintScript(TStringList& script)
     TFixedAssetScript card;
     card.Asset = FAsset;
     card.Year = FDialogs.PrintSettings.GetScheduleYear();
-    TScriptLines lines;
-    card.Make(lines);
-    for (const QByteArray& line : lines)
-        script.Add(QString::fromUtf8(line));
+    card.MakeInto(script);
 }
 
 void TFixedAssetWnd::PrintClick(void (TFixedAssetWnd::*action)())

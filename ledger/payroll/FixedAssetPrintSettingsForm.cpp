@@ -1,6 +1,8 @@
 #include "FixedAssetPrintSettingsForm.h"
 
-#include <QDate>
+#include "BookYearSpinBox.h"
+#include "DialogButtons.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -21,25 +23,15 @@ TFixedAssetPrintSettingsWnd::TFixedAssetPrintSettingsWnd(QWidget* parent) : TBas
     RBNoSchedule->setObjectName(u"RBNoSchedule"_s);
     LYear = new QLabel(u"Rok księgowy:"_s, this);
     LYear->setObjectName(u"LYear"_s);
-    UDYear = new QSpinBox(this);
-    UDYear->setObjectName(u"UDYear"_s);
-    UDYear->setRange(1900, 2100);
-    UDYear->setGroupSeparatorShown(false);
-    UDYear->setAlignment(Qt::AlignCenter);
-    UDYear->setValue(QDate::currentDate().year());
-    auto* bNext = new QPushButton(u"Dalej >>"_s, this);
-    bNext->setObjectName(u"BNext"_s);
-    auto* bCancel = new QPushButton(u"Anuluj"_s, this);
-    bCancel->setObjectName(u"BCancel"_s);
+    UDYear = MakeBookYearSpinBox(this);
+    QPushButton* bNext = nullptr;
+    QPushButton* bCancel = nullptr;
+    auto* buttons = MakeOkCancelRow(this, bNext, bCancel, u"Dalej >>"_s, u"BNext"_s);
     auto* year = new QHBoxLayout;
     year->addSpacing(20);
     year->addWidget(LYear);
     year->addWidget(UDYear);
     year->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(bNext);
-    buttons->addWidget(bCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RBIncludeSchedule);
     layout->addLayout(year);

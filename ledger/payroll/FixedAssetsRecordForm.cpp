@@ -129,8 +129,5 @@ void TFixedAssetsRecordWnd::MakePrintScript(TStringList& script)
             if (const TFixedAsset* asset = FRecord->Assets->GetItem(i);
                 asset->IsNotDeleted() && FixedAssetsFrame->IsObjectChecked(*asset))
                 printout.AddSelectedAsset(asset);
-    TScriptLines lines;
-    printout.Make(lines);
-    for (const QByteArray& line : lines)
-        script.Add(QString::fromUtf8(line));
+    printout.MakeInto(script);
 }

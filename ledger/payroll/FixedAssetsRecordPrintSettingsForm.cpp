@@ -1,6 +1,8 @@
 #include "FixedAssetsRecordPrintSettingsForm.h"
 
-#include <QDate>
+#include "BookYearSpinBox.h"
+#include "DialogButtons.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -20,20 +22,10 @@ TFixedAssetsRecordPrintSettingsWnd::TFixedAssetsRecordPrintSettingsWnd(QWidget* 
     RBAll->setChecked(true);
     RBSelected = new QRadioButton(u"tylko zaznaczone"_s, this);
     RBSelected->setObjectName(u"RBSelected"_s);
-    UDYear = new QSpinBox(this);
-    UDYear->setObjectName(u"UDYear"_s);
-    UDYear->setRange(1900, 2100);
-    UDYear->setGroupSeparatorShown(false);
-    UDYear->setAlignment(Qt::AlignCenter);
-    UDYear->setValue(QDate::currentDate().year());
-    auto* bNext = new QPushButton(u"Dalej >>"_s, this);
-    bNext->setObjectName(u"BNext"_s);
-    auto* bCancel = new QPushButton(u"Anuluj"_s, this);
-    bCancel->setObjectName(u"BCancel"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(bNext);
-    buttons->addWidget(bCancel);
+    UDYear = MakeBookYearSpinBox(this);
+    QPushButton* bNext = nullptr;
+    QPushButton* bCancel = nullptr;
+    auto* buttons = MakeOkCancelRow(this, bNext, bCancel, u"Dalej >>"_s, u"BNext"_s);
     auto* year = new QHBoxLayout;
     year->addWidget(new QLabel(u"Rok księgowy:"_s, this));
     year->addWidget(UDYear);

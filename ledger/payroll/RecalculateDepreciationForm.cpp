@@ -1,5 +1,6 @@
 #include "RecalculateDepreciationForm.h"
 
+#include "DialogButtons.h"
 #include "LanguageTexts.h"
 
 #include <QComboBox>
@@ -25,14 +26,7 @@ TRecalculateDepreciationWnd::TRecalculateDepreciationWnd(QWidget* parent) : TBas
                             u"które nie są oznaczone jako zaksięgowane."_s,
                             this);
     info->setWordWrap(true);
-    BNext = new QPushButton(u"Dalej >>"_s, this);
-    BNext->setObjectName(u"BNext"_s);
-    BCancel = new QPushButton(u"Anuluj"_s, this);
-    BCancel->setObjectName(u"BCancel"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BNext);
-    buttons->addWidget(BCancel);
+    auto* buttons = MakeOkCancelRow(this, BNext, BCancel, u"Dalej >>"_s, u"BNext"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(u"Początkowy miesiąc przeliczenia:"_s, this));
     layout->addWidget(CBMonth);

@@ -1,5 +1,7 @@
 #include "YearChoiceWnd.h"
 
+#include "DialogButtons.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -22,14 +24,7 @@ TYearChoiceWnd::TYearChoiceWnd(const QString& name, const QString& caption, cons
     UDYear->setRange(0, 10000);
     UDYear->setAlignment(Qt::AlignCenter);
     UDYear->setGroupSeparatorShown(false);
-    BOK = new QPushButton(u"OK"_s, this);
-    BOK->setObjectName(u"BOK"_s);
-    BCancel = new QPushButton(u"Anuluj"_s, this);
-    BCancel->setObjectName(u"BCancel"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
+    auto* buttons = MakeOkCancelRow(this, BOK, BCancel, u"OK"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LInfo);
     layout->addWidget(UDYear, 0, Qt::AlignHCenter);

@@ -1,14 +1,13 @@
 #include "YearlyHealthContributionForm.h"
 
+#include "AmountRows.h"
 #include "Book.h"
 #include "HealthCalculation.h"
 #include "MessageBoxes.h"
 #include "MonthsListFrame.h"
-#include "NumberUtils.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -36,29 +35,20 @@ TYearlyHealthContributionWnd::TYearlyHealthContributionWnd(UiServices& ui, QWidg
     range->addRow(u"Pierwszy miesiąc działalności:"_s, FirstMonthFrame);
     range->addRow(u"Ostatni miesiąc działalności:"_s, LastMonthFrame);
 
-    auto* grid = new QGridLayout;
-    int row = 0;
-    const auto pair = [&](const QString& name, const QString& text) {
-        auto* caption = new QLabel(text, this);
-        caption->setObjectName(name);
-        auto* value = new QLabel(this);
-        value->setObjectName(name + u"Value"_s);
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(value, row++, 1);
-        return value;
-    };
-    LRevenuesValue = pair(u"LRevenues"_s, u"Przychód podatkowy:"_s);
-    LCostsValue = pair(u"LCosts"_s, u"Koszty podatkowe:"_s);
-    LStockTakingValue = pair(u"LStockTaking"_s, u"Różnica remanentowa:"_s);
-    LIncomeValue = pair(u"LIncome"_s, u"Dochód podatkowy:"_s);
-    LPaidRetirementValue = pair(u"LPaidRetirement"_s, u"Zapłacone ubezpieczenie społeczne:"_s);
+    TAmountRows amounts(this);
+    LRevenuesValue = amounts.AddAmount(u"LRevenues"_s, u"Przychód podatkowy:"_s);
+    LCostsValue = amounts.AddAmount(u"LCosts"_s, u"Koszty podatkowe:"_s);
+    LStockTakingValue = amounts.AddAmount(u"LStockTaking"_s, u"Różnica remanentowa:"_s);
+    LIncomeValue = amounts.AddAmount(u"LIncome"_s, u"Dochód podatkowy:"_s);
+    LPaidRetirementValue =
+        amounts.AddAmount(u"LPaidRetirement"_s, u"Zapłacone ubezpieczenie społeczne:"_s);
     LCalculatedHealthBasisValue =
-        pair(u"LCalculatedHealthBasis"_s, u"Obliczona podstawa skł. zdrowotnej:"_s);
-    LUsedHealthBasisValue = pair(u"LUsedHealthBasis"_s, u"Użyta podstawa skł. zdrowotnej:"_s);
+        amounts.AddAmount(u"LCalculatedHealthBasis"_s, u"Obliczona podstawa skł. zdrowotnej:"_s);
+    LUsedHealthBasisValue =
+        amounts.AddAmount(u"LUsedHealthBasis"_s, u"Użyta podstawa skł. zdrowotnej:"_s);
     LCalculatedHealthAmountValue =
-        pair(u"LCalculatedHealthAmount"_s, u"Obliczona składka roczna:"_s);
-    LDueHealthAmountValue = pair(u"LDueHealthAmount"_s, u"Należna składka roczna:"_s);
+        amounts.AddAmount(u"LCalculatedHealthAmount"_s, u"Obliczona składka roczna:"_s);
+    LDueHealthAmountValue = amounts.AddAmount(u"LDueHealthAmount"_s, u"Należna składka roczna:"_s);
     BOK = new QPushButton(u"OK"_s, this);
     BOK->setObjectName(u"BOK"_s);
 
@@ -69,7 +59,7 @@ TYearlyHealthContributionWnd::TYearlyHealthContributionWnd(UiServices& ui, QWidg
     calc->addStretch();
     calc->addWidget(BCalculate);
     layout->addLayout(calc);
-    layout->addLayout(grid);
+    layout->addLayout(amounts.Layout());
     layout->addWidget(BOK, 0, Qt::AlignRight);
     resize(420, 380);
 
@@ -85,7 +75,7 @@ void TYearlyHealthContributionWnd::Reset()
     for (QLabel* label : {LRevenuesValue, LCostsValue, LStockTakingValue, LIncomeValue,
                           LPaidRetirementValue, LCalculatedHealthBasisValue, LUsedHealthBasisValue,
                           LCalculatedHealthAmountValue, LDueHealthAmountValue})
-        label->setText(CurrencyToText(Currency(), 2, true, false));
+        ShowAmount(label, Currency());
 }
 
 void TYearlyHealthContributionWnd::FormShow()
@@ -123,18 +113,15 @@ void TYearlyHealthContributionWnd::Calculate()
         ErrorMsg(FUi, YearlyHealthContributionErrorText(d.Status));
         return;
     }
-    const auto show = [](QLabel* label, Currency value) {
-        label->setText(CurrencyToText(value, 2, true, false));
-    };
-    show(LRevenuesValue, d.Revenue);
-    show(LCostsValue, d.Costs);
-    show(LStockTakingValue, d.StockTakingAdjustment);
-    show(LIncomeValue, d.Income);
-    show(LPaidRetirementValue, d.PaidSocialInsurance);
-    show(LCalculatedHealthBasisValue, d.CalculatedBasis);
-    show(LUsedHealthBasisValue, d.UsedBasis);
-    show(LCalculatedHealthAmountValue, d.CalculatedContribution);
-    show(LDueHealthAmountValue, d.DueContribution);
+    ShowAmount(LRevenuesValue, d.Revenue);
+    ShowAmount(LCostsValue, d.Costs);
+    ShowAmount(LStockTakingValue, d.StockTakingAdjustment);
+    ShowAmount(LIncomeValue, d.Income);
+    ShowAmount(LPaidRetirementValue, d.PaidSocialInsurance);
+    ShowAmount(LCalculatedHealthBasisValue, d.CalculatedBasis);
+    ShowAmount(LUsedHealthBasisValue, d.UsedBasis);
+    ShowAmount(LCalculatedHealthAmountValue, d.CalculatedContribution);
+    ShowAmount(LDueHealthAmountValue, d.DueContribution);
 }
 
 void TYearlyHealthContributionWnd::BOKClick()

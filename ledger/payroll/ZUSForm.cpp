@@ -2,6 +2,7 @@
 
 #include "Book.h"
 #include "ContributionMonthsFrm.h"
+#include "DialogButtons.h"
 #include "GuiLingo.h"
 #include "HealthCalculation.h"
 #include "HealthContributionForm.h"
@@ -30,7 +31,7 @@ using namespace Qt::StringLiterals;
 
 TZUSWnd::TZUSWnd(UiServices& ui, THealthContributionWnd& health,
                  TYearlyHealthContributionWnd& yearly, QWidget* parent)
-    : TBaseForm(parent), FUi(ui), FHealth(health), FYearly(yearly)
+    : TContributionsEditWnd(ui, parent), FHealth(health), FYearly(yearly)
 {
     setObjectName(u"ZUSWnd"_s);
     setWindowTitle(u"ZUS i PIT"_s);
@@ -91,14 +92,7 @@ TZUSWnd::TZUSWnd(UiServices& ui, THealthContributionWnd& health,
     taxation->addWidget(LMidClassMode, 3, 0);
     taxation->addWidget(MidClassModeFrame, 3, 1, 1, 2);
 
-    BOK = new QPushButton(u"OK"_s, this);
-    BOK->setObjectName(u"BOK"_s);
-    BCancel = new QPushButton(u"Anuluj"_s, this);
-    BCancel->setObjectName(u"BCancel"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
+    auto* buttons = MakeOkCancelRow(this, BOK, BCancel, u"OK"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(gbInsured);
     layout->addWidget(gbContributions, 1);
@@ -121,22 +115,9 @@ TZUSWnd::TZUSWnd(UiServices& ui, THealthContributionWnd& health,
 
 TZUSWnd::~TZUSWnd() = default;
 
-void TZUSWnd::Initialize()
+TCompany* TZUSWnd::Company() const
 {
-    FBackup = std::make_unique<TCompany>();
-    FBackup->Assign(*Book->Company);
-    FShown = nullptr;
-    const TCompany* company = Book ? Book->Company : nullptr;
-    PartnersListFrame->FPartners = company ? company->Partners : nullptr;
-    PartnersListFrame->Fill();
-    LoadContributions();
-    UpdateControls();
-}
-
-TContributions* TZUSWnd::GetCurrentContributions() const
-{
-    return ContributionsOf(Book ? Book->Company : nullptr,
-                           PartnersListFrame->GetSelectedPartnerId());
+    return Book ? Book->Company : nullptr;
 }
 
 void TZUSWnd::LoadContributions()
@@ -224,32 +205,6 @@ void TZUSWnd::MidClassModeChanged()
         FLoading = false;
     }
     UpdateControls();
-}
-
-void TZUSWnd::PartnerChanged()
-{
-    StoreContributions(FShown);
-    LoadContributions();
-}
-
-void TZUSWnd::BOKClick()
-{
-    StoreContributions(GetCurrentContributions());
-    done(QDialog::Accepted);
-}
-
-void TZUSWnd::reject()
-{
-    BCancelClick();
-}
-
-void TZUSWnd::BCancelClick()
-{
-    QDialog::done(QDialog::Rejected);
-    if (FBackup) {
-        Book->Company->Assign(*FBackup);
-        FBackup.reset();
-    }
 }
 
 void TZUSWnd::showEvent(QShowEvent* event)

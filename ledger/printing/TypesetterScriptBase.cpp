@@ -2,6 +2,7 @@
 
 #include "AppPrinter.h"
 #include "Codepage.h"
+#include "StringList.h"
 #include "TextcodecUnit.h"
 
 #include <cmath>
@@ -15,6 +16,14 @@ QByteArray Number(std::uint32_t value) { return QByteArray::number(value); }
 QByteArray OnOff(bool value) { return value ? "on"_ba : "off"_ba; }
 
 } // namespace
+
+void TTypesetterScriptBase::MakeInto(TStringList& script)
+{
+    TScriptLines lines;
+    Make(lines);
+    for (const QByteArray& line : lines)
+        script.Add(QString::fromUtf8(line));
+}
 
 void TTypesetterScriptBase::SetMetrics()
 {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class TStringList;
+
 // Renderer markup is written as lines of UTF-8 bytes; the output layer joins them with CR LF.
 using TScriptLines = QByteArrayList;
 
@@ -34,6 +36,8 @@ public:
     // Writes the whole document into output. Throws when the application printer cannot be
     // measured; output is then left cleared.
     virtual void Make(TScriptLines& output) = 0;
+    // Make, its lines appended to a window's print script; nothing appended when it throws.
+    void MakeInto(TStringList& script);
 
     std::uint32_t PageWidth() const { return FPageWidth; }
     void SetPageWidth(std::uint32_t value) { FPageWidth = value; }

@@ -13,25 +13,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Column
-{
-    const char* Width;
-    const char* Align;
-    bool CentredCaption;
-    const char16_t* Caption;
-};
-constexpr Column kColumns[] = {
-    {"5%", "center", false, u"L.p."},        {"8%", "center", false, u"Data wyst."},
-    {"10%", "center", false, u"Nr kolejny"}, {"22%", "left", true, u"Kontrahent"},
-    {"9%", "center", false, u"NIP"},         {"8%", "center", false, u"Typ"},
-    {"8%", "right", true, u"Należność"},     {"8%", "center", false, u"Termin"},
-    {"8%", "center", false, u"Data wpłaty"}, {"8%", "right", true, u"Zapłacono"},
-    {"6%", "center", false, u"Zaksięgowano"}};
-
-QByteArray Cell(const QByteArray& content)
-{
-    return "<tcell>" + content + "</tcell>";
-}
+constexpr const char* kCentred = R"( textalign="center")";
+constexpr TTableColumn kColumns[] = {{"5%", "center", "", u"L.p."},
+                                     {"8%", "center", "", u"Data wyst."},
+                                     {"10%", "center", "", u"Nr kolejny"},
+                                     {"22%", "left", kCentred, u"Kontrahent"},
+                                     {"9%", "center", "", u"NIP"},
+                                     {"8%", "center", "", u"Typ"},
+                                     {"8%", "right", kCentred, u"Należność"},
+                                     {"8%", "center", "", u"Termin"},
+                                     {"8%", "center", "", u"Data wpłaty"},
+                                     {"8%", "right", kCentred, u"Zapłacono"},
+                                     {"6%", "center", "", u"Zaksięgowano"}};
 
 } // namespace
 
@@ -66,13 +59,10 @@ void TCashRegisterScript::GenerateContents()
 {
     FOutput->append(R"(<div class="h1">)" + StrForRender(FTitle) + "</div>");
     QByteArray head = R"(<table class="table" ><columns>)";
-    for (const Column& column : kColumns)
-        head += R"(<col width=")" + QByteArray(column.Width) + R"(" textalign=")" +
-                QByteArray(column.Align) + R"(" />)";
+    head += ColumnsMarkup(kColumns);
     head += R"(</columns><trow fontbold="on">)";
-    for (const Column& column : kColumns)
-        head += (column.CentredCaption ? R"(<tcell textalign="center">)"_ba : "<tcell>"_ba) +
-                StrForRender(QString::fromUtf16(column.Caption)) + "</tcell>";
+    for (const TTableColumn& column : kColumns)
+        head += CaptionCellMarkup(column, StrForRender(QString::fromUtf16(column.Caption)));
     head += "</trow>";
     FOutput->append(head);
 
@@ -87,15 +77,15 @@ void TCashRegisterScript::GenerateContents()
         const std::uint32_t kind = item.ItemType.GetValue();
         const TCustomer* customer = item.Customer;
         const QByteArray itemCells =
-            Cell(PrintoutDate(item.IssueDate.GetValue()).toUtf8()) +
-            Cell(StrForRender(item.SeqNo.GetValue())) +
-            Cell(StrForRender(customer ? customer->Name.GetValue() : QString())) +
-            Cell(StrForRender(customer ? customer->VatId.GetValue() : QString())) +
-            Cell(StrForRender(kind == 1   ? u"przychód"_s
-                              : kind == 2 ? u"koszt"_s
-                                          : QString())) +
-            Cell(PrintoutAmount(Currency::FromRaw(item.TotalNetAmount.GetValue())).toUtf8()) +
-            Cell(PrintoutDate(item.PaymentMaturity.GetValue()).toUtf8());
+            CellMarkup(PrintoutDate(item.IssueDate.GetValue()).toUtf8()) +
+            CellMarkup(StrForRender(item.SeqNo.GetValue())) +
+            CellMarkup(StrForRender(customer ? customer->Name.GetValue() : QString())) +
+            CellMarkup(StrForRender(customer ? customer->VatId.GetValue() : QString())) +
+            CellMarkup(StrForRender(kind == 1   ? u"przychód"_s
+                                    : kind == 2 ? u"koszt"_s
+                                                : QString())) +
+            CellMarkup(PrintoutAmount(Currency::FromRaw(item.TotalNetAmount.GetValue())).toUtf8()) +
+            CellMarkup(PrintoutDate(item.PaymentMaturity.GetValue()).toUtf8());
         bool paid = false;
         for (int p = 0; item.Payments && p < item.Payments->GetCount(); ++p) {
             const TCashRegisterPayment& payment = *item.Payments->GetItem(p);
@@ -103,18 +93,18 @@ void TCashRegisterScript::GenerateContents()
                 continue;
             paid = true;
             FOutput->append(
-                "<trow>" + Cell(QByteArray::number(counter++)) + itemCells +
-                Cell(PrintoutDate(payment.PaymentDate.GetValue()).toUtf8()) +
-                Cell(PrintoutAmount(Currency::FromRaw(payment.Amount.GetValue())).toUtf8()) +
-                Cell(StrForRender(payment.Booked.GetValue() && payment.BookItemId.GetValue() != 0
-                                      ? u"TAK"_s
-                                      : u"NIE"_s)) +
+                "<trow>" + CellMarkup(QByteArray::number(counter++)) + itemCells +
+                CellMarkup(PrintoutDate(payment.PaymentDate.GetValue()).toUtf8()) +
+                CellMarkup(PrintoutAmount(Currency::FromRaw(payment.Amount.GetValue())).toUtf8()) +
+                CellMarkup(StrForRender(
+                    payment.Booked.GetValue() && payment.BookItemId.GetValue() != 0 ? u"TAK"_s
+                                                                                    : u"NIE"_s)) +
                 "</trow>");
         }
         if (!paid)
-            FOutput->append("<trow>" + Cell(QByteArray::number(counter++)) + itemCells +
-                            "<tcell/>" + Cell(PrintoutAmount(Currency()).toUtf8()) +
-                            Cell(StrForRender(u"NIE"_s)) + "</trow>");
+            FOutput->append("<trow>" + CellMarkup(QByteArray::number(counter++)) + itemCells +
+                            "<tcell/>" + CellMarkup(PrintoutAmount(Currency()).toUtf8()) +
+                            CellMarkup(StrForRender(u"NIE"_s)) + "</trow>");
     }
     FOutput->append("</table>"_ba);
 }

@@ -58,3 +58,22 @@ QString PrintoutMonthName(int month)
 {
     return CurrentLanguageTexts().ListItem(u"NUMBERS", u"Months", month - 1);
 }
+
+QByteArray ColumnsMarkup(std::span<const TTableColumn> columns)
+{
+    QByteArray markup;
+    for (const TTableColumn& column : columns)
+        markup += R"(<col width=")" + QByteArray(column.Width) + R"(" textalign=")" +
+                  QByteArray(column.Align) + R"(" />)";
+    return markup;
+}
+
+QByteArray CaptionCellMarkup(const TTableColumn& column, const QByteArray& caption)
+{
+    return "<tcell" + QByteArray(column.CaptionAttributes) + ">" + caption + "</tcell>";
+}
+
+QByteArray CellMarkup(const QByteArray& content)
+{
+    return "<tcell>" + content + "</tcell>";
+}

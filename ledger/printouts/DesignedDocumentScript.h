@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <span>
 
 class TMySettings;
 
@@ -54,3 +55,18 @@ QString PrintoutAmount(Currency value);
 QString PrintoutDate(TDateTime date);
 QString SystemShortDate(TDateTime date);
 QString PrintoutMonthName(int month);
+
+// A column of a printed table: its width and alignment, and its caption in the heading row with
+// the attributes of the caption's cell (such as a centred text; empty for none).
+struct TTableColumn
+{
+    const char* Width;
+    const char* Align;
+    const char* CaptionAttributes;
+    const char16_t* Caption;
+};
+// The table's "<col>" elements, one a column.
+QByteArray ColumnsMarkup(std::span<const TTableColumn> columns);
+// The heading cell of column around its rendered caption.
+QByteArray CaptionCellMarkup(const TTableColumn& column, const QByteArray& caption);
+QByteArray CellMarkup(const QByteArray& content);

@@ -11,26 +11,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Column
-{
-    const char* Width;
-    const char* Align;
-    const char* CaptionAttributes;
-    const char16_t* Caption;
-};
-constexpr Column kColumns[] = {{"5%", "center", "", u"L.p."},
-                               {"10%", "center", "", u"Data nabycia"},
-                               {"15%", "center", "", u"Dowód nabycia"},
-                               {"20%", "left", R"( textalign="center")", u"Nazwa"},
-                               {"10%", "right", R"( textalign="center")", u"Cena nabycia"},
-                               {"5%", "center", "", u"Poz. w KPiR"},
-                               {"10%", "center", "", u"Data likwidacji"},
-                               {"15%", "left", R"( textalign="center")", u"Przyczyna likwidacji"}};
-
-QByteArray Cell(const QByteArray& content)
-{
-    return "<tcell>" + content + "</tcell>";
-}
+constexpr TTableColumn kColumns[] = {
+    {"5%", "center", "", u"L.p."},
+    {"10%", "center", "", u"Data nabycia"},
+    {"15%", "center", "", u"Dowód nabycia"},
+    {"20%", "left", R"( textalign="center")", u"Nazwa"},
+    {"10%", "right", R"( textalign="center")", u"Cena nabycia"},
+    {"5%", "center", "", u"Poz. w KPiR"},
+    {"10%", "center", "", u"Data likwidacji"},
+    {"15%", "left", R"( textalign="center")", u"Przyczyna likwidacji"}};
 
 } // namespace
 
@@ -59,13 +48,10 @@ void TEquipmentRecordScript::GenerateBody()
     QByteArray head =
         R"(<table transparent="on" width="100%" border-left="0.1mm" border-top="0.1mm" )"
         R"(cellborder-right="0.1mm" cellborder-bottom="0.1mm" cellpadding="0.15ln"><columns>)";
-    for (const Column& column : kColumns)
-        head += R"(<col width=")" + QByteArray(column.Width) + R"(" textalign=")" +
-                QByteArray(column.Align) + R"(" />)";
+    head += ColumnsMarkup(kColumns);
     head += R"(</columns><trow fontbold="on">)";
-    for (const Column& column : kColumns)
-        head += "<tcell" + QByteArray(column.CaptionAttributes) + ">" +
-                StrForRenderW(QString::fromUtf16(column.Caption)) + "</tcell>";
+    for (const TTableColumn& column : kColumns)
+        head += CaptionCellMarkup(column, StrForRenderW(QString::fromUtf16(column.Caption)));
     head += "</trow>";
     FOutput->append(head);
 
@@ -75,15 +61,16 @@ void TEquipmentRecordScript::GenerateBody()
         const TEquipmentRecordItem& item = *items->GetItem(i);
         const bool liquidated = item.Liquidated.GetValue();
         FOutput->append(
-            "<trow>" + Cell(QByteArray::number(i + 1)) +
-            Cell(PrintoutDate(item.AcquisitionDate.GetValue()).toUtf8()) +
-            Cell(StrForRenderW(item.DocumentSeqNo.GetValue())) +
-            Cell(StrForRenderW(item.Name.GetValue())) +
-            Cell(PrintoutAmount(Currency::FromRaw(item.Price.GetValue())).toUtf8()) +
-            Cell(QByteArray::number(item.BookItemPos.GetValue())) +
-            Cell(liquidated ? PrintoutDate(item.LiquidationDate.GetValue()).toUtf8()
-                            : notApplicable) +
-            Cell(liquidated ? StrForRenderW(item.LiquidationReason.GetValue()) : notApplicable) +
+            "<trow>" + CellMarkup(QByteArray::number(i + 1)) +
+            CellMarkup(PrintoutDate(item.AcquisitionDate.GetValue()).toUtf8()) +
+            CellMarkup(StrForRenderW(item.DocumentSeqNo.GetValue())) +
+            CellMarkup(StrForRenderW(item.Name.GetValue())) +
+            CellMarkup(PrintoutAmount(Currency::FromRaw(item.Price.GetValue())).toUtf8()) +
+            CellMarkup(QByteArray::number(item.BookItemPos.GetValue())) +
+            CellMarkup(liquidated ? PrintoutDate(item.LiquidationDate.GetValue()).toUtf8()
+                                  : notApplicable) +
+            CellMarkup(liquidated ? StrForRenderW(item.LiquidationReason.GetValue())
+                                  : notApplicable) +
             "</trow>");
     }
     FOutput->append("</table>"_ba);

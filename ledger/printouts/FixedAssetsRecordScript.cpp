@@ -15,27 +15,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Column
-{
-    const char* Width;
-    const char* Align;
-    bool CentredCaption;
-    const char16_t* Caption;
-};
-constexpr Column kColumns[] = {{"3%", "center", false, u"L.p."},
-                               {"7%", "center", false, u"Data nabycia"},
-                               {"7%", "center", false, u"Data przyjęcia do używania"},
-                               {"7%", "center", false, u"Dokument nabycia"},
-                               {"12%", "left", true, u"Określenie środka"},
-                               {"7%", "center", false, u"Symbol KŚT"},
-                               {"7%", "right", true, u"Wart. początkowa"},
-                               {"7%", "right", true, u"Zaktualizowana wart. początkowa"},
-                               {"6%", "center", false, u"Stawka amortyzacji"},
-                               {"7%", "right", true, u"Wart. ulepszenia"},
-                               {"7%", "center", false, u"Data likwidacji"},
-                               {"9%", "left", true, u"Przyczyna likwidacji"},
-                               {"7%", "right", true, u"Odpis za rok "},
-                               {"7%", "right", true, u"Odpis narastająco"}};
+constexpr const char* kCentred = R"( textalign="center" )";
+constexpr TTableColumn kColumns[] = {{"3%", "center", "", u"L.p."},
+                                     {"7%", "center", "", u"Data nabycia"},
+                                     {"7%", "center", "", u"Data przyjęcia do używania"},
+                                     {"7%", "center", "", u"Dokument nabycia"},
+                                     {"12%", "left", kCentred, u"Określenie środka"},
+                                     {"7%", "center", "", u"Symbol KŚT"},
+                                     {"7%", "right", kCentred, u"Wart. początkowa"},
+                                     {"7%", "right", kCentred, u"Zaktualizowana wart. początkowa"},
+                                     {"6%", "center", "", u"Stawka amortyzacji"},
+                                     {"7%", "right", kCentred, u"Wart. ulepszenia"},
+                                     {"7%", "center", "", u"Data likwidacji"},
+                                     {"9%", "left", kCentred, u"Przyczyna likwidacji"},
+                                     {"7%", "right", kCentred, u"Odpis za rok "},
+                                     {"7%", "right", kCentred, u"Odpis narastająco"}};
 constexpr std::size_t kYearColumn = 12; // its caption ends with the year
 
 QString Amount(const TCurrencyProperty& value)
@@ -83,17 +77,14 @@ void TFixedAssetsRecordScript::GenerateContents()
 {
     FOutput->append(R"(<p fontbold="on">)" + StrForRender(FTitle) + "</p>");
     QByteArray head = "<table><columns>";
-    for (const Column& column : kColumns)
-        head += R"(<col width=")" + QByteArray(column.Width) + R"(" textalign=")" +
-                QByteArray(column.Align) + R"(" />)";
+    head += ColumnsMarkup(kColumns);
     head += "</columns><trow>";
     for (std::size_t i = 0; i < std::size(kColumns); ++i) {
-        const Column& column = kColumns[i];
+        const TTableColumn& column = kColumns[i];
         QString caption = QString::fromUtf16(column.Caption);
         if (i == kYearColumn)
             caption += QString::number(Year);
-        head += (column.CentredCaption ? R"(<tcell textalign="center" >)"_ba : "<tcell>"_ba) +
-                StrForRender(caption) + "</tcell>";
+        head += CaptionCellMarkup(column, StrForRender(caption));
     }
     head += "</trow>";
     FOutput->append(head);

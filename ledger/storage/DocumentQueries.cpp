@@ -232,12 +232,7 @@ void BookItemTemplates(TLgDBStorage& store, TQueryRequest& query)
         query.Values.append(BookAccountCaption(std::int32_t(entry.Account.GetValue())).toUtf8());
         query.Values.append(entry.Amount.GetAsUTF8());
         query.Values.append(Utf8Of(customer, 202));
-        if (vat && vat->SkipVatAccounting.GetValue())
-            query.Values.append("n/d");
-        else
-            query.Values.append(
-                VatQualificationToStr(vat ? std::int32_t(vat->VatQualification.GetValue()) : 0)
-                    .toUtf8());
+        query.Values.append(VatQualificationText(vat));
     }
 }
 

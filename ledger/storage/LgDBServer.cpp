@@ -110,6 +110,16 @@ bool TLgDBServer::RunServiceQuery(TQueryRequest& query)
     return true;
 }
 
+void TLgDBServer::ReplyFirstValue(TQueryRequest& query)
+{
+    if (!RunServiceQuery(query))
+        return;
+    if (query.Values.isEmpty())
+        ReplyNull();
+    else
+        ReplyText(QString::fromUtf8(query.Values.front()), true);
+}
+
 void TLgDBServer::NextDocumentNumber()
 {
     if (!Require({kDocumentType, kDocumentDate, kSeqNoPrefix, kSeqNoSuffix, kSeqNoPadding}))
@@ -119,12 +129,7 @@ void TLgDBServer::NextDocumentNumber()
     for (const char* name :
          {kDocumentType, kDocumentDate, kSeqNoPrefix, kSeqNoSuffix, kSeqNoPadding})
         query.Params.append(Request().GetText(name).toUtf8());
-    if (!RunServiceQuery(query))
-        return;
-    if (query.Values.isEmpty())
-        ReplyNull();
-    else
-        ReplyText(QString::fromUtf8(query.Values.front()), true);
+    ReplyFirstValue(query);
 }
 
 void TLgDBServer::LastDocumentNumber()
@@ -134,12 +139,7 @@ void TLgDBServer::LastDocumentNumber()
     TQueryRequest query;
     query.QueryId = 36;
     query.Params.append(Request().GetText(kDocumentType).toUtf8());
-    if (!RunServiceQuery(query))
-        return;
-    if (query.Values.isEmpty())
-        ReplyNull();
-    else
-        ReplyText(QString::fromUtf8(query.Values.front()), true);
+    ReplyFirstValue(query);
 }
 
 void TLgDBServer::DocumentDateRange(bool internal)
@@ -220,8 +220,7 @@ bool TLgDBServer::FindNumberDuplicates(std::uint32_t documentId, int classId, co
         }
         document->SetId(documentId);
         Store().RetrieveObjectTree(*document);
-        const TBasicDataObject* own =
-            document->FindChildObject(kBasicDocumentDataClass, 0, false);
+        const TBasicDataObject* own = document->FindChildObject(kBasicDocumentDataClass, 0, false);
         if (!own) {
             ReplyError(14);
             return false;
@@ -254,26 +253,26 @@ TLgDBServer::TObjectRef TLgDBServer::FindReceiptOwner(std::uint32_t documentData
     return {0, 0};
 }
 
+bool TLgDBServer::FindRequestedNumberDuplicates(std::vector<TObjectRef>& found)
+{
+    return Require({kReferentialSeqNo, kReferentialObjectType, kReferentialDocumentId}) &&
+           FindNumberDuplicates(Request().GetUnsigned(kReferentialDocumentId),
+                                int(Request().GetUnsigned(kReferentialObjectType)),
+                                Request().GetText(kReferentialSeqNo), found);
+}
+
 void TLgDBServer::NumberInUse()
 {
-    if (!Require({kReferentialSeqNo, kReferentialObjectType, kReferentialDocumentId}))
-        return;
     std::vector<TObjectRef> found;
-    if (!FindNumberDuplicates(Request().GetUnsigned(kReferentialDocumentId),
-                              int(Request().GetUnsigned(kReferentialObjectType)),
-                              Request().GetText(kReferentialSeqNo), found))
+    if (!FindRequestedNumberDuplicates(found))
         return;
     found.empty() ? ReplyNo() : ReplyYes();
 }
 
 void TLgDBServer::DeleteNumberDuplicates()
 {
-    if (!Require({kReferentialSeqNo, kReferentialObjectType, kReferentialDocumentId}))
-        return;
     std::vector<TObjectRef> found;
-    if (!FindNumberDuplicates(Request().GetUnsigned(kReferentialDocumentId),
-                              int(Request().GetUnsigned(kReferentialObjectType)),
-                              Request().GetText(kReferentialSeqNo), found))
+    if (!FindRequestedNumberDuplicates(found))
         return;
     for (const TObjectRef& document : found) {
         const TObjectRef owner = FindReceiptOwner(document.second);

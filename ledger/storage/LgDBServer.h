@@ -41,12 +41,16 @@ private:
     using TObjectRef = std::pair<int, std::uint32_t>; // class id, object id
     // Runs a service query; false after replying the error of a code it threw.
     bool RunServiceQuery(TQueryRequest& query);
+    // Runs the query and replies its first value as text, or null when it found none.
+    void ReplyFirstValue(TQueryRequest& query);
     void DocumentDateRange(bool internal);
     void DocumentCount(bool internal);
     // The numbered documents other than the given one that carry the number; false after an
     // error reply.
     bool FindNumberDuplicates(std::uint32_t documentId, int classId, const QString& number,
                               std::vector<TObjectRef>& found);
+    // FindNumberDuplicates for the number, class and document the request names.
+    bool FindRequestedNumberDuplicates(std::vector<TObjectRef>& found);
     TObjectRef FindReceiptOwner(std::uint32_t documentDataId) const;
     // The payments booked in the entry, in index order; error 5 without the container or index.
     std::vector<std::uint32_t> PaymentsOf(std::uint32_t bookItemId) const;

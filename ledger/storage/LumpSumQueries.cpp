@@ -93,12 +93,7 @@ void EwBookItemTemplates(TLgDBStorage& store, TQueryRequest& query)
             query.Values.append(entry && entry->CustomerObject
                                     ? entry->CustomerObject->Name.GetAsUTF8()
                                     : QByteArray());
-            if (vat && vat->SkipVatAccounting.GetValue())
-                query.Values.append("n/d");
-            else
-                query.Values.append(
-                    VatQualificationToStr(vat ? std::int32_t(vat->VatQualification.GetValue()) : 0)
-                        .toUtf8());
+            query.Values.append(VatQualificationText(vat));
         });
 }
 

@@ -2,12 +2,14 @@
 
 #include "Book.h"
 #include "CashRegister.h"
+#include "CodeLists.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
 #include "IntegerText.h"
 #include "LedgerClassIds.h"
 #include "ObjectFactory.h"
 #include "StoredValues.h"
+#include "VatRecord.h"
 
 #include <cstdlib>
 
@@ -82,6 +84,13 @@ QByteArray AmountText(Currency value)
 QByteArray AmountText2(Currency value)
 {
     return FixedText(value, true);
+}
+
+QByteArray VatQualificationText(const Lgdataspace::TVatRecord* vat)
+{
+    if (vat && vat->SkipVatAccounting.GetValue())
+        return "n/d";
+    return VatQualificationToStr(vat ? std::int32_t(vat->VatQualification.GetValue()) : 0).toUtf8();
 }
 
 std::unique_ptr<TBasicDataObject> LoadTree(TDBStorageCore& store, int classId, std::uint32_t id)

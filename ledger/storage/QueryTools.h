@@ -15,6 +15,7 @@ namespace Lgdataspace {
 class TBook;
 class TCashRegister;
 class TEwBook;
+class TVatRecord;
 } // namespace Lgdataspace
 
 // Helpers shared by the ledger's query builders: parameters, value forms and loading.
@@ -35,6 +36,9 @@ bool ParamOption(const TQueryRequest& query, int i);
 QByteArray AmountText(Currency value);
 // The same with exactly two decimals ("1500.00").
 QByteArray AmountText2(Currency value);
+// A template's VAT column: "n/d" when the entry skips VAT accounting, else its qualification
+// (that of 0 without a VAT record).
+QByteArray VatQualificationText(const Lgdataspace::TVatRecord* vat);
 
 // A fresh object of the class with its stored values and owned objects; null when the factory
 // has no class of that id.

@@ -36,6 +36,30 @@ void SetPanelColour(QLabel& panel, bool enabled)
     panel.setPalette(palette);
 }
 
+QLabel* MakeDatePanel(QWidget* owner)
+{
+    auto* panel = new QLabel(owner);
+    panel->setObjectName(u"DatePanel"_s);
+    QFont font(u"Arial"_s);
+    font.setPointSize(8);
+    panel->setFont(font);
+    SetPanelColour(*panel, true);
+    return panel;
+}
+
+QHBoxLayout* MakeCalendarButtons(QWidget* owner, QPushButton*& ok, QPushButton*& cancel)
+{
+    ok = new QPushButton(u"OK"_s, owner);
+    ok->setObjectName(u"BOK"_s);
+    cancel = new QPushButton(u"Anuluj"_s, owner);
+    cancel->setObjectName(u"BCancel"_s);
+    auto* row = new QHBoxLayout;
+    row->addWidget(ok);
+    row->addStretch();
+    row->addWidget(cancel);
+    return row;
+}
+
 TSmartListCalendarWnd::TSmartListCalendarWnd(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"SmartListCalendarWnd"_s);
@@ -46,15 +70,7 @@ TSmartListCalendarWnd::TSmartListCalendarWnd(QWidget* parent) : QDialog(parent)
     Calendar->setObjectName(u"Calendar"_s);
     Calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     layout->addWidget(Calendar);
-    auto* buttons = new QHBoxLayout;
-    BOK = new QPushButton(u"OK"_s, this);
-    BOK->setObjectName(u"BOK"_s);
-    BCancel = new QPushButton(u"Anuluj"_s, this);
-    BCancel->setObjectName(u"BCancel"_s);
-    buttons->addWidget(BOK);
-    buttons->addStretch();
-    buttons->addWidget(BCancel);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeCalendarButtons(this, BOK, BCancel));
     connect(BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QCalendarWidget;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class UiServices;
@@ -30,3 +31,7 @@ TDateTime FromQDate(const QDate& value);
 TDateTime FromQDateTime(const QDateTime& value);
 // The date text of the date frames: navy, grey when disabled.
 void SetPanelColour(QLabel& panel, bool enabled);
+// "DatePanel", the date text of a date frame, in small Arial and enabled colour.
+QLabel* MakeDatePanel(QWidget* owner);
+// The calendars' closing row: "BOK" at the left edge, "BCancel" ("Anuluj") at the right.
+QHBoxLayout* MakeCalendarButtons(QWidget* owner, QPushButton*& ok, QPushButton*& cancel);

@@ -22,12 +22,7 @@ TSmartListDateFrame::TSmartListDateFrame(UiServices& ui, QWidget* parent)
     setAutoFillBackground(true);
     setFocusPolicy(Qt::TabFocus);
     resize(145, kButtonSize);
-    DatePanel = new QLabel(this);
-    DatePanel->setObjectName(u"DatePanel"_s);
-    QFont font(u"Arial"_s);
-    font.setPointSize(8);
-    DatePanel->setFont(font);
-    SetPanelColour(*DatePanel, true);
+    DatePanel = MakeDatePanel(this);
     SBDateOfSale = new QToolButton(this);
     SBDateOfSale->setObjectName(u"SBDateOfSale"_s);
     SBDateOfSale->setAutoRaise(true);

@@ -16,12 +16,7 @@ TSmartListDateTimeFrame::TSmartListDateTimeFrame(UiServices& ui, QWidget* parent
     setObjectName(u"SmartListDateTimeFrame"_s);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::TabFocus);
-    DatePanel = new QLabel(this);
-    DatePanel->setObjectName(u"DatePanel"_s);
-    QFont font(u"Arial"_s);
-    font.setPointSize(8);
-    DatePanel->setFont(font);
-    SetPanelColour(*DatePanel, true);
+    DatePanel = MakeDatePanel(this);
     SBDate = new QToolButton(this);
     SBDate->setObjectName(u"SBDate"_s);
     SBDate->setAutoRaise(true);

@@ -1,5 +1,6 @@
 #include "SmartListMultiSelWnd.h"
 
+#include "DialogButtons.h"
 #include "SmartListModel.h"
 
 #include <QHBoxLayout>
@@ -20,14 +21,7 @@ TSmartListMultiSelWnd::TSmartListMultiSelWnd(QWidget* parent) : TSmartListEditDi
     ListBox->setObjectName(u"ListBox"_s);
     ListBox->setSelectionMode(QAbstractItemView::MultiSelection);
     layout->addWidget(ListBox);
-    auto* buttons = new QHBoxLayout;
-    BOK = new QPushButton(u"OK"_s, this);
-    BOK->setObjectName(u"BOK"_s);
-    BCancel = new QPushButton(u"Anuluj"_s, this);
-    BCancel->setObjectName(u"BCancel"_s);
-    buttons->addStretch();
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
+    auto* buttons = MakeOkCancelRow(this, BOK, BCancel, u"OK"_s);
     layout->addLayout(buttons);
     connect(BOK, &QPushButton::clicked, this, &TSmartListMultiSelWnd::BOKClick);
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);

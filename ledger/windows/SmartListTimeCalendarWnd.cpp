@@ -74,15 +74,7 @@ TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(UiServices& ui, QWidget* pa
                        static_cast<QWidget*>(UDMinutes)})
         time->addWidget(w);
     layout->addLayout(time);
-    auto* buttons = new QHBoxLayout;
-    BOK = new QPushButton(u"OK"_s, this);
-    BOK->setObjectName(u"BOK"_s);
-    BCancel = new QPushButton(u"Anuluj"_s, this);
-    BCancel->setObjectName(u"BCancel"_s);
-    buttons->addWidget(BOK);
-    buttons->addStretch();
-    buttons->addWidget(BCancel);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeCalendarButtons(this, BOK, BCancel));
     connect(UDHours, &QSpinBox::valueChanged, this,
             [this](int value) { MHours->setText(QString::number(value)); });
     connect(UDMinutes, &QSpinBox::valueChanged, this,

@@ -1,0 +1,72 @@
+#include "ContributionsEditForm.h"
+
+#include "Company.h"
+#include "HealthCalculation.h"
+#include "Partner.h"
+#include "PartnersListFrame.h"
+
+using namespace Lgdataspace;
+
+TContributionsEditWnd::TContributionsEditWnd(UiServices& ui, QWidget* parent)
+    : TBaseForm(parent), FUi(ui)
+{}
+
+TContributionsEditWnd::~TContributionsEditWnd() = default;
+
+void TContributionsEditWnd::BackupCompany()
+{
+    FBackup = std::make_unique<TCompany>();
+    FBackup->Assign(*Company());
+}
+
+void TContributionsEditWnd::RestoreCompany()
+{
+    if (!FBackup)
+        return;
+    Company()->Assign(*FBackup);
+    FBackup.reset();
+}
+
+void TContributionsEditWnd::DiscardBackup()
+{
+    FBackup.reset();
+}
+
+void TContributionsEditWnd::Initialize()
+{
+    BackupCompany();
+    FShown = nullptr;
+    const TCompany* company = Company();
+    PartnersListFrame->FPartners = company ? company->Partners : nullptr;
+    PartnersListFrame->Fill();
+    LoadContributions();
+    UpdateControls();
+}
+
+TContributions* TContributionsEditWnd::GetCurrentContributions() const
+{
+    return ContributionsOf(Company(), PartnersListFrame->GetSelectedPartnerId());
+}
+
+void TContributionsEditWnd::PartnerChanged()
+{
+    StoreContributions(FShown);
+    LoadContributions();
+}
+
+void TContributionsEditWnd::BOKClick()
+{
+    StoreContributions(GetCurrentContributions());
+    done(QDialog::Accepted);
+}
+
+void TContributionsEditWnd::reject()
+{
+    BCancelClick();
+}
+
+void TContributionsEditWnd::BCancelClick()
+{
+    QDialog::done(QDialog::Rejected);
+    RestoreCompany();
+}
