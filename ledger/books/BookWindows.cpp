@@ -1,5 +1,8 @@
 #include "BookWindows.h"
 
+#include "BookItemTemplateLogic.h"
+#include "BookItemTemplateWnd.h"
+#include "BookItemTemplatesListWnd.h"
 #include "BookItemTemplatesPickWnd.h"
 #include "BookItemWnd.h"
 #include "BookPropertiesWnd.h"
@@ -12,11 +15,13 @@
 #include "VatRecordRules.h"
 
 #include "Book.h"
+#include "BookItemTemplate.h"
 #include "CalendarWnd.h"
 #include "CompanyFiles.h"
 #include "DocumentNumbering.h"
 #include "HealthContributionForm.h"
 #include "HealthPrevPeriodForm.h"
+#include "ListMultifilterPickerWnd.h"
 #include "NewReceiptWindows.h"
 #include "PartnerWnd.h"
 #include "ReceiptWnd.h"
@@ -26,6 +31,7 @@
 #include "SelectResultGrid.h"
 #include "StockTakingTablesListWnd.h"
 #include "UiServices.h"
+#include "XDI.h"
 #include "YearlyHealthContributionForm.h"
 #include "ZUSForm.h"
 
@@ -54,8 +60,14 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
       FSpecialMarkings21Wnd(std::make_unique<TSpecialVatQualifications_v21Wnd>(ui, *FCalendar)),
       FProportionalWnd(std::make_unique<TProportionalTaxSettlementWnd>(ui)),
       FBookItemWnd(std::make_unique<TBookItemWnd>(*FServices, ui, *FCalendar)),
-      FTemplatesPickWnd(std::make_unique<TBookItemTemplatesPickWnd>(ui, printing))
+      FTemplatesPickWnd(std::make_unique<TBookItemTemplatesPickWnd>(ui, printing)),
+      FTemplateWnd(std::make_unique<TBookItemTemplateWnd>(ui, printing, signature,
+                                                          *FSpecialMarkings17Wnd)),
+      FValuesPicker(std::make_unique<TListMultifilterPickerWnd>())
 {
+    FBookItemWnd->SaveAsTemplate = [this](Lgdataspace::TBookItem& item, QWidget* parent) {
+        SaveAsTemplate(item, parent);
+    };
     // Lump-sum templates have no picker yet; their action stays off.
     FServices->TemplatePicker = [this](bool lumpSum) -> std::optional<std::uint32_t> {
         if (lumpSum)
@@ -141,6 +153,31 @@ std::optional<std::uint32_t> BookWindows::PickReceipt(bool costUpdate)
 }
 
 BookWindows::~BookWindows() = default;
+
+void BookWindows::SaveAsTemplate(const Lgdataspace::TBookItem& entry, QWidget* parent)
+{
+    const auto newTemplate = BookItemTemplateLogic::FromBookItem(entry);
+    // The editor outlives the template: it must forget it however the dialog ends.
+    struct Release
+    {
+        TBookItemTemplateWnd& Wnd;
+        ~Release() { Wnd.ReleaseObject(); }
+    } release{*FTemplateWnd};
+    FTemplateWnd->ExternalObject = newTemplate.get();
+    FTemplateWnd->ObjectId = 0;
+    const TDynamicPopupScope popup(*FTemplateWnd, parent);
+    FTemplateWnd->UpdateControls(TObjectBaseWnd::kStoredOnOK);
+    FUi.RunModal(*FTemplateWnd);
+}
+
+void BookWindows::ShowTemplatesList()
+{
+    XDI()->ShowForm(
+        [this] {
+            return new TBookItemTemplatesListWnd(FUi, FPrinting, *FTemplateWnd, *FValuesPicker);
+        },
+        &FTemplatesList, 0);
+}
 
 std::unique_ptr<TBooksListWnd> BookWindows::MakeBooksList(int kind, QWidget* parent) const
 {

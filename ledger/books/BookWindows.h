@@ -18,6 +18,9 @@ class TZUSWnd;
 class TInternalReceiptWnd;
 class TPartnerWnd;
 class TBookItemTemplatesPickWnd;
+class TBookItemTemplateWnd;
+class TListMultifilterPickerWnd;
+class TXDIListWindow;
 class TBookItemWnd;
 class TProportionalTaxSettlementWnd;
 class TSpecialVatQualifications_v17Wnd;
@@ -29,8 +32,9 @@ class TStockTakingTablesListWnd;
 class UiServices;
 
 namespace Lgdataspace {
+class TBookItem;
 class TVatRecord;
-}
+} // namespace Lgdataspace
 
 // The program's book windows: the services they share and the book window and properties dialog,
 // each made once and reused; the books list is made by whoever opens it (the open-window
@@ -47,6 +51,12 @@ public:
     TBookItemWnd& BookItemWnd() const { return *FBookItemWnd; }
     // kind: 1 books, 2 lump-sum records.
     std::unique_ptr<TBooksListWnd> MakeBooksList(int kind, QWidget* parent = nullptr) const;
+    TBookItemTemplateWnd& TemplateWnd() const { return *FTemplateWnd; }
+    // The templates list through the open-window registry; it borrows the template editor, so
+    // it must be closed before these windows go.
+    void ShowTemplatesList();
+    // The template editor on a new template from entry, modally over parent; stored on OK.
+    void SaveAsTemplate(const Lgdataspace::TBookItem& entry, QWidget* parent);
 
 private:
     // A new receipt of the type filled in and stored by its window: its id, 0 when cancelled or
@@ -76,5 +86,8 @@ private:
     std::unique_ptr<TProportionalTaxSettlementWnd> FProportionalWnd;
     std::unique_ptr<TBookItemWnd> FBookItemWnd;
     std::unique_ptr<TBookItemTemplatesPickWnd> FTemplatesPickWnd;
+    std::unique_ptr<TBookItemTemplateWnd> FTemplateWnd;
+    std::unique_ptr<TListMultifilterPickerWnd> FValuesPicker;
+    TXDIListWindow* FTemplatesList = nullptr; // the registry's
     std::unique_ptr<TStockTakingTablesListWnd> FStockTakingsWnd; // made on first use
 };

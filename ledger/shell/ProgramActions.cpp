@@ -47,4 +47,7 @@ void RegisterProgramActions()
 {
     RegisterMainActionHandler(u"ASettings", &OpenSettings);
     RegisterMainActionHandler(u"ABooks", &OpenBooks);
+    RegisterMainActionHandler(u"ABookItemTemplates", [](TLG1260VR26& window) {
+        ProgramBookWindows(window.Ui()).ShowTemplatesList();
+    });
 }

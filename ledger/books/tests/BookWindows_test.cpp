@@ -9,6 +9,8 @@
 #include "BookPayrollWnd.h"
 #include "BookPickFrames.h"
 #include "BookPropertiesWnd.h"
+#include "BookItemTemplateWnd.h"
+#include "BookItemTemplatesListWnd.h"
 #include "BookItemTemplatesPickWnd.h"
 #include "BookItemWnd.h"
 #include "BookTestSupport.h"
@@ -19,6 +21,7 @@
 #include "CalendarWnd.h"
 #include "CompanyFrame.h"
 #include "CustomerFrame.h"
+#include "ListMultifilterPickerWnd.h"
 #include "MultiStorage.h"
 #include "PartnerWnd.h"
 #include "PrintingTestEnvironment.h"
@@ -651,6 +654,128 @@ TEST_F(BookWindowScenarios, EntryFromPickedTemplate)
     const int before = grid.RowCount();
     grid.AAddFromTemplate->trigger();
     EXPECT_EQ(grid.RowCount(), before);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    SetShellUi(nullptr);
+}
+
+// "Zapisz jako szablon..." from the entry editor: cancelling stores nothing, a nameless template
+// is refused, OK inserts it; the list shows it, edits it and clones it, and a new entry is made
+// from it.
+TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
+{
+    QTemporaryDir folder;
+    SetShellUi(&FUi);
+    MultiStorage().SingleModeFolder = folder.path();
+    MultiStorage().Mode = TMultiStorageMode::Single;
+    std::uint32_t id = 0;
+    OpenBook(id);
+    BookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = id;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    auto& book = dynamic_cast<TBook&>(*wnd.Object);
+    TBookItem& entry = *book.Months->FindMonth(3)->Items->GetItem(0);
+    entry.EventDescription.SetAsString(u"Abonament telefoniczny"_s);
+    entry.Amount.SetValue(FloatToCurr(99).Raw());
+    entry.CustomerObject->Name.SetAsString(u"Telekom"_s);
+
+    const auto saveAsTemplate = [this](const std::function<int(TBookItemTemplateWnd&)>& fill) {
+        FUi.AnswerModal([fill](QDialog& dialog) {
+            auto& editor = static_cast<TBookItemWnd&>(dialog);
+            EXPECT_TRUE(editor.BSaveAsTemplate->isEnabled());
+            editor.BSaveAsTemplate->click();
+            return 2;
+        });
+        FUi.AnswerModal([fill](QDialog& dialog) { return fill(static_cast<TBookItemTemplateWnd&>(dialog)); });
+    };
+    saveAsTemplate([](TBookItemTemplateWnd& wnd) {
+        EXPECT_EQ(wnd.EEventDescription->text(), u"Abonament telefoniczny"_s);
+        wnd.BCancel->click();
+        return wnd.result();
+    });
+    windows.BookItemWnd().Edit(entry, nullptr);
+    saveAsTemplate([this](TBookItemTemplateWnd& wnd) {
+        EXPECT_EQ(wnd.CustomerFrame->EName->text(), u"Telekom"_s);
+        FUi.AnswerMessage(1);
+        wnd.PageControl->setCurrentIndex(1);
+        wnd.BSave->click(); // refused without a name: the name's page is shown
+        EXPECT_EQ(wnd.PageControl->currentWidget(), wnd.TSTemplate);
+        wnd.ETemplateName->setText(u"Abonament"_s);
+        wnd.EAmount->setText(u"99,1234"_s);
+        for (int page = 0; page < wnd.PageControl->count(); ++page) {
+            wnd.PageControl->setCurrentIndex(page);
+            wnd.grab().save(QDir::temp().filePath(u"lg-book-item-template-%1.png"_s.arg(page)));
+        }
+        wnd.BSave->click();
+        return wnd.result();
+    });
+    windows.BookItemWnd().Edit(entry, nullptr);
+    EXPECT_EQ(FUi.Questions().back().Text, u"Należy podać nazwę/opis szablonu."_s);
+
+    TListMultifilterPickerWnd values;
+    TBookItemTemplatesListWnd list(FUi, FPrinting, windows.TemplateWnd(), values);
+    list.RunQuery();
+    list.ReloadResults();
+    SelectResultGrid& rows = list.SelectResultFrame->Grid();
+    ASSERT_EQ(rows.RowCount(), 1);
+    list.UpdateCaption();
+    EXPECT_TRUE(list.windowTitle().contains(u"(łącznie: 1 / widoczne: 1)"_s)) << list.windowTitle().toStdString();
+    EXPECT_FALSE(list.AClone->isEnabled());
+    rows.SelectRow(0);
+    list.SelectionChanged(); // as the view reports a click
+    EXPECT_TRUE(list.AClone->isEnabled());
+    const auto templateId = std::uint32_t(rows.SelectedKey(0));
+    TBookItemTemplate stored;
+    stored.SetId(templateId);
+    stored.Retrieve(0);
+    EXPECT_EQ(stored.TemplateName.GetAsString(), u"Abonament"_s);
+    EXPECT_EQ(stored.BookItem->Amount.GetValue(), 991234);
+    EXPECT_EQ(stored.BookItem->CustomerObject->Name.GetAsString(), u"Telekom"_s);
+
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& wnd = static_cast<TBookItemTemplateWnd&>(dialog);
+        EXPECT_EQ(wnd.ETemplateName->text(), u"Abonament"_s);
+        wnd.ETemplateName->setText(u"Abonament GSM"_s);
+        wnd.BSave->click();
+        return wnd.result();
+    });
+    list.OpenSelected();
+    TBookItemTemplate edited;
+    edited.SetId(templateId);
+    edited.Retrieve(0);
+    EXPECT_EQ(edited.TemplateName.GetAsString(), u"Abonament GSM"_s);
+
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& wnd = static_cast<TBookItemTemplateWnd&>(dialog);
+        EXPECT_EQ(wnd.ETemplateName->text(), u"Abonament GSM"_s);
+        wnd.ETemplateName->setText(u"Abonament stacjonarny"_s);
+        wnd.BSave->click();
+        return wnd.result();
+    });
+    rows.SelectByKey(int(templateId));
+    list.SelectionChanged();
+    list.AClone->trigger();
+    EXPECT_EQ(rows.RowCount(), 2);
+    TBookItemTemplate source;
+    source.SetId(templateId);
+    source.Retrieve(0);
+    EXPECT_EQ(source.TemplateName.GetAsString(), u"Abonament GSM"_s);
+
+    FUi.AnswerModal([templateId](QDialog& dialog) {
+        auto& picker = static_cast<TBookItemTemplatesPickWnd&>(dialog);
+        SelectResultGrid& grid = picker.SelectResultFrame->Grid();
+        EXPECT_EQ(grid.RowCount(), 2);
+        grid.SelectByKey(int(templateId));
+        picker.BPick->click();
+        return picker.result();
+    });
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& editor = static_cast<TBookItemWnd&>(dialog);
+        EXPECT_EQ(editor.EEventDescription->text(), u"Abonament telefoniczny"_s);
+        EXPECT_EQ(editor.EAmount->text(), u"99,12"_s);
+        return 2;
+    });
+    wnd.BookItemsFrame->AAddFromTemplate->trigger();
     EXPECT_TRUE(FUi.ScriptUsedUp());
     SetShellUi(nullptr);
 }
