@@ -300,3 +300,12 @@ void TBookItemTemplateWnd::BSpecialVatQualificationsClick()
     if (Ui().RunModal(FMarkingsWnd) == 1)
         record->SpecialVatQualifications.SetValue(FMarkingsWnd.GetValue());
 }
+
+bool TBookItemTemplateWnd::SaveObject(bool closing)
+{
+    if (!TObjectBaseWndEx::SaveObject(closing))
+        return false;
+    if (SaveDatabase)
+        SaveDatabase();
+    return true;
+}

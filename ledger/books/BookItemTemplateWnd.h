@@ -2,6 +2,8 @@
 
 #include "ObjectBaseWndEx.h"
 
+#include <functional>
+
 struct BookItemTemplateValues;
 class QCheckBox;
 class QLabel;
@@ -30,11 +32,15 @@ public:
 
     void ShowObject(bool initial) override;
     bool ApplyControls(bool forSave) override; // StoreControls
+    bool SaveObject(bool closing) override;
     virtual void UpdateControls();
     virtual void QualificationChanged();
     virtual void VatItemsStoreRequest();
     virtual void AccountChanged();
     using TObjectBaseWndEx::UpdateControls;
+
+    // Writes the company's data file after each stored template; none in tests that need no file.
+    std::function<void()> SaveDatabase;
 
     // Forgets the object handed in, before its owner frees it.
     void ReleaseObject();

@@ -172,11 +172,7 @@ void TBookItemTemplatesListWnd::UpdateCaption()
     const QStringList counts = {
         QString::number(Query ? Query->Result().GetRecordCount() : 0),
         QString::number(SelectResultFrame->Grid().RowCount())};
-    QString caption = LanguageText(u"BOOKITEMTEMPLATESLISTWND", u"Caption", counts);
-    if (caption.isEmpty())
-        caption = u"Szablony wpisów do księgi przychodów i rozchodów (łącznie: %1 / widoczne: %2)"_s
-                      .arg(counts[0], counts[1]);
-    SetWindowCaption(caption);
+    SetWindowCaption(LanguageText(u"BOOKITEMTEMPLATESLISTWND", u"Caption", counts));
 }
 
 void TBookItemTemplatesListWnd::BMenuClick()

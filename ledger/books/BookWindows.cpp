@@ -65,6 +65,7 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
                                                           *FSpecialMarkings17Wnd)),
       FValuesPicker(std::make_unique<TListMultifilterPickerWnd>())
 {
+    FTemplateWnd->SaveDatabase = [this] { FServices->SaveDatabase(); };
     FBookItemWnd->SaveAsTemplate = [this](Lgdataspace::TBookItem& item, QWidget* parent) {
         SaveAsTemplate(item, parent);
     };
