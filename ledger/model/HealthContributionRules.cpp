@@ -1,7 +1,7 @@
 #include "HealthContributionRules.h"
 
 #include "Amounts.h"
-#include "Contributions.h"
+#include "OwnerContributions.h"
 #include "LedgerValues.h"
 #include "PeriodTables.h"
 

@@ -15,7 +15,7 @@
 #include "Declaration.h"
 #include "BasicDocument.h"
 #include "BookItemTemplate.h"
-#include "Contributions.h"
+#include "OwnerContributions.h"
 #include "VatRecord.h"
 #include "FixedAsset.h"
 #include "Payroll.h"

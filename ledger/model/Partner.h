@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Contributions.h"
+#include "OwnerContributions.h"
 #include "LedgerValues.h"
 
 namespace Lgdataspace {

@@ -1,7 +1,7 @@
 #include "ContributionMonthRows.h"
 
 #include "Book.h"
-#include "Contributions.h"
+#include "OwnerContributions.h"
 #include "EwBook.h"
 #include "NumberUtils.h"
 #include "Rounding.h"

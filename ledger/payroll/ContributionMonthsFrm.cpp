@@ -1,7 +1,7 @@
 #include "ContributionMonthsFrm.h"
 
 #include "Book.h"
-#include "Contributions.h"
+#include "OwnerContributions.h"
 #include "NumberUtils.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"

@@ -3,7 +3,7 @@
 #include "Book.h"
 #include "BookMonth.h"
 #include "Company.h"
-#include "Contributions.h"
+#include "OwnerContributions.h"
 #include "GuiLingo.h"
 #include "HealthContributionRules.h"
 #include "Partner.h"

@@ -1,7 +1,7 @@
 // The owner's contribution month tables: the columns of a year and which cells a month may edit.
 #include "ContributionMonthRows.h"
 
-#include "Contributions.h"
+#include "OwnerContributions.h"
 #include "LedgerTestSupport.h"
 #include "NumberUtils.h"
 

@@ -1,4 +1,4 @@
-#include "Contributions.h"
+#include "OwnerContributions.h"
 
 namespace Lgdataspace {
 
