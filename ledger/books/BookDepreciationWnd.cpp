@@ -26,6 +26,8 @@ TBookDepreciationWnd::TBookDepreciationWnd(UiServices& ui, QWidget* parent)
     EAmount->setAlignment(Qt::AlignRight);
     ETitle = new QLineEdit(this);
     ETitle->setObjectName(u"ETitle"_s);
+    // Room for the whole generated title.
+    ETitle->setMinimumWidth(ETitle->fontMetrics().horizontalAdvance(u"Amortyzacja 12.2026"_s) + 24);
     CBInternalReceipt = new QCheckBox(u"Wygeneruj dowód wewnętrzny"_s, this);
     CBInternalReceipt->setObjectName(u"CBInternalReceipt"_s);
     auto* amountLabel = new QLabel(u"Amortyzacja do zaksięgowania na wybrany miesiąc:"_s, this);

@@ -39,6 +39,7 @@ TVatItemsFrame::TVatItemsFrame(UiServices& ui, QWidget* parent) : TObjectsFrame(
     disconnect(BAdd, &QPushButton::clicked, this, nullptr);
     connect(BAdd, &QPushButton::clicked, this, &TVatItemsFrame::BAddClick);
     connect(BAsInBook, &QPushButton::clicked, this, &TVatItemsFrame::BAsInBookClick);
+    KeepColumnWidthsOnResize(); // the frame is laid out while its page is hidden
     ListView->AllowUp = false;
     ListView->AllowDown = false;
     TSmartListUserAction& fromNet = ListView->AddUserAction();

@@ -42,6 +42,8 @@ TTDateFrame::TTDateFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* parent
     setObjectName(u"TDateFrame"_s);
     setFocusPolicy(Qt::TabFocus);
     resize(124, 24);
+    // Its parts are placed by hand, so layouts learn its height here.
+    setMinimumHeight(24);
     EDate = new QLineEdit(u"EDate"_s, this);
     EDate->setObjectName(u"EDate"_s);
     EDate->setGeometry(0, 0, 79, 22);
