@@ -343,10 +343,7 @@ void TBookWnd::MakePrintScript(TStringList& script)
     TBookMonthScript printout;
     printout.LoadLayoutParams(Settings());
     printout.FBookMonth = month;
-    TScriptLines lines;
-    printout.Make(lines);
-    for (const QByteArray& line : lines)
-        script.Add(QString::fromUtf8(line));
+    printout.MakeInto(script);
 }
 
 bool TBookWnd::CanAccept()

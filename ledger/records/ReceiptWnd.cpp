@@ -228,20 +228,17 @@ void TReceiptWnd::MakePrintScript(TStringList& script)
     TBasicDocument* receipt = Receipt();
     if (!receipt)
         return;
-    TScriptLines lines;
     if (FEditor.Kind().Family == ReceiptFamily::Internal) {
         TInternalReceiptScript printout;
         printout.FReceipt = static_cast<const TInternalReceipt*>(receipt);
         printout.LoadLayoutParams(Settings());
-        printout.Make(lines);
+        printout.MakeInto(script);
     } else {
         TCostUpdateReceiptScript printout;
         printout.FReceipt = static_cast<const TCostUpdateReceipt*>(receipt);
         printout.LoadLayoutParams(Settings());
-        printout.Make(lines);
+        printout.MakeInto(script);
     }
-    for (const QByteArray& line : lines)
-        script.Add(QString::fromUtf8(line));
 }
 
 void TReceiptWnd::UpdateControlStates()
