@@ -5,6 +5,7 @@
 #include "WindowsTestSupport.h"
 
 #include "AppSettings.h"
+#include "CsvReportWnd.h"
 #include "EwAnnualBookReportWnd.h"
 #include "EwAnnualReport.h"
 #include "EwAnnualReportParamsWnd.h"
@@ -17,7 +18,11 @@
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QLocale>
 #include <QComboBox>
 #include <QPushButton>
@@ -277,6 +282,37 @@ TEST_F(EwAnnualReportWindowsTest, TheReportWindowShowsTheComputedRowsInTheirOrde
     wnd.ReloadResults();
     EXPECT_EQ(grid.ShownColumnCount(), 3);
     EXPECT_EQ(grid.RowCount(), 13);
+}
+
+TEST_F(EwAnnualReportWindowsTest, TheSaveMenuWritesTheRowsInTheirOrder)
+{
+    Add(2, 8.5, 1500.25);
+    TCsvReportWnd csv(Ui);
+    TEwAnnualBookReportWnd wnd(Ui, Printing);
+    wnd.CsvReportWnd = &csv;
+    wnd.IncludeContributions = false;
+    wnd.Book = &book;
+    wnd.RunQuery();
+    wnd.ReloadResults();
+    EXPECT_EQ(wnd.SaveMenu->actions(),
+              (QList<QAction*>{wnd.AXls, wnd.ACsv, wnd.APdf, wnd.AHtml}));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"roczny.csv"_s);
+    Ui.AnswerModal([&](QDialog& dialog) {
+        static_cast<TCsvReportWnd&>(dialog).SetFileName(path);
+        return kIdOk;
+    });
+    Ui.AnswerMessage(kIdOk);
+    wnd.ACsv->trigger();
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    // The export window's defaults: every column, commas, decimal commas, no heading.
+    ASSERT_EQ(lines.size(), 13) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines[1], u"0,2,\"1500,25\",128"_s);
+    EXPECT_EQ(lines[12], u"0,**,\"1500,25\",128"_s);
 }
 
 TEST_F(EwAnnualReportWindowsTest, ThePrintoutOfTheWholeBusinessNamesTheTaxpayer)
