@@ -17,6 +17,7 @@
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
+#include "TextcodecUnit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -242,6 +243,12 @@ protected:
     EwAnnualReportWindowsTest()
     {
         LoadPolishTexts();
+        // The table printouts escape their texts through textcodec.so.
+        static const bool bound = [] {
+            InitTextcodec(QStringLiteral(LG_BINARY_DIR "/textcodec.so"));
+            return true;
+        }();
+        (void)bound;
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     }
     ~EwAnnualReportWindowsTest() override { QLocale::setDefault(QLocale::c()); }
@@ -327,6 +334,16 @@ TEST_F(EwAnnualReportWindowsTest, ThePrintoutOfTheWholeBusinessNamesTheTaxpayer)
     wnd.Output->BeforeMakeTable(params);
     EXPECT_EQ(params.Title, u"Roczna struktura przychodu 2026 r. dla "_s +
                                 Settings().CompanyDescriptiveName() + u" NIP 5260001246"_s);
+    // No options window comes between: printing goes to the printer, a PDF asks for its path
+    // and holds its pages as images.
+    wnd.APrint->trigger();
+    EXPECT_EQ(Printing.Calls, QStringList{u"print 0-0"_s});
+    EXPECT_TRUE(Printing.LastScript.join(u'\n').contains(u"NIP 5260001246"_s));
+    Printing.SavePaths.push_back("/tmp/roczny.pdf");
+    wnd.APdf->trigger();
+    EXPECT_EQ(Printing.Calls.back(), u"pdf "_s);
+    EXPECT_TRUE(Printing.LastParams.AskForPath);
+    EXPECT_TRUE(Printing.LastParams.AsGraphics);
 
     wnd.PartnerId = partner.Id();
     wnd.RunQuery();
