@@ -109,8 +109,8 @@ void TEwAnnualBookReportWnd::RunQuery()
     result.Clear();
     if (!Book)
         return;
-    const TSelectQueryData data = EwAnnualReportRows(
-        *Book, {PartnerId, Detailed, ClosedMonthsOnly, IncludeContributions});
+    const TSelectQueryData data =
+        EwAnnualReportRows(*Book, {PartnerId, Detailed, ClosedMonthsOnly, IncludeContributions});
     // Every shown column (all but the key) gets the same share of the width and two decimals.
     const int shown = int(data.ColumnIds.size()) - 1;
     SelectResultGrid& grid = SelectResultFrame->Grid();

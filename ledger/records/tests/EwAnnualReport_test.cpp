@@ -21,13 +21,13 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
-#include <QMenu>
-#include <QTemporaryDir>
-#include <QLocale>
 #include <QComboBox>
+#include <QFile>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -120,13 +120,13 @@ TEST_F(EwAnnualReportTest, AWorkedYearMonthByMonthAndInTotal)
     const std::vector<QStringList> expected = {
         {u"0"_s, u"1"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"4000"_s, u"0"_s,
          u"6000"_s, u"10000"_s, u"1000"_s, u"800"_s, u"1000"_s, u"400"_s, u"8600"_s, u"447"_s},
-        {u"0"_s, u"2"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"500"_s, u"0"_s, u"0"_s, u"0"_s,
-         u"0"_s, u"500"_s, u"1000"_s, u"800"_s, u"500"_s, u"0"_s, u"0"_s, u"0"_s},
+        {u"0"_s, u"2"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"500"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s,
+         u"500"_s, u"1000"_s, u"800"_s, u"500"_s, u"0"_s, u"0"_s, u"0"_s},
         // 3,000 - 500 - 400 carried in = 2,100 at 8.5%: 178.50, rounded to 179.
-        {u"0"_s, u"3"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"3000"_s, u"0"_s,
-         u"0"_s, u"3000"_s, u"0"_s, u"0"_s, u"500"_s, u"400"_s, u"2100"_s, u"179"_s},
-        {u"0"_s, u"4"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s,
-         u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s},
+        {u"0"_s, u"3"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"3000"_s, u"0"_s, u"0"_s,
+         u"3000"_s, u"0"_s, u"0"_s, u"500"_s, u"400"_s, u"2100"_s, u"179"_s},
+        {u"0"_s, u"4"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s,
+         u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s},
         // Shares 0.4444, 0.5185 and 0.0370 of 2,000 social and 800 (half of 1,600) health:
         // bases 4,756, 5,548 and 396, taxes 142.68 + 471.58 + 47.52 = 661.78.
         {u"0"_s, u"**"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"500"_s, u"0"_s, u"7000"_s, u"0"_s,
@@ -158,10 +158,13 @@ TEST_F(EwAnnualReportTest, ColumnsFollowTheOptions)
         const char* RevenueCaption;
     };
     const Case cases[] = {
-        {false, true, {"1321", "1323", "1326", "1337", "1338", "1339", "1340", "1341", "1327"},
+        {false,
+         true,
+         {"1321", "1323", "1326", "1337", "1338", "1339", "1340", "1341", "1327"},
          "Przychód"},
         {false, false, {"1321", "1323", "1326", "1327"}, "Przychód"},
-        {true, false,
+        {true,
+         false,
          {"1321", "1323", "1328", "1329", "1330", "1331", "1332", "1333", "1334", "1335", "1336",
           "1326", "1327"},
          "Razem"},
@@ -170,7 +173,8 @@ TEST_F(EwAnnualReportTest, ColumnsFollowTheOptions)
     Add(1, 8.5, 100);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Ids.join(' ').constData());
-        const TSelectQueryData data = EwAnnualReportRows(book, {0, c.Detailed, false, c.Contributions});
+        const TSelectQueryData data =
+            EwAnnualReportRows(book, {0, c.Detailed, false, c.Contributions});
         EXPECT_EQ(data.ColumnIds, c.Ids);
         ASSERT_EQ(data.Aliases.size(), c.Ids.size());
         ASSERT_EQ(data.Types.size(), c.Ids.size());
@@ -190,9 +194,9 @@ TEST_F(EwAnnualReportTest, ColumnsFollowTheOptions)
     }
     const TSelectQueryData detailed = EwAnnualReportRows(book, {0, true, false, true});
     const QByteArrayList captions = detailed.Aliases.mid(2, 9) + detailed.Aliases.mid(12, 5);
-    EXPECT_EQ(captions, (QByteArrayList{"17%", "15%", "14%", "12,5%", "12%", "10%", "8,5%",
-                                        "5,5%", "3%", "Zapł. społ.", "Zapł. zdrow.",
-                                        "Odl. społ.", "Odl. zdrow.", "Podst. opod."}));
+    EXPECT_EQ(captions, (QByteArrayList{"17%", "15%", "14%", "12,5%", "12%", "10%", "8,5%", "5,5%",
+                                        "3%", "Zapł. społ.", "Zapł. zdrow.", "Odl. społ.",
+                                        "Odl. zdrow.", "Podst. opod."}));
 }
 
 // A year without revenue has nothing to share the contributions by: the report still shows
@@ -207,8 +211,8 @@ TEST_F(EwAnnualReportTest, AYearWithoutRevenueStillReports)
     for (const QByteArray& cell : data.Values)
         EXPECT_TRUE(cell == "**" || QString::fromUtf8(cell).toDouble() >= 0) << cell.constData();
     const QStringList year = Rows(data).back();
-    EXPECT_EQ(year.mid(11), (QStringList{u"0"_s, u"1000"_s, u"800"_s, u"0"_s, u"0"_s, u"0"_s,
-                                         u"0"_s}));
+    EXPECT_EQ(year.mid(11),
+              (QStringList{u"0"_s, u"1000"_s, u"800"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
     EXPECT_EQ(Rows(data).front().mid(11),
               (QStringList{u"0"_s, u"1000"_s, u"800"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
 }
@@ -217,8 +221,8 @@ TEST_F(EwAnnualReportTest, APartnerCountsOnlyInAPartnership)
 {
     Add(1, 8.5, 10000);
     const TPartner& partner = AddPartner(7, u"Jan"_s, u"Kowalski"_s, 0.25);
-    const QString named = u"Roczna struktura przychodu 2026 r. - wspólnik "_s + partner.GetName() +
-                          u" udział 25%"_s;
+    const QString named =
+        u"Roczna struktura przychodu 2026 r. - wspólnik "_s + partner.GetName() + u" udział 25%"_s;
 
     // A sole trader's report is the whole business's, though the caption names the partner.
     EXPECT_EQ(Column(EwAnnualReportRows(book, {7, false, false, false}), "1326").front(),
@@ -273,7 +277,8 @@ TEST_F(EwAnnualReportWindowsTest, TheReportWindowShowsTheComputedRowsInTheirOrde
     EXPECT_EQ(grid.ShownColumnCount(), int(kAllColumnIds.size()) - 1);
     EXPECT_EQ(grid.CellText(12, 0), u"**"_s);
     // Amounts show two decimals in the user's form, whatever the computation's text.
-    EXPECT_TRUE(grid.CellText(2, 5).endsWith(u"234,56"_s)) << grid.CellText(2, 5).toString().toStdString();
+    EXPECT_TRUE(grid.CellText(2, 5).endsWith(u"234,56"_s))
+        << grid.CellText(2, 5).toString().toStdString();
     EXPECT_EQ(grid.CellText(1, 5), u"0,00"_s);
     // Headers do not re-sort the rows.
     EXPECT_FALSE(wnd.SelectResultFrame->Header().sectionsClickable());
@@ -301,8 +306,7 @@ TEST_F(EwAnnualReportWindowsTest, TheSaveMenuWritesTheRowsInTheirOrder)
     wnd.Book = &book;
     wnd.RunQuery();
     wnd.ReloadResults();
-    EXPECT_EQ(wnd.SaveMenu->actions(),
-              (QList<QAction*>{wnd.AXls, wnd.ACsv, wnd.APdf, wnd.AHtml}));
+    EXPECT_EQ(wnd.SaveMenu->actions(), (QList<QAction*>{wnd.AXls, wnd.ACsv, wnd.APdf, wnd.AHtml}));
 
     QTemporaryDir folder;
     const QString path = folder.filePath(u"roczny.csv"_s);
@@ -315,7 +319,8 @@ TEST_F(EwAnnualReportWindowsTest, TheSaveMenuWritesTheRowsInTheirOrder)
     EXPECT_TRUE(Ui.ScriptUsedUp());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(file.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
     // The export window's defaults: every column, commas, decimal commas, no heading.
     ASSERT_EQ(lines.size(), 13) << lines.join(u'|').toStdString();
     EXPECT_EQ(lines[1], u"0,2,\"1500,25\",128"_s);
@@ -444,7 +449,8 @@ TEST_F(EwAnnualReportWindowsTest, TheReportRunsFromTheParametersChosen)
     EXPECT_TRUE(report.Detailed);
     EXPECT_TRUE(report.IncludeContributions);
     EXPECT_FALSE(report.ClosedMonthsOnly);
-    EXPECT_EQ(shownTitle, u"Roczna struktura przychodu 2026 r. - wspólnik Jan Kowalski udział 50%"_s);
+    EXPECT_EQ(shownTitle,
+              u"Roczna struktura przychodu 2026 r. - wspólnik Jan Kowalski udział 50%"_s);
     EXPECT_EQ(shownRows, 13);
     EXPECT_FALSE(waitWhileShown);
     EXPECT_EQ(Ui.WaitCursorDepth(), 0);
