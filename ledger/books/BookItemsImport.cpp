@@ -8,11 +8,17 @@
 #include "Book.h"
 #include "BookItem.h"
 #include "BookMonth.h"
+#include "Customer.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
 #include "Exception.h"
 #include "MessageBoxes.h"
 #include "UiServices.h"
+#include "VatItem.h"
+#include "VatRecord.h"
+
+#include "DateUtils.h"
+#include "NumberUtils.h"
 
 #include <memory>
 
@@ -54,6 +60,45 @@ struct Booking
 };
 
 } // namespace
+
+QStringList ImportedEntryCaptions(bool vatColumns)
+{
+    QStringList captions = {u"Data"_s, u"Nr dowodu"_s, u"Kontrahent"_s, u"Opis zdarzenia"_s,
+                            u"Kwota"_s};
+    if (vatColumns)
+        captions << u"Netto"_s << u"VAT"_s << u"Brutto"_s;
+    return captions;
+}
+
+QStringList ImportedEntryTexts(const TBasicDataObject& entry, bool vatColumns)
+{
+    auto money = [](Currency amount) { return CurrencyToText(amount, 2, true, false); };
+    const TCustomer* customer = nullptr;
+    const TVatRecord* vat = nullptr;
+    QStringList texts;
+    if (const auto* item = dynamic_cast<const TBookItem*>(&entry)) {
+        customer = item->UndefinedCustomer.GetValue() ? nullptr : item->CustomerObject;
+        vat = item->VatRecordObject;
+        texts << DateToText(item->EventDate.GetValue(), false) << item->DocumentSeqNo.GetValue()
+              << (customer ? customer->Name.GetValue() : QString())
+              << item->EventDescription.GetValue() << money(Currency::FromRaw(item->Amount.GetValue()));
+    } else if (const auto* ewItem = dynamic_cast<const TEwBookItem*>(&entry)) {
+        customer = ewItem->UndefinedCustomer.GetValue() ? nullptr : ewItem->CustomerObject;
+        vat = ewItem->VatRecordObject;
+        texts << DateToText(ewItem->RevenueDate.GetValue(), false) << ewItem->DocumentSeqNo.GetValue()
+              << (customer ? customer->Name.GetValue() : QString()) << ewItem->Remarks.GetValue()
+              << money(ewItem->GetTotal());
+    } else {
+        return {};
+    }
+    if (vatColumns) {
+        const TVatItemsList* lines = vat ? vat->Items : nullptr;
+        texts << (lines ? money(lines->GetNetTotal()) : QString())
+              << (lines ? money(lines->GetTaxTotal()) : QString())
+              << (lines ? money(lines->GetGrossTotal()) : QString());
+    }
+    return texts;
+}
 
 void RemoveUnpicked(TBasicObjectList& list, const std::vector<bool>& keep)
 {

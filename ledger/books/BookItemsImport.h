@@ -8,9 +8,16 @@
 
 class BookItemsFrameLogic;
 class InvoiceImportWindows;
+class TBasicDataObject;
 class TBasicObjectList;
 class TKsefInvoiceMetadataList;
 class UiServices;
+
+// The columns of the imported-items window after its check column, and one entry's texts for
+// them: date, document number, contractor, description, amount, then net, VAT and gross when
+// the VAT columns are shown. Entries of the book and of the lump-sum record alike.
+QStringList ImportedEntryCaptions(bool vatColumns);
+QStringList ImportedEntryTexts(const TBasicDataObject& entry, bool vatColumns);
 
 // Marks deleted, in index order, every item of the list whose flag is false (or missing), so
 // that only the kept ones are copied on.
