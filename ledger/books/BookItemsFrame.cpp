@@ -138,8 +138,10 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
     AAddEwPurchase = MakeAction(this, "AAddEwPurchase", u"Zakup (VAT)..."_s);
     AAddFromEwTemplate = MakeAction(this, "AAddFromEwTemplate", u"Wg szablonu..."_s);
     AImportSales = MakeAction(this, "AImportSales", u"Sprzedaż z Billwise / Stockroom..."_s);
-    AImportCashRegister = MakeAction(this, "AImportCashRegister", u"Rozliczenia z ewidencji kasowej PIT..."_s);
-    AImportFromKsef = MakeAction(this, "AImportFromKsef", u"Faktury z Krajowego Systemu e-Faktur..."_s);
+    AImportCashRegister =
+        MakeAction(this, "AImportCashRegister", u"Rozliczenia z ewidencji kasowej PIT..."_s);
+    AImportFromKsef =
+        MakeAction(this, "AImportFromKsef", u"Faktury z Krajowego Systemu e-Faktur..."_s);
 
     NewBookItemMenu = new QMenu(this);
     NewBookItemMenu->setObjectName(u"NewBookItemMenu"_s);
@@ -188,15 +190,16 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
     connect(AImportCashRegister, &QAction::triggered, this, [this] {
         RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.ImportCashRegister(), false); });
     });
-    // Whatever a pass brought in, the grid is filled again from the month.
+    // Whatever a pass brought in, the grid is filled again from the month; also after a
+    // failure, which may come after the copies reached the month.
     for (const auto& [action, import] :
          {std::pair{AImportSales, &BookItemsFrameLogic::ImportSales},
           std::pair{AImportFromKsef, &BookItemsFrameLogic::ImportFromKsef}})
         connect(action, &QAction::triggered, this, [this, import = import] {
-            RunShowingFailures(FUi, [&] {
-                if ((FLogic.*import)())
-                    RefreshList();
-            });
+            bool changed = true;
+            RunShowingFailures(FUi, [&] { changed = (FLogic.*import)(); });
+            if (changed)
+                RefreshList();
         });
 
     connect(BNewItem, &QToolButton::clicked, this,

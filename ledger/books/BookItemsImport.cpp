@@ -81,11 +81,13 @@ QStringList ImportedEntryTexts(const TBasicDataObject& entry, bool vatColumns)
         vat = item->VatRecordObject;
         texts << DateToText(item->EventDate.GetValue(), false) << item->DocumentSeqNo.GetValue()
               << (customer ? customer->Name.GetValue() : QString())
-              << item->EventDescription.GetValue() << money(Currency::FromRaw(item->Amount.GetValue()));
+              << item->EventDescription.GetValue()
+              << money(Currency::FromRaw(item->Amount.GetValue()));
     } else if (const auto* ewItem = dynamic_cast<const TEwBookItem*>(&entry)) {
         customer = ewItem->UndefinedCustomer.GetValue() ? nullptr : ewItem->CustomerObject;
         vat = ewItem->VatRecordObject;
-        texts << DateToText(ewItem->RevenueDate.GetValue(), false) << ewItem->DocumentSeqNo.GetValue()
+        texts << DateToText(ewItem->RevenueDate.GetValue(), false)
+              << ewItem->DocumentSeqNo.GetValue()
               << (customer ? customer->Name.GetValue() : QString()) << ewItem->Remarks.GetValue()
               << money(ewItem->GetTotal());
     } else {
@@ -203,9 +205,9 @@ bool BookItemsImport::ImportSales()
         TBookItemsList* items = FGrid.BookItems();
         TEwBookItemsList* ewItems = FGrid.EwBookItems();
         const int bookKind = items ? 1 : 2;
-        const std::optional<TFvConversionOptions> settings = FWindows.AskFvConversion(
-            bookKind, items ? items->GetBookMonth() : nullptr,
-            ewItems ? ewItems->GetEwBookMonth() : nullptr);
+        const std::optional<TFvConversionOptions> settings =
+            FWindows.AskFvConversion(bookKind, items ? items->GetBookMonth() : nullptr,
+                                     ewItems ? ewItems->GetEwBookMonth() : nullptr);
         if (!settings)
             return false;
         const std::unique_ptr<TFvToLgConverter> converter = FWindows.NewFvConverter();

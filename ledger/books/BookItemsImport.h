@@ -50,8 +50,7 @@ private:
         Done
     };
     template <typename Converter, typename Options>
-    PassResult RunPass(Converter& converter, const Options& options,
-                       const QStringList* messages);
+    PassResult RunPass(Converter& converter, const Options& options, const QStringList* messages);
     bool VatTaxable() const;
     void CloseProgress();
 

@@ -47,7 +47,7 @@ struct SpecialVatQualifications
 // The options of a sales-document import, as its settings window gives them.
 struct TFvConversionOptions
 {
-    int Source = 15; // 15 the invoicing program's database, 19 the sales-and-warehouse server
+    int Source = 15;  // 15 the invoicing program's database, 19 the sales-and-warehouse server
     int BookKind = 1; // 1 book, 2 lump-sum record
     TDateTime DateFrom = 0;
     TDateTime DateTo = 0;

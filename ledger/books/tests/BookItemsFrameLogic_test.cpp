@@ -399,7 +399,8 @@ std::vector<std::pair<std::int64_t, std::int32_t>> StoredEntries(std::uint32_t b
     std::vector<std::pair<std::int64_t, std::int32_t>> entries;
     const TBookItemsList& items = *stored.Months->FindMonth(month)->Items;
     for (int i = 0; i < items.GetCount(); ++i)
-        entries.emplace_back(items.GetItem(i)->Amount.GetValue(), items.GetItem(i)->ItemPos.GetValue());
+        entries.emplace_back(items.GetItem(i)->Amount.GetValue(),
+                             items.GetItem(i)->ItemPos.GetValue());
     return entries;
 }
 

@@ -11,6 +11,8 @@
 #include "Book.h"
 #include "BookItem.h"
 #include "BookMonth.h"
+#include "Customer.h"
+#include "DateUtils.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
 #include "NumberUtils.h"
@@ -23,7 +25,8 @@ using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
 class TKsefInvoiceMetadataList
-{};
+{
+};
 
 namespace {
 
@@ -47,10 +50,7 @@ public:
         : FConvert(std::move(convert)), FCollective(std::move(collective))
     {}
     bool Convert() override { return FConvert(*this, {this->FBookItems, this->FEwBookItems}); }
-    void MakeCollectiveBookItems() override
-    {
-        FCollective({this->FCollectiveBookItems, nullptr});
-    }
+    void MakeCollectiveBookItems() override { FCollective({this->FCollectiveBookItems, nullptr}); }
     void MakeCollectiveEwBookItems() override
     {
         FCollective({nullptr, this->FCollectiveEwBookItems});
@@ -271,8 +271,8 @@ TEST_F(BookItemsImportTest, WhatReachesTheMonthFollowsTheBookingChoices)
         FServices.Saves = 0;
         FServices.PickedWithVatColumns.clear();
         FServices.PickImported = [&](const TBasicObjectList& list) {
-            return std::optional<std::vector<bool>>(std::vector<bool>(
-                std::size_t(list.GetCount()), c.KeepAll));
+            return std::optional<std::vector<bool>>(
+                std::vector<bool>(std::size_t(list.GetCount()), c.KeepAll));
         };
         FWindows.FvAnswers = {FvSettings(c.Vat, c.Pit, c.PitMethod)};
         FWindows.FvScripts = {[](ConverterRun run) {
@@ -361,47 +361,47 @@ TEST_F(BookItemsImportTest, ServerImportLogsInShowsProgressAndClosesIt)
         FWindows.Current->OnLogin(user, aborted, password);
         return !aborted;
     };
-    FWindows.FvScripts = {
-        [&](ConverterRun) {
-            QString user, password;
-            EXPECT_FALSE(login(user, password));
-            EXPECT_FALSE(progress.Showing);
-            return false;
-        },
-        [&](ConverterRun) {
-            QString user, password;
-            EXPECT_TRUE(login(user, password));
-            EXPECT_EQ(user, u"jan"_s);
-            EXPECT_EQ(password, u"tajne"_s);
-            EXPECT_TRUE(progress.Showing);
-            EXPECT_EQ(progress.Texts.back(), u"Łączenie z serwerem..."_s);
-            EXPECT_FALSE(progress.AbortEnabled);
-            FWindows.Current->OnQuery();
-            EXPECT_EQ(progress.Texts.back(), u"Odpytywanie o listę obiektów..."_s);
-            EXPECT_TRUE(progress.AbortEnabled);
-            bool aborted = true;
-            FWindows.Current->OnRetrieve(3, aborted, 8);
-            EXPECT_FALSE(aborted);
-            EXPECT_EQ(progress.Texts.back(), u"Pobieranie obiektów (3/8)..."_s);
-            EXPECT_EQ(progress.Position, 37);
-            progress.AbortPressed = true;
-            FWindows.Current->OnRetrieve(4, aborted, 8);
-            EXPECT_TRUE(aborted);
-            return false;
-        },
-        [&](ConverterRun run) {
-            QString user, password;
-            progress.AbortPressed = false;
-            EXPECT_TRUE(login(user, password));
-            bool aborted = false;
-            FWindows.Current->OnRetrieve(1, aborted, 1);
-            EXPECT_EQ(progress.Position, 100);
-            FWindows.Current->OnDisconnect();
-            EXPECT_EQ(progress.Texts.back(), u"Odłączanie od serwera..."_s);
-            EXPECT_TRUE(progress.Showing);
-            Fill(run, {42});
-            return true;
-        }};
+    FWindows.FvScripts = {[&](ConverterRun) {
+                              QString user, password;
+                              EXPECT_FALSE(login(user, password));
+                              EXPECT_FALSE(progress.Showing);
+                              return false;
+                          },
+                          [&](ConverterRun) {
+                              QString user, password;
+                              EXPECT_TRUE(login(user, password));
+                              EXPECT_EQ(user, u"jan"_s);
+                              EXPECT_EQ(password, u"tajne"_s);
+                              EXPECT_TRUE(progress.Showing);
+                              EXPECT_EQ(progress.Texts.back(), u"Łączenie z serwerem..."_s);
+                              EXPECT_FALSE(progress.AbortEnabled);
+                              FWindows.Current->OnQuery();
+                              EXPECT_EQ(progress.Texts.back(),
+                                        u"Odpytywanie o listę obiektów..."_s);
+                              EXPECT_TRUE(progress.AbortEnabled);
+                              bool aborted = true;
+                              FWindows.Current->OnRetrieve(3, aborted, 8);
+                              EXPECT_FALSE(aborted);
+                              EXPECT_EQ(progress.Texts.back(), u"Pobieranie obiektów (3/8)..."_s);
+                              EXPECT_EQ(progress.Position, 37);
+                              progress.AbortPressed = true;
+                              FWindows.Current->OnRetrieve(4, aborted, 8);
+                              EXPECT_TRUE(aborted);
+                              return false;
+                          },
+                          [&](ConverterRun run) {
+                              QString user, password;
+                              progress.AbortPressed = false;
+                              EXPECT_TRUE(login(user, password));
+                              bool aborted = false;
+                              FWindows.Current->OnRetrieve(1, aborted, 1);
+                              EXPECT_EQ(progress.Position, 100);
+                              FWindows.Current->OnDisconnect();
+                              EXPECT_EQ(progress.Texts.back(), u"Odłączanie od serwera..."_s);
+                              EXPECT_TRUE(progress.Showing);
+                              Fill(run, {42});
+                              return true;
+                          }};
     EXPECT_TRUE(FLogic.ImportSales());
     EXPECT_FALSE(progress.Showing);
     EXPECT_EQ(progress.Closed, 2);
@@ -518,6 +518,26 @@ TEST_F(BookItemsImportTest, EInvoicesShowTheReportFirstAndDetachTheWaitHandler)
     FWindows.KsefAnswers = {std::nullopt};
     EXPECT_FALSE(FLogic.ImportFromKsef());
     EXPECT_EQ(FWindows.Initialized.size(), 2u);
+}
+
+TEST_F(BookItemsImportTest, LumpSumEntryRowOfTheImportedItems)
+{
+    TEwBookItem entry;
+    entry.RevenueDate.SetValue(EncodeDate(2026, 5, 7));
+    entry.DocumentSeqNo = u"R/5/2026"_s;
+    entry.UndefinedCustomer.SetValue(true);
+    entry.CustomerObject->Name = u"nie pokazywany"_s;
+    entry.Remarks = u"Usługi <najmu> & dzierżawy"_s;
+    entry.Amounts->SetAmountAtRate(FloatToCurr(100), 8.5);
+    entry.Amounts->SetAmountAtRate(FloatToCurr(23.5), 3);
+    const QStringList texts = ImportedEntryTexts(entry, true);
+    ASSERT_EQ(texts.size(), ImportedEntryCaptions(true).size());
+    EXPECT_EQ(texts[0], DateToText(EncodeDate(2026, 5, 7), false));
+    EXPECT_EQ(texts[1], u"R/5/2026"_s);
+    EXPECT_EQ(texts[2], QString());
+    EXPECT_EQ(texts[3], u"Usługi <najmu> & dzierżawy"_s);
+    EXPECT_EQ(texts[4], CurrencyToText(FloatToCurr(123.5), 2, true, false));
+    EXPECT_EQ(ImportedEntryTexts(entry, false).size(), ImportedEntryCaptions(false).size());
 }
 
 TEST_F(BookItemsImportTest, ActionsNeedConvertersAndAnOpenMonth)

@@ -187,8 +187,7 @@ TEST_F(CashRegisterSettlement, AFailureBeforeTheSaveBooksNothingTwice)
     const std::vector<TBasicDataObject*> added = FLogic.ImportCashRegister();
     ASSERT_EQ(added.size(), 2u);
     EXPECT_EQ(RowAmounts(), (std::vector<std::int64_t>{Raw(1), Raw(100), Raw(70)}));
-    EXPECT_EQ(StoredAmounts(book->Id(), 3),
-              (std::vector<std::int64_t>{Raw(1), Raw(100), Raw(70)}));
+    EXPECT_EQ(StoredAmounts(book->Id(), 3), (std::vector<std::int64_t>{Raw(1), Raw(100), Raw(70)}));
     EXPECT_EQ(static_cast<const TBookItem*>(added[1])->ItemPos.GetValue(), 3);
     EXPECT_EQ(StoredMarks(first), (std::vector<std::pair<bool, std::uint32_t>>{
                                       {true, added[0]->Id()}, {false, 0}, {true, added[1]->Id()}}));
