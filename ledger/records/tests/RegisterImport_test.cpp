@@ -68,14 +68,13 @@ public:
             added.emplace_back(entries.GetItem(i), 900 + i);
         return added;
     }
-    void WithdrawEntries() override { ++Withdrawn; }
+    void WithdrawEntries() override {}
     void SaveDatabase() override { ++Saves; }
 
     TBookMonth* Month = nullptr;
     std::vector<std::int64_t> Shown;
     bool Accept = true;
     int Saves = 0;
-    int Withdrawn = 0;
 };
 
 struct RegisterImport : ::testing::Test
