@@ -115,6 +115,10 @@ public:
     std::function<void(bool&)> OnBeforeSums;
     std::function<void(int columnId, bool&)> OnSumColumn;
     std::function<void(const TSelectRecord&, int column, bool&)> OnSumValue;
+    // The shown text of the cells of DisplayTextColumns, written by the window; the value stays
+    // for sorting, filtering by value and sums. Asked once per cell while the rows are loaded.
+    TLargeSet DisplayTextColumns;
+    std::function<QString(const TSelectRecord&, int column)> OnDisplayText;
     // The views: begin (true) and end (false) of a change.
     std::function<void(Change, bool begin)> OnChange;
     // Makes the multi-value window of a header filter (the grid owns it); without it no column
@@ -183,6 +187,8 @@ public:
     double ColumnSum(int columnId, bool selectedOnly) const;
     // Currency columns add their amounts in ten-thousandths, exactly.
     Currency CurrencyColumnSum(int columnId, bool selectedOnly) const;
+    // A stored amount as the sums read it; 0 for a text that is no number.
+    static Currency AmountOfText(QStringView text);
 
     // --- columns and value texts
     void SetShownColumns(const TLargeSet& shown);
