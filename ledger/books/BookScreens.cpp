@@ -7,6 +7,10 @@
 #include "BookPayrollWnd.h"
 #include "BookPropertiesWnd.h"
 #include "BookWindows.h"
+#include "NewVatRegisterWnd.h"
+#include "PrintVatRegisterFormatWnd.h"
+#include "SelectResultFrame.h"
+#include "VatRegisterWnd.h"
 #include "BookWnd.h"
 #include "BookWndLogic.h"
 #include "BooksListWnd.h"
@@ -135,5 +139,15 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
         saved &= Save(editor, folder, u"book-entry-editor"_s);
         editor.BCancelClick();
     }
+
+    TNewVatRegisterWnd& vatDialog = windows.NewVatRegisterWnd();
+    saved &= Save(vatDialog, folder, u"vat-register-dialog"_s);
+    TVatRegisterWnd& vatRegister = windows.VatRegisterWnd();
+    vatRegister.RunQuery();
+    vatRegister.ReloadResults();
+    vatRegister.SelectResultFrame->SelectAll();
+    saved &= Save(vatRegister, folder, u"vat-register-sales"_s);
+    vatRegister.LoadFormatWnd();
+    saved &= Save(*vatRegister.FormatWnd, folder, u"vat-register-format"_s);
     return saved;
 }

@@ -120,7 +120,8 @@ TNewVatRegisterWnd::TNewVatRegisterWnd(UiServices& ui, TCalendarWnd& calendar, Q
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addLayout(buttons);
-    setFixedSize(619, 413);
+    // The transaction texts need more room in some fonts than the designed size gives.
+    setFixedSize(sizeHint().expandedTo(QSize(619, 413)));
 
     connect(CBType, &QComboBox::activated, this, &TNewVatRegisterWnd::CBTypeSelect);
     connect(BCreate, &QPushButton::clicked, this, &TNewVatRegisterWnd::BCreateClick);
