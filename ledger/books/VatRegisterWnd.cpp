@@ -7,8 +7,6 @@
 #include "AmountFunctions.h"
 #include "AppSettings.h"
 #include "AppTexts.h"
-#include "CsvReportWnd.h"
-#include "HtmlReportWnd.h"
 #include "LanguageTexts.h"
 #include "LibraryUnits.h"
 #include "SelectQuery.h"
@@ -18,7 +16,6 @@
 #include "StoredValues.h"
 #include "StringUtils.h"
 #include "UiServices.h"
-#include "XlsReportWnd.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -77,9 +74,6 @@ TVatRegisterWnd::TVatRegisterWnd(UiServices& ui, PrintingServices& printing,
     FormatWnd = new TPrintVatRegisterFormatWnd(this);
     PrintReportFormatWnd = FormatWnd;
     PdfAsGraphics = true;
-    HtmlReportWnd = new THtmlReportWnd(ui, this);
-    XlsReportWnd = new TXlsReportWnd(ui, this);
-    CsvReportWnd = new TCsvReportWnd(ui, this);
 
     Query->SetQueryId(29);
     Query->OnBeforeExecute = [this](TSelectQuery& query) { SetQueryParams(query); };
