@@ -12,3 +12,8 @@ public:
 
     void LoadDefaults() override;
 };
+
+// Moves the VAT register layout into a format window, and back into the layout and the settings.
+// A window showing no font (the screen lacks it) keeps the layout's font.
+void LoadVatRegisterFormat(TPrintReportFormatWnd& window);
+void StoreVatRegisterFormat(const TPrintReportFormatWnd& window);

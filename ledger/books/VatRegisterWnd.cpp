@@ -1,12 +1,16 @@
 #include "VatRegisterWnd.h"
 
 #include "NewVatRegisterWnd.h"
+#include "HtmlVatRegisterWnd.h"
+#include "PdfVatRegisterWnd.h"
 #include "PrintVatRegisterFormatWnd.h"
+#include "PrintVatRegisterWnd.h"
 #include "VatRegisterLayout.h"
 
 #include "AmountFunctions.h"
 #include "AppSettings.h"
 #include "AppTexts.h"
+#include "PdfExportParamsWnd.h"
 #include "LanguageTexts.h"
 #include "LibraryUnits.h"
 #include "SelectQuery.h"
@@ -73,6 +77,10 @@ TVatRegisterWnd::TVatRegisterWnd(UiServices& ui, PrintingServices& printing,
 
     FormatWnd = new TPrintVatRegisterFormatWnd(this);
     PrintReportFormatWnd = FormatWnd;
+    PrintVatRegisterWnd = new TPrintVatRegisterWnd(ui, *FormatWnd, this);
+    PdfParamsWnd = new TPdfExportParamsWnd(this);
+    PdfVatRegisterWnd = new TPdfVatRegisterWnd(ui, *FormatWnd, *PdfParamsWnd, this);
+    HtmlVatRegisterWnd = new THtmlVatRegisterWnd(ui, this);
     PdfAsGraphics = true;
 
     Query->SetQueryId(29);
@@ -255,24 +263,12 @@ void TVatRegisterWnd::EditReportFormat()
 
 void TVatRegisterWnd::LoadFormatWnd()
 {
-    FormatWnd->SetFontName(GetVatRegisterFontName());
-    FormatWnd->SetFontSize(GetVatRegisterFontSize());
-    FormatWnd->SetMarginLeft(GetVatRegisterMarginLeft());
-    FormatWnd->SetMarginTop(GetVatRegisterMarginTop());
-    FormatWnd->SetMarginRight(GetVatRegisterMarginRight());
-    FormatWnd->SetMarginBottom(GetVatRegisterMarginBottom());
+    LoadVatRegisterFormat(*FormatWnd);
 }
 
 void TVatRegisterWnd::SaveFormatWnd()
 {
-    SetVatRegisterFontName(FormatWnd->GetFontName());
-    SetVatRegisterFontSize(FormatWnd->GetFontSize());
-    SetVatRegisterMarginLeft(FormatWnd->GetMarginLeft());
-    SetVatRegisterMarginTop(FormatWnd->GetMarginTop());
-    SetVatRegisterMarginRight(FormatWnd->GetMarginRight());
-    SetVatRegisterMarginBottom(FormatWnd->GetMarginBottom());
-    // The settings file takes the layout when the program next saves its settings.
-    StoreVatRegisterLayout(Settings());
+    StoreVatRegisterFormat(*FormatWnd);
 }
 
 void TVatRegisterWnd::BCloseClick()

@@ -6,7 +6,11 @@
 class QMenu;
 class QPushButton;
 class TNewVatRegisterWnd;
+class THtmlVatRegisterWnd;
+class TPdfExportParamsWnd;
+class TPdfVatRegisterWnd;
 class TPrintVatRegisterFormatWnd;
+class TPrintVatRegisterWnd;
 class TSelectQuery;
 class TSelectRecord;
 
@@ -56,7 +60,14 @@ public:
     QPushButton* BClose;
     QMenu* PopupMenu;
     QMenu* popSaveReportAs;
-    TPrintVatRegisterFormatWnd* FormatWnd; // owned as a child
+    TPrintVatRegisterFormatWnd* FormatWnd; // owned as a child, as the windows below
+    // The register's variants of the print, PDF and HTML option windows. The register prints
+    // and saves PDF without options and uses the list's own HTML window, so they stay unused
+    // until a caller offers them.
+    TPrintVatRegisterWnd* PrintVatRegisterWnd;
+    TPdfExportParamsWnd* PdfParamsWnd;
+    TPdfVatRegisterWnd* PdfVatRegisterWnd;
+    THtmlVatRegisterWnd* HtmlVatRegisterWnd;
 
 private:
     TNewVatRegisterWnd& FDialog;

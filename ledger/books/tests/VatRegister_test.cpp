@@ -3,7 +3,10 @@
 // its ordinal column, sum row and summary by rate, read back by a real HTML parser.
 #include "BookTestSupport.h"
 #include "NewVatRegisterWnd.h"
+#include "HtmlVatRegisterWnd.h"
+#include "PdfVatRegisterWnd.h"
 #include "PrintVatRegisterFormatWnd.h"
+#include "PrintVatRegisterWnd.h"
 #include "PrintingTestEnvironment.h"
 #include "VatRegisterLayout.h"
 #include "VatRegisterWnd.h"
@@ -16,6 +19,7 @@
 #include "CalendarWnd.h"
 #include "HtmlReportWnd.h"
 #include "LibraryUnits.h"
+#include "ListOutputSettings.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
@@ -441,6 +445,19 @@ TEST_F(VatRegisterScenarios, FormatWindowEditsTheRegisterLayout)
     EXPECT_EQ(GetVatRegisterFontSize(), 10);
     EXPECT_EQ(GetVatRegisterMarginLeft(), 25);
     EXPECT_EQ(Settings().VatRegisterMarginLeft, 25u);
+    // This screen has no "Arial": the window shows no font, and the layout keeps its own.
+    if (format.CBFonts->findText(u"Arial"_s) < 0) {
+        EXPECT_EQ(GetVatRegisterFontName(), u"Arial"_s);
+    }
+    ASSERT_GT(format.CBFonts->count(), 0);
+    const QString font = format.CBFonts->itemText(0);
+    FUi.AnswerModal([&](QDialog&) {
+        format.SetFontName(font);
+        return kIdOk;
+    });
+    FWindow->APrintFormat->trigger();
+    EXPECT_EQ(GetVatRegisterFontName(), font);
+    EXPECT_EQ(Settings().VatRegisterFontName, font);
 
     FUi.AnswerModal([&](QDialog&) {
         format.BDefault->click();
@@ -456,6 +473,24 @@ TEST_F(VatRegisterScenarios, FormatWindowEditsTheRegisterLayout)
     });
     FWindow->APrintFormat->trigger();
     EXPECT_EQ(GetVatRegisterMarginTop(), 10);
+}
+
+TEST_F(VatRegisterScenarios, OptionWindowVariantsEditTheRegisterLayoutNotTheListLayout)
+{
+    const int listMargin = GetReportMarginTop();
+    const auto formatStep = [&](const std::function<void()>& click) {
+        FUi.AnswerModal([&](QDialog& dialog) {
+            static_cast<TPrintReportFormatWnd&>(dialog).SetMarginTop(33);
+            return kIdOk;
+        });
+        click();
+        EXPECT_EQ(GetVatRegisterMarginTop(), 33);
+        EXPECT_EQ(GetReportMarginTop(), listMargin);
+        ResetVatRegisterLayout();
+    };
+    formatStep([&] { FWindow->PrintVatRegisterWnd->BFormatClick(); });
+    formatStep([&] { FWindow->PdfVatRegisterWnd->BFormatClick(); });
+    EXPECT_EQ(FWindow->HtmlVatRegisterWnd->windowTitle(), u"Zapisz zestawienie jako HTML"_s);
 }
 
 TEST_F(VatRegisterScenarios, MainWindowLoopBuildsRegistersUntilTheDialogIsCancelled)
