@@ -217,6 +217,20 @@ protected:
     std::unique_ptr<TVatRegisterWnd> FWindow;
 };
 
+// The summary goes before the first "</body>", inside the line that holds it; a text without one
+// stays as it was.
+TEST(VatRegisterSummary, InsertedBeforeTheFirstBodyEnd)
+{
+    TScriptLines page{"<body>", "<table>", "</table>", "</div></body></html>", "</body>"};
+    InsertBeforeBodyEnd(page, {"<p>a</p>", "<p>b</p>"});
+    EXPECT_EQ(page.join("\r\n"),
+              "<body>\r\n<table>\r\n</table>\r\n</div><p>a</p>\r\n<p>b</p>\r\n"
+              "</body></html>\r\n</body>");
+    TScriptLines bare{"<table>", "</table>"};
+    InsertBeforeBodyEnd(bare, {"<p>a</p>"});
+    EXPECT_EQ(bare, TScriptLines({"<table>", "</table>"}));
+}
+
 TEST_F(VatRegisterScenarios, DialogTicksTransactionsByKindAndBooksByYear)
 {
     StoreRegisterBook(2024, true, {});
@@ -330,6 +344,7 @@ TEST_F(VatRegisterScenarios, SavedHtmlHasOrdinalsSumRowAndSummaryByRate)
     // The whole page is UTF-8, the summary included.
     EXPECT_TRUE(QString::fromUtf8(page).toUtf8() == page);
     EXPECT_TRUE(page.contains("charset=utf-8"));
+    EXPECT_TRUE(page.contains(u"Szkoła Żak"_s.toUtf8()));
     EXPECT_LT(page.indexOf("Podsumowanie wg stawek:"), page.indexOf("</body>"));
 
     EXPECT_EQ(HtmlTexts(path, u"//p[1]/text()"_s),
