@@ -7,6 +7,10 @@
 #include "BookPayrollWnd.h"
 #include "BookPropertiesWnd.h"
 #include "BookWindows.h"
+#include "NewVatRegisterWnd.h"
+#include "PrintVatRegisterFormatWnd.h"
+#include "SelectResultFrame.h"
+#include "VatRegisterWnd.h"
 #include "BookWnd.h"
 #include "BookWndLogic.h"
 #include "BooksListWnd.h"
@@ -144,5 +148,14 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
     saved &= Save(imported, folder, u"book-imported-entries"_s);
     imported.SetBookItems(nullptr);
     imported.Refresh();
+    TNewVatRegisterWnd& vatDialog = windows.NewVatRegisterWnd();
+    saved &= Save(vatDialog, folder, u"vat-register-dialog"_s);
+    TVatRegisterWnd& vatRegister = windows.VatRegisterWnd();
+    vatRegister.RunQuery();
+    vatRegister.ReloadResults();
+    vatRegister.SelectResultFrame->SelectAll();
+    saved &= Save(vatRegister, folder, u"vat-register-sales"_s);
+    vatRegister.LoadFormatWnd();
+    saved &= Save(*vatRegister.FormatWnd, folder, u"vat-register-format"_s);
     return saved;
 }

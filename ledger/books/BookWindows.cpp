@@ -8,11 +8,13 @@
 #include "BookPropertiesWnd.h"
 #include "BookWnd.h"
 #include "BooksListWnd.h"
+#include "NewVatRegisterWnd.h"
 #include "ProportionalTaxSettlementWnd.h"
 #include "ShellBookServices.h"
 #include "SpecialVatQualificationsWnd.h"
 #include "VatRecordFrame.h"
 #include "VatRecordRules.h"
+#include "VatRegisterWnd.h"
 
 #include "Book.h"
 #include "BookItemTemplate.h"
@@ -112,6 +114,13 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
     FServices->ReceiptCreator = [this](std::uint32_t type, int month, int year) {
         return CreateReceipt(type, month, year);
     };
+    FNewVatRegisterWnd = std::make_unique<TNewVatRegisterWnd>(ui, *FCalendar);
+    FVatRegisterWnd = std::make_unique<TVatRegisterWnd>(ui, printing, *FNewVatRegisterWnd);
+}
+
+void BookWindows::ShowVatRegisters(QWidget* mainWindow)
+{
+    RunVatRegisters(FUi, *FNewVatRegisterWnd, *FVatRegisterWnd, mainWindow);
 }
 
 void BookWindows::EditSpecialMarkings(Lgdataspace::TVatRecord& record, QWidget* parent)

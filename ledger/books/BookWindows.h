@@ -22,6 +22,8 @@ class TBookItemTemplateWnd;
 class TListMultifilterPickerWnd;
 class TXDIListWindow;
 class TBookItemWnd;
+class TNewVatRegisterWnd;
+class TVatRegisterWnd;
 class TProportionalTaxSettlementWnd;
 class TSpecialVatQualifications_v17Wnd;
 class TSpecialVatQualifications_v21Wnd;
@@ -57,6 +59,10 @@ public:
     void ShowTemplatesList();
     // The template editor on a new template from entry, modally over parent; stored on OK.
     void SaveAsTemplate(const Lgdataspace::TBookItem& entry, QWidget* parent);
+    TNewVatRegisterWnd& NewVatRegisterWnd() const { return *FNewVatRegisterWnd; }
+    TVatRegisterWnd& VatRegisterWnd() const { return *FVatRegisterWnd; }
+    // "Rejestry VAT...": the dialog over mainWindow, then each register it asks for.
+    void ShowVatRegisters(QWidget* mainWindow);
 
 private:
     // A new receipt of the type filled in and stored by its window: its id, 0 when cancelled or
@@ -90,4 +96,6 @@ private:
     std::unique_ptr<TListMultifilterPickerWnd> FValuesPicker;
     TXDIListWindow* FTemplatesList = nullptr; // the registry's
     std::unique_ptr<TStockTakingTablesListWnd> FStockTakingsWnd; // made on first use
+    std::unique_ptr<TNewVatRegisterWnd> FNewVatRegisterWnd;
+    std::unique_ptr<TVatRegisterWnd> FVatRegisterWnd; // reads the dialog: goes first
 };

@@ -431,6 +431,7 @@ void SelectResultGrid::FormatValues()
         int Type = 0;
         int Decimals = 0;
         bool Formats = false;
+        bool ByWindow = false;
     };
     std::vector<ColumnFormat> formats(static_cast<std::size_t>(columnCount));
     const bool decimalsFit = int(ColumnDecimals.size()) == ShownColumnCount();
@@ -441,6 +442,11 @@ void SelectResultGrid::FormatValues()
             continue;
         ColumnFormat& f = formats[std::size_t(c)];
         f.Type = int(result->GetColumnType(std::uint32_t(c)));
+        if (OnDisplayText && DisplayTextColumns.Contains(result->GetColumnId(c))) {
+            f.ByWindow = any = true;
+            ++j;
+            continue;
+        }
         switch (f.Type) {
         case kDouble:
         case kCurrency:
@@ -489,7 +495,9 @@ void SelectResultGrid::FormatValues()
         row.Ends.resize(columnCount);
         for (int c = 0; c < columnCount; ++c) {
             const ColumnFormat& f = formats[std::size_t(c)];
-            if (f.Formats && (!OnCanFormatValue || [&] {
+            if (f.ByWindow) {
+                row.Display += OnDisplayText(record, c);
+            } else if (f.Formats && (!OnCanFormatValue || [&] {
                     bool allow = true;
                     OnCanFormatValue(*result, int(r), c, allow);
                     return allow;
@@ -1026,6 +1034,11 @@ double SelectResultGrid::ColumnSum(int columnId, bool selectedOnly) const
         }
     }
     return sum;
+}
+
+Currency SelectResultGrid::AmountOfText(QStringView text)
+{
+    return Currency::FromRaw(AmountOf(text));
 }
 
 Currency SelectResultGrid::CurrencyColumnSum(int columnId, bool selectedOnly) const

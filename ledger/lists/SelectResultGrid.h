@@ -115,6 +115,10 @@ public:
     std::function<void(bool&)> OnBeforeSums;
     std::function<void(int columnId, bool&)> OnSumColumn;
     std::function<void(const TSelectRecord&, int column, bool&)> OnSumValue;
+    // The shown text of the cells of DisplayTextColumns, written by the window; the value stays
+    // for sorting, filtering by value and sums. Asked once per cell while the rows are loaded.
+    TLargeSet DisplayTextColumns;
+    std::function<QString(const TSelectRecord&, int column)> OnDisplayText;
     // The item model's own: begin (true) and end (false) of a change. A window that follows the
     // rows uses OnRowsChanged, never this.
     std::function<void(Change, bool begin)> OnViewChange;
@@ -186,6 +190,8 @@ public:
     double ColumnSum(int columnId, bool selectedOnly) const;
     // Currency columns add their amounts in ten-thousandths, exactly.
     Currency CurrencyColumnSum(int columnId, bool selectedOnly) const;
+    // A stored amount as the sums read it; 0 for a text that is no number.
+    static Currency AmountOfText(QStringView text);
 
     // --- columns and value texts
     void SetShownColumns(const TLargeSet& shown);

@@ -50,4 +50,7 @@ void RegisterProgramActions()
     RegisterMainActionHandler(u"ABookItemTemplates", [](TLG1260VR26& window) {
         ProgramBookWindows(window.Ui()).ShowTemplatesList();
     });
+    RegisterMainActionHandler(u"AVatRegisters", [](TLG1260VR26& window) {
+        ProgramBookWindows(window.Ui()).ShowVatRegisters(&window);
+    });
 }

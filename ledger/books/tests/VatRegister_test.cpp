@@ -1,0 +1,534 @@
+// The VAT register as the main window drives it, on a real ledger store: the dialog's choices,
+// the register of a month and of a quarter with its sums, and the printed and saved table with
+// its ordinal column, sum row and summary by rate, read back by a real HTML parser.
+#include "BookTestSupport.h"
+#include "NewVatRegisterWnd.h"
+#include "HtmlVatRegisterWnd.h"
+#include "PdfVatRegisterWnd.h"
+#include "PrintVatRegisterFormatWnd.h"
+#include "PrintVatRegisterWnd.h"
+#include "PrintingTestEnvironment.h"
+#include "VatRegisterLayout.h"
+#include "VatRegisterWnd.h"
+#include "WindowsTestSupport.h"
+
+#include "AppSettings.h"
+#include "BookWndLogic.h"
+#include "Book.h"
+#include "BookPickFrames.h"
+#include "CalendarWnd.h"
+#include "HtmlReportWnd.h"
+#include "LibraryUnits.h"
+#include "ListOutputSettings.h"
+#include "SelectQuery.h"
+#include "SelectResultFrame.h"
+#include "SelectResultGrid.h"
+#include "TaxationPeriodFrame.h"
+#include "XlsReportWnd.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+// One rate line: rate, net, VAT in grosze.
+struct Line
+{
+    double Rate;
+    std::int64_t Net;
+    std::int64_t Vat;
+};
+
+struct Entry
+{
+    int Month;
+    const char16_t* Number;
+    const char16_t* Customer;
+    std::uint32_t Qualification; // 1 domestic sales, 1024 other acquisitions
+    std::uint32_t SalesType;     // purchases: 1 taxed, 2 exempt
+    std::vector<Line> Lines;
+};
+
+constexpr std::int64_t kGrosz = 100; // currency units of one grosz
+
+// March 2024: three sales (one with two rates, one exempt) and two purchases, one of them for
+// exempt sales only; April holds one sale outside the period.
+const std::vector<Entry>& Entries()
+{
+    static const std::vector<Entry> entries{
+        {3, u"FV/1/03/2024", u"Hurtownia Łódź", 1, 1, {{23, 10000, 2300}, {8, 5000, 400}}},
+        {3, u"FV/2/03/2024", u"Szkoła Żak", 1, 1, {{-1, 20000, 0}}},
+        {3, u"FV/3/03/2024", u"Kowalski & <Syn>", 1, 1, {{23, 1000, 230}}},
+        {3, u"Z/1/03/2024", u"Apteka Źródło", 1024, 2, {{8, 4000, 320}}},
+        {3, u"Z/2/03/2024", u"Paliwa Ślęża", 1024, 1, {{23, 30000, 6900}}},
+        {4, u"FV/1/04/2024", u"Hurtownia Łódź", 1, 1, {{23, 77700, 17871}}},
+    };
+    return entries;
+}
+
+std::uint32_t StoreRegisterBook(int year, bool vatTaxable, const std::vector<Entry>& entries)
+{
+    ScriptedBookServices services;
+    auto book = MakeStoredBook(year, 1, vatTaxable);
+    for (const Entry& e : entries) {
+        TBookMonth& month = *book->Months->FindMonth(e.Month);
+        TBookItem& item = *month.Items->CreateItem();
+        item.SetInserted(true);
+        item.Account.SetValue(e.Qualification == 1 ? 1u : 6u);
+        item.EventDate.SetValue(EncodeDate(year, e.Month, 10));
+        item.DocumentSeqNo.SetAsString(QString::fromUtf16(e.Number));
+        item.CustomerObject->Name.SetAsString(QString::fromUtf16(e.Customer));
+        item.CustomerObject->Address.SetAsString(u"ul. Długa 1, 00-001 Warszawa"_s);
+        item.CustomerObject->VatId.SetAsString(u"5260001234"_s);
+        TVatRecord& vat = *item.VatRecordObject;
+        for (TDateProperty* d : {&vat.VatDate, &vat.InvoiceDate, &vat.DateOfSale, &vat.ReceptionDate})
+            d->SetValue(item.EventDate.GetValue());
+        vat.VatQualification.SetValue(e.Qualification);
+        vat.VatSalesType.SetValue(e.SalesType);
+        std::int64_t net = 0;
+        for (const Line& l : e.Lines) {
+            TVatItem& line = *vat.Items->CreateItem();
+            line.SetInserted(true);
+            line.TaxRate.SetValue(l.Rate);
+            line.NetValue.SetValue(l.Net * kGrosz);
+            line.TaxAmount.SetValue(l.Vat * kGrosz);
+            line.GrossValue.SetValue((l.Net + l.Vat) * kGrosz);
+            net += l.Net;
+        }
+        item.Amount.SetValue(net * kGrosz);
+    }
+    book->Months->RenumberAll();
+    StoreWholeBook(*book, services);
+    return book->Id();
+}
+
+// The text of every node that an XPath expression selects in an HTML file, one per line, read
+// by libxml2's HTML parser.
+QStringList HtmlTexts(const QString& path, const QString& xpath)
+{
+    QProcess xmllint;
+    xmllint.start(u"xmllint"_s, {u"--html"_s, u"--xpath"_s, xpath, path});
+    xmllint.waitForFinished();
+    QStringList texts;
+    for (const QString& line : QString::fromUtf8(xmllint.readAllStandardOutput()).split(u'\n'))
+        if (!line.trimmed().isEmpty())
+            texts << line.trimmed();
+    return texts;
+}
+
+class VatRegisterScenarios : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        UseBookTestLanguage();
+        SetUpPrintingEnvironment();
+        if (!Shapemathlib().IsBound())
+            InitShapemathLib(QStringLiteral(LG_BINARY_DIR "/shapemath.so"));
+    }
+
+    void SetUp() override
+    {
+        RecreateSettings();
+        Settings().CompanyFullName = u"Łąka & Syn sp. z o.o."_s;
+        Settings().CompanyVatid = u"5250001234"_s;
+        ResetVatRegisterLayout();
+        FUi.SetNow(QDateTime(QDate(2024, 3, 20), QTime(10, 0)));
+        FDialog = std::make_unique<TNewVatRegisterWnd>(FUi, FCalendar);
+        FWindow = std::make_unique<TVatRegisterWnd>(FUi, FPrinting, *FDialog);
+    }
+
+    // The dialog as the user leaves it: kind, month (or quarter) of 2024, books loaded.
+    void Choose(int kindIndex, int period, bool quarterly = false, bool positions = false)
+    {
+        FDialog->FormShow();
+        FDialog->CBType->setCurrentIndex(kindIndex);
+        FDialog->CBTypeSelect();
+        TTaxationPeriodFrame& frame = *FDialog->TaxationPeriodFrame;
+        frame.SetQuarterly(quarterly);
+        frame.SetMonthly(!quarterly);
+        (quarterly ? frame.CBQuarter : frame.CBMonth)->setCurrentIndex(period - 1);
+        frame.DoChange();
+        FDialog->CBShowBookItemPos->setChecked(positions);
+    }
+
+    void Build()
+    {
+        FWindow->RunQuery();
+        FWindow->ReloadResults();
+    }
+
+    SelectResultGrid& Grid() { return FWindow->SelectResultFrame->Grid(); }
+
+    QStringList Column(std::uint32_t id)
+    {
+        QStringList texts;
+        const int c = Grid().Result()->FindColumn(id);
+        for (int i = 0; i < Grid().RowCount(); ++i)
+            texts << Grid().Row(i).Text(c).toString();
+        return texts;
+    }
+
+    QStringList SumTexts()
+    {
+        QStringList texts;
+        for (const SelectResultGrid::TSumCell& cell : Grid().SumCells)
+            texts << cell.Text;
+        return texts;
+    }
+
+    // Saves the register as HTML through the export window, as the user fills it in.
+    QString SaveHtml(bool selectedOnly)
+    {
+        const QString path = FDir.filePath(u"rejestr.html"_s);
+        QFile::remove(path);
+        FUi.AnswerModal([&](QDialog& dialog) {
+            auto& wnd = static_cast<THtmlReportWnd&>(dialog);
+            wnd.BuildColumnChecks(*wnd.GBColumns);
+            wnd.SetFileName(path);
+            wnd.SetRange(selectedOnly);
+            if (wnd.CBShowSaved)
+                wnd.CBShowSaved->setChecked(false);
+            return kIdOk;
+        });
+        FUi.AnswerMessage(kIdOk);
+        FWindow->AHtml->trigger();
+        return path;
+    }
+
+    LedgerDatabase FDb;
+    ScriptedUi FUi;
+    FakePrinting FPrinting;
+    TCalendarWnd FCalendar;
+    QTemporaryDir FDir;
+    std::unique_ptr<TNewVatRegisterWnd> FDialog;
+    std::unique_ptr<TVatRegisterWnd> FWindow;
+};
+
+// The summary goes before the first "</body>", inside the line that holds it; a text without one
+// stays as it was.
+TEST(VatRegisterSummary, InsertedBeforeTheFirstBodyEnd)
+{
+    TScriptLines page{"<body>", "<table>", "</table>", "</div></body></html>", "</body>"};
+    InsertBeforeBodyEnd(page, {"<p>a</p>", "<p>b</p>"});
+    EXPECT_EQ(page.join("\r\n"),
+              "<body>\r\n<table>\r\n</table>\r\n</div><p>a</p>\r\n<p>b</p>\r\n"
+              "</body></html>\r\n</body>");
+    TScriptLines bare{"<table>", "</table>"};
+    InsertBeforeBodyEnd(bare, {"<p>a</p>"});
+    EXPECT_EQ(bare, TScriptLines({"<table>", "</table>"}));
+}
+
+TEST_F(VatRegisterScenarios, DialogTicksTransactionsByKindAndBooksByYear)
+{
+    StoreRegisterBook(2024, true, {});
+    const std::uint32_t book2025 = StoreRegisterBook(2025, true, {});
+    StoreRegisterBook(2024, false, {}); // no VAT payer: not listed
+    TNewVatRegisterWnd& dialog = *FDialog;
+    EXPECT_EQ(dialog.TransactionMask(), 767u);
+    EXPECT_FALSE(dialog.BCreate->isEnabled()); // no books loaded yet
+
+    dialog.FormShow();
+    EXPECT_EQ(dialog.BooksFrame->RowCount(), 2);
+    EXPECT_EQ(dialog.BookCount(), 1);
+    EXPECT_TRUE(dialog.BCreate->isEnabled());
+    EXPECT_EQ(dialog.PeriodNumber(), 3);
+    EXPECT_EQ(dialog.PeriodStart(), EncodeDate(2024, 3, 1));
+    EXPECT_EQ(dialog.PeriodEnd(), EncodeDate(2024, 3, 31));
+
+    dialog.CBType->setCurrentIndex(1);
+    dialog.CBTypeSelect();
+    EXPECT_EQ(dialog.Kind(), 2);
+    EXPECT_EQ(dialog.TransactionMask(), 16u + 32 + 64 + 256 + 512 + 1024);
+
+    dialog.TaxationPeriodFrame->EYearM->setValue(2025);
+    ASSERT_EQ(dialog.BookCount(), 1);
+    EXPECT_EQ(dialog.BookIdAt(0), book2025);
+    EXPECT_EQ(dialog.BookIdAt(1), 0u);
+    EXPECT_EQ(dialog.PeriodYear(), 2025);
+
+    dialog.TaxationPeriodFrame->EYearM->setValue(2030);
+    EXPECT_EQ(dialog.BookCount(), 0);
+    EXPECT_FALSE(dialog.BCreate->isEnabled());
+    dialog.TaxationPeriodFrame->EYearM->setValue(2024);
+    EXPECT_TRUE(dialog.BCreate->isEnabled());
+
+    // Unticking a box by itself does not run the check: OK stays as it was.
+    for (QCheckBox* box : dialog.GBTransactions->findChildren<QCheckBox*>())
+        box->setChecked(false);
+    EXPECT_EQ(dialog.TransactionMask(), 0u);
+    EXPECT_TRUE(dialog.BCreate->isEnabled());
+    dialog.UpdateControls();
+    EXPECT_FALSE(dialog.BCreate->isEnabled());
+    dialog.show();
+    SaveScreenshot(dialog, u"vat-register-dialog"_s);
+}
+
+TEST_F(VatRegisterScenarios, SalesRegisterOfAMonth)
+{
+    const std::uint32_t id = StoreRegisterBook(2024, true, Entries());
+    Choose(0, 3);
+    Build();
+    EXPECT_EQ(FWindow->Query->Params(),
+              QStringList({u"1"_s, u"2024-03-01"_s, u"2024-03-31"_s, QString::number(id),
+                           u"767"_s}));
+    EXPECT_EQ(FWindow->windowTitle(), u"Rejestr sprzedaży VAT marzec 2024"_s);
+    ASSERT_EQ(Grid().RowCount(), 4);
+    EXPECT_EQ(Grid().ShownColumnCount(), 13);
+    EXPECT_EQ(Column(482), QStringList({u"FV/1/03/2024"_s, u"FV/1/03/2024"_s, u"FV/2/03/2024"_s,
+                                        u"FV/3/03/2024"_s}));
+    EXPECT_EQ(Column(488), QStringList({u"8%"_s, u"23%"_s, u"zw."_s, u"23%"_s}));
+    // Both lines of a record repeat the record's totals.
+    EXPECT_EQ(Column(492)[0], Column(492)[1]);
+    // The sum panel adds the selected rows.
+    FWindow->ASelectAll->trigger();
+    EXPECT_EQ(SumTexts(), QStringList({u"360,00"_s, u"29,30"_s, u"389,30"_s}));
+    double total = 0;
+    for (double share : Grid().ColumnProportions)
+        total += share;
+    EXPECT_EQ(Grid().ColumnProportions.size(), 13u);
+    EXPECT_NEAR(total, 1.0, 1e-9);
+    EXPECT_NEAR(Grid().ColumnProportions[0], 0.06 / 0.99, 1e-9);
+
+    // The rate keeps its value: sorting by it puts 23 % before 8 % before exempt, descending.
+    Grid().SetSort(488, false);
+    EXPECT_EQ(Column(488), QStringList({u"23%"_s, u"23%"_s, u"8%"_s, u"zw."_s}));
+    FWindow->resize(1100, 448);
+    FWindow->show();
+    SaveScreenshot(*FWindow, u"vat-register-sales"_s);
+}
+
+TEST_F(VatRegisterScenarios, PurchaseRegisterOfAQuarterLeavesExemptSalesOutOfTheSums)
+{
+    StoreRegisterBook(2024, true, Entries());
+    Choose(1, 1, true, true);
+    Build();
+    EXPECT_EQ(FWindow->windowTitle(), u"Rejestr zakupów VAT I kwartał 2024"_s);
+    ASSERT_EQ(Grid().RowCount(), 2);
+    EXPECT_EQ(Grid().ShownColumnCount(), 15);
+    EXPECT_EQ(Column(501), QStringList({u"zwoln."_s, u"opodatk."_s}));
+    EXPECT_EQ(Column(496), QStringList({u"4"_s, u"5"_s}));
+    FWindow->ASelectAll->trigger();
+    EXPECT_EQ(SumTexts(), QStringList({u"300,00"_s, u"69,00"_s, u"369,00"_s}));
+    EXPECT_EQ(Grid().ColumnProportions.size(), 15u);
+
+    // Without the positions the column goes; the choices stay for the next run.
+    FDialog->CBShowBookItemPos->setChecked(false);
+    FWindow->ARefresh->trigger();
+    EXPECT_EQ(Grid().ShownColumnCount(), 14);
+    EXPECT_EQ(FWindow->FPeriod, 1);
+    EXPECT_TRUE(FWindow->FQuarterly);
+}
+
+TEST_F(VatRegisterScenarios, SavedHtmlHasOrdinalsSumRowAndSummaryByRate)
+{
+    StoreRegisterBook(2024, true, Entries());
+    Choose(0, 3);
+    Build();
+    const QString path = SaveHtml(false);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray page = file.readAll();
+    // The whole page is UTF-8, the summary included.
+    EXPECT_TRUE(QString::fromUtf8(page).toUtf8() == page);
+    EXPECT_TRUE(page.contains("charset=utf-8"));
+    EXPECT_TRUE(page.contains(u"Szkoła Żak"_s.toUtf8()));
+    EXPECT_LT(page.indexOf("Podsumowanie wg stawek:"), page.indexOf("</body>"));
+
+    EXPECT_EQ(HtmlTexts(path, u"//p[1]/text()"_s),
+              QStringList(u"Rejestr sprzedaży VAT marzec 2024 dla Łąka &amp; Syn sp. z o.o. NIP "
+                          u"5250001234"_s));
+    const QStringList ordinals = HtmlTexts(path, u"(//table)[1]//tr/td[1]/text()"_s);
+    EXPECT_EQ(ordinals, QStringList({u"L.p."_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+    EXPECT_EQ(HtmlTexts(path, u"(//table)[1]//tr[last()]/td/text()"_s),
+              QStringList({u"360,00"_s, u"29,30"_s, u"389,30"_s}));
+    EXPECT_EQ(HtmlTexts(path, u"(//table)[1]//tr[5]/td[5]/text()"_s),
+              QStringList(u"Kowalski &amp; &lt;Syn&gt;"_s));
+    EXPECT_EQ(HtmlTexts(path, u"(//table)[2]//tr/td/text()"_s),
+              QStringList({u"Stawka VAT"_s, u"Netto"_s, u"VAT"_s, u"Brutto"_s,
+                           u"23%"_s, u"110,00"_s, u"25,30"_s, u"135,30"_s,
+                           u"8%"_s, u"50,00"_s, u"4,00"_s, u"54,00"_s,
+                           u"zw."_s, u"200,00"_s, u"0,00"_s, u"200,00"_s,
+                           u"Razem"_s, u"360,00"_s, u"29,30"_s, u"389,30"_s}));
+}
+
+TEST_F(VatRegisterScenarios, SavedHtmlOfSelectedRowsCoversOnlyThem)
+{
+    StoreRegisterBook(2024, true, Entries());
+    Choose(0, 3);
+    Build();
+    Grid().SetRowSelected(0, true); // 8 %
+    Grid().SetRowSelected(3, true); // 23 %
+    const QString path = SaveHtml(true);
+    EXPECT_EQ(HtmlTexts(path, u"(//table)[1]//tr/td[1]/text()"_s),
+              QStringList({u"L.p."_s, u"1"_s, u"2"_s}));
+    EXPECT_EQ(HtmlTexts(path, u"(//table)[1]//tr[last()]/td/text()"_s),
+              QStringList({u"60,00"_s, u"6,30"_s, u"66,30"_s}));
+    EXPECT_EQ(HtmlTexts(path, u"(//table)[2]//tr/td/text()"_s).mid(4),
+              QStringList({u"23%"_s, u"10,00"_s, u"2,30"_s, u"12,30"_s,
+                           u"8%"_s, u"50,00"_s, u"4,00"_s, u"54,00"_s,
+                           u"Razem"_s, u"60,00"_s, u"6,30"_s, u"66,30"_s}));
+    // Sums count rows, not records: the other line of the first record stays out.
+}
+
+TEST_F(VatRegisterScenarios, PrintoutUsesTheRegisterLayoutAndEndsWithTheSummary)
+{
+    // Only the exempt-sales purchase: its rate shows with zero sums.
+    StoreRegisterBook(2024, true,
+                      {{3, u"Z/1/03/2024", u"Apteka Źródło", 1024, 2, {{8, 4000, 320}}}});
+    LoadVatRegisterLayout(Settings()); // a new settings file: Times New Roman 7
+    Choose(1, 3);
+    Build();
+    FWindow->BPrint->click();
+    ASSERT_EQ(FPrinting.Calls, QStringList(u"print 0-0"_s));
+    const QString script = FPrinting.LastScript.join(u'\n');
+    EXPECT_TRUE(script.contains(u"fontface=\"Times New Roman\" fontsize=\"7pt\""_s)) << script.toStdString();
+    EXPECT_TRUE(script.contains(u"<tcell >L.p.</tcell>"_s) ||
+                script.contains(u"<tcell fontbold=\"on\">L.p.</tcell>"_s));
+    const qsizetype summary = script.indexOf(u"Podsumowanie wg stawek:"_s);
+    ASSERT_GT(summary, 0);
+    EXPECT_LT(summary, script.indexOf(u"</body>"_s));
+    EXPECT_TRUE(script.contains(
+        u"<trow><tcell>8%</tcell><tcell>0,00</tcell><tcell>0,00</tcell><tcell>0,00</tcell></trow>"_s));
+    EXPECT_TRUE(script.contains(u"<trow fontbold=\"on\"><tcell>Razem</tcell><tcell>0,00</tcell>"_s));
+    // The sum row leaves the line out as well.
+    EXPECT_TRUE(script.contains(u"<tcell fontbold=\"on\">0,00</tcell>"_s));
+}
+
+TEST_F(VatRegisterScenarios, SpreadsheetExportGetsNoneOfTheAdditions)
+{
+    StoreRegisterBook(2024, true, Entries());
+    Choose(0, 3);
+    Build();
+    const QString path = FDir.filePath(u"rejestr.xls"_s);
+    FUi.AnswerModal([&](QDialog& dialog) {
+        auto& wnd = static_cast<TXlsReportWnd&>(dialog);
+        wnd.BuildColumnChecks(*wnd.GBColumns);
+        wnd.SetFileName(path);
+        if (wnd.CBShowSaved)
+            wnd.CBShowSaved->setChecked(false);
+        return kIdOk;
+    });
+    FUi.AnswerMessage(kIdOk);
+    FWindow->AXls->trigger();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray sheet = file.readAll();
+    EXPECT_FALSE(sheet.contains("L.p."));
+    EXPECT_FALSE(sheet.contains("Podsumowanie"));
+    EXPECT_FALSE(sheet.contains(" dla "));
+    EXPECT_EQ(sheet.count("<Row"), 5); // the heading and four lines, no sum row
+}
+
+TEST_F(VatRegisterScenarios, EmptyRegisterStillHasItsSumRowAndTotals)
+{
+    StoreRegisterBook(2024, true, Entries());
+    Choose(0, 7);
+    Build();
+    EXPECT_EQ(Grid().RowCount(), 0);
+    EXPECT_EQ(FWindow->windowTitle(), u"Rejestr sprzedaży VAT lipiec 2024"_s);
+    FWindow->APreview->trigger();
+    const QString script = FPrinting.LastScript.join(u'\n');
+    EXPECT_TRUE(script.contains(u"<tcell>Stawka VAT</tcell>"_s));
+    EXPECT_TRUE(script.contains(u"<trow fontbold=\"on\"><tcell>Razem</tcell><tcell>0,00</tcell>"
+                                u"<tcell>0,00</tcell><tcell>0,00</tcell></trow>"_s));
+}
+
+TEST_F(VatRegisterScenarios, FormatWindowEditsTheRegisterLayout)
+{
+    TPrintVatRegisterFormatWnd& format = *FWindow->FormatWnd;
+    EXPECT_EQ(format.EFontSize->maximum(), 10);
+    FUi.AnswerModal([&](QDialog&) {
+        EXPECT_EQ(format.GetFontSize(), 8);
+        format.SetFontSize(12); // beyond the range: 10
+        format.SetMarginLeft(25);
+        return kIdOk;
+    });
+    FWindow->APrintFormat->trigger();
+    EXPECT_EQ(GetVatRegisterFontSize(), 10);
+    EXPECT_EQ(GetVatRegisterMarginLeft(), 25);
+    EXPECT_EQ(Settings().VatRegisterMarginLeft, 25u);
+    // This screen has no "Arial": the window shows no font, and the layout keeps its own.
+    if (format.CBFonts->findText(u"Arial"_s) < 0) {
+        EXPECT_EQ(GetVatRegisterFontName(), u"Arial"_s);
+    }
+    ASSERT_GT(format.CBFonts->count(), 0);
+    const QString font = format.CBFonts->itemText(0);
+    FUi.AnswerModal([&](QDialog&) {
+        format.SetFontName(font);
+        return kIdOk;
+    });
+    FWindow->APrintFormat->trigger();
+    EXPECT_EQ(GetVatRegisterFontName(), font);
+    EXPECT_EQ(Settings().VatRegisterFontName, font);
+
+    FUi.AnswerModal([&](QDialog&) {
+        format.BDefault->click();
+        return kIdOk;
+    });
+    FWindow->APrintFormat->trigger();
+    EXPECT_EQ(GetVatRegisterFontSize(), 8);
+    EXPECT_EQ(GetVatRegisterMarginLeft(), 10);
+
+    FUi.AnswerModal([&](QDialog&) {
+        format.SetMarginTop(30);
+        return kIdCancel;
+    });
+    FWindow->APrintFormat->trigger();
+    EXPECT_EQ(GetVatRegisterMarginTop(), 10);
+}
+
+TEST_F(VatRegisterScenarios, OptionWindowVariantsEditTheRegisterLayoutNotTheListLayout)
+{
+    const int listMargin = GetReportMarginTop();
+    const auto formatStep = [&](const std::function<void()>& click) {
+        FUi.AnswerModal([&](QDialog& dialog) {
+            static_cast<TPrintReportFormatWnd&>(dialog).SetMarginTop(33);
+            return kIdOk;
+        });
+        click();
+        EXPECT_EQ(GetVatRegisterMarginTop(), 33);
+        EXPECT_EQ(GetReportMarginTop(), listMargin);
+        ResetVatRegisterLayout();
+    };
+    formatStep([&] { FWindow->PrintVatRegisterWnd->BFormatClick(); });
+    formatStep([&] { FWindow->PdfVatRegisterWnd->BFormatClick(); });
+    EXPECT_EQ(FWindow->HtmlVatRegisterWnd->windowTitle(), u"Zapisz zestawienie jako HTML"_s);
+}
+
+TEST_F(VatRegisterScenarios, MainWindowLoopBuildsRegistersUntilTheDialogIsCancelled)
+{
+    StoreRegisterBook(2024, true, Entries());
+    QStringList captions;
+    FUi.AnswerModal([&](QDialog&) {
+        Choose(0, 3);
+        return kIdOk;
+    });
+    FUi.AnswerModal([&](QDialog& wnd) {
+        captions << wnd.windowTitle() << QString::number(Grid().RowCount());
+        return kIdOk;
+    });
+    FUi.AnswerModal([&](QDialog&) {
+        // The dialog comes back as it was left.
+        EXPECT_EQ(FDialog->Kind(), 1);
+        EXPECT_EQ(FDialog->PeriodNumber(), 3);
+        return kIdCancel;
+    });
+    QWidget mainWindow;
+    RunVatRegisters(FUi, *FDialog, *FWindow, &mainWindow);
+    EXPECT_EQ(captions, QStringList({u"Rejestr sprzedaży VAT marzec 2024"_s, u"4"_s}));
+}
+
+} // namespace
