@@ -358,3 +358,9 @@ bool TEwBookWnd::CanAccept()
     FServices.SaveDatabase();
     return true;
 }
+
+void TEwBookWnd::done(int result)
+{
+    const bool readOnly = Object && Object->ReadOnly();
+    TObjectBaseWndEx::done(readOnly ? result : 1);
+}

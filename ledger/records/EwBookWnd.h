@@ -42,6 +42,9 @@ public:
     bool ApplyControls(bool forSave) override; // StoreControls
     void MakePrintScript(TStringList& script) override;
     bool CanAccept() override;
+    // Every way of closing writes the record back and saves the data file; only a record shown
+    // read-only closes the cancelling way, as it cannot be written.
+    void done(int result) override;
 
     virtual void ShowSelectedMonth();
     virtual void MonthSelected();

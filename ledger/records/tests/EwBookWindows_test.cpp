@@ -456,9 +456,12 @@ TEST_F(EwBookWindowScenarios, AnnualReportAndContributionsThroughTheirHooks)
     wnd->AZUS->trigger();
     EXPECT_EQ(contributions, 2);
 
-    // Closing writes the record back and saves the data file.
-    EXPECT_TRUE(wnd->CanAccept());
+    // Closing, also by Escape, writes the record back and saves the data file.
+    wnd->Book->Remarks.SetAsString(u"po zamknięciu"_s);
+    wnd->reject();
+    EXPECT_EQ(wnd->result(), 1);
     EXPECT_EQ(FServices.Saves, saves + 2);
+    EXPECT_EQ(Stored(id)->Remarks.GetAsString(), u"po zamknięciu"_s);
 }
 
 TEST_F(EwBookWindowScenarios, BooksListOpensAndAddsRecords)
