@@ -11,6 +11,7 @@
 #include "EquipmentRecord.h"
 #include "EwBookScreens.h"
 #include "EquipmentRecordForm.h"
+#include "EwAnnualReportScreens.h"
 #include "FixedAsset.h"
 #include "FixedAssetForm.h"
 #include "LG1260VR26.h"
@@ -146,5 +147,6 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
     saved &= CaptureBookScreens(ProgramBookWindows(mainWindow.Ui()), folder);
     saved &= CaptureEwBookScreens(ProgramEwBookWindows(mainWindow.Ui()), folder);
     saved &= CaptureFeatureWindows(folder, mainWindow.Ui().Now().date());
+    saved &= CaptureEwAnnualReportScreens(folder);
     return saved;
 }
