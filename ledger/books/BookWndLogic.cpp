@@ -74,11 +74,7 @@ QString Alphanumeric(const QString& text)
     return QString::fromUtf8(AlphanumericOnly(text.toUtf8()));
 }
 
-} // namespace
-
-namespace {
-
-// month: the selected month's status, none when no month is selected.
+// status: the selected month's, none when no month is selected.
 BookWndControlStates StatesFor(std::optional<std::uint32_t> status, const QString& captionStart,
                                int year, int monthIndex)
 {

@@ -36,10 +36,6 @@ void OpenBooks(TLG1260VR26& window, int kind)
                     0);
 }
 
-} // namespace
-
-namespace {
-
 struct ProgramBookWindowSet
 {
     std::unique_ptr<BookWindows> Books;
