@@ -192,6 +192,13 @@ void BookWindows::ShowTemplatesList()
 std::unique_ptr<TBooksListWnd> BookWindows::MakeBooksList(int kind, QWidget* parent) const
 {
     auto list = std::make_unique<TBooksListWnd>(*FBookWnd, *FPropertiesWnd, FUi, FPrinting, parent);
+    list->SetEwBookWindows(FEwBookWnd, FEwBookProperties);
     list->SetBookType(kind);
     return list;
+}
+
+void BookWindows::SetEwBookWindows(TObjectBaseWnd* recordWnd, EwBookProperties properties)
+{
+    FEwBookWnd = recordWnd;
+    FEwBookProperties = std::move(properties);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,11 +31,13 @@ class TSpecialVatQualifications_v21Wnd;
 class TBookPropertiesWnd;
 class TBookWnd;
 class TBooksListWnd;
+class TObjectBaseWnd;
 class TStockTakingTablesListWnd;
 class UiServices;
 
 namespace Lgdataspace {
 class TBookItem;
+class TEwBook;
 class TVatRecord;
 } // namespace Lgdataspace
 
@@ -51,6 +54,10 @@ public:
     TBookWnd& BookWnd() const { return *FBookWnd; }
     TBookPropertiesWnd& PropertiesWnd() const { return *FPropertiesWnd; }
     TBookItemWnd& BookItemWnd() const { return *FBookItemWnd; }
+    // The lump-sum record window and the dialog of a new record (true when accepted), which the
+    // books lists made from now on open; none, the lists offer no lump-sum records.
+    using EwBookProperties = std::function<bool(Lgdataspace::TEwBook&, QWidget*)>;
+    void SetEwBookWindows(TObjectBaseWnd* recordWnd, EwBookProperties properties);
     // kind: 1 books, 2 lump-sum records.
     std::unique_ptr<TBooksListWnd> MakeBooksList(int kind, QWidget* parent = nullptr) const;
     TBookItemTemplateWnd& TemplateWnd() const { return *FTemplateWnd; }
@@ -98,4 +105,6 @@ private:
     std::unique_ptr<TStockTakingTablesListWnd> FStockTakingsWnd; // made on first use
     std::unique_ptr<TNewVatRegisterWnd> FNewVatRegisterWnd;
     std::unique_ptr<TVatRegisterWnd> FVatRegisterWnd; // reads the dialog: goes first
+    TObjectBaseWnd* FEwBookWnd = nullptr; // not owned
+    EwBookProperties FEwBookProperties;
 };

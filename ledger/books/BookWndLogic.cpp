@@ -9,11 +9,14 @@
 #include "ColumnRanges.h"
 #include "EquipmentRecord.h"
 #include "EwBook.h"
+#include "EwBookItem.h"
 #include "InvoicingHelpers.h"
 #include "LanguageTexts.h"
 #include "MessageBoxes.h"
 
 #include <QLocale>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -71,60 +74,93 @@ QString Alphanumeric(const QString& text)
     return QString::fromUtf8(AlphanumericOnly(text.toUtf8()));
 }
 
+// status: the selected month's, none when no month is selected.
+BookWndControlStates StatesFor(std::optional<std::uint32_t> status, const QString& captionStart,
+                               int year, int monthIndex)
+{
+    BookWndControlStates s;
+    if (status) {
+        s.AddMonthVisible = *status == RowOf(BookMonthActions::Action::Add).ShownAt;
+        s.CloseMonthVisible = *status == RowOf(BookMonthActions::Action::Close).ShownAt;
+        s.OpenMonthVisible = *status == RowOf(BookMonthActions::Action::Open).ShownAt;
+        s.DeleteMonthVisible = *status == RowOf(BookMonthActions::Action::Delete).ShownAt;
+        s.PrintEnabled = *status != TBookMonth::OutsideBook;
+    }
+    s.Caption = captionStart + CurrentLanguageTexts().ListItem(u"NUMBERS", u"Months", monthIndex) +
+                u' ' + QString::number(year) + u" r."_s;
+    return s;
+}
+
+// The entry's text of a search column; empty for a column the entry does not have.
+QString SearchValue(const TBookItem& item, std::uint32_t column)
+{
+    const TCustomer* customer = item.CustomerObject;
+    switch (column) {
+    case 202:
+        return customer ? customer->Name.GetAsString() : QString();
+    case 203:
+        return customer ? customer->Address.GetAsString() : QString();
+    case 204:
+        return customer ? customer->VatId.GetAsString() : QString();
+    case 235:
+        return item.EventDescription.GetAsString();
+    case 236:
+        return item.DocumentSeqNo.GetAsString();
+    case 239:
+        return item.ResearchAndDevelopmentDescription.GetAsString();
+    case 240:
+        return item.Remarks.GetAsString();
+    case 252:
+        return item.KsefNo.GetAsString();
+    default:
+        return {};
+    }
+}
+
+QString SearchValue(const TEwBookItem& item, std::uint32_t column)
+{
+    const TCustomer* customer = item.CustomerObject;
+    switch (column) {
+    case 202:
+        return customer ? customer->Name.GetAsString() : QString();
+    case 204:
+        return customer ? customer->VatId.GetAsString() : QString();
+    case 1276:
+        return item.DocumentSeqNo.GetAsString();
+    case 1277:
+        return item.KsefNo.GetAsString();
+    case 1280:
+        return item.Remarks.GetAsString();
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 BookWndControlStates BookWndStates(const TBook& book, const TBookMonth* month, int monthIndex)
 {
-    BookWndControlStates s;
-    if (month) {
-        const std::uint32_t status = month->Status.GetValue();
-        s.AddMonthVisible = status == RowOf(BookMonthActions::Action::Add).ShownAt;
-        s.CloseMonthVisible = status == RowOf(BookMonthActions::Action::Close).ShownAt;
-        s.OpenMonthVisible = status == RowOf(BookMonthActions::Action::Open).ShownAt;
-        s.DeleteMonthVisible = status == RowOf(BookMonthActions::Action::Delete).ShownAt;
-        s.PrintEnabled = status != TBookMonth::OutsideBook;
-    }
-    s.Caption = u"Podatkowa księga przychodów i rozchodów za miesiąc "_s +
-                CurrentLanguageTexts().ListItem(u"NUMBERS", u"Months", monthIndex) + u' ' +
-                QString::number(book.Year.GetValue()) + u" r."_s;
-    return s;
+    return StatesFor(month ? std::optional(month->Status.GetValue()) : std::nullopt,
+                     u"Podatkowa księga przychodów i rozchodów za miesiąc "_s,
+                     book.Year.GetValue(), monthIndex);
+}
+
+BookWndControlStates EwBookWndStates(const TEwBook& book, const TEwBookMonth* month,
+                                     int monthIndex)
+{
+    return StatesFor(month ? std::optional(month->Status.GetValue()) : std::nullopt,
+                     u"Ewidencja ryczałtu za miesiąc "_s, book.Year.GetValue(), monthIndex);
 }
 
 bool EntryMatchesSearch(const TBasicDataObject& entry, const QString& text, std::uint32_t column)
 {
-    const auto* item = dynamic_cast<const TBookItem*>(&entry);
-    if (!item)
-        return false;
-    const TCustomer* customer = item->CustomerObject;
     QString value;
-    switch (column) {
-    case 202:
-        value = customer ? customer->Name.GetAsString() : QString();
-        break;
-    case 203:
-        value = customer ? customer->Address.GetAsString() : QString();
-        break;
-    case 204:
-        value = customer ? customer->VatId.GetAsString() : QString();
-        break;
-    case 235:
-        value = item->EventDescription.GetAsString();
-        break;
-    case 236:
-        value = item->DocumentSeqNo.GetAsString();
-        break;
-    case 239:
-        value = item->ResearchAndDevelopmentDescription.GetAsString();
-        break;
-    case 240:
-        value = item->Remarks.GetAsString();
-        break;
-    case 252:
-        value = item->KsefNo.GetAsString();
-        break;
-    default:
-        break;
-    }
+    if (const auto* item = dynamic_cast<const TBookItem*>(&entry))
+        value = SearchValue(*item, column);
+    else if (const auto* ewItem = dynamic_cast<const TEwBookItem*>(&entry))
+        value = SearchValue(*ewItem, column);
+    else
+        return false;
     QString phrase = text;
     if (column == 204) {
         value = Alphanumeric(value);
@@ -171,5 +207,19 @@ bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month)
     }
     month->Status.SetValue(row.NewStatus);
     StoreWholeBook(book, FServices);
+    return true;
+}
+
+bool BookMonthActions::Run(Action action, TEwBook& book, TEwBookMonth* month)
+{
+    if (!month)
+        return false;
+    const MonthActionRow& row = RowOf(action);
+    if (!ConfirmMsg(FUi, QString::fromUtf16(row.Question)))
+        return false;
+    if (action == Action::Delete)
+        month->ClearItems();
+    month->Status.SetValue(row.NewStatus);
+    StoreWholeEwBook(book, FServices);
     return true;
 }

@@ -13,6 +13,7 @@ namespace Lgdataspace {
 class TBook;
 class TBookMonth;
 class TEwBook;
+class TEwBookMonth;
 } // namespace Lgdataspace
 
 // The book window's rules without the window: which month buttons a status shows, the caption,
@@ -32,9 +33,13 @@ struct BookWndControlStates
 // the language texts.
 BookWndControlStates BookWndStates(const Lgdataspace::TBook& book,
                                    const Lgdataspace::TBookMonth* month, int monthIndex);
+// The same for a lump-sum record, whose months share the book months' statuses.
+BookWndControlStates EwBookWndStates(const Lgdataspace::TEwBook& book,
+                                     const Lgdataspace::TEwBookMonth* month, int monthIndex);
 
 // The grid's search: true when the entry's text of the column holds the text (case-insensitive;
-// tax numbers by their letters and digits alone). Only book entries answer; others give none.
+// tax numbers by their letters and digits alone). Only book and lump-sum entries answer; others
+// give none.
 bool EntryMatchesSearch(const TBasicDataObject& entry, const QString& text, std::uint32_t column);
 
 // Book, equipment record (for a book) and data file, each change at once.
@@ -56,6 +61,8 @@ public:
 
     BookMonthActions(BookItemsFrameLogic& grid, BookWindowServices& services, UiServices& ui);
     bool Run(Action action, Lgdataspace::TBook& book, Lgdataspace::TBookMonth* month);
+    // Clearing a lump-sum month deletes its entries; nothing else refers to them.
+    bool Run(Action action, Lgdataspace::TEwBook& book, Lgdataspace::TEwBookMonth* month);
 
 private:
     BookItemsFrameLogic& FGrid;

@@ -8,6 +8,7 @@
 #include "AppSettings.h"
 #include "Book.h"
 #include "CompanyData.h"
+#include "EwBook.h"
 #include "MessageBoxes.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
@@ -80,7 +81,7 @@ TBooksListWnd::TBooksListWnd(TBookWnd& bookWnd, TBookPropertiesWnd& propertiesWn
     popAddBook->setObjectName(u"popAddBook"_s);
     popAddEwBook = AddMenu->addAction(u"Ewidencja ryczałtu..."_s);
     popAddEwBook->setObjectName(u"popAddEwBook"_s);
-    // The lump-sum record's windows come with the records module.
+    // Only once the program has handed over the lump-sum record's windows.
     popAddEwBook->setEnabled(false);
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(u"PopupMenu"_s);
@@ -128,6 +129,8 @@ TBooksListWnd::TBooksListWnd(TBookWnd& bookWnd, TBookPropertiesWnd& propertiesWn
             [this] { TBaseForm::ShowButtonMenu(BNew, AddMenu); });
     connect(popAddBook, &QAction::triggered, this,
             [this] { RunShowingFailures(Ui(), [&] { popAddBookClick(); }); });
+    connect(popAddEwBook, &QAction::triggered, this,
+            [this] { RunShowingFailures(Ui(), [&] { popAddEwBookClick(); }); });
     connect(ANextYear, &QAction::triggered, this,
             [this] { RunShowingFailures(Ui(), [&] { ANextYearExecute(); }); });
     connect(BMenu, &QToolButton::clicked, this,
@@ -137,6 +140,16 @@ TBooksListWnd::TBooksListWnd(TBookWnd& bookWnd, TBookPropertiesWnd& propertiesWn
 }
 
 TBooksListWnd::~TBooksListWnd() = default;
+
+void TBooksListWnd::SetEwBookWindows(TObjectBaseWnd* recordWnd,
+                                     std::function<bool(TEwBook&, QWidget*)> properties)
+{
+    FEwBookWnd = recordWnd;
+    FEwBookProperties = std::move(properties);
+    popAddEwBook->setEnabled(FEwBookWnd && FEwBookProperties);
+    ConfigureQuery();
+    UpdateActionStates();
+}
 
 void TBooksListWnd::SetBookType(int kind)
 {
@@ -153,7 +166,7 @@ void TBooksListWnd::ConfigureQuery()
     const ListKind* kind = KindOf(GetBookType());
     if (!kind)
         return;
-    EditWnd = kind->Kind == 1 ? &FBookWnd : nullptr;
+    EditWnd = kind->Kind == 1 ? &FBookWnd : FEwBookWnd;
     ObjectClassId = kind->ClassId;
     Query->SetQueryId(kind->QueryId);
     SelectResultGrid& grid = SelectResultFrame->Grid();
@@ -171,7 +184,8 @@ void TBooksListWnd::BookTypeChanged()
 void TBooksListWnd::UpdateActionStates()
 {
     TObjectListBaseWndEx::UpdateActionStates();
-    ANextYear->setEnabled(GetBookType() == 1 && SelectResultFrame->Grid().SelectedCount() == 1);
+    const bool kindReady = GetBookType() == 1 || (GetBookType() == 2 && popAddEwBook->isEnabled());
+    ANextYear->setEnabled(kindReady && SelectResultFrame->Grid().SelectedCount() == 1);
 }
 
 void TBooksListWnd::OpenSelected()
@@ -189,6 +203,16 @@ void TBooksListWnd::RefreshDependentLists()
 
 TBasicDataObject* TBooksListWnd::CreateExternalObject()
 {
+    if (GetBookType() == 2) {
+        if (!FNewEwBook || !FEwBookProperties)
+            return nullptr;
+        if (!FEwBookProperties(*FNewEwBook, this)) {
+            FNewEwBook.reset();
+            return nullptr;
+        }
+        FNewEwBook->Insert();
+        return FNewEwBook.get();
+    }
     if (GetBookType() != 1 || !FNewBook)
         return nullptr;
     FPropertiesWnd.FBook = FNewBook.get();
@@ -215,10 +239,44 @@ void TBooksListWnd::popAddBookClick()
     RefreshDependentLists();
 }
 
+void TBooksListWnd::popAddEwBookClick()
+{
+    if (!popAddEwBook->isEnabled())
+        return;
+    if (GetBookType() != 2) {
+        SetBookType(2);
+        TWaitCursor wait(Ui());
+        RefreshList();
+    }
+    FNewEwBook = std::make_unique<TEwBook>();
+    FNewEwBook->Year.SetValue(Ui().Now().date().year());
+    AssignCompanyFromSettings(Settings(), *FNewEwBook->Company);
+    AddExternal();
+    RefreshDependentLists();
+}
+
 void TBooksListWnd::ANextYearExecute()
 {
     SelectResultGrid& grid = SelectResultFrame->Grid();
-    if (GetBookType() != 1 || grid.SelectedCount() != 1)
+    if (grid.SelectedCount() != 1)
+        return;
+    if (GetBookType() == 2) {
+        if (!popAddEwBook->isEnabled() ||
+            !ConfirmMsg(Ui(), u"Ta operacja pozwoli utworzyć nową ewidencję z takimi samymi "
+                              u"ustawieniami ogólnymi jak w wybranej ewidencji wzorcowej, ale bez "
+                              u"wpisów z poprzedniej ewidencji. Można w ten sposób np. zacząć "
+                              u"rozliczanie kolejnego roku podatkowego. Kontynuować?"_s))
+            return;
+        TEwBook source;
+        source.SetId(std::uint32_t(grid.SelectedKey(0)));
+        source.Retrieve(0);
+        FNewEwBook = std::make_unique<TEwBook>();
+        FNewEwBook->AssignFromModel(source);
+        AddExternal();
+        RefreshDependentLists();
+        return;
+    }
+    if (GetBookType() != 1)
         return;
     if (!ConfirmMsg(Ui(), u"Ta operacja pozwoli utworzyć nową księgę z takimi samymi "
                           u"ustawieniami ogólnymi jak w wybranej księdze wzorcowej, ale bez wpisów "

@@ -12,9 +12,12 @@ class TBookPropertiesWnd;
 class TBookTypeFrame;
 class TBookWnd;
 
+class TObjectBaseWnd;
+
 namespace Lgdataspace {
 class TBook;
-}
+class TEwBook;
+} // namespace Lgdataspace
 
 // The books (or lump-sum records) of the open company, one row per year with its totals: opens
 // a book in the book window, creates a new book and the next year's book from a chosen one.
@@ -37,7 +40,12 @@ public:
     void SetBookType(int kind);
     int GetBookType() const;
     void popAddBookClick();
+    void popAddEwBookClick();
     void ANextYearExecute();
+    // The lump-sum record window (not owned) and the dialog of a new record, true when accepted;
+    // without them the list offers no lump-sum record to open or add.
+    void SetEwBookWindows(TObjectBaseWnd* recordWnd,
+                          std::function<bool(Lgdataspace::TEwBook&, QWidget*)> properties);
 
     // The lists a book window may have changed (contractors, templates, receipts): reloaded
     // after a book window closed, each by the window module that owns it.
@@ -58,4 +66,7 @@ private:
     TBookWnd& FBookWnd;
     TBookPropertiesWnd& FPropertiesWnd;
     std::unique_ptr<Lgdataspace::TBook> FNewBook;
+    TObjectBaseWnd* FEwBookWnd = nullptr;
+    std::function<bool(Lgdataspace::TEwBook&, QWidget*)> FEwBookProperties;
+    std::unique_ptr<Lgdataspace::TEwBook> FNewEwBook;
 };

@@ -4,6 +4,7 @@
 #include "BookWindows.h"
 #include "BooksListWnd.h"
 #include "CompanyFiles.h"
+#include "EwBookWindows.h"
 #include "LG1260VR26.h"
 #include "MainActionHandlers.h"
 #include "ProgramServices.h"
@@ -24,29 +25,55 @@ void OpenSettings(TLG1260VR26& window)
     window.UpdateTitle();
 }
 
-void OpenBooks(TLG1260VR26& window)
+// kind: 1 books, 2 lump-sum records; both in the one books list.
+void OpenBooks(TLG1260VR26& window, int kind)
 {
     static TXDIListWindow* books = nullptr;
     BookWindows& windows = ProgramBookWindows(window.Ui());
-    XDI()->ShowForm([&windows] { return windows.MakeBooksList(1).release(); }, &books, 0);
+    if (auto* list = dynamic_cast<TBooksListWnd*>(books))
+        list->SetBookType(kind);
+    XDI()->ShowForm([&windows, kind] { return windows.MakeBooksList(kind).release(); }, &books,
+                    0);
+}
+
+struct ProgramBookWindowSet
+{
+    std::unique_ptr<BookWindows> Books;
+    std::unique_ptr<EwBookWindows> EwBooks; // borrows Books' services
+};
+
+ProgramBookWindowSet& BookWindowSet(UiServices& ui)
+{
+    static ProgramBookWindowSet set;
+    if (!set.Books) {
+        set.Books = std::make_unique<BookWindows>(ui, ProgramPrinting(), ProgramSignaturePrompts());
+        set.EwBooks = std::make_unique<EwBookWindows>(*set.Books, ui, ProgramPrinting(),
+                                                      ProgramSignaturePrompts());
+        AtProgramWindowsRelease([] {
+            set.EwBooks.reset();
+            set.Books.reset();
+        });
+    }
+    return set;
 }
 
 } // namespace
 
 BookWindows& ProgramBookWindows(UiServices& ui)
 {
-    static std::unique_ptr<BookWindows> windows;
-    if (!windows) {
-        windows = std::make_unique<BookWindows>(ui, ProgramPrinting(), ProgramSignaturePrompts());
-        AtProgramWindowsRelease([] { windows.reset(); });
-    }
-    return *windows;
+    return *BookWindowSet(ui).Books;
+}
+
+EwBookWindows& ProgramEwBookWindows(UiServices& ui)
+{
+    return *BookWindowSet(ui).EwBooks;
 }
 
 void RegisterProgramActions()
 {
     RegisterMainActionHandler(u"ASettings", &OpenSettings);
-    RegisterMainActionHandler(u"ABooks", &OpenBooks);
+    RegisterMainActionHandler(u"ABooks", [](TLG1260VR26& window) { OpenBooks(window, 1); });
+    RegisterMainActionHandler(u"AEwBooks", [](TLG1260VR26& window) { OpenBooks(window, 2); });
     RegisterMainActionHandler(u"ABookItemTemplates", [](TLG1260VR26& window) {
         ProgramBookWindows(window.Ui()).ShowTemplatesList();
     });

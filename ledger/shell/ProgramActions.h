@@ -5,6 +5,8 @@
 void RegisterProgramActions();
 
 class BookWindows;
+class EwBookWindows;
 class UiServices;
-// The program's book windows, made on first use.
+// The program's book and lump-sum record windows, made together on first use.
 BookWindows& ProgramBookWindows(UiServices& ui);
+EwBookWindows& ProgramEwBookWindows(UiServices& ui);

@@ -9,6 +9,7 @@
 #include "CompanyWindows.h"
 #include "DateTime.h"
 #include "EquipmentRecord.h"
+#include "EwBookScreens.h"
 #include "EquipmentRecordForm.h"
 #include "EwAnnualReportScreens.h"
 #include "FixedAsset.h"
@@ -144,6 +145,7 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
     TLoadingCompanyWnd loading(&mainWindow);
     saved &= SaveShown(loading, folder, u"company-LoadingCompanyWnd"_s);
     saved &= CaptureBookScreens(ProgramBookWindows(mainWindow.Ui()), folder);
+    saved &= CaptureEwBookScreens(ProgramEwBookWindows(mainWindow.Ui()), folder);
     saved &= CaptureFeatureWindows(folder, mainWindow.Ui().Now().date());
     saved &= CaptureEwAnnualReportScreens(folder);
     return saved;

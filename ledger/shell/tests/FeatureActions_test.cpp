@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "ApplicationWindows.h"
 #include "BasicDocument.h"
+#include "BooksListWnd.h"
 #include "CashRegisterProgramWindows.h"
 #include "CashRegistersListWnd.h"
 #include "CustomersListWnd.h"
@@ -14,6 +15,7 @@
 #include "PayrollActions.h"
 #include "PayrollForm.h"
 #include "PayrollWindows.h"
+#include "ProgramActions.h"
 #include "ProgramServices.h"
 #include "ReceiptWnd.h"
 #include "ReceiptsListWnd.h"
@@ -45,6 +47,7 @@ protected:
         UseLedgerFactory();
         RegisterRecordsActions();
         RegisterPayrollActions();
+        RegisterProgramActions();
     }
 
     void SetUp() override
@@ -122,6 +125,23 @@ TEST_F(FeatureActions, ListsAreModalInSimpleView)
         ASSERT_NE(*row.Reference, nullptr) << action.toStdString();
         RunModal(action, [&](QDialog& d) { EXPECT_EQ(&d, first) << action.toStdString(); });
     }
+}
+
+// Both book actions show the one books list, turned to their kind; lump-sum records can be
+// added there.
+TEST_F(FeatureActions, BookActionsShowTheBooksListOfTheirKind)
+{
+    RunModal(u"AEwBooks"_s, [](QDialog& d) {
+        auto* list = dynamic_cast<TBooksListWnd*>(&d);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->GetBookType(), 2);
+        EXPECT_TRUE(list->popAddEwBook->isEnabled());
+    });
+    RunModal(u"ABooks"_s, [](QDialog& d) {
+        auto* list = dynamic_cast<TBooksListWnd*>(&d);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->GetBookType(), 1);
+    });
 }
 
 // The new-receipt actions open the receipt window on a receipt of their kind; cancelled, nothing

@@ -205,12 +205,14 @@ TEST_F(MainWindowTest, ActionsWithoutTheirWindowAreDisabled)
         EXPECT_EQ(action->isEnabled(), FindMainActionHandler(Str(def.Name)) != nullptr)
             << Str(def.Name).toStdString();
     }
-    for (const char16_t* name : {u"AEwBooks", u"APayroll", u"AVat7", u"ABackup", u"ACustomers"})
+    for (const char16_t* name :
+         {u"APayroll", u"AVat7", u"ABackup", u"ACustomers"})
         EXPECT_FALSE(Window->Action(Str(name))->isEnabled()) << Str(name).toStdString();
     for (const char16_t* name :
-         {u"ASettings", u"ACompanies", u"ASimpleView", u"AExit", u"ACCSalary", u"ABooks"})
+         {u"ASettings", u"ACompanies", u"ASimpleView", u"AExit", u"ACCSalary", u"ABooks",
+          u"AEwBooks", u"AVatRegisters"})
         EXPECT_TRUE(Window->Action(Str(name))->isEnabled()) << Str(name).toStdString();
-    Window->Action(u"AEwBooks"_s)->trigger(); // no handler: nothing to ask, nothing thrown
+    Window->Action(u"AVat7"_s)->trigger(); // no handler: nothing to ask, nothing thrown
     EXPECT_TRUE(Ui.Questions().empty());
 }
 

@@ -1,0 +1,175 @@
+#include "EwBookFrame.h"
+
+#include "DefaultEwRateFrame.h"
+#include "EwBookSettings.h"
+
+#include "BookSettings.h"
+
+#include "EwBook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+constexpr const char16_t* kMonths[] = {u"styczeń",  u"luty",        u"marzec",   u"kwiecień",
+                                       u"maj",      u"czerwiec",    u"lipiec",   u"sierpień",
+                                       u"wrzesień", u"październik", u"listopad", u"grudzień"};
+
+constexpr int kFirstYear = 2026;
+constexpr int kLastYear = 2100;
+
+} // namespace
+
+TEwBookFrame::TEwBookFrame(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(u"EwBookFrame"_s);
+    auto* layout = new QVBoxLayout(this);
+    auto* period = new QGridLayout;
+    auto* yearLabel = new QLabel(u"Rok:"_s, this);
+    yearLabel->setObjectName(u"LYear"_s);
+    UDYear = new QSpinBox(this);
+    UDYear->setObjectName(u"UDYear"_s);
+    UDYear->setRange(kFirstYear, kLastYear);
+    UDYear->setGroupSeparatorShown(false);
+    UDYear->setAlignment(Qt::AlignHCenter);
+    auto* monthLabel = new QLabel(u"M-c początkowy:"_s, this);
+    monthLabel->setObjectName(u"LFirstMonth"_s);
+    CBFirstMonth = new QComboBox(this);
+    CBFirstMonth->setObjectName(u"CBFirstMonth"_s);
+    for (const char16_t* month : kMonths)
+        CBFirstMonth->addItem(QString::fromUtf16(month));
+    period->addWidget(yearLabel, 0, 0);
+    period->addWidget(UDYear, 1, 0);
+    period->addWidget(monthLabel, 0, 1);
+    period->addWidget(CBFirstMonth, 1, 1);
+    layout->addLayout(period);
+
+    RBNoExternalPredecessor = new QRadioButton(
+        u"Ewidencja prowadzona jest od początku działaności firmy w danym roku"_s, this);
+    RBNoExternalPredecessor->setObjectName(u"RBNoExternalPredecessor"_s);
+    RBNoExternalPredecessor->setChecked(true);
+    RBHasExternalPredecessor = new QRadioButton(
+        u"W tym roku ewidencja była już prowadzona wcześniej poza programem, użyj następujących "
+        u"wartości początkowych:"_s,
+        this);
+    RBHasExternalPredecessor->setObjectName(u"RBHasExternalPredecessor"_s);
+    layout->addWidget(RBNoExternalPredecessor);
+    layout->addWidget(RBHasExternalPredecessor);
+
+    auto* openings = new QGridLayout;
+    auto addRow = [&](int row, QLabel* label, QLineEdit* edit) {
+        openings->addWidget(label, row, 0);
+        openings->addWidget(edit, row, 1);
+    };
+    for (std::size_t i = 0; i < kLumpSumRateCount; ++i) {
+        const double rate = kLumpSumRates[i];
+        const QString name = LumpSumAmountEditName(rate);
+        AmountLabels[i] = new QLabel(u"Kwota %1%:"_s.arg(LumpSumRateLabel(rate)), this);
+        AmountLabels[i]->setObjectName(u"L"_s + name.mid(1));
+        AmountEdits[i] = new QLineEdit(this);
+        AmountEdits[i]->setObjectName(name);
+        AmountEdits[i]->setAlignment(Qt::AlignRight);
+        addRow(int(i), AmountLabels[i], AmountEdits[i]);
+    }
+    LInitialSkipFromHealth = new QLabel(u"Wykluczenie z podstawy składki zdrowotnej:"_s, this);
+    LInitialSkipFromHealth->setObjectName(u"LInitialSkipFromHealth"_s);
+    EInitialSkipFromHealth = new QLineEdit(this);
+    EInitialSkipFromHealth->setObjectName(u"EInitialSkipFromHealth"_s);
+    EInitialSkipFromHealth->setAlignment(Qt::AlignRight);
+    addRow(int(kLumpSumRateCount), LInitialSkipFromHealth, EInitialSkipFromHealth);
+    LInitialItemPos = new QLabel(u"Początkowy numer porządkowy:"_s, this);
+    LInitialItemPos->setObjectName(u"LInitialItemPos"_s);
+    EInitialItemPos = new QLineEdit(u"1"_s, this);
+    EInitialItemPos->setObjectName(u"EInitialItemPos"_s);
+    EInitialItemPos->setAlignment(Qt::AlignHCenter);
+    addRow(int(kLumpSumRateCount) + 1, LInitialItemPos, EInitialItemPos);
+    layout->addLayout(openings);
+
+    auto* rateRow = new QHBoxLayout;
+    auto* rateLabel = new QLabel(u"Domyślna stawka dla księgowań automatycznych:"_s, this);
+    rateLabel->setObjectName(u"LDefaultEwRate"_s);
+    DefaultEwRateFrame = new TDefaultEwRateFrame(this);
+    rateRow->addWidget(rateLabel);
+    rateRow->addWidget(DefaultEwRateFrame);
+    layout->addLayout(rateRow);
+    CBVatTaxable = new QCheckBox(u"Łącznie z ewidencją prowadź również rozliczenie VAT"_s, this);
+    CBVatTaxable->setObjectName(u"CBVatTaxable"_s);
+    CBVatTaxable->setChecked(true);
+    layout->addWidget(CBVatTaxable);
+    layout->addStretch(1);
+    for (QRadioButton* b : {RBNoExternalPredecessor, RBHasExternalPredecessor})
+        connect(b, &QRadioButton::clicked, this, &TEwBookFrame::RBHasExternalPredecessorClick);
+}
+
+void TEwBookFrame::RBHasExternalPredecessorClick()
+{
+    UpdateControlStates();
+}
+
+void TEwBookFrame::UpdateControlStates()
+{
+    const BookSettingsEnabled enabled =
+        BookSettingsEnabledFor(Book && Book->Id() == 0, RBHasExternalPredecessor->isChecked());
+    for (QWidget* w : {static_cast<QWidget*>(UDYear), static_cast<QWidget*>(CBFirstMonth),
+                       static_cast<QWidget*>(RBNoExternalPredecessor),
+                       static_cast<QWidget*>(RBHasExternalPredecessor)})
+        w->setEnabled(enabled.Period);
+    for (std::size_t i = 0; i < kLumpSumRateCount; ++i) {
+        AmountLabels[i]->setEnabled(enabled.Openings);
+        AmountEdits[i]->setEnabled(enabled.Openings);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(LInitialSkipFromHealth),
+                       static_cast<QWidget*>(EInitialSkipFromHealth),
+                       static_cast<QWidget*>(LInitialItemPos),
+                       static_cast<QWidget*>(EInitialItemPos)})
+        w->setEnabled(enabled.Openings);
+}
+
+void TEwBookFrame::LoadControls()
+{
+    if (!Book)
+        return;
+    const EwBookSettingsValues v = LoadEwBookSettings(*Book);
+    // A stored record of a year outside the picker's range still shows its own year.
+    UDYear->setRange(std::min(kFirstYear, v.Year), std::max(kLastYear, v.Year));
+    UDYear->setValue(v.Year);
+    CBFirstMonth->setCurrentIndex(v.FirstMonth - 1);
+    RBNoExternalPredecessor->setChecked(!v.Continues);
+    RBHasExternalPredecessor->setChecked(v.Continues);
+    for (std::size_t i = 0; i < kLumpSumRateCount; ++i)
+        AmountEdits[i]->setText(v.Amounts[i]);
+    EInitialSkipFromHealth->setText(v.SkipFromHealth);
+    EInitialItemPos->setText(v.InitialItemPos);
+    DefaultEwRateFrame->SetRate(v.DefaultRate);
+    CBVatTaxable->setChecked(v.VatTaxable);
+    UpdateControlStates();
+}
+
+void TEwBookFrame::StoreControls()
+{
+    if (!Book)
+        return;
+    EwBookSettingsValues v;
+    v.Year = UDYear->value();
+    v.FirstMonth = CBFirstMonth->currentIndex() + 1;
+    v.Continues = RBHasExternalPredecessor->isChecked();
+    for (std::size_t i = 0; i < kLumpSumRateCount; ++i)
+        v.Amounts[i] = AmountEdits[i]->text();
+    v.SkipFromHealth = EInitialSkipFromHealth->text();
+    v.InitialItemPos = EInitialItemPos->text();
+    v.DefaultRate = DefaultEwRateFrame->GetRate();
+    v.VatTaxable = CBVatTaxable->isChecked();
+    SaveEwBookSettings(v, *Book);
+}

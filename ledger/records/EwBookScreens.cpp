@@ -1,0 +1,102 @@
+#include "EwBookScreens.h"
+
+#include "EwBookItemsViewModeFrame.h"
+#include "EwBookPropertiesWnd.h"
+#include "EwBookWindows.h"
+#include "EwBookWnd.h"
+
+#include "BookWindows.h"
+#include "BookWndLogic.h"
+#include "BooksListWnd.h"
+#include "ShellBookServices.h"
+
+#include "EwBook.h"
+#include "UiServices.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+bool Save(QWidget& window, const QString& folder, const QString& name)
+{
+    window.show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    const bool saved = window.grab().save(folder + u'/' + name + u".png"_s);
+    window.hide();
+    return saved;
+}
+
+// A record of the year with a month of revenue at several rates, some entries with VAT.
+std::uint32_t StoreSampleRecord(int year, int month, BookWindowServices& services)
+{
+    TEwBook record;
+    record.Year.SetValue(year);
+    record.Company->FullName.SetAsString(u"Przykładowa Firma Usługowa"_s);
+    record.Months->FindMonth(month)->Status.SetValue(TEwBookMonth::Open);
+    record.Insert();
+    TEwBookMonth& target = *record.Months->FindMonth(month);
+    const char16_t* names[] = {u"Kowalski Sp. z o.o.", u"Żabka Polska", u"Jan Nowak"};
+    const double rates[] = {8.5, 12.0, 15.0, 3.0, 5.5, 17.0};
+    for (int i = 0; i < 6; ++i) {
+        TEwBookItem& e = *target.Items->CreateItem();
+        e.SetInserted(true);
+        const TDateTime day = EncodeDate(year, month, 2 + 3 * i);
+        e.RevenueDate.SetValue(day);
+        e.BookingDate.SetValue(day);
+        e.DocumentSeqNo.SetAsString(u"FV/%1/%2"_s.arg(i + 1).arg(year));
+        e.CustomerObject->Name.SetAsString(QString::fromUtf16(names[i % 3]));
+        e.CustomerObject->VatId.SetAsString(u"7250012%1"_s.arg(345 + i));
+        e.CustomerObject->Address.SetAsString(u"ul. Piotrkowska 1, 90-001 Łódź"_s);
+        for (TDateProperty* d : {&e.VatRecordObject->VatDate, &e.VatRecordObject->InvoiceDate,
+                                 &e.VatRecordObject->DateOfSale,
+                                 &e.VatRecordObject->ReceptionDate})
+            d->SetValue(day);
+        e.Amounts->SetAmountAtRate(FloatToCurr(150.0 * (i + 1) + 0.5), rates[i]);
+        if (i % 2 == 0)
+            e.Amounts->SetAmountAtRate(FloatToCurr(40.0 * (i + 1)), 12.0);
+        e.Remarks.SetAsString(i == 1 ? u"zaliczka"_s : QString());
+    }
+    record.Months->RenumberItems();
+    StoreWholeEwBook(record, services);
+    return record.Id();
+}
+
+} // namespace
+
+bool CaptureEwBookScreens(EwBookWindows& windows, const QString& folder)
+{
+    ShellBookServices& services = windows.Books().Services();
+    const QDate today = services.Ui().Now().date();
+    const std::uint32_t id = StoreSampleRecord(today.year(), today.month(), services);
+    bool saved = true;
+
+    const auto list = windows.Books().MakeBooksList(2);
+    list->resize(900, 420);
+    list->RunQuery();
+    list->ReloadResults();
+    saved &= Save(*list, folder, u"ew-books-list"_s);
+
+    TEwBookWnd& wnd = windows.RecordWnd();
+    wnd.ObjectId = id;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    wnd.resize(1280, 640);
+    saved &= Save(wnd, folder, u"ew-book-window"_s);
+    wnd.EwBookItemsViewModeFrame->CBOptions->setCurrentIndex(1);
+    wnd.ViewModeChanged();
+    saved &= Save(wnd, folder, u"ew-book-window-vat-view"_s);
+    wnd.EwBookItemsViewModeFrame->CBOptions->setCurrentIndex(0);
+    wnd.ViewModeChanged();
+
+    TEwBookPropertiesWnd& properties = windows.PropertiesWnd();
+    properties.Book = wnd.Book;
+    properties.Prepare();
+    saved &= Save(properties, folder, u"ew-book-properties"_s);
+    properties.BCancelClick();
+    wnd.CanCancel();
+    return saved;
+}

@@ -1,0 +1,87 @@
+#include "EwBookSettings.h"
+
+#include "EwBook.h"
+
+#include "IntegerText.h"
+#include "NumberUtils.h"
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+static_assert(std::size(kLumpSumRates) == kLumpSumRateCount);
+
+QString LumpSumRateLabel(double rate)
+{
+    // The rates carry at most one decimal; a comma whatever the locale, as the forms write them.
+    QString text = QString::number(rate, 'f', 1);
+    if (text.endsWith(u".0"_s))
+        text.chop(2);
+    return text.replace(u'.', u',');
+}
+
+QString LumpSumRatePickText(double rate)
+{
+    return QString::number(rate, 'f', 1).replace(u'.', u',') + u'%';
+}
+
+QString LumpSumAmountEditName(double rate)
+{
+    return u"EAmount"_s + QString::number(qRound(rate * 100)).rightJustified(4, u'0');
+}
+
+int LumpSumRateIndex(double rate)
+{
+    for (std::size_t i = 0; i < kLumpSumRateCount; ++i)
+        if (kLumpSumRates[i] == rate)
+            return int(i);
+    return -1;
+}
+
+EwBookSettingsValues LoadEwBookSettings(const TEwBook& record)
+{
+    EwBookSettingsValues v;
+    v.Year = record.Year.GetValue();
+    v.FirstMonth = record.FirstMonth.GetValue();
+    v.Continues = record.HasExternalPredecessor.GetValue();
+    for (std::size_t i = 0; i < kLumpSumRateCount; ++i) {
+        const TEwBookAmount* amount =
+            record.InitialAmounts ? record.InitialAmounts->FindRate(kLumpSumRates[i]) : nullptr;
+        if (amount)
+            v.Amounts[i] =
+                CurrencyToText(Currency::FromRaw(amount->Amount.GetValue()), 2, true, false);
+    }
+    v.SkipFromHealth = CurrencyToText(Currency::FromRaw(record.InitialSkipFromHealth.GetValue()),
+                                      2, true, false);
+    v.InitialItemPos = QString::number(record.InitialItemPos.GetValue());
+    v.DefaultRate = record.DefaultRate.GetValue();
+    v.VatTaxable = record.VatTaxable.GetValue();
+    return v;
+}
+
+void SaveEwBookSettings(const EwBookSettingsValues& values, TEwBook& record)
+{
+    if (record.Id() == 0)
+        record.Year.SetValue(values.Year);
+    record.FirstMonth.SetValue(values.FirstMonth);
+    record.HasExternalPredecessor.SetValue(values.Continues);
+    for (std::size_t i = 0; record.InitialAmounts && i < kLumpSumRateCount; ++i) {
+        const QString text = values.Amounts[i].trimmed();
+        if (values.Continues && !text.isEmpty())
+            record.InitialAmounts->SetAmountAtRate(TextToRoundedCurrency(text, 2),
+                                                   kLumpSumRates[i]);
+        else
+            record.InitialAmounts->RemoveRate(kLumpSumRates[i]);
+    }
+    if (values.Continues) {
+        record.InitialSkipFromHealth.SetValue(
+            TextToRoundedCurrency(values.SkipFromHealth, 2).Raw());
+        record.InitialItemPos.SetValue(std::uint32_t(TextToInt(values.InitialItemPos)));
+    }
+    record.DefaultRate.SetValue(values.DefaultRate);
+    record.VatTaxable.SetValue(values.VatTaxable);
+    for (int i = 0; record.Months && i < record.Months->GetCount(); ++i) {
+        TEwBookMonth& month = *record.Months->GetItem(i);
+        if (month.Month.GetValue() < values.FirstMonth)
+            month.Status.SetValue(TEwBookMonth::NotApplicable);
+    }
+}

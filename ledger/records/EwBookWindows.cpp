@@ -1,0 +1,50 @@
+#include "EwBookWindows.h"
+
+#include "EwBookPropertiesWnd.h"
+#include "EwBookWnd.h"
+
+#include "BookWindows.h"
+#include "CalendarWnd.h"
+#include "EwHealthContributionForm.h"
+#include "EwZUSForm.h"
+#include "PartnerWnd.h"
+#include "ShellBookServices.h"
+
+#include "UiServices.h"
+
+EwBookWindows::EwBookWindows(BookWindows& bookWindows, UiServices& ui, PrintingServices& printing,
+                             SignaturePrompts& signature)
+    : FBookWindows(bookWindows), FUi(ui), FCalendar(std::make_unique<TCalendarWnd>()),
+      FPartnerWnd(std::make_unique<TPartnerWnd>(ui, *FCalendar)),
+      FPropertiesWnd(std::make_unique<TEwBookPropertiesWnd>(ui, *FCalendar, *FPartnerWnd)),
+      FHealthWnd(std::make_unique<TEwHealthContributionWnd>(ui)),
+      FZUSWnd(std::make_unique<TEwZUSWnd>(ui, *FHealthWnd)),
+      FRecordWnd(std::make_unique<TEwBookWnd>(bookWindows.Services(), ui, printing, signature,
+                                              *FPropertiesWnd))
+{
+    FRecordWnd->OnContributions = [this](Lgdataspace::TEwBook& book, QWidget& parent) {
+        // The window must not keep the record once it is closed, whatever the way out.
+        struct Release
+        {
+            TEwZUSWnd& Wnd;
+            ~Release() { Wnd.EwBook = nullptr; }
+        } release{*FZUSWnd};
+        FZUSWnd->EwBook = &book;
+        FZUSWnd->Initialize();
+        const TDynamicPopupScope popup(*FZUSWnd, &parent);
+        return FUi.RunModal(*FZUSWnd) == 1;
+    };
+    FRecordWnd->UpdateBookMenu();
+    bookWindows.SetEwBookWindows(FRecordWnd.get(), [this](Lgdataspace::TEwBook& book,
+                                                          QWidget* parent) {
+        FPropertiesWnd->Book = &book;
+        FPropertiesWnd->Prepare();
+        const TDynamicPopupScope popup(*FPropertiesWnd, parent);
+        return FUi.RunModal(*FPropertiesWnd) == 1;
+    });
+}
+
+EwBookWindows::~EwBookWindows()
+{
+    FBookWindows.SetEwBookWindows(nullptr, {});
+}

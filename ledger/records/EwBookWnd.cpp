@@ -1,0 +1,366 @@
+#include "EwBookWnd.h"
+
+#include "EwBookItemsViewModeFrame.h"
+#include "EwBookPropertiesWnd.h"
+
+#include "BookItemsFrame.h"
+#include "BookItemsFrameLogic.h"
+#include "BookMonthsFrame.h"
+#include "BookWindowServices.h"
+#include "BookWndLogic.h"
+#include "ShownFailures.h"
+
+#include "AppPrinter.h"
+#include "AppSettings.h"
+#include "EwBook.h"
+#include "EwBookMonthScript.h"
+#include "Exception.h"
+#include "StringList.h"
+#include "UiServices.h"
+#include "WaitCursor.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+TEwBookWnd::TEwBookWnd(BookWindowServices& services, UiServices& ui, PrintingServices& printing,
+                       SignaturePrompts& signature, TEwBookPropertiesWnd& propertiesWnd,
+                       QWidget* parent)
+    : TObjectBaseWndEx(ui, printing, signature, parent), FServices(services),
+      FPropertiesWnd(propertiesWnd),
+      FGridLogic(std::make_unique<BookItemsFrameLogic>(services, ui)),
+      FMonthActions(std::make_unique<BookMonthActions>(*FGridLogic, services, ui))
+{
+    setObjectName(u"EwBookWnd"_s);
+    setMinimumSize(1000, 400);
+    resize(1000, 562);
+    ObjectType = 69;
+    PrecisePreview = true;
+    BSave->hide();
+    BCancel->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    auto* topPanel = new QWidget(this);
+    topPanel->setObjectName(u"TopPanel"_s);
+    auto* top = new QHBoxLayout(topPanel);
+    top->setContentsMargins(0, 0, 0, 0);
+    auto* monthLabel = new QLabel(u"Miesiąc:"_s, topPanel);
+    monthLabel->setObjectName(u"Label1"_s);
+    BookMonthsFrame = new TBookMonthsFrame(topPanel);
+    BAddMonth = new QPushButton(u"Otwórz..."_s, topPanel);
+    BAddMonth->setObjectName(u"BAddMonth"_s);
+    BOpenMonth = new QPushButton(u"Otwórz..."_s, topPanel);
+    BOpenMonth->setObjectName(u"BOpenMonth"_s);
+    BCloseMonth = new QPushButton(u"Zamknij..."_s, topPanel);
+    BCloseMonth->setObjectName(u"BCloseMonth"_s);
+    BDeleteMonth = new QPushButton(u"Usuń..."_s, topPanel);
+    BDeleteMonth->setObjectName(u"BDeleteMonth"_s);
+    auto* viewLabel = new QLabel(u"Widok:"_s, topPanel);
+    viewLabel->setObjectName(u"Label2"_s);
+    EwBookItemsViewModeFrame = new TEwBookItemsViewModeFrame(topPanel);
+    BBookMenu = new QToolButton(topPanel);
+    BBookMenu->setObjectName(u"BBookMenu"_s);
+    BBookMenu->setText(u"Menu..."_s);
+    BBookMenu->setPopupMode(QToolButton::MenuButtonPopup);
+    top->addWidget(monthLabel);
+    top->addWidget(BookMonthsFrame);
+    for (QPushButton* b : {BAddMonth, BOpenMonth, BCloseMonth, BDeleteMonth})
+        top->addWidget(b);
+    top->addStretch(1);
+    top->addWidget(viewLabel);
+    top->addWidget(EwBookItemsViewModeFrame);
+    top->addWidget(BBookMenu);
+    layout->addWidget(topPanel);
+
+    BookItemsFrame = new TBookItemsFrame(*FGridLogic, ui, this);
+    layout->addWidget(BookItemsFrame, 1);
+
+    auto* bottomPanel = new QWidget(this);
+    bottomPanel->setObjectName(u"BottomPanel"_s);
+    auto* bottom = new QHBoxLayout(bottomPanel);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    BPrinter = new QPushButton(u"Drukarka..."_s, bottomPanel);
+    BPrinter->setObjectName(u"BPrinter"_s);
+    BPreview = new QPushButton(u"Podgląd..."_s, bottomPanel);
+    BPreview->setObjectName(u"BPreview"_s);
+    BPrint = new QPushButton(u"Drukuj"_s, bottomPanel);
+    BPrint->setObjectName(u"BPrint"_s);
+    BPdf = new QPushButton(u"PDF..."_s, bottomPanel);
+    BPdf->setObjectName(u"BPdf"_s);
+    BClose = new QPushButton(u"Zamknij"_s, bottomPanel);
+    BClose->setObjectName(u"BClose"_s);
+    for (QPushButton* b : {BPrinter, BPreview, BPrint, BPdf})
+        bottom->addWidget(b);
+    bottom->addStretch(1);
+    bottom->addWidget(BClose);
+    layout->addWidget(bottomPanel);
+
+    BookMenu = new QMenu(this);
+    BookMenu->setObjectName(u"BookMenu"_s);
+    auto action = [this](const char* name, const QString& caption) {
+        QAction* a = BookMenu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    AAnnualReport = action("AAnnualReport", u"Raport roczny..."_s);
+    AZUS = action("AZUS", u"ZUS..."_s);
+    AProperties = action("AProperties", u"Ewidencja..."_s);
+    BBookMenu->setMenu(BookMenu);
+    UpdateBookMenu();
+
+    BookMonthsFrame->OnSelect = [this] { RunShowingFailures(Ui(), [&] { MonthSelected(); }); };
+    EwBookItemsViewModeFrame->OnChange = [this](TEwBookItemsViewModeFrame*) {
+        RunShowingFailures(Ui(), [&] { ViewModeChanged(); });
+    };
+    BookItemsFrame->OnSearchMatch = &EntryMatchesSearch;
+    const std::pair<QPushButton*, void (TEwBookWnd::*)()> buttons[] = {
+        {BAddMonth, &TEwBookWnd::BAddMonthClick},
+        {BOpenMonth, &TEwBookWnd::BOpenMonthClick},
+        {BCloseMonth, &TEwBookWnd::BCloseMonthClick},
+        {BDeleteMonth, &TEwBookWnd::BDeleteMonthClick},
+        {BPreview, &TEwBookWnd::BPreviewClick},
+        {BPrint, &TEwBookWnd::BPrintClick},
+        {BPdf, &TEwBookWnd::BPdfClick},
+        {BPrinter, &TEwBookWnd::BPrinterClick},
+    };
+    for (const auto& [button, click] : buttons)
+        connect(button, &QPushButton::clicked, this,
+                [this, click = click] { RunShowingFailures(Ui(), [&] { (this->*click)(); }); });
+    const std::pair<QAction*, void (TEwBookWnd::*)()> actions[] = {
+        {AAnnualReport, &TEwBookWnd::AAnnualReportExecute},
+        {AZUS, &TEwBookWnd::AZUSExecute},
+        {AProperties, &TEwBookWnd::APropertiesExecute},
+    };
+    for (const auto& [menuAction, run] : actions)
+        connect(menuAction, &QAction::triggered, this,
+                [this, run = run] { RunShowingFailures(Ui(), [&] { (this->*run)(); }); });
+    connect(BBookMenu, &QToolButton::clicked, this,
+            [this] { TBaseForm::ShowButtonMenu(BBookMenu, BookMenu); });
+    connect(BClose, &QPushButton::clicked, this, [this] { done(1); });
+}
+
+TEwBookWnd::~TEwBookWnd() = default;
+
+void TEwBookWnd::UpdateBookMenu()
+{
+    AAnnualReport->setEnabled(bool(OnAnnualReport));
+    AZUS->setEnabled(bool(OnContributions));
+}
+
+void TEwBookWnd::showEvent(QShowEvent* event)
+{
+    TObjectBaseWndEx::showEvent(event);
+    UpdateMonthControls();
+}
+
+void TEwBookWnd::ShowObject(bool initial)
+{
+    TObjectBaseWndEx::ShowObject(initial);
+    Book = dynamic_cast<TEwBook*>(Object);
+    if (!Book)
+        return;
+    ObjectId = Book->Id();
+    EwBookItemsViewModeFrame->Book = Book;
+    EwBookItemsViewModeFrame->Reset();
+    BookMonthsFrame->SetEwBookMonths(Book->Months);
+    BookMonthsFrame->Fill(Ui().Now().date().month());
+    ApplyViewMode();
+    ShowSelectedMonth();
+    UpdateMonthControls();
+}
+
+void TEwBookWnd::ApplyViewMode()
+{
+    FGridLogic->SetViewMode(EwBookItemsViewModeFrame->GetViewMode() ==
+                                    TEwBookItemsViewModeFrame::kVatView
+                                ? BookItemsView::Vat
+                                : BookItemsView::EwBook);
+}
+
+TEwBookMonth* TEwBookWnd::SelectedMonth() const
+{
+    return BookMonthsFrame->GetSelectedEwBookMonth();
+}
+
+void TEwBookWnd::ShowSelectedMonth()
+{
+    TEwBookMonth* month = SelectedMonth();
+    BookItemsFrame->SetEwBookItems(month ? month->Items : nullptr);
+    BookItemsFrame->RefreshList();
+}
+
+void TEwBookWnd::MonthSelected()
+{
+    TWaitCursor wait(Ui());
+    ShowSelectedMonth();
+    UpdateMonthControls();
+}
+
+void TEwBookWnd::UpdateMonthControls()
+{
+    if (!Book)
+        return;
+    const BookWndControlStates s =
+        EwBookWndStates(*Book, SelectedMonth(), BookMonthsFrame->SelectedIndex());
+    BAddMonth->setVisible(s.AddMonthVisible);
+    BOpenMonth->setVisible(s.OpenMonthVisible);
+    BCloseMonth->setVisible(s.CloseMonthVisible);
+    BDeleteMonth->setVisible(s.DeleteMonthVisible);
+    for (QPushButton* b : {BPreview, BPrint, BPdf})
+        b->setEnabled(s.PrintEnabled);
+    CaptionText = s.Caption;
+    setWindowTitle(s.Caption);
+}
+
+void TEwBookWnd::ViewModeChanged()
+{
+    const BookItemsView before = FGridLogic->ViewMode();
+    ApplyViewMode();
+    if (FGridLogic->ViewMode() == before)
+        return;
+    TWaitCursor wait(Ui());
+    ShowSelectedMonth();
+    UpdateMonthControls();
+}
+
+void TEwBookWnd::RunMonthAction(int action)
+{
+    if (!Book)
+        return;
+    if (!FMonthActions->Run(BookMonthActions::Action(action), *Book, SelectedMonth()))
+        return;
+    TWaitCursor wait(Ui());
+    BookMonthsFrame->Repaint();
+    UpdateMonthControls();
+    BookItemsFrame->RefreshList();
+}
+
+void TEwBookWnd::BAddMonthClick()
+{
+    RunMonthAction(int(BookMonthActions::Action::Add));
+}
+
+void TEwBookWnd::BOpenMonthClick()
+{
+    RunMonthAction(int(BookMonthActions::Action::Open));
+}
+
+void TEwBookWnd::BCloseMonthClick()
+{
+    RunMonthAction(int(BookMonthActions::Action::Close));
+}
+
+void TEwBookWnd::BDeleteMonthClick()
+{
+    RunMonthAction(int(BookMonthActions::Action::Delete));
+}
+
+void TEwBookWnd::BPreviewClick()
+{
+    Preview(true, false);
+}
+
+void TEwBookWnd::BPrintClick()
+{
+    Print(true, false);
+}
+
+void TEwBookWnd::BPdfClick()
+{
+    SaveAsPDF(true, false, true, false, false);
+}
+
+void TEwBookWnd::BPrinterClick()
+{
+    PrinterSetup();
+}
+
+void TEwBookWnd::SaveRecord()
+{
+    if (Book)
+        StoreWholeEwBook(*Book, FServices);
+}
+
+void TEwBookWnd::APropertiesExecute()
+{
+    if (!Book)
+        return;
+    const std::uint32_t initialPos = Book->InitialItemPos.GetValue();
+    const bool vatTaxable = Book->VatTaxable.GetValue();
+    FPropertiesWnd.Book = Book;
+    FPropertiesWnd.Prepare();
+    {
+        const TDynamicPopupScope popup(FPropertiesWnd, this);
+        if (Ui().RunModal(FPropertiesWnd) != 1)
+            return;
+    }
+    const bool renumber = initialPos != Book->InitialItemPos.GetValue();
+    const bool vatChanged = vatTaxable != Book->VatTaxable.GetValue();
+    if (renumber)
+        Book->Months->RenumberItems();
+    if (vatChanged) {
+        EwBookItemsViewModeFrame->Reset();
+        ApplyViewMode();
+    }
+    if (renumber || vatChanged)
+        BookItemsFrame->RefreshList();
+    // The first month may have moved months to "n/d".
+    BookMonthsFrame->Repaint();
+    UpdateMonthControls();
+    SaveRecord();
+}
+
+void TEwBookWnd::AAnnualReportExecute()
+{
+    if (!Book || !OnAnnualReport)
+        return;
+    SaveRecord();
+    OnAnnualReport(*Book);
+}
+
+void TEwBookWnd::AZUSExecute()
+{
+    if (Book && OnContributions && OnContributions(*Book, *this))
+        UpdateMonthControls();
+}
+
+bool TEwBookWnd::ApplyControls(bool)
+{
+    return true; // lump-sum rows always pass the grid's check
+}
+
+void TEwBookWnd::MakePrintScript(TStringList& script)
+{
+    if (!IsPaperA4())
+        throw Exception(u"Aby wydrukować lub zapisać do PDF ewidencję ryczałtu, należy wybrać w "
+                        u"ustawieniach drukarki papier o rozmiarze co najmniej A4."_s);
+    TEwBookMonth* month = SelectedMonth();
+    if (!month)
+        return;
+    TEwBookMonthScript printout;
+    printout.LoadLayoutParams(Settings());
+    printout.FEwBookMonth = month;
+    printout.MakeInto(script);
+}
+
+bool TEwBookWnd::CanAccept()
+{
+    TWaitCursor wait(Ui());
+    if (!TObjectBaseWndEx::CanAccept())
+        return false;
+    FServices.SaveDatabase();
+    return true;
+}
+
+void TEwBookWnd::done(int result)
+{
+    const bool readOnly = Object && Object->ReadOnly();
+    TObjectBaseWndEx::done(readOnly ? result : 1);
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "ObjectBaseWndEx.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class BookItemsFrameLogic;
+class BookMonthActions;
+class BookWindowServices;
+class QAction;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class TBookItemsFrame;
+class TBookMonthsFrame;
+class TEwBookItemsViewModeFrame;
+class TEwBookPropertiesWnd;
+
+namespace Lgdataspace {
+class TEwBook;
+class TEwBookMonth;
+} // namespace Lgdataspace
+
+// The working window of one lump-sum record: pick a month, move it through its statuses, keep
+// its entries in the grid in the lump-sum or the VAT view, print its page, and reach the
+// record's properties, annual report and contributions. Status changes and the properties are
+// stored at once; closing stores the record and saves the data file.
+class TEwBookWnd : public TObjectBaseWndEx
+{
+    Q_OBJECT
+public:
+    // The properties dialog is the program's; it outlives the window.
+    TEwBookWnd(BookWindowServices& services, UiServices& ui, PrintingServices& printing,
+               SignaturePrompts& signature, TEwBookPropertiesWnd& propertiesWnd,
+               QWidget* parent = nullptr);
+    ~TEwBookWnd() override;
+
+    using TObjectBaseWndEx::UpdateControls;
+    void ShowObject(bool initial) override;   // LoadControls
+    bool ApplyControls(bool forSave) override; // StoreControls
+    void MakePrintScript(TStringList& script) override;
+    bool CanAccept() override;
+    // Every way of closing writes the record back and saves the data file; only a record shown
+    // read-only closes the cancelling way, as it cannot be written.
+    void done(int result) override;
+
+    virtual void ShowSelectedMonth();
+    virtual void MonthSelected();
+    virtual void UpdateMonthControls();
+    virtual void SaveRecord();
+    virtual void ViewModeChanged();
+    // Applies the actions' enabled states after the hooks below were set.
+    void UpdateBookMenu();
+
+    void BAddMonthClick();
+    void BOpenMonthClick();
+    void BCloseMonthClick();
+    void BDeleteMonthClick();
+    void BPreviewClick();
+    void BPrintClick();
+    void BPdfClick();
+    void BPrinterClick();
+    void APropertiesExecute();
+    void AAnnualReportExecute();
+    void AZUSExecute();
+
+    Lgdataspace::TEwBookMonth* SelectedMonth() const;
+
+    // The windows of other parts reached through the menu; an action without one stays off.
+    std::function<void(Lgdataspace::TEwBook&)> OnAnnualReport;
+    // The contributions window: true when the user accepted.
+    std::function<bool(Lgdataspace::TEwBook&, QWidget&)> OnContributions;
+
+    Lgdataspace::TEwBook* Book = nullptr; // the window's object, not owned
+
+    TBookMonthsFrame* BookMonthsFrame;
+    QPushButton* BAddMonth;
+    QPushButton* BOpenMonth;
+    QPushButton* BCloseMonth;
+    QPushButton* BDeleteMonth;
+    TEwBookItemsViewModeFrame* EwBookItemsViewModeFrame;
+    QToolButton* BBookMenu;
+    QMenu* BookMenu;
+    QAction* AAnnualReport;
+    QAction* AZUS;
+    QAction* AProperties;
+    TBookItemsFrame* BookItemsFrame;
+    QPushButton* BPrinter;
+    QPushButton* BPreview;
+    QPushButton* BPrint;
+    QPushButton* BPdf;
+    QPushButton* BClose;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void RunMonthAction(int action);
+    void ApplyViewMode();
+
+    BookWindowServices& FServices;
+    TEwBookPropertiesWnd& FPropertiesWnd;
+    std::unique_ptr<BookItemsFrameLogic> FGridLogic;
+    std::unique_ptr<BookMonthActions> FMonthActions;
+};

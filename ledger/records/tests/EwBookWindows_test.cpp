@@ -1,0 +1,546 @@
+// The lump-sum record windows driven as a user drives them, on a real ledger store: the record
+// window over its months, the month buttons, printing, the search, the properties dialog and the
+// books list of records, with the rate and view frames and the records check list.
+#include "BookTestSupport.h"
+#include "CalendarWnd.h"
+#include "CompanyFrame.h"
+#include "DefaultEwRateFrame.h"
+#include "EwBookFrame.h"
+#include "EwBookItemsViewModeFrame.h"
+#include "EwBookPropertiesWnd.h"
+#include "EwBookWnd.h"
+#include "EwBooksFrame.h"
+#include "LibraryUnits.h"
+#include "PartnerWnd.h"
+#include "PrintingTestEnvironment.h"
+#include "WindowsTestSupport.h"
+
+#include "BookItemsFrame.h"
+#include "BookMonthsFrame.h"
+#include "BookPropertiesWnd.h"
+#include "BookWnd.h"
+#include "BookWndLogic.h"
+#include "BooksListWnd.h"
+#include "SelectResultFrame.h"
+#include "SelectResultGrid.h"
+
+#include "AppPrinter.h"
+#include "AppSettings.h"
+#include "EwBook.h"
+#include "SmartListModel.h"
+#include "SmartListView.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+class EwBookWindowScenarios : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        UseBookTestLanguage();
+        SetUpPrintingEnvironment();
+        // The check list's row colours come from the maker's library.
+        if (!Pixkit().IsBound())
+            InitPixkit(QStringLiteral(LG_BINARY_DIR "/pixkit.so"));
+    }
+
+    void SetUp() override
+    {
+        RecreateSettings();
+        UseLedgerFactory();
+        FUi.SetNow(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+        ApplicationPrinter().setPageSize(QPageSize(QPageSize::A4));
+    }
+
+    // A stored 2026 record kept from February: March and April open with entries.
+    std::uint32_t StoreRecord()
+    {
+        TEwBook record;
+        record.Year.SetValue(2026);
+        record.FirstMonth.SetValue(2);
+        record.Company->FullName.SetAsString(u"Usługi Żółw"_s);
+        record.Months->FindMonth(1)->Status.SetValue(TEwBookMonth::NotApplicable);
+        const char16_t* names[] = {u"Hurtownia Łódź", u"Jan Nowak", u"Żabka Polska"};
+        for (int month : {3, 4}) {
+            TEwBookMonth& m = *record.Months->FindMonth(month);
+            m.Status.SetValue(TEwBookMonth::Open);
+            for (int i = 0; i < 3; ++i) {
+                TEwBookItem& e = *m.Items->CreateItem();
+                e.SetInserted(true);
+                e.RevenueDate.SetValue(EncodeDate(2026, month, 2 + i));
+                e.BookingDate.SetValue(EncodeDate(2026, month, 2 + i));
+                e.DocumentSeqNo.SetAsString(u"FV/%1/%2/2026"_s.arg(i + 1).arg(month));
+                e.KsefNo.SetAsString(u"5260001234-202603%1-AB"_s.arg(i));
+                e.CustomerObject->Name.SetAsString(QString::fromUtf16(names[i]));
+                e.CustomerObject->VatId.SetAsString(u"525-000-12-3%1"_s.arg(i));
+                e.Amounts->SetAmountAtRate(FloatToCurr(100.0 * (i + 1)), kLumpSumRates[i]);
+            }
+        }
+        record.Insert();
+        record.Months->RenumberItems();
+        StoreWholeEwBook(record, FServices);
+        return record.Id();
+    }
+
+    std::unique_ptr<TEwBookWnd> OpenRecord(std::uint32_t id)
+    {
+        auto wnd = std::make_unique<TEwBookWnd>(FServices, FUi, FPrinting, FSignature, FProperties);
+        wnd->ObjectId = id;
+        wnd->UpdateControls(TObjectBaseWnd::kOwnObject);
+        wnd->resize(1280, 600);
+        return wnd;
+    }
+
+    static std::unique_ptr<TEwBook> Stored(std::uint32_t id)
+    {
+        auto record = std::make_unique<TEwBook>();
+        record->SetId(id);
+        record->Retrieve(0);
+        return record;
+    }
+
+    LedgerDatabase FDb;
+    ScriptedUi FUi;
+    ScriptedBookServices FServices;
+    FakePrinting FPrinting;
+    FakeSignaturePrompts FSignature;
+    TCalendarWnd FCalendar;
+    TPartnerWnd FPartnerWnd{FUi, FCalendar};
+    TEwBookPropertiesWnd FProperties{FUi, FCalendar, FPartnerWnd};
+};
+
+TEST_F(EwBookWindowScenarios, RatePickerAndViewFrame)
+{
+    TDefaultEwRateFrame rates;
+    ASSERT_EQ(rates.CBRates->count(), 9);
+    for (const double rate : kLumpSumRates) {
+        rates.SetRate(rate);
+        EXPECT_EQ(rates.GetRate(), rate);
+    }
+    rates.SetRate(12.5);
+    EXPECT_EQ(rates.CBRates->currentText(), u"12,5%"_s);
+    for (const double other : {12.50001, 0.0, 20.0}) {
+        rates.SetRate(other);
+        EXPECT_EQ(rates.CBRates->currentText(), u"3,0%"_s) << other;
+    }
+    rates.CBRates->setCurrentIndex(-1);
+    EXPECT_EQ(rates.GetRate(), 3.0);
+
+    TEwBook record;
+    TEwBookItemsViewModeFrame view;
+    int changes = 0;
+    view.OnChange = [&](TEwBookItemsViewModeFrame* sender) {
+        EXPECT_EQ(sender, &view);
+        ++changes;
+    };
+    view.Book = &record;
+    record.VatTaxable.SetValue(false);
+    view.CBOptions->setCurrentIndex(1);
+    view.Reset();
+    EXPECT_FALSE(view.CBOptions->isEnabled());
+    EXPECT_EQ(view.CBOptions->currentText(), u"Ryczałt"_s);
+    EXPECT_EQ(view.GetViewMode(), 2);
+    record.VatTaxable.SetValue(true);
+    view.CBOptions->setCurrentIndex(1);
+    EXPECT_EQ(view.GetViewMode(), 1);
+    view.Reset();
+    EXPECT_TRUE(view.CBOptions->isEnabled());
+    EXPECT_EQ(view.GetViewMode(), 2);
+    view.CBOptions->setCurrentIndex(-1);
+    EXPECT_EQ(view.GetViewMode(), 0);
+    emit view.CBOptions->activated(1);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(EwBookWindowScenarios, RecordsCheckList)
+{
+    TEwBooksList records;
+    struct Row
+    {
+        int year;
+        bool vat;
+        const char16_t* name;
+    };
+    const Row rows[] = {{2025, true, u"Alfa"}, {2026, true, u"Beta"}, {2026, false, u"Gamma"},
+                        {2026, true, u"Delta"}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        TEwBook& r = *records.CreateItem();
+        r.SetId(std::uint32_t(i + 1));
+        r.Year.SetValue(rows[i].year);
+        r.VatTaxable.SetValue(rows[i].vat);
+        r.Company->FullName.SetAsString(QString::fromUtf16(rows[i].name));
+    }
+    TEwBooksFrame frame(FUi);
+    frame.resize(400, 200);
+    frame.VatOnly = true;
+    EXPECT_EQ(frame.SetList(&records), &records);
+    frame.RefreshList();
+    SmartListModel& items = frame.ListView->Items();
+    ASSERT_EQ(items.Count(), 3); // the record without VAT gets no row
+    EXPECT_EQ(items.Items(1).GetValues(1), u"Beta"_s);
+    EXPECT_EQ(items.Items(1).GetValues(2), u"2026"_s);
+
+    frame.CheckYear(2026);
+    EXPECT_EQ(frame.GetCheckedCount(), 2);
+    EXPECT_FALSE(items.Items(0).GetChecked());
+    frame.CheckYear(2031);
+    EXPECT_EQ(frame.GetCheckedCount(), 0);
+
+    // One record: the rows before it are unticked, the rows after it keep their marks.
+    items.Items(0).SetChecked(true);
+    items.Items(2).SetChecked(true);
+    frame.CheckRecord(2);
+    EXPECT_FALSE(items.Items(0).GetChecked());
+    EXPECT_TRUE(items.Items(1).GetChecked());
+    EXPECT_TRUE(items.Items(2).GetChecked());
+
+    // A list of another class is refused and the shown list stays.
+    TBooksList books;
+    EXPECT_EQ(frame.SetList(&books), nullptr);
+    frame.RefreshList();
+    EXPECT_EQ(frame.ListView->Items().Count(), 3);
+}
+
+TEST_F(EwBookWindowScenarios, OpensTodaysMonthWithItsButtons)
+{
+    const std::uint32_t id = StoreRecord();
+    auto wnd = OpenRecord(id);
+    EXPECT_EQ(wnd->windowTitle(), u"Ewidencja ryczałtu za miesiąc marzec 2026 r."_s);
+    EXPECT_EQ(wnd->BookMonthsFrame->StatusText(2), u"[otwarty]"_s);
+    TBookItemsFrame& grid = *wnd->BookItemsFrame;
+    ASSERT_EQ(grid.RowCount(), 3);
+    EXPECT_EQ(grid.RowTexts(0)[1], u"1"_s);
+    EXPECT_TRUE(wnd->BCloseMonth->isVisibleTo(wnd.get()));
+    EXPECT_TRUE(wnd->BDeleteMonth->isVisibleTo(wnd.get()));
+    EXPECT_FALSE(wnd->BAddMonth->isVisibleTo(wnd.get()));
+    EXPECT_FALSE(wnd->AAnnualReport->isEnabled());
+    EXPECT_FALSE(wnd->AZUS->isEnabled());
+    wnd->show();
+    SaveScreenshot(*wnd, u"ew-book-window"_s);
+
+    struct Case
+    {
+        int index;
+        bool add, open, close, del, print;
+        QString caption;
+    };
+    const Case cases[] = {
+        {0, false, false, false, false, false, u"styczeń"_s}, // before the first month
+        {4, true, false, false, false, true, u"maj"_s},       // never booked
+        {8, true, false, false, false, true, u"wrzesień"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        wnd->BookMonthsFrame->CBMonths->setCurrentIndex(c.index);
+        wnd->MonthSelected();
+        EXPECT_EQ(wnd->BAddMonth->isVisibleTo(wnd.get()), c.add);
+        EXPECT_EQ(wnd->BOpenMonth->isVisibleTo(wnd.get()), c.open);
+        EXPECT_EQ(wnd->BCloseMonth->isVisibleTo(wnd.get()), c.close);
+        EXPECT_EQ(wnd->BDeleteMonth->isVisibleTo(wnd.get()), c.del);
+        EXPECT_EQ(wnd->BPrint->isEnabled(), c.print);
+        EXPECT_EQ(wnd->BPreview->isEnabled(), c.print);
+        EXPECT_EQ(wnd->BPdf->isEnabled(), c.print);
+        EXPECT_EQ(wnd->windowTitle(), u"Ewidencja ryczałtu za miesiąc "_s + c.caption + u" 2026 r."_s);
+        EXPECT_EQ(grid.RowCount(), 0);
+    }
+
+    // The VAT view only for a record kept with VAT; switching shows the same month anew.
+    EXPECT_TRUE(wnd->EwBookItemsViewModeFrame->CBOptions->isEnabled());
+    wnd->BookMonthsFrame->CBMonths->setCurrentIndex(3);
+    wnd->MonthSelected();
+    wnd->EwBookItemsViewModeFrame->CBOptions->setCurrentIndex(1);
+    wnd->ViewModeChanged();
+    EXPECT_EQ(grid.Logic().ViewMode(), BookItemsView::Vat);
+    EXPECT_EQ(grid.RowCount(), 3);
+    SaveScreenshot(*wnd, u"ew-book-window-vat-view"_s);
+}
+
+TEST_F(EwBookWindowScenarios, MonthStatusChangesAreStoredAtOnce)
+{
+    const std::uint32_t id = StoreRecord();
+    auto wnd = OpenRecord(id);
+    const int saves = FServices.Saves;
+
+    FUi.AnswerMessage(7); // No changes nothing
+    wnd->BCloseMonthClick();
+    EXPECT_EQ(wnd->Book->Months->FindMonth(3)->Status.GetValue(), 3u);
+    EXPECT_EQ(FServices.Saves, saves);
+
+    FUi.AnswerMessage(6);
+    wnd->BCloseMonthClick();
+    EXPECT_EQ(wnd->BookMonthsFrame->StatusText(2), u"[zakończony]"_s);
+    EXPECT_TRUE(wnd->BOpenMonth->isVisibleTo(wnd.get()));
+    EXPECT_FALSE(wnd->BookItemsFrame->AAddEwRevenue->isEnabled());
+    EXPECT_EQ(Stored(id)->Months->FindMonth(3)->Status.GetValue(), 4u);
+    FUi.AnswerMessage(6);
+    wnd->BOpenMonthClick();
+    EXPECT_EQ(Stored(id)->Months->FindMonth(3)->Status.GetValue(), 3u);
+
+    // May, never booked, opens for booking.
+    wnd->BookMonthsFrame->CBMonths->setCurrentIndex(4);
+    wnd->MonthSelected();
+    FUi.AnswerMessage(6);
+    wnd->BAddMonthClick();
+    EXPECT_EQ(Stored(id)->Months->FindMonth(5)->Status.GetValue(), 3u);
+    EXPECT_TRUE(wnd->BCloseMonth->isVisibleTo(wnd.get()));
+
+    // Clearing March removes its entries and numbers April's from 1.
+    wnd->BookMonthsFrame->CBMonths->setCurrentIndex(2);
+    wnd->MonthSelected();
+    FUi.AnswerMessage(6);
+    wnd->BDeleteMonthClick();
+    EXPECT_EQ(wnd->BookItemsFrame->RowCount(), 0);
+    EXPECT_TRUE(wnd->BAddMonth->isVisibleTo(wnd.get()));
+    const auto stored = Stored(id);
+    EXPECT_EQ(stored->Months->FindMonth(3)->Status.GetValue(), 2u);
+    EXPECT_EQ(stored->Months->FindMonth(3)->Items->GetActiveCount(), 0);
+    const TEwBookItemsList& april = *stored->Months->FindMonth(4)->Items;
+    ASSERT_EQ(april.GetActiveCount(), 3);
+    EXPECT_EQ(april.GetItem(0)->ItemPos.GetValue(), 1);
+    EXPECT_EQ(FServices.Saves, saves + 4);
+    ASSERT_EQ(FUi.Questions().size(), 5u);
+    EXPECT_TRUE(FUi.Questions()[4].Text.startsWith(u"Ta operacja usunie wszystkie wpisy"_s));
+}
+
+TEST_F(EwBookWindowScenarios, PrintsTheMonthOnA4Only)
+{
+    auto wnd = OpenRecord(StoreRecord());
+    wnd->BPreview->click();
+    ASSERT_EQ(FPrinting.Calls, QStringList{u"preview"_s});
+    EXPECT_TRUE(FPrinting.LastPrecise);
+    EXPECT_TRUE(FPrinting.LastScript.join(u'\n').contains(u"FV/2/3/2026"_s));
+
+    ApplicationPrinter().setPageSize(QPageSize(QPageSize::A5));
+    FUi.AnswerMessage(1);
+    wnd->BPrint->click();
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_TRUE(FUi.Questions()[0].Text.contains(u"ewidencję ryczałtu"_s));
+    EXPECT_EQ(FPrinting.Calls.size(), 1);
+}
+
+TEST_F(EwBookWindowScenarios, SearchByNameNipAndNumbers)
+{
+    TEwBookItem entry;
+    entry.CustomerObject->Name.SetAsString(u"Żabka Polska"_s);
+    entry.CustomerObject->VatId.SetAsString(u"PL 525-000-12-34"_s);
+    entry.DocumentSeqNo.SetAsString(u"FV/7/2026"_s);
+    entry.KsefNo.SetAsString(u"5250001234-20260302-ABCD"_s);
+    entry.Remarks.SetAsString(u"Zaliczka"_s);
+    struct Case
+    {
+        std::uint32_t column;
+        QString phrase;
+        bool found;
+    };
+    const Case cases[] = {
+        {202, u"żABKA"_s, true},      {202, u"Biedronka"_s, false},
+        {204, u"5250001234"_s, true}, {204, u"000 12"_s, true},
+        {204, u"---"_s, false},        {1276, u"fv/7"_s, true},
+        {1277, u"abcd"_s, true},       {1280, u"zalicz"_s, true},
+        {235, u"Żabka"_s, false}, // a book column the entry does not have
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EntryMatchesSearch(entry, c.phrase, c.column), c.found)
+            << c.column << " " << c.phrase.toStdString();
+}
+
+TEST_F(EwBookWindowScenarios, PropertiesRenumberAndSwitchTheView)
+{
+    const std::uint32_t id = StoreRecord();
+    auto wnd = OpenRecord(id);
+    const int saves = FServices.Saves;
+
+    // Cancel changes nothing.
+    FUi.AnswerModal(2);
+    wnd->AProperties->trigger();
+    EXPECT_EQ(FServices.Saves, saves);
+
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& properties = static_cast<TEwBookPropertiesWnd&>(dialog);
+        TEwBookFrame& frame = *properties.EwBookFrame;
+        EXPECT_EQ(properties.BOK->text(), u"OK"_s);
+        EXPECT_FALSE(frame.UDYear->isEnabled());
+        EXPECT_FALSE(frame.RBHasExternalPredecessor->isEnabled());
+        EXPECT_EQ(frame.CBFirstMonth->currentIndex(), 1);
+        frame.RBHasExternalPredecessor->setChecked(true);
+        frame.RBHasExternalPredecessorClick();
+        EXPECT_TRUE(frame.EInitialItemPos->isEnabled());
+        frame.EInitialItemPos->setText(u"11"_s);
+        frame.CBVatTaxable->setChecked(false);
+        properties.BOKClick();
+        return properties.result();
+    });
+    wnd->AProperties->trigger();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    EXPECT_EQ(wnd->BookItemsFrame->RowTexts(0)[1], u"11"_s);
+    EXPECT_FALSE(wnd->EwBookItemsViewModeFrame->CBOptions->isEnabled());
+    EXPECT_EQ(FServices.Saves, saves + 1);
+    const auto stored = Stored(id);
+    EXPECT_EQ(stored->Months->FindMonth(4)->Items->GetItem(0)->ItemPos.GetValue(), 14);
+    EXPECT_FALSE(stored->VatTaxable.GetValue());
+}
+
+TEST_F(EwBookWindowScenarios, PropertiesOfANewRecord)
+{
+    Settings().CompanyFullName = u"Usługi Żółw"_s;
+    TEwBook record;
+    record.Company->FullName.SetAsString(u"Firma przed zmianą"_s);
+    FProperties.Book = &record;
+    FProperties.Prepare();
+    FProperties.resize(448, 568);
+    TEwBookFrame& frame = *FProperties.EwBookFrame;
+    EXPECT_EQ(FProperties.BOK->text(), u"Utwórz"_s);
+    EXPECT_TRUE(frame.UDYear->isEnabled());
+    EXPECT_FALSE(frame.AmountEdits[0]->isEnabled());
+    EXPECT_EQ(frame.AmountEdits[1]->objectName(), u"EAmount0550"_s);
+    EXPECT_FALSE(FProperties.PGC->isTabVisible(FProperties.PGC->indexOf(FProperties.TSPartners)));
+    FProperties.CompanyFrame->RBPartnership->click();
+    EXPECT_TRUE(FProperties.PGC->isTabVisible(FProperties.PGC->indexOf(FProperties.TSPartners)));
+    FProperties.CompanyFrame->RBPerson->click();
+    EXPECT_FALSE(FProperties.PGC->isTabVisible(FProperties.PGC->indexOf(FProperties.TSPartners)));
+    FProperties.show();
+    SaveScreenshot(FProperties, u"ew-book-properties-new"_s);
+
+    // March as the first month; No to the creation question keeps the dialog open.
+    frame.CBFirstMonth->setCurrentIndex(2);
+    FUi.AnswerMessage(7);
+    FProperties.BOKClick();
+    EXPECT_EQ(FProperties.result(), 0);
+    EXPECT_EQ(FProperties.BOK->text(), u"Utwórz"_s);
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(record.Months->FindMonth(m)->Status.GetValue(), m < 3 ? 1u : 2u) << m;
+
+    // Cancel gives the company back its values.
+    FProperties.CompanyFrame->Edit(332)->setText(u"Nowa nazwa"_s);
+    FProperties.CompanyFrame->SaveToObject();
+    FProperties.BCancelClick();
+    EXPECT_EQ(record.Company->FullName.GetAsString(), u"Firma przed zmianą"_s);
+    EXPECT_EQ(FProperties.result(), 2);
+    FProperties.hide();
+}
+
+TEST_F(EwBookWindowScenarios, AnnualReportAndContributionsThroughTheirHooks)
+{
+    const std::uint32_t id = StoreRecord();
+    auto wnd = OpenRecord(id);
+    TEwBook* reported = nullptr;
+    wnd->OnAnnualReport = [&](TEwBook& book) { reported = &book; };
+    int contributions = 0;
+    wnd->OnContributions = [&](TEwBook&, QWidget& parent) {
+        EXPECT_EQ(&parent, wnd.get());
+        return ++contributions == 1;
+    };
+    wnd->UpdateBookMenu();
+    ASSERT_TRUE(wnd->AAnnualReport->isEnabled());
+    const int saves = FServices.Saves;
+    wnd->AAnnualReport->trigger();
+    EXPECT_EQ(reported, wnd->Book);
+    EXPECT_EQ(FServices.Saves, saves + 1); // the report reads the stored record
+    wnd->AZUS->trigger();
+    wnd->AZUS->trigger();
+    EXPECT_EQ(contributions, 2);
+
+    // Closing, also by Escape, writes the record back and saves the data file.
+    wnd->Book->Remarks.SetAsString(u"po zamknięciu"_s);
+    wnd->reject();
+    EXPECT_EQ(wnd->result(), 1);
+    EXPECT_EQ(FServices.Saves, saves + 2);
+    EXPECT_EQ(Stored(id)->Remarks.GetAsString(), u"po zamknięciu"_s);
+}
+
+TEST_F(EwBookWindowScenarios, BooksListOpensAndAddsRecords)
+{
+    const std::uint32_t id = StoreRecord();
+    TBookWnd bookWnd(FServices, FUi, FPrinting, FSignature);
+    TBookPropertiesWnd bookProperties(FUi, FCalendar, FPartnerWnd);
+    TEwBookWnd recordWnd(FServices, FUi, FPrinting, FSignature, FProperties);
+    TBooksListWnd list(bookWnd, bookProperties, FUi, FPrinting);
+    EXPECT_FALSE(list.popAddEwBook->isEnabled());
+    list.SetEwBookWindows(&recordWnd, [this](TEwBook& book, QWidget*) {
+        FProperties.Book = &book;
+        FProperties.Prepare();
+        return FUi.RunModal(FProperties) == 1;
+    });
+    EXPECT_TRUE(list.popAddEwBook->isEnabled());
+    list.SetBookType(2);
+    list.resize(900, 400);
+    list.RefreshList();
+    SelectResultGrid& grid = list.SelectResultFrame->Grid();
+    ASSERT_EQ(grid.RowCount(), 1);
+
+    // Opening the row shows the record in its window.
+    grid.SelectRow(0);
+    list.UpdateActionStates();
+    EXPECT_TRUE(list.ANextYear->isEnabled());
+    FUi.AnswerModal([id](QDialog& dialog) {
+        auto& wnd = static_cast<TEwBookWnd&>(dialog);
+        EXPECT_EQ(wnd.Book->Id(), id);
+        EXPECT_EQ(wnd.BookItemsFrame->RowCount(), 3);
+        return 1;
+    });
+    list.OpenSelected();
+
+    // A new record from the books' view: the list turns to records, the dialog accepted, the
+    // record inserted and opened.
+    list.SetBookType(1);
+    list.RefreshList();
+    FUi.AnswerModal([this](QDialog& dialog) {
+        auto& properties = static_cast<TEwBookPropertiesWnd&>(dialog);
+        EXPECT_EQ(properties.Book->Year.GetValue(), 2026);
+        EXPECT_EQ(properties.CompanyFrame->Edit(332)->text(), u"Usługi Żółw"_s);
+        properties.EwBookFrame->UDYear->setValue(2027);
+        FUi.AnswerMessage(6); // the creation question
+        properties.BOKClick();
+        return properties.result();
+    });
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& wnd = static_cast<TEwBookWnd&>(dialog);
+        EXPECT_NE(wnd.Book->Id(), 0u);
+        EXPECT_EQ(wnd.Book->Year.GetValue(), 2027);
+        return 1;
+    });
+    Settings().CompanyFullName = u"Usługi Żółw"_s;
+    list.popAddEwBookClick();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    EXPECT_EQ(list.GetBookType(), 2);
+    EXPECT_EQ(grid.RowCount(), 2);
+
+    // Cancelling the dialog creates nothing.
+    FUi.AnswerModal(2);
+    list.popAddEwBookClick();
+    EXPECT_EQ(grid.RowCount(), 2);
+
+    // The next year's record from a chosen one: a copy with no entries.
+    grid.SelectRow(0);
+    list.UpdateActionStates();
+    FUi.AnswerMessage(6);
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& properties = static_cast<TEwBookPropertiesWnd&>(dialog);
+        EXPECT_EQ(properties.Book->Id(), 0u);
+        EXPECT_EQ(properties.Book->Months->GetItemsCount(), 0);
+        EXPECT_EQ(properties.Book->FirstMonth.GetValue(), 2);
+        return 1;
+    });
+    FUi.AnswerModal(1);
+    list.ANextYearExecute();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    EXPECT_EQ(grid.RowCount(), 3);
+}
+
+} // namespace
