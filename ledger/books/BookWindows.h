@@ -25,13 +25,20 @@ class TBookItemWnd;
 class TProportionalTaxSettlementWnd;
 class TSpecialVatQualifications_v17Wnd;
 class TSpecialVatQualifications_v21Wnd;
+class TAnnualBookReportWnd;
+class TAnnualReportParamsWnd;
 class TBookPropertiesWnd;
+class TBookSummaryWnd;
+class TSaveCsvBookWnd;
+class TSaveHtmlBookWnd;
+class TSaveXlsBookWnd;
 class TBookWnd;
 class TBooksListWnd;
 class TStockTakingTablesListWnd;
 class UiServices;
 
 namespace Lgdataspace {
+class TBook;
 class TBookItem;
 class TVatRecord;
 } // namespace Lgdataspace
@@ -57,6 +64,14 @@ public:
     void ShowTemplatesList();
     // The template editor on a new template from entry, modally over parent; stored on OK.
     void SaveAsTemplate(const Lgdataspace::TBookItem& entry, QWidget* parent);
+    // The yearly report of book, or of the books chosen in its dialog when book is null: the
+    // dialog and the report take turns until the dialog is cancelled.
+    void RunAnnualReport(Lgdataspace::TBook* book, QWidget* parent);
+    // The yearly income of book, computed now and shown modally over parent.
+    void ShowBookSummary(const Lgdataspace::TBook& book, QWidget* parent);
+    TAnnualReportParamsWnd& AnnualReportParamsWnd();
+    TAnnualBookReportWnd& AnnualReportWnd();
+    TBookSummaryWnd& BookSummaryWnd();
 
 private:
     // A new receipt of the type filled in and stored by its window: its id, 0 when cancelled or
@@ -90,4 +105,11 @@ private:
     std::unique_ptr<TListMultifilterPickerWnd> FValuesPicker;
     TXDIListWindow* FTemplatesList = nullptr; // the registry's
     std::unique_ptr<TStockTakingTablesListWnd> FStockTakingsWnd; // made on first use
+    std::unique_ptr<TAnnualReportParamsWnd> FAnnualReportParamsWnd; // made on first use
+    std::unique_ptr<TAnnualBookReportWnd> FAnnualReportWnd;          // made on first use
+    std::unique_ptr<TBookSummaryWnd> FBookSummaryWnd;                // made on first use
+    SignaturePrompts& FSignature;
+    std::unique_ptr<TSaveHtmlBookWnd> FSaveHtmlWnd;
+    std::unique_ptr<TSaveXlsBookWnd> FSaveXlsWnd;
+    std::unique_ptr<TSaveCsvBookWnd> FSaveCsvWnd;
 };

@@ -50,4 +50,7 @@ void RegisterProgramActions()
     RegisterMainActionHandler(u"ABookItemTemplates", [](TLG1260VR26& window) {
         ProgramBookWindows(window.Ui()).ShowTemplatesList();
     });
+    RegisterMainActionHandler(u"AAnnualReport", [](TLG1260VR26& window) {
+        ProgramBookWindows(window.Ui()).RunAnnualReport(nullptr, &window);
+    });
 }
