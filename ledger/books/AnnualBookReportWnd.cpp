@@ -104,7 +104,7 @@ TAnnualBookReportWnd::TAnnualBookReportWnd(UiServices& ui, PrintingServices& pri
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SelectResultFrame, 1);
     layout->addLayout(buttons);
-    resize(860, 420);
+    resize(1180, 460);
     connect(BClose, &QPushButton::clicked, this, [this] { done(2); });
 }
 
@@ -115,6 +115,7 @@ void TAnnualBookReportWnd::SetQueryParams(TSelectQuery& query)
     SelectResultGrid& grid = SelectResultFrame->Grid();
     grid.ColumnProportions = PrintWidths();
     grid.ColumnAlignments.assign(grid.ColumnProportions.size(), 1); // right
+    grid.FillColumnDecimals(2, int(grid.ColumnProportions.size()));
 }
 
 void TAnnualBookReportWnd::ReloadResults()

@@ -50,8 +50,7 @@ TAnnualReportParamsWnd::TAnnualReportParamsWnd(UiServices& ui, QWidget* parent)
     CBShowContributions =
         new QCheckBox(u"Pokaż składki ZUS i zaliczki na podatek dochodowy"_s, this);
     CBShowContributions->setObjectName(u"CBShowContributions"_s);
-    CBClosedMonthsOnly =
-        new QCheckBox(u"Uwzględnij tylko m-ce z zamkniętym księgowaniem"_s, this);
+    CBClosedMonthsOnly = new QCheckBox(u"Uwzględnij tylko m-ce z zamkniętym księgowaniem"_s, this);
     CBClosedMonthsOnly->setObjectName(u"CBClosedMonthsOnly"_s);
     CBClosedMonthsOnly->setChecked(true);
     CBIncludeStockTakings = new QCheckBox(u"Uwzględnij spisy z natury (remanenty)"_s, this);

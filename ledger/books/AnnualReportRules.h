@@ -22,11 +22,11 @@ bool BooksMakeOneReport(const std::vector<const Lgdataspace::TBook*>& books);
 // The report window's request, as its callers set it before the query runs.
 struct AnnualBookReportFields
 {
-    std::uint32_t FBookId = 0;            // the one book; 0 when FBookIds holds the books
+    std::uint32_t FBookId = 0; // the one book; 0 when FBookIds holds the books
     std::vector<std::uint32_t> FBookIds;
-    std::uint32_t FPartnerId = 0;         // 0: the whole business
+    std::uint32_t FPartnerId = 0; // 0: the whole business
     QString FPartnerName;
-    double FPartnerShare = 0;             // a fraction: 0.5 is half
+    double FPartnerShare = 0; // a fraction: 0.5 is half
     bool FShowContributions = false;
     std::uint32_t FYear = 0;
     bool FClosedMonthsOnly = true;

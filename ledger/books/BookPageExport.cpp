@@ -25,113 +25,87 @@ enum class Cell
 {
     Position,
     Date,
-    DocumentNo,
-    CustomerName,
-    CustomerAddress,
-    Description,
-    Sales,
-    OtherRevenue,
-    TotalRevenue,
-    Goods,
-    SideCosts,
-    Wages,
-    OtherExpenses,
-    TotalExpenses,
-    FreeColumn,
-    ResearchDescription,
-    ResearchAmount,
-    Remarks
+    Text,
+    Amount
 };
+
+using EntryAmount = Currency (TBookItem::*)() const;
+using MonthTotal = Currency (TBookMonth::*)() const;
+using EntryText = QString (*)(const TBookItem&);
+
+QString CustomerName(const TBookItem& e)
+{
+    return e.CustomerObject ? e.CustomerObject->Name.GetValue() : QString();
+}
+QString CustomerAddress(const TBookItem& e)
+{
+    return e.CustomerObject ? e.CustomerObject->Address.GetValue() : QString();
+}
+QString DocumentNo(const TBookItem& e)
+{
+    return e.DocumentSeqNo.GetValue();
+}
+QString Description(const TBookItem& e)
+{
+    return e.EventDescription.GetValue();
+}
+QString FreeColumn(const TBookItem& e)
+{
+    return e.FreeColumn.GetAsString();
+}
+QString ResearchDescription(const TBookItem& e)
+{
+    return e.ResearchAndDevelopmentDescription.GetValue();
+}
+QString Remarks(const TBookItem& e)
+{
+    return e.Remarks.GetValue();
+}
 
 struct Column
 {
     const char16_t* Caption;
+    const char16_t* CsvHeading; // null: not in the CSV file
     double Width;
     std::uint32_t Align; // 0 left, 1 centre, 2 right
     std::uint32_t Type;  // 3 unsigned, 5 currency, 6 text, 8 date
     Cell What;
-    bool InCsv;
+    EntryText Text = nullptr;
+    EntryAmount Amount = nullptr;
+    MonthTotal Total = nullptr;
 };
-
-constexpr Column kColumns[] = {
-    {u"1. L.p.", 5, 1, 3, Cell::Position, true},
-    {u"2. Data zdarzenia", 11, 1, 8, Cell::Date, true},
-    {u"3. Nr dowodu", 11, 1, 6, Cell::DocumentNo, true},
-    {u"4. Nazwa kontrahenta", 13, 0, 6, Cell::CustomerName, true},
-    {u"5. Adres kontrahenta", 16, 0, 6, Cell::CustomerAddress, true},
-    {u"6. Opis zdarzenia", 16, 0, 6, Cell::Description, true},
-    {u"7. Sprzedane towary i usługi", 10, 2, 5, Cell::Sales, true},
-    {u"8. Pozostałe przychody", 10, 2, 5, Cell::OtherRevenue, true},
-    {u"9. Razem przychód", 10, 2, 5, Cell::TotalRevenue, true},
-    {u"10. Zakup towarów i materiałów", 10, 2, 5, Cell::Goods, true},
-    {u"11. Koszty uboczne zakupu", 10, 2, 5, Cell::SideCosts, true},
-    {u"12. Wynagrodzenia", 10, 2, 5, Cell::Wages, true},
-    {u"13. Inne wydatki", 10, 2, 5, Cell::OtherExpenses, true},
-    {u"14. Razem wydatki", 10, 2, 5, Cell::TotalExpenses, true},
-    {u"15.", 10, 0, 6, Cell::FreeColumn, true},
-    {u"16. B&R - opis kosztu", 10, 0, 6, Cell::ResearchDescription, false},
-    {u"16. B&R - wartość", 10, 2, 5, Cell::ResearchAmount, false},
-    {u"17. Uwagi", 16, 0, 6, Cell::Remarks, true},
-};
-constexpr std::size_t kColCount = std::size(kColumns);
 
 // The CSV file numbers the remarks 16, as it has no research-and-development columns.
-QString CsvHeading(const Column& column)
-{
-    return column.What == Cell::Remarks ? u"16. Uwagi"_s : QString::fromUtf16(column.Caption);
-}
-
-bool IsAmount(Cell what)
-{
-    return (what >= Cell::Sales && what <= Cell::TotalExpenses) || what == Cell::ResearchAmount;
-}
-
-Currency EntryAmount(const TBookItem& e, Cell what)
-{
-    switch (what) {
-    case Cell::Sales: return e.GetSales();
-    case Cell::OtherRevenue: return e.GetOtherRevenue();
-    case Cell::TotalRevenue: return e.GetTotalRevenue();
-    case Cell::Goods: return e.GetGoodsPurchase();
-    case Cell::SideCosts: return e.GetSideCosts();
-    case Cell::Wages: return e.GetWages();
-    case Cell::OtherExpenses: return e.GetOtherExpenses();
-    case Cell::TotalExpenses: return e.GetTotalExpenses();
-    case Cell::ResearchAmount: return e.GetResearchCosts();
-    default: return {};
-    }
-}
-
-Currency MonthTotal(const TBookMonth& m, Cell what)
-{
-    switch (what) {
-    case Cell::Sales: return m.GetSales();
-    case Cell::OtherRevenue: return m.GetOtherRevenue();
-    case Cell::TotalRevenue: return m.GetTotalRevenue();
-    case Cell::Goods: return m.GetGoodsPurchase();
-    case Cell::SideCosts: return m.GetSideCosts();
-    case Cell::Wages: return m.GetWages();
-    case Cell::OtherExpenses: return m.GetOtherExpenses();
-    case Cell::TotalExpenses: return m.GetTotalExpenses();
-    case Cell::ResearchAmount: return m.GetResearchCosts();
-    default: return {};
-    }
-}
-
-QString EntryText(const TBookItem& e, Cell what)
-{
-    const TCustomer* customer = e.CustomerObject;
-    switch (what) {
-    case Cell::DocumentNo: return e.DocumentSeqNo.GetValue();
-    case Cell::CustomerName: return customer ? customer->Name.GetValue() : QString();
-    case Cell::CustomerAddress: return customer ? customer->Address.GetValue() : QString();
-    case Cell::Description: return e.EventDescription.GetValue();
-    case Cell::FreeColumn: return e.FreeColumn.GetAsString();
-    case Cell::ResearchDescription: return e.ResearchAndDevelopmentDescription.GetValue();
-    case Cell::Remarks: return e.Remarks.GetValue();
-    default: return {};
-    }
-}
+const Column kColumns[] = {
+    {u"1. L.p.", u"1. L.p.", 5, 1, 3, Cell::Position},
+    {u"2. Data zdarzenia", u"2. Data zdarzenia", 11, 1, 8, Cell::Date},
+    {u"3. Nr dowodu", u"3. Nr dowodu", 11, 1, 6, Cell::Text, &DocumentNo},
+    {u"4. Nazwa kontrahenta", u"4. Nazwa kontrahenta", 13, 0, 6, Cell::Text, &CustomerName},
+    {u"5. Adres kontrahenta", u"5. Adres kontrahenta", 16, 0, 6, Cell::Text, &CustomerAddress},
+    {u"6. Opis zdarzenia", u"6. Opis zdarzenia", 16, 0, 6, Cell::Text, &Description},
+    {u"7. Sprzedane towary i usługi", u"7. Sprzedane towary i usługi", 10, 2, 5, Cell::Amount,
+     nullptr, &TBookItem::GetSales, &TBookMonth::GetSales},
+    {u"8. Pozostałe przychody", u"8. Pozostałe przychody", 10, 2, 5, Cell::Amount, nullptr,
+     &TBookItem::GetOtherRevenue, &TBookMonth::GetOtherRevenue},
+    {u"9. Razem przychód", u"9. Razem przychód", 10, 2, 5, Cell::Amount, nullptr,
+     &TBookItem::GetTotalRevenue, &TBookMonth::GetTotalRevenue},
+    {u"10. Zakup towarów i materiałów", u"10. Zakup towarów i materiałów", 10, 2, 5, Cell::Amount,
+     nullptr, &TBookItem::GetGoodsPurchase, &TBookMonth::GetGoodsPurchase},
+    {u"11. Koszty uboczne zakupu", u"11. Koszty uboczne zakupu", 10, 2, 5, Cell::Amount, nullptr,
+     &TBookItem::GetSideCosts, &TBookMonth::GetSideCosts},
+    {u"12. Wynagrodzenia", u"12. Wynagrodzenia", 10, 2, 5, Cell::Amount, nullptr,
+     &TBookItem::GetWages, &TBookMonth::GetWages},
+    {u"13. Inne wydatki", u"13. Inne wydatki", 10, 2, 5, Cell::Amount, nullptr,
+     &TBookItem::GetOtherExpenses, &TBookMonth::GetOtherExpenses},
+    {u"14. Razem wydatki", u"14. Razem wydatki", 10, 2, 5, Cell::Amount, nullptr,
+     &TBookItem::GetTotalExpenses, &TBookMonth::GetTotalExpenses},
+    {u"15.", u"15.", 10, 0, 6, Cell::Text, &FreeColumn},
+    {u"16. B&R - opis kosztu", nullptr, 10, 0, 6, Cell::Text, &ResearchDescription},
+    {u"16. B&R - wartość", nullptr, 10, 2, 5, Cell::Amount, nullptr, &TBookItem::GetResearchCosts,
+     &TBookMonth::GetResearchCosts},
+    {u"17. Uwagi", u"16. Uwagi", 16, 0, 6, Cell::Text, &Remarks},
+};
+constexpr std::size_t kColCount = std::size(kColumns);
 
 QString SpreadsheetDate(double date)
 {
@@ -183,15 +157,15 @@ QStringList BookPageCells(const TBookMonth& month, TTableScriptType form)
             else if (c.What == Cell::Date)
                 cells << (html ? DateToText(e.EventDate.GetValue(), false)
                                : SpreadsheetDate(e.EventDate.GetValue()));
-            else if (IsAmount(c.What))
-                cells << amountText(EntryAmount(e, c.What));
+            else if (c.What == Cell::Amount)
+                cells << amountText((e.*c.Amount)());
             else
-                cells << EntryText(e, c.What);
+                cells << c.Text(e);
         }
     });
     if (html)
         for (const Column& c : kColumns)
-            cells << (IsAmount(c.What) ? amountText(MonthTotal(month, c.What)) : QString());
+            cells << (c.What == Cell::Amount ? amountText((month.*c.Total)()) : QString());
     return cells;
 }
 
@@ -225,27 +199,26 @@ QByteArrayList BookPageCsvLines(const TBookMonth& month, const BookPageCsvOption
     if (o.IncludeHeadingRow) {
         std::vector<std::string> values;
         for (const Column& c : kColumns)
-            if (c.InCsv)
-                values.push_back(Bytes(CsvHeading(c), o.Charset));
+            if (c.CsvHeading)
+                values.push_back(Bytes(QString::fromUtf16(c.CsvHeading), o.Charset));
         lines << CsvLine(values, o.FieldSeparator);
     }
     const TFormatSettings settings = FormatSettingsFromLocale();
     ForEachBookEntry(month, [&](const TBookItem& e) {
         std::vector<std::string> values;
         for (const Column& c : kColumns) {
-            if (!c.InCsv)
+            if (!c.CsvHeading)
                 continue;
             if (c.What == Cell::Position)
                 values.push_back(std::to_string(e.ItemPos.GetValue()));
             else if (c.What == Cell::Date)
                 values.push_back(
                     FormatDateTime(o.DateFormat, e.EventDate.GetValue(), settings).toStdString());
-            else if (IsAmount(c.What))
-                values.push_back(
-                    FormatExportNumber(EntryAmount(e, c.What).ToDouble(), o.DecimalSeparator)
-                        .toStdString());
+            else if (c.What == Cell::Amount)
+                values.push_back(FormatExportNumber((e.*c.Amount)().ToDouble(), o.DecimalSeparator)
+                                     .toStdString());
             else
-                values.push_back(Bytes(EntryText(e, c.What), o.Charset));
+                values.push_back(Bytes(c.Text(e), o.Charset));
         }
         lines << CsvLine(values, o.FieldSeparator);
     });

@@ -30,8 +30,8 @@ struct SummaryRow
 const SummaryRow kRows[] = {
     {u" 1) Przychód (kolumna 9)", "TotalRevenuesValue", &TBookSummary::TotalRevenues,
      &TBookSummaryWnd::TotalRevenuesValue},
-    {u" 2) Wysokość kosztów uzyskania przychodów poniesionych w roku podatkowym:", nullptr,
-     nullptr, nullptr},
+    {u" 2) Wysokość kosztów uzyskania przychodów poniesionych w roku podatkowym:", nullptr, nullptr,
+     nullptr},
     {u"      a) wartość spisu z natury na początek roku podatkowego", "BeginStockTakingValue",
      &TBookSummary::BeginStockTaking, &TBookSummaryWnd::BeginStockTakingValue},
     {u"      b) plus wydatki na zakup towarów handlowych i materiałów (kolumna 10)",
@@ -58,7 +58,14 @@ const SummaryRow kRows[] = {
 
 QLabel* Panel(QWidget* parent, const QString& text, Qt::Alignment align)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    // A wrapping label drops leading spaces; they become its indent.
+    qsizetype spaces = 0;
+    while (spaces < text.size() && text[spaces] == u' ')
+        ++spaces;
+    label->setText(text.mid(spaces));
+    label->setContentsMargins(int(spaces) * label->fontMetrics().horizontalAdvance(u' '), 0, 0, 0);
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
     label->setAlignment(align | Qt::AlignVCenter);

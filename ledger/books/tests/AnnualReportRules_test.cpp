@@ -17,7 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::unique_ptr<TBook> Book(int year, bool partnership, std::initializer_list<const char16_t*> partners)
+std::unique_ptr<TBook> Book(int year, bool partnership,
+                            std::initializer_list<const char16_t*> partners)
 {
     UseLedgerFactory();
     auto book = std::make_unique<TBook>();
@@ -74,8 +75,7 @@ TEST(AnnualReportRequest, ParamsCaptionAndPrintWidths)
     AnnualBookReportFields report;
     report.FBookId = 7;
     report.FYear = 2024;
-    EXPECT_EQ(report.QueryParams(),
-              (QStringList{u"7"_s, u"0"_s, u"0"_s, u"1"_s, u"0"_s}));
+    EXPECT_EQ(report.QueryParams(), (QStringList{u"7"_s, u"0"_s, u"0"_s, u"1"_s, u"0"_s}));
     EXPECT_EQ(report.Caption(), u"Roczna struktura przychodu 2024 r."_s);
     EXPECT_EQ(report.PrintWidths(), (std::vector<double>{0.1, 0.18, 0.18, 0.18, 0.18, 0.18}));
 
@@ -91,8 +91,7 @@ TEST(AnnualReportRequest, ParamsCaptionAndPrintWidths)
     report.FShowContributions = true;
     report.FClosedMonthsOnly = false;
     report.FIncludeStockTakings = true;
-    EXPECT_EQ(report.QueryParams(),
-              (QStringList{u"3;5"_s, u"12"_s, u"1"_s, u"0"_s, u"1"_s}));
+    EXPECT_EQ(report.QueryParams(), (QStringList{u"3;5"_s, u"12"_s, u"1"_s, u"0"_s, u"1"_s}));
     EXPECT_EQ(report.Caption(), u"Roczna struktura przychodu narastająco 2024 r. - wspólnik "
                                 u"Jan Żak udział 33,5%"_s);
     const std::vector<double> widths = report.PrintWidths();
@@ -107,9 +106,9 @@ TEST(AnnualReportRequest, ParamsCaptionAndPrintWidths)
 TEST(AnnualReportRequest, LedgerRowsAreTheModelsMonthFigures)
 {
     LedgerDatabase db;
-    const std::uint32_t id = StoreBook(
-        db.Store, 2024,
-        {{1, 1, 1000000}, {1, 2, 12345}, {2, 3, 400000}, {2, 6, 50000}, {5, 5, 77700}});
+    const std::uint32_t id =
+        StoreBook(db.Store, 2024,
+                  {{1, 1, 1000000}, {1, 2, 12345}, {2, 3, 400000}, {2, 6, 50000}, {5, 5, 77700}});
     AnnualBookReportFields report;
     report.FBookId = id;
     report.FYear = 2024;
@@ -126,10 +125,10 @@ TEST(AnnualReportRequest, LedgerRowsAreTheModelsMonthFigures)
     for (int m = 1; m <= 12; ++m) {
         SCOPED_TRACE(m);
         const TBookMonth& month = *book.Months->FindMonth(m);
-        EXPECT_EQ(rows[m - 1], u"0|%1|%2|%3|%4|%5|%6"_s.arg(m)
-                                   .arg(text(month.GetSales()), text(month.GetOtherRevenue()),
-                                        text(month.GetTotalRevenue()),
-                                        text(month.GetTotalCosts()), text(month.GetIncome())));
+        EXPECT_EQ(rows[m - 1], u"0|%1|%2|%3|%4|%5|%6"_s.arg(m).arg(
+                                   text(month.GetSales()), text(month.GetOtherRevenue()),
+                                   text(month.GetTotalRevenue()), text(month.GetTotalCosts()),
+                                   text(month.GetIncome())));
     }
     EXPECT_EQ(rows[12], u"0|**|100|1.2345|101.2345|52.77|48.4645"_s);
 }

@@ -178,18 +178,23 @@ TEST_F(AnnualWindows, SummaryReplacesEveryAmountAndShowsALoss)
 {
     TBookSummaryWnd wnd(FUi, FPrinting, FSignature);
     TBookSummary profit;
-    for (TCurrencyProperty* p : {&profit.TotalRevenues, &profit.BeginStockTaking,
-                                 &profit.GoodsAcquisition, &profit.AcquisitionSideCosts,
-                                 &profit.EndStockTaking, &profit.TotalExpenses,
-                                 &profit.ExcludedWagesInKind, &profit.TotalCosts, &profit.Income})
+    for (TCurrencyProperty* p :
+         {&profit.TotalRevenues, &profit.BeginStockTaking, &profit.GoodsAcquisition,
+          &profit.AcquisitionSideCosts, &profit.EndStockTaking, &profit.TotalExpenses,
+          &profit.ExcludedWagesInKind, &profit.TotalCosts, &profit.Income})
         p->SetValue(FloatToCurr(1111.11).Raw());
     wnd.ExternalObject = &profit;
     wnd.UpdateControls(TObjectBaseWnd::kCallersObject);
-    const QList<QLabel*> amounts = {wnd.TotalRevenuesValue,       wnd.BeginStockTakingValue,
-                                    wnd.GoodsAcquisitionValue,    wnd.AcquisitionSideCostsValue,
-                                    wnd.EndStockTakingValue,      wnd.TotalExpensesValue,
-                                    wnd.ExcludedWagesInKindValue, wnd.TotalCostsValue,
-                                    wnd.TotalRevenuesValue2,      wnd.TotalCostsValue2,
+    const QList<QLabel*> amounts = {wnd.TotalRevenuesValue,
+                                    wnd.BeginStockTakingValue,
+                                    wnd.GoodsAcquisitionValue,
+                                    wnd.AcquisitionSideCostsValue,
+                                    wnd.EndStockTakingValue,
+                                    wnd.TotalExpensesValue,
+                                    wnd.ExcludedWagesInKindValue,
+                                    wnd.TotalCostsValue,
+                                    wnd.TotalRevenuesValue2,
+                                    wnd.TotalCostsValue2,
                                     wnd.IncomeValue};
     for (QLabel* label : amounts)
         EXPECT_EQ(label->text(), Amount(FloatToCurr(1111.11))) << label->objectName().toStdString();

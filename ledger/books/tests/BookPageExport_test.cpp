@@ -90,7 +90,8 @@ protected:
         UseLedgerFactory();
         FBook.Year.SetValue(2024);
         FMonth = FBook.Months->FindMonth(1);
-        TBookItem& sale = Add(1, 1234.50, u"FV 1/2024"_s, u"Sprzedaż \"mebli\"; <biurowych> & krzeseł"_s);
+        TBookItem& sale =
+            Add(1, 1234.50, u"FV 1/2024"_s, u"Sprzedaż \"mebli\"; <biurowych> & krzeseł"_s);
         sale.CustomerObject->Name.SetAsString(u"Zakład Łódź, sp. z o.o."_s);
         sale.CustomerObject->Address.SetAsString(u"ul. Żółta 1\r\n90-001 Łódź"_s);
         sale.Remarks.SetAsString(u"pilne"_s);
@@ -209,8 +210,8 @@ TEST_F(BookPageExport, CsvReadsBackInTheChosenCharset)
     EXPECT_EQ(sale[3], u"Zakład Łódź, sp. z o.o."_s);
     EXPECT_EQ(sale[4], u"ul. Żółta 1\r\n90-001 Łódź"_s);
     EXPECT_EQ(sale[5], u"Sprzedaż \"mebli\"; <biurowych> & krzeseł"_s);
-    EXPECT_EQ(sale.mid(6, 8), (QStringList{u"1234,5"_s, u"0"_s, u"1234,5"_s, u"0"_s, u"0"_s,
-                                           u"0"_s, u"0"_s, u"0"_s}));
+    EXPECT_EQ(sale.mid(6, 8), (QStringList{u"1234,5"_s, u"0"_s, u"1234,5"_s, u"0"_s, u"0"_s, u"0"_s,
+                                           u"0"_s, u"0"_s}));
     EXPECT_EQ(sale[15], u"pilne"_s);
     EXPECT_EQ(rows[2][12], u"99,99"_s);
     EXPECT_EQ(rows[2][13], u"99,99"_s);
@@ -253,7 +254,7 @@ TEST(BookPageNumbers, ShortestFormWithTheChosenDecimalCharacter)
 {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     const NumberCase cases[] = {
-        {1234.5, u',', "1234,5"}, {1234.5, u'.', "1234.5"},  {0, u',', "0"},
+        {1234.5, u',', "1234,5"}, {1234.5, u'.', "1234.5"},   {0, u',', "0"},
         {-0.01, u',', "-0,01"},   {1000000, u'.', "1000000"}, {0.0001, u'.', "0.0001"},
     };
     for (const NumberCase& c : cases) {
