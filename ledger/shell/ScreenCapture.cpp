@@ -10,6 +10,7 @@
 #include "DateTime.h"
 #include "EquipmentRecord.h"
 #include "EquipmentRecordForm.h"
+#include "EwAnnualReportScreens.h"
 #include "FixedAsset.h"
 #include "FixedAssetForm.h"
 #include "LG1260VR26.h"
@@ -144,5 +145,6 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
     saved &= SaveShown(loading, folder, u"company-LoadingCompanyWnd"_s);
     saved &= CaptureBookScreens(ProgramBookWindows(mainWindow.Ui()), folder);
     saved &= CaptureFeatureWindows(folder, mainWindow.Ui().Now().date());
+    saved &= CaptureEwAnnualReportScreens(folder);
     return saved;
 }
