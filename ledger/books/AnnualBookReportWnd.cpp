@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -72,6 +73,7 @@ TAnnualBookReportWnd::TAnnualBookReportWnd(UiServices& ui, PrintingServices& pri
     grid.ShowKeyColumn = false;
     grid.HiddenColumns.Include(kKeyColumn);
     grid.AlignByType = true;
+    grid.OnDataLoaded = [this] { UpdateCaption(); };
     SelectResultFrame->Header().setSectionsClickable(false);
     QPalette palette = SelectResultFrame->List->palette();
     palette.setColor(QPalette::Text, QColor(0, 0, 128));
@@ -90,14 +92,19 @@ TAnnualBookReportWnd::TAnnualBookReportWnd(UiServices& ui, PrintingServices& pri
 
     BClose = new QPushButton(u"Zamknij"_s, this);
     BClose->setObjectName(u"BClose"_s);
-    BSave = ActionButton(this, u"BSave"_s, APdf);
+    BSave = new QToolButton(this);
+    BSave->setObjectName(u"BSave"_s);
+    BSave->setDefaultAction(APdf);
     BSave->setMenu(SaveMenu);
+    BSave->setPopupMode(QToolButton::MenuButtonPopup);
+    BSave->setText(APdf->text()); // a tool button would drop the action's ellipsis
     BPrint = ActionButton(this, u"BPrint"_s, APrint);
     Button2 = ActionButton(this, u"Button2"_s, APreview);
     Button3 = ActionButton(this, u"Button3"_s, APrintFormat);
     Button4 = ActionButton(this, u"Button4"_s, APrinter);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {Button4, Button3, Button2, BPrint, BSave})
+    for (QWidget* button :
+         std::initializer_list<QWidget*>{Button4, Button3, Button2, BPrint, BSave})
         buttons->addWidget(button);
     buttons->addStretch();
     buttons->addWidget(BClose);
@@ -116,12 +123,6 @@ void TAnnualBookReportWnd::SetQueryParams(TSelectQuery& query)
     grid.ColumnProportions = PrintWidths();
     grid.ColumnAlignments.assign(grid.ColumnProportions.size(), 1); // right
     grid.FillColumnDecimals(2, int(grid.ColumnProportions.size()));
-}
-
-void TAnnualBookReportWnd::ReloadResults()
-{
-    TObjectListBaseWndEx::ReloadResults();
-    UpdateCaption();
 }
 
 void TAnnualBookReportWnd::UpdateCaption()

@@ -6,6 +6,7 @@
 
 class QMenu;
 class QPushButton;
+class QToolButton;
 class TSelectQuery;
 
 // "Roczna struktura przychodu ...": the months of the year with revenue, costs and income, and on
@@ -17,13 +18,12 @@ class TAnnualBookReportWnd : public TObjectListBaseWndEx, public AnnualBookRepor
 public:
     TAnnualBookReportWnd(UiServices& ui, PrintingServices& printing, QWidget* parent = nullptr);
 
-    void ReloadResults() override; // the caption follows each reload
-
     virtual void SetQueryParams(TSelectQuery& query);
+    // Called by the result grid after each reload.
     virtual void UpdateCaption();
 
     QPushButton* BClose;
-    QPushButton* BSave;
+    QToolButton* BSave; // the PDF action, the other file outputs in its drop-down
     QPushButton* BPrint;
     QPushButton* Button2;
     QPushButton* Button3;
