@@ -76,10 +76,7 @@ TBookItemTemplatesListWnd::TBookItemTemplatesListWnd(UiServices& ui, PrintingSer
     SelectResultFrame->List->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(SelectResultFrame->List, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu->popup(SelectResultFrame->List->mapToGlobal(at)); });
-    grid.OnChange = [this](SelectResultGrid::Change, bool begin) {
-        if (!begin)
-            UpdateCaption();
-    };
+    grid.OnRowsChanged = [this] { UpdateCaption(); };
     if (XDI()->Mode == TXDI::kAdvancedView) {
         grid.SumsVisible = true;
         grid.SumColumns = {};

@@ -137,9 +137,11 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
     AAddEwRevenue = MakeAction(this, "AAddEwRevenue", u"Przychód..."_s);
     AAddEwPurchase = MakeAction(this, "AAddEwPurchase", u"Zakup (VAT)..."_s);
     AAddFromEwTemplate = MakeAction(this, "AAddFromEwTemplate", u"Wg szablonu..."_s);
-    AImportSales = MakeAction(this, "AImportSales", u"Dokumenty sprzedaży..."_s);
-    AImportCashRegister = MakeAction(this, "AImportCashRegister", u"Ewidencja kasowa..."_s);
-    AImportFromKsef = MakeAction(this, "AImportFromKsef", u"Faktury z KSeF..."_s);
+    AImportSales = MakeAction(this, "AImportSales", u"Sprzedaż z Billwise / Stockroom..."_s);
+    AImportCashRegister =
+        MakeAction(this, "AImportCashRegister", u"Rozliczenia z ewidencji kasowej PIT..."_s);
+    AImportFromKsef =
+        MakeAction(this, "AImportFromKsef", u"Faktury z Krajowego Systemu e-Faktur..."_s);
 
     NewBookItemMenu = new QMenu(this);
     NewBookItemMenu->setObjectName(u"NewBookItemMenu"_s);
@@ -188,9 +190,17 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
     connect(AImportCashRegister, &QAction::triggered, this, [this] {
         RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.ImportCashRegister(), false); });
     });
-    // The other imports come with their own windows; until then the actions stay off.
-    for (QAction* action : {AImportSales, AImportFromKsef})
-        action->setEnabled(false);
+    // Whatever a pass brought in, the grid is filled again from the month; also after a
+    // failure, which may come after the copies reached the month.
+    for (const auto& [action, import] :
+         {std::pair{AImportSales, &BookItemsFrameLogic::ImportSales},
+          std::pair{AImportFromKsef, &BookItemsFrameLogic::ImportFromKsef}})
+        connect(action, &QAction::triggered, this, [this, import = import] {
+            bool changed = true;
+            RunShowingFailures(FUi, [&] { changed = (FLogic.*import)(); });
+            if (changed)
+                RefreshList();
+        });
 
     connect(BNewItem, &QToolButton::clicked, this,
             [this] { TBaseForm::ShowButtonMenu(BNewItem, BNewItem->menu()); });
@@ -398,6 +408,8 @@ void TBookItemsFrame::UpdateButtons()
         {AAddEwPurchase, s.AddEwPurchase},
         {AAddFromEwTemplate, s.AddFromEwTemplate},
         {AImportCashRegister, s.ImportCashRegister},
+        {AImportSales, s.ImportSales},
+        {AImportFromKsef, s.ImportFromKsef},
     };
     for (const auto& [action, enabled] : actions)
         action->setEnabled(enabled);

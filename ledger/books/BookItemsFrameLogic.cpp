@@ -1,5 +1,6 @@
 #include "BookItemsFrameLogic.h"
 
+#include "BookItemsImport.h"
 #include "BookItemsRows.h"
 #include "BookWindowServices.h"
 #include "BookWndLogic.h"
@@ -250,6 +251,8 @@ BookItemsFrameLogic::ActionStates BookItemsFrameLogic::States(int rowCount, int 
         s.AddEwPurchaseVisible = book && book->VatTaxable.GetValue();
         s.Sort = open && rowCount > 1 && FViewMode == BookItemsView::EwBook;
     }
+    if (!FServices.InvoiceImports())
+        s.ImportSales = s.ImportFromKsef = false;
     return s;
 }
 
@@ -684,8 +687,9 @@ std::vector<TBasicDataObject*> BookItemsFrameLogic::BookDepreciation()
 
 namespace {
 
-// The month's side of a register import: every converted entry is taken into the month (the
-// program has no acceptance window for them yet) and stored, so that the payments can name it.
+// The month's side of a register import: the user picks the converted entries to keep, their
+// copies are stored with the book but the data file is written only once the payments are
+// marked as well.
 class MonthCashRegisterBooking final : public CashRegisterBooking
 {
 public:
@@ -693,24 +697,52 @@ public:
         : FLogic(logic), FMonth(month)
     {}
     TBookMonth& BookMonth() override { return FMonth; }
+    bool AcceptEntries(TBookItemsList& entries) override
+    {
+        const std::optional<std::vector<bool>> keep =
+            FLogic.Services().PickImportedEntries(entries, false);
+        if (!keep)
+            return false;
+        RemoveUnpicked(entries, *keep);
+        return true;
+    }
     std::vector<AddedEntry> AddEntries(TBookItemsList& entries) override
     {
         std::vector<TBookItem*> copies;
         FLogic.BookItems()->AppendCopies(entries, &copies);
-        FLogic.StoreBook();
+        Added.assign(copies.begin(), copies.end());
+        if (copies.empty())
+            return {};
+        StoreBook();
         std::vector<AddedEntry> added;
         std::size_t next = 0;
         for (int i = 0; i < entries.GetCount() && next < copies.size(); ++i)
             if (const TBookItem* entry = entries.GetItem(i); entry->IsNotDeleted())
                 added.emplace_back(entry, copies[next++]->Id());
-        Added.assign(copies.begin(), copies.end());
         return added;
+    }
+    void WithdrawEntries() override
+    {
+        for (TBasicDataObject* entry : Added)
+            FLogic.BookItems()->MarkDeleted(entry);
+        Added.clear();
+        StoreBook();
     }
     void SaveDatabase() override { FLogic.Services().SaveDatabase(); }
 
     std::vector<TBasicDataObject*> Added;
 
 private:
+    void StoreBook()
+    {
+        TBook& book = *FMonth.GetBook();
+        book.Months->RenumberAll();
+        TSmartColsRange all;
+        all.Include(0);
+        book.SetUpdateColumns(all);
+        book.Update(false);
+    }
+
     BookItemsFrameLogic& FLogic;
     TBookMonth& FMonth;
 };
@@ -726,6 +758,18 @@ std::vector<TBasicDataObject*> BookItemsFrameLogic::ImportCashRegister()
     if (!FServices.ImportCashRegister(booking))
         return {};
     return booking.Added;
+}
+
+bool BookItemsFrameLogic::ImportSales()
+{
+    InvoiceImportWindows* windows = FServices.InvoiceImports();
+    return windows && BookItemsImport(*this, *windows, FUi).ImportSales();
+}
+
+bool BookItemsFrameLogic::ImportFromKsef()
+{
+    InvoiceImportWindows* windows = FServices.InvoiceImports();
+    return windows && BookItemsImport(*this, *windows, FUi).ImportFromKsef();
 }
 
 std::vector<TBasicDataObject*> BookItemsFrameLogic::BookPayroll()

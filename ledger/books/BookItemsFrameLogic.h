@@ -114,9 +114,15 @@ public:
     // The booking actions: the entries added (empty when the dialog was cancelled).
     std::vector<TBasicDataObject*> BookDepreciation();
     std::vector<TBasicDataObject*> BookPayroll();
-    // The payments of cash-basis registers booked into the month: the entries added, already
-    // stored (empty when the user cancelled or nothing was found).
+    // The payments of cash-basis registers booked into the month: the entries added, stored
+    // together with their payments' booked marks (empty when the user cancelled or nothing was
+    // found).
     std::vector<TBasicDataObject*> ImportCashRegister();
+    // The document imports: true when the month may have changed and the book was stored, so
+    // that the grid is refilled; false when the user left at the settings window or the program
+    // has no converters.
+    bool ImportSales();
+    bool ImportFromKsef();
 
     // After an entry reached the grid: renumbering of the book and its inserted mark.
     void EntryAdded(TBasicDataObject& entry);

@@ -13,6 +13,7 @@
 #include "BookWnd.h"
 #include "BookWndLogic.h"
 #include "BooksListWnd.h"
+#include "ImportedBookItemsWnd.h"
 #include "ShellBookServices.h"
 
 #include "Book.h"
@@ -139,6 +140,14 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
         saved &= Save(editor, folder, u"book-entry-editor"_s);
         editor.BCancelClick();
     }
+
+    TImportedBookItemsWnd& imported = windows.Services().ImportedItemsWnd();
+    imported.SetBookItems(&entries);
+    imported.VatColumns = true;
+    imported.Refresh();
+    saved &= Save(imported, folder, u"book-imported-entries"_s);
+    imported.SetBookItems(nullptr);
+    imported.Refresh();
 
     TAnnualReportParamsWnd& params = windows.AnnualReportParamsWnd();
     params.FBook = nullptr;

@@ -10,6 +10,8 @@
 #include <vector>
 
 class CashRegisterBooking;
+class InvoiceImportWindows;
+class TBasicObjectList;
 
 namespace Lgdataspace {
 class TBookItem;
@@ -83,6 +85,16 @@ public:
     virtual bool HasCashRegisterImport() const { return false; }
     // The cash-basis register import into the booking's month; true when entries were added.
     virtual bool ImportCashRegister(CashRegisterBooking&) { return false; }
+    // The imported-items window ("Dokumenty do zaksięgowania") over converted entries, with or
+    // without the VAT columns: one flag per item of the list, in index order, true for those the
+    // user keeps; none when cancelled.
+    virtual std::optional<std::vector<bool>> PickImportedEntries(const TBasicObjectList&, bool)
+    {
+        return std::nullopt;
+    }
+    // The windows and converters of the document imports; none while the program has no
+    // converters, and then the import actions stay off.
+    virtual InvoiceImportWindows* InvoiceImports() { return nullptr; }
     // The booking dialogs: none when the user cancelled.
     virtual std::optional<DepreciationBookingAnswer>
     AskDepreciationBooking(const DepreciationBookingRequest& request) = 0;

@@ -6,6 +6,7 @@
 #include "CashRegisterImport.h"
 #include "CashRegisterImportWnd.h"
 #include "CashRegisterMatchedPaymentsWnd.h"
+#include "ImportedBookItemsWnd.h"
 
 #include "BookItem.h"
 #include "CompanyFiles.h"
@@ -168,4 +169,33 @@ bool ShellBookServices::ImportCashRegister(CashRegisterBooking& booking)
         FMatchedPaymentsWnd = std::make_unique<TCashRegisterMatchedPaymentsWnd>(FUi);
     }
     return ImportCashRegisterPayments(FUi, *FCashRegisterImportWnd, *FMatchedPaymentsWnd, booking);
+}
+
+TImportedBookItemsWnd& ShellBookServices::ImportedItemsWnd()
+{
+    if (!FImportedItemsWnd)
+        FImportedItemsWnd = std::make_unique<TImportedBookItemsWnd>(FUi);
+    return *FImportedItemsWnd;
+}
+
+std::optional<std::vector<bool>>
+ShellBookServices::PickImportedEntries(const TBasicObjectList& entries, bool vatColumns)
+{
+    TImportedBookItemsWnd& wnd = ImportedItemsWnd();
+    if (const auto* items = dynamic_cast<const Lgdataspace::TBookItemsList*>(&entries))
+        wnd.SetBookItems(items);
+    else
+        wnd.SetEwBookItems(dynamic_cast<const Lgdataspace::TEwBookItemsList*>(&entries));
+    wnd.VatColumns = vatColumns;
+    wnd.Refresh();
+    const bool accepted = FUi.RunModal(wnd) == QDialog::Accepted;
+    std::vector<bool> keep;
+    for (int i = 0; accepted && i < entries.GetCount(); ++i)
+        keep.push_back(wnd.IsChecked(*entries.GetItem(i)));
+    // The window keeps no pointer into a list that ends with the run.
+    wnd.SetBookItems(nullptr);
+    wnd.Refresh();
+    if (!accepted)
+        return std::nullopt;
+    return keep;
 }

@@ -10,6 +10,7 @@ class TBookDepreciationWnd;
 class TBookPayrollWnd;
 class TCashRegisterImportWnd;
 class TCashRegisterMatchedPaymentsWnd;
+class TImportedBookItemsWnd;
 class UiServices;
 
 // The book windows' services in the program: the shell's data file and ledger requests, the
@@ -46,6 +47,8 @@ public:
     bool HasReceiptWindows() const override { return bool(ReceiptPicker); }
     bool HasCashRegisterImport() const override { return true; }
     bool ImportCashRegister(CashRegisterBooking& booking) override;
+    std::optional<std::vector<bool>> PickImportedEntries(const TBasicObjectList& entries,
+                                                         bool vatColumns) override;
 
     // Installed by the window modules that own these windows.
     std::function<bool(Lgdataspace::TBookItem&)> EntryEditor;
@@ -60,6 +63,7 @@ public:
     UiServices& Ui() const { return FUi; }
     TBookDepreciationWnd& DepreciationWnd();
     TBookPayrollWnd& PayrollWnd();
+    TImportedBookItemsWnd& ImportedItemsWnd();
 
 private:
     UiServices& FUi;
@@ -68,4 +72,5 @@ private:
     std::unique_ptr<BookAccountChoice> FImportAccount;
     std::unique_ptr<TCashRegisterImportWnd> FCashRegisterImportWnd;
     std::unique_ptr<TCashRegisterMatchedPaymentsWnd> FMatchedPaymentsWnd;
+    std::unique_ptr<TImportedBookItemsWnd> FImportedItemsWnd;
 };

@@ -239,7 +239,7 @@ TSelectResultFrame::~TSelectResultFrame()
 {
     // The view and the model read the grid: they go before it does. The header filter windows
     // belong to the grid and leave the header first.
-    FGrid.OnChange = nullptr;
+    FGrid.OnViewChange = nullptr;
     if (FSearchFrame)
         FSearchFrame->Search = nullptr;
     for (QWidget* b : FHeader->Buttons())

@@ -185,8 +185,10 @@ TLargeSet SelectResultGrid::AllColumns()
 
 void SelectResultGrid::Notify(Change change, bool begin) const
 {
-    if (OnChange)
-        OnChange(change, begin);
+    if (OnViewChange)
+        OnViewChange(change, begin);
+    if (change == Change::RowsReset && !begin && OnRowsChanged)
+        OnRowsChanged();
 }
 
 TSelectResult* SelectResultGrid::Result() const

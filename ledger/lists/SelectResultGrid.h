@@ -115,8 +115,11 @@ public:
     std::function<void(bool&)> OnBeforeSums;
     std::function<void(int columnId, bool&)> OnSumColumn;
     std::function<void(const TSelectRecord&, int column, bool&)> OnSumValue;
-    // The views: begin (true) and end (false) of a change.
-    std::function<void(Change, bool begin)> OnChange;
+    // The item model's own: begin (true) and end (false) of a change. A window that follows the
+    // rows uses OnRowsChanged, never this.
+    std::function<void(Change, bool begin)> OnViewChange;
+    // After the shown rows changed: loaded, filtered, sorted or cleared.
+    std::function<void()> OnRowsChanged;
     // Makes the multi-value window of a header filter (the grid owns it); without it no column
     // gets one.
     std::function<std::unique_ptr<TListFilterWindow>()> CreateHeaderFilter;

@@ -6,7 +6,7 @@
 SelectResultModel::SelectResultModel(SelectResultGrid& grid, QObject* parent)
     : QAbstractTableModel(parent), FGrid(grid)
 {
-    FGrid.OnChange = [this](SelectResultGrid::Change change, bool begin) {
+    FGrid.OnViewChange = [this](SelectResultGrid::Change change, bool begin) {
         switch (change) {
         case SelectResultGrid::Change::RowsReset:
             if (begin && !FResetting) {

@@ -35,56 +35,102 @@ void Store(TCashRegister& record)
     record.Update(true);
 }
 
+// The previous marks of the payments a run books, to put back when the run fails.
+struct PaymentMark
+{
+    TCashRegisterPayment* Payment;
+    bool Booked;
+    std::uint32_t BookItemId;
+};
+
+std::vector<std::unique_ptr<TCashRegister>> RetrieveRegisters(const std::vector<std::uint32_t>& ids)
+{
+    std::vector<std::unique_ptr<TCashRegister>> registers;
+    for (const std::uint32_t id : ids) {
+        auto record = std::make_unique<TCashRegister>();
+        record->SetId(id);
+        record->Retrieve(0);
+        registers.push_back(std::move(record));
+    }
+    return registers;
+}
+
+// The accepted entries reach the book and their payments are marked booked in the registers;
+// then one write of the data file takes both. Should any step before it fail, the entries are
+// taken back and the registers restored, so that the store never holds new entries beside
+// payments still open, which a later run skipping booked payments would book a second time.
+bool Settle(TCashRegisterConverter& converter, TBookItemsList& entries,
+            const std::vector<std::unique_ptr<TCashRegister>>& registers,
+            const std::vector<TCashRegisterPayment*>& converted, CashRegisterBooking& booking)
+{
+    std::vector<PaymentMark> before;
+    for (TCashRegisterPayment* payment : converted)
+        before.push_back({payment, payment->Booked.GetValue(), payment->BookItemId.GetValue()});
+    std::size_t stored = 0;
+    std::vector<CashRegisterBooking::AddedEntry> added;
+    try {
+        added = booking.AddEntries(entries);
+        for (const auto& [entry, id] : added)
+            converter.MarkBooked(*entry, id);
+        for (; stored < registers.size(); ++stored)
+            Store(*registers[stored]);
+    } catch (...) {
+        booking.WithdrawEntries();
+        for (const PaymentMark& mark : before) {
+            mark.Payment->Booked.SetValue(mark.Booked);
+            mark.Payment->BookItemId.SetValue(mark.BookItemId);
+        }
+        for (std::size_t i = 0; i < stored; ++i)
+            Store(*registers[i]);
+        throw;
+    }
+    booking.SaveDatabase();
+    return !added.empty();
+}
+
 } // namespace
 
 bool ImportCashRegisterPayments(UiServices& ui, TCashRegisterImportWnd& importWnd,
                                 TCashRegisterMatchedPaymentsWnd& matchedWnd,
                                 CashRegisterBooking& booking)
 {
-    if (!ChooseRegisters(ui, importWnd, booking.BookMonth()))
-        return false;
+    // Each pass that finds nothing or is turned down brings the import window back.
+    for (;;) {
+        if (!ChooseRegisters(ui, importWnd, booking.BookMonth()))
+            return false;
 
-    std::vector<std::unique_ptr<TCashRegister>> registers;
-    for (const std::uint32_t id : importWnd.ChosenRegisters()) {
-        auto record = std::make_unique<TCashRegister>();
-        record->SetId(id);
-        record->Retrieve(0);
-        registers.push_back(std::move(record));
+        std::vector<std::unique_ptr<TCashRegister>> registers;
+        {
+            const WaitCursor wait(ui);
+            registers = RetrieveRegisters(importWnd.ChosenRegisters());
+        }
+        TBookItemsList entries;
+        std::vector<TCashRegisterPayment*> converted;
+        TCashRegisterConverter converter;
+        converter.BookMonth = &booking.BookMonth();
+        converter.ItemType = std::uint32_t(importWnd.GetItemType());
+        converter.PaymentMonth = std::uint32_t(importWnd.GetPaymentMonth());
+        converter.BookAccount = std::uint32_t(importWnd.GetBookAccount());
+        converter.SingleBooking = importWnd.IsSingleBooking();
+        converter.SkipBooked = importWnd.IsSkipBooked();
+        for (const auto& record : registers)
+            converter.Registers.push_back(record.get());
+        converter.BookItems = &entries;
+        converter.ConvertedPayments = &converted;
+        converter.OnConfirmPayments = [&](TCashRegisterConverter*, const TCashRegisterList& list,
+                                          bool& accept) {
+            matchedWnd.Registers = list;
+            matchedWnd.ShowPayments();
+            accept = ui.RunModal(matchedWnd) == QDialog::Accepted;
+        };
+        converter.OnNothingFound = [&](TCashRegisterConverter*) {
+            NotifyMsg(ui, u"Nie znaleziono płatności spełniających wybrane kryteria."_s);
+        };
+        if (!converter.Convert())
+            continue;
+        if (!booking.AcceptEntries(entries))
+            continue;
+        const WaitCursor wait(ui);
+        return Settle(converter, entries, registers, converted, booking);
     }
-
-    TBookItemsList entries;
-    std::vector<TCashRegisterPayment*> converted;
-    TCashRegisterConverter converter;
-    converter.BookMonth = &booking.BookMonth();
-    converter.ItemType = std::uint32_t(importWnd.GetItemType());
-    converter.PaymentMonth = std::uint32_t(importWnd.GetPaymentMonth());
-    converter.BookAccount = std::uint32_t(importWnd.GetBookAccount());
-    converter.SingleBooking = importWnd.IsSingleBooking();
-    converter.SkipBooked = importWnd.IsSkipBooked();
-    for (const auto& record : registers)
-        converter.Registers.push_back(record.get());
-    converter.BookItems = &entries;
-    converter.ConvertedPayments = &converted;
-    converter.OnConfirmPayments = [&](TCashRegisterConverter*, const TCashRegisterList& list,
-                                      bool& accept) {
-        matchedWnd.Registers = list;
-        matchedWnd.ShowPayments();
-        accept = ui.RunModal(matchedWnd) == QDialog::Accepted;
-    };
-    converter.OnNothingFound = [&](TCashRegisterConverter*) {
-        NotifyMsg(ui, u"Nie znaleziono płatności spełniających wybrane kryteria."_s);
-    };
-    if (!converter.Convert())
-        return false;
-
-    const std::vector<CashRegisterBooking::AddedEntry> added = booking.AddEntries(entries);
-    if (added.empty())
-        return false;
-    for (const auto& [entry, id] : added)
-        converter.MarkBooked(*entry, id);
-    const WaitCursor wait(ui);
-    for (const auto& record : registers)
-        Store(*record);
-    booking.SaveDatabase();
-    return true;
 }

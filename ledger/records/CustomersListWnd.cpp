@@ -74,10 +74,7 @@ TCustomersListWnd::TCustomersListWnd(UiServices& ui, PrintingServices& printing,
     QPalette palette = SelectResultFrame->List->palette();
     palette.setColor(QPalette::Text, QColor(0, 0, 128));
     SelectResultFrame->List->setPalette(palette);
-    grid.OnChange = [this](SelectResultGrid::Change, bool begin) {
-        if (!begin)
-            UpdateCaption();
-    };
+    grid.OnRowsChanged = [this] { UpdateCaption(); };
     static_cast<TListFilterWnd*>(AddressFilter->GetFilterWnd())->SetEditable(true);
     const std::pair<int, ListFilterHostFrame*> filters[] = {
         {kNameColumn, NameFilter}, {kAddressColumn, AddressFilter}, {kVatIdColumn, NipFilter}};

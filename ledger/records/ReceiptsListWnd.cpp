@@ -131,10 +131,7 @@ TReceiptsListWnd::TReceiptsListWnd(const TReceiptKind& kind, bool picker, UiServ
             return DrawBooked(painter, option, index);
         };
     if (!picker)
-        grid.OnChange = [this](SelectResultGrid::Change, bool begin) {
-            if (!begin)
-                UpdateCaption();
-        };
+        grid.OnRowsChanged = [this] { UpdateCaption(); };
 
     // The period is always in force and bounds the query itself.
     auto* period = static_cast<TListPeriodFilterExWnd*>(PeriodFilter->GetFilterWnd());

@@ -390,30 +390,60 @@ TEST_F(BookItemsLogic, PayrollTotalsBookToTheirColumns)
     EXPECT_TRUE(FLogic.BookPayroll().empty());
 }
 
+// The entries of a month as the store holds them: (amount, position) in list order.
+std::vector<std::pair<std::int64_t, std::int32_t>> StoredEntries(std::uint32_t bookId, int month)
+{
+    TBook stored;
+    stored.SetId(bookId);
+    stored.Retrieve(0);
+    std::vector<std::pair<std::int64_t, std::int32_t>> entries;
+    const TBookItemsList& items = *stored.Months->FindMonth(month)->Items;
+    for (int i = 0; i < items.GetCount(); ++i)
+        entries.emplace_back(items.GetItem(i)->Amount.GetValue(),
+                             items.GetItem(i)->ItemPos.GetValue());
+    return entries;
+}
+
 TEST_F(BookItemsLogic, CashRegisterPaymentsBecomeStoredEntriesOfTheMonth)
 {
     auto book = MakeStoredBook(2026, 1);
     TBookMonth& month = Show(*book, 3);
     Entry(month, 1, 10, 1);
+    FLogic.StoreBook();
+    FServices.Saves = 0;
     std::vector<CashRegisterBooking::AddedEntry> added;
     TBookItemsList converted;
-    FServices.CashRegisterImport = [&](CashRegisterBooking& booking) {
-        EXPECT_EQ(&booking.BookMonth(), &month);
-        for (double amount : {100.0, 23.45}) {
+    auto convert = [&](std::initializer_list<double> amounts) {
+        converted.ClearItems();
+        for (const double amount : amounts) {
             TBookItem& entry = *converted.CreateItem();
             entry.Amount.SetValue(FloatToCurr(amount).Raw());
             entry.EventDate.SetValue(EncodeDate(2026, 3, 9));
             entry.CashAccounting.SetValue(true);
         }
+    };
+    FServices.PickImported = [](const TBasicObjectList& entries) {
+        EXPECT_EQ(entries.GetCount(), 3);
+        return std::optional<std::vector<bool>>({true, false, true});
+    };
+    FServices.CashRegisterImport = [&](CashRegisterBooking& booking) {
+        EXPECT_EQ(&booking.BookMonth(), &month);
+        convert({100.0, 5.0, 23.45});
+        EXPECT_TRUE(booking.AcceptEntries(converted));
+        EXPECT_FALSE(converted.GetItem(1)->IsNotDeleted());
         added = booking.AddEntries(converted);
+        // The data file waits for the payments' marks.
+        EXPECT_EQ(FServices.Saves, 0);
+        booking.SaveDatabase();
         return true;
     };
     const std::vector<TBasicDataObject*> entries = FLogic.ImportCashRegister();
+    EXPECT_EQ(FServices.PickedWithVatColumns, std::vector<bool>{false});
     ASSERT_EQ(entries.size(), 2u);
     ASSERT_EQ(added.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         const auto& entry = static_cast<const TBookItem&>(*entries[i]);
-        EXPECT_EQ(added[i].first, converted.GetItem(int(i)));
+        EXPECT_EQ(added[i].first, converted.GetItem(int(i) * 2));
         EXPECT_NE(added[i].second, 0u);
         EXPECT_EQ(added[i].second, entry.Id());
         EXPECT_EQ(entry.Amount.GetValue(), added[i].first->Amount.GetValue());
@@ -421,11 +451,36 @@ TEST_F(BookItemsLogic, CashRegisterPaymentsBecomeStoredEntriesOfTheMonth)
     }
     EXPECT_EQ(month.Items->GetCount(), 3);
     EXPECT_EQ(static_cast<const TBookItem&>(*entries[1]).ItemPos.GetValue(), 3);
+    EXPECT_EQ(FServices.Saves, 1);
+    const std::vector<std::pair<std::int64_t, std::int32_t>> before = {
+        {FloatToCurr(10).Raw(), 1}, {FloatToCurr(100).Raw(), 2}, {FloatToCurr(23.45).Raw(), 3}};
+    EXPECT_EQ(StoredEntries(book->Id(), 3), before);
 
-    // Cancelled: nothing added.
-    FServices.CashRegisterImport = [](CashRegisterBooking&) { return false; };
+    // A step after the book's store failed: the entries leave the month and the store again.
+    FServices.PickImported = nullptr;
+    FServices.CashRegisterImport = [&](CashRegisterBooking& booking) {
+        convert({1.0, 2.0});
+        EXPECT_TRUE(booking.AcceptEntries(converted));
+        EXPECT_EQ(booking.AddEntries(converted).size(), 2u);
+        EXPECT_EQ(StoredEntries(book->Id(), 3).size(), 5u);
+        booking.WithdrawEntries();
+        return false;
+    };
     EXPECT_TRUE(FLogic.ImportCashRegister().empty());
-    EXPECT_EQ(month.Items->GetCount(), 3);
+    EXPECT_EQ(FLogic.Rows().size(), 3u);
+    EXPECT_EQ(StoredEntries(book->Id(), 3), before);
+    EXPECT_EQ(FServices.Saves, 1);
+
+    // The pick cancelled: nothing added.
+    FServices.PickImported = [](const TBasicObjectList&) {
+        return std::optional<std::vector<bool>>();
+    };
+    FServices.CashRegisterImport = [&](CashRegisterBooking& booking) {
+        convert({1.0});
+        return booking.AcceptEntries(converted);
+    };
+    EXPECT_TRUE(FLogic.ImportCashRegister().empty());
+    EXPECT_EQ(FLogic.Rows().size(), 3u);
 }
 
 TEST_F(BookItemsLogic, MovingKeepsPositionsAndMovesLinksWithTheData)

@@ -5,6 +5,7 @@
 #include "StorageTestSupport.h"
 
 #include "Exception.h"
+#include "ObjectList.h"
 
 #include <QStringList>
 
@@ -77,6 +78,16 @@ public:
     {
         return CashRegisterImport && CashRegisterImport(booking);
     }
+    // Keeps every entry unless the test answers otherwise.
+    std::optional<std::vector<bool>> PickImportedEntries(const TBasicObjectList& entries,
+                                                         bool vatColumns) override
+    {
+        PickedWithVatColumns.push_back(vatColumns);
+        if (PickImported)
+            return PickImported(entries);
+        return std::vector<bool>(std::size_t(entries.GetCount()), true);
+    }
+    InvoiceImportWindows* InvoiceImports() override { return InvoiceImportPeers; }
 
     std::set<std::uint32_t> PaidEntries;
     bool PaymentLookupFails = false;
@@ -94,6 +105,9 @@ public:
     std::optional<DepreciationBookingAnswer> Depreciation;
     std::optional<PayrollBookingAnswer> Payroll;
     std::function<bool(CashRegisterBooking&)> CashRegisterImport;
+    std::function<std::optional<std::vector<bool>>(const TBasicObjectList&)> PickImported;
+    std::vector<bool> PickedWithVatColumns;
+    InvoiceImportWindows* InvoiceImportPeers = nullptr;
 };
 
 // A stored book of the year with its months open from openMonth on (none when 0).

@@ -29,7 +29,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -87,6 +89,25 @@ TEST_F(RecordWindows, ContractorListCountsAllAndShownRows)
     list.UpdateActionStates();
     EXPECT_FALSE(list.AOpen->isEnabled());
     SaveScreenshot(list, u"CustomersListWnd"_s);
+}
+
+// The caption follows the rows through its own hook; the grid's view keeps its columns, also
+// over a company without contractors.
+TEST_F(RecordWindows, EmptyContractorListShowsItsColumns)
+{
+    LoadPolishTexts();
+    TCustomerWnd editor(Ui, Printing, Signature, {});
+    TListMultifilterPickerWnd picker;
+    TCustomersListWnd list(Ui, Printing, editor, picker);
+    list.RunQuery();
+    list.ReloadResults();
+    EXPECT_EQ(list.SelectResultFrame->List->horizontalHeader()->count(), 3);
+    EXPECT_EQ(list.windowTitle(), u"Kontrahenci (łącznie: 0 / widoczni: 0)"_s);
+    StoreContractor(Db, u"Alfa"_s, u"111"_s);
+    list.RunQuery();
+    list.ReloadResults();
+    EXPECT_EQ(list.SelectResultFrame->List->model()->rowCount(), 1);
+    EXPECT_EQ(list.windowTitle(), u"Kontrahenci (łącznie: 1 / widoczni: 1)"_s);
 }
 
 TEST_F(RecordWindows, ContractorPickerSearchesByTheAskedColumn)

@@ -55,19 +55,25 @@ class FakeBooking : public CashRegisterBooking
 {
 public:
     TBookMonth& BookMonth() override { return *Month; }
+    bool AcceptEntries(TBookItemsList& entries) override
+    {
+        for (int i = 0; i < entries.GetCount(); ++i)
+            Shown.push_back(entries.GetItem(i)->Amount.GetValue());
+        return Accept;
+    }
     std::vector<AddedEntry> AddEntries(TBookItemsList& entries) override
     {
         std::vector<AddedEntry> added;
-        for (int i = 0; i < entries.GetCount(); ++i) {
-            Shown.push_back(entries.GetItem(i)->Amount.GetValue());
+        for (int i = 0; i < entries.GetCount(); ++i)
             added.emplace_back(entries.GetItem(i), 900 + i);
-        }
         return added;
     }
+    void WithdrawEntries() override {}
     void SaveDatabase() override { ++Saves; }
 
     TBookMonth* Month = nullptr;
     std::vector<std::int64_t> Shown;
+    bool Accept = true;
     int Saves = 0;
 };
 
@@ -174,9 +180,27 @@ TEST_F(RegisterImport, NothingFoundAndRefusals)
         return ImportWnd.result();
     });
     Ui.AnswerMessage(kIdOk);
+    // The import window comes back after the notice; the user leaves it.
+    Ui.AnswerModal(QDialog::Rejected);
     EXPECT_FALSE(ImportCashRegisterPayments(Ui, ImportWnd, MatchedWnd, Booking));
-    EXPECT_EQ(Ui.Questions().back().Text,
+    EXPECT_EQ(Ui.Questions()[1].Text,
               u"Nie znaleziono płatności spełniających wybrane kryteria."_s);
+    EXPECT_EQ(Ui.Questions().back().Kind, ScriptedUi::AskKind::Modal);
+
+    // The converted entries turned down: the window comes back, nothing is written.
+    const std::uint32_t id = StoreRegister(2026, u"B"_s, {{40, EncodeDate(2026, 3, 10)}});
+    Ui.AnswerModal([&](QDialog&) {
+        ImportWnd.BNextClick();
+        return ImportWnd.result();
+    });
+    Ui.AnswerModal(QDialog::Accepted);
+    Ui.AnswerModal(QDialog::Rejected);
+    Booking.Accept = false;
+    EXPECT_FALSE(ImportCashRegisterPayments(Ui, ImportWnd, MatchedWnd, Booking));
+    EXPECT_EQ(Booking.Shown, std::vector<std::int64_t>{Raw(40)});
+    EXPECT_EQ(Booking.Saves, 0);
+    EXPECT_EQ(Booked(id), (std::vector<std::pair<bool, std::uint32_t>>{{false, 0}}));
+    Booking.Shown.clear();
 
     // No register checked.
     ImportWnd.BookMonth = Booking.Month;

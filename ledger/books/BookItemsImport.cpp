@@ -1,0 +1,342 @@
+#include "BookItemsImport.h"
+
+#include "BookItemsFrameLogic.h"
+#include "BookWindowServices.h"
+#include "InvoiceImportWindows.h"
+
+#include "AppSettings.h"
+#include "Book.h"
+#include "BookItem.h"
+#include "BookMonth.h"
+#include "Customer.h"
+#include "EwBook.h"
+#include "EwBookItem.h"
+#include "Exception.h"
+#include "MessageBoxes.h"
+#include "UiServices.h"
+#include "VatItem.h"
+#include "VatRecord.h"
+
+#include "DateUtils.h"
+#include "NumberUtils.h"
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+bool HasLiveItem(const TBasicObjectList& list)
+{
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.GetItem(i)->IsNotDeleted())
+            return true;
+    return false;
+}
+
+// Runs cleanup when the scope ends, an exception included.
+template <typename Cleanup> class ScopeExit
+{
+public:
+    explicit ScopeExit(Cleanup cleanup) : FCleanup(std::move(cleanup)) {}
+    ~ScopeExit() { FCleanup(); }
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+
+private:
+    Cleanup FCleanup;
+};
+
+// The booking choices every import pass acts on.
+struct Booking
+{
+    bool IntoVat = false;
+    bool IntoPit = false;
+    int PitMethod = 1;
+
+    bool Collective() const { return IntoPit && PitMethod == 2; }
+    bool CopiesConverted() const { return IntoVat || (IntoPit && PitMethod == 1); }
+};
+
+} // namespace
+
+QStringList ImportedEntryCaptions(bool vatColumns)
+{
+    QStringList captions = {u"Data"_s, u"Nr dowodu"_s, u"Kontrahent"_s, u"Opis zdarzenia"_s,
+                            u"Kwota"_s};
+    if (vatColumns)
+        captions << u"Netto"_s << u"VAT"_s << u"Brutto"_s;
+    return captions;
+}
+
+QStringList ImportedEntryTexts(const TBasicDataObject& entry, bool vatColumns)
+{
+    auto money = [](Currency amount) { return CurrencyToText(amount, 2, true, false); };
+    const TCustomer* customer = nullptr;
+    const TVatRecord* vat = nullptr;
+    QStringList texts;
+    if (const auto* item = dynamic_cast<const TBookItem*>(&entry)) {
+        customer = item->UndefinedCustomer.GetValue() ? nullptr : item->CustomerObject;
+        vat = item->VatRecordObject;
+        texts << DateToText(item->EventDate.GetValue(), false) << item->DocumentSeqNo.GetValue()
+              << (customer ? customer->Name.GetValue() : QString())
+              << item->EventDescription.GetValue()
+              << money(Currency::FromRaw(item->Amount.GetValue()));
+    } else if (const auto* ewItem = dynamic_cast<const TEwBookItem*>(&entry)) {
+        customer = ewItem->UndefinedCustomer.GetValue() ? nullptr : ewItem->CustomerObject;
+        vat = ewItem->VatRecordObject;
+        texts << DateToText(ewItem->RevenueDate.GetValue(), false)
+              << ewItem->DocumentSeqNo.GetValue()
+              << (customer ? customer->Name.GetValue() : QString()) << ewItem->Remarks.GetValue()
+              << money(ewItem->GetTotal());
+    } else {
+        return {};
+    }
+    if (vatColumns) {
+        const TVatItemsList* lines = vat ? vat->Items : nullptr;
+        texts << (lines ? money(lines->GetNetTotal()) : QString())
+              << (lines ? money(lines->GetTaxTotal()) : QString())
+              << (lines ? money(lines->GetGrossTotal()) : QString());
+    }
+    return texts;
+}
+
+void RemoveUnpicked(TBasicObjectList& list, const std::vector<bool>& keep)
+{
+    std::vector<TBasicDataObject*> dropped;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (std::size_t(i) >= keep.size() || !keep[std::size_t(i)])
+            dropped.push_back(list.GetItem(i));
+    // Collected first: marking a never-stored item deleted may take it out of the list.
+    for (TBasicDataObject* item : dropped)
+        list.MarkDeleted(item);
+}
+
+BookItemsImport::BookItemsImport(BookItemsFrameLogic& grid, InvoiceImportWindows& windows,
+                                 UiServices& ui)
+    : FGrid(grid), FWindows(windows), FUi(ui)
+{}
+
+bool BookItemsImport::VatTaxable() const
+{
+    if (const TBookItemsList* items = FGrid.BookItems()) {
+        const TBookMonth* month = items->GetBookMonth();
+        const TBook* book = month ? month->GetBook() : nullptr;
+        return book && book->VatTaxable.GetValue();
+    }
+    if (const TEwBookItemsList* items = FGrid.EwBookItems()) {
+        const TEwBookMonth* month = items->GetEwBookMonth();
+        const TEwBook* book = month ? month->GetEwBook() : nullptr;
+        return book && book->VatTaxable.GetValue();
+    }
+    return false;
+}
+
+template <typename Converter, typename Options>
+BookItemsImport::PassResult BookItemsImport::RunPass(Converter& converter, const Options& options,
+                                                     const QStringList* messages)
+{
+    TBookItemsList* month = FGrid.BookItems();
+    TEwBookItemsList* ewMonth = FGrid.EwBookItems();
+    std::unique_ptr<TBookItemsList> imported;
+    std::unique_ptr<TEwBookItemsList> ewImported;
+    if (month) {
+        imported = std::make_unique<TBookItemsList>();
+        converter.SetBookItemsList(imported.get());
+    } else if (ewMonth) {
+        ewImported = std::make_unique<TEwBookItemsList>();
+        converter.SetEwBookItemsList(ewImported.get());
+    } else {
+        return PassResult::Done;
+    }
+
+    try {
+        const WaitCursor wait(FUi);
+        if (!converter.Convert())
+            return PassResult::Again;
+    } catch (const Exception& e) {
+        ErrorMsg(FUi, e.Message());
+        return PassResult::Again;
+    }
+    if (messages && !messages->isEmpty() && !FWindows.ShowKsefExecutionReport(*messages))
+        return PassResult::Again;
+
+    TBasicObjectList& list = imported ? static_cast<TBasicObjectList&>(*imported) : *ewImported;
+    if (!HasLiveItem(list)) {
+        NotifyMsg(FUi, u"Nie znaleziono dokumentów spełniających wskazane kryteria importu."_s);
+        return PassResult::Again;
+    }
+    const std::optional<std::vector<bool>> keep =
+        FGrid.Services().PickImportedEntries(list, VatTaxable());
+    if (!keep)
+        return PassResult::Again;
+    RemoveUnpicked(list, *keep);
+
+    const Booking booking{options.BookIntoVat, options.BookIntoPit, options.PitBookingMethod};
+    if (month) {
+        TBookItemsList collective;
+        if (booking.Collective()) {
+            converter.SetCollectiveBookItemsList(&collective);
+            converter.MakeCollectiveBookItems();
+        }
+        if (booking.CopiesConverted())
+            month->AppendCopies(*imported);
+        if (booking.Collective())
+            month->AppendCopies(collective);
+    } else {
+        TEwBookItemsList collective;
+        if (booking.Collective()) {
+            converter.SetCollectiveEwBookItemsList(&collective);
+            converter.MakeCollectiveEwBookItems();
+        }
+        if (booking.CopiesConverted())
+            ewMonth->AppendCopies(*ewImported);
+        if (booking.Collective())
+            ewMonth->AppendCopies(collective);
+    }
+    return PassResult::Done;
+}
+
+bool BookItemsImport::ImportSales()
+{
+    FWindows.ReloadCompanies();
+    for (;;) {
+        TBookItemsList* items = FGrid.BookItems();
+        TEwBookItemsList* ewItems = FGrid.EwBookItems();
+        const int bookKind = items ? 1 : 2;
+        const std::optional<TFvConversionOptions> settings =
+            FWindows.AskFvConversion(bookKind, items ? items->GetBookMonth() : nullptr,
+                                     ewItems ? ewItems->GetEwBookMonth() : nullptr);
+        if (!settings)
+            return false;
+        const std::unique_ptr<TFvToLgConverter> converter = FWindows.NewFvConverter();
+        converter->Options = *settings;
+        converter->Options.BookKind = bookKind;
+        converter->Options.BookIntoVat = VatTaxable() && settings->BookIntoVat;
+        if (settings->Source == 19) {
+            converter->OnLogin = [this](QString& user, bool& aborted, QString& password) {
+                AskServerLogin(user, aborted, password);
+            };
+            converter->OnQuery = [this] { ShowQueryProgress(); };
+            converter->OnRetrieve = [this](int current, bool& aborted, int total) {
+                ShowRetrieveProgress(current, aborted, total);
+            };
+            converter->OnDisconnect = [this] { ShowDisconnectProgress(); };
+        }
+        PassResult result;
+        {
+            // The progress window stays up after the disconnection; whatever the outcome,
+            // it goes once the conversion is over.
+            const ScopeExit closeProgress([this] { CloseProgress(); });
+            result = RunPass(*converter, converter->Options, nullptr);
+        }
+        if (result == PassResult::Done)
+            break;
+    }
+    FGrid.StoreBook();
+    return true;
+}
+
+bool BookItemsImport::ImportFromKsef()
+{
+    // Later passes show the settings window as the user left it.
+    bool initialized = false;
+    for (;;) {
+        if (!initialized) {
+            TBookItemsList* items = FGrid.BookItems();
+            TEwBookItemsList* ewItems = FGrid.EwBookItems();
+            FWindows.InitializeKsefConversion(items ? items->GetBookMonth() : nullptr,
+                                              ewItems ? ewItems->GetEwBookMonth() : nullptr);
+            initialized = true;
+        }
+        const std::optional<TKsefConversionOptions> settings = FWindows.AskKsefConversion();
+        if (!settings)
+            return false;
+        QStringList messages;
+        const std::unique_ptr<TKsefToLgConverter> converter = FWindows.NewKsefConverter();
+        converter->Options = *settings;
+        converter->Options.BookIntoVat = VatTaxable() && settings->BookIntoVat;
+        converter->SetOwnInvoices(settings->OwnInvoices);
+        converter->SetForeignInvoices(settings->ForeignInvoices);
+        converter->DefaultVatRate =
+            FGrid.BookItems() ? Settings().BookItemVatRate : Settings().EwBookItemVatRate;
+        converter->OnPickInvoices = [this](TKsefInvoiceMetadataList& invoices, bool& aborted) {
+            PickKsefInvoices(invoices, aborted);
+        };
+        converter->Messages = &messages;
+        PassResult result;
+        {
+            FWindows.SetKsefExportWaitHandler([this](bool& aborted) { ConfirmKsefWait(aborted); });
+            const ScopeExit detach([this] { FWindows.SetKsefExportWaitHandler({}); });
+            result = RunPass(*converter, converter->Options, &messages);
+        }
+        if (result == PassResult::Done)
+            break;
+    }
+    FGrid.StoreBook();
+    return true;
+}
+
+void BookItemsImport::AskServerLogin(QString& userName, bool& aborted, QString& password)
+{
+    const std::optional<ServerLogin> login = FWindows.AskServerLogin();
+    if (!login) {
+        aborted = true;
+        return;
+    }
+    userName = login->UserName;
+    password = login->Password;
+    ImportProgress& progress = FWindows.Progress();
+    progress.Reset();
+    progress.SetText(u"Łączenie z serwerem..."_s);
+    progress.SetAbortEnabled(false);
+    progress.Show();
+    FWindows.ProcessMessages();
+}
+
+void BookItemsImport::ShowQueryProgress()
+{
+    ImportProgress& progress = FWindows.Progress();
+    progress.SetText(u"Odpytywanie o listę obiektów..."_s);
+    progress.SetAbortEnabled(true);
+    FWindows.ProcessMessages();
+}
+
+void BookItemsImport::ShowRetrieveProgress(int current, bool& aborted, int total)
+{
+    ImportProgress& progress = FWindows.Progress();
+    progress.SetText(u"Pobieranie obiektów (%1/%2)..."_s.arg(current).arg(total));
+    // A converter that reports no total gets no division by zero.
+    progress.SetPosition(total > 0 ? int(double(current) * 100.0 / double(total)) : 0);
+    FWindows.ProcessMessages();
+    aborted = progress.Aborted();
+}
+
+void BookItemsImport::ShowDisconnectProgress()
+{
+    ImportProgress& progress = FWindows.Progress();
+    progress.SetText(u"Odłączanie od serwera..."_s);
+    progress.SetPosition(100);
+    FWindows.ProcessMessages();
+}
+
+void BookItemsImport::CloseProgress()
+{
+    ImportProgress& progress = FWindows.Progress();
+    if (progress.IsShowing())
+        progress.Close();
+}
+
+void BookItemsImport::PickKsefInvoices(TKsefInvoiceMetadataList& invoices, bool& aborted)
+{
+    aborted = !FWindows.PickKsefInvoices(invoices);
+}
+
+void BookItemsImport::ConfirmKsefWait(bool& aborted)
+{
+    aborted = !ConfirmMsg(
+        FUi, u"Trwa oczekiwanie na przetworzenie przez KSeF żądania pobrania dokumentów. Możesz "
+             u"teraz przerwać przedłużającą się operację, jednak trzeba będzie zainicjować ją "
+             u"ponownie. Czy w związku z tym chcesz jeszcze poczekać?"_s);
+}

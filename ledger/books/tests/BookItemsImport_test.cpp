@@ -1,0 +1,558 @@
+// The document imports of the entry grid over scripted windows and converters, on a real ledger
+// store: what reaches the month for each booking choice, the passes that bring the settings
+// window back, the server import's login and progress and the e-invoice import's report,
+// invoice pick and wait question.
+#include "BookItemsFrameLogic.h"
+#include "BookItemsImport.h"
+#include "BookTestSupport.h"
+#include "InvoiceImportWindows.h"
+
+#include "AppSettings.h"
+#include "Book.h"
+#include "BookItem.h"
+#include "BookMonth.h"
+#include "Customer.h"
+#include "DateUtils.h"
+#include "EwBook.h"
+#include "EwBookItem.h"
+#include "NumberUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+class TKsefInvoiceMetadataList
+{
+};
+
+namespace {
+
+std::int64_t Raw(double amount)
+{
+    return FloatToCurr(amount).Raw();
+}
+
+// What a scripted converter sees and fills.
+struct ConverterRun
+{
+    TBookItemsList* Items = nullptr;
+    TEwBookItemsList* EwItems = nullptr;
+};
+
+template <typename Base> class ScriptedConverter : public Base
+{
+public:
+    using Script = std::function<bool(Base&, ConverterRun)>;
+    ScriptedConverter(Script convert, std::function<void(ConverterRun)> collective)
+        : FConvert(std::move(convert)), FCollective(std::move(collective))
+    {}
+    bool Convert() override { return FConvert(*this, {this->FBookItems, this->FEwBookItems}); }
+    void MakeCollectiveBookItems() override { FCollective({this->FCollectiveBookItems, nullptr}); }
+    void MakeCollectiveEwBookItems() override
+    {
+        FCollective({nullptr, this->FCollectiveEwBookItems});
+    }
+
+private:
+    Script FConvert;
+    std::function<void(ConverterRun)> FCollective;
+};
+
+class ScriptedProgress : public ImportProgress
+{
+public:
+    void Reset() override { Position = 0; }
+    void SetText(const QString& text) override { Texts.push_back(text); }
+    void SetPosition(int position) override { Position = position; }
+    void SetAbortEnabled(bool enabled) override { AbortEnabled = enabled; }
+    void Show() override { Showing = true; }
+    bool IsShowing() const override { return Showing; }
+    void Close() override
+    {
+        Showing = false;
+        ++Closed;
+    }
+    bool Aborted() const override { return AbortPressed; }
+
+    QStringList Texts;
+    int Position = -1;
+    bool AbortEnabled = false;
+    bool Showing = false;
+    bool AbortPressed = false;
+    int Closed = 0;
+};
+
+// Adds entries of the given amounts to whichever list the converter was given.
+void Fill(ConverterRun run, std::initializer_list<double> amounts)
+{
+    for (const double amount : amounts) {
+        if (run.Items) {
+            TBookItem& entry = *run.Items->CreateItem();
+            entry.Amount.SetValue(Raw(amount));
+            entry.Account.SetValue(1);
+        } else if (run.EwItems) {
+            run.EwItems->CreateItem()->Amounts->SetAmountAtRate(FloatToCurr(amount), 8.5);
+        }
+    }
+}
+
+class ScriptedImportWindows : public InvoiceImportWindows
+{
+public:
+    void ReloadCompanies() override { ++Reloads; }
+    std::optional<TFvConversionOptions> AskFvConversion(int bookKind, TBookMonth* month,
+                                                        TEwBookMonth* ewMonth) override
+    {
+        Asked.push_back({bookKind, month, ewMonth});
+        return Next(FvAnswers);
+    }
+    std::unique_ptr<TFvToLgConverter> NewFvConverter() override
+    {
+        auto converter = std::make_unique<ScriptedConverter<TFvToLgConverter>>(
+            [this](TFvToLgConverter& c, ConverterRun run) {
+                FvOptions.push_back(c.Options);
+                Current = &c;
+                return Next(FvScripts)(run);
+            },
+            Collective);
+        return converter;
+    }
+    std::optional<ServerLogin> AskServerLogin() override { return Next(Logins); }
+    ImportProgress& Progress() override { return ProgressWnd; }
+
+    void InitializeKsefConversion(TBookMonth* month, TEwBookMonth* ewMonth) override
+    {
+        Initialized.push_back({0, month, ewMonth});
+    }
+    std::optional<TKsefConversionOptions> AskKsefConversion() override
+    {
+        ++KsefAsked;
+        return Next(KsefAnswers);
+    }
+    std::unique_ptr<TKsefToLgConverter> NewKsefConverter() override
+    {
+        return std::make_unique<ScriptedConverter<TKsefToLgConverter>>(
+            [this](TKsefToLgConverter& c, ConverterRun run) {
+                KsefConverters.push_back(&c);
+                KsefOptions.push_back(c.Options);
+                KsefVatRates.push_back(c.DefaultVatRate);
+                WaitHandlerDuringConvert.push_back(bool(WaitHandler));
+                return Next(KsefScripts)(run);
+            },
+            Collective);
+    }
+    bool ShowKsefExecutionReport(const QStringList& messages) override
+    {
+        Reports.push_back(messages);
+        return Next(ReportAnswers);
+    }
+    bool PickKsefInvoices(TKsefInvoiceMetadataList&) override { return Next(InvoicePicks); }
+    void SetKsefExportWaitHandler(std::function<void(bool&)> handler) override
+    {
+        WaitHandler = std::move(handler);
+    }
+    void ProcessMessages() override { ++Processed; }
+
+    struct Request
+    {
+        int BookKind;
+        TBookMonth* Month;
+        TEwBookMonth* EwMonth;
+    };
+    using Script = std::function<bool(ConverterRun)>;
+
+    std::deque<std::optional<TFvConversionOptions>> FvAnswers;
+    std::deque<Script> FvScripts;
+    std::deque<std::optional<ServerLogin>> Logins;
+    std::deque<std::optional<TKsefConversionOptions>> KsefAnswers;
+    std::deque<Script> KsefScripts;
+    std::deque<bool> ReportAnswers;
+    std::deque<bool> InvoicePicks;
+    std::function<void(ConverterRun)> Collective = [](ConverterRun run) { Fill(run, {300}); };
+
+    std::vector<Request> Asked;
+    std::vector<Request> Initialized;
+    std::vector<TFvConversionOptions> FvOptions;
+    std::vector<TKsefConversionOptions> KsefOptions;
+    std::vector<double> KsefVatRates;
+    std::vector<TKsefToLgConverter*> KsefConverters;
+    std::vector<bool> WaitHandlerDuringConvert;
+    std::vector<QStringList> Reports;
+    TFvToLgConverter* Current = nullptr;
+    std::function<void(bool&)> WaitHandler;
+    ScriptedProgress ProgressWnd;
+    int Reloads = 0;
+    int KsefAsked = 0;
+    int Processed = 0;
+
+private:
+    template <typename T> static T Next(std::deque<T>& answers)
+    {
+        if (answers.empty())
+            throw Exception(u"no scripted answer"_s);
+        T answer = std::move(answers.front());
+        answers.pop_front();
+        return answer;
+    }
+};
+
+TFvConversionOptions FvSettings(bool vat, bool pit, int pitMethod, int source = 15)
+{
+    TFvConversionOptions options;
+    options.Source = source;
+    options.DateFrom = EncodeDate(2026, 3, 1);
+    options.DateTo = EncodeDate(2026, 3, 31);
+    options.BookIntoVat = vat;
+    options.BookIntoPit = pit;
+    options.PitBookingMethod = pitMethod;
+    options.SalesAccount = 2;
+    return options;
+}
+
+class BookItemsImportTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { UseBookTestLanguage(); }
+
+    void SetUp() override
+    {
+        RecreateSettings();
+        FServices.InvoiceImportPeers = &FWindows;
+    }
+
+    TBookMonth& Show(TBook& book, int month)
+    {
+        TBookMonth& m = *book.Months->FindMonth(month);
+        FLogic.SetBookItems(m.Items);
+        return m;
+    }
+
+    std::vector<std::int64_t> Amounts() const
+    {
+        std::vector<std::int64_t> amounts;
+        for (const TBasicDataObject* row : FLogic.Rows())
+            amounts.push_back(static_cast<const TBookItem*>(row)->Amount.GetValue());
+        return amounts;
+    }
+
+    LedgerDatabase FDb;
+    ScriptedUi FUi;
+    ScriptedBookServices FServices;
+    BookItemsFrameLogic FLogic{FServices, FUi};
+    ScriptedImportWindows FWindows;
+};
+
+struct BookingCase
+{
+    const char* Name;
+    bool VatTaxable, Vat, Pit;
+    int PitMethod;
+    bool KeepAll;
+    std::vector<double> InMonth;
+};
+
+TEST_F(BookItemsImportTest, WhatReachesTheMonthFollowsTheBookingChoices)
+{
+    const BookingCase cases[] = {
+        {"each document", true, true, true, 1, true, {100, 200}},
+        {"not VAT taxable", false, true, false, 1, true, {}},
+        {"collective only", true, false, true, 2, true, {300}},
+        {"VAT and collective", true, true, true, 2, true, {100, 200, 300}},
+        {"nothing ticked", true, true, true, 1, false, {}},
+        {"nothing ticked, collective", true, false, true, 2, false, {300}},
+    };
+    for (const BookingCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto book = MakeStoredBook(2026, 1, c.VatTaxable);
+        TBookMonth& month = Show(*book, 3);
+        FServices.Saves = 0;
+        FServices.PickedWithVatColumns.clear();
+        FServices.PickImported = [&](const TBasicObjectList& list) {
+            return std::optional<std::vector<bool>>(
+                std::vector<bool>(std::size_t(list.GetCount()), c.KeepAll));
+        };
+        FWindows.FvAnswers = {FvSettings(c.Vat, c.Pit, c.PitMethod)};
+        FWindows.FvScripts = {[](ConverterRun run) {
+            EXPECT_TRUE(run.Items && !run.EwItems);
+            Fill(run, {100, 200});
+            return true;
+        }};
+        FWindows.FvOptions.clear();
+        FWindows.Asked.clear();
+
+        ASSERT_TRUE(FLogic.ImportSales());
+        ASSERT_EQ(FWindows.Asked.size(), 1u);
+        EXPECT_EQ(FWindows.Asked[0].BookKind, 1);
+        EXPECT_EQ(FWindows.Asked[0].Month, &month);
+        ASSERT_EQ(FWindows.FvOptions.size(), 1u);
+        EXPECT_EQ(FWindows.FvOptions[0].BookIntoVat, c.VatTaxable && c.Vat);
+        EXPECT_EQ(FWindows.FvOptions[0].SalesAccount, 2u);
+        EXPECT_EQ(FServices.PickedWithVatColumns, std::vector<bool>{c.VatTaxable});
+        std::vector<std::int64_t> expected;
+        for (const double amount : c.InMonth)
+            expected.push_back(Raw(amount));
+        EXPECT_EQ(Amounts(), expected);
+        // Copies are new entries of the book, numbered and stored with it.
+        for (int i = 0; i < month.Items->GetCount(); ++i) {
+            EXPECT_NE(month.Items->GetItem(i)->Id(), 0u);
+            EXPECT_EQ(month.Items->GetItem(i)->ItemPos.GetValue(), i + 1);
+        }
+        EXPECT_EQ(FServices.Saves, 1);
+    }
+    EXPECT_EQ(FWindows.Reloads, int(std::size(cases)));
+}
+
+TEST_F(BookItemsImportTest, FailedPassesBringTheSettingsBackWithNothingWritten)
+{
+    auto book = MakeStoredBook(2026, 1);
+    TBookMonth& month = Show(*book, 3);
+    FWindows.FvAnswers = {FvSettings(true, true, 1), FvSettings(true, true, 1),
+                          FvSettings(true, true, 1), FvSettings(true, true, 1), std::nullopt};
+    FWindows.FvScripts = {
+        [](ConverterRun) -> bool { throw Exception(u"Brak połączenia z bazą <Billwise>"_s); },
+        [](ConverterRun run) {
+            Fill(run, {5});
+            return false;
+        },
+        [](ConverterRun run) {
+            // Only a deleted entry: nothing found.
+            Fill(run, {5});
+            run.Items->GetItem(0)->SetDeleted(true);
+            return true;
+        },
+        [](ConverterRun run) {
+            Fill(run, {5});
+            return true;
+        }};
+    FServices.PickImported = [](const TBasicObjectList&) {
+        return std::optional<std::vector<bool>>();
+    };
+    FUi.AnswerMessage(kIdOk);
+    FUi.AnswerMessage(kIdOk);
+
+    EXPECT_FALSE(FLogic.ImportSales());
+    EXPECT_EQ(FWindows.Asked.size(), 5u);
+    ASSERT_EQ(FUi.Questions().size(), 2u);
+    EXPECT_EQ(FUi.Questions()[0].Text, u"Brak połączenia z bazą <Billwise>"_s);
+    EXPECT_EQ(FUi.Questions()[1].Text,
+              u"Nie znaleziono dokumentów spełniających wskazane kryteria importu."_s);
+    EXPECT_EQ(FServices.PickedWithVatColumns.size(), 1u);
+    EXPECT_EQ(month.Items->GetCount(), 0);
+    EXPECT_EQ(FServices.Saves, 0);
+    EXPECT_EQ(FUi.WaitCursorDepth(), 0);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+TEST_F(BookItemsImportTest, ServerImportLogsInShowsProgressAndClosesIt)
+{
+    auto book = MakeStoredBook(2026, 1);
+    Show(*book, 3);
+    ScriptedProgress& progress = FWindows.ProgressWnd;
+    // Pass 1: login cancelled. Pass 2: aborted during the retrieval. Pass 3: completed.
+    FWindows.FvAnswers = {FvSettings(true, true, 1, 19), FvSettings(true, true, 1, 19),
+                          FvSettings(true, true, 1, 19)};
+    FWindows.Logins = {std::nullopt, ServerLogin{u"jan"_s, u"tajne"_s},
+                       ServerLogin{u"jan"_s, u"tajne"_s}};
+    auto login = [this](QString& user, QString& password) {
+        bool aborted = false;
+        FWindows.Current->OnLogin(user, aborted, password);
+        return !aborted;
+    };
+    FWindows.FvScripts = {[&](ConverterRun) {
+                              QString user, password;
+                              EXPECT_FALSE(login(user, password));
+                              EXPECT_FALSE(progress.Showing);
+                              return false;
+                          },
+                          [&](ConverterRun) {
+                              QString user, password;
+                              EXPECT_TRUE(login(user, password));
+                              EXPECT_EQ(user, u"jan"_s);
+                              EXPECT_EQ(password, u"tajne"_s);
+                              EXPECT_TRUE(progress.Showing);
+                              EXPECT_EQ(progress.Texts.back(), u"Łączenie z serwerem..."_s);
+                              EXPECT_FALSE(progress.AbortEnabled);
+                              FWindows.Current->OnQuery();
+                              EXPECT_EQ(progress.Texts.back(),
+                                        u"Odpytywanie o listę obiektów..."_s);
+                              EXPECT_TRUE(progress.AbortEnabled);
+                              bool aborted = true;
+                              FWindows.Current->OnRetrieve(3, aborted, 8);
+                              EXPECT_FALSE(aborted);
+                              EXPECT_EQ(progress.Texts.back(), u"Pobieranie obiektów (3/8)..."_s);
+                              EXPECT_EQ(progress.Position, 37);
+                              progress.AbortPressed = true;
+                              FWindows.Current->OnRetrieve(4, aborted, 8);
+                              EXPECT_TRUE(aborted);
+                              return false;
+                          },
+                          [&](ConverterRun run) {
+                              QString user, password;
+                              progress.AbortPressed = false;
+                              EXPECT_TRUE(login(user, password));
+                              bool aborted = false;
+                              FWindows.Current->OnRetrieve(1, aborted, 1);
+                              EXPECT_EQ(progress.Position, 100);
+                              FWindows.Current->OnDisconnect();
+                              EXPECT_EQ(progress.Texts.back(), u"Odłączanie od serwera..."_s);
+                              EXPECT_TRUE(progress.Showing);
+                              Fill(run, {42});
+                              return true;
+                          }};
+    EXPECT_TRUE(FLogic.ImportSales());
+    EXPECT_FALSE(progress.Showing);
+    EXPECT_EQ(progress.Closed, 2);
+    EXPECT_GT(FWindows.Processed, 0);
+    EXPECT_EQ(Amounts(), std::vector<std::int64_t>{Raw(42)});
+
+    // The local database import binds no server handlers.
+    FWindows.FvAnswers = {FvSettings(true, true, 1, 15)};
+    FWindows.FvScripts = {[&](ConverterRun) {
+        EXPECT_FALSE(FWindows.Current->OnLogin);
+        EXPECT_FALSE(FWindows.Current->OnRetrieve);
+        return false;
+    }};
+    FWindows.FvAnswers.push_back(std::nullopt);
+    EXPECT_FALSE(FLogic.ImportSales());
+}
+
+TEST_F(BookItemsImportTest, LumpSumRecordGetsItsOwnLists)
+{
+    UseLedgerFactory();
+    TEwBook record;
+    record.Year.SetValue(2026);
+    record.VatTaxable.SetValue(false);
+    TEwBookMonth& month = *record.Months->FindMonth(5);
+    month.Status.SetValue(TEwBookMonth::Open);
+    record.Insert();
+    FLogic.SetEwBookItems(month.Items);
+    FWindows.FvAnswers = {FvSettings(true, true, 2)};
+    FWindows.FvScripts = {[](ConverterRun run) {
+        EXPECT_TRUE(run.EwItems && !run.Items);
+        Fill(run, {10, 20});
+        return true;
+    }};
+    EXPECT_TRUE(FLogic.ImportSales());
+    ASSERT_EQ(FWindows.Asked.size(), 1u);
+    EXPECT_EQ(FWindows.Asked[0].BookKind, 2);
+    EXPECT_EQ(FWindows.Asked[0].Month, nullptr);
+    EXPECT_EQ(FWindows.Asked[0].EwMonth, &month);
+    EXPECT_FALSE(FWindows.FvOptions[0].BookIntoVat);
+    EXPECT_EQ(FServices.PickedWithVatColumns, std::vector<bool>{false});
+    // Only the collective entry: the record keeps no VAT and the PIT booking is collective.
+    ASSERT_EQ(month.Items->GetCount(), 1);
+    EXPECT_EQ(month.Items->GetItem(0)->Amounts->GetAmountAtRate(8.5), FloatToCurr(300));
+    EXPECT_NE(month.Items->GetItem(0)->Id(), 0u);
+}
+
+TEST_F(BookItemsImportTest, EInvoicesShowTheReportFirstAndDetachTheWaitHandler)
+{
+    Settings().BookItemVatRate = 8;
+    auto book = MakeStoredBook(2026, 1);
+    TBookMonth& month = Show(*book, 3);
+    TKsefConversionOptions settings;
+    settings.BookIntoVat = true;
+    settings.BookIntoPit = true;
+    settings.OwnInvoices = true;
+    settings.ForeignInvoices = true;
+    settings.Files = {u"/dane/faktura 1.xml"_s};
+    FWindows.KsefAnswers = {settings, settings, settings, settings};
+    TKsefInvoiceMetadataList invoices;
+    FWindows.InvoicePicks = {false, true};
+    FWindows.ReportAnswers = {false, true};
+    FWindows.KsefScripts = {
+        [&](ConverterRun) -> bool {
+            // The service keeps the user waiting; the user stops waiting.
+            bool aborted = false;
+            FUi.AnswerMessage(kIdNo);
+            FWindows.WaitHandler(aborted);
+            EXPECT_TRUE(aborted);
+            throw Exception(u"Przerwano pobieranie"_s);
+        },
+        [&](ConverterRun run) {
+            bool aborted = false;
+            FWindows.KsefConverters.back()->OnPickInvoices(invoices, aborted);
+            EXPECT_TRUE(aborted);
+            Fill(run, {7});
+            FWindows.KsefConverters.back()->Messages->append(u"Odrzucono FV/1"_s);
+            return true;
+        },
+        [&](ConverterRun run) {
+            bool aborted = true;
+            FWindows.KsefConverters.back()->OnPickInvoices(invoices, aborted);
+            EXPECT_FALSE(aborted);
+            Fill(run, {7, 8});
+            FWindows.KsefConverters.back()->Messages->append(u"Odrzucono FV/2"_s);
+            return true;
+        }};
+    FUi.AnswerMessage(kIdOk);
+    FServices.PickImported = [&](const TBasicObjectList&) {
+        // The report came first.
+        EXPECT_EQ(FWindows.Reports.size(), 2u);
+        return std::optional<std::vector<bool>>({false, true});
+    };
+
+    EXPECT_TRUE(FLogic.ImportFromKsef());
+    EXPECT_EQ(FWindows.Initialized.size(), 1u);
+    EXPECT_EQ(FWindows.Initialized[0].Month, &month);
+    EXPECT_EQ(FWindows.KsefAsked, 3);
+    EXPECT_EQ(FWindows.WaitHandlerDuringConvert, std::vector<bool>({true, true, true}));
+    EXPECT_FALSE(FWindows.WaitHandler);
+    EXPECT_EQ(FUi.Questions()[1].Text, u"Przerwano pobieranie"_s);
+    ASSERT_EQ(FWindows.Reports.size(), 2u);
+    EXPECT_EQ(FWindows.Reports[0], QStringList{u"Odrzucono FV/1"_s});
+    for (const TKsefConversionOptions& options : FWindows.KsefOptions) {
+        EXPECT_FALSE(options.OwnInvoices);
+        EXPECT_TRUE(options.ForeignInvoices);
+        EXPECT_EQ(options.Files, settings.Files);
+    }
+    EXPECT_EQ(FWindows.KsefVatRates, std::vector<double>({8, 8, 8}));
+    EXPECT_EQ(Amounts(), std::vector<std::int64_t>{Raw(8)});
+    EXPECT_EQ(FServices.Saves, 1);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+
+    // A second run presets the window again, and leaves at once when it is cancelled.
+    FWindows.KsefAnswers = {std::nullopt};
+    EXPECT_FALSE(FLogic.ImportFromKsef());
+    EXPECT_EQ(FWindows.Initialized.size(), 2u);
+}
+
+TEST_F(BookItemsImportTest, LumpSumEntryRowOfTheImportedItems)
+{
+    TEwBookItem entry;
+    entry.RevenueDate.SetValue(EncodeDate(2026, 5, 7));
+    entry.DocumentSeqNo = u"R/5/2026"_s;
+    entry.UndefinedCustomer.SetValue(true);
+    entry.CustomerObject->Name = u"nie pokazywany"_s;
+    entry.Remarks = u"Usługi <najmu> & dzierżawy"_s;
+    entry.Amounts->SetAmountAtRate(FloatToCurr(100), 8.5);
+    entry.Amounts->SetAmountAtRate(FloatToCurr(23.5), 3);
+    const QStringList texts = ImportedEntryTexts(entry, true);
+    ASSERT_EQ(texts.size(), ImportedEntryCaptions(true).size());
+    EXPECT_EQ(texts[0], DateToText(EncodeDate(2026, 5, 7), false));
+    EXPECT_EQ(texts[1], u"R/5/2026"_s);
+    EXPECT_EQ(texts[2], QString());
+    EXPECT_EQ(texts[3], u"Usługi <najmu> & dzierżawy"_s);
+    EXPECT_EQ(texts[4], CurrencyToText(FloatToCurr(123.5), 2, true, false));
+    EXPECT_EQ(ImportedEntryTexts(entry, false).size(), ImportedEntryCaptions(false).size());
+}
+
+TEST_F(BookItemsImportTest, ActionsNeedConvertersAndAnOpenMonth)
+{
+    auto book = MakeStoredBook(2026, 4);
+    Show(*book, 3);
+    EXPECT_FALSE(FLogic.States(0, 0, -1).ImportSales);
+    Show(*book, 4);
+    BookItemsFrameLogic::ActionStates s = FLogic.States(0, 0, -1);
+    EXPECT_TRUE(s.ImportSales && s.ImportFromKsef);
+    FServices.InvoiceImportPeers = nullptr;
+    s = FLogic.States(0, 0, -1);
+    EXPECT_FALSE(s.ImportSales || s.ImportFromKsef);
+    EXPECT_FALSE(FLogic.ImportSales());
+    EXPECT_FALSE(FLogic.ImportFromKsef());
+}
+
+} // namespace
