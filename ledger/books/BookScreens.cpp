@@ -1,5 +1,8 @@
 #include "BookScreens.h"
 
+#include "AnnualBookReportWnd.h"
+#include "AnnualReportParamsWnd.h"
+#include "BookSummaryWnd.h"
 #include "BookDepreciationWnd.h"
 #include "BookItemWnd.h"
 #include "BookItemsFrame.h"
@@ -19,6 +22,7 @@
 
 #include "Book.h"
 #include "Payroll.h"
+#include "StockTakingTable.h"
 #include "UiServices.h"
 
 #include <QApplication>
@@ -157,5 +161,34 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
     saved &= Save(vatRegister, folder, u"vat-register-sales"_s);
     vatRegister.LoadFormatWnd();
     saved &= Save(*vatRegister.FormatWnd, folder, u"vat-register-format"_s);
+
+    TAnnualReportParamsWnd& params = windows.AnnualReportParamsWnd();
+    params.FBook = nullptr;
+    params.Prepare();
+    saved &= Save(params, folder, u"annual-report-params-choice"_s);
+    params.FBook = &book;
+    params.Prepare();
+    saved &= Save(params, folder, u"annual-report-params-book"_s);
+    params.FBook = nullptr;
+    TAnnualBookReportWnd& report = windows.AnnualReportWnd();
+    report.FBookId = id;
+    report.FYear = std::uint32_t(today.year());
+    report.FClosedMonthsOnly = false;
+    report.FShowContributions = true;
+    report.RunQuery();
+    report.ReloadResults();
+    report.resize(1180, 460);
+    saved &= Save(report, folder, u"annual-report"_s);
+
+    TStockTakingTable table;
+    table.Calculate(book);
+    TBookSummary summary;
+    summary.Calculate(book, table);
+    TBookSummaryWnd& summaryWnd = windows.BookSummaryWnd();
+    summaryWnd.ExternalObject = &summary;
+    summaryWnd.UpdateControls(TObjectBaseWnd::kCallersObject);
+    saved &= Save(summaryWnd, folder, u"book-summary"_s);
+    summaryWnd.ExternalObject = nullptr;
+    summaryWnd.UpdateControls(TObjectBaseWnd::kCallersObject);
     return saved;
 }

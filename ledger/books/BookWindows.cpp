@@ -1,5 +1,8 @@
 #include "BookWindows.h"
 
+#include "AnnualBookReportWnd.h"
+#include "AnnualReportParamsWnd.h"
+#include "BookSummaryWnd.h"
 #include "BookItemTemplateLogic.h"
 #include "BookItemTemplateWnd.h"
 #include "BookItemTemplatesListWnd.h"
@@ -28,11 +31,14 @@
 #include "PartnerWnd.h"
 #include "ReceiptWnd.h"
 #include "ReceiptsListWnd.h"
+#include "SaveBookWnds.h"
 #include "SelectResultFrame.h"
 #include "VatRecord.h"
 #include "SelectResultGrid.h"
+#include "StockTakingTable.h"
 #include "StockTakingTablesListWnd.h"
 #include "UiServices.h"
+#include "WaitCursor.h"
 #include "XDI.h"
 #include "YearlyHealthContributionForm.h"
 #include "ZUSForm.h"
@@ -65,7 +71,10 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
       FTemplatesPickWnd(std::make_unique<TBookItemTemplatesPickWnd>(ui, printing)),
       FTemplateWnd(std::make_unique<TBookItemTemplateWnd>(ui, printing, signature,
                                                           *FSpecialMarkings17Wnd)),
-      FValuesPicker(std::make_unique<TListMultifilterPickerWnd>())
+      FValuesPicker(std::make_unique<TListMultifilterPickerWnd>()), FSignature(signature),
+      FSaveHtmlWnd(std::make_unique<TSaveHtmlBookWnd>(ui)),
+      FSaveXlsWnd(std::make_unique<TSaveXlsBookWnd>(ui)),
+      FSaveCsvWnd(std::make_unique<TSaveCsvBookWnd>(ui))
 {
     FTemplateWnd->SaveDatabase = [this] { FServices->SaveDatabase(); };
     FBookItemWnd->SaveAsTemplate = [this](Lgdataspace::TBookItem& item, QWidget* parent) {
@@ -109,6 +118,15 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
         FUi.RunModal(*FStockTakingsWnd);
         FStockTakingsWnd->Book = nullptr;
     };
+    FBookWnd->OnAnnualReport = [this](Lgdataspace::TBook& book, QWidget& parent) {
+        RunAnnualReport(&book, &parent);
+    };
+    FBookWnd->OnBookSummary = [this](Lgdataspace::TBook& book, QWidget& parent) {
+        ShowBookSummary(book, &parent);
+    };
+    FBookWnd->SaveHtmlWnd = FSaveHtmlWnd.get();
+    FBookWnd->SaveXlsWnd = FSaveXlsWnd.get();
+    FBookWnd->SaveCsvWnd = FSaveCsvWnd.get();
     FBookWnd->UpdateBookMenu();
     FServices->ReceiptPicker = [this](bool costUpdate) { return PickReceipt(costUpdate); };
     FServices->ReceiptCreator = [this](std::uint32_t type, int month, int year) {
@@ -201,4 +219,103 @@ void BookWindows::SetEwBookWindows(TObjectBaseWnd* recordWnd, EwBookProperties p
 {
     FEwBookWnd = recordWnd;
     FEwBookProperties = std::move(properties);
+}
+
+TAnnualReportParamsWnd& BookWindows::AnnualReportParamsWnd()
+{
+    if (!FAnnualReportParamsWnd)
+        FAnnualReportParamsWnd = std::make_unique<TAnnualReportParamsWnd>(FUi);
+    return *FAnnualReportParamsWnd;
+}
+
+TAnnualBookReportWnd& BookWindows::AnnualReportWnd()
+{
+    if (!FAnnualReportWnd)
+        FAnnualReportWnd = std::make_unique<TAnnualBookReportWnd>(FUi, FPrinting);
+    return *FAnnualReportWnd;
+}
+
+TBookSummaryWnd& BookWindows::BookSummaryWnd()
+{
+    if (!FBookSummaryWnd)
+        FBookSummaryWnd = std::make_unique<TBookSummaryWnd>(FUi, FPrinting, FSignature);
+    return *FBookSummaryWnd;
+}
+
+void BookWindows::RunAnnualReport(Lgdataspace::TBook* book, QWidget* parent)
+{
+    TAnnualReportParamsWnd& params = AnnualReportParamsWnd();
+    TAnnualBookReportWnd& report = AnnualReportWnd();
+    params.FBook = book;
+    if (!book)
+        params.Prepare();
+    for (;;) {
+        if (book)
+            params.Prepare();
+        {
+            const TDynamicPopupScope popup(params, parent);
+            if (FUi.RunModal(params) != 1)
+                return;
+        }
+        if (!book && params.BookCount() == 0)
+            return;
+        const Lgdataspace::TBook* first = book ? book : params.BookAt(0);
+        report.FPartnerId = 0;
+        report.FPartnerName.clear();
+        report.FPartnerShare = 0;
+        if (params.IsPartnerSelected()) {
+            report.FPartnerId = params.SelectedPartnerId();
+            const Lgdataspace::TPartnersList* partners =
+                first && first->Company ? first->Company->Partners : nullptr;
+            for (int i = 0; partners && i < partners->GetCount(); ++i) {
+                const Lgdataspace::TPartner& partner = *partners->GetItem(i);
+                if (partner.Id() == report.FPartnerId) {
+                    report.FPartnerName = partner.GetName();
+                    report.FPartnerShare = partner.Share.GetValue();
+                    break;
+                }
+            }
+        }
+        if (book) {
+            report.FBookId = book->Id();
+        } else {
+            report.ClearBooks();
+            for (int i = 0; i < params.BookCount(); ++i)
+                report.AddBook(params.BookIdAt(i));
+        }
+        report.FShowContributions = params.ShowContributions();
+        report.FClosedMonthsOnly = params.ClosedMonthsOnly();
+        report.FIncludeStockTakings = params.IncludeStockTakings();
+        report.FYear = first ? std::uint32_t(first->Year.GetValue()) : 0;
+        {
+            TWaitCursor wait(FUi);
+            report.RunQuery();
+            report.ReloadResults();
+        }
+        const TDynamicPopupScope popup(report, parent);
+        FUi.RunModal(report);
+    }
+}
+
+void BookWindows::ShowBookSummary(const Lgdataspace::TBook& book, QWidget* parent)
+{
+    Lgdataspace::TStockTakingTable table;
+    table.Calculate(book);
+    Lgdataspace::TBookSummary summary;
+    summary.Calculate(book, table);
+    TBookSummaryWnd& window = BookSummaryWnd();
+    // The window forgets the summary however the dialog ends.
+    struct Release
+    {
+        TBookSummaryWnd& Wnd;
+        ~Release()
+        {
+            Wnd.ExternalObject = nullptr;
+            Wnd.UpdateControls(TObjectBaseWnd::kCallersObject);
+        }
+    } release{window};
+    window.ExternalObject = &summary;
+    window.UpdateControls(TObjectBaseWnd::kCallersObject);
+    const TDynamicPopupScope popup(window, parent);
+    FUi.RunModal(window);
 }

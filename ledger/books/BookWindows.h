@@ -28,7 +28,13 @@ class TVatRegisterWnd;
 class TProportionalTaxSettlementWnd;
 class TSpecialVatQualifications_v17Wnd;
 class TSpecialVatQualifications_v21Wnd;
+class TAnnualBookReportWnd;
+class TAnnualReportParamsWnd;
 class TBookPropertiesWnd;
+class TBookSummaryWnd;
+class TSaveCsvBookWnd;
+class TSaveHtmlBookWnd;
+class TSaveXlsBookWnd;
 class TBookWnd;
 class TBooksListWnd;
 class TObjectBaseWnd;
@@ -36,6 +42,7 @@ class TStockTakingTablesListWnd;
 class UiServices;
 
 namespace Lgdataspace {
+class TBook;
 class TBookItem;
 class TEwBook;
 class TVatRecord;
@@ -70,6 +77,14 @@ public:
     TVatRegisterWnd& VatRegisterWnd() const { return *FVatRegisterWnd; }
     // "Rejestry VAT...": the dialog over mainWindow, then each register it asks for.
     void ShowVatRegisters(QWidget* mainWindow);
+    // The yearly report of book, or of the books chosen in its dialog when book is null: the
+    // dialog and the report take turns until the dialog is cancelled.
+    void RunAnnualReport(Lgdataspace::TBook* book, QWidget* parent);
+    // The yearly income of book, computed now and shown modally over parent.
+    void ShowBookSummary(const Lgdataspace::TBook& book, QWidget* parent);
+    TAnnualReportParamsWnd& AnnualReportParamsWnd();
+    TAnnualBookReportWnd& AnnualReportWnd();
+    TBookSummaryWnd& BookSummaryWnd();
 
 private:
     // A new receipt of the type filled in and stored by its window: its id, 0 when cancelled or
@@ -107,4 +122,11 @@ private:
     std::unique_ptr<TVatRegisterWnd> FVatRegisterWnd; // reads the dialog: goes first
     TObjectBaseWnd* FEwBookWnd = nullptr; // not owned
     EwBookProperties FEwBookProperties;
+    std::unique_ptr<TAnnualReportParamsWnd> FAnnualReportParamsWnd; // made on first use
+    std::unique_ptr<TAnnualBookReportWnd> FAnnualReportWnd;          // made on first use
+    std::unique_ptr<TBookSummaryWnd> FBookSummaryWnd;                // made on first use
+    SignaturePrompts& FSignature;
+    std::unique_ptr<TSaveHtmlBookWnd> FSaveHtmlWnd;
+    std::unique_ptr<TSaveXlsBookWnd> FSaveXlsWnd;
+    std::unique_ptr<TSaveCsvBookWnd> FSaveCsvWnd;
 };

@@ -4,6 +4,7 @@
 #include "BookItemsFrameLogic.h"
 #include "BookItemsViewModeFrame.h"
 #include "BookMonthsFrame.h"
+#include "BookPageExport.h"
 #include "BookWindowServices.h"
 #include "BookWndLogic.h"
 #include "ShownFailures.h"
@@ -14,7 +15,9 @@
 #include "BookMonthScript.h"
 #include "ColumnRanges.h"
 #include "EquipmentRecord.h"
+#include "EquipmentRecordExport.h"
 #include "Exception.h"
+#include "SaveBookWnds.h"
 #include "StringList.h"
 #include "UiServices.h"
 #include "WaitCursor.h"
@@ -89,11 +92,23 @@ TBookWnd::TBookWnd(BookWindowServices& services, UiServices& ui, PrintingService
     BPreview->setObjectName(u"BPreview"_s);
     BPrinter = new QPushButton(u"Drukarka..."_s, this);
     BPrinter->setObjectName(u"BPrinter"_s);
-    for (QPushButton* b : {BPrinter, BPreview, BPrint, BPdf})
+    BExport = new QPushButton(u"Eksportuj..."_s, this);
+    BExport->setObjectName(u"BExport"_s);
+    BExport->hide();
+    for (QPushButton* b : {BPrinter, BPreview, BPrint, BPdf, BExport})
         bottom->addWidget(b);
     bottom->addStretch(1);
     bottom->addWidget(BClose);
     layout->addLayout(bottom);
+
+    ExportMenu = new QMenu(this);
+    ExportMenu->setObjectName(u"ExportMenu"_s);
+    popXLS = ExportMenu->addAction(u"XLS..."_s);
+    popXLS->setObjectName(u"popXLS"_s);
+    popCSV = ExportMenu->addAction(u"CSV..."_s);
+    popCSV->setObjectName(u"popCSV"_s);
+    popHTML = ExportMenu->addAction(u"HTML..."_s);
+    popHTML->setObjectName(u"popHTML"_s);
 
     BookMenu = new QMenu(this);
     BookMenu->setObjectName(u"BookMenu"_s);
@@ -154,6 +169,12 @@ TBookWnd::TBookWnd(BookWindowServices& services, UiServices& ui, PrintingService
     });
     connect(AProperties, &QAction::triggered, this,
             [this] { RunShowingFailures(Ui(), [&] { APropertiesExecute(); }); });
+    connect(popHTML, &QAction::triggered, this,
+            [this] { RunShowingFailures(Ui(), [&] { ExportPage(0); }); });
+    connect(popXLS, &QAction::triggered, this,
+            [this] { RunShowingFailures(Ui(), [&] { ExportPage(2); }); });
+    connect(popCSV, &QAction::triggered, this,
+            [this] { RunShowingFailures(Ui(), [&] { popCSVClick(); }); });
 }
 
 TBookWnd::~TBookWnd() = default;
@@ -165,6 +186,49 @@ void TBookWnd::UpdateBookMenu()
     AStockTakingsTable->setEnabled(bool(OnStockTakingsTable));
     AZUS->setEnabled(bool(OnContributions));
     AProperties->setEnabled(bool(OnProperties));
+    popHTML->setEnabled(SaveHtmlWnd);
+    popXLS->setEnabled(SaveXlsWnd);
+    popCSV->setEnabled(SaveCsvWnd);
+}
+
+void TBookWnd::ExportPage(int format)
+{
+    const TBookMonth* month = BookMonthsFrame->GetSelectedBookMonth();
+    TSaveFileWnd* save = format == 0 ? static_cast<TSaveFileWnd*>(SaveHtmlWnd) : SaveXlsWnd;
+    if (!month || !save)
+        return;
+    TScriptLines lines;
+    if (!MakeBookPageTable(*month, format == 0 ? tsHTML : tsXLS, lines))
+        return;
+    const TDynamicPopupScope popup(*save, this);
+    if (Ui().RunModal(*save) != QDialog::Accepted)
+        return;
+    WriteExport(save->GetPath(), lines, save->GetOpenAfterSave());
+}
+
+void TBookWnd::popCSVClick()
+{
+    const TBookMonth* month = BookMonthsFrame->GetSelectedBookMonth();
+    if (!month || !SaveCsvWnd)
+        return;
+    TSaveCsvBookWnd& save = *SaveCsvWnd;
+    const TDynamicPopupScope popup(save, this);
+    if (Ui().RunModal(save) != QDialog::Accepted)
+        return;
+    BookPageCsvOptions options;
+    options.FieldSeparator = QChar::fromLatin1(save.GetFieldSeparator());
+    options.DecimalSeparator = QChar::fromLatin1(save.GetDecimalSeparator());
+    options.DateFormat = save.GetDateFormat();
+    options.Charset = std::uint8_t(save.GetCharset());
+    options.IncludeHeadingRow = save.GetIncludeHeadingRow();
+    WriteExport(save.GetPath(), BookPageCsvLines(*month, options), save.GetOpenAfterSave());
+}
+
+void TBookWnd::WriteExport(const QString& path, const QByteArrayList& lines, bool open)
+{
+    WriteExportLines(path, lines);
+    if (open)
+        Ui().ShellOpen(path);
 }
 
 void TBookWnd::ShowObject(bool initial)

@@ -14,6 +14,9 @@ class QToolButton;
 class TBookItemsFrame;
 class TBookItemsViewModeFrame;
 class TBookMonthsFrame;
+class TSaveCsvBookWnd;
+class TSaveHtmlBookWnd;
+class TSaveXlsBookWnd;
 
 namespace Lgdataspace {
 class TBook;
@@ -52,6 +55,10 @@ public:
     void BPrintClick();
     void BPdfClick();
     void BPrinterClick();
+    // The selected month's page: format 0 HTML, 2 spreadsheet XML; written after the save
+    // window closed with OK.
+    virtual void ExportPage(int format);
+    void popCSVClick();
 
     // Windows of later parts reached through the book menu; an action without one stays off.
     std::function<void(Lgdataspace::TBook&, QWidget&)> OnAnnualReport;
@@ -62,6 +69,10 @@ public:
     std::function<bool(Lgdataspace::TBook&, QWidget&)> OnProperties;
     // Applies the actions' enabled states after the hooks above were set.
     void UpdateBookMenu();
+    // The save windows of the page exports, not owned; an export without its window stays off.
+    TSaveHtmlBookWnd* SaveHtmlWnd = nullptr;
+    TSaveXlsBookWnd* SaveXlsWnd = nullptr;
+    TSaveCsvBookWnd* SaveCsvWnd = nullptr;
 
     Lgdataspace::TBook* FBook = nullptr; // the window's object, not owned
 
@@ -84,10 +95,16 @@ public:
     QPushButton* BPrint;
     QPushButton* BPreview;
     QPushButton* BPrinter;
+    QPushButton* BExport; // hidden: nothing shown opens the export menu
+    QMenu* ExportMenu;
+    QAction* popXLS;
+    QAction* popCSV;
+    QAction* popHTML;
 
 private:
     void RunMonthAction(int action);
     void APropertiesExecute();
+    void WriteExport(const QString& path, const QByteArrayList& lines, bool open);
 
     BookWindowServices& FServices;
     std::unique_ptr<BookItemsFrameLogic> FGridLogic;

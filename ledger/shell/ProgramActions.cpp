@@ -80,4 +80,7 @@ void RegisterProgramActions()
     RegisterMainActionHandler(u"AVatRegisters", [](TLG1260VR26& window) {
         ProgramBookWindows(window.Ui()).ShowVatRegisters(&window);
     });
+    RegisterMainActionHandler(u"AAnnualReport", [](TLG1260VR26& window) {
+        ProgramBookWindows(window.Ui()).RunAnnualReport(nullptr, &window);
+    });
 }

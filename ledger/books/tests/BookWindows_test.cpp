@@ -414,7 +414,7 @@ TEST_F(BookWindowScenarios, BooksListCreatesAndOpensBooks)
     BookWindows windows(FUi, FPrinting, FSignature);
     EXPECT_TRUE(windows.BookWnd().AProperties->isEnabled());
     EXPECT_TRUE(windows.BookWnd().AZUS->isEnabled());
-    EXPECT_FALSE(windows.BookWnd().AAnnualReport->isEnabled());
+    EXPECT_TRUE(windows.BookWnd().AAnnualReport->isEnabled());
     EXPECT_EQ(windows.MakeBooksList(1)->GetBookType(), 1);
 }
 

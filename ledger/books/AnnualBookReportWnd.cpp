@@ -1,0 +1,131 @@
+#include "AnnualBookReportWnd.h"
+
+#include "AppSettings.h"
+#include "ListOutput.h"
+#include "SelectQuery.h"
+#include "SelectResultFrame.h"
+#include "SelectResultGrid.h"
+#include "StockTakingTables.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::uint32_t kBookSummaryQuery = 27;
+constexpr int kKeyColumn = 281;
+
+// The report of the whole business names the taxpayer in its printed title; a partner's report
+// keeps the list's own title.
+class AnnualReportOutput : public ListOutput
+{
+public:
+    AnnualReportOutput(SelectResultGrid& grid, UiServices& ui, const TAnnualBookReportWnd& window)
+        : ListOutput(grid, ui), FWindow(window)
+    {}
+    void BeforeMakeTable(TTableScriptParams& params) override
+    {
+        if (FWindow.FPartnerId != 0)
+            return;
+        const TMySettings& settings = Settings();
+        params.Title = StockTakingPrintTitle(
+            FWindow.windowTitle(), settings.CompanyDescriptiveName(), settings.CompanyVatid);
+    }
+
+private:
+    const TAnnualBookReportWnd& FWindow;
+};
+
+QPushButton* ActionButton(QWidget* parent, const QString& name, QAction* action)
+{
+    auto* button = new QPushButton(action->text(), parent);
+    button->setObjectName(name);
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    return button;
+}
+
+} // namespace
+
+TAnnualBookReportWnd::TAnnualBookReportWnd(UiServices& ui, PrintingServices& printing,
+                                           QWidget* parent)
+    : TObjectListBaseWndEx(ui, printing, parent)
+{
+    setObjectName(u"AnnualBookReportWnd"_s);
+    setWindowTitle(u"Roczna struktura przychodu"_s);
+    setMinimumSize(640, 360);
+    Output = std::make_unique<AnnualReportOutput>(SelectResultFrame->Grid(), ui, *this);
+    // Printing goes straight to the printer and the PDF is written as page images.
+    PrintReportWnd = nullptr;
+    PdfReportWnd = nullptr;
+    PdfAsGraphics = true;
+
+    Query->SetQueryId(kBookSummaryQuery);
+    Query->OnBeforeExecute = [this](TSelectQuery& query) { SetQueryParams(query); };
+    SelectResultGrid& grid = SelectResultFrame->Grid();
+    grid.KeyColumnId = kKeyColumn;
+    grid.ShowKeyColumn = false;
+    grid.HiddenColumns.Include(kKeyColumn);
+    grid.AlignByType = true;
+    grid.OnDataLoaded = [this] { UpdateCaption(); };
+    SelectResultFrame->Header().setSectionsClickable(false);
+    QPalette palette = SelectResultFrame->List->palette();
+    palette.setColor(QPalette::Text, QColor(0, 0, 128));
+    SelectResultFrame->List->setPalette(palette);
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(u"PopupMenu"_s);
+    PopupMenu->addActions({AOpen, ASelectAll, ADelete});
+    SaveMenu = new QMenu(this);
+    SaveMenu->setObjectName(u"SaveMenu"_s);
+    SaveMenu->addActions({AXls, ACsv, APdf, AHtml});
+    SelectResultFrame->List->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(
+        SelectResultFrame->List, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint& at) { PopupMenu->popup(SelectResultFrame->List->mapToGlobal(at)); });
+
+    BClose = new QPushButton(u"Zamknij"_s, this);
+    BClose->setObjectName(u"BClose"_s);
+    BSave = new QToolButton(this);
+    BSave->setObjectName(u"BSave"_s);
+    BSave->setDefaultAction(APdf);
+    BSave->setMenu(SaveMenu);
+    BSave->setPopupMode(QToolButton::MenuButtonPopup);
+    BSave->setText(APdf->text()); // a tool button would drop the action's ellipsis
+    BPrint = ActionButton(this, u"BPrint"_s, APrint);
+    Button2 = ActionButton(this, u"Button2"_s, APreview);
+    Button3 = ActionButton(this, u"Button3"_s, APrintFormat);
+    Button4 = ActionButton(this, u"Button4"_s, APrinter);
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* button :
+         std::initializer_list<QWidget*>{Button4, Button3, Button2, BPrint, BSave})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    buttons->addWidget(BClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SelectResultFrame, 1);
+    layout->addLayout(buttons);
+    resize(1180, 460);
+    connect(BClose, &QPushButton::clicked, this, [this] { done(2); });
+}
+
+void TAnnualBookReportWnd::SetQueryParams(TSelectQuery& query)
+{
+    const QStringList params = QueryParams();
+    query.SetParams(&params);
+    SelectResultGrid& grid = SelectResultFrame->Grid();
+    grid.ColumnProportions = PrintWidths();
+    grid.ColumnAlignments.assign(grid.ColumnProportions.size(), 1); // right
+    grid.FillColumnDecimals(2, int(grid.ColumnProportions.size()));
+}
+
+void TAnnualBookReportWnd::UpdateCaption()
+{
+    SetWindowCaption(Caption());
+}

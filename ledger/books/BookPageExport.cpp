@@ -1,0 +1,231 @@
+#include "BookPageExport.h"
+
+#include "BookItem.h"
+#include "BookMonth.h"
+#include "Customer.h"
+#include "DateTimeFormat.h"
+#include "DateUtils.h"
+#include "EquipmentRecordExport.h"
+#include "LibraryUnits.h"
+#include "NumberUtils.h"
+#include "Shapemath.h"
+#include "StoredValues.h"
+#include "TextcodecCore.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class Cell
+{
+    Position,
+    Date,
+    Text,
+    Amount
+};
+
+using EntryAmount = Currency (TBookItem::*)() const;
+using MonthTotal = Currency (TBookMonth::*)() const;
+using EntryText = QString (*)(const TBookItem&);
+
+QString CustomerName(const TBookItem& e)
+{
+    return e.CustomerObject ? e.CustomerObject->Name.GetValue() : QString();
+}
+QString CustomerAddress(const TBookItem& e)
+{
+    return e.CustomerObject ? e.CustomerObject->Address.GetValue() : QString();
+}
+QString DocumentNo(const TBookItem& e)
+{
+    return e.DocumentSeqNo.GetValue();
+}
+QString Description(const TBookItem& e)
+{
+    return e.EventDescription.GetValue();
+}
+QString FreeColumn(const TBookItem& e)
+{
+    return e.FreeColumn.GetAsString();
+}
+QString ResearchDescription(const TBookItem& e)
+{
+    return e.ResearchAndDevelopmentDescription.GetValue();
+}
+QString Remarks(const TBookItem& e)
+{
+    return e.Remarks.GetValue();
+}
+
+struct Column
+{
+    const char16_t* Caption;
+    const char16_t* CsvHeading; // null: not in the CSV file
+    double Width;
+    std::uint32_t Align; // 0 left, 1 centre, 2 right
+    std::uint32_t Type;  // 3 unsigned, 5 currency, 6 text, 8 date
+    Cell What;
+    EntryText Text = nullptr;
+    EntryAmount Amount = nullptr;
+    MonthTotal Total = nullptr;
+};
+
+// The CSV file numbers the remarks 16, as it has no research-and-development columns.
+const Column kColumns[] = {
+    {u"1. L.p.", u"1. L.p.", 5, 1, 3, Cell::Position},
+    {u"2. Data zdarzenia", u"2. Data zdarzenia", 11, 1, 8, Cell::Date},
+    {u"3. Nr dowodu", u"3. Nr dowodu", 11, 1, 6, Cell::Text, &DocumentNo},
+    {u"4. Nazwa kontrahenta", u"4. Nazwa kontrahenta", 13, 0, 6, Cell::Text, &CustomerName},
+    {u"5. Adres kontrahenta", u"5. Adres kontrahenta", 16, 0, 6, Cell::Text, &CustomerAddress},
+    {u"6. Opis zdarzenia", u"6. Opis zdarzenia", 16, 0, 6, Cell::Text, &Description},
+    {u"7. Sprzedane towary i usługi", u"7. Sprzedane towary i usługi", 10, 2, 5, Cell::Amount,
+     nullptr, &TBookItem::GetSales, &TBookMonth::GetSales},
+    {u"8. Pozostałe przychody", u"8. Pozostałe przychody", 10, 2, 5, Cell::Amount, nullptr,
+     &TBookItem::GetOtherRevenue, &TBookMonth::GetOtherRevenue},
+    {u"9. Razem przychód", u"9. Razem przychód", 10, 2, 5, Cell::Amount, nullptr,
+     &TBookItem::GetTotalRevenue, &TBookMonth::GetTotalRevenue},
+    {u"10. Zakup towarów i materiałów", u"10. Zakup towarów i materiałów", 10, 2, 5, Cell::Amount,
+     nullptr, &TBookItem::GetGoodsPurchase, &TBookMonth::GetGoodsPurchase},
+    {u"11. Koszty uboczne zakupu", u"11. Koszty uboczne zakupu", 10, 2, 5, Cell::Amount, nullptr,
+     &TBookItem::GetSideCosts, &TBookMonth::GetSideCosts},
+    {u"12. Wynagrodzenia", u"12. Wynagrodzenia", 10, 2, 5, Cell::Amount, nullptr,
+     &TBookItem::GetWages, &TBookMonth::GetWages},
+    {u"13. Inne wydatki", u"13. Inne wydatki", 10, 2, 5, Cell::Amount, nullptr,
+     &TBookItem::GetOtherExpenses, &TBookMonth::GetOtherExpenses},
+    {u"14. Razem wydatki", u"14. Razem wydatki", 10, 2, 5, Cell::Amount, nullptr,
+     &TBookItem::GetTotalExpenses, &TBookMonth::GetTotalExpenses},
+    {u"15.", u"15.", 10, 0, 6, Cell::Text, &FreeColumn},
+    {u"16. B&R - opis kosztu", nullptr, 10, 0, 6, Cell::Text, &ResearchDescription},
+    {u"16. B&R - wartość", nullptr, 10, 2, 5, Cell::Amount, nullptr, &TBookItem::GetResearchCosts,
+     &TBookMonth::GetResearchCosts},
+    {u"17. Uwagi", u"16. Uwagi", 16, 0, 6, Cell::Text, &Remarks},
+};
+constexpr std::size_t kColCount = std::size(kColumns);
+
+QString SpreadsheetDate(double date)
+{
+    const TFormatSettings settings = FormatSettingsFromLocale();
+    return FormatDateTime(u"yyyy-mm-dd"_s, date, settings) + u'T' +
+           FormatDateTime(u"hh:nn:ss.zzz"_s, date, settings);
+}
+
+template <typename Visit> void ForEachBookEntry(const TBookMonth& month, Visit visit)
+{
+    for (int i = 0; month.Items && i < month.Items->GetCount(); ++i) {
+        const TBookItem& entry = *month.Items->GetItem(i);
+        if (entry.IsNotDeleted() && entry.IsShownInBook())
+            visit(entry);
+    }
+}
+
+std::string Bytes(const QString& text, std::uint8_t charset)
+{
+    return textcodec::FromUnicode(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                            std::size_t(text.size())),
+        charset);
+}
+
+QByteArray CsvLine(const std::vector<std::string>& values, QChar separator)
+{
+    const std::vector<std::string_view> views(values.begin(), values.end());
+    return QByteArray::fromStdString(textcodec::CsvEncodeValues(views, char(separator.unicode())));
+}
+
+} // namespace
+
+QStringList BookPageCells(const TBookMonth& month, TTableScriptType form)
+{
+    const bool html = form == tsHTML;
+    QStringList cells;
+    cells.reserve(int(kColCount) * 2);
+    for (const Column& c : kColumns)
+        cells << QString::fromUtf16(c.Caption);
+    const auto amountText = [html](Currency value) {
+        return html ? CurrencyToText(value, 2, true, false)
+                    : QString::fromLatin1(FloatToDBText(value.ToDouble(), -1));
+    };
+    ForEachBookEntry(month, [&](const TBookItem& e) {
+        for (const Column& c : kColumns) {
+            if (c.What == Cell::Position)
+                cells << QString::number(e.ItemPos.GetValue());
+            else if (c.What == Cell::Date)
+                cells << (html ? DateToText(e.EventDate.GetValue(), false)
+                               : SpreadsheetDate(e.EventDate.GetValue()));
+            else if (c.What == Cell::Amount)
+                cells << amountText((e.*c.Amount)());
+            else
+                cells << c.Text(e);
+        }
+    });
+    if (html)
+        for (const Column& c : kColumns)
+            cells << (c.What == Cell::Amount ? amountText((month.*c.Total)()) : QString());
+    return cells;
+}
+
+bool MakeBookPageTable(const TBookMonth& month, TTableScriptType form, TScriptLines& output)
+{
+    const QStringList cells = BookPageCells(month, form);
+    TTableScriptParams params;
+    InitTableScriptParams(params);
+    params.Fields = &cells;
+    params.ColCount = std::uint32_t(kColCount);
+    for (const Column& c : kColumns) {
+        params.ColWidths.push_back(c.Width);
+        params.ColAligns.push_back(c.Align);
+        params.ColTypes.push_back(c.Type);
+    }
+    LG_ENTRY(Shapemathlib(), Geom_NormalizeDoublePrecisionSet)
+    (params.ColWidths.data(), std::uint32_t(params.ColWidths.size()), 1.0);
+    params.HasHeadingRow = true;
+    params.HasSummary = form == tsHTML;
+    params.Title.clear();
+    params.FontName = u"Arial"_s;
+    params.FontSize = 10;
+    params.Output = &output;
+    params.OutputForm = form;
+    return MakeTableScript(params);
+}
+
+QByteArrayList BookPageCsvLines(const TBookMonth& month, const BookPageCsvOptions& o)
+{
+    QByteArrayList lines;
+    if (o.IncludeHeadingRow) {
+        std::vector<std::string> values;
+        for (const Column& c : kColumns)
+            if (c.CsvHeading)
+                values.push_back(Bytes(QString::fromUtf16(c.CsvHeading), o.Charset));
+        lines << CsvLine(values, o.FieldSeparator);
+    }
+    const TFormatSettings settings = FormatSettingsFromLocale();
+    ForEachBookEntry(month, [&](const TBookItem& e) {
+        std::vector<std::string> values;
+        for (const Column& c : kColumns) {
+            if (!c.CsvHeading)
+                continue;
+            if (c.What == Cell::Position)
+                values.push_back(std::to_string(e.ItemPos.GetValue()));
+            else if (c.What == Cell::Date)
+                values.push_back(
+                    FormatDateTime(o.DateFormat, e.EventDate.GetValue(), settings).toStdString());
+            else if (c.What == Cell::Amount)
+                values.push_back(FormatExportNumber((e.*c.Amount)().ToDouble(), o.DecimalSeparator)
+                                     .toStdString());
+            else
+                values.push_back(Bytes(c.Text(e), o.Charset));
+        }
+        lines << CsvLine(values, o.FieldSeparator);
+    });
+    return lines;
+}
+
+QByteArray FormatExportNumber(double value, QChar decimalChar)
+{
+    return FloatToCsvText(value, decimalChar);
+}

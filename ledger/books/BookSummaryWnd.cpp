@@ -1,0 +1,176 @@
+#include "BookSummaryWnd.h"
+
+#include "ShownFailures.h"
+
+#include "AppSettings.h"
+#include "BookSummaryScript.h"
+#include "NumberUtils.h"
+#include "StockTakingTable.h"
+#include "StringList.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+struct SummaryRow
+{
+    const char16_t* Caption;
+    const char* ValueName; // null: a heading across both columns
+    TCurrencyProperty TBookSummary::*Amount;
+    QLabel* TBookSummaryWnd::*Panel;
+};
+
+const SummaryRow kRows[] = {
+    {u" 1) Przychód (kolumna 9)", "TotalRevenuesValue", &TBookSummary::TotalRevenues,
+     &TBookSummaryWnd::TotalRevenuesValue},
+    {u" 2) Wysokość kosztów uzyskania przychodów poniesionych w roku podatkowym:", nullptr, nullptr,
+     nullptr},
+    {u"      a) wartość spisu z natury na początek roku podatkowego", "BeginStockTakingValue",
+     &TBookSummary::BeginStockTaking, &TBookSummaryWnd::BeginStockTakingValue},
+    {u"      b) plus wydatki na zakup towarów handlowych i materiałów (kolumna 10)",
+     "GoodsAcquisitionValue", &TBookSummary::GoodsAcquisition,
+     &TBookSummaryWnd::GoodsAcquisitionValue},
+    {u"      c) plus wydatki na koszty uboczne zakupu", "AcquisitionSideCostsValue",
+     &TBookSummary::AcquisitionSideCosts, &TBookSummaryWnd::AcquisitionSideCostsValue},
+    {u"      d) minus wartość spisu z natury na koniec roku podatkowego", "EndStockTakingValue",
+     &TBookSummary::EndStockTaking, &TBookSummaryWnd::EndStockTakingValue},
+    {u"      e) plus kwota pozostałych wydatków (kolumna 14)", "TotalExpensesValue",
+     &TBookSummary::TotalExpenses, &TBookSummaryWnd::TotalExpensesValue},
+    {u"      f) minus wartość wynagrodzeń w naturze ujętych w innych kolumnach księgi",
+     "ExcludedWagesInKindValue", &TBookSummary::ExcludedWagesInKind,
+     &TBookSummaryWnd::ExcludedWagesInKindValue},
+    {u"      Razem koszty uzyskania przychodu", "TotalCostsValue", &TBookSummary::TotalCosts,
+     &TBookSummaryWnd::TotalCostsValue},
+    {u" 3) Ustalenie dochodu osiągniętego w roku podatkowym:", nullptr, nullptr, nullptr},
+    {u"      a) przychód (pkt 1)", "TotalRevenuesValue2", &TBookSummary::TotalRevenues,
+     &TBookSummaryWnd::TotalRevenuesValue2},
+    {u"      b) minus koszty uzyskania przychodów (pkt 2)", "TotalCostsValue2",
+     &TBookSummary::TotalCosts, &TBookSummaryWnd::TotalCostsValue2},
+    {u"      Dochód (a - b)", "IncomeValue", &TBookSummary::Income, &TBookSummaryWnd::IncomeValue},
+};
+
+QLabel* Panel(QWidget* parent, const QString& text, Qt::Alignment align)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    // A wrapping label drops leading spaces; they become its indent.
+    qsizetype spaces = 0;
+    while (spaces < text.size() && text[spaces] == u' ')
+        ++spaces;
+    label->setText(text.mid(spaces));
+    label->setContentsMargins(int(spaces) * label->fontMetrics().horizontalAdvance(u' '), 0, 0, 0);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setAlignment(align | Qt::AlignVCenter);
+    label->setMinimumHeight(21);
+    return label;
+}
+
+} // namespace
+
+TBookSummaryWnd::TBookSummaryWnd(UiServices& ui, PrintingServices& printing,
+                                 SignaturePrompts& signature, QWidget* parent)
+    : TObjectBaseWnd(ui, printing, signature, parent)
+{
+    setObjectName(u"BookSummaryWnd"_s);
+    setWindowTitle(u"Podsumowanie księgi - roczne obliczenie dochodu"_s);
+    auto* layout = new QVBoxLayout(this);
+    auto* intro = new QLabel(u"Poniższe zestawienie zawiera roczne obliczenie dochodu wg objaśnień "
+                             u"do podatkowej księgi przychodów i rozchodów."_s,
+                             this);
+    intro->setObjectName(u"Label1"_s);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    int row = 0;
+    int captionNo = 0;
+    for (const SummaryRow& r : kRows) {
+        QLabel* caption = Panel(this, QString::fromUtf16(r.Caption), Qt::AlignLeft);
+        caption->setObjectName(u"Panel%1"_s.arg(++captionNo));
+        caption->setWordWrap(true);
+        if (!r.ValueName) {
+            grid->addWidget(caption, row++, 0, 1, 2);
+            continue;
+        }
+        QLabel* amount = Panel(this, QString(), Qt::AlignRight);
+        amount->setObjectName(QString::fromLatin1(r.ValueName));
+        amount->setMinimumWidth(110);
+        this->*r.Panel = amount;
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(amount, row++, 1);
+    }
+    grid->setColumnStretch(0, 1);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+
+    const auto button = [this](const QString& name, const QString& text) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        return b;
+    };
+    BPrinter = button(u"BPrinter"_s, u"Drukarka..."_s);
+    BPreview = button(u"BPreview"_s, u"Podgląd..."_s);
+    BPrint = button(u"BPrint"_s, u"Drukuj..."_s);
+    BPdf = button(u"BPdf"_s, u"PDF..."_s);
+    BClose = button(u"BClose"_s, u"Zamknij"_s);
+    auto* bottom = new QHBoxLayout;
+    for (QPushButton* b : {BPrinter, BPreview, BPrint, BPdf})
+        bottom->addWidget(b);
+    bottom->addStretch(1);
+    bottom->addWidget(BClose);
+    layout->addLayout(bottom);
+    resize(528, 454);
+
+    const std::pair<QPushButton*, std::function<void()>> actions[] = {
+        {BPrinter, [this] { PrinterSetup(); }},
+        {BPreview, [this] { Preview(false, false); }},
+        {BPrint, [this] { Print(false, false); }},
+        {BPdf, [this] { SaveAsPDF(false, false, false, false, false); }},
+    };
+    for (const auto& [b, act] : actions)
+        connect(b, &QPushButton::clicked, this,
+                [this, act = act] { RunShowingFailures(Ui(), act); });
+    connect(BClose, &QPushButton::clicked, this, [this] { done(1); });
+}
+
+void TBookSummaryWnd::UpdateControls(int mode)
+{
+    TObjectBaseWnd::UpdateControls(mode);
+    const auto* summary = dynamic_cast<const TBookSummary*>(Object);
+    FSummary = summary;
+    if (!summary)
+        return;
+    for (const SummaryRow& r : kRows)
+        if (r.Panel)
+            (this->*r.Panel)
+                ->setText(CurrencyToText(Currency::FromRaw((summary->*r.Amount).GetValue()), 2,
+                                         true, false) +
+                          u' ');
+}
+
+bool TBookSummaryWnd::SaveObject(bool)
+{
+    return true;
+}
+
+bool TBookSummaryWnd::ApplyControls(bool)
+{
+    return true;
+}
+
+void TBookSummaryWnd::MakePrintScript(TStringList& script)
+{
+    TBookSummaryScript printout;
+    printout.LoadLayoutParams(Settings());
+    printout.FSummary = FSummary;
+    printout.MakeInto(script);
+}
