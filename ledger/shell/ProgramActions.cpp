@@ -4,6 +4,7 @@
 #include "BookWindows.h"
 #include "BooksListWnd.h"
 #include "CompanyFiles.h"
+#include "EwBookItemWindows.h"
 #include "LG1260VR26.h"
 #include "MainActionHandlers.h"
 #include "ProgramServices.h"
@@ -39,6 +40,21 @@ BookWindows& ProgramBookWindows(UiServices& ui)
     if (!windows) {
         windows = std::make_unique<BookWindows>(ui, ProgramPrinting(), ProgramSignaturePrompts());
         AtProgramWindowsRelease([] { windows.reset(); });
+        ProgramEwBookItemWindows(ui);
+    }
+    return *windows;
+}
+
+EwBookItemWindows& ProgramEwBookItemWindows(UiServices& ui)
+{
+    static std::unique_ptr<EwBookItemWindows> windows;
+    // The book windows make these on their first use: ask for them first.
+    BookWindows& books = ProgramBookWindows(ui);
+    if (!windows) {
+        // Made after the book windows whose requests they answer, so released before them.
+        windows = std::make_unique<EwBookItemWindows>(books, ui, ProgramPrinting(),
+                                                      ProgramSignaturePrompts());
+        AtProgramWindowsRelease([] { windows.reset(); });
     }
     return *windows;
 }
@@ -49,5 +65,8 @@ void RegisterProgramActions()
     RegisterMainActionHandler(u"ABooks", &OpenBooks);
     RegisterMainActionHandler(u"ABookItemTemplates", [](TLG1260VR26& window) {
         ProgramBookWindows(window.Ui()).ShowTemplatesList();
+    });
+    RegisterMainActionHandler(u"AEwBookItemTemplates", [](TLG1260VR26& window) {
+        ProgramEwBookItemWindows(window.Ui()).ShowTemplatesList();
     });
 }

@@ -8,3 +8,6 @@ class BookWindows;
 class UiServices;
 // The program's book windows, made on first use.
 BookWindows& ProgramBookWindows(UiServices& ui);
+class EwBookItemWindows;
+// The program's lump-sum entry editor and template windows, made with the book windows.
+EwBookItemWindows& ProgramEwBookItemWindows(UiServices& ui);

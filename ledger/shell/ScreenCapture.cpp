@@ -9,6 +9,7 @@
 #include "CompanyWindows.h"
 #include "DateTime.h"
 #include "EquipmentRecord.h"
+#include "EwBookItemWindows.h"
 #include "EquipmentRecordForm.h"
 #include "FixedAsset.h"
 #include "FixedAssetForm.h"
@@ -143,6 +144,7 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
     TLoadingCompanyWnd loading(&mainWindow);
     saved &= SaveShown(loading, folder, u"company-LoadingCompanyWnd"_s);
     saved &= CaptureBookScreens(ProgramBookWindows(mainWindow.Ui()), folder);
+    saved &= CaptureEwBookItemScreens(ProgramEwBookItemWindows(mainWindow.Ui()), folder);
     saved &= CaptureFeatureWindows(folder, mainWindow.Ui().Now().date());
     return saved;
 }
