@@ -129,6 +129,11 @@ bool CaptureEwBookItemScreens(EwBookItemWindows& windows, const QString& folder)
     for (TDateProperty* date : {&vat.VatDate, &vat.InvoiceDate, &vat.DateOfSale, &vat.ReceptionDate})
         date->SetValue(day);
     vat.VatQualification.SetValue(1);
+    TVatItem& line = *vat.Items->CreateItem();
+    line.SetInserted(true);
+    line.NetValue.SetValue(FloatToCurr(12345.67).Raw());
+    line.TaxAmount.SetValue(FloatToCurr(987.65).Raw());
+    line.GrossValue.SetValue(FloatToCurr(13333.32).Raw());
     month.Items->Renumber();
 
     bool saved = true;
@@ -148,6 +153,8 @@ bool CaptureEwBookItemScreens(EwBookItemWindows& windows, const QString& folder)
     saved &= save(templateWnd, u"ewbook-template-editor"_s);
     saved &= save(templateWnd, u"ewbook-template-editor-booking"_s,
                   [&templateWnd] { templateWnd.PageControl->setCurrentIndex(1); });
+    saved &= save(templateWnd, u"ewbook-template-editor-vat"_s,
+                  [&templateWnd] { templateWnd.PageControl->setCurrentIndex(3); });
     templateWnd.ReleaseObject();
     return saved;
 }

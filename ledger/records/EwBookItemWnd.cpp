@@ -138,8 +138,8 @@ TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui,
     auto* right = new QVBoxLayout;
     right->addWidget(GBCustomer);
     right->addWidget(GBVat, 1);
-    columns->addLayout(left, 2);
-    columns->addLayout(right, 3);
+    columns->addLayout(left, 5);
+    columns->addLayout(right, 6);
     layout->addLayout(columns, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -149,7 +149,7 @@ TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui,
     bottom->addWidget(BCancel);
     bottom->addWidget(BSave);
     layout->addLayout(bottom);
-    resize(1040, 700);
+    resize(1100, 700);
 
     RevenueDateFrame->OnChange = [this](TTDateFrame*) { RevenueDateChanged(); };
     VatRecordFrame->OnChange = [this](TVatRecordFrame*) { StoreForVatFrame(); };
@@ -195,6 +195,9 @@ void TEwBookItemWnd::ShowValues(const EwBookItemEditorValues& values)
     EKsefNo->setText(values.KsefNo);
     AmountEdits->Show(values.Amounts);
     ERemarks->setText(values.Remarks);
+    // Long texts show from their start, not scrolled to the cursor setText leaves at the end.
+    for (QLineEdit* edit : {EDocumentSeqno, EKsefNo, ERemarks})
+        edit->setCursorPosition(0);
     CBSelectedPartnerOnly->setChecked(values.SelectedPartnerOnly);
     const TEwBook* book = FLogic.Book();
     PartnersFrame->FPartners = book && book->Company ? book->Company->Partners : nullptr;
