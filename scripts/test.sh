@@ -7,6 +7,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 jobs=${LG_JOBS:-$(nproc)}
+# Two builds and the compiler cache need several GB; say what there is, a full disk fails late.
+df -h "$root" | tail -n 1 | awk '{print "disk: " $4 " free of " $2}'
 
 # Each test binary once as a whole, in shuffled order: CTest runs every test in a process of its
 # own, so only this finds a test that fails after another has run (the seed is in the log).
@@ -76,11 +78,13 @@ if [ "${LG_FUZZ:-1}" != 0 ]; then
     step fuzz-seeds env LG_FUZZ_JOBS="$jobs" "$root/scripts/fuzz.sh" 0
 fi
 if [ "${LG_SANITIZE:-1}" != 0 ]; then
-    # Fontconfig's one-time allocations are suppressed, never a leak of ours.
+    # Fontconfig's one-time allocations are suppressed, never a leak of ours. Line tables (-g1) are
+    # all the sanitizers' stacks need, at a fraction of the disk.
     ASAN_OPTIONS=detect_leaks=1 \
     LSAN_OPTIONS=suppressions=$root/scripts/leak-suppressions.txt:print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1 \
-        step sanitizer-tests run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLG_SANITIZE=ON
+        step sanitizer-tests run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLG_SANITIZE=ON \
+            "-DCMAKE_CXX_FLAGS_DEBUG=-g1" "-DCMAKE_C_FLAGS_DEBUG=-g1"
 fi
 if [ ${#failed[@]} -gt 0 ]; then
     echo "test.sh: failed: ${failed[*]}" >&2

@@ -9,8 +9,9 @@
 #include "CompanyWindows.h"
 #include "DateTime.h"
 #include "EquipmentRecord.h"
-#include "EwBookItemWindows.h"
 #include "EquipmentRecordForm.h"
+#include "EwAnnualReportScreens.h"
+#include "EwBookItemWindows.h"
 #include "FixedAsset.h"
 #include "FixedAssetForm.h"
 #include "LG1260VR26.h"
@@ -146,5 +147,6 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
     saved &= CaptureBookScreens(ProgramBookWindows(mainWindow.Ui()), folder);
     saved &= CaptureEwBookItemScreens(ProgramEwBookItemWindows(mainWindow.Ui()), folder);
     saved &= CaptureFeatureWindows(folder, mainWindow.Ui().Now().date());
+    saved &= CaptureEwAnnualReportScreens(folder);
     return saved;
 }

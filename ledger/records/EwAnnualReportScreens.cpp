@@ -1,0 +1,69 @@
+#include "EwAnnualReportScreens.h"
+
+#include "EwAnnualBookReportWnd.h"
+#include "EwAnnualReportParamsWnd.h"
+#include "EwAnnualReportWindows.h"
+
+#include "EwBook.h"
+
+#include <QApplication>
+#include <QString>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+bool Save(QWidget& window, const QString& folder, const QString& name)
+{
+    window.show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    const bool saved = window.grab().save(folder + u'/' + name + u".png"_s);
+    window.hide();
+    return saved;
+}
+
+// A year of revenue at three rates with the owner's contributions paid every month.
+void FillSampleBook(TEwBook& book)
+{
+    constexpr double kRates[] = {8.5, 3.0, 12.0};
+    for (int month = 1; month <= 12; ++month) {
+        TEwBookMonth& m = *book.Months->FindMonth(month);
+        m.Status.SetValue(month <= 10 ? TEwBookMonth::Closed : TEwBookMonth::Open);
+        for (int i = 0; i < 3; ++i) {
+            TEwBookItem& item = *m.Items->CreateItem();
+            item.Amounts->SetAmountAtRate(FloatToCurr(2500.0 * (i + 1) + 37.5 * month), kRates[i]);
+        }
+        if (TContributionMonth* paid = book.Company->Contributions->Months->FindMonth(month)) {
+            paid->PaidSocial.SetValue(FloatToCurr(1774.83).Raw());
+            paid->PaidHealth.SetValue(FloatToCurr(830.58).Raw());
+        }
+    }
+}
+
+} // namespace
+
+bool CaptureEwAnnualReportScreens(const QString& folder)
+{
+    TEwBook book;
+    book.Year.SetValue(2026);
+    FillSampleBook(book);
+    bool saved = true;
+
+    TEwAnnualReportParamsWnd& params = EwAnnualReportParamsWnd();
+    params.Book = &book;
+    params.Prepare();
+    saved &= Save(params, folder, u"records-EwAnnualReportParamsWnd"_s);
+    params.Book = nullptr;
+
+    TEwAnnualBookReportWnd& report = EwAnnualBookReportWnd();
+    report.Book = &book;
+    report.Detailed = true;
+    report.IncludeContributions = true;
+    report.RunQuery();
+    report.ReloadResults();
+    saved &= Save(report, folder, u"records-EwAnnualBookReportWnd"_s);
+    report.Book = nullptr;
+    return saved;
+}

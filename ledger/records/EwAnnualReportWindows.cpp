@@ -1,0 +1,94 @@
+#include "EwAnnualReportWindows.h"
+
+#include "CsvReportWnd.h"
+#include "EwAnnualBookReportWnd.h"
+#include "EwAnnualReportParamsWnd.h"
+#include "HtmlReportWnd.h"
+#include "ProgramServices.h"
+#include "ShellServices.h"
+#include "UiServices.h"
+#include "XlsReportWnd.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace {
+
+// Neither window may keep the caller's record once the report closes, however it closes.
+struct ForgetBook
+{
+    TEwAnnualReportParamsWnd& Params;
+    TEwAnnualBookReportWnd& Report;
+    ~ForgetBook()
+    {
+        Params.Book = nullptr;
+        Report.Book = nullptr;
+    }
+};
+
+} // namespace
+
+bool RunEwAnnualReport(Lgdataspace::TEwBook& book, TEwAnnualReportParamsWnd& params,
+                       TEwAnnualBookReportWnd& report, UiServices& ui, QWidget* popupParent)
+{
+    ForgetBook forget{params, report};
+    params.Book = &book;
+    params.Prepare();
+    if (ui.RunModal(params) != QDialog::Accepted)
+        return false;
+    {
+        WaitCursor wait(ui);
+        report.PartnerId = params.IsPartnerSelected() ? params.GetSelectedPartnerId() : 0;
+        report.Detailed = params.IsDetailed();
+        report.ClosedMonthsOnly = params.IsClosedMonthsOnly();
+        report.IncludeContributions = params.IsIncludeContributions();
+        report.Book = &book;
+        report.RunQuery();
+        report.ReloadResults();
+    }
+    TDynamicPopupScope popup(report, popupParent);
+    report.ShowModal();
+    return true;
+}
+
+namespace {
+
+struct Windows
+{
+    std::unique_ptr<TEwAnnualReportParamsWnd> Params;
+    std::unique_ptr<TEwAnnualBookReportWnd> Report;
+    std::unique_ptr<TXlsReportWnd> Xls;
+    std::unique_ptr<TCsvReportWnd> Csv;
+    std::unique_ptr<THtmlReportWnd> Html;
+};
+
+Windows& Made()
+{
+    static Windows windows;
+    return windows;
+}
+
+} // namespace
+
+TEwAnnualReportParamsWnd& EwAnnualReportParamsWnd()
+{
+    return ProgramWindow(Made().Params);
+}
+
+TEwAnnualBookReportWnd& EwAnnualBookReportWnd()
+{
+    Windows& made = Made();
+    TEwAnnualBookReportWnd& report = ProgramWindow(made.Report, ShellUi(), ProgramPrinting());
+    // The save menu's file exports ask for their options first.
+    report.XlsReportWnd = &ProgramWindow(made.Xls, ShellUi());
+    report.CsvReportWnd = &ProgramWindow(made.Csv, ShellUi());
+    report.HtmlReportWnd = &ProgramWindow(made.Html, ShellUi());
+    return report;
+}
+
+void ShowEwAnnualReport(Lgdataspace::TEwBook& book)
+{
+    RunEwAnnualReport(book, EwAnnualReportParamsWnd(), EwAnnualBookReportWnd(), ShellUi(),
+                      QApplication::activeWindow());
+}
