@@ -431,20 +431,32 @@ bool TObjectListBaseWnd::ShowExportWnd(
     return FUi.RunModal(window) == kIdOk;
 }
 
+template <class Window>
+Window& TObjectListBaseWnd::ExportOptionsWnd(Window* window, std::unique_ptr<Window>& own)
+{
+    if (window)
+        return *window;
+    if (!own)
+        own = std::make_unique<Window>(FUi);
+    return *own;
+}
+
 void TObjectListBaseWnd::ExportToCsv()
 {
-    if (!CsvReportWnd || !ShowExportWnd(*CsvReportWnd, &TObjectListBaseWnd::BeforeShowCsvWnd))
+    TCsvReportWnd& window = ExportOptionsWnd(CsvReportWnd, FOwnCsvReportWnd);
+    if (!ShowExportWnd(window, &TObjectListBaseWnd::BeforeShowCsvWnd))
         return;
-    const ListExportChoices choices = CsvReportWnd->Choices();
+    const ListExportChoices choices = window.Choices();
     if (Output->WriteCsv(choices))
         FinishExport(choices);
 }
 
 void TObjectListBaseWnd::ExportToXls()
 {
-    if (!XlsReportWnd || !ShowExportWnd(*XlsReportWnd, &TObjectListBaseWnd::BeforeShowXlsWnd))
+    TXlsReportWnd& window = ExportOptionsWnd(XlsReportWnd, FOwnXlsReportWnd);
+    if (!ShowExportWnd(window, &TObjectListBaseWnd::BeforeShowXlsWnd))
         return;
-    const ListExportChoices choices = XlsReportWnd->Choices();
+    const ListExportChoices choices = window.Choices();
     Output->Caption = windowTitle();
     if (Output->WriteXls(choices))
         FinishExport(choices);
@@ -452,9 +464,10 @@ void TObjectListBaseWnd::ExportToXls()
 
 void TObjectListBaseWnd::ExportToHtml()
 {
-    if (!HtmlReportWnd || !ShowExportWnd(*HtmlReportWnd, &TObjectListBaseWnd::BeforeShowHtmlWnd))
+    THtmlReportWnd& window = ExportOptionsWnd(HtmlReportWnd, FOwnHtmlReportWnd);
+    if (!ShowExportWnd(window, &TObjectListBaseWnd::BeforeShowHtmlWnd))
         return;
-    const ListExportChoices choices = HtmlReportWnd->Choices();
+    const ListExportChoices choices = window.Choices();
     Output->Caption = windowTitle();
     if (Output->WriteHtml(choices))
         FinishExport(choices);

@@ -182,7 +182,15 @@ private:
     BatchStep WriteObjectPdf(const TScriptLines& document, TBasicDataObject& object, bool sign,
                              const QString& certificate, const QStringList& signature);
 
+    // The options window a file export asks first: the one set from outside, else one of the
+    // list's own, made on first use, so that no save command is left doing nothing.
+    template <class Window>
+    Window& ExportOptionsWnd(Window* window, std::unique_ptr<Window>& own);
+
     UiServices& FUi;
     PrintingServices& FPrinting;
     bool FOpenedByXDI = false;
+    std::unique_ptr<THtmlReportWnd> FOwnHtmlReportWnd;
+    std::unique_ptr<TCsvReportWnd> FOwnCsvReportWnd;
+    std::unique_ptr<TXlsReportWnd> FOwnXlsReportWnd;
 };

@@ -1,13 +1,10 @@
 #include "EwAnnualReportWindows.h"
 
-#include "CsvReportWnd.h"
 #include "EwAnnualBookReportWnd.h"
 #include "EwAnnualReportParamsWnd.h"
-#include "HtmlReportWnd.h"
 #include "ProgramServices.h"
 #include "ShellServices.h"
 #include "UiServices.h"
-#include "XlsReportWnd.h"
 
 #include <QApplication>
 
@@ -58,9 +55,6 @@ struct Windows
 {
     std::unique_ptr<TEwAnnualReportParamsWnd> Params;
     std::unique_ptr<TEwAnnualBookReportWnd> Report;
-    std::unique_ptr<TXlsReportWnd> Xls;
-    std::unique_ptr<TCsvReportWnd> Csv;
-    std::unique_ptr<THtmlReportWnd> Html;
 };
 
 Windows& Made()
@@ -78,13 +72,7 @@ TEwAnnualReportParamsWnd& EwAnnualReportParamsWnd()
 
 TEwAnnualBookReportWnd& EwAnnualBookReportWnd()
 {
-    Windows& made = Made();
-    TEwAnnualBookReportWnd& report = ProgramWindow(made.Report, ShellUi(), ProgramPrinting());
-    // The save menu's file exports ask for their options first.
-    report.XlsReportWnd = &ProgramWindow(made.Xls, ShellUi());
-    report.CsvReportWnd = &ProgramWindow(made.Csv, ShellUi());
-    report.HtmlReportWnd = &ProgramWindow(made.Html, ShellUi());
-    return report;
+    return ProgramWindow(Made().Report, ShellUi(), ProgramPrinting());
 }
 
 void ShowEwAnnualReport(Lgdataspace::TEwBook& book)

@@ -301,6 +301,26 @@ TEST_F(WindowFixture, CsvExportThroughTheExportWindow)
     EXPECT_EQ(Ui.Questions().back().Text, u"Zestawienie zostało pomyślnie zapisane.");
 }
 
+// A list whose owner set no options windows still asks for each file export's options.
+TEST_F(WindowFixture, FileExportsWithoutSetWindowsUseTheirOwn)
+{
+    const std::pair<QAction*, QString> cases[] = {{Window.ACsv, u"CsvReportWnd"_s},
+                                                  {Window.AXls, u"XlsReportWnd"_s},
+                                                  {Window.AHtml, u"HtmlReportWnd"_s}};
+    for (const auto& [action, name] : cases) {
+        QString shown;
+        Ui.AnswerModal([&](QDialog& dialog) {
+            shown = dialog.objectName();
+            return int(QDialog::Rejected);
+        });
+        action->trigger();
+        EXPECT_EQ(shown, name);
+    }
+    EXPECT_EQ(Window.CsvReportWnd, nullptr);
+    EXPECT_EQ(Window.XlsReportWnd, nullptr);
+    EXPECT_EQ(Window.HtmlReportWnd, nullptr);
+}
+
 TEST_F(WindowFixture, PrintWindowChoosesPrintOrPreview)
 {
     SetUpPrintingEnvironment(); // the table scripts escape through textcodec.so
