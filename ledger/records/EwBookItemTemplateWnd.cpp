@@ -73,10 +73,10 @@ TEwBookItemTemplateWnd::TEwBookItemTemplateWnd(UiServices& ui, PrintingServices&
     ERemarksAmount = TextEdit(u"ERemarksAmount"_s, 0, booking);
     ERemarksAmount->setAlignment(Qt::AlignRight);
     ERemarks = TextEdit(u"ERemarks"_s, 255, booking);
-    CBSkipFromBook = Named(new QCheckBox(u"Wpis niewidoczny w ewidencji"_s, booking),
-                           u"CBSkipFromBook"_s);
-    CBSkipFromHealth = Named(
-        new QCheckBox(u"Wyklucz z podstawy składki zdrowotnej"_s, booking), u"CBSkipFromHealth"_s);
+    CBSkipFromBook =
+        Named(new QCheckBox(u"Wpis niewidoczny w ewidencji"_s, booking), u"CBSkipFromBook"_s);
+    CBSkipFromHealth = Named(new QCheckBox(u"Wyklucz z podstawy składki zdrowotnej"_s, booking),
+                             u"CBSkipFromHealth"_s);
     bookingGrid->addWidget(Label(u"Kwota-uwagi:"_s, u"LRemarksAmount"_s, booking), row, 0);
     bookingGrid->addWidget(ERemarksAmount, row++, 1);
     bookingGrid->addWidget(Label(u"Uwagi (tekst):"_s, u"LRemarks"_s, booking), row, 0);
@@ -149,8 +149,9 @@ TEwBookItemTemplateWnd::~TEwBookItemTemplateWnd() = default;
 void TEwBookItemTemplateWnd::resizeEvent(QResizeEvent* event)
 {
     TObjectBaseWndEx::resizeEvent(event);
-    PageControl->setStyleSheet(u"QTabBar::tab { width: %1px; height: %2px; }"_s.arg(
-        qRound(PageControl->width() / 4.2)).arg(BSave->sizeHint().height()));
+    PageControl->setStyleSheet(
+        u"QTabBar::tab { width: %1px; height: %2px; }"_s.arg(qRound(PageControl->width() / 4.2))
+            .arg(BSave->sizeHint().height()));
 }
 
 void TEwBookItemTemplateWnd::showEvent(QShowEvent* event)

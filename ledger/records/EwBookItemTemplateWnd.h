@@ -30,8 +30,8 @@ public:
                            QWidget* parent = nullptr);
     ~TEwBookItemTemplateWnd() override;
 
-    void ShowObject(bool initial) override;            // LoadControls
-    bool ApplyControls(bool forSave) override;          // StoreControls
+    void ShowObject(bool initial) override;    // LoadControls
+    bool ApplyControls(bool forSave) override; // StoreControls
     bool SaveObject(bool closing) override;
     virtual void UpdateControlStates();
     virtual void VatQualificationChanged();

@@ -68,8 +68,9 @@ TEwBookItemTemplatesListWnd::TEwBookItemTemplatesListWnd(UiServices& ui, Printin
     palette.setColor(QPalette::Text, QColor(0, 0, 128));
     SelectResultFrame->List->setPalette(palette);
     SelectResultFrame->List->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(SelectResultFrame->List, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu->popup(SelectResultFrame->List->mapToGlobal(at)); });
+    connect(
+        SelectResultFrame->List, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint& at) { PopupMenu->popup(SelectResultFrame->List->mapToGlobal(at)); });
     grid.OnChange = [this](SelectResultGrid::Change, bool begin) {
         if (!begin)
             UpdateCaption();
@@ -157,9 +158,8 @@ void TEwBookItemTemplatesListWnd::UpdateActionStates()
 
 void TEwBookItemTemplatesListWnd::UpdateCaption()
 {
-    const QStringList counts = {
-        QString::number(Query ? Query->Result().GetRecordCount() : 0),
-        QString::number(SelectResultFrame->Grid().RowCount())};
+    const QStringList counts = {QString::number(Query ? Query->Result().GetRecordCount() : 0),
+                                QString::number(SelectResultFrame->Grid().RowCount())};
     SetWindowCaption(LanguageText(u"EWBOOKITEMTEMPLATESLISTWND", u"Caption", counts));
 }
 

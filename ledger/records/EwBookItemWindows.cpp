@@ -126,7 +126,8 @@ bool CaptureEwBookItemScreens(EwBookItemWindows& windows, const QString& folder)
     entry.CustomerObject->Address.SetAsString(u"ul. Żeromskiego 12, 25-001 Kielce"_s);
     entry.CustomerObject->VatId.SetAsString(u"6570012345"_s);
     TVatRecord& vat = *entry.VatRecordObject;
-    for (TDateProperty* date : {&vat.VatDate, &vat.InvoiceDate, &vat.DateOfSale, &vat.ReceptionDate})
+    for (TDateProperty* date :
+         {&vat.VatDate, &vat.InvoiceDate, &vat.DateOfSale, &vat.ReceptionDate})
         date->SetValue(day);
     vat.VatQualification.SetValue(1);
     TVatItem& line = *vat.Items->CreateItem();

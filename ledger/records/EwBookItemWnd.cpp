@@ -56,8 +56,8 @@ QLineEdit* TextEdit(const QString& name, int maxLength, QWidget* parent)
 
 } // namespace
 
-TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui,
-                               TCalendarWnd& calendar, QWidget* parent)
+TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCalendarWnd& calendar,
+                               QWidget* parent)
     : TBaseForm(parent), FLogic(services, ui)
 {
     setObjectName(u"EwBookItemWnd"_s);
@@ -76,8 +76,8 @@ TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui,
     EDocumentSeqno = TextEdit(u"EDocumentSeqno"_s, 128, GBBooking);
     EKsefNo = TextEdit(u"EKsefNo"_s, 128, GBBooking);
     ERemarks = TextEdit(u"ERemarks"_s, 255, GBBooking);
-    CBSkipFromBook = Named(new QCheckBox(u"Wpis niewidoczny w ewidencji"_s, GBBooking),
-                           u"CBSkipFromBook"_s);
+    CBSkipFromBook =
+        Named(new QCheckBox(u"Wpis niewidoczny w ewidencji"_s, GBBooking), u"CBSkipFromBook"_s);
     CBSkipFromHealth = Named(new QCheckBox(u"Wyklucz z podstawy składki zdrowotnej"_s, GBBooking),
                              u"CBSkipFromHealth"_s);
     CBSelectedPartnerOnly = Named(new QCheckBox(u"Dotyczy jednego wspólnika:"_s, GBBooking),

@@ -60,8 +60,7 @@ void StoreLumpSumAmounts(const LumpSumAmountTexts& texts, TEwBookAmountsList& am
 
 EwBookItemWndLogic::EwBookItemWndLogic(BookWindowServices& services, UiServices& ui)
     : FServices(services), FUi(ui)
-{
-}
+{}
 
 EwBookItemWndLogic::~EwBookItemWndLogic() = default;
 

@@ -100,10 +100,10 @@ TEST_F(EwBookItemEditorRules, AmountsByRate)
     for (std::size_t i = 0; i < values.Amounts.size(); ++i)
         EXPECT_EQ(values.Amounts[i], i == kRate85 ? Amount(100) : QString()) << i;
 
-    values.Amounts[kRate85].clear();            // cleared: the rate goes
-    values.Amounts[kRate3] = u" 0 "_s;          // a typed zero stays a zero amount
-    values.Amounts[kRate17] = u"1 234,566"_s;   // three decimals are rounded to the grosz
-    values.Amounts[kRate17 - 1] = u"abc"_s;     // unreadable text is 0 at its rate
+    values.Amounts[kRate85].clear();          // cleared: the rate goes
+    values.Amounts[kRate3] = u" 0 "_s;        // a typed zero stays a zero amount
+    values.Amounts[kRate17] = u"1 234,566"_s; // three decimals are rounded to the grosz
+    values.Amounts[kRate17 - 1] = u"abc"_s;   // unreadable text is 0 at its rate
     ASSERT_TRUE(FLogic.StoreToItem(values, false));
     EXPECT_EQ(item.Amounts->FindRate(8.5), nullptr);
     ASSERT_NE(item.Amounts->FindRate(3.0), nullptr);
@@ -196,47 +196,57 @@ TEST_F(EwBookItemEditorRules, SaveQuestionsInOrder)
     };
     const auto date = [](int y, int m, int d) { return EncodeDate(y, m, d); };
     const std::vector<Case> cases = {
-        {"revenue month", [&](auto&, auto& v) { v.RevenueDate = date(2026, 6, 1); },
+        {"revenue month",
+         [&](auto&, auto& v) { v.RevenueDate = date(2026, 6, 1); },
          {kRevenueDateQuestion}},
-        {"revenue year", [&](auto&, auto& v) { v.RevenueDate = date(2025, 5, 10); },
+        {"revenue year",
+         [&](auto&, auto& v) { v.RevenueDate = date(2025, 5, 10); },
          {kRevenueDateQuestion}},
         {"no revenue date", [](auto&, auto& v) { v.RevenueDate = 0; }, {}},
-        {"booking month", [&](auto&, auto& v) { v.BookingDate = date(2026, 4, 30); },
+        {"booking month",
+         [&](auto&, auto& v) { v.BookingDate = date(2026, 4, 30); },
          {kBookingDateQuestion}},
         {"no numbers", [](auto&, auto& v) { v.DocumentSeqNo = u" "_s; }, {kNumberQuestion}},
-        {"no numbers, hidden", [](auto&, auto& v) {
+        {"no numbers, hidden",
+         [](auto&, auto& v) {
              v.DocumentSeqNo.clear();
              v.SkipFromBook = true;
          },
          {kNumberQuestion}},
-        {"no numbers, hidden, VAT skipped", [](TEwBookItem& i, auto& v) {
+        {"no numbers, hidden, VAT skipped",
+         [](TEwBookItem& i, auto& v) {
              v.DocumentSeqNo.clear();
              v.SkipFromBook = true;
              i.VatRecordObject->SkipVatAccounting.SetValue(true);
          },
          {}},
-        {"KSeF number only", [](TEwBookItem& i, auto& v) {
+        {"KSeF number only",
+         [](TEwBookItem& i, auto& v) {
              v.DocumentSeqNo.clear();
              v.KsefNo = u"K-1"_s;
              i.VatRecordObject->VatDocumentType.SetValue(1);
          },
          {}},
-        {"contractor", [](TEwBookItem& i, auto&) {
+        {"contractor",
+         [](TEwBookItem& i, auto&) {
              i.CustomerObject->VatId.SetAsString(QString());
              i.CustomerObject->Name.SetAsString(u"Nazwa"_s);
          },
          {kCustomerQuestion}},
-        {"undefined contractor", [](TEwBookItem& i, auto& v) {
+        {"undefined contractor",
+         [](TEwBookItem& i, auto& v) {
              i.CustomerObject->VatId.SetAsString(QString());
              v.UndefinedCustomer = true;
          },
          {}},
-        {"KSeF number, other kind", [](auto&, auto& v) { v.KsefNo = u"K-1"_s; },
+        {"KSeF number, other kind",
+         [](auto&, auto& v) { v.KsefNo = u"K-1"_s; },
          {kKsefKindQuestion}},
         {"KSeF kind, no number",
          [](TEwBookItem& i, auto&) { i.VatRecordObject->VatDocumentType.SetValue(1); },
          {kNoKsefQuestion}},
-        {"KSeF rules, VAT skipped", [](TEwBookItem& i, auto& v) {
+        {"KSeF rules, VAT skipped",
+         [](TEwBookItem& i, auto& v) {
              v.KsefNo = u"K-1"_s;
              i.VatRecordObject->SkipVatAccounting.SetValue(true);
          },
@@ -330,8 +340,7 @@ TEST_F(EwBookItemEditorRules, CancelAfterRefusalRestoresEverything)
     EXPECT_FALSE(item.UndefinedCustomer.GetValue());
     EXPECT_EQ(item.CustomerObject->VatId.GetValue(), u"5260250274"_s);
     EXPECT_NE(item.VatRecordObject->VatQualification.GetValue(), 1024u);
-    EXPECT_EQ(item.VatRecordObject->Items->GetItem(0)->NetValue.GetValue(),
-              FloatToCurr(100).Raw());
+    EXPECT_EQ(item.VatRecordObject->Items->GetItem(0)->NetValue.GetValue(), FloatToCurr(100).Raw());
 }
 
 // ---- Templates.

@@ -105,11 +105,11 @@ TEST_F(EwBookItemWindowScenarios, AmountEditsFromTheHighestRateDown)
     const QStringList names = {u"EAmount1700"_s, u"EAmount1500"_s, u"EAmount1400"_s,
                                u"EAmount1250"_s, u"EAmount1200"_s, u"EAmount1000"_s,
                                u"EAmount0850"_s, u"EAmount0550"_s, u"EAmount0300"_s};
-    const QStringList labels = {u"Kwota 17%:"_s, u"Kwota 15%:"_s,   u"Kwota 14%:"_s,
-                                u"Kwota 12,5%:"_s, u"Kwota 12%:"_s, u"Kwota 10%:"_s,
-                                u"Kwota 8,5%:"_s, u"Kwota 5,5%:"_s, u"Kwota 3%:"_s};
-    for (QWidget* window : std::initializer_list<QWidget*>{&windows.EntryWnd(),
-                                                           &windows.TemplateWnd()}) {
+    const QStringList labels = {u"Kwota 17%:"_s,   u"Kwota 15%:"_s,  u"Kwota 14%:"_s,
+                                u"Kwota 12,5%:"_s, u"Kwota 12%:"_s,  u"Kwota 10%:"_s,
+                                u"Kwota 8,5%:"_s,  u"Kwota 5,5%:"_s, u"Kwota 3%:"_s};
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&windows.EntryWnd(), &windows.TemplateWnd()}) {
         SCOPED_TRACE(window->objectName().toStdString());
         int previousRow = -1;
         window->show();
