@@ -85,15 +85,17 @@ public:
     TAnnualReportParamsWnd& AnnualReportParamsWnd();
     TAnnualBookReportWnd& AnnualReportWnd();
     TBookSummaryWnd& BookSummaryWnd();
+    // The program's calendar, for the date frames of windows made elsewhere.
+    TCalendarWnd& Calendar() const { return *FCalendar; }
+    // The markings window of the record's period, modally over parent; the record takes the
+    // markings on OK.
+    void EditSpecialMarkings(Lgdataspace::TVatRecord& record, QWidget* parent);
 
 private:
     // A new receipt of the type filled in and stored by its window: its id, 0 when cancelled or
     // for a month and year that give no date.
     std::uint32_t CreateReceipt(std::uint32_t documentType, int month, int year);
     std::optional<std::uint32_t> PickReceipt(bool costUpdate);
-    // The markings window of the record's period, modally over parent; the record takes the
-    // markings on OK.
-    void EditSpecialMarkings(Lgdataspace::TVatRecord& record, QWidget* parent);
 
     UiServices& FUi;
     PrintingServices& FPrinting;

@@ -1,5 +1,6 @@
 #include "EwBookWindows.h"
 
+#include "EwAnnualReportWindows.h"
 #include "EwBookPropertiesWnd.h"
 #include "EwBookWnd.h"
 
@@ -34,6 +35,7 @@ EwBookWindows::EwBookWindows(BookWindows& bookWindows, UiServices& ui, PrintingS
         const TDynamicPopupScope popup(*FZUSWnd, &parent);
         return FUi.RunModal(*FZUSWnd) == 1;
     };
+    FRecordWnd->OnAnnualReport = &ShowEwAnnualReport;
     FRecordWnd->UpdateBookMenu();
     bookWindows.SetEwBookWindows(FRecordWnd.get(), [this](Lgdataspace::TEwBook& book,
                                                           QWidget* parent) {

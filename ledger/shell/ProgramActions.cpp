@@ -5,6 +5,7 @@
 #include "BooksListWnd.h"
 #include "CompanyFiles.h"
 #include "EwBookWindows.h"
+#include "EwBookItemWindows.h"
 #include "LG1260VR26.h"
 #include "MainActionHandlers.h"
 #include "ProgramServices.h"
@@ -39,7 +40,8 @@ void OpenBooks(TLG1260VR26& window, int kind)
 struct ProgramBookWindowSet
 {
     std::unique_ptr<BookWindows> Books;
-    std::unique_ptr<EwBookWindows> EwBooks; // borrows Books' services
+    std::unique_ptr<EwBookWindows> EwBooks;         // borrows Books' services
+    std::unique_ptr<EwBookItemWindows> EwBookItems; // answers Books' entry and template requests
 };
 
 ProgramBookWindowSet& BookWindowSet(UiServices& ui)
@@ -49,7 +51,10 @@ ProgramBookWindowSet& BookWindowSet(UiServices& ui)
         set.Books = std::make_unique<BookWindows>(ui, ProgramPrinting(), ProgramSignaturePrompts());
         set.EwBooks = std::make_unique<EwBookWindows>(*set.Books, ui, ProgramPrinting(),
                                                       ProgramSignaturePrompts());
+        set.EwBookItems = std::make_unique<EwBookItemWindows>(
+            *set.Books, ui, ProgramPrinting(), ProgramSignaturePrompts());
         AtProgramWindowsRelease([] {
+            set.EwBookItems.reset();
             set.EwBooks.reset();
             set.Books.reset();
         });
@@ -69,6 +74,11 @@ EwBookWindows& ProgramEwBookWindows(UiServices& ui)
     return *BookWindowSet(ui).EwBooks;
 }
 
+EwBookItemWindows& ProgramEwBookItemWindows(UiServices& ui)
+{
+    return *BookWindowSet(ui).EwBookItems;
+}
+
 void RegisterProgramActions()
 {
     RegisterMainActionHandler(u"ASettings", &OpenSettings);
@@ -82,5 +92,8 @@ void RegisterProgramActions()
     });
     RegisterMainActionHandler(u"AAnnualReport", [](TLG1260VR26& window) {
         ProgramBookWindows(window.Ui()).RunAnnualReport(nullptr, &window);
+    });
+    RegisterMainActionHandler(u"AEwBookItemTemplates", [](TLG1260VR26& window) {
+        ProgramEwBookItemWindows(window.Ui()).ShowTemplatesList();
     });
 }

@@ -5,8 +5,11 @@
 void RegisterProgramActions();
 
 class BookWindows;
+class EwBookItemWindows;
 class EwBookWindows;
 class UiServices;
-// The program's book and lump-sum record windows, made together on first use.
+// The program's book windows, lump-sum record windows and lump-sum entry and template windows,
+// made together on first use.
 BookWindows& ProgramBookWindows(UiServices& ui);
 EwBookWindows& ProgramEwBookWindows(UiServices& ui);
+EwBookItemWindows& ProgramEwBookItemWindows(UiServices& ui);

@@ -9,9 +9,10 @@
 #include "CompanyWindows.h"
 #include "DateTime.h"
 #include "EquipmentRecord.h"
-#include "EwBookScreens.h"
 #include "EquipmentRecordForm.h"
 #include "EwAnnualReportScreens.h"
+#include "EwBookItemWindows.h"
+#include "EwBookScreens.h"
 #include "FixedAsset.h"
 #include "FixedAssetForm.h"
 #include "LG1260VR26.h"
@@ -146,6 +147,7 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
     saved &= SaveShown(loading, folder, u"company-LoadingCompanyWnd"_s);
     saved &= CaptureBookScreens(ProgramBookWindows(mainWindow.Ui()), folder);
     saved &= CaptureEwBookScreens(ProgramEwBookWindows(mainWindow.Ui()), folder);
+    saved &= CaptureEwBookItemScreens(ProgramEwBookItemWindows(mainWindow.Ui()), folder);
     saved &= CaptureFeatureWindows(folder, mainWindow.Ui().Now().date());
     saved &= CaptureEwAnnualReportScreens(folder);
     return saved;

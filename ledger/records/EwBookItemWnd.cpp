@@ -1,0 +1,319 @@
+#include "EwBookItemWnd.h"
+
+#include "CustomerFrame.h"
+#include "LumpSumAmountEdits.h"
+#include "PartnersListFrame.h"
+
+#include "CodeLists.h"
+#include "EwBook.h"
+#include "EwBookItem.h"
+#include "TDateFrame.h"
+#include "TextTrim.h"
+#include "UiServices.h"
+#include "VatPickFrames.h"
+#include "VatRecordFrame.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Sets a flag for a scope and clears it on every exit.
+class FlagScope
+{
+public:
+    explicit FlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~FlagScope() { FFlag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+template <typename T> T* Named(T* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QLineEdit* TextEdit(const QString& name, int maxLength, QWidget* parent)
+{
+    auto* edit = Named(new QLineEdit(parent), name);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    return edit;
+}
+
+} // namespace
+
+TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCalendarWnd& calendar,
+                               QWidget* parent)
+    : TBaseForm(parent), FLogic(services, ui)
+{
+    setObjectName(u"EwBookItemWnd"_s);
+    setWindowTitle(u"Wpis do ewidencji ryczałtu"_s);
+    auto* layout = new QVBoxLayout(this);
+
+    GBBooking = Named(new QGroupBox(u"Dowód i księgowanie:"_s, this), u"GBBooking"_s);
+    auto* grid = new QGridLayout(GBBooking);
+    EItemPos = TextEdit(u"EItemPos"_s, 0, GBBooking);
+    EItemPos->setReadOnly(true);
+    EItemPos->setAlignment(Qt::AlignCenter);
+    EItemPos->setFocusPolicy(Qt::NoFocus);
+    RevenueDateFrame = Named(new TTDateFrame(ui, calendar, GBBooking), u"RevenueDateFrame"_s);
+    RevenueDateFrame->SetClearVisible(true);
+    BookingDateFrame = Named(new TTDateFrame(ui, calendar, GBBooking), u"BookingDateFrame"_s);
+    EDocumentSeqno = TextEdit(u"EDocumentSeqno"_s, 128, GBBooking);
+    EKsefNo = TextEdit(u"EKsefNo"_s, 128, GBBooking);
+    ERemarks = TextEdit(u"ERemarks"_s, 255, GBBooking);
+    CBSkipFromBook =
+        Named(new QCheckBox(u"Wpis niewidoczny w ewidencji"_s, GBBooking), u"CBSkipFromBook"_s);
+    CBSkipFromHealth = Named(new QCheckBox(u"Wyklucz z podstawy składki zdrowotnej"_s, GBBooking),
+                             u"CBSkipFromHealth"_s);
+    CBSelectedPartnerOnly = Named(new QCheckBox(u"Dotyczy jednego wspólnika:"_s, GBBooking),
+                                  u"CBSelectedPartnerOnly"_s);
+    PartnersFrame = Named(new TPartnersListFrame(GBBooking), u"PartnersFrame"_s);
+
+    int row = 0;
+    const auto label = [&](const QString& text, const QString& name, QWidget* buddy) {
+        auto* shown = Named(new QLabel(text, GBBooking), name);
+        shown->setBuddy(buddy);
+        grid->addWidget(shown, row, 0);
+    };
+    label(u"L.p."_s, u"LItemPos"_s, EItemPos);
+    grid->addWidget(EItemPos, row++, 1);
+    label(u"Data przychodu:"_s, u"LRevenueDate"_s, RevenueDateFrame);
+    grid->addWidget(RevenueDateFrame, row++, 1);
+    label(u"Data wpisu:"_s, u"LBookingDate"_s, BookingDateFrame);
+    grid->addWidget(BookingDateFrame, row++, 1);
+    label(u"Nr dowodu księgowego:"_s, u"LDocumentSeqno"_s, EDocumentSeqno);
+    grid->addWidget(EDocumentSeqno, row++, 1);
+    label(u"Nr KSeF:"_s, u"LKsefNo"_s, EKsefNo);
+    grid->addWidget(EKsefNo, row++, 1);
+    AmountEdits = std::make_unique<LumpSumAmountEdits>(GBBooking, *grid, row, 0);
+    row += LumpSumAmountEdits::kRows;
+    label(u"Uwagi (tekst):"_s, u"LRemarks"_s, ERemarks);
+    grid->addWidget(ERemarks, row++, 1);
+    grid->addWidget(CBSkipFromBook, row++, 0, 1, 2);
+    grid->addWidget(CBSkipFromHealth, row++, 0, 1, 2);
+    grid->addWidget(CBSelectedPartnerOnly, row++, 0, 1, 2);
+    grid->addWidget(PartnersFrame, row++, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(row, 1);
+
+    GBCustomer = Named(new QGroupBox(u"Kontrahent:"_s, this), u"GBCustomer"_s);
+    auto* customerLayout = new QVBoxLayout(GBCustomer);
+    CustomerFrame = Named(new TCustomerFrame(GBCustomer), u"CustomerFrame"_s);
+    CBUndefinedCustomer =
+        Named(new QCheckBox(u"Nieokreślony"_s, GBCustomer), u"CBUndefinedCustomer"_s);
+    customerLayout->addWidget(CustomerFrame);
+    customerLayout->addWidget(CBUndefinedCustomer);
+
+    GBVat = Named(new QGroupBox(u"VAT:"_s, this), u"GBVat"_s);
+    auto* vatLayout = new QVBoxLayout(GBVat);
+    VatRecordFrame = Named(new TVatRecordFrame(ui, calendar, GBVat), u"VatRecordFrame"_s);
+    vatLayout->addWidget(VatRecordFrame);
+
+    GBTemplates = Named(new QGroupBox(u"Akcje:"_s, this), u"GBTemplates"_s);
+    auto* actionsLayout = new QHBoxLayout(GBTemplates);
+    BSaveAsTemplate =
+        Named(new QPushButton(u"Zapisz jako szablon..."_s, GBTemplates), u"BSaveAsTemplate"_s);
+    actionsLayout->addWidget(BSaveAsTemplate);
+    actionsLayout->addStretch(1);
+
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(GBBooking, 1);
+    left->addWidget(GBTemplates);
+    auto* right = new QVBoxLayout;
+    right->addWidget(GBCustomer);
+    right->addWidget(GBVat, 1);
+    columns->addLayout(left, 5);
+    columns->addLayout(right, 6);
+    layout->addLayout(columns, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    BCancel = Named(new QPushButton(u"Anuluj"_s, this), u"BCancel"_s);
+    BSave = Named(new QPushButton(u"Zapisz"_s, this), u"BSave"_s);
+    bottom->addWidget(BCancel);
+    bottom->addWidget(BSave);
+    layout->addLayout(bottom);
+    resize(1100, 700);
+
+    RevenueDateFrame->OnChange = [this](TTDateFrame*) { RevenueDateChanged(); };
+    VatRecordFrame->OnChange = [this](TVatRecordFrame*) { StoreForVatFrame(); };
+    connect(BSave, &QPushButton::clicked, this, &TEwBookItemWnd::BSaveClick);
+    connect(BCancel, &QPushButton::clicked, this, &TEwBookItemWnd::BCancelClick);
+    connect(CBSelectedPartnerOnly, &QCheckBox::clicked, this,
+            &TEwBookItemWnd::CBSelectedPartnerOnlyClick);
+    connect(CBSkipFromBook, &QCheckBox::clicked, this, &TEwBookItemWnd::CBSkipFromBookClick);
+    connect(CBUndefinedCustomer, &QCheckBox::clicked, this,
+            &TEwBookItemWnd::CBUndefinedCustomerClick);
+    connect(EKsefNo, &QLineEdit::textChanged, this, &TEwBookItemWnd::EKsefNoChange);
+    connect(BSaveAsTemplate, &QPushButton::clicked, this, &TEwBookItemWnd::BSaveAsTemplateClick);
+}
+
+TEwBookItemWnd::~TEwBookItemWnd() = default;
+
+bool TEwBookItemWnd::Edit(TEwBookItem& entry, QWidget* parent)
+{
+    Entry = &entry;
+    LoadControls(true);
+    const TDynamicPopupScope popup(*this, parent);
+    return FLogic.Ui().RunModal(*this) == 1;
+}
+
+void TEwBookItemWnd::LoadControls(bool keepBackup)
+{
+    if (!Entry)
+        return;
+    {
+        const FlagScope loading(FLoading);
+        ShowValues(FLogic.LoadFromItem(*Entry, keepBackup));
+    }
+    UpdateControlStates();
+    setWindowTitle(FLogic.Caption());
+}
+
+void TEwBookItemWnd::ShowValues(const EwBookItemEditorValues& values)
+{
+    EItemPos->setText(values.ItemPos);
+    RevenueDateFrame->SetDate(values.RevenueDate);
+    BookingDateFrame->SetDate(values.BookingDate);
+    EDocumentSeqno->setText(values.DocumentSeqNo);
+    EKsefNo->setText(values.KsefNo);
+    AmountEdits->Show(values.Amounts);
+    ERemarks->setText(values.Remarks);
+    // Long texts show from their start, not scrolled to the cursor setText leaves at the end.
+    for (QLineEdit* edit : {EDocumentSeqno, EKsefNo, ERemarks})
+        edit->setCursorPosition(0);
+    CBSelectedPartnerOnly->setChecked(values.SelectedPartnerOnly);
+    const TEwBook* book = FLogic.Book();
+    PartnersFrame->FPartners = book && book->Company ? book->Company->Partners : nullptr;
+    PartnersFrame->Fill();
+    PartnersFrame->SelectPartner(values.Partner);
+    CBSkipFromBook->setChecked(values.SkipFromBook);
+    CBSkipFromHealth->setChecked(values.SkipFromHealth);
+    CustomerFrame->FCustomer = Entry->CustomerObject;
+    CustomerFrame->LoadFromObject();
+    CBUndefinedCustomer->setChecked(values.UndefinedCustomer);
+    VatRecordFrame->FRecord = Entry->VatRecordObject;
+    if (VatRecordFrame->FRecord)
+        VatRecordFrame->LoadFromRecord();
+}
+
+EwBookItemEditorValues TEwBookItemWnd::ReadControls() const
+{
+    EwBookItemEditorValues values;
+    values.RevenueDate = RevenueDateFrame->Date;
+    values.BookingDate = BookingDateFrame->Date;
+    values.DocumentSeqNo = EDocumentSeqno->text();
+    values.KsefNo = EKsefNo->text();
+    values.Amounts = AmountEdits->Texts();
+    values.Remarks = ERemarks->text();
+    values.SelectedPartnerOnly = CBSelectedPartnerOnly->isChecked();
+    values.Partner = PartnersFrame->GetSelectedPartnerId();
+    values.SkipFromBook = CBSkipFromBook->isChecked();
+    values.SkipFromHealth = CBSkipFromHealth->isChecked();
+    values.UndefinedCustomer = CBUndefinedCustomer->isChecked();
+    return values;
+}
+
+bool TEwBookItemWnd::StoreControls(bool validate)
+{
+    EwBookItemFrameWriters frames;
+    frames.StoreCustomer = [this] { CustomerFrame->SaveToObject(); };
+    frames.StoreVatPart = [this](bool validating) {
+        if (VatRecordFrame->FRecord)
+            VatRecordFrame->StoreToRecord(validating);
+    };
+    return FLogic.StoreToItem(ReadControls(), validate, frames);
+}
+
+void TEwBookItemWnd::UpdateControlStates()
+{
+    const EwBookItemEditorStates states = FLogic.States(ReadControls());
+    CBSelectedPartnerOnly->setVisible(states.SelectedPartnerOnlyVisible);
+    PartnersFrame->setVisible(states.PartnersVisible);
+    CustomerFrame->SetEnabled(states.Customer);
+    CBSkipFromHealth->setEnabled(states.SkipFromHealth);
+    GBVat->setVisible(states.VatVisible);
+    BSave->setEnabled(states.Save);
+    BSaveAsTemplate->setEnabled(states.Save && bool(SaveAsTemplate));
+}
+
+void TEwBookItemWnd::RevenueDateChanged()
+{
+    if (CBSkipFromBook->isChecked() || !VatRecordFrame->FRecord)
+        return;
+    if (IsSalesVatQualification(std::int32_t(VatRecordFrame->VatQualificationFrame->GetValue())))
+        VatRecordFrame->SetDates(RevenueDateFrame->Date);
+}
+
+void TEwBookItemWnd::StoreForVatFrame()
+{
+    StoreControls(false);
+}
+
+void TEwBookItemWnd::done(int result)
+{
+    if (result == 1) {
+        if (!StoreControls(true))
+            return;
+    } else {
+        FLogic.RestoreItem();
+    }
+    TBaseForm::done(result);
+}
+
+void TEwBookItemWnd::showEvent(QShowEvent* event)
+{
+    TBaseForm::showEvent(event);
+    if (EDocumentSeqno->isEnabled())
+        EDocumentSeqno->setFocus();
+}
+
+void TEwBookItemWnd::CBSelectedPartnerOnlyClick()
+{
+    if (!FLoading)
+        UpdateControlStates();
+}
+
+void TEwBookItemWnd::CBSkipFromBookClick()
+{
+    if (!FLoading)
+        UpdateControlStates();
+}
+
+void TEwBookItemWnd::CBUndefinedCustomerClick()
+{
+    if (!FLoading)
+        UpdateControlStates();
+}
+
+void TEwBookItemWnd::EKsefNoChange()
+{
+    if (FLoading || !Entry)
+        return;
+    Entry->KsefNo.SetAsString(TrimControls(EKsefNo->text()).toString());
+    VatRecordFrame->KsefNumberChanged();
+}
+
+void TEwBookItemWnd::BSaveAsTemplateClick()
+{
+    if (FLogic.ReadOnly() || !Entry || !SaveAsTemplate)
+        return;
+    StoreControls(false);
+    SaveAsTemplate(*Entry, this);
+}

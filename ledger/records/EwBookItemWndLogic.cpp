@@ -1,0 +1,235 @@
+#include "EwBookItemWndLogic.h"
+
+#include "BookWindowServices.h"
+
+#include "AppSettings.h"
+#include "EwBook.h"
+#include "EwBookItem.h"
+#include "MessageBoxes.h"
+#include "NumberUtils.h"
+#include "TextTrim.h"
+#include "UiServices.h"
+#include "VatRecord.h"
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::uint32_t kKsefOnline = 1;
+
+static_assert(std::size(kLumpSumRates) == std::tuple_size_v<LumpSumAmountTexts>);
+
+QString Trimmed(const QString& text)
+{
+    return TrimControls(text).toString();
+}
+
+// Whether a set date falls outside the entry's month of the record's year.
+bool OutsideMonth(TDateTime date, const TEwBookMonth* month, const TEwBook* book)
+{
+    if (date == 0)
+        return false;
+    const TDateParts parts = DecodeDate(date);
+    return (month && month->Month.GetValue() != parts.Month) ||
+           (book && book->Year.GetValue() != parts.Year);
+}
+
+} // namespace
+
+LumpSumAmountTexts ReadLumpSumAmounts(const TEwBookAmountsList& amounts)
+{
+    LumpSumAmountTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (const TEwBookAmount* amount = amounts.FindRate(kLumpSumRates[i]))
+            texts[i] = CurrencyToText(Currency::FromRaw(amount->Amount.GetValue()), 2, true, false);
+    }
+    return texts;
+}
+
+void StoreLumpSumAmounts(const LumpSumAmountTexts& texts, TEwBookAmountsList& amounts)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const QString text = Trimmed(texts[i]);
+        if (text.isEmpty())
+            amounts.RemoveRate(kLumpSumRates[i]);
+        else
+            amounts.SetAmountAtRate(TextToRoundedCurrency(text, 2), kLumpSumRates[i]);
+    }
+}
+
+EwBookItemWndLogic::EwBookItemWndLogic(BookWindowServices& services, UiServices& ui)
+    : FServices(services), FUi(ui)
+{}
+
+EwBookItemWndLogic::~EwBookItemWndLogic() = default;
+
+TEwBook* EwBookItemWndLogic::Book() const
+{
+    return FItem ? FItem->GetEwBook() : nullptr;
+}
+
+bool EwBookItemWndLogic::HasPartners() const
+{
+    const TEwBook* book = Book();
+    return book && book->Company && book->Company->Partnership.GetValue();
+}
+
+EwBookItemEditorValues EwBookItemWndLogic::LoadFromItem(TEwBookItem& item, bool takeCopy)
+{
+    FItem = &item;
+    const TEwBookMonth* month = item.GetEwBookMonth();
+    FReadOnly = !month || month->Status.GetValue() != TEwBookMonth::Open;
+    if (takeCopy) {
+        FItemBackup = std::make_unique<TEwBookItem>();
+        FItemBackup->Assign(item);
+    }
+
+    EwBookItemEditorValues values;
+    const std::int32_t pos = item.ItemPos.GetValue();
+    values.ItemPos = pos == 0 ? QString() : QString::number(pos);
+    values.RevenueDate = item.RevenueDate.GetValue();
+    values.BookingDate = item.BookingDate.GetValue();
+    values.DocumentSeqNo = item.DocumentSeqNo.GetValue();
+    values.KsefNo = item.KsefNo.GetValue();
+    if (item.Amounts)
+        values.Amounts = ReadLumpSumAmounts(*item.Amounts);
+    values.Remarks = item.Remarks.GetValue();
+    values.SelectedPartnerOnly = item.SelectedPartnerOnly.GetValue();
+    values.Partner = item.Partner.GetValue();
+    values.SkipFromBook = item.SkipFromBook.GetValue();
+    values.SkipFromHealth = item.SkipFromHealth.GetValue();
+    values.UndefinedCustomer = item.UndefinedCustomer.GetValue();
+    return values;
+}
+
+EwBookItemEditorStates EwBookItemWndLogic::States(const EwBookItemEditorValues& values) const
+{
+    const TEwBook* book = Book();
+    EwBookItemEditorStates states;
+    states.SelectedPartnerOnlyVisible = HasPartners();
+    states.PartnersVisible = HasPartners() && values.SelectedPartnerOnly;
+    states.Customer = !values.UndefinedCustomer;
+    states.SkipFromHealth = !values.SkipFromBook;
+    states.VatVisible = book && book->VatTaxable.GetValue();
+    states.Save = !FReadOnly;
+    return states;
+}
+
+QString EwBookItemWndLogic::Caption() const
+{
+    return FReadOnly ? u"Wpis do ewidencji ryczałtu [TYLKO ODCZYT]"_s
+                     : u"Wpis do ewidencji ryczałtu"_s;
+}
+
+bool EwBookItemWndLogic::StoreToItem(const EwBookItemEditorValues& values, bool validate,
+                                     const EwBookItemFrameWriters& frames)
+{
+    if (!FItem || (validate && FReadOnly))
+        return false;
+    TEwBookItem& item = *FItem;
+    item.RevenueDate.SetValue(values.RevenueDate);
+    item.BookingDate.SetValue(values.BookingDate);
+    item.DocumentSeqNo.SetAsString(Trimmed(values.DocumentSeqNo));
+    item.KsefNo.SetAsString(Trimmed(values.KsefNo));
+    if (item.Amounts)
+        StoreLumpSumAmounts(values.Amounts, *item.Amounts);
+    item.Remarks.SetAsString(Trimmed(values.Remarks));
+    if (HasPartners() && !values.SkipFromBook) {
+        item.SelectedPartnerOnly.SetValue(values.SelectedPartnerOnly);
+        item.Partner.SetValue(values.Partner);
+    } else {
+        item.SelectedPartnerOnly.SetValue(false);
+        item.Partner.SetValue(0);
+    }
+    item.SkipFromBook.SetValue(values.SkipFromBook);
+    item.SkipFromHealth.SetValue(!values.SkipFromBook && values.SkipFromHealth);
+    item.UndefinedCustomer.SetValue(values.UndefinedCustomer);
+    if (!values.UndefinedCustomer) {
+        if (frames.StoreCustomer)
+            frames.StoreCustomer();
+    } else if (item.CustomerObject) {
+        item.CustomerObject->ClearValues();
+    }
+    if (frames.StoreVatPart)
+        frames.StoreVatPart(validate);
+    if (!validate)
+        return true;
+    if (!RunChecks())
+        return false;
+    AutoSaveCustomer();
+    return true;
+}
+
+void EwBookItemWndLogic::AutoSaveCustomer()
+{
+    TCustomer* customer = FItem->CustomerObject;
+    if (!Settings().CustomersAutoSave || FItem->UndefinedCustomer.GetValue() || !customer ||
+        !customer->IsComplete())
+        return;
+    WaitCursor wait(FUi);
+    TLargeSet columns;
+    for (unsigned id : {202u, 203u, 204u})
+        columns.Include(id);
+    TSmartColsRange range;
+    range = columns;
+    customer->SetUpdateColumns(range);
+    FServices.StoreCustomerInDictionary(*customer);
+}
+
+bool EwBookItemWndLogic::Ask(const QString& text) const
+{
+    return MsgBox(FUi, text, MessageFlags::kYesNo | MessageFlags::kIconWarning) == kIdYes;
+}
+
+bool EwBookItemWndLogic::RunChecks()
+{
+    const TEwBookItem& item = *FItem;
+    const TEwBookMonth* month = item.GetEwBookMonth();
+    const TEwBook* book = Book();
+    if (OutsideMonth(item.RevenueDate.GetValue(), month, book) &&
+        !Ask(u"Data przychodu najwyraźniej nie mieści się w zakresie miesiąca, do którego należy "
+             u"ten wpis. Na pewno kontynuować z taką datą?"_s))
+        return false;
+    if (OutsideMonth(item.BookingDate.GetValue(), month, book) &&
+        !Ask(u"Data księgowania najwyraźniej nie mieści się w zakresie miesiąca, do którego "
+             u"należy ten wpis. Na pewno kontynuować z taką datą?"_s))
+        return false;
+
+    const TVatRecord* record = item.VatRecordObject;
+    const bool vatSkipped = !record || record->SkipVatAccounting.GetValue();
+    const bool hasKsef = !item.KsefNo.GetValue().isEmpty();
+    if (item.DocumentSeqNo.GetValue().isEmpty() && !hasKsef &&
+        (!item.SkipFromBook.GetValue() || !vatSkipped) &&
+        !Ask(u"Nie podano numeru kolejnego, ani numeru KSeF dowodu księgowego. Na pewno "
+             u"kontynuować z niekompletnymi danymi?"_s))
+        return false;
+    if (!item.UndefinedCustomer.GetValue() &&
+        !(item.CustomerObject && item.CustomerObject->IsComplete()) &&
+        !Ask(u"Powinny zostać podane albo nazwa i adres, albo co najmniej NIP kontrahenta. Na "
+             u"pewno kontynuować z niekompletnymi danymi?"_s))
+        return false;
+    if (vatSkipped)
+        return true;
+    const std::uint32_t kind = record->VatDocumentType.GetValue();
+    if (hasKsef && kind != kKsefOnline)
+        return Ask(u"Podany został numer KSeF dowodu księgowego, jednak jako rodzaj dowodu na "
+                   u"potrzeby księgowania VAT wybrano opcję inną niż faktura KSeF (online z "
+                   u"nadanym numerem). W typowym przypadku to nie jest prawidłowa konfiguracja i "
+                   u"może prowadzić do zakłóceń podczas dalszego przetwarzania tych danych. Na "
+                   u"pewno kontynuować z takim ustawieniem?"_s);
+    if (!hasKsef && kind == kKsefOnline)
+        return Ask(u"Pomimo, że nie podano numeru KSeF dowodu księgowego, jako rodzaj dowodu na "
+                   u"potrzeby księgowania VAT wybrano opcję faktura KSeF (online z nadanym "
+                   u"numerem). W typowym przypadku to nie jest prawidłowa konfiguracja i może "
+                   u"prowadzić do zakłóceń podczas dalszego przetwarzania tych danych. Na pewno "
+                   u"kontynuować z takim ustawieniem?"_s);
+    return true;
+}
+
+void EwBookItemWndLogic::RestoreItem()
+{
+    if (FItemBackup && FItem)
+        FItem->Assign(*FItemBackup);
+    FItemBackup.reset();
+}
