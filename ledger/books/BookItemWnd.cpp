@@ -1,6 +1,7 @@
 #include "BookItemWnd.h"
 
 #include "BookPickFrames.h"
+#include "NamedControls.h"
 #include "VatRecordFrame.h"
 
 #include "AppSettings.h"
@@ -24,48 +25,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 using namespace Lgdataspace;
+using namespace NamedControls;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Sets a flag for a scope and clears it on every exit.
-class FlagScope
-{
-public:
-    explicit FlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~FlagScope() { FFlag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& FFlag;
-};
-
-template <typename T> T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLineEdit* TextEdit(const QString& name, int maxLength, QWidget* parent)
-{
-    auto* edit = Named(new QLineEdit(parent), name);
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    return edit;
-}
-
-QLineEdit* AmountEdit(const QString& name, QWidget* parent)
-{
-    QLineEdit* edit = TextEdit(name, 0, parent);
-    edit->setAlignment(Qt::AlignRight);
-    return edit;
-}
-
-} // namespace
 
 TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalendarWnd& calendar,
                            QWidget* parent)
@@ -228,7 +193,7 @@ void TBookItemWnd::LoadFromItem(bool takeCopy)
     if (!FItem)
         return;
     {
-        const FlagScope updating(FUpdating);
+        const QScopedValueRollback<bool> updating(FUpdating, true);
         ShowValues(FLogic.LoadFromItem(*FItem, takeCopy));
     }
     UpdateControls();
@@ -358,7 +323,7 @@ void TBookItemWnd::CBSelectedPartnerOnlyClick()
     if (FUpdating)
         return;
     if (CBStockTaking->isChecked() && CBSelectedPartnerOnly->isChecked()) {
-        const FlagScope updating(FUpdating);
+        const QScopedValueRollback<bool> updating(FUpdating, true);
         CBStockTaking->setChecked(false);
         StockTakingTypeFrame->SetValue(0);
     }
@@ -370,7 +335,7 @@ void TBookItemWnd::CBStockTakingClick()
     if (FUpdating)
         return;
     if (CBStockTaking->isChecked()) {
-        const FlagScope updating(FUpdating);
+        const QScopedValueRollback<bool> updating(FUpdating, true);
         PartnersFrame->SelectPartner(0);
         CBSelectedPartnerOnly->setChecked(false);
     }
@@ -392,7 +357,7 @@ void TBookItemWnd::CBCashAccountingClick()
 {
     if (FUpdating || CBCashAccounting->isChecked())
         return;
-    const FlagScope updating(FUpdating);
+    const QScopedValueRollback<bool> updating(FUpdating, true);
     if (!FLogic.CashAccountingUnchecked())
         CBCashAccounting->setChecked(true);
 }

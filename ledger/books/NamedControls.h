@@ -35,17 +35,4 @@ inline QLabel* Label(const QString& text, const QString& name, QWidget* parent)
     return Named(new QLabel(text, parent), name);
 }
 
-// Sets a flag for a scope and clears it on every exit.
-class FlagScope
-{
-public:
-    explicit FlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~FlagScope() { FFlag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& FFlag;
-};
-
 } // namespace NamedControls

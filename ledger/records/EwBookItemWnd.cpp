@@ -7,6 +7,7 @@
 #include "CodeLists.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
+#include "NamedControls.h"
 #include "TDateFrame.h"
 #include "TextTrim.h"
 #include "UiServices.h"
@@ -20,41 +21,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 using namespace Lgdataspace;
+using namespace NamedControls;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Sets a flag for a scope and clears it on every exit.
-class FlagScope
-{
-public:
-    explicit FlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~FlagScope() { FFlag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& FFlag;
-};
-
-template <typename T> T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLineEdit* TextEdit(const QString& name, int maxLength, QWidget* parent)
-{
-    auto* edit = Named(new QLineEdit(parent), name);
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    return edit;
-}
-
-} // namespace
 
 TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCalendarWnd& calendar,
                                QWidget* parent)
@@ -179,7 +151,7 @@ void TEwBookItemWnd::LoadControls(bool keepBackup)
     if (!Entry)
         return;
     {
-        const FlagScope loading(FLoading);
+        const QScopedValueRollback<bool> loading(FLoading, true);
         ShowValues(FLogic.LoadFromItem(*Entry, keepBackup));
     }
     UpdateControlStates();
