@@ -1,6 +1,7 @@
 #include "BookItemWnd.h"
 
 #include "BookPickFrames.h"
+#include "EntryWndParts.h"
 #include "NamedControls.h"
 #include "VatRecordFrame.h"
 
@@ -42,10 +43,7 @@ TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalend
 
     auto* booking = Named(new QGroupBox(u"Dowód i księgowanie:"_s, this), u"GBBooking"_s);
     auto* grid = new QGridLayout(booking);
-    EItemPos = TextEdit(u"EItemPos"_s, 0, booking);
-    EItemPos->setReadOnly(true);
-    EItemPos->setAlignment(Qt::AlignCenter);
-    EItemPos->setFocusPolicy(Qt::NoFocus);
+    EItemPos = EntryWndParts::ItemPosEdit(booking);
     EventDateFrame = Named(new TTDateFrame(ui, calendar, booking), u"EventDateFrame"_s);
     EDocumentSeqno = TextEdit(u"EDocumentSeqno"_s, 128, booking);
     LKsefNo = Named(new QLabel(u"Nr KSeF:"_s, booking), u"LKsefNo"_s);
@@ -109,18 +107,12 @@ TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalend
     grid->addWidget(CBSelectedPartnerOnly, row, 0, 1, 2);
     grid->addWidget(PartnersFrame, row++, 2, 1, 2);
 
-    auto* customer = Named(new QGroupBox(u"Kontrahent:"_s, this), u"GBCustomer"_s);
-    auto* customerLayout = new QVBoxLayout(customer);
-    CustomerFrame = Named(new TCustomerFrame(customer), u"CustomerFrame"_s);
-    CBUndefinedCustomer =
-        Named(new QCheckBox(u"Nieokreślony"_s, customer), u"CBUndefinedCustomer"_s);
-    customerLayout->addWidget(CustomerFrame);
-    customerLayout->addWidget(CBUndefinedCustomer);
-
-    GBVat = Named(new QGroupBox(u"VAT:"_s, this), u"GBVat"_s);
-    auto* vatLayout = new QVBoxLayout(GBVat);
-    VatRecordFrame = new TVatRecordFrame(ui, calendar, GBVat);
-    vatLayout->addWidget(VatRecordFrame);
+    const EntryWndParts::CustomerBox customer = EntryWndParts::MakeCustomerBox(this);
+    CustomerFrame = customer.Frame;
+    CBUndefinedCustomer = customer.Undefined;
+    const EntryWndParts::VatBox vat = EntryWndParts::MakeVatBox(ui, calendar, QString(), this);
+    GBVat = vat.Box;
+    VatRecordFrame = vat.Frame;
 
     auto* actions = Named(new QGroupBox(u"Akcje:"_s, this), u"GBActions"_s);
     auto* actionsLayout = new QHBoxLayout(actions);
@@ -138,19 +130,15 @@ TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalend
     left->addWidget(actions);
     left->addStretch(1);
     auto* right = new QVBoxLayout;
-    right->addWidget(customer);
+    right->addWidget(customer.Box);
     right->addWidget(GBVat, 1);
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
     layout->addLayout(columns, 1);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    BCancel = Named(new QPushButton(u"Anuluj"_s, this), u"BCancel"_s);
-    BSave = Named(new QPushButton(u"Zapisz"_s, this), u"BSave"_s);
-    bottom->addWidget(BCancel);
-    bottom->addWidget(BSave);
-    layout->addLayout(bottom);
+    const EntryWndParts::CloseButtons closeButtons = EntryWndParts::AddCloseButtons(*layout, this);
+    BCancel = closeButtons.Cancel;
+    BSave = closeButtons.Save;
     resize(1040, 640);
 
     BookAccountFrame->OnChange = [this] { AccountChanged(); };

@@ -1,6 +1,7 @@
 #include "EwBookItemWnd.h"
 
 #include "CustomerFrame.h"
+#include "EntryWndParts.h"
 #include "LumpSumAmountEdits.h"
 #include "PartnersListFrame.h"
 
@@ -38,10 +39,7 @@ TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCa
 
     GBBooking = Named(new QGroupBox(u"Dowód i księgowanie:"_s, this), u"GBBooking"_s);
     auto* grid = new QGridLayout(GBBooking);
-    EItemPos = TextEdit(u"EItemPos"_s, 0, GBBooking);
-    EItemPos->setReadOnly(true);
-    EItemPos->setAlignment(Qt::AlignCenter);
-    EItemPos->setFocusPolicy(Qt::NoFocus);
+    EItemPos = EntryWndParts::ItemPosEdit(GBBooking);
     RevenueDateFrame = Named(new TTDateFrame(ui, calendar, GBBooking), u"RevenueDateFrame"_s);
     RevenueDateFrame->SetClearVisible(true);
     BookingDateFrame = Named(new TTDateFrame(ui, calendar, GBBooking), u"BookingDateFrame"_s);
@@ -83,18 +81,14 @@ TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCa
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(row, 1);
 
-    GBCustomer = Named(new QGroupBox(u"Kontrahent:"_s, this), u"GBCustomer"_s);
-    auto* customerLayout = new QVBoxLayout(GBCustomer);
-    CustomerFrame = Named(new TCustomerFrame(GBCustomer), u"CustomerFrame"_s);
-    CBUndefinedCustomer =
-        Named(new QCheckBox(u"Nieokreślony"_s, GBCustomer), u"CBUndefinedCustomer"_s);
-    customerLayout->addWidget(CustomerFrame);
-    customerLayout->addWidget(CBUndefinedCustomer);
-
-    GBVat = Named(new QGroupBox(u"VAT:"_s, this), u"GBVat"_s);
-    auto* vatLayout = new QVBoxLayout(GBVat);
-    VatRecordFrame = Named(new TVatRecordFrame(ui, calendar, GBVat), u"VatRecordFrame"_s);
-    vatLayout->addWidget(VatRecordFrame);
+    const EntryWndParts::CustomerBox customer = EntryWndParts::MakeCustomerBox(this);
+    GBCustomer = customer.Box;
+    CustomerFrame = customer.Frame;
+    CBUndefinedCustomer = customer.Undefined;
+    const EntryWndParts::VatBox vat =
+        EntryWndParts::MakeVatBox(ui, calendar, u"VatRecordFrame"_s, this);
+    GBVat = vat.Box;
+    VatRecordFrame = vat.Frame;
 
     GBTemplates = Named(new QGroupBox(u"Akcje:"_s, this), u"GBTemplates"_s);
     auto* actionsLayout = new QHBoxLayout(GBTemplates);
@@ -114,13 +108,9 @@ TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCa
     columns->addLayout(right, 6);
     layout->addLayout(columns, 1);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    BCancel = Named(new QPushButton(u"Anuluj"_s, this), u"BCancel"_s);
-    BSave = Named(new QPushButton(u"Zapisz"_s, this), u"BSave"_s);
-    bottom->addWidget(BCancel);
-    bottom->addWidget(BSave);
-    layout->addLayout(bottom);
+    const EntryWndParts::CloseButtons closeButtons = EntryWndParts::AddCloseButtons(*layout, this);
+    BCancel = closeButtons.Cancel;
+    BSave = closeButtons.Save;
     resize(1100, 700);
 
     RevenueDateFrame->OnChange = [this](TTDateFrame*) { RevenueDateChanged(); };
