@@ -16,7 +16,8 @@ BookItemTemplateValues Read(const TBookItemTemplate& source)
     values.EventDescription = entry.EventDescription.GetAsString();
     values.Amount = CurrencyToText(Currency::FromRaw(entry.Amount.GetValue()), 2, true, false);
     values.Account = entry.Account.GetValue();
-    values.ResearchAndDevelopmentDescription = entry.ResearchAndDevelopmentDescription.GetAsString();
+    values.ResearchAndDevelopmentDescription =
+        entry.ResearchAndDevelopmentDescription.GetAsString();
     values.Remarks = entry.Remarks.GetAsString();
     values.Investment = entry.Investment.GetValue();
     values.SkipFromHealth = entry.SkipFromHealth.GetValue();

@@ -29,7 +29,8 @@ TBookItemTemplateWnd::TBookItemTemplateWnd(UiServices& ui, PrintingServices& pri
     : EntryTemplateWnd(ui, printing, signature,
                        {u"BookItemTemplateWnd"_s,
                         u"Szablon wpisu do księgi przychodów i rozchodów"_s,
-                        kBookItemTemplateClass, {640, 460}},
+                        kBookItemTemplateClass,
+                        {640, 460}},
                        parent),
       FMarkingsWnd(markingsWnd)
 {
@@ -46,14 +47,13 @@ TBookItemTemplateWnd::TBookItemTemplateWnd(UiServices& ui, PrintingServices& pri
     CBInvestment = Named(
         new QCheckBox(u"Zakup inwestycyjny lub z innych powodów niewidoczny w KPiR"_s, booking),
         u"CBInvestment"_s);
-    CBSkipFromHealth = Named(
-        new QCheckBox(u"Wyklucz z podstawy składki zdrowotnej"_s, booking), u"CBSkipFromHealth"_s);
+    CBSkipFromHealth = Named(new QCheckBox(u"Wyklucz z podstawy składki zdrowotnej"_s, booking),
+                             u"CBSkipFromHealth"_s);
     auto* bookingForm = new QFormLayout(booking);
     bookingForm->addRow(Label(u"Opis zdarzenia gosp.:"_s, u"LEventDescription"_s, booking),
                         EEventDescription);
     bookingForm->addRow(Label(u"Kwota:"_s, u"LAmount"_s, booking), EAmount);
-    bookingForm->addRow(Label(u"Kolumna (konto):"_s, u"LBookAccount"_s, booking),
-                        BookAccountFrame);
+    bookingForm->addRow(Label(u"Kolumna (konto):"_s, u"LBookAccount"_s, booking), BookAccountFrame);
     bookingForm->addRow(LResearchAndDevelopmentDescription);
     bookingForm->addRow(EResearchAndDevelopmentDescription);
     bookingForm->addRow(Label(u"Uwagi (kolumna 17):"_s, u"LRemarks"_s, booking), ERemarks);

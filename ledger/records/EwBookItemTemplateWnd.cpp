@@ -23,8 +23,10 @@ using namespace Qt::StringLiterals;
 TEwBookItemTemplateWnd::TEwBookItemTemplateWnd(UiServices& ui, PrintingServices& printing,
                                                SignaturePrompts& signature, QWidget* parent)
     : EntryTemplateWnd(ui, printing, signature,
-                       {u"EwBookItemTemplateWnd"_s, u"Szablon wpisu do ewidencji ryczałtu"_s,
-                        kEwBookItemTemplateClass, {640, 520}},
+                       {u"EwBookItemTemplateWnd"_s,
+                        u"Szablon wpisu do ewidencji ryczałtu"_s,
+                        kEwBookItemTemplateClass,
+                        {640, 520}},
                        parent)
 {
     QWidget* booking = FBookingPage;
