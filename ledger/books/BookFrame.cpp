@@ -41,67 +41,16 @@ constexpr OpeningRow kOpenings[] = {
     {u"Początkowy numer porządkowy:", u"LInitialItemPos", u"EInitialItemPos"},
 };
 
-constexpr const char16_t* kMonths[] = {u"styczeń",  u"luty",        u"marzec",   u"kwiecień",
-                                       u"maj",      u"czerwiec",    u"lipiec",   u"sierpień",
-                                       u"wrzesień", u"październik", u"listopad", u"grudzień"};
-
 } // namespace
 
-BookPeriodControls AddBookPeriodControls(QWidget& frame, QVBoxLayout& layout, int firstYear,
-                                         int lastYear, const QString& fromStart,
-                                         const QString& continued)
-{
-    BookPeriodControls c;
-    auto* period = new QGridLayout;
-    auto* yearLabel = new QLabel(u"Rok:"_s, &frame);
-    yearLabel->setObjectName(u"LYear"_s);
-    c.UDYear = new QSpinBox(&frame);
-    c.UDYear->setObjectName(u"UDYear"_s);
-    c.UDYear->setRange(firstYear, lastYear);
-    c.UDYear->setGroupSeparatorShown(false);
-    c.UDYear->setAlignment(Qt::AlignHCenter);
-    auto* monthLabel = new QLabel(u"M-c początkowy:"_s, &frame);
-    monthLabel->setObjectName(u"LFirstMonth"_s);
-    c.CBFirstMonth = new QComboBox(&frame);
-    c.CBFirstMonth->setObjectName(u"CBFirstMonth"_s);
-    for (const char16_t* month : kMonths)
-        c.CBFirstMonth->addItem(QString::fromUtf16(month));
-    period->addWidget(yearLabel, 0, 0);
-    period->addWidget(c.UDYear, 1, 0);
-    period->addWidget(monthLabel, 0, 1);
-    period->addWidget(c.CBFirstMonth, 1, 1);
-    layout.addLayout(period);
-    c.RBNoExternalPredecessor = new QRadioButton(fromStart, &frame);
-    c.RBNoExternalPredecessor->setObjectName(u"RBNoExternalPredecessor"_s);
-    c.RBNoExternalPredecessor->setChecked(true);
-    c.RBHasExternalPredecessor = new QRadioButton(continued, &frame);
-    c.RBHasExternalPredecessor->setObjectName(u"RBHasExternalPredecessor"_s);
-    layout.addWidget(c.RBNoExternalPredecessor);
-    layout.addWidget(c.RBHasExternalPredecessor);
-    return c;
-}
-
-void BookPeriodControls::SetEnabled(bool enabled) const
-{
-    for (QWidget* w : {static_cast<QWidget*>(UDYear), static_cast<QWidget*>(CBFirstMonth),
-                       static_cast<QWidget*>(RBNoExternalPredecessor),
-                       static_cast<QWidget*>(RBHasExternalPredecessor)})
-        w->setEnabled(enabled);
-}
-
-TBookFrame::TBookFrame(QWidget* parent) : QWidget(parent)
+TBookFrame::TBookFrame(QWidget* parent) : BookPeriodFrame(parent)
 {
     setObjectName(u"BookFrame"_s);
     auto* layout = new QVBoxLayout(this);
-    const BookPeriodControls period = AddBookPeriodControls(
-        *this, *layout, 2000, 2100,
-        u"Księga prowadzona jest od początku działaności firmy w danym roku"_s,
-        u"W tym roku księga była już prowadzona wcześniej poza programem, użyj następujących "
-        u"wartości początkowych:"_s);
-    UDYear = period.UDYear;
-    CBFirstMonth = period.CBFirstMonth;
-    RBNoExternalPredecessor = period.RBNoExternalPredecessor;
-    RBHasExternalPredecessor = period.RBHasExternalPredecessor;
+    AddPeriodControls(*layout, 2000, 2100,
+                      u"Księga prowadzona jest od początku działaności firmy w danym roku"_s,
+                      u"W tym roku księga była już prowadzona wcześniej poza programem, użyj "
+                      u"następujących wartości początkowych:"_s);
     auto* openings = new QGridLayout;
     for (std::size_t i = 0; i < OpeningEdits.size(); ++i) {
         OpeningLabels[i] = new QLabel(QString::fromUtf16(kOpenings[i].Label), this);
@@ -128,8 +77,7 @@ void TBookFrame::UpdateEnabled()
 {
     const BookSettingsEnabled enabled =
         BookSettingsEnabledFor(FBook && FBook->Id() == 0, RBHasExternalPredecessor->isChecked());
-    BookPeriodControls{UDYear, CBFirstMonth, RBNoExternalPredecessor, RBHasExternalPredecessor}
-        .SetEnabled(enabled.Period);
+    SetPeriodEnabled(enabled.Period);
     for (std::size_t i = 0; i < OpeningEdits.size(); ++i) {
         OpeningLabels[i]->setEnabled(enabled.Openings);
         OpeningEdits[i]->setEnabled(enabled.Openings);

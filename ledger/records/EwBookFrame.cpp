@@ -3,7 +3,6 @@
 #include "DefaultEwRateFrame.h"
 #include "EwBookSettings.h"
 
-#include "BookFrame.h"
 #include "BookSettings.h"
 
 #include "EwBook.h"
@@ -29,19 +28,14 @@ constexpr int kLastYear = 2100;
 
 } // namespace
 
-TEwBookFrame::TEwBookFrame(QWidget* parent) : QWidget(parent)
+TEwBookFrame::TEwBookFrame(QWidget* parent) : BookPeriodFrame(parent)
 {
     setObjectName(u"EwBookFrame"_s);
     auto* layout = new QVBoxLayout(this);
-    const BookPeriodControls period = AddBookPeriodControls(
-        *this, *layout, kFirstYear, kLastYear,
-        u"Ewidencja prowadzona jest od początku działaności firmy w danym roku"_s,
-        u"W tym roku ewidencja była już prowadzona wcześniej poza programem, użyj następujących "
-        u"wartości początkowych:"_s);
-    UDYear = period.UDYear;
-    CBFirstMonth = period.CBFirstMonth;
-    RBNoExternalPredecessor = period.RBNoExternalPredecessor;
-    RBHasExternalPredecessor = period.RBHasExternalPredecessor;
+    AddPeriodControls(*layout, kFirstYear, kLastYear,
+                      u"Ewidencja prowadzona jest od początku działaności firmy w danym roku"_s,
+                      u"W tym roku ewidencja była już prowadzona wcześniej poza programem, użyj "
+                      u"następujących wartości początkowych:"_s);
 
     auto* openings = new QGridLayout;
     auto addRow = [&](int row, QLabel* label, QLineEdit* edit) {
@@ -97,8 +91,7 @@ void TEwBookFrame::UpdateControlStates()
 {
     const BookSettingsEnabled enabled =
         BookSettingsEnabledFor(Book && Book->Id() == 0, RBHasExternalPredecessor->isChecked());
-    BookPeriodControls{UDYear, CBFirstMonth, RBNoExternalPredecessor, RBHasExternalPredecessor}
-        .SetEnabled(enabled.Period);
+    SetPeriodEnabled(enabled.Period);
     for (std::size_t i = 0; i < kLumpSumRateCount; ++i) {
         AmountLabels[i]->setEnabled(enabled.Openings);
         AmountEdits[i]->setEnabled(enabled.Openings);
