@@ -75,6 +75,31 @@ std::uint32_t StoreSampleBook(int year, int month, BookWindowServices& services)
 
 } // namespace
 
+bool CaptureBooksList(BookWindows& windows, int kind, const QString& folder, const QString& name)
+{
+    const auto list = windows.MakeBooksList(kind);
+    list->resize(900, 420);
+    list->RunQuery();
+    list->ReloadResults();
+    return SaveWindowPicture(*list, folder, name);
+}
+
+bool CaptureMonthsWindow(BookMonthsBaseWnd& wnd, std::uint32_t id, QComboBox& viewOptions,
+                         const std::function<void()>& viewChanged, const QString& folder,
+                         const QString& name, const QString& vatViewName)
+{
+    wnd.ObjectId = id;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    wnd.resize(1280, 640);
+    bool saved = SaveWindowPicture(wnd, folder, name);
+    viewOptions.setCurrentIndex(1);
+    viewChanged();
+    saved &= SaveWindowPicture(wnd, folder, vatViewName);
+    viewOptions.setCurrentIndex(0);
+    viewChanged();
+    return saved;
+}
+
 bool CaptureBookScreens(BookWindows& windows, const QString& folder)
 {
     UiServices& ui = windows.Services().Ui();
@@ -82,22 +107,11 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
     const std::uint32_t id = StoreSampleBook(today.year(), today.month(), windows.Services());
     bool saved = true;
 
-    const auto list = windows.MakeBooksList(1);
-    list->resize(900, 420);
-    list->RunQuery();
-    list->ReloadResults();
-    saved &= SaveWindowPicture(*list, folder, u"books-list"_s);
-
+    saved &= CaptureBooksList(windows, 1, folder, u"books-list"_s);
     TBookWnd& wnd = windows.BookWnd();
-    wnd.ObjectId = id;
-    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
-    wnd.resize(1280, 640);
-    saved &= SaveWindowPicture(wnd, folder, u"book-window-book-view"_s);
-    wnd.BookItemsViewModeFrame->CBOptions->setCurrentIndex(1);
-    wnd.ViewModeSelected();
-    saved &= SaveWindowPicture(wnd, folder, u"book-window-vat-view"_s);
-    wnd.BookItemsViewModeFrame->CBOptions->setCurrentIndex(0);
-    wnd.ViewModeSelected();
+    saved &= CaptureMonthsWindow(
+        wnd, id, *wnd.BookItemsViewModeFrame->CBOptions, [&wnd] { wnd.ViewModeSelected(); },
+        folder, u"book-window-book-view"_s, u"book-window-vat-view"_s);
     wnd.CanCancel();
 
     TBookPropertiesWnd& properties = windows.PropertiesWnd();

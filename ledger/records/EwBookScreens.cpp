@@ -5,9 +5,9 @@
 #include "EwBookWindows.h"
 #include "EwBookWnd.h"
 
+#include "BookScreens.h"
 #include "BookWindows.h"
 #include "BookWndLogic.h"
-#include "BooksListWnd.h"
 #include "ShellBookServices.h"
 
 #include "EwBook.h"
@@ -65,22 +65,11 @@ bool CaptureEwBookScreens(EwBookWindows& windows, const QString& folder)
     const std::uint32_t id = StoreSampleRecord(today.year(), today.month(), services);
     bool saved = true;
 
-    const auto list = windows.Books().MakeBooksList(2);
-    list->resize(900, 420);
-    list->RunQuery();
-    list->ReloadResults();
-    saved &= SaveWindowPicture(*list, folder, u"ew-books-list"_s);
-
+    saved &= CaptureBooksList(windows.Books(), 2, folder, u"ew-books-list"_s);
     TEwBookWnd& wnd = windows.RecordWnd();
-    wnd.ObjectId = id;
-    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
-    wnd.resize(1280, 640);
-    saved &= SaveWindowPicture(wnd, folder, u"ew-book-window"_s);
-    wnd.EwBookItemsViewModeFrame->CBOptions->setCurrentIndex(1);
-    wnd.ViewModeChanged();
-    saved &= SaveWindowPicture(wnd, folder, u"ew-book-window-vat-view"_s);
-    wnd.EwBookItemsViewModeFrame->CBOptions->setCurrentIndex(0);
-    wnd.ViewModeChanged();
+    saved &= CaptureMonthsWindow(
+        wnd, id, *wnd.EwBookItemsViewModeFrame->CBOptions, [&wnd] { wnd.ViewModeChanged(); },
+        folder, u"ew-book-window"_s, u"ew-book-window-vat-view"_s);
 
     TEwBookPropertiesWnd& properties = windows.PropertiesWnd();
     properties.Book = wnd.Book;
