@@ -5,6 +5,8 @@
 #include "BookMonthsFrame.h"
 #include "ShownFailures.h"
 
+#include "AppPrinter.h"
+#include "Exception.h"
 #include "UiServices.h"
 #include "WaitCursor.h"
 
@@ -100,6 +102,13 @@ void BookMonthsBaseWnd::ShowMonthStates(const BookWndControlStates& states)
         b->setEnabled(states.PrintEnabled);
     CaptionText = states.Caption;
     setWindowTitle(states.Caption);
+}
+
+void BookMonthsBaseWnd::RequirePaperA4(const QString& record)
+{
+    if (!IsPaperA4())
+        throw Exception(u"Aby wydrukować lub zapisać do PDF %1, należy wybrać w ustawieniach "
+                        u"drukarki papier o rozmiarze co najmniej A4."_s.arg(record));
 }
 
 void BookMonthsBaseWnd::RunMonthAction(BookMonthActions::Action action)

@@ -60,6 +60,8 @@ protected:
     // The buttons' clicks and the grid's search; call once all the controls exist.
     void ConnectControls();
     void ShowMonthStates(const BookWndControlStates& states);
+    // A month's page needs paper of A4 or larger; record names the record in the message.
+    static void RequirePaperA4(const QString& record);
 
     // Runs the month action on the record and its selected month; false when nothing changed.
     virtual bool RunOnSelectedMonth(BookMonthActions::Action action) = 0;

@@ -9,14 +9,12 @@
 #include "BookWndLogic.h"
 #include "ShownFailures.h"
 
-#include "AppPrinter.h"
 #include "AppSettings.h"
 #include "Book.h"
 #include "BookMonthScript.h"
 #include "ColumnRanges.h"
 #include "EquipmentRecord.h"
 #include "EquipmentRecordExport.h"
-#include "Exception.h"
 #include "SaveBookWnds.h"
 #include "StringList.h"
 #include "UiServices.h"
@@ -297,9 +295,7 @@ bool TBookWnd::ApplyControls(bool)
 
 void TBookWnd::MakePrintScript(TStringList& script)
 {
-    if (!IsPaperA4())
-        throw Exception(u"Aby wydrukować lub zapisać do PDF księgę przychodów i rozchodów, należy "
-                        u"wybrać w ustawieniach drukarki papier o rozmiarze co najmniej A4."_s);
+    RequirePaperA4(u"księgę przychodów i rozchodów"_s);
     TBookMonth* month = BookMonthsFrame->GetSelectedBookMonth();
     if (!month)
         return;

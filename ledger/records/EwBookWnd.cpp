@@ -10,11 +10,9 @@
 #include "BookWndLogic.h"
 #include "ShownFailures.h"
 
-#include "AppPrinter.h"
 #include "AppSettings.h"
 #include "EwBook.h"
 #include "EwBookMonthScript.h"
-#include "Exception.h"
 #include "StringList.h"
 #include "UiServices.h"
 #include "WaitCursor.h"
@@ -235,9 +233,7 @@ bool TEwBookWnd::ApplyControls(bool)
 
 void TEwBookWnd::MakePrintScript(TStringList& script)
 {
-    if (!IsPaperA4())
-        throw Exception(u"Aby wydrukować lub zapisać do PDF ewidencję ryczałtu, należy wybrać w "
-                        u"ustawieniach drukarki papier o rozmiarze co najmniej A4."_s);
+    RequirePaperA4(u"ewidencję ryczałtu"_s);
     TEwBookMonth* month = SelectedMonth();
     if (!month)
         return;
