@@ -18,11 +18,11 @@ TBookItemTemplatesListWnd::TBookItemTemplatesListWnd(UiServices& ui, PrintingSer
                                                      QWidget* parent)
     : TemplatesListWnd(
           ui, printing, editWnd,
-          {.ObjectName = u"BookItemTemplatesListWnd"_s,
-           .Caption = u"Szablony wpisów do księgi przychodów i rozchodów"_s,
-           .ClassId = kBookItemTemplateClass,
-           .QueryId = 33,
-           .KeyColumn = 741,
+          {.Templates = {.ObjectName = u"BookItemTemplatesListWnd"_s,
+                         .Caption = u"Szablony wpisów do księgi przychodów i rozchodów"_s,
+                         .ClassId = kBookItemTemplateClass,
+                         .QueryId = 33,
+                         .KeyColumn = 741},
            .AmountColumn = 237,
            .CustomerColumn = 242,
            .SumAmounts = true,

@@ -11,7 +11,6 @@ TBookItemTemplatesPickWnd::TBookItemTemplatesPickWnd(UiServices& ui, PrintingSer
                         .Caption = u"Szablony wpisów do księgi przychodów i rozchodów"_s,
                         .ClassId = Lgdataspace::kBookItemTemplateClass,
                         .QueryId = 33,
-                        .KeyColumn = 741,
-                        .HiddenColumns = {242, 1175}},
-                       parent)
+                        .KeyColumn = 741},
+                       {242, 1175}, parent)
 {}

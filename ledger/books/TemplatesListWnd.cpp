@@ -30,8 +30,7 @@ TemplatesListWnd::TemplatesListWnd(UiServices& ui, PrintingServices& printing,
     BClose = new QPushButton(u"Zamknij"_s, this);
     PopupMenu = new QMenu(this);
     AClone = new QAction(u"Klonuj..."_s, this);
-    setObjectName(kind.ObjectName);
-    setWindowTitle(kind.Caption);
+    ListTemplates(*this, kind.Templates);
     SearchPanel->setObjectName(u"SearchPanel"_s);
     FiltersPanel->setObjectName(u"FiltersPanel"_s);
     CustomerFilter->setObjectName(u"CustomerFilter"_s);
@@ -45,17 +44,8 @@ TemplatesListWnd::TemplatesListWnd(UiServices& ui, PrintingServices& printing,
     PopupMenu->addActions({ASelectAll, ADelete});
 
     EditWnd = &editWnd;
-    ObjectClassId = kind.ClassId;
-    Query = std::make_unique<TSelectQuery>();
-    Query->SetQueryId(kind.QueryId);
     SelectResultGrid& grid = SelectResultFrame->Grid();
-    grid.Query = Query.get();
-    grid.KeyColumnId = kind.KeyColumn;
-    grid.ShowKeyColumn = false;
     grid.ColumnProportions = {0.18, 0.18, 0.18, 0.1, 0.18, 0.18};
-    QPalette palette = SelectResultFrame->List->palette();
-    palette.setColor(QPalette::Text, QColor(0, 0, 128));
-    SelectResultFrame->List->setPalette(palette);
     SelectResultFrame->List->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(
         SelectResultFrame->List, &QWidget::customContextMenuRequested, this,

@@ -2,6 +2,7 @@
 
 #include "DataObject.h"
 #include "ObjectListBaseWndEx.h"
+#include "TemplatesQuery.h"
 
 #include <cstdint>
 #include <functional>
@@ -46,15 +47,11 @@ protected:
         ListFilterHostFrame* Frame = nullptr;
         bool Editable = false; // a typed value, not only one picked from the list
     };
-    // What sets one kind's window apart: its names, the templates' class, their query's columns
-    // and the filters above the contractor's, which LeadingFilters makes on the filters panel.
+    // What sets one kind's window apart beside its templates: their query's columns and the
+    // filters above the contractor's, which LeadingFilters makes on the filters panel.
     struct Kind
     {
-        QString ObjectName;
-        QString Caption;
-        int ClassId = 0;
-        std::uint32_t QueryId = 0;
-        int KeyColumn = 0;
+        TemplatesKind Templates;
         int AmountColumn = 0;
         int CustomerColumn = 0;
         bool SumAmounts = false; // in the advanced view; else the amount column is hidden there

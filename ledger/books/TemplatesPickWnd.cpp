@@ -1,6 +1,5 @@
 #include "TemplatesPickWnd.h"
 
-#include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
 #include "UiServices.h"
@@ -12,31 +11,22 @@
 
 using namespace Qt::StringLiterals;
 
-TemplatesPickWnd::TemplatesPickWnd(UiServices& ui, PrintingServices& printing, const Kind& kind,
-                                   QWidget* parent)
+TemplatesPickWnd::TemplatesPickWnd(UiServices& ui, PrintingServices& printing,
+                                   const TemplatesKind& kind,
+                                   std::initializer_list<unsigned> hiddenColumns, QWidget* parent)
     : TObjectListBaseWndEx(ui, printing, parent), BPick(new QPushButton(u"Wybierz"_s, this)),
       BCancel(new QPushButton(u"Anuluj"_s, this))
 {
-    setObjectName(kind.ObjectName);
-    setWindowTitle(kind.Caption);
+    ListTemplates(*this, kind);
     BPick->setObjectName(u"BPick"_s);
     BCancel->setObjectName(u"BCancel"_s);
     connect(BPick, &QPushButton::clicked, APick, &QAction::trigger);
     connect(BCancel, &QPushButton::clicked, this, &TemplatesPickWnd::BCancelClick);
 
-    ObjectClassId = kind.ClassId;
-    Query = std::make_unique<TSelectQuery>();
-    Query->SetQueryId(kind.QueryId);
     SelectResultGrid& grid = SelectResultFrame->Grid();
-    grid.Query = Query.get();
-    grid.KeyColumnId = kind.KeyColumn;
-    grid.ShowKeyColumn = false;
-    for (const unsigned hidden : kind.HiddenColumns)
+    for (const unsigned hidden : hiddenColumns)
         grid.HiddenColumns.Include(hidden);
     grid.ColumnProportions = {0.29, 0.29, 0.29, 0.13};
-    QPalette palette = SelectResultFrame->List->palette();
-    palette.setColor(QPalette::Text, QColor(0, 0, 128));
-    SelectResultFrame->List->setPalette(palette);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "ObjectListBaseWndEx.h"
+#include "TemplatesQuery.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
-#include <vector>
 
 class QPushButton;
 
@@ -22,15 +23,6 @@ public:
     QPushButton* BCancel;
 
 protected:
-    // What sets one kind's window apart: its names, the templates' class and their query.
-    struct Kind
-    {
-        QString ObjectName;
-        QString Caption;
-        int ClassId = 0;
-        std::uint32_t QueryId = 0;
-        int KeyColumn = 0;
-        std::vector<unsigned> HiddenColumns;
-    };
-    TemplatesPickWnd(UiServices& ui, PrintingServices& printing, const Kind& kind, QWidget* parent);
+    TemplatesPickWnd(UiServices& ui, PrintingServices& printing, const TemplatesKind& kind,
+                     std::initializer_list<unsigned> hiddenColumns, QWidget* parent);
 };

@@ -11,7 +11,6 @@ TEwBookItemTemplatesPickWnd::TEwBookItemTemplatesPickWnd(UiServices& ui, Printin
                         .Caption = u"Szablony wpisów do ewidencji ryczałtu"_s,
                         .ClassId = Lgdataspace::kEwBookItemTemplateClass,
                         .QueryId = 55,
-                        .KeyColumn = 1381,
-                        .HiddenColumns = {1175}},
-                       parent)
+                        .KeyColumn = 1381},
+                       {1175}, parent)
 {}
