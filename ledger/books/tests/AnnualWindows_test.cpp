@@ -10,7 +10,6 @@
 #include "BookWnd.h"
 #include "BookWndLogic.h"
 #include "PartnersListFrame.h"
-#include "PrintingTestEnvironment.h"
 #include "SaveBookWnds.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
@@ -22,7 +21,6 @@
 #include "AppSettings.h"
 #include "Book.h"
 #include "EquipmentRecord.h"
-#include "LibraryUnits.h"
 #include "ListOutput.h"
 #include "MultiStorage.h"
 #include "NumberUtils.h"
@@ -63,10 +61,7 @@ class AnnualWindows : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        UseBookTestLanguage();
-        SetUpPrintingEnvironment();
-        if (!Shapemathlib().IsBound())
-            InitShapemathLib(QStringLiteral(LG_BINARY_DIR "/shapemath.so"));
+        UseBookPrintingTestEnvironment();
     }
 
     void SetUp() override

@@ -230,13 +230,7 @@ protected:
         return m;
     }
 
-    std::vector<std::int64_t> Amounts() const
-    {
-        std::vector<std::int64_t> amounts;
-        for (const TBasicDataObject* row : FLogic.Rows())
-            amounts.push_back(static_cast<const TBookItem*>(row)->Amount.GetValue());
-        return amounts;
-    }
+    std::vector<std::int64_t> Amounts() const { return ShownAmounts(FLogic); }
 
     LedgerDatabase FDb;
     ScriptedUi FUi;

@@ -3,12 +3,10 @@
 #include "BookPageExport.h"
 
 #include "BookTestSupport.h"
-#include "PrintingTestEnvironment.h"
 
 #include "Book.h"
 #include "DateTime.h"
 #include "EquipmentRecordExport.h"
-#include "LibraryUnits.h"
 #include "TempDir.h"
 #include "TextcodecCore.h"
 
@@ -78,10 +76,7 @@ class BookPageExport : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        SetUpPrintingEnvironment();
-        UseBookTestLanguage();
-        if (!Shapemathlib().IsBound())
-            InitShapemathLib(QStringLiteral(LG_BINARY_DIR "/shapemath.so"));
+        UseBookPrintingTestEnvironment();
     }
 
     void SetUp() override

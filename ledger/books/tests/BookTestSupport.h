@@ -12,6 +12,9 @@
 #include <functional>
 #include <set>
 #include <memory>
+#include <vector>
+
+class BookItemsFrameLogic;
 
 namespace Lgdataspace {
 class TBook;
@@ -19,6 +22,9 @@ class TBook;
 
 // Loads the Polish language texts through lingo.so once per process.
 void UseBookTestLanguage();
+// For the book printouts and exports besides: the test printing environment and shapemath.so,
+// which normalises table widths. Needs PrintingTestEnvironment.cpp in the program.
+void UseBookPrintingTestEnvironment();
 
 // The program around the book windows, answered from the test: every call is recorded; the
 // editors and dialogs answer what the test set.
@@ -110,6 +116,8 @@ public:
     InvoiceImportWindows* InvoiceImportPeers = nullptr;
 };
 
+// The amount of each entry the frame shows, in its order.
+std::vector<std::int64_t> ShownAmounts(const BookItemsFrameLogic& logic);
 // A stored book of the year with its months open from openMonth on (none when 0).
 std::unique_ptr<Lgdataspace::TBook> MakeStoredBook(int year, int openMonth, bool vatTaxable = true);
 // A stored internal (types 1, 2) or cost-update (3 to 5) receipt; its id.

@@ -132,13 +132,7 @@ protected:
         });
     }
 
-    std::vector<std::int64_t> RowAmounts() const
-    {
-        std::vector<std::int64_t> amounts;
-        for (const TBasicDataObject* row : FLogic.Rows())
-            amounts.push_back(static_cast<const TBookItem*>(row)->Amount.GetValue());
-        return amounts;
-    }
+    std::vector<std::int64_t> RowAmounts() const { return ShownAmounts(FLogic); }
 
     LedgerDatabase FDb;
     ScriptedUi FUi;

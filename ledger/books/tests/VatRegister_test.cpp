@@ -7,7 +7,6 @@
 #include "PdfVatRegisterWnd.h"
 #include "PrintVatRegisterFormatWnd.h"
 #include "PrintVatRegisterWnd.h"
-#include "PrintingTestEnvironment.h"
 #include "VatRegisterLayout.h"
 #include "VatRegisterWnd.h"
 #include "WindowsTestSupport.h"
@@ -18,7 +17,6 @@
 #include "BookPickFrames.h"
 #include "CalendarWnd.h"
 #include "HtmlReportWnd.h"
-#include "LibraryUnits.h"
 #include "ListOutputSettings.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
@@ -133,10 +131,7 @@ class VatRegisterScenarios : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        UseBookTestLanguage();
-        SetUpPrintingEnvironment();
-        if (!Shapemathlib().IsBound())
-            InitShapemathLib(QStringLiteral(LG_BINARY_DIR "/shapemath.so"));
+        UseBookPrintingTestEnvironment();
     }
 
     void SetUp() override
