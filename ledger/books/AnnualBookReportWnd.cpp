@@ -1,6 +1,6 @@
 #include "AnnualBookReportWnd.h"
 
-#include "FormButtons.h"
+#include "NamedControls.h"
 #include "ReportListSetUp.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"

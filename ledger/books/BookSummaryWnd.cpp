@@ -4,7 +4,7 @@
 
 #include "AppSettings.h"
 #include "BookSummaryScript.h"
-#include "FormButtons.h"
+#include "NamedControls.h"
 #include "NumberUtils.h"
 #include "StockTakingTable.h"
 #include "StringList.h"

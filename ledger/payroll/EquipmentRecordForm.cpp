@@ -7,7 +7,7 @@
 #include "EquipmentRecordItemsFrm.h"
 #include "EquipmentRecordScript.h"
 #include "Exception.h"
-#include "FormButtons.h"
+#include "NamedControls.h"
 #include "RecordLists.h"
 #include "SaveBookWnds.h"
 #include "StringList.h"

@@ -8,7 +8,7 @@
 #include "FixedAsset.h"
 #include "FixedAssetPrintSettingsForm.h"
 #include "FixedAssetScript.h"
-#include "FormButtons.h"
+#include "NamedControls.h"
 #include "MessageBoxes.h"
 #include "NextDepreciationYearForm.h"
 #include "NumberUtils.h"

@@ -7,7 +7,7 @@
 #include "FixedAssetsFrm.h"
 #include "FixedAssetsRecordPrintSettingsForm.h"
 #include "FixedAssetsRecordScript.h"
-#include "FormButtons.h"
+#include "NamedControls.h"
 #include "LedgerClassIds.h"
 #include "RecordLists.h"
 #include "StringList.h"

@@ -2,7 +2,7 @@
 
 #include "EwAnnualReport.h"
 #include "EwBook.h"
-#include "FormButtons.h"
+#include "NamedControls.h"
 #include "ReportListSetUp.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"

@@ -1,7 +1,7 @@
 #include "StockTakingTablesListWnd.h"
 
 #include "Book.h"
-#include "FormButtons.h"
+#include "NamedControls.h"
 #include "ReportListSetUp.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"

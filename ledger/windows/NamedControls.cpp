@@ -1,16 +1,15 @@
-#include "FormButtons.h"
+#include "NamedControls.h"
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
 QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& text)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
+    return NewNamed<QPushButton>(name, text, parent);
 }
 
 QPushButton* ActionButton(QWidget* parent, const QString& name, QAction* action)
@@ -29,4 +28,18 @@ void AddPrintoutButtons(QWidget* parent, QBoxLayout& row, const QString& printTe
     into.Pdf = NamedButton(parent, u"BPdf"_s, u"PDF..."_s);
     for (QPushButton* button : {into.Printer, into.Preview, into.Print, into.Pdf})
         row.addWidget(button);
+}
+
+QHBoxLayout* ConfirmCancelRow(QWidget* parent, const QString& confirmName,
+                              const QString& confirmText, QPushButton*& confirm,
+                              QPushButton*& cancel)
+{
+    confirm = NamedButton(parent, confirmName, confirmText);
+    confirm->setDefault(true);
+    cancel = NamedButton(parent, u"BCancel"_s, u"Anuluj"_s);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(confirm);
+    row->addWidget(cancel);
+    return row;
 }
