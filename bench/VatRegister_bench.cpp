@@ -2,6 +2,7 @@
 // VAT record of one rate line, registered for the whole year. Measured apart: the query with the
 // window's handlers around it, the fill of the window's grid, and the HTML export of all rows
 // with its ordinal column, sum row and summary by rate.
+#include "BookPrintingTestSupport.h"
 #include "BookTestSupport.h"
 #include "BookWndLogic.h"
 #include "NewVatRegisterWnd.h"

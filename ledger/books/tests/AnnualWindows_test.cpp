@@ -5,6 +5,7 @@
 #include "BookMonthsFrame.h"
 #include "BookPickFrames.h"
 #include "BookSummaryWnd.h"
+#include "BookPrintingTestSupport.h"
 #include "BookTestSupport.h"
 #include "BookWindows.h"
 #include "BookWnd.h"

@@ -212,7 +212,7 @@ TFvConversionOptions FvSettings(bool vat, bool pit, int pitMethod, int source = 
     return options;
 }
 
-class BookItemsImportTest : public testing::Test
+class BookItemsImportTest : public BookItemsFrameFixture
 {
 protected:
     static void SetUpTestSuite() { UseBookTestLanguage(); }
@@ -230,12 +230,6 @@ protected:
         return m;
     }
 
-    std::vector<std::int64_t> Amounts() const { return ShownAmounts(FLogic); }
-
-    LedgerDatabase FDb;
-    ScriptedUi FUi;
-    ScriptedBookServices FServices;
-    BookItemsFrameLogic FLogic{FServices, FUi};
     ScriptedImportWindows FWindows;
 };
 

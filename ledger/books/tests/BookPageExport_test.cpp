@@ -2,6 +2,7 @@
 // LibreOffice for the spreadsheet XML, Python's csv module for the CSV file.
 #include "BookPageExport.h"
 
+#include "BookPrintingTestSupport.h"
 #include "BookTestSupport.h"
 
 #include "Book.h"

@@ -3,14 +3,10 @@
 #include "AppSettings.h"
 #include "BasicDocument.h"
 #include "Book.h"
-#include "BookItem.h"
-#include "BookItemsFrameLogic.h"
 #include "CostUpdateReceipt.h"
 #include "Customer.h"
 #include "GuiLingo.h"
 #include "Languages.h"
-#include "LibraryUnits.h"
-#include "PrintingTestEnvironment.h"
 
 #include <QLocale>
 
@@ -30,22 +26,6 @@ void UseBookTestLanguage()
         return true;
     }();
     (void)loaded;
-}
-
-void UseBookPrintingTestEnvironment()
-{
-    UseBookTestLanguage();
-    SetUpPrintingEnvironment();
-    if (!Shapemathlib().IsBound())
-        InitShapemathLib(QStringLiteral(LG_BINARY_DIR "/shapemath.so"));
-}
-
-std::vector<std::int64_t> ShownAmounts(const BookItemsFrameLogic& logic)
-{
-    std::vector<std::int64_t> amounts;
-    for (const TBasicDataObject* row : logic.Rows())
-        amounts.push_back(static_cast<const TBookItem*>(row)->Amount.GetValue());
-    return amounts;
 }
 
 void ScriptedBookServices::StoreCustomerInDictionary(const TCustomer& customer)

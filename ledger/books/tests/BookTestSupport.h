@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BookItem.h"
+#include "BookItemsFrameLogic.h"
 #include "BookWindowServices.h"
 #include "ScriptedUi.h"
 #include "StorageTestSupport.h"
@@ -14,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-class BookItemsFrameLogic;
+#include <gtest/gtest.h>
 
 namespace Lgdataspace {
 class TBook;
@@ -22,9 +24,6 @@ class TBook;
 
 // Loads the Polish language texts through lingo.so once per process.
 void UseBookTestLanguage();
-// For the book printouts and exports besides: the test printing environment and shapemath.so,
-// which normalises table widths. Needs PrintingTestEnvironment.cpp in the program.
-void UseBookPrintingTestEnvironment();
 
 // The program around the book windows, answered from the test: every call is recorded; the
 // editors and dialogs answer what the test set.
@@ -116,10 +115,27 @@ public:
     InvoiceImportWindows* InvoiceImportPeers = nullptr;
 };
 
-// The amount of each entry the frame shows, in its order.
-std::vector<std::int64_t> ShownAmounts(const BookItemsFrameLogic& logic);
 // A stored book of the year with its months open from openMonth on (none when 0).
 std::unique_ptr<Lgdataspace::TBook> MakeStoredBook(int year, int openMonth, bool vatTaxable = true);
 // A stored internal (types 1, 2) or cost-update (3 to 5) receipt; its id.
 std::uint32_t StoreReceipt(std::uint32_t documentType, const QString& number, double amount,
                            TDateTime issued);
+
+// The entries frame's logic over a test database, with the scripted program around it.
+class BookItemsFrameFixture : public testing::Test
+{
+protected:
+    // The amount of each entry the frame shows, in its order.
+    std::vector<std::int64_t> Amounts() const
+    {
+        std::vector<std::int64_t> amounts;
+        for (const TBasicDataObject* row : FLogic.Rows())
+            amounts.push_back(static_cast<const Lgdataspace::TBookItem*>(row)->Amount.GetValue());
+        return amounts;
+    }
+
+    LedgerDatabase FDb;
+    ScriptedUi FUi;
+    ScriptedBookServices FServices;
+    BookItemsFrameLogic FLogic{FServices, FUi};
+};

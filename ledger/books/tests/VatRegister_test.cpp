@@ -1,6 +1,7 @@
 // The VAT register as the main window drives it, on a real ledger store: the dialog's choices,
 // the register of a month and of a quarter with its sums, and the printed and saved table with
 // its ordinal column, sum row and summary by rate, read back by a real HTML parser.
+#include "BookPrintingTestSupport.h"
 #include "BookTestSupport.h"
 #include "NewVatRegisterWnd.h"
 #include "HtmlVatRegisterWnd.h"
