@@ -258,6 +258,9 @@ bool TBookItemsFrame::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         FPressColumn = ListView->indexAt(mouse->position().toPoint()).column();
     }
+    // The shares are of the list's own width, which a hidden grid learns only when it is shown.
+    if (watched == ListView->viewport() && event->type() == QEvent::Resize)
+        ApplyColumnWidths();
     return QWidget::eventFilter(watched, event);
 }
 
