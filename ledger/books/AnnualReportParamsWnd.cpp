@@ -48,8 +48,8 @@ TAnnualReportParamsWnd::TAnnualReportParamsWnd(UiServices& ui, QWidget* parent)
     CBClosedMonthsOnly = NewNamed<QCheckBox>(
         u"CBClosedMonthsOnly"_s, u"Uwzględnij tylko m-ce z zamkniętym księgowaniem"_s, this);
     CBClosedMonthsOnly->setChecked(true);
-    CBIncludeStockTakings = NewNamed<QCheckBox>(
-        u"CBIncludeStockTakings"_s, u"Uwzględnij spisy z natury (remanenty)"_s, this);
+    CBIncludeStockTakings = NewNamed<QCheckBox>(u"CBIncludeStockTakings"_s,
+                                                u"Uwzględnij spisy z natury (remanenty)"_s, this);
 
     QHBoxLayout* buttons = ConfirmCancelRow(this, u"BOK"_s, u"OK"_s, BOK, BCancel);
     auto* groups = new QHBoxLayout;

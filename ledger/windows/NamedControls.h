@@ -37,7 +37,7 @@ struct PrintoutButtons
 void AddPrintoutButtons(QWidget* parent, QBoxLayout& row, const QString& printText,
                         const PrintoutButtons& into);
 // A dialog's confirm button (the default one) and "BCancel" ("Anuluj"), right-aligned in the
-// returned row.
+// returned row, which the caller adds to its layout.
 QHBoxLayout* ConfirmCancelRow(QWidget* parent, const QString& confirmName,
                               const QString& confirmText, QPushButton*& confirm,
                               QPushButton*& cancel);

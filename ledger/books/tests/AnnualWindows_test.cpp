@@ -4,8 +4,8 @@
 #include "AnnualReportParamsWnd.h"
 #include "BookMonthsFrame.h"
 #include "BookPickFrames.h"
-#include "BookSummaryWnd.h"
 #include "BookPrintingTestSupport.h"
+#include "BookSummaryWnd.h"
 #include "BookTestSupport.h"
 #include "BookWindows.h"
 #include "BookWnd.h"
@@ -60,10 +60,7 @@ void CheckOnly(TBooksFrame& frame, std::uint32_t bookId)
 class AnnualWindows : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        UseBookPrintingTestEnvironment();
-    }
+    static void SetUpTestSuite() { UseBookPrintingTestEnvironment(); }
 
     void SetUp() override
     {

@@ -75,10 +75,7 @@ QString Grouped(QString text)
 class BookPageExport : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        UseBookPrintingTestEnvironment();
-    }
+    static void SetUpTestSuite() { UseBookPrintingTestEnvironment(); }
 
     void SetUp() override
     {

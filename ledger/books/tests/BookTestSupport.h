@@ -12,8 +12,8 @@
 #include <QStringList>
 
 #include <functional>
-#include <set>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>

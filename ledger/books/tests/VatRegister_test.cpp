@@ -3,8 +3,8 @@
 // its ordinal column, sum row and summary by rate, read back by a real HTML parser.
 #include "BookPrintingTestSupport.h"
 #include "BookTestSupport.h"
-#include "NewVatRegisterWnd.h"
 #include "HtmlVatRegisterWnd.h"
+#include "NewVatRegisterWnd.h"
 #include "PdfVatRegisterWnd.h"
 #include "PrintVatRegisterFormatWnd.h"
 #include "PrintVatRegisterWnd.h"
@@ -13,9 +13,9 @@
 #include "WindowsTestSupport.h"
 
 #include "AppSettings.h"
-#include "BookWndLogic.h"
 #include "Book.h"
 #include "BookPickFrames.h"
+#include "BookWndLogic.h"
 #include "CalendarWnd.h"
 #include "HtmlReportWnd.h"
 #include "ListOutputSettings.h"
@@ -130,10 +130,7 @@ QStringList HtmlTexts(const QString& path, const QString& xpath)
 class VatRegisterScenarios : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        UseBookPrintingTestEnvironment();
-    }
+    static void SetUpTestSuite() { UseBookPrintingTestEnvironment(); }
 
     void SetUp() override
     {
