@@ -52,8 +52,7 @@ TAnnualBookReportWnd::TAnnualBookReportWnd(UiServices& ui, PrintingServices& pri
         [this](const QPoint& at) { PopupMenu->popup(SelectResultFrame->List->mapToGlobal(at)); });
 
     BClose = NamedButton(this, u"BClose"_s, u"Zamknij"_s);
-    BSave = new QToolButton(this);
-    BSave->setObjectName(u"BSave"_s);
+    BSave = NewNamed<QToolButton>(u"BSave"_s, this);
     BSave->setDefaultAction(APdf);
     BSave->setMenu(SaveMenu);
     BSave->setPopupMode(QToolButton::MenuButtonPopup);
