@@ -41,45 +41,16 @@ constexpr OpeningRow kOpenings[] = {
     {u"Początkowy numer porządkowy:", u"LInitialItemPos", u"EInitialItemPos"},
 };
 
-constexpr const char16_t* kMonths[] = {u"styczeń",  u"luty",        u"marzec",   u"kwiecień",
-                                       u"maj",      u"czerwiec",    u"lipiec",   u"sierpień",
-                                       u"wrzesień", u"październik", u"listopad", u"grudzień"};
-
 } // namespace
 
-TBookFrame::TBookFrame(QWidget* parent) : QWidget(parent)
+TBookFrame::TBookFrame(QWidget* parent) : BookPeriodFrame(parent)
 {
     setObjectName(u"BookFrame"_s);
     auto* layout = new QVBoxLayout(this);
-    auto* period = new QGridLayout;
-    auto* yearLabel = new QLabel(u"Rok:"_s, this);
-    yearLabel->setObjectName(u"LYear"_s);
-    UDYear = new QSpinBox(this);
-    UDYear->setObjectName(u"UDYear"_s);
-    UDYear->setRange(2000, 2100);
-    UDYear->setAlignment(Qt::AlignHCenter);
-    auto* monthLabel = new QLabel(u"M-c początkowy:"_s, this);
-    monthLabel->setObjectName(u"LFirstMonth"_s);
-    CBFirstMonth = new QComboBox(this);
-    CBFirstMonth->setObjectName(u"CBFirstMonth"_s);
-    for (const char16_t* month : kMonths)
-        CBFirstMonth->addItem(QString::fromUtf16(month));
-    period->addWidget(yearLabel, 0, 0);
-    period->addWidget(UDYear, 1, 0);
-    period->addWidget(monthLabel, 0, 1);
-    period->addWidget(CBFirstMonth, 1, 1);
-    layout->addLayout(period);
-    RBNoExternalPredecessor = new QRadioButton(
-        u"Księga prowadzona jest od początku działaności firmy w danym roku"_s, this);
-    RBNoExternalPredecessor->setObjectName(u"RBNoExternalPredecessor"_s);
-    RBNoExternalPredecessor->setChecked(true);
-    RBHasExternalPredecessor = new QRadioButton(
-        u"W tym roku księga była już prowadzona wcześniej poza programem, użyj następujących "
-        u"wartości początkowych:"_s,
-        this);
-    RBHasExternalPredecessor->setObjectName(u"RBHasExternalPredecessor"_s);
-    layout->addWidget(RBNoExternalPredecessor);
-    layout->addWidget(RBHasExternalPredecessor);
+    AddPeriodControls(*layout, 2000, 2100,
+                      u"Księga prowadzona jest od początku działaności firmy w danym roku"_s,
+                      u"W tym roku księga była już prowadzona wcześniej poza programem, użyj "
+                      u"następujących wartości początkowych:"_s);
     auto* openings = new QGridLayout;
     for (std::size_t i = 0; i < OpeningEdits.size(); ++i) {
         OpeningLabels[i] = new QLabel(QString::fromUtf16(kOpenings[i].Label), this);
@@ -106,10 +77,7 @@ void TBookFrame::UpdateEnabled()
 {
     const BookSettingsEnabled enabled =
         BookSettingsEnabledFor(FBook && FBook->Id() == 0, RBHasExternalPredecessor->isChecked());
-    for (QWidget* w : {static_cast<QWidget*>(UDYear), static_cast<QWidget*>(CBFirstMonth),
-                       static_cast<QWidget*>(RBNoExternalPredecessor),
-                       static_cast<QWidget*>(RBHasExternalPredecessor)})
-        w->setEnabled(enabled.Period);
+    SetPeriodEnabled(enabled.Period);
     for (std::size_t i = 0; i < OpeningEdits.size(); ++i) {
         OpeningLabels[i]->setEnabled(enabled.Openings);
         OpeningEdits[i]->setEnabled(enabled.Openings);

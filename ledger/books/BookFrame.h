@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "BookPeriodFrame.h"
 
 #include <array>
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
-class QSpinBox;
 
 namespace Lgdataspace {
 class TBook;
@@ -18,7 +15,7 @@ class TBook;
 // The general settings of one book on the "Księga" page: year, first month, a continuation of a
 // book kept elsewhere with its opening values, and whether VAT is kept with the book. The period
 // is editable only while the book is new.
-class TBookFrame : public QWidget
+class TBookFrame : public BookPeriodFrame
 {
     Q_OBJECT
 public:
@@ -30,10 +27,6 @@ public:
 
     Lgdataspace::TBook* FBook = nullptr; // not owned
 
-    QSpinBox* UDYear;
-    QComboBox* CBFirstMonth;
-    QRadioButton* RBNoExternalPredecessor;
-    QRadioButton* RBHasExternalPredecessor;
     std::array<QLabel*, 9> OpeningLabels{};
     std::array<QLineEdit*, 9> OpeningEdits{}; // the eight amounts, then the first position
     QCheckBox* CBVatTaxable;

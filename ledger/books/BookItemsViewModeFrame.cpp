@@ -7,15 +7,21 @@
 
 using namespace Qt::StringLiterals;
 
+QComboBox* AddViewModeOptions(QWidget& frame, const QStringList& items)
+{
+    auto* layout = new QHBoxLayout(&frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* options = new QComboBox(&frame);
+    options->setObjectName(u"CBOptions"_s);
+    options->addItems(items);
+    layout->addWidget(options);
+    return options;
+}
+
 TBookItemsViewModeFrame::TBookItemsViewModeFrame(QWidget* parent) : QWidget(parent)
 {
     setObjectName(u"BookItemsViewModeFrame"_s);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    CBOptions = new QComboBox(this);
-    CBOptions->setObjectName(u"CBOptions"_s);
-    CBOptions->addItems({u"PKPIR"_s, u"VAT"_s});
-    layout->addWidget(CBOptions);
+    CBOptions = AddViewModeOptions(*this, {u"PKPIR"_s, u"VAT"_s});
     connect(CBOptions, &QComboBox::activated, this, [this] {
         if (OnSelect)
             OnSelect();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -26,3 +27,7 @@ public:
     std::function<void()> OnSelect;
     QComboBox* CBOptions;
 };
+
+// The view-mode frames' one control: the drop-down list "CBOptions" of items filling frame, the
+// first item chosen.
+QComboBox* AddViewModeOptions(QWidget& frame, const QStringList& items);

@@ -54,6 +54,19 @@ void TBookAccountFrame::SetAccount(std::uint32_t account)
         CBBookAccount->setCurrentIndex(index);
 }
 
+void AddBookCheckColumns(TSmartListView& list)
+{
+    SmartListModel& model = list.Columns();
+    list.SetDataType(model.AddColumn(), dtCheck);
+    TSmartListColumn& company = model.AddColumn();
+    company.SetCaption(u"Firma"_s);
+    company.SetEditable(false);
+    TSmartListColumn& year = model.AddColumn();
+    year.SetCaption(u"Rok"_s);
+    year.SetEditable(false);
+    year.SetAlignment(Qt::AlignCenter);
+}
+
 TBooksFrame::TBooksFrame(UiServices& ui, QWidget* parent) : QWidget(parent)
 {
     setObjectName(u"BooksFrame"_s);
@@ -91,18 +104,11 @@ void TBooksFrame::RefreshList()
     ListView->Clear();
     SmartListModel& model = ListView->Columns();
     model.ClearColumns();
-    ListView->SetDataType(model.AddColumn(), dtCheck);
-    TSmartListColumn& company = model.AddColumn();
-    company.SetCaption(u"Firma"_s);
-    company.SetEditable(false);
-    TSmartListColumn& year = model.AddColumn();
-    year.SetCaption(u"Rok"_s);
-    year.SetEditable(false);
-    year.SetAlignment(Qt::AlignCenter);
+    AddBookCheckColumns(*ListView);
     const int width = std::max(ListView->viewport()->width(), 300);
     model.Columns(0).SetWidth(width / 10);
-    company.SetWidth(width * 6 / 10);
-    year.SetWidth(width * 3 / 10);
+    model.Columns(1).SetWidth(width * 6 / 10);
+    model.Columns(2).SetWidth(width * 3 / 10);
     for (int i = 0; FBooks && i < FBooks->GetCount(); ++i) {
         TBook* book = FBooks->GetItem(i);
         if (!book->IsNotDeleted() || !IncludeObject(*book))

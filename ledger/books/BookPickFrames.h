@@ -41,6 +41,10 @@ public:
     QComboBox* CBBookAccount;
 };
 
+// The columns of a check list of books or of lump-sum records: the tick, "Firma" and "Rok"
+// (centred), none of them editable.
+void AddBookCheckColumns(TSmartListView& list);
+
 // A check list of books, one row per book with its company and year; the books of a report or
 // register are checked here.
 class TBooksFrame : public QWidget

@@ -24,24 +24,14 @@
 #include "Payroll.h"
 #include "StockTakingTable.h"
 #include "UiServices.h"
+#include "WindowPictures.h"
 
-#include <QApplication>
 #include <QComboBox>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
 namespace {
-
-bool Save(QWidget& window, const QString& folder, const QString& name)
-{
-    window.show();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    const bool saved = window.grab().save(folder + u'/' + name + u".png"_s);
-    window.hide();
-    return saved;
-}
 
 // A book of the year with a month of sales and purchases, each with its VAT part.
 std::uint32_t StoreSampleBook(int year, int month, BookWindowServices& services)
@@ -85,6 +75,31 @@ std::uint32_t StoreSampleBook(int year, int month, BookWindowServices& services)
 
 } // namespace
 
+bool CaptureBooksList(BookWindows& windows, int kind, const QString& folder, const QString& name)
+{
+    const auto list = windows.MakeBooksList(kind);
+    list->resize(900, 420);
+    list->RunQuery();
+    list->ReloadResults();
+    return SaveWindowPicture(*list, folder, name);
+}
+
+bool CaptureMonthsWindow(BookMonthsBaseWnd& wnd, std::uint32_t id, QComboBox& viewOptions,
+                         const std::function<void()>& viewChanged, const QString& folder,
+                         const QString& name, const QString& vatViewName)
+{
+    wnd.ObjectId = id;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    wnd.resize(1280, 640);
+    bool saved = SaveWindowPicture(wnd, folder, name);
+    viewOptions.setCurrentIndex(1);
+    viewChanged();
+    saved &= SaveWindowPicture(wnd, folder, vatViewName);
+    viewOptions.setCurrentIndex(0);
+    viewChanged();
+    return saved;
+}
+
 bool CaptureBookScreens(BookWindows& windows, const QString& folder)
 {
     UiServices& ui = windows.Services().Ui();
@@ -92,35 +107,24 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
     const std::uint32_t id = StoreSampleBook(today.year(), today.month(), windows.Services());
     bool saved = true;
 
-    const auto list = windows.MakeBooksList(1);
-    list->resize(900, 420);
-    list->RunQuery();
-    list->ReloadResults();
-    saved &= Save(*list, folder, u"books-list"_s);
-
+    saved &= CaptureBooksList(windows, 1, folder, u"books-list"_s);
     TBookWnd& wnd = windows.BookWnd();
-    wnd.ObjectId = id;
-    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
-    wnd.resize(1280, 640);
-    saved &= Save(wnd, folder, u"book-window-book-view"_s);
-    wnd.BookItemsViewModeFrame->CBOptions->setCurrentIndex(1);
-    wnd.ViewModeSelected();
-    saved &= Save(wnd, folder, u"book-window-vat-view"_s);
-    wnd.BookItemsViewModeFrame->CBOptions->setCurrentIndex(0);
-    wnd.ViewModeSelected();
+    saved &= CaptureMonthsWindow(
+        wnd, id, *wnd.BookItemsViewModeFrame->CBOptions, [&wnd] { wnd.ViewModeSelected(); },
+        folder, u"book-window-book-view"_s, u"book-window-vat-view"_s);
     wnd.CanCancel();
 
     TBookPropertiesWnd& properties = windows.PropertiesWnd();
     properties.FBook = wnd.FBook;
     properties.Initialise();
-    saved &= Save(properties, folder, u"book-properties"_s);
+    saved &= SaveWindowPicture(properties, folder, u"book-properties"_s);
 
     TBookDepreciationWnd& depreciation = windows.Services().DepreciationWnd();
     depreciation.FYear = std::uint16_t(today.year());
     depreciation.FMonth = std::uint16_t(today.month());
     depreciation.FAmount = FloatToCurr(1234.56);
     depreciation.Prepare();
-    saved &= Save(depreciation, folder, u"book-depreciation-dialog"_s);
+    saved &= SaveWindowPicture(depreciation, folder, u"book-depreciation-dialog"_s);
 
     TPayroll payroll;
     TBookPayrollWnd& payrollWnd = windows.Services().PayrollWnd();
@@ -130,7 +134,7 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
     payrollWnd.SetSourceYear(today.year());
     payrollWnd.SetSourceMonth(today.month());
     payrollWnd.Refresh();
-    saved &= Save(payrollWnd, folder, u"book-payroll-dialog"_s);
+    saved &= SaveWindowPicture(payrollWnd, folder, u"book-payroll-dialog"_s);
     payrollWnd.FPayroll = nullptr;
 
     TBookItemWnd& editor = windows.BookItemWnd();
@@ -141,7 +145,7 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
     if (entries.GetCount() > 0) {
         editor.FItem = entries.GetItem(0);
         editor.LoadFromItem(true);
-        saved &= Save(editor, folder, u"book-entry-editor"_s);
+        saved &= SaveWindowPicture(editor, folder, u"book-entry-editor"_s);
         editor.BCancelClick();
     }
 
@@ -149,26 +153,26 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
     imported.SetBookItems(&entries);
     imported.VatColumns = true;
     imported.Refresh();
-    saved &= Save(imported, folder, u"book-imported-entries"_s);
+    saved &= SaveWindowPicture(imported, folder, u"book-imported-entries"_s);
     imported.SetBookItems(nullptr);
     imported.Refresh();
     TNewVatRegisterWnd& vatDialog = windows.NewVatRegisterWnd();
-    saved &= Save(vatDialog, folder, u"vat-register-dialog"_s);
+    saved &= SaveWindowPicture(vatDialog, folder, u"vat-register-dialog"_s);
     TVatRegisterWnd& vatRegister = windows.VatRegisterWnd();
     vatRegister.RunQuery();
     vatRegister.ReloadResults();
     vatRegister.SelectResultFrame->SelectAll();
-    saved &= Save(vatRegister, folder, u"vat-register-sales"_s);
+    saved &= SaveWindowPicture(vatRegister, folder, u"vat-register-sales"_s);
     vatRegister.LoadFormatWnd();
-    saved &= Save(*vatRegister.FormatWnd, folder, u"vat-register-format"_s);
+    saved &= SaveWindowPicture(*vatRegister.FormatWnd, folder, u"vat-register-format"_s);
 
     TAnnualReportParamsWnd& params = windows.AnnualReportParamsWnd();
     params.FBook = nullptr;
     params.Prepare();
-    saved &= Save(params, folder, u"annual-report-params-choice"_s);
+    saved &= SaveWindowPicture(params, folder, u"annual-report-params-choice"_s);
     params.FBook = &book;
     params.Prepare();
-    saved &= Save(params, folder, u"annual-report-params-book"_s);
+    saved &= SaveWindowPicture(params, folder, u"annual-report-params-book"_s);
     params.FBook = nullptr;
     TAnnualBookReportWnd& report = windows.AnnualReportWnd();
     report.FBookId = id;
@@ -178,7 +182,7 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
     report.RunQuery();
     report.ReloadResults();
     report.resize(1180, 460);
-    saved &= Save(report, folder, u"annual-report"_s);
+    saved &= SaveWindowPicture(report, folder, u"annual-report"_s);
 
     TStockTakingTable table;
     table.Calculate(book);
@@ -187,7 +191,7 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
     TBookSummaryWnd& summaryWnd = windows.BookSummaryWnd();
     summaryWnd.ExternalObject = &summary;
     summaryWnd.UpdateControls(TObjectBaseWnd::kCallersObject);
-    saved &= Save(summaryWnd, folder, u"book-summary"_s);
+    saved &= SaveWindowPicture(summaryWnd, folder, u"book-summary"_s);
     summaryWnd.ExternalObject = nullptr;
     summaryWnd.UpdateControls(TObjectBaseWnd::kCallersObject);
     return saved;

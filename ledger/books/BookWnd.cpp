@@ -9,14 +9,12 @@
 #include "BookWndLogic.h"
 #include "ShownFailures.h"
 
-#include "AppPrinter.h"
 #include "AppSettings.h"
 #include "Book.h"
 #include "BookMonthScript.h"
 #include "ColumnRanges.h"
 #include "EquipmentRecord.h"
 #include "EquipmentRecordExport.h"
-#include "Exception.h"
 #include "SaveBookWnds.h"
 #include "StringList.h"
 #include "UiServices.h"
@@ -24,10 +22,8 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -35,9 +31,7 @@ using namespace Lgdataspace;
 
 TBookWnd::TBookWnd(BookWindowServices& services, UiServices& ui, PrintingServices& printing,
                    SignaturePrompts& signature, QWidget* parent)
-    : TObjectBaseWndEx(ui, printing, signature, parent), FServices(services),
-      FGridLogic(std::make_unique<BookItemsFrameLogic>(services, ui)),
-      FMonthActions(std::make_unique<BookMonthActions>(*FGridLogic, services, ui))
+    : BookMonthsBaseWnd(services, ui, printing, signature, parent)
 {
     setObjectName(u"BookWnd"_s);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -50,32 +44,9 @@ TBookWnd::TBookWnd(BookWindowServices& services, UiServices& ui, PrintingService
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    auto* monthLabel = new QLabel(u"Miesiąc:"_s, this);
-    monthLabel->setObjectName(u"Label1"_s);
-    BookMonthsFrame = new TBookMonthsFrame(this);
-    BAddMonth = new QPushButton(u"Otwórz..."_s, this);
-    BAddMonth->setObjectName(u"BAddMonth"_s);
-    BOpenMonth = new QPushButton(u"Otwórz..."_s, this);
-    BOpenMonth->setObjectName(u"BOpenMonth"_s);
-    BCloseMonth = new QPushButton(u"Zamknij..."_s, this);
-    BCloseMonth->setObjectName(u"BCloseMonth"_s);
-    BDeleteMonth = new QPushButton(u"Usuń..."_s, this);
-    BDeleteMonth->setObjectName(u"BDeleteMonth"_s);
-    auto* viewLabel = new QLabel(u"Widok:"_s, this);
-    viewLabel->setObjectName(u"Label2"_s);
-    BookItemsViewModeFrame = new TBookItemsViewModeFrame(this);
-    BBookMenu = new QToolButton(this);
-    BBookMenu->setObjectName(u"BBookMenu"_s);
-    BBookMenu->setText(u"Menu..."_s);
-    BBookMenu->setPopupMode(QToolButton::MenuButtonPopup);
-    top->addWidget(monthLabel);
-    top->addWidget(BookMonthsFrame);
-    for (QPushButton* b : {BAddMonth, BOpenMonth, BCloseMonth, BDeleteMonth})
-        top->addWidget(b);
-    top->addStretch(1);
-    top->addWidget(viewLabel);
-    top->addWidget(BookItemsViewModeFrame);
-    top->addWidget(BBookMenu);
+    AddMonthBar(*this, *top, [this](QWidget& parent) {
+        return BookItemsViewModeFrame = new TBookItemsViewModeFrame(&parent);
+    });
     layout->addLayout(top);
 
     BookItemsFrame = new TBookItemsFrame(*FGridLogic, ui, this);
@@ -110,42 +81,18 @@ TBookWnd::TBookWnd(BookWindowServices& services, UiServices& ui, PrintingService
     popHTML = ExportMenu->addAction(u"HTML..."_s);
     popHTML->setObjectName(u"popHTML"_s);
 
-    BookMenu = new QMenu(this);
-    BookMenu->setObjectName(u"BookMenu"_s);
-    auto action = [this](const char* name, const QString& caption) {
-        QAction* a = BookMenu->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    AAnnualReport = action("AAnnualReport", u"Raport roczny..."_s);
-    ABookSummary = action("ABookSummary", u"Podsumowanie roczne..."_s);
-    AStockTakingsTable = action("AStockTakingsTable", u"Tabela remanentów..."_s);
-    AZUS = action("AZUS", u"ZUS i PIT..."_s);
-    AProperties = action("AProperties", u"Księga..."_s);
-    BBookMenu->setMenu(BookMenu);
+    AAnnualReport = AddMenuAction("AAnnualReport", u"Raport roczny..."_s);
+    ABookSummary = AddMenuAction("ABookSummary", u"Podsumowanie roczne..."_s);
+    AStockTakingsTable = AddMenuAction("AStockTakingsTable", u"Tabela remanentów..."_s);
+    AZUS = AddMenuAction("AZUS", u"ZUS i PIT..."_s);
+    AProperties = AddMenuAction("AProperties", u"Księga..."_s);
     UpdateBookMenu();
 
     BookMonthsFrame->OnSelect = [this] { RunShowingFailures(Ui(), [&] { MonthSelected(); }); };
     BookItemsViewModeFrame->OnSelect = [this] {
         RunShowingFailures(Ui(), [&] { ViewModeSelected(); });
     };
-    BookItemsFrame->OnSearchMatch = &EntryMatchesSearch;
-    const std::pair<QPushButton*, void (TBookWnd::*)()> buttons[] = {
-        {BAddMonth, &TBookWnd::BAddMonthClick},
-        {BOpenMonth, &TBookWnd::BOpenMonthClick},
-        {BCloseMonth, &TBookWnd::BCloseMonthClick},
-        {BDeleteMonth, &TBookWnd::BDeleteMonthClick},
-        {BPreview, &TBookWnd::BPreviewClick},
-        {BPrint, &TBookWnd::BPrintClick},
-        {BPdf, &TBookWnd::BPdfClick},
-        {BPrinter, &TBookWnd::BPrinterClick},
-    };
-    for (const auto& [button, click] : buttons)
-        connect(button, &QPushButton::clicked, this,
-                [this, click = click] { RunShowingFailures(Ui(), [&] { (this->*click)(); }); });
-    connect(BBookMenu, &QToolButton::clicked, this,
-            [this] { TBaseForm::ShowButtonMenu(BBookMenu, BookMenu); });
-    connect(BClose, &QPushButton::clicked, this, [this] { done(1); });
+    ConnectControls();
     auto run = [this](const std::function<void(TBook&, QWidget&)>& hook) {
         RunShowingFailures(Ui(), [&] {
             if (hook && FBook)
@@ -282,69 +229,19 @@ void TBookWnd::UpdateControls()
 {
     if (!FBook)
         return;
-    const BookWndControlStates s = BookWndStates(*FBook, BookMonthsFrame->GetSelectedBookMonth(),
-                                                 BookMonthsFrame->SelectedIndex());
-    BAddMonth->setVisible(s.AddMonthVisible);
-    BOpenMonth->setVisible(s.OpenMonthVisible);
-    BCloseMonth->setVisible(s.CloseMonthVisible);
-    BDeleteMonth->setVisible(s.DeleteMonthVisible);
-    for (QPushButton* b : {BPreview, BPrint, BPdf})
-        b->setEnabled(s.PrintEnabled);
-    CaptionText = s.Caption;
-    setWindowTitle(s.Caption);
+    ShowMonthStates(BookWndStates(*FBook, BookMonthsFrame->GetSelectedBookMonth(),
+                                  BookMonthsFrame->SelectedIndex()));
 }
 
-void TBookWnd::RunMonthAction(int action)
+bool TBookWnd::RunOnSelectedMonth(BookMonthActions::Action action)
 {
-    if (!FBook)
-        return;
-    TBookMonth* month = BookMonthsFrame->GetSelectedBookMonth();
-    if (!FMonthActions->Run(BookMonthActions::Action(action), *FBook, month))
-        return;
-    TWaitCursor wait(Ui());
-    BookMonthsFrame->Repaint();
+    return FBook &&
+           FMonthActions->Run(action, *FBook, BookMonthsFrame->GetSelectedBookMonth());
+}
+
+void TBookWnd::MonthStatusChanged()
+{
     UpdateControls();
-    BookItemsFrame->RefreshList();
-}
-
-void TBookWnd::BAddMonthClick()
-{
-    RunMonthAction(int(BookMonthActions::Action::Add));
-}
-
-void TBookWnd::BCloseMonthClick()
-{
-    RunMonthAction(int(BookMonthActions::Action::Close));
-}
-
-void TBookWnd::BOpenMonthClick()
-{
-    RunMonthAction(int(BookMonthActions::Action::Open));
-}
-
-void TBookWnd::BDeleteMonthClick()
-{
-    RunMonthAction(int(BookMonthActions::Action::Delete));
-}
-
-void TBookWnd::BPreviewClick()
-{
-    Preview(true, false);
-}
-
-void TBookWnd::BPrintClick()
-{
-    Print(true, false);
-}
-
-void TBookWnd::BPdfClick()
-{
-    SaveAsPDF(true, false, false, false, false);
-}
-
-void TBookWnd::BPrinterClick()
-{
-    PrinterSetup();
 }
 
 void TBookWnd::SetMonthStatus(std::uint32_t status)
@@ -398,9 +295,7 @@ bool TBookWnd::ApplyControls(bool)
 
 void TBookWnd::MakePrintScript(TStringList& script)
 {
-    if (!IsPaperA4())
-        throw Exception(u"Aby wydrukować lub zapisać do PDF księgę przychodów i rozchodów, należy "
-                        u"wybrać w ustawieniach drukarki papier o rozmiarze co najmniej A4."_s);
+    RequirePaperA4(u"księgę przychodów i rozchodów"_s);
     TBookMonth* month = BookMonthsFrame->GetSelectedBookMonth();
     if (!month)
         return;

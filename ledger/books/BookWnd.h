@@ -1,19 +1,10 @@
 #pragma once
 
-#include "ObjectBaseWndEx.h"
+#include "BookMonthsBaseWnd.h"
 
 #include <functional>
-#include <memory>
 
-class BookItemsFrameLogic;
-class BookMonthActions;
-class BookWindowServices;
-class QLabel;
-class QMenu;
-class QToolButton;
-class TBookItemsFrame;
 class TBookItemsViewModeFrame;
-class TBookMonthsFrame;
 class TSaveCsvBookWnd;
 class TSaveHtmlBookWnd;
 class TSaveXlsBookWnd;
@@ -26,7 +17,7 @@ class TBookMonth;
 // The working window of one book: pick a month, move it through its statuses, keep its entries
 // in the grid in the book or the VAT view, print its page, and open the book's yearly windows.
 // Every change is stored in the ledger and saved to the data file at once.
-class TBookWnd : public TObjectBaseWndEx
+class TBookWnd : public BookMonthsBaseWnd
 {
     Q_OBJECT
 public:
@@ -47,14 +38,6 @@ public:
     void SetMonthStatus(std::uint32_t status);
     void StoreBook();
     void ViewModeSelected();
-    void BAddMonthClick();
-    void BOpenMonthClick();
-    void BCloseMonthClick();
-    void BDeleteMonthClick();
-    void BPreviewClick();
-    void BPrintClick();
-    void BPdfClick();
-    void BPrinterClick();
     // The selected month's page: format 0 HTML, 2 spreadsheet XML; written after the save
     // window closed with OK.
     virtual void ExportPage(int format);
@@ -76,37 +59,23 @@ public:
 
     Lgdataspace::TBook* FBook = nullptr; // the window's object, not owned
 
-    TBookMonthsFrame* BookMonthsFrame;
     TBookItemsViewModeFrame* BookItemsViewModeFrame;
-    TBookItemsFrame* BookItemsFrame;
-    QPushButton* BAddMonth;
-    QPushButton* BOpenMonth;
-    QPushButton* BCloseMonth;
-    QPushButton* BDeleteMonth;
-    QToolButton* BBookMenu;
-    QMenu* BookMenu;
     QAction* AAnnualReport;
     QAction* ABookSummary;
     QAction* AStockTakingsTable;
     QAction* AZUS;
     QAction* AProperties;
-    QPushButton* BClose;
-    QPushButton* BPdf;
-    QPushButton* BPrint;
-    QPushButton* BPreview;
-    QPushButton* BPrinter;
     QPushButton* BExport; // hidden: nothing shown opens the export menu
     QMenu* ExportMenu;
     QAction* popXLS;
     QAction* popCSV;
     QAction* popHTML;
 
+protected:
+    bool RunOnSelectedMonth(BookMonthActions::Action action) override;
+    void MonthStatusChanged() override;
+
 private:
-    void RunMonthAction(int action);
     void APropertiesExecute();
     void WriteExport(const QString& path, const QByteArrayList& lines, bool open);
-
-    BookWindowServices& FServices;
-    std::unique_ptr<BookItemsFrameLogic> FGridLogic;
-    std::unique_ptr<BookMonthActions> FMonthActions;
 };

@@ -5,24 +5,14 @@
 #include "EwAnnualReportWindows.h"
 
 #include "EwBook.h"
+#include "WindowPictures.h"
 
-#include <QApplication>
 #include <QString>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
 namespace {
-
-bool Save(QWidget& window, const QString& folder, const QString& name)
-{
-    window.show();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    const bool saved = window.grab().save(folder + u'/' + name + u".png"_s);
-    window.hide();
-    return saved;
-}
 
 // A year of revenue at three rates with the owner's contributions paid every month.
 void FillSampleBook(TEwBook& book)
@@ -54,7 +44,7 @@ bool CaptureEwAnnualReportScreens(const QString& folder)
     TEwAnnualReportParamsWnd& params = EwAnnualReportParamsWnd();
     params.Book = &book;
     params.Prepare();
-    saved &= Save(params, folder, u"records-EwAnnualReportParamsWnd"_s);
+    saved &= SaveWindowPicture(params, folder, u"records-EwAnnualReportParamsWnd"_s);
     params.Book = nullptr;
 
     TEwAnnualBookReportWnd& report = EwAnnualBookReportWnd();
@@ -63,7 +53,7 @@ bool CaptureEwAnnualReportScreens(const QString& folder)
     report.IncludeContributions = true;
     report.RunQuery();
     report.ReloadResults();
-    saved &= Save(report, folder, u"records-EwAnnualBookReportWnd"_s);
+    saved &= SaveWindowPicture(report, folder, u"records-EwAnnualBookReportWnd"_s);
     report.Book = nullptr;
     return saved;
 }

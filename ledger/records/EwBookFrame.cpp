@@ -23,50 +23,19 @@ using namespace Lgdataspace;
 
 namespace {
 
-constexpr const char16_t* kMonths[] = {u"styczeń",  u"luty",        u"marzec",   u"kwiecień",
-                                       u"maj",      u"czerwiec",    u"lipiec",   u"sierpień",
-                                       u"wrzesień", u"październik", u"listopad", u"grudzień"};
-
 constexpr int kFirstYear = 2026;
 constexpr int kLastYear = 2100;
 
 } // namespace
 
-TEwBookFrame::TEwBookFrame(QWidget* parent) : QWidget(parent)
+TEwBookFrame::TEwBookFrame(QWidget* parent) : BookPeriodFrame(parent)
 {
     setObjectName(u"EwBookFrame"_s);
     auto* layout = new QVBoxLayout(this);
-    auto* period = new QGridLayout;
-    auto* yearLabel = new QLabel(u"Rok:"_s, this);
-    yearLabel->setObjectName(u"LYear"_s);
-    UDYear = new QSpinBox(this);
-    UDYear->setObjectName(u"UDYear"_s);
-    UDYear->setRange(kFirstYear, kLastYear);
-    UDYear->setGroupSeparatorShown(false);
-    UDYear->setAlignment(Qt::AlignHCenter);
-    auto* monthLabel = new QLabel(u"M-c początkowy:"_s, this);
-    monthLabel->setObjectName(u"LFirstMonth"_s);
-    CBFirstMonth = new QComboBox(this);
-    CBFirstMonth->setObjectName(u"CBFirstMonth"_s);
-    for (const char16_t* month : kMonths)
-        CBFirstMonth->addItem(QString::fromUtf16(month));
-    period->addWidget(yearLabel, 0, 0);
-    period->addWidget(UDYear, 1, 0);
-    period->addWidget(monthLabel, 0, 1);
-    period->addWidget(CBFirstMonth, 1, 1);
-    layout->addLayout(period);
-
-    RBNoExternalPredecessor = new QRadioButton(
-        u"Ewidencja prowadzona jest od początku działaności firmy w danym roku"_s, this);
-    RBNoExternalPredecessor->setObjectName(u"RBNoExternalPredecessor"_s);
-    RBNoExternalPredecessor->setChecked(true);
-    RBHasExternalPredecessor = new QRadioButton(
-        u"W tym roku ewidencja była już prowadzona wcześniej poza programem, użyj następujących "
-        u"wartości początkowych:"_s,
-        this);
-    RBHasExternalPredecessor->setObjectName(u"RBHasExternalPredecessor"_s);
-    layout->addWidget(RBNoExternalPredecessor);
-    layout->addWidget(RBHasExternalPredecessor);
+    AddPeriodControls(*layout, kFirstYear, kLastYear,
+                      u"Ewidencja prowadzona jest od początku działaności firmy w danym roku"_s,
+                      u"W tym roku ewidencja była już prowadzona wcześniej poza programem, użyj "
+                      u"następujących wartości początkowych:"_s);
 
     auto* openings = new QGridLayout;
     auto addRow = [&](int row, QLabel* label, QLineEdit* edit) {
@@ -122,10 +91,7 @@ void TEwBookFrame::UpdateControlStates()
 {
     const BookSettingsEnabled enabled =
         BookSettingsEnabledFor(Book && Book->Id() == 0, RBHasExternalPredecessor->isChecked());
-    for (QWidget* w : {static_cast<QWidget*>(UDYear), static_cast<QWidget*>(CBFirstMonth),
-                       static_cast<QWidget*>(RBNoExternalPredecessor),
-                       static_cast<QWidget*>(RBHasExternalPredecessor)})
-        w->setEnabled(enabled.Period);
+    SetPeriodEnabled(enabled.Period);
     for (std::size_t i = 0; i < kLumpSumRateCount; ++i) {
         AmountLabels[i]->setEnabled(enabled.Openings);
         AmountEdits[i]->setEnabled(enabled.Openings);

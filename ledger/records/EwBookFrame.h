@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "BookPeriodFrame.h"
 
 #include <array>
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
-class QSpinBox;
 class TDefaultEwRateFrame;
 
 namespace Lgdataspace {
@@ -20,7 +17,7 @@ class TEwBook;
 // elsewhere earlier in the year with its opening amounts by rate, the default rate of automatic
 // postings and whether VAT is kept with the record. The period is editable only while the record
 // is new.
-class TEwBookFrame : public QWidget
+class TEwBookFrame : public BookPeriodFrame
 {
     Q_OBJECT
 public:
@@ -34,10 +31,6 @@ public:
 
     Lgdataspace::TEwBook* Book = nullptr; // not owned
 
-    QSpinBox* UDYear;
-    QComboBox* CBFirstMonth;
-    QRadioButton* RBNoExternalPredecessor;
-    QRadioButton* RBHasExternalPredecessor;
     // In the rates' order (3 to 17 per cent).
     std::array<QLineEdit*, 9> AmountEdits{};
     std::array<QLabel*, 9> AmountLabels{};

@@ -1,21 +1,17 @@
 #include "EwBookItemsViewModeFrame.h"
 
+#include "BookItemsViewModeFrame.h"
+
 #include "EwBook.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 TEwBookItemsViewModeFrame::TEwBookItemsViewModeFrame(QWidget* parent) : QWidget(parent)
 {
     setObjectName(u"EwBookItemsViewModeFrame"_s);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    CBOptions = new QComboBox(this);
-    CBOptions->setObjectName(u"CBOptions"_s);
-    CBOptions->addItems({u"Ryczałt"_s, u"VAT"_s});
-    layout->addWidget(CBOptions);
+    CBOptions = AddViewModeOptions(*this, {u"Ryczałt"_s, u"VAT"_s});
     connect(CBOptions, &QComboBox::activated, this, [this] {
         if (OnChange)
             OnChange(this);

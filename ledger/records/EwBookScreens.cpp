@@ -5,31 +5,21 @@
 #include "EwBookWindows.h"
 #include "EwBookWnd.h"
 
+#include "BookScreens.h"
 #include "BookWindows.h"
 #include "BookWndLogic.h"
-#include "BooksListWnd.h"
 #include "ShellBookServices.h"
 
 #include "EwBook.h"
 #include "UiServices.h"
+#include "WindowPictures.h"
 
-#include <QApplication>
 #include <QComboBox>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
 namespace {
-
-bool Save(QWidget& window, const QString& folder, const QString& name)
-{
-    window.show();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    const bool saved = window.grab().save(folder + u'/' + name + u".png"_s);
-    window.hide();
-    return saved;
-}
 
 // A record of the year with a month of revenue at several rates, some entries with VAT.
 std::uint32_t StoreSampleRecord(int year, int month, BookWindowServices& services)
@@ -75,27 +65,16 @@ bool CaptureEwBookScreens(EwBookWindows& windows, const QString& folder)
     const std::uint32_t id = StoreSampleRecord(today.year(), today.month(), services);
     bool saved = true;
 
-    const auto list = windows.Books().MakeBooksList(2);
-    list->resize(900, 420);
-    list->RunQuery();
-    list->ReloadResults();
-    saved &= Save(*list, folder, u"ew-books-list"_s);
-
+    saved &= CaptureBooksList(windows.Books(), 2, folder, u"ew-books-list"_s);
     TEwBookWnd& wnd = windows.RecordWnd();
-    wnd.ObjectId = id;
-    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
-    wnd.resize(1280, 640);
-    saved &= Save(wnd, folder, u"ew-book-window"_s);
-    wnd.EwBookItemsViewModeFrame->CBOptions->setCurrentIndex(1);
-    wnd.ViewModeChanged();
-    saved &= Save(wnd, folder, u"ew-book-window-vat-view"_s);
-    wnd.EwBookItemsViewModeFrame->CBOptions->setCurrentIndex(0);
-    wnd.ViewModeChanged();
+    saved &= CaptureMonthsWindow(
+        wnd, id, *wnd.EwBookItemsViewModeFrame->CBOptions, [&wnd] { wnd.ViewModeChanged(); },
+        folder, u"ew-book-window"_s, u"ew-book-window-vat-view"_s);
 
     TEwBookPropertiesWnd& properties = windows.PropertiesWnd();
     properties.Book = wnd.Book;
     properties.Prepare();
-    saved &= Save(properties, folder, u"ew-book-properties"_s);
+    saved &= SaveWindowPicture(properties, folder, u"ew-book-properties"_s);
     properties.BCancelClick();
     wnd.CanCancel();
     return saved;

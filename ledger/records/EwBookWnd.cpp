@@ -10,21 +10,16 @@
 #include "BookWndLogic.h"
 #include "ShownFailures.h"
 
-#include "AppPrinter.h"
 #include "AppSettings.h"
 #include "EwBook.h"
 #include "EwBookMonthScript.h"
-#include "Exception.h"
 #include "StringList.h"
 #include "UiServices.h"
 #include "WaitCursor.h"
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QMenu>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -33,16 +28,14 @@ using namespace Lgdataspace;
 TEwBookWnd::TEwBookWnd(BookWindowServices& services, UiServices& ui, PrintingServices& printing,
                        SignaturePrompts& signature, TEwBookPropertiesWnd& propertiesWnd,
                        QWidget* parent)
-    : TObjectBaseWndEx(ui, printing, signature, parent), FServices(services),
-      FPropertiesWnd(propertiesWnd),
-      FGridLogic(std::make_unique<BookItemsFrameLogic>(services, ui)),
-      FMonthActions(std::make_unique<BookMonthActions>(*FGridLogic, services, ui))
+    : BookMonthsBaseWnd(services, ui, printing, signature, parent), FPropertiesWnd(propertiesWnd)
 {
     setObjectName(u"EwBookWnd"_s);
     setMinimumSize(1000, 400);
     resize(1000, 562);
     ObjectType = 69;
     PrecisePreview = true;
+    FPdfAsGraphics = true;
     BSave->hide();
     BCancel->hide();
 
@@ -51,32 +44,9 @@ TEwBookWnd::TEwBookWnd(BookWindowServices& services, UiServices& ui, PrintingSer
     topPanel->setObjectName(u"TopPanel"_s);
     auto* top = new QHBoxLayout(topPanel);
     top->setContentsMargins(0, 0, 0, 0);
-    auto* monthLabel = new QLabel(u"Miesiąc:"_s, topPanel);
-    monthLabel->setObjectName(u"Label1"_s);
-    BookMonthsFrame = new TBookMonthsFrame(topPanel);
-    BAddMonth = new QPushButton(u"Otwórz..."_s, topPanel);
-    BAddMonth->setObjectName(u"BAddMonth"_s);
-    BOpenMonth = new QPushButton(u"Otwórz..."_s, topPanel);
-    BOpenMonth->setObjectName(u"BOpenMonth"_s);
-    BCloseMonth = new QPushButton(u"Zamknij..."_s, topPanel);
-    BCloseMonth->setObjectName(u"BCloseMonth"_s);
-    BDeleteMonth = new QPushButton(u"Usuń..."_s, topPanel);
-    BDeleteMonth->setObjectName(u"BDeleteMonth"_s);
-    auto* viewLabel = new QLabel(u"Widok:"_s, topPanel);
-    viewLabel->setObjectName(u"Label2"_s);
-    EwBookItemsViewModeFrame = new TEwBookItemsViewModeFrame(topPanel);
-    BBookMenu = new QToolButton(topPanel);
-    BBookMenu->setObjectName(u"BBookMenu"_s);
-    BBookMenu->setText(u"Menu..."_s);
-    BBookMenu->setPopupMode(QToolButton::MenuButtonPopup);
-    top->addWidget(monthLabel);
-    top->addWidget(BookMonthsFrame);
-    for (QPushButton* b : {BAddMonth, BOpenMonth, BCloseMonth, BDeleteMonth})
-        top->addWidget(b);
-    top->addStretch(1);
-    top->addWidget(viewLabel);
-    top->addWidget(EwBookItemsViewModeFrame);
-    top->addWidget(BBookMenu);
+    AddMonthBar(*topPanel, *top, [this](QWidget& parent) {
+        return EwBookItemsViewModeFrame = new TEwBookItemsViewModeFrame(&parent);
+    });
     layout->addWidget(topPanel);
 
     BookItemsFrame = new TBookItemsFrame(*FGridLogic, ui, this);
@@ -102,37 +72,16 @@ TEwBookWnd::TEwBookWnd(BookWindowServices& services, UiServices& ui, PrintingSer
     bottom->addWidget(BClose);
     layout->addWidget(bottomPanel);
 
-    BookMenu = new QMenu(this);
-    BookMenu->setObjectName(u"BookMenu"_s);
-    auto action = [this](const char* name, const QString& caption) {
-        QAction* a = BookMenu->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    AAnnualReport = action("AAnnualReport", u"Raport roczny..."_s);
-    AZUS = action("AZUS", u"ZUS..."_s);
-    AProperties = action("AProperties", u"Ewidencja..."_s);
-    BBookMenu->setMenu(BookMenu);
+    AAnnualReport = AddMenuAction("AAnnualReport", u"Raport roczny..."_s);
+    AZUS = AddMenuAction("AZUS", u"ZUS..."_s);
+    AProperties = AddMenuAction("AProperties", u"Ewidencja..."_s);
     UpdateBookMenu();
 
     BookMonthsFrame->OnSelect = [this] { RunShowingFailures(Ui(), [&] { MonthSelected(); }); };
     EwBookItemsViewModeFrame->OnChange = [this](TEwBookItemsViewModeFrame*) {
         RunShowingFailures(Ui(), [&] { ViewModeChanged(); });
     };
-    BookItemsFrame->OnSearchMatch = &EntryMatchesSearch;
-    const std::pair<QPushButton*, void (TEwBookWnd::*)()> buttons[] = {
-        {BAddMonth, &TEwBookWnd::BAddMonthClick},
-        {BOpenMonth, &TEwBookWnd::BOpenMonthClick},
-        {BCloseMonth, &TEwBookWnd::BCloseMonthClick},
-        {BDeleteMonth, &TEwBookWnd::BDeleteMonthClick},
-        {BPreview, &TEwBookWnd::BPreviewClick},
-        {BPrint, &TEwBookWnd::BPrintClick},
-        {BPdf, &TEwBookWnd::BPdfClick},
-        {BPrinter, &TEwBookWnd::BPrinterClick},
-    };
-    for (const auto& [button, click] : buttons)
-        connect(button, &QPushButton::clicked, this,
-                [this, click = click] { RunShowingFailures(Ui(), [&] { (this->*click)(); }); });
+    ConnectControls();
     const std::pair<QAction*, void (TEwBookWnd::*)()> actions[] = {
         {AAnnualReport, &TEwBookWnd::AAnnualReportExecute},
         {AZUS, &TEwBookWnd::AZUSExecute},
@@ -141,9 +90,6 @@ TEwBookWnd::TEwBookWnd(BookWindowServices& services, UiServices& ui, PrintingSer
     for (const auto& [menuAction, run] : actions)
         connect(menuAction, &QAction::triggered, this,
                 [this, run = run] { RunShowingFailures(Ui(), [&] { (this->*run)(); }); });
-    connect(BBookMenu, &QToolButton::clicked, this,
-            [this] { TBaseForm::ShowButtonMenu(BBookMenu, BookMenu); });
-    connect(BClose, &QPushButton::clicked, this, [this] { done(1); });
 }
 
 TEwBookWnd::~TEwBookWnd() = default;
@@ -207,16 +153,7 @@ void TEwBookWnd::UpdateMonthControls()
 {
     if (!Book)
         return;
-    const BookWndControlStates s =
-        EwBookWndStates(*Book, SelectedMonth(), BookMonthsFrame->SelectedIndex());
-    BAddMonth->setVisible(s.AddMonthVisible);
-    BOpenMonth->setVisible(s.OpenMonthVisible);
-    BCloseMonth->setVisible(s.CloseMonthVisible);
-    BDeleteMonth->setVisible(s.DeleteMonthVisible);
-    for (QPushButton* b : {BPreview, BPrint, BPdf})
-        b->setEnabled(s.PrintEnabled);
-    CaptionText = s.Caption;
-    setWindowTitle(s.Caption);
+    ShowMonthStates(EwBookWndStates(*Book, SelectedMonth(), BookMonthsFrame->SelectedIndex()));
 }
 
 void TEwBookWnd::ViewModeChanged()
@@ -230,56 +167,14 @@ void TEwBookWnd::ViewModeChanged()
     UpdateMonthControls();
 }
 
-void TEwBookWnd::RunMonthAction(int action)
+bool TEwBookWnd::RunOnSelectedMonth(BookMonthActions::Action action)
 {
-    if (!Book)
-        return;
-    if (!FMonthActions->Run(BookMonthActions::Action(action), *Book, SelectedMonth()))
-        return;
-    TWaitCursor wait(Ui());
-    BookMonthsFrame->Repaint();
+    return Book && FMonthActions->Run(action, *Book, SelectedMonth());
+}
+
+void TEwBookWnd::MonthStatusChanged()
+{
     UpdateMonthControls();
-    BookItemsFrame->RefreshList();
-}
-
-void TEwBookWnd::BAddMonthClick()
-{
-    RunMonthAction(int(BookMonthActions::Action::Add));
-}
-
-void TEwBookWnd::BOpenMonthClick()
-{
-    RunMonthAction(int(BookMonthActions::Action::Open));
-}
-
-void TEwBookWnd::BCloseMonthClick()
-{
-    RunMonthAction(int(BookMonthActions::Action::Close));
-}
-
-void TEwBookWnd::BDeleteMonthClick()
-{
-    RunMonthAction(int(BookMonthActions::Action::Delete));
-}
-
-void TEwBookWnd::BPreviewClick()
-{
-    Preview(true, false);
-}
-
-void TEwBookWnd::BPrintClick()
-{
-    Print(true, false);
-}
-
-void TEwBookWnd::BPdfClick()
-{
-    SaveAsPDF(true, false, true, false, false);
-}
-
-void TEwBookWnd::BPrinterClick()
-{
-    PrinterSetup();
 }
 
 void TEwBookWnd::SaveRecord()
@@ -338,9 +233,7 @@ bool TEwBookWnd::ApplyControls(bool)
 
 void TEwBookWnd::MakePrintScript(TStringList& script)
 {
-    if (!IsPaperA4())
-        throw Exception(u"Aby wydrukować lub zapisać do PDF ewidencję ryczałtu, należy wybrać w "
-                        u"ustawieniach drukarki papier o rozmiarze co najmniej A4."_s);
+    RequirePaperA4(u"ewidencję ryczałtu"_s);
     TEwBookMonth* month = SelectedMonth();
     if (!month)
         return;

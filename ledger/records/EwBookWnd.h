@@ -1,20 +1,11 @@
 #pragma once
 
-#include "ObjectBaseWndEx.h"
+#include "BookMonthsBaseWnd.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
-class BookItemsFrameLogic;
-class BookMonthActions;
-class BookWindowServices;
 class QAction;
-class QMenu;
-class QPushButton;
-class QToolButton;
-class TBookItemsFrame;
-class TBookMonthsFrame;
 class TEwBookItemsViewModeFrame;
 class TEwBookPropertiesWnd;
 
@@ -27,7 +18,7 @@ class TEwBookMonth;
 // its entries in the grid in the lump-sum or the VAT view, print its page, and reach the
 // record's properties, annual report and contributions. Status changes and the properties are
 // stored at once; closing stores the record and saves the data file.
-class TEwBookWnd : public TObjectBaseWndEx
+class TEwBookWnd : public BookMonthsBaseWnd
 {
     Q_OBJECT
 public:
@@ -54,14 +45,6 @@ public:
     // Applies the actions' enabled states after the hooks below were set.
     void UpdateBookMenu();
 
-    void BAddMonthClick();
-    void BOpenMonthClick();
-    void BCloseMonthClick();
-    void BDeleteMonthClick();
-    void BPreviewClick();
-    void BPrintClick();
-    void BPdfClick();
-    void BPrinterClick();
     void APropertiesExecute();
     void AAnnualReportExecute();
     void AZUSExecute();
@@ -75,33 +58,18 @@ public:
 
     Lgdataspace::TEwBook* Book = nullptr; // the window's object, not owned
 
-    TBookMonthsFrame* BookMonthsFrame;
-    QPushButton* BAddMonth;
-    QPushButton* BOpenMonth;
-    QPushButton* BCloseMonth;
-    QPushButton* BDeleteMonth;
     TEwBookItemsViewModeFrame* EwBookItemsViewModeFrame;
-    QToolButton* BBookMenu;
-    QMenu* BookMenu;
     QAction* AAnnualReport;
     QAction* AZUS;
     QAction* AProperties;
-    TBookItemsFrame* BookItemsFrame;
-    QPushButton* BPrinter;
-    QPushButton* BPreview;
-    QPushButton* BPrint;
-    QPushButton* BPdf;
-    QPushButton* BClose;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool RunOnSelectedMonth(BookMonthActions::Action action) override;
+    void MonthStatusChanged() override;
 
 private:
-    void RunMonthAction(int action);
     void ApplyViewMode();
 
-    BookWindowServices& FServices;
     TEwBookPropertiesWnd& FPropertiesWnd;
-    std::unique_ptr<BookItemsFrameLogic> FGridLogic;
-    std::unique_ptr<BookMonthActions> FMonthActions;
 };

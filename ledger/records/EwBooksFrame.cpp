@@ -1,5 +1,7 @@
 #include "EwBooksFrame.h"
 
+#include "BookPickFrames.h"
+
 #include "EwBook.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
@@ -39,14 +41,7 @@ void TEwBooksFrame::SetupColumns()
     SmartListModel& columns = ListView->Columns();
     if (columns.ColumnCount() > 0)
         columns.ClearColumns();
-    ListView->SetDataType(columns.AddColumn(), dtCheck);
-    TSmartListColumn& company = columns.AddColumn();
-    company.SetCaption(u"Firma"_s);
-    company.SetEditable(false);
-    TSmartListColumn& year = columns.AddColumn();
-    year.SetCaption(u"Rok"_s);
-    year.SetEditable(false);
-    year.SetAlignment(Qt::AlignCenter);
+    AddBookCheckColumns(*ListView);
     SetColumnWidths({0.1, 0.6, 0.3});
 }
 

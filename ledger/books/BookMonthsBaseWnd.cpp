@@ -1,0 +1,162 @@
+#include "BookMonthsBaseWnd.h"
+
+#include "BookItemsFrame.h"
+#include "BookItemsFrameLogic.h"
+#include "BookMonthsFrame.h"
+#include "ShownFailures.h"
+
+#include "AppPrinter.h"
+#include "Exception.h"
+#include "UiServices.h"
+#include "WaitCursor.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+BookMonthsBaseWnd::BookMonthsBaseWnd(BookWindowServices& services, UiServices& ui,
+                                     PrintingServices& printing, SignaturePrompts& signature,
+                                     QWidget* parent)
+    : TObjectBaseWndEx(ui, printing, signature, parent), FServices(services),
+      FGridLogic(std::make_unique<BookItemsFrameLogic>(services, ui)),
+      FMonthActions(std::make_unique<BookMonthActions>(*FGridLogic, services, ui))
+{
+}
+
+BookMonthsBaseWnd::~BookMonthsBaseWnd() = default;
+
+void BookMonthsBaseWnd::AddMonthBar(QWidget& parent, QHBoxLayout& row,
+                                    const std::function<QWidget*(QWidget& parent)>& makeViewFrame)
+{
+    auto* monthLabel = new QLabel(u"Miesiąc:"_s, &parent);
+    monthLabel->setObjectName(u"Label1"_s);
+    BookMonthsFrame = new TBookMonthsFrame(&parent);
+    BAddMonth = new QPushButton(u"Otwórz..."_s, &parent);
+    BAddMonth->setObjectName(u"BAddMonth"_s);
+    BOpenMonth = new QPushButton(u"Otwórz..."_s, &parent);
+    BOpenMonth->setObjectName(u"BOpenMonth"_s);
+    BCloseMonth = new QPushButton(u"Zamknij..."_s, &parent);
+    BCloseMonth->setObjectName(u"BCloseMonth"_s);
+    BDeleteMonth = new QPushButton(u"Usuń..."_s, &parent);
+    BDeleteMonth->setObjectName(u"BDeleteMonth"_s);
+    auto* viewLabel = new QLabel(u"Widok:"_s, &parent);
+    viewLabel->setObjectName(u"Label2"_s);
+    QWidget* viewFrame = makeViewFrame(parent);
+    BBookMenu = new QToolButton(&parent);
+    BBookMenu->setObjectName(u"BBookMenu"_s);
+    BBookMenu->setText(u"Menu..."_s);
+    BBookMenu->setPopupMode(QToolButton::MenuButtonPopup);
+    row.addWidget(monthLabel);
+    row.addWidget(BookMonthsFrame);
+    for (QPushButton* b : {BAddMonth, BOpenMonth, BCloseMonth, BDeleteMonth})
+        row.addWidget(b);
+    row.addStretch(1);
+    row.addWidget(viewLabel);
+    row.addWidget(viewFrame);
+    row.addWidget(BBookMenu);
+    BookMenu = new QMenu(this);
+    BookMenu->setObjectName(u"BookMenu"_s);
+    BBookMenu->setMenu(BookMenu);
+}
+
+QAction* BookMonthsBaseWnd::AddMenuAction(const char* name, const QString& caption)
+{
+    QAction* action = BookMenu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void BookMonthsBaseWnd::ConnectControls()
+{
+    BookItemsFrame->OnSearchMatch = &EntryMatchesSearch;
+    const std::pair<QPushButton*, void (BookMonthsBaseWnd::*)()> buttons[] = {
+        {BAddMonth, &BookMonthsBaseWnd::BAddMonthClick},
+        {BOpenMonth, &BookMonthsBaseWnd::BOpenMonthClick},
+        {BCloseMonth, &BookMonthsBaseWnd::BCloseMonthClick},
+        {BDeleteMonth, &BookMonthsBaseWnd::BDeleteMonthClick},
+        {BPreview, &BookMonthsBaseWnd::BPreviewClick},
+        {BPrint, &BookMonthsBaseWnd::BPrintClick},
+        {BPdf, &BookMonthsBaseWnd::BPdfClick},
+        {BPrinter, &BookMonthsBaseWnd::BPrinterClick},
+    };
+    for (const auto& [button, click] : buttons)
+        connect(button, &QPushButton::clicked, this,
+                [this, click = click] { RunShowingFailures(Ui(), [&] { (this->*click)(); }); });
+    connect(BBookMenu, &QToolButton::clicked, this,
+            [this] { TBaseForm::ShowButtonMenu(BBookMenu, BookMenu); });
+    connect(BClose, &QPushButton::clicked, this, [this] { done(1); });
+}
+
+void BookMonthsBaseWnd::ShowMonthStates(const BookWndControlStates& states)
+{
+    BAddMonth->setVisible(states.AddMonthVisible);
+    BOpenMonth->setVisible(states.OpenMonthVisible);
+    BCloseMonth->setVisible(states.CloseMonthVisible);
+    BDeleteMonth->setVisible(states.DeleteMonthVisible);
+    for (QPushButton* b : {BPreview, BPrint, BPdf})
+        b->setEnabled(states.PrintEnabled);
+    CaptionText = states.Caption;
+    setWindowTitle(states.Caption);
+}
+
+void BookMonthsBaseWnd::RequirePaperA4(const QString& record)
+{
+    if (!IsPaperA4())
+        throw Exception(u"Aby wydrukować lub zapisać do PDF %1, należy wybrać w ustawieniach "
+                        u"drukarki papier o rozmiarze co najmniej A4."_s.arg(record));
+}
+
+void BookMonthsBaseWnd::RunMonthAction(BookMonthActions::Action action)
+{
+    if (!RunOnSelectedMonth(action))
+        return;
+    TWaitCursor wait(Ui());
+    BookMonthsFrame->Repaint();
+    MonthStatusChanged();
+    BookItemsFrame->RefreshList();
+}
+
+void BookMonthsBaseWnd::BAddMonthClick()
+{
+    RunMonthAction(BookMonthActions::Action::Add);
+}
+
+void BookMonthsBaseWnd::BOpenMonthClick()
+{
+    RunMonthAction(BookMonthActions::Action::Open);
+}
+
+void BookMonthsBaseWnd::BCloseMonthClick()
+{
+    RunMonthAction(BookMonthActions::Action::Close);
+}
+
+void BookMonthsBaseWnd::BDeleteMonthClick()
+{
+    RunMonthAction(BookMonthActions::Action::Delete);
+}
+
+void BookMonthsBaseWnd::BPreviewClick()
+{
+    Preview(true, false);
+}
+
+void BookMonthsBaseWnd::BPrintClick()
+{
+    Print(true, false);
+}
+
+void BookMonthsBaseWnd::BPdfClick()
+{
+    SaveAsPDF(true, false, FPdfAsGraphics, false, false);
+}
+
+void BookMonthsBaseWnd::BPrinterClick()
+{
+    PrinterSetup();
+}

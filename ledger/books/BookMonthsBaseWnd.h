@@ -1,0 +1,79 @@
+#pragma once
+
+#include "BookWndLogic.h"
+#include "ObjectBaseWndEx.h"
+
+#include <functional>
+#include <memory>
+
+class BookItemsFrameLogic;
+class BookWindowServices;
+class QAction;
+class QHBoxLayout;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class TBookItemsFrame;
+class TBookMonthsFrame;
+
+// What the working windows of a book and of a lump-sum record share: the month picker with the
+// month status buttons, the view choice, the record's menu, the entry grid and the print
+// buttons, and what those buttons do.
+class BookMonthsBaseWnd : public TObjectBaseWndEx
+{
+    Q_OBJECT
+public:
+    ~BookMonthsBaseWnd() override;
+
+    void BAddMonthClick();
+    void BOpenMonthClick();
+    void BCloseMonthClick();
+    void BDeleteMonthClick();
+    void BPreviewClick();
+    void BPrintClick();
+    void BPdfClick();
+    void BPrinterClick();
+
+    TBookMonthsFrame* BookMonthsFrame;
+    QPushButton* BAddMonth;
+    QPushButton* BOpenMonth;
+    QPushButton* BCloseMonth;
+    QPushButton* BDeleteMonth;
+    QToolButton* BBookMenu;
+    QMenu* BookMenu;
+    TBookItemsFrame* BookItemsFrame;
+    QPushButton* BPrinter;
+    QPushButton* BPreview;
+    QPushButton* BPrint;
+    QPushButton* BPdf;
+    QPushButton* BClose;
+
+protected:
+    BookMonthsBaseWnd(BookWindowServices& services, UiServices& ui, PrintingServices& printing,
+                      SignaturePrompts& signature, QWidget* parent);
+
+    // The month picker, its buttons, the view frame makeViewFrame creates on parent, and the
+    // menu button, in row; BookMenu is made for the menu button.
+    void AddMonthBar(QWidget& parent, QHBoxLayout& row,
+                     const std::function<QWidget*(QWidget& parent)>& makeViewFrame);
+    QAction* AddMenuAction(const char* name, const QString& caption);
+    // The buttons' clicks and the grid's search; call once all the controls exist.
+    void ConnectControls();
+    void ShowMonthStates(const BookWndControlStates& states);
+    // A month's page needs paper of A4 or larger; record names the record in the message.
+    static void RequirePaperA4(const QString& record);
+
+    // Runs the month action on the record and its selected month; false when nothing changed.
+    virtual bool RunOnSelectedMonth(BookMonthActions::Action action) = 0;
+    // The month buttons and the caption after the selected month's status changed.
+    virtual void MonthStatusChanged() = 0;
+
+    BookWindowServices& FServices;
+    std::unique_ptr<BookItemsFrameLogic> FGridLogic;
+    std::unique_ptr<BookMonthActions> FMonthActions;
+    // How BPdf writes the page.
+    bool FPdfAsGraphics = false;
+
+private:
+    void RunMonthAction(BookMonthActions::Action action);
+};

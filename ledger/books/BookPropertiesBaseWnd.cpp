@@ -1,0 +1,110 @@
+#include "BookPropertiesBaseWnd.h"
+
+#include "CompanyData.h"
+#include "CompanyFiles.h"
+#include "CompanyFrame.h"
+#include "PartnersFrame.h"
+
+#include "AppSettings.h"
+#include "Company.h"
+#include "MessageBoxes.h"
+#include "Partner.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+BookPropertiesBaseWnd::BookPropertiesBaseWnd(UiServices& ui, QWidget* parent)
+    : TBaseForm(parent), FUi(ui)
+{
+    FLayout = new QVBoxLayout(this);
+    PGC = new QTabWidget(this);
+    PGC->setObjectName(u"PGC"_s);
+    FLayout->addWidget(PGC, 1);
+}
+
+BookPropertiesBaseWnd::~BookPropertiesBaseWnd() = default;
+
+QVBoxLayout* BookPropertiesBaseWnd::AddPage(QWidget*& page, const QString& name,
+                                            const QString& caption)
+{
+    page = new QWidget(PGC);
+    page->setObjectName(name);
+    auto* layout = new QVBoxLayout(page);
+    PGC->addTab(page, caption);
+    return layout;
+}
+
+void BookPropertiesBaseWnd::AddCompanyPages(TCalendarWnd& calendar, TPartnerWnd& partnerWnd)
+{
+    QVBoxLayout* companyPage = AddPage(TSCompany, u"TSCompany"_s, u"Firma"_s);
+    CompanyFrame = new TCompanyFrame(FUi, calendar, TSCompany);
+    CompanyFrame->FNameAlwaysEditable = true;
+    CompanyFrame->OnLegalFormChange = [this](TCompanyFrame*) { CompanyChanged(); };
+    CBSaveCompanyData = new QCheckBox(
+        u"Zapisz powyższe dane firmy w ustawieniach programu, aby mogły być wykorzystane również "
+        u"w innych miejscach, w których będą potrzebne"_s,
+        TSCompany);
+    CBSaveCompanyData->setObjectName(u"CBSaveCompanyData"_s);
+    companyPage->addWidget(CompanyFrame);
+    companyPage->addWidget(CBSaveCompanyData);
+    companyPage->addStretch(1);
+    QVBoxLayout* partnersPage = AddPage(TSPartners, u"TSPartners"_s, u"Wspólnicy"_s);
+    PartnersFrame = new TPartnersFrame(FUi, partnerWnd, TSPartners);
+    partnersPage->addWidget(PartnersFrame);
+    BOK = new QPushButton(u"Utwórz"_s, this);
+    BOK->setObjectName(u"BOK"_s);
+    BOK->setDefault(true);
+    BCancel = new QPushButton(u"Anuluj"_s, this);
+    BCancel->setObjectName(u"BCancel"_s);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BOK);
+    buttons->addWidget(BCancel);
+    FLayout->addLayout(buttons);
+}
+
+void BookPropertiesBaseWnd::LoadCompany(TCompany* company)
+{
+    CompanyBackup.reset();
+    if (company) {
+        CompanyBackup = std::make_unique<TCompany>();
+        CompanyBackup->Assign(*company);
+    }
+    CompanyFrame->FCompany = company;
+    CompanyFrame->LoadFromObject();
+    PartnersFrame->SetObjectList(company ? company->Partners : nullptr);
+    PartnersFrame->RefreshList();
+    CBSaveCompanyData->setChecked(!Settings().CompanyDataFilled());
+}
+
+void BookPropertiesBaseWnd::UpdateCompanyPages(bool stored)
+{
+    PGC->setTabVisible(PGC->indexOf(TSPartners), CompanyFrame->IsPartnership());
+    BOK->setText(stored ? u"OK"_s : u"Utwórz"_s);
+    PartnersFrame->ConfirmDeleteChecked = stored;
+}
+
+bool BookPropertiesBaseWnd::StoreCompany(TCompany* company, bool isNew, const QString& question)
+{
+    CompanyFrame->SaveToObject();
+    PartnersFrame->StoreAll(true);
+    if (CBSaveCompanyData->isChecked() && company) {
+        AssignSettingsFromCompany(*company, Settings());
+        SaveSettings(true);
+    }
+    return !isNew || ConfirmMsg(FUi, question);
+}
+
+void BookPropertiesBaseWnd::RestoreCompany(TCompany* company)
+{
+    if (CompanyBackup && company) {
+        company->Assign(*CompanyBackup);
+        CompanyBackup.reset();
+    }
+}
