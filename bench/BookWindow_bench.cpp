@@ -145,14 +145,3 @@ BENCHMARK(BM_OpenMonth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddEntryStored)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveDataFile)->Unit(benchmark::kMillisecond);
-
-// Widgets need an application; the offscreen platform serves without a display.
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

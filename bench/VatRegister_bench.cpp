@@ -2,10 +2,10 @@
 // VAT record of one rate line, registered for the whole year. Measured apart: the query with the
 // window's handlers around it, the fill of the window's grid, and the HTML export of all rows
 // with its ordinal column, sum row and summary by rate.
+#include "BookPrintingTestSupport.h"
 #include "BookTestSupport.h"
 #include "BookWndLogic.h"
 #include "NewVatRegisterWnd.h"
-#include "PrintingTestEnvironment.h"
 #include "VatRegisterLayout.h"
 #include "VatRegisterWnd.h"
 #include "WindowsTestSupport.h"
@@ -14,7 +14,6 @@
 #include "Book.h"
 #include "BookPickFrames.h"
 #include "CalendarWnd.h"
-#include "LibraryUnits.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
@@ -46,10 +45,7 @@ struct RegisterFixture
 {
     RegisterFixture()
     {
-        UseBookTestLanguage();
-        SetUpPrintingEnvironment();
-        if (!Shapemathlib().IsBound())
-            InitShapemathLib(QStringLiteral(LG_BINARY_DIR "/shapemath.so"));
+        UseBookPrintingTestEnvironment();
         RecreateSettings();
         Ui.SetNow(QDateTime(QDate(2024, 6, 5), QTime(10, 0)));
         auto book = MakeStoredBook(2024, 1);
@@ -141,14 +137,3 @@ void BM_HtmlExport(benchmark::State& state)
 BENCHMARK(BM_QueryOfAYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HtmlExport)->Unit(benchmark::kMillisecond);
-
-// Widgets need an application; the offscreen platform serves without a display.
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

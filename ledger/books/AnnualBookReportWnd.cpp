@@ -1,11 +1,10 @@
 #include "AnnualBookReportWnd.h"
 
-#include "AppSettings.h"
-#include "ListOutput.h"
+#include "NamedControls.h"
+#include "ReportListSetUp.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
-#include "StockTakingTables.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -22,35 +21,6 @@ namespace {
 constexpr std::uint32_t kBookSummaryQuery = 27;
 constexpr int kKeyColumn = 281;
 
-// The report of the whole business names the taxpayer in its printed title; a partner's report
-// keeps the list's own title.
-class AnnualReportOutput : public ListOutput
-{
-public:
-    AnnualReportOutput(SelectResultGrid& grid, UiServices& ui, const TAnnualBookReportWnd& window)
-        : ListOutput(grid, ui), FWindow(window)
-    {}
-    void BeforeMakeTable(TTableScriptParams& params) override
-    {
-        if (FWindow.FPartnerId != 0)
-            return;
-        const TMySettings& settings = Settings();
-        params.Title = StockTakingPrintTitle(
-            FWindow.windowTitle(), settings.CompanyDescriptiveName(), settings.CompanyVatid);
-    }
-
-private:
-    const TAnnualBookReportWnd& FWindow;
-};
-
-QPushButton* ActionButton(QWidget* parent, const QString& name, QAction* action)
-{
-    auto* button = new QPushButton(action->text(), parent);
-    button->setObjectName(name);
-    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    return button;
-}
-
 } // namespace
 
 TAnnualBookReportWnd::TAnnualBookReportWnd(UiServices& ui, PrintingServices& printing,
@@ -60,40 +30,29 @@ TAnnualBookReportWnd::TAnnualBookReportWnd(UiServices& ui, PrintingServices& pri
     setObjectName(u"AnnualBookReportWnd"_s);
     setWindowTitle(u"Roczna struktura przychodu"_s);
     setMinimumSize(640, 360);
-    Output = std::make_unique<AnnualReportOutput>(SelectResultFrame->Grid(), ui, *this);
-    // Printing goes straight to the printer and the PDF is written as page images.
-    PrintReportWnd = nullptr;
-    PdfReportWnd = nullptr;
-    PdfAsGraphics = true;
+    // The report of the whole business names the taxpayer in its printed title; a partner's
+    // report keeps the list's own title.
+    Output = std::make_unique<TaxpayerTitledOutput>(SelectResultFrame->Grid(), ui, *this,
+                                                    [this] { return FPartnerId == 0; });
+    PrintReportDirectly(*this);
 
     Query->SetQueryId(kBookSummaryQuery);
     Query->OnBeforeExecute = [this](TSelectQuery& query) { SetQueryParams(query); };
+    SetUpReportGrid(*SelectResultFrame, kKeyColumn);
     SelectResultGrid& grid = SelectResultFrame->Grid();
-    grid.KeyColumnId = kKeyColumn;
-    grid.ShowKeyColumn = false;
     grid.HiddenColumns.Include(kKeyColumn);
-    grid.AlignByType = true;
     grid.OnDataLoaded = [this] { UpdateCaption(); };
     SelectResultFrame->Header().setSectionsClickable(false);
-    QPalette palette = SelectResultFrame->List->palette();
-    palette.setColor(QPalette::Text, QColor(0, 0, 128));
-    SelectResultFrame->List->setPalette(palette);
 
-    PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName(u"PopupMenu"_s);
-    PopupMenu->addActions({AOpen, ASelectAll, ADelete});
-    SaveMenu = new QMenu(this);
-    SaveMenu->setObjectName(u"SaveMenu"_s);
-    SaveMenu->addActions({AXls, ACsv, APdf, AHtml});
+    PopupMenu = AddReportPopupMenu(*this);
+    SaveMenu = AddReportSaveMenu(*this);
     SelectResultFrame->List->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(
         SelectResultFrame->List, &QWidget::customContextMenuRequested, this,
         [this](const QPoint& at) { PopupMenu->popup(SelectResultFrame->List->mapToGlobal(at)); });
 
-    BClose = new QPushButton(u"Zamknij"_s, this);
-    BClose->setObjectName(u"BClose"_s);
-    BSave = new QToolButton(this);
-    BSave->setObjectName(u"BSave"_s);
+    BClose = NamedButton(this, u"BClose"_s, u"Zamknij"_s);
+    BSave = NewNamed<QToolButton>(u"BSave"_s, this);
     BSave->setDefaultAction(APdf);
     BSave->setMenu(SaveMenu);
     BSave->setPopupMode(QToolButton::MenuButtonPopup);

@@ -2,6 +2,7 @@
 
 #include "AnnualReportRules.h"
 #include "BookPickFrames.h"
+#include "NamedControls.h"
 #include "PartnersListFrame.h"
 
 #include "Book.h"
@@ -23,23 +24,18 @@ TAnnualReportParamsWnd::TAnnualReportParamsWnd(UiServices& ui, QWidget* parent)
     setObjectName(u"AnnualReportParamsWnd"_s);
     setWindowTitle(u"Raport roczny PKPiR"_s);
 
-    GBBooks = new QGroupBox(u"Księgi:"_s, this);
-    GBBooks->setObjectName(u"GBBooks"_s);
-    BooksFrame = new TBooksFrame(ui, GBBooks);
-    BooksFrame->setObjectName(u"BooksFrame"_s);
+    GBBooks = NewNamed<QGroupBox>(u"GBBooks"_s, u"Księgi:"_s, this);
+    BooksFrame = NewNamed<TBooksFrame>(u"BooksFrame"_s, ui, GBBooks);
     BooksFrame->setMinimumSize(300, 160);
     auto* booksLayout = new QVBoxLayout(GBBooks);
     booksLayout->addWidget(BooksFrame);
 
-    GBPartnership = new QGroupBox(u"Zakres:"_s, this);
-    GBPartnership->setObjectName(u"GBPartnership"_s);
-    RBTotal = new QRadioButton(u"Łączny"_s, GBPartnership);
-    RBTotal->setObjectName(u"RBTotal"_s);
+    GBPartnership = NewNamed<QGroupBox>(u"GBPartnership"_s, u"Zakres:"_s, this);
+    RBTotal = NewNamed<QRadioButton>(u"RBTotal"_s, u"Łączny"_s, GBPartnership);
     RBTotal->setChecked(true);
-    RBSelectedPartner = new QRadioButton(u"Dla wybranego wspólnika:"_s, GBPartnership);
-    RBSelectedPartner->setObjectName(u"RBSelectedPartner"_s);
-    PartnersFrame = new TPartnersListFrame(GBPartnership);
-    PartnersFrame->setObjectName(u"PartnersFrame"_s);
+    RBSelectedPartner = NewNamed<QRadioButton>(u"RBSelectedPartner"_s,
+                                               u"Dla wybranego wspólnika:"_s, GBPartnership);
+    PartnersFrame = NewNamed<TPartnersListFrame>(u"PartnersFrame"_s, GBPartnership);
     PartnersFrame->setMinimumWidth(260);
     auto* partnerLayout = new QVBoxLayout(GBPartnership);
     partnerLayout->addWidget(RBTotal);
@@ -47,28 +43,18 @@ TAnnualReportParamsWnd::TAnnualReportParamsWnd(UiServices& ui, QWidget* parent)
     partnerLayout->addWidget(PartnersFrame);
     partnerLayout->addStretch(1);
 
-    CBShowContributions =
-        new QCheckBox(u"Pokaż składki ZUS i zaliczki na podatek dochodowy"_s, this);
-    CBShowContributions->setObjectName(u"CBShowContributions"_s);
-    CBClosedMonthsOnly = new QCheckBox(u"Uwzględnij tylko m-ce z zamkniętym księgowaniem"_s, this);
-    CBClosedMonthsOnly->setObjectName(u"CBClosedMonthsOnly"_s);
+    CBShowContributions = NewNamed<QCheckBox>(
+        u"CBShowContributions"_s, u"Pokaż składki ZUS i zaliczki na podatek dochodowy"_s, this);
+    CBClosedMonthsOnly = NewNamed<QCheckBox>(
+        u"CBClosedMonthsOnly"_s, u"Uwzględnij tylko m-ce z zamkniętym księgowaniem"_s, this);
     CBClosedMonthsOnly->setChecked(true);
-    CBIncludeStockTakings = new QCheckBox(u"Uwzględnij spisy z natury (remanenty)"_s, this);
-    CBIncludeStockTakings->setObjectName(u"CBIncludeStockTakings"_s);
+    CBIncludeStockTakings = NewNamed<QCheckBox>(u"CBIncludeStockTakings"_s,
+                                                u"Uwzględnij spisy z natury (remanenty)"_s, this);
 
-    BOK = new QPushButton(u"OK"_s, this);
-    BOK->setObjectName(u"BOK"_s);
-    BOK->setDefault(true);
-    BCancel = new QPushButton(u"Anuluj"_s, this);
-    BCancel->setObjectName(u"BCancel"_s);
-
+    QHBoxLayout* buttons = ConfirmCancelRow(this, u"BOK"_s, u"OK"_s, BOK, BCancel);
     auto* groups = new QHBoxLayout;
     groups->addWidget(GBBooks, 1);
     groups->addWidget(GBPartnership);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groups, 1);
     for (QCheckBox* box : {CBShowContributions, CBClosedMonthsOnly, CBIncludeStockTakings})

@@ -5,12 +5,10 @@
 #include "Customer.h"
 #include "DateTimeFormat.h"
 #include "DateUtils.h"
-#include "EquipmentRecordExport.h"
 #include "LibraryUnits.h"
 #include "NumberUtils.h"
 #include "Shapemath.h"
 #include "StoredValues.h"
-#include "TextcodecCore.h"
 
 #include <array>
 #include <string>
@@ -107,13 +105,6 @@ const Column kColumns[] = {
 };
 constexpr std::size_t kColCount = std::size(kColumns);
 
-QString SpreadsheetDate(double date)
-{
-    const TFormatSettings settings = FormatSettingsFromLocale();
-    return FormatDateTime(u"yyyy-mm-dd"_s, date, settings) + u'T' +
-           FormatDateTime(u"hh:nn:ss.zzz"_s, date, settings);
-}
-
 template <typename Visit> void ForEachBookEntry(const TBookMonth& month, Visit visit)
 {
     for (int i = 0; month.Items && i < month.Items->GetCount(); ++i) {
@@ -121,20 +112,6 @@ template <typename Visit> void ForEachBookEntry(const TBookMonth& month, Visit v
         if (entry.IsNotDeleted() && entry.IsShownInBook())
             visit(entry);
     }
-}
-
-std::string Bytes(const QString& text, std::uint8_t charset)
-{
-    return textcodec::FromUnicode(
-        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                            std::size_t(text.size())),
-        charset);
-}
-
-QByteArray CsvLine(const std::vector<std::string>& values, QChar separator)
-{
-    const std::vector<std::string_view> views(values.begin(), values.end());
-    return QByteArray::fromStdString(textcodec::CsvEncodeValues(views, char(separator.unicode())));
 }
 
 } // namespace
@@ -156,7 +133,7 @@ QStringList BookPageCells(const TBookMonth& month, TTableScriptType form)
                 cells << QString::number(e.ItemPos.GetValue());
             else if (c.What == Cell::Date)
                 cells << (html ? DateToText(e.EventDate.GetValue(), false)
-                               : SpreadsheetDate(e.EventDate.GetValue()));
+                               : SpreadsheetDateTime(e.EventDate.GetValue()));
             else if (c.What == Cell::Amount)
                 cells << amountText((e.*c.Amount)());
             else
@@ -172,9 +149,7 @@ QStringList BookPageCells(const TBookMonth& month, TTableScriptType form)
 bool MakeBookPageTable(const TBookMonth& month, TTableScriptType form, TScriptLines& output)
 {
     const QStringList cells = BookPageCells(month, form);
-    TTableScriptParams params;
-    InitTableScriptParams(params);
-    params.Fields = &cells;
+    TTableScriptParams params = ExportTableParams(cells, form, output);
     params.ColCount = std::uint32_t(kColCount);
     for (const Column& c : kColumns) {
         params.ColWidths.push_back(c.Width);
@@ -183,13 +158,7 @@ bool MakeBookPageTable(const TBookMonth& month, TTableScriptType form, TScriptLi
     }
     LG_ENTRY(Shapemathlib(), Geom_NormalizeDoublePrecisionSet)
     (params.ColWidths.data(), std::uint32_t(params.ColWidths.size()), 1.0);
-    params.HasHeadingRow = true;
     params.HasSummary = form == tsHTML;
-    params.Title.clear();
-    params.FontName = u"Arial"_s;
-    params.FontSize = 10;
-    params.Output = &output;
-    params.OutputForm = form;
     return MakeTableScript(params);
 }
 
@@ -200,7 +169,7 @@ QByteArrayList BookPageCsvLines(const TBookMonth& month, const BookPageCsvOption
         std::vector<std::string> values;
         for (const Column& c : kColumns)
             if (c.CsvHeading)
-                values.push_back(Bytes(QString::fromUtf16(c.CsvHeading), o.Charset));
+                values.push_back(ExportBytes(QString::fromUtf16(c.CsvHeading), o.Charset));
         lines << CsvLine(values, o.FieldSeparator);
     }
     const TFormatSettings settings = FormatSettingsFromLocale();
@@ -218,7 +187,7 @@ QByteArrayList BookPageCsvLines(const TBookMonth& month, const BookPageCsvOption
                 values.push_back(FormatExportNumber((e.*c.Amount)().ToDouble(), o.DecimalSeparator)
                                      .toStdString());
             else
-                values.push_back(Bytes(c.Text(e), o.Charset));
+                values.push_back(ExportBytes(c.Text(e), o.Charset));
         }
         lines << CsvLine(values, o.FieldSeparator);
     });

@@ -1,14 +1,6 @@
 #pragma once
 
-#include "TableScript.h"
-
-#include <QByteArray>
-#include <QByteArrayList>
-#include <QChar>
-#include <QString>
-#include <QStringList>
-
-#include <cstdint>
+#include "ExportText.h"
 
 namespace Lgdataspace {
 class TBookMonth;
@@ -18,14 +10,7 @@ class TBookMonth;
 // tables through the table-script builder (18 columns), and CSV lines in the chosen character
 // set (16 columns, without the research-and-development pair).
 
-struct BookPageCsvOptions
-{
-    QChar FieldSeparator = u';';
-    QChar DecimalSeparator = u',';
-    QString DateFormat = QStringLiteral("yyyy-mm-dd");
-    std::uint8_t Charset = 0;
-    bool IncludeHeadingRow = true;
-};
+using BookPageCsvOptions = CsvExportOptions;
 
 // The 18 captions, then the cells of each entry shown in the book, in list order; the HTML form
 // ends with the row of the month's totals.

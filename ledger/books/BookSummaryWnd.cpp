@@ -4,6 +4,7 @@
 
 #include "AppSettings.h"
 #include "BookSummaryScript.h"
+#include "NamedControls.h"
 #include "NumberUtils.h"
 #include "StockTakingTable.h"
 #include "StringList.h"
@@ -112,19 +113,9 @@ TBookSummaryWnd::TBookSummaryWnd(UiServices& ui, PrintingServices& printing,
     layout->addLayout(grid);
     layout->addStretch(1);
 
-    const auto button = [this](const QString& name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
-        return b;
-    };
-    BPrinter = button(u"BPrinter"_s, u"Drukarka..."_s);
-    BPreview = button(u"BPreview"_s, u"Podgląd..."_s);
-    BPrint = button(u"BPrint"_s, u"Drukuj..."_s);
-    BPdf = button(u"BPdf"_s, u"PDF..."_s);
-    BClose = button(u"BClose"_s, u"Zamknij"_s);
     auto* bottom = new QHBoxLayout;
-    for (QPushButton* b : {BPrinter, BPreview, BPrint, BPdf})
-        bottom->addWidget(b);
+    AddPrintoutButtons(this, *bottom, u"Drukuj..."_s, {BPrinter, BPreview, BPrint, BPdf});
+    BClose = NamedButton(this, u"BClose"_s, u"Zamknij"_s);
     bottom->addStretch(1);
     bottom->addWidget(BClose);
     layout->addLayout(bottom);

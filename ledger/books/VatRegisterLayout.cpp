@@ -1,30 +1,21 @@
 #include "VatRegisterLayout.h"
 
 #include "AppSettings.h"
+#include "ListOutputSettings.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Layout
+const PrintFormat& Defaults()
 {
-    QString FontName = u"Arial"_s;
-    int FontSize = 8;
-    int MarginLeft = 10;
-    int MarginTop = 10;
-    int MarginRight = 10;
-    int MarginBottom = 10;
-};
-
-const Layout& Defaults()
-{
-    static const Layout defaults;
+    static const PrintFormat defaults{u"Arial"_s, 8, 10, 10, 10, 10};
     return defaults;
 }
 
-Layout& Current()
+PrintFormat& Current()
 {
-    static Layout current;
+    static PrintFormat current = Defaults();
     return current;
 }
 

@@ -4,15 +4,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct ReportFormat
+const PrintFormat& DefaultReport()
 {
-    QString FontName = u"Arial"_s;
-    int FontSize = 9;
-    int MarginLeft = 20;
-    int MarginTop = 20;
-    int MarginRight = 20;
-    int MarginBottom = 20;
-};
+    static const PrintFormat defaults{u"Arial"_s, 9, 20, 20, 20, 20};
+    return defaults;
+}
 
 struct PdfPage
 {
@@ -24,11 +20,9 @@ struct PdfPage
 
 struct OutputSettings
 {
-    ReportFormat Report;
+    PrintFormat Report = DefaultReport();
     PdfPage Pdf;
 };
-
-const ReportFormat kDefaultReport;
 
 OutputSettings& Settings()
 {
@@ -89,27 +83,27 @@ void SetReportMarginBottom(int value)
 
 QString GetDefaultReportFontName()
 {
-    return kDefaultReport.FontName;
+    return DefaultReport().FontName;
 }
 int GetDefaultReportFontSize()
 {
-    return kDefaultReport.FontSize;
+    return DefaultReport().FontSize;
 }
 int GetDefaultReportMarginLeft()
 {
-    return kDefaultReport.MarginLeft;
+    return DefaultReport().MarginLeft;
 }
 int GetDefaultReportMarginTop()
 {
-    return kDefaultReport.MarginTop;
+    return DefaultReport().MarginTop;
 }
 int GetDefaultReportMarginRight()
 {
-    return kDefaultReport.MarginRight;
+    return DefaultReport().MarginRight;
 }
 int GetDefaultReportMarginBottom()
 {
-    return kDefaultReport.MarginBottom;
+    return DefaultReport().MarginBottom;
 }
 
 bool GetPdfLandscape()

@@ -2,6 +2,18 @@
 
 #include <QString>
 
+// A printout's font and page margins: points and millimetres. The list reports and the VAT
+// register each keep a set of their own.
+struct PrintFormat
+{
+    QString FontName;
+    int FontSize = 0;
+    int MarginLeft = 0;
+    int MarginTop = 0;
+    int MarginRight = 0;
+    int MarginBottom = 0;
+};
+
 // The program's one set of list output settings: the report format of printed and PDF lists, its
 // read-only default, and the PDF page settings. Set values are stored unchanged; the windows that
 // edit them keep them within their limits. GUI thread only.

@@ -1,12 +1,10 @@
 #include "EquipmentRecordExport.h"
 
-#include "AtomicFile.h"
 #include "DateTimeFormat.h"
 #include "DateUtils.h"
 #include "EquipmentRecord.h"
 #include "NumberUtils.h"
 #include "StoredValues.h"
-#include "TextcodecCore.h"
 
 #include <string>
 #include <vector>
@@ -28,25 +26,7 @@ constexpr std::uint32_t kColCount = 8;
 
 QString SpreadsheetDate(double date)
 {
-    if (date == 0.0)
-        return {};
-    const TFormatSettings settings = FormatSettingsFromLocale();
-    return FormatDateTime(u"yyyy-mm-dd"_s, date, settings) + u'T' +
-           FormatDateTime(u"hh:nn:ss.zzz"_s, date, settings);
-}
-
-std::string Bytes(const QString& text, std::uint8_t charset)
-{
-    return textcodec::FromUnicode(
-        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                            std::size_t(text.size())),
-        charset);
-}
-
-QByteArray CsvLine(const std::vector<std::string>& values, QChar separator)
-{
-    std::vector<std::string_view> views(values.begin(), values.end());
-    return QByteArray::fromStdString(textcodec::CsvEncodeValues(views, char(separator.unicode())));
+    return date == 0.0 ? QString() : SpreadsheetDateTime(date);
 }
 
 } // namespace
@@ -80,19 +60,11 @@ QStringList EquipmentTableCells(const TEquipmentRecord& record, TTableScriptType
 bool MakeEquipmentTable(const TEquipmentRecord& record, TTableScriptType form, TScriptLines& output)
 {
     const QStringList cells = EquipmentTableCells(record, form);
-    TTableScriptParams params;
-    InitTableScriptParams(params);
-    params.Fields = &cells;
+    TTableScriptParams params = ExportTableParams(cells, form, output);
     params.ColCount = kColCount;
     params.ColWidths = {0.05, 0.11, 0.14, 0.22, 0.10, 0.06, 0.11, 0.16};
     params.ColAligns = {1, 1, 1, 0, 2, 1, 1, 0};
     params.ColTypes = {3, 8, 6, 6, 5, 3, 8, 6};
-    params.HasHeadingRow = true;
-    params.HasSummary = false;
-    params.FontName = u"Arial"_s;
-    params.FontSize = 10;
-    params.Output = &output;
-    params.OutputForm = form;
     return MakeTableScript(params);
 }
 
@@ -102,7 +74,7 @@ QByteArrayList EquipmentCsvLines(const TEquipmentRecord& record, const TEquipmen
     if (o.IncludeHeadingRow) {
         std::vector<std::string> values;
         for (const QString& heading : Headings())
-            values.push_back(Bytes(heading, o.Charset));
+            values.push_back(ExportBytes(heading, o.Charset));
         lines << CsvLine(values, o.FieldSeparator);
     }
     const TFormatSettings settings = FormatSettingsFromLocale();
@@ -115,7 +87,7 @@ QByteArrayList EquipmentCsvLines(const TEquipmentRecord& record, const TEquipmen
             continue;
         const bool liquidated = item.Liquidated.GetValue();
         const double price = Currency::FromRaw(item.Price.GetValue()).ToDouble();
-        const std::string none = Bytes(u"n/d"_s, o.Charset);
+        const std::string none = ExportBytes(u"n/d"_s, o.Charset);
         // An empty date stays empty rather than becoming the first day of the calendar.
         const auto dateOrEmpty = [&](double value) {
             return value == 0.0 ? std::string() : date(value);
@@ -123,35 +95,13 @@ QByteArrayList EquipmentCsvLines(const TEquipmentRecord& record, const TEquipmen
         std::vector<std::string> values{
             std::to_string(++n),
             dateOrEmpty(item.AcquisitionDate.GetValue()),
-            Bytes(item.DocumentSeqNo.GetValue(), o.Charset),
-            Bytes(item.Name.GetValue(), o.Charset),
+            ExportBytes(item.DocumentSeqNo.GetValue(), o.Charset),
+            ExportBytes(item.Name.GetValue(), o.Charset),
             FloatToCsvText(price, o.DecimalSeparator).toStdString(),
             std::to_string(item.BookItemPos.GetValue()),
             liquidated ? dateOrEmpty(item.LiquidationDate.GetValue()) : none,
-            liquidated ? Bytes(item.LiquidationReason.GetValue(), o.Charset) : none};
+            liquidated ? ExportBytes(item.LiquidationReason.GetValue(), o.Charset) : none};
         lines << CsvLine(values, o.FieldSeparator);
     }
     return lines;
-}
-
-QByteArray FloatToCsvText(double value, QChar decimalSeparator)
-{
-    const QString text = FloatToText(value, -1, true, false);
-    const QChar localeDecimal = LocaleNumberSeparators().Decimal;
-    QByteArray out;
-    for (const QChar c : text) {
-        if (c == localeDecimal)
-            out.append(char(decimalSeparator.unicode()));
-        else if ((c >= u'0' && c <= u'9') || c == u'-')
-            out.append(char(c.unicode()));
-    }
-    return out;
-}
-
-void WriteExportLines(const QString& path, const QByteArrayList& lines)
-{
-    QByteArray bytes;
-    for (const QByteArray& line : lines)
-        bytes += line + "\r\n";
-    AtomicWriteFile(path, bytes);
 }

@@ -1,13 +1,6 @@
 #pragma once
 
-#include "TableScript.h"
-
-#include <QByteArrayList>
-#include <QChar>
-#include <QString>
-#include <QStringList>
-
-#include <cstdint>
+#include "ExportText.h"
 
 namespace Lgdataspace {
 class TEquipmentRecord;
@@ -16,13 +9,14 @@ class TEquipmentRecord;
 // The equipment record written as a table: the spreadsheet XML and XHTML forms through the
 // table-script builder, and CSV lines in the chosen character set.
 
-struct TEquipmentCsvOptions
+// The record's file separates by commas and writes the day first unless told otherwise.
+struct TEquipmentCsvOptions : CsvExportOptions
 {
-    QChar FieldSeparator = u',';
-    QChar DecimalSeparator = u',';
-    QString DateFormat = QStringLiteral("dd-mm-yyyy");
-    std::uint8_t Charset = 0;
-    bool IncludeHeadingRow = true;
+    TEquipmentCsvOptions()
+    {
+        FieldSeparator = u',';
+        DateFormat = QStringLiteral("dd-mm-yyyy");
+    }
 };
 
 // The headings and then eight cells per item in list order. A date that is empty, and the
@@ -35,7 +29,3 @@ bool MakeEquipmentTable(const Lgdataspace::TEquipmentRecord& record, TTableScrip
 // One line per item (after the heading line when chosen), without line ends.
 QByteArrayList EquipmentCsvLines(const Lgdataspace::TEquipmentRecord& record,
                                  const TEquipmentCsvOptions& options);
-// The shortest decimal form of the value with the given decimal separator, no grouping.
-QByteArray FloatToCsvText(double value, QChar decimalSeparator);
-// Each line followed by CR LF, replacing the file whole. Raises the file error.
-void WriteExportLines(const QString& path, const QByteArrayList& lines);

@@ -7,6 +7,7 @@
 #include "EquipmentRecordItemsFrm.h"
 #include "EquipmentRecordScript.h"
 #include "Exception.h"
+#include "NamedControls.h"
 #include "RecordLists.h"
 #include "SaveBookWnds.h"
 #include "StringList.h"
@@ -35,16 +36,9 @@ TEquipmentRecordWnd::TEquipmentRecordWnd(UiServices& ui, PrintingServices& print
     ItemsFrame->AddSearchField(443, u"Nr dowodu"_s);
     ItemsFrame->AddSearchField(444, u"Nazwa"_s);
     SetUpRecordSearch(*ItemsFrame, &TEquipmentRecordWnd::MatchSearch);
-    const auto button = [this](const QString& name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
-        return b;
-    };
-    BPrinter = button(u"BPrinter"_s, u"Drukarka..."_s);
-    BPreview = button(u"BPreview"_s, u"Podgląd..."_s);
-    BPrint = button(u"BPrint"_s, u"Drukuj"_s);
-    BPdf = button(u"BPdf"_s, u"PDF..."_s);
-    BExport = button(u"BExport"_s, u"Eksportuj..."_s);
+    auto* bottom = new QHBoxLayout;
+    AddPrintoutButtons(this, *bottom, u"Drukuj"_s, {BPrinter, BPreview, BPrint, BPdf});
+    BExport = NamedButton(this, u"BExport"_s, u"Eksportuj..."_s);
     ExportMenu = new QMenu(this);
     ExportMenu->setObjectName(u"ExportMenu"_s);
     QAction* popXLS = ExportMenu->addAction(u"XLS..."_s);
@@ -54,9 +48,7 @@ TEquipmentRecordWnd::TEquipmentRecordWnd(UiServices& ui, PrintingServices& print
     QAction* popHTML = ExportMenu->addAction(u"HTML..."_s);
     popHTML->setObjectName(u"popHTML"_s);
 
-    auto* bottom = new QHBoxLayout;
-    for (QPushButton* b : {BPrinter, BPreview, BPrint, BPdf, BExport})
-        bottom->addWidget(b);
+    bottom->addWidget(BExport);
     bottom->addStretch();
     bottom->addWidget(BSave);
     bottom->addWidget(BCancel);

@@ -9,6 +9,7 @@
 #include "FixedAssetPrintSettingsForm.h"
 #include "FixedAssetScript.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "NextDepreciationYearForm.h"
 #include "NumberUtils.h"
 #include "RecalculateDepreciationForm.h"
@@ -187,20 +188,10 @@ TFixedAssetWnd::TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCale
     plan->addWidget(DepreciationMonthsFrame, 1);
     PageControl->addTab(tsPlan, u"Rozliczenie amortyzacji"_s);
 
-    const auto button = [this](const QString& name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
-        return b;
-    };
-    BPrinter = button(u"BPrinter"_s, u"Drukarka..."_s);
-    BPreview = button(u"BPreview"_s, u"Podgląd..."_s);
-    BPrint = button(u"BPrint"_s, u"Drukuj"_s);
-    BPdf = button(u"BPdf"_s, u"PDF..."_s);
-    BOK = button(u"BOK"_s, u"Zapisz"_s);
-    BCancel = button(u"BCancel"_s, u"Anuluj"_s);
     auto* bottom = new QHBoxLayout;
-    for (QPushButton* b : {BPrinter, BPreview, BPrint, BPdf})
-        bottom->addWidget(b);
+    AddPrintoutButtons(this, *bottom, u"Drukuj"_s, {BPrinter, BPreview, BPrint, BPdf});
+    BOK = NamedButton(this, u"BOK"_s, u"Zapisz"_s);
+    BCancel = NamedButton(this, u"BCancel"_s, u"Anuluj"_s);
     bottom->addStretch();
     bottom->addWidget(BOK);
     bottom->addWidget(BCancel);

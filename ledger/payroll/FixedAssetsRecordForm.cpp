@@ -8,6 +8,7 @@
 #include "FixedAssetsRecordPrintSettingsForm.h"
 #include "FixedAssetsRecordScript.h"
 #include "LedgerClassIds.h"
+#include "NamedControls.h"
 #include "RecordLists.h"
 #include "StringList.h"
 #include "UiServices.h"
@@ -39,18 +40,8 @@ TFixedAssetsRecordWnd::TFixedAssetsRecordWnd(UiServices& ui, PrintingServices& p
     FixedAssetsFrame->AddSearchField(825, u"Nazwa / opis"_s);
     FixedAssetsFrame->AddSearchField(826, u"Symbol KŚT"_s);
     SetUpRecordSearch(*FixedAssetsFrame, &TFixedAssetsRecordWnd::MatchSearch);
-    const auto button = [this](const QString& name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
-        return b;
-    };
-    BPrinter = button(u"BPrinter"_s, u"Drukarka..."_s);
-    BPreview = button(u"BPreview"_s, u"Podgląd..."_s);
-    BPrint = button(u"BPrint"_s, u"Drukuj..."_s);
-    BPdf = button(u"BPdf"_s, u"PDF..."_s);
     auto* bottom = new QHBoxLayout;
-    for (QPushButton* b : {BPrinter, BPreview, BPrint, BPdf})
-        bottom->addWidget(b);
+    AddPrintoutButtons(this, *bottom, u"Drukuj..."_s, {BPrinter, BPreview, BPrint, BPdf});
     bottom->addStretch();
     bottom->addWidget(BSave);
     bottom->addWidget(BCancel);

@@ -2,6 +2,7 @@
 
 #include "CashRegisterRules.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 
 #include "TextTrim.h"
 
@@ -21,29 +22,15 @@ TNewCashRegisterWnd::TNewCashRegisterWnd(UiServices& ui, QWidget* parent)
 {
     setObjectName(u"NewCashRegisterWnd"_s);
     setWindowTitle(u"Nowa ewidencja kasowa"_s);
-    UDYear = new QSpinBox(this);
-    UDYear->setObjectName(u"UDYear"_s);
+    UDYear = NewNamed<QSpinBox>(u"UDYear"_s, this);
     UDYear->setRange(2000, 2100);
     UDYear->setGroupSeparatorShown(false);
     UDYear->setAlignment(Qt::AlignCenter);
-    EName = new QLineEdit(this);
-    EName->setObjectName(u"EName"_s);
-    BSave = new QPushButton(u"Utwórz"_s, this);
-    BSave->setObjectName(u"BSave"_s);
-    BSave->setDefault(true);
-    BCancel = new QPushButton(u"Anuluj"_s, this);
-    BCancel->setObjectName(u"BCancel"_s);
+    EName = NewNamed<QLineEdit>(u"EName"_s, this);
+    QHBoxLayout* buttons = ConfirmCancelRow(this, u"BSave"_s, u"Utwórz"_s, BSave, BCancel);
     auto* form = new QFormLayout;
-    auto* year = new QLabel(u"Rok:"_s, this);
-    year->setObjectName(u"LPeriod"_s);
-    form->addRow(year, UDYear);
-    auto* name = new QLabel(u"Nazwa:"_s, this);
-    name->setObjectName(u"Label2"_s);
-    form->addRow(name, EName);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BSave);
-    buttons->addWidget(BCancel);
+    form->addRow(NewNamed<QLabel>(u"LPeriod"_s, u"Rok:"_s, this), UDYear);
+    form->addRow(NewNamed<QLabel>(u"Label2"_s, u"Nazwa:"_s, this), EName);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);

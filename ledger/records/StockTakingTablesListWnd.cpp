@@ -1,13 +1,12 @@
 #include "StockTakingTablesListWnd.h"
 
-#include "AppSettings.h"
 #include "Book.h"
-#include "ListOutput.h"
+#include "NamedControls.h"
+#include "ReportListSetUp.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
 #include "StockTakingTables.h"
 
-#include <QAction>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -19,32 +18,6 @@ namespace {
 
 constexpr int kDateColumn = 1105;
 
-// Every table printout of the list names the taxpayer.
-class StockTakingOutput : public ListOutput
-{
-public:
-    StockTakingOutput(SelectResultGrid& grid, UiServices& ui, const QWidget& window)
-        : ListOutput(grid, ui), FWindow(window)
-    {}
-    void BeforeMakeTable(TTableScriptParams& params) override
-    {
-        const TMySettings& settings = Settings();
-        params.Title = StockTakingPrintTitle(
-            FWindow.windowTitle(), settings.CompanyDescriptiveName(), settings.CompanyVatid);
-    }
-
-private:
-    const QWidget& FWindow;
-};
-
-QPushButton* ActionButton(QWidget* parent, const QString& name, QAction* action)
-{
-    auto* button = new QPushButton(action->text(), parent);
-    button->setObjectName(name);
-    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    return button;
-}
-
 } // namespace
 
 TStockTakingTablesListWnd::TStockTakingTablesListWnd(UiServices& ui, PrintingServices& printing,
@@ -54,31 +27,22 @@ TStockTakingTablesListWnd::TStockTakingTablesListWnd(UiServices& ui, PrintingSer
     setObjectName(u"StockTakingTablesListWnd"_s);
     setWindowTitle(u"Tabela spisów z natury (remanentów)"_s);
     setMinimumSize(640, 320);
-    Output = std::make_unique<StockTakingOutput>(SelectResultFrame->Grid(), ui, *this);
+    // Every table printout of the list names the taxpayer.
+    Output = std::make_unique<TaxpayerTitledOutput>(SelectResultFrame->Grid(), ui, *this);
 
     Query = std::make_unique<TSelectQuery>();
+    SetUpReportGrid(*SelectResultFrame, 1101);
     SelectResultGrid& grid = SelectResultFrame->Grid();
     grid.Query = Query.get();
-    grid.KeyColumnId = 1101;
-    grid.ShowKeyColumn = false;
     grid.LocalSort = true;
-    grid.AlignByType = true;
     grid.ColumnProportions = {0.15, 0.40, 0.15, 0.30};
     grid.FillColumnDecimals(2, 4);
-    QPalette palette = SelectResultFrame->List->palette();
-    palette.setColor(QPalette::Text, QColor(0, 0, 128));
-    SelectResultFrame->List->setPalette(palette);
 
-    PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName(u"PopupMenu"_s);
-    PopupMenu->addActions({AOpen, ASelectAll, ADelete});
+    PopupMenu = AddReportPopupMenu(*this);
     PopupMenu->addSeparator();
-    SaveMenu = new QMenu(this);
-    SaveMenu->setObjectName(u"SaveMenu"_s);
-    SaveMenu->addActions({AXls, ACsv, APdf, AHtml});
+    SaveMenu = AddReportSaveMenu(*this);
 
-    BClose = new QPushButton(u"Zamknij"_s, this);
-    BClose->setObjectName(u"BClose"_s);
+    BClose = NamedButton(this, u"BClose"_s, u"Zamknij"_s);
     BSave = ActionButton(this, u"BSave"_s, APdf);
     BPrint = ActionButton(this, u"BPrint"_s, APrint);
     Button2 = ActionButton(this, u"Button2"_s, APreview);

@@ -23,9 +23,9 @@
 #include "ReceiptWnd.h"
 #include "XDI.h"
 #include "UiServices.h"
+#include "WindowPictures.h"
 #include "ZUSForm.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
@@ -35,24 +35,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void Settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
-
+// A window that is already on screen, as it is.
 bool Save(QWidget& window, const QString& folder, const QString& name)
 {
-    Settle();
+    SettleEvents();
     return window.grab().save(folder + u'/' + name + u".png"_s);
-}
-
-bool SaveShown(QWidget& window, const QString& folder, const QString& name)
-{
-    window.show();
-    const bool saved = Save(window, folder, name);
-    window.hide();
-    return saved;
 }
 
 // The feature windows the main window's actions open, each over an empty object of its own.
@@ -76,14 +63,14 @@ bool CaptureFeatureWindows(const QString& folder, const QDate& today)
     TInternalReceiptWnd& receiptWnd = InternalReceiptWnd();
     receiptWnd.ExternalObject = &receipt;
     receiptWnd.UpdateControls(TObjectBaseWnd::kCallersObject);
-    saved &= SaveShown(receiptWnd, folder, u"records-InternalReceiptWnd"_s);
+    saved &= SaveWindowPicture(receiptWnd, folder, u"records-InternalReceiptWnd"_s);
 
     TBook book;
     book.Year.SetValue(today.year());
     TZUSWnd& zus = ZUSWnd();
     zus.Book = &book;
     zus.Initialize();
-    saved &= SaveShown(zus, folder, u"payroll-ZUSWnd"_s);
+    saved &= SaveWindowPicture(zus, folder, u"payroll-ZUSWnd"_s);
     zus.Book = nullptr;
 
     TFixedAssetsRecord assets;
@@ -91,14 +78,14 @@ bool CaptureFeatureWindows(const QString& folder, const QDate& today)
     TFixedAssetWnd& assetWnd = FixedAssetWnd();
     assetWnd.Object = asset;
     assetWnd.BeginEdit(true);
-    saved &= SaveShown(assetWnd, folder, u"payroll-FixedAssetWnd"_s);
+    saved &= SaveWindowPicture(assetWnd, folder, u"payroll-FixedAssetWnd"_s);
     assetWnd.Object = nullptr;
 
     TEquipmentRecord equipment;
     TEquipmentRecordWnd& equipmentWnd = EquipmentRecordWnd();
     equipmentWnd.ExternalObject = &equipment;
     equipmentWnd.UpdateControls(TObjectBaseWnd::kCallersObject);
-    saved &= SaveShown(equipmentWnd, folder, u"payroll-EquipmentRecordWnd"_s);
+    saved &= SaveWindowPicture(equipmentWnd, folder, u"payroll-EquipmentRecordWnd"_s);
     return saved;
 }
 
@@ -133,18 +120,18 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
     settingsWnd.hide();
 
     TMultiCompanyGUI& companies = MultiCompanyGUI();
-    saved &= SaveShown(companies.SingleCompanyWnd(), folder, u"company-SingleCompanyWnd"_s);
-    saved &= SaveShown(companies.SingleToMultipleCompaniesWnd(), folder,
+    saved &= SaveWindowPicture(companies.SingleCompanyWnd(), folder, u"company-SingleCompanyWnd"_s);
+    saved &= SaveWindowPicture(companies.SingleToMultipleCompaniesWnd(), folder,
                        u"company-SingleToMultipleCompaniesWnd"_s);
-    saved &= SaveShown(companies.NewCompanyParamsWnd(), folder, u"company-NewCompanyParamsWnd"_s);
+    saved &= SaveWindowPicture(companies.NewCompanyParamsWnd(), folder, u"company-NewCompanyParamsWnd"_s);
     TMultipleCompaniesWnd& multiple = companies.MultipleCompaniesWnd();
-    saved &= SaveShown(multiple, folder, u"company-MultipleCompaniesWnd"_s);
-    saved &= SaveShown(*multiple.EditCompanyWnd, folder, u"company-EditCompanyWnd"_s);
-    saved &= SaveShown(*multiple.NewCompanyWnd, folder, u"company-NewCompanyWnd"_s);
-    saved &= SaveShown(companies.MultipleToSingleCompanyWnd(), folder,
+    saved &= SaveWindowPicture(multiple, folder, u"company-MultipleCompaniesWnd"_s);
+    saved &= SaveWindowPicture(*multiple.EditCompanyWnd, folder, u"company-EditCompanyWnd"_s);
+    saved &= SaveWindowPicture(*multiple.NewCompanyWnd, folder, u"company-NewCompanyWnd"_s);
+    saved &= SaveWindowPicture(companies.MultipleToSingleCompanyWnd(), folder,
                        u"company-MultipleToSingleCompanyWnd"_s);
     TLoadingCompanyWnd loading(&mainWindow);
-    saved &= SaveShown(loading, folder, u"company-LoadingCompanyWnd"_s);
+    saved &= SaveWindowPicture(loading, folder, u"company-LoadingCompanyWnd"_s);
     saved &= CaptureBookScreens(ProgramBookWindows(mainWindow.Ui()), folder);
     saved &= CaptureEwBookScreens(ProgramEwBookWindows(mainWindow.Ui()), folder);
     saved &= CaptureEwBookItemScreens(ProgramEwBookItemWindows(mainWindow.Ui()), folder);

@@ -4,13 +4,13 @@
 #include "AnnualReportParamsWnd.h"
 #include "BookMonthsFrame.h"
 #include "BookPickFrames.h"
+#include "BookPrintingTestSupport.h"
 #include "BookSummaryWnd.h"
 #include "BookTestSupport.h"
 #include "BookWindows.h"
 #include "BookWnd.h"
 #include "BookWndLogic.h"
 #include "PartnersListFrame.h"
-#include "PrintingTestEnvironment.h"
 #include "SaveBookWnds.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
@@ -22,7 +22,6 @@
 #include "AppSettings.h"
 #include "Book.h"
 #include "EquipmentRecord.h"
-#include "LibraryUnits.h"
 #include "ListOutput.h"
 #include "MultiStorage.h"
 #include "NumberUtils.h"
@@ -61,13 +60,7 @@ void CheckOnly(TBooksFrame& frame, std::uint32_t bookId)
 class AnnualWindows : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        UseBookTestLanguage();
-        SetUpPrintingEnvironment();
-        if (!Shapemathlib().IsBound())
-            InitShapemathLib(QStringLiteral(LG_BINARY_DIR "/shapemath.so"));
-    }
+    static void SetUpTestSuite() { UseBookPrintingTestEnvironment(); }
 
     void SetUp() override
     {

@@ -212,7 +212,7 @@ TFvConversionOptions FvSettings(bool vat, bool pit, int pitMethod, int source = 
     return options;
 }
 
-class BookItemsImportTest : public testing::Test
+class BookItemsImportTest : public BookItemsFrameFixture
 {
 protected:
     static void SetUpTestSuite() { UseBookTestLanguage(); }
@@ -230,18 +230,6 @@ protected:
         return m;
     }
 
-    std::vector<std::int64_t> Amounts() const
-    {
-        std::vector<std::int64_t> amounts;
-        for (const TBasicDataObject* row : FLogic.Rows())
-            amounts.push_back(static_cast<const TBookItem*>(row)->Amount.GetValue());
-        return amounts;
-    }
-
-    LedgerDatabase FDb;
-    ScriptedUi FUi;
-    ScriptedBookServices FServices;
-    BookItemsFrameLogic FLogic{FServices, FUi};
     ScriptedImportWindows FWindows;
 };
 

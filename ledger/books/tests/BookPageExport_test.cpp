@@ -2,13 +2,12 @@
 // LibreOffice for the spreadsheet XML, Python's csv module for the CSV file.
 #include "BookPageExport.h"
 
+#include "BookPrintingTestSupport.h"
 #include "BookTestSupport.h"
-#include "PrintingTestEnvironment.h"
 
 #include "Book.h"
 #include "DateTime.h"
 #include "EquipmentRecordExport.h"
-#include "LibraryUnits.h"
 #include "TempDir.h"
 #include "TextcodecCore.h"
 
@@ -76,13 +75,7 @@ QString Grouped(QString text)
 class BookPageExport : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        SetUpPrintingEnvironment();
-        UseBookTestLanguage();
-        if (!Shapemathlib().IsBound())
-            InitShapemathLib(QStringLiteral(LG_BINARY_DIR "/shapemath.so"));
-    }
+    static void SetUpTestSuite() { UseBookPrintingTestEnvironment(); }
 
     void SetUp() override
     {

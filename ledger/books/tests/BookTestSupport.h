@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BookItem.h"
+#include "BookItemsFrameLogic.h"
 #include "BookWindowServices.h"
 #include "ScriptedUi.h"
 #include "StorageTestSupport.h"
@@ -10,8 +12,11 @@
 #include <QStringList>
 
 #include <functional>
-#include <set>
 #include <memory>
+#include <set>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 namespace Lgdataspace {
 class TBook;
@@ -115,3 +120,22 @@ std::unique_ptr<Lgdataspace::TBook> MakeStoredBook(int year, int openMonth, bool
 // A stored internal (types 1, 2) or cost-update (3 to 5) receipt; its id.
 std::uint32_t StoreReceipt(std::uint32_t documentType, const QString& number, double amount,
                            TDateTime issued);
+
+// The entries frame's logic over a test database, with the scripted program around it.
+class BookItemsFrameFixture : public testing::Test
+{
+protected:
+    // The amount of each entry the frame shows, in its order.
+    std::vector<std::int64_t> Amounts() const
+    {
+        std::vector<std::int64_t> amounts;
+        for (const TBasicDataObject* row : FLogic.Rows())
+            amounts.push_back(static_cast<const Lgdataspace::TBookItem*>(row)->Amount.GetValue());
+        return amounts;
+    }
+
+    LedgerDatabase FDb;
+    ScriptedUi FUi;
+    ScriptedBookServices FServices;
+    BookItemsFrameLogic FLogic{FServices, FUi};
+};

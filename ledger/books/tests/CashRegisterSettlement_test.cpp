@@ -75,7 +75,7 @@ std::vector<std::int64_t> StoredAmounts(std::uint32_t bookId, int month)
     return amounts;
 }
 
-class CashRegisterSettlement : public testing::Test
+class CashRegisterSettlement : public BookItemsFrameFixture
 {
 protected:
     static void SetUpTestSuite()
@@ -132,18 +132,6 @@ protected:
         });
     }
 
-    std::vector<std::int64_t> RowAmounts() const
-    {
-        std::vector<std::int64_t> amounts;
-        for (const TBasicDataObject* row : FLogic.Rows())
-            amounts.push_back(static_cast<const TBookItem*>(row)->Amount.GetValue());
-        return amounts;
-    }
-
-    LedgerDatabase FDb;
-    ScriptedUi FUi;
-    ScriptedBookServices FServices;
-    BookItemsFrameLogic FLogic{FServices, FUi};
     FrameAccount FAccount;
     TCashRegisterImportWnd FImportWnd{FUi, FAccount};
     TCashRegisterMatchedPaymentsWnd FMatchedWnd{FUi};
@@ -171,7 +159,7 @@ TEST_F(CashRegisterSettlement, AFailureBeforeTheSaveBooksNothingTwice)
         return std::optional<std::vector<bool>>({true, false, true, true});
     };
     EXPECT_ANY_THROW(FLogic.ImportCashRegister());
-    EXPECT_EQ(RowAmounts(), std::vector<std::int64_t>{Raw(1)});
+    EXPECT_EQ(Amounts(), std::vector<std::int64_t>{Raw(1)});
     EXPECT_EQ(StoredAmounts(book->Id(), 3), std::vector<std::int64_t>{Raw(1)});
     EXPECT_EQ(StoredMarks(first),
               (std::vector<std::pair<bool, std::uint32_t>>{{false, 0}, {false, 0}, {false, 0}}));
@@ -186,7 +174,7 @@ TEST_F(CashRegisterSettlement, AFailureBeforeTheSaveBooksNothingTwice)
     };
     const std::vector<TBasicDataObject*> added = FLogic.ImportCashRegister();
     ASSERT_EQ(added.size(), 2u);
-    EXPECT_EQ(RowAmounts(), (std::vector<std::int64_t>{Raw(1), Raw(100), Raw(70)}));
+    EXPECT_EQ(Amounts(), (std::vector<std::int64_t>{Raw(1), Raw(100), Raw(70)}));
     EXPECT_EQ(StoredAmounts(book->Id(), 3), (std::vector<std::int64_t>{Raw(1), Raw(100), Raw(70)}));
     EXPECT_EQ(static_cast<const TBookItem*>(added[1])->ItemPos.GetValue(), 3);
     EXPECT_EQ(StoredMarks(first), (std::vector<std::pair<bool, std::uint32_t>>{
@@ -197,7 +185,7 @@ TEST_F(CashRegisterSettlement, AFailureBeforeTheSaveBooksNothingTwice)
     AnswerWindows();
     FServices.PickImported = nullptr;
     ASSERT_EQ(FLogic.ImportCashRegister().size(), 1u);
-    EXPECT_EQ(RowAmounts(), (std::vector<std::int64_t>{Raw(1), Raw(100), Raw(70), Raw(30)}));
+    EXPECT_EQ(Amounts(), (std::vector<std::int64_t>{Raw(1), Raw(100), Raw(70), Raw(30)}));
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 

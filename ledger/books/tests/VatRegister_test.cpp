@@ -1,24 +1,23 @@
 // The VAT register as the main window drives it, on a real ledger store: the dialog's choices,
 // the register of a month and of a quarter with its sums, and the printed and saved table with
 // its ordinal column, sum row and summary by rate, read back by a real HTML parser.
+#include "BookPrintingTestSupport.h"
 #include "BookTestSupport.h"
-#include "NewVatRegisterWnd.h"
 #include "HtmlVatRegisterWnd.h"
+#include "NewVatRegisterWnd.h"
 #include "PdfVatRegisterWnd.h"
 #include "PrintVatRegisterFormatWnd.h"
 #include "PrintVatRegisterWnd.h"
-#include "PrintingTestEnvironment.h"
 #include "VatRegisterLayout.h"
 #include "VatRegisterWnd.h"
 #include "WindowsTestSupport.h"
 
 #include "AppSettings.h"
-#include "BookWndLogic.h"
 #include "Book.h"
 #include "BookPickFrames.h"
+#include "BookWndLogic.h"
 #include "CalendarWnd.h"
 #include "HtmlReportWnd.h"
-#include "LibraryUnits.h"
 #include "ListOutputSettings.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
@@ -131,13 +130,7 @@ QStringList HtmlTexts(const QString& path, const QString& xpath)
 class VatRegisterScenarios : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        UseBookTestLanguage();
-        SetUpPrintingEnvironment();
-        if (!Shapemathlib().IsBound())
-            InitShapemathLib(QStringLiteral(LG_BINARY_DIR "/shapemath.so"));
-    }
+    static void SetUpTestSuite() { UseBookPrintingTestEnvironment(); }
 
     void SetUp() override
     {

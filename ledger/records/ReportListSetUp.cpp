@@ -1,0 +1,61 @@
+#include "ReportListSetUp.h"
+
+#include "AppSettings.h"
+#include "ObjectListBaseWndEx.h"
+#include "SelectResultFrame.h"
+#include "SelectResultGrid.h"
+#include "StockTakingTables.h"
+
+#include <QMenu>
+#include <QPalette>
+
+using namespace Qt::StringLiterals;
+
+TaxpayerTitledOutput::TaxpayerTitledOutput(SelectResultGrid& grid, UiServices& ui,
+                                           const QWidget& window,
+                                           std::function<bool()> namesTaxpayer)
+    : ListOutput(grid, ui), FWindow(window), FNamesTaxpayer(std::move(namesTaxpayer))
+{}
+
+void TaxpayerTitledOutput::BeforeMakeTable(TTableScriptParams& params)
+{
+    if (FNamesTaxpayer && !FNamesTaxpayer())
+        return;
+    const TMySettings& settings = Settings();
+    params.Title = StockTakingPrintTitle(FWindow.windowTitle(), settings.CompanyDescriptiveName(),
+                                         settings.CompanyVatid);
+}
+
+void SetUpReportGrid(TSelectResultFrame& frame, int keyColumn)
+{
+    SelectResultGrid& grid = frame.Grid();
+    grid.KeyColumnId = keyColumn;
+    grid.ShowKeyColumn = false;
+    grid.AlignByType = true;
+    QPalette palette = frame.List->palette();
+    palette.setColor(QPalette::Text, QColor(0, 0, 128));
+    frame.List->setPalette(palette);
+}
+
+void PrintReportDirectly(TObjectListBaseWnd& window)
+{
+    window.PrintReportWnd = nullptr;
+    window.PdfReportWnd = nullptr;
+    window.PdfAsGraphics = true;
+}
+
+QMenu* AddReportPopupMenu(TObjectListBaseWndEx& window)
+{
+    auto* menu = new QMenu(&window);
+    menu->setObjectName(u"PopupMenu"_s);
+    menu->addActions({window.AOpen, window.ASelectAll, window.ADelete});
+    return menu;
+}
+
+QMenu* AddReportSaveMenu(TObjectListBaseWndEx& window)
+{
+    auto* menu = new QMenu(&window);
+    menu->setObjectName(u"SaveMenu"_s);
+    menu->addActions({window.AXls, window.ACsv, window.APdf, window.AHtml});
+    return menu;
+}

@@ -1,0 +1,45 @@
+#include "NamedControls.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& text)
+{
+    return NewNamed<QPushButton>(name, text, parent);
+}
+
+QPushButton* ActionButton(QWidget* parent, const QString& name, QAction* action)
+{
+    QPushButton* button = NamedButton(parent, name, action->text());
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    return button;
+}
+
+void AddPrintoutButtons(QWidget* parent, QBoxLayout& row, const QString& printText,
+                        const PrintoutButtons& into)
+{
+    into.Printer = NamedButton(parent, u"BPrinter"_s, u"Drukarka..."_s);
+    into.Preview = NamedButton(parent, u"BPreview"_s, u"Podgląd..."_s);
+    into.Print = NamedButton(parent, u"BPrint"_s, printText);
+    into.Pdf = NamedButton(parent, u"BPdf"_s, u"PDF..."_s);
+    for (QPushButton* button : {into.Printer, into.Preview, into.Print, into.Pdf})
+        row.addWidget(button);
+}
+
+QHBoxLayout* ConfirmCancelRow(QWidget* parent, const QString& confirmName,
+                              const QString& confirmText, QPushButton*& confirm,
+                              QPushButton*& cancel)
+{
+    confirm = NamedButton(parent, confirmName, confirmText);
+    confirm->setDefault(true);
+    cancel = NamedButton(parent, u"BCancel"_s, u"Anuluj"_s);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(confirm);
+    row->addWidget(cancel);
+    return row;
+}

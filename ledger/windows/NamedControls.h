@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+
+class QAction;
+class QBoxLayout;
+class QHBoxLayout;
+class QPushButton;
+class QWidget;
+
+// Controls made the same way by many windows, each named for the language texts and owned by
+// the parent among its arguments.
+
+template <typename Control, typename... Args> Control* NewNamed(const QString& name, Args&&... args)
+{
+    auto* control = new Control(std::forward<Args>(args)...);
+    control->setObjectName(name);
+    return control;
+}
+
+QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& text);
+// A button that triggers the action and shows its text.
+QPushButton* ActionButton(QWidget* parent, const QString& name, QAction* action);
+
+// Where the printout buttons go: the window's own members.
+struct PrintoutButtons
+{
+    QPushButton*& Printer;
+    QPushButton*& Preview;
+    QPushButton*& Print;
+    QPushButton*& Pdf;
+};
+// The buttons of a designed printout, "BPrinter", "BPreview", "BPrint" and "BPdf", appended to
+// row in that order; windows differ only in the print button's text.
+void AddPrintoutButtons(QWidget* parent, QBoxLayout& row, const QString& printText,
+                        const PrintoutButtons& into);
+// A dialog's confirm button (the default one) and "BCancel" ("Anuluj"), right-aligned in the
+// returned row, which the caller adds to its layout.
+QHBoxLayout* ConfirmCancelRow(QWidget* parent, const QString& confirmName,
+                              const QString& confirmText, QPushButton*& confirm,
+                              QPushButton*& cancel);
