@@ -19,7 +19,6 @@
 #include <QPushButton>
 
 using namespace Lgdataspace;
-using namespace NamedControls;
 using namespace Qt::StringLiterals;
 
 TBookItemTemplateWnd::TBookItemTemplateWnd(UiServices& ui, PrintingServices& printing,
@@ -35,28 +34,29 @@ TBookItemTemplateWnd::TBookItemTemplateWnd(UiServices& ui, PrintingServices& pri
       FMarkingsWnd(markingsWnd)
 {
     QWidget* booking = FBookingPage;
-    EEventDescription = TextEdit(u"EEventDescription"_s, 255, booking);
-    EAmount = AmountEdit(u"EAmount"_s, booking);
-    BookAccountFrame = Named(new TBookAccountFrame(booking), u"BookAccountFrame"_s);
+    EEventDescription = NamedEdit(booking, u"EEventDescription"_s, 255);
+    EAmount = NamedAmountEdit(booking, u"EAmount"_s);
+    BookAccountFrame = NewNamed<TBookAccountFrame>(u"BookAccountFrame"_s, booking);
     LResearchAndDevelopmentDescription =
-        Label(u"Działalność badawczo rozwojowa - opis (kolumna 16):"_s,
-              u"LResearchAndDevelopmentDescription"_s, booking);
+        NamedLabel(booking, u"LResearchAndDevelopmentDescription"_s,
+                   u"Działalność badawczo rozwojowa - opis (kolumna 16):"_s);
     EResearchAndDevelopmentDescription =
-        TextEdit(u"EResearchAndDevelopmentDescription"_s, 255, booking);
-    ERemarks = TextEdit(u"ERemarks"_s, 255, booking);
-    CBInvestment = Named(
-        new QCheckBox(u"Zakup inwestycyjny lub z innych powodów niewidoczny w KPiR"_s, booking),
-        u"CBInvestment"_s);
-    CBSkipFromHealth = Named(new QCheckBox(u"Wyklucz z podstawy składki zdrowotnej"_s, booking),
-                             u"CBSkipFromHealth"_s);
+        NamedEdit(booking, u"EResearchAndDevelopmentDescription"_s, 255);
+    ERemarks = NamedEdit(booking, u"ERemarks"_s, 255);
+    CBInvestment = NewNamed<QCheckBox>(
+        u"CBInvestment"_s, u"Zakup inwestycyjny lub z innych powodów niewidoczny w KPiR"_s,
+        booking);
+    CBSkipFromHealth = NewNamed<QCheckBox>(u"CBSkipFromHealth"_s,
+                                           u"Wyklucz z podstawy składki zdrowotnej"_s, booking);
     auto* bookingForm = new QFormLayout(booking);
-    bookingForm->addRow(Label(u"Opis zdarzenia gosp.:"_s, u"LEventDescription"_s, booking),
+    bookingForm->addRow(NamedLabel(booking, u"LEventDescription"_s, u"Opis zdarzenia gosp.:"_s),
                         EEventDescription);
-    bookingForm->addRow(Label(u"Kwota:"_s, u"LAmount"_s, booking), EAmount);
-    bookingForm->addRow(Label(u"Kolumna (konto):"_s, u"LBookAccount"_s, booking), BookAccountFrame);
+    bookingForm->addRow(NamedLabel(booking, u"LAmount"_s, u"Kwota:"_s), EAmount);
+    bookingForm->addRow(NamedLabel(booking, u"LBookAccount"_s, u"Kolumna (konto):"_s),
+                        BookAccountFrame);
     bookingForm->addRow(LResearchAndDevelopmentDescription);
     bookingForm->addRow(EResearchAndDevelopmentDescription);
-    bookingForm->addRow(Label(u"Uwagi (kolumna 17):"_s, u"LRemarks"_s, booking), ERemarks);
+    bookingForm->addRow(NamedLabel(booking, u"LRemarks"_s, u"Uwagi (kolumna 17):"_s), ERemarks);
     bookingForm->addRow(CBInvestment);
     bookingForm->addRow(CBSkipFromHealth);
 

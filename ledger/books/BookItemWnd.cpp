@@ -30,7 +30,6 @@
 #include <QVBoxLayout>
 
 using namespace Lgdataspace;
-using namespace NamedControls;
 using namespace Qt::StringLiterals;
 
 TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalendarWnd& calendar,
@@ -41,38 +40,37 @@ TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalend
     setWindowTitle(u"Wpis do księgi przychodów i rozchodów"_s);
     auto* layout = new QVBoxLayout(this);
 
-    auto* booking = Named(new QGroupBox(u"Dowód i księgowanie:"_s, this), u"GBBooking"_s);
+    auto* booking = NewNamed<QGroupBox>(u"GBBooking"_s, u"Dowód i księgowanie:"_s, this);
     auto* grid = new QGridLayout(booking);
     EItemPos = EntryWndParts::ItemPosEdit(booking);
-    EventDateFrame = Named(new TTDateFrame(ui, calendar, booking), u"EventDateFrame"_s);
-    EDocumentSeqno = TextEdit(u"EDocumentSeqno"_s, 128, booking);
-    LKsefNo = Named(new QLabel(u"Nr KSeF:"_s, booking), u"LKsefNo"_s);
-    EKsefNo = TextEdit(u"EKsefNo"_s, 128, booking);
-    EEventDescription = TextEdit(u"EEventDescription"_s, 255, booking);
-    EAmount = AmountEdit(u"EAmount"_s, booking);
+    EventDateFrame = NewNamed<TTDateFrame>(u"EventDateFrame"_s, ui, calendar, booking);
+    EDocumentSeqno = NamedEdit(booking, u"EDocumentSeqno"_s, 128);
+    LKsefNo = NewNamed<QLabel>(u"LKsefNo"_s, u"Nr KSeF:"_s, booking);
+    EKsefNo = NamedEdit(booking, u"EKsefNo"_s, 128);
+    EEventDescription = NamedEdit(booking, u"EEventDescription"_s, 255);
+    EAmount = NamedAmountEdit(booking, u"EAmount"_s);
     BookAccountFrame = new TBookAccountFrame(booking);
-    CBCashAccounting = Named(new QCheckBox(u"Metoda kasowa"_s, booking), u"CBCashAccounting"_s);
-    BProportionalTaxSettlement = Named(
-        new QPushButton(u"Rozliczenie proporcjonalne (zakup)..."_s, booking),
-        u"BProportionalTaxSettlement"_s);
+    CBCashAccounting = NewNamed<QCheckBox>(u"CBCashAccounting"_s, u"Metoda kasowa"_s, booking);
+    BProportionalTaxSettlement = NewNamed<QPushButton>(
+        u"BProportionalTaxSettlement"_s, u"Rozliczenie proporcjonalne (zakup)..."_s, booking);
     LResearchAndDevelopmentDescription =
-        Named(new QLabel(u"Działalność badawczo rozwojowa - opis (kolumna 16):"_s, booking),
-              u"LResearchAndDevelopmentDescription"_s);
+        NewNamed<QLabel>(u"LResearchAndDevelopmentDescription"_s,
+                         u"Działalność badawczo rozwojowa - opis (kolumna 16):"_s, booking);
     EResearchAndDevelopmentDescription =
-        TextEdit(u"EResearchAndDevelopmentDescription"_s, 255, booking);
-    EFreeColumn = AmountEdit(u"EFreeColumn"_s, booking);
-    ERemarks = TextEdit(u"ERemarks"_s, 255, booking);
-    CBInvestment = Named(
-        new QCheckBox(u"Zakup inwestycyjny lub z innych powodów niewidoczny w KPiR"_s, booking),
-        u"CBInvestment"_s);
-    CBSkipFromHealth = Named(
-        new QCheckBox(u"Wyklucz z podstawy składki zdrowotnej"_s, booking), u"CBSkipFromHealth"_s);
+        NamedEdit(booking, u"EResearchAndDevelopmentDescription"_s, 255);
+    EFreeColumn = NamedAmountEdit(booking, u"EFreeColumn"_s);
+    ERemarks = NamedEdit(booking, u"ERemarks"_s, 255);
+    CBInvestment = NewNamed<QCheckBox>(
+        u"CBInvestment"_s, u"Zakup inwestycyjny lub z innych powodów niewidoczny w KPiR"_s,
+        booking);
+    CBSkipFromHealth = NewNamed<QCheckBox>(u"CBSkipFromHealth"_s,
+                                           u"Wyklucz z podstawy składki zdrowotnej"_s, booking);
     CBStockTaking =
-        Named(new QCheckBox(u"Spis z natury (remanent):"_s, booking), u"CBStockTaking"_s);
+        NewNamed<QCheckBox>(u"CBStockTaking"_s, u"Spis z natury (remanent):"_s, booking);
     StockTakingTypeFrame = new TStockTakingTypeFrame(booking);
-    CBSelectedPartnerOnly = Named(new QCheckBox(u"Dotyczy jednego wspólnika:"_s, booking),
-                                  u"CBSelectedPartnerOnly"_s);
-    PartnersFrame = Named(new TPartnersListFrame(booking), u"PartnersFrame"_s);
+    CBSelectedPartnerOnly =
+        NewNamed<QCheckBox>(u"CBSelectedPartnerOnly"_s, u"Dotyczy jednego wspólnika:"_s, booking);
+    PartnersFrame = NewNamed<TPartnersListFrame>(u"PartnersFrame"_s, booking);
 
     int row = 0;
     const auto label = [&](const QString& text, int column) {
@@ -114,12 +112,12 @@ TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalend
     GBVat = vat.Box;
     VatRecordFrame = vat.Frame;
 
-    auto* actions = Named(new QGroupBox(u"Akcje:"_s, this), u"GBActions"_s);
+    auto* actions = NewNamed<QGroupBox>(u"GBActions"_s, u"Akcje:"_s, this);
     auto* actionsLayout = new QHBoxLayout(actions);
     BSaveAsTemplate =
-        Named(new QPushButton(u"Zapisz jako szablon..."_s, actions), u"BSaveAsTemplate"_s);
+        NewNamed<QPushButton>(u"BSaveAsTemplate"_s, u"Zapisz jako szablon..."_s, actions);
     BAddToEquipment =
-        Named(new QPushButton(u"Dodaj do wyposażenia..."_s, actions), u"BAddToEquipment"_s);
+        NewNamed<QPushButton>(u"BAddToEquipment"_s, u"Dodaj do wyposażenia..."_s, actions);
     actionsLayout->addWidget(BSaveAsTemplate);
     actionsLayout->addWidget(BAddToEquipment);
     actionsLayout->addStretch(1);

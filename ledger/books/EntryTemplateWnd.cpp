@@ -12,12 +12,13 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace Lgdataspace;
-using namespace NamedControls;
 using namespace Qt::StringLiterals;
 
 EntryTemplateWnd::EntryTemplateWnd(UiServices& ui, PrintingServices& printing,
@@ -29,34 +30,34 @@ EntryTemplateWnd::EntryTemplateWnd(UiServices& ui, PrintingServices& printing,
     setWindowTitle(CaptionText);
     ObjectType = look.ObjectType;
 
-    PageControl = Named(new QTabWidget(this), u"PageControl"_s);
-    TSTemplate = Named(new QWidget, u"TSTemplate"_s);
-    FBookingPage = Named(new QWidget, u"TSBooking"_s);
-    auto* customer = Named(new QWidget, u"TSCustomer"_s);
-    auto* vat = Named(new QWidget, u"TSVat"_s);
+    PageControl = NewNamed<QTabWidget>(u"PageControl"_s, this);
+    TSTemplate = NewNamed<QWidget>(u"TSTemplate"_s);
+    FBookingPage = NewNamed<QWidget>(u"TSBooking"_s);
+    auto* customer = NewNamed<QWidget>(u"TSCustomer"_s);
+    auto* vat = NewNamed<QWidget>(u"TSVat"_s);
 
-    ETemplateName = TextEdit(u"ETemplateName"_s, 255, TSTemplate);
+    ETemplateName = NamedEdit(TSTemplate, u"ETemplateName"_s, 255);
     auto* templateForm = new QFormLayout(TSTemplate);
-    templateForm->addRow(Label(u"Nazwa / opis szablonu:"_s, u"LTemplateName"_s, TSTemplate),
+    templateForm->addRow(NamedLabel(TSTemplate, u"LTemplateName"_s, u"Nazwa / opis szablonu:"_s),
                          ETemplateName);
 
-    CustomerFrame = Named(new TCustomerFrame(customer), u"CustomerFrame"_s);
+    CustomerFrame = NewNamed<TCustomerFrame>(u"CustomerFrame"_s, customer);
     CBUndefinedCustomer =
-        Named(new QCheckBox(u"Nieokreślony"_s, customer), u"CBUndefinedCustomer"_s);
+        NewNamed<QCheckBox>(u"CBUndefinedCustomer"_s, u"Nieokreślony"_s, customer);
     auto* customerLayout = new QVBoxLayout(customer);
     customerLayout->addWidget(CustomerFrame);
     customerLayout->addWidget(CBUndefinedCustomer);
     customerLayout->addStretch();
 
-    LVatQualification = Label(u"Rodzaj:"_s, u"LVatQualification"_s, vat);
-    VatQualificationFrame = Named(new TVatQualificationFrame(vat), u"VatQualificationFrame"_s);
-    LVatSalesType = Label(u"Sprzedaż powiązana:"_s, u"LVatSalesType"_s, vat);
-    VatSalesTypeFrame = Named(new TVatSalesTypeFrame(vat), u"VatSalesTypeFrame"_s);
-    CBSkipVatAccounting = Named(new QCheckBox(u"Nie rozliczaj VAT-u dla tego wpisu"_s, vat),
-                                u"CBSkipVatAccounting"_s);
+    LVatQualification = NamedLabel(vat, u"LVatQualification"_s, u"Rodzaj:"_s);
+    VatQualificationFrame = NewNamed<TVatQualificationFrame>(u"VatQualificationFrame"_s, vat);
+    LVatSalesType = NamedLabel(vat, u"LVatSalesType"_s, u"Sprzedaż powiązana:"_s);
+    VatSalesTypeFrame = NewNamed<TVatSalesTypeFrame>(u"VatSalesTypeFrame"_s, vat);
+    CBSkipVatAccounting =
+        NewNamed<QCheckBox>(u"CBSkipVatAccounting"_s, u"Nie rozliczaj VAT-u dla tego wpisu"_s, vat);
     BSpecialVatQualifications =
-        Named(new QPushButton(u"Więcej..."_s, vat), u"BSpecialVatQualifications"_s);
-    VatItemsFrame = Named(new TVatItemsFrame(ui, vat), u"VatItemsFrame"_s);
+        NewNamed<QPushButton>(u"BSpecialVatQualifications"_s, u"Więcej..."_s, vat);
+    VatItemsFrame = NewNamed<TVatItemsFrame>(u"VatItemsFrame"_s, ui, vat);
     VatItemsFrame->setMinimumHeight(140);
     auto* vatLayout = new QGridLayout(vat);
     vatLayout->addWidget(LVatQualification, 0, 0);

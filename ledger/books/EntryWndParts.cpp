@@ -8,17 +8,18 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace NamedControls;
 using namespace Qt::StringLiterals;
 
 namespace EntryWndParts {
 
 QLineEdit* ItemPosEdit(QWidget* parent)
 {
-    QLineEdit* edit = TextEdit(u"EItemPos"_s, 0, parent);
+    QLineEdit* edit = NamedEdit(parent, u"EItemPos"_s);
     edit->setReadOnly(true);
     edit->setAlignment(Qt::AlignCenter);
     edit->setFocusPolicy(Qt::NoFocus);
@@ -28,10 +29,10 @@ QLineEdit* ItemPosEdit(QWidget* parent)
 CustomerBox MakeCustomerBox(QWidget* parent)
 {
     CustomerBox box;
-    box.Box = Named(new QGroupBox(u"Kontrahent:"_s, parent), u"GBCustomer"_s);
+    box.Box = NewNamed<QGroupBox>(u"GBCustomer"_s, u"Kontrahent:"_s, parent);
     auto* layout = new QVBoxLayout(box.Box);
-    box.Frame = Named(new TCustomerFrame(box.Box), u"CustomerFrame"_s);
-    box.Undefined = Named(new QCheckBox(u"Nieokreślony"_s, box.Box), u"CBUndefinedCustomer"_s);
+    box.Frame = NewNamed<TCustomerFrame>(u"CustomerFrame"_s, box.Box);
+    box.Undefined = NewNamed<QCheckBox>(u"CBUndefinedCustomer"_s, u"Nieokreślony"_s, box.Box);
     layout->addWidget(box.Frame);
     layout->addWidget(box.Undefined);
     return box;
@@ -40,7 +41,7 @@ CustomerBox MakeCustomerBox(QWidget* parent)
 VatBox MakeVatBox(UiServices& ui, TCalendarWnd& calendar, const QString& frameName, QWidget* parent)
 {
     VatBox box;
-    box.Box = Named(new QGroupBox(u"VAT:"_s, parent), u"GBVat"_s);
+    box.Box = NewNamed<QGroupBox>(u"GBVat"_s, u"VAT:"_s, parent);
     auto* layout = new QVBoxLayout(box.Box);
     box.Frame = new TVatRecordFrame(ui, calendar, box.Box);
     if (!frameName.isEmpty())
@@ -54,8 +55,8 @@ CloseButtons AddCloseButtons(QBoxLayout& layout, QWidget* parent)
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     CloseButtons buttons;
-    buttons.Cancel = Named(new QPushButton(u"Anuluj"_s, parent), u"BCancel"_s);
-    buttons.Save = Named(new QPushButton(u"Zapisz"_s, parent), u"BSave"_s);
+    buttons.Cancel = NewNamed<QPushButton>(u"BCancel"_s, u"Anuluj"_s, parent);
+    buttons.Save = NewNamed<QPushButton>(u"BSave"_s, u"Zapisz"_s, parent);
     row->addWidget(buttons.Cancel);
     row->addWidget(buttons.Save);
     layout.addLayout(row);

@@ -17,7 +17,6 @@
 #include <QPushButton>
 
 using namespace Lgdataspace;
-using namespace NamedControls;
 using namespace Qt::StringLiterals;
 
 TEwBookItemTemplateWnd::TEwBookItemTemplateWnd(UiServices& ui, PrintingServices& printing,
@@ -33,15 +32,15 @@ TEwBookItemTemplateWnd::TEwBookItemTemplateWnd(UiServices& ui, PrintingServices&
     auto* bookingGrid = new QGridLayout(booking);
     AmountEdits = std::make_unique<LumpSumAmountEdits>(booking, *bookingGrid, 0, 0);
     int row = LumpSumAmountEdits::kRows;
-    ERemarksAmount = AmountEdit(u"ERemarksAmount"_s, booking);
-    ERemarks = TextEdit(u"ERemarks"_s, 255, booking);
+    ERemarksAmount = NamedAmountEdit(booking, u"ERemarksAmount"_s);
+    ERemarks = NamedEdit(booking, u"ERemarks"_s, 255);
     CBSkipFromBook =
-        Named(new QCheckBox(u"Wpis niewidoczny w ewidencji"_s, booking), u"CBSkipFromBook"_s);
-    CBSkipFromHealth = Named(new QCheckBox(u"Wyklucz z podstawy składki zdrowotnej"_s, booking),
-                             u"CBSkipFromHealth"_s);
-    bookingGrid->addWidget(Label(u"Kwota-uwagi:"_s, u"LRemarksAmount"_s, booking), row, 0);
+        NewNamed<QCheckBox>(u"CBSkipFromBook"_s, u"Wpis niewidoczny w ewidencji"_s, booking);
+    CBSkipFromHealth = NewNamed<QCheckBox>(u"CBSkipFromHealth"_s,
+                                           u"Wyklucz z podstawy składki zdrowotnej"_s, booking);
+    bookingGrid->addWidget(NamedLabel(booking, u"LRemarksAmount"_s, u"Kwota-uwagi:"_s), row, 0);
     bookingGrid->addWidget(ERemarksAmount, row++, 1);
-    bookingGrid->addWidget(Label(u"Uwagi (tekst):"_s, u"LRemarks"_s, booking), row, 0);
+    bookingGrid->addWidget(NamedLabel(booking, u"LRemarks"_s, u"Uwagi (tekst):"_s), row, 0);
     bookingGrid->addWidget(ERemarks, row++, 1, 1, 2);
     bookingGrid->addWidget(CBSkipFromBook, row++, 0, 1, 3);
     bookingGrid->addWidget(CBSkipFromHealth, row++, 0, 1, 3);

@@ -26,7 +26,6 @@
 #include <QVBoxLayout>
 
 using namespace Lgdataspace;
-using namespace NamedControls;
 using namespace Qt::StringLiterals;
 
 TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCalendarWnd& calendar,
@@ -37,26 +36,26 @@ TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCa
     setWindowTitle(u"Wpis do ewidencji ryczałtu"_s);
     auto* layout = new QVBoxLayout(this);
 
-    GBBooking = Named(new QGroupBox(u"Dowód i księgowanie:"_s, this), u"GBBooking"_s);
+    GBBooking = NewNamed<QGroupBox>(u"GBBooking"_s, u"Dowód i księgowanie:"_s, this);
     auto* grid = new QGridLayout(GBBooking);
     EItemPos = EntryWndParts::ItemPosEdit(GBBooking);
-    RevenueDateFrame = Named(new TTDateFrame(ui, calendar, GBBooking), u"RevenueDateFrame"_s);
+    RevenueDateFrame = NewNamed<TTDateFrame>(u"RevenueDateFrame"_s, ui, calendar, GBBooking);
     RevenueDateFrame->SetClearVisible(true);
-    BookingDateFrame = Named(new TTDateFrame(ui, calendar, GBBooking), u"BookingDateFrame"_s);
-    EDocumentSeqno = TextEdit(u"EDocumentSeqno"_s, 128, GBBooking);
-    EKsefNo = TextEdit(u"EKsefNo"_s, 128, GBBooking);
-    ERemarks = TextEdit(u"ERemarks"_s, 255, GBBooking);
+    BookingDateFrame = NewNamed<TTDateFrame>(u"BookingDateFrame"_s, ui, calendar, GBBooking);
+    EDocumentSeqno = NamedEdit(GBBooking, u"EDocumentSeqno"_s, 128);
+    EKsefNo = NamedEdit(GBBooking, u"EKsefNo"_s, 128);
+    ERemarks = NamedEdit(GBBooking, u"ERemarks"_s, 255);
     CBSkipFromBook =
-        Named(new QCheckBox(u"Wpis niewidoczny w ewidencji"_s, GBBooking), u"CBSkipFromBook"_s);
-    CBSkipFromHealth = Named(new QCheckBox(u"Wyklucz z podstawy składki zdrowotnej"_s, GBBooking),
-                             u"CBSkipFromHealth"_s);
-    CBSelectedPartnerOnly = Named(new QCheckBox(u"Dotyczy jednego wspólnika:"_s, GBBooking),
-                                  u"CBSelectedPartnerOnly"_s);
-    PartnersFrame = Named(new TPartnersListFrame(GBBooking), u"PartnersFrame"_s);
+        NewNamed<QCheckBox>(u"CBSkipFromBook"_s, u"Wpis niewidoczny w ewidencji"_s, GBBooking);
+    CBSkipFromHealth = NewNamed<QCheckBox>(u"CBSkipFromHealth"_s,
+                                           u"Wyklucz z podstawy składki zdrowotnej"_s, GBBooking);
+    CBSelectedPartnerOnly =
+        NewNamed<QCheckBox>(u"CBSelectedPartnerOnly"_s, u"Dotyczy jednego wspólnika:"_s, GBBooking);
+    PartnersFrame = NewNamed<TPartnersListFrame>(u"PartnersFrame"_s, GBBooking);
 
     int row = 0;
     const auto label = [&](const QString& text, const QString& name, QWidget* buddy) {
-        auto* shown = Named(new QLabel(text, GBBooking), name);
+        auto* shown = NewNamed<QLabel>(name, text, GBBooking);
         shown->setBuddy(buddy);
         grid->addWidget(shown, row, 0);
     };
@@ -90,10 +89,10 @@ TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCa
     GBVat = vat.Box;
     VatRecordFrame = vat.Frame;
 
-    GBTemplates = Named(new QGroupBox(u"Akcje:"_s, this), u"GBTemplates"_s);
+    GBTemplates = NewNamed<QGroupBox>(u"GBTemplates"_s, u"Akcje:"_s, this);
     auto* actionsLayout = new QHBoxLayout(GBTemplates);
     BSaveAsTemplate =
-        Named(new QPushButton(u"Zapisz jako szablon..."_s, GBTemplates), u"BSaveAsTemplate"_s);
+        NewNamed<QPushButton>(u"BSaveAsTemplate"_s, u"Zapisz jako szablon..."_s, GBTemplates);
     actionsLayout->addWidget(BSaveAsTemplate);
     actionsLayout->addStretch(1);
 
