@@ -1,11 +1,7 @@
 #include "BookItemTemplateLogic.h"
 
 #include "BookItemTemplate.h"
-#include "CodeLists.h"
-#include "Customer.h"
 #include "NumberUtils.h"
-#include "UiServices.h"
-#include "VatRecord.h"
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -20,16 +16,12 @@ BookItemTemplateValues Read(const TBookItemTemplate& source)
     values.EventDescription = entry.EventDescription.GetAsString();
     values.Amount = CurrencyToText(Currency::FromRaw(entry.Amount.GetValue()), 2, true, false);
     values.Account = entry.Account.GetValue();
-    values.ResearchAndDevelopmentDescription = entry.ResearchAndDevelopmentDescription.GetAsString();
+    values.ResearchAndDevelopmentDescription =
+        entry.ResearchAndDevelopmentDescription.GetAsString();
     values.Remarks = entry.Remarks.GetAsString();
     values.Investment = entry.Investment.GetValue();
     values.SkipFromHealth = entry.SkipFromHealth.GetValue();
-    values.UndefinedCustomer = entry.UndefinedCustomer.GetValue();
-    if (const TVatRecord* record = entry.VatRecordObject) {
-        values.SkipVatAccounting = record->SkipVatAccounting.GetValue();
-        values.VatQualification = record->VatQualification.GetValue();
-        values.VatSalesType = record->VatSalesType.GetValue();
-    }
+    EntryTemplateRules::ReadChoices(entry, values);
     return values;
 }
 
@@ -48,30 +40,15 @@ bool Store(const BookItemTemplateValues& values, TBookItemTemplate& target, bool
     entry.Remarks.SetAsString(values.Remarks.trimmed());
     entry.Investment.SetValue(values.Investment);
     entry.SkipFromHealth.SetValue(values.SkipFromHealth);
-    entry.UndefinedCustomer.SetValue(values.UndefinedCustomer);
-    if (values.UndefinedCustomer && entry.CustomerObject)
-        entry.CustomerObject->ClearValues();
-    if (TVatRecord* record = entry.VatRecordObject) {
-        record->SkipVatAccounting.SetValue(values.SkipVatAccounting);
-        record->VatQualification.SetValue(values.VatQualification);
-        record->VatSalesType.SetValue(values.VatSalesType);
-    }
-    if (validate && target.TemplateName.GetAsString().isEmpty()) {
-        ui.MessageBox(u"Należy podać nazwę/opis szablonu."_s, MessageFlags::kOk | MessageFlags::kIconError);
-        return false;
-    }
-    return true;
+    EntryTemplateRules::StoreChoices(values, entry);
+    return EntryTemplateRules::NameAccepted(target.TemplateName.GetAsString(), validate, ui);
 }
 
 BookItemTemplateStates States(const BookItemTemplateValues& values)
 {
-    BookItemTemplateStates states;
-    states.Customer = !values.UndefinedCustomer;
-    states.ResearchAndDevelopment = values.Account == kResearchAndDevelopmentAccount;
-    states.Vat = !values.SkipVatAccounting;
-    states.VatSalesType =
-        states.Vat && IsPurchaseVatQualification(std::int32_t(values.VatQualification));
-    return states;
+    const EntryTemplateChoiceStates choices = EntryTemplateRules::ChoiceStates(values, true);
+    return {choices.Customer, values.Account == kResearchAndDevelopmentAccount,
+            choices.VatSalesType, choices.Vat};
 }
 
 std::unique_ptr<TBookItemTemplate> FromBookItem(const TBookItem& entry)

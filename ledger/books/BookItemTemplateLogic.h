@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EntryTemplateChoices.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -14,7 +16,7 @@ class TBookItemTemplate;
 
 // The template editor's values as typed, apart from the contractor and VAT lines, which their
 // frames read and write themselves.
-struct BookItemTemplateValues
+struct BookItemTemplateValues : EntryTemplateChoices
 {
     QString Name;
     QString EventDescription;
@@ -24,10 +26,6 @@ struct BookItemTemplateValues
     QString Remarks;
     bool Investment = false;
     bool SkipFromHealth = false;
-    bool UndefinedCustomer = false;
-    bool SkipVatAccounting = false;
-    std::uint32_t VatQualification = 0;
-    std::uint32_t VatSalesType = 0;
 };
 
 struct BookItemTemplateStates

@@ -1,76 +1,16 @@
 #include "BookItemTemplatesPickWnd.h"
 
 #include "LedgerClassIds.h"
-#include "SelectQuery.h"
-#include "SelectResultFrame.h"
-#include "SelectResultGrid.h"
-#include "UiServices.h"
-
-#include <QAction>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr int kIdColumn = 741;
-constexpr std::uint32_t kTemplatesQuery = 33;
-
-} // namespace
-
 TBookItemTemplatesPickWnd::TBookItemTemplatesPickWnd(UiServices& ui, PrintingServices& printing,
                                                      QWidget* parent)
-    : TObjectListBaseWndEx(ui, printing, parent), BPick(new QPushButton(u"Wybierz"_s, this)),
-      BCancel(new QPushButton(u"Anuluj"_s, this))
-{
-    setObjectName(u"BookItemTemplatesPickWnd"_s);
-    setWindowTitle(u"Szablony wpisów do księgi przychodów i rozchodów"_s);
-    BPick->setObjectName(u"BPick"_s);
-    BCancel->setObjectName(u"BCancel"_s);
-    connect(BPick, &QPushButton::clicked, APick, &QAction::trigger);
-    connect(BCancel, &QPushButton::clicked, this, &TBookItemTemplatesPickWnd::BCancelClick);
-
-    ObjectClassId = Lgdataspace::kBookItemTemplateClass;
-    Query = std::make_unique<TSelectQuery>();
-    Query->SetQueryId(kTemplatesQuery);
-    SelectResultGrid& grid = SelectResultFrame->Grid();
-    grid.Query = Query.get();
-    grid.KeyColumnId = kIdColumn;
-    grid.ShowKeyColumn = false;
-    for (unsigned hidden : {242u, 1175u})
-        grid.HiddenColumns.Include(hidden);
-    grid.ColumnProportions = {0.29, 0.29, 0.29, 0.13};
-    QPalette palette = SelectResultFrame->List->palette();
-    palette.setColor(QPalette::Text, QColor(0, 0, 128));
-    SelectResultFrame->List->setPalette(palette);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BPick);
-    buttons->addWidget(BCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(SelectResultFrame, 1);
-    layout->addLayout(buttons);
-    resize(640, 420);
-}
-
-void TBookItemTemplatesPickWnd::BCancelClick()
-{
-    reject();
-}
-
-std::optional<std::uint32_t> TBookItemTemplatesPickWnd::Pick(QWidget* parent)
-{
-    RunQuery();
-    ReloadResults();
-    SelectResultFrame->SetMultiSelect(false);
-    const TDynamicPopupScope popup(*this, parent);
-    if (Ui().RunModal(*this) != kIdOk)
-        return std::nullopt;
-    const SelectResultGrid& grid = SelectResultFrame->Grid();
-    if (grid.SelectedCount() == 0)
-        return std::nullopt;
-    return std::uint32_t(grid.SelectedKey(0));
-}
+    : TemplatesPickWnd(ui, printing,
+                       {.ObjectName = u"BookItemTemplatesPickWnd"_s,
+                        .Caption = u"Szablony wpisów do księgi przychodów i rozchodów"_s,
+                        .ClassId = Lgdataspace::kBookItemTemplateClass,
+                        .QueryId = 33,
+                        .KeyColumn = 741},
+                       {242, 1175}, parent)
+{}

@@ -1,24 +1,12 @@
 #pragma once
 
-#include "ObjectListBaseWndEx.h"
-
-#include <cstdint>
-#include <optional>
-
-class QPushButton;
+#include "TemplatesPickWnd.h"
 
 // The entry templates, for the entry grid to create an entry from the picked one.
-class TBookItemTemplatesPickWnd : public TObjectListBaseWndEx
+class TBookItemTemplatesPickWnd : public TemplatesPickWnd
 {
     Q_OBJECT
 public:
-    TBookItemTemplatesPickWnd(UiServices& ui, PrintingServices& printing,
-                              QWidget* parent = nullptr);
-
-    // Runs the query, shows the window modally and gives the first selected template's id.
-    std::optional<std::uint32_t> Pick(QWidget* parent);
-    void BCancelClick();
-
-    QPushButton* BPick;
-    QPushButton* BCancel;
+    explicit TBookItemTemplatesPickWnd(UiServices& ui, PrintingServices& printing,
+                                       QWidget* parent = nullptr);
 };

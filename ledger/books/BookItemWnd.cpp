@@ -1,6 +1,8 @@
 #include "BookItemWnd.h"
 
 #include "BookPickFrames.h"
+#include "EntryWndParts.h"
+#include "NamedControls.h"
 #include "VatRecordFrame.h"
 
 #include "AppSettings.h"
@@ -24,48 +26,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Sets a flag for a scope and clears it on every exit.
-class FlagScope
-{
-public:
-    explicit FlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~FlagScope() { FFlag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& FFlag;
-};
-
-template <typename T> T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLineEdit* TextEdit(const QString& name, int maxLength, QWidget* parent)
-{
-    auto* edit = Named(new QLineEdit(parent), name);
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    return edit;
-}
-
-QLineEdit* AmountEdit(const QString& name, QWidget* parent)
-{
-    QLineEdit* edit = TextEdit(name, 0, parent);
-    edit->setAlignment(Qt::AlignRight);
-    return edit;
-}
-
-} // namespace
 
 TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalendarWnd& calendar,
                            QWidget* parent)
@@ -75,41 +40,37 @@ TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalend
     setWindowTitle(u"Wpis do księgi przychodów i rozchodów"_s);
     auto* layout = new QVBoxLayout(this);
 
-    auto* booking = Named(new QGroupBox(u"Dowód i księgowanie:"_s, this), u"GBBooking"_s);
+    auto* booking = NewNamed<QGroupBox>(u"GBBooking"_s, u"Dowód i księgowanie:"_s, this);
     auto* grid = new QGridLayout(booking);
-    EItemPos = TextEdit(u"EItemPos"_s, 0, booking);
-    EItemPos->setReadOnly(true);
-    EItemPos->setAlignment(Qt::AlignCenter);
-    EItemPos->setFocusPolicy(Qt::NoFocus);
-    EventDateFrame = Named(new TTDateFrame(ui, calendar, booking), u"EventDateFrame"_s);
-    EDocumentSeqno = TextEdit(u"EDocumentSeqno"_s, 128, booking);
-    LKsefNo = Named(new QLabel(u"Nr KSeF:"_s, booking), u"LKsefNo"_s);
-    EKsefNo = TextEdit(u"EKsefNo"_s, 128, booking);
-    EEventDescription = TextEdit(u"EEventDescription"_s, 255, booking);
-    EAmount = AmountEdit(u"EAmount"_s, booking);
+    EItemPos = EntryWndParts::ItemPosEdit(booking);
+    EventDateFrame = NewNamed<TTDateFrame>(u"EventDateFrame"_s, ui, calendar, booking);
+    EDocumentSeqno = NamedEdit(booking, u"EDocumentSeqno"_s, 128);
+    LKsefNo = NewNamed<QLabel>(u"LKsefNo"_s, u"Nr KSeF:"_s, booking);
+    EKsefNo = NamedEdit(booking, u"EKsefNo"_s, 128);
+    EEventDescription = NamedEdit(booking, u"EEventDescription"_s, 255);
+    EAmount = NamedAmountEdit(booking, u"EAmount"_s);
     BookAccountFrame = new TBookAccountFrame(booking);
-    CBCashAccounting = Named(new QCheckBox(u"Metoda kasowa"_s, booking), u"CBCashAccounting"_s);
-    BProportionalTaxSettlement = Named(
-        new QPushButton(u"Rozliczenie proporcjonalne (zakup)..."_s, booking),
-        u"BProportionalTaxSettlement"_s);
+    CBCashAccounting = NewNamed<QCheckBox>(u"CBCashAccounting"_s, u"Metoda kasowa"_s, booking);
+    BProportionalTaxSettlement = NewNamed<QPushButton>(
+        u"BProportionalTaxSettlement"_s, u"Rozliczenie proporcjonalne (zakup)..."_s, booking);
     LResearchAndDevelopmentDescription =
-        Named(new QLabel(u"Działalność badawczo rozwojowa - opis (kolumna 16):"_s, booking),
-              u"LResearchAndDevelopmentDescription"_s);
+        NewNamed<QLabel>(u"LResearchAndDevelopmentDescription"_s,
+                         u"Działalność badawczo rozwojowa - opis (kolumna 16):"_s, booking);
     EResearchAndDevelopmentDescription =
-        TextEdit(u"EResearchAndDevelopmentDescription"_s, 255, booking);
-    EFreeColumn = AmountEdit(u"EFreeColumn"_s, booking);
-    ERemarks = TextEdit(u"ERemarks"_s, 255, booking);
-    CBInvestment = Named(
-        new QCheckBox(u"Zakup inwestycyjny lub z innych powodów niewidoczny w KPiR"_s, booking),
-        u"CBInvestment"_s);
-    CBSkipFromHealth = Named(
-        new QCheckBox(u"Wyklucz z podstawy składki zdrowotnej"_s, booking), u"CBSkipFromHealth"_s);
+        NamedEdit(booking, u"EResearchAndDevelopmentDescription"_s, 255);
+    EFreeColumn = NamedAmountEdit(booking, u"EFreeColumn"_s);
+    ERemarks = NamedEdit(booking, u"ERemarks"_s, 255);
+    CBInvestment = NewNamed<QCheckBox>(
+        u"CBInvestment"_s, u"Zakup inwestycyjny lub z innych powodów niewidoczny w KPiR"_s,
+        booking);
+    CBSkipFromHealth = NewNamed<QCheckBox>(u"CBSkipFromHealth"_s,
+                                           u"Wyklucz z podstawy składki zdrowotnej"_s, booking);
     CBStockTaking =
-        Named(new QCheckBox(u"Spis z natury (remanent):"_s, booking), u"CBStockTaking"_s);
+        NewNamed<QCheckBox>(u"CBStockTaking"_s, u"Spis z natury (remanent):"_s, booking);
     StockTakingTypeFrame = new TStockTakingTypeFrame(booking);
-    CBSelectedPartnerOnly = Named(new QCheckBox(u"Dotyczy jednego wspólnika:"_s, booking),
-                                  u"CBSelectedPartnerOnly"_s);
-    PartnersFrame = Named(new TPartnersListFrame(booking), u"PartnersFrame"_s);
+    CBSelectedPartnerOnly =
+        NewNamed<QCheckBox>(u"CBSelectedPartnerOnly"_s, u"Dotyczy jednego wspólnika:"_s, booking);
+    PartnersFrame = NewNamed<TPartnersListFrame>(u"PartnersFrame"_s, booking);
 
     int row = 0;
     const auto label = [&](const QString& text, int column) {
@@ -144,25 +105,19 @@ TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalend
     grid->addWidget(CBSelectedPartnerOnly, row, 0, 1, 2);
     grid->addWidget(PartnersFrame, row++, 2, 1, 2);
 
-    auto* customer = Named(new QGroupBox(u"Kontrahent:"_s, this), u"GBCustomer"_s);
-    auto* customerLayout = new QVBoxLayout(customer);
-    CustomerFrame = Named(new TCustomerFrame(customer), u"CustomerFrame"_s);
-    CBUndefinedCustomer =
-        Named(new QCheckBox(u"Nieokreślony"_s, customer), u"CBUndefinedCustomer"_s);
-    customerLayout->addWidget(CustomerFrame);
-    customerLayout->addWidget(CBUndefinedCustomer);
+    const EntryWndParts::CustomerBox customer = EntryWndParts::MakeCustomerBox(this);
+    CustomerFrame = customer.Frame;
+    CBUndefinedCustomer = customer.Undefined;
+    const EntryWndParts::VatBox vat = EntryWndParts::MakeVatBox(ui, calendar, QString(), this);
+    GBVat = vat.Box;
+    VatRecordFrame = vat.Frame;
 
-    GBVat = Named(new QGroupBox(u"VAT:"_s, this), u"GBVat"_s);
-    auto* vatLayout = new QVBoxLayout(GBVat);
-    VatRecordFrame = new TVatRecordFrame(ui, calendar, GBVat);
-    vatLayout->addWidget(VatRecordFrame);
-
-    auto* actions = Named(new QGroupBox(u"Akcje:"_s, this), u"GBActions"_s);
+    auto* actions = NewNamed<QGroupBox>(u"GBActions"_s, u"Akcje:"_s, this);
     auto* actionsLayout = new QHBoxLayout(actions);
     BSaveAsTemplate =
-        Named(new QPushButton(u"Zapisz jako szablon..."_s, actions), u"BSaveAsTemplate"_s);
+        NewNamed<QPushButton>(u"BSaveAsTemplate"_s, u"Zapisz jako szablon..."_s, actions);
     BAddToEquipment =
-        Named(new QPushButton(u"Dodaj do wyposażenia..."_s, actions), u"BAddToEquipment"_s);
+        NewNamed<QPushButton>(u"BAddToEquipment"_s, u"Dodaj do wyposażenia..."_s, actions);
     actionsLayout->addWidget(BSaveAsTemplate);
     actionsLayout->addWidget(BAddToEquipment);
     actionsLayout->addStretch(1);
@@ -173,19 +128,15 @@ TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalend
     left->addWidget(actions);
     left->addStretch(1);
     auto* right = new QVBoxLayout;
-    right->addWidget(customer);
+    right->addWidget(customer.Box);
     right->addWidget(GBVat, 1);
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
     layout->addLayout(columns, 1);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    BCancel = Named(new QPushButton(u"Anuluj"_s, this), u"BCancel"_s);
-    BSave = Named(new QPushButton(u"Zapisz"_s, this), u"BSave"_s);
-    bottom->addWidget(BCancel);
-    bottom->addWidget(BSave);
-    layout->addLayout(bottom);
+    const EntryWndParts::CloseButtons closeButtons = EntryWndParts::AddCloseButtons(*layout, this);
+    BCancel = closeButtons.Cancel;
+    BSave = closeButtons.Save;
     resize(1040, 640);
 
     BookAccountFrame->OnChange = [this] { AccountChanged(); };
@@ -228,7 +179,7 @@ void TBookItemWnd::LoadFromItem(bool takeCopy)
     if (!FItem)
         return;
     {
-        const FlagScope updating(FUpdating);
+        const QScopedValueRollback<bool> updating(FUpdating, true);
         ShowValues(FLogic.LoadFromItem(*FItem, takeCopy));
     }
     UpdateControls();
@@ -358,7 +309,7 @@ void TBookItemWnd::CBSelectedPartnerOnlyClick()
     if (FUpdating)
         return;
     if (CBStockTaking->isChecked() && CBSelectedPartnerOnly->isChecked()) {
-        const FlagScope updating(FUpdating);
+        const QScopedValueRollback<bool> updating(FUpdating, true);
         CBStockTaking->setChecked(false);
         StockTakingTypeFrame->SetValue(0);
     }
@@ -370,7 +321,7 @@ void TBookItemWnd::CBStockTakingClick()
     if (FUpdating)
         return;
     if (CBStockTaking->isChecked()) {
-        const FlagScope updating(FUpdating);
+        const QScopedValueRollback<bool> updating(FUpdating, true);
         PartnersFrame->SelectPartner(0);
         CBSelectedPartnerOnly->setChecked(false);
     }
@@ -392,7 +343,7 @@ void TBookItemWnd::CBCashAccountingClick()
 {
     if (FUpdating || CBCashAccounting->isChecked())
         return;
-    const FlagScope updating(FUpdating);
+    const QScopedValueRollback<bool> updating(FUpdating, true);
     if (!FLogic.CashAccountingUnchecked())
         CBCashAccounting->setChecked(true);
 }

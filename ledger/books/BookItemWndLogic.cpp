@@ -1,8 +1,8 @@
 #include "BookItemWndLogic.h"
 
 #include "BookWindowServices.h"
+#include "EntryEditorRules.h"
 
-#include "AppSettings.h"
 #include "Book.h"
 #include "BookItem.h"
 #include "BookMonth.h"
@@ -19,7 +19,6 @@ using namespace Lgdataspace;
 namespace {
 
 constexpr std::uint32_t kResearchAccount = 9;
-constexpr std::uint32_t kKsefOnline = 1;
 
 QString Trimmed(const QString& text)
 {
@@ -180,25 +179,14 @@ bool BookItemWndLogic::StoreToItem(const BookItemEditorValues& values, bool vali
         return true;
     if (!RunChecks())
         return false;
-
-    TCustomer* customer = item.CustomerObject;
-    if (Settings().CustomersAutoSave && !item.UndefinedCustomer.GetValue() && customer &&
-        customer->IsComplete()) {
-        WaitCursor wait(FUi);
-        TLargeSet columns;
-        for (unsigned id : {202u, 203u, 204u})
-            columns.Include(id);
-        TSmartColsRange range;
-        range = columns;
-        customer->SetUpdateColumns(range);
-        FServices.StoreCustomerInDictionary(*customer);
-    }
+    EntryEditorRules::AutoSaveCustomer(item.CustomerObject, item.UndefinedCustomer.GetValue(),
+                                       FServices, FUi);
     return true;
 }
 
 bool BookItemWndLogic::Ask(const QString& text) const
 {
-    return MsgBox(FUi, text, MessageFlags::kYesNo | MessageFlags::kIconWarning) == kIdYes;
+    return EntryEditorRules::Confirmed(FUi, text);
 }
 
 bool BookItemWndLogic::RunChecks()
@@ -229,12 +217,9 @@ bool BookItemWndLogic::RunChecks()
                                 "z niekompletnymi danymi?")))
             return false;
     }
-    if (!item.UndefinedCustomer.GetValue() &&
-        !(item.CustomerObject && item.CustomerObject->IsComplete())) {
-        if (!Ask(QStringLiteral("Powinny zostać podane albo nazwa i adres, albo co najmniej NIP "
-                                "kontrahenta. Na pewno kontynuować z niekompletnymi danymi?")))
-            return false;
-    }
+    if (!EntryEditorRules::CustomerAccepted(item.UndefinedCustomer.GetValue(), item.CustomerObject,
+                                            FUi))
+        return false;
     if (Currency::FromRaw(item.Amount.GetValue()) != FLoadedAmount &&
         item.CashAccounting.GetValue() && item.Id() != 0) {
         bool linked = false;
@@ -250,28 +235,9 @@ bool BookItemWndLogic::RunChecks()
                 "kontynuować?")))
             return false;
     }
-    if (record && !vatSkipped) {
-        const bool hasKsef = !item.KsefNo.GetValue().isEmpty();
-        const std::uint32_t kind = record->VatDocumentType.GetValue();
-        if (hasKsef && kind != kKsefOnline) {
-            if (!Ask(QStringLiteral(
-                    "Podany został numer KSeF dowodu księgowego, jednak jako rodzaj dowodu na "
-                    "potrzeby księgowania VAT wybrano opcję inną niż faktura KSeF (online z "
-                    "nadanym numerem). W typowym przypadku to nie jest prawidłowa konfiguracja i "
-                    "może prowadzić do zakłóceń podczas dalszego przetwarzania tych danych. Na "
-                    "pewno kontynuować z takim ustawieniem?")))
-                return false;
-        } else if (!hasKsef && kind == kKsefOnline) {
-            if (!Ask(QStringLiteral(
-                    "Pomimo, że nie podano numeru KSeF dowodu księgowego, jako rodzaj dowodu na "
-                    "potrzeby księgowania VAT wybrano opcję faktura KSeF (online z nadanym "
-                    "numerem). W typowym przypadku to nie jest prawidłowa konfiguracja i może "
-                    "prowadzić do zakłóceń podczas dalszego przetwarzania tych danych. Na pewno "
-                    "kontynuować z takim ustawieniem?")))
-                return false;
-        }
-    }
-    return true;
+    return !record || vatSkipped ||
+           EntryEditorRules::KsefKindAccepted(!item.KsefNo.GetValue().isEmpty(),
+                                              record->VatDocumentType.GetValue(), FUi);
 }
 
 void BookItemWndLogic::RestoreItem()

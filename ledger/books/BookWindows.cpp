@@ -184,18 +184,7 @@ BookWindows::~BookWindows() = default;
 
 void BookWindows::SaveAsTemplate(const Lgdataspace::TBookItem& entry, QWidget* parent)
 {
-    const auto newTemplate = BookItemTemplateLogic::FromBookItem(entry);
-    // The editor outlives the template: it must forget it however the dialog ends.
-    struct Release
-    {
-        TBookItemTemplateWnd& Wnd;
-        ~Release() { Wnd.ReleaseObject(); }
-    } release{*FTemplateWnd};
-    FTemplateWnd->ExternalObject = newTemplate.get();
-    FTemplateWnd->ObjectId = 0;
-    const TDynamicPopupScope popup(*FTemplateWnd, parent);
-    FTemplateWnd->UpdateControls(TObjectBaseWnd::kStoredOnOK);
-    FUi.RunModal(*FTemplateWnd);
+    FTemplateWnd->EditNew(*BookItemTemplateLogic::FromBookItem(entry), parent);
 }
 
 void BookWindows::ShowTemplatesList()

@@ -1,13 +1,8 @@
 #include "EwBookItemTemplateLogic.h"
 
-#include "CodeLists.h"
-#include "Customer.h"
 #include "EwBookItemTemplate.h"
-#include "MessageBoxes.h"
 #include "NumberUtils.h"
 #include "TextTrim.h"
-#include "UiServices.h"
-#include "VatRecord.h"
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -36,12 +31,7 @@ EwBookItemTemplateValues Read(const TEwBookItemTemplate& source)
     values.Remarks = entry.Remarks.GetAsString();
     values.SkipFromBook = entry.SkipFromBook.GetValue();
     values.SkipFromHealth = entry.SkipFromHealth.GetValue();
-    values.UndefinedCustomer = entry.UndefinedCustomer.GetValue();
-    if (const TVatRecord* record = entry.VatRecordObject) {
-        values.SkipVatAccounting = record->SkipVatAccounting.GetValue();
-        values.VatQualification = record->VatQualification.GetValue();
-        values.VatSalesType = record->VatSalesType.GetValue();
-    }
+    EntryTemplateRules::ReadChoices(entry, values);
     return values;
 }
 
@@ -56,29 +46,13 @@ bool Store(const EwBookItemTemplateValues& values, TEwBookItemTemplate& target, 
     entry.Remarks.SetAsString(Trimmed(values.Remarks));
     entry.SkipFromBook.SetValue(values.SkipFromBook);
     entry.SkipFromHealth.SetValue(values.SkipFromHealth);
-    entry.UndefinedCustomer.SetValue(values.UndefinedCustomer);
-    if (values.UndefinedCustomer && entry.CustomerObject)
-        entry.CustomerObject->ClearValues();
-    if (TVatRecord* record = entry.VatRecordObject) {
-        record->SkipVatAccounting.SetValue(values.SkipVatAccounting);
-        record->VatQualification.SetValue(values.VatQualification);
-        record->VatSalesType.SetValue(values.VatSalesType);
-    }
-    if (validate && target.TemplateName.GetAsString().isEmpty()) {
-        ErrorMsg(ui, u"Należy podać nazwę/opis szablonu."_s);
-        return false;
-    }
-    return true;
+    EntryTemplateRules::StoreChoices(values, entry);
+    return EntryTemplateRules::NameAccepted(target.TemplateName.GetAsString(), validate, ui);
 }
 
 EwBookItemTemplateStates States(const EwBookItemTemplateValues& values)
 {
-    EwBookItemTemplateStates states;
-    states.Customer = !values.UndefinedCustomer;
-    states.Vat = !values.SkipVatAccounting;
-    states.VatSalesType =
-        states.Vat && !IsPurchaseVatQualification(std::int32_t(values.VatQualification));
-    return states;
+    return EntryTemplateRules::ChoiceStates(values, false);
 }
 
 std::unique_ptr<TEwBookItemTemplate> FromEwBookItem(const TEwBookItem& entry)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EntryTemplateChoices.h"
 #include "EwBookItemWndLogic.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ class TEwBookItemTemplate;
 
 // The lump-sum template editor's values as typed, apart from the contractor and VAT lines,
 // which their frames read and write themselves.
-struct EwBookItemTemplateValues
+struct EwBookItemTemplateValues : EntryTemplateChoices
 {
     QString Name;
     LumpSumAmountTexts Amounts;
@@ -24,18 +25,9 @@ struct EwBookItemTemplateValues
     QString Remarks;
     bool SkipFromBook = false;
     bool SkipFromHealth = false;
-    bool UndefinedCustomer = false;
-    bool SkipVatAccounting = false;
-    std::uint32_t VatQualification = 0;
-    std::uint32_t VatSalesType = 0;
 };
 
-struct EwBookItemTemplateStates
-{
-    bool Customer = true;
-    bool VatSalesType = false;
-    bool Vat = true; // qualification, markings button and VAT lines
-};
+using EwBookItemTemplateStates = EntryTemplateChoiceStates;
 
 namespace EwBookItemTemplateLogic {
 

@@ -1,75 +1,16 @@
 #include "EwBookItemTemplatesPickWnd.h"
 
 #include "LedgerClassIds.h"
-#include "SelectQuery.h"
-#include "SelectResultFrame.h"
-#include "SelectResultGrid.h"
-#include "UiServices.h"
-
-#include <QAction>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr int kIdColumn = 1381;
-constexpr std::uint32_t kTemplatesQuery = 55;
-
-} // namespace
-
 TEwBookItemTemplatesPickWnd::TEwBookItemTemplatesPickWnd(UiServices& ui, PrintingServices& printing,
                                                          QWidget* parent)
-    : TObjectListBaseWndEx(ui, printing, parent), BPick(new QPushButton(u"Wybierz"_s, this)),
-      BCancel(new QPushButton(u"Anuluj"_s, this))
-{
-    setObjectName(u"EwBookItemTemplatesPickWnd"_s);
-    setWindowTitle(u"Szablony wpisów do ewidencji ryczałtu"_s);
-    BPick->setObjectName(u"BPick"_s);
-    BCancel->setObjectName(u"BCancel"_s);
-    connect(BPick, &QPushButton::clicked, APick, &QAction::trigger);
-    connect(BCancel, &QPushButton::clicked, this, &TEwBookItemTemplatesPickWnd::BCancelClick);
-
-    ObjectClassId = Lgdataspace::kEwBookItemTemplateClass;
-    Query = std::make_unique<TSelectQuery>();
-    Query->SetQueryId(kTemplatesQuery);
-    SelectResultGrid& grid = SelectResultFrame->Grid();
-    grid.Query = Query.get();
-    grid.KeyColumnId = kIdColumn;
-    grid.ShowKeyColumn = false;
-    grid.HiddenColumns.Include(1175);
-    grid.ColumnProportions = {0.29, 0.29, 0.29, 0.13};
-    QPalette palette = SelectResultFrame->List->palette();
-    palette.setColor(QPalette::Text, QColor(0, 0, 128));
-    SelectResultFrame->List->setPalette(palette);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BPick);
-    buttons->addWidget(BCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(SelectResultFrame, 1);
-    layout->addLayout(buttons);
-    resize(640, 420);
-}
-
-void TEwBookItemTemplatesPickWnd::BCancelClick()
-{
-    reject();
-}
-
-std::optional<std::uint32_t> TEwBookItemTemplatesPickWnd::Pick(QWidget* parent)
-{
-    RunQuery();
-    ReloadResults();
-    SelectResultFrame->SetMultiSelect(false);
-    const TDynamicPopupScope popup(*this, parent);
-    if (Ui().RunModal(*this) != kIdOk)
-        return std::nullopt;
-    const SelectResultGrid& grid = SelectResultFrame->Grid();
-    if (grid.SelectedCount() == 0)
-        return std::nullopt;
-    return std::uint32_t(grid.SelectedKey(0));
-}
+    : TemplatesPickWnd(ui, printing,
+                       {.ObjectName = u"EwBookItemTemplatesPickWnd"_s,
+                        .Caption = u"Szablony wpisów do ewidencji ryczałtu"_s,
+                        .ClassId = Lgdataspace::kEwBookItemTemplateClass,
+                        .QueryId = 55,
+                        .KeyColumn = 1381},
+                       {1175}, parent)
+{}

@@ -73,18 +73,7 @@ EwBookItemWindows::~EwBookItemWindows()
 
 void EwBookItemWindows::SaveAsTemplate(const TEwBookItem& entry, QWidget* parent)
 {
-    const auto newTemplate = EwBookItemTemplateLogic::FromEwBookItem(entry);
-    // The editor outlives the template: it must forget it however the dialog ends.
-    struct Release
-    {
-        TEwBookItemTemplateWnd& Wnd;
-        ~Release() { Wnd.ReleaseObject(); }
-    } release{*FTemplateWnd};
-    FTemplateWnd->ExternalObject = newTemplate.get();
-    FTemplateWnd->ObjectId = 0;
-    const TDynamicPopupScope popup(*FTemplateWnd, parent);
-    FTemplateWnd->UpdateControls(TObjectBaseWnd::kStoredOnOK);
-    FUi.RunModal(*FTemplateWnd);
+    FTemplateWnd->EditNew(*EwBookItemTemplateLogic::FromEwBookItem(entry), parent);
 }
 
 void EwBookItemWindows::ShowTemplatesList()

@@ -1,12 +1,14 @@
 #include "EwBookItemWnd.h"
 
 #include "CustomerFrame.h"
+#include "EntryWndParts.h"
 #include "LumpSumAmountEdits.h"
 #include "PartnersListFrame.h"
 
 #include "CodeLists.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
+#include "NamedControls.h"
 #include "TDateFrame.h"
 #include "TextTrim.h"
 #include "UiServices.h"
@@ -20,41 +22,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Sets a flag for a scope and clears it on every exit.
-class FlagScope
-{
-public:
-    explicit FlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~FlagScope() { FFlag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& FFlag;
-};
-
-template <typename T> T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLineEdit* TextEdit(const QString& name, int maxLength, QWidget* parent)
-{
-    auto* edit = Named(new QLineEdit(parent), name);
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    return edit;
-}
-
-} // namespace
 
 TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCalendarWnd& calendar,
                                QWidget* parent)
@@ -64,29 +36,26 @@ TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCa
     setWindowTitle(u"Wpis do ewidencji ryczałtu"_s);
     auto* layout = new QVBoxLayout(this);
 
-    GBBooking = Named(new QGroupBox(u"Dowód i księgowanie:"_s, this), u"GBBooking"_s);
+    GBBooking = NewNamed<QGroupBox>(u"GBBooking"_s, u"Dowód i księgowanie:"_s, this);
     auto* grid = new QGridLayout(GBBooking);
-    EItemPos = TextEdit(u"EItemPos"_s, 0, GBBooking);
-    EItemPos->setReadOnly(true);
-    EItemPos->setAlignment(Qt::AlignCenter);
-    EItemPos->setFocusPolicy(Qt::NoFocus);
-    RevenueDateFrame = Named(new TTDateFrame(ui, calendar, GBBooking), u"RevenueDateFrame"_s);
+    EItemPos = EntryWndParts::ItemPosEdit(GBBooking);
+    RevenueDateFrame = NewNamed<TTDateFrame>(u"RevenueDateFrame"_s, ui, calendar, GBBooking);
     RevenueDateFrame->SetClearVisible(true);
-    BookingDateFrame = Named(new TTDateFrame(ui, calendar, GBBooking), u"BookingDateFrame"_s);
-    EDocumentSeqno = TextEdit(u"EDocumentSeqno"_s, 128, GBBooking);
-    EKsefNo = TextEdit(u"EKsefNo"_s, 128, GBBooking);
-    ERemarks = TextEdit(u"ERemarks"_s, 255, GBBooking);
+    BookingDateFrame = NewNamed<TTDateFrame>(u"BookingDateFrame"_s, ui, calendar, GBBooking);
+    EDocumentSeqno = NamedEdit(GBBooking, u"EDocumentSeqno"_s, 128);
+    EKsefNo = NamedEdit(GBBooking, u"EKsefNo"_s, 128);
+    ERemarks = NamedEdit(GBBooking, u"ERemarks"_s, 255);
     CBSkipFromBook =
-        Named(new QCheckBox(u"Wpis niewidoczny w ewidencji"_s, GBBooking), u"CBSkipFromBook"_s);
-    CBSkipFromHealth = Named(new QCheckBox(u"Wyklucz z podstawy składki zdrowotnej"_s, GBBooking),
-                             u"CBSkipFromHealth"_s);
-    CBSelectedPartnerOnly = Named(new QCheckBox(u"Dotyczy jednego wspólnika:"_s, GBBooking),
-                                  u"CBSelectedPartnerOnly"_s);
-    PartnersFrame = Named(new TPartnersListFrame(GBBooking), u"PartnersFrame"_s);
+        NewNamed<QCheckBox>(u"CBSkipFromBook"_s, u"Wpis niewidoczny w ewidencji"_s, GBBooking);
+    CBSkipFromHealth = NewNamed<QCheckBox>(u"CBSkipFromHealth"_s,
+                                           u"Wyklucz z podstawy składki zdrowotnej"_s, GBBooking);
+    CBSelectedPartnerOnly =
+        NewNamed<QCheckBox>(u"CBSelectedPartnerOnly"_s, u"Dotyczy jednego wspólnika:"_s, GBBooking);
+    PartnersFrame = NewNamed<TPartnersListFrame>(u"PartnersFrame"_s, GBBooking);
 
     int row = 0;
     const auto label = [&](const QString& text, const QString& name, QWidget* buddy) {
-        auto* shown = Named(new QLabel(text, GBBooking), name);
+        auto* shown = NewNamed<QLabel>(name, text, GBBooking);
         shown->setBuddy(buddy);
         grid->addWidget(shown, row, 0);
     };
@@ -111,23 +80,19 @@ TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCa
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(row, 1);
 
-    GBCustomer = Named(new QGroupBox(u"Kontrahent:"_s, this), u"GBCustomer"_s);
-    auto* customerLayout = new QVBoxLayout(GBCustomer);
-    CustomerFrame = Named(new TCustomerFrame(GBCustomer), u"CustomerFrame"_s);
-    CBUndefinedCustomer =
-        Named(new QCheckBox(u"Nieokreślony"_s, GBCustomer), u"CBUndefinedCustomer"_s);
-    customerLayout->addWidget(CustomerFrame);
-    customerLayout->addWidget(CBUndefinedCustomer);
+    const EntryWndParts::CustomerBox customer = EntryWndParts::MakeCustomerBox(this);
+    GBCustomer = customer.Box;
+    CustomerFrame = customer.Frame;
+    CBUndefinedCustomer = customer.Undefined;
+    const EntryWndParts::VatBox vat =
+        EntryWndParts::MakeVatBox(ui, calendar, u"VatRecordFrame"_s, this);
+    GBVat = vat.Box;
+    VatRecordFrame = vat.Frame;
 
-    GBVat = Named(new QGroupBox(u"VAT:"_s, this), u"GBVat"_s);
-    auto* vatLayout = new QVBoxLayout(GBVat);
-    VatRecordFrame = Named(new TVatRecordFrame(ui, calendar, GBVat), u"VatRecordFrame"_s);
-    vatLayout->addWidget(VatRecordFrame);
-
-    GBTemplates = Named(new QGroupBox(u"Akcje:"_s, this), u"GBTemplates"_s);
+    GBTemplates = NewNamed<QGroupBox>(u"GBTemplates"_s, u"Akcje:"_s, this);
     auto* actionsLayout = new QHBoxLayout(GBTemplates);
     BSaveAsTemplate =
-        Named(new QPushButton(u"Zapisz jako szablon..."_s, GBTemplates), u"BSaveAsTemplate"_s);
+        NewNamed<QPushButton>(u"BSaveAsTemplate"_s, u"Zapisz jako szablon..."_s, GBTemplates);
     actionsLayout->addWidget(BSaveAsTemplate);
     actionsLayout->addStretch(1);
 
@@ -142,13 +107,9 @@ TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCa
     columns->addLayout(right, 6);
     layout->addLayout(columns, 1);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    BCancel = Named(new QPushButton(u"Anuluj"_s, this), u"BCancel"_s);
-    BSave = Named(new QPushButton(u"Zapisz"_s, this), u"BSave"_s);
-    bottom->addWidget(BCancel);
-    bottom->addWidget(BSave);
-    layout->addLayout(bottom);
+    const EntryWndParts::CloseButtons closeButtons = EntryWndParts::AddCloseButtons(*layout, this);
+    BCancel = closeButtons.Cancel;
+    BSave = closeButtons.Save;
     resize(1100, 700);
 
     RevenueDateFrame->OnChange = [this](TTDateFrame*) { RevenueDateChanged(); };
@@ -179,7 +140,7 @@ void TEwBookItemWnd::LoadControls(bool keepBackup)
     if (!Entry)
         return;
     {
-        const FlagScope loading(FLoading);
+        const QScopedValueRollback<bool> loading(FLoading, true);
         ShowValues(FLogic.LoadFromItem(*Entry, keepBackup));
     }
     UpdateControlStates();

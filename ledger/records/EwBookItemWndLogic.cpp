@@ -1,11 +1,10 @@
 #include "EwBookItemWndLogic.h"
 
 #include "BookWindowServices.h"
+#include "EntryEditorRules.h"
 
-#include "AppSettings.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
-#include "MessageBoxes.h"
 #include "NumberUtils.h"
 #include "TextTrim.h"
 #include "UiServices.h"
@@ -16,7 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::uint32_t kKsefOnline = 1;
 
 static_assert(std::size(kLumpSumRates) == std::tuple_size_v<LumpSumAmountTexts>);
 
@@ -157,29 +155,14 @@ bool EwBookItemWndLogic::StoreToItem(const EwBookItemEditorValues& values, bool 
         return true;
     if (!RunChecks())
         return false;
-    AutoSaveCustomer();
+    EntryEditorRules::AutoSaveCustomer(item.CustomerObject, item.UndefinedCustomer.GetValue(),
+                                       FServices, FUi);
     return true;
-}
-
-void EwBookItemWndLogic::AutoSaveCustomer()
-{
-    TCustomer* customer = FItem->CustomerObject;
-    if (!Settings().CustomersAutoSave || FItem->UndefinedCustomer.GetValue() || !customer ||
-        !customer->IsComplete())
-        return;
-    WaitCursor wait(FUi);
-    TLargeSet columns;
-    for (unsigned id : {202u, 203u, 204u})
-        columns.Include(id);
-    TSmartColsRange range;
-    range = columns;
-    customer->SetUpdateColumns(range);
-    FServices.StoreCustomerInDictionary(*customer);
 }
 
 bool EwBookItemWndLogic::Ask(const QString& text) const
 {
-    return MsgBox(FUi, text, MessageFlags::kYesNo | MessageFlags::kIconWarning) == kIdYes;
+    return EntryEditorRules::Confirmed(FUi, text);
 }
 
 bool EwBookItemWndLogic::RunChecks()
@@ -204,27 +187,11 @@ bool EwBookItemWndLogic::RunChecks()
         !Ask(u"Nie podano numeru kolejnego, ani numeru KSeF dowodu księgowego. Na pewno "
              u"kontynuować z niekompletnymi danymi?"_s))
         return false;
-    if (!item.UndefinedCustomer.GetValue() &&
-        !(item.CustomerObject && item.CustomerObject->IsComplete()) &&
-        !Ask(u"Powinny zostać podane albo nazwa i adres, albo co najmniej NIP kontrahenta. Na "
-             u"pewno kontynuować z niekompletnymi danymi?"_s))
+    if (!EntryEditorRules::CustomerAccepted(item.UndefinedCustomer.GetValue(), item.CustomerObject,
+                                            FUi))
         return false;
-    if (vatSkipped)
-        return true;
-    const std::uint32_t kind = record->VatDocumentType.GetValue();
-    if (hasKsef && kind != kKsefOnline)
-        return Ask(u"Podany został numer KSeF dowodu księgowego, jednak jako rodzaj dowodu na "
-                   u"potrzeby księgowania VAT wybrano opcję inną niż faktura KSeF (online z "
-                   u"nadanym numerem). W typowym przypadku to nie jest prawidłowa konfiguracja i "
-                   u"może prowadzić do zakłóceń podczas dalszego przetwarzania tych danych. Na "
-                   u"pewno kontynuować z takim ustawieniem?"_s);
-    if (!hasKsef && kind == kKsefOnline)
-        return Ask(u"Pomimo, że nie podano numeru KSeF dowodu księgowego, jako rodzaj dowodu na "
-                   u"potrzeby księgowania VAT wybrano opcję faktura KSeF (online z nadanym "
-                   u"numerem). W typowym przypadku to nie jest prawidłowa konfiguracja i może "
-                   u"prowadzić do zakłóceń podczas dalszego przetwarzania tych danych. Na pewno "
-                   u"kontynuować z takim ustawieniem?"_s);
-    return true;
+    return vatSkipped ||
+           EntryEditorRules::KsefKindAccepted(hasKsef, record->VatDocumentType.GetValue(), FUi);
 }
 
 void EwBookItemWndLogic::RestoreItem()

@@ -94,7 +94,6 @@ public:
 private:
     bool Ask(const QString& text) const;
     bool RunChecks();
-    void AutoSaveCustomer();
 
     BookWindowServices& FServices;
     UiServices& FUi;

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -10,6 +12,26 @@ using namespace Qt::StringLiterals;
 QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& text)
 {
     return NewNamed<QPushButton>(name, text, parent);
+}
+
+QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    return NewNamed<QLabel>(name, text, parent);
+}
+
+QLineEdit* NamedEdit(QWidget* parent, const QString& name, int maxLength)
+{
+    auto* edit = NewNamed<QLineEdit>(name, parent);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QLineEdit* NamedAmountEdit(QWidget* parent, const QString& name)
+{
+    QLineEdit* edit = NamedEdit(parent, name);
+    edit->setAlignment(Qt::AlignRight);
+    return edit;
 }
 
 QPushButton* ActionButton(QWidget* parent, const QString& name, QAction* action)

@@ -7,6 +7,8 @@
 class QAction;
 class QBoxLayout;
 class QHBoxLayout;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -21,6 +23,11 @@ template <typename Control, typename... Args> Control* NewNamed(const QString& n
 }
 
 QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& text);
+QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text);
+// maxLength 0 leaves the length free.
+QLineEdit* NamedEdit(QWidget* parent, const QString& name, int maxLength = 0);
+// An amount's edit: right-aligned, of any length.
+QLineEdit* NamedAmountEdit(QWidget* parent, const QString& name);
 // A button that triggers the action and shows its text.
 QPushButton* ActionButton(QWidget* parent, const QString& name, QAction* action);
 
