@@ -46,7 +46,7 @@ bool Store(const BookItemTemplateValues& values, TBookItemTemplate& target, bool
 
 BookItemTemplateStates States(const BookItemTemplateValues& values)
 {
-    const EntryTemplateChoiceStates choices = EntryTemplateRules::ChoiceStates(values, true);
+    const EntryTemplateChoiceStates choices = EntryTemplateRules::ChoiceStates(values);
     return {choices.Customer, values.Account == kResearchAndDevelopmentAccount,
             choices.VatSalesType, choices.Vat};
 }

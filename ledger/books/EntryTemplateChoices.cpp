@@ -7,14 +7,13 @@ using namespace Qt::StringLiterals;
 
 namespace EntryTemplateRules {
 
-EntryTemplateChoiceStates ChoiceStates(const EntryTemplateChoices& choices,
-                                       bool salesTypeForPurchases)
+EntryTemplateChoiceStates ChoiceStates(const EntryTemplateChoices& choices)
 {
     EntryTemplateChoiceStates states;
     states.Customer = !choices.UndefinedCustomer;
     states.Vat = !choices.SkipVatAccounting;
     states.VatSalesType = states.Vat && Lgdataspace::IsPurchaseVatQualification(std::int32_t(
-                                            choices.VatQualification)) == salesTypeForPurchases;
+                                            choices.VatQualification));
     return states;
 }
 

@@ -53,10 +53,8 @@ template <typename Entry> void StoreChoices(const EntryTemplateChoices& choices,
     }
 }
 
-// salesTypeForPurchases: the linked sales type applies to purchase qualifications (the book) or
-// to the others (the lump-sum record).
-EntryTemplateChoiceStates ChoiceStates(const EntryTemplateChoices& choices,
-                                       bool salesTypeForPurchases);
+// The related-sales type belongs to purchases, as in an entry's VAT part.
+EntryTemplateChoiceStates ChoiceStates(const EntryTemplateChoices& choices);
 
 // With validate an empty stored name is reported through ui and gives false.
 bool NameAccepted(const QString& storedName, bool validate, UiServices& ui);

@@ -52,7 +52,7 @@ bool Store(const EwBookItemTemplateValues& values, TEwBookItemTemplate& target, 
 
 EwBookItemTemplateStates States(const EwBookItemTemplateValues& values)
 {
-    return EntryTemplateRules::ChoiceStates(values, false);
+    return EntryTemplateRules::ChoiceStates(values);
 }
 
 std::unique_ptr<TEwBookItemTemplate> FromEwBookItem(const TEwBookItem& entry)

@@ -402,8 +402,8 @@ TEST(EwBookItemTemplateRules, ControlStates)
         EwBookItemTemplateStates expected;
     };
     const Case cases[] = {
-        {false, false, 1, {true, true, true}},
-        {true, false, 1024, {false, false, true}},
+        {false, false, 1, {true, false, true}},
+        {true, false, 1024, {false, true, true}},
         {false, true, 1, {true, false, false}},
     };
     for (const Case& c : cases) {

@@ -302,13 +302,13 @@ TEST_F(EwBookItemWindowScenarios, EntrySavedAsTemplatePickedListedAndCloned)
         EXPECT_EQ(wnd.PageControl->currentWidget(), wnd.TSTemplate);
         wnd.ETemplateName->setText(u"Usługa – materiały"_s);
         wnd.ERemarksAmount->setText(u"10"_s);
-        // A purchase qualification turns the related-sale choice off; skipping VAT all but its
-        // own box.
+        // The related-sale choice belongs to purchases, as in an entry's VAT part; skipping VAT
+        // turns off all but its own box.
         wnd.PageControl->setCurrentIndex(3);
-        wnd.VatQualificationFrame->SetValue(1024);
+        wnd.VatQualificationFrame->SetValue(1);
         wnd.VatQualificationChanged();
         EXPECT_FALSE(wnd.VatSalesTypeFrame->isEnabled());
-        wnd.VatQualificationFrame->SetValue(1);
+        wnd.VatQualificationFrame->SetValue(1024);
         wnd.VatQualificationChanged();
         EXPECT_TRUE(wnd.VatSalesTypeFrame->isEnabled());
         wnd.CBSkipVatAccounting->click();
