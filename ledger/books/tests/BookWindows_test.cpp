@@ -3,6 +3,7 @@
 // booking dialogs. Each scenario leaves a picture in the build's screenshot folder.
 #include "BookDepreciationWnd.h"
 #include "BookFrame.h"
+#include "BookItemsColumns.h"
 #include "BookItemsFrame.h"
 #include "BookItemsViewModeFrame.h"
 #include "BookMonthsFrame.h"
@@ -152,6 +153,12 @@ TEST_F(BookWindowScenarios, OpensTheCurrentMonthInBothViews)
     EXPECT_TRUE(grid.AAddSales->isEnabled());
     EXPECT_TRUE(grid.BSort->isEnabled());
     wnd->show();
+    QCoreApplication::processEvents();
+    // The column shares are of the list's width on screen, not of the width it had unshown.
+    const int listWidth = grid.ListView->viewport()->width();
+    ASSERT_GT(listWidth, 1000);
+    const auto layout = BookItemsColumnLayout(BookItemsView::Book, 2026);
+    EXPECT_NEAR(grid.ListView->Columns().Columns(2).Width(), layout[2].Width * listWidth, 20);
     SaveScreenshot(*wnd, u"book-window-book-view"_s);
 
     wnd->BookItemsViewModeFrame->CBOptions->setCurrentIndex(1);
