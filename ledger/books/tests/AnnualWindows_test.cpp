@@ -7,7 +7,7 @@
 #include "BookPrintingTestSupport.h"
 #include "BookSummaryWnd.h"
 #include "BookTestSupport.h"
-#include "BookWindows.h"
+#include "BookWindowsTestSupport.h"
 #include "BookWnd.h"
 #include "BookWndLogic.h"
 #include "PartnersListFrame.h"
@@ -141,7 +141,7 @@ TEST_F(AnnualWindows, SummaryShowsTheYearsIncomeAndPrintsIt)
     const TColumnTotals year = book->Months->GetYearTotals();
     ASSERT_EQ(Currency::FromRaw(expected.TotalRevenues.GetValue()), year[TotalRevenue]);
 
-    BookWindows windows(FUi, FPrinting, FSignature);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
     EXPECT_TRUE(windows.BookWnd().ABookSummary->isEnabled());
     const int saves = FServices.Saves;
     FUi.AnswerModal([&](QDialog& dialog) {
@@ -221,7 +221,7 @@ TEST_F(AnnualWindows, ReportOfTheBookWindowsBookTakesTurnsWithItsDialog)
     Settings().CompanyVatid = u"5260001234"_s;
     const std::uint32_t id = StoreYear(2026, u"Firma Żółw"_s, false);
     const auto book = Load(id);
-    BookWindows windows(FUi, FPrinting, FSignature);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
     FUi.AnswerModal([&](QDialog& dialog) {
         auto& params = dynamic_cast<TAnnualReportParamsWnd&>(dialog);
         EXPECT_FALSE(params.GBBooks->isVisibleTo(&params));
@@ -272,7 +272,7 @@ TEST_F(AnnualWindows, ReportOfChosenBooksAndOfAPartner)
     const std::uint32_t partnership = StoreYear(2026, u"Spółka Kowalski i Nowak"_s, true);
     StoreYear(2025, u"Spółka Kowalski i Nowak"_s, true);
     const std::uint32_t person = StoreYear(2026, u"Jan Żak"_s, false);
-    BookWindows windows(FUi, FPrinting, FSignature);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
     FUi.AnswerModal([&](QDialog& dialog) {
         auto& params = dynamic_cast<TAnnualReportParamsWnd&>(dialog);
         EXPECT_TRUE(params.GBBooks->isVisibleTo(&params));
@@ -337,7 +337,7 @@ TEST_F(AnnualWindows, ReportOfChosenBooksAndOfAPartner)
 TEST_F(AnnualWindows, BookPageExportsWriteTheSelectedMonth)
 {
     const std::uint32_t id = StoreYear(2026, u"Firma"_s, false);
-    BookWindows windows(FUi, FPrinting, FSignature);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
     TBookWnd& wnd = windows.BookWnd();
     wnd.ObjectId = id;
     wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
