@@ -20,6 +20,7 @@
 #include "Shapemath.h"
 #include "StoredValues.h"
 #include "StringUtils.h"
+#include "TaxationPeriod.h"
 #include "UiServices.h"
 
 #include <QAction>
@@ -218,16 +219,12 @@ void TVatRegisterWnd::UpdateCaption()
 {
     static const QStringList quarters{u"I kwartał"_s, u"II kwartał"_s, u"III kwartał"_s,
                                       u"IV kwartał"_s};
-    static const QStringList months{u"styczeń"_s, u"luty"_s,     u"marzec"_s,   u"kwiecień"_s,
-                                    u"maj"_s,     u"czerwiec"_s, u"lipiec"_s,   u"sierpień"_s,
-                                    u"wrzesień"_s, u"październik"_s, u"listopad"_s,
-                                    u"grudzień"_s};
     QString caption = FKind == 1 ? u"Rejestr sprzedaży VAT "_s : u"Rejestr zakupów VAT "_s;
     const int item = FPeriod - 1;
     caption += FQuarterly ? OrBuiltIn(CurrentLanguageTexts().ListItem(u"NUMBERS", u"Quarters", item),
                                       quarters, item)
                           : OrBuiltIn(CurrentLanguageTexts().ListItem(u"NUMBERS", u"Months", item),
-                                      months, item);
+                                      MonthNames(), item);
     caption += u' ' + QString::number(FYear);
     SetWindowCaption(caption);
 }
