@@ -345,22 +345,14 @@ TEST_F(AnnualWindows, BookPageExportsWriteTheSelectedMonth)
     EXPECT_FALSE(wnd.BExport->isVisibleTo(&wnd));
     EXPECT_TRUE(wnd.popHTML->isEnabled());
     TempDir dir;
-    const auto saveTo = [](const QString& path, bool open) {
-        return [path, open](QDialog& dialog) {
-            auto& save = dynamic_cast<TSaveFileWnd&>(dialog);
-            save.SetPath(path);
-            save.CBOpen->setChecked(open);
-            return int(QDialog::Accepted);
-        };
-    };
-    FUi.AnswerModal(saveTo(dir.File(u"marzec.html"_s), true));
+    FUi.AnswerModal(SaveFileAnswer(dir.File(u"marzec.html"_s), true));
     wnd.popHTML->trigger();
     const QString html = QString::fromUtf8(dir.Read(u"marzec.html"_s));
     EXPECT_TRUE(html.contains(u"7. Sprzedane towary i usługi"_s));
     EXPECT_TRUE(html.contains(CurrencyToText(FloatToCurr(10000), 2, true, false)));
     EXPECT_EQ(FUi.Questions().back().Text, dir.File(u"marzec.html"_s));
 
-    FUi.AnswerModal(saveTo(dir.File(u"marzec.xls"_s), false));
+    FUi.AnswerModal(SaveFileAnswer(dir.File(u"marzec.xls"_s), false));
     wnd.popXLS->trigger();
     EXPECT_TRUE(dir.Read(u"marzec.xls"_s).contains("<Data ss:Type=\"Number\">10000</Data>"));
 
