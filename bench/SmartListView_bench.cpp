@@ -205,14 +205,3 @@ BENCHMARK(BM_ScrollEndToEnd)->Arg(nmGrid)->Arg(nmControls)->UseManualTime()
 BENCHMARK(BM_WheelNotches)->Arg(nmGrid)->Arg(nmControls)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchColumns)->Arg(nmGrid)->Arg(nmControls)->Unit(benchmark::kMillisecond);
-
-// Widgets need an application; the offscreen platform serves without a display.
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,5 +1,7 @@
 #include "BookPeriodFrame.h"
 
+#include "TaxationPeriod.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -8,14 +10,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr const char16_t* kMonths[] = {u"styczeń",  u"luty",        u"marzec",   u"kwiecień",
-                                       u"maj",      u"czerwiec",    u"lipiec",   u"sierpień",
-                                       u"wrzesień", u"październik", u"listopad", u"grudzień"};
-
-} // namespace
 
 BookPeriodFrame::BookPeriodFrame(QWidget* parent) : QWidget(parent) {}
 
@@ -34,8 +28,7 @@ void BookPeriodFrame::AddPeriodControls(QVBoxLayout& layout, int firstYear, int 
     monthLabel->setObjectName(u"LFirstMonth"_s);
     CBFirstMonth = new QComboBox(this);
     CBFirstMonth->setObjectName(u"CBFirstMonth"_s);
-    for (const char16_t* month : kMonths)
-        CBFirstMonth->addItem(QString::fromUtf16(month));
+    CBFirstMonth->addItems(MonthNames());
     period->addWidget(yearLabel, 0, 0);
     period->addWidget(UDYear, 1, 0);
     period->addWidget(monthLabel, 0, 1);

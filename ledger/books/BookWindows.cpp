@@ -2,13 +2,13 @@
 
 #include "AnnualBookReportWnd.h"
 #include "AnnualReportParamsWnd.h"
-#include "BookSummaryWnd.h"
 #include "BookItemTemplateLogic.h"
 #include "BookItemTemplateWnd.h"
 #include "BookItemTemplatesListWnd.h"
 #include "BookItemTemplatesPickWnd.h"
 #include "BookItemWnd.h"
 #include "BookPropertiesWnd.h"
+#include "BookSummaryWnd.h"
 #include "BookWnd.h"
 #include "BooksListWnd.h"
 #include "NewVatRegisterWnd.h"
@@ -22,10 +22,6 @@
 #include "Book.h"
 #include "BookItemTemplate.h"
 #include "CalendarWnd.h"
-#include "CompanyFiles.h"
-#include "DocumentNumbering.h"
-#include "HealthContributionForm.h"
-#include "HealthPrevPeriodForm.h"
 #include "ListMultifilterPickerWnd.h"
 #include "NewReceiptWindows.h"
 #include "PartnerWnd.h"
@@ -33,44 +29,30 @@
 #include "ReceiptsListWnd.h"
 #include "SaveBookWnds.h"
 #include "SelectResultFrame.h"
-#include "VatRecord.h"
 #include "SelectResultGrid.h"
 #include "StockTakingTable.h"
 #include "StockTakingTablesListWnd.h"
 #include "UiServices.h"
+#include "VatRecord.h"
 #include "WaitCursor.h"
 #include "XDI.h"
-#include "YearlyHealthContributionForm.h"
 #include "ZUSForm.h"
 
-BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature)
-    : FUi(ui), FPrinting(printing), FServices(std::make_unique<ShellBookServices>(ui)),
-      FCalendar(std::make_unique<TCalendarWnd>()),
-      FPartnerWnd(std::make_unique<TPartnerWnd>(ui, *FCalendar)),
-      FNumbering(std::make_unique<LedgerDocumentNumbering>()),
-      FInternalReceiptWnd(std::make_unique<TInternalReceiptWnd>(
-          ui, printing, signature, *FCalendar, *FNumbering, [] { SaveDatabase(false); })),
-      FCostUpdateReceiptWnd(std::make_unique<TCostUpdateReceiptWnd>(
-          ui, printing, signature, *FCalendar, *FNumbering, [] { SaveDatabase(false); })),
-      FHealthPrevPeriodWnd(std::make_unique<THealthPrevPeriodWnd>(
-          ui,
-          [] {
-              auto books = std::make_unique<Lgdataspace::TBooksList>();
-              books->Retrieve(0);
-              return books;
-          })),
-      FHealthWnd(std::make_unique<THealthContributionWnd>(ui, *FHealthPrevPeriodWnd)),
-      FYearlyHealthWnd(std::make_unique<TYearlyHealthContributionWnd>(ui)),
-      FZUSWnd(std::make_unique<TZUSWnd>(ui, *FHealthWnd, *FYearlyHealthWnd)),
+BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
+                         const BookWindowPeers& peers)
+    : FUi(ui), FPrinting(printing), FPeers(peers),
+      FServices(std::make_unique<ShellBookServices>(ui)),
+      FPartnerWnd(std::make_unique<TPartnerWnd>(ui, FPeers.Calendar)),
       FBookWnd(std::make_unique<TBookWnd>(*FServices, ui, printing, signature)),
-      FPropertiesWnd(std::make_unique<TBookPropertiesWnd>(ui, *FCalendar, *FPartnerWnd)),
+      FPropertiesWnd(std::make_unique<TBookPropertiesWnd>(ui, FPeers.Calendar, *FPartnerWnd)),
       FSpecialMarkings17Wnd(std::make_unique<TSpecialVatQualifications_v17Wnd>()),
-      FSpecialMarkings21Wnd(std::make_unique<TSpecialVatQualifications_v21Wnd>(ui, *FCalendar)),
+      FSpecialMarkings21Wnd(
+          std::make_unique<TSpecialVatQualifications_v21Wnd>(ui, FPeers.Calendar)),
       FProportionalWnd(std::make_unique<TProportionalTaxSettlementWnd>(ui)),
-      FBookItemWnd(std::make_unique<TBookItemWnd>(*FServices, ui, *FCalendar)),
+      FBookItemWnd(std::make_unique<TBookItemWnd>(*FServices, ui, FPeers.Calendar)),
       FTemplatesPickWnd(std::make_unique<TBookItemTemplatesPickWnd>(ui, printing)),
-      FTemplateWnd(std::make_unique<TBookItemTemplateWnd>(ui, printing, signature,
-                                                          *FSpecialMarkings17Wnd)),
+      FTemplateWnd(
+          std::make_unique<TBookItemTemplateWnd>(ui, printing, signature, *FSpecialMarkings17Wnd)),
       FValuesPicker(std::make_unique<TListMultifilterPickerWnd>()), FSignature(signature),
       FSaveHtmlWnd(std::make_unique<TSaveHtmlBookWnd>(ui)),
       FSaveXlsWnd(std::make_unique<TSaveXlsBookWnd>(ui)),
@@ -103,10 +85,10 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
         return FUi.RunModal(*FPropertiesWnd) == 1;
     };
     FBookWnd->OnContributions = [this](Lgdataspace::TBook& book, QWidget& parent) {
-        FZUSWnd->Book = &book;
-        FZUSWnd->Initialize();
-        const TDynamicPopupScope popup(*FZUSWnd, &parent);
-        return FUi.RunModal(*FZUSWnd) == 1;
+        FPeers.ZUSWnd.Book = &book;
+        FPeers.ZUSWnd.Initialize();
+        const TDynamicPopupScope popup(FPeers.ZUSWnd, &parent);
+        return FUi.RunModal(FPeers.ZUSWnd) == 1;
     };
     FBookWnd->OnStockTakingsTable = [this](Lgdataspace::TBook& book, QWidget& parent) {
         if (!FStockTakingsWnd)
@@ -132,7 +114,7 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
     FServices->ReceiptCreator = [this](std::uint32_t type, int month, int year) {
         return CreateReceipt(type, month, year);
     };
-    FNewVatRegisterWnd = std::make_unique<TNewVatRegisterWnd>(ui, *FCalendar);
+    FNewVatRegisterWnd = std::make_unique<TNewVatRegisterWnd>(ui, FPeers.Calendar);
     FVatRegisterWnd = std::make_unique<TVatRegisterWnd>(ui, printing, *FNewVatRegisterWnd);
 }
 
@@ -160,9 +142,9 @@ void BookWindows::EditSpecialMarkings(Lgdataspace::TVatRecord& record, QWidget* 
 std::uint32_t BookWindows::CreateReceipt(std::uint32_t documentType, int month, int year)
 {
     if (documentType >= 3)
-        return CreateCostUpdateReceipt(FUi, *FCostUpdateReceiptWnd, documentType, FBookWnd.get(),
-                                       month, year);
-    return CreateInternalReceipt(FUi, *FInternalReceiptWnd, documentType, FBookWnd.get());
+        return CreateCostUpdateReceipt(FUi, FPeers.CostUpdateReceiptWnd, documentType,
+                                       FBookWnd.get(), month, year);
+    return CreateInternalReceipt(FUi, FPeers.InternalReceiptWnd, documentType, FBookWnd.get());
 }
 
 std::optional<std::uint32_t> BookWindows::PickReceipt(bool costUpdate)

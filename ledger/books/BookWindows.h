@@ -9,12 +9,8 @@ class PrintingServices;
 class QWidget;
 class ShellBookServices;
 class SignaturePrompts;
-class LedgerDocumentNumbering;
 class TCalendarWnd;
 class TCostUpdateReceiptWnd;
-class THealthContributionWnd;
-class THealthPrevPeriodWnd;
-class TYearlyHealthContributionWnd;
 class TZUSWnd;
 class TInternalReceiptWnd;
 class TPartnerWnd;
@@ -48,13 +44,24 @@ class TEwBook;
 class TVatRecord;
 } // namespace Lgdataspace
 
+// The windows the book windows open but share with the rest of the program; their owner keeps
+// them while the book windows live.
+struct BookWindowPeers
+{
+    TCalendarWnd& Calendar;
+    TZUSWnd& ZUSWnd;
+    TInternalReceiptWnd& InternalReceiptWnd;
+    TCostUpdateReceiptWnd& CostUpdateReceiptWnd;
+};
+
 // The program's book windows: the services they share and the book window and properties dialog,
 // each made once and reused; the books list is made by whoever opens it (the open-window
 // registry) and borrows both.
 class BookWindows
 {
 public:
-    BookWindows(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature);
+    BookWindows(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
+                const BookWindowPeers& peers);
     ~BookWindows();
 
     ShellBookServices& Services() const { return *FServices; }
@@ -85,8 +92,9 @@ public:
     TAnnualReportParamsWnd& AnnualReportParamsWnd();
     TAnnualBookReportWnd& AnnualReportWnd();
     TBookSummaryWnd& BookSummaryWnd();
-    // The program's calendar, for the date frames of windows made elsewhere.
-    TCalendarWnd& Calendar() const { return *FCalendar; }
+    // The calendar and partner window, for the windows of lump-sum records made elsewhere.
+    TCalendarWnd& Calendar() const { return FPeers.Calendar; }
+    TPartnerWnd& PartnerWnd() const { return *FPartnerWnd; }
     // The markings window of the record's period, modally over parent; the record takes the
     // markings on OK.
     void EditSpecialMarkings(Lgdataspace::TVatRecord& record, QWidget* parent);
@@ -99,16 +107,9 @@ private:
 
     UiServices& FUi;
     PrintingServices& FPrinting;
+    BookWindowPeers FPeers;
     std::unique_ptr<ShellBookServices> FServices;
-    std::unique_ptr<TCalendarWnd> FCalendar;
     std::unique_ptr<TPartnerWnd> FPartnerWnd;
-    std::unique_ptr<LedgerDocumentNumbering> FNumbering;
-    std::unique_ptr<TInternalReceiptWnd> FInternalReceiptWnd;
-    std::unique_ptr<TCostUpdateReceiptWnd> FCostUpdateReceiptWnd;
-    std::unique_ptr<THealthPrevPeriodWnd> FHealthPrevPeriodWnd;
-    std::unique_ptr<THealthContributionWnd> FHealthWnd;
-    std::unique_ptr<TYearlyHealthContributionWnd> FYearlyHealthWnd;
-    std::unique_ptr<TZUSWnd> FZUSWnd;
     std::unique_ptr<TBookWnd> FBookWnd;
     std::unique_ptr<TBookPropertiesWnd> FPropertiesWnd;
     std::unique_ptr<TSpecialVatQualifications_v17Wnd> FSpecialMarkings17Wnd;

@@ -150,7 +150,7 @@ void TBookWnd::ExportPage(int format)
     const TDynamicPopupScope popup(*save, this);
     if (Ui().RunModal(*save) != QDialog::Accepted)
         return;
-    WriteExport(save->GetPath(), lines, save->GetOpenAfterSave());
+    WriteExportFile(Ui(), save->GetPath(), lines, save->GetOpenAfterSave());
 }
 
 void TBookWnd::popCSVClick()
@@ -163,19 +163,9 @@ void TBookWnd::popCSVClick()
     if (Ui().RunModal(save) != QDialog::Accepted)
         return;
     BookPageCsvOptions options;
-    options.FieldSeparator = QChar::fromLatin1(save.GetFieldSeparator());
-    options.DecimalSeparator = QChar::fromLatin1(save.GetDecimalSeparator());
-    options.DateFormat = save.GetDateFormat();
-    options.Charset = std::uint8_t(save.GetCharset());
-    options.IncludeHeadingRow = save.GetIncludeHeadingRow();
-    WriteExport(save.GetPath(), BookPageCsvLines(*month, options), save.GetOpenAfterSave());
-}
-
-void TBookWnd::WriteExport(const QString& path, const QByteArrayList& lines, bool open)
-{
-    WriteExportLines(path, lines);
-    if (open)
-        Ui().ShellOpen(path);
+    save.ReadCsvOptions(options);
+    WriteExportFile(Ui(), save.GetPath(), BookPageCsvLines(*month, options),
+                    save.GetOpenAfterSave());
 }
 
 void TBookWnd::ShowObject(bool initial)

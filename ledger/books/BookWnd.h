@@ -77,5 +77,4 @@ protected:
 
 private:
     void APropertiesExecute();
-    void WriteExport(const QString& path, const QByteArrayList& lines, bool open);
 };

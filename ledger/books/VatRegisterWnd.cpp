@@ -13,12 +13,14 @@
 #include "PdfExportParamsWnd.h"
 #include "LanguageTexts.h"
 #include "LibraryUnits.h"
+#include "NamedControls.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
 #include "Shapemath.h"
 #include "StoredValues.h"
 #include "StringUtils.h"
+#include "TaxationPeriod.h"
 #include "UiServices.h"
 
 #include <QAction>
@@ -41,15 +43,6 @@ constexpr double kShares[] = {0.06,  0.07,  0.07,  0.125, 0.145, 0.09, 0.065,
                               0.065, 0.065, 0.04,  0.065, 0.065, 0.065};
 constexpr double kSalesTypeShare = 0.065;
 constexpr double kBookItemPosShare = 0.05;
-
-QPushButton* ActionButton(QWidget* parent, const QString& name, QAction* action)
-{
-    auto* button = new QPushButton(action->text(), parent);
-    button->setObjectName(name);
-    button->setFixedSize(78, 26);
-    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    return button;
-}
 
 QString OrBuiltIn(const QString& text, const QStringList& builtIn, int index)
 {
@@ -162,17 +155,15 @@ TVatRegisterWnd::TVatRegisterWnd(UiServices& ui, PrintingServices& printing,
     Button4 = ActionButton(Panel2, u"Button4"_s, APrinter);
     Button3 = ActionButton(Panel2, u"Button3"_s, APrintFormat);
     Button2 = ActionButton(Panel2, u"Button2"_s, APreview);
-    BPrint = new QPushButton(u"Drukuj..."_s, Panel2);
-    BPrint->setObjectName(u"BPrint"_s);
-    BPrint->setFixedSize(78, 26);
+    BPrint = NamedButton(Panel2, u"BPrint"_s, u"Drukuj..."_s);
     BMenu = ActionButton(Panel2, u"BMenu"_s, APdf);
-    BClose = new QPushButton(u"Zamknij"_s, Panel2);
-    BClose->setObjectName(u"BClose"_s);
-    BClose->setFixedSize(78, 26);
+    BClose = NamedButton(Panel2, u"BClose"_s, u"Zamknij"_s);
     auto* buttons = new QHBoxLayout(Panel2);
     buttons->addStretch(1);
-    for (QPushButton* button : {Button4, Button3, Button2, BPrint, BMenu, BClose})
+    for (QPushButton* button : {Button4, Button3, Button2, BPrint, BMenu, BClose}) {
+        button->setFixedSize(78, 26);
         buttons->addWidget(button);
+    }
     auto* panel = new QVBoxLayout(Panel1);
     panel->setContentsMargins(0, 0, 0, 0);
     panel->addWidget(SelectResultFrame, 1);
@@ -228,16 +219,12 @@ void TVatRegisterWnd::UpdateCaption()
 {
     static const QStringList quarters{u"I kwartał"_s, u"II kwartał"_s, u"III kwartał"_s,
                                       u"IV kwartał"_s};
-    static const QStringList months{u"styczeń"_s, u"luty"_s,     u"marzec"_s,   u"kwiecień"_s,
-                                    u"maj"_s,     u"czerwiec"_s, u"lipiec"_s,   u"sierpień"_s,
-                                    u"wrzesień"_s, u"październik"_s, u"listopad"_s,
-                                    u"grudzień"_s};
     QString caption = FKind == 1 ? u"Rejestr sprzedaży VAT "_s : u"Rejestr zakupów VAT "_s;
     const int item = FPeriod - 1;
     caption += FQuarterly ? OrBuiltIn(CurrentLanguageTexts().ListItem(u"NUMBERS", u"Quarters", item),
                                       quarters, item)
                           : OrBuiltIn(CurrentLanguageTexts().ListItem(u"NUMBERS", u"Months", item),
-                                      months, item);
+                                      MonthNames(), item);
     caption += u' ' + QString::number(FYear);
     SetWindowCaption(caption);
 }

@@ -113,13 +113,6 @@ void TEquipmentRecordWnd::MakePrintScript(TStringList& script)
     printout.MakeInto(script);
 }
 
-void TEquipmentRecordWnd::WriteAndOpen(const QString& path, const QByteArrayList& lines, bool open)
-{
-    WriteExportLines(path, lines);
-    if (open)
-        Ui().ShellOpen(path);
-}
-
 void TEquipmentRecordWnd::ExportTable(int form)
 {
     if (!FRecord)
@@ -131,7 +124,7 @@ void TEquipmentRecordWnd::ExportTable(int form)
     const TDynamicPopupScope popup(save, this);
     if (Ui().RunModal(save) != QDialog::Accepted)
         return;
-    WriteAndOpen(save.GetPath(), lines, save.GetOpenAfterSave());
+    WriteExportFile(Ui(), save.GetPath(), lines, save.GetOpenAfterSave());
 }
 
 void TEquipmentRecordWnd::popCSVClick()
@@ -143,10 +136,7 @@ void TEquipmentRecordWnd::popCSVClick()
     if (Ui().RunModal(save) != QDialog::Accepted)
         return;
     TEquipmentCsvOptions options;
-    options.FieldSeparator = QChar::fromLatin1(save.GetFieldSeparator());
-    options.DecimalSeparator = QChar::fromLatin1(save.GetDecimalSeparator());
-    options.DateFormat = save.GetDateFormat();
-    options.Charset = std::uint8_t(save.GetCharset());
-    options.IncludeHeadingRow = save.GetIncludeHeadingRow();
-    WriteAndOpen(save.GetPath(), EquipmentCsvLines(*FRecord, options), save.GetOpenAfterSave());
+    save.ReadCsvOptions(options);
+    WriteExportFile(Ui(), save.GetPath(), EquipmentCsvLines(*FRecord, options),
+                    save.GetOpenAfterSave());
 }

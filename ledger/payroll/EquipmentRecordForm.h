@@ -56,6 +56,5 @@ public:
     QMenu* ExportMenu;
 
 private:
-    void WriteAndOpen(const QString& path, const QByteArrayList& lines, bool open);
     TExportWindows FExports;
 };

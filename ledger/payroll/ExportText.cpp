@@ -4,6 +4,7 @@
 #include "DateTimeFormat.h"
 #include "NumberUtils.h"
 #include "TextcodecCore.h"
+#include "UiServices.h"
 
 #include <string_view>
 
@@ -50,6 +51,13 @@ void WriteExportLines(const QString& path, const QByteArrayList& lines)
     for (const QByteArray& line : lines)
         bytes += line + "\r\n";
     AtomicWriteFile(path, bytes);
+}
+
+void WriteExportFile(UiServices& ui, const QString& path, const QByteArrayList& lines, bool open)
+{
+    WriteExportLines(path, lines);
+    if (open)
+        ui.ShellOpen(path);
 }
 
 TTableScriptParams ExportTableParams(const QStringList& cells, TTableScriptType form,

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class UiServices;
+
 // What the record and book exports share: the CSV options, the text of each cell in the chosen
 // character set, the CSV line, the spreadsheet date and the table parameters every exported
 // table starts from.
@@ -35,6 +37,8 @@ QByteArray FloatToCsvText(double value, QChar decimalSeparator);
 QString SpreadsheetDateTime(double date);
 // Each line followed by CR LF, replacing the file whole. Raises the file error.
 void WriteExportLines(const QString& path, const QByteArrayList& lines);
+// WriteExportLines, then the file opened through the shell when open.
+void WriteExportFile(UiServices& ui, const QString& path, const QByteArrayList& lines, bool open);
 // The parameters of an exported table before its columns: the defaults, Arial 10, a heading row
 // and no summary; cells and output must outlive the use of the result.
 TTableScriptParams ExportTableParams(const QStringList& cells, TTableScriptType form,

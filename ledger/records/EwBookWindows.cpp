@@ -5,21 +5,16 @@
 #include "EwBookWnd.h"
 
 #include "BookWindows.h"
-#include "CalendarWnd.h"
-#include "EwHealthContributionForm.h"
 #include "EwZUSForm.h"
-#include "PartnerWnd.h"
 #include "ShellBookServices.h"
 
 #include "UiServices.h"
 
 EwBookWindows::EwBookWindows(BookWindows& bookWindows, UiServices& ui, PrintingServices& printing,
-                             SignaturePrompts& signature)
-    : FBookWindows(bookWindows), FUi(ui), FCalendar(std::make_unique<TCalendarWnd>()),
-      FPartnerWnd(std::make_unique<TPartnerWnd>(ui, *FCalendar)),
-      FPropertiesWnd(std::make_unique<TEwBookPropertiesWnd>(ui, *FCalendar, *FPartnerWnd)),
-      FHealthWnd(std::make_unique<TEwHealthContributionWnd>(ui)),
-      FZUSWnd(std::make_unique<TEwZUSWnd>(ui, *FHealthWnd)),
+                             SignaturePrompts& signature, TEwZUSWnd& zusWnd)
+    : FBookWindows(bookWindows), FUi(ui), FZUSWnd(zusWnd),
+      FPropertiesWnd(std::make_unique<TEwBookPropertiesWnd>(ui, bookWindows.Calendar(),
+                                                            bookWindows.PartnerWnd())),
       FRecordWnd(std::make_unique<TEwBookWnd>(bookWindows.Services(), ui, printing, signature,
                                               *FPropertiesWnd))
 {
@@ -29,11 +24,11 @@ EwBookWindows::EwBookWindows(BookWindows& bookWindows, UiServices& ui, PrintingS
         {
             TEwZUSWnd& Wnd;
             ~Release() { Wnd.EwBook = nullptr; }
-        } release{*FZUSWnd};
-        FZUSWnd->EwBook = &book;
-        FZUSWnd->Initialize();
-        const TDynamicPopupScope popup(*FZUSWnd, &parent);
-        return FUi.RunModal(*FZUSWnd) == 1;
+        } release{FZUSWnd};
+        FZUSWnd.EwBook = &book;
+        FZUSWnd.Initialize();
+        const TDynamicPopupScope popup(FZUSWnd, &parent);
+        return FUi.RunModal(FZUSWnd) == 1;
     };
     FRecordWnd->OnAnnualReport = &ShowEwAnnualReport;
     FRecordWnd->UpdateBookMenu();

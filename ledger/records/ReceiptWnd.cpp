@@ -8,6 +8,7 @@
 #include "SeqNoFrame.h"
 #include "StringList.h"
 #include "TDateFrame.h"
+#include "TaxationPeriod.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,10 +27,6 @@ using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
 namespace {
-
-constexpr const char16_t* kMonths[] = {u"styczeń", u"luty",     u"marzec",   u"kwiecień",
-                                       u"maj",     u"czerwiec", u"lipiec",   u"sierpień",
-                                       u"wrzesień", u"październik", u"listopad", u"grudzień"};
 
 template <class T>
 T* Named(T* widget, const QString& name)
@@ -72,8 +69,7 @@ TReceiptWnd::TReceiptWnd(const TReceiptKind& kind, UiServices& ui, PrintingServi
     } else {
         CBUpdateMonth = Named(new QComboBox(this), u"CBUpdateMonth"_s);
         CBUpdateMonth->setMaxVisibleItems(12);
-        for (const char16_t* month : kMonths)
-            CBUpdateMonth->addItem(QString::fromUtf16(month));
+        CBUpdateMonth->addItems(MonthNames());
         UDUpdateYear = Named(new QSpinBox(this), u"UDUpdateYear"_s);
         UDUpdateYear->setRange(ReceiptEditor::kMinYear, ReceiptEditor::kMaxYear);
         UDUpdateYear->setAlignment(Qt::AlignCenter);

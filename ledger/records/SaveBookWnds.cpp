@@ -2,6 +2,7 @@
 
 #include "CharsetFrame.h"
 #include "DateFormatFrame.h"
+#include "ExportText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -117,6 +118,15 @@ int TSaveCsvBookWnd::GetCharset() const
 bool TSaveCsvBookWnd::GetIncludeHeadingRow() const
 {
     return CBIncludeHeadingRow->isChecked();
+}
+
+void TSaveCsvBookWnd::ReadCsvOptions(CsvExportOptions& options) const
+{
+    options.FieldSeparator = QChar::fromLatin1(GetFieldSeparator());
+    options.DecimalSeparator = QChar::fromLatin1(GetDecimalSeparator());
+    options.DateFormat = GetDateFormat();
+    options.Charset = std::uint8_t(GetCharset());
+    options.IncludeHeadingRow = GetIncludeHeadingRow();
 }
 
 void TSaveCsvBookWnd::RBOtherClick()

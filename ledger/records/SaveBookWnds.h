@@ -8,6 +8,7 @@ class QLabel;
 class QRadioButton;
 class TCharsetFrame;
 class TDateFormatFrame;
+struct CsvExportOptions;
 
 // "Zapisz jako CSV": the target file of a book or equipment-record export and the CSV options.
 // The options keep their last values between uses.
@@ -25,6 +26,8 @@ public:
     // The text codec's code of the chosen character set.
     virtual int GetCharset() const;
     virtual bool GetIncludeHeadingRow() const;
+    // The options above, into the export's options.
+    void ReadCsvOptions(CsvExportOptions& options) const;
     void RBOtherClick();
 
     QLabel* Label1;

@@ -8,7 +8,9 @@
 #include "EwBookItemWindows.h"
 #include "LG1260VR26.h"
 #include "MainActionHandlers.h"
+#include "PayrollWindows.h"
 #include "ProgramServices.h"
+#include "RecordsWindows.h"
 #include "UiServices.h"
 #include "XDI.h"
 
@@ -48,9 +50,14 @@ ProgramBookWindowSet& BookWindowSet(UiServices& ui)
 {
     static ProgramBookWindowSet set;
     if (!set.Books) {
-        set.Books = std::make_unique<BookWindows>(ui, ProgramPrinting(), ProgramSignaturePrompts());
+        // The lent windows are made first, so they are released after these.
+        const BookWindowPeers peers{ProgramCalendar(), ZUSWnd(), InternalReceiptWnd(),
+                                    CostUpdateReceiptWnd()};
+        TEwZUSWnd& ewZusWnd = EwZUSWnd();
+        set.Books = std::make_unique<BookWindows>(ui, ProgramPrinting(), ProgramSignaturePrompts(),
+                                                  peers);
         set.EwBooks = std::make_unique<EwBookWindows>(*set.Books, ui, ProgramPrinting(),
-                                                      ProgramSignaturePrompts());
+                                                      ProgramSignaturePrompts(), ewZusWnd);
         set.EwBookItems = std::make_unique<EwBookItemWindows>(
             *set.Books, ui, ProgramPrinting(), ProgramSignaturePrompts());
         AtProgramWindowsRelease([] {

@@ -2,6 +2,8 @@
 
 #include "DateTime.h"
 
+#include <QStringList>
+
 // A settlement period of a tax report: its first and last day.
 struct TTaxationPeriod
 {
@@ -13,3 +15,5 @@ struct TTaxationPeriod
 TTaxationPeriod MonthlyPeriod(int year, int month);
 // Quarter 1..4 of year.
 TTaxationPeriod QuarterlyPeriod(int year, int quarter);
+// The Polish month names, January first, as the windows' month lists show them.
+const QStringList& MonthNames();

@@ -49,9 +49,7 @@ TTaxationPeriodFrame::TTaxationPeriodFrame(UiServices& ui, TCalendarWnd& calenda
     LMonth = MakeLabel(this, u"LMonth"_s, u"Miesiąc:"_s, QRect(26, 30, 60, 20));
     CBMonth = new QComboBox(this);
     CBMonth->setObjectName(u"CBMonth"_s);
-    CBMonth->addItems({u"styczeń"_s, u"luty"_s, u"marzec"_s, u"kwiecień"_s, u"maj"_s,
-                       u"czerwiec"_s, u"lipiec"_s, u"sierpień"_s, u"wrzesień"_s,
-                       u"październik"_s, u"listopad"_s, u"grudzień"_s});
+    CBMonth->addItems(MonthNames());
     CBMonth->setMaxVisibleItems(12);
     CBMonth->setGeometry(90, 28, 139, 24);
     LYearM = MakeLabel(this, u"LYearM"_s, u"Rok:"_s, QRect(26, 60, 60, 20));

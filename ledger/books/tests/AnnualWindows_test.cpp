@@ -7,7 +7,7 @@
 #include "BookPrintingTestSupport.h"
 #include "BookSummaryWnd.h"
 #include "BookTestSupport.h"
-#include "BookWindows.h"
+#include "BookWindowsTestSupport.h"
 #include "BookWnd.h"
 #include "BookWndLogic.h"
 #include "PartnersListFrame.h"
@@ -141,7 +141,7 @@ TEST_F(AnnualWindows, SummaryShowsTheYearsIncomeAndPrintsIt)
     const TColumnTotals year = book->Months->GetYearTotals();
     ASSERT_EQ(Currency::FromRaw(expected.TotalRevenues.GetValue()), year[TotalRevenue]);
 
-    BookWindows windows(FUi, FPrinting, FSignature);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
     EXPECT_TRUE(windows.BookWnd().ABookSummary->isEnabled());
     const int saves = FServices.Saves;
     FUi.AnswerModal([&](QDialog& dialog) {
@@ -221,7 +221,7 @@ TEST_F(AnnualWindows, ReportOfTheBookWindowsBookTakesTurnsWithItsDialog)
     Settings().CompanyVatid = u"5260001234"_s;
     const std::uint32_t id = StoreYear(2026, u"Firma Żółw"_s, false);
     const auto book = Load(id);
-    BookWindows windows(FUi, FPrinting, FSignature);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
     FUi.AnswerModal([&](QDialog& dialog) {
         auto& params = dynamic_cast<TAnnualReportParamsWnd&>(dialog);
         EXPECT_FALSE(params.GBBooks->isVisibleTo(&params));
@@ -272,7 +272,7 @@ TEST_F(AnnualWindows, ReportOfChosenBooksAndOfAPartner)
     const std::uint32_t partnership = StoreYear(2026, u"Spółka Kowalski i Nowak"_s, true);
     StoreYear(2025, u"Spółka Kowalski i Nowak"_s, true);
     const std::uint32_t person = StoreYear(2026, u"Jan Żak"_s, false);
-    BookWindows windows(FUi, FPrinting, FSignature);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
     FUi.AnswerModal([&](QDialog& dialog) {
         auto& params = dynamic_cast<TAnnualReportParamsWnd&>(dialog);
         EXPECT_TRUE(params.GBBooks->isVisibleTo(&params));
@@ -337,7 +337,7 @@ TEST_F(AnnualWindows, ReportOfChosenBooksAndOfAPartner)
 TEST_F(AnnualWindows, BookPageExportsWriteTheSelectedMonth)
 {
     const std::uint32_t id = StoreYear(2026, u"Firma"_s, false);
-    BookWindows windows(FUi, FPrinting, FSignature);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
     TBookWnd& wnd = windows.BookWnd();
     wnd.ObjectId = id;
     wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
@@ -345,22 +345,14 @@ TEST_F(AnnualWindows, BookPageExportsWriteTheSelectedMonth)
     EXPECT_FALSE(wnd.BExport->isVisibleTo(&wnd));
     EXPECT_TRUE(wnd.popHTML->isEnabled());
     TempDir dir;
-    const auto saveTo = [](const QString& path, bool open) {
-        return [path, open](QDialog& dialog) {
-            auto& save = dynamic_cast<TSaveFileWnd&>(dialog);
-            save.SetPath(path);
-            save.CBOpen->setChecked(open);
-            return int(QDialog::Accepted);
-        };
-    };
-    FUi.AnswerModal(saveTo(dir.File(u"marzec.html"_s), true));
+    FUi.AnswerModal(SaveFileAnswer(dir.File(u"marzec.html"_s), true));
     wnd.popHTML->trigger();
     const QString html = QString::fromUtf8(dir.Read(u"marzec.html"_s));
     EXPECT_TRUE(html.contains(u"7. Sprzedane towary i usługi"_s));
     EXPECT_TRUE(html.contains(CurrencyToText(FloatToCurr(10000), 2, true, false)));
     EXPECT_EQ(FUi.Questions().back().Text, dir.File(u"marzec.html"_s));
 
-    FUi.AnswerModal(saveTo(dir.File(u"marzec.xls"_s), false));
+    FUi.AnswerModal(SaveFileAnswer(dir.File(u"marzec.xls"_s), false));
     wnd.popXLS->trigger();
     EXPECT_TRUE(dir.Read(u"marzec.xls"_s).contains("<Data ss:Type=\"Number\">10000</Data>"));
 

@@ -15,7 +15,7 @@
 #include "BookItemTemplatesPickWnd.h"
 #include "BookItemWnd.h"
 #include "BookTestSupport.h"
-#include "BookWindows.h"
+#include "BookWindowsTestSupport.h"
 #include "BookWnd.h"
 #include "BookWndLogic.h"
 #include "BooksListWnd.h"
@@ -418,7 +418,7 @@ TEST_F(BookWindowScenarios, BooksListCreatesAndOpensBooks)
     EXPECT_EQ(grid.RowCount(), 2);
 
     // The program's set: the book window reaches the properties dialog through its menu.
-    BookWindows windows(FUi, FPrinting, FSignature);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
     EXPECT_TRUE(windows.BookWnd().AProperties->isEnabled());
     EXPECT_TRUE(windows.BookWnd().AZUS->isEnabled());
     EXPECT_TRUE(windows.BookWnd().AAnnualReport->isEnabled());
@@ -434,7 +434,7 @@ TEST_F(BookWindowScenarios, NewInternalReceiptBookedIntoTheMonth)
     Settings().SeqNoMode = 2;
     std::uint32_t id = 0;
     OpenBook(id);
-    BookWindows windows(FUi, FPrinting, FSignature);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
     EXPECT_TRUE(windows.Services().HasReceiptWindows());
     TBookWnd& wnd = windows.BookWnd();
     wnd.ObjectId = id;
@@ -482,7 +482,7 @@ TEST_F(BookWindowScenarios, EntryTypedWithVatIsStored)
     MultiStorage().Mode = TMultiStorageMode::Single;
     std::uint32_t id = 0;
     OpenBook(id);
-    BookWindows windows(FUi, FPrinting, FSignature);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
     EXPECT_TRUE(windows.Services().HasEntryEditor());
     TBookWnd& wnd = windows.BookWnd();
     wnd.ObjectId = id;
@@ -639,7 +639,7 @@ TEST_F(BookWindowScenarios, EntryFromPickedTemplate)
     stored.BookItem->Account.SetValue(6);
     stored.BookItem->Amount.SetValue(FloatToCurr(99).Raw());
     stored.Insert();
-    BookWindows windows(FUi, FPrinting, FSignature);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
     TBookWnd& wnd = windows.BookWnd();
     wnd.ObjectId = id;
     wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
@@ -676,7 +676,7 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
     MultiStorage().Mode = TMultiStorageMode::Single;
     std::uint32_t id = 0;
     OpenBook(id);
-    BookWindows windows(FUi, FPrinting, FSignature);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
     TBookWnd& wnd = windows.BookWnd();
     wnd.ObjectId = id;
     wnd.UpdateControls(TObjectBaseWnd::kOwnObject);

@@ -185,20 +185,12 @@ TEST_F(EquipmentWindows, ExportsWriteTheChosenFiles)
     item.Price.SetValue(Raw(1234.5));
     Open();
     TempDir dir;
-    const auto saveTo = [](const QString& path, bool open) {
-        return [path, open](QDialog& dialog) {
-            auto& save = dynamic_cast<TSaveFileWnd&>(dialog);
-            save.SetPath(path);
-            save.CBOpen->setChecked(open);
-            return int(QDialog::Accepted);
-        };
-    };
-    FUi.AnswerModal(saveTo(dir.File(u"w.xls"_s), true));
+    FUi.AnswerModal(SaveFileAnswer(dir.File(u"w.xls"_s), true));
     FWnd.popXLSClick();
     EXPECT_TRUE(dir.Read(u"w.xls"_s).contains("<Data ss:Type=\"Number\">1234.5</Data>"));
     EXPECT_EQ(FUi.Questions().back().Text, dir.File(u"w.xls"_s));
 
-    FUi.AnswerModal(saveTo(dir.File(u"w.html"_s), false));
+    FUi.AnswerModal(SaveFileAnswer(dir.File(u"w.html"_s), false));
     FWnd.popHTMLClick();
     EXPECT_TRUE(QString::fromUtf8(dir.Read(u"w.html"_s)).contains(u"Żółte biurko"_s));
 

@@ -8,7 +8,7 @@
 #include "LumpSumAmountEdits.h"
 
 #include "BookTestSupport.h"
-#include "BookWindows.h"
+#include "BookWindowsTestSupport.h"
 #include "CustomerFrame.h"
 #include "MultiStorage.h"
 #include "PartnersListFrame.h"
@@ -100,7 +100,7 @@ protected:
 // The amount edits list the rates from 17 % down, right-aligned, named by the rate.
 TEST_F(EwBookItemWindowScenarios, AmountEditsFromTheHighestRateDown)
 {
-    BookWindows books(FUi, FPrinting, FSignature);
+    TestBookWindows books(FUi, FPrinting, FSignature);
     EwBookItemWindows windows(books, FUi, FPrinting, FSignature);
     const QStringList names = {u"EAmount1700"_s, u"EAmount1500"_s, u"EAmount1400"_s,
                                u"EAmount1250"_s, u"EAmount1200"_s, u"EAmount1000"_s,
@@ -136,7 +136,7 @@ TEST_F(EwBookItemWindowScenarios, AmountEditsFromTheHighestRateDown)
 // and saves; the entry holds what was typed.
 TEST_F(EwBookItemWindowScenarios, NewEntryTypedAndSaved)
 {
-    BookWindows books(FUi, FPrinting, FSignature);
+    TestBookWindows books(FUi, FPrinting, FSignature);
     EXPECT_FALSE(books.Services().HasEwTemplatePicker());
     EwBookItemWindows windows(books, FUi, FPrinting, FSignature);
     EXPECT_TRUE(books.Services().HasEwTemplatePicker());
@@ -188,7 +188,7 @@ TEST_F(EwBookItemWindowScenarios, NewEntryTypedAndSaved)
 // a closed month opens read-only.
 TEST_F(EwBookItemWindowScenarios, CancelRestoresAndClosedMonthsAreReadOnly)
 {
-    BookWindows books(FUi, FPrinting, FSignature);
+    TestBookWindows books(FUi, FPrinting, FSignature);
     EwBookItemWindows windows(books, FUi, FPrinting, FSignature);
     TEwBookItem& entry = NewEntry(6);
     entry.DocumentSeqNo.SetAsString(u"R/1"_s);
@@ -239,7 +239,7 @@ TEST_F(EwBookItemWindowScenarios, CancelRestoresAndClosedMonthsAreReadOnly)
 // hidden entry leaves its health box off; a partnership shows the partner choice.
 TEST_F(EwBookItemWindowScenarios, RevenueDateHiddenEntriesAndPartners)
 {
-    BookWindows books(FUi, FPrinting, FSignature);
+    TestBookWindows books(FUi, FPrinting, FSignature);
     EwBookItemWindows windows(books, FUi, FPrinting, FSignature);
     TEwBookItemWnd& editor = windows.EntryWnd();
     FRecord.Company->Partnership.SetValue(true);
@@ -277,7 +277,7 @@ TEST_F(EwBookItemWindowScenarios, RevenueDateHiddenEntriesAndPartners)
 // opens, clones and counts it.
 TEST_F(EwBookItemWindowScenarios, EntrySavedAsTemplatePickedListedAndCloned)
 {
-    BookWindows books(FUi, FPrinting, FSignature);
+    TestBookWindows books(FUi, FPrinting, FSignature);
     EwBookItemWindows windows(books, FUi, FPrinting, FSignature);
     TEwBookItem& entry = NewEntry(3);
     entry.DocumentSeqNo.SetAsString(u"FV/3"_s);

@@ -3,8 +3,10 @@
 #include "Exception.h"
 #include "GuiLingo.h"
 #include "Languages.h"
+#include "SaveFileWnd.h"
 #include "StringList.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QWidget>
 
@@ -30,6 +32,16 @@ QString SaveScreenshot(QWidget& widget, const QString& name)
     const QString path = folder + u'/' + name + QStringLiteral(".png");
     widget.grab().save(path);
     return path;
+}
+
+std::function<int(QDialog&)> SaveFileAnswer(const QString& path, bool open)
+{
+    return [path, open](QDialog& dialog) {
+        auto& save = dynamic_cast<TSaveFileWnd&>(dialog);
+        save.SetPath(path);
+        save.CBOpen->setChecked(open);
+        return int(QDialog::Accepted);
+    };
 }
 
 int FakePrinting::PrintDocument(const TStringList& script, bool, int firstPage, int lastPage)

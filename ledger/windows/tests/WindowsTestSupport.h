@@ -10,12 +10,15 @@
 #include <deque>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 // Makes the embedded Polish texts the active language (once per process).
 void LoadPolishTexts();
 // Writes a picture of widget to the screenshot folder of the build, for a look by eye.
 QString SaveScreenshot(QWidget& widget, const QString& name);
+// The scripted answer to a save-file window: path and "open after saving" filled in, accepted.
+std::function<int(QDialog&)> SaveFileAnswer(const QString& path, bool open);
 
 // Records what the windows hand the printing services and answers from fields.
 class FakePrinting : public PrintingServices
