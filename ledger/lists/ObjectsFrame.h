@@ -106,7 +106,7 @@ public:
     virtual bool DeleteSelected();
     virtual bool ConfirmDeleteSelectedRow();
     virtual void Reload();
-    virtual void ApplyColumnWidths();
+    Q_INVOKABLE virtual void ApplyColumnWidths();
     // From now on the columns are spread by ColumnWidths whenever the list's visible width
     // changes, also for a frame laid out while hidden on another tab.
     void KeepColumnWidthsOnResize();

@@ -234,6 +234,10 @@ TEST(ObjectsFrame, ColumnWidthsNeedAFractionPerColumn)
     EXPECT_EQ(columns.Columns(0).Width(), 191);
     EXPECT_EQ(columns.Columns(1).Width(), 191);
     EXPECT_EQ(s.frame.ColumnWidths, (std::vector<double>{0.5, 0.5}));
+    // Windows below the list framework reach a frame's widths by name, after a DPI change.
+    columns.Columns(0).SetWidth(10);
+    EXPECT_TRUE(QMetaObject::invokeMethod(&s.frame, "ApplyColumnWidths", Qt::DirectConnection));
+    EXPECT_EQ(columns.Columns(0).Width(), 191);
 }
 
 TEST(ObjectsFrame, PickedRowsBecomeNewOwnedObjects)
