@@ -208,7 +208,7 @@ void TEwBookWnd::AAnnualReportExecute()
     if (!Book || !OnAnnualReport)
         return;
     SaveRecord();
-    OnAnnualReport(*Book);
+    OnAnnualReport(*Book, *this);
 }
 
 void TEwBookWnd::AZUSExecute()
