@@ -1,8 +1,9 @@
 #include "VatRegisterOutput.h"
 
 #include "AmountFunctions.h"
-#include "AppSettings.h"
+#include "Exception.h"
 #include "NumberUtils.h"
+#include "ReportListSetUp.h"
 #include "SelectQuery.h"
 #include "SelectResultGrid.h"
 #include "StoredValues.h"
@@ -226,9 +227,7 @@ void VatRegisterOutput::BeforeMakeTable(TTableScriptParams& params)
     if (!params.ColTypes.empty())
         params.ColTypes.insert(params.ColTypes.begin(), 6);
     ++params.ColCount;
-    const TMySettings& settings = Settings();
-    params.Title = Caption + u" dla "_s + settings.CompanyDescriptiveName() + u" NIP "_s +
-                   settings.CompanyVatid;
+    params.Title = TaxpayerTitle(Caption);
 }
 
 void VatRegisterOutput::AfterMakeTable(TTableScriptParams& params)
