@@ -14,6 +14,7 @@
 #include "LanguageTexts.h"
 #include "LibraryUnits.h"
 #include "NamedControls.h"
+#include "ReportListSetUp.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
@@ -78,10 +79,9 @@ TVatRegisterWnd::TVatRegisterWnd(UiServices& ui, PrintingServices& printing,
     Query->OnBeforeExecute = [this](TSelectQuery& query) { SetQueryParams(query); };
     Query->OnAfterExecute = [this](TSelectQuery& query) { PrepareResult(query); };
 
+    SetUpReportGrid(*SelectResultFrame, 0); // the register has no key column
     SelectResultGrid& grid = SelectResultFrame->Grid();
-    grid.ShowKeyColumn = false;
     grid.LocalSort = true;
-    grid.AlignByType = true;
     grid.SumsVisible = true;
     grid.HeaderFiltersEnabled = true;
     grid.SumColumns = TLargeSet();
@@ -112,7 +112,6 @@ TVatRegisterWnd::TVatRegisterWnd(UiServices& ui, PrintingServices& printing,
         r = CompareDBTextValues(a.ValueView(c), b.ValueView(c),
                                 grid.SortColumnId == int(kVatRateColumn) ? 4 : type);
     };
-    SelectResultFrame->List->setStyleSheet(u"color: #000080;"_s);
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(u"PopupMenu"_s);
