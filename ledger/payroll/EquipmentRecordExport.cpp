@@ -24,19 +24,18 @@ const QStringList& Headings()
 
 constexpr std::uint32_t kColCount = 8;
 
-QString SpreadsheetDate(double date)
-{
-    return date == 0.0 ? QString() : SpreadsheetDateTime(date);
-}
-
 } // namespace
 
 QStringList EquipmentTableCells(const TEquipmentRecord& record, TTableScriptType form)
 {
     const bool html = form == tsHTML;
     QStringList cells = Headings();
-    const auto dateText = [html](double date) {
-        return html ? DateToText(date, false) : SpreadsheetDate(date);
+    // The locale's date settings once for the table, not once per cell.
+    const TFormatSettings settings = FormatSettingsFromLocale();
+    const auto dateText = [html, &settings](double date) {
+        if (html)
+            return DateToText(date, false);
+        return date == 0.0 ? QString() : SpreadsheetDateTime(date, settings);
     };
     for (int i = 0, n = 0; record.Items && i < record.Items->GetCount(); ++i) {
         const TEquipmentRecordItem& item = *record.Items->GetItem(i);
