@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QStringView>
 
 #include <algorithm>
@@ -14,6 +15,11 @@ inline QStringView TrimControls(QStringView text)
     while (!text.isEmpty() && text.back().unicode() <= 0x20)
         text.chop(1);
     return text;
+}
+
+inline QString TrimmedText(QStringView text)
+{
+    return TrimControls(text).toString();
 }
 
 // Cuts to maxLength bytes, then drops bytes of 128 and above from the end so that no partial

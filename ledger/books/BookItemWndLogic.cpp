@@ -20,11 +20,6 @@ namespace {
 
 constexpr std::uint32_t kResearchAccount = 9;
 
-QString Trimmed(const QString& text)
-{
-    return TrimControls(text).toString();
-}
-
 } // namespace
 
 bool KsefNumberAllowed(int bookYear)
@@ -140,15 +135,15 @@ bool BookItemWndLogic::StoreToItem(const BookItemEditorValues& values, bool vali
     TBookItem& item = *FItem;
     const int year = BookYear();
     item.EventDate.SetValue(values.EventDate);
-    item.DocumentSeqNo.SetAsString(Trimmed(values.DocumentSeqNo));
-    item.KsefNo.SetAsString(KsefNumberAllowed(year) ? Trimmed(values.KsefNo) : QString());
-    item.EventDescription.SetAsString(Trimmed(values.EventDescription));
+    item.DocumentSeqNo.SetAsString(TrimmedText(values.DocumentSeqNo));
+    item.KsefNo.SetAsString(KsefNumberAllowed(year) ? TrimmedText(values.KsefNo) : QString());
+    item.EventDescription.SetAsString(TrimmedText(values.EventDescription));
     item.Amount.SetValue(ReadAmount(values.Amount).Raw());
     item.Account.SetValue(values.Account);
     item.CashAccounting.SetValue(CashAccountingAllowed(year) && values.CashAccounting);
     item.ResearchAndDevelopmentDescription.SetAsString(
         values.Account == kResearchAccount ? values.ResearchAndDevelopmentDescription : QString());
-    item.Remarks.SetAsString(Trimmed(values.Remarks));
+    item.Remarks.SetAsString(TrimmedText(values.Remarks));
     item.FreeColumn.SetValue(ReadAmount(values.FreeColumn).Raw());
     if (HasPartners()) {
         item.SelectedPartnerOnly.SetValue(values.SelectedPartnerOnly && !values.StockTaking);
@@ -168,9 +163,9 @@ bool BookItemWndLogic::StoreToItem(const BookItemEditorValues& values, bool vali
         if (values.UndefinedCustomer) {
             customer->ClearValues();
         } else {
-            customer->Name.SetAsString(Trimmed(values.CustomerName));
-            customer->Address.SetAsString(Trimmed(values.CustomerAddress));
-            customer->VatId.SetAsString(Trimmed(values.CustomerVatId));
+            customer->Name.SetAsString(TrimmedText(values.CustomerName));
+            customer->Address.SetAsString(TrimmedText(values.CustomerAddress));
+            customer->VatId.SetAsString(TrimmedText(values.CustomerVatId));
         }
     }
     if (storeVatPart)

@@ -15,11 +15,6 @@ namespace {
 constexpr int kDuplicateRefused = 23;
 constexpr std::uint32_t kCustomersQuery = 25;
 
-QString Trimmed(const QString& text)
-{
-    return TrimControls(text).toString();
-}
-
 } // namespace
 
 CustomerEditor::CustomerEditor(UiServices& ui, std::function<void()> saveDatabase)
@@ -34,9 +29,9 @@ TCustomerFields CustomerEditor::Load(const TCustomer& customer)
 
 bool CustomerEditor::Store(const TCustomerFields& fields, TCustomer& customer)
 {
-    customer.Name.SetAsString(Trimmed(fields.Name));
-    customer.Address.SetAsString(Trimmed(fields.Address));
-    customer.VatId.SetAsString(Trimmed(fields.VatId));
+    customer.Name.SetAsString(TrimmedText(fields.Name));
+    customer.Address.SetAsString(TrimmedText(fields.Address));
+    customer.VatId.SetAsString(TrimmedText(fields.VatId));
     if (customer.IsComplete())
         return true;
     ErrorMsg(FUi, u"Należy podać albo nazwę i adres, albo co najmniej NIP kontrahenta."_s);

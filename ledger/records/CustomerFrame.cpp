@@ -14,15 +14,6 @@
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
-namespace {
-
-QString Trimmed(const QString& text)
-{
-    return TrimControls(text).toString();
-}
-
-} // namespace
-
 TCustomerFrame::TCustomerFrame(QWidget* parent)
     : QFrame(parent), EName(new QLineEdit(this)), SBName(new QToolButton(this)),
       MAddress(new QPlainTextEdit(this)), ENIP(new QLineEdit(this)),
@@ -123,9 +114,9 @@ void TCustomerFrame::SaveToObject()
 {
     if (!FCustomer)
         return;
-    FCustomer->Name.SetAsString(Trimmed(EName->text()));
-    FCustomer->Address.SetAsString(Trimmed(MAddress->toPlainText()));
-    FCustomer->VatId.SetAsString(Trimmed(ENIP->text()));
+    FCustomer->Name.SetAsString(TrimmedText(EName->text()));
+    FCustomer->Address.SetAsString(TrimmedText(MAddress->toPlainText()));
+    FCustomer->VatId.SetAsString(TrimmedText(ENIP->text()));
 }
 
 void TCustomerFrame::SetEnabled(bool value)

@@ -9,15 +9,6 @@ using namespace Lgdataspace;
 
 namespace EwBookItemTemplateLogic {
 
-namespace {
-
-QString Trimmed(const QString& text)
-{
-    return TrimControls(text).toString();
-}
-
-} // namespace
-
 EwBookItemTemplateValues Read(const TEwBookItemTemplate& source)
 {
     const TEwBookItem& entry = *source.Item;
@@ -39,11 +30,11 @@ bool Store(const EwBookItemTemplateValues& values, TEwBookItemTemplate& target, 
            UiServices& ui)
 {
     TEwBookItem& entry = *target.Item;
-    target.TemplateName.SetAsString(Trimmed(values.Name));
+    target.TemplateName.SetAsString(TrimmedText(values.Name));
     if (entry.Amounts)
         StoreLumpSumAmounts(values.Amounts, *entry.Amounts);
-    entry.RemarksAmount.SetValue(TextToRoundedCurrency(Trimmed(values.RemarksAmount), 2).Raw());
-    entry.Remarks.SetAsString(Trimmed(values.Remarks));
+    entry.RemarksAmount.SetValue(TextToRoundedCurrency(TrimmedText(values.RemarksAmount), 2).Raw());
+    entry.Remarks.SetAsString(TrimmedText(values.Remarks));
     entry.SkipFromBook.SetValue(values.SkipFromBook);
     entry.SkipFromHealth.SetValue(values.SkipFromHealth);
     EntryTemplateRules::StoreChoices(values, entry);

@@ -14,11 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Trimmed(const QString& text)
-{
-    return TrimControls(text).toString();
-}
-
 // Whether a set date falls outside the entry's month of the record's year.
 bool OutsideMonth(TDateTime date, const TEwBookMonth* month, const TEwBook* book)
 {
@@ -103,11 +98,11 @@ bool EwBookItemWndLogic::StoreToItem(const EwBookItemEditorValues& values, bool 
     TEwBookItem& item = *FItem;
     item.RevenueDate.SetValue(values.RevenueDate);
     item.BookingDate.SetValue(values.BookingDate);
-    item.DocumentSeqNo.SetAsString(Trimmed(values.DocumentSeqNo));
-    item.KsefNo.SetAsString(Trimmed(values.KsefNo));
+    item.DocumentSeqNo.SetAsString(TrimmedText(values.DocumentSeqNo));
+    item.KsefNo.SetAsString(TrimmedText(values.KsefNo));
     if (item.Amounts)
         StoreLumpSumAmounts(values.Amounts, *item.Amounts);
-    item.Remarks.SetAsString(Trimmed(values.Remarks));
+    item.Remarks.SetAsString(TrimmedText(values.Remarks));
     if (HasPartners() && !values.SkipFromBook) {
         item.SelectedPartnerOnly.SetValue(values.SelectedPartnerOnly);
         item.Partner.SetValue(values.Partner);

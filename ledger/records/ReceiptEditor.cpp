@@ -18,11 +18,6 @@ using namespace Lgdataspace;
 
 namespace {
 
-QString Trimmed(const QString& text)
-{
-    return TrimControls(text).toString();
-}
-
 TInternalReceiptData& InternalData(TBasicDocument& receipt)
 {
     return *static_cast<TInternalReceipt&>(receipt).ReceiptData;
@@ -97,24 +92,24 @@ bool ReceiptEditor::Store(const TReceiptFields& fields, TBasicDocument& receipt,
     FFocus = Focus::None;
     TBasicDocumentData& header = *receipt.DocumentData;
     header.DocumentType.SetValue(fields.Type);
-    header.SeqNo.SetAsString(Trimmed(fields.SeqNo));
+    header.SeqNo.SetAsString(TrimmedText(fields.SeqNo));
     header.IssueDate.SetValue(fields.IssueDate);
     const std::int64_t amount = TextToCurrency(fields.Amount).Raw();
     if (FKind.Family == ReceiptFamily::Internal) {
         TInternalReceiptData& data = InternalData(receipt);
         data.TransactionDate.SetValue(fields.TransactionDate);
         data.Amount.SetValue(amount);
-        data.Title.SetAsString(Trimmed(fields.Title));
+        data.Title.SetAsString(TrimmedText(fields.Title));
     } else {
         TCostUpdateReceiptData& data = CostData(receipt);
         data.Amount.SetValue(amount);
-        data.Invoice.SetAsString(Trimmed(fields.Invoice));
+        data.Invoice.SetAsString(TrimmedText(fields.Invoice));
         data.UpdateMonth.SetValue(std::uint32_t(fields.MonthItem + 1));
         data.UpdateYear.SetValue(std::uint32_t(fields.UpdateYear));
-        data.PaymentReceipt.SetAsString(fields.Type == 4 ? Trimmed(fields.PaymentReceipt)
+        data.PaymentReceipt.SetAsString(fields.Type == 4 ? TrimmedText(fields.PaymentReceipt)
                                                          : QString());
     }
-    header.Remarks.SetAsString(Trimmed(fields.Remarks));
+    header.Remarks.SetAsString(TrimmedText(fields.Remarks));
     // The booked class stays: only the record that booked the receipt knows it.
     header.BookItemId.SetValue(fields.Booked ? kBookedByHand : 0);
     return !validate || Check(receipt);

@@ -73,11 +73,6 @@ void FixSize(TBaseForm& form, int width)
     form.setFixedSize(width, height);
 }
 
-QString Trimmed(const QString& text)
-{
-    return TrimControls(text).toString();
-}
-
 } // namespace
 
 // --- TCompaniesFrame
@@ -234,7 +229,7 @@ void TCompanyNameWnd::UpdateControls()
 
 QString TCompanyNameWnd::GetCompanyName() const
 {
-    return Trimmed(EName->text());
+    return TrimmedText(EName->text());
 }
 
 void TCompanyNameWnd::SetCompanyName(const QString& text)
@@ -320,8 +315,8 @@ void TNewCompanyWnd::UpdateControls()
     BOK->setEnabled(!GetCompanyName().isEmpty() && (!fromFolder || !GetImportFolder().isEmpty()));
 }
 
-QString TNewCompanyWnd::GetImportFolder() const { return Trimmed(EImportDirectory->text()); }
-QString TNewCompanyWnd::GetCompanyName() const { return Trimmed(EName->text()); }
+QString TNewCompanyWnd::GetImportFolder() const { return TrimmedText(EImportDirectory->text()); }
+QString TNewCompanyWnd::GetCompanyName() const { return TrimmedText(EName->text()); }
 void TNewCompanyWnd::SetImportFolder(const QString& text) { EImportDirectory->setText(text); }
 void TNewCompanyWnd::SetCompanyName(const QString& text) { EName->setText(text); }
 

@@ -29,11 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Trimmed(const QString& text)
-{
-    return TrimControls(text).toString();
-}
-
 void Page(TAppSettingsFrame& page, const QString& name, const QString& caption)
 {
     page.setObjectName(name);
@@ -211,10 +206,10 @@ void TSettingsPageDeclarations::LoadSettings()
 
 void TSettingsPageDeclarations::SaveSettings()
 {
-    FSettings.Vat7TaxOffice = Trimmed(EVat7TaxOffice->text());
-    FSettings.Vat7FirstName = Trimmed(EVat7FirstName->text());
-    FSettings.Vat7LastName = Trimmed(EVat7LastName->text());
-    FSettings.Vat7Phone = Trimmed(EVat7Phone->text());
+    FSettings.Vat7TaxOffice = TrimmedText(EVat7TaxOffice->text());
+    FSettings.Vat7FirstName = TrimmedText(EVat7FirstName->text());
+    FSettings.Vat7LastName = TrimmedText(EVat7LastName->text());
+    FSettings.Vat7Phone = TrimmedText(EVat7Phone->text());
 }
 
 // --- printouts
@@ -337,7 +332,7 @@ void TSettingsPageFv::LoadSettings()
 
 void TSettingsPageFv::SaveSettings()
 {
-    FSettings.FvDirectory = Trimmed(EFvDirectory->text());
+    FSettings.FvDirectory = TrimmedText(EFvDirectory->text());
 }
 
 void TSettingsPageFv::SBFvDirectoryClick()
@@ -361,7 +356,7 @@ void TSettingsPageFv::BAutoSearchFvDirectoryClick()
 
 void TSettingsPageFv::BVerifyFvDirectoryClick()
 {
-    QString path = Trimmed(EFvDirectory->text());
+    QString path = TrimmedText(EFvDirectory->text());
     if (!path.endsWith(u'/'))
         path += u'/';
     if (QFileInfo(path + u"bw.exe"_s).isFile())
@@ -403,7 +398,7 @@ void TSettingsPageWm::LoadSettings()
 
 void TSettingsPageWm::SaveSettings()
 {
-    FSettings.FvServerPath = Trimmed(EServerPath->text());
+    FSettings.FvServerPath = TrimmedText(EServerPath->text());
     // Only the digits count; a text without any, or too long for a number, gives 0.
     try {
         FSettings.FvServerPort = std::uint32_t(TextToInt(DigitsOnly(EServerPort->text())));
