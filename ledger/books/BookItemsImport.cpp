@@ -252,16 +252,12 @@ bool BookItemsImport::ImportSales()
 
 bool BookItemsImport::ImportFromKsef()
 {
-    // Later passes show the settings window as the user left it.
-    bool initialized = false;
+    // Preset once: later passes show the settings window as the user left it.
+    TBookItemsList* items = FGrid.BookItems();
+    TEwBookItemsList* ewItems = FGrid.EwBookItems();
+    FWindows.InitializeKsefConversion(items ? items->GetBookMonth() : nullptr,
+                                      ewItems ? ewItems->GetEwBookMonth() : nullptr);
     for (;;) {
-        if (!initialized) {
-            TBookItemsList* items = FGrid.BookItems();
-            TEwBookItemsList* ewItems = FGrid.EwBookItems();
-            FWindows.InitializeKsefConversion(items ? items->GetBookMonth() : nullptr,
-                                              ewItems ? ewItems->GetEwBookMonth() : nullptr);
-            initialized = true;
-        }
         const std::optional<TKsefConversionOptions> settings = FWindows.AskKsefConversion();
         if (!settings)
             return false;
@@ -272,7 +268,7 @@ bool BookItemsImport::ImportFromKsef()
         converter->SetOwnInvoices(settings->OwnInvoices);
         converter->SetForeignInvoices(settings->ForeignInvoices);
         converter->DefaultVatRate =
-            FGrid.BookItems() ? Settings().BookItemVatRate : Settings().EwBookItemVatRate;
+            items ? Settings().BookItemVatRate : Settings().EwBookItemVatRate;
         converter->OnPickInvoices = [this](TKsefInvoiceMetadataList& invoices, bool& aborted) {
             PickKsefInvoices(invoices, aborted);
         };
