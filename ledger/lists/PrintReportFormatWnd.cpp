@@ -1,9 +1,9 @@
 #include "PrintReportFormatWnd.h"
 
+#include "FontNames.h"
 #include "ListOutputSettings.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,7 +32,7 @@ TPrintReportFormatWnd::TPrintReportFormatWnd(QWidget* parent) : TBaseForm(parent
     setWindowTitle(u"Formatowanie raportu"_s);
     CBFonts = new QComboBox(this);
     CBFonts->setObjectName(u"CBFonts"_s);
-    CBFonts->addItems(QFontDatabase::families());
+    CBFonts->addItems(InstalledFontNames());
     EFontSize = Spin(this, u"EFontSize"_s, 1, 20, 7);
     auto* margins = new QGroupBox(u"Marginesy strony (mm):"_s, this);
     EMarginLeft = Spin(margins, u"EMarginLeft"_s, 0, 100, 0);

@@ -1,9 +1,9 @@
 #include "PageLayoutFrame.h"
 
+#include "FontNames.h"
 #include "PageLayoutParams.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,18 +31,6 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text)
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     return label;
-}
-
-// The installed families, and the printout fonts of the designs: fontconfig gives those their
-// metric-compatible substitutes, so a stored "Times New Roman" counts as installed.
-QStringList InstalledFontNames()
-{
-    QStringList names = QFontDatabase::families();
-    for (const QString& mapped : {u"Arial"_s, u"Courier New"_s, u"Tahoma"_s, u"Times New Roman"_s})
-        if (!names.contains(mapped))
-            names.append(mapped);
-    names.sort(Qt::CaseInsensitive);
-    return names;
 }
 
 } // namespace

@@ -165,6 +165,17 @@ TEST(ExportWindows, ReportFormatThroughThePrintWindow)
     EXPECT_FALSE(window.GetShowSaved());
 }
 
+// The designs' fonts can be chosen whether or not the machine has them under their own names:
+// fontconfig prints them with their substitutes.
+TEST(ExportWindows, ReportFormatOffersTheDesignFonts)
+{
+    TPrintReportFormatWnd format;
+    for (const QString& name : {u"Arial"_s, u"Times New Roman"_s}) {
+        format.SetFontName(name);
+        EXPECT_EQ(format.GetFontName(), name);
+    }
+}
+
 TEST(ExportWindows, PdfWindowActions)
 {
     ResetListOutputSettings();
