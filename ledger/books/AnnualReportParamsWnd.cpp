@@ -152,8 +152,6 @@ int TAnnualReportParamsWnd::BookCount() const
 
 bool TAnnualReportParamsWnd::IsPartnership() const
 {
-    if (FBook)
-        return FBook->Company && FBook->Company->Partnership.GetValue();
     return BooksArePartnership(ChosenBooks());
 }
 
@@ -165,13 +163,12 @@ void TAnnualReportParamsWnd::BooksChanged()
 
 void TAnnualReportParamsWnd::BookCheckChanged()
 {
-    LoadPartners();
-    UpdateControls();
+    BooksChanged();
 }
 
 bool TAnnualReportParamsWnd::BooksValid() const
 {
-    return FBook || BooksMakeOneReport(ChosenBooks());
+    return BooksMakeOneReport(ChosenBooks());
 }
 
 bool TAnnualReportParamsWnd::ShowContributions() const

@@ -61,6 +61,7 @@ public:
     QPushButton* BCancel;
 
 private:
+    // FBook alone when the caller set it, else the books checked in the frame.
     std::vector<const Lgdataspace::TBook*> ChosenBooks() const;
 
     UiServices& FUi;

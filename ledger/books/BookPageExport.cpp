@@ -123,6 +123,8 @@ QStringList BookPageCells(const TBookMonth& month, TTableScriptType form)
     cells.reserve(int(kColCount) * 2);
     for (const Column& c : kColumns)
         cells << QString::fromUtf16(c.Caption);
+    // Read once: the locale's settings are costly to gather, and every row has a date.
+    const TFormatSettings settings = FormatSettingsFromLocale();
     const auto amountText = [html](Currency value) {
         return html ? CurrencyToText(value, 2, true, false)
                     : QString::fromLatin1(FloatToDBText(value.ToDouble(), -1));
@@ -133,7 +135,7 @@ QStringList BookPageCells(const TBookMonth& month, TTableScriptType form)
                 cells << QString::number(e.ItemPos.GetValue());
             else if (c.What == Cell::Date)
                 cells << (html ? DateToText(e.EventDate.GetValue(), false)
-                               : SpreadsheetDateTime(e.EventDate.GetValue()));
+                               : SpreadsheetDateTime(e.EventDate.GetValue(), settings));
             else if (c.What == Cell::Amount)
                 cells << amountText((e.*c.Amount)());
             else

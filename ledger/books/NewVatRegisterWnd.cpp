@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
@@ -137,14 +139,6 @@ TNewVatRegisterWnd::TNewVatRegisterWnd(UiServices& ui, TCalendarWnd& calendar, Q
 
 TNewVatRegisterWnd::~TNewVatRegisterWnd() = default;
 
-std::vector<std::pair<QCheckBox*, unsigned>> TNewVatRegisterWnd::Transactions() const
-{
-    std::vector<std::pair<QCheckBox*, unsigned>> boxes;
-    for (const TransactionBox& t : kTransactions)
-        boxes.emplace_back(this->*t.Field, t.Bit);
-    return boxes;
-}
-
 int TNewVatRegisterWnd::SelectedKind() const
 {
     switch (CBType->currentIndex()) {
@@ -159,9 +153,9 @@ int TNewVatRegisterWnd::SelectedKind() const
 
 void TNewVatRegisterWnd::UpdateControls()
 {
-    bool anyTransaction = false;
-    for (const auto& [box, bit] : Transactions())
-        anyTransaction = anyTransaction || box->isChecked();
+    const bool anyTransaction =
+        std::any_of(std::begin(kTransactions), std::end(kTransactions),
+                    [this](const TransactionBox& t) { return (this->*t.Field)->isChecked(); });
     BCreate->setEnabled(anyTransaction && BookCount() > 0);
 }
 
@@ -188,9 +182,9 @@ void TNewVatRegisterWnd::LoadBooks()
 unsigned TNewVatRegisterWnd::TransactionMask() const
 {
     unsigned mask = 0;
-    for (const auto& [box, bit] : Transactions())
-        if (box->isChecked())
-            mask += bit;
+    for (const TransactionBox& t : kTransactions)
+        if ((this->*t.Field)->isChecked())
+            mask += t.Bit;
     return mask;
 }
 

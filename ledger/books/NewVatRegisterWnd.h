@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -79,8 +78,5 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The eleven transaction boxes with their bits, in the order of the table of transactions.
-    std::vector<std::pair<QCheckBox*, unsigned>> Transactions() const;
-
     std::unique_ptr<Lgdataspace::TBooksList> FBooks;
 };

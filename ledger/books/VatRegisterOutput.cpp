@@ -1,8 +1,9 @@
 #include "VatRegisterOutput.h"
 
 #include "AmountFunctions.h"
-#include "AppSettings.h"
+#include "Exception.h"
 #include "NumberUtils.h"
+#include "ReportListSetUp.h"
 #include "SelectQuery.h"
 #include "SelectResultGrid.h"
 #include "StoredValues.h"
@@ -13,9 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr std::uint32_t kRateColumn = 488;
-constexpr std::uint32_t kAmountColumns[] = {489, 490, 491};
 
 bool WithAdditions(int form)
 {
@@ -77,26 +75,31 @@ QByteArray SummaryRow(const SummaryMarkup& m, bool bold, const QByteArray& first
 
 } // namespace
 
+std::optional<double> RowVatRate(const TSelectRecord& record, int column)
+{
+    try {
+        return DBTextToFloat(record.ValueView(column));
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+}
+
 std::vector<TRateItem> SumByRate(const SelectResultGrid& grid, bool selectedOnly,
                                  const VatRegisterRowTest& isRowSummed)
 {
     std::vector<TRateItem> items;
     const TSelectResult* result = grid.Result();
-    const int rateColumn = result ? result->FindColumn(kRateColumn) : -1;
+    const int rateColumn = result ? result->FindColumn(kVatRateColumn) : -1;
     if (rateColumn < 0)
         return items;
     int amountColumns[3];
     for (int k = 0; k < 3; ++k)
-        amountColumns[k] = result->FindColumn(kAmountColumns[k]);
+        amountColumns[k] = result->FindColumn(kVatLineAmountColumns[k]);
     for (int i = 0; i < grid.RowCount(); ++i) {
         if (selectedOnly && !grid.IsRowSelected(i))
             continue;
         const TSelectRecord& record = *grid.RowRecord(i);
-        double rate = 0;
-        try {
-            rate = DBTextToFloat(record.ValueView(rateColumn));
-        } catch (const Exception&) {
-        }
+        const double rate = RowVatRate(record, rateColumn).value_or(0);
         auto item = std::find_if(items.begin(), items.end(),
                                  [rate](const TRateItem& it) { return it.Rate == rate; });
         if (item == items.end()) {
@@ -199,11 +202,11 @@ bool VatRegisterOutput::AppendSummaryRow(QStringList& lines, bool selectedOnly,
         if (FGrid.HiddenColumns.Contains(id) ||
             std::find(columns.begin(), columns.end(), int(id)) == columns.end())
             continue;
-        const bool summed = std::find(std::begin(kAmountColumns), std::end(kAmountColumns), id) !=
-                            std::end(kAmountColumns);
-        lines.append(summed ? CurrencyToText(FGrid.CurrencyColumnSum(int(id), selectedOnly), 2,
-                                             true, false)
-                            : QString());
+        const bool summed =
+            std::ranges::find(kVatLineAmountColumns, id) != std::end(kVatLineAmountColumns);
+        lines.append(
+            summed ? CurrencyToText(FGrid.CurrencyColumnSum(int(id), selectedOnly), 2, true, false)
+                   : QString());
     }
     return true;
 }
@@ -226,9 +229,7 @@ void VatRegisterOutput::BeforeMakeTable(TTableScriptParams& params)
     if (!params.ColTypes.empty())
         params.ColTypes.insert(params.ColTypes.begin(), 6);
     ++params.ColCount;
-    const TMySettings& settings = Settings();
-    params.Title = Caption + u" dla "_s + settings.CompanyDescriptiveName() + u" NIP "_s +
-                   settings.CompanyVatid;
+    params.Title = TaxpayerTitle(Caption);
 }
 
 void VatRegisterOutput::AfterMakeTable(TTableScriptParams& params)

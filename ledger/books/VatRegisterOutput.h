@@ -5,10 +5,19 @@
 
 #include <QByteArrayList>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TSelectRecord;
+
+// Columns of the register's query result that its window and printout treat specially.
+constexpr std::uint32_t kVatRateColumn = 488;
+constexpr std::uint32_t kVatLineAmountColumns[] = {489, 490, 491}; // net, VAT, gross of a line
+
+// The rate of a row (the value of the rate column at index column); none when it is no number.
+std::optional<double> RowVatRate(const TSelectRecord& record, int column);
 
 // One line of the summary by rate of a VAT register.
 struct TRateItem

@@ -14,6 +14,7 @@
 #include "LanguageTexts.h"
 #include "LibraryUnits.h"
 #include "NamedControls.h"
+#include "ReportListSetUp.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
@@ -35,8 +36,6 @@ namespace {
 
 constexpr std::uint32_t kSalesTypeColumn = 495;
 constexpr std::uint32_t kBookItemPosColumn = 496;
-constexpr std::uint32_t kRateColumn = 488;
-constexpr std::uint32_t kSummedColumns[] = {489, 490, 491};
 constexpr std::uint32_t kUnfilteredColumns[] = {492, 493, 494, 489, 490, 491};
 // The shares of the list's width of the columns both registers show, in their order.
 constexpr double kShares[] = {0.06,  0.07,  0.07,  0.125, 0.145, 0.09, 0.065,
@@ -80,14 +79,13 @@ TVatRegisterWnd::TVatRegisterWnd(UiServices& ui, PrintingServices& printing,
     Query->OnBeforeExecute = [this](TSelectQuery& query) { SetQueryParams(query); };
     Query->OnAfterExecute = [this](TSelectQuery& query) { PrepareResult(query); };
 
+    SetUpReportGrid(*SelectResultFrame, 0); // the register has no key column
     SelectResultGrid& grid = SelectResultFrame->Grid();
-    grid.ShowKeyColumn = false;
     grid.LocalSort = true;
-    grid.AlignByType = true;
     grid.SumsVisible = true;
     grid.HeaderFiltersEnabled = true;
     grid.SumColumns = TLargeSet();
-    for (std::uint32_t id : kSummedColumns)
+    for (std::uint32_t id : kVatLineAmountColumns)
         grid.SumColumns.Include(id);
     for (std::uint32_t id : kUnfilteredColumns)
         grid.NoHeaderFilterColumns.Include(id);
@@ -96,18 +94,13 @@ TVatRegisterWnd::TVatRegisterWnd(UiServices& ui, PrintingServices& printing,
     };
     grid.OnDataLoaded = [this] { UpdateCaption(); };
     // The rate and the book position are shown as words and "-"; their values stay numbers.
-    grid.DisplayTextColumns.Include(kRateColumn);
+    grid.DisplayTextColumns.Include(kVatRateColumn);
     grid.DisplayTextColumns.Include(kBookItemPosColumn);
     grid.OnDisplayText = [](const TSelectRecord& record, int column) {
         const QStringView value = record.ValueView(column);
-        if (record.GetField(column).GetColumnId() == kRateColumn) {
-            double rate = 0;
-            try {
-                rate = DBTextToFloat(value);
-            } catch (const Exception&) {
-                return value.toString();
-            }
-            return VatRateToStr(rate, true, true);
+        if (record.GetField(column).GetColumnId() == kVatRateColumn) {
+            const std::optional<double> rate = RowVatRate(record, column);
+            return rate ? VatRateToStr(*rate, true, true) : value.toString();
         }
         const qlonglong position = value.toLongLong();
         return position > 0 ? QString::number(position) : u"-"_s;
@@ -117,9 +110,8 @@ TVatRegisterWnd::TVatRegisterWnd(UiServices& ui, PrintingServices& printing,
         const int c = grid.SortColumnIndex;
         const int type = int(grid.Result()->GetColumnType(c));
         r = CompareDBTextValues(a.ValueView(c), b.ValueView(c),
-                                grid.SortColumnId == int(kRateColumn) ? 4 : type);
+                                grid.SortColumnId == int(kVatRateColumn) ? 4 : type);
     };
-    SelectResultFrame->List->setStyleSheet(u"color: #000080;"_s);
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(u"PopupMenu"_s);

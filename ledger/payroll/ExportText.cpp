@@ -40,7 +40,11 @@ QByteArray FloatToCsvText(double value, QChar decimalSeparator)
 
 QString SpreadsheetDateTime(double date)
 {
-    const TFormatSettings settings = FormatSettingsFromLocale();
+    return SpreadsheetDateTime(date, FormatSettingsFromLocale());
+}
+
+QString SpreadsheetDateTime(double date, const TFormatSettings& settings)
+{
     return FormatDateTime(u"yyyy-mm-dd"_s, date, settings) + u'T' +
            FormatDateTime(u"hh:nn:ss.zzz"_s, date, settings);
 }

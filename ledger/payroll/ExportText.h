@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+struct TFormatSettings;
 class UiServices;
 
 // What the record and book exports share: the CSV options, the text of each cell in the chosen
@@ -33,8 +34,10 @@ std::string ExportBytes(const QString& text, std::uint8_t charset);
 QByteArray CsvLine(const std::vector<std::string>& values, QChar separator);
 // The shortest decimal form of the value with the given decimal separator, no grouping.
 QByteArray FloatToCsvText(double value, QChar decimalSeparator);
-// A DateTime cell of the spreadsheet form: "yyyy-mm-ddThh:nn:ss.zzz".
+// A DateTime cell of the spreadsheet form: "yyyy-mm-ddThh:nn:ss.zzz". A table of many dates
+// passes the settings it read once.
 QString SpreadsheetDateTime(double date);
+QString SpreadsheetDateTime(double date, const TFormatSettings& settings);
 // Each line followed by CR LF, replacing the file whole. Raises the file error.
 void WriteExportLines(const QString& path, const QByteArrayList& lines);
 // WriteExportLines, then the file opened through the shell when open.

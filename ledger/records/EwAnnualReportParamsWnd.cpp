@@ -3,6 +3,8 @@
 #include "EwBook.h"
 #include "PartnersListFrame.h"
 
+#include "NamedControls.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -21,8 +23,7 @@ TEwAnnualReportParamsWnd::TEwAnnualReportParamsWnd(QWidget* parent)
       PartnersFrame(new TPartnersListFrame(this)),
       CBDetailed(new QCheckBox(u"Szczegółowy wg stawek podatku"_s, this)),
       CBIncludeContributions(new QCheckBox(u"Uwzględnij zapłacone składki ZUS"_s, this)),
-      CBClosedMonthsOnly(new QCheckBox(u"Tylko m-ce z zamkniętym księgowaniem"_s, this)),
-      BOK(new QPushButton(u"OK"_s, this)), BCancel(new QPushButton(u"Anuluj"_s, this))
+      CBClosedMonthsOnly(new QCheckBox(u"Tylko m-ce z zamkniętym księgowaniem"_s, this))
 {
     setObjectName(u"EwAnnualReportParamsWnd"_s);
     setWindowTitle(u"Raport roczny ryczałtu"_s);
@@ -31,11 +32,8 @@ TEwAnnualReportParamsWnd::TEwAnnualReportParamsWnd(QWidget* parent)
     CBDetailed->setObjectName(u"CBDetailed"_s);
     CBIncludeContributions->setObjectName(u"CBIncludeContributions"_s);
     CBClosedMonthsOnly->setObjectName(u"CBClosedMonthsOnly"_s);
-    BOK->setObjectName(u"BOK"_s);
-    BCancel->setObjectName(u"BCancel"_s);
     RBTotal->setChecked(true);
     CBIncludeContributions->setChecked(true);
-    BOK->setDefault(true);
     PartnersFrame->setMinimumWidth(220);
 
     auto* group = new QButtonGroup(this);
@@ -47,10 +45,7 @@ TEwAnnualReportParamsWnd::TEwAnnualReportParamsWnd(QWidget* parent)
     scope->addWidget(RBSelectedPartner, 1, 0);
     scope->addWidget(PartnersFrame, 1, 1);
     scope->setColumnStretch(1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
+    QHBoxLayout* buttons = ConfirmCancelRow(this, u"BOK"_s, u"OK"_s, BOK, BCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(scope);
     layout->addSpacing(6);

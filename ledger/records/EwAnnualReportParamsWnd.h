@@ -44,8 +44,8 @@ public:
     QCheckBox* CBDetailed;
     QCheckBox* CBIncludeContributions;
     QCheckBox* CBClosedMonthsOnly;
-    QPushButton* BOK;
-    QPushButton* BCancel;
+    QPushButton* BOK = nullptr;
+    QPushButton* BCancel = nullptr;
 
 private:
     bool IsPartnership() const;

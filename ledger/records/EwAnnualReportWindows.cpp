@@ -6,8 +6,6 @@
 #include "ShellServices.h"
 #include "UiServices.h"
 
-#include <QApplication>
-
 #include <memory>
 
 namespace {
@@ -32,8 +30,11 @@ bool RunEwAnnualReport(Lgdataspace::TEwBook& book, TEwAnnualReportParamsWnd& par
     ForgetBook forget{params, report};
     params.Book = &book;
     params.Prepare();
-    if (ui.RunModal(params) != QDialog::Accepted)
-        return false;
+    {
+        const TDynamicPopupScope popup(params, popupParent);
+        if (ui.RunModal(params) != QDialog::Accepted)
+            return false;
+    }
     {
         WaitCursor wait(ui);
         report.PartnerId = params.IsPartnerSelected() ? params.GetSelectedPartnerId() : 0;
@@ -44,7 +45,7 @@ bool RunEwAnnualReport(Lgdataspace::TEwBook& book, TEwAnnualReportParamsWnd& par
         report.RunQuery();
         report.ReloadResults();
     }
-    TDynamicPopupScope popup(report, popupParent);
+    const TDynamicPopupScope popup(report, popupParent);
     report.ShowModal();
     return true;
 }
@@ -75,8 +76,8 @@ TEwAnnualBookReportWnd& EwAnnualBookReportWnd()
     return ProgramWindow(Made().Report, ShellUi(), ProgramPrinting());
 }
 
-void ShowEwAnnualReport(Lgdataspace::TEwBook& book)
+void ShowEwAnnualReport(Lgdataspace::TEwBook& book, QWidget& recordWnd)
 {
     RunEwAnnualReport(book, EwAnnualReportParamsWnd(), EwAnnualBookReportWnd(), ShellUi(),
-                      QApplication::activeWindow());
+                      &recordWnd);
 }

@@ -9,8 +9,8 @@ namespace Lgdataspace {
 class TEwBook;
 }
 
-// Asks for the report's parameters and, on OK, shows the record's annual report modally as a
-// popup of popupParent. False when the user cancelled. The windows keep no reference to the
+// Asks for the report's parameters and, on OK, shows the record's annual report; both modally as
+// popups of popupParent. False when the user cancelled. The windows keep no reference to the
 // record afterwards. Failures of the computation propagate.
 bool RunEwAnnualReport(Lgdataspace::TEwBook& book, TEwAnnualReportParamsWnd& params,
                        TEwAnnualBookReportWnd& report, UiServices& ui, QWidget* popupParent);
@@ -20,6 +20,5 @@ bool RunEwAnnualReport(Lgdataspace::TEwBook& book, TEwAnnualReportParamsWnd& par
 TEwAnnualReportParamsWnd& EwAnnualReportParamsWnd();
 TEwAnnualBookReportWnd& EwAnnualBookReportWnd();
 
-// The annual report of a lump-sum record through the program's windows, over the active window
-// (the record's).
-void ShowEwAnnualReport(Lgdataspace::TEwBook& book);
+// The annual report of a lump-sum record through the program's windows, over the record's window.
+void ShowEwAnnualReport(Lgdataspace::TEwBook& book, QWidget& recordWnd);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EntryTemplateChoices.h"
-#include "EwBookItemWndLogic.h"
+#include "EwBookSettings.h"
 
 #include <QString>
 

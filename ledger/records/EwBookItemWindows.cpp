@@ -13,6 +13,7 @@
 #include "UiServices.h"
 #include "VatRecord.h"
 #include "VatRecordFrame.h"
+#include "WindowPictures.h"
 #include "XDI.h"
 
 #include <QApplication>
@@ -85,17 +86,6 @@ void EwBookItemWindows::ShowTemplatesList()
 
 bool CaptureEwBookItemScreens(EwBookItemWindows& windows, const QString& folder)
 {
-    const auto save = [&folder](QWidget& window, const QString& name,
-                                const std::function<void()>& shown = {}) {
-        window.show();
-        if (shown)
-            shown();
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        const bool saved = window.grab().save(folder + u'/' + name + u".png"_s);
-        window.hide();
-        return saved;
-    };
     const QDate today = QDate::currentDate();
     TEwBook book;
     book.Year.SetValue(today.year());
@@ -130,7 +120,7 @@ bool CaptureEwBookItemScreens(EwBookItemWindows& windows, const QString& folder)
     TEwBookItemWnd& editor = windows.EntryWnd();
     editor.Entry = &entry;
     editor.LoadControls(true);
-    saved &= save(editor, u"ewbook-entry-editor"_s);
+    saved &= SaveWindowPicture(editor, folder, u"ewbook-entry-editor"_s);
     editor.BCancelClick();
     editor.Entry = nullptr;
 
@@ -140,11 +130,15 @@ bool CaptureEwBookItemScreens(EwBookItemWindows& windows, const QString& folder)
     templateWnd.ExternalObject = sample.get();
     templateWnd.ObjectId = 0;
     templateWnd.UpdateControls(TObjectBaseWnd::kCallersObject);
-    saved &= save(templateWnd, u"ewbook-template-editor"_s);
-    saved &= save(templateWnd, u"ewbook-template-editor-booking"_s,
-                  [&templateWnd] { templateWnd.PageControl->setCurrentIndex(1); });
-    saved &= save(templateWnd, u"ewbook-template-editor-vat"_s,
-                  [&templateWnd] { templateWnd.PageControl->setCurrentIndex(3); });
+    saved &= SaveWindowPicture(templateWnd, folder, u"ewbook-template-editor"_s);
+    // Showing the editor turns it to its first page: the page is picked once it is shown.
+    const auto savePage = [&](int page, const QString& name) {
+        templateWnd.show();
+        templateWnd.PageControl->setCurrentIndex(page);
+        return SaveWindowPicture(templateWnd, folder, name);
+    };
+    saved &= savePage(1, u"ewbook-template-editor-booking"_s);
+    saved &= savePage(3, u"ewbook-template-editor-vat"_s);
     templateWnd.ReleaseObject();
     return saved;
 }

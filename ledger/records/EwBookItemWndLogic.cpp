@@ -5,7 +5,6 @@
 
 #include "EwBook.h"
 #include "EwBookItem.h"
-#include "NumberUtils.h"
 #include "TextTrim.h"
 #include "UiServices.h"
 #include "VatRecord.h"
@@ -14,9 +13,6 @@ using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-
-static_assert(std::size(kLumpSumRates) == std::tuple_size_v<LumpSumAmountTexts>);
 
 QString Trimmed(const QString& text)
 {
@@ -34,27 +30,6 @@ bool OutsideMonth(TDateTime date, const TEwBookMonth* month, const TEwBook* book
 }
 
 } // namespace
-
-LumpSumAmountTexts ReadLumpSumAmounts(const TEwBookAmountsList& amounts)
-{
-    LumpSumAmountTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (const TEwBookAmount* amount = amounts.FindRate(kLumpSumRates[i]))
-            texts[i] = CurrencyToText(Currency::FromRaw(amount->Amount.GetValue()), 2, true, false);
-    }
-    return texts;
-}
-
-void StoreLumpSumAmounts(const LumpSumAmountTexts& texts, TEwBookAmountsList& amounts)
-{
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const QString text = Trimmed(texts[i]);
-        if (text.isEmpty())
-            amounts.RemoveRate(kLumpSumRates[i]);
-        else
-            amounts.SetAmountAtRate(TextToRoundedCurrency(text, 2), kLumpSumRates[i]);
-    }
-}
 
 EwBookItemWndLogic::EwBookItemWndLogic(BookWindowServices& services, UiServices& ui)
     : FServices(services), FUi(ui)

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "EwBookSettings.h"
+
 #include "DateTime.h"
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,23 +15,12 @@ class UiServices;
 
 namespace Lgdataspace {
 class TEwBook;
-class TEwBookAmountsList;
 class TEwBookItem;
 } // namespace Lgdataspace
 
 // The lump-sum entry editor's rules without the window: what the controls show for an entry,
 // how they are written back, the checks before saving with their questions, the contractor
-// auto-save and restoring the entry on cancel. Also the amount edits that the template editor
-// shares.
-
-// The amount texts of the nine lump-sum rates, indexed as the model's rate table (lowest first).
-using LumpSumAmountTexts = std::array<QString, 9>;
-
-// Each rate's amount as shown (two decimals, regional separators), empty for a rate without one.
-LumpSumAmountTexts ReadLumpSumAmounts(const Lgdataspace::TEwBookAmountsList& amounts);
-// From the lowest rate up: an empty text removes the rate; any other text sets its amount,
-// rounded to the grosz (unreadable text gives 0).
-void StoreLumpSumAmounts(const LumpSumAmountTexts& texts, Lgdataspace::TEwBookAmountsList& amounts);
+// auto-save and restoring the entry on cancel.
 
 // What the editor's controls hold, apart from the contractor and the VAT part, which their
 // frames read and write themselves.

@@ -4,6 +4,7 @@
 
 #include "IntegerText.h"
 #include "NumberUtils.h"
+#include "TextTrim.h"
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -37,19 +38,35 @@ int LumpSumRateIndex(double rate)
     return -1;
 }
 
+LumpSumAmountTexts ReadLumpSumAmounts(const TEwBookAmountsList& amounts)
+{
+    LumpSumAmountTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (const TEwBookAmount* amount = amounts.FindRate(kLumpSumRates[i]))
+            texts[i] = CurrencyToText(Currency::FromRaw(amount->Amount.GetValue()), 2, true, false);
+    }
+    return texts;
+}
+
+void StoreLumpSumAmounts(const LumpSumAmountTexts& texts, TEwBookAmountsList& amounts)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const QString text = TrimControls(texts[i]).toString();
+        if (text.isEmpty())
+            amounts.RemoveRate(kLumpSumRates[i]);
+        else
+            amounts.SetAmountAtRate(TextToRoundedCurrency(text, 2), kLumpSumRates[i]);
+    }
+}
+
 EwBookSettingsValues LoadEwBookSettings(const TEwBook& record)
 {
     EwBookSettingsValues v;
     v.Year = record.Year.GetValue();
     v.FirstMonth = record.FirstMonth.GetValue();
     v.Continues = record.HasExternalPredecessor.GetValue();
-    for (std::size_t i = 0; i < kLumpSumRateCount; ++i) {
-        const TEwBookAmount* amount =
-            record.InitialAmounts ? record.InitialAmounts->FindRate(kLumpSumRates[i]) : nullptr;
-        if (amount)
-            v.Amounts[i] =
-                CurrencyToText(Currency::FromRaw(amount->Amount.GetValue()), 2, true, false);
-    }
+    if (record.InitialAmounts)
+        v.Amounts = ReadLumpSumAmounts(*record.InitialAmounts);
     v.SkipFromHealth = CurrencyToText(Currency::FromRaw(record.InitialSkipFromHealth.GetValue()),
                                       2, true, false);
     v.InitialItemPos = QString::number(record.InitialItemPos.GetValue());
@@ -64,14 +81,9 @@ void SaveEwBookSettings(const EwBookSettingsValues& values, TEwBook& record)
         record.Year.SetValue(values.Year);
     record.FirstMonth.SetValue(values.FirstMonth);
     record.HasExternalPredecessor.SetValue(values.Continues);
-    for (std::size_t i = 0; record.InitialAmounts && i < kLumpSumRateCount; ++i) {
-        const QString text = values.Amounts[i].trimmed();
-        if (values.Continues && !text.isEmpty())
-            record.InitialAmounts->SetAmountAtRate(TextToRoundedCurrency(text, 2),
-                                                   kLumpSumRates[i]);
-        else
-            record.InitialAmounts->RemoveRate(kLumpSumRates[i]);
-    }
+    if (record.InitialAmounts)
+        StoreLumpSumAmounts(values.Continues ? values.Amounts : LumpSumAmountTexts{},
+                            *record.InitialAmounts);
     if (values.Continues) {
         record.InitialSkipFromHealth.SetValue(
             TextToRoundedCurrency(values.SkipFromHealth, 2).Raw());

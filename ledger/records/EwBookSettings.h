@@ -7,7 +7,8 @@
 
 namespace Lgdataspace {
 class TEwBook;
-}
+class TEwBookAmountsList;
+} // namespace Lgdataspace
 
 // The lump-sum rates as the windows show them, and the settings of a lump-sum record as its
 // properties page shows them: loaded from the record and written back to it.
@@ -23,13 +24,22 @@ QString LumpSumAmountEditName(double rate);
 // The position of a rate in the rates' order; none unless the rate is one of them exactly.
 int LumpSumRateIndex(double rate);
 
+// The amount texts of the nine rates, in the rates' order.
+using LumpSumAmountTexts = std::array<QString, kLumpSumRateCount>;
+
+// Each rate's amount as shown (two decimals, regional separators), empty for a rate without one.
+LumpSumAmountTexts ReadLumpSumAmounts(const Lgdataspace::TEwBookAmountsList& amounts);
+// From the lowest rate up: an empty text removes the rate; any other text sets its amount,
+// rounded to the grosz (unreadable text gives 0).
+void StoreLumpSumAmounts(const LumpSumAmountTexts& texts, Lgdataspace::TEwBookAmountsList& amounts);
+
 struct EwBookSettingsValues
 {
     int Year = 0;
     int FirstMonth = 1;
     bool Continues = false;
-    // The opening amount at each rate in the rates' order; empty for none.
-    std::array<QString, kLumpSumRateCount> Amounts;
+    // The opening amount at each rate; empty for none.
+    LumpSumAmountTexts Amounts;
     QString SkipFromHealth;
     QString InitialItemPos;
     double DefaultRate = 3.0;

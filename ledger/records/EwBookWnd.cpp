@@ -13,6 +13,7 @@
 #include "AppSettings.h"
 #include "EwBook.h"
 #include "EwBookMonthScript.h"
+#include "NamedControls.h"
 #include "StringList.h"
 #include "UiServices.h"
 #include "WaitCursor.h"
@@ -56,19 +57,9 @@ TEwBookWnd::TEwBookWnd(BookWindowServices& services, UiServices& ui, PrintingSer
     bottomPanel->setObjectName(u"BottomPanel"_s);
     auto* bottom = new QHBoxLayout(bottomPanel);
     bottom->setContentsMargins(0, 0, 0, 0);
-    BPrinter = new QPushButton(u"Drukarka..."_s, bottomPanel);
-    BPrinter->setObjectName(u"BPrinter"_s);
-    BPreview = new QPushButton(u"Podgląd..."_s, bottomPanel);
-    BPreview->setObjectName(u"BPreview"_s);
-    BPrint = new QPushButton(u"Drukuj"_s, bottomPanel);
-    BPrint->setObjectName(u"BPrint"_s);
-    BPdf = new QPushButton(u"PDF..."_s, bottomPanel);
-    BPdf->setObjectName(u"BPdf"_s);
-    BClose = new QPushButton(u"Zamknij"_s, bottomPanel);
-    BClose->setObjectName(u"BClose"_s);
-    for (QPushButton* b : {BPrinter, BPreview, BPrint, BPdf})
-        bottom->addWidget(b);
+    AddPrintoutButtons(bottomPanel, *bottom, u"Drukuj"_s, {BPrinter, BPreview, BPrint, BPdf});
     bottom->addStretch(1);
+    BClose = NamedButton(bottomPanel, u"BClose"_s, u"Zamknij"_s);
     bottom->addWidget(BClose);
     layout->addWidget(bottomPanel);
 
@@ -217,7 +208,7 @@ void TEwBookWnd::AAnnualReportExecute()
     if (!Book || !OnAnnualReport)
         return;
     SaveRecord();
-    OnAnnualReport(*Book);
+    OnAnnualReport(*Book, *this);
 }
 
 void TEwBookWnd::AZUSExecute()

@@ -52,7 +52,7 @@ public:
     Lgdataspace::TEwBookMonth* SelectedMonth() const;
 
     // The windows of other parts reached through the menu; an action without one stays off.
-    std::function<void(Lgdataspace::TEwBook&)> OnAnnualReport;
+    std::function<void(Lgdataspace::TEwBook&, QWidget&)> OnAnnualReport;
     // The contributions window: true when the user accepted.
     std::function<bool(Lgdataspace::TEwBook&, QWidget&)> OnContributions;
 

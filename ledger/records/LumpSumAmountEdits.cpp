@@ -1,6 +1,7 @@
 #include "LumpSumAmountEdits.h"
 
 #include "EwBook.h"
+#include "NamedControls.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -8,26 +9,14 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// "8,5" in labels, "0850" in names: the rate in hundredths of a per cent.
-QString RateLabel(double rate)
-{
-    return QString::number(rate).replace(u'.', u',');
-}
-
-} // namespace
-
 LumpSumAmountEdits::LumpSumAmountEdits(QWidget* parent, QGridLayout& grid, int row, int column)
 {
     for (std::size_t i = FEdits.size(); i-- > 0;) {
         const double rate = Lgdataspace::kLumpSumRates[i];
-        const QString code = u"%1"_s.arg(int(rate * 100 + 0.5), 4, 10, QChar(u'0'));
-        auto* label = new QLabel(u"Kwota %1%:"_s.arg(RateLabel(rate)), parent);
-        label->setObjectName(u"LAmount"_s + code);
-        auto* edit = new QLineEdit(parent);
-        edit->setObjectName(u"EAmount"_s + code);
-        edit->setAlignment(Qt::AlignRight);
+        const QString name = LumpSumAmountEditName(rate);
+        auto* label = NamedLabel(parent, u"L"_s + name.mid(1),
+                                 u"Kwota %1%:"_s.arg(LumpSumRateLabel(rate)));
+        QLineEdit* edit = NamedAmountEdit(parent, name);
         label->setBuddy(edit);
         grid.addWidget(label, row, column);
         grid.addWidget(edit, row, column + 1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EwBookItemWndLogic.h"
+#include "EwBookSettings.h"
 
 #include <array>
 
@@ -21,8 +21,8 @@ public:
     // The edit of the rate at index of the model's rate table.
     QLineEdit* Edit(std::size_t index) const { return FEdits[index]; }
 
-    static constexpr int kRows = 9;
+    static constexpr int kRows = int(kLumpSumRateCount);
 
 private:
-    std::array<QLineEdit*, 9> FEdits{}; // owned by their Qt parent
+    std::array<QLineEdit*, kLumpSumRateCount> FEdits{}; // owned by their Qt parent
 };

@@ -11,6 +11,12 @@
 
 using namespace Qt::StringLiterals;
 
+QString TaxpayerTitle(const QString& caption)
+{
+    const TMySettings& settings = Settings();
+    return StockTakingPrintTitle(caption, settings.CompanyDescriptiveName(), settings.CompanyVatid);
+}
+
 TaxpayerTitledOutput::TaxpayerTitledOutput(SelectResultGrid& grid, UiServices& ui,
                                            const QWidget& window,
                                            std::function<bool()> namesTaxpayer)
@@ -19,11 +25,8 @@ TaxpayerTitledOutput::TaxpayerTitledOutput(SelectResultGrid& grid, UiServices& u
 
 void TaxpayerTitledOutput::BeforeMakeTable(TTableScriptParams& params)
 {
-    if (FNamesTaxpayer && !FNamesTaxpayer())
-        return;
-    const TMySettings& settings = Settings();
-    params.Title = StockTakingPrintTitle(FWindow.windowTitle(), settings.CompanyDescriptiveName(),
-                                         settings.CompanyVatid);
+    if (!FNamesTaxpayer || FNamesTaxpayer())
+        params.Title = TaxpayerTitle(FWindow.windowTitle());
 }
 
 void SetUpReportGrid(TSelectResultFrame& frame, int keyColumn)

@@ -2,6 +2,8 @@
 
 #include "ListOutput.h"
 
+#include <QString>
+
 #include <functional>
 
 class QMenu;
@@ -11,6 +13,10 @@ class TObjectListBaseWndEx;
 class TSelectResultFrame;
 
 // What the list windows that serve as printed reports set up alike.
+
+// The title of a printed report naming the taxpayer of the settings after the caption:
+// "<caption> dla <company> NIP <tax id>".
+QString TaxpayerTitle(const QString& caption);
 
 // The list output whose printouts name the taxpayer after the window's caption ("<caption> dla
 // <company> NIP <tax id>"), whenever namesTaxpayer says so; always without it.

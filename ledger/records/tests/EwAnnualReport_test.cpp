@@ -421,6 +421,7 @@ TEST_F(EwAnnualReportWindowsTest, TheReportRunsFromTheParametersChosen)
     Add(1, 8.5, 1000);
     TEwAnnualReportParamsWnd params;
     TEwAnnualBookReportWnd report(Ui, Printing);
+    QWidget recordWnd;
 
     Ui.AnswerModal(QDialog::Rejected);
     EXPECT_FALSE(RunEwAnnualReport(book, params, report, Ui, nullptr));
@@ -429,7 +430,8 @@ TEST_F(EwAnnualReportWindowsTest, TheReportRunsFromTheParametersChosen)
     QString shownTitle;
     int shownRows = -1;
     bool waitWhileShown = true;
-    Ui.AnswerModal([](QDialog& dialog) {
+    Ui.AnswerModal([&recordWnd](QDialog& dialog) {
+        EXPECT_EQ(dialog.parentWidget(), &recordWnd);
         auto& p = static_cast<TEwAnnualReportParamsWnd&>(dialog);
         p.RBSelectedPartner->click();
         p.CBIncludeContributions->click();
@@ -437,14 +439,16 @@ TEST_F(EwAnnualReportWindowsTest, TheReportRunsFromTheParametersChosen)
         return int(QDialog::Accepted);
     });
     Ui.AnswerModal([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.parentWidget(), &recordWnd);
         auto& r = static_cast<TEwAnnualBookReportWnd&>(dialog);
         shownTitle = r.windowTitle();
         shownRows = r.SelectResultFrame->Grid().RowCount();
         waitWhileShown = Ui.WaitCursorDepth() > 0;
         return int(QDialog::Accepted);
     });
-    EXPECT_TRUE(RunEwAnnualReport(book, params, report, Ui, nullptr));
+    EXPECT_TRUE(RunEwAnnualReport(book, params, report, Ui, &recordWnd));
     EXPECT_TRUE(Ui.ScriptUsedUp());
+    EXPECT_EQ(params.parentWidget(), nullptr);
     EXPECT_EQ(report.PartnerId, 4u);
     EXPECT_TRUE(report.Detailed);
     EXPECT_TRUE(report.IncludeContributions);

@@ -440,7 +440,10 @@ TEST_F(EwBookWindowScenarios, AnnualReportAndContributionsThroughTheirHooks)
     const std::uint32_t id = StoreRecord();
     auto wnd = OpenRecord(id);
     TEwBook* reported = nullptr;
-    wnd->OnAnnualReport = [&](TEwBook& book) { reported = &book; };
+    wnd->OnAnnualReport = [&](TEwBook& book, QWidget& parent) {
+        EXPECT_EQ(&parent, wnd.get());
+        reported = &book;
+    };
     int contributions = 0;
     wnd->OnContributions = [&](TEwBook&, QWidget& parent) {
         EXPECT_EQ(&parent, wnd.get());
