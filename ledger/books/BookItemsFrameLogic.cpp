@@ -737,10 +737,7 @@ private:
     {
         TBook& book = *FMonth.GetBook();
         book.Months->RenumberAll();
-        TSmartColsRange all;
-        all.Include(0);
-        book.SetUpdateColumns(all);
-        book.Update(false);
+        UpdateWhole(book, false);
     }
 
     BookItemsFrameLogic& FLogic;

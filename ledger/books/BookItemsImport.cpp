@@ -20,7 +20,9 @@
 #include "DateUtils.h"
 #include "NumberUtils.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -35,17 +37,23 @@ bool HasLiveItem(const TBasicObjectList& list)
     return false;
 }
 
-// Runs cleanup when the scope ends, an exception included.
-template <typename Cleanup> class ScopeExit
+// Runs cleanup once: when asked to, else when the scope ends, an exception included.
+class ScopeExit
 {
 public:
-    explicit ScopeExit(Cleanup cleanup) : FCleanup(std::move(cleanup)) {}
-    ~ScopeExit() { FCleanup(); }
+    explicit ScopeExit(std::function<void()> cleanup) : FCleanup(std::move(cleanup)) {}
+    ~ScopeExit() { RunNow(); }
     ScopeExit(const ScopeExit&) = delete;
     ScopeExit& operator=(const ScopeExit&) = delete;
 
+    void RunNow()
+    {
+        if (FCleanup)
+            std::exchange(FCleanup, nullptr)();
+    }
+
 private:
-    Cleanup FCleanup;
+    std::function<void()> FCleanup;
 };
 
 // The booking choices every import pass acts on.
@@ -135,8 +143,11 @@ bool BookItemsImport::VatTaxable() const
 
 template <typename Converter, typename Options>
 BookItemsImport::PassResult BookItemsImport::RunPass(Converter& converter, const Options& options,
-                                                     const QStringList* messages)
+                                                     const QStringList* messages,
+                                                     std::function<void()> conversionOver)
 {
+    // What served the conversion goes as soon as it ends, before an error or the entries show.
+    ScopeExit endConversion(std::move(conversionOver));
     TBookItemsList* month = FGrid.BookItems();
     TEwBookItemsList* ewMonth = FGrid.EwBookItems();
     std::unique_ptr<TBookItemsList> imported;
@@ -151,14 +162,19 @@ BookItemsImport::PassResult BookItemsImport::RunPass(Converter& converter, const
         return PassResult::Done;
     }
 
+    bool converted = false;
+    std::optional<QString> failure;
     try {
         const WaitCursor wait(FUi);
-        if (!converter.Convert())
-            return PassResult::Again;
+        converted = converter.Convert();
     } catch (const Exception& e) {
-        ErrorMsg(FUi, e.Message());
-        return PassResult::Again;
+        failure = e.Message();
     }
+    endConversion.RunNow();
+    if (failure)
+        ErrorMsg(FUi, *failure);
+    if (!converted)
+        return PassResult::Again;
     if (messages && !messages->isEmpty() && !FWindows.ShowKsefExecutionReport(*messages))
         return PassResult::Again;
 
@@ -224,14 +240,10 @@ bool BookItemsImport::ImportSales()
             };
             converter->OnDisconnect = [this] { ShowDisconnectProgress(); };
         }
-        PassResult result;
-        {
-            // The progress window stays up after the disconnection; whatever the outcome,
-            // it goes once the conversion is over.
-            const ScopeExit closeProgress([this] { CloseProgress(); });
-            result = RunPass(*converter, converter->Options, nullptr);
-        }
-        if (result == PassResult::Done)
+        // The progress window stays up after the disconnection; whatever the outcome, it goes
+        // once the conversion is over.
+        if (RunPass(*converter, converter->Options, nullptr, [this] { CloseProgress(); }) ==
+            PassResult::Done)
             break;
     }
     FGrid.StoreBook();
@@ -240,16 +252,12 @@ bool BookItemsImport::ImportSales()
 
 bool BookItemsImport::ImportFromKsef()
 {
-    // Later passes show the settings window as the user left it.
-    bool initialized = false;
+    // Preset once: later passes show the settings window as the user left it.
+    TBookItemsList* items = FGrid.BookItems();
+    TEwBookItemsList* ewItems = FGrid.EwBookItems();
+    FWindows.InitializeKsefConversion(items ? items->GetBookMonth() : nullptr,
+                                      ewItems ? ewItems->GetEwBookMonth() : nullptr);
     for (;;) {
-        if (!initialized) {
-            TBookItemsList* items = FGrid.BookItems();
-            TEwBookItemsList* ewItems = FGrid.EwBookItems();
-            FWindows.InitializeKsefConversion(items ? items->GetBookMonth() : nullptr,
-                                              ewItems ? ewItems->GetEwBookMonth() : nullptr);
-            initialized = true;
-        }
         const std::optional<TKsefConversionOptions> settings = FWindows.AskKsefConversion();
         if (!settings)
             return false;
@@ -260,18 +268,14 @@ bool BookItemsImport::ImportFromKsef()
         converter->SetOwnInvoices(settings->OwnInvoices);
         converter->SetForeignInvoices(settings->ForeignInvoices);
         converter->DefaultVatRate =
-            FGrid.BookItems() ? Settings().BookItemVatRate : Settings().EwBookItemVatRate;
+            items ? Settings().BookItemVatRate : Settings().EwBookItemVatRate;
         converter->OnPickInvoices = [this](TKsefInvoiceMetadataList& invoices, bool& aborted) {
             PickKsefInvoices(invoices, aborted);
         };
         converter->Messages = &messages;
-        PassResult result;
-        {
-            FWindows.SetKsefExportWaitHandler([this](bool& aborted) { ConfirmKsefWait(aborted); });
-            const ScopeExit detach([this] { FWindows.SetKsefExportWaitHandler({}); });
-            result = RunPass(*converter, converter->Options, &messages);
-        }
-        if (result == PassResult::Done)
+        FWindows.SetKsefExportWaitHandler([this](bool& aborted) { ConfirmKsefWait(aborted); });
+        if (RunPass(*converter, converter->Options, &messages,
+                    [this] { FWindows.SetKsefExportWaitHandler({}); }) == PassResult::Done)
             break;
     }
     FGrid.StoreBook();

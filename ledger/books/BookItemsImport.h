@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,8 +50,11 @@ private:
         Again,
         Done
     };
+    // conversionOver runs once the conversion ended, whatever its outcome, and on every way
+    // out of the pass.
     template <typename Converter, typename Options>
-    PassResult RunPass(Converter& converter, const Options& options, const QStringList* messages);
+    PassResult RunPass(Converter& converter, const Options& options, const QStringList* messages,
+                       std::function<void()> conversionOver);
     bool VatTaxable() const;
     void CloseProgress();
 

@@ -7,6 +7,7 @@
 
 #include "AppPrinter.h"
 #include "Exception.h"
+#include "NamedControls.h"
 #include "UiServices.h"
 #include "WaitCursor.h"
 
@@ -33,22 +34,15 @@ BookMonthsBaseWnd::~BookMonthsBaseWnd() = default;
 void BookMonthsBaseWnd::AddMonthBar(QWidget& parent, QHBoxLayout& row,
                                     const std::function<QWidget*(QWidget& parent)>& makeViewFrame)
 {
-    auto* monthLabel = new QLabel(u"Miesiąc:"_s, &parent);
-    monthLabel->setObjectName(u"Label1"_s);
+    QLabel* monthLabel = NamedLabel(&parent, u"Label1"_s, u"Miesiąc:"_s);
     BookMonthsFrame = new TBookMonthsFrame(&parent);
-    BAddMonth = new QPushButton(u"Otwórz..."_s, &parent);
-    BAddMonth->setObjectName(u"BAddMonth"_s);
-    BOpenMonth = new QPushButton(u"Otwórz..."_s, &parent);
-    BOpenMonth->setObjectName(u"BOpenMonth"_s);
-    BCloseMonth = new QPushButton(u"Zamknij..."_s, &parent);
-    BCloseMonth->setObjectName(u"BCloseMonth"_s);
-    BDeleteMonth = new QPushButton(u"Usuń..."_s, &parent);
-    BDeleteMonth->setObjectName(u"BDeleteMonth"_s);
-    auto* viewLabel = new QLabel(u"Widok:"_s, &parent);
-    viewLabel->setObjectName(u"Label2"_s);
+    BAddMonth = NamedButton(&parent, u"BAddMonth"_s, u"Otwórz..."_s);
+    BOpenMonth = NamedButton(&parent, u"BOpenMonth"_s, u"Otwórz..."_s);
+    BCloseMonth = NamedButton(&parent, u"BCloseMonth"_s, u"Zamknij..."_s);
+    BDeleteMonth = NamedButton(&parent, u"BDeleteMonth"_s, u"Usuń..."_s);
+    QLabel* viewLabel = NamedLabel(&parent, u"Label2"_s, u"Widok:"_s);
     QWidget* viewFrame = makeViewFrame(parent);
-    BBookMenu = new QToolButton(&parent);
-    BBookMenu->setObjectName(u"BBookMenu"_s);
+    BBookMenu = NewNamed<QToolButton>(u"BBookMenu"_s, &parent);
     BBookMenu->setText(u"Menu..."_s);
     BBookMenu->setPopupMode(QToolButton::MenuButtonPopup);
     row.addWidget(monthLabel);

@@ -1,5 +1,6 @@
 #include "BookPeriodFrame.h"
 
+#include "NamedControls.h"
 #include "TaxationPeriod.h"
 
 #include <QComboBox>
@@ -11,34 +12,30 @@
 
 using namespace Qt::StringLiterals;
 
-BookPeriodFrame::BookPeriodFrame(QWidget* parent) : QWidget(parent) {}
+BookPeriodFrame::BookPeriodFrame(QWidget* parent) : QWidget(parent)
+{}
 
 void BookPeriodFrame::AddPeriodControls(QVBoxLayout& layout, int firstYear, int lastYear,
                                         const QString& fromStart, const QString& continued)
 {
     auto* period = new QGridLayout;
-    auto* yearLabel = new QLabel(u"Rok:"_s, this);
-    yearLabel->setObjectName(u"LYear"_s);
-    UDYear = new QSpinBox(this);
-    UDYear->setObjectName(u"UDYear"_s);
+    QLabel* yearLabel = NamedLabel(this, u"LYear"_s, u"Rok:"_s);
+    UDYear = NewNamed<QSpinBox>(u"UDYear"_s, this);
     UDYear->setRange(firstYear, lastYear);
     UDYear->setGroupSeparatorShown(false);
     UDYear->setAlignment(Qt::AlignHCenter);
-    auto* monthLabel = new QLabel(u"M-c początkowy:"_s, this);
-    monthLabel->setObjectName(u"LFirstMonth"_s);
-    CBFirstMonth = new QComboBox(this);
-    CBFirstMonth->setObjectName(u"CBFirstMonth"_s);
+    QLabel* monthLabel = NamedLabel(this, u"LFirstMonth"_s, u"M-c początkowy:"_s);
+    CBFirstMonth = NewNamed<QComboBox>(u"CBFirstMonth"_s, this);
     CBFirstMonth->addItems(MonthNames());
     period->addWidget(yearLabel, 0, 0);
     period->addWidget(UDYear, 1, 0);
     period->addWidget(monthLabel, 0, 1);
     period->addWidget(CBFirstMonth, 1, 1);
     layout.addLayout(period);
-    RBNoExternalPredecessor = new QRadioButton(fromStart, this);
-    RBNoExternalPredecessor->setObjectName(u"RBNoExternalPredecessor"_s);
+    RBNoExternalPredecessor = NewNamed<QRadioButton>(u"RBNoExternalPredecessor"_s, fromStart, this);
     RBNoExternalPredecessor->setChecked(true);
-    RBHasExternalPredecessor = new QRadioButton(continued, this);
-    RBHasExternalPredecessor->setObjectName(u"RBHasExternalPredecessor"_s);
+    RBHasExternalPredecessor =
+        NewNamed<QRadioButton>(u"RBHasExternalPredecessor"_s, continued, this);
     layout.addWidget(RBNoExternalPredecessor);
     layout.addWidget(RBHasExternalPredecessor);
 }

@@ -8,6 +8,7 @@
 #include "AppSettings.h"
 #include "Company.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "Partner.h"
 
 #include <QCheckBox>
@@ -57,16 +58,7 @@ void BookPropertiesBaseWnd::AddCompanyPages(TCalendarWnd& calendar, TPartnerWnd&
     QVBoxLayout* partnersPage = AddPage(TSPartners, u"TSPartners"_s, u"Wspólnicy"_s);
     PartnersFrame = new TPartnersFrame(FUi, partnerWnd, TSPartners);
     partnersPage->addWidget(PartnersFrame);
-    BOK = new QPushButton(u"Utwórz"_s, this);
-    BOK->setObjectName(u"BOK"_s);
-    BOK->setDefault(true);
-    BCancel = new QPushButton(u"Anuluj"_s, this);
-    BCancel->setObjectName(u"BCancel"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
-    FLayout->addLayout(buttons);
+    FLayout->addLayout(ConfirmCancelRow(this, u"BOK"_s, u"Utwórz"_s, BOK, BCancel));
 }
 
 void BookPropertiesBaseWnd::LoadCompany(TCompany* company)

@@ -15,6 +15,7 @@
 #include "ColumnRanges.h"
 #include "EquipmentRecord.h"
 #include "EquipmentRecordExport.h"
+#include "NamedControls.h"
 #include "SaveBookWnds.h"
 #include "StringList.h"
 #include "UiServices.h"
@@ -53,22 +54,12 @@ TBookWnd::TBookWnd(BookWindowServices& services, UiServices& ui, PrintingService
     layout->addWidget(BookItemsFrame, 1);
 
     auto* bottom = new QHBoxLayout;
-    BClose = new QPushButton(u"Zamknij"_s, this);
-    BClose->setObjectName(u"BClose"_s);
-    BPdf = new QPushButton(u"PDF..."_s, this);
-    BPdf->setObjectName(u"BPdf"_s);
-    BPrint = new QPushButton(u"Drukuj"_s, this);
-    BPrint->setObjectName(u"BPrint"_s);
-    BPreview = new QPushButton(u"Podgląd..."_s, this);
-    BPreview->setObjectName(u"BPreview"_s);
-    BPrinter = new QPushButton(u"Drukarka..."_s, this);
-    BPrinter->setObjectName(u"BPrinter"_s);
-    BExport = new QPushButton(u"Eksportuj..."_s, this);
-    BExport->setObjectName(u"BExport"_s);
+    AddPrintoutButtons(this, *bottom, u"Drukuj"_s, {BPrinter, BPreview, BPrint, BPdf});
+    BExport = NamedButton(this, u"BExport"_s, u"Eksportuj..."_s);
     BExport->hide();
-    for (QPushButton* b : {BPrinter, BPreview, BPrint, BPdf, BExport})
-        bottom->addWidget(b);
+    bottom->addWidget(BExport);
     bottom->addStretch(1);
+    BClose = NamedButton(this, u"BClose"_s, u"Zamknij"_s);
     bottom->addWidget(BClose);
     layout->addLayout(bottom);
 

@@ -4,6 +4,7 @@
 
 #include "BookItem.h"
 #include "EwBookItem.h"
+#include "NamedControls.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
 
@@ -21,15 +22,7 @@ TImportedBookItemsWnd::TImportedBookItemsWnd(UiServices& ui, QWidget* parent) : 
     ListView = new TSmartListView(ui, this);
     ListView->setObjectName(u"ListView"_s);
     ListView->AllowUp = ListView->AllowDown = ListView->AllowDelete = false;
-    BOk = new QPushButton(u"Zaksięguj"_s, this);
-    BOk->setObjectName(u"BOk"_s);
-    BOk->setDefault(true);
-    BCancel = new QPushButton(u"Anuluj"_s, this);
-    BCancel->setObjectName(u"BCancel"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BOk);
-    buttons->addWidget(BCancel);
+    QHBoxLayout* buttons = ConfirmCancelRow(this, u"BOk"_s, u"Zaksięguj"_s, BOk, BCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ListView, 1);
     layout->addLayout(buttons);

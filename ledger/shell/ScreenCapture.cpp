@@ -35,13 +35,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A window that is already on screen, as it is.
-bool Save(QWidget& window, const QString& folder, const QString& name)
-{
-    SettleEvents();
-    return window.grab().save(folder + u'/' + name + u".png"_s);
-}
-
 // The feature windows the main window's actions open, each over an empty object of its own.
 bool CaptureFeatureWindows(const QString& folder, const QDate& today)
 {
@@ -51,7 +44,7 @@ bool CaptureFeatureWindows(const QString& folder, const QDate& today)
     XDI()->SetMode(TXDI::kAdvancedView);
     ShowCustomersList();
     if (auto* list = dynamic_cast<QWidget*>(CustomersListWnd))
-        saved &= Save(*list, folder, u"records-CustomersListWnd"_s);
+        saved &= SaveShownWindowPicture(*list, folder, u"records-CustomersListWnd"_s);
     else
         saved = false;
     (void)XDI()->CloseAll();
@@ -100,14 +93,14 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
     Settings().ShowWelcomeScreen = Settings().ShowFVHint = Settings().ShowTRHint = false;
     const int mode = XDI()->Mode;
     XDI()->SetMode(TXDI::kSimpleView);
-    saved &= Save(mainWindow, folder, u"main-simple"_s);
+    saved &= SaveShownWindowPicture(mainWindow, folder, u"main-simple"_s);
     XDI()->SetMode(TXDI::kAdvancedView);
     mainWindow.resize(1100, 700);
-    saved &= Save(mainWindow, folder, u"main-advanced"_s);
+    saved &= SaveShownWindowPicture(mainWindow, folder, u"main-advanced"_s);
     for (const QString& menu : {u"MMBooks"_s, u"MMTools"_s, u"MMVerifiers"_s}) {
         QMenu* popup = mainWindow.Menu(menu);
         popup->adjustSize();
-        saved &= Save(*popup, folder, u"menu-"_s + menu);
+        saved &= SaveShownWindowPicture(*popup, folder, u"menu-"_s + menu);
     }
     XDI()->SetMode(mode);
 
@@ -115,21 +108,23 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
     settingsWnd.show();
     for (int i = 0; i < settingsWnd.GetPageCount(); ++i) {
         settingsWnd.PagesList->setCurrentRow(i);
-        saved &= Save(settingsWnd, folder, u"settings-"_s + settingsWnd.GetPage(i)->objectName());
+        saved &= SaveShownWindowPicture(settingsWnd, folder,
+                                        u"settings-"_s + settingsWnd.GetPage(i)->objectName());
     }
     settingsWnd.hide();
 
     TMultiCompanyGUI& companies = MultiCompanyGUI();
     saved &= SaveWindowPicture(companies.SingleCompanyWnd(), folder, u"company-SingleCompanyWnd"_s);
     saved &= SaveWindowPicture(companies.SingleToMultipleCompaniesWnd(), folder,
-                       u"company-SingleToMultipleCompaniesWnd"_s);
-    saved &= SaveWindowPicture(companies.NewCompanyParamsWnd(), folder, u"company-NewCompanyParamsWnd"_s);
+                               u"company-SingleToMultipleCompaniesWnd"_s);
+    saved &= SaveWindowPicture(companies.NewCompanyParamsWnd(), folder,
+                               u"company-NewCompanyParamsWnd"_s);
     TMultipleCompaniesWnd& multiple = companies.MultipleCompaniesWnd();
     saved &= SaveWindowPicture(multiple, folder, u"company-MultipleCompaniesWnd"_s);
     saved &= SaveWindowPicture(*multiple.EditCompanyWnd, folder, u"company-EditCompanyWnd"_s);
     saved &= SaveWindowPicture(*multiple.NewCompanyWnd, folder, u"company-NewCompanyWnd"_s);
     saved &= SaveWindowPicture(companies.MultipleToSingleCompanyWnd(), folder,
-                       u"company-MultipleToSingleCompanyWnd"_s);
+                               u"company-MultipleToSingleCompanyWnd"_s);
     TLoadingCompanyWnd loading(&mainWindow);
     saved &= SaveWindowPicture(loading, folder, u"company-LoadingCompanyWnd"_s);
     saved &= CaptureBookScreens(ProgramBookWindows(mainWindow.Ui()), folder);

@@ -13,11 +13,16 @@ void SettleEvents()
         QApplication::processEvents();
 }
 
+bool SaveShownWindowPicture(QWidget& window, const QString& folder, const QString& name)
+{
+    SettleEvents();
+    return window.grab().save(folder + u'/' + name + u".png"_s);
+}
+
 bool SaveWindowPicture(QWidget& window, const QString& folder, const QString& name)
 {
     window.show();
-    SettleEvents();
-    const bool saved = window.grab().save(folder + u'/' + name + u".png"_s);
+    const bool saved = SaveShownWindowPicture(window, folder, name);
     window.hide();
     return saved;
 }

@@ -147,6 +147,7 @@ public:
     bool ShowKsefExecutionReport(const QStringList& messages) override
     {
         Reports.push_back(messages);
+        WaitHandlerAtReport.push_back(bool(WaitHandler));
         return Next(ReportAnswers);
     }
     bool PickKsefInvoices(TKsefInvoiceMetadataList&) override { return Next(InvoicePicks); }
@@ -180,6 +181,7 @@ public:
     std::vector<double> KsefVatRates;
     std::vector<TKsefToLgConverter*> KsefConverters;
     std::vector<bool> WaitHandlerDuringConvert;
+    std::vector<bool> WaitHandlerAtReport;
     std::vector<QStringList> Reports;
     TFvToLgConverter* Current = nullptr;
     std::function<void(bool&)> WaitHandler;
@@ -434,6 +436,50 @@ TEST_F(BookItemsImportTest, LumpSumRecordGetsItsOwnLists)
     ASSERT_EQ(month.Items->GetCount(), 1);
     EXPECT_EQ(month.Items->GetItem(0)->Amounts->GetAmountAtRate(8.5), FloatToCurr(300));
     EXPECT_NE(month.Items->GetItem(0)->Id(), 0u);
+}
+
+// The server's progress window and the e-invoicing client's wait question serve the conversion
+// only: neither outlives it into the windows that follow.
+TEST_F(BookItemsImportTest, WhatServedTheConversionEndsWithIt)
+{
+    auto book = MakeStoredBook(2026, 1);
+    Show(*book, 3);
+    ScriptedProgress& progress = FWindows.ProgressWnd;
+    FWindows.FvAnswers = {FvSettings(true, true, 1, 19)};
+    FWindows.Logins = {ServerLogin{u"jan"_s, u"tajne"_s}};
+    FWindows.FvScripts = {[&](ConverterRun run) {
+        QString user, password;
+        bool aborted = false;
+        FWindows.Current->OnLogin(user, aborted, password);
+        FWindows.Current->OnDisconnect();
+        Fill(run, {42});
+        return true;
+    }};
+    bool progressAtPick = true;
+    FServices.PickImported = [&](const TBasicObjectList&) {
+        progressAtPick = progress.Showing;
+        return std::optional(std::vector<bool>{true});
+    };
+    EXPECT_TRUE(FLogic.ImportSales());
+    EXPECT_FALSE(progressAtPick);
+    EXPECT_EQ(progress.Closed, 1);
+
+    FWindows.KsefAnswers = {TKsefConversionOptions{}};
+    FWindows.KsefScripts = {[&](ConverterRun run) {
+        Fill(run, {7});
+        FWindows.KsefConverters.back()->Messages->append(u"Odrzucono FV/1"_s);
+        return true;
+    }};
+    FWindows.ReportAnswers = {true};
+    bool waitHandlerAtPick = true;
+    FServices.PickImported = [&](const TBasicObjectList&) {
+        waitHandlerAtPick = bool(FWindows.WaitHandler);
+        return std::optional(std::vector<bool>{true});
+    };
+    EXPECT_TRUE(FLogic.ImportFromKsef());
+    EXPECT_EQ(FWindows.WaitHandlerDuringConvert, std::vector<bool>{true});
+    EXPECT_EQ(FWindows.WaitHandlerAtReport, std::vector<bool>{false});
+    EXPECT_FALSE(waitHandlerAtPick);
 }
 
 TEST_F(BookItemsImportTest, EInvoicesShowTheReportFirstAndDetachTheWaitHandler)
