@@ -57,3 +57,18 @@ function(lg_add_test name)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# lg_add_testing_library(name SOURCES ... LIBS ...): test helpers that tests and benchmarks of
+# other folders reuse, built once as a static library whose include folder is the calling
+# folder's tests/ (only when tests or benchmarks are built).
+function(lg_add_testing_library name)
+    if(NOT LG_BUILD_TESTS AND NOT LG_BUILD_BENCH)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    target_compile_definitions(${name} PRIVATE
+        LG_BINARY_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS} GTest::gtest PRIVATE project_options)
+endfunction()

@@ -73,6 +73,7 @@ step() {
     echo "=== $name: $((SECONDS - start)) s"
 }
 
+step layers python3 "$root/tools/check_layers.py"
 step tests run_suite "$root/build" -DLG_BUILD_BENCH=ON
 if [ "${LG_FUZZ:-1}" != 0 ]; then
     step fuzz-seeds env LG_FUZZ_JOBS="$jobs" "$root/scripts/fuzz.sh" 0

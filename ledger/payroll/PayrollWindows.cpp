@@ -4,22 +4,12 @@
 #include "EmployeeContributionMonthForm.h"
 #include "EmployeeContributionYearForm.h"
 #include "EmployeeForm.h"
-#include "EquipmentRecordForm.h"
-#include "EquipmentRecordItemForm.h"
 #include "EwHealthContributionForm.h"
 #include "EwZUSForm.h"
-#include "FirstDepreciationYearForm.h"
-#include "FixedAssetForm.h"
-#include "FixedAssetPrintSettingsForm.h"
-#include "FixedAssetsRecordForm.h"
-#include "FixedAssetsRecordPrintSettingsForm.h"
 #include "HealthContributionForm.h"
 #include "HealthPrevPeriodForm.h"
-#include "NextDepreciationYearForm.h"
 #include "PayrollForm.h"
 #include "ProgramServices.h"
-#include "RecalculateDepreciationForm.h"
-#include "SaveBookWnds.h"
 #include "ShellServices.h"
 #include "YearlyHealthContributionForm.h"
 #include "ZUSForm.h"
@@ -38,18 +28,6 @@ struct Windows
     std::unique_ptr<THealthPrevPeriodWnd> HealthPrevPeriod;
     std::unique_ptr<TEwZUSWnd> EwZUS;
     std::unique_ptr<TEwHealthContributionWnd> EwHealth;
-    std::unique_ptr<TFirstDepreciationYearWnd> FirstDepreciationYear;
-    std::unique_ptr<TNextDepreciationYearWnd> NextDepreciationYear;
-    std::unique_ptr<TRecalculateDepreciationWnd> RecalculateDepreciation;
-    std::unique_ptr<TFixedAssetPrintSettingsWnd> FixedAssetPrintSettings;
-    std::unique_ptr<TFixedAssetWnd> FixedAsset;
-    std::unique_ptr<TFixedAssetsRecordPrintSettingsWnd> FixedAssetsRecordPrintSettings;
-    std::unique_ptr<TFixedAssetsRecordWnd> FixedAssetsRecord;
-    std::unique_ptr<TEquipmentRecordItemWnd> EquipmentRecordItem;
-    std::unique_ptr<TSaveHtmlBookWnd> SaveHtml;
-    std::unique_ptr<TSaveXlsBookWnd> SaveXls;
-    std::unique_ptr<TSaveCsvBookWnd> SaveCsv;
-    std::unique_ptr<TEquipmentRecordWnd> EquipmentRecord;
     std::unique_ptr<TEmployeeContributionYearWnd> EmployeeContributionYear;
     std::unique_ptr<TEmployeeContributionMonthWnd> EmployeeContributionMonth;
     std::unique_ptr<TEmployeeWnd> Employee;
@@ -101,46 +79,6 @@ TEwHealthContributionWnd& EwHealthContributionWnd()
 TEwZUSWnd& EwZUSWnd()
 {
     return ProgramWindow(Made().EwZUS, ShellUi(), EwHealthContributionWnd());
-}
-
-TFixedAssetWnd& FixedAssetWnd()
-{
-    Windows& made = Made();
-    if (!made.FixedAsset) {
-        const TFixedAssetDialogs dialogs{ProgramWindow(made.FirstDepreciationYear),
-                                         ProgramWindow(made.NextDepreciationYear),
-                                         ProgramWindow(made.RecalculateDepreciation),
-                                         ProgramWindow(made.FixedAssetPrintSettings)};
-        ProgramWindow(made.FixedAsset, ShellUi(), ProgramPrinting(), ProgramCalendar(), dialogs)
-            .RunCalculator = [] { RunProgramCalc(cvtDepreciation); };
-    }
-    return *made.FixedAsset;
-}
-
-TFixedAssetsRecordWnd& FixedAssetsRecordWnd()
-{
-    Windows& made = Made();
-    return ProgramWindow(made.FixedAssetsRecord, ShellUi(), ProgramPrinting(),
-                         ProgramSignaturePrompts(), FixedAssetWnd(),
-                         ProgramWindow(made.FixedAssetsRecordPrintSettings), &SaveProgramDatabase);
-}
-
-TEquipmentRecordItemWnd& EquipmentRecordItemWnd()
-{
-    return ProgramWindow(Made().EquipmentRecordItem, ShellUi(), ProgramCalendar());
-}
-
-TEquipmentRecordWnd& EquipmentRecordWnd()
-{
-    Windows& made = Made();
-    if (!made.EquipmentRecord) {
-        const TEquipmentRecordWnd::TExportWindows exports{ProgramWindow(made.SaveHtml, ShellUi()),
-                                                          ProgramWindow(made.SaveXls, ShellUi()),
-                                                          ProgramWindow(made.SaveCsv, ShellUi())};
-        ProgramWindow(made.EquipmentRecord, ShellUi(), ProgramPrinting(), ProgramSignaturePrompts(),
-                      EquipmentRecordItemWnd(), exports, &SaveProgramDatabase);
-    }
-    return *made.EquipmentRecord;
 }
 
 TEmployeeContributionYearWnd& EmployeeContributionYearWnd()

@@ -7,6 +7,7 @@
 #include "LedgerRequests.h"
 #include "MainActionHandlers.h"
 #include "PayrollForm.h"
+#include "AssetWindows.h"
 #include "PayrollWindows.h"
 #include "UiServices.h"
 

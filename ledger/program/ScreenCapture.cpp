@@ -17,6 +17,7 @@
 #include "FixedAssetForm.h"
 #include "LG1260VR26.h"
 #include "MultiCompanyGUI.h"
+#include "AssetWindows.h"
 #include "PayrollWindows.h"
 #include "ProgramActions.h"
 #include "RecordsWindows.h"

@@ -1,11 +1,5 @@
-// The fixed-assets record and the payroll list: their rows, search, adding and closing.
-#include "CalendarWnd.h"
+// The fixed-assets record list: its rows, search, adding and closing.
 #include "DateTime.h"
-#include "Employee.h"
-#include "EmployeeContributionMonthForm.h"
-#include "EmployeeContributionYearForm.h"
-#include "EmployeeForm.h"
-#include "EmployeesFrm.h"
 #include "FirstDepreciationYearForm.h"
 #include "FixedAsset.h"
 #include "FixedAssetForm.h"
@@ -17,11 +11,7 @@
 #include "ListFrameTestSupport.h"
 #include "MonthBounds.h"
 #include "NextDepreciationYearForm.h"
-#include "Payroll.h"
-#include "PayrollForm.h"
 #include "RecalculateDepreciationForm.h"
-#include "ScriptedUi.h"
-#include "WindowsTestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,37 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct PolishTexts
-{
-    PolishTexts() { LoadPolishTexts(); }
-};
-
-class RecordLists : public testing::Test, private PolishTexts
-{
-protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-        UseLedgerFactory();
-        UsePixkit();
-    }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
-    QStringList Row(TSmartListView& view, int row) const
-    {
-        QStringList texts;
-        for (int c = 1; c < view.Columns().ColumnCount(); ++c)
-            texts << Cell(view, row, c);
-        return texts;
-    }
-
-    ScriptedUi FUi;
-    FakePrinting FPrinting;
-    FakeSignaturePrompts FSignature;
-    TCalendarWnd FCalendar;
-    int FSaved = 0;
-};
-
-class FixedAssetsRecord : public RecordLists
+class FixedAssetsRecord : public RecordListTest
 {
 protected:
     TFixedAsset& Add(const QString& name, std::uint32_t mode, double rate, double multiplier)
@@ -137,63 +97,6 @@ TEST_F(FixedAssetsRecord, RowsSearchAndAdding)
     EXPECT_EQ(FUi.Questions().back().Text, u"Na pewno odrzucić zmiany?"_s);
     FWnd.BSaveClick();
     EXPECT_EQ(FSaved, 1);
-    EXPECT_TRUE(FUi.ScriptUsedUp());
-}
-
-class PayrollList : public RecordLists
-{
-protected:
-    TEmployee& Add(const QString& last, const QString& street, bool archival)
-    {
-        auto* e =
-            static_cast<TEmployee*>(FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
-        e->FirstName.SetAsString(u"Jan"_s);
-        e->LastName.SetAsString(last);
-        e->Street.SetAsString(street);
-        e->Archival.SetValue(archival);
-        return *e;
-    }
-    TEmployeeContributionYearWnd FYearWnd;
-    TEmployeeContributionMonthWnd FMonthWnd{FUi, FPrinting, FCalendar};
-    TEmployeeWnd FEmployeeWnd{FUi, FPrinting, FCalendar, FYearWnd, FMonthWnd};
-    TPayrollWnd FWnd{FUi, FPrinting, FSignature, FEmployeeWnd, [this] { return ++FSaved > 0; }};
-    TPayroll FPayroll;
-};
-
-TEST_F(PayrollList, ArchivalSearchAndEditing)
-{
-    Add(u"Kowalski"_s, u"Długa"_s, false);
-    TEmployee& former = Add(u"Nowak"_s, u"Krótka"_s, true);
-    FWnd.ExternalObject = &FPayroll;
-    FWnd.UpdateControls(2);
-    TEmployeesFrame& frame = *FWnd.EmployeesFrame;
-    ASSERT_EQ(frame.GetCount(), 1);
-    EXPECT_EQ(Cell(*frame.ListView, 0, 1), u"Kowalski Jan"_s);
-    EXPECT_EQ(Cell(*frame.ListView, 0, 5), u"umowa o pracę"_s);
-    frame.CBShowArchival->click();
-    ASSERT_EQ(frame.GetCount(), 2);
-
-    frame.ESearchPhrase->setText(u"kowal"_s);
-    frame.SBSearchItemClick();
-    EXPECT_TRUE(frame.ListView->Items().Items(0).GetChecked());
-    frame.CBSearchField->setCurrentIndex(1);
-    frame.ESearchPhrase->setText(u"krót"_s);
-    frame.SBSearchItemClick();
-    EXPECT_TRUE(frame.ListView->Items().Items(1).GetChecked());
-    SaveScreenshot(FWnd, u"PayrollWnd"_s);
-
-    // Unmarking the archival flag with archival rows hidden keeps the row; marking removes it.
-    frame.CBShowArchival->click();
-    FUi.AnswerModal([](QDialog& dialog) {
-        auto& wnd = dynamic_cast<TEmployeeWnd&>(dialog);
-        wnd.CBArchival->setChecked(true);
-        wnd.done(QDialog::Accepted);
-        return wnd.result();
-    });
-    frame.EditItem(frame.ListView->Items().Items(0));
-    EXPECT_EQ(frame.GetCount(), 0);
-    EXPECT_TRUE(FPayroll.Employees->GetItem(0)->Archival.GetValue());
-    EXPECT_TRUE(former.Archival.GetValue());
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 

@@ -13,7 +13,7 @@ add_library(listfilters STATIC
     PeriodPresets.cpp PeriodPresets.h
     ListSearch.cpp ListSearch.h)
 target_include_directories(listfilters PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(listfilters PUBLIC ledgerlists dataobjects dbvalues foundation Qt6::Core
+target_link_libraries(listfilters PUBLIC listframework dataobjects dbvalues foundation Qt6::Core
     PRIVATE project_options)
 
 add_library(csvexchange STATIC
@@ -70,7 +70,7 @@ add_library(listfilterwindows STATIC
     GridFilterBinding.cpp GridFilterBinding.h
     ObjListSidePanelFrame.cpp ObjListSidePanelFrame.h)
 target_include_directories(listfilterwindows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(listfilterwindows PUBLIC listfilters listtexts ledgerwindows appfoundation Qt6::Widgets
+target_link_libraries(listfilterwindows PUBLIC listfilters listtexts windowframework appfoundation Qt6::Widgets
     PRIVATE project_options)
 set_target_properties(listfilterwindows PROPERTIES AUTOMOC ON)
 lg_add_test(listfilterwindows_tests GUI SOURCES
@@ -86,7 +86,7 @@ add_library(objectsframes STATIC
     ObjectsFrame.cpp ObjectsFrame.h
     ObjectsCheckFrame.cpp ObjectsCheckFrame.h)
 target_include_directories(objectsframes PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(objectsframes PUBLIC ledgerlistview ledgerlistswindows ledgerwindows listtexts appfoundation dataobjects Qt6::Widgets
+target_link_libraries(objectsframes PUBLIC listview listframeworkwindows windowframework listtexts appfoundation dataobjects Qt6::Widgets
     PRIVATE pixkit_api project_options)
 set_target_properties(objectsframes PROPERTIES AUTOMOC ON)
 lg_add_test(objectsframes_tests GUI SOURCES
@@ -98,7 +98,8 @@ if(TARGET objectsframes_tests)
     add_dependencies(objectsframes_tests pixkit)
 endif()
 
-# The export option windows and the report format and PDF parameter windows.
+# The export option windows, the report format and PDF parameter windows, and the save windows
+# of the book-style exports.
 add_library(exportwindows STATIC
     ExportReportBaseWnd.cpp ExportReportBaseWnd.h
     CsvReportWnd.cpp CsvReportWnd.h
@@ -108,9 +109,10 @@ add_library(exportwindows STATIC
     PrintReportWnd.cpp PrintReportWnd.h
     PrintReportFormatWnd.cpp PrintReportFormatWnd.h
     PdfExportParamsWnd.cpp PdfExportParamsWnd.h
-    CsvWnd.cpp CsvWnd.h)
+    CsvWnd.cpp CsvWnd.h
+    SaveBookWnds.cpp SaveBookWnds.h)
 target_include_directories(exportwindows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(exportwindows PUBLIC exchangewindowlogic ledgerlists ledgerwindows
+target_link_libraries(exportwindows PUBLIC exchangewindowlogic listframework windowframework
     Qt6::Widgets PRIVATE project_options)
 set_target_properties(exportwindows PROPERTIES AUTOMOC ON)
 lg_add_test(exportwindows_tests GUI SOURCES
@@ -128,7 +130,7 @@ add_library(dictionaryentryeditor STATIC
     MultiLingualDictionaryEditFrame.cpp MultiLingualDictionaryEditFrame.h
     MultiLingualDictionaryEditWnd.cpp MultiLingualDictionaryEditWnd.h)
 target_include_directories(dictionaryentryeditor PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(dictionaryentryeditor PUBLIC objectsframes ledgerwindows Qt6::Widgets
+target_link_libraries(dictionaryentryeditor PUBLIC objectsframes windowframework Qt6::Widgets
     PRIVATE project_options)
 set_target_properties(dictionaryentryeditor PROPERTIES AUTOMOC ON)
 lg_add_test(dictionaryentryeditor_tests GUI SOURCES
