@@ -1,5 +1,7 @@
 # project_options: warnings, text-conversion rules and the sanitizer switch for every target.
 option(LG_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+# CI turns warnings into errors; a developer's build keeps going.
+option(LG_WERROR "Treat warnings in our code as errors" OFF)
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
@@ -9,6 +11,9 @@ endif()
 
 add_library(project_options INTERFACE)
 target_compile_options(project_options INTERFACE -Wall -Wextra)
+if(LG_WERROR)
+    target_compile_options(project_options INTERFACE -Werror)
+endif()
 target_compile_definitions(project_options INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY)
 if(LG_SANITIZE)

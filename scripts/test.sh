@@ -74,7 +74,7 @@ step() {
 }
 
 step layers python3 "$root/tools/check_layers.py"
-step tests run_suite "$root/build" -DLG_BUILD_BENCH=ON
+step tests run_suite "$root/build" -DLG_BUILD_BENCH=ON -DLG_WERROR=ON
 if [ "${LG_FUZZ:-1}" != 0 ]; then
     step fuzz-seeds env LG_FUZZ_JOBS="$jobs" "$root/scripts/fuzz.sh" 0
 fi
@@ -84,7 +84,7 @@ if [ "${LG_SANITIZE:-1}" != 0 ]; then
     ASAN_OPTIONS=detect_leaks=1 \
     LSAN_OPTIONS=suppressions=$root/scripts/leak-suppressions.txt:print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1 \
-        step sanitizer-tests run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLG_SANITIZE=ON \
+        step sanitizer-tests run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLG_SANITIZE=ON -DLG_WERROR=ON \
             "-DCMAKE_CXX_FLAGS_DEBUG=-g1" "-DCMAKE_C_FLAGS_DEBUG=-g1"
 fi
 if [ ${#failed[@]} -gt 0 ]; then
