@@ -26,9 +26,9 @@ struct TPayrollPeriodRow
 
 // Costs and reducing amounts: PIT act art. 22(2) and art. 32(3); health: act on health care
 // benefits art. 79, 9 % of which 7.75 % deductible until 2021 (PIT act art. 27b), each rounded
-// to the grosz on its own. October 2019: Dz.U. 2019 poz. 1835;
-// 2022: Dz.U. 2021 poz. 2105; payouts from 1 July 2022: Dz.U. 2022 poz. 1265; shares of the
-// reducing amount from 2023 (art. 32(3)(2)-(3)).
+// to the grosz on its own. October 2019: Dz.U. 2019 poz. 1835; 2022: Dz.U. 2021 poz. 2105;
+// payouts from 1 July 2022: Dz.U. 2022 poz. 1265; shares of the reducing amount from 2023
+// (art. 32(3)(2)-(3)).
 constexpr TPayrollPeriodRow kPayrollPeriods[] = {
     {0, Pln(111.25), Pln(139.06), Pln(46.33), 0.0775, 0.09, 0.18, Pln(0), false, false, false},
     {PeriodStart(2019, 10), Pln(250), Pln(300), Pln(43.76), 0.0775, 0.09, 0.17, Pln(0), false,
