@@ -45,7 +45,8 @@ Currency FinishTaxationBasis(Currency basis, Currency revenue, Currency paidHeal
         basis -= Currency::FromRaw(c.Loss.GetValue());
     basis -= stockTakingDifference;
     if (c.TaxMode.GetValue() == 2)
-        basis -= LimitLinearTaxHealthDeduction(paidHealth, std::uint32_t(year));
+        basis -=
+            LimitLinearTaxHealthDeduction(paidHealth, std::uint32_t(year), std::uint32_t(month));
     if (c.MidClassMode.GetValue() == 1)
         basis -= CalcMiddleClassRelief(revenue, std::uint32_t(year), std::uint32_t(month));
     return RoundToZloty(MaxZero(basis));

@@ -211,8 +211,12 @@ void TEmployeeContributionMonth::Calculate()
                         ? Contribution(ItemSum(&L::SumAccidentalItems) + gross,
                                        salary->AccidentalRate.GetValue())
                         : Currency());
-    Set(Fp, salary->PaysFp.GetValue() ? Contribution(ItemSum(&L::SumFpItems) + gross, p.FpRate)
-                                      : Currency());
+    // The Labour Fund and FGŚP take the whole month's basis, past the retirement cap too; the
+    // Labour Fund only on a month's pay of at least the minimum wage (act on employment promotion
+    // art. 104(1); act on the protection of employee claims art. 29(1)).
+    const Currency fpBase = ItemSum(&L::SumFpItems) + gross;
+    Set(Fp, salary->PaysFp.GetValue() && fpBase >= p.MinimumWage ? Contribution(fpBase, p.FpRate)
+                                                                 : Currency());
     Set(Fgsp, salary->PaysFgsp.GetValue()
                   ? Contribution(ItemSum(&L::SumFgspItems) + gross, p.FgspRate)
                   : Currency());
@@ -262,17 +266,16 @@ void TEmployeeContributionMonth::Calculate()
 
     const bool paysHealth = salary->PaysHealth.GetValue();
     if (!from2022) {
+        // The contribution and its deductible part are each rounded to the grosz; the rest is
+        // their difference. The whole stops at the advance.
         Currency deductible, rest;
         if (paysHealth) {
+            const Currency whole = Contribution(GetHealthBase(), p.HealthRate);
             deductible = Contribution(GetHealthBase(), p.HealthDeductibleRate);
-            rest = Contribution(GetHealthBase(), p.HealthRate);
-            const Currency limit = std::min(deductible + rest, Value(TaxAmount));
-            if (limit < deductible) {
+            const Currency limit = std::min(whole, Value(TaxAmount));
+            if (limit < deductible)
                 deductible = limit;
-                rest = {};
-            } else if (limit < deductible + rest) {
-                rest = limit - deductible;
-            }
+            rest = limit - deductible;
         }
         Set(HealthDeductible, deductible);
         Set(HealthNonDeductible, rest);

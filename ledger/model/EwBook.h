@@ -9,7 +9,9 @@ namespace Lgdataspace {
 
 class TEwBook;
 
-// The lump-sum rates in per cent, in the order every rate listing follows.
+// The lump-sum rates in per cent, in the order every rate listing follows. Kept at these nine,
+// as the record has always listed them: the lump-sum act's 2 % (processed farm produce, from
+// 2021) and 20 % (free professions, until 2021) have no column of their own.
 inline constexpr double kLumpSumRates[] = {3.0, 5.5, 8.5, 10.0, 12.0, 12.5, 14.0, 15.0, 17.0};
 
 // One month of a lump-sum record with its entries.

@@ -121,6 +121,9 @@ void TDepreciationYear::CalculateMonths(bool recalculate, std::uint32_t fromMont
     TFixedAsset* asset = GetAsset();
     if (!asset || !asset->Years || !Months)
         return;
+    // The degressive base is the value less the write-offs booked so far, where the PIT act
+    // (art. 22k(1)) takes every write-off of the years before: a year planned before the last
+    // one is booked starts from a larger base. Kept so, as the plans have always been computed.
     Currency remaining = asset->GetRemainingValue();
     if (recalculate) {
         if (asset->Years->GetLastYear() != this || fromMonth == 0 || fromMonth > 12)
@@ -173,6 +176,9 @@ void TDepreciationYear::CalculateMonths(bool recalculate, std::uint32_t fromMont
     std::uint32_t first = 1;
     std::uint32_t count = 12;
     if (firstYear) {
+        // Each month takes a twelfth of the annual amount in grosze and December what is left of
+        // the year's share (200.00 from April: 16.67 eight times, then 16.64), where every month
+        // could take the same twelfth; kept so, as the plans have always been computed.
         first = std::uint32_t(start.Month);
         count = 13 - first;
         if (count != 12)

@@ -13,12 +13,20 @@ namespace {
 
 using enum TaxReducingRule;
 
+// PIT act art. 27(1) in the wording of each period. In the advances of 2017-2021 the reducing
+// amount holds only while the income of the year so far stays within the threshold (art. 27(1b)
+// as then in force); the upper band's base amount is the lower band's whole tax. 17.75 % and
+// 548.30 apply to the advances computed from 1 October 2019, so from September's (Dz.U. 2019
+// poz. 1835 art. 6(3)); 12 % and 3,600 to those from the advance for June 2022 (Dz.U. 2022
+// poz. 1265).
 constexpr TProgressiveScaleRow kProgressiveScale[] = {
     {0, Pln(85528), Pln(0.18), Pln(0.32), Pln(14839.02), Pln(556.02), AskedOrAddedAbove},
-    {PeriodStart(2017), Pln(85528), Pln(0.18), Pln(0.32), Pln(15395.04), Pln(556.02), WhenAsked},
-    {PeriodStart(2019, 10), Pln(85528), Pln(0.1775), Pln(0.32), Pln(15181.22), Pln(548.30),
-     WhenAsked},
-    {PeriodStart(2020), Pln(85528), Pln(0.17), Pln(0.32), Pln(14539.76), Pln(525.12), WhenAsked},
+    {PeriodStart(2017), Pln(85528), Pln(0.18), Pln(0.32), Pln(15395.04), Pln(556.02),
+     LowerBandWhenAsked},
+    {PeriodStart(2019, 9), Pln(85528), Pln(0.1775), Pln(0.32), Pln(15181.22), Pln(548.30),
+     LowerBandWhenAsked},
+    {PeriodStart(2020), Pln(85528), Pln(0.17), Pln(0.32), Pln(14539.76), Pln(525.12),
+     LowerBandWhenAsked},
     {PeriodStart(2022), Pln(120000), Pln(0.17), Pln(0.32), Pln(15300), Pln(5100), LowerBandOnly},
     {PeriodStart(2022, 6), Pln(120000), Pln(0.12), Pln(0.32), Pln(10800), Pln(3600), LowerBandOnly},
 };
@@ -59,9 +67,13 @@ struct THealthDeductionCapRow
     Currency Cap;
 };
 
+// PIT act art. 26(1)(2)(b) and (13a), from the advance for June 2022, which deducts what was
+// paid since January (Dz.U. 2022 poz. 1265); the earlier advances of 2022 deduct nothing. The
+// cap of a year is announced for that year only: a year after the last row keeps its cap until
+// a row is added.
 constexpr THealthDeductionCapRow kHealthDeductionCap[] = {
-    {PeriodStart(2022), Pln(8700)},  {PeriodStart(2023), Pln(10200)},
-    {PeriodStart(2024), Pln(11600)}, {PeriodStart(2025), Pln(12900)},
+    {PeriodStart(2022, 6), Pln(8700)}, {PeriodStart(2023), Pln(10200)},
+    {PeriodStart(2024), Pln(11600)},   {PeriodStart(2025), Pln(12900)},
     {PeriodStart(2026), Pln(14100)},
 };
 
@@ -78,6 +90,9 @@ Currency Relief(Currency revenue, std::uint32_t year, std::uint32_t month,
         for (const TReliefBand& band : bands.Bands) {
             if (revenue > band.To)
                 continue;
+            // The product is rounded to the grosz before the constant is taken off, where the
+            // statute's formula rounds only the relief; kept as the books have computed it (a
+            // few grosze apart at most).
             const Currency part = RoundToCents(MultiplyCurrency(revenue, band.Rate));
             const double relief = (part.ToDouble() + band.Offset.ToDouble()) / row.Divisor;
             return FloatToCurr(RoundToDecimals(relief, 2));
@@ -115,8 +130,8 @@ Currency CalcProgressiveTax(Currency income, std::uint32_t year, std::uint32_t m
         else if (!lowerBand && !applyTaxReducingAmount)
             tax += row.ReducingAmount;
         break;
-    case WhenAsked:
-        if (applyTaxReducingAmount)
+    case LowerBandWhenAsked:
+        if (lowerBand && applyTaxReducingAmount)
             tax -= row.ReducingAmount;
         break;
     case LowerBandOnly:
@@ -144,9 +159,10 @@ Currency CalcMonthlyMiddleClassRelief(Currency revenue, std::uint32_t year, std:
     return Relief(revenue, year, month, &TMiddleClassReliefRow::Monthly);
 }
 
-Currency LimitLinearTaxHealthDeduction(Currency paid, std::uint32_t year)
+Currency LimitLinearTaxHealthDeduction(Currency paid, std::uint32_t year, std::uint32_t month)
 {
-    const auto* row = RowInForce<THealthDeductionCapRow>(kHealthDeductionCap, PeriodStart(year));
+    const auto* row =
+        RowInForce<THealthDeductionCapRow>(kHealthDeductionCap, PeriodStart(year, month));
     if (!row)
         return {};
     return paid > row->Cap ? row->Cap : paid;

@@ -10,11 +10,12 @@
 namespace Lgdataspace {
 
 // How a scale row applies its tax-reducing amount.
-enum class TaxReducingRule {
+enum class TaxReducingRule
+{
     // Subtracted in the lower band when asked; without it the upper band adds it back.
     AskedOrAddedAbove,
-    // Subtracted in both bands, only when asked.
-    WhenAsked,
+    // Subtracted in the lower band only, and only when asked; the upper band has none.
+    LowerBandWhenAsked,
     // Always subtracted in the lower band; already part of the upper band's base amount.
     LowerBandOnly,
 };
@@ -40,7 +41,8 @@ Currency CalcLinearTax(Currency income);
 Currency CalcMiddleClassRelief(Currency revenue, std::uint32_t year, std::uint32_t month);
 // The relief on one month's revenue.
 Currency CalcMonthlyMiddleClassRelief(Currency revenue, std::uint32_t year, std::uint32_t month);
-// The part of the health contributions paid in the year that a linear taxpayer may deduct.
-Currency LimitLinearTaxHealthDeduction(Currency paid, std::uint32_t year);
+// The part of the health contributions paid in the year so far that a linear taxpayer may deduct
+// in the advance for the month.
+Currency LimitLinearTaxHealthDeduction(Currency paid, std::uint32_t year, std::uint32_t month);
 
 } // namespace Lgdataspace

@@ -25,12 +25,13 @@ struct TPayrollPeriodRow
 };
 
 // Costs and reducing amounts: PIT act art. 22(2) and art. 32(3); health: act on health care
-// benefits art. 79 and PIT act art. 27b (until 2021). October 2019: Dz.U. 2019 poz. 1835;
-// 2022: Dz.U. 2021 poz. 2105; payouts from 1 July 2022: Dz.U. 2022 poz. 1265; shares of the
-// reducing amount from 2023 (art. 32(3)(2)-(3)).
+// benefits art. 79, 9 % of which 7.75 % deductible until 2021 (PIT act art. 27b), each rounded
+// to the grosz on its own. October 2019: Dz.U. 2019 poz. 1835; 2022: Dz.U. 2021 poz. 2105;
+// payouts from 1 July 2022: Dz.U. 2022 poz. 1265; shares of the reducing amount from 2023
+// (art. 32(3)(2)-(3)).
 constexpr TPayrollPeriodRow kPayrollPeriods[] = {
-    {0, Pln(111.25), Pln(139.06), Pln(46.33), 0.0775, 0.0125, 0.18, Pln(0), false, false, false},
-    {PeriodStart(2019, 10), Pln(250), Pln(300), Pln(43.76), 0.0775, 0.0125, 0.17, Pln(0), false,
+    {0, Pln(111.25), Pln(139.06), Pln(46.33), 0.0775, 0.09, 0.18, Pln(0), false, false, false},
+    {PeriodStart(2019, 10), Pln(250), Pln(300), Pln(43.76), 0.0775, 0.09, 0.17, Pln(0), false,
      false, false},
     {PeriodStart(2022, 1), Pln(250), Pln(300), Pln(425), 0, 0.09, 0.17, Pln(120000), true, true,
      false},
@@ -80,6 +81,28 @@ constexpr TYearAmountRow kSicknessBaseCap[] = {
     {PeriodStart(2026), Pln(23550)},
 };
 
+struct TMinimumWageRow
+{
+    std::uint32_t From;
+    Currency Amount;
+};
+
+// The minimum wage (act on the minimum wage art. 2, the Council of Ministers' regulation of each
+// year; from July in 2023 and 2024). A later year keeps the last known amount until its row is
+// added.
+constexpr TMinimumWageRow kMinimumWage[] = {
+    {PeriodStart(2010), Pln(1317)},    {PeriodStart(2011), Pln(1386)},
+    {PeriodStart(2012), Pln(1500)},    {PeriodStart(2013), Pln(1600)},
+    {PeriodStart(2014), Pln(1680)},    {PeriodStart(2015), Pln(1750)},
+    {PeriodStart(2016), Pln(1850)},    {PeriodStart(2017), Pln(2000)},
+    {PeriodStart(2018), Pln(2100)},    {PeriodStart(2019), Pln(2250)},
+    {PeriodStart(2020), Pln(2600)},    {PeriodStart(2021), Pln(2800)},
+    {PeriodStart(2022), Pln(3010)},    {PeriodStart(2023), Pln(3490)},
+    {PeriodStart(2023, 7), Pln(3600)}, {PeriodStart(2024), Pln(4242)},
+    {PeriodStart(2024, 7), Pln(4300)}, {PeriodStart(2025), Pln(4666)},
+    {PeriodStart(2026), Pln(4806)},
+};
+
 void Apply(const TPayrollPeriodRow& row, TSalaryParameters& p)
 {
     p.RetirementEmployeeRate = kContributionRates.RetirementEmployee;
@@ -121,7 +144,10 @@ void InitSalaryParameters(TSalaryParameters& p)
         p.TaxYear = p.Year;
         p.TaxMonth = p.Month;
     }
-    Apply(*RowInForce<TPayrollPeriodRow>(kPayrollPeriods, PeriodStart(p.TaxYear, p.TaxMonth)), p);
+    const std::uint32_t period = PeriodStart(p.TaxYear, p.TaxMonth);
+    Apply(*RowInForce<TPayrollPeriodRow>(kPayrollPeriods, period), p);
+    const auto* wage = RowInForce<TMinimumWageRow>(kMinimumWage, period);
+    p.MinimumWage = wage ? wage->Amount : Currency();
 }
 
 TSalaryParameters Rules2021Parameters()

@@ -26,8 +26,13 @@ struct TSalaryParameters
     Currency StandardCosts;
     Currency ElevatedCosts;
     Currency MonthlyTaxReduction;
+    // The part of the health contribution deductible from the tax (until 2021) and the whole
+    // contribution; each is its own amount in grosze.
     double HealthDeductibleRate = 0;
     double HealthRate = 0;
+    // The minimum wage in force in the tax period: the Labour Fund is due only on pay of at
+    // least that much (0: not known, always due).
+    Currency MinimumWage;
     // The tax period: the payout's year and month, or the record's without a payout date.
     std::uint16_t TaxYear = 0;
     std::uint16_t TaxMonth = 0;

@@ -264,9 +264,10 @@ void BookSummary(TLgDBStorage& store, TQueryRequest& query)
             const Currency relief = settings.Relief == 1
                                         ? CalcMiddleClassRelief(s[A4Income], y, std::uint32_t(m))
                                         : Currency();
-            const Currency health = settings.TaxForm == 2
-                                        ? LimitLinearTaxHealthDeduction(s[A10HealthBase], y)
-                                        : Currency();
+            const Currency health =
+                settings.TaxForm == 2
+                    ? LimitLinearTaxHealthDeduction(s[A10HealthBase], y, std::uint32_t(m))
+                    : Currency();
             s[A7Basis] = MaxZero(RoundToZloty(s[A4Income] - s[A5StockTaking] - s[A6Contributions] -
                                               settings.Deduction - relief - health));
             s[A8Tax] = settings.TaxForm == 1

@@ -93,7 +93,8 @@ struct BasisCase
 
 TEST(BookMonthTax, BasisTaxAndTaxDueOfOneMonth)
 {
-    // Scales: PIT act art. 27(1) (2021: 17 % less 525.12; 2024: 12 % less 3,600);
+    // Scales: PIT act art. 27(1) (2021: 17 % less 525.12; 2024: 12 % less 3,600; in the
+    // advances of 2020 above 85,528 none: 14,539.76 + 32 %, art. 27(1b) as then in force);
     // linear 19 % (art. 30c) with the health deduction capped at 11,600 for 2024
     // (art. 26(1)(2)(b) and (13a), Minister of Finance notice for 2024).
     const BasisCase cases[] = {
@@ -104,6 +105,8 @@ TEST(BookMonthTax, BasisTaxAndTaxDueOfOneMonth)
         {"loss carried forward", 2024, 50000, 1, 0, 0, 20000, 30000, 0, 0},
         {"2021 tax due less health contributions", 2021, 50000, 1, 0, 381.81, 0, 50000, 7974.88,
          7593},
+        {"2020 above the threshold reduces nothing", 2020, 95000, 1, 0, 0, 0, 95000, 17570.80,
+         17571},
         {"2022 on the health contribution is no tax credit", 2024, 50000, 1, 0, 419.46, 0, 50000,
          2400, 2400},
     };
@@ -124,6 +127,36 @@ TEST(BookMonthTax, BasisTaxAndTaxDueOfOneMonth)
         EXPECT_EQ(month.GetTaxationBasis(), Amount(c.Basis));
         EXPECT_EQ(month.GetOwnTax(), Amount(c.Tax));
         EXPECT_EQ(month.GetOwnTaxDue(), Amount(c.Due));
+    }
+}
+
+TEST(BookMonthTax, LinearHealthDeductionFromTheJune2022Advance)
+{
+    // Linear 19 % (PIT act art. 30c); the health contributions paid since January are deducted
+    // from the advance for June 2022 on, up to 8,700 for 2022 (art. 26(1)(2)(b) and (13a) as
+    // added by Dz.U. 2022 poz. 1265); the advances for January to May deduct nothing.
+    BookBuilder b(2022);
+    b.Own().TaxMode.SetValue(2);
+    for (int m = 1; m <= 12; ++m) {
+        b.Add(m, Sales, 10000);
+        b.OwnMonth(m).PaidHealth.SetValue(Raw(1000));
+    }
+    b.Book.Months->ComputeAll(false);
+    struct Expected
+    {
+        int Month;
+        double Basis, Tax;
+    };
+    constexpr Expected kMonths[] = {
+        {1, 10000, 1900},
+        {5, 50000, 9500},
+        {6, 54000, 10260},   // 60,000 less the 6,000 paid since January
+        {12, 111300, 21147}, // 12,000 paid, 8,700 deducted
+    };
+    for (const auto& e : kMonths) {
+        SCOPED_TRACE(e.Month);
+        EXPECT_EQ(b.Month(e.Month).GetTaxationBasis(), Amount(e.Basis));
+        EXPECT_EQ(b.Month(e.Month).GetOwnTax(), Amount(e.Tax));
     }
 }
 

@@ -74,15 +74,22 @@ const MonthCase kMonthCases[] = {
     // December 2021 paid on 5 January 2022: the 2022 rules (PIT act art. 11(1))
     {"2021 paid 2022", 2021, 12, 2022, 1, 5, 5000, 1, false, Pln(250), Pln(266.05), Pln(425),
      Pln(0), Pln(388.31), Pln(266), Pln(0)},
-    // December 2021 paid in December: 17 % less 43.76; health 7.75 % deductible + 1.25 %
+    // December 2021 paid in December: 17 % less 43.76; health 9 % of 4,314.50 is 388.305, in
+    // grosze 388.31, of which 7.75 % (334.37375) 334.37 deductible and 53.94 not (health act
+    // art. 79(1); PIT act art. 27b(1)-(2) as in force until 2021)
     {"2021", 2021, 12, 0, 0, 0, 5000, 1, false, Pln(250), Pln(647.29), Pln(43.76), Pln(334.37),
-     Pln(53.93), Pln(313), Pln(0)},
+     Pln(53.94), Pln(313), Pln(0)},
     // September 2019: 18 %, costs 111.25, reducing amount 46.33; October: 17 %, 250, 43.76
     // (Dz.U. 2019 poz. 1835)
     {"2019 September", 2019, 9, 0, 0, 0, 5000, 1, false, Pln(111.25), Pln(710.21), Pln(46.33),
-     Pln(334.37), Pln(53.93), Pln(376), Pln(0)},
+     Pln(334.37), Pln(53.94), Pln(376), Pln(0)},
     {"2019 October", 2019, 10, 0, 0, 0, 5000, 1, false, Pln(250), Pln(647.29), Pln(43.76),
-     Pln(334.37), Pln(53.93), Pln(313), Pln(0)},
+     Pln(334.37), Pln(53.94), Pln(313), Pln(0)},
+    // the whole contribution stops at the advance (health act art. 83(1) as in force until
+    // 2021): gross 1,200, advance 17 % of 785 less 43.76 = 89.69; 9 % of 1,035.48 is 93.19, of
+    // which 80.25 deductible, so 9.44 more
+    {"2021 health cut to the advance", 2021, 3, 0, 0, 0, 1200, 1, false, Pln(250), Pln(89.69),
+     Pln(43.76), Pln(80.25), Pln(9.44), Pln(9), Pln(0)},
     // before 2022 the health contribution is cut to the tax: none here
     {"2021 small", 2021, 3, 0, 0, 0, 300, 1, false, Pln(250), Pln(0), Pln(43.76), Pln(0), Pln(0),
      Pln(0), Pln(0)},
@@ -159,7 +166,55 @@ TEST_F(SalaryMonth, HighSalaryReachesTopRateAndPensionCap)
     EXPECT_EQ(V(MonthOf(2024, 11).RetirementEmployee), Pln(0));
     EXPECT_EQ(V(MonthOf(2024, 11).DisabilityEmployee), Pln(0));
     EXPECT_EQ(V(MonthOf(2024, 11).Sickness), Pln(612.50));
+    // the Labour Fund and FGŚP go on with the whole pay past the cap (act on employment
+    // promotion art. 104(1), act on the protection of employee claims art. 29(1): "bez
+    // stosowania ograniczenia, o którym mowa w art. 19 ust. 1")
+    for (std::uint32_t m : {10u, 11u}) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(V(MonthOf(2024, m).Fp), Pln(612.50));
+        EXPECT_EQ(V(MonthOf(2024, m).Fgsp), Pln(25));
+    }
     EXPECT_EQ(MonthOf(2024, 3).GetCumulativeIncome(), Pln(3 * 24750));
+}
+
+TEST_F(SalaryMonth, LabourFundOnlyFromTheMinimumWage)
+{
+    // The Labour Fund is due on a month's basis of at least the minimum wage in force when the
+    // pay is paid (act on employment promotion art. 104(1)); minimum wage: 2,600 in 2020
+    // (Dz.U. 2019 poz. 1778), 4,242 and from July 4,300 in 2024 (Dz.U. 2023 poz. 1893). 2.45 %
+    // (budget acts). FGŚP knows no such floor.
+    struct Case
+    {
+        std::uint32_t Year, Month;
+        int PaidMonth, PaidDay; // of the record's year; 0: no payout date
+        double Gross;
+        Currency Fp;
+    };
+    constexpr Case kCases[] = {
+        {2020, 4, 0, 0, 2599.99, Pln(0)},    // a grosz short
+        {2020, 4, 0, 0, 2600, Pln(63.70)},   // the minimum itself
+        {2024, 5, 0, 0, 4241.99, Pln(0)},    // a grosz short
+        {2024, 5, 0, 0, 4242, Pln(103.93)},  // 103.929
+        {2024, 6, 6, 28, 4250, Pln(104.13)}, // 104.125, paid in June
+        {2024, 6, 7, 10, 4250, Pln(0)},      // paid in July: below 4,300
+        {2024, 7, 0, 0, 4300, Pln(105.35)},  // the July minimum itself
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.Year << "/" << c.Month << " " << c.Gross);
+        TEmployeeContributionMonth& m = MonthOf(c.Year, c.Month);
+        m.GrossAmount.SetValue(FloatToCurr(c.Gross).Raw());
+        m.PaidDate.SetValue(c.PaidMonth ? EncodeDate(int(c.Year), c.PaidMonth, c.PaidDay) : 0);
+        m.Calculate();
+        EXPECT_EQ(V(m.Fp), c.Fp);
+        EXPECT_GT(V(m.Fgsp), Pln(0));
+    }
+
+    // the salary's switch still turns it off for the exemptions the payroll does not know
+    FSalary->PaysFp.SetValue(false);
+    TEmployeeContributionMonth& m = MonthOf(2024, 8);
+    m.GrossAmount.SetValue(Pln(9000).Raw());
+    m.Calculate();
+    EXPECT_EQ(V(m.Fp), Pln(0));
 }
 
 TEST_F(SalaryMonth, CivilContractRules)

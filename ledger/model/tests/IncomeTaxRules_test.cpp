@@ -18,8 +18,11 @@ struct ProgressiveCase
 };
 
 // Sources: PIT act (ustawa o podatku dochodowym od osób fizycznych) art. 27(1) in the wording of
-// each period; 2019 from October: Dz.U. 2019 poz. 1835; 2022: Dz.U. 2021 poz. 2105; from
-// 1 July 2022: Dz.U. 2022 poz. 1265 (12 %, reducing amount 3,600).
+// each period; in the advances of 2017-2021 the reducing amount only up to 85,528 of income so
+// far (art. 27(1b) as then in force); 17.75 % and 548.30 in the advances computed from
+// 1 October 2019, the September advance included (Dz.U. 2019 poz. 1835 art. 6(3)); 2022:
+// Dz.U. 2021 poz. 2105; from the advance for June 2022: Dz.U. 2022 poz. 1265 (12 %, reducing
+// amount 3,600).
 constexpr ProgressiveCase kProgressive[] = {
     {Pln(0), 2016, 1, true, Pln(0)},
     {Pln(-100), 2024, 1, true, Pln(0)},
@@ -32,8 +35,21 @@ constexpr ProgressiveCase kProgressive[] = {
     {Pln(10000), 2018, 3, true, Pln(1243.98)},
     {Pln(10000), 2018, 3, false, Pln(1800)},
     {Pln(3000), 2018, 3, true, Pln(0)},
-    // cut-over September/October 2019: 18 % / 17.75 % with 548.30
-    {Pln(10000), 2019, 9, true, Pln(1243.98)},
+    // 2017-2021: the threshold itself still reduces; a złoty above it, 32 % and no reducing
+    // amount, with or without the flag
+    {Pln(85528), 2018, 12, true, Pln(14839.02)},
+    {Pln(85529), 2018, 12, true, Pln(15395.36)},
+    {Pln(85529), 2018, 12, false, Pln(15395.36)},
+    {Pln(85528), 2019, 11, true, Pln(14632.92)},
+    {Pln(85529), 2019, 11, true, Pln(15181.54)},
+    {Pln(85528), 2021, 12, true, Pln(14014.64)},
+    {Pln(85529), 2021, 12, true, Pln(14540.08)},
+    // December 2020, base 95,000: 14,539.76 + 32 % of 9,472
+    {Pln(95000), 2020, 12, true, Pln(17570.80)},
+    // cut-over August/September 2019: 18 % / 17.75 % with 548.30
+    {Pln(10000), 2019, 8, true, Pln(1243.98)},
+    {Pln(10000), 2019, 9, true, Pln(1226.70)},
+    {Pln(20000), 2019, 9, true, Pln(3001.70)},
     {Pln(10000), 2019, 10, true, Pln(1226.70)},
     // 2020-2021: 17 %, 525.12
     {Pln(50000), 2021, 12, true, Pln(7974.88)},
@@ -105,19 +121,27 @@ TEST(IncomeTaxRules, MiddleClassReliefOnlyInJanuaryToMay2022)
 
 TEST(IncomeTaxRules, LinearTaxHealthDeductionIsCappedPerYear)
 {
-    // PIT act art. 26(1)(2)(b) and (13a); caps announced by the Minister of Finance for each
-    // year: 8,700 (2022), 10,200 (2023), 11,600 (2024), 12,900 (2025), 14,100 (2026).
-    struct Case { Currency Paid; std::uint32_t Year; Currency Deductible; };
+    // PIT act art. 26(1)(2)(b) and (13a), from the advance for June 2022 with what was paid
+    // since January (Dz.U. 2022 poz. 1265); caps announced by the Minister of Finance for each
+    // year: 8,700 (2022), 10,200 (2023), 11,600 (2024), 12,900 (2025), 14,100 (2026). A later
+    // year keeps the last cap.
+    struct Case
+    {
+        Currency Paid;
+        std::uint32_t Year, Month;
+        Currency Deductible;
+    };
     constexpr Case kCases[] = {
-        {Pln(9000), 2021, Pln(0)},     {Pln(9000), 2022, Pln(8700)},
-        {Pln(9000), 2023, Pln(9000)},  {Pln(20000), 2023, Pln(10200)},
-        {Pln(20000), 2024, Pln(11600)}, {Pln(20000), 2025, Pln(12900)},
-        {Pln(20000), 2026, Pln(14100)}, {Pln(20000), 2031, Pln(14100)},
-        {Pln(-5), 2024, Pln(-5)},
+        {Pln(9000), 2021, 12, Pln(0)},      {Pln(2000), 2022, 1, Pln(0)},
+        {Pln(2000), 2022, 5, Pln(0)},       {Pln(2000), 2022, 6, Pln(2000)},
+        {Pln(9000), 2022, 12, Pln(8700)},   {Pln(9000), 2023, 1, Pln(9000)},
+        {Pln(20000), 2023, 12, Pln(10200)}, {Pln(20000), 2024, 12, Pln(11600)},
+        {Pln(20000), 2025, 12, Pln(12900)}, {Pln(20000), 2026, 12, Pln(14100)},
+        {Pln(20000), 2031, 12, Pln(14100)}, {Pln(-5), 2024, 3, Pln(-5)},
     };
     for (const auto& c : kCases)
-        EXPECT_EQ(LimitLinearTaxHealthDeduction(c.Paid, c.Year), c.Deductible)
-            << c.Paid.ToDouble() << " " << c.Year;
+        EXPECT_EQ(LimitLinearTaxHealthDeduction(c.Paid, c.Year, c.Month), c.Deductible)
+            << c.Paid.ToDouble() << " " << c.Year << "/" << c.Month;
 }
 
 TEST(IncomeTaxRules, CurrencyProductRoundsHalvesToEven)
