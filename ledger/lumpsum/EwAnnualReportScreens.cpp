@@ -44,7 +44,7 @@ bool CaptureEwAnnualReportScreens(const QString& folder)
     TEwAnnualReportParamsWnd& params = EwAnnualReportParamsWnd();
     params.Book = &book;
     params.Prepare();
-    saved &= SaveWindowPicture(params, folder, u"records-EwAnnualReportParamsWnd"_s);
+    saved &= SaveWindowPicture(params, folder, u"lumpsum-EwAnnualReportParamsWnd"_s);
     params.Book = nullptr;
 
     TEwAnnualBookReportWnd& report = EwAnnualBookReportWnd();
@@ -53,7 +53,7 @@ bool CaptureEwAnnualReportScreens(const QString& folder)
     report.IncludeContributions = true;
     report.RunQuery();
     report.ReloadResults();
-    saved &= SaveWindowPicture(report, folder, u"records-EwAnnualBookReportWnd"_s);
+    saved &= SaveWindowPicture(report, folder, u"lumpsum-EwAnnualBookReportWnd"_s);
     report.Book = nullptr;
     return saved;
 }

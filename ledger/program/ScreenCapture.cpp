@@ -72,14 +72,14 @@ bool CaptureFeatureWindows(const QString& folder, const QDate& today)
     TFixedAssetWnd& assetWnd = FixedAssetWnd();
     assetWnd.Object = asset;
     assetWnd.BeginEdit(true);
-    saved &= SaveWindowPicture(assetWnd, folder, u"payroll-FixedAssetWnd"_s);
+    saved &= SaveWindowPicture(assetWnd, folder, u"assets-FixedAssetWnd"_s);
     assetWnd.Object = nullptr;
 
     TEquipmentRecord equipment;
     TEquipmentRecordWnd& equipmentWnd = EquipmentRecordWnd();
     equipmentWnd.ExternalObject = &equipment;
     equipmentWnd.UpdateControls(TObjectBaseWnd::kCallersObject);
-    saved &= SaveWindowPicture(equipmentWnd, folder, u"payroll-EquipmentRecordWnd"_s);
+    saved &= SaveWindowPicture(equipmentWnd, folder, u"assets-EquipmentRecordWnd"_s);
     return saved;
 }
 
