@@ -5,6 +5,7 @@
 #include "FvDataVersions.h"
 #include "ModelTestSupport.h"
 #include "ObjectList.h"
+#include "Parties.h"
 #include "Stream.h"
 
 #include <gtest/gtest.h>
@@ -222,4 +223,43 @@ TEST(FvDataVersions, OlderDataLeavesNewerPropertiesAtTheirDefaults)
     EXPECT_EQ(read.P<439>().GetValue(), 7u);
     EXPECT_EQ(read.Country().GetValue(), 0u);
     EXPECT_EQ(stream.Position(), stream.Size());
+}
+
+// The object text another deliverable hands over reads back into the same tree: a customer with
+// a third party (and its own customer object) and a bank account.
+TEST(FvObjectText, CustomerTreeRoundTrip)
+{
+    UseInvoicingFactory();
+    TCustomer customer;
+    customer.SetId(4);
+    customer.Name().SetAsString(QStringLiteral("Łukasz & \"Syn\" <sp.j.>"));
+    customer.Address().SetAsString(QStringLiteral("ul. Długa 1\r\n00-950 Warszawa"));
+    customer.Discount().SetValue(0.125);
+    customer.Country().SetValue(616);
+    TThirdParty* party = customer.ThirdParties()->CreateItem();
+    party->SetId(7);
+    party->Role().SetValue(TThirdParty::kPayer);
+    party->Customer()->Name().SetAsString(QStringLiteral("Płatnik"));
+    TBankAccount* account = customer.BankAccounts()->CreateItem();
+    account->SetId(8);
+    account->Number().SetAsString(QStringLiteral("11 2222 3333"));
+
+    const QByteArray text = customer.XMLText();
+    TCustomer back;
+    ASSERT_TRUE(back.ReadFromXMLText(text));
+    EXPECT_EQ(back.Id(), 4u);
+    EXPECT_EQ(back.Name().GetAsString(), customer.Name().GetAsString());
+    EXPECT_EQ(back.Address().GetAsString(), customer.Address().GetAsString());
+    EXPECT_EQ(back.Discount().GetValue(), 0.125);
+    EXPECT_EQ(back.Country().GetValue(), 616u);
+    ASSERT_EQ(back.ThirdParties()->GetCount(), 1);
+    const TThirdParty* backParty = back.ThirdParties()->GetItem(0);
+    EXPECT_EQ(backParty->Role().GetValue(), TThirdParty::kPayer);
+    EXPECT_EQ(backParty->Customer()->Name().GetAsString(), QStringLiteral("Płatnik"));
+    ASSERT_EQ(back.BankAccounts()->GetCount(), 1);
+    EXPECT_EQ(back.BankAccounts()->GetItem(0)->Number().GetAsString(),
+              QStringLiteral("11 2222 3333"));
+    TObjectComparison comparison;
+    EXPECT_TRUE(customer.Compare(back, comparison));
+    EXPECT_TRUE(comparison.Items.empty());
 }
