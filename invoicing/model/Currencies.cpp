@@ -14,11 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray NumbersValue(const char* key)
-{
-    return GTL_LngStr("NUMBERS", key);
-}
-
 QChar FirstCharOr(const QByteArray& text, QChar fallback)
 {
     return text.isEmpty() ? fallback : QString::fromLatin1(text.left(1)).at(0);
@@ -39,9 +34,10 @@ std::unique_ptr<TPublicList>& InterestRatesHolder()
     return list;
 }
 
-QString Placed(const QString& amountText, const QString& mark, const char* positionKey)
+// The position text is "before" in any letter case, or anything else for after.
+QString Placed(const QString& amountText, const QString& mark, const QByteArray& position)
 {
-    if (NumbersValue(positionKey).toLower() == "before")
+    if (position.toLower() == "before")
         return mark + u' ' + amountText;
     return amountText + u' ' + mark;
 }
@@ -104,11 +100,11 @@ QByteArray GetCurrencyISOById(std::uint32_t id)
 
 void FillNumberFormatSettings(TNumberFormatSettings& settings)
 {
-    settings.DecimalSeparator = FirstCharOr(NumbersValue("DecimalSeparator"), u',');
-    settings.ThousandSeparator = FirstCharOr(NumbersValue("ThousandSeparator"), u' ');
-    settings.Dates.ShortDateFormat = QString::fromLatin1(NumbersValue("DateFormat"));
+    settings.DecimalSeparator = FirstCharOr(GTL_LngStr("NUMBERS", "DecimalSeparator"), u',');
+    settings.ThousandSeparator = FirstCharOr(GTL_LngStr("NUMBERS", "ThousandSeparator"), u' ');
+    settings.Dates.ShortDateFormat = QString::fromLatin1(GTL_LngStr("NUMBERS", "DateFormat"));
     settings.Dates.DateSeparator = SeparatorOf(settings.Dates.ShortDateFormat, u"dmy");
-    settings.Dates.LongTimeFormat = QString::fromLatin1(NumbersValue("TimeFormat"));
+    settings.Dates.LongTimeFormat = QString::fromLatin1(GTL_LngStr("NUMBERS", "TimeFormat"));
     settings.Dates.TimeSeparator = SeparatorOf(settings.Dates.LongTimeFormat, u"hn");
 }
 
@@ -123,9 +119,10 @@ void AppendCurrencySign(const TCurrenciesList& currencies, QString& amountText,
     const bool signShown = useSign && !sign.isEmpty() &&
                            (sign != u"z "_s || GTL_LngStr("Head", "Symbol").toLower() == "pl");
     if (signShown)
-        amountText = Placed(amountText, sign, "CurrencySignPos");
+        amountText = Placed(amountText, sign, GTL_LngStr("NUMBERS", "CurrencySignPos"));
     else
-        amountText = Placed(amountText, currency->IsoCode().GetAsString(), "CurrencyISOCodePos");
+        amountText = Placed(amountText, currency->IsoCode().GetAsString(),
+                            GTL_LngStr("NUMBERS", "CurrencyISOCodePos"));
 }
 
 void AppendCurrencySign(QString& amountText, std::uint32_t currencyId, bool useSign)
