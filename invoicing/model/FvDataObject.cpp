@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -34,10 +35,13 @@ constexpr KindLayout kLayouts[] = {
     LayoutOf<TFvKind::DateTime>(),
 };
 static_assert(std::size(kLayouts) == std::size_t(TFvKind::DateTime) + 1);
+static_assert(std::all_of(std::begin(kLayouts), std::end(kLayouts),
+                          [](const KindLayout& l) { return (l.Align & (l.Align - 1)) == 0; }));
 
+// Alignments are powers of two: a mask, not a division, on every property of every object.
 constexpr std::size_t AlignUp(std::size_t offset, std::size_t align)
 {
-    return (offset + align - 1) / align * align;
+    return (offset + align - 1) & ~(align - 1);
 }
 
 // The offset of each property in the block follows from the table alone.
