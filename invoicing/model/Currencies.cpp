@@ -44,16 +44,16 @@ QString Placed(const QString& amountText, const QString& mark, const QByteArray&
 
 } // namespace
 
-const TFvClassDecl& TCurrency::Decl()
+const FvClassDecl& TCurrency::Decl()
 {
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
     return kDecl;
 }
 
-TCurrenciesList& Currencies()
+CurrenciesList& Currencies()
 {
-    static const std::unique_ptr<TCurrenciesList> list = [] {
-        auto made = std::make_unique<TCurrenciesList>();
+    static const std::unique_ptr<CurrenciesList> list = [] {
+        auto made = std::make_unique<CurrenciesList>();
         made->Retrieve(0);
         return made;
     }();
@@ -73,7 +73,7 @@ void ReleaseInterestRates()
     InterestRatesHolder().reset();
 }
 
-std::uint32_t GetCurrencyIdByISO(const TCurrenciesList& currencies, const QByteArray& code)
+std::uint32_t GetCurrencyIdByISO(const CurrenciesList& currencies, const QByteArray& code)
 {
     const QString wanted = QString::fromUtf8(code).toLower();
     for (int i = 0; i < currencies.GetCount(); ++i)
@@ -87,7 +87,7 @@ std::uint32_t GetCurrencyIdByISO(const QByteArray& code)
     return GetCurrencyIdByISO(Currencies(), code);
 }
 
-QByteArray GetCurrencyISOById(const TCurrenciesList& currencies, std::uint32_t id)
+QByteArray GetCurrencyISOById(const CurrenciesList& currencies, std::uint32_t id)
 {
     const TCurrency* c = currencies.FindById(id);
     return c ? c->IsoCode().GetAsUTF8() : QByteArray();
@@ -98,7 +98,7 @@ QByteArray GetCurrencyISOById(std::uint32_t id)
     return GetCurrencyISOById(Currencies(), id);
 }
 
-void FillNumberFormatSettings(TNumberFormatSettings& settings)
+void FillNumberFormatSettings(NumberFormatSettings& settings)
 {
     settings.DecimalSeparator = FirstCharOr(GTL_LngStr("NUMBERS", "DecimalSeparator"), u',');
     settings.ThousandSeparator = FirstCharOr(GTL_LngStr("NUMBERS", "ThousandSeparator"), u' ');
@@ -108,7 +108,7 @@ void FillNumberFormatSettings(TNumberFormatSettings& settings)
     settings.Dates.TimeSeparator = SeparatorOf(settings.Dates.LongTimeFormat, u"hn");
 }
 
-void AppendCurrencySign(const TCurrenciesList& currencies, QString& amountText,
+void AppendCurrencySign(const CurrenciesList& currencies, QString& amountText,
                         std::uint32_t currencyId, bool useSign)
 {
     const TCurrency* currency = currencyId != 0 ? currencies.FindById(currencyId) : nullptr;
@@ -130,10 +130,10 @@ void AppendCurrencySign(QString& amountText, std::uint32_t currencyId, bool useS
     AppendCurrencySign(Currencies(), amountText, currencyId, useSign);
 }
 
-QString FormatCurrencyAmount(const TCurrenciesList& currencies, Currency value,
+QString FormatCurrencyAmount(const CurrenciesList& currencies, Currency value,
                              std::uint32_t currencyId, bool useSign, int decimals)
 {
-    TNumberFormatSettings settings;
+    NumberFormatSettings settings;
     FillNumberFormatSettings(settings);
     // Rounded on the amount itself: a double of it may lie just below a half.
     const Currency shown = decimals >= 0 && decimals <= 4

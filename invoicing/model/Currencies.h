@@ -8,11 +8,11 @@
 class TPublicList;
 
 // One entry of the currency dictionary; its object id is the currency id.
-class TCurrency : public TFvClass<TCurrency>
+class TCurrency : public FvClass<TCurrency>
 {
 public:
     static constexpr std::uint16_t kClassId = 31;
-    static constexpr TFvPropertyDecl kProperties[] = {
+    static constexpr FvPropertyDecl kProperties[] = {
         FvProp::Varchar(322),
         FvProp::Varchar(323),
         FvProp::Varchar(324),
@@ -24,11 +24,11 @@ public:
         FvProp::Double(330, 1.0),
         FvProp::Date(331),
         FvProp::Varchar(332).Since(FvVersion::FV390VAR23, WmVersion::WM170VAR23)};
-    static const TFvClassDecl& Decl();
+    static const FvClassDecl& Decl();
     // Free-standing: the owner and link are there only for the factory's uniform call.
     explicit TCurrency(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false,
                        bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
     TVarcharProperty& IsoCode() const { return P<326>(); }
     TVarcharProperty& CurrencySign() const { return P<327>(); }
@@ -37,39 +37,39 @@ public:
     TDoubleProperty& ExchangeRate() const { return P<330>(); }
 };
 
-using TCurrenciesList = TItemsListBase<TCurrency, 31, 21>;
+using CurrenciesList = TItemsListBase<TCurrency, 31, 21>;
 
 // The process-wide currencies, made and loaded on the first call; they live until the process
 // ends. Loading raises what the database client raises.
-TCurrenciesList& Currencies();
+CurrenciesList& Currencies();
 // The process-wide public list of statutory interest-rate periods, made on the first call.
 TPublicList& InterestRates();
 // Drops the interest-rate list (the data unit's end).
 void ReleaseInterestRates();
 
 // The look-ups over a given list; the one-argument forms use Currencies().
-std::uint32_t GetCurrencyIdByISO(const TCurrenciesList& currencies, const QByteArray& code);
+std::uint32_t GetCurrencyIdByISO(const CurrenciesList& currencies, const QByteArray& code);
 std::uint32_t GetCurrencyIdByISO(const QByteArray& code);
-QByteArray GetCurrencyISOById(const TCurrenciesList& currencies, std::uint32_t id);
+QByteArray GetCurrencyISOById(const CurrenciesList& currencies, std::uint32_t id);
 QByteArray GetCurrencyISOById(std::uint32_t id);
 
 // The separators and formats of section "NUMBERS" of the active GUI language.
-struct TNumberFormatSettings
+struct NumberFormatSettings
 {
     QChar DecimalSeparator;
     QChar ThousandSeparator;
     TFormatSettings Dates;
 };
-void FillNumberFormatSettings(TNumberFormatSettings& settings);
+void FillNumberFormatSettings(NumberFormatSettings& settings);
 
 // The amount text with the currency's sign (when asked and it has one) or ISO code, before or
 // after it as the GUI language places them; unchanged for currency 0 or an unknown id.
-void AppendCurrencySign(const TCurrenciesList& currencies, QString& amountText,
+void AppendCurrencySign(const CurrenciesList& currencies, QString& amountText,
                         std::uint32_t currencyId, bool useSign);
 void AppendCurrencySign(QString& amountText, std::uint32_t currencyId, bool useSign);
 // The amount with thousands grouping and the decimals in the GUI language's separators, then
 // its currency as AppendCurrencySign puts it.
-QString FormatCurrencyAmount(const TCurrenciesList& currencies, Currency value,
+QString FormatCurrencyAmount(const CurrenciesList& currencies, Currency value,
                              std::uint32_t currencyId, bool useSign, int decimals);
 QString FormatCurrencyAmount(Currency value, std::uint32_t currencyId, bool useSign, int decimals);
 

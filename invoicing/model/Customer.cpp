@@ -5,20 +5,20 @@
 
 using namespace Qt::StringLiterals;
 
-const TFvClassDecl& TCustomer::Decl()
+const FvClassDecl& TCustomer::Decl()
 {
-    static constexpr TFvOwnedDecl kOwned[] = {
+    static constexpr FvOwnedDecl kOwned[] = {
         FvList<TActualRecipientsList>(92, 2082),
         FvList<TCustomFieldsList>(113, 2505, 2506),
         FvList<TThirdPartiesList>(116, 2607, 2608),
         FvList<TBankAccountsList>(122, 2820, 2821),
     };
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, kOwned};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
     return kDecl;
 }
 
 TCustomer::TCustomer(TBasicDataObject* owner, int linkColumn, bool bare, bool referential)
-    : TFvClass(owner, linkColumn, bare, referential)
+    : FvClass(owner, linkColumn, bare, referential)
 {
     Discount().OnChange = [this](double& value) { ClampDiscount(value); };
 }
@@ -105,23 +105,23 @@ void TCustomer::MoveAccountToBankAccounts()
     AccountToMove().SetValue(false);
 }
 
-const TFvClassDecl& TCustomersDirItem::Decl()
+const FvClassDecl& TCustomersDirItem::Decl()
 {
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
     return kDecl;
 }
 
-const TFvClassDecl& TActualIssuer::Decl()
+const FvClassDecl& TActualIssuer::Decl()
 {
-    static constexpr TFvOwnedDecl kOwned[] = {FvSubObject<TCustomer>(16, 2063)};
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, kOwned};
+    static constexpr FvOwnedDecl kOwned[] = {FvSubObject<TCustomer>(16, 2063)};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
     return kDecl;
 }
 
-const TFvClassDecl& TActualRecipient::Decl()
+const FvClassDecl& TActualRecipient::Decl()
 {
-    static constexpr TFvOwnedDecl kOwned[] = {FvSubObject<TCustomer>(16, 2083)};
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, kOwned};
+    static constexpr FvOwnedDecl kOwned[] = {FvSubObject<TCustomer>(16, 2083)};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
     return kDecl;
 }
 

@@ -9,11 +9,11 @@ class TThirdPartiesList;
 class TBankAccountsList;
 
 // A customer (contractor), also the frozen copy of a party inside a document.
-class TCustomer : public TFvClass<TCustomer>
+class TCustomer : public FvClass<TCustomer>
 {
 public:
     static constexpr std::uint16_t kClassId = 16;
-    static constexpr TFvPropertyDecl kProperties[] = {
+    static constexpr FvPropertyDecl kProperties[] = {
         FvProp::Text(422).Caption("CUSTOMER_NAME"),
         FvProp::Text(423).Caption("CUSTOMER_ADDRESS"),
         FvProp::Varchar(424).Caption("CUSTOMER_NIP"),
@@ -51,7 +51,7 @@ public:
         FvProp::Varchar(454).Since(FvVersion::FV420VAR26, WmVersion::WM220VAR26),
         FvProp::Varchar(455).Since(FvVersion::FV420VAR26, WmVersion::WM220VAR26),
     };
-    static const TFvClassDecl& Decl();
+    static const FvClassDecl& Decl();
 
     explicit TCustomer(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false,
                        bool referential = false);
@@ -85,53 +85,53 @@ public:
 };
 
 // An entry of the customers directory: the id of a customer.
-class TCustomersDirItem : public TFvClass<TCustomersDirItem>
+class TCustomersDirItem : public FvClass<TCustomersDirItem>
 {
 public:
     static constexpr std::uint16_t kClassId = 18;
-    static constexpr TFvPropertyDecl kProperties[] = {FvProp::UInt(52)};
-    static const TFvClassDecl& Decl();
+    static constexpr FvPropertyDecl kProperties[] = {FvProp::UInt(52)};
+    static const FvClassDecl& Decl();
     explicit TCustomersDirItem(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                                bool bare = false, bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
 };
 
 // An actual issuer of a document; its customer object holds the issuer's data.
-class TActualIssuer : public TFvClass<TActualIssuer>
+class TActualIssuer : public FvClass<TActualIssuer>
 {
 public:
     static constexpr std::uint16_t kClassId = 91;
-    static constexpr TFvPropertyDecl kProperties[] = {FvProp::UInt(2062), FvProp::UInt(2063)};
-    static const TFvClassDecl& Decl();
+    static constexpr FvPropertyDecl kProperties[] = {FvProp::UInt(2062), FvProp::UInt(2063)};
+    static const FvClassDecl& Decl();
     explicit TActualIssuer(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false,
                            bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
     // Null for a bare object.
     TCustomer* Customer() const { return Owned<TCustomer>(0); }
 };
 
 // A further receiving party of a customer: kind 1 the receiver, 2 the payer.
-class TActualRecipient : public TFvClass<TActualRecipient>
+class TActualRecipient : public FvClass<TActualRecipient>
 {
 public:
     static constexpr std::uint16_t kClassId = 92;
     static constexpr std::uint32_t kReceiver = 1;
     static constexpr std::uint32_t kPayer = 2;
-    static constexpr TFvPropertyDecl kProperties[] = {FvProp::UInt(2082), FvProp::UInt(2083),
-                                                      FvProp::UInt(2084), FvProp::Bool(2085)};
-    static const TFvClassDecl& Decl();
+    static constexpr FvPropertyDecl kProperties[] = {FvProp::UInt(2082), FvProp::UInt(2083),
+                                                     FvProp::UInt(2084), FvProp::Bool(2085)};
+    static const FvClassDecl& Decl();
     explicit TActualRecipient(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                               bool bare = false, bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
     TUnsignedIntegerProperty& Kind() const { return P<2084>(); }
     TBooleanProperty& Used() const { return P<2085>(); }
     TCustomer* Customer() const { return Owned<TCustomer>(0); }
 };
 
-using TActualIssuersList = TItemsListBase<TActualIssuer, 91, 96>;
+using ActualIssuersList = TItemsListBase<TActualIssuer, 91, 96>;
 
 class TActualRecipientsList : public TItemsListBase<TActualRecipient, 92, 102>
 {

@@ -8,7 +8,7 @@
 
 namespace {
 
-TFvTodaySource gTodaySource = nullptr;
+FvTodaySource gTodaySource = nullptr;
 
 struct KindLayout
 {
@@ -16,25 +16,19 @@ struct KindLayout
     std::size_t Align;
 };
 
-template <TFvKind K> constexpr KindLayout LayoutOf()
+template <FvKind K> constexpr KindLayout LayoutOf()
 {
-    using T = typename TFvKindProperty<K>::Type;
+    using T = typename FvKindProperty<K>::Type;
     return {sizeof(T), alignof(T)};
 }
 
 constexpr KindLayout kLayouts[] = {
-    LayoutOf<TFvKind::Varchar>(),
-    LayoutOf<TFvKind::Text>(),
-    LayoutOf<TFvKind::UnsignedInteger>(),
-    LayoutOf<TFvKind::Integer>(),
-    LayoutOf<TFvKind::Boolean>(),
-    LayoutOf<TFvKind::Byte>(),
-    LayoutOf<TFvKind::Double>(),
-    LayoutOf<TFvKind::Currency>(),
-    LayoutOf<TFvKind::Date>(),
-    LayoutOf<TFvKind::DateTime>(),
+    LayoutOf<FvKind::Varchar>(),  LayoutOf<FvKind::Text>(),     LayoutOf<FvKind::UnsignedInteger>(),
+    LayoutOf<FvKind::Integer>(),  LayoutOf<FvKind::Boolean>(),  LayoutOf<FvKind::Byte>(),
+    LayoutOf<FvKind::Double>(),   LayoutOf<FvKind::Currency>(), LayoutOf<FvKind::Date>(),
+    LayoutOf<FvKind::DateTime>(),
 };
-static_assert(std::size(kLayouts) == std::size_t(TFvKind::DateTime) + 1);
+static_assert(std::size(kLayouts) == std::size_t(FvKind::DateTime) + 1);
 static_assert(std::all_of(std::begin(kLayouts), std::end(kLayouts),
                           [](const KindLayout& l) { return (l.Align & (l.Align - 1)) == 0; }));
 
@@ -45,45 +39,45 @@ constexpr std::size_t AlignUp(std::size_t offset, std::size_t align)
 }
 
 // The offset of each property in the block follows from the table alone.
-std::size_t NextOffset(std::size_t offset, TFvKind kind)
+std::size_t NextOffset(std::size_t offset, FvKind kind)
 {
     return AlignUp(offset, kLayouts[std::size_t(kind)].Align);
 }
 
-void ConstructProperty(void* at, const TFvPropertyDecl& d, TBasicDataObject* owner)
+void ConstructProperty(void* at, const FvPropertyDecl& d, TBasicDataObject* owner)
 {
     const QByteArray& a = Sign(d.SinceA);
     const QByteArray& b = Sign(d.SinceB);
     switch (d.Kind) {
-    case TFvKind::Varchar:
+    case FvKind::Varchar:
         new (at)
             TVarcharProperty(owner, d.Text ? QString::fromUtf16(d.Text) : QString(), d.Id, a, b);
         break;
-    case TFvKind::Text:
+    case FvKind::Text:
         new (at) TTextProperty(owner, d.Text ? QString::fromUtf16(d.Text) : QString(), d.Id, a, b);
         break;
-    case TFvKind::UnsignedInteger:
+    case FvKind::UnsignedInteger:
         new (at) TUnsignedIntegerProperty(owner, std::uint32_t(d.Number), d.Id, a, b);
         break;
-    case TFvKind::Integer:
+    case FvKind::Integer:
         new (at) TIntegerProperty(owner, std::int32_t(d.Number), d.Id, a, b);
         break;
-    case TFvKind::Boolean:
+    case FvKind::Boolean:
         new (at) TBooleanProperty(owner, d.Number != 0, d.Id, a, b);
         break;
-    case TFvKind::Byte:
+    case FvKind::Byte:
         new (at) TByteProperty(owner, std::uint8_t(d.Number), d.Id, a, b);
         break;
-    case TFvKind::Double:
+    case FvKind::Double:
         new (at) TDoubleProperty(owner, d.Number, d.Id, a, b);
         break;
-    case TFvKind::Currency:
+    case FvKind::Currency:
         new (at) TCurrencyProperty(owner, std::llround(d.Number * 10000), d.Id, a, b);
         break;
-    case TFvKind::Date:
+    case FvKind::Date:
         new (at) TDateProperty(owner, d.Today ? FvToday() : 0.0, d.Id, a, b);
         break;
-    case TFvKind::DateTime:
+    case FvKind::DateTime:
         new (at) TDateTimeProperty(owner, d.Number, d.Id, a, b);
         break;
     }
@@ -91,7 +85,7 @@ void ConstructProperty(void* at, const TFvPropertyDecl& d, TBasicDataObject* own
 
 } // namespace
 
-void SetFvTodaySource(TFvTodaySource source)
+void SetFvTodaySource(FvTodaySource source)
 {
     gTodaySource = source;
 }
@@ -104,13 +98,13 @@ TDateTime FvToday()
     return EncodeDate(today.year(), today.month(), today.day());
 }
 
-void TFvDataObject::BlockDeleter::operator()(std::byte* block) const
+void FvDataObject::BlockDeleter::operator()(std::byte* block) const
 {
     ::operator delete(block);
 }
 
-TFvDataObject::TFvDataObject(const TFvClassDecl& decl, TBasicDataObject* owner, int linkColumn,
-                             bool bare, bool referential)
+FvDataObject::FvDataObject(const FvClassDecl& decl, TBasicDataObject* owner, int linkColumn,
+                           bool bare, bool referential)
     : TBasicDataObject(decl.ClassId, owner, linkColumn, referential), FDecl(decl)
 {
     DeclareProperties();
@@ -126,7 +120,7 @@ TFvDataObject::TFvDataObject(const TFvClassDecl& decl, TBasicDataObject* owner, 
     }
 }
 
-TFvDataObject::~TFvDataObject()
+FvDataObject::~FvDataObject()
 {
     // The properties go first, newest first; the owned objects are children and leave with the
     // base, which only forgets the property pointers.
@@ -134,10 +128,10 @@ TFvDataObject::~TFvDataObject()
         PropertyAt(i).~TObjectProperty();
 }
 
-void TFvDataObject::DeclareProperties()
+void FvDataObject::DeclareProperties()
 {
     std::size_t size = 0;
-    for (const TFvPropertyDecl& d : FDecl.Properties)
+    for (const FvPropertyDecl& d : FDecl.Properties)
         size = NextOffset(size, d.Kind) + kLayouts[std::size_t(d.Kind)].Size;
     const std::size_t slotOffset = AlignUp(size, alignof(TBasicDataObject*));
     size = slotOffset + FDecl.Owned.size() * sizeof(TBasicDataObject*);
@@ -145,7 +139,7 @@ void TFvDataObject::DeclareProperties()
         return;
     FBlock.reset(static_cast<std::byte*>(::operator new(size)));
     std::size_t offset = 0;
-    for (const TFvPropertyDecl& d : FDecl.Properties) {
+    for (const FvPropertyDecl& d : FDecl.Properties) {
         offset = NextOffset(offset, d.Kind);
         // Registers itself with this object, so the property list follows the table.
         ConstructProperty(FBlock.get() + offset, d, this);
@@ -157,15 +151,15 @@ void TFvDataObject::DeclareProperties()
     }
 }
 
-void TFvDataObject::CreateOwned()
+void FvDataObject::CreateOwned()
 {
     for (std::size_t i = 0; i < FDecl.Owned.size(); ++i) {
-        const TFvOwnedDecl& d = FDecl.Owned[i];
+        const FvOwnedDecl& d = FDecl.Owned[i];
         FOwned[i] = &AddChild(d.Make(this, d));
     }
 }
 
-TBasicDataObject* TFvDataObject::OwnedObject(int slot) const
+TBasicDataObject* FvDataObject::OwnedObject(int slot) const
 {
     if (!FOwned || slot < 0 || std::size_t(slot) >= FDecl.Owned.size())
         return nullptr;

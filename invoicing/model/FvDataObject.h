@@ -16,7 +16,7 @@
 // One constructor walks both: the properties always, in table order; the owned objects only
 // when the object is not built bare (the form in which the storage keeps every table).
 
-enum class TFvKind : std::uint8_t
+enum class FvKind : std::uint8_t
 {
     Varchar,
     Text,
@@ -30,53 +30,53 @@ enum class TFvKind : std::uint8_t
     DateTime
 };
 
-template <TFvKind K> struct TFvKindProperty;
-template <> struct TFvKindProperty<TFvKind::Varchar>
+template <FvKind K> struct FvKindProperty;
+template <> struct FvKindProperty<FvKind::Varchar>
 {
     using Type = TVarcharProperty;
 };
-template <> struct TFvKindProperty<TFvKind::Text>
+template <> struct FvKindProperty<FvKind::Text>
 {
     using Type = TTextProperty;
 };
-template <> struct TFvKindProperty<TFvKind::UnsignedInteger>
+template <> struct FvKindProperty<FvKind::UnsignedInteger>
 {
     using Type = TUnsignedIntegerProperty;
 };
-template <> struct TFvKindProperty<TFvKind::Integer>
+template <> struct FvKindProperty<FvKind::Integer>
 {
     using Type = TIntegerProperty;
 };
-template <> struct TFvKindProperty<TFvKind::Boolean>
+template <> struct FvKindProperty<FvKind::Boolean>
 {
     using Type = TBooleanProperty;
 };
-template <> struct TFvKindProperty<TFvKind::Byte>
+template <> struct FvKindProperty<FvKind::Byte>
 {
     using Type = TByteProperty;
 };
-template <> struct TFvKindProperty<TFvKind::Double>
+template <> struct FvKindProperty<FvKind::Double>
 {
     using Type = TDoubleProperty;
 };
-template <> struct TFvKindProperty<TFvKind::Currency>
+template <> struct FvKindProperty<FvKind::Currency>
 {
     using Type = TCurrencyProperty;
 };
-template <> struct TFvKindProperty<TFvKind::Date>
+template <> struct FvKindProperty<FvKind::Date>
 {
     using Type = TDateProperty;
 };
-template <> struct TFvKindProperty<TFvKind::DateTime>
+template <> struct FvKindProperty<FvKind::DateTime>
 {
     using Type = TDateTimeProperty;
 };
 
 // One row of a class's property table, written with the builders of FvProp.
-struct TFvPropertyDecl
+struct FvPropertyDecl
 {
     std::uint16_t Id = 0;
-    TFvKind Kind = TFvKind::UnsignedInteger;
+    FvKind Kind = FvKind::UnsignedInteger;
     // The default of a number kind; a Currency default counts whole units.
     double Number = 0;
     // The default of a text kind; null is the empty text.
@@ -88,16 +88,16 @@ struct TFvPropertyDecl
     // The key of the column's caption in the "DBALIASES" language section; null for none.
     const char* Alias = nullptr;
 
-    constexpr TFvPropertyDecl Since(FvVersion a, WmVersion b) const
+    constexpr FvPropertyDecl Since(FvVersion a, WmVersion b) const
     {
-        TFvPropertyDecl d = *this;
+        FvPropertyDecl d = *this;
         d.SinceA = a;
         d.SinceB = b;
         return d;
     }
-    constexpr TFvPropertyDecl Caption(const char* key) const
+    constexpr FvPropertyDecl Caption(const char* key) const
     {
-        TFvPropertyDecl d = *this;
+        FvPropertyDecl d = *this;
         d.Alias = key;
         return d;
     }
@@ -105,52 +105,52 @@ struct TFvPropertyDecl
 
 struct FvProp
 {
-    static constexpr TFvPropertyDecl Varchar(std::uint16_t id, const char16_t* text = nullptr)
+    static constexpr FvPropertyDecl Varchar(std::uint16_t id, const char16_t* text = nullptr)
     {
-        return {id, TFvKind::Varchar, 0, text};
+        return {id, FvKind::Varchar, 0, text};
     }
-    static constexpr TFvPropertyDecl Text(std::uint16_t id, const char16_t* text = nullptr)
+    static constexpr FvPropertyDecl Text(std::uint16_t id, const char16_t* text = nullptr)
     {
-        return {id, TFvKind::Text, 0, text};
+        return {id, FvKind::Text, 0, text};
     }
-    static constexpr TFvPropertyDecl UInt(std::uint16_t id, double value = 0)
+    static constexpr FvPropertyDecl UInt(std::uint16_t id, double value = 0)
     {
-        return {id, TFvKind::UnsignedInteger, value};
+        return {id, FvKind::UnsignedInteger, value};
     }
-    static constexpr TFvPropertyDecl Int(std::uint16_t id, double value = 0)
+    static constexpr FvPropertyDecl Int(std::uint16_t id, double value = 0)
     {
-        return {id, TFvKind::Integer, value};
+        return {id, FvKind::Integer, value};
     }
-    static constexpr TFvPropertyDecl Bool(std::uint16_t id, bool value = false)
+    static constexpr FvPropertyDecl Bool(std::uint16_t id, bool value = false)
     {
-        return {id, TFvKind::Boolean, value ? 1.0 : 0.0};
+        return {id, FvKind::Boolean, value ? 1.0 : 0.0};
     }
-    static constexpr TFvPropertyDecl Byte(std::uint16_t id, double value = 0)
+    static constexpr FvPropertyDecl Byte(std::uint16_t id, double value = 0)
     {
-        return {id, TFvKind::Byte, value};
+        return {id, FvKind::Byte, value};
     }
-    static constexpr TFvPropertyDecl Double(std::uint16_t id, double value = 0)
+    static constexpr FvPropertyDecl Double(std::uint16_t id, double value = 0)
     {
-        return {id, TFvKind::Double, value};
+        return {id, FvKind::Double, value};
     }
-    static constexpr TFvPropertyDecl Money(std::uint16_t id, double units = 0)
+    static constexpr FvPropertyDecl Money(std::uint16_t id, double units = 0)
     {
-        return {id, TFvKind::Currency, units};
+        return {id, FvKind::Currency, units};
     }
-    static constexpr TFvPropertyDecl Date(std::uint16_t id) { return {id, TFvKind::Date}; }
-    static constexpr TFvPropertyDecl DateToday(std::uint16_t id)
+    static constexpr FvPropertyDecl Date(std::uint16_t id) { return {id, FvKind::Date}; }
+    static constexpr FvPropertyDecl DateToday(std::uint16_t id)
     {
-        return {id, TFvKind::Date, 0, nullptr, true};
+        return {id, FvKind::Date, 0, nullptr, true};
     }
-    static constexpr TFvPropertyDecl DateTime(std::uint16_t id) { return {id, TFvKind::DateTime}; }
+    static constexpr FvPropertyDecl DateTime(std::uint16_t id) { return {id, FvKind::DateTime}; }
 };
 
 // One object a class owns: a list (with the items' properties that hold the owner's id and
 // class id) or a sub-object (with the owner's property that links it).
-struct TFvOwnedDecl
+struct FvOwnedDecl
 {
     using TMake = std::unique_ptr<TBasicDataObject> (*)(TBasicDataObject* owner,
-                                                        const TFvOwnedDecl& decl);
+                                                        const FvOwnedDecl& decl);
     TMake Make = nullptr;
     // The list's item class id, or the sub-object's class id.
     std::uint16_t ClassId = 0;
@@ -163,64 +163,62 @@ struct TFvOwnedDecl
 };
 
 template <class TList>
-constexpr TFvOwnedDecl FvList(std::uint16_t itemClassId, std::uint16_t linkColumn,
-                              std::uint16_t parentTypeColumn = 0)
+constexpr FvOwnedDecl FvList(std::uint16_t itemClassId, std::uint16_t linkColumn,
+                             std::uint16_t parentTypeColumn = 0)
 {
-    return {
-        [](TBasicDataObject* owner, const TFvOwnedDecl& d) -> std::unique_ptr<TBasicDataObject> {
-            return std::make_unique<TList>(owner, d.LinkColumn, d.ParentTypeColumn);
-        },
-        itemClassId,
-        linkColumn,
-        parentTypeColumn,
-        false,
-        true};
+    return {[](TBasicDataObject* owner, const FvOwnedDecl& d) -> std::unique_ptr<TBasicDataObject> {
+                return std::make_unique<TList>(owner, d.LinkColumn, d.ParentTypeColumn);
+            },
+            itemClassId,
+            linkColumn,
+            parentTypeColumn,
+            false,
+            true};
 }
 
 template <class TObject>
-constexpr TFvOwnedDecl FvSubObject(std::uint16_t classId, std::uint16_t linkColumn,
-                                   bool referential = false)
+constexpr FvOwnedDecl FvSubObject(std::uint16_t classId, std::uint16_t linkColumn,
+                                  bool referential = false)
 {
-    return {
-        [](TBasicDataObject* owner, const TFvOwnedDecl& d) -> std::unique_ptr<TBasicDataObject> {
-            return std::make_unique<TObject>(owner, d.LinkColumn, false, d.Referential);
-        },
-        classId,
-        linkColumn,
-        0,
-        referential,
-        false};
+    return {[](TBasicDataObject* owner, const FvOwnedDecl& d) -> std::unique_ptr<TBasicDataObject> {
+                return std::make_unique<TObject>(owner, d.LinkColumn, false, d.Referential);
+            },
+            classId,
+            linkColumn,
+            0,
+            referential,
+            false};
 }
 
 // What the engine needs of a class.
-struct TFvClassDecl
+struct FvClassDecl
 {
     std::uint16_t ClassId = 0;
-    std::span<const TFvPropertyDecl> Properties;
-    std::span<const TFvOwnedDecl> Owned;
+    std::span<const FvPropertyDecl> Properties;
+    std::span<const FvOwnedDecl> Owned;
 };
 
 // The day that a Date property of default "today" takes; the local date unless a test sets
 // another source. Null restores the local date.
-using TFvTodaySource = TDateTime (*)();
-void SetFvTodaySource(TFvTodaySource source);
+using FvTodaySource = TDateTime (*)();
+void SetFvTodaySource(FvTodaySource source);
 TDateTime FvToday();
 
 // The base of every declared invoicing class. Its properties live in one block that the object
 // owns (one allocation for all of them); owned lists and sub-objects are its children, each also
 // reachable through its slot.
-class TFvDataObject : public TBasicDataObject
+class FvDataObject : public TBasicDataObject
 {
 public:
-    ~TFvDataObject() override;
+    ~FvDataObject() override;
 
-    const TFvClassDecl& Declaration() const { return FDecl; }
+    const FvClassDecl& Declaration() const { return FDecl; }
     // The owned object of a slot (table order); null for a bare object.
     TBasicDataObject* OwnedObject(int slot) const;
 
 protected:
-    TFvDataObject(const TFvClassDecl& decl, TBasicDataObject* owner, int linkColumn, bool bare,
-                  bool referential);
+    FvDataObject(const FvClassDecl& decl, TBasicDataObject* owner, int linkColumn, bool bare,
+                 bool referential);
 
     TObjectProperty& PropertyAt(int index) const { return *FProperties[std::size_t(index)]; }
 
@@ -228,7 +226,7 @@ private:
     void DeclareProperties();
     void CreateOwned();
 
-    const TFvClassDecl& FDecl;
+    const FvClassDecl& FDecl;
     struct BlockDeleter
     {
         void operator()(std::byte* block) const;
@@ -240,7 +238,7 @@ private:
 
 namespace FvDetail {
 
-constexpr int IndexOf(std::span<const TFvPropertyDecl> table, unsigned id)
+constexpr int IndexOf(std::span<const FvPropertyDecl> table, unsigned id)
 {
     for (std::size_t i = 0; i < table.size(); ++i)
         if (table[i].Id == id)
@@ -253,20 +251,20 @@ constexpr int IndexOf(std::span<const TFvPropertyDecl> table, unsigned id)
 // A declared class: Self gives kClassId, kProperties (its table) and Decl() (the table with the
 // owned objects, defined beside the class). P<id>() is the property of that id with its kind's
 // type, found at compile time.
-template <class Self> class TFvClass : public TFvDataObject
+template <class Self> class FvClass : public FvDataObject
 {
 public:
     template <unsigned Id> auto& P() const
     {
         constexpr int index = FvDetail::IndexOf(Self::kProperties, Id);
         static_assert(index >= 0, "the class declares no property of this id");
-        using TProperty = typename TFvKindProperty<Self::kProperties[index].Kind>::Type;
+        using TProperty = typename FvKindProperty<Self::kProperties[index].Kind>::Type;
         return static_cast<TProperty&>(PropertyAt(index));
     }
 
 protected:
-    TFvClass(TBasicDataObject* owner, int linkColumn, bool bare, bool referential)
-        : TFvDataObject(Self::Decl(), owner, linkColumn, bare, referential)
+    FvClass(TBasicDataObject* owner, int linkColumn, bool bare, bool referential)
+        : FvDataObject(Self::Decl(), owner, linkColumn, bare, referential)
     {}
     template <class T> T* Owned(int slot) const { return static_cast<T*>(OwnedObject(slot)); }
 };

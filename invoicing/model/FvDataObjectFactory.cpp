@@ -26,7 +26,7 @@ int gUnitStarts = 0;
 } // namespace
 
 // Sorted by class id. Classes join their rows as they are written.
-const TFvClassEntry kFvClasses[] = {
+const FvClassEntry kFvClasses[] = {
     {11, "TMemoDictItem", nullptr},
     {16, "TCustomer", &Make<TCustomer>},
     {17, "TProduct", &Make<TProduct>},
@@ -142,7 +142,7 @@ std::unique_ptr<TBasicDataObject> TFvDataObjectFactory::CreateObject(int objectT
     const auto* end = kFvClasses + kFvClassCount;
     const auto* found =
         std::lower_bound(kFvClasses, end, objectType,
-                         [](const TFvClassEntry& entry, int id) { return entry.ClassId < id; });
+                         [](const FvClassEntry& entry, int id) { return entry.ClassId < id; });
     if (found == end || found->ClassId != objectType || !found->Make)
         return nullptr;
     return found->Make(bare);
@@ -179,7 +179,7 @@ std::unique_ptr<TBasicObjectList> CreatePublicList(std::int32_t itemClassId)
     static constexpr PublicListRow kPublicLists[] = {
         {TCustomerAssistant::kClassId,
          [] {
-             return std::unique_ptr<TBasicObjectList>(std::make_unique<TCustomerAssistantsList>());
+             return std::unique_ptr<TBasicObjectList>(std::make_unique<CustomerAssistantsList>());
          }},
     };
     for (const PublicListRow& row : kPublicLists)

@@ -27,14 +27,14 @@ std::unique_ptr<TBasicObjectList> CreatePublicList(std::int32_t itemClassId);
 
 // The class table: every class id of the model, with the maker of its class once the class
 // exists (null before, and for the core's memo item 11, which the core itself makes).
-using TFvObjectMaker = std::unique_ptr<TBasicDataObject> (*)(bool bare);
-struct TFvClassEntry
+using FvObjectMaker = std::unique_ptr<TBasicDataObject> (*)(bool bare);
+struct FvClassEntry
 {
     std::uint16_t ClassId;
     const char* Name;
-    TFvObjectMaker Make;
+    FvObjectMaker Make;
 };
-extern const TFvClassEntry kFvClasses[];
+extern const FvClassEntry kFvClasses[];
 extern const int kFvClassCount;
 
 // The data unit's start and end, counted: the last end drops the process-wide public lists.

@@ -30,9 +30,9 @@ template <class T> const T* PropertyOf(const TBasicDataObject& object, unsigned 
 
 } // namespace
 
-const TFvClassDecl& TKsefAdditionalDescription::Decl()
+const FvClassDecl& TKsefAdditionalDescription::Decl()
 {
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
     return kDecl;
 }
 
@@ -73,21 +73,21 @@ int TKsefAdditionalDescriptionsList::FillLines(QStringList& lines) const
     return int(lines.size());
 }
 
-const TFvClassDecl& TInvoiceItemOptions::Decl()
+const FvClassDecl& TInvoiceItemOptions::Decl()
 {
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
     return kDecl;
 }
 
-const TFvClassDecl& TSettlement::Decl()
+const FvClassDecl& TSettlement::Decl()
 {
-    static constexpr TFvOwnedDecl kOwned[] = {FvList<TLingoatedValuesList>(114, 2528, 2529)};
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, kOwned};
+    static constexpr FvOwnedDecl kOwned[] = {FvList<TLingoatedValuesList>(114, 2528, 2529)};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
     return kDecl;
 }
 
 TSettlement::TSettlement(TBasicDataObject* owner, int linkColumn, bool bare, bool referential)
-    : TFvClass(owner, linkColumn, bare, referential)
+    : FvClass(owner, linkColumn, bare, referential)
 {
     if (TLingoatedValuesList* values = LingoatedValues())
         values->RegisterField(Description().PropertyId(), false, 0);
@@ -189,9 +189,9 @@ TBasicDataObject* TSettlementsList::GetDocument() const
     return OwnerUp(this, 2);
 }
 
-const TFvClassDecl& TInvoiceChainItem::Decl()
+const FvClassDecl& TInvoiceChainItem::Decl()
 {
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
     return kDecl;
 }
 
@@ -204,8 +204,8 @@ bool TInvoiceChainItemsList::HasBlankEntry() const
     return false;
 }
 
-const TFvClassDecl& TNewMeansOfTransport::Decl()
+const FvClassDecl& TNewMeansOfTransport::Decl()
 {
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
     return kDecl;
 }

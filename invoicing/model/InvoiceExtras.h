@@ -9,17 +9,17 @@
 class TLingoatedValuesList;
 
 // A free additional description (key and value) of an e-invoice.
-class TKsefAdditionalDescription : public TFvClass<TKsefAdditionalDescription>
+class TKsefAdditionalDescription : public FvClass<TKsefAdditionalDescription>
 {
 public:
     static constexpr std::uint16_t kClassId = 118;
-    static constexpr TFvPropertyDecl kProperties[] = {FvProp::Int(2642, -1), FvProp::Varchar(2643),
-                                                      FvProp::Varchar(2644), FvProp::UInt(2645),
-                                                      FvProp::Bool(2646),    FvProp::UInt(2647)};
-    static const TFvClassDecl& Decl();
+    static constexpr FvPropertyDecl kProperties[] = {FvProp::Int(2642, -1), FvProp::Varchar(2643),
+                                                     FvProp::Varchar(2644), FvProp::UInt(2645),
+                                                     FvProp::Bool(2646),    FvProp::UInt(2647)};
+    static const FvClassDecl& Decl();
     explicit TKsefAdditionalDescription(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                                         bool bare = false, bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
     TVarcharProperty& Key() const { return P<2643>(); }
     TVarcharProperty& Value() const { return P<2644>(); }
@@ -39,30 +39,30 @@ public:
 };
 
 // The options of one invoice line.
-class TInvoiceItemOptions : public TFvClass<TInvoiceItemOptions>
+class TInvoiceItemOptions : public FvClass<TInvoiceItemOptions>
 {
 public:
     static constexpr std::uint16_t kClassId = 119;
-    static constexpr TFvPropertyDecl kProperties[] = {
+    static constexpr FvPropertyDecl kProperties[] = {
         FvProp::UInt(2662), FvProp::Varchar(2663),    FvProp::Date(2664),       FvProp::Money(2665),
         FvProp::UInt(2666), FvProp::Bool(2667, true), FvProp::Bool(2668, true), FvProp::Bool(2669)};
-    static const TFvClassDecl& Decl();
+    static const FvClassDecl& Decl();
     explicit TInvoiceItemOptions(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                                  bool bare = false, bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
     // The line's procedure markers (bits of ProcedureMarkersText).
     TUnsignedIntegerProperty& ProcedureMarkers() const { return P<2666>(); }
 };
 
 // A settlement line of an invoice.
-class TSettlement : public TFvClass<TSettlement>
+class TSettlement : public FvClass<TSettlement>
 {
 public:
     static constexpr std::uint16_t kClassId = 120;
-    static constexpr TFvPropertyDecl kProperties[] = {FvProp::Money(2682), FvProp::Varchar(2683),
-                                                      FvProp::UInt(2684), FvProp::UInt(2685)};
-    static const TFvClassDecl& Decl();
+    static constexpr FvPropertyDecl kProperties[] = {FvProp::Money(2682), FvProp::Varchar(2683),
+                                                     FvProp::UInt(2684), FvProp::UInt(2685)};
+    static const FvClassDecl& Decl();
     explicit TSettlement(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false,
                          bool referential = false);
 
@@ -98,17 +98,17 @@ private:
 };
 
 // A reference to another invoice.
-class TInvoiceChainItem : public TFvClass<TInvoiceChainItem>
+class TInvoiceChainItem : public FvClass<TInvoiceChainItem>
 {
 public:
     static constexpr std::uint16_t kClassId = 112;
-    static constexpr TFvPropertyDecl kProperties[] = {
+    static constexpr FvPropertyDecl kProperties[] = {
         FvProp::Varchar(2482), FvProp::Date(2483), FvProp::UInt(2484),
         FvProp::Varchar(2485).Since(FvVersion::FV400VAR25, WmVersion::WM200VAR25)};
-    static const TFvClassDecl& Decl();
+    static const FvClassDecl& Decl();
     explicit TInvoiceChainItem(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                                bool bare = false, bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
 };
 
@@ -121,20 +121,20 @@ public:
 };
 
 // A new means of transport sold with a product.
-class TNewMeansOfTransport : public TFvClass<TNewMeansOfTransport>
+class TNewMeansOfTransport : public FvClass<TNewMeansOfTransport>
 {
 public:
     static constexpr std::uint16_t kClassId = 121;
-    static constexpr TFvPropertyDecl kProperties[] = {
+    static constexpr FvPropertyDecl kProperties[] = {
         FvProp::UInt(2732),    FvProp::UInt(2733, 1), FvProp::Date(2734),    FvProp::Varchar(2735),
         FvProp::Varchar(2736), FvProp::Varchar(2737), FvProp::Varchar(2738), FvProp::Varchar(2739),
         FvProp::Varchar(2740), FvProp::UInt(2741, 1), FvProp::Varchar(2742), FvProp::Varchar(2743),
         FvProp::Varchar(2744), FvProp::Varchar(2745), FvProp::Varchar(2746), FvProp::Varchar(2747),
         FvProp::Varchar(2748), FvProp::Varchar(2749), FvProp::Varchar(2750)};
-    static const TFvClassDecl& Decl();
+    static const FvClassDecl& Decl();
     explicit TNewMeansOfTransport(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                                   bool bare = false, bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
 };
 

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-const TFvClassDecl& TLingoatedValue::Decl()
+const FvClassDecl& TLingoatedValue::Decl()
 {
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
     return kDecl;
 }
 
@@ -56,7 +56,7 @@ int TLingoatedValuesList::GetLanguageCount() const
 void TLingoatedValuesList::RegisterField(std::uint32_t id, bool longText, std::uint32_t maxLength)
 {
     const bool known =
-        std::any_of(FFields.begin(), FFields.end(), [&](const TField& f) { return f.Id == id; });
+        std::any_of(FFields.begin(), FFields.end(), [&](const Field& f) { return f.Id == id; });
     if (!known)
         FFields.push_back({id, longText, maxLength});
 }
@@ -75,7 +75,7 @@ TLingoatedValue* TLingoatedValuesList::AddValue(std::uint32_t fieldId, bool long
 
 void TLingoatedValuesList::AddMissingValues()
 {
-    for (const TField& field : FFields)
+    for (const Field& field : FFields)
         for (const std::uint32_t language : kLanguages)
             if (!FindValue(field.Id, language))
                 AddValue(field.Id, field.LongText, field.MaxLength, language);

@@ -6,17 +6,17 @@
 #include <vector>
 
 // The text of one field of its owner in one document language.
-class TLingoatedValue : public TFvClass<TLingoatedValue>
+class TLingoatedValue : public FvClass<TLingoatedValue>
 {
 public:
     static constexpr std::uint16_t kClassId = 114;
-    static constexpr TFvPropertyDecl kProperties[] = {
+    static constexpr FvPropertyDecl kProperties[] = {
         FvProp::UInt(2522), FvProp::UInt(2523), FvProp::Varchar(2524), FvProp::Text(2525),
         FvProp::UInt(2526), FvProp::Bool(2527), FvProp::UInt(2528),    FvProp::UInt(2529)};
-    static const TFvClassDecl& Decl();
+    static const FvClassDecl& Decl();
     explicit TLingoatedValue(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                              bool bare = false, bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
 
     TUnsignedIntegerProperty& FieldId() const { return P<2522>(); }
@@ -35,7 +35,7 @@ public:
 class TLingoatedValuesList : public TItemsListBase<TLingoatedValue, 114, 118>
 {
 public:
-    struct TField
+    struct Field
     {
         std::uint32_t Id = 0;
         bool LongText = false;
@@ -65,7 +65,7 @@ public:
 private:
     TLingoatedValue* AddValue(std::uint32_t fieldId, bool longText, std::uint32_t maxLength,
                               std::uint32_t language);
-    std::vector<TField> FFields;
+    std::vector<Field> FFields;
 };
 
 // The text of a field in the active document language when the list has one, else the owner's

@@ -3,22 +3,22 @@
 #include "Customer.h"
 #include "TextTrim.h"
 
-const TFvClassDecl& TCountry::Decl()
+const FvClassDecl& TCountry::Decl()
 {
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
     return kDecl;
 }
 
-const TFvClassDecl& TCustomField::Decl()
+const FvClassDecl& TCustomField::Decl()
 {
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
     return kDecl;
 }
 
-const TFvClassDecl& TThirdParty::Decl()
+const FvClassDecl& TThirdParty::Decl()
 {
-    static constexpr TFvOwnedDecl kOwned[] = {FvSubObject<TCustomer>(16, 2606)};
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, kOwned};
+    static constexpr FvOwnedDecl kOwned[] = {FvSubObject<TCustomer>(16, 2606)};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
     return kDecl;
 }
 
@@ -142,10 +142,10 @@ bool TThirdPartiesList::IsRoleInUseAndMarked(std::uint32_t role) const
     return p && p->InUse().GetValue() && p->Marked().GetValue();
 }
 
-const TFvClassDecl& TAuthorizedParty::Decl()
+const FvClassDecl& TAuthorizedParty::Decl()
 {
-    static constexpr TFvOwnedDecl kOwned[] = {FvSubObject<TCustomer>(16, 2622)};
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, kOwned};
+    static constexpr FvOwnedDecl kOwned[] = {FvSubObject<TCustomer>(16, 2622)};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
     return kDecl;
 }
 
@@ -154,9 +154,9 @@ TCustomer* TAuthorizedParty::Customer() const
     return Owned<TCustomer>(0);
 }
 
-const TFvClassDecl& TBankAccount::Decl()
+const FvClassDecl& TBankAccount::Decl()
 {
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
     return kDecl;
 }
 
@@ -187,7 +187,7 @@ TBankAccount* TBankAccountsList::AddCopy(const TBankAccount& account)
 }
 
 template <typename Text>
-int TBankAccountsList::Fill(std::vector<TBankAccountLine>& lines, bool activeOnly, Text text) const
+int TBankAccountsList::Fill(std::vector<BankAccountLine>& lines, bool activeOnly, Text text) const
 {
     lines.clear();
     for (int i = 0; i < GetCount(); ++i) {
@@ -199,12 +199,12 @@ int TBankAccountsList::Fill(std::vector<TBankAccountLine>& lines, bool activeOnl
     return int(lines.size());
 }
 
-int TBankAccountsList::FillNumbers(std::vector<TBankAccountLine>& lines, bool activeOnly) const
+int TBankAccountsList::FillNumbers(std::vector<BankAccountLine>& lines, bool activeOnly) const
 {
     return Fill(lines, activeOnly, [](const TBankAccount& a) { return a.Number().GetAsString(); });
 }
 
-int TBankAccountsList::FillDescriptions(std::vector<TBankAccountLine>& lines, bool activeOnly) const
+int TBankAccountsList::FillDescriptions(std::vector<BankAccountLine>& lines, bool activeOnly) const
 {
     return Fill(lines, activeOnly, [](const TBankAccount& a) {
         QString line = TrimmedText(a.Number().GetAsString());
@@ -225,8 +225,8 @@ TBankAccount* TBankAccountsList::GetDefault() const
     return nullptr;
 }
 
-const TFvClassDecl& TCustomerAssistant::Decl()
+const FvClassDecl& TCustomerAssistant::Decl()
 {
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
     return kDecl;
 }

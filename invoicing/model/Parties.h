@@ -8,34 +8,34 @@
 class TCustomer;
 
 // A country with its two-letter code and its names in four languages.
-class TCountry : public TFvClass<TCountry>
+class TCountry : public FvClass<TCountry>
 {
 public:
     static constexpr std::uint16_t kClassId = 115;
-    static constexpr TFvPropertyDecl kProperties[] = {
+    static constexpr FvPropertyDecl kProperties[] = {
         FvProp::Varchar(2582).Caption("COUNTRY_VALUE"), FvProp::Varchar(2583).Caption("COUNTRY_PL"),
         FvProp::Varchar(2584).Caption("COUNTRY_EN"), FvProp::Varchar(2585).Caption("COUNTRY_DE"),
         FvProp::Varchar(2586).Caption("COUNTRY_NL")};
-    static const TFvClassDecl& Decl();
+    static const FvClassDecl& Decl();
     explicit TCountry(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false,
                       bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
 };
 
 // A free custom field value of a customer.
-class TCustomField : public TFvClass<TCustomField>
+class TCustomField : public FvClass<TCustomField>
 {
 public:
     static constexpr std::uint16_t kClassId = 113;
-    static constexpr TFvPropertyDecl kProperties[] = {
+    static constexpr FvPropertyDecl kProperties[] = {
         FvProp::Varchar(2502),      FvProp::Varchar(2503), FvProp::UInt(2504),
         FvProp::UInt(2505),         FvProp::UInt(2506),    FvProp::UInt(2507),
         FvProp::UInt(2508, 0xFFFF), FvProp::UInt(2509, 2)};
-    static const TFvClassDecl& Decl();
+    static const FvClassDecl& Decl();
     explicit TCustomField(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false,
                           bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
 };
 
@@ -47,7 +47,7 @@ public:
 
 // A further party of a document or a customer in one role; its customer object holds the
 // party's data.
-class TThirdParty : public TFvClass<TThirdParty>
+class TThirdParty : public FvClass<TThirdParty>
 {
 public:
     static constexpr std::uint16_t kClassId = 116;
@@ -56,14 +56,14 @@ public:
     static constexpr std::uint32_t kPayer = 6;
     static constexpr std::uint32_t kLocalGovernmentReceiver = 8;
     static constexpr std::uint32_t kVatGroupReceiver = 10;
-    static constexpr TFvPropertyDecl kProperties[] = {
+    static constexpr FvPropertyDecl kProperties[] = {
         FvProp::UInt(2602),        FvProp::Bool(2603, true), FvProp::Varchar(2604),
         FvProp::Double(2605, 1.0), FvProp::UInt(2606),       FvProp::UInt(2607),
         FvProp::UInt(2608),        FvProp::Bool(2609)};
-    static const TFvClassDecl& Decl();
+    static const FvClassDecl& Decl();
     explicit TThirdParty(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false,
                          bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
     TUnsignedIntegerProperty& Role() const { return P<2602>(); }
     TBooleanProperty& InUse() const { return P<2603>(); }
@@ -101,17 +101,17 @@ private:
 };
 
 // An authorised party of a document.
-class TAuthorizedParty : public TFvClass<TAuthorizedParty>
+class TAuthorizedParty : public FvClass<TAuthorizedParty>
 {
 public:
     static constexpr std::uint16_t kClassId = 117;
-    static constexpr TFvPropertyDecl kProperties[] = {FvProp::UInt(2622), FvProp::UInt(2623),
-                                                      FvProp::UInt(2624), FvProp::UInt(2625),
-                                                      FvProp::Bool(2626)};
-    static const TFvClassDecl& Decl();
+    static constexpr FvPropertyDecl kProperties[] = {FvProp::UInt(2622), FvProp::UInt(2623),
+                                                     FvProp::UInt(2624), FvProp::UInt(2625),
+                                                     FvProp::Bool(2626)};
+    static const FvClassDecl& Decl();
     explicit TAuthorizedParty(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                               bool bare = false, bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
     TCustomer* Customer() const;
 };
@@ -122,19 +122,19 @@ public:
     using TItemsListBase::TItemsListBase;
 };
 
-class TBankAccount : public TFvClass<TBankAccount>
+class TBankAccount : public FvClass<TBankAccount>
 {
 public:
     static constexpr std::uint16_t kClassId = 122;
-    static constexpr TFvPropertyDecl kProperties[] = {
+    static constexpr FvPropertyDecl kProperties[] = {
         FvProp::Varchar(2812),    FvProp::Varchar(2813),    FvProp::UInt(2814),
         FvProp::Varchar(2815),    FvProp::Varchar(2816),    FvProp::Bool(2817),
         FvProp::Bool(2818, true), FvProp::Bool(2819, true), FvProp::UInt(2820),
         FvProp::UInt(2821)};
-    static const TFvClassDecl& Decl();
+    static const FvClassDecl& Decl();
     explicit TBankAccount(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false,
                           bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
     TVarcharProperty& Number() const { return P<2812>(); }
     TBooleanProperty& IsDefault() const { return P<2817>(); }
@@ -142,7 +142,7 @@ public:
 };
 
 // One line of a filled text list and the object it stands for.
-struct TBankAccountLine
+struct BankAccountLine
 {
     QString Text;
     TBankAccount* Account = nullptr;
@@ -158,27 +158,27 @@ public:
     // A new account with the values of the given one, marked inserted.
     virtual TBankAccount* AddCopy(const TBankAccount& account);
     // The lines are replaced; the result is their number.
-    virtual int FillNumbers(std::vector<TBankAccountLine>& lines, bool activeOnly) const;
-    virtual int FillDescriptions(std::vector<TBankAccountLine>& lines, bool activeOnly) const;
+    virtual int FillNumbers(std::vector<BankAccountLine>& lines, bool activeOnly) const;
+    virtual int FillDescriptions(std::vector<BankAccountLine>& lines, bool activeOnly) const;
     virtual TBankAccount* GetDefault() const;
 
 private:
     template <typename Text>
-    int Fill(std::vector<TBankAccountLine>& lines, bool activeOnly, Text text) const;
+    int Fill(std::vector<BankAccountLine>& lines, bool activeOnly, Text text) const;
 };
 
 // A contact person.
-class TCustomerAssistant : public TFvClass<TCustomerAssistant>
+class TCustomerAssistant : public FvClass<TCustomerAssistant>
 {
 public:
     static constexpr std::uint16_t kClassId = 105;
-    static constexpr TFvPropertyDecl kProperties[] = {FvProp::Varchar(2352),
-                                                      FvProp::Bool(2353, true)};
-    static const TFvClassDecl& Decl();
+    static constexpr FvPropertyDecl kProperties[] = {FvProp::Varchar(2352),
+                                                     FvProp::Bool(2353, true)};
+    static const FvClassDecl& Decl();
     explicit TCustomerAssistant(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                                 bool bare = false, bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
 };
 
-using TCustomerAssistantsList = TItemsListBase<TCustomerAssistant, 105, 110>;
+using CustomerAssistantsList = TItemsListBase<TCustomerAssistant, 105, 110>;

@@ -21,10 +21,10 @@ QString NameKey(const QString& name)
 
 } // namespace
 
-const TFvClassDecl& TPriceListItem::Decl()
+const FvClassDecl& TPriceListItem::Decl()
 {
-    static constexpr TFvOwnedDecl kOwned[] = {FvSubObject<TProduct>(17, 2312, true)};
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, kOwned};
+    static constexpr FvOwnedDecl kOwned[] = {FvSubObject<TProduct>(17, 2312, true)};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
     return kDecl;
 }
 
@@ -123,10 +123,10 @@ TPriceListItem* TPriceListItemsList::FindByProductName(const QString& name) cons
     return nullptr;
 }
 
-const TFvClassDecl& TPriceList::Decl()
+const FvClassDecl& TPriceList::Decl()
 {
-    static constexpr TFvOwnedDecl kOwned[] = {FvList<TPriceListItemsList>(102, 2317)};
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, kOwned};
+    static constexpr FvOwnedDecl kOwned[] = {FvList<TPriceListItemsList>(102, 2317)};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
     return kDecl;
 }
 
@@ -173,9 +173,9 @@ int TPriceList::SetPricesFromProducts(double fraction, bool onlySelected)
     return priced;
 }
 
-const TFvClassDecl& TDispatchQueueItem::Decl()
+const FvClassDecl& TDispatchQueueItem::Decl()
 {
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
     return kDecl;
 }
 

@@ -7,17 +7,17 @@ class TPriceList;
 class TProduct;
 
 // One line of a price list: a product (standing for the stored one) and its prices.
-class TPriceListItem : public TFvClass<TPriceListItem>
+class TPriceListItem : public FvClass<TPriceListItem>
 {
 public:
     static constexpr std::uint16_t kClassId = 102;
-    static constexpr TFvPropertyDecl kProperties[] = {FvProp::UInt(2312),  FvProp::Money(2313),
-                                                      FvProp::Money(2314), FvProp::UInt(2315, 1),
-                                                      FvProp::Byte(2316),  FvProp::UInt(2317)};
-    static const TFvClassDecl& Decl();
+    static constexpr FvPropertyDecl kProperties[] = {FvProp::UInt(2312),  FvProp::Money(2313),
+                                                     FvProp::Money(2314), FvProp::UInt(2315, 1),
+                                                     FvProp::Byte(2316),  FvProp::UInt(2317)};
+    static const FvClassDecl& Decl();
     explicit TPriceListItem(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                             bool bare = false, bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
 
     TCurrencyProperty& NetPrice() const { return P<2313>(); }
@@ -53,16 +53,16 @@ public:
     virtual TPriceListItem* FindByProductName(const QString& name) const;
 };
 
-class TPriceList : public TFvClass<TPriceList>
+class TPriceList : public FvClass<TPriceList>
 {
 public:
     static constexpr std::uint16_t kClassId = 101;
-    static constexpr TFvPropertyDecl kProperties[] = {FvProp::Varchar(2292), FvProp::Text(2293),
-                                                      FvProp::UInt(2294, 1)};
-    static const TFvClassDecl& Decl();
+    static constexpr FvPropertyDecl kProperties[] = {FvProp::Varchar(2292), FvProp::Text(2293),
+                                                     FvProp::UInt(2294, 1)};
+    static const FvClassDecl& Decl();
     explicit TPriceList(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false,
                         bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
     TVarcharProperty& Name() const { return P<2292>(); }
     // Null for a bare price list.
@@ -77,16 +77,16 @@ public:
 };
 
 // An entry of a stock item's dispatch queue.
-class TDispatchQueueItem : public TFvClass<TDispatchQueueItem>
+class TDispatchQueueItem : public FvClass<TDispatchQueueItem>
 {
 public:
     static constexpr std::uint16_t kClassId = 103;
-    static constexpr TFvPropertyDecl kProperties[] = {FvProp::UInt(2332), FvProp::UInt(2333),
-                                                      FvProp::UInt(2334), FvProp::Double(2335)};
-    static const TFvClassDecl& Decl();
+    static constexpr FvPropertyDecl kProperties[] = {FvProp::UInt(2332), FvProp::UInt(2333),
+                                                     FvProp::UInt(2334), FvProp::Double(2335)};
+    static const FvClassDecl& Decl();
     explicit TDispatchQueueItem(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                                 bool bare = false, bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
 };
 

@@ -6,10 +6,10 @@
 #include "LingoatedValues.h"
 #include "PriceLists.h"
 
-const TFvClassDecl& TProductToSupplierAssignment::Decl()
+const FvClassDecl& TProductToSupplierAssignment::Decl()
 {
-    static constexpr TFvOwnedDecl kOwned[] = {FvSubObject<TCustomer>(16, 2282, true)};
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, kOwned};
+    static constexpr FvOwnedDecl kOwned[] = {FvSubObject<TCustomer>(16, 2282, true)};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
     return kDecl;
 }
 
@@ -18,19 +18,19 @@ TCustomer* TProductToSupplierAssignment::Supplier() const
     return Owned<TCustomer>(0);
 }
 
-const TFvClassDecl& TProduct::Decl()
+const FvClassDecl& TProduct::Decl()
 {
-    static constexpr TFvOwnedDecl kOwned[] = {
+    static constexpr FvOwnedDecl kOwned[] = {
         FvList<TProductToSupplierAssignmentsList>(100, 2283),
         FvList<TLingoatedValuesList>(114, 2528, 2529),
         FvList<TNewMeansOfTransportList>(121, 2732),
     };
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, kOwned};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
     return kDecl;
 }
 
 TProduct::TProduct(TBasicDataObject* owner, int linkColumn, bool bare, bool referential)
-    : TFvClass(owner, linkColumn, bare, referential)
+    : FvClass(owner, linkColumn, bare, referential)
 {
     // The price hooks change nothing, so they cost no handler on every product.
     Discount().OnChange = [this](double& value) { ClampDiscount(value); };
@@ -145,8 +145,8 @@ void TProduct::CopyFromProduct(const TProduct& other)
     P<476>().SetValue(other.Id());
 }
 
-const TFvClassDecl& TProductsDirItem::Decl()
+const FvClassDecl& TProductsDirItem::Decl()
 {
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
     return kDecl;
 }

@@ -9,15 +9,15 @@ class TNewMeansOfTransportList;
 class TPriceList;
 
 // A product's link to one of its suppliers; the customer object stands for the stored supplier.
-class TProductToSupplierAssignment : public TFvClass<TProductToSupplierAssignment>
+class TProductToSupplierAssignment : public FvClass<TProductToSupplierAssignment>
 {
 public:
     static constexpr std::uint16_t kClassId = 100;
-    static constexpr TFvPropertyDecl kProperties[] = {FvProp::UInt(2282), FvProp::UInt(2283)};
-    static const TFvClassDecl& Decl();
+    static constexpr FvPropertyDecl kProperties[] = {FvProp::UInt(2282), FvProp::UInt(2283)};
+    static const FvClassDecl& Decl();
     explicit TProductToSupplierAssignment(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                                           bool bare = false, bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
     TCustomer* Supplier() const;
 };
@@ -30,14 +30,14 @@ public:
 };
 
 // A product or service of the price book.
-class TProduct : public TFvClass<TProduct>
+class TProduct : public FvClass<TProduct>
 {
 public:
     static constexpr std::uint16_t kClassId = 17;
     // Price basis.
     static constexpr std::uint32_t kNetGiven = 1;
     static constexpr std::uint32_t kGrossGiven = 2;
-    static constexpr TFvPropertyDecl kProperties[] = {
+    static constexpr FvPropertyDecl kProperties[] = {
         FvProp::Text(462).Caption("PRODUCT_NAME"),
         FvProp::Varchar(463).Caption("PRODUCT_SYMBOL"),
         FvProp::Varchar(464).Caption("PRODUCT_UNIT_TYPE"),
@@ -71,7 +71,7 @@ public:
         FvProp::Double(486).Since(FvVersion::FV400VAR25, WmVersion::WM200VAR25),
         FvProp::Double(487).Since(FvVersion::FV400VAR25, WmVersion::WM200VAR25),
     };
-    static const TFvClassDecl& Decl();
+    static const FvClassDecl& Decl();
 
     explicit TProduct(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false,
                       bool referential = false);
@@ -112,14 +112,14 @@ public:
 };
 
 // An entry of the products directory: the id of a product.
-class TProductsDirItem : public TFvClass<TProductsDirItem>
+class TProductsDirItem : public FvClass<TProductsDirItem>
 {
 public:
     static constexpr std::uint16_t kClassId = 19;
-    static constexpr TFvPropertyDecl kProperties[] = {FvProp::UInt(2272)};
-    static const TFvClassDecl& Decl();
+    static constexpr FvPropertyDecl kProperties[] = {FvProp::UInt(2272)};
+    static const FvClassDecl& Decl();
     explicit TProductsDirItem(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                               bool bare = false, bool referential = false)
-        : TFvClass(owner, linkColumn, bare, referential)
+        : FvClass(owner, linkColumn, bare, referential)
     {}
 };

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-const TFvClassDecl& TSalesRegisterRecord::Decl()
+const FvClassDecl& TSalesRegisterRecord::Decl()
 {
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
     return kDecl;
 }
 
@@ -55,9 +55,9 @@ int TSalesRegisterRecordsList::GetPositiveTaxRateCount() const
     return int(std::count_if(rates.begin(), rates.end(), [](double r) { return r > 0; }));
 }
 
-const TFvClassDecl& TSalesRegister::Decl()
+const FvClassDecl& TSalesRegister::Decl()
 {
-    static constexpr TFvOwnedDecl kOwned[] = {FvList<TSalesRegisterRecordsList>(53, 877)};
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, kOwned};
+    static constexpr FvOwnedDecl kOwned[] = {FvList<TSalesRegisterRecordsList>(53, 877)};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
     return kDecl;
 }

@@ -2,37 +2,37 @@
 
 #include "Customer.h"
 
-const TFvClassDecl& TKsefTransactionTermsAgreement::Decl()
+const FvClassDecl& TKsefTransactionTermsAgreement::Decl()
 {
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
     return kDecl;
 }
 
-const TFvClassDecl& TKsefTransactionTermsOrder::Decl()
+const FvClassDecl& TKsefTransactionTermsOrder::Decl()
 {
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
     return kDecl;
 }
 
-const TFvClassDecl& TKsefTransactionTermsLot::Decl()
+const FvClassDecl& TKsefTransactionTermsLot::Decl()
 {
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
     return kDecl;
 }
 
-const TFvClassDecl& TKsefTransactionTermsTransportStopover::Decl()
+const FvClassDecl& TKsefTransactionTermsTransportStopover::Decl()
 {
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
     return kDecl;
 }
 
-const TFvClassDecl& TKsefTransactionTermsTransport::Decl()
+const FvClassDecl& TKsefTransactionTermsTransport::Decl()
 {
-    static constexpr TFvOwnedDecl kOwned[] = {
+    static constexpr FvOwnedDecl kOwned[] = {
         FvSubObject<TCustomer>(16, 2905),
         FvList<TKsefTransactionTermsTransportStopoversList>(130, 2955),
     };
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, kOwned};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
     return kDecl;
 }
 
@@ -46,15 +46,15 @@ TKsefTransactionTermsTransportStopoversList* TKsefTransactionTermsTransport::Sto
     return Owned<TKsefTransactionTermsTransportStopoversList>(1);
 }
 
-const TFvClassDecl& TKsefTransactionTerms::Decl()
+const FvClassDecl& TKsefTransactionTerms::Decl()
 {
-    static constexpr TFvOwnedDecl kOwned[] = {
+    static constexpr FvOwnedDecl kOwned[] = {
         FvList<TKsefTransactionTermsAgreementsList>(125, 2874),
         FvList<TKsefTransactionTermsOrdersList>(126, 2884),
         FvList<TKsefTransactionTermsLotsList>(127, 2893),
         FvList<TKsefTransactionTermsTransportsList>(128, 2920),
     };
-    static constexpr TFvClassDecl kDecl{kClassId, kProperties, kOwned};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
     return kDecl;
 }
 

@@ -71,7 +71,7 @@ protected:
         c->CurrencySign().SetAsString(sign);
     }
 
-    TCurrenciesList FCurrencies;
+    CurrenciesList FCurrencies;
 };
 
 } // namespace
@@ -91,7 +91,7 @@ TEST_F(AmountTexts, NumberFormatOfTheLanguage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Language);
         ActivateDocLang(c.Language);
-        TNumberFormatSettings s;
+        NumberFormatSettings s;
         FillNumberFormatSettings(s);
         EXPECT_EQ(s.DecimalSeparator, c.Decimal);
         EXPECT_EQ(s.ThousandSeparator, c.Thousand);

@@ -25,28 +25,28 @@ std::set<int> ModelClassIds()
     return ids;
 }
 
-int KindTypeCode(TFvKind kind)
+int KindTypeCode(FvKind kind)
 {
     switch (kind) {
-    case TFvKind::Varchar:
+    case FvKind::Varchar:
         return TVarcharProperty::kTypeCode;
-    case TFvKind::Text:
+    case FvKind::Text:
         return TTextProperty::kTypeCode;
-    case TFvKind::UnsignedInteger:
+    case FvKind::UnsignedInteger:
         return TUnsignedIntegerProperty::kTypeCode;
-    case TFvKind::Integer:
+    case FvKind::Integer:
         return TIntegerProperty::kTypeCode;
-    case TFvKind::Boolean:
+    case FvKind::Boolean:
         return TBooleanProperty::kTypeCode;
-    case TFvKind::Byte:
+    case FvKind::Byte:
         return TByteProperty::kTypeCode;
-    case TFvKind::Double:
+    case FvKind::Double:
         return TDoubleProperty::kTypeCode;
-    case TFvKind::Currency:
+    case FvKind::Currency:
         return TCurrencyProperty::kTypeCode;
-    case TFvKind::Date:
+    case FvKind::Date:
         return TDateProperty::kTypeCode;
-    case TFvKind::DateTime:
+    case FvKind::DateTime:
         return TDateTimeProperty::kTypeCode;
     }
     return -1;
@@ -94,7 +94,7 @@ TEST(FvClassTable, ObjectsFollowTheirDeclarations)
     UseInvoicingFactory();
     std::map<unsigned, std::uint16_t> owners; // property id -> class that declares it
     for (int i = 0; i < kFvClassCount; ++i) {
-        const TFvClassEntry& entry = kFvClasses[i];
+        const FvClassEntry& entry = kFvClasses[i];
         if (!entry.Make)
             continue;
         SCOPED_TRACE(entry.Name);
@@ -102,13 +102,13 @@ TEST(FvClassTable, ObjectsFollowTheirDeclarations)
             const auto object = entry.Make(bare);
             ASSERT_NE(object, nullptr);
             EXPECT_EQ(object->ObjectType(), entry.ClassId);
-            const auto* declared = dynamic_cast<const TFvDataObject*>(object.get());
+            const auto* declared = dynamic_cast<const FvDataObject*>(object.get());
             ASSERT_NE(declared, nullptr);
-            const TFvClassDecl& decl = declared->Declaration();
+            const FvClassDecl& decl = declared->Declaration();
             EXPECT_EQ(decl.ClassId, entry.ClassId);
             ASSERT_EQ(object->GetPropertyCount(), int(decl.Properties.size()));
             for (std::size_t p = 0; p < decl.Properties.size(); ++p) {
-                const TFvPropertyDecl& d = decl.Properties[p];
+                const FvPropertyDecl& d = decl.Properties[p];
                 const TObjectProperty* property = object->GetProperty(int(p));
                 EXPECT_EQ(property->PropertyId(), d.Id);
                 EXPECT_EQ(property->GetTypeCode(), KindTypeCode(d.Kind)) << d.Id;
@@ -124,7 +124,7 @@ TEST(FvClassTable, ObjectsFollowTheirDeclarations)
             const bool owns = !bare || entry.ClassId == 54;
             ASSERT_EQ(object->GetChildCount(), owns ? int(decl.Owned.size()) : 0);
             for (int c = 0; c < object->GetChildCount(); ++c) {
-                const TFvOwnedDecl& o = decl.Owned[std::size_t(c)];
+                const FvOwnedDecl& o = decl.Owned[std::size_t(c)];
                 const TBasicDataObject* child = object->GetChild(c);
                 EXPECT_EQ(declared->OwnedObject(c), child);
                 EXPECT_EQ(child->ObjectType(), o.ClassId);

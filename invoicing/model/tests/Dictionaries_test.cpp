@@ -22,40 +22,39 @@ Currency Pln(double amount)
 
 // Stand-ins for a document, its header data and its invoice data, declared like the model's
 // classes: what a settlement reads of the document it belongs to.
-class TestHeaderData : public TFvClass<TestHeaderData>
+class TestHeaderData : public FvClass<TestHeaderData>
 {
 public:
     static constexpr std::uint16_t kClassId = 20;
-    static constexpr TFvPropertyDecl kProperties[] = {FvProp::UInt(1802), FvProp::Double(1805, 1.0),
-                                                      FvProp::Int(1806, 1)};
-    static const TFvClassDecl& Decl()
+    static constexpr FvPropertyDecl kProperties[] = {FvProp::UInt(1802), FvProp::Double(1805, 1.0),
+                                                     FvProp::Int(1806, 1)};
+    static const FvClassDecl& Decl()
     {
-        static constexpr TFvClassDecl kDecl{kClassId, kProperties, {}};
+        static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
         return kDecl;
     }
     explicit TestHeaderData(TBasicDataObject* owner = nullptr, int link = 0, bool bare = false,
                             bool referential = false)
-        : TFvClass(owner, link, bare, referential)
+        : FvClass(owner, link, bare, referential)
     {}
 };
 
-class TestInvoiceData : public TFvClass<TestInvoiceData>
+class TestInvoiceData : public FvClass<TestInvoiceData>
 {
 public:
     static constexpr std::uint16_t kClassId = 22;
-    static constexpr std::span<const TFvPropertyDecl> kProperties{};
-    static const TFvClassDecl& Decl()
+    static constexpr std::span<const FvPropertyDecl> kProperties{};
+    static const FvClassDecl& Decl()
     {
-        static constexpr TFvOwnedDecl kOwned[] = {
-            FvList<TSettlementsList>(120, 2684, 2685),
-            FvList<TKsefAdditionalDescriptionsList>(118, 2647),
-            FvList<TInvoiceChainItemsList>(112, 2484)};
-        static constexpr TFvClassDecl kDecl{kClassId, kProperties, kOwned};
+        static constexpr FvOwnedDecl kOwned[] = {FvList<TSettlementsList>(120, 2684, 2685),
+                                                 FvList<TKsefAdditionalDescriptionsList>(118, 2647),
+                                                 FvList<TInvoiceChainItemsList>(112, 2484)};
+        static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
         return kDecl;
     }
     explicit TestInvoiceData(TBasicDataObject* owner = nullptr, int link = 0, bool bare = false,
                              bool referential = false)
-        : TFvClass(owner, link, bare, referential)
+        : FvClass(owner, link, bare, referential)
     {}
     TSettlementsList* Settlements() const { return Owned<TSettlementsList>(0); }
     TKsefAdditionalDescriptionsList* Descriptions() const
@@ -65,19 +64,19 @@ public:
     TInvoiceChainItemsList* Chain() const { return Owned<TInvoiceChainItemsList>(2); }
 };
 
-class TestDocument : public TFvClass<TestDocument>
+class TestDocument : public FvClass<TestDocument>
 {
 public:
     static constexpr std::uint16_t kClassId = 28;
-    static constexpr TFvPropertyDecl kProperties[] = {FvProp::UInt(2762), FvProp::UInt(2702)};
-    static const TFvClassDecl& Decl()
+    static constexpr FvPropertyDecl kProperties[] = {FvProp::UInt(2762), FvProp::UInt(2702)};
+    static const FvClassDecl& Decl()
     {
-        static constexpr TFvOwnedDecl kOwned[] = {FvSubObject<TestHeaderData>(20, 2762),
-                                                  FvSubObject<TestInvoiceData>(22, 2702)};
-        static constexpr TFvClassDecl kDecl{kClassId, kProperties, kOwned};
+        static constexpr FvOwnedDecl kOwned[] = {FvSubObject<TestHeaderData>(20, 2762),
+                                                 FvSubObject<TestInvoiceData>(22, 2702)};
+        static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
         return kDecl;
     }
-    TestDocument() : TFvClass(nullptr, 0, false, false) {}
+    TestDocument() : FvClass(nullptr, 0, false, false) {}
     TestHeaderData& Header() const { return *Owned<TestHeaderData>(0); }
     TestInvoiceData& Data() const { return *Owned<TestInvoiceData>(1); }
 };

@@ -270,7 +270,7 @@ TEST(BankAccounts, CountsListsAndCopies)
     EXPECT_EQ(list.CountActive(), 1);
     EXPECT_EQ(list.CountMarked(), 2);
     EXPECT_EQ(list.GetDefault(), b);
-    std::vector<TBankAccountLine> lines;
+    std::vector<BankAccountLine> lines;
     EXPECT_EQ(list.FillNumbers(lines, false), 2);
     EXPECT_EQ(lines[0].Text, u" 11 1111 "_s);
     EXPECT_EQ(lines[1].Account, b);
