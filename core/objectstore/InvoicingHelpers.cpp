@@ -1,8 +1,9 @@
 #include "InvoicingHelpers.h"
 
-#include "StoredValues.h"
-#include "Rounding.h"
+#include "ExactDecimal.h"
 #include "NumberUtils.h"
+#include "Rounding.h"
+#include "StoredValues.h"
 #include "StringUtils.h"
 
 #include <QString>
@@ -13,14 +14,11 @@
 
 namespace {
 
+using Rounding = ExactDecimal::Rounding;
+
 int Effective(int decimals)
 {
     return decimals == 0 ? 2 : decimals;
-}
-
-double Round2(double value)
-{
-    return RoundToDecimals(value, 2);
 }
 
 Currency Curr(double value)
@@ -43,59 +41,37 @@ double NonNegative(double rate)
     return rate < 0 ? 0.0 : rate;
 }
 
-// x scaled to whole units, where a product that should be whole but lies a hair off it in binary
-// counts as whole (0.82 × 100 is 81.99999999999999).
-double Snapped(double x)
+// amount × factor ÷ divisor rounded to decimals on the exact decimal values of the three. Only a
+// figure beyond 128-bit reach takes the floating-point road.
+Currency Scaled(Currency amount, const ExactDecimal& factor, const ExactDecimal& divisor,
+                int decimals, Rounding rounding = Rounding::HalfAwayFromZero)
 {
-    const double r = std::round(x);
-    return std::fabs(x - r) < 1e-7 ? r : x;
+    // An amount holds four decimals: more cannot change it.
+    decimals = std::clamp(decimals, 0, 4);
+    const auto exact = (ExactDecimal::FromCurrency(amount) * factor)
+                           .DividedToCurrency(divisor, decimals, rounding);
+    if (exact)
+        return *exact;
+    return Curr(RoundToDecimals(amount.ToDouble() * factor.ToDouble() / divisor.ToDouble(),
+                                std::uint32_t(decimals)));
 }
 
-// A non-negative count divided by a power of ten, halves away from zero.
-__int128 DivideRounded(__int128 count, __int128 divisor)
+Currency Scaled(Currency amount, double factor, double divisor, int decimals)
 {
-    return (count + divisor / 2) / divisor;
+    return Scaled(amount, ExactDecimal::FromDouble(factor), ExactDecimal::FromDouble(divisor),
+                  decimals);
 }
 
-__int128 PowerOfTen(int exponent)
-{
-    __int128 p = 1;
-    while (exponent-- > 0)
-        p *= 10;
-    return p;
-}
-
-// The amount rounded to decimals (0..4) on its exact decimal value: a double can land just
-// below a half (100.005 is 100.00499... in binary) and round the wrong way.
-Currency RoundedAmount(__int128 raw, int decimals)
-{
-    const __int128 step = PowerOfTen(4 - std::clamp(decimals, 0, 4));
-    const __int128 magnitude = DivideRounded(raw < 0 ? -raw : raw, step) * step;
-    return Currency::FromRaw(std::int64_t(raw < 0 ? -magnitude : magnitude));
-}
-
-// amount × rate ÷ 100 rounded to decimals, computed on the exact values; the rate counts with
-// its first four decimals.
+// amount × rate ÷ 100 rounded to decimals.
 Currency RateShare(Currency amount, double rate, int decimals)
 {
-    Currency r;
-    if (!TryFloatToCurr(NonNegative(rate), r))
-        return Curr(RoundToDecimals(amount.ToDouble() * NonNegative(rate) / 100,
-                                    std::uint32_t(decimals)));
-    // raw × rate raw is in 10^-8 units of amount × per cent: 10^6 of them make one raw unit.
-    const __int128 product = static_cast<__int128>(amount.Raw()) * r.Raw();
-    const __int128 unit = PowerOfTen(6) * PowerOfTen(4 - std::clamp(decimals, 0, 4));
-    const __int128 magnitude = DivideRounded(product < 0 ? -product : product, unit);
-    const __int128 raw = magnitude * PowerOfTen(4 - std::clamp(decimals, 0, 4));
-    return Currency::FromRaw(std::int64_t(product < 0 ? -raw : raw));
+    return Scaled(amount, NonNegative(rate), 100, decimals);
 }
 
-// price × quantity rounded to 2 decimals: exactly for a whole quantity, else in double.
+// price × quantity rounded to 2 decimals.
 Currency LineAmount(Currency price, double quantity)
 {
-    if (quantity == std::floor(quantity) && std::fabs(quantity) < 1e9)
-        return RoundedAmount(static_cast<__int128>(price.Raw()) * std::int64_t(quantity), 2);
-    return Curr(Round2(price.ToDouble() * quantity));
+    return Scaled(price, quantity, 1, 2);
 }
 
 // The net part of a gross amount that, with the VAT of that net, adds back up to the gross: the
@@ -103,12 +79,12 @@ Currency LineAmount(Currency price, double quantity)
 Currency NetPart(Currency gross, double rate, int decimals)
 {
     const double r = NonNegative(rate);
-    const double p = std::pow(10.0, decimals);
-    const double h = Snapped(gross.ToDouble() / (1 + r / 100) * p);
-    const Currency away = Curr((h >= 0 ? std::ceil(h) : std::floor(h)) / p);
+    const ExactDecimal hundred = ExactDecimal::FromInteger(100);
+    const ExactDecimal divisor = hundred + ExactDecimal::FromDouble(r);
+    const Currency away = Scaled(gross, hundred, divisor, decimals, Rounding::AwayFromZero);
     if (RateShare(away, r, decimals) == Minus(gross, away))
         return away;
-    return Curr((h >= 0 ? std::floor(h) : std::ceil(h)) / p);
+    return Scaled(gross, hundred, divisor, decimals, Rounding::TowardZero);
 }
 
 struct LineInputs
@@ -175,8 +151,7 @@ void ApplyDiscount(Currency& amount, int decimals, double discount)
         amount = Currency();
         return;
     }
-    const double cut = RoundToDecimals(amount.ToDouble() * discount, std::uint32_t(Effective(decimals)));
-    amount = Minus(amount, Curr(cut));
+    amount = Minus(amount, Scaled(amount, discount, 1, Effective(decimals)));
 }
 
 Currency DiscountedAmount(Currency amount, int decimals, double discount)
@@ -189,8 +164,7 @@ void ApplyProportion(Currency& amount, int decimals, double factor, int divisor)
 {
     if (factor <= 0 || divisor <= 0)
         return;
-    amount = Curr(RoundToDecimals(factor * amount.ToDouble() / divisor,
-                                  std::uint32_t(Effective(decimals))));
+    amount = Scaled(amount, factor, divisor, Effective(decimals));
 }
 
 Currency ProportionalAmount(Currency amount, int decimals, double factor, int divisor)
@@ -201,9 +175,9 @@ Currency ProportionalAmount(Currency amount, int decimals, double factor, int di
 
 Currency InverseProportionalAmount(Currency amount, int decimals, double factor, int divisor)
 {
-    if (factor <= 0)
+    if (factor <= 0 || divisor <= 0)
         return amount;
-    return ProportionalAmount(amount, decimals, double(divisor) * divisor / factor, divisor);
+    return Scaled(amount, divisor, factor, Effective(decimals));
 }
 
 Currency CalcAmountsFromNetPrice(TLineAmounts& line)
@@ -248,13 +222,13 @@ Currency CalcVatFromNet(Currency net, double rate)
 Currency CalcVatFromGross(Currency gross, double rate)
 {
     const double r = NonNegative(rate);
-    const Currency product = Curr(gross.ToDouble() * r);
-    return Curr(Round2(product.ToDouble() / (100 + r)));
+    return Scaled(gross, ExactDecimal::FromDouble(r),
+                  ExactDecimal::FromInteger(100) + ExactDecimal::FromDouble(r), 2);
 }
 
 Currency DivideAmount(Currency amount, double divisor, int decimals)
 {
-    return Curr(RoundToDecimals(amount.ToDouble() / divisor, std::uint32_t(Effective(decimals))));
+    return Scaled(amount, 1, divisor, Effective(decimals));
 }
 
 void NormalizeVatRate(double& rate)
@@ -291,17 +265,21 @@ Currency CalcInterestForPeriod(Currency amount, double rate, TDateTime start, TD
         return Currency();
     const int firstYear = DecodeDate(start).Year;
     const int lastYear = DecodeDate(end).Year;
-    const std::int64_t yearly = Curr(amount.ToDouble() * rate).Raw();
+    // The rate as an amount of four decimals, the product rounded to four decimals as well.
+    const Currency rate4 = ExactDecimal::FromDouble(rate)
+                               .ToCurrency(4, Rounding::HalfAwayFromZero)
+                               .value_or(Curr(rate));
+    const std::int64_t yearly =
+        Scaled(amount, ExactDecimal::FromCurrency(rate4), ExactDecimal::FromInteger(1), 4).Raw();
     std::int64_t total = 0;
     for (int year = firstYear; year <= lastYear; ++year) {
         const auto yearStart = std::int64_t(EncodeDate(year, 1, 1));
         const auto yearEnd = std::int64_t(EncodeDate(year, 12, 31));
-        const std::int64_t days =
-            std::min(endDay, yearEnd) - std::max(startDay, yearStart) + 1;
+        const std::int64_t days = std::min(endDay, yearEnd) - std::max(startDay, yearStart) + 1;
         // Truncated at the fourth decimal, as the currency division does; 365 in leap years too.
         total += yearly * days / 365;
     }
-    return Curr(Round2(Currency::FromRaw(total).ToDouble()));
+    return Scaled(Currency::FromRaw(total), 1, 1, 2);
 }
 
 QByteArray AlphanumericOnly(const QByteArray& text)

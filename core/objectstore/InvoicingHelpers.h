@@ -11,7 +11,8 @@
 // and the main program. Amounts are Currency; VAT rates are per cent, and a negative rate (the
 // special codes -1 exempt, -2 not applicable, -3 undefined) computes as 0 %. Discounts are
 // fractions. Decimals are those of unit prices, 0 meaning 2; line values always have 2. Every
-// rounding is RoundToDecimals: halves away from zero.
+// product or quotient of an amount with a rate, discount, quantity or exchange rate is rounded
+// on its exact decimal value (the double's shortest decimal form), halves away from zero.
 
 // One invoice line: the inputs, then the computed values.
 struct TLineAmounts

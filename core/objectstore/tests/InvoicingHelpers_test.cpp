@@ -1,5 +1,7 @@
 #include "InvoicingHelpers.h"
 
+#include "DecimalReference.h"
+
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -181,4 +183,79 @@ TEST(VatIds, FiltersAndComparison)
     EXPECT_EQ(CompareVatIds("12", "123", false), -1);
     // Both opening with two digits: no prefixes, so a code-like start is not one.
     EXPECT_EQ(CompareVatIds("12AT", "12AT", true), 1);
+}
+
+// Products of an amount with a rate, a discount, a quantity or an exchange rate round on the
+// decimal figures as typed: in binary 4.2105 and 0.575 lie just below their halves.
+TEST(InvoiceLine, ProductsRoundOnTheTypedFigures)
+{
+    EXPECT_EQ(ProportionalAmount(C(50.00), 2, 4.2105, 1), C(210.53));
+    EXPECT_EQ(ProportionalAmount(C(-50.00), 2, 4.2105, 1), C(-210.53));
+    EXPECT_EQ(InverseProportionalAmount(C(210.525), 2, 1, 1), C(210.53));
+    EXPECT_EQ(DiscountedAmount(C(1.15), 2, 0.5), C(0.57)); // 1.15 - 0.58
+    TLineAmounts line{C(1.15), 0, 0.5, 0, {}, {}, {}, {}, 2};
+    CalcAmountsFromNetPrice(line);
+    EXPECT_EQ(line.NetValue, C(0.58));
+    line = TLineAmounts{C(2.01), 0, 1.5, 0, {}, {}, {}, {}, 2}; // 3.015
+    CalcAmountsFromNetPrice(line);
+    EXPECT_EQ(line.NetValue, C(3.02));
+    EXPECT_EQ(DivideAmount(C(10.05), 2, 2), C(5.03));
+    EXPECT_EQ(InverseProportionalAmount(C(100.00), 2, 0, 1), C(100.00));
+    EXPECT_EQ(InverseProportionalAmount(C(100.00), 2, 4, 0), C(100.00));
+}
+
+namespace {
+
+Currency Amount(const QString& text)
+{
+    return FloatToCurr(text.toDouble());
+}
+
+} // namespace
+
+// The same rules computed by Python's decimal module over generated cases.
+TEST(InvoiceLine, AgreesWithDecimalArithmetic)
+{
+    for (const auto& c : DecimalReferenceCases(u"proportional"_s, 2000, 11)) {
+        SCOPED_TRACE(c.Inputs.join(u' ').toStdString());
+        const Currency value = Amount(c.Inputs[0]);
+        const int decimals = c.Inputs[1].toInt();
+        const double factor = c.Inputs[2].toDouble();
+        const int divisor = c.Inputs[3].toInt();
+        ASSERT_EQ(ProportionalAmount(value, decimals, factor, divisor), Amount(c.Expected[0]));
+        ASSERT_EQ(InverseProportionalAmount(value, decimals, factor, divisor),
+                  Amount(c.Expected[1]));
+    }
+    for (const auto& c : DecimalReferenceCases(u"discount"_s, 2000, 12)) {
+        SCOPED_TRACE(c.Inputs.join(u' ').toStdString());
+        ASSERT_EQ(
+            DiscountedAmount(Amount(c.Inputs[0]), c.Inputs[1].toInt(), c.Inputs[2].toDouble()),
+            Amount(c.Expected[0]));
+    }
+    for (const bool fromNet : {true, false}) {
+        for (const auto& c :
+             DecimalReferenceCases(fromNet ? u"netline"_s : u"grossline"_s, 3000, 13)) {
+            SCOPED_TRACE(c.Inputs.join(u' ').toStdString());
+            TLineAmounts line{Amount(c.Inputs[0]),
+                              c.Inputs[1].toDouble(),
+                              c.Inputs[2].toDouble(),
+                              c.Inputs[3].toDouble(),
+                              {},
+                              {},
+                              {},
+                              {},
+                              c.Inputs[4].toInt()};
+            const Currency unit =
+                fromNet ? CalcAmountsFromNetPrice(line) : CalcAmountsFromGrossPrice(line);
+            ASSERT_EQ(line.NetValue, Amount(c.Expected[0]));
+            ASSERT_EQ(line.VatValue, Amount(c.Expected[1]));
+            ASSERT_EQ(line.GrossValue, Amount(c.Expected[2]));
+            ASSERT_EQ(unit, Amount(c.Expected[3]));
+        }
+    }
+    for (const auto& c : DecimalReferenceCases(u"vatfromgross"_s, 2000, 14)) {
+        SCOPED_TRACE(c.Inputs.join(u' ').toStdString());
+        ASSERT_EQ(CalcVatFromGross(Amount(c.Inputs[0]), c.Inputs[1].toDouble()),
+                  Amount(c.Expected[0]));
+    }
 }

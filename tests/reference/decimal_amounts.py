@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Reference figures of the invoicing amount arithmetic, computed with Python's decimal module.
+
+Usage: decimal_amounts.py OPERATION COUNT SEED
+
+Prints COUNT generated cases of OPERATION, one a line: the inputs, then "=", then the expected
+results, all separated by "|". Inputs are decimal texts that a double reads back exactly as
+typed; amounts have at most four decimals. Every rounding is half away from zero (ROUND_HALF_UP)
+except where the rule says otherwise.
+"""
+
+import random
+import sys
+from decimal import Decimal, ROUND_DOWN, ROUND_HALF_UP, ROUND_UP, getcontext
+
+getcontext().prec = 60
+
+ZERO = Decimal(0)
+
+
+def q(value, decimals, rounding=ROUND_HALF_UP):
+    return value.quantize(Decimal(1).scaleb(-decimals), rounding=rounding)
+
+
+def effective(decimals):
+    return 2 if decimals == 0 else decimals
+
+
+def amount(rng, low, high, decimals):
+    scale = 10 ** decimals
+    return Decimal(rng.randint(low * scale, high * scale)) / scale
+
+
+def rate(rng):
+    return rng.choice([Decimal(v) for v in ("23", "8", "5", "0", "22", "7", "5.5", "12.5", "0.5", "-1", "-2", "-3")])
+
+
+def txt(value):
+    return format(value.normalize(), "f") if value != 0 else "0"
+
+
+def discount(price, decimals, d):
+    if d <= 0:
+        return price
+    if d >= 1:
+        return ZERO
+    return price - q(price * d, effective(decimals))
+
+
+def vat_share(value, r, decimals):
+    return q(value * max(r, ZERO) / 100, decimals)
+
+
+def net_part(gross, r, decimals):
+    r = max(r, ZERO)
+    exact = gross * 100 / (100 + r)
+    away = q(exact, decimals, ROUND_UP)
+    if vat_share(away, r, decimals) == gross - away:
+        return away
+    return q(exact, decimals, ROUND_DOWN)
+
+
+def proportional(value, decimals, factor, divisor):
+    if factor <= 0 or divisor <= 0:
+        return value
+    return q(value * factor / divisor, effective(decimals))
+
+
+def inverse(value, decimals, factor, divisor):
+    if factor <= 0 or divisor <= 0:
+        return value
+    return q(value * divisor / factor, effective(decimals))
+
+
+def case_proportional(rng):
+    value = amount(rng, -50000, 50000, rng.choice([2, 4]))
+    decimals = rng.choice([0, 2, 4])
+    factor = amount(rng, 0, 6, 4)
+    divisor = Decimal(rng.choice([1, 1, 10, 100, 1000]))
+    return [value, decimals, factor, divisor], [proportional(value, decimals, factor, divisor),
+                                                inverse(value, decimals, factor, divisor)]
+
+
+def case_discount(rng):
+    price = amount(rng, 0, 2000, rng.choice([2, 4]))
+    decimals = rng.choice([0, 2, 3, 4])
+    d = amount(rng, 0, 1, rng.choice([2, 3]))
+    return [price, decimals, d], [discount(price, decimals, d)]
+
+
+def case_netline(rng):
+    price = amount(rng, 0, 2000, rng.choice([2, 4]))
+    r = rate(rng)
+    quantity = amount(rng, 0, 500, rng.choice([0, 1, 2, 3]))
+    d = rng.choice([ZERO, ZERO, amount(rng, 0, 1, 2)])
+    decimals = rng.choice([0, 2, 3, 4])
+    p = discount(price, decimals, d)
+    rr = max(r, ZERO)
+    if quantity == 0 or p == 0:
+        net = vat = gross = ZERO
+    else:
+        net = q(p * quantity, 2)
+        vat = vat_share(net, rr, 2)
+        gross = net + vat
+    unit = p + vat_share(p, rr, effective(decimals))
+    return [price, r, quantity, d, decimals], [net, vat, gross, unit]
+
+
+def case_grossline(rng):
+    price = amount(rng, 0, 2000, rng.choice([2, 4]))
+    r = rate(rng)
+    quantity = amount(rng, 0, 500, rng.choice([0, 1, 2, 3]))
+    d = rng.choice([ZERO, ZERO, amount(rng, 0, 1, 2)])
+    decimals = rng.choice([0, 2, 3, 4])
+    p = discount(price, decimals, d)
+    if quantity == 0 or p == 0:
+        net = vat = gross = ZERO
+    else:
+        gross = q(p * quantity, 2)
+        net = net_part(gross, r, 2)
+        vat = gross - net
+    unit = net_part(p, r, effective(decimals))
+    return [price, r, quantity, d, decimals], [net, vat, gross, unit]
+
+
+def case_vatfromgross(rng):
+    gross = amount(rng, -20000, 20000, 2)
+    r = rate(rng)
+    rr = max(r, ZERO)
+    return [gross, r], [q(gross * rr / (100 + rr), 2)]
+
+
+def convert_vat(net, vat, gross, r, xrate, units, mode, inverse_form):
+    def convert(x):
+        if inverse_form:
+            if units <= 0 or xrate <= 0:
+                return x
+            return q(x * units / xrate, 2)
+        if units <= 0 or xrate <= 0:
+            return x
+        return q(x * xrate / units, 2)
+
+    rr = max(r, ZERO)
+    if mode == 1:
+        return convert(net), convert(vat), convert(gross)
+    if mode == 2:
+        n = convert(net)
+        v = q(n * rr / 100, 2)
+        return n, v, n + v
+    if mode == 3:
+        g = convert(gross)
+        n = net_part(g, rr, 2)
+        return n, g - n, g
+    return net, vat, gross
+
+
+def case_convert(rng):
+    net = amount(rng, -20000, 20000, 2)
+    r = rate(rng)
+    vat = vat_share(net, r, 2)
+    gross = net + vat
+    xrate = rng.choice([amount(rng, 0, 6, 4), amount(rng, 0, 6, 6), Decimal(0), Decimal(1)])
+    units = rng.choice([1, 1, 1, 100, 0])
+    mode = rng.choice([1, 2, 3, 4])
+    direct = convert_vat(net, vat, gross, r, xrate, Decimal(units), mode, False)
+    back = convert_vat(net, vat, gross, r, xrate, Decimal(units), mode, True)
+    return [net, vat, gross, r, xrate, units, mode], list(direct) + list(back)
+
+
+CASES = {
+    "proportional": case_proportional,
+    "discount": case_discount,
+    "netline": case_netline,
+    "grossline": case_grossline,
+    "vatfromgross": case_vatfromgross,
+    "convert": case_convert,
+}
+
+
+def main():
+    operation, count, seed = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+    rng = random.Random(seed)
+    make = CASES[operation]
+    out = []
+    for _ in range(count):
+        inputs, results = make(rng)
+        fields = [txt(Decimal(v)) for v in inputs] + ["="] + [txt(v) for v in results]
+        out.append("|".join(fields))
+    sys.stdout.write("\n".join(out) + "\n")
+
+
+if __name__ == "__main__":
+    main()
