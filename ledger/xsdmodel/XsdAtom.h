@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class XMLElement;
+class XsdLineSink;
+class TXsdStructure;
+class TXsdValue;
+
+// The escaped UTF-8 form of a text for XML content or a double-quoted attribute value. Characters
+// XML 1.0 cannot carry at all (C0 controls but TAB, LF and CR; U+FFFE, U+FFFF) become spaces.
+std::string XsdXmlText(const QString& text);
+
+// A node of an XSD-typed document. Kinds: 1 element or document, 2 attribute, 3 elements list,
+// 4 values list, 5 sequence, 6 repeated element. A node made with a parent joins the parent's
+// children, which own it: nodes are made with new and a parent, and deleted only by the parent
+// (or a list operation that also drops them from the parent). The node owns its value, made from
+// its type id by the binding's value factory (none for a structured node, type id 0).
+class TXsdAtom
+{
+public:
+    // A node without a parent must be given a binding; otherwise it takes its parent's.
+    TXsdAtom(TXsdAtom* parent, const QString& name, int typeId, TXsdStructure* structure = nullptr);
+    virtual ~TXsdAtom();
+    TXsdAtom(const TXsdAtom&) = delete;
+    TXsdAtom& operator=(const TXsdAtom&) = delete;
+
+    // The XML name as given, possibly with a prefix. Names are interned: nodes of one name share
+    // it.
+    const QString& Name() const { return *FName; }
+    const QString& Caption() const;
+    const QString& Description() const;
+    // Sets both display texts.
+    void SetCaption(const QString& text);
+    void SetCaption(const QString& caption, const QString& description);
+    TXsdAtom* Parent() const { return FParent; }
+    TXsdStructure* Structure() const { return FStructure; }
+    TXsdValue* Value() const { return FValue.get(); }
+    int TypeId() const { return FTypeId; }
+    // Left out of the written document (elements and attributes that are optional).
+    bool Absent = false;
+
+    // Appends child unless it is a child already (constant time). A node that belongs to another
+    // parent is not taken: one node has one owner.
+    virtual void AddChild(TXsdAtom* child);
+    virtual int GetKind() const = 0;
+    // Children that are not attributes.
+    virtual std::size_t GetElementCount() const;
+    virtual std::size_t GetChildCount() const { return FChildren.size(); }
+    // index below GetChildCount.
+    virtual TXsdAtom* GetChild(std::size_t index) const { return FChildren[index]; }
+    // The qualified names from the root down, "::" between them, transparent nodes left out.
+    virtual QString GetPath() const;
+    virtual QString GetQualifiedName() const;
+    virtual QString GetXmlName() const;
+    // The trimmed name's text before its last ":"; empty without one.
+    static QString GetPrefix(const QString& name);
+    virtual void SaveToStrings(XsdLineSink& lines) const = 0;
+    virtual void LoadFromXml(const XMLElement& element) = 0;
+    bool IsElement() const { return GetKind() != 2; }
+    virtual int IndexOfChild(const TXsdAtom* atom) const;
+    virtual bool IsList() const = 0;
+    virtual bool HasItems() const = 0;
+    // No XML element of its own (sequences, transparent lists, repeated elements).
+    virtual bool IsTransparent() const = 0;
+
+protected:
+    // Deletes every child and empties the list (lists and repeated elements).
+    void DeleteChildren();
+
+private:
+    struct Texts
+    {
+        QString Caption;
+        QString Description;
+    };
+
+    const QString* FName;
+    std::unique_ptr<Texts> FTexts; // most nodes have no display texts
+    TXsdAtom* FParent;
+    TXsdStructure* FStructure;
+    std::unique_ptr<TXsdValue> FValue;
+    std::vector<TXsdAtom*> FChildren;
+    // The node whose children list holds this one: makes AddChild's duplicate test O(1).
+    TXsdAtom* FListedIn = nullptr;
+    int FTypeId;
+};
+
+// An attribute of an element; made through TXsdElement::AddAttribute. Its type id must give a
+// value.
+class TXsdAttribute : public TXsdAtom
+{
+public:
+    TXsdAttribute(TXsdAtom* parent, const QString& name, int typeId, TXsdStructure* structure);
+
+    bool Required = false;
+
+    int GetKind() const override { return 2; }
+    QString GetQualifiedName() const override { return Name(); }
+    QString GetXmlName() const override { return Name(); }
+    void SaveToStrings(XsdLineSink& lines) const override;
+    // element: the parent's XML element.
+    void LoadFromXml(const XMLElement& element) override;
+    bool IsList() const override { return false; }
+    bool HasItems() const override { return false; }
+    bool IsTransparent() const override { return false; }
+
+    // name="value" for a start tag; empty when the attribute is absent and optional.
+    std::string GetXmlText() const;
+    void RaiseNoRequiredAttribute();
+};

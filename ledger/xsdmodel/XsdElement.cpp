@@ -1,0 +1,216 @@
+#include "XsdElement.h"
+
+#include "XML.h"
+#include "XsdErrors.h"
+#include "XsdLines.h"
+#include "XsdLists.h"
+#include "XsdStructure.h"
+#include "XsdValue.h"
+
+#include <unordered_map>
+
+namespace {
+
+std::string Bytes(const QString& text)
+{
+    return text.toStdString();
+}
+
+// The first XML child of every name: each model child looks its element up once.
+class FirstChildren
+{
+public:
+    explicit FirstChildren(const XMLElement& element)
+    {
+        for (const auto& child : element.GetChildren())
+            FByName.try_emplace(std::string_view(child->GetElementName()), child.get());
+    }
+    const XMLElement* Find(const std::string& name) const
+    {
+        const auto found = FByName.find(std::string_view(name));
+        return found == FByName.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, const XMLElement*> FByName;
+};
+
+} // namespace
+
+TXsdElement::TXsdElement(TXsdAtom* parent, const QString& name, int typeId,
+                         TXsdStructure* structure)
+    : TXsdAtom(parent, name, typeId, structure)
+{}
+
+TXsdElement::~TXsdElement() = default;
+
+TXsdElement::Extras& TXsdElement::EnsureExtras()
+{
+    if (!FExtras)
+        FExtras = std::make_unique<Extras>();
+    return *FExtras;
+}
+
+void TXsdElement::AddChoice(const TChoice& group)
+{
+    EnsureExtras().Choices.push_back(group);
+}
+
+std::size_t TXsdElement::GetAttributeCount() const
+{
+    return FExtras ? FExtras->Attributes.size() : 0;
+}
+
+TXsdAttribute* TXsdElement::GetAttribute(std::size_t index) const
+{
+    return FExtras->Attributes[index];
+}
+
+std::size_t TXsdElement::GetChoiceCount() const
+{
+    return FExtras ? FExtras->Choices.size() : 0;
+}
+
+std::size_t TXsdElement::GetChoiceSize(std::size_t group) const
+{
+    return FExtras->Choices[group].size();
+}
+
+TXsdElement* TXsdElement::GetChoiceItem(std::size_t group, std::size_t item) const
+{
+    return FExtras->Choices[group][item];
+}
+
+bool TXsdElement::IsAlternative(const TXsdAtom* child) const
+{
+    if (!FExtras)
+        return false;
+    for (const TChoice& group : FExtras->Choices)
+        for (const TXsdElement* alternative : group)
+            if (alternative == child)
+                return true;
+    return false;
+}
+
+bool TXsdElement::IsUnchosenAlternative() const
+{
+    const auto* parent = dynamic_cast<const TXsdElement*>(Parent());
+    return parent && !Chosen && parent->IsAlternative(this);
+}
+
+TXsdAttribute* TXsdElement::FindAttribute(const QString& name) const
+{
+    if (!FExtras)
+        return nullptr;
+    const QString wanted = name.toLower();
+    for (TXsdAttribute* attribute : FExtras->Attributes)
+        if (attribute->Name().toLower() == wanted)
+            return attribute;
+    return nullptr;
+}
+
+int TXsdElement::IndexOfAttribute(const TXsdAttribute* attribute) const
+{
+    for (std::size_t i = 0; i < GetAttributeCount(); ++i)
+        if (FExtras->Attributes[i] == attribute)
+            return int(i);
+    return -1;
+}
+
+TXsdAttribute* TXsdElement::AddAttribute(const QString& name, int typeId)
+{
+    if (TXsdAttribute* existing = FindAttribute(name))
+        return existing;
+    auto* attribute = new TXsdAttribute(this, name, typeId, Structure()); // owned as a child
+    EnsureExtras().Attributes.push_back(attribute);
+    return attribute;
+}
+
+void TXsdElement::RaiseNoRequiredElement(TXsdElement* child)
+{
+    if (TXsdStructure::MustRaise(Structure(), &TXsdStructure::OnNoRequiredElement, child))
+        throw ENoXsdElement();
+}
+
+std::string TXsdElement::StartTag() const
+{
+    std::string tag = "<" + Bytes(Name());
+    for (std::size_t i = 0; i < GetAttributeCount(); ++i) {
+        const std::string text = FExtras->Attributes[i]->GetXmlText();
+        if (!text.empty())
+            tag += ' ' + text;
+    }
+    tag += '>';
+    return tag;
+}
+
+void TXsdElement::SaveChildren(XsdLineSink& lines) const
+{
+    for (std::size_t i = 0; i < GetChildCount(); ++i) {
+        const TXsdAtom* child = GetChild(i);
+        if (!child->IsElement())
+            continue;
+        const auto* element = dynamic_cast<const TXsdElement*>(child);
+        if (element && !element->Chosen && IsAlternative(element))
+            continue;
+        child->SaveToStrings(lines);
+    }
+}
+
+void TXsdElement::SaveToStrings(XsdLineSink& lines) const
+{
+    if (Absent && Required == 0)
+        return;
+    const std::string endTag = "</" + Bytes(Name()) + ">";
+    if (GetElementCount() > 0) {
+        lines.AddLine(StartTag());
+        SaveChildren(lines);
+        lines.AddLine(endTag);
+    } else if (Value()) {
+        lines.AddLine(StartTag() + XsdXmlText(Value()->GetText()) + endTag);
+    } else {
+        lines.AddLine(StartTag() + endTag);
+    }
+}
+
+void TXsdElement::LoadFromXml(const XMLElement& element)
+{
+    for (std::size_t i = 0; i < GetAttributeCount(); ++i)
+        FExtras->Attributes[i]->LoadFromXml(element);
+    if (GetElementCount() == 0) {
+        if (Value()) {
+            const std::string_view text = element.GetContentText(0);
+            Value()->SetText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        }
+        return;
+    }
+    const FirstChildren firstChildren(element);
+    for (std::size_t i = 0; i < GetChildCount(); ++i) {
+        auto* child = dynamic_cast<TXsdElement*>(GetChild(i));
+        if (!child)
+            continue; // an attribute
+        const int kind = child->GetKind();
+        if (kind == 6 || ((kind == 3 || kind == 4) && child->IsTransparent())) {
+            child->LoadFromXml(element);
+            continue;
+        }
+        const bool inChoice = IsAlternative(child);
+        auto* sequence = kind == 5 ? static_cast<TXsdSequence*>(child) : nullptr;
+        const XMLElement* x =
+            sequence ? &element : firstChildren.Find(Bytes(child->GetQualifiedName()));
+        if (x && inChoice) {
+            child->Chosen = sequence ? sequence->IsPresentIn(*x) : true;
+            if (child->Chosen)
+                child->LoadFromXml(*x);
+        } else if (x) {
+            if (!sequence || sequence->IsPresentIn(*x))
+                child->LoadFromXml(*x);
+            else
+                child->Absent = true;
+        } else if (child->Required != 0 && !inChoice) {
+            RaiseNoRequiredElement(child);
+        } else {
+            child->Absent = true;
+        }
+    }
+}
