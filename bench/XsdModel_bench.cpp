@@ -133,7 +133,8 @@ void Fill(Binding& binding)
         TXsdElement* row = binding.Register->Add();
         row->GetChild(0)->Value()->SetValue(TMultiVar(i + 1));
         row->GetChild(1)->Absent = (i % 10) != 0;
-        row->GetChild(1)->Value()->SetText(QStringLiteral("DE"));
+        if (!row->GetChild(1)->Absent)
+            row->GetChild(1)->Value()->SetText(QStringLiteral("DE"));
         row->GetChild(2)->Value()->SetText(QStringLiteral("5260250274"));
         row->GetChild(3)->Value()->SetText(QStringLiteral("Zakład Usług Leśnych nr %1").arg(i));
         row->GetChild(4)->Value()->SetText(QStringLiteral("FV/%1/02/2026").arg(i));
@@ -165,11 +166,13 @@ void BM_BuildAndFill(benchmark::State& state)
 {
     double perRow = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         const std::size_t before = mallinfo2().uordblks;
+        state.ResumeTiming();
         auto binding = std::make_unique<Binding>();
         Fill(*binding);
-        perRow = double(mallinfo2().uordblks - before) / kRows;
         state.PauseTiming();
+        perRow = double(mallinfo2().uordblks - before) / kRows;
         binding.reset();
         state.ResumeTiming();
     }

@@ -51,14 +51,27 @@ std::string XsdXmlText(const QString& text)
     return textcodec::Utf16ToUtf8(textcodec::FilterEntitiesIn(units, 0));
 }
 
-TXsdAtom::TXsdAtom(TXsdAtom* parent, const QString& name, int typeId, TXsdStructure* structure)
-    : FName(InternName(name)), FParent(parent), FStructure(structure ? structure
-                                                           : parent  ? parent->Structure()
-                                                                     : nullptr),
-      FTypeId(typeId)
+std::string XsdStartTag(const QString& name)
 {
-    if (FStructure && FStructure->ValueFactory())
-        FValue = FStructure->ValueFactory()->CreateValue(typeId, this);
+    std::string tag(1, '<');
+    tag += name.toStdString();
+    tag += '>';
+    return tag;
+}
+
+std::string XsdEndTag(const QString& name)
+{
+    std::string tag("</");
+    tag += name.toStdString();
+    tag += '>';
+    return tag;
+}
+
+TXsdAtom::TXsdAtom(TXsdAtom* parent, const QString& name, int typeId, TXsdStructure* structure)
+    : FName(InternName(name)), FParent(parent),
+      FStructure(structure ? structure : (parent ? parent->Structure() : nullptr)), FTypeId(typeId),
+      FValueMade(typeId == 0) // no factory answers 0: structured nodes have no value
+{
     if (parent)
         parent->AddChild(this);
 }
@@ -66,8 +79,14 @@ TXsdAtom::TXsdAtom(TXsdAtom* parent, const QString& name, int typeId, TXsdStruct
 TXsdAtom::~TXsdAtom()
 {
     FValue.reset();
-    for (TXsdAtom* child : FChildren)
-        delete child;
+    DeleteChildren();
+}
+
+void TXsdAtom::MakeValue() const
+{
+    FValueMade = true;
+    if (FStructure && FStructure->ValueFactory())
+        FValue = FStructure->ValueFactory()->CreateValue(FTypeId, const_cast<TXsdAtom*>(this));
 }
 
 const QString& TXsdAtom::Caption() const
@@ -95,20 +114,22 @@ void TXsdAtom::SetCaption(const QString& caption, const QString& description)
 
 void TXsdAtom::AddChild(TXsdAtom* child)
 {
-    if (!child || child == this || child->FListedIn)
+    if (!child || child == this || child->FListed)
         return;
-    FChildren.push_back(child);
-    child->FListedIn = this;
+    if (!FChildren)
+        FChildren = std::make_unique<std::vector<TXsdAtom*>>();
+    FChildren->push_back(child);
+    child->FListed = true;
     if (!child->FParent)
         child->FParent = this;
 }
 
 void TXsdAtom::DeleteChildren()
 {
-    std::vector<TXsdAtom*> children;
-    children.swap(FChildren);
-    for (TXsdAtom* child : children)
-        delete child;
+    const std::unique_ptr<std::vector<TXsdAtom*>> children = std::move(FChildren);
+    if (children)
+        for (TXsdAtom* child : *children)
+            delete child;
 }
 
 std::size_t TXsdAtom::GetElementCount() const
@@ -121,8 +142,8 @@ std::size_t TXsdAtom::GetElementCount() const
 
 int TXsdAtom::IndexOfChild(const TXsdAtom* atom) const
 {
-    for (std::size_t i = 0; i < FChildren.size(); ++i)
-        if (FChildren[i] == atom)
+    for (std::size_t i = 0; i < GetChildCount(); ++i)
+        if ((*FChildren)[i] == atom)
             return int(i);
     return -1;
 }

@@ -14,12 +14,16 @@ class TXsdValue;
 // The escaped UTF-8 form of a text for XML content or a double-quoted attribute value. Characters
 // XML 1.0 cannot carry at all (C0 controls but TAB, LF and CR; U+FFFE, U+FFFF) become spaces.
 std::string XsdXmlText(const QString& text);
+// "<name>" and "</name>" in UTF-8.
+std::string XsdStartTag(const QString& name);
+std::string XsdEndTag(const QString& name);
 
 // A node of an XSD-typed document. Kinds: 1 element or document, 2 attribute, 3 elements list,
 // 4 values list, 5 sequence, 6 repeated element. A node made with a parent joins the parent's
 // children, which own it: nodes are made with new and a parent, and deleted only by the parent
 // (or a list operation that also drops them from the parent). The node owns its value, made from
-// its type id by the binding's value factory (none for a structured node, type id 0).
+// its type id by the binding's value factory (none for a structured node, type id 0). The value
+// is made on first use: the many optional elements a document never fills cost no value.
 class TXsdAtom
 {
 public:
@@ -39,7 +43,12 @@ public:
     void SetCaption(const QString& caption, const QString& description);
     TXsdAtom* Parent() const { return FParent; }
     TXsdStructure* Structure() const { return FStructure; }
-    TXsdValue* Value() const { return FValue.get(); }
+    TXsdValue* Value() const
+    {
+        if (!FValueMade)
+            MakeValue();
+        return FValue.get();
+    }
     int TypeId() const { return FTypeId; }
     // Left out of the written document (elements and attributes that are optional).
     bool Absent = false;
@@ -50,9 +59,9 @@ public:
     virtual int GetKind() const = 0;
     // Children that are not attributes.
     virtual std::size_t GetElementCount() const;
-    virtual std::size_t GetChildCount() const { return FChildren.size(); }
+    virtual std::size_t GetChildCount() const { return FChildren ? FChildren->size() : 0; }
     // index below GetChildCount.
-    virtual TXsdAtom* GetChild(std::size_t index) const { return FChildren[index]; }
+    virtual TXsdAtom* GetChild(std::size_t index) const { return (*FChildren)[index]; }
     // The qualified names from the root down, "::" between them, transparent nodes left out.
     virtual QString GetPath() const;
     virtual QString GetQualifiedName() const;
@@ -79,15 +88,18 @@ private:
         QString Description;
     };
 
+    void MakeValue() const;
+
     const QString* FName;
     std::unique_ptr<Texts> FTexts; // most nodes have no display texts
     TXsdAtom* FParent;
     TXsdStructure* FStructure;
-    std::unique_ptr<TXsdValue> FValue;
-    std::vector<TXsdAtom*> FChildren;
-    // The node whose children list holds this one: makes AddChild's duplicate test O(1).
-    TXsdAtom* FListedIn = nullptr;
+    mutable std::unique_ptr<TXsdValue> FValue;
+    std::unique_ptr<std::vector<TXsdAtom*>> FChildren; // leaves have none
     int FTypeId;
+    mutable bool FValueMade;
+    // In some node's children already: makes AddChild's duplicate test O(1).
+    bool FListed = false;
 };
 
 // An attribute of an element; made through TXsdElement::AddAttribute. Its type id must give a

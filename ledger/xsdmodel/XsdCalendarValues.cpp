@@ -6,14 +6,25 @@
 
 #include <QDate>
 
+#include <chrono>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// Asking the clock means a look at the time zone file each time; a row of a register makes
+// several dates, so the day is taken again only when a second has passed.
 TDateTime Today()
 {
-    const QDate d = QDate::currentDate();
-    return EncodeDate(d.year(), d.month(), d.day());
+    static TDateTime day = 0;
+    static std::chrono::steady_clock::time_point taken;
+    const auto now = std::chrono::steady_clock::now();
+    if (day == 0 || now - taken >= std::chrono::seconds(1)) {
+        const QDate d = QDate::currentDate();
+        day = EncodeDate(d.year(), d.month(), d.day());
+        taken = now;
+    }
+    return day;
 }
 
 // XML needs "-" and ":" whatever the user's regional settings say.

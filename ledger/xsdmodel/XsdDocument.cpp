@@ -58,15 +58,18 @@ TXsdDocument::TXsdDocument(const QString& name, TXsdStructure* structure)
 void TXsdDocument::SaveToStrings(XsdLineSink& lines) const
 {
     lines.AddLine(R"(<?xml version="1.0" encoding="utf-8"?>)");
-    std::string start = "<" + Name().toStdString();
-    for (const QString& ns : Namespaces)
-        start += ' ' + ns.toStdString();
+    std::string start(1, '<');
+    start += Name().toStdString();
+    for (const QString& ns : Namespaces) {
+        start += ' ';
+        start += ns.toStdString();
+    }
     start += '>';
     lines.AddLine(std::move(start));
     for (std::size_t i = 0; i < GetChildCount(); ++i)
         if (GetChild(i)->IsElement())
             GetChild(i)->SaveToStrings(lines);
-    lines.AddLine("</" + Name().toStdString() + ">");
+    lines.AddLine(XsdEndTag(Name()));
 }
 
 bool TXsdDocument::LoadFromText(std::string_view data)

@@ -134,11 +134,14 @@ void TXsdElement::RaiseNoRequiredElement(TXsdElement* child)
 
 std::string TXsdElement::StartTag() const
 {
-    std::string tag = "<" + Bytes(Name());
+    std::string tag(1, '<');
+    tag += Bytes(Name());
     for (std::size_t i = 0; i < GetAttributeCount(); ++i) {
         const std::string text = FExtras->Attributes[i]->GetXmlText();
-        if (!text.empty())
-            tag += ' ' + text;
+        if (!text.empty()) {
+            tag += ' ';
+            tag += text;
+        }
     }
     tag += '>';
     return tag;
@@ -161,7 +164,7 @@ void TXsdElement::SaveToStrings(XsdLineSink& lines) const
 {
     if (Absent && Required == 0)
         return;
-    const std::string endTag = "</" + Bytes(Name()) + ">";
+    const std::string endTag = XsdEndTag(Name());
     if (GetElementCount() > 0) {
         lines.AddLine(StartTag());
         SaveChildren(lines);

@@ -94,12 +94,12 @@ void TXsdElementsList::Clear()
 void TXsdElementsList::SaveToStrings(XsdLineSink& lines) const
 {
     if (!Transparent)
-        lines.AddLine("<" + Bytes(Name()) + ">");
+        lines.AddLine(XsdStartTag(Name()));
     for (std::size_t i = 0; i < GetChildCount(); ++i)
         if (GetChild(i)->IsElement())
             GetChild(i)->SaveToStrings(lines);
     if (!Transparent)
-        lines.AddLine("</" + Bytes(Name()) + ">");
+        lines.AddLine(XsdEndTag(Name()));
 }
 
 void TXsdElementsList::LoadFromXml(const XMLElement& element)
@@ -155,13 +155,18 @@ void TXsdValuesList::Clear()
 
 void TXsdValuesList::SaveToStrings(XsdLineSink& lines) const
 {
-    const std::string name = Bytes(Name());
+    const std::string start = XsdStartTag(Name());
+    const std::string end = XsdEndTag(Name());
     if (!Transparent)
-        lines.AddLine("<" + name + ">");
-    for (const auto& value : FValues)
-        lines.AddLine("<" + name + ">" + XsdXmlText(value->GetText()) + "</" + name + ">");
+        lines.AddLine(start);
+    for (const auto& value : FValues) {
+        std::string line = start;
+        line += XsdXmlText(value->GetText());
+        line += end;
+        lines.AddLine(std::move(line));
+    }
     if (!Transparent)
-        lines.AddLine("</" + name + ">");
+        lines.AddLine(end);
 }
 
 void TXsdValuesList::LoadFromXml(const XMLElement& element)
