@@ -1,5 +1,7 @@
 #include "XsdAtom.h"
 
+#include "XsdAtom_p.h"
+
 #include "TextcodecCore.h"
 #include "XML.h"
 #include "XsdDocument.h"
@@ -91,12 +93,12 @@ void TXsdAtom::MakeValue() const
 
 const QString& TXsdAtom::Caption() const
 {
-    return FTexts ? FTexts->Caption : EmptyText();
+    return FExtras ? FExtras->Caption : EmptyText();
 }
 
 const QString& TXsdAtom::Description() const
 {
-    return FTexts ? FTexts->Description : EmptyText();
+    return FExtras ? FExtras->Description : EmptyText();
 }
 
 void TXsdAtom::SetCaption(const QString& text)
@@ -106,10 +108,8 @@ void TXsdAtom::SetCaption(const QString& text)
 
 void TXsdAtom::SetCaption(const QString& caption, const QString& description)
 {
-    if (!FTexts)
-        FTexts = std::make_unique<Texts>();
-    FTexts->Caption = caption;
-    FTexts->Description = description;
+    EnsureExtras().Caption = caption;
+    EnsureExtras().Description = description;
 }
 
 void TXsdAtom::AddChild(TXsdAtom* child)
@@ -122,6 +122,13 @@ void TXsdAtom::AddChild(TXsdAtom* child)
     child->FListed = true;
     if (!child->FParent)
         child->FParent = this;
+}
+
+XsdAtomExtras& TXsdAtom::EnsureExtras()
+{
+    if (!FExtras)
+        FExtras = std::make_unique<XsdAtomExtras>();
+    return *FExtras;
 }
 
 void TXsdAtom::DeleteChildren()

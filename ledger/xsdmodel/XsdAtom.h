@@ -10,6 +10,7 @@ class XMLElement;
 class XsdLineSink;
 class TXsdStructure;
 class TXsdValue;
+struct XsdAtomExtras;
 
 // The escaped UTF-8 form of a text for XML content or a double-quoted attribute value. Characters
 // XML 1.0 cannot carry at all (C0 controls but TAB, LF and CR; U+FFFE, U+FFFF) become spaces.
@@ -50,8 +51,6 @@ public:
         return FValue.get();
     }
     int TypeId() const { return FTypeId; }
-    // Left out of the written document (elements and attributes that are optional).
-    bool Absent = false;
 
     // Appends child unless it is a child already (constant time). A node that belongs to another
     // parent is not taken: one node has one owner.
@@ -80,18 +79,14 @@ public:
 protected:
     // Deletes every child and empties the list (lists and repeated elements).
     void DeleteChildren();
+    XsdAtomExtras* Extras() const { return FExtras.get(); }
+    XsdAtomExtras& EnsureExtras();
 
 private:
-    struct Texts
-    {
-        QString Caption;
-        QString Description;
-    };
-
     void MakeValue() const;
 
     const QString* FName;
-    std::unique_ptr<Texts> FTexts; // most nodes have no display texts
+    std::unique_ptr<XsdAtomExtras> FExtras; // texts, attributes, choices: most nodes have none
     TXsdAtom* FParent;
     TXsdStructure* FStructure;
     mutable std::unique_ptr<TXsdValue> FValue;
@@ -100,6 +95,11 @@ private:
     mutable bool FValueMade;
     // In some node's children already: makes AddChild's duplicate test O(1).
     bool FListed = false;
+
+public:
+    // Left out of the written document (elements and attributes that are optional). Declared
+    // last so that it packs with the flags above.
+    bool Absent = false;
 };
 
 // An attribute of an element; made through TXsdElement::AddAttribute. Its type id must give a

@@ -1,5 +1,7 @@
 #include "XsdElement.h"
 
+#include "XsdAtom_p.h"
+
 #include "XML.h"
 #include "XsdErrors.h"
 #include "XsdLines.h"
@@ -44,13 +46,6 @@ TXsdElement::TXsdElement(TXsdAtom* parent, const QString& name, int typeId,
 
 TXsdElement::~TXsdElement() = default;
 
-TXsdElement::Extras& TXsdElement::EnsureExtras()
-{
-    if (!FExtras)
-        FExtras = std::make_unique<Extras>();
-    return *FExtras;
-}
-
 void TXsdElement::AddChoice(const TChoice& group)
 {
     EnsureExtras().Choices.push_back(group);
@@ -58,34 +53,34 @@ void TXsdElement::AddChoice(const TChoice& group)
 
 std::size_t TXsdElement::GetAttributeCount() const
 {
-    return FExtras ? FExtras->Attributes.size() : 0;
+    return Extras() ? Extras()->Attributes.size() : 0;
 }
 
 TXsdAttribute* TXsdElement::GetAttribute(std::size_t index) const
 {
-    return FExtras->Attributes[index];
+    return Extras()->Attributes[index];
 }
 
 std::size_t TXsdElement::GetChoiceCount() const
 {
-    return FExtras ? FExtras->Choices.size() : 0;
+    return Extras() ? Extras()->Choices.size() : 0;
 }
 
 std::size_t TXsdElement::GetChoiceSize(std::size_t group) const
 {
-    return FExtras->Choices[group].size();
+    return Extras()->Choices[group].size();
 }
 
 TXsdElement* TXsdElement::GetChoiceItem(std::size_t group, std::size_t item) const
 {
-    return FExtras->Choices[group][item];
+    return Extras()->Choices[group][item];
 }
 
 bool TXsdElement::IsAlternative(const TXsdAtom* child) const
 {
-    if (!FExtras)
+    if (!Extras())
         return false;
-    for (const TChoice& group : FExtras->Choices)
+    for (const TChoice& group : Extras()->Choices)
         for (const TXsdElement* alternative : group)
             if (alternative == child)
                 return true;
@@ -100,10 +95,10 @@ bool TXsdElement::IsUnchosenAlternative() const
 
 TXsdAttribute* TXsdElement::FindAttribute(const QString& name) const
 {
-    if (!FExtras)
+    if (!Extras())
         return nullptr;
     const QString wanted = name.toLower();
-    for (TXsdAttribute* attribute : FExtras->Attributes)
+    for (TXsdAttribute* attribute : Extras()->Attributes)
         if (attribute->Name().toLower() == wanted)
             return attribute;
     return nullptr;
@@ -112,7 +107,7 @@ TXsdAttribute* TXsdElement::FindAttribute(const QString& name) const
 int TXsdElement::IndexOfAttribute(const TXsdAttribute* attribute) const
 {
     for (std::size_t i = 0; i < GetAttributeCount(); ++i)
-        if (FExtras->Attributes[i] == attribute)
+        if (Extras()->Attributes[i] == attribute)
             return int(i);
     return -1;
 }
@@ -137,7 +132,7 @@ std::string TXsdElement::StartTag() const
     std::string tag(1, '<');
     tag += Bytes(Name());
     for (std::size_t i = 0; i < GetAttributeCount(); ++i) {
-        const std::string text = FExtras->Attributes[i]->GetXmlText();
+        const std::string text = Extras()->Attributes[i]->GetXmlText();
         if (!text.empty()) {
             tag += ' ';
             tag += text;
@@ -179,7 +174,7 @@ void TXsdElement::SaveToStrings(XsdLineSink& lines) const
 void TXsdElement::LoadFromXml(const XMLElement& element)
 {
     for (std::size_t i = 0; i < GetAttributeCount(); ++i)
-        FExtras->Attributes[i]->LoadFromXml(element);
+        Extras()->Attributes[i]->LoadFromXml(element);
     if (GetElementCount() == 0) {
         if (Value()) {
             const std::string_view text = element.GetContentText(0);

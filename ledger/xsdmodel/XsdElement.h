@@ -55,14 +55,4 @@ protected:
     std::string StartTag() const;
     // Writes the children in order, skipping attributes and unchosen alternatives.
     void SaveChildren(XsdLineSink& lines) const;
-
-private:
-    struct Extras
-    {
-        std::vector<TChoice> Choices;
-        std::vector<TXsdAttribute*> Attributes;
-    };
-    Extras& EnsureExtras();
-
-    std::unique_ptr<Extras> FExtras; // most elements have neither attributes nor choices
 };
