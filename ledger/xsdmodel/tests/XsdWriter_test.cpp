@@ -111,13 +111,118 @@ QByteArray WrittenBytes(const TXsdAtom& atom)
     return lines.Text();
 }
 
-TEST(XsdWriterTest, EveryRuleMatchesTheGoldenFile)
+// One golden file per writing rule, each from a small tree of its own.
+struct Rule
 {
-    TestBinding binding(QStringLiteral("Dokument"));
-    Sample sample(binding);
-    sample.Fill();
-    EXPECT_TRUE(
-        MatchesGolden(QStringLiteral(LG_TEST_DATA "/writer.xml"), WrittenBytes(binding.Root())));
+    const char* Name;
+    void (*Build)(TXsdDocument& root);
+};
+
+const Rule kRules[] = {
+    {"declaration_and_namespaces",
+     [](TXsdDocument& root) {
+         root.Namespaces
+             << QStringLiteral(R"(xmlns="http://crd.gov.pl/wzor/2025/12/19/14090/")")
+             << QStringLiteral(
+                    R"(xmlns:etd="http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/")")
+             << Q(R"(xmlns:z="urn:zażółć")");
+         new TXsdElement(&root, QStringLiteral("etd:NIP"), 2);
+     }},
+    {"elements",
+     [](TXsdDocument& root) {
+         auto* complex = new TXsdElement(&root, QStringLiteral("Naglowek"), 0);
+         new TXsdElement(complex, QStringLiteral("Prosty"), 1);
+         new TXsdElement(complex, QStringLiteral("Pusty"), 0);
+         auto* optional = new TXsdElement(complex, QStringLiteral("Opcjonalny"), 1);
+         optional->Required = 0;
+         optional->Absent = true;
+         auto* required = new TXsdElement(complex, QStringLiteral("Wymagany"), 6);
+         required->Absent = true; // written all the same
+         auto* emptied = new TXsdElement(&root, QStringLiteral("Grupa"), 0);
+         auto* left = new TXsdElement(emptied, QStringLiteral("C"), 1);
+         left->Required = 0;
+         left->Absent = true;
+     }},
+    {"attributes",
+     [](TXsdDocument& root) {
+         auto* form = new TXsdElement(&root, QStringLiteral("KodFormularza"), 1);
+         form->AddAttribute(QStringLiteral("kodSystemowy"), 1)->Absent = true;
+         form->AddAttribute(QStringLiteral("wersjaSchemy"), 1)
+             ->Value()
+             ->SetText(QStringLiteral("1-0E"));
+         form->Value()->SetText(QStringLiteral("JPK_VAT"));
+         auto* only = new TXsdElement(&root, QStringLiteral("Jeden"), 1);
+         only->AddAttribute(QStringLiteral("a"), 1)->Absent = true;
+         auto* kept = new TXsdElement(&root, QStringLiteral("Wymagany"), 0);
+         TXsdAttribute* required = kept->AddAttribute(QStringLiteral("poz"), 1);
+         required->Required = true;
+         required->Absent = true;
+         required->Value()->SetText(Q("P_7 & \"ł\""));
+         new TXsdElement(kept, QStringLiteral("D"), 1);
+     }},
+    {"escaping",
+     [](TXsdDocument& root) {
+         (new TXsdElement(&root, QStringLiteral("Znaki"), 2))
+             ->Value()
+             ->SetText(Q("Tom & Jerry <\"Spółka\"> 'x'"));
+         // XML 1.0 cannot carry these controls at all: a space stands for each.
+         (new TXsdElement(&root, QStringLiteral("Sterujace"), 2))
+             ->Value()
+             ->SetText(Q("a\x0b"
+                         "b\x01"
+                         "c\x1f"));
+         (new TXsdElement(&root, QStringLiteral("Wiersze"), 2))->Value()->SetText(Q("a\tb\r\nc"));
+         (new TXsdElement(&root, QStringLiteral("Polowka"), 2))
+             ->Value()
+             ->SetText(QString(QChar(0xD800)));
+     }},
+    {"choices",
+     [](TXsdDocument& root) {
+         auto* one = new TXsdElement(&root, QStringLiteral("Wybor"), 0);
+         auto* a = new TXsdElement(one, QStringLiteral("A"), 1);
+         auto* b = new TXsdElement(one, QStringLiteral("B"), 1);
+         one->AddChoice({a, b});
+         b->Chosen = true;
+         auto* pairs = new TXsdElement(&root, QStringLiteral("Para"), 0);
+         auto* plain = new TXsdElement(pairs, QStringLiteral("Kod"), 1);
+         auto* sequence = new TXsdSequence(pairs, QStringLiteral("S"));
+         new TXsdElement(sequence, QStringLiteral("X"), 1);
+         new TXsdElement(sequence, QStringLiteral("Y"), 1);
+         pairs->AddChoice({plain, sequence});
+         sequence->Chosen = true;
+         auto* none = new TXsdElement(&root, QStringLiteral("Zaden"), 0);
+         none->AddChoice({new TXsdElement(none, QStringLiteral("A"), 1)});
+     }},
+    {"lists",
+     [](TXsdDocument& root) {
+         auto* amounts = new TXsdValuesList(&root, QStringLiteral("Kwota"), 3);
+         amounts->Transparent = false;
+         amounts->AddValue(TMultiVar(QStringLiteral("1.50")));
+         amounts->AddValue(TMultiVar(2));
+         auto* codes = new TXsdValuesList(&root, QStringLiteral("Kod"), 1);
+         codes->AddValue(TMultiVar(QStringLiteral("a")));
+         auto* rows = new RowList(&root, QStringLiteral("Wiersz"));
+         for (int i = 1; i <= 2; ++i)
+             rows->Add()->GetChild(0)->Value()->SetValue(TMultiVar(i));
+         auto* wrapped = new RowList(&root, QStringLiteral("Pozycje"));
+         wrapped->Transparent = false;
+         new RowList(&root, QStringLiteral("Pusta"));
+         auto* dates = new Dates(&root, QStringLiteral("Termin"), 4);
+         dates->ItemAt(2)->Value()->SetValue(TMultiVar::FromDateTime(EncodeDate(2026, 3, 31)));
+         dates->ItemAt(0)->Value()->SetValue(TMultiVar::FromDateTime(EncodeDate(2026, 1, 31)));
+     }},
+};
+
+TEST(XsdWriterTest, EachRuleMatchesItsGoldenFile)
+{
+    for (const Rule& rule : kRules) {
+        SCOPED_TRACE(rule.Name);
+        TestBinding binding(QStringLiteral("Dokument"));
+        rule.Build(binding.Root());
+        const QString golden =
+            QStringLiteral(LG_TEST_DATA "/writer/%1.xml").arg(QLatin1String(rule.Name));
+        EXPECT_TRUE(MatchesGolden(golden, WrittenBytes(binding.Root())));
+    }
 }
 
 TEST(XsdWriterTest, ABareDocumentIsThreeLines)
