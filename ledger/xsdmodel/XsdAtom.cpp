@@ -53,6 +53,23 @@ std::string XsdXmlText(const QString& text)
     return textcodec::Utf16ToUtf8(textcodec::FilterEntitiesIn(units, 0));
 }
 
+QString XsdElementText(const XMLElement& element)
+{
+    const auto& sections = element.GetCDatas();
+    bool onlySpace = true;
+    for (const XMLContent& text : element.GetContents())
+        for (const char c : text.GetValue())
+            onlySpace = onlySpace && (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+    if (sections.empty() || !onlySpace) {
+        const std::string_view text = element.GetContentText(0);
+        return Utf8Text(text);
+    }
+    std::string joined;
+    for (const XMLCData& section : sections)
+        joined += section.GetValue();
+    return Utf8Text(joined);
+}
+
 std::string XsdStartTag(const QString& name)
 {
     std::string tag(1, '<');

@@ -15,6 +15,9 @@ struct XsdAtomExtras;
 // The escaped UTF-8 form of a text for XML content or a double-quoted attribute value. Characters
 // XML 1.0 cannot carry at all (C0 controls but TAB, LF and CR; U+FFFE, U+FFFF) become spaces.
 std::string XsdXmlText(const QString& text);
+// The text of a simple element as read: its first text, or, for text written as CDATA sections
+// (with nothing but white space around them), the sections joined.
+QString XsdElementText(const XMLElement& element);
 // "<name>" and "</name>" in UTF-8.
 std::string XsdStartTag(const QString& name);
 std::string XsdEndTag(const QString& name);

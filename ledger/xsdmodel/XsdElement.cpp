@@ -177,8 +177,7 @@ void TXsdElement::LoadFromXml(const XMLElement& element)
         Extras()->Attributes[i]->LoadFromXml(element);
     if (GetElementCount() == 0) {
         if (Value()) {
-            const std::string_view text = element.GetContentText(0);
-            Value()->SetText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+            Value()->SetText(XsdElementText(element));
         }
         return;
     }

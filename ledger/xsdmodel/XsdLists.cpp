@@ -179,8 +179,7 @@ void TXsdValuesList::LoadFromXml(const XMLElement& element)
         auto item = NewValue();
         if (!item)
             return;
-        const std::string_view text = child->GetContentText(0);
-        item->SetText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        item->SetText(XsdElementText(*child));
         FValues.push_back(std::move(item));
     }
 }

@@ -109,6 +109,24 @@ TEST(XsdReaderTest, AnEmptySimpleElementGivesTheEmptyText)
     EXPECT_EQ(e->Value()->GetText(), QString());
 }
 
+TEST(XsdReaderTest, TextInCDataSectionsIsRead)
+{
+    struct Case
+    {
+        const char* Xml;
+        const char* Text;
+    };
+    for (const Case c : {Case{"<R><E><![CDATA[a & <b>]]></E></R>", "a & <b>"},
+                         Case{"<R><E>\n  <![CDATA[x]]><![CDATA[y]]>\n</E></R>", "xy"},
+                         Case{"<R><E>t&amp;u</E></R>", "t&u"}}) {
+        SCOPED_TRACE(c.Xml);
+        TestBinding binding(QStringLiteral("R"));
+        auto* e = new TXsdElement(&binding.Root(), QStringLiteral("E"), 2);
+        ASSERT_TRUE(binding.Root().LoadFromText(c.Xml));
+        EXPECT_EQ(e->Value()->GetText(), Q(c.Text));
+    }
+}
+
 TEST(XsdReaderTest, AnotherRootNameIsReadAllTheSame)
 {
     TestBinding binding(QStringLiteral("JPK"));
