@@ -105,15 +105,21 @@ TXsdDecimal::TXsdDecimal(TXsdAtom* owner) : TXsdNumericalBase(owner)
 
 void TXsdDecimal::ParseText(const QString& text)
 {
+    ParseDecimalValue(text, true);
+}
+
+void TXsdDecimal::ParseDecimalValue(const QString& text, bool digitRules)
+{
     const auto canonical = CanonicalDecimal(text);
     if (!canonical) {
         RaiseInvalidValueFormat(text);
         return;
     }
     const TXsdFacets& f = Facets();
-    if (f.TotalDigits >= 0 && DigitCount(*canonical) > f.TotalDigits)
+    if (digitRules && f.TotalDigits >= 0 && DigitCount(*canonical) > f.TotalDigits)
         RaiseInvalidValueFormat(Text(*canonical));
-    if (f.FractionDigits >= 0 && !f.AutoCorrect && FractionLength(*canonical) > f.FractionDigits)
+    if (digitRules && f.FractionDigits >= 0 && !f.AutoCorrect &&
+        FractionLength(*canonical) > f.FractionDigits)
         RaiseInvalidValueFormat(Text(*canonical));
     const auto number = ToExtended(*canonical);
     if (!number) {
@@ -125,6 +131,11 @@ void TXsdDecimal::ParseText(const QString& text)
 
 void TXsdDecimal::CheckValue(TMultiVar value)
 {
+    if (value.Kind() == 4) {
+        // A text is read as the XML text is, never by the user's number settings.
+        ParseDecimalValue(value.GetAsString(), false);
+        return;
+    }
     const std::string canonical = ShortestDecimalText(double(value.GetAsExtended()));
     if (canonical.empty()) {
         RaiseInvalidValueFormat(value.GetAsString()); // NaN or infinite: no decimal at all

@@ -23,8 +23,8 @@ protected:
 };
 
 // xs:decimal. A text that is not a decimal number ("12,5", "1e3", "") is an invalid format and,
-// when tolerated, leaves the value as it was. Digits are counted, checked and rounded on the
-// exact decimal text.
+// when tolerated, leaves the value as it was; so is a text given through SetValue, which is
+// stored as a number. Digits are counted, checked and rounded on the exact decimal text.
 class TXsdDecimal : public TXsdNumericalBase
 {
 public:
@@ -36,6 +36,8 @@ protected:
     void CheckValue(TMultiVar value) override;
 
 private:
+    // A decimal text; digitRules: the digit checks of a text read from XML as well.
+    void ParseDecimalValue(const QString& text, bool digitRules);
     // value with the canonical decimal text it stands for.
     void CheckDecimal(TMultiVar value, const std::string& canonical);
 };

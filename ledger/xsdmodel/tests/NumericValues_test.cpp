@@ -1,6 +1,8 @@
 // Reading, checking, correcting and writing of the decimal and integer types.
 #include "XsdTestSupport.h"
 
+#include <QLocale>
+
 namespace {
 
 enum class Kind
@@ -161,6 +163,22 @@ TEST(NumberValueTest, RoundsSetValuesOnTheirDecimalText)
     value.SetValue(TMultiVar(1.005)); // the double lies just below 1.005
     EXPECT_EQ(value.GetText(), QStringLiteral("1.01"));
     EXPECT_EQ(value.GetValue().Kind(), 3);
+}
+
+TEST(NumberValueTest, TextsSetAsValuesAreReadAsXmlTextsWhateverTheLocale)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland)); // "," is the decimal point
+    TestBinding binding;
+    binding.CollectReports();
+    TXsdValue& value = MakeValue(binding, Kind::FreeDecimal);
+    value.SetValue(TMultiVar(QStringLiteral("1.50")));
+    EXPECT_EQ(value.GetText(), QStringLiteral("1.5"));
+    EXPECT_EQ(value.GetValue().Kind(), 3);
+    value.SetValue(TMultiVar(QStringLiteral("12,5")));
+    EXPECT_EQ(value.GetText(), QStringLiteral("1.5"));
+    EXPECT_EQ(binding.Reports().size(), 1);
+    QLocale::setDefault(saved);
 }
 
 TEST(NumberValueTest, IntegerDigitBoundAppliesToSetValues)
