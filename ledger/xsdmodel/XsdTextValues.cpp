@@ -1,5 +1,7 @@
 #include "XsdTextValues.h"
 
+#include "XsdNumberText.h"
+
 namespace {
 
 // One shared block per maximum length: every text value of a kind points at it.
@@ -85,5 +87,13 @@ QString XsdTextValue::FormatValue(const TMultiVar& value) const
 
 void XsdTextValue::CheckValue(TMultiVar value)
 {
+    // Numbers become XML number texts, whatever the user's number settings say.
+    if (value.Kind() == 3 || value.Kind() == 6) {
+        const std::string number = xsdnumber::ShortestDecimalText(double(value.GetAsExtended()));
+        if (!number.empty()) {
+            ParseText(QString::fromLatin1(number.data(), qsizetype(number.size())));
+            return;
+        }
+    }
     ParseText(value.GetAsString());
 }

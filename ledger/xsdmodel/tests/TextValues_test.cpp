@@ -1,6 +1,8 @@
 // Whitespace, length and surrogate handling of the three text types.
 #include "XsdTestSupport.h"
 
+#include <QLocale>
+
 namespace {
 
 struct TextCase
@@ -108,6 +110,19 @@ TEST(TextValueTest, SetValueStoresTheTextFormOfAnyKind)
     EXPECT_EQ(value.GetText(), QStringLiteral("42"));
     value.SetValue(TMultiVar(QStringLiteral(" a \n b ")));
     EXPECT_EQ(value.GetText(), QStringLiteral("a b"));
+}
+
+TEST(TextValueTest, NumbersSetIntoTextsUseThePoint)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    TestBinding binding;
+    TXsdValue& value = NewValue(binding, kString);
+    value.SetValue(TMultiVar(1.25));
+    EXPECT_EQ(value.GetText(), QStringLiteral("1.25"));
+    value.SetValue(TMultiVar(Currency::FromRaw(-12345)));
+    EXPECT_EQ(value.GetText(), QStringLiteral("-1.2345"));
+    QLocale::setDefault(saved);
 }
 
 TEST(TextValueTest, CollapseWhitespaceTrimsControlsAtTheEndsOnly)
