@@ -18,22 +18,33 @@ std::string Bytes(const QString& text)
     return text.toStdString();
 }
 
-// The first XML child of every name: each model child looks its element up once.
+// The first XML child of every name: each model child looks its element up once. Small elements
+// are searched directly; a hash pays only for many children (a register's rows).
 class FirstChildren
 {
 public:
-    explicit FirstChildren(const XMLElement& element)
+    explicit FirstChildren(const XMLElement& element) : FChildren(element.GetChildren())
     {
-        for (const auto& child : element.GetChildren())
+        if (FChildren.size() <= kDirect)
+            return;
+        for (const auto& child : FChildren)
             FByName.try_emplace(std::string_view(child->GetElementName()), child.get());
     }
     const XMLElement* Find(const std::string& name) const
     {
+        if (FChildren.size() <= kDirect) {
+            for (const auto& child : FChildren)
+                if (child->GetElementName() == name)
+                    return child.get();
+            return nullptr;
+        }
         const auto found = FByName.find(std::string_view(name));
         return found == FByName.end() ? nullptr : found->second;
     }
 
 private:
+    static constexpr std::size_t kDirect = 16;
+    const std::vector<std::unique_ptr<XMLElement>>& FChildren;
     std::unordered_map<std::string_view, const XMLElement*> FByName;
 };
 
