@@ -1,0 +1,224 @@
+#include "XsdElement.h"
+
+#include "XsdAtom_p.h"
+
+#include "XML.h"
+#include "XsdErrors.h"
+#include "XsdLines.h"
+#include "XsdLists.h"
+#include "XsdStructure.h"
+#include "XsdValue.h"
+
+#include <unordered_map>
+
+namespace {
+
+std::string Bytes(const QString& text)
+{
+    return text.toStdString();
+}
+
+// The first XML child of every name: each model child looks its element up once. Small elements
+// are searched directly; a hash pays only for many children (a register's rows).
+class FirstChildren
+{
+public:
+    explicit FirstChildren(const XMLElement& element) : FChildren(element.GetChildren())
+    {
+        if (FChildren.size() <= kDirect)
+            return;
+        for (const auto& child : FChildren)
+            FByName.try_emplace(std::string_view(child->GetElementName()), child.get());
+    }
+    const XMLElement* Find(const std::string& name) const
+    {
+        if (FChildren.size() <= kDirect) {
+            for (const auto& child : FChildren)
+                if (child->GetElementName() == name)
+                    return child.get();
+            return nullptr;
+        }
+        const auto found = FByName.find(std::string_view(name));
+        return found == FByName.end() ? nullptr : found->second;
+    }
+
+private:
+    static constexpr std::size_t kDirect = 16;
+    const std::vector<std::unique_ptr<XMLElement>>& FChildren;
+    std::unordered_map<std::string_view, const XMLElement*> FByName;
+};
+
+} // namespace
+
+TXsdElement::TXsdElement(TXsdAtom* parent, const QString& name, int typeId,
+                         TXsdStructure* structure)
+    : TXsdAtom(parent, name, typeId, structure)
+{}
+
+TXsdElement::~TXsdElement() = default;
+
+void TXsdElement::AddChoice(const TChoice& group)
+{
+    EnsureExtras().Choices.push_back(group);
+}
+
+std::size_t TXsdElement::GetAttributeCount() const
+{
+    return Extras() ? Extras()->Attributes.size() : 0;
+}
+
+TXsdAttribute* TXsdElement::GetAttribute(std::size_t index) const
+{
+    return Extras()->Attributes[index];
+}
+
+std::size_t TXsdElement::GetChoiceCount() const
+{
+    return Extras() ? Extras()->Choices.size() : 0;
+}
+
+std::size_t TXsdElement::GetChoiceSize(std::size_t group) const
+{
+    return Extras()->Choices[group].size();
+}
+
+TXsdElement* TXsdElement::GetChoiceItem(std::size_t group, std::size_t item) const
+{
+    return Extras()->Choices[group][item];
+}
+
+bool TXsdElement::IsAlternative(const TXsdAtom* child) const
+{
+    if (!Extras())
+        return false;
+    for (const TChoice& group : Extras()->Choices)
+        for (const TXsdElement* alternative : group)
+            if (alternative == child)
+                return true;
+    return false;
+}
+
+bool TXsdElement::IsUnchosenAlternative() const
+{
+    const auto* parent = dynamic_cast<const TXsdElement*>(Parent());
+    return parent && !Chosen && parent->IsAlternative(this);
+}
+
+TXsdAttribute* TXsdElement::FindAttribute(const QString& name) const
+{
+    if (!Extras())
+        return nullptr;
+    const QString wanted = name.toLower();
+    for (TXsdAttribute* attribute : Extras()->Attributes)
+        if (attribute->Name().toLower() == wanted)
+            return attribute;
+    return nullptr;
+}
+
+int TXsdElement::IndexOfAttribute(const TXsdAttribute* attribute) const
+{
+    for (std::size_t i = 0; i < GetAttributeCount(); ++i)
+        if (Extras()->Attributes[i] == attribute)
+            return int(i);
+    return -1;
+}
+
+TXsdAttribute* TXsdElement::AddAttribute(const QString& name, int typeId)
+{
+    if (TXsdAttribute* existing = FindAttribute(name))
+        return existing;
+    auto* attribute = new TXsdAttribute(this, name, typeId, Structure()); // owned as a child
+    EnsureExtras().Attributes.push_back(attribute);
+    return attribute;
+}
+
+void TXsdElement::RaiseNoRequiredElement(TXsdElement* child)
+{
+    if (TXsdStructure::MustRaise(Structure(), &TXsdStructure::OnNoRequiredElement, child))
+        throw ENoXsdElement();
+}
+
+std::string TXsdElement::StartTag() const
+{
+    std::string tag(1, '<');
+    tag += Bytes(Name());
+    for (std::size_t i = 0; i < GetAttributeCount(); ++i) {
+        const std::string text = Extras()->Attributes[i]->GetXmlText();
+        if (!text.empty()) {
+            tag += ' ';
+            tag += text;
+        }
+    }
+    tag += '>';
+    return tag;
+}
+
+void TXsdElement::SaveChildren(XsdLineSink& lines) const
+{
+    for (std::size_t i = 0; i < GetChildCount(); ++i) {
+        const TXsdAtom* child = GetChild(i);
+        if (!child->IsElement())
+            continue;
+        const auto* element = dynamic_cast<const TXsdElement*>(child);
+        if (element && !element->Chosen && IsAlternative(element))
+            continue;
+        child->SaveToStrings(lines);
+    }
+}
+
+void TXsdElement::SaveToStrings(XsdLineSink& lines) const
+{
+    if (Absent && Required == 0)
+        return;
+    const std::string endTag = XsdEndTag(Name());
+    if (GetElementCount() > 0) {
+        lines.AddLine(StartTag());
+        SaveChildren(lines);
+        lines.AddLine(endTag);
+    } else if (Value()) {
+        lines.AddLine(StartTag() + XsdXmlText(Value()->GetText()) + endTag);
+    } else {
+        lines.AddLine(StartTag() + endTag);
+    }
+}
+
+void TXsdElement::LoadFromXml(const XMLElement& element)
+{
+    for (std::size_t i = 0; i < GetAttributeCount(); ++i)
+        Extras()->Attributes[i]->LoadFromXml(element);
+    if (GetElementCount() == 0) {
+        if (Value()) {
+            Value()->SetText(XsdElementText(element));
+        }
+        return;
+    }
+    const FirstChildren firstChildren(element);
+    for (std::size_t i = 0; i < GetChildCount(); ++i) {
+        auto* child = dynamic_cast<TXsdElement*>(GetChild(i));
+        if (!child)
+            continue; // an attribute
+        const int kind = child->GetKind();
+        if (kind == 6 || ((kind == 3 || kind == 4) && child->IsTransparent())) {
+            child->LoadFromXml(element);
+            continue;
+        }
+        const bool inChoice = IsAlternative(child);
+        auto* sequence = kind == 5 ? static_cast<TXsdSequence*>(child) : nullptr;
+        const XMLElement* x =
+            sequence ? &element : firstChildren.Find(Bytes(child->GetQualifiedName()));
+        if (x && inChoice) {
+            child->Chosen = sequence ? sequence->IsPresentIn(*x) : true;
+            if (child->Chosen)
+                child->LoadFromXml(*x);
+        } else if (x) {
+            if (!sequence || sequence->IsPresentIn(*x))
+                child->LoadFromXml(*x);
+            else
+                child->Absent = true;
+        } else if (child->Required != 0 && !inChoice) {
+            RaiseNoRequiredElement(child);
+        } else {
+            child->Absent = true;
+        }
+    }
+}

@@ -1,0 +1,227 @@
+#include "XsdValue.h"
+
+#include "Regex.h"
+#include "XsdAtom.h"
+#include "XsdErrors.h"
+#include "XsdStructure.h"
+
+namespace {
+
+const std::shared_ptr<const TXsdFacets>& PlainFacets()
+{
+    static const auto facets = std::make_shared<const TXsdFacets>();
+    return facets;
+}
+
+const std::shared_ptr<const XsdEnumeration>& NoItems()
+{
+    static const auto items = std::make_shared<const XsdEnumeration>();
+    return items;
+}
+
+} // namespace
+
+TXsdValue::TXsdValue(TXsdAtom* owner) : FOwner(owner), FFacets(PlainFacets()), FItems(NoItems())
+{}
+
+TXsdValue::~TXsdValue() = default;
+
+TXsdStructure* TXsdValue::Binding() const
+{
+    return FOwner ? FOwner->Structure() : nullptr;
+}
+
+TXsdFacets& TXsdValue::EditFacets()
+{
+    if (FFacets.use_count() != 1)
+        FFacets = std::make_shared<const TXsdFacets>(*FFacets);
+    // Only this value holds the block now: changing it reaches no other value.
+    return const_cast<TXsdFacets&>(*FFacets);
+}
+
+void TXsdValue::ShareFacets(std::shared_ptr<const TXsdFacets> facets)
+{
+    if (facets)
+        FFacets = std::move(facets);
+}
+
+XsdEnumeration& TXsdValue::EditEnumeration()
+{
+    if (FItems.use_count() != 1)
+        FItems = std::make_shared<const XsdEnumeration>(*FItems);
+    return const_cast<XsdEnumeration&>(*FItems);
+}
+
+void TXsdValue::ShareEnumeratedItems(std::shared_ptr<const XsdEnumeration> items)
+{
+    FItems = items ? std::move(items) : NoItems();
+}
+
+void TXsdValue::AddEnumeratedItem(const TMultiVar& value, const QString& description,
+                                  const QString& shortDescription)
+{
+    EditEnumeration().Append({value, description, shortDescription});
+}
+
+bool TXsdValue::DeleteEnumeratedItem(const TMultiVar& value)
+{
+    const qsizetype at = FItems->IndexOf(value);
+    if (at < 0)
+        return false;
+    EditEnumeration().Remove(std::size_t(at));
+    return true;
+}
+
+bool TXsdValue::HasEnumeratedValue(const TMultiVar& value) const
+{
+    return FItems->IndexOf(value) >= 0;
+}
+
+QString TXsdValue::GetEnumeratedItemDescription(const TMultiVar& value) const
+{
+    const qsizetype at = FItems->IndexOf(value);
+    return at < 0 ? QString() : FItems->Item(std::size_t(at)).Description;
+}
+
+QString TXsdValue::GetEnumeratedItemShortDescription(const TMultiVar& value) const
+{
+    const qsizetype at = FItems->IndexOf(value);
+    return at < 0 ? QString() : FItems->Item(std::size_t(at)).ShortDescription;
+}
+
+bool TXsdValue::SetEnumeratedItemShortDescription(const TMultiVar& value, const QString& text)
+{
+    const qsizetype at = FItems->IndexOf(value);
+    if (at < 0)
+        return false;
+    EditEnumeration().MutableItem(std::size_t(at)).ShortDescription = text;
+    return true;
+}
+
+bool TXsdValue::SetEnumeratedItemDescription(const TMultiVar& value, const QString& text)
+{
+    const qsizetype at = FItems->IndexOf(value);
+    if (at < 0)
+        return false;
+    EditEnumeration().MutableItem(std::size_t(at)).Description = text;
+    return true;
+}
+
+std::size_t TXsdValue::GetEnumeratedItemCount() const
+{
+    return FItems->Count();
+}
+
+const TXsdEnumeratedItem& TXsdValue::GetEnumeratedItem(std::size_t index) const
+{
+    return FItems->Item(index);
+}
+
+void TXsdValue::RaiseInvalidValueFormat(const QString& text)
+{
+    if (TXsdStructure::MustRaise(Binding(), &TXsdStructure::OnInvalidValue, this, text))
+        throw EXsdInvalidValueFormat();
+}
+
+void TXsdValue::RaiseValueOutOfRange(const QString& text)
+{
+    if (TXsdStructure::MustRaise(Binding(), &TXsdStructure::OnInvalidValue, this, text))
+        throw EXsdValueOutOfRange();
+}
+
+void TXsdValue::CheckLength(QString& text)
+{
+    const TXsdFacets& f = Facets();
+    const qsizetype n = text.size();
+    if (n < f.MinLength) {
+        RaiseInvalidValueFormat(text);
+        return;
+    }
+    if (f.MaxLength > 0 && n > f.MaxLength) {
+        if (!f.AutoCorrect) {
+            RaiseInvalidValueFormat(text);
+            return;
+        }
+        qsizetype cut = f.MaxLength;
+        if (text.at(cut - 1).isHighSurrogate())
+            --cut; // half a character is no character
+        text.truncate(cut);
+    }
+}
+
+void TXsdValue::CheckPattern(const QString& text)
+{
+    const QString& pattern = Facets().Pattern;
+    if (pattern.isEmpty())
+        return;
+    const Regex* re = CompiledXsdPattern(pattern);
+    bool matched = false;
+    if (re) {
+        try {
+            matched = re->IsMatch(text);
+        } catch (const std::exception&) {
+            matched = false; // a match that fails (resource limits) is no match
+        }
+    }
+    if (!matched)
+        RaiseInvalidValueFormat(text);
+}
+
+void TXsdValue::CheckEnumeration(const TMultiVar& value)
+{
+    if (FItems->Count() == 0 || FItems->IndexOf(value) >= 0)
+        return;
+    RaiseValueOutOfRange(value.GetAsString());
+}
+
+bool TXsdValue::AskBeforeSetText(QString& text)
+{
+    const TXsdStructure* binding = Binding();
+    if (!binding || !binding->OnBeforeSetText)
+        return true;
+    bool allow = true;
+    binding->OnBeforeSetText(this, text, allow);
+    return allow;
+}
+
+bool TXsdValue::AskBeforeSetValue(TMultiVar& value)
+{
+    const TXsdStructure* binding = Binding();
+    if (!binding || !binding->OnBeforeSetValue)
+        return true;
+    bool allow = true;
+    binding->OnBeforeSetValue(this, value, allow);
+    return allow;
+}
+
+bool TXsdValue::SetText(const QString& text)
+{
+    if (ReadOnly)
+        return false;
+    QString copy = text;
+    if (!AskBeforeSetText(copy))
+        return false;
+    ParseText(copy);
+    return true;
+}
+
+QString TXsdValue::GetText() const
+{
+    return FormatValue(Value);
+}
+
+bool TXsdValue::SetValue(const TMultiVar& value)
+{
+    if (ReadOnly)
+        return false;
+    TMultiVar copy = value;
+    if (!AskBeforeSetValue(copy))
+        return false;
+    CheckValue(copy);
+    return true;
+}
+
+bool TXsdValue::AssignValue(const TMultiVar& value)
+{
+    return ReadOnly ? false : SetValue(value);
+}

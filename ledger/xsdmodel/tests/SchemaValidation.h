@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+// Validates a document against an official schema with libxml2, offline: the schema's imports
+// resolve through the catalog of the shared schemas folder, and nothing is fetched from the
+// network. schema is relative to that folder ("jpk/Schemat_JPK_V7M(3)_v1-0E.xsd"). The failure
+// message holds libxml2's complaints.
+testing::AssertionResult ValidatesAgainstSchema(const QByteArray& document, const QString& schema);
+
+// The shared schemas folder (LG_SCHEMAS_DIR in the environment overrides the built-in one).
+QString SchemasDir();
