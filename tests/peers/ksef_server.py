@@ -574,7 +574,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         moment = iso(record["when"])
         text = f"""<?xml version="1.0" encoding="utf-8"?>
 <Potwierdzenie xmlns="http://upo.schematy.mf.gov.pl/KSeF/v4-3">
-	<NazwaPodmiotuPrzyjmujacego>Ministerstwo Finansów - środowisko testowe (TE)</NazwaPodmiotuPrzyjmujacego>
+	<NazwaPodmiotuPrzyjmujacego>Ministerstwo Finansów</NazwaPodmiotuPrzyjmujacego>
 	<NumerReferencyjnySesji>{session}</NumerReferencyjnySesji>
 	<Uwierzytelnienie>
 		<IdKontekstu>
@@ -612,13 +612,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 plain = make_zip(script.get("invoices", 2))
                 name = f"{reference}.zip"
             encrypted = AES.new(record["key"], AES.MODE_CBC, record["iv"]).encrypt(pad(plain, 16))
-            if script.get("corruptPart"):
-                encrypted = bytes([encrypted[0] ^ 1]) + encrypted[1:]
+            while script.get("wrongKey"):
+                # Encrypted with another key: the export's key then finds no valid padding.
+                encrypted = AES.new(secrets.token_bytes(32), AES.MODE_CBC, record["iv"]).encrypt(pad(plain, 16))
+                try:
+                    unpad(AES.new(record["key"], AES.MODE_CBC, record["iv"]).decrypt(encrypted), 16)
+                except ValueError:
+                    break
             record["zip"] = (name, plain, encrypted)
             STATE.parts[reference] = encrypted
         name, plain, encrypted = record["zip"]
         host = f"https://127.0.0.1:{self.server.server_address[1]}"
-        url = script.get("partUrl", f"{host}/parts/{reference}")
+        url = script.get("partUrl", f"/parts/{reference}")
+        if url.startswith("/"):
+            url = host + url
         part = {"ordinalNumber": 1, "partName": name, "method": script.get("partMethod", "GET"), "url": url,
                 "partSize": len(plain), "partHash": sha256_b64(plain), "encryptedPartSize": len(encrypted),
                 "encryptedPartHash": script.get("encryptedPartHash", sha256_b64(encrypted)),

@@ -28,18 +28,19 @@ TEST(JsonBody, WritesOneMemberALineIndentedByTabsWithCrLf)
         .StringArray("invoiceTypes", {u"Vat"_s, u"KorRoz"_s})
         .Object("empty")
         .End();
-    EXPECT_EQ(body.Text().toStdString(), "{\r\n"
-                                         "\t\"challenge\": \"20250514-CR-226FB7B000-3ACF9BE4C0-10\",\r\n"
-                                         "\t\"contextIdentifier\": {\r\n"
-                                         "\t\t\"type\": \"Nip\",\r\n"
-                                         "\t\t\"value\": \"5265877635\"\r\n"
-                                         "\t},\r\n"
-                                         "\t\"offlineMode\": false,\r\n"
-                                         "\t\"invoiceSize\": 100,\r\n"
-                                         "\t\"invoiceTypes\": [\"Vat\",\"KorRoz\"],\r\n"
-                                         "\t\"empty\": {\r\n"
-                                         "\t}\r\n"
-                                         "}\r\n");
+    EXPECT_EQ(body.Text().toStdString(),
+              "{\r\n"
+              "\t\"challenge\": \"20250514-CR-226FB7B000-3ACF9BE4C0-10\",\r\n"
+              "\t\"contextIdentifier\": {\r\n"
+              "\t\t\"type\": \"Nip\",\r\n"
+              "\t\t\"value\": \"5265877635\"\r\n"
+              "\t},\r\n"
+              "\t\"offlineMode\": false,\r\n"
+              "\t\"invoiceSize\": 100,\r\n"
+              "\t\"invoiceTypes\": [\"Vat\",\"KorRoz\"],\r\n"
+              "\t\"empty\": {\r\n"
+              "\t}\r\n"
+              "}\r\n");
 }
 
 TEST(JsonBody, ValuesAreEscapedSoTheyCannotAddMembers)
@@ -70,11 +71,13 @@ TEST(JsonBody, ValuesAreEscapedSoTheyCannotAddMembers)
 
 TEST(AuthTokenRequest, LayoutAndEscapedValues)
 {
-    EXPECT_EQ(BuildAuthTokenRequest(u"20250514-CR-226FB7B000-3ACF9BE4C0-10"_s, 1, u"5265877635-DE123456789"_s)
+    EXPECT_EQ(BuildAuthTokenRequest(u"20250514-CR-226FB7B000-3ACF9BE4C0-10"_s, 1,
+                                    u"5265877635-DE123456789"_s)
                   .toStdString(),
               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
               "<AuthTokenRequest xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-              "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns=\"http://ksef.mf.gov.pl/auth/token/2.0\">\r\n"
+              "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+              "xmlns=\"http://ksef.mf.gov.pl/auth/token/2.0\">\r\n"
               "<Challenge>20250514-CR-226FB7B000-3ACF9BE4C0-10</Challenge>\r\n"
               "<ContextIdentifier>\r\n"
               "<NipVatUe>5265877635-DE123456789</NipVatUe>\r\n"
@@ -103,7 +106,8 @@ TEST(Ksef2Dates, SentInUtcWithMillisecondsAndReadBackToUtc)
 {
     const TDateTime moment = EncodeDate(2026, 1, 5) + EncodeTime(13, 45, 7, 89);
     EXPECT_EQ(IsoUtcText(moment), u"2026-01-05T13:45:07.089Z"_s);
-    const JsonHandle reply = Json(R"({"a": "2026-01-05T15:45:07.089+02:00", "b": "no date", "c": 5, "d": "----"})");
+    const JsonHandle reply =
+        Json(R"({"a": "2026-01-05T15:45:07.089+02:00", "b": "no date", "c": 5, "d": "----"})");
     EXPECT_NEAR(JsonGetDateTime(reply.get(), "a"), moment, 1e-9);
     for (const char* name : {"b", "c", "d", "missing"})
         EXPECT_EQ(JsonGetDateTime(reply.get(), name), 0) << name;
@@ -132,7 +136,8 @@ TEST(Ksef2Replies, StatusTextsWithAndWithoutDetails)
         const char16_t* Text;
     };
     const Case cases[] = {
-        {R"({"status": {"code": 450, "description": "Błąd weryfikacji"}})", u"Błąd weryfikacji (450)."},
+        {R"({"status": {"code": 450, "description": "Błąd weryfikacji"}})",
+         u"Błąd weryfikacji (450)."},
         {R"({"status": {"code": 450, "description": "Błąd", "details": ["Jeden", "Dwa"]}})",
          u"Błąd (450). Jeden. Dwa.."},
         {R"({"status": {"code": 400, "description": "Błąd", "details": []}})", u"Błąd (400)."},
@@ -163,11 +168,13 @@ TEST(Ksef2Replies, InvoiceStatusDetailsOnlyWhenGiven)
 {
     TSessionsInvoiceStatusParams params;
     params.StatusDetails = u"kept"_s;
-    const JsonHandle without = Json(R"({"ksefNumber": "K", "status": {"code": 200, "description": "OK"}})");
+    const JsonHandle without =
+        Json(R"({"ksefNumber": "K", "status": {"code": 200, "description": "OK"}})");
     ReadInvoiceStatus(without.get(), params);
     EXPECT_EQ(params.StatusDetails, u"kept"_s);
     EXPECT_EQ(params.KsefNumber, u"K"_s);
-    const JsonHandle with = Json(R"({"status": {"code": 450, "description": "Zła", "details": ["a", "b"]}})");
+    const JsonHandle with =
+        Json(R"({"status": {"code": 450, "description": "Zła", "details": ["a", "b"]}})");
     ReadInvoiceStatus(with.get(), params);
     EXPECT_EQ(params.StatusDetails, u"a\r\nb\r\n"_s);
     EXPECT_EQ(params.StatusCode, 450);
@@ -184,7 +191,8 @@ TEST(Ksef2Replies, ExportPackagePartsAreAppendedInOrder)
     const JsonHandle noPackage = Json(R"({"status": {"code": 200}})");
     EXPECT_EQ(ReadExportStatus(noPackage.get(), params, status), 200);
     EXPECT_EQ(params.Package.InvoiceCount, 77);
-    const JsonHandle package = Json(R"({"status": {"code": 200}, "completedDate": "2026-01-05T00:00:00Z",
+    const JsonHandle package =
+        Json(R"({"status": {"code": 200}, "completedDate": "2026-01-05T00:00:00Z",
         "package": {"invoiceCount": 3, "size": 10, "isTruncated": true, "parts": [
             {"ordinalNumber": 1, "partName": "a", "method": "GET", "url": "https://x/a", "partSize": 5,
              "partHash": "h", "encryptedPartSize": 16, "encryptedPartHash": "e"},

@@ -75,10 +75,14 @@ QString SchemasDir()
 
 QByteArray SampleInvoice(const QString& number)
 {
-    QFile file(SchemasDir() + u"/fa3/samples/ksef-client-csharp/KSeF.Client.Tests.Core/invoice-template-fa-3.xml"_s);
+    QFile file(
+        SchemasDir() +
+        u"/fa3/samples/ksef-client-csharp/KSeF.Client.Tests.Core/invoice-template-fa-3.xml"_s);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("the FA(3) invoice template is missing");
-    return file.readAll().replace("#nip#", "5265877635").replace("#invoice_number#", number.toUtf8());
+    return file.readAll()
+        .replace("#nip#", "5265877635")
+        .replace("#invoice_number#", number.toUtf8());
 }
 
 QString XmllintErrors(const QByteArray& xml, const QString& xsd)
@@ -90,7 +94,8 @@ QString XmllintErrors(const QByteArray& xml, const QString& xsd)
     env.insert(u"XML_CATALOG_FILES"_s, SchemasDir() + u"/catalog.xml"_s);
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(u"xmllint"_s, {u"--nonet"_s, u"--noout"_s, u"--schema"_s, SchemasDir() + u'/' + xsd, path});
+    p.start(u"xmllint"_s,
+            {u"--nonet"_s, u"--noout"_s, u"--schema"_s, SchemasDir() + u'/' + xsd, path});
     p.waitForFinished(60000);
     return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAll());
 }

@@ -74,8 +74,8 @@ TEST_F(RestRequest, RequestTokenWinsOverClientToken)
         const char16_t* Request;
         const char16_t* Sent; // empty: no Authorization header
     };
-    for (const Case c : {Case{u"client", u"request", u"Bearer request"}, Case{u"client", u"", u"Bearer client"},
-                         Case{u"", u"", u""}}) {
+    for (const Case c : {Case{u"client", u"request", u"Bearer request"},
+                         Case{u"client", u"", u"Bearer client"}, Case{u"", u"", u""}}) {
         SCOPED_TRACE(QString::fromUtf16(c.Sent).toStdString());
         FClient.BearerToken = QString::fromUtf16(c.Client);
         FRequest.BearerToken = QString::fromUtf16(c.Request);
@@ -133,7 +133,9 @@ TEST_F(RestRequest, PostWithoutBodySendsTheFormAndPutSendsLines)
     streamed.Bodies.AddStream(stream);
     stream.Clear();
     streamed.Execute();
-    EXPECT_EQ(QJsonDocument::fromJson(streamed.Response->GetContentBytes()).object()[u"body"_s].toString(),
+    EXPECT_EQ(QJsonDocument::fromJson(streamed.Response->GetContentBytes())
+                  .object()[u"body"_s]
+                  .toString(),
               u"stream body"_s);
 }
 
