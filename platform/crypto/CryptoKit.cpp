@@ -232,6 +232,11 @@ X509Certificate X509Certificate::FromFile(const QString& path)
     return FromDer(bytes);
 }
 
+bool X509Certificate::HasRsaKey() const
+{
+    return d && EVP_PKEY_is_a(X509_get0_pubkey(d->Cert.get()), "RSA");
+}
+
 QByteArray X509Certificate::Der() const
 {
     if (!d)

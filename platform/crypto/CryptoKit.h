@@ -37,6 +37,7 @@ public:
     static X509Certificate FromBase64(QByteArrayView text);
 
     bool IsNull() const { return !d; }
+    bool HasRsaKey() const;
     QByteArray Der() const;
     // The issuer in RFC 2253 form, as XML signatures name it.
     QString IssuerName() const;

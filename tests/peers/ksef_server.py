@@ -408,7 +408,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                          "clientIp": "127.0.0.1"}, {}
         if template == "security/public-key-certificates":
             usage = script.get("usage", ["KsefTokenEncryption", "SymmetricKeyEncryption"])
-            return 200, [{"certificate": b64(KEYS.service_der), "certificateId": "cert-1",
+            certificate = script.get("certificate", b64(KEYS.service_der))
+            return 200, [{"certificate": certificate, "certificateId": "cert-1",
                           "publicKeyId": KEYS.public_key_id, "validFrom": iso(now() - datetime.timedelta(days=1)),
                           "validTo": iso(now() + datetime.timedelta(days=30)), "usage": usage}], {}
         if template == "auth/xades-signature":

@@ -331,6 +331,8 @@ QString TKsef2Client::EncryptWithCertificate(const TPublicKeyCertificate& certif
     X509Certificate cert;
     try {
         cert = X509Certificate::FromBase64(certificate.Certificate.toLatin1());
+        if (!cert.HasRsaKey())
+            throw ECryptoError(u"The service's certificate holds no RSA key."_s);
     } catch (const ECryptoError& e) {
         FailCrypto(e.Message(), Text("ErrorLoadPublicCert"));
     }
@@ -502,10 +504,10 @@ bool TKsef2Client::CreateNewAuth(const TCreateNewAuthParams& params)
     if (IsAuthenticated())
         throw Exception(u"Cannot create a new KSeF authentication when one already exists."_s);
     RefuseUnknownContextType(params.ContextType);
-    if (params.CredentialType != 0 && params.CredentialType != 1)
-        return false;
     TAuthChallengeParams challenge;
     GetChallenge(challenge);
+    if (params.CredentialType != 0 && params.CredentialType != 1)
+        return false;
     QString authenticationToken;
     QString referenceNumber;
     if (params.CredentialType == 0) {

@@ -78,6 +78,8 @@ const Scenario kScenarios[] = {
      u"Błąd HTTP 400 zwrócony przez https://127.0.0.1:"},
     {"TokenCertificateUsageDiffersInCase", Flow::TokenAuth, R"({"usage": ["kseftokenencryption"]})",
      Outcome::Failure, u"Nie można odnaleźć certyfikatu klucza publicznego."},
+    {"ServiceCertificateUnreadable", Flow::TokenAuth, R"({"certificate": "bm90IGEgY2VydGlmaWNhdGU="})",
+     Outcome::CryptoFailure, u"Nie można wczytać certyfikatu klucz publicznego."},
     {"XadesAuthentication", Flow::XadesAuth, "{}", Outcome::Done, u"", 0},
     {"XadesAuthenticationFromData", Flow::XadesAuthFromData, "{}", Outcome::Done, u"", 0},
     {"ChallengeTooManyRequests", Flow::TokenAuth,
