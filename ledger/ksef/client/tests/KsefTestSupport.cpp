@@ -38,6 +38,7 @@ QByteArray Control(const QString& baseUrl, const QByteArray& method, const QStri
 FakeKsef::FakeKsef() : FPeer(u"ksef_server.py"_s, {SchemasDir()})
 {
     FSavedCaBundle = GetNetSettings().CaBundle;
+    FSavedBaseUrls = Ksef2client::TKsef2Client::BaseUrls();
     GetNetSettings().CaBundle = FPeer.CaPem();
     for (QString& url : Ksef2client::TKsef2Client::BaseUrls())
         url = FPeer.BaseUrl() + u"/v2/"_s;
@@ -46,6 +47,7 @@ FakeKsef::FakeKsef() : FPeer(u"ksef_server.py"_s, {SchemasDir()})
 FakeKsef::~FakeKsef()
 {
     GetNetSettings().CaBundle = FSavedCaBundle;
+    Ksef2client::TKsef2Client::BaseUrls() = FSavedBaseUrls;
 }
 
 void FakeKsef::Script(const QByteArray& json)

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 // The fake KSeF service (tests/peers/ksef_server.py) for the life of a test suite: the client's
@@ -31,6 +32,7 @@ public:
 private:
     TlsPeer FPeer;
     QString FSavedCaBundle;
+    std::array<QString, 3> FSavedBaseUrls;
 };
 
 // The official schemas folder.
