@@ -10,6 +10,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 using namespace Restclient;
 
@@ -128,20 +130,32 @@ TPublicKeyCertificate* TPublicKeyCertificatesList::FindForKsefTokenEncryption() 
 
 // --- keys
 
+namespace {
+
+void Wipe(TMemoryStream& stream)
+{
+    if (stream.Size() > 0)
+        explicit_bzero(stream.Memory(), static_cast<size_t>(stream.Size()));
+    stream.Clear();
+}
+
+} // namespace
+
 TSymmetricKeyHolder::~TSymmetricKeyHolder()
 {
-    SymmetricKey.SetSize(0);
-    InitializationVector.SetSize(0);
+    Wipe(SymmetricKey);
+    Wipe(InitializationVector);
 }
 
 void TSymmetricKeyHolder::GenerateKey()
 {
-    SymmetricKey.Clear();
-    InitializationVector.Clear();
-    const QByteArray key = RandomBytes(32);
+    Wipe(SymmetricKey);
+    Wipe(InitializationVector);
+    QByteArray key = RandomBytes(32);
     const QByteArray iv = RandomBytes(16);
     SymmetricKey.WriteBuffer(key.constData(), key.size());
     InitializationVector.WriteBuffer(iv.constData(), iv.size());
+    explicit_bzero(key.data(), static_cast<size_t>(key.size()));
 }
 
 // --- the client

@@ -422,8 +422,8 @@ TEST_P(Ksef2ClientScenario, RunsAsScripted)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripted, Ksef2ClientScenario, testing::ValuesIn(kScenarios),
-                         [](const testing::TestParamInfo<Scenario>& info) {
-                             return std::string(info.param.Name);
+                         [](const testing::TestParamInfo<Scenario>& param) {
+                             return std::string(param.param.Name);
                          });
 
 class Ksef2ClientRequests : public Ksef2ClientScenario
