@@ -164,6 +164,7 @@ class OpenApi:
                     self.operations.append((method.upper(), re.compile(pattern), template.lstrip("/"), operation))
         # Specific paths first: "auth/challenge" before "auth/{referenceNumber}".
         self.operations.sort(key=lambda o: o[2].count("{"))
+        self.resolver = jsonschema.RefResolver("", self.schema(self.doc))
 
     def find(self, method, path):
         for m, pattern, template, operation in self.operations:
@@ -223,8 +224,7 @@ class OpenApi:
         return template, problems
 
     def _validate(self, value, schema, where):
-        resolver = jsonschema.RefResolver("", self.schema(self.doc))
-        validator = jsonschema.Draft4Validator(schema, resolver=resolver)
+        validator = jsonschema.Draft4Validator(schema, resolver=self.resolver)
         return [f"{where}: {'/'.join(map(str, e.absolute_path))}: {e.message}" for e in validator.iter_errors(value)]
 
 
@@ -376,8 +376,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
                                      reply.get("reason"))
             try:
                 status, data, extra = self.serve(method, template, path, query, body, entry)
-            except ValueError as e:
-                entry["problems"].append(str(e))
+            except (ValueError, KeyError, TypeError) as e:
+                # What the description allows but the service cannot use (a wrong key, a challenge
+                # it never gave out) is a bad request, as at the real service.
+                entry["problems"].append(f"{type(e).__name__}: {e}")
                 return self.send(*problem(400, str(e)))
             self.send(status, data, headers=extra.get("headers"), content_type=extra.get("contentType", "application/json"))
 
