@@ -88,6 +88,9 @@ const Scenario kScenarios[] = {
     {"ChallengeServerError", Flow::TokenAuth,
      R"({"replies": {"POST auth/challenge": [{"status": 500, "reason": "  Awaria serwera ", "raw": ""}]}})",
      Outcome::UnknownError, u"Awaria serwera"},
+    {"ChallengeServerErrorWithoutReason", Flow::TokenAuth,
+     R"({"replies": {"POST auth/challenge": [{"status": 503, "reason": "", "raw": ""}]}})",
+     Outcome::UnknownError, u"Inny błąd komunikacji z API KSeF."},
     {"ChallengeNotJson", Flow::TokenAuth,
      R"({"replies": {"POST auth/challenge": [{"status": 200, "raw": "<html>oops</html>", "contentType": "text/html"}]}})",
      Outcome::Failure, u"Misformatted JSON: "},
@@ -338,6 +341,7 @@ protected:
         if (s.Pages >= 0) {
             EXPECT_EQ(static_cast<int>(query.Pages.size()), s.Pages);
         }
+        EXPECT_EQ(FRefreshes, 0); // the access token is good for minutes yet
         QStringList offsets;
         for (const QJsonValue& entry : FService->Log())
             if (entry.toObject()[u"path"_s].toString() == u"invoices/query/metadata"_s)
@@ -480,6 +484,66 @@ TEST_F(Ksef2ClientRequests, BodiesAreTheExpectedJson)
         sendBody.endsWith(u"\t\"offlineMode\": true,\r\n\t\"hashOfCorrectedInvoice\": \""_s +
                           corrected + u"\"\r\n}\r\n"_s))
         << sendBody.toStdString();
+}
+
+// The edges of waiting: one try without waiting, no tries at all, and a blank corrected hash.
+TEST_F(Ksef2ClientRequests, PollsWithoutWaitingAndOfflineEdges)
+{
+    FService->Script(R"({"authStatus": [100], "exportStatus": [100]})");
+    TAuthChallengeParams challenge;
+    FClient.GetChallenge(challenge);
+    TAuthKsefTokenParams token;
+    token.Challenge = challenge.Challenge;
+    token.TimestampMs = challenge.TimestampMs;
+    token.KsefToken = u"ksef-token"_s;
+    token.Nip = QString::fromUtf16(kNip);
+    ASSERT_TRUE(FClient.AuthenticateKsefToken(token));
+    TAuthStatusParams once;
+    once.AuthenticationToken = token.AuthenticationToken;
+    once.ReferenceNumber = token.ReferenceNumber;
+    once.IntervalMs = 5000;
+    once.MaxTries = 6;
+    FClient.OnAuthWaitExpired = nullptr;
+    EXPECT_FALSE(FClient.PollAuthStatus(once));
+    EXPECT_EQ(FPauses, 0);
+
+    FService->Script(R"({"exportStatus": [100]})");
+    ASSERT_TRUE(Authenticate(Flow::TokenAuth));
+    TInvoicesExportsCreateParams create;
+    create.SubjectType = 0;
+    FClient.CreateInvoicesExport(create);
+    TInvoicesExportsStatusParams status;
+    status.ReferenceNumber = create.Export->ReferenceNumber;
+    FClient.OnExportWaitExpired = nullptr;
+    EXPECT_FALSE(FClient.PollInvoicesExport(status));
+    status.Wait = true;
+    status.Tries = 0;
+    int asked = 0;
+    FClient.OnExportWaitExpired = [&asked](TKsef2Client&, bool& cancel) { cancel = ++asked > 0; };
+    EXPECT_FALSE(FClient.PollInvoicesExport(status));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(FPauses, 0);
+    int statusRequests = 0;
+    for (const QJsonValue& entry : FService->Log())
+        statusRequests +=
+            entry.toObject()[u"operation"_s].toString() == u"invoices/exports/{referenceNumber}"_s;
+    EXPECT_EQ(statusRequests, 1);
+
+    TSessionsOnlineOpenParams open;
+    FClient.OpenOnlineSession(open);
+    EXPECT_TRUE(FClient.CloseSession(u"20260105-SO-0000000000-0000000000-00"_s));
+    EXPECT_EQ(FClient.Sessions->Count(), 1);
+    TSessionsOnlineSendParams send;
+    send.Session = open.Session;
+    send.Invoice = SampleInvoice();
+    send.OfflineMode = true;
+    send.HashOfCorrectedInvoice = u" \t "_s;
+    FClient.SendInvoice(send);
+    QString sendBody;
+    for (const QJsonValue& entry : FService->Log())
+        if (entry.toObject()[u"path"_s].toString().endsWith(u"/invoices"_s))
+            sendBody = entry.toObject()[u"body"_s].toString();
+    EXPECT_TRUE(sendBody.endsWith(u"\t\"offlineMode\": true\r\n}\r\n"_s)) << sendBody.toStdString();
 }
 
 TEST_F(Ksef2ClientRequests, WrongPasswordAndCancelSendNothing)
