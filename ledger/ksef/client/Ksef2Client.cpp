@@ -19,11 +19,6 @@ namespace Ksef2client {
 
 namespace {
 
-QString Text(const char* key, const QStringList& args = {})
-{
-    return GTL_LngStrW("KSEF2CLIENT", key, args);
-}
-
 // Blank: nothing left after removing characters with codes up to 32 from both ends.
 bool IsBlank(const QString& text)
 {
@@ -335,7 +330,7 @@ const TPublicKeyCertificate& TKsef2Client::CertificateFor(std::uint8_t usage)
             ? PublicKeyCertificates->FindForKsefTokenEncryption()
             : PublicKeyCertificates->FindForSymmetricKeyEncryption();
     if (!certificate)
-        throw Exception(Text("ErrorPublicCertNotFound"));
+        throw Exception(GTL_LngStrW("KSEF2CLIENT", "ErrorPublicCertNotFound"));
     return *certificate;
 }
 
@@ -348,12 +343,12 @@ QString TKsef2Client::EncryptWithCertificate(const TPublicKeyCertificate& certif
         if (!cert.HasRsaKey())
             throw ECryptoError(u"The service's certificate holds no RSA key."_s);
     } catch (const ECryptoError& e) {
-        FailCrypto(e.Message(), Text("ErrorLoadPublicCert"));
+        FailCrypto(e.Message(), GTL_LngStrW("KSEF2CLIENT", "ErrorLoadPublicCert"));
     }
     try {
         return QString::fromLatin1(RsaOaepSha256Encrypt(cert, plain).toBase64());
     } catch (const ECryptoError& e) {
-        FailCrypto(e.Message(), Text("ErrorEncryptSymmKey"));
+        FailCrypto(e.Message(), GTL_LngStrW("KSEF2CLIENT", "ErrorEncryptSymmKey"));
     }
 }
 
@@ -384,9 +379,10 @@ bool TKsef2Client::AuthenticateXades(TAuthXadesParams& params)
                           ? X509Certificate::FromFile(params.CertificatePath)
                           : X509Certificate::FromBase64(params.CertificateData.toLatin1());
     } catch (const ECryptoError& e) {
-        FailCrypto(e.Message(), IsBlank(params.CertificateData)
-                                    ? Text("ErrorLoadCert", {params.CertificatePath})
-                                    : Text("ErrorLoadCertBin"));
+        FailCrypto(e.Message(),
+                   IsBlank(params.CertificateData)
+                       ? GTL_LngStrW("KSEF2CLIENT", "ErrorLoadCert", {params.CertificatePath})
+                       : GTL_LngStrW("KSEF2CLIENT", "ErrorLoadCertBin"));
     }
 
     QString password;
@@ -410,15 +406,16 @@ bool TKsef2Client::AuthenticateXades(TAuthXadesParams& params)
             }
         } catch (const ECryptoError& e) {
             secret.fill('\0');
-            FailCrypto(e.Message(), IsBlank(params.PrivateKeyData)
-                                        ? Text("ErrorLoadPrivKey", {params.PrivateKeyPath})
-                                        : Text("ErrorLoadPrivKeyBin"));
+            FailCrypto(e.Message(),
+                       IsBlank(params.PrivateKeyData)
+                           ? GTL_LngStrW("KSEF2CLIENT", "ErrorLoadPrivKey", {params.PrivateKeyPath})
+                           : GTL_LngStrW("KSEF2CLIENT", "ErrorLoadPrivKeyBin"));
         }
         secret.fill('\0');
     }
     if (!key.Matches(certificate)) {
         FailCrypto(TakeCryptoErrorText(u"The private key does not belong to the certificate."_s),
-                   Text("ErrorSetPrivKey"));
+                   GTL_LngStrW("KSEF2CLIENT", "ErrorSetPrivKey"));
     }
     try {
         XadesSignature signature;
@@ -428,7 +425,7 @@ bool TKsef2Client::AuthenticateXades(TAuthXadesParams& params)
         signature.SigningTime = QDateTime::currentDateTimeUtc();
         params.SignedXml = SignXades(signature);
     } catch (const ECryptoError& e) {
-        FailCrypto(e.Message(), Text("ErrorCreateAuthXades"));
+        FailCrypto(e.Message(), GTL_LngStrW("KSEF2CLIENT", "ErrorCreateAuthXades"));
     }
 
     auto request = NewRequest(u"auth/xades-signature"_s, rmPOST, {});

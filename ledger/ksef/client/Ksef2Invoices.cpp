@@ -12,11 +12,6 @@ namespace Ksef2client {
 
 namespace {
 
-QString Text(const char* key)
-{
-    return GTL_LngStrW("KSEF2CLIENT", key);
-}
-
 struct FormCode
 {
     const char16_t* SystemCode;
@@ -132,7 +127,7 @@ bool TKsef2Client::SendInvoice(TSessionsOnlineSendParams& params)
         encrypted = AesCbcEncrypt(params.Session->SymmetricKey.Bytes(),
                                   params.Session->InitializationVector.Bytes(), params.Invoice);
     } catch (const ECryptoError& e) {
-        FailCrypto(e.Message(), Text("ErrorEncryptInvoice"));
+        FailCrypto(e.Message(), GTL_LngStrW("KSEF2CLIENT", "ErrorEncryptInvoice"));
     }
 
     JsonBody body;
@@ -323,7 +318,7 @@ bool TKsef2Client::RetrieveExportPart(TInvoicesExportsRetrievePartParams& params
         throw ENetError(u"Only https addresses are allowed: %1"_s.arg(params.Url));
     const QByteArray expectedHash = TrimBlanksAndControls(params.EncryptedPartHash).toLatin1();
     if (expectedHash.isEmpty())
-        throw Exception(Text("ErrorExportPartHash"));
+        throw Exception(GTL_LngStrW("KSEF2CLIENT", "ErrorExportPartHash"));
 
     TRestClient transport;
     TRestRequest request;
@@ -358,7 +353,7 @@ bool TKsef2Client::RetrieveExportPart(TInvoicesExportsRetrievePartParams& params
     params.Content = std::make_unique<TMemoryStream>(std::move(content));
     if (!hashMatches) {
         FailCrypto(u"The part's SHA-256 differs from encryptedPartHash."_s,
-                   Text("ErrorExportPartHash"));
+                   GTL_LngStrW("KSEF2CLIENT", "ErrorExportPartHash"));
     }
     TMemoryStream& stream = *params.Content;
     try {
@@ -367,7 +362,7 @@ bool TKsef2Client::RetrieveExportPart(TInvoicesExportsRetrievePartParams& params
                                                      stream.Memory(), stream.Size());
         stream.SetSize(plain);
     } catch (const ECryptoError& e) {
-        FailCrypto(e.Message(), Text("ErrorDecryptingZip"));
+        FailCrypto(e.Message(), GTL_LngStrW("KSEF2CLIENT", "ErrorDecryptingZip"));
     }
     stream.SetPosition(0);
     return true;
