@@ -63,7 +63,7 @@ class RecordListFrameTest : public RecordListTest
 protected:
     void Open(RecordListFrame::Rows rows)
     {
-        FFrame = std::make_unique<AssetNamesFrame>(FUi, rows, FWindow, &FHost);
+        FFrame = new AssetNamesFrame(FUi, rows, FWindow, &FHost);
         FFrame->SetList(FRecord.Assets);
         FFrame->RefreshList();
     }
@@ -87,10 +87,11 @@ protected:
     }
     TSmartListView& View() { return *FFrame->ListView; }
 
-    QWidget FHost;
-    TBaseForm FWindow;
+    // The list outlives the frame, which its host owns.
     TFixedAssetsRecord FRecord;
-    std::unique_ptr<AssetNamesFrame> FFrame;
+    TBaseForm FWindow;
+    QWidget FHost;
+    AssetNamesFrame* FFrame = nullptr;
 };
 
 TEST_F(RecordListFrameTest, TakesOnlyItsKindOfList)
