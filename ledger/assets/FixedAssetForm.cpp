@@ -72,8 +72,8 @@ TFixedAssetWnd::TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCale
     setWindowTitle(u"Środek trwały"_s);
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(u"PageControl"_s);
-    const auto dateFrame = [&](QWidget* parent, const QString& name) {
-        auto* frame = new TTDateFrame(ui, calendar, parent);
+    const auto dateFrame = [&](QWidget* tab, const QString& name) {
+        auto* frame = new TTDateFrame(ui, calendar, tab);
         frame->setObjectName(name);
         frame->setMinimumSize(140, 24);
         return frame;

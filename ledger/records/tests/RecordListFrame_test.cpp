@@ -176,8 +176,8 @@ TEST_P(RecordListFrameRows, DeletingRenumbersOnlyNumberedRows)
 INSTANTIATE_TEST_SUITE_P(, RecordListFrameRows,
                          testing::Values(RecordListFrame::Rows::Numbered,
                                          RecordListFrame::Rows::Plain),
-                         [](const testing::TestParamInfo<RecordListFrame::Rows>& info) {
-                             return info.param == RecordListFrame::Rows::Numbered ? "Numbered"
+                         [](const testing::TestParamInfo<RecordListFrame::Rows>& rows) {
+                             return rows.param == RecordListFrame::Rows::Numbered ? "Numbered"
                                                                                   : "Plain";
                          });
 
