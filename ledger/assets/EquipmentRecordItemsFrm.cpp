@@ -1,14 +1,11 @@
 #include "EquipmentRecordItemsFrm.h"
 
-#include "BaseForm.h"
 #include "DateUtils.h"
 #include "EquipmentRecord.h"
 #include "EquipmentRecordItemForm.h"
 #include "NumberUtils.h"
 #include "RecordLists.h"
 #include "SmartListModel.h"
-#include "SmartListView.h"
-#include "UiServices.h"
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
@@ -16,10 +13,9 @@ using namespace Qt::StringLiterals;
 TEquipmentRecordItemsFrame::TEquipmentRecordItemsFrame(UiServices& ui,
                                                        TEquipmentRecordItemWnd& itemWnd,
                                                        QWidget* parent)
-    : TObjectsCheckFrame(ui, parent), FItemWnd(itemWnd)
+    : RecordListFrame(ui, Rows::Numbered, parent), FItemWnd(itemWnd)
 {
     setObjectName(u"ItemsFrame"_s);
-    SetUpRecordList(*this, [this](TSmartListItem& item) { EditItem(item); });
     SetupColumns();
 }
 
@@ -56,48 +52,17 @@ void TEquipmentRecordItemsFrame::FillItem(TSmartListItem& listItem)
         listItem.SetValues(c + 1, texts[c]);
 }
 
-bool TEquipmentRecordItemsFrame::StoreItem(TSmartListItem&, bool)
-{
-    return true; // the items are edited in their dialog
-}
-
 void TEquipmentRecordItemsFrame::SetList(TBasicObjectList* list)
 {
-    auto* items = dynamic_cast<TEquipmentRecordItemsList*>(list);
-    if (list && !items)
-        return;
-    FItems = items;
-    SetObjects(items);
+    TakeList(list, FItems);
 }
 
-bool TEquipmentRecordItemsFrame::ShowItem(TDataObject& object)
+TBaseForm* TEquipmentRecordItemsFrame::WindowFor(TDataObject& object)
 {
     auto* item = dynamic_cast<TEquipmentRecordItem*>(&object);
     if (!item)
-        return false;
+        return nullptr;
     FItemWnd.FItem = item;
     FItemWnd.LoadControls();
-    const TDynamicPopupScope popup(FItemWnd, window());
-    return Ui().RunModal(FItemWnd) == QDialog::Accepted;
-}
-
-bool TEquipmentRecordItemsFrame::DoEditNew(TDataObject& object)
-{
-    if (!ShowItem(object))
-        return false;
-    UncheckAll();
-    return true;
-}
-
-void TEquipmentRecordItemsFrame::DoListChanged()
-{
-    // Deleted rows renumber the rest.
-    RefillItems();
-    TObjectsCheckFrame::DoListChanged();
-}
-
-void TEquipmentRecordItemsFrame::EditItem(TSmartListItem& item)
-{
-    if (TDataObject* object = ObjectOf(item); object && ShowItem(*object))
-        FillItem(item);
+    return &FItemWnd;
 }

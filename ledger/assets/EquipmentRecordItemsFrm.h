@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ObjectsCheckFrame.h"
+#include "RecordListFrame.h"
 
 class TEquipmentRecordItemWnd;
 
@@ -9,7 +9,7 @@ class TEquipmentRecordItemsList;
 } // namespace Lgdataspace
 
 // The items of the equipment record; a click opens the item dialog.
-class TEquipmentRecordItemsFrame : public TObjectsCheckFrame
+class TEquipmentRecordItemsFrame : public RecordListFrame
 {
     Q_OBJECT
 public:
@@ -17,17 +17,15 @@ public:
                                QWidget* parent = nullptr);
 
     void FillItem(TSmartListItem& item) override;
-    bool StoreItem(TSmartListItem& item, bool flag) override;
     void SetupColumns() override;
     // Takes only an items list or none.
-    virtual void SetList(TBasicObjectList* list);
-    bool DoEditNew(TDataObject& object) override;
-    void DoListChanged() override;
-    virtual void EditItem(TSmartListItem& item);
+    void SetList(TBasicObjectList* list) override;
 
     Lgdataspace::TEquipmentRecordItemsList* FItems = nullptr;
 
+protected:
+    TBaseForm* WindowFor(TDataObject& object) override;
+
 private:
-    bool ShowItem(TDataObject& object);
     TEquipmentRecordItemWnd& FItemWnd;
 };

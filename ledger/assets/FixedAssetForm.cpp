@@ -8,7 +8,6 @@
 #include "FixedAsset.h"
 #include "FixedAssetPrintSettingsForm.h"
 #include "FixedAssetScript.h"
-#include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "NextDepreciationYearForm.h"
 #include "NumberUtils.h"
@@ -67,14 +66,14 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, Qt::Alignment alignment
 
 TFixedAssetWnd::TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCalendarWnd& calendar,
                                TFixedAssetDialogs dialogs, QWidget* parent)
-    : TEmbeddedObjectBaseWnd(ui, printing, parent), FDialogs(dialogs)
+    : TEmbeddedObjectBaseWnd(ui, printing, parent), FDialogs(dialogs), FLogic(ui)
 {
     setObjectName(u"FixedAssetWnd"_s);
     setWindowTitle(u"Środek trwały"_s);
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(u"PageControl"_s);
-    const auto dateFrame = [&](QWidget* parent, const QString& name) {
-        auto* frame = new TTDateFrame(ui, calendar, parent);
+    const auto dateFrame = [&](QWidget* tab, const QString& name) {
+        auto* frame = new TTDateFrame(ui, calendar, tab);
         frame->setObjectName(name);
         frame->setMinimumSize(140, 24);
         return frame;
@@ -306,29 +305,7 @@ bool TFixedAssetWnd::ApplyControls(bool validate)
     FAsset->DepreciationStart.SetValue(DepreciationStartFrame->Date);
     FAsset->PreviousDepreciation.SetValue(TextToCurrency(EPreviousDepreciation->text()).Raw());
     DepreciationMonthsFrame->StoreAll(validate);
-    if (!validate)
-        return true;
-    const auto goOn = [this](const QString& what) {
-        return MsgBox(Ui(), what + u" Na pewno kontynuować z niekompletnymi danymi?"_s,
-                      MessageFlags::kYesNo | MessageFlags::kIconWarning) == kIdYes;
-    };
-    if (FAsset->Name.GetValue().isEmpty() && !goOn(u"Nie podano nazwy środka trwałego."_s))
-        return false;
-    if (FAsset->Symbol.GetValue().isEmpty() && !goOn(u"Nie podano symbolu KŚT."_s))
-        return false;
-    if (FAsset->AcquisitionDocument.GetValue().isEmpty() &&
-        !goOn(u"Nie określono dokumentu nabycia."_s))
-        return false;
-    if (FAsset->RegistrationDate.GetValue() == 0.0 &&
-        !goOn(u"Nie podano daty wprowadzenia środka trwałego do ewidencji."_s))
-        return false;
-    if (FAsset->Liquidated.GetValue() &&
-        (FAsset->LiquidationDate.GetValue() == 0.0 ||
-         FAsset->LiquidationReason.GetValue().isEmpty()) &&
-        !goOn(u"Jeżeli środek trwały uległ likwidacji (zbyciu) powinna zostać podana data i "
-              u"przyczyna likwidacji (zbycia)."_s))
-        return false;
-    return true;
+    return !validate || FLogic.ConfirmIncompleteData(*FAsset);
 }
 
 void TFixedAssetWnd::MakePrintScript(TStringList& script)
@@ -396,7 +373,8 @@ void TFixedAssetWnd::ShowSelectedYearMonths()
 
 void TFixedAssetWnd::UpdateEnabledState()
 {
-    const bool periodic = DepreciationModeFrame->GetDepreciationMode() != TFixedAsset::dmOneOff;
+    const bool periodic =
+        FixedAssetFormLogic::IsPeriodic(DepreciationModeFrame->GetDepreciationMode());
     DepreciationFrequencyFrame->SetEnabled(periodic);
     for (QWidget* w : std::initializer_list<QWidget*>{
              LDepreciationRate, EDepreciationRate, LDepreciationMultiplier, EDepreciationMultiplier,
@@ -424,30 +402,25 @@ void TFixedAssetWnd::DepreciationModeChanged()
 {
     if (FLoading || !FAsset)
         return;
-    if (DepreciationModeFrame->GetDepreciationMode() == TFixedAsset::dmOneOff &&
-        FAsset->DepreciationMode.GetValue() != TFixedAsset::dmOneOff) {
-        if (FAsset->Years->GetActiveCount() > 0 &&
-            !ConfirmMsg(Ui(), u"Przełączenie sposobu amortyzacji na jednorazową w sytuacji, gdy "
-                              u"są już wprowadzone roczne plany amortyzacji dla tego środka "
-                              u"trwałego, spowoduje ich usunięcie i zastąpienie jednorazowym "
-                              u"rozliczeniem. Na pewno zachować to ustawienie?"_s)) {
-            DepreciationModeFrame->SetDepreciationMode(int(FAsset->DepreciationMode.GetValue()));
-            return;
-        }
+    const int frequency = DepreciationFrequencyFrame->GetDepreciationFrequency();
+    const FixedAssetFormLogic::ModePick pick =
+        FLogic.PickMode(*FAsset, DepreciationModeFrame->GetDepreciationMode(), frequency);
+    switch (pick.Action) {
+    case FixedAssetFormLogic::ModeAction::Revert:
+        DepreciationModeFrame->SetDepreciationMode(int(FAsset->DepreciationMode.GetValue()));
+        return;
+    case FixedAssetFormLogic::ModeAction::OneOff:
         ApplyControls(false);
         DepreciationMonthsFrame->SetList(nullptr);
-        FAsset->Years->MarkAllDeleted();
-        FAsset->DepreciationFrequency.SetValue(0u);
-        FAsset->DepreciationMultiplier.SetValue(1.0);
-        FAsset->DepreciationRate.SetValue(0.0);
-        FAsset->PreviousDepreciation.SetValue(0);
+        FixedAssetFormLogic::ClearForOneOff(*FAsset);
         ShowObject(false);
         FillDepreciationYears();
-    } else {
-        if (DepreciationModeFrame->GetDepreciationMode() != TFixedAsset::dmOneOff &&
-            DepreciationFrequencyFrame->GetDepreciationFrequency() == 0)
-            DepreciationFrequencyFrame->SetDepreciationFrequency(TFixedAsset::dfMonthly);
+        break;
+    case FixedAssetFormLogic::ModeAction::Keep:
+        if (pick.Frequency != frequency)
+            DepreciationFrequencyFrame->SetDepreciationFrequency(pick.Frequency);
         ApplyControls(false);
+        break;
     }
     UpdateEnabledState();
 }

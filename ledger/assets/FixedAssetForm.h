@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EmbeddedObjectBaseWnd.h"
+#include "FixedAssetFormLogic.h"
 
 #include <functional>
 
@@ -113,5 +114,6 @@ private:
     // Writes an amount or rate unless the user is typing in it.
     void SetText(QLineEdit* edit, const QString& text, bool full);
     TFixedAssetDialogs FDialogs;
+    FixedAssetFormLogic FLogic;
     bool FLoading = false;
 };

@@ -6,8 +6,6 @@
 #include "NumberUtils.h"
 #include "RecordLists.h"
 #include "SmartListModel.h"
-#include "SmartListView.h"
-#include "UiServices.h"
 
 #include <QPushButton>
 
@@ -39,11 +37,10 @@ QString MethodText(const TFixedAsset& asset)
 } // namespace
 
 TFixedAssetsFrame::TFixedAssetsFrame(UiServices& ui, TFixedAssetWnd& assetWnd, QWidget* parent)
-    : TObjectsCheckFrame(ui, parent), FAssetWnd(assetWnd)
+    : RecordListFrame(ui, Rows::Numbered, parent), FAssetWnd(assetWnd)
 {
     setObjectName(u"FixedAssetsFrame"_s);
     BAdd->setText(u"Dodaj..."_s);
-    SetUpRecordList(*this, [this](TSmartListItem& item) { EditItem(item); });
     SetupColumns();
 }
 
@@ -89,45 +86,14 @@ void TFixedAssetsFrame::FillItem(TSmartListItem& item)
         item.SetValues(c + 1, texts[c]);
 }
 
-bool TFixedAssetsFrame::StoreItem(TSmartListItem&, bool)
-{
-    return true; // the assets are edited in their window
-}
-
 void TFixedAssetsFrame::SetList(TBasicObjectList* list)
 {
-    auto* assets = dynamic_cast<TFixedAssetsList*>(list);
-    if (list && !assets)
-        return;
-    FAssets = assets;
-    SetObjects(assets);
+    TakeList(list, FAssets);
 }
 
-bool TFixedAssetsFrame::ShowAsset(TDataObject& object)
+TBaseForm* TFixedAssetsFrame::WindowFor(TDataObject& object)
 {
     FAssetWnd.Object = &object;
     FAssetWnd.BeginEdit(true);
-    const TDynamicPopupScope popup(FAssetWnd, window());
-    return Ui().RunModal(FAssetWnd) == QDialog::Accepted;
-}
-
-bool TFixedAssetsFrame::DoEditNew(TDataObject& object)
-{
-    if (!ShowAsset(object))
-        return false;
-    UncheckAll();
-    return true;
-}
-
-void TFixedAssetsFrame::DoListChanged()
-{
-    // Deleted rows renumber the rest.
-    RefillItems();
-    TObjectsCheckFrame::DoListChanged();
-}
-
-void TFixedAssetsFrame::EditItem(TSmartListItem& item)
-{
-    if (TDataObject* asset = ObjectOf(item); asset && ShowAsset(*asset))
-        FillItem(item);
+    return &FAssetWnd;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ObjectsCheckFrame.h"
+#include "RecordListFrame.h"
 
 class TFixedAssetWnd;
 
@@ -9,24 +9,22 @@ class TFixedAssetsList;
 } // namespace Lgdataspace
 
 // The assets of the fixed-assets record with their main figures; a click opens the asset.
-class TFixedAssetsFrame : public TObjectsCheckFrame
+class TFixedAssetsFrame : public RecordListFrame
 {
     Q_OBJECT
 public:
     TFixedAssetsFrame(UiServices& ui, TFixedAssetWnd& assetWnd, QWidget* parent = nullptr);
 
     void FillItem(TSmartListItem& item) override;
-    bool StoreItem(TSmartListItem& item, bool flag) override;
     void SetupColumns() override;
     // Takes only an assets list or none.
-    virtual void SetList(TBasicObjectList* list);
-    bool DoEditNew(TDataObject& object) override;
-    void DoListChanged() override;
-    virtual void EditItem(TSmartListItem& item);
+    void SetList(TBasicObjectList* list) override;
 
     Lgdataspace::TFixedAssetsList* FAssets = nullptr;
 
+protected:
+    TBaseForm* WindowFor(TDataObject& object) override;
+
 private:
-    bool ShowAsset(TDataObject& object);
     TFixedAssetWnd& FAssetWnd;
 };

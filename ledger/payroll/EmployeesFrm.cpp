@@ -1,13 +1,10 @@
 #include "EmployeesFrm.h"
 
-#include "BaseForm.h"
 #include "Employee.h"
 #include "EmployeeForm.h"
 #include "RecordLists.h"
 #include "Salary.h"
 #include "SmartListModel.h"
-#include "SmartListView.h"
-#include "UiServices.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -17,20 +14,19 @@ using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
 TEmployeesFrame::TEmployeesFrame(UiServices& ui, TEmployeeWnd& employeeWnd, QWidget* parent)
-    : TObjectsCheckFrame(ui, parent), FEmployeeWnd(employeeWnd)
+    : RecordListFrame(ui, Rows::Plain, parent), FEmployeeWnd(employeeWnd)
 {
     setObjectName(u"EmployeesFrame"_s);
     BAdd->setText(u"Dodaj..."_s);
     CBShowArchival = new QCheckBox(u"Pokaż archiwalne"_s, this);
     CBShowArchival->setObjectName(u"CBShowArchival"_s);
     connect(CBShowArchival, &QCheckBox::clicked, this, &TEmployeesFrame::CBShowArchivalClick);
-    SetUpRecordList(*this, [this](TSmartListItem& item) { EditItem(item); });
     SetupColumns();
 }
 
 void TEmployeesFrame::resizeEvent(QResizeEvent* event)
 {
-    TObjectsCheckFrame::resizeEvent(event);
+    RecordListFrame::resizeEvent(event);
     // Beside the add button, on the button row the base frame lays out.
     const QRect add = BAdd->geometry();
     const QSize hint = CBShowArchival->sizeHint();
@@ -70,34 +66,16 @@ void TEmployeesFrame::FillItem(TSmartListItem& item)
                                                             : QString());
 }
 
-bool TEmployeesFrame::StoreItem(TSmartListItem&, bool)
-{
-    return true; // the employees are edited in their window
-}
-
 void TEmployeesFrame::SetList(TBasicObjectList* list)
 {
-    auto* employees = dynamic_cast<TEmployeesList*>(list);
-    if (list && !employees)
-        return;
-    FEmployees = employees;
-    SetObjects(employees);
+    TakeList(list, FEmployees);
 }
 
-bool TEmployeesFrame::ShowEmployee(TDataObject& object)
+TBaseForm* TEmployeesFrame::WindowFor(TDataObject& object)
 {
     FEmployeeWnd.Object = &object;
     FEmployeeWnd.BeginEdit(true);
-    const TDynamicPopupScope popup(FEmployeeWnd, window());
-    return Ui().RunModal(FEmployeeWnd) == QDialog::Accepted;
-}
-
-bool TEmployeesFrame::DoEditNew(TDataObject& object)
-{
-    if (!ShowEmployee(object))
-        return false;
-    UncheckAll();
-    return true;
+    return &FEmployeeWnd;
 }
 
 void TEmployeesFrame::EditItem(TSmartListItem& item)
@@ -106,7 +84,7 @@ void TEmployeesFrame::EditItem(TSmartListItem& item)
     if (!employee)
         return;
     const bool archival = employee->Archival.GetValue();
-    if (!ShowEmployee(*employee))
+    if (!OpenObject(*employee))
         return;
     if (archival != employee->Archival.GetValue() && FHideArchival)
         RefreshList();

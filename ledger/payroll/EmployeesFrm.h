@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ObjectsCheckFrame.h"
+#include "RecordListFrame.h"
 
 class QCheckBox;
 class TEmployeeWnd;
@@ -10,20 +10,19 @@ class TEmployeesList;
 } // namespace Lgdataspace
 
 // The employees of the payroll; archival ones only when asked for. A click opens the employee.
-class TEmployeesFrame : public TObjectsCheckFrame
+class TEmployeesFrame : public RecordListFrame
 {
     Q_OBJECT
 public:
     TEmployeesFrame(UiServices& ui, TEmployeeWnd& employeeWnd, QWidget* parent = nullptr);
 
     void FillItem(TSmartListItem& item) override;
-    bool StoreItem(TSmartListItem& item, bool flag) override;
     void SetupColumns() override;
     bool AcceptObject(TDataObject& object) override;
     // Takes only an employees list or none.
-    virtual void SetList(TBasicObjectList* list);
-    bool DoEditNew(TDataObject& object) override;
-    virtual void EditItem(TSmartListItem& item);
+    void SetList(TBasicObjectList* list) override;
+    // An employee who became archival or current leaves or joins a list that hides archival ones.
+    void EditItem(TSmartListItem& item) override;
     void CBShowArchivalClick();
 
     QCheckBox* CBShowArchival;
@@ -32,8 +31,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    TBaseForm* WindowFor(TDataObject& object) override;
 
 private:
-    bool ShowEmployee(TDataObject& object);
     TEmployeeWnd& FEmployeeWnd;
 };
