@@ -31,7 +31,7 @@ lg_add_test(listfilters_tests SOURCES
 lg_add_test(csvexchange_tests SOURCES
     tests/CsvExchangeUtility_test.cpp
     ${CMAKE_SOURCE_DIR}/core/protocol/tests/ProtocolTestModel.cpp
-    LIBS csvexchange requestprotocol objectstore xmlkit)
+    LIBS csvexchange requestprotocol objectstore xmlkit textcodec_core)
 if(TARGET csvexchange_tests)
     target_include_directories(csvexchange_tests PRIVATE ${CMAKE_SOURCE_DIR}/core/protocol/tests)
 endif()
