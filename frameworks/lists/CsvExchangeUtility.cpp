@@ -3,13 +3,12 @@
 #include "ColumnRanges.h"
 #include "DatabaseClient.h"
 #include "DateTimeFormat.h"
+#include "ExportValueText.h"
 #include "IntegerText.h"
 #include "SelectQuery.h"
 #include "StringUtils.h"
 #include "TextcodecCore.h"
 #include "XML.h"
-
-#include <QLocale>
 
 #include <memory>
 #include <string>
@@ -23,19 +22,15 @@ namespace {
 
 constexpr std::uint32_t kMaxColumnId = 4096;
 
-std::string ToCharset(const QString& text, std::uint8_t charset)
+// The utility's separators and character set as the export rule takes them; the dates follow
+// the utility's own patterns.
+ExportValueText CsvWriter(const TCsvExchangeUtility& format)
 {
-    return textcodec::FromUnicode(
-        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                            std::size_t(text.size())),
-        charset);
-}
-
-QByteArray EncodeLine(const std::vector<std::string>& values, char separator)
-{
-    std::vector<std::string_view> views(values.begin(), values.end());
-    const std::string line = textcodec::CsvEncodeValues(views, separator);
-    return QByteArray(line.data(), qsizetype(line.size()));
+    CsvExportOptions options;
+    options.FieldSeparator = QChar::fromLatin1(format.FieldSeparator);
+    options.DecimalSeparator = QChar::fromLatin1(format.DecimalSeparator);
+    options.Charset = format.Charset;
+    return ExportValueText(ExportForm::Csv, options);
 }
 
 // The text of a field as the file holds it, by the column's type code.
@@ -137,19 +132,7 @@ QByteArray JoinIds(const std::vector<std::uint32_t>& ids)
 
 QString TCsvExchangeItem::FormatFloatValue(double value, char decimalSeparator) const
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QString general = locale.toString(value, 'g', 15);
-    const QString point = locale.decimalPoint();
-    QString text;
-    for (qsizetype i = 0; i < general.size(); ++i) {
-        const QChar c = general.at(i);
-        if (c.isDigit() || c == u'-')
-            text += c;
-        else if (QStringView(general).mid(i).startsWith(point))
-            text += QChar(char16_t(uchar(decimalSeparator)));
-    }
-    return text;
+    return QString::fromLatin1(FloatToCsvText(value, QChar::fromLatin1(decimalSeparator)));
 }
 
 void TCsvExchangeItem::ApplyDecimalSeparator(QString& text) const
@@ -166,6 +149,7 @@ void TCsvExchangeItem::Export(QByteArrayList& lines)
     if (SelectedColumns.empty() || !Owner)
         return;
     const TCsvExchangeUtility& format = *Owner;
+    const ExportValueText csv = CsvWriter(format);
     TSelectQuery query;
     query.SetQueryId(QueryId);
     query.SetParams(&QueryParams);
@@ -173,7 +157,7 @@ void TCsvExchangeItem::Export(QByteArrayList& lines)
     const TSelectResult& result = query.Result();
 
     if (format.IncludeHeaders) {
-        std::vector<std::string> values;
+        QStringList captions;
         for (const std::uint32_t id : SelectedColumns) {
             const int index = result.FindColumn(id);
             if (index < 0)
@@ -181,21 +165,22 @@ void TCsvExchangeItem::Export(QByteArrayList& lines)
             QString caption = result.GetColumnAlias(index);
             if (format.FlattenMultiLineText)
                 caption = LineBreaksToSpaces(caption);
-            values.push_back(ToCharset(caption, format.Charset));
+            captions.append(caption);
         }
-        lines.append(EncodeLine(values, format.FieldSeparator));
+        lines.append(csv.Line(captions));
     }
+    QStringList values;
     for (int r = 0; r < result.GetRecordCount(); ++r) {
         const TSelectRecord& record = *result.GetRecord(r);
-        std::vector<std::string> values;
+        values.clear();
         for (const std::uint32_t id : SelectedColumns) {
             const TSelectField field = record.FindField(id);
             if (!field)
                 continue;
             const std::uint32_t type = result.GetColumnType(field.Index());
-            values.push_back(ToCharset(FieldText(field, type, format, *this), format.Charset));
+            values.append(FieldText(field, type, format, *this));
         }
-        lines.append(EncodeLine(values, format.FieldSeparator));
+        lines.append(csv.Line(values));
     }
 }
 
@@ -203,9 +188,7 @@ int TCsvExchangeItem::Import(const QByteArrayList& lines)
 {
     const TCsvExchangeUtility defaults;
     const TCsvExchangeUtility& format = Owner ? *Owner : defaults;
-    QByteArray data;
-    for (const QByteArray& line : lines)
-        data += line + "\r\n";
+    const QByteArray data = JoinExportLines(lines);
     const std::u16string text = textcodec::ToUnicode(
         std::string_view(data.constData(), std::size_t(data.size())), format.Charset);
 

@@ -21,7 +21,7 @@ add_library(csvexchange STATIC
     CsvFile.cpp CsvFile.h)
 target_include_directories(csvexchange PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(csvexchange PUBLIC dataobjects dbvalues foundation runtime Qt6::Core
-    PRIVATE textcodec_core xmlkit project_options)
+    PRIVATE exportvalues textcodec_core xmlkit project_options)
 
 lg_add_test(listfilters_tests SOURCES
     tests/ListFilter_test.cpp

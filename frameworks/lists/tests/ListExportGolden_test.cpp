@@ -3,6 +3,8 @@
 // over values that need quoting, line breaks, Polish letters and numbers of every size.
 #include "ListOutput.h"
 
+#include "DateTime.h"
+#include "ExportValueText.h"
 #include "Golden.h"
 #include "ListsTestSupport.h"
 #include "PrintingTestEnvironment.h"
@@ -13,6 +15,8 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +160,36 @@ TEST_F(ListExportGolden, SpreadsheetAndHtmlFiles)
         ASSERT_TRUE(t.Html ? Output.WriteHtml(c) : Output.WriteXls(c));
         EXPECT_TRUE(MatchesGolden(GoldenPath(t.Golden), ReadAll(c.FileName)));
     }
+}
+
+// The rule's two forms side by side: what differs is only the options' decimal character, date
+// format and character set against the spreadsheet's fixed forms.
+TEST(ExportValueText, CsvAndSpreadsheetForms)
+{
+    CsvExportOptions options;
+    options.FieldSeparator = u'\t';
+    options.DecimalSeparator = u',';
+    options.DateFormat = u"dd.mm.yyyy"_s;
+    options.Charset = textcodec::kSystemCharset;
+    const ExportValueText csv(ExportForm::Csv, options);
+    const ExportValueText spreadsheet(ExportForm::Spreadsheet, options);
+    const double moment = EncodeDate(2024, 2, 29) + (13 * 3600 + 5 * 60 + 9.25) / 86400;
+
+    EXPECT_EQ(csv.Number(-1234.5), "-1234,5");
+    EXPECT_EQ(spreadsheet.Number(-1234.5), "-1234.5");
+    EXPECT_EQ(csv.Number(1.5e-5), "0,000015");
+    EXPECT_EQ(csv.Number(std::numeric_limits<double>::quiet_NaN()), "");
+
+    EXPECT_EQ(csv.Date(moment), u"29.02.2024");
+    EXPECT_EQ(csv.DateTime(moment), u"29.02.2024 13:05:09.250");
+    EXPECT_EQ(csv.Time(moment), u"13:05:09.250");
+    for (const QString& cell :
+         {spreadsheet.Date(moment), spreadsheet.DateTime(moment), spreadsheet.Time(moment)})
+        EXPECT_EQ(cell, u"2024-02-29T13:05:09.250");
+
+    EXPECT_EQ(csv.Line(QStringList{u"Łódź"_s, u"a\tb"_s, QString()}), "\xA3\xF3"
+                                                                      "d\x9F\t\"a\tb\"\t");
+    EXPECT_EQ(JoinExportLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }
 
 } // namespace
