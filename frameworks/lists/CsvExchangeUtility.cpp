@@ -2,7 +2,7 @@
 
 #include "ColumnRanges.h"
 #include "DatabaseClient.h"
-#include "DateTimeFormat.h"
+#include "DateTime.h"
 #include "ExportValueText.h"
 #include "IntegerText.h"
 #include "SelectQuery.h"
@@ -22,23 +22,28 @@ namespace {
 
 constexpr std::uint32_t kMaxColumnId = 4096;
 
-// The utility's separators and character set as the export rule takes them; the dates follow
-// the utility's own patterns.
+// The utility's separators, character set and date patterns as the export rule takes them; an
+// empty pattern is the rule's default.
 ExportValueText CsvWriter(const TCsvExchangeUtility& format)
 {
     CsvExportOptions options;
     options.FieldSeparator = QChar::fromLatin1(format.FieldSeparator);
     options.DecimalSeparator = QChar::fromLatin1(format.DecimalSeparator);
     options.Charset = format.Charset;
+    if (!format.DateFormat.isEmpty())
+        options.DateFormat = format.DateFormat;
+    if (!format.TimeFormat.isEmpty())
+        options.TimeFormat = format.TimeFormat;
+    options.DateTimeFormat = format.DateTimeFormat;
     return ExportValueText(ExportForm::Csv, options);
 }
 
-// The text of a field as the file holds it, by the column's type code.
+// The text of a field as the file holds it, by the column's type code. Empty dates and times
+// stay empty instead of becoming day zero.
 QString FieldText(const TSelectField& field, std::uint32_t type, const TCsvExchangeUtility& format,
-                  const TCsvExchangeItem& item)
+                  const TCsvExchangeItem& item, const ExportValueText& csv)
 {
     QString text = field.Value();
-    const TFormatSettings settings = FormatSettingsFromLocale();
     switch (type) {
     case 4:
     case 5:
@@ -46,26 +51,14 @@ QString FieldText(const TSelectField& field, std::uint32_t type, const TCsvExcha
         return text;
     case 7: {
         const TDateTime value = field.GetAsDateTime();
-        if (value == 0)
-            return {};
-        QString pattern = format.DateTimeFormat;
-        if (pattern.isEmpty())
-            pattern = (format.DateFormat.isEmpty() ? u"yyyy-mm-dd"_s : format.DateFormat) + u' ' +
-                      (format.TimeFormat.isEmpty() ? u"hh:nn:ss.zzz"_s : format.TimeFormat);
-        return FormatDateTime(pattern, value, settings);
+        return value == 0 ? QString() : csv.DateTime(value);
     }
     case 8:
-        if (field.GetAsDate() == 0)
-            return {};
-        return FormatDateTime(format.DateFormat.isEmpty() ? u"yyyy-mm-dd"_s : format.DateFormat,
-                              field.GetAsDateTime(), settings);
+        return field.GetAsDate() == 0 ? QString() : csv.Date(field.GetAsDateTime());
     case 9: {
         // A time text has no date part, so it is formatted from its own value.
         const TDateTime value = field.GetAsTime();
-        if (value == 0)
-            return {};
-        return FormatDateTime(format.TimeFormat.isEmpty() ? u"hh:mm:ss.zzz"_s : format.TimeFormat,
-                              value, settings);
+        return value == 0 ? QString() : csv.Time(value);
     }
     case 10:
         return format.FlattenMultiLineText ? LineBreaksToSpaces(text) : text;
@@ -178,7 +171,7 @@ void TCsvExchangeItem::Export(QByteArrayList& lines)
             if (!field)
                 continue;
             const std::uint32_t type = result.GetColumnType(field.Index());
-            values.append(FieldText(field, type, format, *this));
+            values.append(FieldText(field, type, format, *this, csv));
         }
         lines.append(csv.Line(values));
     }

@@ -11,8 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kTimePattern = u"hh:nn:ss.zzz"_s;
-
 // "-1.5E-5" -> "-0.000015"; a text without an exponent stays.
 QByteArray ExpandExponent(const QString& general)
 {
@@ -80,16 +78,17 @@ QString ExportValueText::DateTime(double value) const
 {
     if (FForm == ExportForm::Spreadsheet)
         return FormatDateTime(u"yyyy-mm-dd"_s, value, FFormats) + u'T' +
-               FormatDateTime(kTimePattern, value, FFormats);
-    return FormatDateTime(FOptions.DateFormat, value, FFormats) + u' ' +
-           FormatDateTime(kTimePattern, value, FFormats);
+               FormatDateTime(u"hh:nn:ss.zzz"_s, value, FFormats);
+    if (!FOptions.DateTimeFormat.isEmpty())
+        return FormatDateTime(FOptions.DateTimeFormat, value, FFormats);
+    return Date(value) + u' ' + Time(value);
 }
 
 QString ExportValueText::Time(double value) const
 {
     if (FForm == ExportForm::Spreadsheet)
         return DateTime(value);
-    return FormatDateTime(kTimePattern, value, FFormats);
+    return FormatDateTime(FOptions.TimeFormat, value, FFormats);
 }
 
 std::string ExportValueText::Bytes(const QString& text) const

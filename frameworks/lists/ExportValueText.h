@@ -22,6 +22,8 @@ struct CsvExportOptions
     QChar FieldSeparator = u';';
     QChar DecimalSeparator = u',';
     QString DateFormat = QStringLiteral("yyyy-mm-dd");
+    QString TimeFormat = QStringLiteral("hh:nn:ss.zzz");
+    QString DateTimeFormat;   // empty: the date format, a space and the time format
     std::uint8_t Charset = 0; // textcodec charset code
     bool IncludeHeadingRow = true;
 };
@@ -29,7 +31,7 @@ struct CsvExportOptions
 // The two output forms of the export rule.
 enum class ExportForm : std::uint8_t
 {
-    Csv,         // the options' decimal character, date format and character set
+    Csv,         // the options' decimal character, date and time formats and character set
     Spreadsheet, // "." as the decimal point, every date and time "yyyy-mm-ddThh:nn:ss.zzz"
 };
 
@@ -47,7 +49,7 @@ public:
 
     // FloatToCsvText with the form's decimal character.
     QByteArray Number(double value) const;
-    // CSV: the date format; the date format, a space and "hh:nn:ss.zzz"; "hh:nn:ss.zzz".
+    // CSV: the date format; the date-time format; the time format.
     QString Date(double value) const;
     QString DateTime(double value) const;
     QString Time(double value) const;

@@ -187,6 +187,11 @@ TEST(ExportValueText, CsvAndSpreadsheetForms)
          {spreadsheet.Date(moment), spreadsheet.DateTime(moment), spreadsheet.Time(moment)})
         EXPECT_EQ(cell, u"2024-02-29T13:05:09.250");
 
+    options.TimeFormat = u"hh:nn"_s;
+    EXPECT_EQ(ExportValueText(ExportForm::Csv, options).DateTime(moment), u"29.02.2024 13:05");
+    options.DateTimeFormat = u"yyyymmddhhnnss"_s;
+    EXPECT_EQ(ExportValueText(ExportForm::Csv, options).DateTime(moment), u"20240229130509");
+
     EXPECT_EQ(csv.Line(QStringList{u"Łódź"_s, u"a\tb"_s, QString()}), "\xA3\xF3"
                                                                       "d\x9F\t\"a\tb\"\t");
     EXPECT_EQ(JoinExportLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
