@@ -16,7 +16,8 @@
 // spreadsheet cells: the book page and the equipment record, the list window's files and the
 // data exchange.
 
-// What the user chose for a CSV file.
+// What a CSV file is written with: the user's choices; only the data exchange sets its own time
+// and date-time patterns.
 struct CsvExportOptions
 {
     QChar FieldSeparator = u';';
