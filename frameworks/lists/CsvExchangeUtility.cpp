@@ -2,14 +2,13 @@
 
 #include "ColumnRanges.h"
 #include "DatabaseClient.h"
-#include "DateTimeFormat.h"
+#include "DateTime.h"
+#include "ExportValueText.h"
 #include "IntegerText.h"
 #include "SelectQuery.h"
 #include "StringUtils.h"
 #include "TextcodecCore.h"
 #include "XML.h"
-
-#include <QLocale>
 
 #include <memory>
 #include <string>
@@ -23,27 +22,28 @@ namespace {
 
 constexpr std::uint32_t kMaxColumnId = 4096;
 
-std::string ToCharset(const QString& text, std::uint8_t charset)
+// The utility's separators, character set and date patterns as the export rule takes them; an
+// empty pattern is the rule's default.
+ExportValueText CsvWriter(const TCsvExchangeUtility& format)
 {
-    return textcodec::FromUnicode(
-        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                            std::size_t(text.size())),
-        charset);
+    CsvExportOptions options;
+    options.FieldSeparator = QChar::fromLatin1(format.FieldSeparator);
+    options.DecimalSeparator = QChar::fromLatin1(format.DecimalSeparator);
+    options.Charset = format.Charset;
+    if (!format.DateFormat.isEmpty())
+        options.DateFormat = format.DateFormat;
+    if (!format.TimeFormat.isEmpty())
+        options.TimeFormat = format.TimeFormat;
+    options.DateTimeFormat = format.DateTimeFormat;
+    return ExportValueText(ExportForm::Csv, options);
 }
 
-QByteArray EncodeLine(const std::vector<std::string>& values, char separator)
-{
-    std::vector<std::string_view> views(values.begin(), values.end());
-    const std::string line = textcodec::CsvEncodeValues(views, separator);
-    return QByteArray(line.data(), qsizetype(line.size()));
-}
-
-// The text of a field as the file holds it, by the column's type code.
+// The text of a field as the file holds it, by the column's type code. Empty dates and times
+// stay empty instead of becoming day zero.
 QString FieldText(const TSelectField& field, std::uint32_t type, const TCsvExchangeUtility& format,
-                  const TCsvExchangeItem& item)
+                  const TCsvExchangeItem& item, const ExportValueText& csv)
 {
     QString text = field.Value();
-    const TFormatSettings settings = FormatSettingsFromLocale();
     switch (type) {
     case 4:
     case 5:
@@ -51,26 +51,14 @@ QString FieldText(const TSelectField& field, std::uint32_t type, const TCsvExcha
         return text;
     case 7: {
         const TDateTime value = field.GetAsDateTime();
-        if (value == 0)
-            return {};
-        QString pattern = format.DateTimeFormat;
-        if (pattern.isEmpty())
-            pattern = (format.DateFormat.isEmpty() ? u"yyyy-mm-dd"_s : format.DateFormat) + u' ' +
-                      (format.TimeFormat.isEmpty() ? u"hh:nn:ss.zzz"_s : format.TimeFormat);
-        return FormatDateTime(pattern, value, settings);
+        return value == 0 ? QString() : csv.DateTime(value);
     }
     case 8:
-        if (field.GetAsDate() == 0)
-            return {};
-        return FormatDateTime(format.DateFormat.isEmpty() ? u"yyyy-mm-dd"_s : format.DateFormat,
-                              field.GetAsDateTime(), settings);
+        return field.GetAsDate() == 0 ? QString() : csv.Date(field.GetAsDateTime());
     case 9: {
         // A time text has no date part, so it is formatted from its own value.
         const TDateTime value = field.GetAsTime();
-        if (value == 0)
-            return {};
-        return FormatDateTime(format.TimeFormat.isEmpty() ? u"hh:mm:ss.zzz"_s : format.TimeFormat,
-                              value, settings);
+        return value == 0 ? QString() : csv.Time(value);
     }
     case 10:
         return format.FlattenMultiLineText ? LineBreaksToSpaces(text) : text;
@@ -137,19 +125,7 @@ QByteArray JoinIds(const std::vector<std::uint32_t>& ids)
 
 QString TCsvExchangeItem::FormatFloatValue(double value, char decimalSeparator) const
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QString general = locale.toString(value, 'g', 15);
-    const QString point = locale.decimalPoint();
-    QString text;
-    for (qsizetype i = 0; i < general.size(); ++i) {
-        const QChar c = general.at(i);
-        if (c.isDigit() || c == u'-')
-            text += c;
-        else if (QStringView(general).mid(i).startsWith(point))
-            text += QChar(char16_t(uchar(decimalSeparator)));
-    }
-    return text;
+    return QString::fromLatin1(FloatToCsvText(value, QChar::fromLatin1(decimalSeparator)));
 }
 
 void TCsvExchangeItem::ApplyDecimalSeparator(QString& text) const
@@ -166,6 +142,7 @@ void TCsvExchangeItem::Export(QByteArrayList& lines)
     if (SelectedColumns.empty() || !Owner)
         return;
     const TCsvExchangeUtility& format = *Owner;
+    const ExportValueText csv = CsvWriter(format);
     TSelectQuery query;
     query.SetQueryId(QueryId);
     query.SetParams(&QueryParams);
@@ -173,7 +150,7 @@ void TCsvExchangeItem::Export(QByteArrayList& lines)
     const TSelectResult& result = query.Result();
 
     if (format.IncludeHeaders) {
-        std::vector<std::string> values;
+        QStringList captions;
         for (const std::uint32_t id : SelectedColumns) {
             const int index = result.FindColumn(id);
             if (index < 0)
@@ -181,21 +158,22 @@ void TCsvExchangeItem::Export(QByteArrayList& lines)
             QString caption = result.GetColumnAlias(index);
             if (format.FlattenMultiLineText)
                 caption = LineBreaksToSpaces(caption);
-            values.push_back(ToCharset(caption, format.Charset));
+            captions.append(caption);
         }
-        lines.append(EncodeLine(values, format.FieldSeparator));
+        lines.append(csv.Line(captions));
     }
+    QStringList values;
     for (int r = 0; r < result.GetRecordCount(); ++r) {
         const TSelectRecord& record = *result.GetRecord(r);
-        std::vector<std::string> values;
+        values.clear();
         for (const std::uint32_t id : SelectedColumns) {
             const TSelectField field = record.FindField(id);
             if (!field)
                 continue;
             const std::uint32_t type = result.GetColumnType(field.Index());
-            values.push_back(ToCharset(FieldText(field, type, format, *this), format.Charset));
+            values.append(FieldText(field, type, format, *this, csv));
         }
-        lines.append(EncodeLine(values, format.FieldSeparator));
+        lines.append(csv.Line(values));
     }
 }
 
@@ -203,9 +181,7 @@ int TCsvExchangeItem::Import(const QByteArrayList& lines)
 {
     const TCsvExchangeUtility defaults;
     const TCsvExchangeUtility& format = Owner ? *Owner : defaults;
-    QByteArray data;
-    for (const QByteArray& line : lines)
-        data += line + "\r\n";
+    const QByteArray data = JoinExportLines(lines);
     const std::u16string text = textcodec::ToUnicode(
         std::string_view(data.constData(), std::size_t(data.size())), format.Charset);
 

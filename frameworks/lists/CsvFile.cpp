@@ -1,7 +1,7 @@
 #include "CsvFile.h"
 
-#include "AtomicFile.h"
 #include "Exception.h"
+#include "ExportValueText.h"
 
 #include <QFile>
 
@@ -9,10 +9,7 @@ using namespace Qt::StringLiterals;
 
 void SaveCsvLines(const QString& path, const QByteArrayList& lines)
 {
-    QByteArray bytes;
-    for (const QByteArray& line : lines)
-        bytes += line + "\r\n";
-    AtomicWriteFile(path, bytes);
+    WriteExportLines(path, lines);
 }
 
 QByteArrayList LoadCsvLines(const QString& path)

@@ -21,7 +21,7 @@ add_library(csvexchange STATIC
     CsvFile.cpp CsvFile.h)
 target_include_directories(csvexchange PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(csvexchange PUBLIC dataobjects dbvalues foundation runtime Qt6::Core
-    PRIVATE textcodec_core xmlkit project_options)
+    PRIVATE exportvalues textcodec_core xmlkit project_options)
 
 lg_add_test(listfilters_tests SOURCES
     tests/ListFilter_test.cpp
@@ -31,7 +31,7 @@ lg_add_test(listfilters_tests SOURCES
 lg_add_test(csvexchange_tests SOURCES
     tests/CsvExchangeUtility_test.cpp
     ${CMAKE_SOURCE_DIR}/core/protocol/tests/ProtocolTestModel.cpp
-    LIBS csvexchange requestprotocol objectstore xmlkit)
+    LIBS csvexchange requestprotocol objectstore xmlkit textcodec_core)
 if(TARGET csvexchange_tests)
     target_include_directories(csvexchange_tests PRIVATE ${CMAKE_SOURCE_DIR}/core/protocol/tests)
 endif()

@@ -2,8 +2,7 @@
 
 #include "AppTexts.h"
 #include "AtomicFile.h"
-#include "DateTime.h"
-#include "DateTimeFormat.h"
+#include "ExportValueText.h"
 #include "ListOutputSettings.h"
 #include "SelectQuery.h"
 #include "SelectResultGrid.h"
@@ -25,14 +24,6 @@ QString Text(QStringView section, QStringView key, const QString& fallback,
     QString out = fallback;
     for (const QString& a : args)
         out.replace(out.indexOf(u"%s"), 2, a);
-    return out;
-}
-
-QByteArray JoinLines(const QByteArrayList& lines)
-{
-    QByteArray out;
-    for (const QByteArray& line : lines)
-        out += line + "\r\n";
     return out;
 }
 
@@ -58,7 +49,7 @@ void ListOutput::AppendRowValues(QStringList& lines, const TGridRow& row,
                                  const std::vector<int>& columns, int form)
 {
     const TSelectResult* result = FGrid.Result();
-    const TFormatSettings formats = FormatSettingsFromLocale();
+    const ExportValueText spreadsheet(ExportForm::Spreadsheet);
     for (int c = 0; result && c < result->GetColumnCount(); ++c) {
         const int id = int(result->GetColumnId(c));
         if (FGrid.HiddenColumns.Contains(unsigned(id)) ||
@@ -67,11 +58,9 @@ void ListOutput::AppendRowValues(QStringList& lines, const TGridRow& row,
         const int type = int(result->GetColumnType(c));
         if (form == tsXLS && type >= 7 && type <= 9) {
             const TSelectField field = row.Record->GetField(c);
-            const TDateTime v = type == 7   ? field.GetAsDateTime()
-                                : type == 8 ? field.GetAsDate()
-                                            : field.GetAsTime();
-            lines.append(FormatDateTime(u"yyyy-mm-dd"_s, v, formats) + u'T' +
-                         FormatDateTime(u"hh:nn:ss.zzz"_s, v, formats));
+            lines.append(type == 7   ? spreadsheet.DateTime(field.GetAsDateTime())
+                         : type == 8 ? spreadsheet.Date(field.GetAsDate())
+                                     : spreadsheet.Time(field.GetAsTime()));
         } else if (form == tsXLS && type >= 1 && type <= 5) {
             lines.append(row.Record->Value(c));
         } else {
@@ -256,7 +245,7 @@ bool ListOutput::WriteCsv(const ListExportChoices& choices)
     settings.Charset = choices.Charset;
     QByteArrayList lines;
     FGrid.ExportCsv(lines, settings);
-    return WriteFile(choices.FileName, JoinLines(lines));
+    return WriteFile(choices.FileName, JoinExportLines(lines));
 }
 
 bool ListOutput::WriteXls(const ListExportChoices& choices)
@@ -264,14 +253,14 @@ bool ListOutput::WriteXls(const ListExportChoices& choices)
     WaitCursor wait(FUi);
     const TScriptLines output = MakeTable(tsXLS, &choices, false, false);
     // The table script is UTF-8 already; the mark tells spreadsheet programs so.
-    return WriteFile(choices.FileName, "\xEF\xBB\xBF" + JoinLines(output));
+    return WriteFile(choices.FileName, "\xEF\xBB\xBF" + JoinExportLines(output));
 }
 
 bool ListOutput::WriteHtml(const ListExportChoices& choices)
 {
     WaitCursor wait(FUi);
     const TScriptLines output = MakeTable(tsHTML, &choices, false, false);
-    return WriteFile(choices.FileName, JoinLines(output));
+    return WriteFile(choices.FileName, JoinExportLines(output));
 }
 
 void ListOutput::Finish(const ListExportChoices& choices)

@@ -2,7 +2,8 @@
 
 #include "CharsetFrame.h"
 #include "DateFormatFrame.h"
-#include "ExportText.h"
+#include "ExportOptions.h"
+#include "ExportValueText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -96,8 +97,7 @@ char TSaveCsvBookWnd::GetFieldSeparator() const
         return ';';
     if (RBComma->isChecked())
         return ',';
-    const QString other = EOther->text();
-    return other.isEmpty() ? ',' : char(other.front().unicode() & 0xFF);
+    return OtherFieldSeparator(EOther->text());
 }
 
 char TSaveCsvBookWnd::GetDecimalSeparator() const

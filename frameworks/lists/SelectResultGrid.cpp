@@ -1,6 +1,7 @@
 #include "SelectResultGrid.h"
 
 #include "DateTimeFormat.h"
+#include "ExportValueText.h"
 #include "FloatFormat.h"
 #include "NumberUtils.h"
 #include "SelectQuery.h"
@@ -100,42 +101,6 @@ std::int64_t AmountOf(QStringView text)
     } catch (const Exception&) {
     }
     return 0;
-}
-
-QByteArray ExpandExponent(const QString& general)
-{
-    // "-1.5E-5" -> "-0.000015"; a text without an exponent stays.
-    const qsizetype e = general.indexOf(u'E', 0, Qt::CaseInsensitive);
-    if (e < 0)
-        return general.toLatin1();
-    QString mantissa = general.left(e);
-    const int exponent = general.mid(e + 1).toInt();
-    const bool negative = mantissa.startsWith(u'-');
-    if (negative)
-        mantissa.remove(0, 1);
-    qsizetype point = mantissa.indexOf(u'.');
-    if (point < 0)
-        point = mantissa.size();
-    QString digits = mantissa;
-    digits.remove(u'.');
-    qsizetype newPoint = point + exponent;
-    if (newPoint <= 0) {
-        digits.prepend(QString(-newPoint, u'0'));
-        newPoint = 0;
-    } else if (newPoint > digits.size()) {
-        digits.append(QString(newPoint - digits.size(), u'0'));
-    }
-    QString whole = digits.left(newPoint);
-    QString fraction = digits.mid(newPoint);
-    while (fraction.endsWith(u'0'))
-        fraction.chop(1);
-    if (whole.isEmpty())
-        whole = u"0"_s;
-    QString out = negative ? u"-"_s : QString();
-    out += whole;
-    if (!fraction.isEmpty())
-        out += u'.' + fraction;
-    return out.toLatin1();
 }
 
 int ParseLeadingInt(std::string_view text)
@@ -1353,11 +1318,7 @@ void SelectResultGrid::SetFiltersText(const QByteArray& text)
 
 QByteArray SelectResultGrid::FloatToCsvText(double value, char decimalChar)
 {
-    if (!std::isfinite(value))
-        return {};
-    QByteArray text = ExpandExponent(FormatFloatGeneral(value, u'.'));
-    text.replace('.', decimalChar);
-    return text;
+    return ::FloatToCsvText(value, QChar::fromLatin1(decimalChar));
 }
 
 void SelectResultGrid::ExportCsv(QByteArrayList& lines,
@@ -1366,31 +1327,22 @@ void SelectResultGrid::ExportCsv(QByteArrayList& lines,
     const TSelectResult* result = Result();
     if (!result)
         return;
-    const std::uint8_t charset = std::uint8_t(settings.Charset & 0xFF);
+    CsvExportOptions options;
+    options.FieldSeparator = QChar::fromLatin1(settings.Separator);
+    options.DecimalSeparator = QChar::fromLatin1(settings.DecimalChar);
+    options.DateFormat = settings.DateFormat;
+    options.Charset = std::uint8_t(settings.Charset & 0xFF);
+    const ExportValueText csv(ExportForm::Csv, options);
     std::vector<int> columns;
     for (int c = 0; c < result->GetColumnCount(); ++c)
         if (settings.Columns.IsEmpty() || settings.Columns.Contains(result->GetColumnId(c)))
             columns.push_back(c);
-    const auto encode = [&](const QStringList& texts) {
-        std::vector<std::string> bytes;
-        bytes.reserve(std::size_t(texts.size()));
-        for (const QString& t : texts)
-            bytes.push_back(textcodec::FromUnicode(
-                std::u16string_view(reinterpret_cast<const char16_t*>(t.utf16()),
-                                    std::size_t(t.size())),
-                charset));
-        std::vector<std::string_view> views(bytes.begin(), bytes.end());
-        const std::string line = textcodec::CsvEncodeValues(views, settings.Separator);
-        lines.append(QByteArray(line.data(), qsizetype(line.size())));
-    };
     if (settings.HeaderLine) {
         QStringList captions;
         for (int c : columns)
             captions.append(result->GetColumnAlias(c));
-        encode(captions);
+        lines.append(csv.Line(captions));
     }
-    const TFormatSettings formats = FormatSettingsFromLocale();
-    const QString timePattern = u"hh:nn:ss.zzz"_s;
     FlagScope busy(Busy);
     QStringList values;
     for (const TGridRow* row : FRows) {
@@ -1408,20 +1360,17 @@ void SelectResultGrid::ExportCsv(QByteArrayList& lines,
                     v = DBTextToFloat(row->Record->ValueView(c));
                 } catch (const Exception&) {
                 }
-                text = QString::fromLatin1(FloatToCsvText(v, settings.DecimalChar));
+                text = QString::fromLatin1(csv.Number(v));
                 break;
             }
-            case kDateTime: {
-                const TDateTime v = field.GetAsDateTime();
-                text = FormatDateTime(settings.DateFormat, v, formats) + u' ' +
-                       FormatDateTime(timePattern, v, formats);
+            case kDateTime:
+                text = csv.DateTime(field.GetAsDateTime());
                 break;
-            }
             case kDate:
-                text = FormatDateTime(settings.DateFormat, field.GetAsDate(), formats);
+                text = csv.Date(field.GetAsDate());
                 break;
             case kTime:
-                text = FormatDateTime(timePattern, field.GetAsTime(), formats);
+                text = csv.Time(field.GetAsTime());
                 break;
             case kBoolean:
                 text = field.GetAsBoolean() ? u"1"_s : u"0"_s;
@@ -1431,6 +1380,6 @@ void SelectResultGrid::ExportCsv(QByteArrayList& lines,
             }
             values.append(text);
         }
-        encode(values);
+        lines.append(csv.Line(values));
     }
 }

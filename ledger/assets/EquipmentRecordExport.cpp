@@ -1,9 +1,7 @@
 #include "EquipmentRecordExport.h"
 
-#include "DateTimeFormat.h"
-#include "DateUtils.h"
+#include "Currency.h"
 #include "EquipmentRecord.h"
-#include "NumberUtils.h"
 #include "StoredValues.h"
 
 #include <string>
@@ -30,23 +28,18 @@ QStringList EquipmentTableCells(const TEquipmentRecord& record, TTableScriptType
 {
     const bool html = form == tsHTML;
     QStringList cells = Headings();
-    // The locale's date settings once for the table, not once per cell.
-    const TFormatSettings settings = FormatSettingsFromLocale();
-    const auto dateText = [html, &settings](double date) {
-        if (html)
-            return DateToText(date, false);
-        return date == 0.0 ? QString() : SpreadsheetDateTime(date, settings);
+    const ExportTableCells text(form);
+    const auto dateText = [html, &text](double date) {
+        return html || date != 0.0 ? text.Date(date) : QString();
     };
     for (int i = 0, n = 0; record.Items && i < record.Items->GetCount(); ++i) {
         const TEquipmentRecordItem& item = *record.Items->GetItem(i);
         if (!item.IsNotDeleted())
             continue;
         const bool liquidated = item.Liquidated.GetValue();
-        const Currency price = Currency::FromRaw(item.Price.GetValue());
         cells << QString::number(++n) << dateText(item.AcquisitionDate.GetValue())
               << item.DocumentSeqNo.GetValue() << item.Name.GetValue()
-              << (html ? CurrencyToText(price, 2, true, false)
-                       : QString::fromLatin1(FloatToDBText(price.ToDouble(), -1)))
+              << text.Amount(Currency::FromRaw(item.Price.GetValue()))
               << QString::number(item.BookItemPos.GetValue());
         if (liquidated)
             cells << dateText(item.LiquidationDate.GetValue()) << item.LiquidationReason.GetValue();
@@ -69,16 +62,14 @@ bool MakeEquipmentTable(const TEquipmentRecord& record, TTableScriptType form, T
 
 QByteArrayList EquipmentCsvLines(const TEquipmentRecord& record, const TEquipmentCsvOptions& o)
 {
+    const ExportValueText csv(ExportForm::Csv, o);
     QByteArrayList lines;
-    if (o.IncludeHeadingRow) {
-        std::vector<std::string> values;
-        for (const QString& heading : Headings())
-            values.push_back(ExportBytes(heading, o.Charset));
-        lines << CsvLine(values, o.FieldSeparator);
-    }
-    const TFormatSettings settings = FormatSettingsFromLocale();
-    const auto date = [&](double value) {
-        return FormatDateTime(o.DateFormat, value, settings).toStdString();
+    if (o.IncludeHeadingRow)
+        lines << csv.Line(Headings());
+    const std::string none = csv.Bytes(u"n/d"_s);
+    // An empty date stays empty rather than becoming the first day of the calendar.
+    const auto dateOrEmpty = [&csv](double value) {
+        return value == 0.0 ? std::string() : csv.Date(value).toStdString();
     };
     for (int i = 0, n = 0; record.Items && i < record.Items->GetCount(); ++i) {
         const TEquipmentRecordItem& item = *record.Items->GetItem(i);
@@ -86,21 +77,16 @@ QByteArrayList EquipmentCsvLines(const TEquipmentRecord& record, const TEquipmen
             continue;
         const bool liquidated = item.Liquidated.GetValue();
         const double price = Currency::FromRaw(item.Price.GetValue()).ToDouble();
-        const std::string none = ExportBytes(u"n/d"_s, o.Charset);
-        // An empty date stays empty rather than becoming the first day of the calendar.
-        const auto dateOrEmpty = [&](double value) {
-            return value == 0.0 ? std::string() : date(value);
-        };
         std::vector<std::string> values{
             std::to_string(++n),
             dateOrEmpty(item.AcquisitionDate.GetValue()),
-            ExportBytes(item.DocumentSeqNo.GetValue(), o.Charset),
-            ExportBytes(item.Name.GetValue(), o.Charset),
-            FloatToCsvText(price, o.DecimalSeparator).toStdString(),
+            csv.Bytes(item.DocumentSeqNo.GetValue()),
+            csv.Bytes(item.Name.GetValue()),
+            csv.Number(price).toStdString(),
             std::to_string(item.BookItemPos.GetValue()),
             liquidated ? dateOrEmpty(item.LiquidationDate.GetValue()) : none,
-            liquidated ? ExportBytes(item.LiquidationReason.GetValue(), o.Charset) : none};
-        lines << CsvLine(values, o.FieldSeparator);
+            liquidated ? csv.Bytes(item.LiquidationReason.GetValue()) : none};
+        lines << csv.Line(values);
     }
     return lines;
 }

@@ -3,10 +3,7 @@
 #include "BookItem.h"
 #include "BookMonth.h"
 #include "Customer.h"
-#include "DateTimeFormat.h"
-#include "DateUtils.h"
 #include "LibraryUnits.h"
-#include "NumberUtils.h"
 #include "Shapemath.h"
 #include "StoredValues.h"
 
@@ -123,28 +120,22 @@ QStringList BookPageCells(const TBookMonth& month, TTableScriptType form)
     cells.reserve(int(kColCount) * 2);
     for (const Column& c : kColumns)
         cells << QString::fromUtf16(c.Caption);
-    // Read once: the locale's settings are costly to gather, and every row has a date.
-    const TFormatSettings settings = FormatSettingsFromLocale();
-    const auto amountText = [html](Currency value) {
-        return html ? CurrencyToText(value, 2, true, false)
-                    : QString::fromLatin1(FloatToDBText(value.ToDouble(), -1));
-    };
+    const ExportTableCells text(form);
     ForEachBookEntry(month, [&](const TBookItem& e) {
         for (const Column& c : kColumns) {
             if (c.What == Cell::Position)
                 cells << QString::number(e.ItemPos.GetValue());
             else if (c.What == Cell::Date)
-                cells << (html ? DateToText(e.EventDate.GetValue(), false)
-                               : SpreadsheetDateTime(e.EventDate.GetValue(), settings));
+                cells << text.Date(e.EventDate.GetValue());
             else if (c.What == Cell::Amount)
-                cells << amountText((e.*c.Amount)());
+                cells << text.Amount((e.*c.Amount)());
             else
                 cells << c.Text(e);
         }
     });
     if (html)
         for (const Column& c : kColumns)
-            cells << (c.What == Cell::Amount ? amountText((month.*c.Total)()) : QString());
+            cells << (c.What == Cell::Amount ? text.Amount((month.*c.Total)()) : QString());
     return cells;
 }
 
@@ -166,15 +157,15 @@ bool MakeBookPageTable(const TBookMonth& month, TTableScriptType form, TScriptLi
 
 QByteArrayList BookPageCsvLines(const TBookMonth& month, const BookPageCsvOptions& o)
 {
+    const ExportValueText csv(ExportForm::Csv, o);
     QByteArrayList lines;
     if (o.IncludeHeadingRow) {
-        std::vector<std::string> values;
+        QStringList headings;
         for (const Column& c : kColumns)
             if (c.CsvHeading)
-                values.push_back(ExportBytes(QString::fromUtf16(c.CsvHeading), o.Charset));
-        lines << CsvLine(values, o.FieldSeparator);
+                headings << QString::fromUtf16(c.CsvHeading);
+        lines << csv.Line(headings);
     }
-    const TFormatSettings settings = FormatSettingsFromLocale();
     ForEachBookEntry(month, [&](const TBookItem& e) {
         std::vector<std::string> values;
         for (const Column& c : kColumns) {
@@ -183,15 +174,13 @@ QByteArrayList BookPageCsvLines(const TBookMonth& month, const BookPageCsvOption
             if (c.What == Cell::Position)
                 values.push_back(std::to_string(e.ItemPos.GetValue()));
             else if (c.What == Cell::Date)
-                values.push_back(
-                    FormatDateTime(o.DateFormat, e.EventDate.GetValue(), settings).toStdString());
+                values.push_back(csv.Date(e.EventDate.GetValue()).toStdString());
             else if (c.What == Cell::Amount)
-                values.push_back(FormatExportNumber((e.*c.Amount)().ToDouble(), o.DecimalSeparator)
-                                     .toStdString());
+                values.push_back(csv.Number((e.*c.Amount)().ToDouble()).toStdString());
             else
-                values.push_back(ExportBytes(c.Text(e), o.Charset));
+                values.push_back(csv.Bytes(c.Text(e)));
         }
-        lines << CsvLine(values, o.FieldSeparator);
+        lines << csv.Line(values);
     });
     return lines;
 }

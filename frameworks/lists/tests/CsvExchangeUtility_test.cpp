@@ -5,7 +5,13 @@
 #include "ProtocolTestModel.h"
 
 #include "ColumnRanges.h"
+#include "CsvFile.h"
+#include "Golden.h"
 #include "InProcessObjects.h"
+#include "TextcodecCore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +21,7 @@ using namespace Dataexchange;
 namespace {
 
 constexpr int kTypedQuery = 50;
+constexpr int kGoldenQuery = 51;
 
 // The protocol test store plus one query whose columns carry every type the file layout knows.
 class TypedStore : public prototest::TestStore
@@ -22,6 +29,8 @@ class TypedStore : public prototest::TestStore
 public:
     void BuildQueryResult(TQueryRequest& query) override
     {
+        if (query.QueryId == kGoldenQuery)
+            return BuildGoldenResult(query);
         if (query.QueryId != kTypedQuery)
             return TestStore::BuildQueryResult(query);
         AddResultColumn(query, 1, 6, u"Nazwa"_s);
@@ -47,6 +56,48 @@ public:
                   "-1.5"};
         for (const QByteArray& value : std::as_const(Values))
             query.Values.append(value);
+    }
+    // Every type, values that need quoting, Polish letters and numbers of every size.
+    void BuildGoldenResult(TQueryRequest& query)
+    {
+        AddResultColumn(query, 1, 2, u"Lp."_s);
+        AddResultColumn(query, 2, 6, u"Kontrahent; \"nazwa\""_s);
+        AddResultColumn(query, 3, 5, u"Kwota"_s);
+        AddResultColumn(query, 4, 4, u"Kurs"_s);
+        AddResultColumn(query, 5, 8, u"Data"_s);
+        AddResultColumn(query, 6, 7, u"Zmieniono"_s);
+        AddResultColumn(query, 7, 9, u"Godzina"_s);
+        AddResultColumn(query, 8, 1, u"Aktywny"_s);
+        AddResultColumn(query, 9, 10, u"Uwagi\r\nwielowierszowe"_s);
+        const char* const values[] = {"1",
+                                      "Zakład \"Łódź\"; sp. z o.o.",
+                                      "1234.50",
+                                      "1.5e-5",
+                                      "2024-03-05",
+                                      "2024-03-05 08:09:10",
+                                      "08:09:10",
+                                      "1",
+                                      "dwie\r\nlinie",
+                                      "2",
+                                      "Żółć, tab\there",
+                                      "-20",
+                                      "-1234567.125",
+                                      "1999-12-31",
+                                      "2000-02-29 23:59:59.999",
+                                      "23:59:59",
+                                      "0",
+                                      "a,b;c",
+                                      "3",
+                                      "ĄĆĘŁŃÓŚŹŻ ąćęłńóśźż € ☺",
+                                      "0.0001",
+                                      "0",
+                                      "",
+                                      "",
+                                      "",
+                                      "",
+                                      ""};
+        for (const char* value : values)
+            query.Values.append(QByteArray(value));
     }
     QByteArrayList Values;
 };
@@ -108,6 +159,56 @@ TEST(CsvExchange, ExportWritesValuesByColumnType)
     ASSERT_EQ(raw.size(), 2);
     EXPECT_EQ(raw[0], "\"a\r\nb\";1234.50;2024-03-05;2024-03-05 08:09:10.000;\"\xA3\xF3"
                       "d\x9F, \"\"A\"\"\"");
+}
+
+struct GoldenCase
+{
+    const char* Golden;
+    char Separator;
+    char Decimal;
+    std::uint8_t Charset;
+    const char16_t* DateFormat;
+    const char16_t* TimeFormat;
+    const char16_t* DateTimeFormat;
+    bool Headers;
+    bool Flatten;
+};
+
+// The exact bytes of exchange files, pinned by golden files in tests/data.
+TEST(CsvExchange, ExportFilesMatchTheGoldenFiles)
+{
+    const std::uint8_t iso88592 = textcodec::CharsetToCode("iso-8859-2");
+    const GoldenCase cases[] = {
+        {"wymiana_utf8_srednik_przecinek.csv", ';', ',', textcodec::kUtf8Charset, u"", u"", u"",
+         true, true},
+        {"wymiana_cp1250_tab_kropka.csv", '\t', '.', textcodec::kSystemCharset, u"DD.MM.YYYY",
+         u"hh:nn", u"", true, false},
+        {"wymiana_iso88592_przecinek.csv", ',', ',', iso88592, u"yyyy/mm/dd", u"", u"", false,
+         true},
+        {"wymiana_wlasny_format_chwili.csv", ';', '.', textcodec::kUtf8Charset, u"", u"",
+         u"dd-mm-yyyy hh:nn:ss", true, false},
+    };
+    Database db;
+    QTemporaryDir dir;
+    for (const GoldenCase& t : cases) {
+        SCOPED_TRACE(t.Golden);
+        TCsvExchangeUtility utility;
+        utility.AddItem(99).QueryId = kGoldenQuery;
+        utility.FieldSeparator = t.Separator;
+        utility.DecimalSeparator = t.Decimal;
+        utility.Charset = t.Charset;
+        utility.DateFormat = QString::fromUtf16(t.DateFormat);
+        utility.TimeFormat = QString::fromUtf16(t.TimeFormat);
+        utility.DateTimeFormat = QString::fromUtf16(t.DateTimeFormat);
+        utility.IncludeHeaders = t.Headers;
+        utility.FlattenMultiLineText = t.Flatten;
+        const QString path = dir.filePath(QLatin1String(t.Golden));
+        SaveCsvLines(path, ExportOf(utility, {1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(MatchesGolden(QStringLiteral(LG_TEST_DATA "/") + QLatin1String(t.Golden),
+                                  file.readAll()));
+    }
 }
 
 TEST(CsvExchange, ExportEdges)

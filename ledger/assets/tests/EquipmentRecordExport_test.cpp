@@ -4,6 +4,7 @@
 
 #include "DateTime.h"
 #include "EquipmentRecord.h"
+#include "Golden.h"
 #include "GuiLingo.h"
 #include "LanguageTexts.h"
 #include "LedgerTestSupport.h"
@@ -156,6 +157,57 @@ TEST_F(EquipmentExport, CsvInTheChosenCharset)
     const QByteArrayList plain = EquipmentCsvLines(FRecord, options);
     ASSERT_EQ(plain.size(), 2);
     EXPECT_TRUE(plain[0].contains(";1234.5;"));
+}
+
+struct CsvGoldenCase
+{
+    const char* Golden;
+    char16_t Separator;
+    char16_t Decimal;
+    const char* Charset;
+    const char16_t* DateFormat;
+    bool Heading;
+};
+
+// The exact bytes of the three files, pinned by golden files in tests/data.
+TEST_F(EquipmentExport, FilesMatchTheGoldenFiles)
+{
+    TEquipmentRecordItem& third = Add(u"Regał \"Łoś\"; dąb, 2 szt.\r\n€ ☺"_s, 123456789.1234);
+    third.AcquisitionDate.SetValue(EncodeDate(2024, 2, 29));
+    third.DocumentSeqNo.SetAsString(u"RK\t7"_s);
+    third.BookItemPos.SetValue(12u);
+    third.Liquidated.SetValue(true);
+    third.LiquidationDate.SetValue(0.0);
+    third.LiquidationReason.SetAsString(u"ĄĆĘŁŃÓŚŹŻ ąćęłńóśźż"_s);
+    Add(u"Lampa"_s, 0.01).AcquisitionDate.SetValue(EncodeDate(1999, 12, 31));
+    const auto read = [this](const char* name) { return FDir.Read(QLatin1String(name)); };
+    const auto golden = [](const char* name) {
+        return QStringLiteral(LG_TEST_DATA "/") + QLatin1String(name);
+    };
+    for (const auto& [name, form] :
+         {std::pair{"wyposazenie.html", tsHTML}, {"wyposazenie.xls", tsXLS}}) {
+        SCOPED_TRACE(name);
+        TScriptLines lines;
+        ASSERT_TRUE(MakeEquipmentTable(FRecord, form, lines));
+        WriteExportLines(FDir.File(QLatin1String(name)), lines);
+        EXPECT_TRUE(MatchesGolden(golden(name), read(name)));
+    }
+    const CsvGoldenCase cases[] = {
+        {"wyposazenie_utf8_domyslne.csv", u',', u',', "utf-8", u"dd-mm-yyyy", true},
+        {"wyposazenie_cp1250_srednik_kropka.csv", u';', u'.', "windows-1250", u"yyyy-mm-dd", true},
+        {"wyposazenie_iso88592_tab_przecinek.csv", u'\t', u',', "iso-8859-2", u"d.m.yyyy", false},
+    };
+    for (const CsvGoldenCase& t : cases) {
+        SCOPED_TRACE(t.Golden);
+        TEquipmentCsvOptions options;
+        options.FieldSeparator = t.Separator;
+        options.DecimalSeparator = t.Decimal;
+        options.Charset = textcodec::CharsetToCode(t.Charset);
+        options.DateFormat = QString::fromUtf16(t.DateFormat);
+        options.IncludeHeadingRow = t.Heading;
+        WriteExportLines(FDir.File(QLatin1String(t.Golden)), EquipmentCsvLines(FRecord, options));
+        EXPECT_TRUE(MatchesGolden(golden(t.Golden), read(t.Golden)));
+    }
 }
 
 TEST(EquipmentCsv, Amounts)

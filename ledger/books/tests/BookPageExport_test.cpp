@@ -8,6 +8,7 @@
 #include "Book.h"
 #include "DateTime.h"
 #include "EquipmentRecordExport.h"
+#include "Golden.h"
 #include "TempDir.h"
 #include "TextcodecCore.h"
 
@@ -218,6 +219,52 @@ TEST_F(BookPageExport, CsvReadsBackInTheChosenCharset)
         kCsvRows, {Write(u"bez.csv"_s, BookPageCsvLines(*FMonth, options)), u"utf-8"_s, u";"_s});
     ASSERT_EQ(plain.size(), 3);
     EXPECT_EQ(plain[0][6], u"1234.5"_s);
+}
+
+struct CsvGoldenCase
+{
+    const char* Golden;
+    char16_t Separator;
+    char16_t Decimal;
+    const char* Charset;
+    const char16_t* DateFormat;
+    bool Heading;
+};
+
+// The exact bytes of the three files, pinned by golden files in tests/data.
+TEST_F(BookPageExport, FilesMatchTheGoldenFiles)
+{
+    Add(2, 0.01, u"FV 5; \"korekta\""_s, u"Usługa, tab\tznak € ☺"_s)
+        .Remarks.SetAsString(u"ĄĆĘŁŃÓŚŹŻ ąćęłńóśźż"_s);
+    Add(4, 123456789.1234, u"WB 1"_s, u"Duża kwota"_s);
+    Add(5, -250.5, u"KOR 1"_s, u"Zwrot\nzakupu"_s);
+    FBook.Months->RenumberAll();
+    for (const auto& [golden, form] : {std::pair{"strona.html", tsHTML}, {"strona.xls", tsXLS}}) {
+        SCOPED_TRACE(golden);
+        TScriptLines lines;
+        ASSERT_TRUE(MakeBookPageTable(*FMonth, form, lines));
+        Write(QLatin1String(golden), lines);
+        EXPECT_TRUE(MatchesGolden(QStringLiteral(LG_TEST_DATA "/") + QLatin1String(golden),
+                                  FDir.Read(QLatin1String(golden))));
+    }
+    const CsvGoldenCase cases[] = {
+        {"strona_cp1250_srednik_przecinek.csv", u';', u',', "windows-1250", u"dd-mm-yyyy", true},
+        {"strona_utf8_przecinek_kropka.csv", u',', u'.', "utf-8", u"yyyy-mm-dd", true},
+        {"strona_iso88592_tab_przecinek.csv", u'\t', u',', "iso-8859-2", u"d.m.yy", true},
+        {"strona_utf8_przecinek_przecinek.csv", u',', u',', "utf-8", u"yyyy-mm-dd", false},
+    };
+    for (const CsvGoldenCase& t : cases) {
+        SCOPED_TRACE(t.Golden);
+        BookPageCsvOptions options;
+        options.FieldSeparator = t.Separator;
+        options.DecimalSeparator = t.Decimal;
+        options.Charset = textcodec::CharsetToCode(t.Charset);
+        options.DateFormat = QString::fromUtf16(t.DateFormat);
+        options.IncludeHeadingRow = t.Heading;
+        Write(QLatin1String(t.Golden), BookPageCsvLines(*FMonth, options));
+        EXPECT_TRUE(MatchesGolden(QStringLiteral(LG_TEST_DATA "/") + QLatin1String(t.Golden),
+                                  FDir.Read(QLatin1String(t.Golden))));
+    }
 }
 
 TEST_F(BookPageExport, EmptyMonthKeepsTheHeadingsAndZeroTotals)
