@@ -10,7 +10,7 @@ if(CCACHE_PROGRAM)
 endif()
 
 add_library(project_options INTERFACE)
-target_compile_options(project_options INTERFACE -Wall -Wextra)
+target_compile_options(project_options INTERFACE -Wall -Wextra -Wshadow)
 if(LG_WERROR)
     target_compile_options(project_options INTERFACE -Werror)
 endif()

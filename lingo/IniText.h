@@ -17,7 +17,7 @@ namespace Guilingo {
 class CIniFile
 {
 public:
-    explicit CIniFile(QByteArray filePath = {}) : filePath(std::move(filePath)) {}
+    explicit CIniFile(QByteArray path = {}) : filePath(std::move(path)) {}
     virtual ~CIniFile() = default;
 
     void SetFilePath(QByteArray path) { filePath = std::move(path); }

@@ -127,7 +127,10 @@ public:
     class Section : public NamedList<Line, &Line::key>
     {
     public:
-        Section(QByteArray name, SectionContainer* owner) : owner(owner), name(std::move(name)) {}
+        Section(QByteArray sectionName, SectionContainer* container)
+            : owner(container), name(std::move(sectionName))
+        {
+        }
         std::unique_ptr<Section> Copy() const;  // exact copy, same owner
         const QByteArray& GetName() const { return name; }
 

@@ -131,24 +131,24 @@ double Geom_DegToRad(double fpDegValue) noexcept
     return DegToRad(fpDegValue);
 }
 
-double Geom_LineLength(PLine PLine) noexcept
+double Geom_LineLength(PLine lpLine) noexcept
 {
-    return LineLength(*PLine);
+    return LineLength(*lpLine);
 }
 
-double Geom_LineAngle(PLine PLine) noexcept
+double Geom_LineAngle(PLine lpLine) noexcept
 {
-    return LineAngle(*PLine);
+    return LineAngle(*lpLine);
 }
 
-std::uint8_t Geom_LineDirection(PLine PLine) noexcept
+std::uint8_t Geom_LineDirection(PLine lpLine) noexcept
 {
-    return LineDirection(*PLine);
+    return LineDirection(*lpLine);
 }
 
-void Geom_LineMidPoint(PLine PLine, PPoint lpMidPoint) noexcept
+void Geom_LineMidPoint(PLine lpLine, PPoint lpMidPoint) noexcept
 {
-    *lpMidPoint = LineMidPoint(*PLine);
+    *lpMidPoint = LineMidPoint(*lpLine);
 }
 
 void Geom_DiagonalToRect(PLine lpLine, PRect lpRect) noexcept

@@ -57,25 +57,25 @@ TCsvWnd::TCsvWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
     operationForm->addRow(LOperationType, CBOperationType);
     operationForm->addRow(LImportMode, CBImportMode);
 
-    auto* data = new QGroupBox(u"Dane (struktura pliku tekstowego):"_s, this);
-    ColumnsList = Named(new QListWidget(data), u"ColumnsList"_s);
-    SBItemUp = Named(new QToolButton(data), u"SBItemUp"_s);
+    auto* dataBox = new QGroupBox(u"Dane (struktura pliku tekstowego):"_s, this);
+    ColumnsList = Named(new QListWidget(dataBox), u"ColumnsList"_s);
+    SBItemUp = Named(new QToolButton(dataBox), u"SBItemUp"_s);
     SBItemUp->setText(u"▲"_s);
-    SBItemDown = Named(new QToolButton(data), u"SBItemDown"_s);
+    SBItemDown = Named(new QToolButton(dataBox), u"SBItemDown"_s);
     SBItemDown->setText(u"▼"_s);
-    RBComma = Named(new QRadioButton(u"Przecinek"_s, data), u"RBComma"_s);
-    RBSemicolon = Named(new QRadioButton(u"Średnik"_s, data), u"RBSemicolon"_s);
-    RBTabulator = Named(new QRadioButton(u"Tabulator"_s, data), u"RBTabulator"_s);
-    RBOther = Named(new QRadioButton(u"Inny:"_s, data), u"RBOther"_s);
-    EOther = Named(new QLineEdit(u","_s, data), u"EOther"_s);
-    CBDecimalSeparator = Named(new QComboBox(data), u"CBDecimalSeparator"_s);
+    RBComma = Named(new QRadioButton(u"Przecinek"_s, dataBox), u"RBComma"_s);
+    RBSemicolon = Named(new QRadioButton(u"Średnik"_s, dataBox), u"RBSemicolon"_s);
+    RBTabulator = Named(new QRadioButton(u"Tabulator"_s, dataBox), u"RBTabulator"_s);
+    RBOther = Named(new QRadioButton(u"Inny:"_s, dataBox), u"RBOther"_s);
+    EOther = Named(new QLineEdit(u","_s, dataBox), u"EOther"_s);
+    CBDecimalSeparator = Named(new QComboBox(dataBox), u"CBDecimalSeparator"_s);
     CBDecimalSeparator->addItems({u"przecinek"_s, u"kropka"_s});
-    DateFormatFrame = Named(new TDateFormatFrame(data), u"DateFormatFrame"_s);
-    CharsetFrame = Named(new TCharsetFrame(data), u"CharsetFrame"_s);
+    DateFormatFrame = Named(new TDateFormatFrame(dataBox), u"DateFormatFrame"_s);
+    CharsetFrame = Named(new TCharsetFrame(dataBox), u"CharsetFrame"_s);
     CBHeadingRow =
-        Named(new QCheckBox(u"Pierwszy wiersz zawiera nazwy kolumn"_s, data), u"CBHeadingRow"_s);
+        Named(new QCheckBox(u"Pierwszy wiersz zawiera nazwy kolumn"_s, dataBox), u"CBHeadingRow"_s);
     CBFlattenMultiLineText =
-        Named(new QCheckBox(u"Spłaszczaj wieloliniowy tekst"_s, data), u"CBFlattenMultiLineText"_s);
+        Named(new QCheckBox(u"Spłaszczaj wieloliniowy tekst"_s, dataBox), u"CBFlattenMultiLineText"_s);
     auto* moves = new QVBoxLayout;
     moves->addWidget(SBItemUp);
     moves->addWidget(SBItemDown);
@@ -90,7 +90,7 @@ TCsvWnd::TCsvWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
     options->addRow(u"Kodowanie:"_s, CharsetFrame);
     options->addRow(CBHeadingRow);
     options->addRow(CBFlattenMultiLineText);
-    auto* dataLayout = new QHBoxLayout(data);
+    auto* dataLayout = new QHBoxLayout(dataBox);
     dataLayout->addWidget(ColumnsList, 1);
     dataLayout->addLayout(moves);
     dataLayout->addLayout(separators);
@@ -114,7 +114,7 @@ TCsvWnd::TCsvWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
     buttons->addWidget(BClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(operation);
-    layout->addWidget(data, 1);
+    layout->addWidget(dataBox, 1);
     layout->addWidget(file);
     layout->addLayout(buttons);
 

@@ -49,9 +49,9 @@ void TStaticDictionaryListFrame::SetValue(int value)
 void TStaticDictionaryListFrame::AddOption(int value, const QString& text)
 {
     auto option = std::make_unique<TOption>(TOption{value, text});
-    const void* data = option.get();
+    const void* optionData = option.get();
     Options.Add(std::move(option));
-    CBDictionary->addItem(text, QVariant::fromValue(data));
+    CBDictionary->addItem(text, QVariant::fromValue(optionData));
 }
 
 void TStaticDictionaryListFrame::SetEmptyText(const QString& text)

@@ -253,12 +253,12 @@ void CalcLumpSumHealthContribution(TEwHealthContributionParams& p)
         }
         contributions = partner->Contributions;
     }
-    const auto revenueOf = [partner](const TEwBookMonth& month) {
-        return partner ? month.GetPartnerTotal(*partner) : month.GetTotal();
+    const auto revenueOf = [partner](const TEwBookMonth& bookMonth) {
+        return partner ? bookMonth.GetPartnerTotal(*partner) : bookMonth.GetTotal();
     };
-    const auto excludedOf = [partner](const TEwBookMonth& month) {
-        return partner ? month.GetPartnerSkipFromHealthTotal(*partner)
-                       : month.GetSkipFromHealthTotal();
+    const auto excludedOf = [partner](const TEwBookMonth& bookMonth) {
+        return partner ? bookMonth.GetPartnerSkipFromHealthTotal(*partner)
+                       : bookMonth.GetSkipFromHealthTotal();
     };
     const auto paidOf = [contributions](std::int32_t number) {
         return TBookMonth::ContributionOf(contributions, number,

@@ -46,14 +46,14 @@ TEmployeeContributionMonthWnd::TEmployeeContributionMonthWnd(UiServices& ui,
     setObjectName(u"EmployeeContributionMonthWnd"_s);
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(u"PageControl"_s);
-    const auto edit = [](QWidget* parent, const QString& name) {
-        auto* e = new QLineEdit(parent);
+    const auto edit = [](QWidget* owner, const QString& name) {
+        auto* e = new QLineEdit(owner);
         e->setObjectName(name);
         e->setAlignment(Qt::AlignRight);
         return e;
     };
-    const auto value = [](QWidget* parent, const QString& name) {
-        auto* l = new QLabel(parent);
+    const auto value = [](QWidget* owner, const QString& name) {
+        auto* l = new QLabel(owner);
         l->setObjectName(name);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;

@@ -54,8 +54,8 @@ THealthContributionParams& THealthContributionWnd::GetCalcData()
 {
     if (!FCalcData) {
         FCalcData = std::make_unique<THealthContributionParams>();
-        FCalcData->OnGetPrevPeriodData = [this](THealthPrevPeriodData& data, bool& accepted) {
-            AskPreviousPeriod(data, accepted);
+        FCalcData->OnGetPrevPeriodData = [this](THealthPrevPeriodData& prevData, bool& accepted) {
+            AskPreviousPeriod(prevData, accepted);
         };
     }
     // A record kept after a failed calculation must not compute with the taxpayer of an
@@ -118,10 +118,10 @@ QString THealthContributionWnd::CalculationErrorText(int status) const
     return HealthContributionErrorText(status);
 }
 
-void THealthContributionWnd::AskPreviousPeriod(THealthPrevPeriodData& data, bool& accepted)
+void THealthContributionWnd::AskPreviousPeriod(THealthPrevPeriodData& prevData, bool& accepted)
 {
     const TDynamicPopupScope popup(FPrevPeriod, this);
-    FPrevPeriod.Data = &data;
+    FPrevPeriod.Data = &prevData;
     FPrevPeriod.LoadData();
     accepted = false;
     const int result = FUi.RunModal(FPrevPeriod);

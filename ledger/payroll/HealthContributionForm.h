@@ -25,7 +25,7 @@ public:
     void ShowResult() override;
     Currency GetDueAmount() const override;
     int GetMonth() const override;
-    virtual void AskPreviousPeriod(Lgdataspace::THealthPrevPeriodData& data, bool& accepted);
+    virtual void AskPreviousPeriod(Lgdataspace::THealthPrevPeriodData& prevData, bool& accepted);
 
     // Set by the opener; not owned.
     Lgdataspace::TContributions* Contributions = nullptr;

@@ -44,11 +44,11 @@ void TSeqNoFrame::LoadSeqNo(const Lgdataspace::TBasicDocument& document,
 {
     FLoading = true;
     const auto done = qScopeGuard([this] { FLoading = false; });
-    const Lgdataspace::TBasicDocumentData& data = *document.DocumentData;
+    const Lgdataspace::TBasicDocumentData& documentData = *document.DocumentData;
     const TMySettings& settings = Settings();
     const TSeqNoShown shown =
-        ShowSeqNo(document.Id(), data.DocumentType.GetValue(), previousType,
-                  data.SeqNo.GetValue(), data.IssueDate.GetValue(), int(settings.SeqNoMode),
+        ShowSeqNo(document.Id(), documentData.DocumentType.GetValue(), previousType,
+                  documentData.SeqNo.GetValue(), documentData.IssueDate.GetValue(), int(settings.SeqNoMode),
                   settings.SeqNoTemplates(), FNumbering);
     ESerialNo->setText(shown.Text);
     SetReminder(shown.Reminder);

@@ -36,7 +36,7 @@ protected:
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StreamTest, testing::ValuesIn(kKinds),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& kind) { return std::string(kind.param.Name); });
 
 TEST_P(StreamTest, ReadPastTheEndIsReported)
 {
