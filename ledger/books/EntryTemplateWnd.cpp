@@ -93,6 +93,8 @@ EntryTemplateWnd::EntryTemplateWnd(UiServices& ui, PrintingServices& printing,
             &EntryTemplateWnd::CBUndefinedCustomerClick);
     connect(CBSkipVatAccounting, &QCheckBox::clicked, this,
             &EntryTemplateWnd::CBSkipVatAccountingClick);
+    connect(BSpecialVatQualifications, &QPushButton::clicked, this,
+            &EntryTemplateWnd::BSpecialVatQualificationsClick);
 }
 
 EntryTemplateWnd::~EntryTemplateWnd() = default;
@@ -187,14 +189,21 @@ bool EntryTemplateWnd::StoreThrough(bool undefinedCustomer, const std::function<
 
 void EntryTemplateWnd::CBUndefinedCustomerClick()
 {
-    if (!FLoading)
+    if (!FUpdating)
         ShowStates();
 }
 
 void EntryTemplateWnd::CBSkipVatAccountingClick()
 {
-    if (!FLoading)
+    if (!FUpdating)
         ShowStates();
+}
+
+void EntryTemplateWnd::BSpecialVatQualificationsClick()
+{
+    TVatRecord* record = TemplateVatRecord();
+    if (record && EditSpecialMarkings)
+        EditSpecialMarkings(*record, this);
 }
 
 bool EntryTemplateWnd::SaveObject(bool closing)
