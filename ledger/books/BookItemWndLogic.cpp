@@ -68,35 +68,25 @@ TCompany* BookItemWndLogic::Company() const
 BookItemEditorValues BookItemWndLogic::LoadFromItem(TBookItem& item, bool takeCopy)
 {
     const TBookMonth* month = item.GetBookMonth();
-    std::unique_ptr<TBookItem> copy;
-    if (takeCopy) {
-        copy = std::make_unique<TBookItem>();
-        copy->Assign(item);
-    }
-    Load(item, !month || month->Status.GetValue() != TBookMonth::Open, std::move(copy));
+    Load(item, !month || month->Status.GetValue() != TBookMonth::Open, takeCopy);
     if (takeCopy) {
         FLoadedCashAccounting = item.CashAccounting.GetValue();
         FLoadedAmount = Currency::FromRaw(item.Amount.GetValue());
     }
 
     BookItemEditorValues values;
-    const std::int32_t pos = item.ItemPos.GetValue();
-    values.ItemPos = pos == 0 ? QString() : QString::number(pos);
+    ReadShared(item, values);
+    if (!KsefNumberAllowed(BookYear()))
+        values.KsefNo.clear();
+    values.SelectedPartnerOnly = values.SelectedPartnerOnly && !item.StockTaking.GetValue();
     values.EventDate = item.EventDate.GetValue();
-    values.DocumentSeqNo = item.DocumentSeqNo.GetValue();
-    values.KsefNo = KsefNumberAllowed(BookYear()) ? item.KsefNo.GetValue() : QString();
     values.EventDescription = item.EventDescription.GetValue();
     values.Amount = AmountText(Currency::FromRaw(item.Amount.GetValue()));
     values.Account = item.Account.GetValue();
     values.CashAccounting = item.CashAccounting.GetValue();
     values.ResearchAndDevelopmentDescription = item.ResearchAndDevelopmentDescription.GetValue();
-    values.Remarks = item.Remarks.GetValue();
     values.FreeColumn = AmountText(Currency::FromRaw(item.FreeColumn.GetValue()));
-    values.SelectedPartnerOnly =
-        item.SelectedPartnerOnly.GetValue() && !item.StockTaking.GetValue();
-    values.Partner = item.Partner.GetValue();
     values.Investment = item.Investment.GetValue();
-    values.SkipFromHealth = item.SkipFromHealth.GetValue();
     values.StockTaking = item.StockTaking.GetValue();
     values.StockTakingType = item.StockTakingType.GetValue();
     if (const TCustomer* customer = item.CustomerObject) {
@@ -104,7 +94,6 @@ BookItemEditorValues BookItemWndLogic::LoadFromItem(TBookItem& item, bool takeCo
         values.CustomerAddress = customer->Address.GetValue();
         values.CustomerVatId = customer->VatId.GetValue();
     }
-    values.UndefinedCustomer = item.UndefinedCustomer.GetValue();
     return values;
 }
 

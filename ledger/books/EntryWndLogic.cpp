@@ -3,7 +3,6 @@
 #include "EntryEditorRules.h"
 
 #include "Company.h"
-#include "DataObject.h"
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
@@ -14,8 +13,8 @@ EntryWndLogic::EntryWndLogic(BookWindowServices& services, UiServices& ui, const
 
 EntryWndLogic::~EntryWndLogic() = default;
 
-void EntryWndLogic::Load(TBasicDataObject& entry, bool readOnly,
-                         std::unique_ptr<TBasicDataObject> copy)
+void EntryWndLogic::Start(TBasicDataObject& entry, bool readOnly,
+                          std::unique_ptr<TBasicDataObject> copy)
 {
     FEntry = &entry;
     FReadOnly = readOnly;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "DataObject.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 
 class BookWindowServices;
-class TBasicDataObject;
 class UiServices;
 
 namespace Lgdataspace {
@@ -61,9 +62,30 @@ protected:
     // caption: the window's caption for an entry that may change.
     EntryWndLogic(BookWindowServices& services, UiServices& ui, const QString& caption);
 
-    // Starts on entry; readOnly: its month is not open. A copy, when given, restores it on
-    // cancel and replaces the one kept before.
-    void Load(TBasicDataObject& entry, bool readOnly, std::unique_ptr<TBasicDataObject> copy);
+    // Starts on entry; readOnly: its month is not open. With takeCopy a copy of entry, replacing
+    // the one kept before, restores it on cancel.
+    template <typename Entry> void Load(Entry& entry, bool readOnly, bool takeCopy)
+    {
+        std::unique_ptr<Entry> copy;
+        if (takeCopy) {
+            copy = std::make_unique<Entry>();
+            copy->Assign(entry);
+        }
+        Start(entry, readOnly, std::move(copy));
+    }
+    // The shared values as entry holds them; Entry is a book or a lump-sum entry.
+    template <typename Entry> static void ReadShared(const Entry& entry, EntryEditorValues& values)
+    {
+        const std::int32_t pos = entry.ItemPos.GetValue();
+        values.ItemPos = pos == 0 ? QString() : QString::number(pos);
+        values.DocumentSeqNo = entry.DocumentSeqNo.GetValue();
+        values.KsefNo = entry.KsefNo.GetValue();
+        values.Remarks = entry.Remarks.GetValue();
+        values.SelectedPartnerOnly = entry.SelectedPartnerOnly.GetValue();
+        values.Partner = entry.Partner.GetValue();
+        values.SkipFromHealth = entry.SkipFromHealth.GetValue();
+        values.UndefinedCustomer = entry.UndefinedCustomer.GetValue();
+    }
     TBasicDataObject* Entry() const { return FEntry; }
     // Whether values may be written: an entry is loaded and, when they are to be validated, it
     // may change.
@@ -81,6 +103,8 @@ protected:
     UiServices& FUi;
 
 private:
+    void Start(TBasicDataObject& entry, bool readOnly, std::unique_ptr<TBasicDataObject> copy);
+
     TBasicDataObject* FEntry = nullptr;
     std::unique_ptr<TBasicDataObject> FBackup;
     bool FReadOnly = false;

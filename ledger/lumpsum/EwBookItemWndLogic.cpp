@@ -51,28 +51,15 @@ TCompany* EwBookItemWndLogic::Company() const
 EwBookItemEditorValues EwBookItemWndLogic::LoadFromItem(TEwBookItem& item, bool takeCopy)
 {
     const TEwBookMonth* month = item.GetEwBookMonth();
-    std::unique_ptr<TEwBookItem> copy;
-    if (takeCopy) {
-        copy = std::make_unique<TEwBookItem>();
-        copy->Assign(item);
-    }
-    Load(item, !month || month->Status.GetValue() != TEwBookMonth::Open, std::move(copy));
+    Load(item, !month || month->Status.GetValue() != TEwBookMonth::Open, takeCopy);
 
     EwBookItemEditorValues values;
-    const std::int32_t pos = item.ItemPos.GetValue();
-    values.ItemPos = pos == 0 ? QString() : QString::number(pos);
+    ReadShared(item, values);
     values.RevenueDate = item.RevenueDate.GetValue();
     values.BookingDate = item.BookingDate.GetValue();
-    values.DocumentSeqNo = item.DocumentSeqNo.GetValue();
-    values.KsefNo = item.KsefNo.GetValue();
     if (item.Amounts)
         values.Amounts = ReadLumpSumAmounts(*item.Amounts);
-    values.Remarks = item.Remarks.GetValue();
-    values.SelectedPartnerOnly = item.SelectedPartnerOnly.GetValue();
-    values.Partner = item.Partner.GetValue();
     values.SkipFromBook = item.SkipFromBook.GetValue();
-    values.SkipFromHealth = item.SkipFromHealth.GetValue();
-    values.UndefinedCustomer = item.UndefinedCustomer.GetValue();
     return values;
 }
 
