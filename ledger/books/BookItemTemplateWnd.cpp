@@ -63,8 +63,8 @@ TBookItemTemplateWnd::TBookItemTemplateWnd(UiServices& ui, PrintingServices& pri
     VatQualificationFrame->OnChange = [this](VatChoiceFrame*) { QualificationChanged(); };
     VatItemsFrame->OnBeforeAdd = [this] { VatItemsStoreRequest(); };
     // The 2017 form's markings whatever the period: a template belongs to none.
-    EditSpecialMarkings = [this, &markingsWnd](TVatRecord& record, QWidget* parent) {
-        markingsWnd.Edit(Ui(), record, parent);
+    EditSpecialMarkings = [this, &markingsWnd](TVatRecord& record, QWidget* popupParent) {
+        markingsWnd.Edit(Ui(), record, popupParent);
     };
 }
 
