@@ -72,9 +72,8 @@ protected:
 
     void showEvent(QShowEvent* event) override;
 
-    UiServices& FUi;
-
 private:
+    UiServices& FUi;
     QVBoxLayout* FLayout;
     QString FCreationQuestion;
 };

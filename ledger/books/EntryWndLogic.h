@@ -64,17 +64,18 @@ protected:
 
     // Starts on entry; readOnly: its month is not open. With takeCopy a copy of entry, replacing
     // the one kept before, restores it on cancel.
-    template <typename Entry> void Load(Entry& entry, bool readOnly, bool takeCopy)
+    template <typename EntryClass> void Load(EntryClass& entry, bool readOnly, bool takeCopy)
     {
-        std::unique_ptr<Entry> copy;
+        std::unique_ptr<EntryClass> copy;
         if (takeCopy) {
-            copy = std::make_unique<Entry>();
+            copy = std::make_unique<EntryClass>();
             copy->Assign(entry);
         }
         Start(entry, readOnly, std::move(copy));
     }
-    // The shared values as entry holds them; Entry is a book or a lump-sum entry.
-    template <typename Entry> static void ReadShared(const Entry& entry, EntryEditorValues& values)
+    // The shared values as entry holds them; EntryClass is a book or a lump-sum entry.
+    template <typename EntryClass>
+    static void ReadShared(const EntryClass& entry, EntryEditorValues& values)
     {
         const std::int32_t pos = entry.ItemPos.GetValue();
         values.ItemPos = pos == 0 ? QString() : QString::number(pos);
