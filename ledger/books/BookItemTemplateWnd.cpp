@@ -81,19 +81,19 @@ void TBookItemTemplateWnd::ShowObject(bool)
     FTemplate = dynamic_cast<TBookItemTemplate*>(Object);
     if (!FTemplate)
         return;
-    FUpdating = true;
-    const BookItemTemplateValues values = BookItemTemplateLogic::Read(*FTemplate);
-    ETemplateName->setText(values.Name);
-    EEventDescription->setText(values.EventDescription);
-    EAmount->setText(values.Amount);
-    BookAccountFrame->SetAccount(values.Account);
-    EResearchAndDevelopmentDescription->setText(values.ResearchAndDevelopmentDescription);
-    ERemarks->setText(values.Remarks);
-    CBInvestment->setChecked(values.Investment);
-    CBSkipFromHealth->setChecked(values.SkipFromHealth);
-    ShowChoices(values, FTemplate->BookItem->CustomerObject, FTemplate->BookItem->VatRecordObject);
-    FUpdating = false;
-    UpdateControls();
+    ShowTemplate([this] {
+        const BookItemTemplateValues values = BookItemTemplateLogic::Read(*FTemplate);
+        ETemplateName->setText(values.Name);
+        EEventDescription->setText(values.EventDescription);
+        EAmount->setText(values.Amount);
+        BookAccountFrame->SetAccount(values.Account);
+        EResearchAndDevelopmentDescription->setText(values.ResearchAndDevelopmentDescription);
+        ERemarks->setText(values.Remarks);
+        CBInvestment->setChecked(values.Investment);
+        CBSkipFromHealth->setChecked(values.SkipFromHealth);
+        ShowChoices(values, FTemplate->BookItem->CustomerObject,
+                    FTemplate->BookItem->VatRecordObject);
+    });
 }
 
 BookItemTemplateValues TBookItemTemplateWnd::ReadControls() const

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -142,6 +143,15 @@ void EntryTemplateWnd::FormShow()
     PageControl->setCurrentWidget(TSTemplate);
     if (ETemplateName->isEnabled())
         ETemplateName->setFocus();
+}
+
+void EntryTemplateWnd::ShowTemplate(const std::function<void()>& fill)
+{
+    {
+        const QScopedValueRollback<bool> updating(FUpdating, true);
+        fill();
+    }
+    ShowStates();
 }
 
 void EntryTemplateWnd::ShowChoices(const EntryTemplateChoices& choices, TCustomer* customer,

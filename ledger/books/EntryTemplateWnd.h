@@ -77,6 +77,8 @@ protected:
     virtual void ShowStates() = 0;
     // The VAT record of the template shown, none without one.
     virtual Lgdataspace::TVatRecord* TemplateVatRecord() const = 0;
+    // Fills the controls through fill with the handlers quiet, then the states.
+    void ShowTemplate(const std::function<void()>& fill);
     void ShowChoices(const EntryTemplateChoices& choices, Lgdataspace::TCustomer* customer,
                      Lgdataspace::TVatRecord* record);
     void ReadChoices(EntryTemplateChoices& choices) const;

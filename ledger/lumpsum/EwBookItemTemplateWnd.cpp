@@ -64,17 +64,16 @@ void TEwBookItemTemplateWnd::ShowObject(bool)
     FTemplate = dynamic_cast<TEwBookItemTemplate*>(Object);
     if (!FTemplate || !FTemplate->Item)
         return;
-    FUpdating = true;
-    const EwBookItemTemplateValues values = EwBookItemTemplateLogic::Read(*FTemplate);
-    ETemplateName->setText(values.Name);
-    AmountEdits->Show(values.Amounts);
-    ERemarksAmount->setText(values.RemarksAmount);
-    ERemarks->setText(values.Remarks);
-    CBSkipFromBook->setChecked(values.SkipFromBook);
-    CBSkipFromHealth->setChecked(values.SkipFromHealth);
-    ShowChoices(values, FTemplate->Item->CustomerObject, FTemplate->Item->VatRecordObject);
-    FUpdating = false;
-    UpdateControlStates();
+    ShowTemplate([this] {
+        const EwBookItemTemplateValues values = EwBookItemTemplateLogic::Read(*FTemplate);
+        ETemplateName->setText(values.Name);
+        AmountEdits->Show(values.Amounts);
+        ERemarksAmount->setText(values.RemarksAmount);
+        ERemarks->setText(values.Remarks);
+        CBSkipFromBook->setChecked(values.SkipFromBook);
+        CBSkipFromHealth->setChecked(values.SkipFromHealth);
+        ShowChoices(values, FTemplate->Item->CustomerObject, FTemplate->Item->VatRecordObject);
+    });
 }
 
 EwBookItemTemplateValues TEwBookItemTemplateWnd::ReadControls() const
