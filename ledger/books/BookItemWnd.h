@@ -1,5 +1,7 @@
 #pragma once
 
+// The window's header first: moc cannot read <concepts>, which the logic's header brings, before a
+// Qt header.
 #include "EntryWnd.h"
 
 #include "BookItemWndLogic.h"
