@@ -30,8 +30,7 @@ TBookItemTemplateWnd::TBookItemTemplateWnd(UiServices& ui, PrintingServices& pri
                         u"Szablon wpisu do księgi przychodów i rozchodów"_s,
                         kBookItemTemplateClass,
                         {640, 460}},
-                       parent),
-      FMarkingsWnd(markingsWnd)
+                       parent)
 {
     QWidget* booking = FBookingPage;
     EEventDescription = NamedEdit(booking, u"EEventDescription"_s, 255);
@@ -63,8 +62,10 @@ TBookItemTemplateWnd::TBookItemTemplateWnd(UiServices& ui, PrintingServices& pri
     BookAccountFrame->OnChange = [this] { AccountChanged(); };
     VatQualificationFrame->OnChange = [this](VatChoiceFrame*) { QualificationChanged(); };
     VatItemsFrame->OnBeforeAdd = [this] { VatItemsStoreRequest(); };
-    connect(BSpecialVatQualifications, &QPushButton::clicked, this,
-            &TBookItemTemplateWnd::BSpecialVatQualificationsClick);
+    // The 2017 form's markings whatever the period: a template belongs to none.
+    EditSpecialMarkings = [this, &markingsWnd](TVatRecord& record, QWidget* popupParent) {
+        markingsWnd.Edit(Ui(), record, popupParent);
+    };
 }
 
 TBookItemTemplateWnd::~TBookItemTemplateWnd() = default;
@@ -80,19 +81,19 @@ void TBookItemTemplateWnd::ShowObject(bool)
     FTemplate = dynamic_cast<TBookItemTemplate*>(Object);
     if (!FTemplate)
         return;
-    FLoading = true;
-    const BookItemTemplateValues values = BookItemTemplateLogic::Read(*FTemplate);
-    ETemplateName->setText(values.Name);
-    EEventDescription->setText(values.EventDescription);
-    EAmount->setText(values.Amount);
-    BookAccountFrame->SetAccount(values.Account);
-    EResearchAndDevelopmentDescription->setText(values.ResearchAndDevelopmentDescription);
-    ERemarks->setText(values.Remarks);
-    CBInvestment->setChecked(values.Investment);
-    CBSkipFromHealth->setChecked(values.SkipFromHealth);
-    ShowChoices(values, FTemplate->BookItem->CustomerObject, FTemplate->BookItem->VatRecordObject);
-    FLoading = false;
-    UpdateControls();
+    ShowTemplate([this] {
+        const BookItemTemplateValues values = BookItemTemplateLogic::Read(*FTemplate);
+        ETemplateName->setText(values.Name);
+        EEventDescription->setText(values.EventDescription);
+        EAmount->setText(values.Amount);
+        BookAccountFrame->SetAccount(values.Account);
+        EResearchAndDevelopmentDescription->setText(values.ResearchAndDevelopmentDescription);
+        ERemarks->setText(values.Remarks);
+        CBInvestment->setChecked(values.Investment);
+        CBSkipFromHealth->setChecked(values.SkipFromHealth);
+        ShowChoices(values, FTemplate->BookItem->CustomerObject,
+                    FTemplate->BookItem->VatRecordObject);
+    });
 }
 
 BookItemTemplateValues TBookItemTemplateWnd::ReadControls() const
@@ -143,13 +144,7 @@ void TBookItemTemplateWnd::VatItemsStoreRequest()
     ApplyControls(false);
 }
 
-void TBookItemTemplateWnd::BSpecialVatQualificationsClick()
+TVatRecord* TBookItemTemplateWnd::TemplateVatRecord() const
 {
-    TVatRecord* record = FTemplate ? FTemplate->BookItem->VatRecordObject : nullptr;
-    if (!record)
-        return;
-    FMarkingsWnd.SetValue(record->SpecialVatQualifications.GetValue());
-    const TDynamicPopupScope popup(FMarkingsWnd, this);
-    if (Ui().RunModal(FMarkingsWnd) == 1)
-        record->SpecialVatQualifications.SetValue(FMarkingsWnd.GetValue());
+    return FTemplate ? FTemplate->BookItem->VatRecordObject : nullptr;
 }

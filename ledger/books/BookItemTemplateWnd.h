@@ -29,7 +29,6 @@ public:
     using TObjectBaseWndEx::UpdateControls;
 
     void ReleaseObject() override;
-    void BSpecialVatQualificationsClick();
 
     Lgdataspace::TBookItemTemplate* FTemplate = nullptr; // not owned
 
@@ -44,9 +43,8 @@ public:
 
 protected:
     void ShowStates() override { UpdateControls(); }
+    Lgdataspace::TVatRecord* TemplateVatRecord() const override;
 
 private:
     BookItemTemplateValues ReadControls() const;
-
-    TSpecialVatQualifications_v17Wnd& FMarkingsWnd;
 };

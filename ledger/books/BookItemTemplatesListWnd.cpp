@@ -3,7 +3,6 @@
 #include "BookItemTemplateLogic.h"
 #include "BookItemTemplateWnd.h"
 
-#include "AppTexts.h"
 #include "BookItemTemplate.h"
 #include "LedgerClassIds.h"
 #include "ListFilterWnd.h"
@@ -23,6 +22,7 @@ TBookItemTemplatesListWnd::TBookItemTemplatesListWnd(UiServices& ui, PrintingSer
                          .ClassId = kBookItemTemplateClass,
                          .QueryId = 33,
                          .KeyColumn = 741},
+           .CaptionSection = u"BOOKITEMTEMPLATESLISTWND"_s,
            .AmountColumn = 237,
            .CustomerColumn = 242,
            .SumAmounts = true,
@@ -51,9 +51,4 @@ std::unique_ptr<TBasicDataObject> TBookItemTemplatesListWnd::CopyAsNew(std::uint
     source.SetId(id);
     source.Retrieve(0);
     return BookItemTemplateLogic::CopyAsNew(source);
-}
-
-void TBookItemTemplatesListWnd::UpdateCaption()
-{
-    SetWindowCaption(LanguageText(u"BOOKITEMTEMPLATESLISTWND", u"Caption", CaptionCounts()));
 }

@@ -17,8 +17,6 @@ public:
                               TListMultifilterPickerWnd& valuesPicker, QWidget* parent = nullptr);
     ~TBookItemTemplatesListWnd() override;
 
-    void UpdateCaption() override;
-
     TListFilterFrame* EventFilter;
     TListMultifilterFrame* AccountFilter;
 

@@ -1,7 +1,6 @@
 #include "BookItemWnd.h"
 
 #include "BookPickFrames.h"
-#include "EntryWndParts.h"
 #include "NamedControls.h"
 #include "VatRecordFrame.h"
 
@@ -13,8 +12,6 @@
 #include "PartnersListFrame.h"
 #include "StockTakingTypeFrame.h"
 #include "TDateFrame.h"
-#include "TextTrim.h"
-#include "UiServices.h"
 #include "VatRecord.h"
 
 #include <QCheckBox>
@@ -34,7 +31,7 @@ using namespace Qt::StringLiterals;
 
 TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalendarWnd& calendar,
                            QWidget* parent)
-    : TBaseForm(parent), FLogic(services, ui)
+    : EntryWnd(FLogic, parent), FLogic(services, ui)
 {
     setObjectName(u"BookItemWnd"_s);
     setWindowTitle(u"Wpis do księgi przychodów i rozchodów"_s);
@@ -42,7 +39,7 @@ TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalend
 
     auto* booking = NewNamed<QGroupBox>(u"GBBooking"_s, u"Dowód i księgowanie:"_s, this);
     auto* grid = new QGridLayout(booking);
-    EItemPos = EntryWndParts::ItemPosEdit(booking);
+    MakeItemPosEdit(booking);
     EventDateFrame = NewNamed<TTDateFrame>(u"EventDateFrame"_s, ui, calendar, booking);
     EDocumentSeqno = NamedEdit(booking, u"EDocumentSeqno"_s, 128);
     LKsefNo = NewNamed<QLabel>(u"LKsefNo"_s, u"Nr KSeF:"_s, booking);
@@ -105,12 +102,8 @@ TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalend
     grid->addWidget(CBSelectedPartnerOnly, row, 0, 1, 2);
     grid->addWidget(PartnersFrame, row++, 2, 1, 2);
 
-    const EntryWndParts::CustomerBox customer = EntryWndParts::MakeCustomerBox(this);
-    CustomerFrame = customer.Frame;
-    CBUndefinedCustomer = customer.Undefined;
-    const EntryWndParts::VatBox vat = EntryWndParts::MakeVatBox(ui, calendar, QString(), this);
-    GBVat = vat.Box;
-    VatRecordFrame = vat.Frame;
+    MakeCustomerBox();
+    MakeVatBox(ui, calendar, QString());
 
     auto* actions = NewNamed<QGroupBox>(u"GBActions"_s, u"Akcje:"_s, this);
     auto* actionsLayout = new QHBoxLayout(actions);
@@ -128,36 +121,30 @@ TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalend
     left->addWidget(actions);
     left->addStretch(1);
     auto* right = new QVBoxLayout;
-    right->addWidget(customer.Box);
+    right->addWidget(GBCustomer);
     right->addWidget(GBVat, 1);
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
     layout->addLayout(columns, 1);
 
-    const EntryWndParts::CloseButtons closeButtons = EntryWndParts::AddCloseButtons(*layout, this);
-    BCancel = closeButtons.Cancel;
-    BSave = closeButtons.Save;
+    AddCloseButtons(*layout);
     resize(1040, 640);
 
     BookAccountFrame->OnChange = [this] { AccountChanged(); };
     EventDateFrame->OnChange = [this](TTDateFrame*) { EventDateChanged(); };
     VatRecordFrame->OnChange = [this](TVatRecordFrame*) { VatPartStoreRequest(); };
-    connect(BSave, &QPushButton::clicked, this, &TBookItemWnd::BSaveClick);
-    connect(BCancel, &QPushButton::clicked, this, &TBookItemWnd::BCancelClick);
+    ConnectShared();
     connect(CBSelectedPartnerOnly, &QCheckBox::clicked, this,
             &TBookItemWnd::CBSelectedPartnerOnlyClick);
     connect(CBStockTaking, &QCheckBox::clicked, this, &TBookItemWnd::CBStockTakingClick);
     connect(CBInvestment, &QCheckBox::clicked, this, &TBookItemWnd::CBInvestmentClick);
     connect(CBSkipFromHealth, &QCheckBox::clicked, this, &TBookItemWnd::CBInvestmentClick);
-    connect(CBUndefinedCustomer, &QCheckBox::clicked, this,
-            &TBookItemWnd::CBUndefinedCustomerClick);
     connect(CBCashAccounting, &QCheckBox::clicked, this, &TBookItemWnd::CBCashAccountingClick);
-    connect(EKsefNo, &QLineEdit::textChanged, this, &TBookItemWnd::EKsefNoChange);
     connect(BProportionalTaxSettlement, &QPushButton::clicked, this,
             &TBookItemWnd::BProportionalTaxSettlementClick);
     connect(BSaveAsTemplate, &QPushButton::clicked, this, &TBookItemWnd::BSaveAsTemplateClick);
     connect(BAddToEquipment, &QPushButton::clicked, this, [this] {
-        if (!FLogic.ReadOnly() && AddToEquipment && FItem) {
+        if (!ReadOnly() && AddToEquipment && FItem) {
             StoreToItem(false);
             AddToEquipment(*FItem, this);
         }
@@ -170,103 +157,67 @@ bool TBookItemWnd::Edit(TBookItem& item, QWidget* parent)
 {
     FItem = &item;
     LoadFromItem(true);
-    const TDynamicPopupScope popup(*this, parent);
-    return FLogic.Ui().RunModal(*this) == 1;
+    return RunModal(parent);
 }
 
 void TBookItemWnd::LoadFromItem(bool takeCopy)
 {
-    if (!FItem)
-        return;
-    {
-        const QScopedValueRollback<bool> updating(FUpdating, true);
-        ShowValues(FLogic.LoadFromItem(*FItem, takeCopy));
-    }
-    UpdateControls();
-    setWindowTitle(FLogic.Caption());
+    if (FItem)
+        ShowEntry([&] { ShowValues(FLogic.LoadFromItem(*FItem, takeCopy)); });
 }
 
 void TBookItemWnd::ShowValues(const BookItemEditorValues& values)
 {
-    EItemPos->setText(values.ItemPos);
     EventDateFrame->SetDate(values.EventDate);
-    EDocumentSeqno->setText(values.DocumentSeqNo);
-    EKsefNo->setText(values.KsefNo);
     EEventDescription->setText(values.EventDescription);
     EAmount->setText(values.Amount);
     BookAccountFrame->SetAccount(values.Account);
     CBCashAccounting->setChecked(values.CashAccounting);
     EResearchAndDevelopmentDescription->setText(values.ResearchAndDevelopmentDescription);
-    ERemarks->setText(values.Remarks);
     EFreeColumn->setText(values.FreeColumn);
-    CBSelectedPartnerOnly->setChecked(values.SelectedPartnerOnly);
-    const TBook* book = FItem->GetBook();
-    PartnersFrame->FPartners = book && book->Company ? book->Company->Partners : nullptr;
-    PartnersFrame->Fill();
-    PartnersFrame->SelectPartner(values.Partner);
     CBInvestment->setChecked(values.Investment);
-    CBSkipFromHealth->setChecked(values.SkipFromHealth);
     CBStockTaking->setChecked(values.StockTaking);
     StockTakingTypeFrame->SetValue(int(values.StockTakingType));
-    CustomerFrame->FCustomer = FItem->CustomerObject;
-    CustomerFrame->LoadFromObject();
-    CBUndefinedCustomer->setChecked(values.UndefinedCustomer);
-    VatRecordFrame->FRecord = FItem->VatRecordObject;
-    if (VatRecordFrame->FRecord)
-        VatRecordFrame->LoadFromRecord();
+    ShowShared(values, FLogic.Company(), FItem->CustomerObject, FItem->VatRecordObject);
 }
 
 BookItemEditorValues TBookItemWnd::ReadControls() const
 {
     BookItemEditorValues values;
+    ReadShared(values);
     values.EventDate = EventDateFrame->Date;
-    values.DocumentSeqNo = EDocumentSeqno->text();
-    values.KsefNo = EKsefNo->text();
     values.EventDescription = EEventDescription->text();
     values.Amount = EAmount->text();
     values.Account = BookAccountFrame->GetAccount();
     values.CashAccounting = CBCashAccounting->isChecked();
     values.ResearchAndDevelopmentDescription = EResearchAndDevelopmentDescription->text();
-    values.Remarks = ERemarks->text();
     values.FreeColumn = EFreeColumn->text();
-    values.SelectedPartnerOnly = CBSelectedPartnerOnly->isChecked();
-    values.Partner = PartnersFrame->GetSelectedPartnerId();
     values.Investment = CBInvestment->isChecked();
-    values.SkipFromHealth = CBSkipFromHealth->isChecked();
     values.StockTaking = CBStockTaking->isChecked();
     values.StockTakingType = std::uint32_t(StockTakingTypeFrame->GetValue());
     values.CustomerName = CustomerFrame->EName->text();
     values.CustomerAddress = CustomerFrame->MAddress->toPlainText();
     values.CustomerVatId = CustomerFrame->ENIP->text();
-    values.UndefinedCustomer = CBUndefinedCustomer->isChecked();
     return values;
 }
 
 bool TBookItemWnd::StoreToItem(bool validate)
 {
-    return FLogic.StoreToItem(ReadControls(), validate, [this](bool validating) {
-        if (VatRecordFrame->FRecord)
-            VatRecordFrame->StoreToRecord(validating);
-    });
+    return FLogic.StoreToItem(ReadControls(), validate,
+                              [this](bool validating) { StoreVatPart(validating); });
 }
 
 void TBookItemWnd::UpdateControls()
 {
     const BookItemEditorStates states = FLogic.States(ReadControls());
+    ShowSharedStates(states, bool(SaveAsTemplate));
     LKsefNo->setEnabled(states.KsefNo);
     EKsefNo->setEnabled(states.KsefNo);
     LResearchAndDevelopmentDescription->setEnabled(states.ResearchAndDevelopmentDescription);
     EResearchAndDevelopmentDescription->setEnabled(states.ResearchAndDevelopmentDescription);
-    CBSelectedPartnerOnly->setVisible(states.SelectedPartnerOnlyVisible);
-    PartnersFrame->setVisible(states.PartnersVisible);
-    CustomerFrame->SetEnabled(states.Customer);
     StockTakingTypeFrame->setEnabled(states.StockTakingType);
     BProportionalTaxSettlement->setEnabled(states.ProportionalTaxSettlement);
-    CBSkipFromHealth->setEnabled(states.SkipFromHealth);
     CBCashAccounting->setEnabled(states.CashAccounting);
-    GBVat->setVisible(states.VatVisible);
-    BSave->setEnabled(states.Save);
-    BSaveAsTemplate->setEnabled(states.Save && bool(SaveAsTemplate));
     BAddToEquipment->setEnabled(states.Save && bool(AddToEquipment));
 }
 
@@ -284,24 +235,6 @@ void TBookItemWnd::AccountChanged()
 void TBookItemWnd::VatPartStoreRequest()
 {
     StoreToItem(false);
-}
-
-void TBookItemWnd::done(int result)
-{
-    if (result == 1) {
-        if (!StoreToItem(true))
-            return;
-    } else {
-        FLogic.RestoreItem();
-    }
-    TBaseForm::done(result);
-}
-
-void TBookItemWnd::showEvent(QShowEvent* event)
-{
-    TBaseForm::showEvent(event);
-    if (EDocumentSeqno->isEnabled())
-        EDocumentSeqno->setFocus();
 }
 
 void TBookItemWnd::CBSelectedPartnerOnlyClick()
@@ -334,11 +267,6 @@ void TBookItemWnd::CBInvestmentClick()
         UpdateControls();
 }
 
-void TBookItemWnd::CBUndefinedCustomerClick()
-{
-    UpdateControls();
-}
-
 void TBookItemWnd::CBCashAccountingClick()
 {
     if (FUpdating || CBCashAccounting->isChecked())
@@ -348,12 +276,12 @@ void TBookItemWnd::CBCashAccountingClick()
         CBCashAccounting->setChecked(true);
 }
 
-void TBookItemWnd::EKsefNoChange()
+bool TBookItemWnd::WriteKsefNo(const QString& trimmed)
 {
-    if (FUpdating || !FItem)
-        return;
-    FItem->KsefNo.SetAsString(TrimControls(EKsefNo->text()).toString());
-    VatRecordFrame->KsefNumberChanged();
+    if (!FItem)
+        return false;
+    FItem->KsefNo.SetAsString(trimmed);
+    return true;
 }
 
 void TBookItemWnd::BProportionalTaxSettlementClick()
@@ -368,7 +296,7 @@ void TBookItemWnd::BProportionalTaxSettlementClick()
 
 void TBookItemWnd::BSaveAsTemplateClick()
 {
-    if (FLogic.ReadOnly() || !FItem || !SaveAsTemplate)
+    if (ReadOnly() || !FItem || !SaveAsTemplate)
         return;
     StoreToItem(false);
     SaveAsTemplate(*FItem, this);

@@ -1,24 +1,18 @@
 #pragma once
 
-#include "BaseForm.h"
+// The window's header first: moc cannot read <concepts>, which the logic's header brings, before a
+// Qt header.
+#include "EntryWnd.h"
+
 #include "BookItemWndLogic.h"
 
 #include <functional>
 
 class BookWindowServices;
-class QCheckBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class TBookAccountFrame;
-class TCalendarWnd;
-class TCustomerFrame;
-class TPartnersListFrame;
 class TStockTakingTypeFrame;
 class TTDateFrame;
-class TVatRecordFrame;
-class UiServices;
 
 namespace Lgdataspace {
 class TBookItem;
@@ -26,7 +20,7 @@ class TBookItem;
 
 // The modal editor of one book entry. It changes the entry it is handed and keeps a copy to
 // restore it on cancel; storing the entry in the ledger is the caller's task.
-class TBookItemWnd : public TBaseForm
+class TBookItemWnd : public EntryWnd
 {
     Q_OBJECT
 public:
@@ -45,15 +39,10 @@ public:
     virtual void VatPartStoreRequest();
     virtual void LoadFromItem(bool takeCopy);
 
-    void BSaveClick() { done(1); }
-    void BCancelClick() { done(2); }
-    void done(int result) override;
     void CBSelectedPartnerOnlyClick();
     void CBStockTakingClick();
     void CBInvestmentClick();
-    void CBUndefinedCustomerClick();
     void CBCashAccountingClick();
-    void EKsefNoChange();
     void BProportionalTaxSettlementClick();
     void BSaveAsTemplateClick();
 
@@ -65,11 +54,8 @@ public:
 
     Lgdataspace::TBookItem* FItem = nullptr; // not owned
 
-    QLineEdit* EItemPos;
     TTDateFrame* EventDateFrame;
-    QLineEdit* EDocumentSeqno;
     QLabel* LKsefNo;
-    QLineEdit* EKsefNo;
     QLineEdit* EEventDescription;
     QLineEdit* EAmount;
     TBookAccountFrame* BookAccountFrame;
@@ -78,29 +64,19 @@ public:
     QLabel* LResearchAndDevelopmentDescription;
     QLineEdit* EResearchAndDevelopmentDescription;
     QLineEdit* EFreeColumn;
-    QLineEdit* ERemarks;
     QCheckBox* CBInvestment;
-    QCheckBox* CBSkipFromHealth;
     QCheckBox* CBStockTaking;
     TStockTakingTypeFrame* StockTakingTypeFrame;
-    QCheckBox* CBSelectedPartnerOnly;
-    TPartnersListFrame* PartnersFrame;
-    TCustomerFrame* CustomerFrame;
-    QCheckBox* CBUndefinedCustomer;
-    QGroupBox* GBVat;
-    TVatRecordFrame* VatRecordFrame;
-    QPushButton* BSaveAsTemplate;
     QPushButton* BAddToEquipment;
-    QPushButton* BCancel;
-    QPushButton* BSave;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool StoreEntry(bool validate) override { return StoreToItem(validate); }
+    void ShowStates() override { UpdateControls(); }
+    bool WriteKsefNo(const QString& trimmed) override;
 
 private:
     BookItemEditorValues ReadControls() const;
     void ShowValues(const BookItemEditorValues& values);
 
     BookItemWndLogic FLogic;
-    bool FUpdating = false;
 };

@@ -33,9 +33,8 @@ bool CashAccountingAllowed(int bookYear)
 }
 
 BookItemWndLogic::BookItemWndLogic(BookWindowServices& services, UiServices& ui)
-    : FServices(services), FUi(ui)
-{
-}
+    : EntryWndLogic(services, ui, QStringLiteral("Wpis do księgi przychodów i rozchodów"))
+{}
 
 BookItemWndLogic::~BookItemWndLogic() = default;
 
@@ -49,48 +48,45 @@ QString BookItemWndLogic::AmountText(Currency amount)
     return CurrencyToText(amount, 2, true, false);
 }
 
+TBookItem* BookItemWndLogic::Item() const
+{
+    return static_cast<TBookItem*>(Entry());
+}
+
 int BookItemWndLogic::BookYear() const
 {
-    const TBook* book = FItem ? FItem->GetBook() : nullptr;
+    const TBook* book = Item() ? Item()->GetBook() : nullptr;
     return book ? book->Year.GetValue() : 0;
 }
 
-bool BookItemWndLogic::HasPartners() const
+TCompany* BookItemWndLogic::Company() const
 {
-    const TBook* book = FItem ? FItem->GetBook() : nullptr;
-    return book && book->Company && book->Company->Partnership.GetValue();
+    const TBook* book = Item() ? Item()->GetBook() : nullptr;
+    return book ? book->Company : nullptr;
 }
 
 BookItemEditorValues BookItemWndLogic::LoadFromItem(TBookItem& item, bool takeCopy)
 {
-    FItem = &item;
     const TBookMonth* month = item.GetBookMonth();
-    FReadOnly = !month || month->Status.GetValue() != TBookMonth::Open;
+    Load(item, !month || month->Status.GetValue() != TBookMonth::Open, takeCopy);
     if (takeCopy) {
-        FItemBackup = std::make_unique<TBookItem>();
-        FItemBackup->Assign(item);
         FLoadedCashAccounting = item.CashAccounting.GetValue();
         FLoadedAmount = Currency::FromRaw(item.Amount.GetValue());
     }
 
     BookItemEditorValues values;
-    const std::int32_t pos = item.ItemPos.GetValue();
-    values.ItemPos = pos == 0 ? QString() : QString::number(pos);
+    ReadShared(item, values);
+    if (!KsefNumberAllowed(BookYear()))
+        values.KsefNo.clear();
+    values.SelectedPartnerOnly = values.SelectedPartnerOnly && !item.StockTaking.GetValue();
     values.EventDate = item.EventDate.GetValue();
-    values.DocumentSeqNo = item.DocumentSeqNo.GetValue();
-    values.KsefNo = KsefNumberAllowed(BookYear()) ? item.KsefNo.GetValue() : QString();
     values.EventDescription = item.EventDescription.GetValue();
     values.Amount = AmountText(Currency::FromRaw(item.Amount.GetValue()));
     values.Account = item.Account.GetValue();
     values.CashAccounting = item.CashAccounting.GetValue();
     values.ResearchAndDevelopmentDescription = item.ResearchAndDevelopmentDescription.GetValue();
-    values.Remarks = item.Remarks.GetValue();
     values.FreeColumn = AmountText(Currency::FromRaw(item.FreeColumn.GetValue()));
-    values.SelectedPartnerOnly =
-        item.SelectedPartnerOnly.GetValue() && !item.StockTaking.GetValue();
-    values.Partner = item.Partner.GetValue();
     values.Investment = item.Investment.GetValue();
-    values.SkipFromHealth = item.SkipFromHealth.GetValue();
     values.StockTaking = item.StockTaking.GetValue();
     values.StockTakingType = item.StockTakingType.GetValue();
     if (const TCustomer* customer = item.CustomerObject) {
@@ -98,41 +94,31 @@ BookItemEditorValues BookItemWndLogic::LoadFromItem(TBookItem& item, bool takeCo
         values.CustomerAddress = customer->Address.GetValue();
         values.CustomerVatId = customer->VatId.GetValue();
     }
-    values.UndefinedCustomer = item.UndefinedCustomer.GetValue();
     return values;
 }
 
 BookItemEditorStates BookItemWndLogic::States(const BookItemEditorValues& values) const
 {
     const int year = BookYear();
-    const TBook* book = FItem ? FItem->GetBook() : nullptr;
+    const TBook* book = Item() ? Item()->GetBook() : nullptr;
     BookItemEditorStates states;
+    static_cast<EntryEditorStates&>(states) =
+        SharedStates(values, book && book->VatTaxable.GetValue());
     states.KsefNo = KsefNumberAllowed(year);
     states.ResearchAndDevelopmentDescription = values.Account == kResearchAccount;
-    states.SelectedPartnerOnlyVisible = HasPartners();
-    states.PartnersVisible = HasPartners() && values.SelectedPartnerOnly;
-    states.Customer = !values.UndefinedCustomer;
     states.StockTakingType = values.StockTaking;
     states.ProportionalTaxSettlement = IsExpenseBookAccount(std::int32_t(values.Account));
     states.SkipFromHealth = !values.Investment && CashAccountingAllowed(year);
     states.CashAccounting = CashAccountingAllowed(year);
-    states.VatVisible = book && book->VatTaxable.GetValue();
-    states.Save = !FReadOnly;
     return states;
-}
-
-QString BookItemWndLogic::Caption() const
-{
-    return FReadOnly ? QStringLiteral("Wpis do księgi przychodów i rozchodów [TYLKO ODCZYT]")
-                     : QStringLiteral("Wpis do księgi przychodów i rozchodów");
 }
 
 bool BookItemWndLogic::StoreToItem(const BookItemEditorValues& values, bool validate,
                                    const std::function<void(bool)>& storeVatPart)
 {
-    if (!FItem || (validate && FReadOnly))
+    if (!MayStore(validate))
         return false;
-    TBookItem& item = *FItem;
+    TBookItem& item = *Item();
     const int year = BookYear();
     item.EventDate.SetValue(values.EventDate);
     item.DocumentSeqNo.SetAsString(TrimmedText(values.DocumentSeqNo));
@@ -153,9 +139,8 @@ bool BookItemWndLogic::StoreToItem(const BookItemEditorValues& values, bool vali
         item.Partner.SetValue(0);
     }
     item.Investment.SetValue(values.Investment);
-    item.SkipFromHealth.SetValue(values.Investment || !CashAccountingAllowed(year)
-                                     ? false
-                                     : values.SkipFromHealth);
+    item.SkipFromHealth.SetValue(
+        values.Investment || !CashAccountingAllowed(year) ? false : values.SkipFromHealth);
     item.StockTaking.SetValue(values.StockTaking);
     item.StockTakingType.SetValue(values.StockTakingType);
     item.UndefinedCustomer.SetValue(values.UndefinedCustomer);
@@ -170,23 +155,12 @@ bool BookItemWndLogic::StoreToItem(const BookItemEditorValues& values, bool vali
     }
     if (storeVatPart)
         storeVatPart(validate);
-    if (!validate)
-        return true;
-    if (!RunChecks())
-        return false;
-    EntryEditorRules::AutoSaveCustomer(item.CustomerObject, item.UndefinedCustomer.GetValue(),
-                                       FServices, FUi);
-    return true;
-}
-
-bool BookItemWndLogic::Ask(const QString& text) const
-{
-    return EntryEditorRules::Confirmed(FUi, text);
+    return Checked(validate, item.CustomerObject, item.UndefinedCustomer.GetValue());
 }
 
 bool BookItemWndLogic::RunChecks()
 {
-    const TBookItem& item = *FItem;
+    const TBookItem& item = *Item();
     if (item.StockTaking.GetValue() && item.StockTakingType.GetValue() == 0) {
         ErrorMsg(FUi, QStringLiteral("Jeżeli pozycja księgowania dotyczy spisu z natury, należy "
                                      "określić rodzaj tego spisu."));
@@ -235,18 +209,11 @@ bool BookItemWndLogic::RunChecks()
                                               record->VatDocumentType.GetValue(), FUi);
 }
 
-void BookItemWndLogic::RestoreItem()
-{
-    if (FItemBackup && FItem)
-        FItem->Assign(*FItemBackup);
-    FItemBackup.reset();
-}
-
 bool BookItemWndLogic::CashAccountingUnchecked()
 {
-    if (!FItem || !FLoadedCashAccounting || FItem->Id() == 0)
+    if (!Item() || !FLoadedCashAccounting || Item()->Id() == 0)
         return true;
-    const std::uint32_t id = FItem->Id();
+    const std::uint32_t id = Item()->Id();
     try {
         bool linked = false;
         {

@@ -7,6 +7,7 @@
 
 #include "AppSettings.h"
 #include "Company.h"
+#include "DataObject.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "Partner.h"
@@ -20,8 +21,9 @@
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
-BookPropertiesBaseWnd::BookPropertiesBaseWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), FUi(ui)
+BookPropertiesBaseWnd::BookPropertiesBaseWnd(UiServices& ui, const QString& creationQuestion,
+                                             QWidget* parent)
+    : TBaseForm(parent), FUi(ui), FCreationQuestion(creationQuestion)
 {
     FLayout = new QVBoxLayout(this);
     PGC = new QTabWidget(this);
@@ -59,44 +61,71 @@ void BookPropertiesBaseWnd::AddCompanyPages(TCalendarWnd& calendar, TPartnerWnd&
     PartnersFrame = new TPartnersFrame(FUi, partnerWnd, TSPartners);
     partnersPage->addWidget(PartnersFrame);
     FLayout->addLayout(ConfirmCancelRow(this, u"BOK"_s, u"Utwórz"_s, BOK, BCancel));
+    connect(BOK, &QPushButton::clicked, this, &BookPropertiesBaseWnd::BOKClick);
+    connect(BCancel, &QPushButton::clicked, this, &BookPropertiesBaseWnd::BCancelClick);
 }
 
-void BookPropertiesBaseWnd::LoadCompany(TCompany* company)
+void BookPropertiesBaseWnd::LoadRecord()
 {
+    TCompany* company = RecordCompany();
     CompanyBackup.reset();
     if (company) {
         CompanyBackup = std::make_unique<TCompany>();
         CompanyBackup->Assign(*company);
     }
+    LoadRecordPage();
     CompanyFrame->FCompany = company;
     CompanyFrame->LoadFromObject();
     PartnersFrame->SetObjectList(company ? company->Partners : nullptr);
     PartnersFrame->RefreshList();
     CBSaveCompanyData->setChecked(!Settings().CompanyDataFilled());
+    UpdatePages();
 }
 
-void BookPropertiesBaseWnd::UpdateCompanyPages(bool stored)
+void BookPropertiesBaseWnd::UpdatePages()
 {
+    const TBasicDataObject* record = Record();
+    const bool stored = record && record->Id() != 0;
     PGC->setTabVisible(PGC->indexOf(TSPartners), CompanyFrame->IsPartnership());
     BOK->setText(stored ? u"OK"_s : u"Utwórz"_s);
     PartnersFrame->ConfirmDeleteChecked = stored;
 }
 
-bool BookPropertiesBaseWnd::StoreCompany(TCompany* company, bool isNew, const QString& question)
+void BookPropertiesBaseWnd::CompanyChanged()
 {
+    UpdatePages();
+}
+
+void BookPropertiesBaseWnd::showEvent(QShowEvent* event)
+{
+    TBaseForm::showEvent(event);
+    PGC->setCurrentIndex(0); // the record's own page
+}
+
+void BookPropertiesBaseWnd::BOKClick()
+{
+    TBasicDataObject* record = Record();
+    if (!record)
+        return;
+    StoreRecordPage();
+    TCompany* company = RecordCompany();
     CompanyFrame->SaveToObject();
     PartnersFrame->StoreAll(true);
     if (CBSaveCompanyData->isChecked() && company) {
         AssignSettingsFromCompany(*company, Settings());
         SaveSettings(true);
     }
-    return !isNew || ConfirmMsg(FUi, question);
+    if (record->Id() == 0 && !ConfirmMsg(FUi, FCreationQuestion))
+        return;
+    done(1);
 }
 
-void BookPropertiesBaseWnd::RestoreCompany(TCompany* company)
+void BookPropertiesBaseWnd::BCancelClick()
 {
+    TCompany* company = RecordCompany();
     if (CompanyBackup && company) {
         company->Assign(*CompanyBackup);
         CompanyBackup.reset();
     }
+    done(2);
 }

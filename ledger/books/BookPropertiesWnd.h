@@ -20,9 +20,8 @@ public:
                        QWidget* parent = nullptr);
     ~TBookPropertiesWnd() override;
 
-    void UpdateControls();
-    void CompanyChanged() override;
-    void Initialise();
+    void UpdateControls() { UpdatePages(); }
+    void Initialise() { LoadRecord(); }
 
     Lgdataspace::TBook* FBook = nullptr; // not owned
 
@@ -30,9 +29,8 @@ public:
     TBookFrame* BookFrame;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void BOKClick();
-    void BCancelClick();
+    TBasicDataObject* Record() const override;
+    Lgdataspace::TCompany* RecordCompany() const override;
+    void LoadRecordPage() override;
+    void StoreRecordPage() override;
 };

@@ -126,10 +126,7 @@ void BookWindows::ShowVatRegisters(QWidget* mainWindow)
 void BookWindows::EditSpecialMarkings(Lgdataspace::TVatRecord& record, QWidget* parent)
 {
     if (SpecialMarkingsVersionFor(record) == SpecialMarkingsVersion::Form2017) {
-        FSpecialMarkings17Wnd->SetValue(record.SpecialVatQualifications.GetValue());
-        const TDynamicPopupScope popup(*FSpecialMarkings17Wnd, parent);
-        if (FUi.RunModal(*FSpecialMarkings17Wnd) == 1)
-            record.SpecialVatQualifications.SetValue(FSpecialMarkings17Wnd->GetValue());
+        FSpecialMarkings17Wnd->Edit(FUi, record, parent);
         return;
     }
     FSpecialMarkings21Wnd->FRecord = &record;

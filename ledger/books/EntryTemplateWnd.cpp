@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -93,6 +94,8 @@ EntryTemplateWnd::EntryTemplateWnd(UiServices& ui, PrintingServices& printing,
             &EntryTemplateWnd::CBUndefinedCustomerClick);
     connect(CBSkipVatAccounting, &QCheckBox::clicked, this,
             &EntryTemplateWnd::CBSkipVatAccountingClick);
+    connect(BSpecialVatQualifications, &QPushButton::clicked, this,
+            &EntryTemplateWnd::BSpecialVatQualificationsClick);
 }
 
 EntryTemplateWnd::~EntryTemplateWnd() = default;
@@ -142,6 +145,15 @@ void EntryTemplateWnd::FormShow()
         ETemplateName->setFocus();
 }
 
+void EntryTemplateWnd::ShowTemplate(const std::function<void()>& fill)
+{
+    {
+        const QScopedValueRollback<bool> updating(FUpdating, true);
+        fill();
+    }
+    ShowStates();
+}
+
 void EntryTemplateWnd::ShowChoices(const EntryTemplateChoices& choices, TCustomer* customer,
                                    TVatRecord* record)
 {
@@ -187,14 +199,21 @@ bool EntryTemplateWnd::StoreThrough(bool undefinedCustomer, const std::function<
 
 void EntryTemplateWnd::CBUndefinedCustomerClick()
 {
-    if (!FLoading)
+    if (!FUpdating)
         ShowStates();
 }
 
 void EntryTemplateWnd::CBSkipVatAccountingClick()
 {
-    if (!FLoading)
+    if (!FUpdating)
         ShowStates();
+}
+
+void EntryTemplateWnd::BSpecialVatQualificationsClick()
+{
+    TVatRecord* record = TemplateVatRecord();
+    if (record && EditSpecialMarkings)
+        EditSpecialMarkings(*record, this);
 }
 
 bool EntryTemplateWnd::SaveObject(bool closing)

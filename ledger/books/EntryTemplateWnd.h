@@ -39,11 +39,15 @@ public:
     void FormShow();
     void CBUndefinedCustomerClick();
     void CBSkipVatAccountingClick();
+    void BSpecialVatQualificationsClick();
 
     // Writes the company's data file after each stored template; none in tests that need no file.
     std::function<void()> SaveDatabase;
+    // The special VAT markings window over parent; the record takes the markings on OK.
+    std::function<void(Lgdataspace::TVatRecord& record, QWidget* parent)> EditSpecialMarkings;
 
-    bool FLoading = false;
+    // True while the window fills its controls: the check-box handlers then do nothing.
+    bool FUpdating = false;
 
     QTabWidget* PageControl;
     QWidget* TSTemplate;
@@ -71,6 +75,10 @@ protected:
 
     // Enables the controls after a change of the choices.
     virtual void ShowStates() = 0;
+    // The VAT record of the template shown, none without one.
+    virtual Lgdataspace::TVatRecord* TemplateVatRecord() const = 0;
+    // Fills the controls through fill with the handlers quiet, then the states.
+    void ShowTemplate(const std::function<void()>& fill);
     void ShowChoices(const EntryTemplateChoices& choices, Lgdataspace::TCustomer* customer,
                      Lgdataspace::TVatRecord* record);
     void ReadChoices(EntryTemplateChoices& choices) const;

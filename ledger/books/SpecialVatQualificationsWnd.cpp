@@ -4,6 +4,7 @@
 
 #include "MessageBoxes.h"
 #include "TDateFrame.h"
+#include "UiServices.h"
 #include "VatRecord.h"
 
 #include <QButtonGroup>
@@ -194,6 +195,14 @@ void TSpecialVatQualifications_v17Wnd::SetValue(std::uint32_t value)
     SpecialVatQualifications_v17Frame->SetValue(value);
 }
 
+void TSpecialVatQualifications_v17Wnd::Edit(UiServices& ui, TVatRecord& record, QWidget* parent)
+{
+    SetValue(record.SpecialVatQualifications.GetValue());
+    const TDynamicPopupScope popup(*this, parent);
+    if (ui.RunModal(*this) == 1)
+        record.SpecialVatQualifications.SetValue(GetValue());
+}
+
 void TSpecialVatQualifications_v17Wnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
@@ -281,8 +290,8 @@ TSpecialVatQualifications_v21Wnd::TSpecialVatQualifications_v21Wnd(UiServices& u
     auto* modeLayout = new QVBoxLayout(mode);
     RBVqmAuto = new QRadioButton(u"Automatycznie"_s, mode);
     RBVqmAuto->setObjectName(u"RBVqmAuto"_s);
-    RBVqmExclusive = new QRadioButton(
-        u"Niezależnie od automatycznych reguł wyklucz z rozliczenia:"_s, mode);
+    RBVqmExclusive =
+        new QRadioButton(u"Niezależnie od automatycznych reguł wyklucz z rozliczenia:"_s, mode);
     RBVqmExclusive->setObjectName(u"RBVqmExclusive"_s);
     CBVqoExcludeFromSales = new QCheckBox(u"sprzedaży (podatek należny)"_s, mode);
     CBVqoExcludeFromSales->setObjectName(u"CBVqoExcludeFromSales"_s);

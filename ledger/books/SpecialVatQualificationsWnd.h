@@ -78,6 +78,8 @@ public:
 
     virtual std::uint32_t GetValue() const;
     virtual void SetValue(std::uint32_t value);
+    // Shows record's markings modally over parent; they go into the record on OK.
+    void Edit(UiServices& ui, Lgdataspace::TVatRecord& record, QWidget* parent);
 
     TSpecialVatQualifications_v17Frame* SpecialVatQualifications_v17Frame;
     QPushButton* BOK;

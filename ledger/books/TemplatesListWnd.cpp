@@ -1,5 +1,6 @@
 #include "TemplatesListWnd.h"
 
+#include "AppTexts.h"
 #include "GridFilterBinding.h"
 #include "ListFilterWnd.h"
 #include "ObjListSidePanelFrame.h"
@@ -21,7 +22,8 @@ TemplatesListWnd::TemplatesListWnd(UiServices& ui, PrintingServices& printing,
                                    TObjectBaseWnd& editWnd, const Kind& kind, QWidget* parent)
     : TObjectListBaseWndEx(ui, printing, parent), SearchPanel(new QWidget(this)),
       FiltersPanel(new QWidget(this)),
-      FFilters(kind.LeadingFilters ? kind.LeadingFilters(FiltersPanel) : std::vector<Filter>{})
+      FFilters(kind.LeadingFilters ? kind.LeadingFilters(FiltersPanel) : std::vector<Filter>{}),
+      FCaptionSection(kind.CaptionSection)
 {
     CustomerFilter = new TListFilterFrame(FiltersPanel);
     FFilters.push_back({kind.CustomerColumn, CustomerFilter, true});
@@ -145,10 +147,11 @@ void TemplatesListWnd::UpdateActionStates()
         AClone->setEnabled(SelectResultFrame->Grid().SelectedCount() == 1);
 }
 
-QStringList TemplatesListWnd::CaptionCounts() const
+void TemplatesListWnd::UpdateCaption()
 {
-    return {QString::number(Query ? Query->Result().GetRecordCount() : 0),
-            QString::number(SelectResultFrame->Grid().RowCount())};
+    SetWindowCaption(LanguageText(FCaptionSection, u"Caption",
+                                  {QString::number(Query ? Query->Result().GetRecordCount() : 0),
+                                   QString::number(SelectResultFrame->Grid().RowCount())}));
 }
 
 void TemplatesListWnd::BMenuClick()

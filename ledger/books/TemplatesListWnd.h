@@ -25,7 +25,8 @@ public:
 
     TBasicDataObject* CreateExternalObject() override; // GetExternalObject
     void UpdateActionStates() override;
-    virtual void UpdateCaption() = 0;
+    // The caption with the stored and the shown templates' counts.
+    virtual void UpdateCaption();
     void BAddClick();
     void ACloneExecute();
     void BMenuClick();
@@ -52,6 +53,7 @@ protected:
     struct Kind
     {
         TemplatesKind Templates;
+        QString CaptionSection; // of the language texts, for the caption with the counts
         int AmountColumn = 0;
         int CustomerColumn = 0;
         bool SumAmounts = false; // in the advanced view; else the amount column is hidden there
@@ -65,12 +67,11 @@ protected:
     // A new template, and a new one holding the values of the stored template id.
     virtual std::unique_ptr<TBasicDataObject> NewTemplate() const = 0;
     virtual std::unique_ptr<TBasicDataObject> CopyAsNew(std::uint32_t id) const = 0;
-    // The stored and the shown templates, for the caption.
-    QStringList CaptionCounts() const;
 
     std::vector<Filter> FFilters; // the leading filters, then the contractor's
 
 private:
+    QString FCaptionSection;
     // The template handed to the editor by adding or cloning; replaced on each use.
     std::unique_ptr<TBasicDataObject> FNewTemplate;
     std::vector<std::unique_ptr<GridFilterBinding>> FBindings;

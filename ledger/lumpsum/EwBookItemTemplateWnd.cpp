@@ -49,8 +49,6 @@ TEwBookItemTemplateWnd::TEwBookItemTemplateWnd(UiServices& ui, PrintingServices&
 
     VatQualificationFrame->OnChange = [this](VatChoiceFrame*) { VatQualificationChanged(); };
     VatItemsFrame->OnBeforeAdd = [this] { VatItemsChanged(); };
-    connect(BSpecialVatQualifications, &QPushButton::clicked, this,
-            &TEwBookItemTemplateWnd::BSpecialVatQualificationsClick);
 }
 
 TEwBookItemTemplateWnd::~TEwBookItemTemplateWnd() = default;
@@ -66,17 +64,16 @@ void TEwBookItemTemplateWnd::ShowObject(bool)
     FTemplate = dynamic_cast<TEwBookItemTemplate*>(Object);
     if (!FTemplate || !FTemplate->Item)
         return;
-    FLoading = true;
-    const EwBookItemTemplateValues values = EwBookItemTemplateLogic::Read(*FTemplate);
-    ETemplateName->setText(values.Name);
-    AmountEdits->Show(values.Amounts);
-    ERemarksAmount->setText(values.RemarksAmount);
-    ERemarks->setText(values.Remarks);
-    CBSkipFromBook->setChecked(values.SkipFromBook);
-    CBSkipFromHealth->setChecked(values.SkipFromHealth);
-    ShowChoices(values, FTemplate->Item->CustomerObject, FTemplate->Item->VatRecordObject);
-    FLoading = false;
-    UpdateControlStates();
+    ShowTemplate([this] {
+        const EwBookItemTemplateValues values = EwBookItemTemplateLogic::Read(*FTemplate);
+        ETemplateName->setText(values.Name);
+        AmountEdits->Show(values.Amounts);
+        ERemarksAmount->setText(values.RemarksAmount);
+        ERemarks->setText(values.Remarks);
+        CBSkipFromBook->setChecked(values.SkipFromBook);
+        CBSkipFromHealth->setChecked(values.SkipFromHealth);
+        ShowChoices(values, FTemplate->Item->CustomerObject, FTemplate->Item->VatRecordObject);
+    });
 }
 
 EwBookItemTemplateValues TEwBookItemTemplateWnd::ReadControls() const
@@ -117,9 +114,7 @@ void TEwBookItemTemplateWnd::VatItemsChanged()
     ApplyControls(false);
 }
 
-void TEwBookItemTemplateWnd::BSpecialVatQualificationsClick()
+TVatRecord* TEwBookItemTemplateWnd::TemplateVatRecord() const
 {
-    TVatRecord* record = FTemplate && FTemplate->Item ? FTemplate->Item->VatRecordObject : nullptr;
-    if (record && EditSpecialMarkings)
-        EditSpecialMarkings(*record, this);
+    return FTemplate && FTemplate->Item ? FTemplate->Item->VatRecordObject : nullptr;
 }

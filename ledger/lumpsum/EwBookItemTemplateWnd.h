@@ -2,7 +2,6 @@
 
 #include "EntryTemplateWnd.h"
 
-#include <functional>
 #include <memory>
 
 struct EwBookItemTemplateValues;
@@ -29,11 +28,7 @@ public:
     virtual void VatItemsChanged();
     using TObjectBaseWndEx::UpdateControls;
 
-    // The special VAT markings window over parent; the record takes the markings on OK.
-    std::function<void(Lgdataspace::TVatRecord& record, QWidget* parent)> EditSpecialMarkings;
-
     void ReleaseObject() override;
-    void BSpecialVatQualificationsClick();
 
     Lgdataspace::TEwBookItemTemplate* FTemplate = nullptr; // not owned
 
@@ -45,6 +40,7 @@ public:
 
 protected:
     void ShowStates() override { UpdateControlStates(); }
+    Lgdataspace::TVatRecord* TemplateVatRecord() const override;
 
 private:
     EwBookItemTemplateValues ReadControls() const;

@@ -3,7 +3,6 @@
 #include "EwBookItemTemplateLogic.h"
 #include "EwBookItemTemplateWnd.h"
 
-#include "AppTexts.h"
 #include "EwBookItemTemplate.h"
 #include "LedgerClassIds.h"
 
@@ -19,6 +18,7 @@ TEwBookItemTemplatesListWnd::TEwBookItemTemplatesListWnd(UiServices& ui, Printin
                                       .ClassId = kEwBookItemTemplateClass,
                                       .QueryId = 55,
                                       .KeyColumn = 1381},
+                        .CaptionSection = u"EWBOOKITEMTEMPLATESLISTWND"_s,
                         .AmountColumn = 1288,
                         .CustomerColumn = 1278,
                         .SumAmounts = false,
@@ -40,9 +40,4 @@ std::unique_ptr<TBasicDataObject> TEwBookItemTemplatesListWnd::CopyAsNew(std::ui
     source.SetId(id);
     source.Retrieve(0);
     return EwBookItemTemplateLogic::CopyAsNew(source);
-}
-
-void TEwBookItemTemplatesListWnd::UpdateCaption()
-{
-    SetWindowCaption(LanguageText(u"EWBOOKITEMTEMPLATESLISTWND", u"Caption", CaptionCounts()));
 }

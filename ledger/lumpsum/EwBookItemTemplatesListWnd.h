@@ -14,8 +14,6 @@ public:
                                 TEwBookItemTemplateWnd& editWnd, QWidget* parent = nullptr);
     ~TEwBookItemTemplatesListWnd() override;
 
-    void UpdateCaption() override;
-
 protected:
     std::unique_ptr<TBasicDataObject> NewTemplate() const override;
     std::unique_ptr<TBasicDataObject> CopyAsNew(std::uint32_t id) const override;

@@ -1,17 +1,13 @@
 #include "EwBookItemWnd.h"
 
 #include "CustomerFrame.h"
-#include "EntryWndParts.h"
 #include "LumpSumAmountEdits.h"
 #include "PartnersListFrame.h"
 
 #include "CodeLists.h"
-#include "EwBook.h"
 #include "EwBookItem.h"
 #include "NamedControls.h"
 #include "TDateFrame.h"
-#include "TextTrim.h"
-#include "UiServices.h"
 #include "VatPickFrames.h"
 #include "VatRecordFrame.h"
 
@@ -22,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 using namespace Lgdataspace;
@@ -30,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCalendarWnd& calendar,
                                QWidget* parent)
-    : TBaseForm(parent), FLogic(services, ui)
+    : EntryWnd(FLogic, parent), FLogic(services, ui)
 {
     setObjectName(u"EwBookItemWnd"_s);
     setWindowTitle(u"Wpis do ewidencji ryczałtu"_s);
@@ -38,7 +33,7 @@ TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCa
 
     GBBooking = NewNamed<QGroupBox>(u"GBBooking"_s, u"Dowód i księgowanie:"_s, this);
     auto* grid = new QGridLayout(GBBooking);
-    EItemPos = EntryWndParts::ItemPosEdit(GBBooking);
+    MakeItemPosEdit(GBBooking);
     RevenueDateFrame = NewNamed<TTDateFrame>(u"RevenueDateFrame"_s, ui, calendar, GBBooking);
     RevenueDateFrame->SetClearVisible(true);
     BookingDateFrame = NewNamed<TTDateFrame>(u"BookingDateFrame"_s, ui, calendar, GBBooking);
@@ -80,14 +75,8 @@ TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCa
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(row, 1);
 
-    const EntryWndParts::CustomerBox customer = EntryWndParts::MakeCustomerBox(this);
-    GBCustomer = customer.Box;
-    CustomerFrame = customer.Frame;
-    CBUndefinedCustomer = customer.Undefined;
-    const EntryWndParts::VatBox vat =
-        EntryWndParts::MakeVatBox(ui, calendar, u"VatRecordFrame"_s, this);
-    GBVat = vat.Box;
-    VatRecordFrame = vat.Frame;
+    MakeCustomerBox();
+    MakeVatBox(ui, calendar, u"VatRecordFrame"_s);
 
     GBTemplates = NewNamed<QGroupBox>(u"GBTemplates"_s, u"Akcje:"_s, this);
     auto* actionsLayout = new QHBoxLayout(GBTemplates);
@@ -107,21 +96,15 @@ TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCa
     columns->addLayout(right, 6);
     layout->addLayout(columns, 1);
 
-    const EntryWndParts::CloseButtons closeButtons = EntryWndParts::AddCloseButtons(*layout, this);
-    BCancel = closeButtons.Cancel;
-    BSave = closeButtons.Save;
+    AddCloseButtons(*layout);
     resize(1100, 700);
 
     RevenueDateFrame->OnChange = [this](TTDateFrame*) { RevenueDateChanged(); };
     VatRecordFrame->OnChange = [this](TVatRecordFrame*) { StoreForVatFrame(); };
-    connect(BSave, &QPushButton::clicked, this, &TEwBookItemWnd::BSaveClick);
-    connect(BCancel, &QPushButton::clicked, this, &TEwBookItemWnd::BCancelClick);
+    ConnectShared();
     connect(CBSelectedPartnerOnly, &QCheckBox::clicked, this,
             &TEwBookItemWnd::CBSelectedPartnerOnlyClick);
     connect(CBSkipFromBook, &QCheckBox::clicked, this, &TEwBookItemWnd::CBSkipFromBookClick);
-    connect(CBUndefinedCustomer, &QCheckBox::clicked, this,
-            &TEwBookItemWnd::CBUndefinedCustomerClick);
-    connect(EKsefNo, &QLineEdit::textChanged, this, &TEwBookItemWnd::EKsefNoChange);
     connect(BSaveAsTemplate, &QPushButton::clicked, this, &TEwBookItemWnd::BSaveAsTemplateClick);
 }
 
@@ -131,63 +114,35 @@ bool TEwBookItemWnd::Edit(TEwBookItem& entry, QWidget* parent)
 {
     Entry = &entry;
     LoadControls(true);
-    const TDynamicPopupScope popup(*this, parent);
-    return FLogic.Ui().RunModal(*this) == 1;
+    return RunModal(parent);
 }
 
 void TEwBookItemWnd::LoadControls(bool keepBackup)
 {
-    if (!Entry)
-        return;
-    {
-        const QScopedValueRollback<bool> loading(FLoading, true);
-        ShowValues(FLogic.LoadFromItem(*Entry, keepBackup));
-    }
-    UpdateControlStates();
-    setWindowTitle(FLogic.Caption());
+    if (Entry)
+        ShowEntry([&] { ShowValues(FLogic.LoadFromItem(*Entry, keepBackup)); });
 }
 
 void TEwBookItemWnd::ShowValues(const EwBookItemEditorValues& values)
 {
-    EItemPos->setText(values.ItemPos);
     RevenueDateFrame->SetDate(values.RevenueDate);
     BookingDateFrame->SetDate(values.BookingDate);
-    EDocumentSeqno->setText(values.DocumentSeqNo);
-    EKsefNo->setText(values.KsefNo);
     AmountEdits->Show(values.Amounts);
-    ERemarks->setText(values.Remarks);
+    CBSkipFromBook->setChecked(values.SkipFromBook);
+    ShowShared(values, FLogic.Company(), Entry->CustomerObject, Entry->VatRecordObject);
     // Long texts show from their start, not scrolled to the cursor setText leaves at the end.
     for (QLineEdit* edit : {EDocumentSeqno, EKsefNo, ERemarks})
         edit->setCursorPosition(0);
-    CBSelectedPartnerOnly->setChecked(values.SelectedPartnerOnly);
-    const TEwBook* book = FLogic.Book();
-    PartnersFrame->FPartners = book && book->Company ? book->Company->Partners : nullptr;
-    PartnersFrame->Fill();
-    PartnersFrame->SelectPartner(values.Partner);
-    CBSkipFromBook->setChecked(values.SkipFromBook);
-    CBSkipFromHealth->setChecked(values.SkipFromHealth);
-    CustomerFrame->FCustomer = Entry->CustomerObject;
-    CustomerFrame->LoadFromObject();
-    CBUndefinedCustomer->setChecked(values.UndefinedCustomer);
-    VatRecordFrame->FRecord = Entry->VatRecordObject;
-    if (VatRecordFrame->FRecord)
-        VatRecordFrame->LoadFromRecord();
 }
 
 EwBookItemEditorValues TEwBookItemWnd::ReadControls() const
 {
     EwBookItemEditorValues values;
+    ReadShared(values);
     values.RevenueDate = RevenueDateFrame->Date;
     values.BookingDate = BookingDateFrame->Date;
-    values.DocumentSeqNo = EDocumentSeqno->text();
-    values.KsefNo = EKsefNo->text();
     values.Amounts = AmountEdits->Texts();
-    values.Remarks = ERemarks->text();
-    values.SelectedPartnerOnly = CBSelectedPartnerOnly->isChecked();
-    values.Partner = PartnersFrame->GetSelectedPartnerId();
     values.SkipFromBook = CBSkipFromBook->isChecked();
-    values.SkipFromHealth = CBSkipFromHealth->isChecked();
-    values.UndefinedCustomer = CBUndefinedCustomer->isChecked();
     return values;
 }
 
@@ -195,23 +150,13 @@ bool TEwBookItemWnd::StoreControls(bool validate)
 {
     EwBookItemFrameWriters frames;
     frames.StoreCustomer = [this] { CustomerFrame->SaveToObject(); };
-    frames.StoreVatPart = [this](bool validating) {
-        if (VatRecordFrame->FRecord)
-            VatRecordFrame->StoreToRecord(validating);
-    };
+    frames.StoreVatPart = [this](bool validating) { StoreVatPart(validating); };
     return FLogic.StoreToItem(ReadControls(), validate, frames);
 }
 
 void TEwBookItemWnd::UpdateControlStates()
 {
-    const EwBookItemEditorStates states = FLogic.States(ReadControls());
-    CBSelectedPartnerOnly->setVisible(states.SelectedPartnerOnlyVisible);
-    PartnersFrame->setVisible(states.PartnersVisible);
-    CustomerFrame->SetEnabled(states.Customer);
-    CBSkipFromHealth->setEnabled(states.SkipFromHealth);
-    GBVat->setVisible(states.VatVisible);
-    BSave->setEnabled(states.Save);
-    BSaveAsTemplate->setEnabled(states.Save && bool(SaveAsTemplate));
+    ShowSharedStates(FLogic.States(ReadControls()), bool(SaveAsTemplate));
 }
 
 void TEwBookItemWnd::RevenueDateChanged()
@@ -227,53 +172,29 @@ void TEwBookItemWnd::StoreForVatFrame()
     StoreControls(false);
 }
 
-void TEwBookItemWnd::done(int result)
-{
-    if (result == 1) {
-        if (!StoreControls(true))
-            return;
-    } else {
-        FLogic.RestoreItem();
-    }
-    TBaseForm::done(result);
-}
-
-void TEwBookItemWnd::showEvent(QShowEvent* event)
-{
-    TBaseForm::showEvent(event);
-    if (EDocumentSeqno->isEnabled())
-        EDocumentSeqno->setFocus();
-}
-
 void TEwBookItemWnd::CBSelectedPartnerOnlyClick()
 {
-    if (!FLoading)
+    if (!FUpdating)
         UpdateControlStates();
 }
 
 void TEwBookItemWnd::CBSkipFromBookClick()
 {
-    if (!FLoading)
+    if (!FUpdating)
         UpdateControlStates();
 }
 
-void TEwBookItemWnd::CBUndefinedCustomerClick()
+bool TEwBookItemWnd::WriteKsefNo(const QString& trimmed)
 {
-    if (!FLoading)
-        UpdateControlStates();
-}
-
-void TEwBookItemWnd::EKsefNoChange()
-{
-    if (FLoading || !Entry)
-        return;
-    Entry->KsefNo.SetAsString(TrimControls(EKsefNo->text()).toString());
-    VatRecordFrame->KsefNumberChanged();
+    if (!Entry)
+        return false;
+    Entry->KsefNo.SetAsString(trimmed);
+    return true;
 }
 
 void TEwBookItemWnd::BSaveAsTemplateClick()
 {
-    if (FLogic.ReadOnly() || !Entry || !SaveAsTemplate)
+    if (ReadOnly() || !Entry || !SaveAsTemplate)
         return;
     StoreControls(false);
     SaveAsTemplate(*Entry, this);

@@ -27,75 +27,56 @@ bool OutsideMonth(TDateTime date, const TEwBookMonth* month, const TEwBook* book
 } // namespace
 
 EwBookItemWndLogic::EwBookItemWndLogic(BookWindowServices& services, UiServices& ui)
-    : FServices(services), FUi(ui)
+    : EntryWndLogic(services, ui, u"Wpis do ewidencji ryczałtu"_s)
 {}
 
 EwBookItemWndLogic::~EwBookItemWndLogic() = default;
 
-TEwBook* EwBookItemWndLogic::Book() const
+TEwBookItem* EwBookItemWndLogic::Item() const
 {
-    return FItem ? FItem->GetEwBook() : nullptr;
+    return static_cast<TEwBookItem*>(Entry());
 }
 
-bool EwBookItemWndLogic::HasPartners() const
+TEwBook* EwBookItemWndLogic::Book() const
+{
+    return Item() ? Item()->GetEwBook() : nullptr;
+}
+
+TCompany* EwBookItemWndLogic::Company() const
 {
     const TEwBook* book = Book();
-    return book && book->Company && book->Company->Partnership.GetValue();
+    return book ? book->Company : nullptr;
 }
 
 EwBookItemEditorValues EwBookItemWndLogic::LoadFromItem(TEwBookItem& item, bool takeCopy)
 {
-    FItem = &item;
     const TEwBookMonth* month = item.GetEwBookMonth();
-    FReadOnly = !month || month->Status.GetValue() != TEwBookMonth::Open;
-    if (takeCopy) {
-        FItemBackup = std::make_unique<TEwBookItem>();
-        FItemBackup->Assign(item);
-    }
+    Load(item, !month || month->Status.GetValue() != TEwBookMonth::Open, takeCopy);
 
     EwBookItemEditorValues values;
-    const std::int32_t pos = item.ItemPos.GetValue();
-    values.ItemPos = pos == 0 ? QString() : QString::number(pos);
+    ReadShared(item, values);
     values.RevenueDate = item.RevenueDate.GetValue();
     values.BookingDate = item.BookingDate.GetValue();
-    values.DocumentSeqNo = item.DocumentSeqNo.GetValue();
-    values.KsefNo = item.KsefNo.GetValue();
     if (item.Amounts)
         values.Amounts = ReadLumpSumAmounts(*item.Amounts);
-    values.Remarks = item.Remarks.GetValue();
-    values.SelectedPartnerOnly = item.SelectedPartnerOnly.GetValue();
-    values.Partner = item.Partner.GetValue();
     values.SkipFromBook = item.SkipFromBook.GetValue();
-    values.SkipFromHealth = item.SkipFromHealth.GetValue();
-    values.UndefinedCustomer = item.UndefinedCustomer.GetValue();
     return values;
 }
 
 EwBookItemEditorStates EwBookItemWndLogic::States(const EwBookItemEditorValues& values) const
 {
     const TEwBook* book = Book();
-    EwBookItemEditorStates states;
-    states.SelectedPartnerOnlyVisible = HasPartners();
-    states.PartnersVisible = HasPartners() && values.SelectedPartnerOnly;
-    states.Customer = !values.UndefinedCustomer;
+    EwBookItemEditorStates states = SharedStates(values, book && book->VatTaxable.GetValue());
     states.SkipFromHealth = !values.SkipFromBook;
-    states.VatVisible = book && book->VatTaxable.GetValue();
-    states.Save = !FReadOnly;
     return states;
-}
-
-QString EwBookItemWndLogic::Caption() const
-{
-    return FReadOnly ? u"Wpis do ewidencji ryczałtu [TYLKO ODCZYT]"_s
-                     : u"Wpis do ewidencji ryczałtu"_s;
 }
 
 bool EwBookItemWndLogic::StoreToItem(const EwBookItemEditorValues& values, bool validate,
                                      const EwBookItemFrameWriters& frames)
 {
-    if (!FItem || (validate && FReadOnly))
+    if (!MayStore(validate))
         return false;
-    TEwBookItem& item = *FItem;
+    TEwBookItem& item = *Item();
     item.RevenueDate.SetValue(values.RevenueDate);
     item.BookingDate.SetValue(values.BookingDate);
     item.DocumentSeqNo.SetAsString(TrimmedText(values.DocumentSeqNo));
@@ -121,23 +102,12 @@ bool EwBookItemWndLogic::StoreToItem(const EwBookItemEditorValues& values, bool 
     }
     if (frames.StoreVatPart)
         frames.StoreVatPart(validate);
-    if (!validate)
-        return true;
-    if (!RunChecks())
-        return false;
-    EntryEditorRules::AutoSaveCustomer(item.CustomerObject, item.UndefinedCustomer.GetValue(),
-                                       FServices, FUi);
-    return true;
-}
-
-bool EwBookItemWndLogic::Ask(const QString& text) const
-{
-    return EntryEditorRules::Confirmed(FUi, text);
+    return Checked(validate, item.CustomerObject, item.UndefinedCustomer.GetValue());
 }
 
 bool EwBookItemWndLogic::RunChecks()
 {
-    const TEwBookItem& item = *FItem;
+    const TEwBookItem& item = *Item();
     const TEwBookMonth* month = item.GetEwBookMonth();
     const TEwBook* book = Book();
     if (OutsideMonth(item.RevenueDate.GetValue(), month, book) &&
@@ -162,11 +132,4 @@ bool EwBookItemWndLogic::RunChecks()
         return false;
     return vatSkipped ||
            EntryEditorRules::KsefKindAccepted(hasKsef, record->VatDocumentType.GetValue(), FUi);
-}
-
-void EwBookItemWndLogic::RestoreItem()
-{
-    if (FItemBackup && FItem)
-        FItem->Assign(*FItemBackup);
-    FItemBackup.reset();
 }

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "EntryWndLogic.h"
 #include "EwBookSettings.h"
 
 #include "DateTime.h"
 
 #include <QString>
 
-#include <cstdint>
 #include <functional>
-#include <memory>
-
-class BookWindowServices;
-class UiServices;
 
 namespace Lgdataspace {
 class TEwBook;
@@ -24,31 +20,15 @@ class TEwBookItem;
 
 // What the editor's controls hold, apart from the contractor and the VAT part, which their
 // frames read and write themselves.
-struct EwBookItemEditorValues
+struct EwBookItemEditorValues : EntryEditorValues
 {
-    QString ItemPos;
     TDateTime RevenueDate = 0;
     TDateTime BookingDate = 0;
-    QString DocumentSeqNo;
-    QString KsefNo;
     LumpSumAmountTexts Amounts;
-    QString Remarks;
-    bool SelectedPartnerOnly = false;
-    std::uint32_t Partner = 0;
     bool SkipFromBook = false;
-    bool SkipFromHealth = false;
-    bool UndefinedCustomer = false;
 };
 
-struct EwBookItemEditorStates
-{
-    bool SelectedPartnerOnlyVisible = false;
-    bool PartnersVisible = false;
-    bool Customer = true;
-    bool SkipFromHealth = true;
-    bool VatVisible = true;
-    bool Save = true; // also "Zapisz jako szablon..."
-};
+using EwBookItemEditorStates = EntryEditorStates;
 
 // The frames' own writing: the contractor frame's fields and the VAT part (given validate).
 struct EwBookItemFrameWriters
@@ -57,11 +37,11 @@ struct EwBookItemFrameWriters
     std::function<void(bool validate)> StoreVatPart;
 };
 
-class EwBookItemWndLogic
+class EwBookItemWndLogic : public EntryWndLogic
 {
 public:
     EwBookItemWndLogic(BookWindowServices& services, UiServices& ui);
-    ~EwBookItemWndLogic();
+    ~EwBookItemWndLogic() override;
 
     // The entry must belong to a month of a record. takeCopy: the entry is kept to restore it on
     // cancel.
@@ -70,24 +50,11 @@ public:
     // written), then the questions (false at the first No) and the contractor auto-save.
     bool StoreToItem(const EwBookItemEditorValues& values, bool validate,
                      const EwBookItemFrameWriters& frames = {});
-    // Closing other than by "Zapisz": the entry gets back what it held when loaded.
-    void RestoreItem();
-
     EwBookItemEditorStates States(const EwBookItemEditorValues& values) const;
-    QString Caption() const;
-    bool ReadOnly() const { return FReadOnly; }
-    Lgdataspace::TEwBookItem* Item() const { return FItem; }
+    Lgdataspace::TEwBookItem* Item() const;
     Lgdataspace::TEwBook* Book() const;
-    bool HasPartners() const;
-    UiServices& Ui() const { return FUi; }
+    Lgdataspace::TCompany* Company() const override;
 
-private:
-    bool Ask(const QString& text) const;
-    bool RunChecks();
-
-    BookWindowServices& FServices;
-    UiServices& FUi;
-    Lgdataspace::TEwBookItem* FItem = nullptr;
-    std::unique_ptr<Lgdataspace::TEwBookItem> FItemBackup;
-    bool FReadOnly = false;
+protected:
+    bool RunChecks() override;
 };

@@ -4,8 +4,6 @@
 
 #include "EwBook.h"
 
-#include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -13,7 +11,13 @@ using namespace Lgdataspace;
 
 TEwBookPropertiesWnd::TEwBookPropertiesWnd(UiServices& ui, TCalendarWnd& calendar,
                                            TPartnerWnd& partnerWnd, QWidget* parent)
-    : BookPropertiesBaseWnd(ui, parent)
+    : BookPropertiesBaseWnd(
+          ui,
+          u"Przed utworzeniem ewidencji należy upewnić się, że prawidłowo wprowadziłeś ustawienia "
+          u"odnoszące się do okresu rozliczeniowego oraz do formy prawnej przedsiębiorstwa, gdyż "
+          u"nie można ich zmienić w późniejszym czasie. Jeśli jesteś pewien, że są one poprawne, "
+          u"możesz utworzyć ewidencję. Kontynuować?"_s,
+          parent)
 {
     setObjectName(u"EwBookPropertiesWnd"_s);
     setWindowTitle(u"Ewidencja ryczałtu"_s);
@@ -22,54 +26,29 @@ TEwBookPropertiesWnd::TEwBookPropertiesWnd(UiServices& ui, TCalendarWnd& calenda
     EwBookFrame = new TEwBookFrame(TSEwBook);
     bookPage->addWidget(EwBookFrame);
     AddCompanyPages(calendar, partnerWnd);
-    connect(BOK, &QPushButton::clicked, this, &TEwBookPropertiesWnd::BOKClick);
-    connect(BCancel, &QPushButton::clicked, this, &TEwBookPropertiesWnd::BCancelClick);
 }
 
 TEwBookPropertiesWnd::~TEwBookPropertiesWnd() = default;
 
-void TEwBookPropertiesWnd::Prepare()
+TBasicDataObject* TEwBookPropertiesWnd::Record() const
+{
+    return Book;
+}
+
+TCompany* TEwBookPropertiesWnd::RecordCompany() const
+{
+    return Book ? Book->Company : nullptr;
+}
+
+void TEwBookPropertiesWnd::LoadRecordPage()
 {
     EwBookFrame->Book = Book;
     EwBookFrame->LoadControls();
-    LoadCompany(Book ? Book->Company : nullptr);
-    UpdateControlStates();
 }
 
-void TEwBookPropertiesWnd::UpdateControlStates()
+void TEwBookPropertiesWnd::StoreRecordPage()
 {
-    UpdateCompanyPages(Book && Book->Id() != 0);
-}
-
-void TEwBookPropertiesWnd::CompanyChanged()
-{
-    UpdateControlStates();
-}
-
-void TEwBookPropertiesWnd::showEvent(QShowEvent* event)
-{
-    BookPropertiesBaseWnd::showEvent(event);
-    PGC->setCurrentWidget(TSEwBook);
-}
-
-void TEwBookPropertiesWnd::BOKClick()
-{
-    if (!Book)
-        return;
     EwBookFrame->StoreControls();
-    if (StoreCompany(Book->Company, Book->Id() == 0,
-                     u"Przed utworzeniem ewidencji należy upewnić się, że prawidłowo "
-                     u"wprowadziłeś ustawienia odnoszące się do okresu rozliczeniowego oraz do "
-                     u"formy prawnej przedsiębiorstwa, gdyż nie można ich zmienić w późniejszym "
-                     u"czasie. Jeśli jesteś pewien, że są one poprawne, możesz utworzyć "
-                     u"ewidencję. Kontynuować?"_s))
-        done(1);
-}
-
-void TEwBookPropertiesWnd::BCancelClick()
-{
-    RestoreCompany(Book ? Book->Company : nullptr);
-    done(2);
 }
 
 void TEwBookPropertiesWnd::reject()

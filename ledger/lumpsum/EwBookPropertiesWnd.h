@@ -11,7 +11,7 @@ class TEwBook;
 // The dialog in which a lump-sum record is created or its settings changed: the record's
 // settings, the taxpayer's data kept in it and the partners of a partnership. It stores nothing
 // in the ledger; on OK the record's objects hold the input and the company data may go to the
-// settings; on cancel the company is restored.
+// settings; on cancel, also by Escape or the close box, the company is restored.
 class TEwBookPropertiesWnd : public BookPropertiesBaseWnd
 {
     Q_OBJECT
@@ -21,12 +21,8 @@ public:
                          QWidget* parent = nullptr);
     ~TEwBookPropertiesWnd() override;
 
-    virtual void UpdateControlStates();
-    void CompanyChanged() override;
-    virtual void Prepare();
-
-    void BOKClick();
-    void BCancelClick();
+    void UpdateControlStates() { UpdatePages(); }
+    void Prepare() { LoadRecord(); }
 
     Lgdataspace::TEwBook* Book = nullptr; // not owned
 
@@ -34,6 +30,9 @@ public:
     TEwBookFrame* EwBookFrame;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    TBasicDataObject* Record() const override;
+    Lgdataspace::TCompany* RecordCompany() const override;
+    void LoadRecordPage() override;
+    void StoreRecordPage() override;
     void reject() override;
 };

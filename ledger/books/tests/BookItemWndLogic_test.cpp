@@ -82,7 +82,8 @@ TEST_F(BookItemEditorRules, YearRulesOfLoadAndStore)
         int year;
         bool ksef, cash;
     };
-    for (const Case c : {Case{2024, false, false}, Case{2025, false, true}, Case{2026, true, true}}) {
+    for (const Case c :
+         {Case{2024, false, false}, Case{2025, false, true}, Case{2026, true, true}}) {
         SCOPED_TRACE(c.year);
         TBookItem& item = Entry(c.year);
         item.KsefNo.SetAsString(QStringLiteral("K-1"));
@@ -143,6 +144,36 @@ TEST_F(BookItemEditorRules, StoresTextsAmountsAndPartnerRules)
     EXPECT_EQ(item.CustomerObject->VatId.GetValue(), QString());
 }
 
+TEST_F(BookItemEditorRules, LoadShowsTheEntryAndAStockTakingConcernsNoPartner)
+{
+    for (const bool stockTaking : {false, true}) {
+        SCOPED_TRACE(stockTaking);
+        TBookItem& item = Entry(2026);
+        FBook->Company->Partnership.SetValue(true);
+        item.ItemPos.SetValue(7);
+        item.KsefNo.SetAsString(QStringLiteral("K-1"));
+        item.Remarks.SetAsString(QStringLiteral("uwagi"));
+        item.SelectedPartnerOnly.SetValue(true);
+        item.Partner.SetValue(4);
+        item.SkipFromHealth.SetValue(true);
+        item.UndefinedCustomer.SetValue(true);
+        item.StockTaking.SetValue(stockTaking);
+        const BookItemEditorValues values = FLogic.LoadFromItem(item, false);
+        EXPECT_EQ(values.ItemPos, QStringLiteral("7"));
+        EXPECT_EQ(values.DocumentSeqNo, QStringLiteral("FV 1"));
+        EXPECT_EQ(values.KsefNo, QStringLiteral("K-1"));
+        EXPECT_EQ(values.Remarks, QStringLiteral("uwagi"));
+        EXPECT_EQ(values.SelectedPartnerOnly, !stockTaking);
+        EXPECT_EQ(values.Partner, 4u);
+        EXPECT_TRUE(values.SkipFromHealth);
+        EXPECT_TRUE(values.UndefinedCustomer);
+        const BookItemEditorStates states = FLogic.States(values);
+        EXPECT_TRUE(states.SelectedPartnerOnlyVisible);
+        EXPECT_EQ(states.PartnersVisible, !stockTaking);
+        EXPECT_FALSE(states.Customer);
+    }
+}
+
 // Each row breaks one rule of a complete entry; its question is asked in its place, No keeps
 // the editor open and Yes lets the entry through.
 TEST_F(BookItemEditorRules, SaveChecksInOrder)
@@ -158,10 +189,10 @@ TEST_F(BookItemEditorRules, SaveChecksInOrder)
          kMonthQuestion},
         {"year", [](TBookItem&, BookItemEditorValues& v) { v.EventDate = EncodeDate(2025, 5, 1); },
          kMonthQuestion},
-        {"number", [](TBookItem&, BookItemEditorValues& v) { v.DocumentSeqNo = QStringLiteral(" "); },
+        {"number",
+         [](TBookItem&, BookItemEditorValues& v) { v.DocumentSeqNo = QStringLiteral(" "); },
          kNumberQuestion},
-        {"description",
-         [](TBookItem&, BookItemEditorValues& v) { v.EventDescription.clear(); },
+        {"description", [](TBookItem&, BookItemEditorValues& v) { v.EventDescription.clear(); },
          kDescriptionQuestion},
         {"customer",
          [](TBookItem&, BookItemEditorValues& v) {
@@ -172,7 +203,9 @@ TEST_F(BookItemEditorRules, SaveChecksInOrder)
         {"ksef kind", [](TBookItem&, BookItemEditorValues& v) { v.KsefNo = QStringLiteral("K"); },
          kKsefKindQuestion},
         {"no ksef",
-         [](TBookItem& i, BookItemEditorValues&) { i.VatRecordObject->VatDocumentType.SetValue(1); },
+         [](TBookItem& i, BookItemEditorValues&) {
+             i.VatRecordObject->VatDocumentType.SetValue(1);
+         },
          kNoKsefQuestion},
     };
     for (const Case& c : cases) {

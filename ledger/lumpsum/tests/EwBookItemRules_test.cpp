@@ -118,6 +118,36 @@ TEST_F(EwBookItemEditorRules, AmountsByRate)
     EXPECT_TRUE(shown.Amounts[kRate85].isEmpty());
 }
 
+TEST_F(EwBookItemEditorRules, LoadShowsTheEntry)
+{
+    TEwBookItem& item = Entry();
+    FBook->Company->Partnership.SetValue(true);
+    item.ItemPos.SetValue(7);
+    item.KsefNo.SetAsString(u"K-1"_s);
+    item.Remarks.SetAsString(u"uwagi"_s);
+    item.SelectedPartnerOnly.SetValue(true);
+    item.Partner.SetValue(4);
+    item.SkipFromBook.SetValue(true);
+    item.SkipFromHealth.SetValue(true);
+    item.UndefinedCustomer.SetValue(true);
+    const EwBookItemEditorValues values = FLogic.LoadFromItem(item, false);
+    EXPECT_EQ(values.ItemPos, u"7"_s);
+    EXPECT_EQ(values.RevenueDate, EncodeDate(2026, 5, 10));
+    EXPECT_EQ(values.BookingDate, EncodeDate(2026, 5, 11));
+    EXPECT_EQ(values.DocumentSeqNo, u"FV 1"_s);
+    EXPECT_EQ(values.KsefNo, u"K-1"_s);
+    EXPECT_EQ(values.Remarks, u"uwagi"_s);
+    EXPECT_TRUE(values.SelectedPartnerOnly);
+    EXPECT_EQ(values.Partner, 4u);
+    EXPECT_TRUE(values.SkipFromBook);
+    EXPECT_TRUE(values.SkipFromHealth);
+    EXPECT_TRUE(values.UndefinedCustomer);
+    const EwBookItemEditorStates states = FLogic.States(values);
+    EXPECT_TRUE(states.PartnersVisible);
+    EXPECT_FALSE(states.Customer);
+    EXPECT_FALSE(states.SkipFromHealth);
+}
+
 TEST_F(EwBookItemEditorRules, TextsFlagsAndPartners)
 {
     TEwBookItem& item = Entry();
