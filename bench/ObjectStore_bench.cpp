@@ -121,12 +121,12 @@ struct Archive
                 store.SaveToStream(stream, false);
                 const QByteArray archive = stream.Bytes();
                 stream.SaveToFile(path);
-                uLongf size = compressBound(uLong(archive.size()));
-                QByteArray z(qsizetype(size), Qt::Uninitialized);
-                compress2(reinterpret_cast<Bytef*>(z.data()), &size,
+                uLongf zSize = compressBound(uLong(archive.size()));
+                QByteArray z(qsizetype(zSize), Qt::Uninitialized);
+                compress2(reinterpret_cast<Bytef*>(z.data()), &zSize,
                           reinterpret_cast<const Bytef*>(archive.constData()),
                           uLong(archive.size()), 6);
-                z.resize(qsizetype(size));
+                z.resize(qsizetype(zSize));
                 TMemoryStream(z).SaveToFile(zpath);
                 c.Counter("size", double(archive.size()));
             },

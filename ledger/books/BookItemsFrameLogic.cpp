@@ -538,11 +538,11 @@ TBasicDataObject* BookItemsFrameLogic::AddNewEntry()
             return nullptr;
         saved = FServices.EditBookItem(*entry);
         number = entry->DocumentSeqNo.GetAsString();
-    } else if (auto* entry = dynamic_cast<TEwBookItem*>(created)) {
-        if (!FillEwBookItem(*entry))
+    } else if (auto* ewEntry = dynamic_cast<TEwBookItem*>(created)) {
+        if (!FillEwBookItem(*ewEntry))
             return nullptr;
-        saved = FServices.EditEwBookItem(*entry);
-        number = entry->DocumentSeqNo.GetAsString();
+        saved = FServices.EditEwBookItem(*ewEntry);
+        number = ewEntry->DocumentSeqNo.GetAsString();
     }
     if (!saved)
         return nullptr;
@@ -602,11 +602,11 @@ bool BookItemsFrameLogic::EditEntry(TBasicDataObject& entry, bool& renumbered)
         if (!FServices.EditBookItem(*item))
             return false;
         renumbered = shown != item->IsShownInBook();
-    } else if (auto* item = dynamic_cast<TEwBookItem*>(&entry)) {
-        const bool skipped = item->SkipFromBook.GetValue();
-        if (!FServices.EditEwBookItem(*item))
+    } else if (auto* ewItem = dynamic_cast<TEwBookItem*>(&entry)) {
+        const bool skipped = ewItem->SkipFromBook.GetValue();
+        if (!FServices.EditEwBookItem(*ewItem))
             return false;
-        renumbered = skipped != item->SkipFromBook.GetValue();
+        renumbered = skipped != ewItem->SkipFromBook.GetValue();
     } else {
         return false;
     }
@@ -999,6 +999,6 @@ void BookItemsFrameLogic::StoreBook()
 {
     if (TBook* book = Book())
         StoreWholeBook(*book, FServices);
-    else if (TEwBook* book = EwBook())
-        StoreWholeEwBook(*book, FServices);
+    else if (TEwBook* ewBook = EwBook())
+        StoreWholeEwBook(*ewBook, FServices);
 }

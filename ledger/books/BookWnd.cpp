@@ -45,8 +45,8 @@ TBookWnd::TBookWnd(BookWindowServices& services, UiServices& ui, PrintingService
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    AddMonthBar(*this, *top, [this](QWidget& parent) {
-        return BookItemsViewModeFrame = new TBookItemsViewModeFrame(&parent);
+    AddMonthBar(*this, *top, [this](QWidget& bar) {
+        return BookItemsViewModeFrame = new TBookItemsViewModeFrame(&bar);
     });
     layout->addLayout(top);
 

@@ -69,14 +69,14 @@ void TEwAnnualBookReportWnd::RunQuery()
     result.Clear();
     if (!Book)
         return;
-    const TSelectQueryData data =
+    const TSelectQueryData rows =
         EwAnnualReportRows(*Book, {PartnerId, Detailed, ClosedMonthsOnly, IncludeContributions});
     // Every shown column (all but the key) gets the same share of the width and two decimals.
-    const int shown = int(data.ColumnIds.size()) - 1;
+    const int shown = int(rows.ColumnIds.size()) - 1;
     SelectResultGrid& grid = SelectResultFrame->Grid();
     grid.ColumnProportions.assign(std::size_t(shown), 1.0 / shown);
     grid.FillColumnDecimals(2, shown);
-    result.LoadFromLists(data);
+    result.LoadFromLists(rows);
 }
 
 void TEwAnnualBookReportWnd::UpdateCaption()

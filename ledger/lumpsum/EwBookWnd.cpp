@@ -45,8 +45,8 @@ TEwBookWnd::TEwBookWnd(BookWindowServices& services, UiServices& ui, PrintingSer
     topPanel->setObjectName(u"TopPanel"_s);
     auto* top = new QHBoxLayout(topPanel);
     top->setContentsMargins(0, 0, 0, 0);
-    AddMonthBar(*topPanel, *top, [this](QWidget& parent) {
-        return EwBookItemsViewModeFrame = new TEwBookItemsViewModeFrame(&parent);
+    AddMonthBar(*topPanel, *top, [this](QWidget& bar) {
+        return EwBookItemsViewModeFrame = new TEwBookItemsViewModeFrame(&bar);
     });
     layout->addWidget(topPanel);
 

@@ -695,26 +695,26 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
         });
         FUi.AnswerModal([fill](QDialog& dialog) { return fill(static_cast<TBookItemTemplateWnd&>(dialog)); });
     };
-    saveAsTemplate([](TBookItemTemplateWnd& wnd) {
-        EXPECT_EQ(wnd.EEventDescription->text(), u"Abonament telefoniczny"_s);
-        wnd.BCancel->click();
-        return wnd.result();
+    saveAsTemplate([](TBookItemTemplateWnd& editor) {
+        EXPECT_EQ(editor.EEventDescription->text(), u"Abonament telefoniczny"_s);
+        editor.BCancel->click();
+        return editor.result();
     });
     windows.BookItemWnd().Edit(entry, nullptr);
-    saveAsTemplate([this](TBookItemTemplateWnd& wnd) {
-        EXPECT_EQ(wnd.CustomerFrame->EName->text(), u"Telekom"_s);
+    saveAsTemplate([this](TBookItemTemplateWnd& editor) {
+        EXPECT_EQ(editor.CustomerFrame->EName->text(), u"Telekom"_s);
         FUi.AnswerMessage(1);
-        wnd.PageControl->setCurrentIndex(1);
-        wnd.BSave->click(); // refused without a name: the name's page is shown
-        EXPECT_EQ(wnd.PageControl->currentWidget(), wnd.TSTemplate);
-        wnd.ETemplateName->setText(u"Abonament"_s);
-        wnd.EAmount->setText(u"99,1234"_s);
-        for (int page = 0; page < wnd.PageControl->count(); ++page) {
-            wnd.PageControl->setCurrentIndex(page);
-            wnd.grab().save(QDir::temp().filePath(u"lg-book-item-template-%1.png"_s.arg(page)));
+        editor.PageControl->setCurrentIndex(1);
+        editor.BSave->click(); // refused without a name: the name's page is shown
+        EXPECT_EQ(editor.PageControl->currentWidget(), editor.TSTemplate);
+        editor.ETemplateName->setText(u"Abonament"_s);
+        editor.EAmount->setText(u"99,1234"_s);
+        for (int page = 0; page < editor.PageControl->count(); ++page) {
+            editor.PageControl->setCurrentIndex(page);
+            editor.grab().save(QDir::temp().filePath(u"lg-book-item-template-%1.png"_s.arg(page)));
         }
-        wnd.BSave->click();
-        return wnd.result();
+        editor.BSave->click();
+        return editor.result();
     });
     windows.BookItemWnd().Edit(entry, nullptr);
     EXPECT_EQ(FUi.Questions().back().Text, u"Należy podać nazwę/opis szablonu."_s);
@@ -740,11 +740,11 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
     EXPECT_EQ(stored.BookItem->CustomerObject->Name.GetAsString(), u"Telekom"_s);
 
     FUi.AnswerModal([](QDialog& dialog) {
-        auto& wnd = static_cast<TBookItemTemplateWnd&>(dialog);
-        EXPECT_EQ(wnd.ETemplateName->text(), u"Abonament"_s);
-        wnd.ETemplateName->setText(u"Abonament GSM"_s);
-        wnd.BSave->click();
-        return wnd.result();
+        auto& editor = static_cast<TBookItemTemplateWnd&>(dialog);
+        EXPECT_EQ(editor.ETemplateName->text(), u"Abonament"_s);
+        editor.ETemplateName->setText(u"Abonament GSM"_s);
+        editor.BSave->click();
+        return editor.result();
     });
     list.OpenSelected();
     TBookItemTemplate edited;
@@ -753,11 +753,11 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
     EXPECT_EQ(edited.TemplateName.GetAsString(), u"Abonament GSM"_s);
 
     FUi.AnswerModal([](QDialog& dialog) {
-        auto& wnd = static_cast<TBookItemTemplateWnd&>(dialog);
-        EXPECT_EQ(wnd.ETemplateName->text(), u"Abonament GSM"_s);
-        wnd.ETemplateName->setText(u"Abonament stacjonarny"_s);
-        wnd.BSave->click();
-        return wnd.result();
+        auto& editor = static_cast<TBookItemTemplateWnd&>(dialog);
+        EXPECT_EQ(editor.ETemplateName->text(), u"Abonament GSM"_s);
+        editor.ETemplateName->setText(u"Abonament stacjonarny"_s);
+        editor.BSave->click();
+        return editor.result();
     });
     rows.SelectByKey(int(templateId));
     list.SelectionChanged();
