@@ -26,7 +26,7 @@ class Nip : public TXsdString
 public:
     explicit Nip(TXsdAtom* owner) : TXsdString(owner)
     {
-        static const auto facets = Facets().Derive([](TXsdFacets& f) {
+        static const auto facets = Facets().Derive([](XsdFacets& f) {
             f.Pattern = QStringLiteral("^[1-9]((\\d[1-9])|([1-9]\\d))\\d{7}$");
         });
         ShareFacets(facets);
@@ -55,7 +55,7 @@ class Amount : public TXsdDecimal
 public:
     explicit Amount(TXsdAtom* owner) : TXsdDecimal(owner)
     {
-        static const auto facets = Facets().Derive([](TXsdFacets& f) {
+        static const auto facets = Facets().Derive([](XsdFacets& f) {
             f.TotalDigits = 18;
             f.FractionDigits = 2;
         });

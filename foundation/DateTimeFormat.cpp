@@ -170,8 +170,8 @@ private:
     }
 
     const TFormatSettings& FSettings;
-    TDateParts FDate;
-    TTimeParts FTime;
+    DateParts FDate;
+    TimeParts FTime;
     int FDayOfWeek;
     TDateTime FValue;
     QString FOut;

@@ -37,7 +37,7 @@ QString DateToText(TDateTime date, bool monthAndYear)
         return {};
     const LanguageTexts& texts = CurrentLanguageTexts();
     if (monthAndYear) {
-        const TDateParts d = DecodeDate(date);
+        const DateParts d = DecodeDate(date);
         return texts.ListItem(u"Numbers", u"Months", d.Month - 1) + u' ' + QString::number(d.Year);
     }
     const QString pattern = texts.Text(u"Numbers", u"DateFormat");
@@ -54,13 +54,13 @@ QString DateToText(TDateTime date, bool monthAndYear)
 
 TDateTime FirstDayOfMonth(TDateTime date)
 {
-    const TDateParts d = DecodeDate(date);
+    const DateParts d = DecodeDate(date);
     return EncodeDate(d.Year, d.Month, 1);
 }
 
 TDateTime LastDayOfMonth(TDateTime date)
 {
-    const TDateParts d = DecodeDate(date);
+    const DateParts d = DecodeDate(date);
     return EncodeDate(d.Year, d.Month, DaysInAMonth(d.Year, d.Month));
 }
 
@@ -177,8 +177,8 @@ bool TryIsoTextToDateTimeEx(QStringView text, TDateTime& value, bool& utc, std::
 
 void DateTimeToIsoDateTimeParts(TDateTime value, IsoDateTimeParts& parts)
 {
-    const TDateParts d = DecodeDate(value);
-    const TTimeParts t = DecodeTime(value);
+    const DateParts d = DecodeDate(value);
+    const TimeParts t = DecodeTime(value);
     parts = {};
     parts.year = static_cast<std::uint16_t>(d.Year);
     parts.month = static_cast<std::uint16_t>(d.Month);

@@ -63,7 +63,7 @@ void TSeqNoTemplates::Copy(const TSeqNoTemplates& source)
 
 QString TSeqNoTemplates::ExpandSeqNoTemplate(const QString& templateText, TDateTime documentDate)
 {
-    const TDateParts d = DecodeDate(documentDate);
+    const DateParts d = DecodeDate(documentDate);
     const QString year4 = QString::number(d.Year);
     const QString year2 = year4.mid(2, 2);
     const QString month = QString::number(d.Month);

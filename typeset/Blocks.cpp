@@ -21,7 +21,7 @@ bool IsRelative(const TRenderableItem& item)
 }
 
 // Absolute children drawn under (below) or over (above) the flow of a block slice.
-void PaginateLayer(TDocBlock& block, const TPaginationContext* context, std::uint32_t skipped,
+void PaginateLayer(TDocBlock& block, const PaginationContext* context, std::uint32_t skipped,
                    const shapemath::TRect& clip)
 {
     // Only absolute children are drawn here: a block without any (a long table) is not walked.
@@ -211,7 +211,7 @@ void TDocBlock::DrawDecoration(const shapemath::TRect& background, std::int64_t 
 }
 
 // The flowing children from the next one on; false when one of them must go on a later page.
-bool TDocBlock::PaginateChildren(const TPaginationContext* context)
+bool TDocBlock::PaginateChildren(const PaginationContext* context)
 {
     for (int i = int(NextChild); i < GetItemCount(); ++i) {
         NextChild = std::uint32_t(i);
@@ -224,7 +224,7 @@ bool TDocBlock::PaginateChildren(const TPaginationContext* context)
     return true;
 }
 
-bool TDocBlock::Paginate(const TPaginationContext* context)
+bool TDocBlock::Paginate(const PaginationContext* context)
 {
     TPage* page = StartPlacement(*this, true);
     if (!page)
@@ -353,7 +353,7 @@ void TDocBlock::DrawFrame(int left, int top, int right, int bottom)
 int TDocContent::Measure()
 {
     IsAbsolute = IsAbsolutelyPlaced();
-    const TPaginationContext none;
+    const PaginationContext none;
     int h = 0;
     Layout(&none, h, true);
     if (h > Height.GetValue())
@@ -361,7 +361,7 @@ int TDocContent::Measure()
     return TruncToInt(Height.GetValue());
 }
 
-bool TDocContent::Paginate(const TPaginationContext* context)
+bool TDocContent::Paginate(const PaginationContext* context)
 {
     if (TPage* page = GetPage())
         page->BreakKind = kwSoft;

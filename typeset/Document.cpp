@@ -145,7 +145,7 @@ int TDocument::Paginate(bool countPages)
         page->Measure();
         if (countPages) {
             FCurrentPageIndex = std::uint32_t(i);
-            TPaginationContext context;
+            PaginationContext context;
             context.Counting = true;
             page->Paginate(&context);
         }
@@ -171,7 +171,7 @@ bool TDocument::RenderPages(std::uint32_t first, std::uint32_t last)
     FRunFailed = false;
     if (!GetCanvas())
         return false;
-    TPaginationContext context;
+    PaginationContext context;
     context.Drawing = true;
     context.FirstPage = first;
     context.LastPage = last;

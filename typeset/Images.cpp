@@ -24,7 +24,7 @@ int WholeFit(const TRenderableItem& item, int top, int bottom)
 }
 
 // Shared placing of the picture items; draw paints the item at its box.
-bool PlacePicture(TDocContent& item, const TPaginationContext* context, int& outHeight,
+bool PlacePicture(TDocContent& item, const PaginationContext* context, int& outHeight,
                   const std::function<void(Canvas&, const shapemath::TRect&)>& draw)
 {
     TPage* page = item.GetPage();
@@ -190,7 +190,7 @@ int TImg::GetFittingHeight(int top, int bottom)
     return WholeFit(*this, top, bottom);
 }
 
-bool TImg::Layout(const TPaginationContext* context, int& outHeight, bool measureOnly)
+bool TImg::Layout(const PaginationContext* context, int& outHeight, bool measureOnly)
 {
     outHeight = 0;
     if (BreakState == 2 || !Picture || measureOnly)
@@ -251,7 +251,7 @@ int TGlyph::GetFittingHeight(int top, int bottom)
     return WholeFit(*this, top, bottom);
 }
 
-bool TGlyph::Layout(const TPaginationContext* context, int& outHeight, bool measureOnly)
+bool TGlyph::Layout(const PaginationContext* context, int& outHeight, bool measureOnly)
 {
     if (BreakState == 2)
         return true;

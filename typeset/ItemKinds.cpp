@@ -98,9 +98,9 @@ TDocBlock::TDocBlock(TDocItem* parent, std::uint32_t elementType)
     }
 }
 
-TSideGroup TDocBlock::NewSideGroup(const QString& name)
+SideGroup TDocBlock::NewSideGroup(const QString& name)
 {
-    TSideGroup g;
+    SideGroup g;
     g.All = &NewProperty<TScalarProperty>(name, 0.0, kUnitPx);
     g.Top = &NewProperty<TScalarProperty>(name + u"-top"_s, 0.0, kUnitPx);
     g.Left = &NewProperty<TScalarProperty>(name + u"-left"_s, 0.0, kUnitPx);

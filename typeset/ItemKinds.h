@@ -14,7 +14,7 @@ class TTableCell;
 class TTableRow;
 
 // A length with its four sides, the sides linked to it.
-struct TSideGroup
+struct SideGroup
 {
     TScalarProperty* All = nullptr;
     TScalarProperty* Top = nullptr;
@@ -38,7 +38,7 @@ public:
     int GetContentWidth() const override { return shapemath::RectWidth(GetContentBox()); }
     int GetInnerHeight() const override { return shapemath::RectHeight(GetPaddingBox()); }
     int Measure() override;
-    bool Paginate(const TPaginationContext* context) override;
+    bool Paginate(const PaginationContext* context) override;
     int GetFittingHeight(int top, int bottom) override;
     void LoadBackgroundImage(int width, int height);
     void DrawBorderLine(int x1, int y1, int x2, int y2, int thickness, bool inward,
@@ -54,11 +54,11 @@ public:
     virtual TRenderableItem* CreateContentChild(std::uint32_t type);
     void AlignChildrenVertically();
 
-    TSideGroup Margin;
+    SideGroup Margin;
     TColorProperty& MarginColor;
-    TSideGroup Padding;
+    SideGroup Padding;
     TColorProperty& BorderColor;
-    TSideGroup Border;
+    SideGroup Border;
     TConstantProperty& BorderStyle;
     std::array<TConstantProperty*, 4> BorderStyles{}; // left, top, right, bottom
     TColorProperty& BcgColor;
@@ -69,12 +69,12 @@ public:
     std::unique_ptr<KitImage> BackgroundImage;
 
 protected:
-    TSideGroup NewSideGroup(const QString& name);
+    SideGroup NewSideGroup(const QString& name);
 
 private:
     std::int64_t SliceForPage(TPage& page, bool breakable, bool& forced);
     void DrawDecoration(const shapemath::TRect& background, std::int64_t slice, bool relative);
-    bool PaginateChildren(const TPaginationContext* context);
+    bool PaginateChildren(const PaginationContext* context);
 };
 
 // A leaf that draws something of its own.
@@ -92,10 +92,10 @@ public:
     int GetContentWidth() const override { return shapemath::RectWidth(GetBoxRect()); }
     int GetInnerHeight() const override { return shapemath::RectHeight(GetBoxRect()); }
     int Measure() override;
-    bool Paginate(const TPaginationContext* context) override;
+    bool Paginate(const PaginationContext* context) override;
     // Measures (measureOnly) or places the item at the flow position; outHeight receives the
     // height needed or placed. False when the rest must go on a later page.
-    virtual bool Layout(const TPaginationContext* context, int& outHeight, bool measureOnly) = 0;
+    virtual bool Layout(const PaginationContext* context, int& outHeight, bool measureOnly) = 0;
 };
 
 class TPage final : public TDocBlock
@@ -111,15 +111,15 @@ public:
     explicit TPage(TDocItem* parent);
     void ResolveUnits() override;
     int Measure() override;
-    bool Paginate(const TPaginationContext* context) override;
+    bool Paginate(const PaginationContext* context) override;
     // Restores the layout to the start of the context's first page.
-    void SeekToPage(TPaginationContext& context);
+    void SeekToPage(PaginationContext& context);
     int GetFlowBottom() const;
     // Positions are computed in 64 bits and kept within the layout bounds.
     void SetFlowCursor(std::int64_t y);
-    void StartPage(const TPaginationContext* context);
-    void FinishPage(const TPaginationContext* context, bool morePages);
-    bool BreakPage(const TPaginationContext* context);
+    void StartPage(const PaginationContext* context);
+    void FinishPage(const PaginationContext* context, bool morePages);
+    bool BreakPage(const PaginationContext* context);
     void RecordBreakPoints(TRenderableItem& item);
     int GetPageOrdinal() const;
     TPageDelimiter* GetPageBegin() const;
@@ -152,7 +152,7 @@ private:
     // The header, footer and absolute children, found once per resolving: the page asks for
     // them at every placement and every page.
     void FindEdgeItems();
-    void PlaceEdgeItems(const TPaginationContext* context, std::uint32_t skippedOrder);
+    void PlaceEdgeItems(const PaginationContext* context, std::uint32_t skippedOrder);
     bool DelimiterShows(const TPageDelimiter& delimiter, bool onFirst, bool last) const;
     void SavePageFile();
 
@@ -191,7 +191,7 @@ class TPageBreak final : public TDocBlock
 {
 public:
     explicit TPageBreak(TDocItem* parent);
-    bool Paginate(const TPaginationContext* context) override;
+    bool Paginate(const PaginationContext* context) override;
 };
 
 // A table or a row: default padding and borders for its cells.
@@ -199,8 +199,8 @@ class TTableFramework : public TDocBlock
 {
 public:
     TTableFramework(TDocItem* parent, std::uint32_t elementType);
-    TSideGroup CellPadding;
-    TSideGroup CellBorder;
+    SideGroup CellPadding;
+    SideGroup CellBorder;
 };
 
 struct TTableColParams
@@ -245,7 +245,7 @@ public:
     explicit TTableRow(TDocItem* parent);
     void PlaceHorizontally() override;
     int Measure() override;
-    bool Paginate(const TPaginationContext* context) override;
+    bool Paginate(const PaginationContext* context) override;
     int GetFittingHeight(int top, int bottom) override;
     TRenderableItem* CreateBlockChild(std::uint32_t type) override;
     TRenderableItem* CreateContentChild(std::uint32_t) override { return nullptr; }
@@ -274,7 +274,7 @@ public:
     int GetFittingHeight(int top, int bottom) override;
     void SaveBreakPoint(std::int32_t page) override;
     bool RestoreBreakPoint(std::int32_t page) override;
-    bool Layout(const TPaginationContext* context, int& outHeight, bool measureOnly) override;
+    bool Layout(const PaginationContext* context, int& outHeight, bool measureOnly) override;
     QString Text;
     bool ResplitOnPlace = false;
     std::int32_t LastLine = -1;
@@ -314,7 +314,7 @@ public:
     void PlaceHorizontally() override;
     int Measure() override;
     int GetFittingHeight(int top, int bottom) override;
-    bool Layout(const TPaginationContext* context, int& outHeight, bool measureOnly) override;
+    bool Layout(const PaginationContext* context, int& outHeight, bool measureOnly) override;
     shapemath::TRect GetParentFitRect();
     TTextProperty& Src;
     TConstantProperty& Scaling;
@@ -332,7 +332,7 @@ public:
     ~TGlyph() override;
     void PlaceHorizontally() override;
     int GetFittingHeight(int top, int bottom) override;
-    bool Layout(const TPaginationContext* context, int& outHeight, bool measureOnly) override;
+    bool Layout(const PaginationContext* context, int& outHeight, bool measureOnly) override;
     TTextProperty& Char;
     TConstantProperty& Outline;
     TConstantProperty& Proportions;
@@ -344,7 +344,7 @@ class TShape : public TDocContent
 public:
     TShape(TDocItem* parent, std::uint32_t elementType);
     int GetFittingHeight(int top, int bottom) override;
-    bool Layout(const TPaginationContext* context, int& outHeight, bool measureOnly) override;
+    bool Layout(const PaginationContext* context, int& outHeight, bool measureOnly) override;
     void SelectPen();
     void RestorePen();
     TScalarProperty& X1;

@@ -48,7 +48,7 @@ void PlaceAtFlowCursor(TRenderableItem& item, TPage& page, double topOffset);
 // footer or absolutely placed item) starts again, with all it holds, on the next page.
 void FinishPlacement(TRenderableItem& item);
 
-inline bool IsDrawing(const TPaginationContext* context)
+inline bool IsDrawing(const PaginationContext* context)
 {
     return !context || context->Drawing;
 }

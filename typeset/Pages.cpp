@@ -205,14 +205,14 @@ bool TPage::DelimiterShows(const TPageDelimiter& delimiter, bool onFirst, bool l
 }
 
 // Absolute children of the page drawn under or over the flow (skippedOrder is the other layer).
-void TPage::PlaceEdgeItems(const TPaginationContext* context, std::uint32_t skippedOrder)
+void TPage::PlaceEdgeItems(const PaginationContext* context, std::uint32_t skippedOrder)
 {
     for (TRenderableItem* child : FEdgeItems)
         if (child->VerticalOrder.Code() != skippedOrder)
             child->Paginate(context);
 }
 
-void TPage::StartPage(const TPaginationContext* context)
+void TPage::StartPage(const PaginationContext* context)
 {
     const bool drawing = context && context->Drawing;
     Canvas* canvas = TDocument::GetCanvas();
@@ -238,7 +238,7 @@ void TPage::StartPage(const TPaginationContext* context)
     FForceTried = false;
 }
 
-void TPage::FinishPage(const TPaginationContext* context, bool morePages)
+void TPage::FinishPage(const PaginationContext* context, bool morePages)
 {
     const bool drawing = context && context->Drawing;
     PlaceEdgeItems(context, kwBelow);
@@ -284,7 +284,7 @@ void TPage::SavePageFile()
         document->ReportRunFailure();
 }
 
-bool TPage::BreakPage(const TPaginationContext* context)
+bool TPage::BreakPage(const PaginationContext* context)
 {
     const bool drawing = context && context->Drawing;
     FinishPage(context, true);
@@ -352,7 +352,7 @@ void TPage::RecordBreakPoints(TRenderableItem& item)
     }
 }
 
-void TPage::SeekToPage(TPaginationContext& context)
+void TPage::SeekToPage(PaginationContext& context)
 {
     if (PagesCount < context.LastPage)
         context.LastPage = PagesCount;
@@ -397,7 +397,7 @@ void TPage::SeekToPage(TPaginationContext& context)
                 child->ResetBreakState();
 }
 
-bool TPage::Paginate(const TPaginationContext* context)
+bool TPage::Paginate(const PaginationContext* context)
 {
     const bool counting = context && context->Counting;
     // A new counting pass starts from scratch, also after a drawing pass left the page done.
@@ -456,7 +456,7 @@ bool TPage::Paginate(const TPaginationContext* context)
     return true;
 }
 
-bool TPageBreak::Paginate(const TPaginationContext*)
+bool TPageBreak::Paginate(const PaginationContext*)
 {
     if (BreakState == 2)
         return true;

@@ -300,7 +300,7 @@ void TRenderableItem::ResolveUnits()
             child->ResolveUnits();
 }
 
-bool TRenderableItem::Paginate(const TPaginationContext*)
+bool TRenderableItem::Paginate(const PaginationContext*)
 {
     BreakState = 2;
     return true;

@@ -43,7 +43,7 @@ Record& SavedPageRecord(std::vector<Record>& records, std::int32_t page, Key Rec
 }
 
 // What the page hands down through a pagination run.
-struct TPaginationContext
+struct PaginationContext
 {
     bool Counting = false;
     bool Drawing = false;
@@ -102,7 +102,7 @@ public:
     // Places (and in a drawing pass draws) the item on the current output page; false when the
     // page is full. The base places the whole item at once; kinds that break across pages
     // override both.
-    virtual bool Paginate(const TPaginationContext* context);
+    virtual bool Paginate(const PaginationContext* context);
     virtual int GetFittingHeight(int top, int bottom);
     virtual void SaveBreakPoint(std::int32_t page);
     virtual bool RestoreBreakPoint(std::int32_t page);

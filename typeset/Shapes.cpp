@@ -15,7 +15,7 @@ int TShape::GetFittingHeight(int top, int bottom)
     return bottom >= top && std::int64_t(bottom) - top + 1 >= h ? h : 0;
 }
 
-bool TShape::Layout(const TPaginationContext* context, int& outHeight, bool measureOnly)
+bool TShape::Layout(const PaginationContext* context, int& outHeight, bool measureOnly)
 {
     if (measureOnly) {
         Height.SetValue(std::max({Height.GetValue(), Y1.GetValue(), Y2.GetValue()}));

@@ -19,7 +19,7 @@ int SpanOf(const TScalarProperty& span)
     return v >= 1 && v < 1e9 ? int(v) : 1;
 }
 
-void CopySides(TSideGroup& to, const TSideGroup& from)
+void CopySides(SideGroup& to, const SideGroup& from)
 {
     to.All->Assign(*from.All);
     to.Top->Assign(*from.Top);
@@ -248,7 +248,7 @@ int TTableRow::GetFittingHeight(int top, int bottom)
                                                                     : TruncToInt(Height.GetValue());
 }
 
-bool TTableRow::Paginate(const TPaginationContext* context)
+bool TTableRow::Paginate(const PaginationContext* context)
 {
     TPage* page = StartPlacement(*this, true);
     if (!page)

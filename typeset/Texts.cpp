@@ -104,7 +104,7 @@ int TText::GetFittingHeight(int y0, int y1)
     return n <= 0 ? 0 : int(n * m.Pitch - m.Gap);
 }
 
-bool TText::Layout(const TPaginationContext* context, int& outHeight, bool measureOnly)
+bool TText::Layout(const PaginationContext* context, int& outHeight, bool measureOnly)
 {
     FillText();
     const LineMetrics m = MetricsOf(*this);

@@ -79,16 +79,16 @@ TBasicDataObject::TBasicDataObject(std::uint16_t objectType, TBasicDataObject* o
 
 TBasicDataObject::~TBasicDataObject() = default;
 
-TBasicDataObject::TColumnRanges& TBasicDataObject::Ranges()
+TBasicDataObject::ColumnRanges& TBasicDataObject::Ranges()
 {
     if (!FColumnRanges)
-        FColumnRanges = std::make_unique<TColumnRanges>();
+        FColumnRanges = std::make_unique<ColumnRanges>();
     return *FColumnRanges;
 }
 
-const TBasicDataObject::TColumnRanges& TBasicDataObject::Ranges() const
+const TBasicDataObject::ColumnRanges& TBasicDataObject::Ranges() const
 {
-    static const TColumnRanges none;
+    static const ColumnRanges none;
     return FColumnRanges ? *FColumnRanges : none;
 }
 
@@ -339,7 +339,7 @@ int TBasicDataObject::CompareInColumn(const TBasicDataObject&, const unsigned*) 
     return 0;
 }
 
-bool TBasicDataObject::Compare(const TBasicDataObject& other, TObjectComparison& comparison) const
+bool TBasicDataObject::Compare(const TBasicDataObject& other, ObjectComparison& comparison) const
 {
     if (other.FObjectType != FObjectType)
         return false;
@@ -568,7 +568,7 @@ bool TBasicDataObject::RecordUndoStep(int stepCode)
 // --- requests
 
 void TBasicDataObject::AddDuplicateOptions(TRequest& request,
-                                           const TDuplicateCheckOptions* duplicates)
+                                           const DuplicateCheckOptions* duplicates)
 {
     if (!duplicates)
         return;
@@ -576,8 +576,8 @@ void TBasicDataObject::AddDuplicateOptions(TRequest& request,
     request.Add("duplicationparam", Num(duplicates->Param));
 }
 
-void TBasicDataObject::PrepareInsertRequest(const TDuplicateCheckOptions* duplicates,
-                                            const TDictSaveOptions* dictSave)
+void TBasicDataObject::PrepareInsertRequest(const DuplicateCheckOptions* duplicates,
+                                            const DictSaveOptions* dictSave)
 {
     TRequest& request = GetDatabaseClient().Request();
     request.Add("action", u"4"_s);
@@ -596,7 +596,7 @@ void TBasicDataObject::PrepareInsertRequest(const TDuplicateCheckOptions* duplic
         request.Add("objectxml", QString::fromLatin1(XMLText().toBase64()));
 }
 
-void TBasicDataObject::PrepareUpdateRequest(bool dismiss, const TDuplicateCheckOptions* duplicates)
+void TBasicDataObject::PrepareUpdateRequest(bool dismiss, const DuplicateCheckOptions* duplicates)
 {
     TRequest& request = GetDatabaseClient().Request();
     AddDuplicateOptions(request, duplicates);
@@ -655,16 +655,16 @@ void TBasicDataObject::ReadReplyLines(const QByteArrayList& lines)
         RaiseInvalidResponse(u"object reply"_s);
 }
 
-std::uint32_t TBasicDataObject::Insert(const TDuplicateCheckOptions* duplicates,
-                                       const TDictSaveOptions* dictSave)
+std::uint32_t TBasicDataObject::Insert(const DuplicateCheckOptions* duplicates,
+                                       const DictSaveOptions* dictSave)
 {
     if (InProcessDataHandler* handler = InstalledInProcessHandler())
         return InsertInProcess(duplicates, dictSave, *handler);
     return InsertByRequest(duplicates, dictSave);
 }
 
-std::uint32_t TBasicDataObject::InsertByRequest(const TDuplicateCheckOptions* duplicates,
-                                                const TDictSaveOptions* dictSave)
+std::uint32_t TBasicDataObject::InsertByRequest(const DuplicateCheckOptions* duplicates,
+                                                const DictSaveOptions* dictSave)
 {
     TDatabaseClient& client = GetDatabaseClient();
     client.Request().Clear();
@@ -684,7 +684,7 @@ std::uint32_t TBasicDataObject::InsertByRequest(const TDuplicateCheckOptions* du
     return FId;
 }
 
-void TBasicDataObject::Update(bool dismiss, const TDuplicateCheckOptions* duplicates)
+void TBasicDataObject::Update(bool dismiss, const DuplicateCheckOptions* duplicates)
 {
     if (FReferential)
         return;
@@ -694,7 +694,7 @@ void TBasicDataObject::Update(bool dismiss, const TDuplicateCheckOptions* duplic
         UpdateByRequest(dismiss, duplicates);
 }
 
-void TBasicDataObject::UpdateByRequest(bool dismiss, const TDuplicateCheckOptions* duplicates)
+void TBasicDataObject::UpdateByRequest(bool dismiss, const DuplicateCheckOptions* duplicates)
 {
     TDatabaseClient& client = GetDatabaseClient();
     TRequest& request = client.Request();

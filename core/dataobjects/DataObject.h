@@ -23,14 +23,14 @@ class XMLElement;
 
 // Duplicate check asked of the handler with an insert or update ("duplicates",
 // "duplicationparam").
-struct TDuplicateCheckOptions
+struct DuplicateCheckOptions
 {
     std::uint32_t Mode = 0;
     std::uint32_t Param = 0;
 };
 
 // Save to the dictionary asked with an insert ("dictsaveparam").
-struct TDictSaveOptions
+struct DictSaveOptions
 {
     std::uint32_t Param = 0;
 };
@@ -49,7 +49,7 @@ struct TObjectComparisonItem
     std::uint32_t ObjectType = 0;
 };
 
-struct TObjectComparison
+struct ObjectComparison
 {
     const TBasicDataObject* First = nullptr;
     const TBasicDataObject* Second = nullptr;
@@ -162,9 +162,9 @@ public:
     virtual void GetDBFields(TDBFields& fields) const;
     virtual void SetDBFields(const TDBFields& fields);
     virtual bool IsBatchMode() const;
-    virtual void PrepareInsertRequest(const TDuplicateCheckOptions* duplicates,
-                                      const TDictSaveOptions* dictSave);
-    virtual void PrepareUpdateRequest(bool dismiss, const TDuplicateCheckOptions* duplicates);
+    virtual void PrepareInsertRequest(const DuplicateCheckOptions* duplicates,
+                                      const DictSaveOptions* dictSave);
+    virtual void PrepareUpdateRequest(bool dismiss, const DuplicateCheckOptions* duplicates);
     virtual int GetPropertyCount() const { return int(FProperties.size()); }
     virtual TObjectProperty* GetProperty(int index) const { return FProperties.at(index); }
     virtual void WriteToStream(TStream& stream) const;
@@ -203,16 +203,16 @@ public:
     virtual bool HasChildren() const { return !FChildren.empty(); }
     virtual bool IsDuplicate(const TBasicDataObject& other) const;
     virtual int CompareInColumn(const TBasicDataObject& other, const unsigned* column) const;
-    virtual bool Compare(const TBasicDataObject& other, TObjectComparison& comparison) const;
+    virtual bool Compare(const TBasicDataObject& other, ObjectComparison& comparison) const;
 
     // Requests through the process-wide database client; they raise what the client raises,
     // and EInvalidResponse for a reply that cannot be read.
     virtual void Discard();
     virtual void Delete();
     virtual void Retrieve(std::uint32_t mode = 0);
-    virtual std::uint32_t Insert(const TDuplicateCheckOptions* duplicates = nullptr,
-                                 const TDictSaveOptions* dictSave = nullptr);
-    virtual void Update(bool dismiss = false, const TDuplicateCheckOptions* duplicates = nullptr);
+    virtual std::uint32_t Insert(const DuplicateCheckOptions* duplicates = nullptr,
+                                 const DictSaveOptions* dictSave = nullptr);
+    virtual void Update(bool dismiss = false, const DuplicateCheckOptions* duplicates = nullptr);
     virtual bool IsLocked();
     virtual bool Exists();
     static bool ObjectExists(std::uint16_t objectType, std::uint32_t id);
@@ -261,7 +261,7 @@ protected:
     bool WantsUpdateColumnList() const;
     bool WantsRetrieveColumnList() const;
     // "duplicates" and "duplicationparam" when options are given.
-    static void AddDuplicateOptions(TRequest& request, const TDuplicateCheckOptions* duplicates);
+    static void AddDuplicateOptions(TRequest& request, const DuplicateCheckOptions* duplicates);
     // The list of ids sent as "duplicationcolumns".
     QString DuplicationColumns() const;
     void ReadRecordAttributes(const XMLElement& record, bool generic);
@@ -269,17 +269,17 @@ protected:
     void ReadReplyLines(const QByteArrayList& lines);
     // The request forms of the operations, shared by both data paths.
     void SendRetrieveRequest(std::uint32_t mode, TStream& reply);
-    std::uint32_t InsertByRequest(const TDuplicateCheckOptions* duplicates,
-                                  const TDictSaveOptions* dictSave);
-    void UpdateByRequest(bool dismiss, const TDuplicateCheckOptions* duplicates);
+    std::uint32_t InsertByRequest(const DuplicateCheckOptions* duplicates,
+                                  const DictSaveOptions* dictSave);
+    void UpdateByRequest(bool dismiss, const DuplicateCheckOptions* duplicates);
     // One parameter per property value: the property id in decimal, its text form. With
     // updateOnly just the columns that an update stores.
     void AddValueParameters(TRequest& request, bool updateOnly) const;
     // The in-process data path (InProcessObjects.cpp).
     void RetrieveInProcess(std::uint32_t mode, InProcessDataHandler& handler);
-    std::uint32_t InsertInProcess(const TDuplicateCheckOptions* duplicates,
-                                  const TDictSaveOptions* dictSave, InProcessDataHandler& handler);
-    void UpdateInProcess(bool dismiss, const TDuplicateCheckOptions* duplicates,
+    std::uint32_t InsertInProcess(const DuplicateCheckOptions* duplicates,
+                                  const DictSaveOptions* dictSave, InProcessDataHandler& handler);
+    void UpdateInProcess(bool dismiss, const DuplicateCheckOptions* duplicates,
                          InProcessDataHandler& handler);
     // Applies the fields of every record of a retrieve reply, the first of each column winning;
     // EInvalidResponse, values kept, for a reply that does not parse.
@@ -298,22 +298,22 @@ private:
 
     // Only objects that take part in requests ever set column ranges: a stored object carries a
     // pointer instead of four ranges.
-    struct TColumnRanges
+    struct ColumnRanges
     {
         TSmartColsRange Update;
         TSmartColsRange SkipUpdate;
         TRetrieveColsRange Retrieve;
         TSmartColsRange SkipRetrieve;
     };
-    TColumnRanges& Ranges();
+    ColumnRanges& Ranges();
     // Without ranges of its own an object reads as having the empty ones; nothing is made.
-    const TColumnRanges& Ranges() const;
+    const ColumnRanges& Ranges() const;
 
     TBasicDataObject* FOwner = nullptr;
     std::uint32_t FId = 0;
     std::uint16_t FObjectType = 0;
     bool FReadOnly = false;
-    std::unique_ptr<TColumnRanges> FColumnRanges;
+    std::unique_ptr<ColumnRanges> FColumnRanges;
     bool FInserted = false;
     bool FDeleted = false;
     bool FPending = true;

@@ -141,8 +141,8 @@ void TBasicDataObject::RetrieveInProcess(std::uint32_t mode, InProcessDataHandle
     }
 }
 
-std::uint32_t TBasicDataObject::InsertInProcess(const TDuplicateCheckOptions* duplicates,
-                                                const TDictSaveOptions* dictSave,
+std::uint32_t TBasicDataObject::InsertInProcess(const DuplicateCheckOptions* duplicates,
+                                                const DictSaveOptions* dictSave,
                                                 InProcessDataHandler& handler)
 {
     InsertJournal journal(handler);
@@ -173,7 +173,7 @@ std::uint32_t TBasicDataObject::InsertInProcess(const TDuplicateCheckOptions* du
     return FId;
 }
 
-void TBasicDataObject::UpdateInProcess(bool dismiss, const TDuplicateCheckOptions* duplicates,
+void TBasicDataObject::UpdateInProcess(bool dismiss, const DuplicateCheckOptions* duplicates,
                                        InProcessDataHandler& handler)
 {
     if (GetPropertyCount() > 0)
@@ -215,8 +215,8 @@ void TBasicObjectList::RetrieveItemByItem(std::uint32_t mode)
 }
 
 void TBasicObjectList::InsertNewItem(TBasicDataObject& item,
-                                     const TDuplicateCheckOptions* duplicates,
-                                     const TDictSaveOptions* dictSave)
+                                     const DuplicateCheckOptions* duplicates,
+                                     const DictSaveOptions* dictSave)
 {
     if (const TBasicDataObject* owner = Owner()) {
         if (LinkColumn() != 0)
@@ -228,8 +228,8 @@ void TBasicObjectList::InsertNewItem(TBasicDataObject& item,
     item.SetInserted(false);
 }
 
-void TBasicObjectList::InsertItemByItem(const TDuplicateCheckOptions* duplicates,
-                                        const TDictSaveOptions* dictSave)
+void TBasicObjectList::InsertItemByItem(const DuplicateCheckOptions* duplicates,
+                                        const DictSaveOptions* dictSave)
 {
     for (int i = 0; i < GetCount(); ++i) {
         if (TBasicDataObject& item = *GetItem(i); item.Inserted())
@@ -237,8 +237,8 @@ void TBasicObjectList::InsertItemByItem(const TDuplicateCheckOptions* duplicates
     }
 }
 
-void TBasicObjectList::UpdateItemByItem(bool dismiss, const TDuplicateCheckOptions* duplicates,
-                                        const TDictSaveOptions* dictSave)
+void TBasicObjectList::UpdateItemByItem(bool dismiss, const DuplicateCheckOptions* duplicates,
+                                        const DictSaveOptions* dictSave)
 {
     for (int i = 0; i < GetCount(); ++i) {
         TBasicDataObject& item = *GetItem(i);

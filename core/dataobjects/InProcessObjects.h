@@ -3,8 +3,8 @@
 #include <cstdint>
 
 class TBasicDataObject;
-struct TDictSaveOptions;
-struct TDuplicateCheckOptions;
+struct DictSaveOptions;
+struct DuplicateCheckOptions;
 struct TSelectQueryData;
 
 // The request handler that owns the data in the same process, as the data objects, lists and
@@ -20,10 +20,10 @@ public:
     // Stores a new object (which receives its id) and returns that id, or the id of the
     // duplicate that the check found (nothing stored then).
     virtual std::uint32_t InsertObject(TBasicDataObject& object,
-                                       const TDuplicateCheckOptions* duplicates,
-                                       const TDictSaveOptions* dictSave) = 0;
+                                       const DuplicateCheckOptions* duplicates,
+                                       const DictSaveOptions* dictSave) = 0;
     virtual void UpdateObject(TBasicDataObject& object,
-                              const TDuplicateCheckOptions* duplicates) = 0;
+                              const DuplicateCheckOptions* duplicates) = 0;
     // Removes a stored object; nothing when there is none.
     virtual void DeleteObject(int classId, std::uint32_t id) = 0;
     // Fills the record's four out lists with the result of its query.

@@ -98,7 +98,7 @@ bool IsKnownDataVersion(const QByteArray& dataSign)
     return factory && factory->IsKnownVersion(dataSign);
 }
 
-int TDataVersionList::PositionOf(const QByteArray& sign) const
+int DataVersionList::PositionOf(const QByteArray& sign) const
 {
     for (int i = 0; i < Count; ++i)
         if (sign == Signs[i])
@@ -106,7 +106,7 @@ int TDataVersionList::PositionOf(const QByteArray& sign) const
     return 0;
 }
 
-bool TDataVersionList::PropertyInData(const QByteArray& propertySign,
+bool DataVersionList::PropertyInData(const QByteArray& propertySign,
                                       const QByteArray& dataSign) const
 {
     if (propertySign == "TMP")

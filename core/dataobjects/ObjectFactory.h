@@ -39,7 +39,7 @@ bool IsKnownDataVersion(const QByteArray& dataSign);
 
 // Position of a sign in a factory's ordered list of data versions, counted from 1; 0 when
 // unlisted. The shared rule of the product factories' CompareVersions.
-struct TDataVersionList
+struct DataVersionList
 {
     const char* const* Signs;
     const int* Positions; // null: position = index + 1

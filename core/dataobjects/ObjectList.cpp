@@ -490,7 +490,7 @@ bool TBasicObjectList::AssignValues(const TBasicDataObject& source, bool restric
     return true;
 }
 
-bool TBasicObjectList::Compare(const TBasicDataObject& other, TObjectComparison& comparison) const
+bool TBasicObjectList::Compare(const TBasicDataObject& other, ObjectComparison& comparison) const
 {
     const TBasicObjectList* list = SameItemType(*this, other);
     if (!list)
@@ -648,8 +648,8 @@ void TBasicObjectList::SendWriteRequest()
         item->SetInserted(false);
 }
 
-std::uint32_t TBasicObjectList::Insert(const TDuplicateCheckOptions* duplicates,
-                                       const TDictSaveOptions* dictSave)
+std::uint32_t TBasicObjectList::Insert(const DuplicateCheckOptions* duplicates,
+                                       const DictSaveOptions* dictSave)
 {
     if (InstalledInProcessHandler()) {
         InsertItemByItem(duplicates, dictSave);
@@ -665,13 +665,13 @@ std::uint32_t TBasicObjectList::Insert(const TDuplicateCheckOptions* duplicates,
     return 0;
 }
 
-void TBasicObjectList::Update(bool dismiss, const TDuplicateCheckOptions* duplicates)
+void TBasicObjectList::Update(bool dismiss, const DuplicateCheckOptions* duplicates)
 {
     DoUpdate(dismiss, duplicates, nullptr);
 }
 
-void TBasicObjectList::DoUpdate(bool dismiss, const TDuplicateCheckOptions* duplicates,
-                                const TDictSaveOptions* dictSave)
+void TBasicObjectList::DoUpdate(bool dismiss, const DuplicateCheckOptions* duplicates,
+                                const DictSaveOptions* dictSave)
 {
     if (InstalledInProcessHandler()) {
         UpdateItemByItem(dismiss, duplicates, dictSave);

@@ -34,15 +34,15 @@ public:
     bool CopyValues(const TBasicDataObject& source, bool restricted, bool withLinkColumns) override;
     bool AssignAsNew(const TBasicDataObject& source, bool restricted = false) override;
     bool AssignValues(const TBasicDataObject& source, bool restricted = false) override;
-    bool Compare(const TBasicDataObject& other, TObjectComparison& comparison) const override;
+    bool Compare(const TBasicDataObject& other, ObjectComparison& comparison) const override;
     void Discard() override;
     void Delete() override;
     // True when the delete was left to the owner's batch.
     bool DeleteList();
     void Retrieve(std::uint32_t mode = 0) override;
-    std::uint32_t Insert(const TDuplicateCheckOptions* duplicates = nullptr,
-                         const TDictSaveOptions* dictSave = nullptr) override;
-    void Update(bool dismiss = false, const TDuplicateCheckOptions* duplicates = nullptr) override;
+    std::uint32_t Insert(const DuplicateCheckOptions* duplicates = nullptr,
+                         const DictSaveOptions* dictSave = nullptr) override;
+    void Update(bool dismiss = false, const DuplicateCheckOptions* duplicates = nullptr) override;
     bool IsLocked() override;
     void ReadFromXML(const XMLElement& record, bool skipNewSubObjects, bool keepItems) override;
     void CollectRetrieveColumns(QList<unsigned>& ids, QList<unsigned>& visitedTypes) const override;
@@ -68,8 +68,8 @@ public:
     void QuickSort(int low, int high, const unsigned* sortKey);
     int GetSelectedCount() const;
     int GetActiveSelectedCount() const;
-    virtual void DoUpdate(bool dismiss, const TDuplicateCheckOptions* duplicates,
-                          const TDictSaveOptions* dictSave);
+    virtual void DoUpdate(bool dismiss, const DuplicateCheckOptions* duplicates,
+                          const DictSaveOptions* dictSave);
     virtual TBasicDataObject* CreateItem();
     // Takes ownership; an object of another type is refused (and destroyed) unless the list
     // is mixed. Returns the item or null.
@@ -116,13 +116,13 @@ protected:
     void SendWriteRequest();
     // The main program's build works item by item (InProcessObjects.cpp).
     void RetrieveItemByItem(std::uint32_t mode);
-    void InsertItemByItem(const TDuplicateCheckOptions* duplicates,
-                          const TDictSaveOptions* dictSave);
-    void UpdateItemByItem(bool dismiss, const TDuplicateCheckOptions* duplicates,
-                          const TDictSaveOptions* dictSave);
+    void InsertItemByItem(const DuplicateCheckOptions* duplicates,
+                          const DictSaveOptions* dictSave);
+    void UpdateItemByItem(bool dismiss, const DuplicateCheckOptions* duplicates,
+                          const DictSaveOptions* dictSave);
     // Links a new item to the list's owner, stores it and clears its new-item mark.
-    void InsertNewItem(TBasicDataObject& item, const TDuplicateCheckOptions* duplicates,
-                       const TDictSaveOptions* dictSave);
+    void InsertNewItem(TBasicDataObject& item, const DuplicateCheckOptions* duplicates,
+                       const DictSaveOptions* dictSave);
     void SetRangeOnItems(TSmartColsRange& own, const TSmartColsRange& range,
                          void (TBasicDataObject::*set)(const TSmartColsRange&));
     // Appends a copy, marked inserted, of every item of other that is not deleted.

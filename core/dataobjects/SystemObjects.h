@@ -65,8 +65,8 @@ public:
     TSystemSettingsBase();
     TUnsignedIntegerProperty P72{this, 0, 72};
     void Delete() override {}
-    std::uint32_t Insert(const TDuplicateCheckOptions* = nullptr,
-                         const TDictSaveOptions* = nullptr) override { return Id(); }
+    std::uint32_t Insert(const DuplicateCheckOptions* = nullptr,
+                         const DictSaveOptions* = nullptr) override { return Id(); }
 };
 
 class TSystemObject : public TBasicDataObject

@@ -21,7 +21,7 @@ namespace Dbstorage {
 
 // The duplicate mode (0 ignore, 1 refuse, 2 delete the duplicates, 3 overwrite them) and
 // parameter (1: search the class's dictionary only) sent with an insert or update.
-using TDuplicationParams = TDuplicateCheckOptions;
+using TDuplicationParams = DuplicateCheckOptions;
 
 // Error codes the store raises; the request handler turns them into its error replies.
 enum TStorageErrorCode : std::uint32_t

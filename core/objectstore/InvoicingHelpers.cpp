@@ -96,7 +96,7 @@ struct LineInputs
 };
 
 // The steps both line calculations begin with; an empty line's values are cleared here.
-LineInputs Prepare(TLineAmounts& line)
+LineInputs Prepare(LineAmounts& line)
 {
     LineInputs in{NonNegative(line.VatRate), Effective(line.Decimals), line.UnitPrice, false};
     ApplyDiscount(in.Price, in.Decimals, line.Discount);
@@ -180,7 +180,7 @@ Currency InverseProportionalAmount(Currency amount, int decimals, double factor,
     return Scaled(amount, divisor, factor, Effective(decimals));
 }
 
-Currency CalcAmountsFromNetPrice(TLineAmounts& line)
+Currency CalcAmountsFromNetPrice(LineAmounts& line)
 {
     const LineInputs in = Prepare(line);
     if (!in.Empty) {
@@ -192,7 +192,7 @@ Currency CalcAmountsFromNetPrice(TLineAmounts& line)
     return line.OtherUnitPrice;
 }
 
-Currency CalcAmountsFromGrossPrice(TLineAmounts& line)
+Currency CalcAmountsFromGrossPrice(LineAmounts& line)
 {
     const LineInputs in = Prepare(line);
     if (!in.Empty) {

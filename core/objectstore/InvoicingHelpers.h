@@ -15,7 +15,7 @@
 // on its exact decimal value (the double's shortest decimal form), halves away from zero.
 
 // One invoice line: the inputs, then the computed values.
-struct TLineAmounts
+struct LineAmounts
 {
     Currency UnitPrice;
     double VatRate = 0;
@@ -37,8 +37,8 @@ void ApplyProportion(Currency& amount, int decimals, double factor, int divisor)
 Currency ProportionalAmount(Currency amount, int decimals, double factor, int divisor);
 // amount × divisor ÷ factor.
 Currency InverseProportionalAmount(Currency amount, int decimals, double factor, int divisor);
-Currency CalcAmountsFromNetPrice(TLineAmounts& line);
-Currency CalcAmountsFromGrossPrice(TLineAmounts& line);
+Currency CalcAmountsFromNetPrice(LineAmounts& line);
+Currency CalcAmountsFromGrossPrice(LineAmounts& line);
 Currency NetFromGross(Currency gross, double rate, int decimals);
 Currency GrossFromNet(Currency net, double rate, int decimals);
 Currency CalcVatFromNet(Currency net, double rate);

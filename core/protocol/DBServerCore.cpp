@@ -23,7 +23,7 @@ using Dbstorage::EStorageError;
 
 namespace {
 
-const std::vector<TDBErrorEntry> kErrorTable = {
+const std::vector<DBErrorEntry> kErrorTable = {
     {1, "ERROR_USER_NOT_LOGGED", u"The user is not logged in.", u"Użytkownik nie jest zalogowany."},
     {2, "ERROR_SESSION_EXPIRED", u"Session has timed out; relogin.",
      u"Wygasła sesja użytkownika; należy zalogować się ponownie."},
@@ -173,15 +173,15 @@ std::uint32_t CurrentFailureCode()
 
 } // namespace
 
-const std::vector<TDBErrorEntry>& DBErrorTable()
+const std::vector<DBErrorEntry>& DBErrorTable()
 {
     return kErrorTable;
 }
 
-const TDBErrorEntry* FindDBErrorEntry(std::uint32_t code)
+const DBErrorEntry* FindDBErrorEntry(std::uint32_t code)
 {
     const auto it = std::lower_bound(kErrorTable.begin(), kErrorTable.end(), code,
-                                     [](const TDBErrorEntry& e, std::uint32_t c) { return e.Code < c; });
+                                     [](const DBErrorEntry& e, std::uint32_t c) { return e.Code < c; });
     return it != kErrorTable.end() && it->Code == code ? &*it : nullptr;
 }
 
@@ -206,7 +206,7 @@ QString TDBServerCore::GetCustomErrorText(std::uint32_t) const
 
 QString TDBServerCore::GetErrorText(std::uint32_t code) const
 {
-    const TDBErrorEntry* entry = FindDBErrorEntry(code);
+    const DBErrorEntry* entry = FindDBErrorEntry(code);
     if (!entry)
         return GetCustomErrorText(code);
     QString text = CurrentLanguageTexts().Text(u"DBSERVER", QString::fromLatin1(entry->Key));
@@ -405,7 +405,7 @@ void TDBServerCore::DoInsertObject()
         property->SetAsUTF8(FRequest.GetRaw(name));
     }
     if (FRequest.Exists(kDuplicates) && FRequest.Exists(kDuplicationParam)) {
-        TDuplicateCheckOptions params;
+        DuplicateCheckOptions params;
         params.Mode = FRequest.GetUnsigned(kDuplicates);
         params.Param = FRequest.GetUnsigned(kDuplicationParam);
         TSmartColsRange range;
@@ -445,7 +445,7 @@ void TDBServerCore::DoUpdateObject()
     object->SetUpdateColumns(range);
     object->SetId(std::uint32_t(FRequest.GetInteger(kId)));
     if (FRequest.Exists(kDuplicates) && FRequest.Exists(kDuplicationParam)) {
-        TDuplicateCheckOptions params;
+        DuplicateCheckOptions params;
         params.Mode = FRequest.GetUnsigned(kDuplicates);
         params.Param = FRequest.GetUnsigned(kDuplicationParam);
         FStore.ResolveDuplicates(*object, &params);
@@ -601,7 +601,7 @@ void TDBServerCore::RetrieveObject(TBasicDataObject& object)
     Direct([&] { FStore.RetrieveObject(object); });
 }
 
-void TDBServerCore::UpdateObject(TBasicDataObject& object, const TDuplicateCheckOptions* duplicates)
+void TDBServerCore::UpdateObject(TBasicDataObject& object, const DuplicateCheckOptions* duplicates)
 {
     // For a data object an empty update range means every column; the store copies a range.
     if (object.GetUpdateColumns().IsEmpty())
@@ -614,8 +614,8 @@ void TDBServerCore::UpdateObject(TBasicDataObject& object, const TDuplicateCheck
 }
 
 std::uint32_t TDBServerCore::InsertObject(TBasicDataObject& object,
-                                          const TDuplicateCheckOptions* duplicates,
-                                          const TDictSaveOptions* dictionary)
+                                          const DuplicateCheckOptions* duplicates,
+                                          const DictSaveOptions* dictionary)
 {
     std::uint32_t id = 0;
     Direct([&] {

@@ -42,7 +42,7 @@ enum class TErrorTextLanguage { Polish, English };
 
 // One row of the handler's error table: the code, its key in the language section "DBSERVER"
 // and the built-in texts.
-struct TDBErrorEntry
+struct DBErrorEntry
 {
     std::uint32_t Code;
     const char* Key;
@@ -51,9 +51,9 @@ struct TDBErrorEntry
 };
 
 // The error table, ordered by code; nullptr when the code has no row.
-const TDBErrorEntry* FindDBErrorEntry(std::uint32_t code);
+const DBErrorEntry* FindDBErrorEntry(std::uint32_t code);
 // Every row, for tests of the table's invariants.
-const std::vector<TDBErrorEntry>& DBErrorTable();
+const std::vector<DBErrorEntry>& DBErrorTable();
 
 // The settings of one CSV import, as the conversion hooks receive them.
 struct TCsvFormat
@@ -93,9 +93,9 @@ public:
     void ExecuteQuery(TQueryRequest& query);
     void RunSelectQuery(TSelectQueryData& data) override;
     void RetrieveObject(TBasicDataObject& object) override;
-    void UpdateObject(TBasicDataObject& object, const TDuplicateCheckOptions* duplicates) override;
-    std::uint32_t InsertObject(TBasicDataObject& object, const TDuplicateCheckOptions* duplicates,
-                               const TDictSaveOptions* dictionary) override;
+    void UpdateObject(TBasicDataObject& object, const DuplicateCheckOptions* duplicates) override;
+    std::uint32_t InsertObject(TBasicDataObject& object, const DuplicateCheckOptions* duplicates,
+                               const DictSaveOptions* dictionary) override;
 
     // Removes a stored object with its tree; nothing when there is none.
     void DeleteObject(int classId, std::uint32_t id) override;

@@ -20,7 +20,7 @@ std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
     return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
 
-TDateParts CivilFromDays(std::int64_t z)
+DateParts CivilFromDays(std::int64_t z)
 {
     z += 719468;
     const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
@@ -105,15 +105,15 @@ TDateTime ComposeDateTime(TDateTime date, TDateTime time)
     return date < 0 ? date - time : date + time;
 }
 
-TDateParts DecodeDate(TDateTime value)
+DateParts DecodeDate(TDateTime value)
 {
     return CivilFromDays(SplitValue(value).Days - kEpochOffset);
 }
 
-TTimeParts DecodeTime(TDateTime value)
+TimeParts DecodeTime(TDateTime value)
 {
     std::int64_t ms = SplitValue(value).MSecs;
-    TTimeParts t;
+    TimeParts t;
     t.Millisecond = static_cast<int>(ms % 1000);
     ms /= 1000;
     t.Second = static_cast<int>(ms % 60);

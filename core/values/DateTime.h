@@ -9,14 +9,14 @@ using TDateTime = double;
 
 inline constexpr double kMSecsPerDay = 86400000.0;
 
-struct TDateParts
+struct DateParts
 {
     int Year = 0;
     int Month = 0;
     int Day = 0;
 };
 
-struct TTimeParts
+struct TimeParts
 {
     int Hour = 0;
     int Minute = 0;
@@ -38,8 +38,8 @@ TDateTime EncodeTime(int hour, int minute, int second, int millisecond);
 TDateTime ComposeDateTime(TDateTime date, TDateTime time);
 
 // Both round the value to the millisecond first, so 23:59:59.9996 belongs to the next day.
-TDateParts DecodeDate(TDateTime value);
-TTimeParts DecodeTime(TDateTime value);
+DateParts DecodeDate(TDateTime value);
+TimeParts DecodeTime(TDateTime value);
 // 1 = Sunday .. 7 = Saturday.
 int DayOfWeek(TDateTime value);
 

@@ -54,13 +54,13 @@ QByteArray ThreeParts(int a, int widthA, int b, int c, char separator)
 
 QByteArray DateText(TDateTime value)
 {
-    const TDateParts d = DecodeDate(value);
+    const DateParts d = DecodeDate(value);
     return ThreeParts(d.Year, 4, d.Month, d.Day, '-');
 }
 
 QByteArray TimeText(TDateTime value)
 {
-    const TTimeParts t = DecodeTime(value);
+    const TimeParts t = DecodeTime(value);
     return ThreeParts(t.Hour, 2, t.Minute, t.Second, ':');
 }
 

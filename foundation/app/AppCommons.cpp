@@ -16,7 +16,7 @@ constexpr const char16_t* kSalesEmail = LG_UTF16(LG_PUBLISHER_SALES_EMAIL);
 constexpr const char16_t* kDevelopmentEmail = LG_UTF16(LG_PUBLISHER_DEVELOPMENT_EMAIL);
 constexpr const char16_t* kWebsite = LG_UTF16(LG_PUBLISHER_WEBSITE);
 
-constexpr TAppIdentityValues kIdentities[] = {
+constexpr AppIdentity kIdentities[] = {
     {TDeliverable::Lg, u"Varsona Ledgerline", u"LG1260VR26", u"LG1200VR26_BCK", 18, kSalesEmail,
      kWebsite, u"lg.ini", u"lg.dat", u"legacy.dat", u"lg.chm", u"varsonaledgerline",
      u"remote.ini"},
@@ -39,7 +39,7 @@ QString Text(const char16_t* s)
     return TDeliverable::Lg;
 }
 
-const TAppIdentityValues& AppIdentityValues(TDeliverable deliverable)
+const AppIdentity& AppIdentityValues(TDeliverable deliverable)
 {
     const auto* found = std::find_if(std::begin(kIdentities), std::end(kIdentities),
                                      [&](const auto& v) { return v.Deliverable == deliverable; });
@@ -48,7 +48,7 @@ const TAppIdentityValues& AppIdentityValues(TDeliverable deliverable)
     return *found;
 }
 
-TMyApplication::TMyApplication(const TAppIdentityValues& values)
+TMyApplication::TMyApplication(const AppIdentity& values)
     : FDeliverable(values.Deliverable)
 {
     FTitle = values.Title ? Text(values.Title) : FProductName;

@@ -15,7 +15,7 @@ enum class TDeliverable
 TDeliverable ThisDeliverable();
 
 // The fixed values of one deliverable's identity.
-struct TAppIdentityValues
+struct AppIdentity
 {
     TDeliverable Deliverable;
     const char16_t* Title; // null: the ProductName of the running program's resource
@@ -32,12 +32,12 @@ struct TAppIdentityValues
     const char16_t* RemoteFileStorageIniFile; // null where the deliverable has no such file
 };
 
-const TAppIdentityValues& AppIdentityValues(TDeliverable deliverable);
+const AppIdentity& AppIdentityValues(TDeliverable deliverable);
 
 class TMyApplication : public TMyApplicationBase
 {
 public:
-    explicit TMyApplication(const TAppIdentityValues& values);
+    explicit TMyApplication(const AppIdentity& values);
 
     TDeliverable Deliverable() const { return FDeliverable; }
     const QString& RemoteFileStorageIniFile() const { return FRemoteFileStorageIniFile; }

@@ -6,11 +6,11 @@
 
 using namespace Qt::StringLiterals;
 
-const TVersionResource* ProgramVersionResource()
+const VersionResource* ProgramVersionResource()
 {
     // RTLD_DEFAULT searches the program and its global libraries, never a library loaded with
     // RTLD_LOCAL: a storage library therefore finds the program's resource, not one of its own.
-    using Accessor = const TVersionResource* (*)() noexcept;
+    using Accessor = const VersionResource* (*)() noexcept;
     void* symbol = ::dlsym(RTLD_DEFAULT, kProgramVersionResourceSymbol);
     return symbol ? reinterpret_cast<Accessor>(symbol)() : nullptr;
 }
@@ -23,7 +23,7 @@ TMyApplicationBase::TMyApplicationBase()
 
 void TMyApplicationBase::InitializeValues()
 {
-    const TVersionResource* resource = ProgramVersionResource();
+    const VersionResource* resource = ProgramVersionResource();
     if (!resource)
         return;
     const auto text = [](const char16_t* s) { return s ? QString::fromUtf16(s) : QString(); };

@@ -7,7 +7,7 @@
 // The version texts a program carries, in place of a version resource. A program makes its own
 // reachable through LG_PROGRAM_VERSION_RESOURCE; a storage library loaded into the program finds
 // the program's (never its own), so both report the running program's version.
-struct TVersionResource
+struct VersionResource
 {
     const char16_t* FileVersion;
     const char16_t* ProductName;
@@ -22,16 +22,16 @@ inline constexpr char kProgramVersionResourceSymbol[] = "Lg_ProgramVersionResour
 // in a library), and link the program with lg_export_program_identity() so that the accessor is
 // visible to the libraries it loads.
 #define LG_PROGRAM_VERSION_RESOURCE(fileVersion, productName, productVersion, copyright)           \
-    extern "C" __attribute__((visibility("default"))) const TVersionResource*                      \
+    extern "C" __attribute__((visibility("default"))) const VersionResource*                      \
     Lg_ProgramVersionResource() noexcept                                                           \
     {                                                                                              \
-        static const TVersionResource resource{fileVersion, productName, productVersion,          \
+        static const VersionResource resource{fileVersion, productName, productVersion,          \
                                                copyright};                                         \
         return &resource;                                                                          \
     }
 
 // The running program's version resource; null when the program carries none.
-const TVersionResource* ProgramVersionResource();
+const VersionResource* ProgramVersionResource();
 
 // Who a deliverable is: the identity every module asks instead of spelling names itself.
 class TMyApplicationBase

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using V = TMySettingsValues;
+using V = MySettingsValues;
 using Field = std::variant<std::int32_t V::*, std::uint32_t V::*, bool V::*, double V::*, QString V::*>;
 
 enum class Check
@@ -287,9 +287,9 @@ QString TMySettings::CompanyDescriptiveName() const
 
 namespace {
 
-void CheckSecretField(QString TMySettingsValues::*field)
+void CheckSecretField(QString MySettingsValues::*field)
 {
-    constexpr QString TMySettingsValues::*kSecrets[] = {
+    constexpr QString MySettingsValues::*kSecrets[] = {
         &V::KsefCredentialToken, &V::KsefDemoCredentialToken, &V::KsefStoredAccessToken,
         &V::KsefStoredRefreshToken};
     if (std::find(std::begin(kSecrets), std::end(kSecrets), field) == std::end(kSecrets))
@@ -298,14 +298,14 @@ void CheckSecretField(QString TMySettingsValues::*field)
 
 } // namespace
 
-QString TMySettings::KsefSecret(QString TMySettingsValues::*field) const
+QString TMySettings::KsefSecret(QString MySettingsValues::*field) const
 {
     CheckSecretField(field);
     const QString& stored = this->*field;
     return stored.isEmpty() ? QString() : UnprotectText(stored);
 }
 
-void TMySettings::SetKsefSecret(QString TMySettingsValues::*field, const QString& token)
+void TMySettings::SetKsefSecret(QString MySettingsValues::*field, const QString& token)
 {
     CheckSecretField(field);
     if (token.isEmpty()) {

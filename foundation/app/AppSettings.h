@@ -13,7 +13,7 @@
 
 // The values of the main program's settings, read and written as plain members. Defaults are
 // those of a new company.
-struct TMySettingsValues
+struct MySettingsValues
 {
     std::int32_t View = 0;
     bool CompanyPartnership = false;
@@ -77,7 +77,7 @@ struct TMySettingsValues
 
 // The main program's settings of one company, kept in its lg.ini. Unlike the base, it writes no
 // header unless asked.
-class TMySettings : public TAppSettingsBase, public TMySettingsValues
+class TMySettings : public TAppSettingsBase, public MySettingsValues
 {
 public:
     TMySettings();
@@ -103,9 +103,9 @@ public:
     // KsefCredentialToken, KsefDemoCredentialToken, KsefStoredAccessToken,
     // KsefStoredRefreshToken (else EArgumentException). An empty token is stored empty.
     // A stored form that no longer opens (another machine's key) reads as empty.
-    QString KsefSecret(QString TMySettingsValues::*field) const;
+    QString KsefSecret(QString MySettingsValues::*field) const;
     // Throws EInvalidOperation when the token cannot be protected (the key cannot be made).
-    void SetKsefSecret(QString TMySettingsValues::*field, const QString& token);
+    void SetKsefSecret(QString MySettingsValues::*field, const QString& token);
 
 protected:
     void DoLoad(TCustomIniFile& iniFile) override;

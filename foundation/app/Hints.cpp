@@ -11,15 +11,15 @@ namespace {
 struct HintPage
 {
     THint Hint;
-    bool TMySettingsValues::*Flag;
+    bool MySettingsValues::*Flag;
     const char16_t* Page;
 };
 
 constexpr HintPage kPages[] = {
-    {THint::Welcome, &TMySettingsValues::ShowWelcomeScreen, u"welcome.html"},
-    {THint::TR, &TMySettingsValues::ShowTRHint, u"tr.html"},
-    {THint::FV, &TMySettingsValues::ShowFVHint, u"fv.html"},
-    {THint::Backup, &TMySettingsValues::ShowBackupHint, u"backup.html"},
+    {THint::Welcome, &MySettingsValues::ShowWelcomeScreen, u"welcome.html"},
+    {THint::TR, &MySettingsValues::ShowTRHint, u"tr.html"},
+    {THint::FV, &MySettingsValues::ShowFVHint, u"fv.html"},
+    {THint::Backup, &MySettingsValues::ShowBackupHint, u"backup.html"},
 };
 
 } // namespace

@@ -68,7 +68,7 @@ void TListMonthFilterWnd::LoadValues(const TSelectResult& result, int columnId)
 void TListMonthFilterWnd::SetValue(const QString& text)
 {
     Updating = true;
-    const TDateParts d = DecodeDate(DBTextToDate(text));
+    const DateParts d = DecodeDate(DBTextToDate(text));
     const int index = IndexOf(MonthEntries, d.Month, d.Year);
     if (index >= 0) {
         CBMonths->setCurrentIndex(index);
@@ -140,7 +140,7 @@ void TListMonthFilterWnd::SetWithAll(bool value)
 
 void TListMonthFilterWnd::SelectCurrentPeriod()
 {
-    const TDateParts d = DecodeDate(Today());
+    const DateParts d = DecodeDate(Today());
     const int index = IndexOf(MonthEntries, d.Month, d.Year);
     if (index < 0)
         return;

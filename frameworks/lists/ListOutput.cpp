@@ -45,7 +45,7 @@ void ListOutput::AppendColumnCaptions(QStringList& lines, const std::vector<int>
     }
 }
 
-void ListOutput::AppendRowValues(QStringList& lines, const TGridRow& row,
+void ListOutput::AppendRowValues(QStringList& lines, const GridRow& row,
                                  const std::vector<int>& columns, int form)
 {
     const TSelectResult* result = FGrid.Result();

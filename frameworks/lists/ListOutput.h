@@ -11,7 +11,7 @@
 
 class SelectResultGrid;
 class UiServices;
-struct TGridRow;
+struct GridRow;
 
 // What an export window hands the list output after it closed with OK.
 struct ListExportChoices
@@ -41,7 +41,7 @@ public:
 
     virtual void AppendColumnCaptions(QStringList& lines, const std::vector<int>& columns,
                                       int form);
-    virtual void AppendRowValues(QStringList& lines, const TGridRow& row,
+    virtual void AppendRowValues(QStringList& lines, const GridRow& row,
                                  const std::vector<int>& columns, int form);
     virtual void AppendRows(QStringList& lines, bool selectedOnly, const std::vector<int>& columns,
                             int form);

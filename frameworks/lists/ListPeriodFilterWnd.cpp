@@ -45,7 +45,7 @@ void TListPeriodFilterWnd::SetLocked(bool locked)
 void TListPeriodFilterWnd::SetValue(const QString& text)
 {
     Updating = true;
-    const TDateParts d = DecodeDate(DBTextToDate(text));
+    const DateParts d = DecodeDate(DBTextToDate(text));
     const int number = PeriodType == 0 ? d.Month : (d.Month - 1) / 3 + 1;
     const int index = IndexOf(Entries(), number, d.Year);
     if (index >= 0) {
@@ -87,7 +87,7 @@ void TListPeriodFilterWnd::SelectCurrentPeriod()
 {
     if (PeriodType == 0)
         return TListMonthFilterWnd::SelectCurrentPeriod();
-    const TDateParts d = DecodeDate(Today());
+    const DateParts d = DecodeDate(Today());
     const int index = IndexOf(QuarterEntries, (d.Month - 1) / 3 + 1, d.Year);
     if (index < 0)
         return;

@@ -80,7 +80,7 @@ TPeriod MonthPeriod(int year, int month)
 TPeriod PresetPeriod(int kind, TDateTime today)
 {
     today = std::floor(today);
-    const TDateParts d = DecodeDate(today);
+    const DateParts d = DecodeDate(today);
     const int quarter = QuarterOf(d.Month);
     auto as = [kind](TPeriod p) {
         p.PeriodKind = kind;
@@ -119,14 +119,14 @@ TPeriodEntry AllPeriodEntry()
 
 std::vector<TPeriodEntry> MonthEntriesOf(const QStringList& dates, bool withAll)
 {
-    return EntriesOf(dates, withAll, [](const TDateParts& d) {
+    return EntriesOf(dates, withAll, [](const DateParts& d) {
         return EntryOf(MonthPeriod(d.Year, d.Month), d.Month, d.Year);
     });
 }
 
 std::vector<TPeriodEntry> QuarterEntriesOf(const QStringList& dates, bool withAll)
 {
-    return EntriesOf(dates, withAll, [](const TDateParts& d) {
+    return EntriesOf(dates, withAll, [](const DateParts& d) {
         const int q = QuarterOf(d.Month);
         return EntryOf(QuarterPeriod(d.Year, q), q, d.Year);
     });
@@ -137,8 +137,8 @@ QStringList MonthStartsBetween(TDateTime start, TDateTime end)
     QStringList list;
     if (start == 0 || end == 0 || start > end)
         return list;
-    const TDateParts from = DecodeDate(start);
-    const TDateParts to = DecodeDate(end);
+    const DateParts from = DecodeDate(start);
+    const DateParts to = DecodeDate(end);
     for (int y = from.Year, m = from.Month; y < to.Year || (y == to.Year && m <= to.Month);) {
         list.append(QString::fromLatin1(DateToDBText(EncodeDate(y, m, 1))));
         if (++m > 12) {

@@ -119,7 +119,7 @@ int ParseLeadingInt(std::string_view text)
 
 } // namespace
 
-QStringView TGridRow::DisplayText(int column) const
+QStringView GridRow::DisplayText(int column) const
 {
     if (column == NumberColumn)
         return Number;
@@ -129,7 +129,7 @@ QStringView TGridRow::DisplayText(int column) const
     return QStringView(Display).mid(start, Ends[column] - start);
 }
 
-QStringView TGridRow::Text(int column) const
+QStringView GridRow::Text(int column) const
 {
     const QStringView display = DisplayText(column);
     return display.isEmpty() ? Record->ValueView(column) : display;
@@ -212,7 +212,7 @@ void SelectResultGrid::LoadResult()
     const int recordCount = result ? result->GetRecordCount() : 0;
     FStates.reserve(std::size_t(recordCount));
     for (int r = 0; r < recordCount; ++r) {
-        auto state = std::make_unique<TGridRow>();
+        auto state = std::make_unique<GridRow>();
         state->Record = result->GetRecord(r);
         state->Checked = checked.count(state->Record) > 0;
         FStates.push_back(std::move(state));
@@ -280,7 +280,7 @@ void SelectResultGrid::Refresh(bool keepData)
     }
     LoadResult();
     if (key > 0) {
-        for (TGridRow* row : FRows)
+        for (GridRow* row : FRows)
             if (KeyOfRow(*row) == key) {
                 row->Selected = true;
                 break;
@@ -453,7 +453,7 @@ void SelectResultGrid::FormatValues()
         return *it;
     };
     for (std::size_t r = 0; r < FStates.size(); ++r) {
-        TGridRow& row = *FStates[r];
+        GridRow& row = *FStates[r];
         TSelectRecord& record = *row.Record;
         row.Display.clear();
         row.Display.reserve(96);
@@ -584,7 +584,7 @@ void SelectResultGrid::SetSort(int columnId, bool ascending)
     Notify(Change::RowsReset, false);
 }
 
-int SelectResultGrid::CompareRecords(const TGridRow& a, const TGridRow& b) const
+int SelectResultGrid::CompareRecords(const GridRow& a, const GridRow& b) const
 {
     if (Loading || !LocalSort || SortColumnId == 0 || &a == &b || SortColumnIndex < 0)
         return 0;
@@ -613,7 +613,7 @@ void SelectResultGrid::SortRows()
     const int sign = SortAscending ? 1 : -1;
     if (!OnCompareRecords && type >= 1 && type <= kCurrency) {
         // Numbers are read once per sort instead of once per comparison.
-        for (TGridRow* row : FRows) {
+        for (GridRow* row : FRows) {
             const QStringView text = row->Record->ValueView(column);
             if (type <= kUnsigned) {
                 bool ok = false;
@@ -627,11 +627,11 @@ void SelectResultGrid::SortRows()
                 }
             }
         }
-        QuickSortRows(0, RowCount() - 1, [sign](const TGridRow& a, const TGridRow& b) {
+        QuickSortRows(0, RowCount() - 1, [sign](const GridRow& a, const GridRow& b) {
             return &a == &b ? 0 : sign * ((a.SortKey > b.SortKey) - (a.SortKey < b.SortKey));
         });
     } else {
-        QuickSortRows(0, RowCount() - 1, [this](const TGridRow& a, const TGridRow& b) {
+        QuickSortRows(0, RowCount() - 1, [this](const GridRow& a, const GridRow& b) {
             return CompareRecords(a, b);
         });
     }
@@ -640,7 +640,7 @@ void SelectResultGrid::SortRows()
 }
 
 void SelectResultGrid::QuickSortRows(
-    int low, int high, const std::function<int(const TGridRow&, const TGridRow&)>& cmp)
+    int low, int high, const std::function<int(const GridRow&, const GridRow&)>& cmp)
 {
     // Explicit stack instead of recursion: a sorted column of many equal values must not
     // exhaust the call stack.
@@ -649,7 +649,7 @@ void SelectResultGrid::QuickSortRows(
         auto [lo, hi] = ranges.back();
         ranges.pop_back();
         const int m = (lo + hi) / 2;
-        const TGridRow* pivot = FRows[std::size_t(m)];
+        const GridRow* pivot = FRows[std::size_t(m)];
         int i = lo;
         int j = hi;
         while (j >= i) {
@@ -691,22 +691,22 @@ void SelectResultGrid::NumberRows()
 
 // --- selection and check marks
 
-int SelectResultGrid::KeyOfRow(const TGridRow& row) const
+int SelectResultGrid::KeyOfRow(const GridRow& row) const
 {
     const TSelectResult* result = Result();
     const int column = result && KeyColumnId ? result->FindColumn(std::uint32_t(KeyColumnId)) : -1;
     return column < 0 ? 0 : row.Record->ValueView(column).toInt();
 }
 
-int SelectResultGrid::MarkedCount(bool TGridRow::*flag) const
+int SelectResultGrid::MarkedCount(bool GridRow::*flag) const
 {
     return int(
-        std::count_if(FRows.begin(), FRows.end(), [flag](const TGridRow* r) { return r->*flag; }));
+        std::count_if(FRows.begin(), FRows.end(), [flag](const GridRow* r) { return r->*flag; }));
 }
 
-const TGridRow* SelectResultGrid::MarkedRow(bool TGridRow::*flag, int n) const
+const GridRow* SelectResultGrid::MarkedRow(bool GridRow::*flag, int n) const
 {
-    for (const TGridRow* row : FRows)
+    for (const GridRow* row : FRows)
         if (row->*flag && n-- == 0)
             return row;
     return nullptr;
@@ -714,18 +714,18 @@ const TGridRow* SelectResultGrid::MarkedRow(bool TGridRow::*flag, int n) const
 
 int SelectResultGrid::SelectedCount() const
 {
-    return MarkedCount(&TGridRow::Selected);
+    return MarkedCount(&GridRow::Selected);
 }
 
 TSelectRecord* SelectResultGrid::SelectedRecord(int n) const
 {
-    const TGridRow* row = MarkedRow(&TGridRow::Selected, n);
+    const GridRow* row = MarkedRow(&GridRow::Selected, n);
     return row ? row->Record : nullptr;
 }
 
 int SelectResultGrid::SelectedKey(int n) const
 {
-    const TGridRow* row = MarkedRow(&TGridRow::Selected, n);
+    const GridRow* row = MarkedRow(&GridRow::Selected, n);
     return row ? KeyOfRow(*row) : 0;
 }
 
@@ -743,7 +743,7 @@ void SelectResultGrid::SetRowSelected(int index, bool selected)
 
 void SelectResultGrid::SelectAll()
 {
-    for (TGridRow* row : FRows)
+    for (GridRow* row : FRows)
         row->Selected = true;
     Notify(Change::SelectionReset, false);
     UpdateSums();
@@ -753,7 +753,7 @@ void SelectResultGrid::UnselectAll()
 {
     {
         FlagScope busy(Busy);
-        for (TGridRow* row : FRows)
+        for (GridRow* row : FRows)
             row->Selected = false;
     }
     Notify(Change::SelectionReset, false);
@@ -762,7 +762,7 @@ void SelectResultGrid::UnselectAll()
 
 void SelectResultGrid::ClearSelection()
 {
-    for (TGridRow* row : FRows)
+    for (GridRow* row : FRows)
         row->Selected = false;
     Notify(Change::SelectionReset, false);
 }
@@ -774,7 +774,7 @@ void SelectResultGrid::SelectRow(int index)
             SelectRecord(FRows[std::size_t(index)]->Record);
         return;
     }
-    for (TGridRow* row : FRows)
+    for (GridRow* row : FRows)
         row->Selected = false;
     if (index >= 0 && index < RowCount())
         FRows[std::size_t(index)]->Selected = true;
@@ -788,7 +788,7 @@ void SelectResultGrid::SelectRecord(const TSelectRecord* record)
         FlagScope busy(Busy);
         const bool single = SelectedCount() <= 1;
         bool found = false;
-        for (TGridRow* row : FRows) {
+        for (GridRow* row : FRows) {
             if (row->Record == record && !(single && found)) {
                 row->Selected = true;
                 found = true;
@@ -818,7 +818,7 @@ void SelectResultGrid::AddKeyToSelection(int key)
 {
     if (!KeyColumnId)
         return;
-    for (TGridRow* row : FRows)
+    for (GridRow* row : FRows)
         if (KeyOfRow(*row) == key) {
             row->Selected = true;
             break;
@@ -841,18 +841,18 @@ void SelectResultGrid::AddRowToSelection(int index)
 
 int SelectResultGrid::CheckedCount() const
 {
-    return MarkedCount(&TGridRow::Checked);
+    return MarkedCount(&GridRow::Checked);
 }
 
 TSelectRecord* SelectResultGrid::CheckedRecord(int n) const
 {
-    const TGridRow* row = MarkedRow(&TGridRow::Checked, n);
+    const GridRow* row = MarkedRow(&GridRow::Checked, n);
     return row ? row->Record : nullptr;
 }
 
 int SelectResultGrid::CheckedKey(int n) const
 {
-    const TGridRow* row = MarkedRow(&TGridRow::Checked, n);
+    const GridRow* row = MarkedRow(&GridRow::Checked, n);
     return row ? KeyOfRow(*row) : 0;
 }
 
@@ -874,7 +874,7 @@ void SelectResultGrid::SetAllChecked(bool checked)
 {
     if (!CheckBoxes)
         return;
-    for (TGridRow* row : FRows)
+    for (GridRow* row : FRows)
         row->Checked = checked;
     Notify(Change::RowsRepaint, false);
 }
@@ -900,7 +900,7 @@ std::vector<int> SelectResultGrid::SumPositions() const
     return positions;
 }
 
-void SelectResultGrid::ReadAmounts(TGridRow& row, const std::vector<int>& positions) const
+void SelectResultGrid::ReadAmounts(GridRow& row, const std::vector<int>& positions) const
 {
     // Amounts are read once per load; a selection change only adds them up.
     row.Amounts.clear();
@@ -954,7 +954,7 @@ void SelectResultGrid::UpdateSums()
                 } else {
                     const std::size_t k = std::size_t(&cell - SumCells.data());
                     std::int64_t raw = 0;
-                    for (const TGridRow* row : FRows)
+                    for (const GridRow* row : FRows)
                         if (row->Selected && k < std::size_t(row->Amounts.size()))
                             raw += row->Amounts[qsizetype(k)];
                     sum = Currency::FromRaw(raw);
@@ -984,7 +984,7 @@ double SelectResultGrid::ColumnSum(int columnId, bool selectedOnly) const
     if (p < 0)
         return 0;
     double sum = 0;
-    for (const TGridRow* row : FRows) {
+    for (const GridRow* row : FRows) {
         if (selectedOnly && !row->Selected)
             continue;
         if (OnSumValue) {
@@ -1013,7 +1013,7 @@ Currency SelectResultGrid::CurrencyColumnSum(int columnId, bool selectedOnly) co
     if (p < 0)
         return {};
     Currency sum;
-    for (const TGridRow* row : FRows) {
+    for (const GridRow* row : FRows) {
         if (selectedOnly && !row->Selected)
             continue;
         if (OnSumValue) {
@@ -1127,7 +1127,7 @@ void SelectResultGrid::SyncHeaderFilters()
     }
 }
 
-QStringView SelectResultGrid::FilterText(const TGridRow& row, const TListFilter& filter) const
+QStringView SelectResultGrid::FilterText(const GridRow& row, const TListFilter& filter) const
 {
     if (!ListFilterUsesStoredText(filter.Kind, Result()->GetColumnType(filter.ColumnIndex)))
         return row.Text(filter.ColumnIndex);
@@ -1345,7 +1345,7 @@ void SelectResultGrid::ExportCsv(QByteArrayList& lines,
     }
     FlagScope busy(Busy);
     QStringList values;
-    for (const TGridRow* row : FRows) {
+    for (const GridRow* row : FRows) {
         if (settings.SelectedOnly && !row->Selected)
             continue;
         values.clear();

@@ -23,7 +23,7 @@ class UiServices;
 
 // The grid's state of one record: the display texts written once per load, and the selected
 // and checked flags, which travel with the record through filtering and sorting.
-struct TGridRow
+struct GridRow
 {
     TSelectRecord* Record = nullptr; // owned by the query's result
     QString Display;                 // the display texts of every result column, one after another
@@ -139,7 +139,7 @@ public:
     // --- rows
     int RowCount() const { return int(FRows.size()); }
     TSelectRecord* RowRecord(int index) const { return FRows[std::size_t(index)]->Record; }
-    const TGridRow& Row(int index) const { return *FRows[std::size_t(index)]; }
+    const GridRow& Row(int index) const { return *FRows[std::size_t(index)]; }
     // The text shown in list column col of row index.
     QStringView CellText(int index, int listColumn) const;
     int IndexOfRecord(const TSelectRecord* record) const;
@@ -152,7 +152,7 @@ public:
     void SortBy(int columnId) { SortByColumn(columnId); }
     void SetSort(int columnId, bool ascending);
     void SortRows();
-    int CompareRecords(const TGridRow& a, const TGridRow& b) const;
+    int CompareRecords(const GridRow& a, const GridRow& b) const;
     bool HasRowNumbers() const;
     void NumberRows();
 
@@ -240,23 +240,23 @@ private:
     void Notify(Change change, bool begin) const;
     void PlanSumCells();
     std::vector<int> SumPositions() const;
-    void ReadAmounts(TGridRow& row, const std::vector<int>& positions) const;
+    void ReadAmounts(GridRow& row, const std::vector<int>& positions) const;
     void DestroyHeaderFilter(std::size_t index);
     void BindFilters();
     void AlignColumnsByType();
     void RebuildColumns();
     QStringList ColumnTexts(int resultIndex, int kind) const;
-    QStringView FilterText(const TGridRow& row, const TListFilter& filter) const;
+    QStringView FilterText(const GridRow& row, const TListFilter& filter) const;
     void QuickSortRows(int low, int high,
-                       const std::function<int(const TGridRow&, const TGridRow&)>& cmp);
-    int KeyOfRow(const TGridRow& row) const;
+                       const std::function<int(const GridRow&, const GridRow&)>& cmp);
+    int KeyOfRow(const GridRow& row) const;
     // The rows marked by flag (Selected or Checked): how many, and the n-th (null past the last).
-    int MarkedCount(bool TGridRow::*flag) const;
-    const TGridRow* MarkedRow(bool TGridRow::*flag, int n) const;
+    int MarkedCount(bool GridRow::*flag) const;
+    const GridRow* MarkedRow(bool GridRow::*flag, int n) const;
 
     UiServices& FUi;
-    std::vector<std::unique_ptr<TGridRow>> FStates; // one per result record, in result order
-    std::vector<TGridRow*> FRows;                   // the visible rows, in list order
+    std::vector<std::unique_ptr<GridRow>> FStates; // one per result record, in result order
+    std::vector<GridRow*> FRows;                   // the visible rows, in list order
     std::vector<std::unique_ptr<TListFilter>> FFilters;
     std::vector<std::unique_ptr<TListFilterWindow>> FHeaderWindows;
     bool FReadAmounts = false; // FormatValues also reads the amounts (during a load)

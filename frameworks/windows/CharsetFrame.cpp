@@ -14,7 +14,7 @@ TCharsetFrame::TCharsetFrame(QWidget* parent) : QFrame(parent)
     CBCharset = new QComboBox(this);
     CBCharset->setObjectName(u"CBCharset"_s);
     CBCharset->setMaxVisibleItems(16);
-    for (const TCharsetChoice& choice : kCharsetChoices)
+    for (const CharsetChoice& choice : kCharsetChoices)
         CBCharset->addItem(QString::fromUtf16(choice.Item));
     CBCharset->setCurrentIndex(kUtf8CharsetIndex);
     ApplyFrameTexts(*this, u"CHARSETFRAME");

@@ -1,6 +1,6 @@
 #include "Charsets.h"
 
-const std::array<TCharsetChoice, 27> kCharsetChoices{{
+const std::array<CharsetChoice, 27> kCharsetChoices{{
     {u"ISO-8859-1 (zachodnie)", 1},     {u"ISO-8859-2 (Europa Śr.)", 2},
     {u"ISO-8859-3 (Europa Płd)", 15},   {u"ISO-8859-4 (Europa Płn)", 16},
     {u"ISO-8859-5 (cyrylica)", 17},     {u"KOI8-R (rosyjski)", 13},

@@ -5,13 +5,13 @@
 
 // The character sets text files can be written in, in the order the user sees them, with the
 // text codec's codes.
-struct TCharsetChoice
+struct CharsetChoice
 {
     const char16_t* Item;
     int Code;
 };
 
-extern const std::array<TCharsetChoice, 27> kCharsetChoices;
+extern const std::array<CharsetChoice, 27> kCharsetChoices;
 inline constexpr int kUtf8CharsetIndex = 26;
 inline constexpr int kUtf8CharsetCode = 12;
 

@@ -14,7 +14,7 @@ TDateFormatFrame::TDateFormatFrame(QWidget* parent) : QFrame(parent)
     CBDateFormat = new QComboBox(this);
     CBDateFormat->setObjectName(u"CBDateFormat"_s);
     CBDateFormat->setMaxVisibleItems(18);
-    for (const TDateFormatChoice& choice : kDateFormatChoices) {
+    for (const DateFormatChoice& choice : kDateFormatChoices) {
         CBDateFormat->addItem(QString::fromUtf16(choice.Item));
         Formats.emplace_back(choice.Pattern);
     }

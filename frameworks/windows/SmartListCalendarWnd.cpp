@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 QDate ToQDate(TDateTime value)
 {
-    const TDateParts parts = DecodeDate(value);
+    const DateParts parts = DecodeDate(value);
     return QDate(parts.Year, parts.Month, parts.Day);
 }
 

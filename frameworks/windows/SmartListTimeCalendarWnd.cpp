@@ -132,7 +132,7 @@ void TSmartListTimeCalendarWnd::BOKClick()
 bool TSmartListTimeCalendarWnd::PickDateTimeToEditField(TDateTime& dateTime, QLabel* panel)
 {
     Calendar->setSelectedDate(ToQDate(DateOf(dateTime)));
-    const TTimeParts time = DecodeTime(dateTime);
+    const TimeParts time = DecodeTime(dateTime);
     SetHours(time.Hour);
     SetMinutes(time.Minute);
     BOK->setFocus();

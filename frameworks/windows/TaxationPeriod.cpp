@@ -5,7 +5,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // From the first day of firstMonth to the day before the same day months later.
-TTaxationPeriod Span(int year, int firstMonth, int months)
+TaxationPeriod Span(int year, int firstMonth, int months)
 {
     const int lastMonth = firstMonth + months - 1;
     return {EncodeDate(year, firstMonth, 1), EncodeDate(year, lastMonth, DaysInAMonth(year, lastMonth))};
@@ -13,12 +13,12 @@ TTaxationPeriod Span(int year, int firstMonth, int months)
 
 } // namespace
 
-TTaxationPeriod MonthlyPeriod(int year, int month)
+TaxationPeriod MonthlyPeriod(int year, int month)
 {
     return Span(year, month, 1);
 }
 
-TTaxationPeriod QuarterlyPeriod(int year, int quarter)
+TaxationPeriod QuarterlyPeriod(int year, int quarter)
 {
     return Span(year, (quarter - 1) * 3 + 1, 3);
 }

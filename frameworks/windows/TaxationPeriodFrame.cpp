@@ -90,7 +90,7 @@ TTaxationPeriodFrame::TTaxationPeriodFrame(UiServices& ui, TCalendarWnd& calenda
     EYearQ->setValue(today.year());
     CBMonth->setCurrentIndex(today.month() - 1);
     CBQuarter->setCurrentIndex((today.month() - 1) / 3);
-    const TTaxationPeriod month = MonthlyPeriod(today.year(), today.month());
+    const TaxationPeriod month = MonthlyPeriod(today.year(), today.month());
     SinceDateFrame->SetDate(month.Since);
     UntilDateFrame->SetDate(month.Until);
     ApplyFrameTexts(*this, u"TAXATIONPERIODFRAME");

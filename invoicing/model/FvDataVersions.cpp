@@ -30,7 +30,7 @@ const char* const kWmDataVersionSigns[kWmDataVersionCount] = {
     "WM162VAR22", "WM163VAR22", "WM164VAR22", "WM170VAR23", "WM171VAR25", "WM200VAR25",
     "WM210VAR26", "WM220VAR26", "WM230VAR26", "WM231VAR26"};
 
-const TDataVersionList kFvDataVersions{kFvDataVersionSigns, kFvDataVersionOrdinals,
+const DataVersionList kFvDataVersions{kFvDataVersionSigns, kFvDataVersionOrdinals,
                                        kFvDataVersionCount};
 
 namespace {

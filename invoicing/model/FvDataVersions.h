@@ -91,7 +91,7 @@ extern const char* const kFvDataVersionSigns[kFvDataVersionCount];
 extern const int kFvDataVersionOrdinals[kFvDataVersionCount];
 extern const char* const kFvArchiveVersionSigns[kFvArchiveVersionCount];
 extern const char* const kWmDataVersionSigns[kWmDataVersionCount];
-extern const TDataVersionList kFvDataVersions;
+extern const DataVersionList kFvDataVersions;
 
 // The sign texts; the same object on every call (empty for None). They live as long as the
 // process, so properties can keep referring to them.

@@ -106,7 +106,7 @@ void TProduct::RecalculatePrice()
     const std::uint32_t basis = PriceBasis().GetValue();
     if (basis != kNetGiven && basis != kGrossGiven)
         return;
-    TLineAmounts line;
+    LineAmounts line;
     line.VatRate = rate;
     line.Quantity = 1;
     line.Decimals = PriceResolution().GetValue();

@@ -47,7 +47,7 @@ TFixedAssetWnd& FixedAssetWnd()
 {
     Windows& made = Made();
     if (!made.FixedAsset) {
-        const TFixedAssetDialogs dialogs{ProgramWindow(made.FirstDepreciationYear),
+        const FixedAssetDialogs dialogs{ProgramWindow(made.FirstDepreciationYear),
                                          ProgramWindow(made.NextDepreciationYear),
                                          ProgramWindow(made.RecalculateDepreciation),
                                          ProgramWindow(made.FixedAssetPrintSettings)};
@@ -74,7 +74,7 @@ TEquipmentRecordWnd& EquipmentRecordWnd()
 {
     Windows& made = Made();
     if (!made.EquipmentRecord) {
-        const TEquipmentRecordWnd::TExportWindows exports{ProgramWindow(made.SaveHtml, ShellUi()),
+        const TEquipmentRecordWnd::ExportWindows exports{ProgramWindow(made.SaveHtml, ShellUi()),
                                                           ProgramWindow(made.SaveXls, ShellUi()),
                                                           ProgramWindow(made.SaveCsv, ShellUi())};
         ProgramWindow(made.EquipmentRecord, ShellUi(), ProgramPrinting(), ProgramSignaturePrompts(),

@@ -60,7 +60,7 @@ bool MakeEquipmentTable(const TEquipmentRecord& record, TTableScriptType form, T
     return MakeTableScript(params);
 }
 
-QByteArrayList EquipmentCsvLines(const TEquipmentRecord& record, const TEquipmentCsvOptions& o)
+QByteArrayList EquipmentCsvLines(const TEquipmentRecord& record, const EquipmentCsvOptions& o)
 {
     const ExportValueText csv(ExportForm::Csv, o);
     QByteArrayList lines;

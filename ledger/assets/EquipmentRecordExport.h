@@ -10,9 +10,9 @@ class TEquipmentRecord;
 // table-script builder, and CSV lines in the chosen character set.
 
 // The record's file separates by commas and writes the day first unless told otherwise.
-struct TEquipmentCsvOptions : CsvExportOptions
+struct EquipmentCsvOptions : CsvExportOptions
 {
-    TEquipmentCsvOptions()
+    EquipmentCsvOptions()
     {
         FieldSeparator = u',';
         DateFormat = QStringLiteral("dd-mm-yyyy");
@@ -28,4 +28,4 @@ bool MakeEquipmentTable(const Lgdataspace::TEquipmentRecord& record, TTableScrip
                         TScriptLines& output);
 // One line per item (after the heading line when chosen), without line ends.
 QByteArrayList EquipmentCsvLines(const Lgdataspace::TEquipmentRecord& record,
-                                 const TEquipmentCsvOptions& options);
+                                 const EquipmentCsvOptions& options);

@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 TEquipmentRecordWnd::TEquipmentRecordWnd(UiServices& ui, PrintingServices& printing,
                                          SignaturePrompts& signature,
-                                         TEquipmentRecordItemWnd& itemWnd, TExportWindows exports,
+                                         TEquipmentRecordItemWnd& itemWnd, ExportWindows exports,
                                          std::function<bool()> saveDatabase, QWidget* parent)
     : TCompanyRecordWnd(ui, printing, signature, std::move(saveDatabase), parent), FExports(exports)
 {
@@ -135,7 +135,7 @@ void TEquipmentRecordWnd::popCSVClick()
     const TDynamicPopupScope popup(save, this);
     if (Ui().RunModal(save) != QDialog::Accepted)
         return;
-    TEquipmentCsvOptions options;
+    EquipmentCsvOptions options;
     save.ReadCsvOptions(options);
     WriteExportFile(Ui(), save.GetPath(), EquipmentCsvLines(*FRecord, options),
                     save.GetOpenAfterSave());

@@ -22,7 +22,7 @@ class TEquipmentRecordWnd : public TCompanyRecordWnd
 {
     Q_OBJECT
 public:
-    struct TExportWindows
+    struct ExportWindows
     {
         TSaveFileWnd& Html;
         TSaveFileWnd& Xls;
@@ -30,7 +30,7 @@ public:
     };
 
     TEquipmentRecordWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
-                        TEquipmentRecordItemWnd& itemWnd, TExportWindows exports,
+                        TEquipmentRecordItemWnd& itemWnd, ExportWindows exports,
                         std::function<bool()> saveDatabase, QWidget* parent = nullptr);
 
     void UpdateControls(int mode) override;
@@ -56,5 +56,5 @@ public:
     QMenu* ExportMenu;
 
 private:
-    TExportWindows FExports;
+    ExportWindows FExports;
 };

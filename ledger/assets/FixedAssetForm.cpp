@@ -65,7 +65,7 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, Qt::Alignment alignment
 } // namespace
 
 TFixedAssetWnd::TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCalendarWnd& calendar,
-                               TFixedAssetDialogs dialogs, QWidget* parent)
+                               FixedAssetDialogs dialogs, QWidget* parent)
     : TEmbeddedObjectBaseWnd(ui, printing, parent), FDialogs(dialogs), FLogic(ui)
 {
     setObjectName(u"FixedAssetWnd"_s);

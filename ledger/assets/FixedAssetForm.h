@@ -29,7 +29,7 @@ class TFixedAsset;
 } // namespace Lgdataspace
 
 // The dialogs the window asks; one instance each for the program's life.
-struct TFixedAssetDialogs
+struct FixedAssetDialogs
 {
     TFirstDepreciationYearWnd& FirstYear;
     TNextDepreciationYearWnd& NextYear;
@@ -44,7 +44,7 @@ class TFixedAssetWnd : public TEmbeddedObjectBaseWnd
     Q_OBJECT
 public:
     TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCalendarWnd& calendar,
-                   TFixedAssetDialogs dialogs, QWidget* parent = nullptr);
+                   FixedAssetDialogs dialogs, QWidget* parent = nullptr);
 
     void ShowObject(bool full) override;
     bool ApplyControls(bool validate) override;
@@ -113,7 +113,7 @@ protected:
 private:
     // Writes an amount or rate unless the user is typing in it.
     void SetText(QLineEdit* edit, const QString& text, bool full);
-    TFixedAssetDialogs FDialogs;
+    FixedAssetDialogs FDialogs;
     FixedAssetFormLogic FLogic;
     bool FLoading = false;
 };

@@ -166,7 +166,7 @@ bool BookItemWndLogic::RunChecks()
                                      "określić rodzaj tego spisu."));
         return false;
     }
-    const TDateParts date = DecodeDate(item.EventDate.GetValue());
+    const DateParts date = DecodeDate(item.EventDate.GetValue());
     const TBookMonth* month = item.GetBookMonth();
     if ((month && month->Month.GetValue() != date.Month) || BookYear() != date.Year) {
         if (!Ask(QStringLiteral("Data zdarzenia gospodarczego najwyraźniej nie mieści się w "

@@ -264,7 +264,7 @@ void BookItemsFrameLogic::FitDateToMonth(TBookItem& entry) const
         return;
     const int year = book->Year.GetValue();
     const int number = month->Month.GetValue();
-    const TDateParts parts = DecodeDate(entry.EventDate.GetValue());
+    const DateParts parts = DecodeDate(entry.EventDate.GetValue());
     if (parts.Year == year && parts.Month == number)
         return;
     TDateTime date = FirstDayOf(year, number);
@@ -285,7 +285,7 @@ void BookItemsFrameLogic::FitEwDateToMonth(TEwBookItem& entry) const
         return;
     const int year = book->Year.GetValue();
     const int number = month->Month.GetValue();
-    const TDateParts parts = DecodeDate(entry.RevenueDate.GetValue());
+    const DateParts parts = DecodeDate(entry.RevenueDate.GetValue());
     if (parts.Year == year && parts.Month == number)
         return;
     TDateTime date = FirstDayOf(year, number);

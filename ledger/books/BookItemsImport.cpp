@@ -221,7 +221,7 @@ bool BookItemsImport::ImportSales()
         TBookItemsList* items = FGrid.BookItems();
         TEwBookItemsList* ewItems = FGrid.EwBookItems();
         const int bookKind = items ? 1 : 2;
-        const std::optional<TFvConversionOptions> settings =
+        const std::optional<FvConversionOptions> settings =
             FWindows.AskFvConversion(bookKind, items ? items->GetBookMonth() : nullptr,
                                      ewItems ? ewItems->GetEwBookMonth() : nullptr);
         if (!settings)
@@ -258,7 +258,7 @@ bool BookItemsImport::ImportFromKsef()
     FWindows.InitializeKsefConversion(items ? items->GetBookMonth() : nullptr,
                                       ewItems ? ewItems->GetEwBookMonth() : nullptr);
     for (;;) {
-        const std::optional<TKsefConversionOptions> settings = FWindows.AskKsefConversion();
+        const std::optional<KsefConversionOptions> settings = FWindows.AskKsefConversion();
         if (!settings)
             return false;
         QStringList messages;

@@ -308,7 +308,7 @@ std::vector<std::optional<Currency>> BookItemsColumnSums(const TBookItemsList& e
                                                          const std::vector<BookItemsColumn>& layout)
 {
     std::vector<std::optional<Currency>> sums(layout.size());
-    const TColumnTotals totals = entries.GetTotals();
+    const ColumnTotals totals = entries.GetTotals();
     for (std::size_t i = 0; i < layout.size(); ++i)
         if (layout[i].Summed)
             if (const int column = BookColumnOf(layout[i].Role))

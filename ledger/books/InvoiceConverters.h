@@ -45,7 +45,7 @@ struct SpecialVatQualifications
 };
 
 // The options of a sales-document import, as its settings window gives them.
-struct TFvConversionOptions
+struct FvConversionOptions
 {
     int Source = 15;  // 15 the invoicing program's database, 19 the sales-and-warehouse server
     int BookKind = 1; // 1 book, 2 lump-sum record
@@ -88,7 +88,7 @@ public:
     virtual void MakeCollectiveBookItems() = 0;
     virtual void MakeCollectiveEwBookItems() = 0;
 
-    TFvConversionOptions Options;
+    FvConversionOptions Options;
     // The server import's handlers (source 19): login (out user name, out aborted, out
     // password), query, retrieval (current, out aborted, total; total >= 1), disconnection.
     std::function<void(QString& userName, bool& aborted, QString& password)> OnLogin;
@@ -98,7 +98,7 @@ public:
 };
 
 // The options of an e-invoice import, as its settings window gives them.
-struct TKsefConversionOptions
+struct KsefConversionOptions
 {
     int Source = 1;     // 1 the e-invoicing service, 2 XML files
     int TargetKind = 1; // 1 book, 2 lump-sum record, 0 neither
@@ -133,7 +133,7 @@ public:
     virtual void MakeCollectiveBookItems() = 0;
     virtual void MakeCollectiveEwBookItems() = 0;
 
-    TKsefConversionOptions Options;
+    KsefConversionOptions Options;
     double DefaultVatRate = 0;
     QStringList* Messages = nullptr; // not owned
     // Lets the user choose among the invoices found (out aborted).

@@ -47,7 +47,7 @@ public:
     // Sales documents. The settings window gets the book kind (1 book, 2 lump-sum record) and
     // the month of its kind; its answer carries every option but the book kind.
     virtual void ReloadCompanies() = 0;
-    virtual std::optional<TFvConversionOptions>
+    virtual std::optional<FvConversionOptions>
     AskFvConversion(int bookKind, Lgdataspace::TBookMonth* month,
                     Lgdataspace::TEwBookMonth* ewMonth) = 0;
     virtual std::unique_ptr<TFvToLgConverter> NewFvConverter() = 0;
@@ -58,7 +58,7 @@ public:
     // presets it for the months.
     virtual void InitializeKsefConversion(Lgdataspace::TBookMonth* month,
                                           Lgdataspace::TEwBookMonth* ewMonth) = 0;
-    virtual std::optional<TKsefConversionOptions> AskKsefConversion() = 0;
+    virtual std::optional<KsefConversionOptions> AskKsefConversion() = 0;
     virtual std::unique_ptr<TKsefToLgConverter> NewKsefConverter() = 0;
     virtual bool ShowKsefExecutionReport(const QStringList& messages) = 0;
     // True after OK, when the check marks have been written back into the list.

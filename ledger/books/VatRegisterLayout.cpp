@@ -100,7 +100,7 @@ void ResetVatRegisterLayout()
     Current() = Defaults();
 }
 
-void LoadVatRegisterLayout(const TMySettingsValues& settings)
+void LoadVatRegisterLayout(const MySettingsValues& settings)
 {
     SetVatRegisterFontName(settings.VatRegisterFontName);
     SetVatRegisterFontSize(settings.VatRegisterFontSize);
@@ -110,7 +110,7 @@ void LoadVatRegisterLayout(const TMySettingsValues& settings)
     SetVatRegisterMarginBottom(int(settings.VatRegisterMarginBottom));
 }
 
-void StoreVatRegisterLayout(TMySettingsValues& settings)
+void StoreVatRegisterLayout(MySettingsValues& settings)
 {
     settings.VatRegisterFontName = GetVatRegisterFontName();
     settings.VatRegisterFontSize = GetVatRegisterFontSize();

@@ -28,8 +28,8 @@ int GetDefaultVatRegisterMarginBottom();
 // Back to the values of program start (for tests).
 void ResetVatRegisterLayout();
 
-struct TMySettingsValues;
+struct MySettingsValues;
 // The current set from the settings (after they were loaded), and back into them (before they
 // are saved).
-void LoadVatRegisterLayout(const TMySettingsValues& settings);
-void StoreVatRegisterLayout(TMySettingsValues& settings);
+void LoadVatRegisterLayout(const MySettingsValues& settings);
+void StoreVatRegisterLayout(MySettingsValues& settings);

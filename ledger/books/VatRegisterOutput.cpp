@@ -174,7 +174,7 @@ void VatRegisterOutput::AppendColumnCaptions(QStringList& lines, const std::vect
     ListOutput::AppendColumnCaptions(lines, columns, form);
 }
 
-void VatRegisterOutput::AppendRowValues(QStringList& lines, const TGridRow& row,
+void VatRegisterOutput::AppendRowValues(QStringList& lines, const GridRow& row,
                                         const std::vector<int>& columns, int form)
 {
     if (WithAdditions(form))

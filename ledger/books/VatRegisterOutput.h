@@ -50,7 +50,7 @@ public:
 
     void AppendColumnCaptions(QStringList& lines, const std::vector<int>& columns,
                               int form) override;
-    void AppendRowValues(QStringList& lines, const TGridRow& row, const std::vector<int>& columns,
+    void AppendRowValues(QStringList& lines, const GridRow& row, const std::vector<int>& columns,
                          int form) override;
     void AppendRows(QStringList& lines, bool selectedOnly, const std::vector<int>& columns,
                     int form) override;

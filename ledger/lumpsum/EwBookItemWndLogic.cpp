@@ -19,7 +19,7 @@ bool OutsideMonth(TDateTime date, const TEwBookMonth* month, const TEwBook* book
 {
     if (date == 0)
         return false;
-    const TDateParts parts = DecodeDate(date);
+    const DateParts parts = DecodeDate(date);
     return (month && month->Month.GetValue() != parts.Month) ||
            (book && book->Year.GetValue() != parts.Year);
 }

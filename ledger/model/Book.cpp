@@ -15,9 +15,9 @@ TBook::TBook(TBasicDataObject* owner, int linkColumn, bool bare, bool referentia
     Months = &Attach(std::make_unique<TBookMonthsList>(this, 282));
 }
 
-TColumnTotals TBook::GetOpeningTotals() const
+ColumnTotals TBook::GetOpeningTotals() const
 {
-    TColumnTotals opening;
+    ColumnTotals opening;
     opening[Sales] = Currency::FromRaw(InitialSales.GetValue());
     opening[OtherRevenue] = Currency::FromRaw(InitialOtherRevenues.GetValue());
     opening[GoodsPurchase] = Currency::FromRaw(InitialGoodsAcquisition.GetValue());
@@ -25,7 +25,7 @@ TColumnTotals TBook::GetOpeningTotals() const
     opening[Wages] = Currency::FromRaw(InitialWages.GetValue());
     opening[OtherExpenses] = Currency::FromRaw(InitialOtherExpenses.GetValue());
     opening[ResearchCosts] = Currency::FromRaw(InitialResearchAndDevelopment.GetValue());
-    opening[TColumnTotals::kHealthExcluded] = Currency::FromRaw(InitialSkipFromHealth.GetValue());
+    opening[ColumnTotals::kHealthExcluded] = Currency::FromRaw(InitialSkipFromHealth.GetValue());
     opening.CompleteSums();
     return opening;
 }

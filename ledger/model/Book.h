@@ -41,7 +41,7 @@ public:
     virtual void CopyAsNewBook(const TBook& source);
 
     // The opening values as column figures.
-    TColumnTotals GetOpeningTotals() const;
+    ColumnTotals GetOpeningTotals() const;
 };
 
 class TBooksList : public TItemsListBase<TBook, kBookClass, 26>

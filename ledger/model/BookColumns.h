@@ -32,7 +32,7 @@ inline bool IsBookingColumn(int kind)
 
 // One figure per column kind, and at index 0 the amount excluded from the health-contribution
 // basis.
-struct TColumnTotals
+struct ColumnTotals
 {
     static constexpr int kHealthExcluded = 0;
 
@@ -51,7 +51,7 @@ struct TColumnTotals
         return Values[GoodsPurchase] + Values[SideCosts] + Values[TotalExpenses];
     }
     Currency Income() const { return Values[TotalRevenue] - TotalCosts(); }
-    TColumnTotals& operator+=(const TColumnTotals& other)
+    ColumnTotals& operator+=(const ColumnTotals& other)
     {
         for (std::size_t i = 0; i < Values.size(); ++i)
             Values[i] += other.Values[i];

@@ -13,20 +13,20 @@ TBookFigures::TBookFigures(const TBookMonthsList& months)
         const TBookMonth* month = months.GetItem(i);
         if (!month->IsNotDeleted())
             continue;
-        TMonthFigures figures{month, month->Month.GetValue(), month->ComputeColumnTotals(), {}};
+        HealthMonthFigures figures{month, month->Month.GetValue(), month->ComputeColumnTotals(), {}};
         if (const TBookItemsList* items = month->Items) {
             figures.Entries.reserve(std::size_t(items->GetCount()));
             for (int j = 0; j < items->GetCount(); ++j) {
                 const TBookItem* item = items->GetItem(j);
                 if (!item->IsNotDeleted() || !item->IsCountedInColumns())
                     continue;
-                TRunningSum entry{item->ItemPos.GetValue(), {}};
+                RunningSum entry{item->ItemPos.GetValue(), {}};
                 for (int kind = Sales; kind <= ResearchCosts; ++kind)
                     entry.Sum[kind] = item->ColumnValue(kind);
                 figures.Entries.push_back(entry);
             }
             std::stable_sort(figures.Entries.begin(), figures.Entries.end(),
-                             [](const TRunningSum& a, const TRunningSum& b) {
+                             [](const RunningSum& a, const RunningSum& b) {
                                  return a.ItemPos < b.ItemPos;
                              });
             for (std::size_t j = 1; j < figures.Entries.size(); ++j)
@@ -36,7 +36,7 @@ TBookFigures::TBookFigures(const TBookMonthsList& months)
     }
 }
 
-const TBookFigures::TMonthFigures* TBookFigures::Find(const TBookMonth& month) const
+const TBookFigures::HealthMonthFigures* TBookFigures::Find(const TBookMonth& month) const
 {
     for (const auto& m : FMonths)
         if (m.Month == &month)
@@ -44,43 +44,43 @@ const TBookFigures::TMonthFigures* TBookFigures::Find(const TBookMonth& month) c
     return nullptr;
 }
 
-TColumnTotals TBookFigures::MonthTotals(const TBookMonth& month) const
+ColumnTotals TBookFigures::MonthTotals(const TBookMonth& month) const
 {
-    const TMonthFigures* figures = Find(month);
+    const HealthMonthFigures* figures = Find(month);
     return figures ? figures->Totals : month.ComputeColumnTotals();
 }
 
-template <typename Include> TColumnTotals TBookFigures::SumMonths(Include include) const
+template <typename Include> ColumnTotals TBookFigures::SumMonths(Include include) const
 {
-    TColumnTotals sum;
+    ColumnTotals sum;
     for (const auto& m : FMonths)
         if (include(m.Number))
             sum += m.Totals;
     return sum;
 }
 
-TColumnTotals TBookFigures::TotalsBefore(const TBookMonth& month) const
+ColumnTotals TBookFigures::TotalsBefore(const TBookMonth& month) const
 {
     const std::int32_t number = month.Month.GetValue();
     return SumMonths([number](std::int32_t n) { return n < number; });
 }
 
-TColumnTotals TBookFigures::TotalsUpTo(const TBookMonth& month) const
+ColumnTotals TBookFigures::TotalsUpTo(const TBookMonth& month) const
 {
     const std::int32_t number = month.Month.GetValue();
     return SumMonths([number](std::int32_t n) { return n <= number; });
 }
 
-TColumnTotals TBookFigures::EntriesUpTo(const TBookMonth& month, std::int32_t itemPos) const
+ColumnTotals TBookFigures::EntriesUpTo(const TBookMonth& month, std::int32_t itemPos) const
 {
-    const TMonthFigures* figures = Find(month);
+    const HealthMonthFigures* figures = Find(month);
     if (!figures)
         return {};
     const auto& entries = figures->Entries;
     const auto after = std::upper_bound(
         entries.begin(), entries.end(), itemPos,
-        [](std::int32_t pos, const TRunningSum& entry) { return pos < entry.ItemPos; });
-    return after == entries.begin() ? TColumnTotals() : std::prev(after)->Sum;
+        [](std::int32_t pos, const RunningSum& entry) { return pos < entry.ItemPos; });
+    return after == entries.begin() ? ColumnTotals() : std::prev(after)->Sum;
 }
 
 TBookFiguresScope::TBookFiguresScope(TBookMonthsList& months) : FMonths(months)

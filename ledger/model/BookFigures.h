@@ -20,33 +20,33 @@ public:
     explicit TBookFigures(const TBookMonthsList& months);
 
     // The month's own figures; computed directly for a month the list did not hold.
-    TColumnTotals MonthTotals(const TBookMonth& month) const;
+    ColumnTotals MonthTotals(const TBookMonth& month) const;
     // Over the active months numbered below the month's number.
-    TColumnTotals TotalsBefore(const TBookMonth& month) const;
+    ColumnTotals TotalsBefore(const TBookMonth& month) const;
     // Over the active months numbered up to the month's number.
-    TColumnTotals TotalsUpTo(const TBookMonth& month) const;
+    ColumnTotals TotalsUpTo(const TBookMonth& month) const;
     // Whether the month was among the active months the figures were computed for.
     bool Holds(const TBookMonth& month) const { return Find(month) != nullptr; }
     // The counted entries of a held month numbered up to itemPos.
-    TColumnTotals EntriesUpTo(const TBookMonth& month, std::int32_t itemPos) const;
+    ColumnTotals EntriesUpTo(const TBookMonth& month, std::int32_t itemPos) const;
 
 private:
-    struct TRunningSum
+    struct RunningSum
     {
         std::int32_t ItemPos;
-        TColumnTotals Sum;
+        ColumnTotals Sum;
     };
-    struct TMonthFigures
+    struct HealthMonthFigures
     {
         const TBookMonth* Month;
         std::int32_t Number;
-        TColumnTotals Totals;
-        std::vector<TRunningSum> Entries;
+        ColumnTotals Totals;
+        std::vector<RunningSum> Entries;
     };
-    const TMonthFigures* Find(const TBookMonth& month) const;
-    template <typename Include> TColumnTotals SumMonths(Include include) const;
+    const HealthMonthFigures* Find(const TBookMonth& month) const;
+    template <typename Include> ColumnTotals SumMonths(Include include) const;
 
-    std::vector<TMonthFigures> FMonths;
+    std::vector<HealthMonthFigures> FMonths;
 };
 
 // Freezes a book's figures while it is open: every figure read in the meantime comes from one

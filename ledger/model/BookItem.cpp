@@ -161,14 +161,14 @@ void TBookItem::AssignFromInternalReceipt(const TInternalReceipt& receipt)
 
 namespace {
 
-struct TCostUpdateKind
+struct CostUpdateKind
 {
     std::uint32_t DocumentType;
     bool Decrease;
     const char16_t* Description;
 };
 
-constexpr TCostUpdateKind kCostUpdateKinds[] = {
+constexpr CostUpdateKind kCostUpdateKinds[] = {
     {3, true, u"zmn. koszt w art. 24d ustawy o p.d.o.f."},
     {4, false, u"zwiększ. koszt w art. 24d ustawy o p.d.o.f."},
     {5, true, u"zmn. koszt w art. 22p ustawy o p.d.o.f."},
@@ -183,7 +183,7 @@ void TBookItem::AssignFromCostUpdateReceipt(const TCostUpdateReceipt& receipt)
     if (!document || !data)
         return;
     Currency amount = Currency::FromRaw(data->Amount.GetValue());
-    for (const TCostUpdateKind& kind : kCostUpdateKinds) {
+    for (const CostUpdateKind& kind : kCostUpdateKinds) {
         if (document->DocumentType != kind.DocumentType)
             continue;
         EventDescription = QString::fromUtf16(kind.Description);
@@ -218,14 +218,14 @@ void TBookItem::AssignFromCashRegisterPayment(const TCashRegisterPayment& paymen
 
 // --- the month's list
 
-TColumnTotals TBookItemsList::GetTotals() const
+ColumnTotals TBookItemsList::GetTotals() const
 {
-    TColumnTotals totals;
+    ColumnTotals totals;
     for (int i = 0; i < GetCount(); ++i) {
         const TBookItem* item = GetItem(i);
         if (!item->IsNotDeleted())
             continue;
-        totals[TColumnTotals::kHealthExcluded] += item->GetHealthExcludedAmount();
+        totals[ColumnTotals::kHealthExcluded] += item->GetHealthExcludedAmount();
         const int account = int(item->Account.GetValue());
         if (item->IsCountedInColumns() && IsBookingColumn(account))
             totals[account] += Currency::FromRaw(item->Amount.GetValue());
@@ -234,26 +234,26 @@ TColumnTotals TBookItemsList::GetTotals() const
     return totals;
 }
 
-TColumnTotals TBookItemsList::GetPartnerTotals(const TPartner& partner) const
+ColumnTotals TBookItemsList::GetPartnerTotals(const TPartner& partner) const
 {
-    TColumnTotals own;
-    TColumnTotals shared;
+    ColumnTotals own;
+    ColumnTotals shared;
     for (int i = 0; i < GetCount(); ++i) {
         const TBookItem* item = GetItem(i);
         if (!item->IsNotDeleted())
             continue;
-        TColumnTotals* target = &shared;
+        ColumnTotals* target = &shared;
         if (item->SelectedPartnerOnly.GetValue())
             target = item->Partner == partner.Id() ? &own : nullptr;
         if (!target)
             continue;
-        (*target)[TColumnTotals::kHealthExcluded] += item->GetHealthExcludedAmount();
+        (*target)[ColumnTotals::kHealthExcluded] += item->GetHealthExcludedAmount();
         const int account = int(item->Account.GetValue());
         if (item->IsCountedInColumns() && IsBookingColumn(account))
             (*target)[account] += Currency::FromRaw(item->Amount.GetValue());
     }
     const double share = partner.Share.GetValue();
-    TColumnTotals result;
+    ColumnTotals result;
     for (int kind = 0; kind <= ResearchCosts; ++kind)
         result[kind] = ShareOf(shared[kind], share) + own[kind];
     result.CompleteSums();
@@ -271,7 +271,7 @@ Currency TBookItemsList::GetTotalExpensesTotal() const { return GetTotals()[Tota
 Currency TBookItemsList::GetResearchCostsTotal() const { return GetTotals()[ResearchCosts]; }
 Currency TBookItemsList::GetHealthExcludedTotal() const
 {
-    return GetTotals()[TColumnTotals::kHealthExcluded];
+    return GetTotals()[ColumnTotals::kHealthExcluded];
 }
 
 Currency TBookItemsList::GetPartnerSales(const TPartner& p) const
@@ -312,7 +312,7 @@ Currency TBookItemsList::GetPartnerResearchCosts(const TPartner& p) const
 }
 Currency TBookItemsList::GetPartnerHealthExcluded(const TPartner& p) const
 {
-    return GetPartnerTotals(p)[TColumnTotals::kHealthExcluded];
+    return GetPartnerTotals(p)[ColumnTotals::kHealthExcluded];
 }
 
 TBookMonth* TBookItemsList::GetBookMonth() const

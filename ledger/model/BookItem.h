@@ -146,9 +146,9 @@ public:
     virtual Currency GetPartnerHealthExcluded(const TPartner& partner) const;
 
     // Every column total in one pass over the entries.
-    TColumnTotals GetTotals() const;
+    ColumnTotals GetTotals() const;
     // Every column of a partner's share in one pass.
-    TColumnTotals GetPartnerTotals(const TPartner& partner) const;
+    ColumnTotals GetPartnerTotals(const TPartner& partner) const;
 
 private:
     enum class VatSum { Net, Tax, Gross };

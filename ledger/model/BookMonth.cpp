@@ -37,18 +37,18 @@ bool TBookMonth::IsCountedByStatus() const
     return !FClosedOnly || Status == Closed;
 }
 
-TColumnTotals TBookMonth::ComputeColumnTotals() const
+ColumnTotals TBookMonth::ComputeColumnTotals() const
 {
     if (Status == OutsideBook) {
         const TBook* book = GetBook();
-        return book && IsCarryOverMonth() ? book->GetOpeningTotals() : TColumnTotals();
+        return book && IsCarryOverMonth() ? book->GetOpeningTotals() : ColumnTotals();
     }
     if (!IsCountedByStatus() || !Items)
         return {};
     return Items->GetTotals();
 }
 
-TColumnTotals TBookMonth::GetColumnTotals() const
+ColumnTotals TBookMonth::GetColumnTotals() const
 {
     const TBookFigures* figures = Figures();
     return figures ? figures->MonthTotals(*this) : ComputeColumnTotals();
@@ -69,20 +69,20 @@ template <typename Visit> void TBookMonth::ForMonthsUpToThis(Visit visit) const
     }
 }
 
-TColumnTotals TBookMonth::GetCumulativeTotals() const
+ColumnTotals TBookMonth::GetCumulativeTotals() const
 {
     if (const TBookFigures* figures = Figures())
         return figures->TotalsUpTo(*this);
-    TColumnTotals sum;
+    ColumnTotals sum;
     ForMonthsUpToThis([&sum](const TBookMonth& month) { sum += month.ComputeColumnTotals(); });
     return sum;
 }
 
-TColumnTotals TBookMonth::GetTotalsBefore() const
+ColumnTotals TBookMonth::GetTotalsBefore() const
 {
     if (const TBookFigures* figures = Figures())
         return figures->TotalsBefore(*this);
-    TColumnTotals sum;
+    ColumnTotals sum;
     ForMonthsUpToThis([&](const TBookMonth& month) {
         if (month.Month.GetValue() < Month.GetValue())
             sum += month.ComputeColumnTotals();
@@ -90,14 +90,14 @@ TColumnTotals TBookMonth::GetTotalsBefore() const
     return sum;
 }
 
-TColumnTotals TBookMonth::GetPartnerColumnTotals(const TPartner& partner) const
+ColumnTotals TBookMonth::GetPartnerColumnTotals(const TPartner& partner) const
 {
     if (Status == OutsideBook) {
         const TBook* book = GetBook();
         if (!book || !IsCarryOverMonth())
             return {};
-        const TColumnTotals opening = book->GetOpeningTotals();
-        TColumnTotals shares;
+        const ColumnTotals opening = book->GetOpeningTotals();
+        ColumnTotals shares;
         for (int kind = 0; kind <= ResearchCosts; ++kind)
             shares[kind] = ShareOf(opening[kind], partner.Share.GetValue());
         shares.CompleteSums();
@@ -121,7 +121,7 @@ Currency TBookMonth::GetTotalCosts() const { return GetColumnTotals().TotalCosts
 Currency TBookMonth::GetIncome() const { return GetColumnTotals().Income(); }
 Currency TBookMonth::GetHealthExcludedAmount() const
 {
-    return GetColumnTotals()[TColumnTotals::kHealthExcluded];
+    return GetColumnTotals()[ColumnTotals::kHealthExcluded];
 }
 
 Currency TBookMonth::GetCumulativeSales() const { return GetCumulativeTotals()[Sales]; }
@@ -280,7 +280,7 @@ Currency TBookMonth::GetPartnerIncome(const TPartner& p) const
 }
 Currency TBookMonth::GetPartnerHealthExcluded(const TPartner& p) const
 {
-    return GetPartnerColumnTotals(p)[TColumnTotals::kHealthExcluded];
+    return GetPartnerColumnTotals(p)[ColumnTotals::kHealthExcluded];
 }
 Currency TBookMonth::GetPartnerRetirement(const TPartner& p) const
 {
@@ -387,9 +387,9 @@ template <typename Figure> Currency TBookMonthsList::SumOverMonths(Figure figure
     return sum;
 }
 
-TColumnTotals TBookMonthsList::GetYearTotals() const
+ColumnTotals TBookMonthsList::GetYearTotals() const
 {
-    TColumnTotals sum;
+    ColumnTotals sum;
     for (int i = 0; i < GetCount(); ++i) {
         const TBookMonth* month = GetItem(i);
         if (month->IsNotDeleted())
@@ -398,9 +398,9 @@ TColumnTotals TBookMonthsList::GetYearTotals() const
     return sum;
 }
 
-TColumnTotals TBookMonthsList::GetPartnerYearTotals(const TPartner& partner) const
+ColumnTotals TBookMonthsList::GetPartnerYearTotals(const TPartner& partner) const
 {
-    TColumnTotals sum;
+    ColumnTotals sum;
     for (int i = 0; i < GetCount(); ++i) {
         const TBookMonth* month = GetItem(i);
         if (month->IsNotDeleted())
@@ -421,7 +421,7 @@ Currency TBookMonthsList::GetTotalCostsTotal() const { return GetYearTotals().To
 Currency TBookMonthsList::GetIncomeTotal() const { return GetYearTotals().Income(); }
 Currency TBookMonthsList::GetHealthExcludedTotal() const
 {
-    return GetYearTotals()[TColumnTotals::kHealthExcluded];
+    return GetYearTotals()[ColumnTotals::kHealthExcluded];
 }
 Currency TBookMonthsList::GetRetirementTotal() const
 {
@@ -474,7 +474,7 @@ Currency TBookMonthsList::GetPartnerIncomeTotal(const TPartner& p) const
 }
 Currency TBookMonthsList::GetPartnerHealthExcludedTotal(const TPartner& p) const
 {
-    return GetPartnerYearTotals(p)[TColumnTotals::kHealthExcluded];
+    return GetPartnerYearTotals(p)[ColumnTotals::kHealthExcluded];
 }
 Currency TBookMonthsList::GetPartnerRetirementTotal(const TPartner& p) const
 {

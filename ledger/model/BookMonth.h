@@ -87,13 +87,13 @@ public:
 
     // Every column figure of the month (index 0 the health-excluded amount); from the frozen
     // figures while the book has them.
-    TColumnTotals GetColumnTotals() const;
+    ColumnTotals GetColumnTotals() const;
     // The same, always from the entries.
-    TColumnTotals ComputeColumnTotals() const;
-    TColumnTotals GetPartnerColumnTotals(const TPartner& partner) const;
+    ColumnTotals ComputeColumnTotals() const;
+    ColumnTotals GetPartnerColumnTotals(const TPartner& partner) const;
     // Summed over the book's active months numbered up to this one, or below it.
-    TColumnTotals GetCumulativeTotals() const;
-    TColumnTotals GetTotalsBefore() const;
+    ColumnTotals GetCumulativeTotals() const;
+    ColumnTotals GetTotalsBefore() const;
     bool ClosedOnly() const { return FClosedOnly; }
     void SetClosedOnly(bool value) { FClosedOnly = value; }
     // The book's frozen figures while a TBookFiguresScope is open; null otherwise.
@@ -195,8 +195,8 @@ public:
     virtual Currency GetStockTakingDifferenceTotal() const;
     virtual Currency GetPartnerStockTakingDifferenceTotal(const TPartner& partner) const;
 
-    TColumnTotals GetYearTotals() const;
-    TColumnTotals GetPartnerYearTotals(const TPartner& partner) const;
+    ColumnTotals GetYearTotals() const;
+    ColumnTotals GetPartnerYearTotals(const TPartner& partner) const;
     const TBookFigures* Figures() const { return FFigures.get(); }
 
     // While a book is copied as a new one its months are made afresh: the source's months and

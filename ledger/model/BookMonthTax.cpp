@@ -153,7 +153,7 @@ Currency TBookMonth::StockTakingDifference(const TStockTakingTable& table) const
     const std::int32_t year = book->Year.GetValue();
     const TStockTakingInfoItemsList& items = *table.Items;
     const auto monthOf = [year](const TStockTakingInfoItem& item) {
-        const TDateParts date = DecodeDate(item.Date.GetValue());
+        const DateParts date = DecodeDate(item.Date.GetValue());
         return date.Year == year ? date.Month : 0;
     };
     int latestMonth = 0;

@@ -10,7 +10,7 @@ namespace Lgdataspace {
 
 namespace {
 
-struct TVatQualification
+struct VatQualificationEntry
 {
     std::int32_t Code;
     const char16_t* Key;
@@ -19,7 +19,7 @@ struct TVatQualification
     bool HasVatAmount;
 };
 
-constexpr TVatQualification kVatQualifications[] = {
+constexpr VatQualificationEntry kVatQualifications[] = {
     {1, u"VATQUALIFICATION_KRAJ", true, false, true},
     {2, u"VATQUALIFICATION_ZAGRANICA", true, false, false},
     {4, u"VATQUALIFICATION_WDT", true, false, false},
@@ -34,7 +34,7 @@ constexpr TVatQualification kVatQualifications[] = {
     {2048, u"VATQUALIFICATION_INNE", false, false, false},
 };
 
-const TVatQualification* FindQualification(std::int32_t code)
+const VatQualificationEntry* FindQualification(std::int32_t code)
 {
     for (const auto& q : kVatQualifications)
         if (q.Code == code)
@@ -42,28 +42,28 @@ const TVatQualification* FindQualification(std::int32_t code)
     return nullptr;
 }
 
-struct TFlagText
+struct FlagText
 {
     std::uint32_t Bit;
     const char16_t* Text;
 };
 
 // In the order the texts are joined.
-constexpr TFlagText kProcedureMarkers[] = {
+constexpr FlagText kProcedureMarkers[] = {
     {1, u"SW"},         {2, u"EE"},          {4, u"TP"},           {8, u"TT_WNT"},
     {16, u"TT_D"},      {32, u"MR_T"},       {64, u"MR_UZ"},       {128, u"I_42"},
     {256, u"I_63"},     {1024, u"B_SPV"},    {2048, u"B_SPV_DOSTAWA"},
     {4096, u"B_MPV_PROWIZJA"}, {16384, u"WSTO_EE"}, {32768, u"IED"}, {8192, u"MPP"},
 };
 
-constexpr TFlagText kGtuCodes[] = {
+constexpr FlagText kGtuCodes[] = {
     {1, u"GTU_01"},    {2, u"GTU_02"},    {4, u"GTU_03"},    {8, u"GTU_04"},
     {16, u"GTU_05"},   {32, u"GTU_06"},   {64, u"GTU_07"},   {128, u"GTU_08"},
     {512, u"GTU_09"},  {1024, u"GTU_10"}, {2048, u"GTU_11"}, {4096, u"GTU_12"},
     {8192, u"GTU_13"},
 };
 
-constexpr TFlagText kSpecialSalesTypes[] = {
+constexpr FlagText kSpecialSalesTypes[] = {
     {1, u"dost. tow. art. 129"},
     {2, u"usł. art. 100 ust. 1 pkt 4"},
     {4, u"imp. usł. art. 28b"},
@@ -79,16 +79,16 @@ constexpr TFlagText kSpecialSalesTypes[] = {
     {4096, u"kor. art. 89b ust. 4"},
 };
 
-constexpr TFlagText kSalesDocumentMarkers[] = {
+constexpr FlagText kSalesDocumentMarkers[] = {
     {1, u"FP"}, {2, u"RO"}, {4, u"sprzed. WEW"}, {8, u"kor. art. 89a ust. 1"},
     {16, u"kor. art. 89a ust. 4"}, {32, u"sprzed. MARŻA"},
 };
 
-constexpr TFlagText kPurchaseDocumentMarkers[] = {
+constexpr FlagText kPurchaseDocumentMarkers[] = {
     {1, u"MK"}, {2, u"VAT_RR"}, {4, u"zak. WEW"}, {8, u"MPP"}, {16, u"IMP"}, {32, u"zak. MARŻA"},
 };
 
-QString JoinFlags(std::uint32_t flags, std::span<const TFlagText> table)
+QString JoinFlags(std::uint32_t flags, std::span<const FlagText> table)
 {
     QString text;
     for (const auto& f : table) {

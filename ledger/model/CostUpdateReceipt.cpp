@@ -6,9 +6,9 @@
 
 namespace Lgdataspace {
 
-TUpdatePeriod UpdatePeriodAt(TDateTime moment)
+UpdatePeriod UpdatePeriodAt(TDateTime moment)
 {
-    const TDateParts date = DecodeDate(moment);
+    const DateParts date = DecodeDate(moment);
     return {std::uint32_t(date.Month), std::uint32_t(date.Year)};
 }
 
@@ -31,7 +31,7 @@ TCostUpdateReceiptData::TCostUpdateReceiptData(TBasicDataObject* owner, int link
     : TCostUpdateReceiptData(UpdatePeriodAt(Now()), owner, linkColumn, referential)
 {}
 
-TCostUpdateReceiptData::TCostUpdateReceiptData(TUpdatePeriod period, TBasicDataObject* owner,
+TCostUpdateReceiptData::TCostUpdateReceiptData(UpdatePeriod period, TBasicDataObject* owner,
                                                int linkColumn, bool referential)
     : TBasicDataObject(kCostUpdateReceiptDataClass, owner, linkColumn, referential),
       UpdateMonth(this, period.Month, 1072), UpdateYear(this, period.Year, 1073)

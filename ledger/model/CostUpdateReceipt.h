@@ -5,12 +5,12 @@
 namespace Lgdataspace {
 
 // The month and year whose costs a receipt made at that moment updates.
-struct TUpdatePeriod
+struct UpdatePeriod
 {
     std::uint32_t Month;
     std::uint32_t Year;
 };
-TUpdatePeriod UpdatePeriodAt(TDateTime moment);
+UpdatePeriod UpdatePeriodAt(TDateTime moment);
 
 // What a cost-update receipt says: the month updated, the amount, the document concerned and
 // the evidence of its settlement.
@@ -28,7 +28,7 @@ public:
     TVarcharProperty PaymentReceipt{this, {}, 1076};
 
 private:
-    TCostUpdateReceiptData(TUpdatePeriod period, TBasicDataObject* owner, int linkColumn,
+    TCostUpdateReceiptData(UpdatePeriod period, TBasicDataObject* owner, int linkColumn,
                            bool referential);
 };
 

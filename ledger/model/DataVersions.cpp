@@ -18,7 +18,7 @@ const char* const kArchiveVersionSigns[kArchiveVersionCount] = {
     "LG100VAR12_BCK", "LG110VAR13_BCK", "LG120VAR13_BCK", "LG1100VR25_BCK", "LG1200VR26_BCK",
 };
 
-const TDataVersionList kLedgerDataVersions{kDataVersionSigns, nullptr, kDataVersionCount};
+const DataVersionList kLedgerDataVersions{kDataVersionSigns, nullptr, kDataVersionCount};
 
 const QByteArray& Sign(DataVersion version)
 {

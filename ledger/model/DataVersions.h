@@ -22,7 +22,7 @@ extern const char* const kDataVersionSigns[kDataVersionCount];
 // The archive signs the storage registers classes with; not data versions (ordinal 0).
 inline constexpr int kArchiveVersionCount = 5;
 extern const char* const kArchiveVersionSigns[kArchiveVersionCount];
-extern const TDataVersionList kLedgerDataVersions;
+extern const DataVersionList kLedgerDataVersions;
 
 // The sign text of a version; the same object on every call, made on first use.
 const QByteArray& Sign(DataVersion version);

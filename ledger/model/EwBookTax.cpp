@@ -80,7 +80,7 @@ void TaxRate(TEwTaxAtRateCalc& r, TEwMonthTaxCalc& period, Currency positiveReve
     period.HealthDeducted += r.HealthDeducted;
 }
 
-struct TYearSums
+struct YearSums
 {
     TEwTaxAtRateCalc Rates[kRateCount];
     Currency Revenue, SocialPaid, HealthPaid;
@@ -90,7 +90,7 @@ struct TYearSums
 
 void TEwBook::CalculateTax(TEwYearTaxCalc& calc) const
 {
-    TYearSums year;
+    YearSums year;
     for (std::size_t r = 0; r < kRateCount; ++r)
         year.Rates[r].Rate = kLumpSumRates[r];
     const TPartner* partner = calc.Partner;

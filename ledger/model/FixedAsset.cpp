@@ -148,7 +148,7 @@ void TDepreciationYear::CalculateMonths(bool recalculate, std::uint32_t fromMont
     if (remaining <= Currency())
         return;
 
-    const TDateParts start = DecodeDate(asset->DepreciationStart.GetValue());
+    const DateParts start = DecodeDate(asset->DepreciationStart.GetValue());
     const bool firstYear = Year.GetValue() == std::uint32_t(start.Year);
     const std::uint32_t mode = asset->DepreciationMode.GetValue();
     if (mode == TFixedAsset::dmOneOff) {
@@ -294,7 +294,7 @@ TFixedAsset::TFixedAsset(TBasicDataObject* owner, int linkColumn, bool bare)
 
 TDateTime TFixedAsset::GetDefaultDepreciationStart() const
 {
-    const TDateParts registered = DecodeDate(RegistrationDate.GetValue());
+    const DateParts registered = DecodeDate(RegistrationDate.GetValue());
     const int month = registered.Month % 12 + 1;
     return LastDayOf(registered.Year + (registered.Month == 12 ? 1 : 0), month);
 }

@@ -53,17 +53,17 @@ bool FindFiguresPartner(const TBook& book, const TContributions* contributions,
     return partner || !IsPartnership(book);
 }
 
-Currency StockTakingAdjustment(const THealthContributionYear& rules, bool include, Currency s)
+Currency StockTakingAdjustment(const HealthContributionYearRules& rules, bool include, Currency s)
 {
     return include && (s > Currency() || rules.StockTakingEitherSign) ? -s : Currency();
 }
 
-struct TMonthFigures
+struct HealthMonthFigures
 {
     Currency Revenue, Costs, Excluded, StockTaking;
 };
 
-TMonthFigures FiguresOf(const TBookMonth& month, const TPartner* partner)
+HealthMonthFigures FiguresOf(const TBookMonth& month, const TPartner* partner)
 {
     if (partner)
         return {month.GetPartnerTotalRevenue(*partner), month.GetPartnerTotalCosts(*partner),
@@ -80,7 +80,7 @@ void CalcHealthContribution(THealthContributionParams& p)
     Q_ASSERT(p.Book && p.Contributions);
     const TBook& book = *p.Book;
     const std::int32_t m = p.Month;
-    const THealthContributionYear* rules = HealthContributionYear(book.Year.GetValue());
+    const HealthContributionYearRules* rules = HealthContributionYear(book.Year.GetValue());
     if (!rules) {
         p.Status = YearWithoutRules;
         return;
@@ -143,7 +143,7 @@ void CalcHealthContribution(THealthContributionParams& p)
             p.Status = PartnerNotFound;
             return;
         }
-        const TMonthFigures figures = FiguresOf(*month, partner);
+        const HealthMonthFigures figures = FiguresOf(*month, partner);
         p.Revenue = figures.Revenue;
         p.Costs = figures.Costs;
         if (rules->ExcludedAmountSubtracted)
@@ -173,7 +173,7 @@ void CalcYearlyHealthContribution(TYearlyHealthContributionParams& p)
 {
     Q_ASSERT(p.Book && p.Contributions);
     const TBook& book = *p.Book;
-    const THealthContributionYear* rules = HealthContributionYear(book.Year.GetValue());
+    const HealthContributionYearRules* rules = HealthContributionYear(book.Year.GetValue());
     if (!rules) {
         p.Status = YearlyWithoutRules;
         return;
@@ -212,7 +212,7 @@ void CalcYearlyHealthContribution(TYearlyHealthContributionParams& p)
             const TBookMonth* month = book.Months->GetItem(i);
             if (!month->IsNotDeleted() || !counted(month->Month.GetValue()))
                 continue;
-            const TMonthFigures figures = FiguresOf(*month, partner);
+            const HealthMonthFigures figures = FiguresOf(*month, partner);
             p.Revenue += figures.Revenue;
             p.Costs += figures.Costs;
             p.ExcludedAmount += figures.Excluded;

@@ -15,7 +15,7 @@ namespace {
 // the contribution year that began the February before. First year 2022: January still under
 // the former rules, 75 % of the average wage of Q4 2021 (6,221.04).
 // clang-format off
-constexpr THealthContributionYear kHealthContributionYears[] = {
+constexpr HealthContributionYearRules kHealthContributionYears[] = {
     {PeriodStart(2022), Pln(4665.78), Pln(3010), Pln(3010), Pln(3010), Pln(3010), Pln(3010),
      false, false},
     {PeriodStart(2023), {}, Pln(3010), Pln(3490), Pln(3010), Pln(3490), Pln(3490), false, true},
@@ -27,7 +27,7 @@ constexpr THealthContributionYear kHealthContributionYears[] = {
 };
 // clang-format on
 
-struct TLumpSumHealthRow
+struct LumpSumHealthRow
 {
     std::uint32_t From;
     // Up to 60,000, up to 300,000 and above: 60 %, 100 % and 180 % of the average wage of the
@@ -35,7 +35,7 @@ struct TLumpSumHealthRow
     Currency Amounts[3];
 };
 
-constexpr TLumpSumHealthRow kLumpSumHealth[] = {
+constexpr LumpSumHealthRow kLumpSumHealth[] = {
     {PeriodStart(2022), {Pln(335.94), Pln(559.89), Pln(1007.81)}},
     {PeriodStart(2023), {Pln(376.16), Pln(626.93), Pln(1128.48)}},
     {PeriodStart(2024), {Pln(419.46), Pln(699.11), Pln(1258.39)}},
@@ -47,11 +47,11 @@ constexpr Currency kLumpSumBandLimits[] = {Pln(60000), Pln(300000)};
 
 } // namespace
 
-const THealthContributionYear* HealthContributionYear(std::int32_t year)
+const HealthContributionYearRules* HealthContributionYear(std::int32_t year)
 {
     if (year <= 0)
         return nullptr;
-    return RowOfYear<THealthContributionYear>(kHealthContributionYears, std::uint32_t(year));
+    return RowOfYear<HealthContributionYearRules>(kHealthContributionYears, std::uint32_t(year));
 }
 
 Currency HealthContributionRate(std::uint32_t taxMode)
@@ -67,7 +67,7 @@ Currency HealthContributionOf(Currency basis, Currency rate)
 Currency LumpSumHealthContribution(std::int32_t year, Currency revenue)
 {
     const auto* row =
-        year > 0 ? RowInForce<TLumpSumHealthRow>(kLumpSumHealth, PeriodStart(std::uint32_t(year)))
+        year > 0 ? RowInForce<LumpSumHealthRow>(kLumpSumHealth, PeriodStart(std::uint32_t(year)))
                  : nullptr;
     if (!row)
         return {};

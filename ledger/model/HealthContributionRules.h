@@ -11,7 +11,7 @@ namespace Lgdataspace {
 
 class TContributions;
 
-struct THealthContributionYear
+struct HealthContributionYearRules
 {
     std::uint32_t From; // PeriodStart of the year
     // January of the first year pays on a fixed basis under the former rules; zero in later
@@ -30,7 +30,7 @@ struct THealthContributionYear
 };
 
 // Null for a year without rules (before 2022 or after the last published year).
-const THealthContributionYear* HealthContributionYear(std::int32_t year);
+const HealthContributionYearRules* HealthContributionYear(std::int32_t year);
 
 // 9 % on the progressive scale (tax mode 1), 4.9 % otherwise.
 Currency HealthContributionRate(std::uint32_t taxMode);

@@ -19,7 +19,7 @@ using enum TaxReducingRule;
 // 548.30 apply to the advances computed from 1 October 2019, so from September's (Dz.U. 2019
 // poz. 1835 art. 6(3)); 12 % and 3,600 to those from the advance for June 2022 (Dz.U. 2022
 // poz. 1265).
-constexpr TProgressiveScaleRow kProgressiveScale[] = {
+constexpr ProgressiveScaleRow kProgressiveScale[] = {
     {0, Pln(85528), Pln(0.18), Pln(0.32), Pln(14839.02), Pln(556.02), AskedOrAddedAbove},
     {PeriodStart(2017), Pln(85528), Pln(0.18), Pln(0.32), Pln(15395.04), Pln(556.02),
      LowerBandWhenAsked},
@@ -33,35 +33,35 @@ constexpr TProgressiveScaleRow kProgressiveScale[] = {
 
 constexpr Currency kLinearRate = Pln(0.19);
 
-struct TReliefBand
+struct ReliefBand
 {
     Currency To; // included; the band starts above the previous band's end
     Currency Rate;
     Currency Offset;
 };
 
-struct TReliefScale
+struct ReliefScale
 {
     Currency Lowest;
-    TReliefBand Bands[2];
+    ReliefBand Bands[2];
 };
 
-struct TMiddleClassReliefRow
+struct MiddleClassReliefRow
 {
     std::uint32_t From;
     std::uint32_t Until;
     double Divisor; // the lower scale rate the relief is grossed up by
-    TReliefScale Yearly;
-    TReliefScale Monthly;
+    ReliefScale Yearly;
+    ReliefScale Monthly;
 };
 
-constexpr TMiddleClassReliefRow kMiddleClassRelief[] = {
+constexpr MiddleClassReliefRow kMiddleClassRelief[] = {
     {PeriodStart(2022, 1), PeriodStart(2022, 5), 0.17,
      {Pln(68412), {{Pln(102588), Pln(0.0668), Pln(-4566)}, {Pln(133692), Pln(-0.0735), Pln(9829)}}},
      {Pln(5701), {{Pln(8549), Pln(0.0668), Pln(-380.50)}, {Pln(11141), Pln(-0.0735), Pln(819.08)}}}},
 };
 
-struct THealthDeductionCapRow
+struct HealthDeductionCapRow
 {
     std::uint32_t From;
     Currency Cap;
@@ -71,23 +71,23 @@ struct THealthDeductionCapRow
 // paid since January (Dz.U. 2022 poz. 1265); the earlier advances of 2022 deduct nothing. The
 // cap of a year is announced for that year only: a year after the last row keeps its cap until
 // a row is added.
-constexpr THealthDeductionCapRow kHealthDeductionCap[] = {
+constexpr HealthDeductionCapRow kHealthDeductionCap[] = {
     {PeriodStart(2022, 6), Pln(8700)}, {PeriodStart(2023), Pln(10200)},
     {PeriodStart(2024), Pln(11600)},   {PeriodStart(2025), Pln(12900)},
     {PeriodStart(2026), Pln(14100)},
 };
 
 Currency Relief(Currency revenue, std::uint32_t year, std::uint32_t month,
-                TReliefScale TMiddleClassReliefRow::*scale)
+                ReliefScale MiddleClassReliefRow::*scale)
 {
     const std::uint32_t period = PeriodStart(year, month);
     for (const auto& row : kMiddleClassRelief) {
         if (period < row.From || period > row.Until)
             continue;
-        const TReliefScale& bands = row.*scale;
+        const ReliefScale& bands = row.*scale;
         if (revenue < bands.Lowest)
             return {};
-        for (const TReliefBand& band : bands.Bands) {
+        for (const ReliefBand& band : bands.Bands) {
             if (revenue > band.To)
                 continue;
             // The product is rounded to the grosz before the constant is taken off, where the
@@ -104,9 +104,9 @@ Currency Relief(Currency revenue, std::uint32_t year, std::uint32_t month,
 
 } // namespace
 
-const TProgressiveScaleRow& ProgressiveScaleFor(std::uint32_t year, std::uint32_t month)
+const ProgressiveScaleRow& ProgressiveScaleFor(std::uint32_t year, std::uint32_t month)
 {
-    return *RowInForce<TProgressiveScaleRow>(kProgressiveScale, PeriodStart(year, month));
+    return *RowInForce<ProgressiveScaleRow>(kProgressiveScale, PeriodStart(year, month));
 }
 
 Currency CalcProgressiveTax(Currency income, std::uint32_t year, std::uint32_t month,
@@ -114,7 +114,7 @@ Currency CalcProgressiveTax(Currency income, std::uint32_t year, std::uint32_t m
 {
     if (income <= Currency())
         return {};
-    const TProgressiveScaleRow& row = ProgressiveScaleFor(year, month);
+    const ProgressiveScaleRow& row = ProgressiveScaleFor(year, month);
     const bool lowerBand = income <= row.Threshold;
     Currency tax;
     if (lowerBand) {
@@ -151,18 +151,18 @@ Currency CalcLinearTax(Currency income)
 
 Currency CalcMiddleClassRelief(Currency revenue, std::uint32_t year, std::uint32_t month)
 {
-    return Relief(revenue, year, month, &TMiddleClassReliefRow::Yearly);
+    return Relief(revenue, year, month, &MiddleClassReliefRow::Yearly);
 }
 
 Currency CalcMonthlyMiddleClassRelief(Currency revenue, std::uint32_t year, std::uint32_t month)
 {
-    return Relief(revenue, year, month, &TMiddleClassReliefRow::Monthly);
+    return Relief(revenue, year, month, &MiddleClassReliefRow::Monthly);
 }
 
 Currency LimitLinearTaxHealthDeduction(Currency paid, std::uint32_t year, std::uint32_t month)
 {
     const auto* row =
-        RowInForce<THealthDeductionCapRow>(kHealthDeductionCap, PeriodStart(year, month));
+        RowInForce<HealthDeductionCapRow>(kHealthDeductionCap, PeriodStart(year, month));
     if (!row)
         return {};
     return paid > row->Cap ? row->Cap : paid;

@@ -20,7 +20,7 @@ enum class TaxReducingRule
     LowerBandOnly,
 };
 
-struct TProgressiveScaleRow
+struct ProgressiveScaleRow
 {
     std::uint32_t From; // PeriodStart
     Currency Threshold;
@@ -31,7 +31,7 @@ struct TProgressiveScaleRow
     TaxReducingRule Rule;
 };
 
-const TProgressiveScaleRow& ProgressiveScaleFor(std::uint32_t year, std::uint32_t month);
+const ProgressiveScaleRow& ProgressiveScaleFor(std::uint32_t year, std::uint32_t month);
 
 // Never negative; 0 for an income that is not above 0.
 Currency CalcProgressiveTax(Currency income, std::uint32_t year, std::uint32_t month,

@@ -46,7 +46,7 @@ constinit TLgDataObjectFactory gFactory;
 } // namespace
 
 // One row per class id from 16 on; a null maker means no class.
-const TLedgerClass kLedgerClasses[] = {
+const LedgerClass kLedgerClasses[] = {
     {16, &Make<TCustomer>},
     {17, &Make<TCustomersDirItem>},
     {18, &Make<TBookItem>},

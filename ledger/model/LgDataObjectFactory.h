@@ -23,12 +23,12 @@ TLgDataObjectFactory* LgDataObjectFactory();
 // The ledger's class table, for tests: the maker of each id from 16 to 70, null where the
 // ledger has no class (yet).
 using TLedgerObjectMaker = std::unique_ptr<TBasicDataObject> (*)(bool bare);
-struct TLedgerClass
+struct LedgerClass
 {
     int ClassId;
     TLedgerObjectMaker Make;
 };
-extern const TLedgerClass kLedgerClasses[];
+extern const LedgerClass kLedgerClasses[];
 extern const int kLedgerClassCount;
 
 } // namespace Lgdataspace

@@ -9,7 +9,7 @@ namespace Lgdataspace {
 
 namespace {
 
-struct TPayrollPeriodRow
+struct PayrollPeriodRow
 {
     std::uint32_t From; // period of the payout
     Currency StandardCosts;
@@ -29,7 +29,7 @@ struct TPayrollPeriodRow
 // to the grosz on its own. October 2019: Dz.U. 2019 poz. 1835; 2022: Dz.U. 2021 poz. 2105;
 // payouts from 1 July 2022: Dz.U. 2022 poz. 1265; shares of the reducing amount from 2023
 // (art. 32(3)(2)-(3)).
-constexpr TPayrollPeriodRow kPayrollPeriods[] = {
+constexpr PayrollPeriodRow kPayrollPeriods[] = {
     {0, Pln(111.25), Pln(139.06), Pln(46.33), 0.0775, 0.09, 0.18, Pln(0), false, false, false},
     {PeriodStart(2019, 10), Pln(250), Pln(300), Pln(43.76), 0.0775, 0.09, 0.17, Pln(0), false,
      false, false},
@@ -43,7 +43,7 @@ constexpr TPayrollPeriodRow kPayrollPeriods[] = {
 
 constexpr double kTopRate = 0.32;
 
-struct TContributionRates
+struct ContributionRates
 {
     double RetirementEmployee;
     double RetirementEmployer;
@@ -56,10 +56,10 @@ struct TContributionRates
 
 // Social insurance system act art. 22(1); FP and FGŚP rates of the budget acts: unchanged in
 // every year the payroll computes.
-constexpr TContributionRates kContributionRates{0.0976, 0.0976, 0.015, 0.065, 0.0245, 0.0245,
+constexpr ContributionRates kContributionRates{0.0976, 0.0976, 0.015, 0.065, 0.0245, 0.0245,
                                                 0.001};
 
-struct TYearAmountRow
+struct YearAmountRow
 {
     std::uint32_t From;
     Currency Amount;
@@ -68,20 +68,20 @@ struct TYearAmountRow
 // 30 times the forecast average monthly pay of the year (social insurance system act
 // art. 19(1), announced each year by the minister for social security: 5,922; 6,935; 7,824;
 // 8,673; 9,420).
-constexpr TYearAmountRow kRetirementBaseCap[] = {
+constexpr YearAmountRow kRetirementBaseCap[] = {
     {PeriodStart(2022), Pln(177660)}, {PeriodStart(2023), Pln(208050)},
     {PeriodStart(2024), Pln(234720)}, {PeriodStart(2025), Pln(260190)},
     {PeriodStart(2026), Pln(282600)},
 };
 
 // 250 % of the forecast average monthly pay (social insurance system act art. 20(3)).
-constexpr TYearAmountRow kSicknessBaseCap[] = {
+constexpr YearAmountRow kSicknessBaseCap[] = {
     {PeriodStart(2022), Pln(14805)},   {PeriodStart(2023), Pln(17337.50)},
     {PeriodStart(2024), Pln(19560)},   {PeriodStart(2025), Pln(21682.50)},
     {PeriodStart(2026), Pln(23550)},
 };
 
-struct TMinimumWageRow
+struct MinimumWageRow
 {
     std::uint32_t From;
     Currency Amount;
@@ -90,7 +90,7 @@ struct TMinimumWageRow
 // The minimum wage (act on the minimum wage art. 2, the Council of Ministers' regulation of each
 // year; from July in 2023 and 2024). A later year keeps the last known amount until its row is
 // added.
-constexpr TMinimumWageRow kMinimumWage[] = {
+constexpr MinimumWageRow kMinimumWage[] = {
     {PeriodStart(2010), Pln(1317)},    {PeriodStart(2011), Pln(1386)},
     {PeriodStart(2012), Pln(1500)},    {PeriodStart(2013), Pln(1600)},
     {PeriodStart(2014), Pln(1680)},    {PeriodStart(2015), Pln(1750)},
@@ -103,7 +103,7 @@ constexpr TMinimumWageRow kMinimumWage[] = {
     {PeriodStart(2026), Pln(4806)},
 };
 
-void Apply(const TPayrollPeriodRow& row, TSalaryParameters& p)
+void Apply(const PayrollPeriodRow& row, TSalaryParameters& p)
 {
     p.RetirementEmployeeRate = kContributionRates.RetirementEmployee;
     p.RetirementEmployerRate = kContributionRates.RetirementEmployer;
@@ -125,9 +125,9 @@ void Apply(const TPayrollPeriodRow& row, TSalaryParameters& p)
     p.SplitTaxReduction = row.SplitTaxReduction;
 }
 
-Currency YearAmount(std::span<const TYearAmountRow> rows, std::uint32_t year)
+Currency YearAmount(std::span<const YearAmountRow> rows, std::uint32_t year)
 {
-    const TYearAmountRow* row = RowOfYear(rows, year);
+    const YearAmountRow* row = RowOfYear(rows, year);
     return row ? row->Amount : Currency();
 }
 
@@ -137,7 +137,7 @@ void InitSalaryParameters(TSalaryParameters& p)
 {
     // The tax of a salary is that of the month it is paid in (PIT act art. 11(1), art. 31).
     if (p.PaidDate != 0) {
-        const TDateParts paid = DecodeDate(p.PaidDate);
+        const DateParts paid = DecodeDate(p.PaidDate);
         p.TaxYear = std::uint16_t(paid.Year);
         p.TaxMonth = std::uint16_t(paid.Month);
     } else {
@@ -145,8 +145,8 @@ void InitSalaryParameters(TSalaryParameters& p)
         p.TaxMonth = p.Month;
     }
     const std::uint32_t period = PeriodStart(p.TaxYear, p.TaxMonth);
-    Apply(*RowInForce<TPayrollPeriodRow>(kPayrollPeriods, period), p);
-    const auto* wage = RowInForce<TMinimumWageRow>(kMinimumWage, period);
+    Apply(*RowInForce<PayrollPeriodRow>(kPayrollPeriods, period), p);
+    const auto* wage = RowInForce<MinimumWageRow>(kMinimumWage, period);
     p.MinimumWage = wage ? wage->Amount : Currency();
 }
 
@@ -155,7 +155,7 @@ TSalaryParameters Rules2021Parameters()
     TSalaryParameters p;
     p.Year = p.TaxYear = 2021;
     p.Month = p.TaxMonth = 12;
-    Apply(*RowInForce<TPayrollPeriodRow>(kPayrollPeriods, PeriodStart(2021, 12)), p);
+    Apply(*RowInForce<PayrollPeriodRow>(kPayrollPeriods, PeriodStart(2021, 12)), p);
     return p;
 }
 

@@ -32,7 +32,7 @@ TEwBookItem* TVatItem::GetEwBookItem() const
 
 void TVatItem::Recalculate(int mode)
 {
-    TLineAmounts line;
+    LineAmounts line;
     line.VatRate = TaxRate.GetValue();
     line.Quantity = 1;
     line.Decimals = 2;

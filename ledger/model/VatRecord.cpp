@@ -7,7 +7,7 @@ namespace Lgdataspace {
 
 namespace {
 
-struct TSideRule
+struct SideRule
 {
     std::uint32_t AutomaticQualifications; // single-bit codes, OR-ed
     std::uint32_t OtherSpecialBits;        // special bits that put qualification 2048 on the side
@@ -15,15 +15,15 @@ struct TSideRule
 };
 
 constexpr std::uint32_t kOther = 2048;
-constexpr TSideRule kSalesSide{1 | 2 | 4 | 8 | 16 | 32 | 64 | 128 | 512, 32 | 64 | 128 | 256, 1};
-constexpr TSideRule kPurchaseSide{16 | 32 | 64 | 256 | 512 | 1024, 512 | 1024 | 2048 | 4096, 2};
+constexpr SideRule kSalesSide{1 | 2 | 4 | 8 | 16 | 32 | 64 | 128 | 512, 32 | 64 | 128 | 256, 1};
+constexpr SideRule kPurchaseSide{16 | 32 | 64 | 256 | 512 | 1024, 512 | 1024 | 2048 | 4096, 2};
 
 bool IsOneOf(std::uint32_t code, std::uint32_t set)
 {
     return code != 0 && (code & (code - 1)) == 0 && (set & code) != 0;
 }
 
-bool IsOnSide(const TVatRecord& record, const TSideRule& rule)
+bool IsOnSide(const TVatRecord& record, const SideRule& rule)
 {
     const std::uint32_t q = record.VatQualification.GetValue();
     const bool automatic =

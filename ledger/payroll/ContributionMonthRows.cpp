@@ -37,7 +37,7 @@ AmountMember AmountOf(ContributionColumn kind)
 
 } // namespace
 
-TContributionPeriod PeriodOf(const TBook* book)
+ContributionPeriod PeriodOf(const TBook* book)
 {
     if (!book)
         return {};
@@ -45,7 +45,7 @@ TContributionPeriod PeriodOf(const TBook* book)
             book->HasExternalPredecessor.GetValue()};
 }
 
-TContributionPeriod PeriodOf(const TEwBook* record)
+ContributionPeriod PeriodOf(const TEwBook* record)
 {
     if (!record)
         return {};
@@ -53,9 +53,9 @@ TContributionPeriod PeriodOf(const TEwBook* record)
             record->HasExternalPredecessor.GetValue()};
 }
 
-std::vector<TContributionColumnSpec> BookContributionColumns(int year)
+std::vector<ContributionColumnSpec> BookContributionColumns(int year)
 {
-    std::vector<TContributionColumnSpec> columns{
+    std::vector<ContributionColumnSpec> columns{
         {ContributionColumn::Month, u"M-c"_s, 1, 0.1},
         {ContributionColumn::PaidSocial, u"Zapłacone społ."_s, 2, 0.3},
         {ContributionColumn::Health, year < 2022 ? u"Zapłacone zdrow."_s : u"Należne zdrow."_s, 2,
@@ -66,23 +66,23 @@ std::vector<TContributionColumnSpec> BookContributionColumns(int year)
     return columns;
 }
 
-std::vector<TContributionColumnSpec> LumpSumContributionColumns()
+std::vector<ContributionColumnSpec> LumpSumContributionColumns()
 {
     auto columns = BookContributionColumns(2022);
     columns.pop_back();
     return columns;
 }
 
-std::vector<TContributionCell>
+std::vector<ContributionCell>
 FillContributionRow(const TContributionMonth& month,
-                    const std::vector<TContributionColumnSpec>& columns,
-                    const TContributionPeriod& period)
+                    const std::vector<ContributionColumnSpec>& columns,
+                    const ContributionPeriod& period)
 {
     const int number = int(month.Month.GetValue());
     const bool beforeFirst = number < period.FirstMonth;
-    std::vector<TContributionCell> cells;
-    for (const TContributionColumnSpec& column : columns) {
-        TContributionCell cell;
+    std::vector<ContributionCell> cells;
+    for (const ContributionColumnSpec& column : columns) {
+        ContributionCell cell;
         if (column.Kind == ContributionColumn::Month) {
             cell.Text = QString::number(number);
         } else if (column.Kind == ContributionColumn::TaxAdvance) {
@@ -103,8 +103,8 @@ FillContributionRow(const TContributionMonth& month,
 }
 
 void ReadContributionRow(TContributionMonth& month,
-                         const std::vector<TContributionColumnSpec>& columns,
-                         const std::vector<TContributionCell>& cells)
+                         const std::vector<ContributionColumnSpec>& columns,
+                         const std::vector<ContributionCell>& cells)
 {
     for (std::size_t i = 0; i < columns.size() && i < cells.size(); ++i) {
         const AmountMember member = AmountOf(columns[i].Kind);
@@ -120,7 +120,7 @@ void ReadContributionRow(TContributionMonth& month,
     }
 }
 
-int ColumnIndexOf(const std::vector<TContributionColumnSpec>& columns, ContributionColumn kind)
+int ColumnIndexOf(const std::vector<ContributionColumnSpec>& columns, ContributionColumn kind)
 {
     for (std::size_t i = 0; i < columns.size(); ++i)
         if (columns[i].Kind == kind)

@@ -21,7 +21,7 @@ enum class ContributionColumn
     TaxAdvance
 };
 
-struct TContributionColumnSpec
+struct ContributionColumnSpec
 {
     ContributionColumn Kind;
     QString Caption;
@@ -31,16 +31,16 @@ struct TContributionColumnSpec
 
 // What decides the editable months: a month before the first month of the record has no data
 // unless the record was kept elsewhere before it.
-struct TContributionPeriod
+struct ContributionPeriod
 {
     int Year = 2022;
     int FirstMonth = 1;
     bool External = false;
 };
-TContributionPeriod PeriodOf(const Lgdataspace::TBook* book);
-TContributionPeriod PeriodOf(const Lgdataspace::TEwBook* record);
+ContributionPeriod PeriodOf(const Lgdataspace::TBook* book);
+ContributionPeriod PeriodOf(const Lgdataspace::TEwBook* record);
 
-struct TContributionCell
+struct ContributionCell
 {
     QString Text;
     bool Editable = false;
@@ -48,18 +48,18 @@ struct TContributionCell
 
 // Month, paid social, health (paid up to 2021, due from 2022), paid health (from 2022), tax
 // advance.
-std::vector<TContributionColumnSpec> BookContributionColumns(int year);
+std::vector<ContributionColumnSpec> BookContributionColumns(int year);
 // The lump-sum record has no tax advance and always the paid-health column.
-std::vector<TContributionColumnSpec> LumpSumContributionColumns();
+std::vector<ContributionColumnSpec> LumpSumContributionColumns();
 
-std::vector<TContributionCell>
+std::vector<ContributionCell>
 FillContributionRow(const Lgdataspace::TContributionMonth& month,
-                    const std::vector<TContributionColumnSpec>& columns,
-                    const TContributionPeriod& period);
+                    const std::vector<ContributionColumnSpec>& columns,
+                    const ContributionPeriod& period);
 // Cells that may not be edited store 0; the tax advance is whole złoty, halves away from zero.
 void ReadContributionRow(Lgdataspace::TContributionMonth& month,
-                         const std::vector<TContributionColumnSpec>& columns,
-                         const std::vector<TContributionCell>& cells);
+                         const std::vector<ContributionColumnSpec>& columns,
+                         const std::vector<ContributionCell>& cells);
 
 // The index of a column kind in the columns, -1 when not shown.
-int ColumnIndexOf(const std::vector<TContributionColumnSpec>& columns, ContributionColumn kind);
+int ColumnIndexOf(const std::vector<ContributionColumnSpec>& columns, ContributionColumn kind);

@@ -35,7 +35,7 @@ TContributionMonthsFrame::TContributionMonthsFrame(UiServices& ui, QWidget* pare
     KeepColumnWidthsOnResize();
     ListView->OnWantStartEditing = [this](TSmartListView&, TSmartListItem& item, int column,
                                           bool& allow) {
-        const std::vector<TContributionCell> cells = CellsOf(item);
+        const std::vector<ContributionCell> cells = CellsOf(item);
         allow = column < int(cells.size()) && cells[std::size_t(column)].Editable;
     };
 }
@@ -51,12 +51,12 @@ void TContributionMonthsFrame::SetList(TContributionMonthsList* list)
     SetObjects(list);
 }
 
-std::vector<TContributionColumnSpec> TContributionMonthsFrame::Columns() const
+std::vector<ContributionColumnSpec> TContributionMonthsFrame::Columns() const
 {
     return BookContributionColumns(FBook ? FBook->Year.GetValue() : 2022);
 }
 
-TContributionPeriod TContributionMonthsFrame::Period() const
+ContributionPeriod TContributionMonthsFrame::Period() const
 {
     return PeriodOf(FBook);
 }
@@ -67,10 +67,10 @@ void TContributionMonthsFrame::SetupColumns()
     SmartListModel& columns = ListView->Columns();
     columns.ClearColumns();
     double total = 0;
-    for (const TContributionColumnSpec& spec : FColumns)
+    for (const ContributionColumnSpec& spec : FColumns)
         total += spec.Weight;
     ColumnWidths.clear();
-    for (const TContributionColumnSpec& spec : FColumns) {
+    for (const ContributionColumnSpec& spec : FColumns) {
         TSmartListColumn& column = columns.AddColumn();
         column.SetCaption(spec.Caption);
         column.SetAlignment(AlignmentOf(spec.Alignment));
@@ -80,16 +80,16 @@ void TContributionMonthsFrame::SetupColumns()
     ApplyColumnWidths();
 }
 
-std::vector<TContributionCell> TContributionMonthsFrame::CellsOf(const TSmartListItem& item) const
+std::vector<ContributionCell> TContributionMonthsFrame::CellsOf(const TSmartListItem& item) const
 {
     const auto* month = dynamic_cast<const TContributionMonth*>(ObjectOf(item));
     return month ? FillContributionRow(*month, FColumns, Period())
-                 : std::vector<TContributionCell>();
+                 : std::vector<ContributionCell>();
 }
 
 void TContributionMonthsFrame::FillItem(TSmartListItem& item)
 {
-    const std::vector<TContributionCell> cells = CellsOf(item);
+    const std::vector<ContributionCell> cells = CellsOf(item);
     for (int c = 0; c < int(cells.size()); ++c)
         item.SetValues(c, cells[std::size_t(c)].Text);
 }
@@ -99,7 +99,7 @@ bool TContributionMonthsFrame::StoreItem(TSmartListItem& item, bool)
     auto* month = dynamic_cast<TContributionMonth*>(ObjectOf(item));
     if (!month)
         return true;
-    std::vector<TContributionCell> cells = CellsOf(item);
+    std::vector<ContributionCell> cells = CellsOf(item);
     for (int c = 0; c < int(cells.size()); ++c)
         cells[std::size_t(c)].Text = item.GetValues(c).toString();
     ReadContributionRow(*month, FColumns, cells);

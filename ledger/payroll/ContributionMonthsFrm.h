@@ -31,13 +31,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    virtual std::vector<TContributionColumnSpec> Columns() const;
-    virtual TContributionPeriod Period() const;
+    virtual std::vector<ContributionColumnSpec> Columns() const;
+    virtual ContributionPeriod Period() const;
 
-    std::vector<TContributionColumnSpec> FColumns;
+    std::vector<ContributionColumnSpec> FColumns;
 
 private:
     // The cells the row's month shows; which of them may be typed in.
-    std::vector<TContributionCell> CellsOf(const TSmartListItem& item) const;
+    std::vector<ContributionCell> CellsOf(const TSmartListItem& item) const;
     const Lgdataspace::TBook* FBook = nullptr;
 };

@@ -11,12 +11,12 @@ TEwContributionMonthsFrame::TEwContributionMonthsFrame(UiServices& ui, QWidget* 
     setObjectName(u"EwContributionMonthsFrame"_s);
 }
 
-std::vector<TContributionColumnSpec> TEwContributionMonthsFrame::Columns() const
+std::vector<ContributionColumnSpec> TEwContributionMonthsFrame::Columns() const
 {
     return LumpSumContributionColumns();
 }
 
-TContributionPeriod TEwContributionMonthsFrame::Period() const
+ContributionPeriod TEwContributionMonthsFrame::Period() const
 {
     return PeriodOf(FRecord);
 }

@@ -15,8 +15,8 @@ public:
     void SetEwBook(const Lgdataspace::TEwBook* record) { FRecord = record; }
 
 protected:
-    std::vector<TContributionColumnSpec> Columns() const override;
-    TContributionPeriod Period() const override;
+    std::vector<ContributionColumnSpec> Columns() const override;
+    ContributionPeriod Period() const override;
 
 private:
     const Lgdataspace::TEwBook* FRecord = nullptr;

@@ -109,7 +109,7 @@ std::optional<QString> FetchPrevPeriodFromBook(const TBook& book, const TPartner
         contributions = book.Company ? book.Company->Contributions : nullptr;
     }
     // The sign rule of the year the figures belong to, as the monthly calculation applies it.
-    const THealthContributionYear* rules = HealthContributionYear(data.Year);
+    const HealthContributionYearRules* rules = HealthContributionYear(data.Year);
     data.StockTakingAdjustment = rules && data.IncludeStockTaking &&
                                          (stockTaking > Currency() || rules->StockTakingEitherSign)
                                      ? -stockTaking
@@ -119,10 +119,10 @@ std::optional<QString> FetchPrevPeriodFromBook(const TBook& book, const TPartner
     return std::nullopt;
 }
 
-TZUSControlStates ZUSControlStates(bool hasContributions, bool partnership, bool progressive,
+ZUSWindowStates ZUSControlStates(bool hasContributions, bool partnership, bool progressive,
                                    bool includeLoss, int year)
 {
-    TZUSControlStates s;
+    ZUSWindowStates s;
     s.PartnerPicker = partnership;
     s.Taxation = hasContributions;
     s.ExemptedIncome = hasContributions && progressive && year < 2022;

@@ -38,7 +38,7 @@ std::optional<QString> FetchPrevPeriodFromBook(const Lgdataspace::TBook& book,
                                                Lgdataspace::THealthPrevPeriodData& data);
 
 // The enabled states of the owner's contributions window.
-struct TZUSControlStates
+struct ZUSWindowStates
 {
     bool PartnerPicker = false;
     bool Taxation = false; // month table, tax mode, loss check box
@@ -47,5 +47,5 @@ struct TZUSControlStates
     bool MidClass = false;
     bool HealthCalculators = false;
 };
-TZUSControlStates ZUSControlStates(bool hasContributions, bool partnership, bool progressive,
+ZUSWindowStates ZUSControlStates(bool hasContributions, bool partnership, bool progressive,
                                    bool includeLoss, int year);

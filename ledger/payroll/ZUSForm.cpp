@@ -162,7 +162,7 @@ void TZUSWnd::StoreContributions(TContributions* c)
 void TZUSWnd::UpdateControls()
 {
     const int year = Book ? Book->Year.GetValue() : 0;
-    const TZUSControlStates s =
+    const ZUSWindowStates s =
         ZUSControlStates(GetCurrentContributions() != nullptr,
                          Book && Book->Company && Book->Company->Partnership.GetValue(),
                          RBProgressive->isChecked(), CBIncludeLoss->isChecked(), year);

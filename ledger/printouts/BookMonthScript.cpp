@@ -319,17 +319,17 @@ void TBookMonthScript::GeneratePageSummary(const TBookItem* first, const TBookIt
 {
     const int version = FBookMonth->GetFormVersion();
     const bool research = version >= 2;
-    TColumnTotals sums[3];
+    ColumnTotals sums[3];
     if (FMeasuring) {
-        const TColumnTotals month = FBookMonth->GetColumnTotals();
-        const TColumnTotals year = FBookMonth->GetCumulativeTotals();
+        const ColumnTotals month = FBookMonth->GetColumnTotals();
+        const ColumnTotals year = FBookMonth->GetCumulativeTotals();
         for (int kind = Sales; kind <= ResearchCosts; ++kind) {
             sums[0][kind] = month[kind];
             sums[1][kind] = year[kind] - month[kind];
             sums[2][kind] = year[kind];
         }
     } else if (!first || !last) {
-        const TColumnTotals year = FBookMonth->GetCumulativeTotals();
+        const ColumnTotals year = FBookMonth->GetCumulativeTotals();
         for (int kind = Sales; kind <= ResearchCosts; ++kind) {
             sums[1][kind] = year[kind];
             sums[2][kind] = year[kind];

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr const char* kCentred = R"( textalign="center")";
-constexpr TTableColumn kColumns[] = {{"5%", "center", "", u"L.p."},
+constexpr TableColumn kColumns[] = {{"5%", "center", "", u"L.p."},
                                      {"8%", "center", "", u"Data wyst."},
                                      {"10%", "center", "", u"Nr kolejny"},
                                      {"22%", "left", kCentred, u"Kontrahent"},
@@ -61,7 +61,7 @@ void TCashRegisterScript::GenerateContents()
     QByteArray head = R"(<table class="table" ><columns>)";
     head += ColumnsMarkup(kColumns);
     head += R"(</columns><trow fontbold="on">)";
-    for (const TTableColumn& column : kColumns)
+    for (const TableColumn& column : kColumns)
         head += CaptionCellMarkup(column, StrForRender(QString::fromUtf16(column.Caption)));
     head += "</trow>";
     FOutput->append(head);

@@ -59,16 +59,16 @@ QString PrintoutMonthName(int month)
     return CurrentLanguageTexts().ListItem(u"NUMBERS", u"Months", month - 1);
 }
 
-QByteArray ColumnsMarkup(std::span<const TTableColumn> columns)
+QByteArray ColumnsMarkup(std::span<const TableColumn> columns)
 {
     QByteArray markup;
-    for (const TTableColumn& column : columns)
+    for (const TableColumn& column : columns)
         markup += R"(<col width=")" + QByteArray(column.Width) + R"(" textalign=")" +
                   QByteArray(column.Align) + R"(" />)";
     return markup;
 }
 
-QByteArray CaptionCellMarkup(const TTableColumn& column, const QByteArray& caption)
+QByteArray CaptionCellMarkup(const TableColumn& column, const QByteArray& caption)
 {
     return "<tcell" + QByteArray(column.CaptionAttributes) + ">" + caption + "</tcell>";
 }

@@ -58,7 +58,7 @@ QString PrintoutMonthName(int month);
 
 // A column of a printed table: its width and alignment, and its caption in the heading row with
 // the attributes of the caption's cell (such as a centred text; empty for none).
-struct TTableColumn
+struct TableColumn
 {
     const char* Width;
     const char* Align;
@@ -66,7 +66,7 @@ struct TTableColumn
     const char16_t* Caption;
 };
 // The table's "<col>" elements, one a column.
-QByteArray ColumnsMarkup(std::span<const TTableColumn> columns);
+QByteArray ColumnsMarkup(std::span<const TableColumn> columns);
 // The heading cell of column around its rendered caption.
-QByteArray CaptionCellMarkup(const TTableColumn& column, const QByteArray& caption);
+QByteArray CaptionCellMarkup(const TableColumn& column, const QByteArray& caption);
 QByteArray CellMarkup(const QByteArray& content);

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr TTableColumn kColumns[] = {
+constexpr TableColumn kColumns[] = {
     {"5%", "center", "", u"L.p."},
     {"10%", "center", "", u"Data nabycia"},
     {"15%", "center", "", u"Dowód nabycia"},
@@ -50,7 +50,7 @@ void TEquipmentRecordScript::GenerateBody()
         R"(cellborder-right="0.1mm" cellborder-bottom="0.1mm" cellpadding="0.15ln"><columns>)";
     head += ColumnsMarkup(kColumns);
     head += R"(</columns><trow fontbold="on">)";
-    for (const TTableColumn& column : kColumns)
+    for (const TableColumn& column : kColumns)
         head += CaptionCellMarkup(column, StrForRenderW(QString::fromUtf16(column.Caption)));
     head += "</trow>";
     FOutput->append(head);

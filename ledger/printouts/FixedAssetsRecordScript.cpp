@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr const char* kCentred = R"( textalign="center" )";
-constexpr TTableColumn kColumns[] = {{"3%", "center", "", u"L.p."},
+constexpr TableColumn kColumns[] = {{"3%", "center", "", u"L.p."},
                                      {"7%", "center", "", u"Data nabycia"},
                                      {"7%", "center", "", u"Data przyjęcia do używania"},
                                      {"7%", "center", "", u"Dokument nabycia"},
@@ -80,7 +80,7 @@ void TFixedAssetsRecordScript::GenerateContents()
     head += ColumnsMarkup(kColumns);
     head += "</columns><trow>";
     for (std::size_t i = 0; i < std::size(kColumns); ++i) {
-        const TTableColumn& column = kColumns[i];
+        const TableColumn& column = kColumns[i];
         QString caption = QString::fromUtf16(column.Caption);
         if (i == kYearColumn)
             caption += QString::number(Year);

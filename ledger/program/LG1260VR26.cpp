@@ -160,7 +160,7 @@ TLG1260VR26::~TLG1260VR26()
 
 void TLG1260VR26::CreateActions()
 {
-    for (const TMainActionDef& def : MainActionDefs()) {
+    for (const MainActionDef& def : MainActionDefs()) {
         auto* action = new QAction(Str(def.Caption), this);
         const QString name = Str(def.Name);
         action->setObjectName(name);
@@ -184,7 +184,7 @@ void TLG1260VR26::CreateMenus()
     QMenuBar* bar = menuBar();
     bar->setObjectName(u"MainMenu"_s);
     std::vector<QMenu*> open; // the menu of each level
-    for (const TMenuLine& line : MainMenuLines()) {
+    for (const MenuLine& line : MainMenuLines()) {
         open.resize(std::size_t(line.Level));
         const QString name = Str(line.Name);
         if (line.Caption) {
@@ -201,7 +201,7 @@ void TLG1260VR26::CreateMenus()
             open.back()->addAction(Action(name));
         }
     }
-    for (const TPopupMenuDef& popup : MainPopupMenus()) {
+    for (const PopupMenuDef& popup : MainPopupMenus()) {
         auto* menu = new QMenu(this);
         menu->setObjectName(Str(popup.Name));
         for (const char16_t* item : popup.Items) {
@@ -223,7 +223,7 @@ QToolBar* TLG1260VR26::CreateToolBar(const QString& name, bool simple, int butto
     toolBar->setIconSize(QSize(buttonSize * 7 / 8, buttonSize * 7 / 8));
     toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     addToolBar(Qt::TopToolBarArea, toolBar);
-    for (const TToolButtonDef& def : simple ? SimpleToolButtons() : AdvancedToolButtons()) {
+    for (const ToolButtonDef& def : simple ? SimpleToolButtons() : AdvancedToolButtons()) {
         if (QStringView(def.Name) == u"-") {
             toolBar->addSeparator();
             continue;
@@ -270,7 +270,7 @@ QMenu* TLG1260VR26::Menu(const QString& name) const
 
 void TLG1260VR26::OnShellLoaded()
 {
-    for (const TMainActionDef& def : MainActionDefs())
+    for (const MainActionDef& def : MainActionDefs())
         if (def.CaptionFromLanguage)
             Action(Str(def.Name))->setText(LanguageText(u"LG1260VR26", Str(def.Name)));
     for (const char16_t* item : LanguageMenuItems())

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr TMainActionDef kActions[] = {
+constexpr MainActionDef kActions[] = {
     {u"ABooks", u"Books", u"", u"Księga przychodów i rozchodów...", true, u""},
     {u"AEwBooks", u"Books", u"", u"Ewidencja ryczałtu...", true, u""},
     {u"AVatRegisters", u"Books", u"", u"Rejestry VAT...", true, u""},
@@ -52,7 +52,7 @@ constexpr TMainActionDef kActions[] = {
     {u"AAbout", u"Other", u"", u"O programie...", true, u"Informacje i pomoc..."},
 };
 
-constexpr TMenuLine kMenu[] = {
+constexpr MenuLine kMenu[] = {
     {0, u"MMBooks", u"Księgi"},
     {1, u"ABooks", nullptr},
     {1, u"AEwBooks", nullptr},
@@ -140,7 +140,7 @@ constexpr const char16_t* kRemote[] = {u"AFtpFileStorage", u"AEmailFileStorage",
 constexpr const char16_t* kBooks[] = {u"ABooks", u"AEwBooks"};
 constexpr const char16_t* kTemplates[] = {u"ABookItemTemplates", u"AEwBookItemTemplates"};
 
-constexpr TPopupMenuDef kPopups[] = {
+constexpr PopupMenuDef kPopups[] = {
     {u"popCalcs", kCalcs},
     {u"JpkMenu", kJpk},
     {u"popRemoteFileStorage", kRemote},
@@ -148,7 +148,7 @@ constexpr TPopupMenuDef kPopups[] = {
     {u"TemplatesMenu", kTemplates},
 };
 
-constexpr TToolButtonDef kSimple[] = {
+constexpr ToolButtonDef kSimple[] = {
     {u"TBBooks", u"", u"BookMenu", 3},
     {u"-", u"", u"", -1},
     {u"TBJpk", u"", u"JpkMenu", 11},
@@ -164,7 +164,7 @@ constexpr TToolButtonDef kSimple[] = {
     {u"TBCalcs", u"", u"popCalcs", 2},
 };
 
-constexpr TToolButtonDef kAdvanced[] = {
+constexpr ToolButtonDef kAdvanced[] = {
     {u"TBBooks2", u"", u"BookMenu", 12},
     {u"-", u"", u"", -1},
     {u"TBVatRegisters2", u"AVatRegisters", u"", 8},
@@ -191,9 +191,9 @@ constexpr const char16_t* kLanguageMenuItems[] = {u"MMTools", u"MMView", u"MMHel
 
 } // namespace
 
-std::span<const TMainActionDef> MainActionDefs() { return kActions; }
-std::span<const TMenuLine> MainMenuLines() { return kMenu; }
-std::span<const TPopupMenuDef> MainPopupMenus() { return kPopups; }
-std::span<const TToolButtonDef> SimpleToolButtons() { return kSimple; }
-std::span<const TToolButtonDef> AdvancedToolButtons() { return kAdvanced; }
+std::span<const MainActionDef> MainActionDefs() { return kActions; }
+std::span<const MenuLine> MainMenuLines() { return kMenu; }
+std::span<const PopupMenuDef> MainPopupMenus() { return kPopups; }
+std::span<const ToolButtonDef> SimpleToolButtons() { return kSimple; }
+std::span<const ToolButtonDef> AdvancedToolButtons() { return kAdvanced; }
 std::span<const char16_t* const> LanguageMenuItems() { return kLanguageMenuItems; }

@@ -8,7 +8,7 @@
 // caption, the menus, pop-up menus and tool bars that refer to them. Menu items and tool
 // buttons only name actions; what an action does is registered in MainActionHandlers.
 
-struct TMainActionDef
+struct MainActionDef
 {
     const char16_t* Name;
     const char16_t* Category;
@@ -20,7 +20,7 @@ struct TMainActionDef
 
 // One line of a menu: an action name ("A..."), a separator ("-"), or a sub-menu, whose items
 // follow it one level deeper. Level 0 lines are the main menu's own menus.
-struct TMenuLine
+struct MenuLine
 {
     int Level;
     const char16_t* Name;    // action, "-", or the sub-menu's component name
@@ -30,7 +30,7 @@ struct TMenuLine
 
 // A tool button: an action, or a drop-down button that opens the named pop-up menu; "-" is a
 // separator.
-struct TToolButtonDef
+struct ToolButtonDef
 {
     const char16_t* Name;
     const char16_t* Action;   // empty for a drop-down button
@@ -38,16 +38,16 @@ struct TToolButtonDef
     int Image;
 };
 
-struct TPopupMenuDef
+struct PopupMenuDef
 {
     const char16_t* Name;
     std::span<const char16_t* const> Items;
 };
 
-std::span<const TMainActionDef> MainActionDefs();
-std::span<const TMenuLine> MainMenuLines();
-std::span<const TPopupMenuDef> MainPopupMenus();
-std::span<const TToolButtonDef> SimpleToolButtons();
-std::span<const TToolButtonDef> AdvancedToolButtons();
+std::span<const MainActionDef> MainActionDefs();
+std::span<const MenuLine> MainMenuLines();
+std::span<const PopupMenuDef> MainPopupMenus();
+std::span<const ToolButtonDef> SimpleToolButtons();
+std::span<const ToolButtonDef> AdvancedToolButtons();
 // The menu items whose captions the language section "LG1260VR26" also carries.
 std::span<const char16_t* const> LanguageMenuItems();

@@ -78,7 +78,7 @@ bool BindLanguage()
 
 bool BindLibraries()
 {
-    for (const TShellLibrary& library : ShellLibraries()) {
+    for (const ShellLibrary& library : ShellLibraries()) {
         const QString name = QString::fromUtf16(library.FileName);
         try {
             library.Init(MyApp().Directory() + name);
@@ -157,10 +157,10 @@ void LoadDatabase()
 
 } // namespace
 
-const std::vector<TShellLibrary>& ShellLibraries()
+const std::vector<ShellLibrary>& ShellLibraries()
 {
     // The PDF output is part of the program itself; it has no library to bind.
-    static const std::vector<TShellLibrary> libraries{
+    static const std::vector<ShellLibrary> libraries{
         {u"textcodec.so", &InitTextcodec},
         {u"typeset.so", &InitTypesetterAndCipher},
         {u"shapemath.so", &InitShapemathLib},

@@ -7,13 +7,13 @@
 class TSplashWnd;
 
 // A library the start-up binds from the program folder, in load order.
-struct TShellLibrary
+struct ShellLibrary
 {
     const char16_t* FileName;
     void (*Init)(const QString& path);
 };
 // The libraries after lingo.so, in the order they are bound.
-const std::vector<TShellLibrary>& ShellLibraries();
+const std::vector<ShellLibrary>& ShellLibraries();
 
 // The start-up routine. Full: the program start (identity, factories, company store, libraries,
 // language, single-instance test, settings, database); false when the process is to end (exit

@@ -52,7 +52,7 @@ TCompanyFrame::TCompanyFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* pa
             ++row;
         }
     };
-    for (const TCompanyEdit& e : CompanyEdits()) {
+    for (const CompanyEdit& e : CompanyEdits()) {
         auto* label = new QLabel(QString::fromUtf16(e.Caption), this);
         label->setObjectName(QString::fromUtf16(e.Label));
         auto* edit = new QLineEdit(this);
@@ -100,7 +100,7 @@ void TCompanyFrame::LoadFromObject()
     {
         FLoading = true;
         const auto done = qScopeGuard([this] { FLoading = false; });
-        const TCompanyFields fields = LoadCompany(*FCompany);
+        const CompanyFields fields = LoadCompany(*FCompany);
         for (const auto& [id, text] : fields.Texts)
             Edit(id)->setText(text);
         BirthDateFrame->SetDate(fields.BirthDate);
@@ -113,7 +113,7 @@ void TCompanyFrame::SaveToObject()
 {
     if (!FCompany)
         return;
-    TCompanyFields fields;
+    CompanyFields fields;
     for (const auto& [id, edit] : FEdits)
         fields.Texts[id] = edit->text();
     fields.BirthDate = BirthDateFrame->Date;

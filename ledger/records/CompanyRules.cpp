@@ -8,7 +8,7 @@ using namespace Lgdataspace;
 
 namespace {
 
-constexpr TCompanyEdit kEdits[] = {
+constexpr CompanyEdit kEdits[] = {
     {332, u"EFullName", u"LFullName", u"Nazwa:", false},
     {333, u"EFirstName", u"LFirstName", u"Imię:", false},
     {334, u"ELastName", u"LLastName", u"Nazwisko:", false},
@@ -29,7 +29,7 @@ constexpr TCompanyEdit kEdits[] = {
 
 } // namespace
 
-std::span<const TCompanyEdit> CompanyEdits()
+std::span<const CompanyEdit> CompanyEdits()
 {
     return kEdits;
 }
@@ -46,19 +46,19 @@ bool IsPersonEdit(unsigned propertyId)
         || propertyId == kCompanyPesel;
 }
 
-TCompanyFields LoadCompany(const TCompany& company)
+CompanyFields LoadCompany(const TCompany& company)
 {
-    TCompanyFields fields;
-    for (const TCompanyEdit& e : kEdits)
+    CompanyFields fields;
+    for (const CompanyEdit& e : kEdits)
         fields.Texts[e.PropertyId] = company.FindProperty(e.PropertyId)->GetAsString();
     fields.BirthDate = company.BirthDate.GetValue();
     fields.Partnership = company.Partnership.GetValue();
     return fields;
 }
 
-void StoreCompany(const TCompanyFields& fields, bool nameAlwaysEditable, TCompany& company)
+void StoreCompany(const CompanyFields& fields, bool nameAlwaysEditable, TCompany& company)
 {
-    for (const TCompanyEdit& e : kEdits) {
+    for (const CompanyEdit& e : kEdits) {
         const auto found = fields.Texts.find(e.PropertyId);
         QString text =
             found == fields.Texts.end() ? QString() : TrimControls(found->second).toString();

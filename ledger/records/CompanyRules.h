@@ -12,7 +12,7 @@ class TCompany;
 }
 
 // A text edit of the company frame: the property it shows and its label.
-struct TCompanyEdit
+struct CompanyEdit
 {
     unsigned PropertyId;
     const char16_t* Edit;
@@ -22,7 +22,7 @@ struct TCompanyEdit
 };
 
 // In the frame's tab order.
-std::span<const TCompanyEdit> CompanyEdits();
+std::span<const CompanyEdit> CompanyEdits();
 inline constexpr unsigned kCompanyFullName = 332;
 inline constexpr unsigned kCompanyFirstName = 333;
 inline constexpr unsigned kCompanyLastName = 334;
@@ -34,15 +34,15 @@ bool CanChangeLegalForm(const Lgdataspace::TCompany& company);
 bool IsPersonEdit(unsigned propertyId);
 
 // What the company frame's controls hold, texts by property id.
-struct TCompanyFields
+struct CompanyFields
 {
     std::map<unsigned, QString> Texts;
     TDateTime BirthDate = 0;
     bool Partnership = false;
 };
 
-TCompanyFields LoadCompany(const Lgdataspace::TCompany& company);
+CompanyFields LoadCompany(const Lgdataspace::TCompany& company);
 // Trimmed texts; a partnership drops the person's data, a person without an editable full name
 // drops the full name.
-void StoreCompany(const TCompanyFields& fields, bool nameAlwaysEditable,
+void StoreCompany(const CompanyFields& fields, bool nameAlwaysEditable,
                   Lgdataspace::TCompany& company);

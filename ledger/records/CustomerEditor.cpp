@@ -22,12 +22,12 @@ CustomerEditor::CustomerEditor(UiServices& ui, std::function<void()> saveDatabas
 {
 }
 
-TCustomerFields CustomerEditor::Load(const TCustomer& customer)
+CustomerFields CustomerEditor::Load(const TCustomer& customer)
 {
     return {customer.Name.GetValue(), customer.Address.GetValue(), customer.VatId.GetValue()};
 }
 
-bool CustomerEditor::Store(const TCustomerFields& fields, TCustomer& customer)
+bool CustomerEditor::Store(const CustomerFields& fields, TCustomer& customer)
 {
     customer.Name.SetAsString(TrimmedText(fields.Name));
     customer.Address.SetAsString(TrimmedText(fields.Address));
@@ -74,7 +74,7 @@ QString CustomerEditor::DuplicateQuestion(int count)
         .arg(count);
 }
 
-bool CustomerEditor::Accept(const TCustomerFields& fields, TCustomer& customer, int mode,
+bool CustomerEditor::Accept(const CustomerFields& fields, TCustomer& customer, int mode,
                             std::uint32_t& objectId)
 {
     if (!Store(fields, customer))
@@ -84,10 +84,10 @@ bool CustomerEditor::Accept(const TCustomerFields& fields, TCustomer& customer, 
     if (mode == kOwnObject || mode == kStoredOnOK) {
         // Only the dictionary's contractors count: the entries' own copies are no duplicates
         // and must never be replaced.
-        TDuplicateCheckOptions options;
+        DuplicateCheckOptions options;
         options.Mode = 1;
         options.Param = 1;
-        TDictSaveOptions dictionary;
+        DictSaveOptions dictionary;
         dictionary.Param = 1;
         const auto write = [&] {
             if (objectId == 0) {

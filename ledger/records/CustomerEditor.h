@@ -12,7 +12,7 @@ class TCustomer;
 }
 
 // The texts of the contractor controls.
-struct TCustomerFields
+struct CustomerFields
 {
     QString Name;
     QString Address;
@@ -27,13 +27,13 @@ public:
     // saveDatabase writes the company's data file (reporting its own failure).
     CustomerEditor(UiServices& ui, std::function<void()> saveDatabase);
 
-    static TCustomerFields Load(const Lgdataspace::TCustomer& customer);
+    static CustomerFields Load(const Lgdataspace::TCustomer& customer);
     // Trimmed texts into the contractor; false, after the error box, when it is not valid.
-    bool Store(const TCustomerFields& fields, Lgdataspace::TCustomer& customer);
+    bool Store(const CustomerFields& fields, Lgdataspace::TCustomer& customer);
     // Stores in the window's modes 1 and 3, asking before the stored duplicates are replaced.
     // objectId is the contractor's id, set after an insert. EDatabaseError other than a
     // refused duplicate passes to the caller.
-    bool Accept(const TCustomerFields& fields, Lgdataspace::TCustomer& customer, int mode,
+    bool Accept(const CustomerFields& fields, Lgdataspace::TCustomer& customer, int mode,
                 std::uint32_t& objectId);
     // The dictionary's contractors other than the one with ownId that are the same party.
     static int CountDuplicates(const Lgdataspace::TCustomer& customer, std::uint32_t ownId);

@@ -159,7 +159,7 @@ void TCustomerFrame::popViesClick()
     RegistryLookups* lookups = InstalledRegistryLookups();
     if (!lookups)
         return;
-    TViesLookup lookup = ViesLookupOf(ENIP->text());
+    ViesLookup lookup = ViesLookupOf(ENIP->text());
     if (!lookups->ShowViesLookup(lookup, window()))
         return;
     EName->setText(lookup.ApproxMode ? lookup.TraderName : lookup.Name);

@@ -63,13 +63,13 @@ void TCustomerWnd::ShowObject(bool)
     const auto* customer = dynamic_cast<const TCustomer*>(Object);
     if (!customer)
         return;
-    const TCustomerFields fields = CustomerEditor::Load(*customer);
+    const CustomerFields fields = CustomerEditor::Load(*customer);
     EName->setText(fields.Name);
     MAddress->setPlainText(fields.Address);
     ENIP->setText(fields.VatId);
 }
 
-TCustomerFields TCustomerWnd::ReadControls() const
+CustomerFields TCustomerWnd::ReadControls() const
 {
     return {EName->text(), MAddress->toPlainText(), ENIP->text()};
 }

@@ -30,7 +30,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TCustomerFields ReadControls() const;
+    CustomerFields ReadControls() const;
 
     CustomerEditor FEditor;
 };

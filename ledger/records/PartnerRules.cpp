@@ -19,9 +19,9 @@ double PercentTextToShare(const QString& text)
     return percent / 100;
 }
 
-std::vector<TPartnerChoiceItem> PartnerChoiceItems(const TPartnersList& partners, bool offerOwner)
+std::vector<PartnerChoiceItem> PartnerChoiceItems(const TPartnersList& partners, bool offerOwner)
 {
-    std::vector<TPartnerChoiceItem> items;
+    std::vector<PartnerChoiceItem> items;
     const TCompany* company = partners.GetCompany();
     if (offerOwner && company && !company->Partnership.GetValue()) {
         items.push_back({u"Właściciel firmy"_s, nullptr});
@@ -34,7 +34,7 @@ std::vector<TPartnerChoiceItem> PartnerChoiceItems(const TPartnersList& partners
     return items;
 }
 
-int PartnerChoiceItemOf(const std::vector<TPartnerChoiceItem>& items, std::uint32_t partnerId,
+int PartnerChoiceItemOf(const std::vector<PartnerChoiceItem>& items, std::uint32_t partnerId,
                         int current)
 {
     if (!items.empty() && !items.front().Partner)

@@ -18,7 +18,7 @@ QString ShareToPercentText(double share);
 double PercentTextToShare(const QString& text);
 
 // One item of the partner choice; the owner of the firm's item carries no partner.
-struct TPartnerChoiceItem
+struct PartnerChoiceItem
 {
     QString Text;
     Lgdataspace::TPartner* Partner = nullptr;
@@ -26,9 +26,9 @@ struct TPartnerChoiceItem
 
 // The partners of a partnership (or, without offerOwner, of any company) in list order;
 // otherwise the one item for the owner of the firm. partners must belong to a company.
-std::vector<TPartnerChoiceItem> PartnerChoiceItems(const Lgdataspace::TPartnersList& partners,
+std::vector<PartnerChoiceItem> PartnerChoiceItems(const Lgdataspace::TPartnersList& partners,
                                                    bool offerOwner);
 // The item to select for a partner id: the first with that partner in the partner case (else
 // current), the first item in the owner case.
-int PartnerChoiceItemOf(const std::vector<TPartnerChoiceItem>& items, std::uint32_t partnerId,
+int PartnerChoiceItemOf(const std::vector<PartnerChoiceItem>& items, std::uint32_t partnerId,
                         int current);

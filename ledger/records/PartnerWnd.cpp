@@ -17,7 +17,7 @@ using namespace Lgdataspace;
 
 namespace {
 
-struct TPartnerEdit
+struct PartnerEdit
 {
     unsigned PropertyId;
     const char16_t* Edit;
@@ -25,7 +25,7 @@ struct TPartnerEdit
     bool Centred;
 };
 
-constexpr TPartnerEdit kEdits[] = {
+constexpr PartnerEdit kEdits[] = {
     {403, u"EFirstName", u"Imię:", false},       {404, u"ELastName", u"Nazwisko:", false},
     {406, u"EVatid", u"NIP:", false},            {407, u"ERegon", u"REGON:", false},
     {408, u"EPesel", u"PESEL:", false},          {415, u"EState", u"Kraj:", false},
@@ -51,7 +51,7 @@ TPartnerWnd::TPartnerWnd(UiServices& ui, TCalendarWnd& calendar, QWidget* parent
     BSave->setObjectName(u"BSave"_s);
     BCancel->setObjectName(u"BCancel"_s);
     auto* form = new QFormLayout;
-    for (const TPartnerEdit& e : kEdits) {
+    for (const PartnerEdit& e : kEdits) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromUtf16(e.Edit));
         if (e.Centred)

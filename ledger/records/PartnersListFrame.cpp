@@ -38,7 +38,7 @@ void TPartnersListFrame::Fill()
     if (!FPartners)
         return;
     FItems = PartnerChoiceItems(*FPartners, FOfferOwner);
-    for (const TPartnerChoiceItem& item : FItems)
+    for (const PartnerChoiceItem& item : FItems)
         CBPartners->addItem(item.Text);
     CBPartners->setCurrentIndex(FItems.empty() ? -1 : 0);
 }

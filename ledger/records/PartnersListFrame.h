@@ -36,5 +36,5 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    std::vector<TPartnerChoiceItem> FItems;
+    std::vector<PartnerChoiceItem> FItems;
 };

@@ -47,16 +47,16 @@ std::unique_ptr<TBasicDocument> NewReceipt(ReceiptFamily family)
 
 } // namespace
 
-ReceiptEditor::ReceiptEditor(const TReceiptKind& kind, UiServices& ui,
+ReceiptEditor::ReceiptEditor(const ReceiptKind& kind, UiServices& ui,
                              std::function<void()> saveDatabase)
     : FKind(kind), FUi(ui), FSaveDatabase(std::move(saveDatabase))
 {
 }
 
-TReceiptFields ReceiptEditor::Load(const TBasicDocument& receipt) const
+ReceiptFields ReceiptEditor::Load(const TBasicDocument& receipt) const
 {
     const TBasicDocumentData& header = *receipt.DocumentData;
-    TReceiptFields fields;
+    ReceiptFields fields;
     fields.Type = header.DocumentType.GetValue();
     fields.SeqNo = header.SeqNo.GetValue();
     fields.IssueDate = header.IssueDate.GetValue();
@@ -87,7 +87,7 @@ TReceiptFields ReceiptEditor::Load(const TBasicDocument& receipt) const
     return fields;
 }
 
-bool ReceiptEditor::Store(const TReceiptFields& fields, TBasicDocument& receipt, bool validate)
+bool ReceiptEditor::Store(const ReceiptFields& fields, TBasicDocument& receipt, bool validate)
 {
     FFocus = Focus::None;
     TBasicDocumentData& header = *receipt.DocumentData;
@@ -153,7 +153,7 @@ bool ReceiptEditor::Check(const TBasicDocument& receipt)
     return true;
 }
 
-std::vector<TNumberHolder> ReceiptEditor::FindNumberHolders(const QString& number,
+std::vector<NumberHolder> ReceiptEditor::FindNumberHolders(const QString& number,
                                                             std::uint32_t ownId) const
 {
     // The family's list over every date: it compares numbers within the family only, and
@@ -167,7 +167,7 @@ std::vector<TNumberHolder> ReceiptEditor::FindNumberHolders(const QString& numbe
     const TSelectResult& result = query.Result();
     const int keyColumn = result.FindColumn(FKind.KeyColumn);
     const int numberColumn = result.FindColumn(663);
-    std::vector<TNumberHolder> holders;
+    std::vector<NumberHolder> holders;
     if (keyColumn < 0 || numberColumn < 0)
         return holders;
     for (int i = 0; i < result.GetRecordCount(); ++i) {
@@ -184,18 +184,18 @@ std::vector<TNumberHolder> ReceiptEditor::FindNumberHolders(const QString& numbe
     return holders;
 }
 
-bool ReceiptEditor::Accept(const TReceiptFields& fields, TBasicDocument& receipt,
+bool ReceiptEditor::Accept(const ReceiptFields& fields, TBasicDocument& receipt,
                            std::uint32_t& objectId)
 {
     const WaitCursor wait(FUi);
     if (!Store(fields, receipt, true))
         return false;
     const QString number = receipt.DocumentData->SeqNo.GetValue();
-    const std::vector<TNumberHolder> holders = FindNumberHolders(number, objectId);
+    const std::vector<NumberHolder> holders = FindNumberHolders(number, objectId);
     if (!holders.empty()) {
         // Deleting a booked receipt would leave its booking record pointing at nothing.
         const bool booked = std::any_of(holders.begin(), holders.end(),
-                                        [](const TNumberHolder& h) { return h.BookItem != 0; });
+                                        [](const NumberHolder& h) { return h.BookItem != 0; });
         if (booked) {
             ErrorMsg(FUi, u"Dokument o numerze kolejnym "_s + number
                               + u" istnieje już w bazie danych i jest zaksięgowany, więc nie "
@@ -219,7 +219,7 @@ bool ReceiptEditor::Accept(const TReceiptFields& fields, TBasicDocument& receipt
     }
     if (!holders.empty()) {
         QList<std::uint32_t> ids;
-        for (const TNumberHolder& h : holders)
+        for (const NumberHolder& h : holders)
             ids.append(h.Id);
         TBasicDataObject::DeleteObjects(FKind.ClassId, ids);
     }

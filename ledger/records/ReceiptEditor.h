@@ -16,7 +16,7 @@ class TBasicDocument;
 }
 
 // What the receipt window's controls hold, family fields left at their defaults in the other.
-struct TReceiptFields
+struct ReceiptFields
 {
     std::uint32_t Type = 0;
     QString SeqNo;
@@ -33,7 +33,7 @@ struct TReceiptFields
 };
 
 // Another receipt of the family that carries a number.
-struct TNumberHolder
+struct NumberHolder
 {
     std::uint32_t Id = 0;
     std::uint32_t BookItem = 0; // 0 when not booked
@@ -57,26 +57,26 @@ public:
     };
 
     // saveDatabase writes the company's data file (reporting its own failure).
-    ReceiptEditor(const TReceiptKind& kind, UiServices& ui, std::function<void()> saveDatabase);
+    ReceiptEditor(const ReceiptKind& kind, UiServices& ui, std::function<void()> saveDatabase);
 
-    const TReceiptKind& Kind() const { return FKind; }
-    TReceiptFields Load(const Lgdataspace::TBasicDocument& receipt) const;
+    const ReceiptKind& Kind() const { return FKind; }
+    ReceiptFields Load(const Lgdataspace::TBasicDocument& receipt) const;
     // False after a refused check or a "No"; FocusWanted then names the control to focus.
-    bool Store(const TReceiptFields& fields, Lgdataspace::TBasicDocument& receipt, bool validate);
+    bool Store(const ReceiptFields& fields, Lgdataspace::TBasicDocument& receipt, bool validate);
     // Store with the checks, settle a number other receipts of the family carry, insert or
     // update, save the database. objectId is the receipt's id, set after an insert.
-    bool Accept(const TReceiptFields& fields, Lgdataspace::TBasicDocument& receipt,
+    bool Accept(const ReceiptFields& fields, Lgdataspace::TBasicDocument& receipt,
                 std::uint32_t& objectId);
     Focus FocusWanted() const { return FFocus; }
 
     // The other receipts of the family (not the one with ownId) whose number is exactly number.
-    std::vector<TNumberHolder> FindNumberHolders(const QString& number,
+    std::vector<NumberHolder> FindNumberHolders(const QString& number,
                                                  std::uint32_t ownId) const;
 
 private:
     bool Check(const Lgdataspace::TBasicDocument& receipt);
 
-    const TReceiptKind& FKind;
+    const ReceiptKind& FKind;
     UiServices& FUi;
     std::function<void()> FSaveDatabase;
     Focus FFocus = Focus::None;

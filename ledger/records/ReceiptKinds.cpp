@@ -4,48 +4,48 @@
 
 namespace {
 
-constexpr TReceiptTypeItem kInternalTypes[] = {{1, u"zakup"}, {2, u"sprzedaż"}};
-constexpr TReceiptTypeItem kCostUpdateTypes[] = {{5, u"zmniejszenie kosztów (art. 22p)"},
+constexpr ReceiptTypeItem kInternalTypes[] = {{1, u"zakup"}, {2, u"sprzedaż"}};
+constexpr ReceiptTypeItem kCostUpdateTypes[] = {{5, u"zmniejszenie kosztów (art. 22p)"},
                                                  {3, u"zmniejszenie kosztów (art. 24d)"},
                                                  {4, u"zwiększenie kosztów (art. 24d)"}};
-constexpr TReceiptTypeItem kInternalFilter[] = {{0, u"wszystkie"}, {1, u"zakup"},
+constexpr ReceiptTypeItem kInternalFilter[] = {{0, u"wszystkie"}, {1, u"zakup"},
                                                 {2, u"sprzedaż"}};
-constexpr TReceiptTypeItem kCostUpdateFilter[] = {{0, u"wszystkie"},
+constexpr ReceiptTypeItem kCostUpdateFilter[] = {{0, u"wszystkie"},
                                                   {5, u"zmniejszenie kosztów (art. 22p)"},
                                                   {3, u"zmniejszenie kosztów (art. 24d)"},
                                                   {4, u"zwiększenie kosztów (art. 24d)"}};
 
-const TReceiptKind kInternal{ReceiptFamily::Internal, Lgdataspace::kInternalReceiptClass,
+const ReceiptKind kInternal{ReceiptFamily::Internal, Lgdataspace::kInternalReceiptClass,
                              u"Dowód wewnętrzny", u"INTERNALRECEIPTWND", kInternalTypes,
                              kInternalFilter, 31, 721};
-const TReceiptKind kCostUpdate{ReceiptFamily::CostUpdate, Lgdataspace::kCostUpdateReceiptClass,
+const ReceiptKind kCostUpdate{ReceiptFamily::CostUpdate, Lgdataspace::kCostUpdateReceiptClass,
                                u"Dowód zmniejszenia / zwiększenia kosztów",
                                u"COSTUPDATERECEIPTWND", kCostUpdateTypes, kCostUpdateFilter, 45,
                                1091};
 
 } // namespace
 
-const TReceiptKind& InternalReceiptKind()
+const ReceiptKind& InternalReceiptKind()
 {
     return kInternal;
 }
 
-const TReceiptKind& CostUpdateReceiptKind()
+const ReceiptKind& CostUpdateReceiptKind()
 {
     return kCostUpdate;
 }
 
-const TReceiptKind& ReceiptKindOf(ReceiptFamily family)
+const ReceiptKind& ReceiptKindOf(ReceiptFamily family)
 {
     return family == ReceiptFamily::Internal ? kInternal : kCostUpdate;
 }
 
-std::uint32_t TypeOfItem(std::span<const TReceiptTypeItem> items, int index)
+std::uint32_t TypeOfItem(std::span<const ReceiptTypeItem> items, int index)
 {
     return index >= 0 && std::size_t(index) < items.size() ? items[std::size_t(index)].Type : 0;
 }
 
-int ItemOfType(std::span<const TReceiptTypeItem> items, std::uint32_t type)
+int ItemOfType(std::span<const ReceiptTypeItem> items, std::uint32_t type)
 {
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].Type == type)

@@ -14,29 +14,29 @@ enum class ReceiptFamily
     CostUpdate
 };
 
-struct TReceiptTypeItem
+struct ReceiptTypeItem
 {
     std::uint32_t Type;
     const char16_t* Text;
 };
 
-struct TReceiptKind
+struct ReceiptKind
 {
     ReceiptFamily Family;
     std::uint16_t ClassId;
     const char16_t* Caption;       // of the receipt window
     const char16_t* Section;       // language section of the receipt window
-    std::span<const TReceiptTypeItem> Types;       // the type combo of the window, in order
-    std::span<const TReceiptTypeItem> FilterTypes; // the type filter of the lists, 0 = all
+    std::span<const ReceiptTypeItem> Types;       // the type combo of the window, in order
+    std::span<const ReceiptTypeItem> FilterTypes; // the type filter of the lists, 0 = all
     std::uint32_t ListQueryId;     // all receipts of the family
     std::uint32_t KeyColumn;
 };
 
-const TReceiptKind& InternalReceiptKind();
-const TReceiptKind& CostUpdateReceiptKind();
-const TReceiptKind& ReceiptKindOf(ReceiptFamily family);
+const ReceiptKind& InternalReceiptKind();
+const ReceiptKind& CostUpdateReceiptKind();
+const ReceiptKind& ReceiptKindOf(ReceiptFamily family);
 
 // The type of a combo item, 0 for none (-1) or an item out of range.
-std::uint32_t TypeOfItem(std::span<const TReceiptTypeItem> items, int index);
+std::uint32_t TypeOfItem(std::span<const ReceiptTypeItem> items, int index);
 // The item of a type, -1 when the list has none.
-int ItemOfType(std::span<const TReceiptTypeItem> items, std::uint32_t type);
+int ItemOfType(std::span<const ReceiptTypeItem> items, std::uint32_t type);

@@ -5,7 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-TReceiptTypeFrame::TReceiptTypeFrame(std::span<const TReceiptTypeItem> items,
+TReceiptTypeFrame::TReceiptTypeFrame(std::span<const ReceiptTypeItem> items,
                                      const QString& frameName, const QString& comboName,
                                      QWidget* parent)
     : QFrame(parent), Combo(new QComboBox(this)), FItems(items)
@@ -17,7 +17,7 @@ TReceiptTypeFrame::TReceiptTypeFrame(std::span<const TReceiptTypeItem> items,
     palette.setColor(QPalette::Text, QColor(0, 0, 128));
     palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
     Combo->setPalette(palette);
-    for (const TReceiptTypeItem& item : items)
+    for (const ReceiptTypeItem& item : items)
         Combo->addItem(QString::fromUtf16(item.Text));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

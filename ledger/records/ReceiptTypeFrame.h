@@ -16,7 +16,7 @@ class TReceiptTypeFrame : public QFrame
 {
     Q_OBJECT
 public:
-    TReceiptTypeFrame(std::span<const TReceiptTypeItem> items, const QString& frameName,
+    TReceiptTypeFrame(std::span<const ReceiptTypeItem> items, const QString& frameName,
                       const QString& comboName, QWidget* parent = nullptr);
 
     // 0 when nothing is chosen.
@@ -34,7 +34,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    std::span<const TReceiptTypeItem> FItems;
+    std::span<const ReceiptTypeItem> FItems;
 };
 
 class TInternalReceiptTypeFrame : public TReceiptTypeFrame

@@ -37,7 +37,7 @@ T* Named(T* widget, const QString& name)
 
 } // namespace
 
-TReceiptWnd::TReceiptWnd(const TReceiptKind& kind, UiServices& ui, PrintingServices& printing,
+TReceiptWnd::TReceiptWnd(const ReceiptKind& kind, UiServices& ui, PrintingServices& printing,
                          SignaturePrompts& signature, TCalendarWnd& calendar,
                          DocumentNumbering& numbering, std::function<void()> saveDatabase,
                          QWidget* parent)
@@ -134,7 +134,7 @@ void TReceiptWnd::ShowObject(bool)
     TBasicDocument* receipt = Receipt();
     if (!receipt)
         return;
-    const TReceiptFields fields = FEditor.Load(*receipt);
+    const ReceiptFields fields = FEditor.Load(*receipt);
     FLoadedType = fields.Type;
     TypeFrame->SetReceiptType(fields.Type);
     SeqNoFrame->LoadSeqNo(*receipt, 0);
@@ -155,9 +155,9 @@ void TReceiptWnd::ShowObject(bool)
     UpdateControlStates();
 }
 
-TReceiptFields TReceiptWnd::ReadControls() const
+ReceiptFields TReceiptWnd::ReadControls() const
 {
-    TReceiptFields fields;
+    ReceiptFields fields;
     fields.Type = TypeFrame->GetReceiptType();
     fields.SeqNo = QString::fromUtf8(SeqNoFrame->GetSeqNo());
     fields.IssueDate = IssueDateFrame->Date;

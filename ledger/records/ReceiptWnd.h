@@ -26,7 +26,7 @@ class TReceiptWnd : public TObjectBaseWndEx
     Q_OBJECT
 public:
     // saveDatabase writes the company's data file after each save.
-    TReceiptWnd(const TReceiptKind& kind, UiServices& ui, PrintingServices& printing,
+    TReceiptWnd(const ReceiptKind& kind, UiServices& ui, PrintingServices& printing,
                 SignaturePrompts& signature, TCalendarWnd& calendar, DocumentNumbering& numbering,
                 std::function<void()> saveDatabase, QWidget* parent = nullptr);
 
@@ -44,7 +44,7 @@ public:
     void BPrinterClick();
     void ReceiptCancelClick();
 
-    TReceiptFields ReadControls() const;
+    ReceiptFields ReadControls() const;
     Lgdataspace::TBasicDocument* Receipt() const;
 
     TSeqNoFrame* SeqNoFrame;

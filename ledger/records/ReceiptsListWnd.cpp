@@ -81,14 +81,14 @@ std::unique_ptr<TBasicDocument> NewDocument(ReceiptFamily family)
 }
 
 // The types a list makes with its "new" actions.
-struct TNewAction
+struct NewAction
 {
     ReceiptFamily Family;
     std::uint32_t Type;
     const char16_t* Name;
     const char16_t* Caption;
 };
-constexpr TNewAction kNewActions[] = {
+constexpr NewAction kNewActions[] = {
     {ReceiptFamily::Internal, 1, u"ANewPurchaseReceipt", u"Dowód zakupu..."},
     {ReceiptFamily::Internal, 2, u"ANewSalesReceipt", u"Dowód sprzedaży..."},
     {ReceiptFamily::CostUpdate, 5, u"ANewCostDecrease22p",
@@ -97,7 +97,7 @@ constexpr TNewAction kNewActions[] = {
 
 } // namespace
 
-TReceiptsListWnd::TReceiptsListWnd(const TReceiptKind& kind, bool picker, UiServices& ui,
+TReceiptsListWnd::TReceiptsListWnd(const ReceiptKind& kind, bool picker, UiServices& ui,
                                    PrintingServices& printing, TObjectBaseWnd* editWnd,
                                    QWidget* parent)
     : TObjectListBaseWndEx(ui, printing, parent), PeriodFilterPanel(new QWidget(this)),
@@ -187,7 +187,7 @@ TReceiptsListWnd::TReceiptsListWnd(const TReceiptKind& kind, bool picker, UiServ
         connect(AClone, &QAction::triggered, this, &TReceiptsListWnd::ACloneExecute);
         PopupNew = new QMenu(this);
         PopupNew->setObjectName(u"PopupNew"_s);
-        for (const TNewAction& a : kNewActions) {
+        for (const NewAction& a : kNewActions) {
             if (a.Family != kind.Family)
                 continue;
             auto* action = PopupNew->addAction(QString::fromUtf16(a.Caption));

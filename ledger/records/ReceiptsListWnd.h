@@ -29,7 +29,7 @@ class TReceiptsListWnd : public TObjectListBaseWndEx
     Q_OBJECT
 public:
     // The edit window (lists only, null for pickers) is the program's and outlives the window.
-    TReceiptsListWnd(const TReceiptKind& kind, bool picker, UiServices& ui,
+    TReceiptsListWnd(const ReceiptKind& kind, bool picker, UiServices& ui,
                      PrintingServices& printing, TObjectBaseWnd* editWnd,
                      QWidget* parent = nullptr);
     ~TReceiptsListWnd() override;
@@ -51,7 +51,7 @@ public:
     void Refresh();
 
     bool IsPicker() const { return FPicker; }
-    const TReceiptKind& Kind() const { return FKind; }
+    const ReceiptKind& Kind() const { return FKind; }
 
     QWidget* PeriodFilterPanel;
     TListPeriodFilterExFrame* PeriodFilter;
@@ -74,7 +74,7 @@ private:
     bool DrawBooked(QPainter& painter, const QStyleOptionViewItem& option,
                     const QModelIndex& index);
 
-    const TReceiptKind& FKind;
+    const ReceiptKind& FKind;
     bool FPicker;
     std::unique_ptr<Lgdataspace::TBasicDocument> FPending; // the receipt AddExternal edits
     std::vector<std::unique_ptr<GridFilterBinding>> FBindings;

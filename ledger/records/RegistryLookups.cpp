@@ -39,10 +39,10 @@ QString WhiteListTaxId(const QString& typed)
     return DigitsOnly(TrimControls(typed));
 }
 
-TViesLookup ViesLookupOf(const QString& typed)
+ViesLookup ViesLookupOf(const QString& typed)
 {
     const QString text = TrimControls(typed).toString();
-    TViesLookup lookup;
+    ViesLookup lookup;
     const QString prefix = text.left(2);
     const QString rest = text.mid(2);
     if (prefix.size() == 2 && IsViesCountryCode(prefix) && !rest.isEmpty()) {

@@ -5,7 +5,7 @@
 class QWidget;
 
 // What the contractor frame hands to and reads from the VIES look-up.
-struct TViesLookup
+struct ViesLookup
 {
     QString CountryCode;
     QString VatNumber;
@@ -26,7 +26,7 @@ public:
     // Shows the white-list request filled with a tax id (search by tax id).
     virtual void ShowVatRegisterLookup(const QString& taxId, QWidget* parent) = 0;
     // True when the user accepted a successful reply, which is then in lookup.
-    virtual bool ShowViesLookup(TViesLookup& lookup, QWidget* parent) = 0;
+    virtual bool ShowViesLookup(ViesLookup& lookup, QWidget* parent) = 0;
 };
 
 // Null while no look-ups are installed. Not owned; the installer keeps them alive.
@@ -37,5 +37,5 @@ void InstallRegistryLookups(RegistryLookups* lookups);
 QString WhiteListTaxId(const QString& typed);
 // A typed tax id split into a VIES prefix (as typed) and the rest; both empty unless the first
 // two characters are a VIES prefix and something follows.
-TViesLookup ViesLookupOf(const QString& typed);
+ViesLookup ViesLookupOf(const QString& typed);
 bool IsViesCountryCode(const QString& code);

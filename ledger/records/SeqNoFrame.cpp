@@ -46,7 +46,7 @@ void TSeqNoFrame::LoadSeqNo(const Lgdataspace::TBasicDocument& document,
     const auto done = qScopeGuard([this] { FLoading = false; });
     const Lgdataspace::TBasicDocumentData& documentData = *document.DocumentData;
     const TMySettings& settings = Settings();
-    const TSeqNoShown shown =
+    const SeqNoShown shown =
         ShowSeqNo(document.Id(), documentData.DocumentType.GetValue(), previousType,
                   documentData.SeqNo.GetValue(), documentData.IssueDate.GetValue(), int(settings.SeqNoMode),
                   settings.SeqNoTemplates(), FNumbering);

@@ -3,7 +3,7 @@
 #include "DocumentNumbering.h"
 #include "SeqNoTemplates.h"
 
-TSeqNoShown ShowSeqNo(std::uint32_t documentId, std::uint32_t documentType,
+SeqNoShown ShowSeqNo(std::uint32_t documentId, std::uint32_t documentType,
                       std::uint32_t previousType, const QString& storedNumber,
                       TDateTime documentDate, int mode, const TSeqNoTemplates& templates,
                       DocumentNumbering& numbering)

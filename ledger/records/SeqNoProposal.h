@@ -18,7 +18,7 @@ enum TSeqNoMode : int
 };
 
 // What the number field shows: a number, or a reminder (gray) the user is expected to replace.
-struct TSeqNoShown
+struct SeqNoShown
 {
     QString Text;
     bool Reminder = false;
@@ -27,7 +27,7 @@ struct TSeqNoShown
 // The number field of a document: its stored number while it is stored and keeps its type,
 // otherwise a proposal for its type and date by the mode. A type without a template gets an
 // empty proposal. Failures of the request handler pass to the caller.
-TSeqNoShown ShowSeqNo(std::uint32_t documentId, std::uint32_t documentType,
+SeqNoShown ShowSeqNo(std::uint32_t documentId, std::uint32_t documentType,
                       std::uint32_t previousType, const QString& storedNumber,
                       TDateTime documentDate, int mode, const TSeqNoTemplates& templates,
                       DocumentNumbering& numbering);

@@ -41,7 +41,7 @@ bool TCashRegisterConverter::Matches(const TCashRegisterPayment& payment,
 {
     if (itemType != ItemType || (SkipBooked && payment.Booked.GetValue()))
         return false;
-    const TDateParts date = DecodeDate(payment.PaymentDate.GetValue());
+    const DateParts date = DecodeDate(payment.PaymentDate.GetValue());
     if (std::uint32_t(date.Month) != PaymentMonth)
         return false;
     // A payment of the same month of another year belongs to another book month.

@@ -36,7 +36,7 @@ bool ItemInPeriod(const TCashRegisterItem& item, int periodKind, int period, int
         return true;
     if (periodKind == LastPayment && (!item.Payments || !item.Payments->GetLastPayment()))
         return false;
-    const TDateParts date = DecodeDate(PeriodDate(item, periodKind));
+    const DateParts date = DecodeDate(PeriodDate(item, periodKind));
     if (period > 12)
         return date.Year > registerYear;
     return date.Year == registerYear && date.Month == period;
@@ -44,7 +44,7 @@ bool ItemInPeriod(const TCashRegisterItem& item, int periodKind, int period, int
 
 TDateTime NewItemDate(TDateTime today, int period, int registerYear)
 {
-    const TDateParts now = DecodeDate(today);
+    const DateParts now = DecodeDate(today);
     if (period > 12 || (now.Year == registerYear && now.Month == period))
         return DateOf(today);
     TDateTime date = 0;

@@ -22,9 +22,9 @@ bool IsRateSpelling(const char* key, const QString& text)
     return LG_ENTRY(Guilingo(), GTL_GetListItemIndexW)("Numbers", key, reinterpret_cast<const char16_t*>(text.utf16())) >= 0;
 }
 
-TLineAmounts Line(Currency price, double rate, double quantity, double discount, int decimals)
+LineAmounts Line(Currency price, double rate, double quantity, double discount, int decimals)
 {
-    TLineAmounts line;
+    LineAmounts line;
     line.UnitPrice = price;
     line.VatRate = rate;
     line.Quantity = quantity;
@@ -39,7 +39,7 @@ void CalcAmountsFromNetPrice(Currency price, double rate, double quantity, doubl
                              Currency& net, Currency& vat, Currency& gross, Currency& grossPrice,
                              int decimals)
 {
-    TLineAmounts line = Line(price, rate, quantity, discount, decimals);
+    LineAmounts line = Line(price, rate, quantity, discount, decimals);
     grossPrice = CalcAmountsFromNetPrice(line);
     net = line.NetValue;
     vat = line.VatValue;
@@ -50,7 +50,7 @@ void CalcAmountsFromGrossPrice(Currency price, double rate, double quantity, dou
                                Currency& net, Currency& vat, Currency& gross, Currency& netPrice,
                                int decimals)
 {
-    TLineAmounts line = Line(price, rate, quantity, discount, decimals);
+    LineAmounts line = Line(price, rate, quantity, discount, decimals);
     netPrice = CalcAmountsFromGrossPrice(line);
     net = line.NetValue;
     vat = line.VatValue;

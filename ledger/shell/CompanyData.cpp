@@ -10,32 +10,32 @@ namespace {
 // The texts in the order of the copy; the Boolean comes first and the date after the PESEL.
 struct TTextField
 {
-    QString TMySettingsValues::*Setting;
+    QString MySettingsValues::*Setting;
     TVarcharProperty TCompany::*Property;
 };
 
 constexpr TTextField kBeforeBirthDate[] = {
-    {&TMySettingsValues::CompanyFirstName, &TCompany::FirstName},
-    {&TMySettingsValues::CompanyLastName, &TCompany::LastName},
-    {&TMySettingsValues::CompanyFullName, &TCompany::FullName},
-    {&TMySettingsValues::CompanyVatid, &TCompany::Vatid},
-    {&TMySettingsValues::CompanyRegon, &TCompany::Regon},
-    {&TMySettingsValues::CompanyPesel, &TCompany::Pesel},
+    {&MySettingsValues::CompanyFirstName, &TCompany::FirstName},
+    {&MySettingsValues::CompanyLastName, &TCompany::LastName},
+    {&MySettingsValues::CompanyFullName, &TCompany::FullName},
+    {&MySettingsValues::CompanyVatid, &TCompany::Vatid},
+    {&MySettingsValues::CompanyRegon, &TCompany::Regon},
+    {&MySettingsValues::CompanyPesel, &TCompany::Pesel},
 };
 
 constexpr TTextField kAfterBirthDate[] = {
-    {&TMySettingsValues::CompanyState, &TCompany::State},
-    {&TMySettingsValues::CompanyVoivodship, &TCompany::Voivodship},
-    {&TMySettingsValues::CompanyCounty, &TCompany::County},
-    {&TMySettingsValues::CompanyCommune, &TCompany::Commune},
-    {&TMySettingsValues::CompanyStreet, &TCompany::Street},
-    {&TMySettingsValues::CompanyHouse, &TCompany::House},
-    {&TMySettingsValues::CompanyFlat, &TCompany::Flat},
-    {&TMySettingsValues::CompanyCity, &TCompany::City},
-    {&TMySettingsValues::CompanyZip, &TCompany::Zip},
-    {&TMySettingsValues::CompanyPost, &TCompany::Post},
-    {&TMySettingsValues::CompanyEmail, &TCompany::Email},
-    {&TMySettingsValues::CompanyPhone, &TCompany::Phone},
+    {&MySettingsValues::CompanyState, &TCompany::State},
+    {&MySettingsValues::CompanyVoivodship, &TCompany::Voivodship},
+    {&MySettingsValues::CompanyCounty, &TCompany::County},
+    {&MySettingsValues::CompanyCommune, &TCompany::Commune},
+    {&MySettingsValues::CompanyStreet, &TCompany::Street},
+    {&MySettingsValues::CompanyHouse, &TCompany::House},
+    {&MySettingsValues::CompanyFlat, &TCompany::Flat},
+    {&MySettingsValues::CompanyCity, &TCompany::City},
+    {&MySettingsValues::CompanyZip, &TCompany::Zip},
+    {&MySettingsValues::CompanyPost, &TCompany::Post},
+    {&MySettingsValues::CompanyEmail, &TCompany::Email},
+    {&MySettingsValues::CompanyPhone, &TCompany::Phone},
 };
 
 } // namespace

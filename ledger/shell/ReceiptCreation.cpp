@@ -69,7 +69,7 @@ void SaveContractorCopy(const TCustomer& contractor)
     std::unique_ptr<TBasicDataObject> copy = CreateDataObject(contractor.ObjectType());
     copy->AssignAsNew(contractor);
     copy->SetUpdateColumns(contractor.GetUpdateColumns());
-    const TDuplicateCheckOptions duplicates{3, 1};
-    const TDictSaveOptions dictSave{0};
+    const DuplicateCheckOptions duplicates{3, 1};
+    const DictSaveOptions dictSave{0};
     copy->Insert(&duplicates, &dictSave);
 }

@@ -31,7 +31,7 @@ void Books(TLgDBStorage& store, TQueryRequest& query)
     const TGlobalContainer* books = store.FindContainer(kBookClass);
     for (int i = 0; books && i < books->GetCount(); ++i) {
         const std::unique_ptr<TBook> book = LoadBookFigures(store, books->GetObject(i)->Id());
-        const TColumnTotals totals = book->Months->GetYearTotals();
+        const ColumnTotals totals = book->Months->GetYearTotals();
         query.Values.append(QByteArray::number(book->Id()));
         query.Values.append(book->Company ? book->Company->FullName.GetAsUTF8() : QByteArray());
         query.Values.append(book->Year.GetAsUTF8());
@@ -65,7 +65,7 @@ enum Accumulator
 constexpr int kYearSlot = 12;
 using TSlot = std::array<Currency, kAccumulators>;
 
-struct TSummaryOptions
+struct SummaryOptions
 {
     bool Tax = false;
     bool Closed = false;
@@ -73,7 +73,7 @@ struct TSummaryOptions
 };
 
 // The contribution settings of the tax part when several books are summed.
-struct TTaxSettings
+struct TaxSettings
 {
     std::uint32_t TaxForm = 0;
     bool ScaleFlag = false;
@@ -87,7 +87,7 @@ Currency WholeUnitsDown(Currency value)
 }
 
 // The month's own figures: A0 to A4 always; with the tax part A5 to A12 as well.
-TSlot MonthFigures(const TBookMonth& month, const TPartner* partner, const TSummaryOptions& options)
+TSlot MonthFigures(const TBookMonth& month, const TPartner* partner, const SummaryOptions& options)
 {
     TSlot s{};
     if (partner) {
@@ -143,7 +143,7 @@ void BookSummary(TLgDBStorage& store, TQueryRequest& query)
     const UIntList bookIds = ParamIds(query, 0);
     if (bookIds.empty())
         Fail(28);
-    TSummaryOptions options;
+    SummaryOptions options;
     options.Tax = ParamOption(query, 2);
     options.Closed = ParamOption(query, 3);
     options.StockTaking = ParamOption(query, 4);
@@ -175,7 +175,7 @@ void BookSummary(TLgDBStorage& store, TQueryRequest& query)
     std::array<TSlot, 13> table{};
     std::int32_t year = 0;
     std::int32_t lastMonth = 1;
-    TTaxSettings settings;
+    TaxSettings settings;
 
     // One pass: each book is read once, and serves both the last month to show and the sums.
     for (const std::uint32_t bookId : bookIds) {
@@ -242,7 +242,7 @@ void BookSummary(TLgDBStorage& store, TQueryRequest& query)
                 target[A12Installment] += own[std::size_t(i)][A12Installment];
         }
         if (!options.Tax) {
-            const TColumnTotals totals =
+            const ColumnTotals totals =
                 partner ? months.GetPartnerYearTotals(*partner) : months.GetYearTotals();
             const Currency stock = !options.StockTaking ? Currency()
                                    : partner ? months.GetPartnerStockTakingDifferenceTotal(*partner)

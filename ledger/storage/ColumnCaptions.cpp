@@ -8,7 +8,7 @@
 
 namespace Dbstorage {
 
-const TColumnCaption kColumnCaptions[] = {
+const ColumnCaptionEntry kColumnCaptions[] = {
     {202, u"CUSTOMER_NAME", true},
     {203, u"CUSTOMER_ADDRESS", true},
     {204, u"CUSTOMER_VATID", true},
@@ -96,7 +96,7 @@ QString ColumnCaption(std::uint32_t columnId)
     const auto* end = kColumnCaptions + kColumnCaptionCount;
     const auto* row =
         std::lower_bound(kColumnCaptions, end, columnId,
-                         [](const TColumnCaption& c, std::uint32_t id) { return c.ColumnId < id; });
+                         [](const ColumnCaptionEntry& c, std::uint32_t id) { return c.ColumnId < id; });
     if (row == end || row->ColumnId != columnId)
         return {};
     const QString text = DbAlias(row->Key);

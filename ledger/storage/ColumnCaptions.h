@@ -8,7 +8,7 @@ namespace Dbstorage {
 
 // One captioned column id: its key in the language section "DBALIASES", and whether the text is
 // looked up in its 8-bit form (so it carries only what the system code page can hold).
-struct TColumnCaption
+struct ColumnCaptionEntry
 {
     std::uint32_t ColumnId;
     const char16_t* Key;
@@ -16,7 +16,7 @@ struct TColumnCaption
 };
 
 // Sorted by column id.
-extern const TColumnCaption kColumnCaptions[];
+extern const ColumnCaptionEntry kColumnCaptions[];
 extern const int kColumnCaptionCount;
 
 // The caption of a column id in the active language; empty for an id without one.

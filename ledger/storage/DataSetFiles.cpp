@@ -82,11 +82,11 @@ bool WriteTemporary(const QString& source, const QString& target, bool empty)
 
 // --- lock
 
-struct TDataSetLock::THeld
+struct DataSetLock::Held
 {
     QString Folder;
     int Fd = -1;
-    ~THeld()
+    ~Held()
     {
         if (Fd >= 0)
             ::close(Fd); // closing drops the flock
@@ -94,14 +94,14 @@ struct TDataSetLock::THeld
 };
 
 namespace {
-QHash<QString, std::weak_ptr<TDataSetLock::THeld>>& HeldLocks()
+QHash<QString, std::weak_ptr<DataSetLock::Held>>& HeldLocks()
 {
-    static QHash<QString, std::weak_ptr<TDataSetLock::THeld>> locks;
+    static QHash<QString, std::weak_ptr<DataSetLock::Held>> locks;
     return locks;
 }
 } // namespace
 
-TDataSetLock::TDataSetLock(const QString& folder)
+DataSetLock::DataSetLock(const QString& folder)
 {
     const QString key = CanonicalFolder(folder);
     if (const auto held = HeldLocks().value(key).lock()) {
@@ -117,14 +117,14 @@ TDataSetLock::TDataSetLock(const QString& folder)
         ::close(fd);
         return;
     }
-    auto held = std::make_shared<THeld>();
+    auto held = std::make_shared<Held>();
     held->Folder = key;
     held->Fd = fd;
     HeldLocks().insert(key, held);
     FHeld = std::move(held);
 }
 
-TDataSetLock::~TDataSetLock() = default;
+DataSetLock::~DataSetLock() = default;
 
 // --- copy
 
@@ -132,7 +132,7 @@ void CompletePendingCopy(const QString& folder)
 {
     if (!QFileInfo(folder).isDir())
         return;
-    const TDataSetLock lock(folder);
+    const DataSetLock lock(folder);
     if (!lock.IsLocked())
         return; // another process is at work on the set; it finishes its own copy
     const QString journal = JoinPath(folder, QString::fromUtf16(kJournalName));
@@ -165,8 +165,8 @@ void CompletePendingCopy(const QString& folder)
 bool CopyDataSetFiles(const QString& from, const QString& to, const QStringList& names,
                       bool missingAsEmpty)
 {
-    const TDataSetLock sourceLock(from);
-    const TDataSetLock targetLock(to);
+    const DataSetLock sourceLock(from);
+    const DataSetLock targetLock(to);
     // A source folder may be read-only (a copy elsewhere); only one in use counts against it.
     if (sourceLock.IsBusy() || !targetLock.IsLocked())
         return false;

@@ -8,21 +8,21 @@
 // The lock of one data set (a company folder): flock on its "lg.lock". Within the process the
 // lock is shared, so nested holders of the same data set do not shut each other out; another
 // process holding it makes IsLocked false. Released when the last holder goes.
-class TDataSetLock
+class DataSetLock
 {
 public:
-    explicit TDataSetLock(const QString& folder);
-    ~TDataSetLock();
-    TDataSetLock(const TDataSetLock&) = delete;
-    TDataSetLock& operator=(const TDataSetLock&) = delete;
+    explicit DataSetLock(const QString& folder);
+    ~DataSetLock();
+    DataSetLock(const DataSetLock&) = delete;
+    DataSetLock& operator=(const DataSetLock&) = delete;
     bool IsLocked() const { return FHeld != nullptr; }
     // Another process holds the lock (as opposed to a folder where no lock file can be made).
     bool IsBusy() const { return FBusy; }
 
-    struct THeld;
+    struct Held;
 
 private:
-    std::shared_ptr<THeld> FHeld;
+    std::shared_ptr<Held> FHeld;
     bool FBusy = false;
 };
 

@@ -50,7 +50,7 @@ double DateOf(const TBasicDataObject* object, std::uint32_t property)
 
 // One receipt list: the receipt class, its data class, the columns and the document types
 // shown (0 for all).
-struct TReceiptList
+struct ReceiptListQuery
 {
     int ReceiptClass;
     int DataClass;
@@ -58,9 +58,9 @@ struct TReceiptList
     const char16_t* IdKey;
 };
 
-constexpr TReceiptList kInternal{kInternalReceiptClass, kInternalReceiptDataClass, 721,
+constexpr ReceiptListQuery kInternal{kInternalReceiptClass, kInternalReceiptDataClass, 721,
                                  u"INTERNALRECEIPT_ID"};
-constexpr TReceiptList kCostUpdate{kCostUpdateReceiptClass, kCostUpdateReceiptDataClass, 1091,
+constexpr ReceiptListQuery kCostUpdate{kCostUpdateReceiptClass, kCostUpdateReceiptDataClass, 1091,
                                    u"COSTUPDATERECEIPT_ID"};
 
 bool TypeShown(std::uint32_t queryId, std::uint32_t type)
@@ -79,7 +79,7 @@ bool TypeShown(std::uint32_t queryId, std::uint32_t type)
     }
 }
 
-void ReceiptList(TLgDBStorage& store, TQueryRequest& query, const TReceiptList& list)
+void ReceiptList(TLgDBStorage& store, TQueryRequest& query, const ReceiptListQuery& list)
 {
     const bool internal = list.ReceiptClass == kInternalReceiptClass;
     store.AddResultColumn(query, list.IdColumn, 3, DbAlias(list.IdKey));

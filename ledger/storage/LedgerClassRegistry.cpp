@@ -12,7 +12,7 @@ constexpr char kV1100[] = "LG1100VR25_BCK";
 constexpr char kV1200[] = "LG1200VR26_BCK";
 } // namespace
 
-const TLedgerClassRegistration kLedgerClassRegistry[] = {
+const LedgerClassRegistration kLedgerClassRegistry[] = {
     {16, u"Data\\customers.dat", kAll, {}},
     {17, u"Data\\customersdir.dat", kAll, {}},
     {18, u"Data\\bookitems.dat", kAll, {232}},

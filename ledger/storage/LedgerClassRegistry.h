@@ -6,7 +6,7 @@
 namespace Dbstorage {
 
 // One stored class of the ledger: its place in the data file is its row's place in the table.
-struct TLedgerClassRegistration
+struct LedgerClassRegistration
 {
     int ClassId;
     const char16_t* FileName; // marks the class as stored; no file of that name is used
@@ -15,7 +15,7 @@ struct TLedgerClassRegistration
 };
 
 // The 39 stored classes in data-file order (class 67 comes before 66).
-extern const TLedgerClassRegistration kLedgerClassRegistry[];
+extern const LedgerClassRegistration kLedgerClassRegistry[];
 extern const int kLedgerClassRegistryCount;
 
 // The only class kept with a directory: contractors, listed through class 17, keyed on 202.

@@ -16,14 +16,14 @@ namespace {
 
 using TQueryBuilder = void (*)(TLgDBStorage&, TQueryRequest&);
 
-struct TQueryRoute
+struct QueryRoute
 {
     std::uint32_t QueryId;
     TQueryBuilder Build;
 };
 
 // Sorted by query id.
-constexpr TQueryRoute kQueryRoutes[] = {
+constexpr QueryRoute kQueryRoutes[] = {
     {1, &LedgerQueries::MemoDictionary},
     {20, &LedgerQueries::ChildIds},
     {21, &LedgerQueries::ChildIds},
@@ -64,7 +64,7 @@ constexpr TQueryRoute kQueryRoutes[] = {
 };
 
 // The child-id lists: the members of an owned list by the owner's id given in p0.
-struct TChildList
+struct ChildList
 {
     std::uint32_t QueryId;
     int ClassId;
@@ -73,7 +73,7 @@ struct TChildList
     bool Checked; // captioned column; error 7 before the column when p0 is missing
 };
 
-constexpr TChildList kChildLists[] = {
+constexpr ChildList kChildLists[] = {
     {20, 18, 231, 232, false},   {21, 19, 261, 262, false},   {22, 20, 281, 282, false},
     {23, 23, 401, 402, false},   {28, 24, 441, 450, true},    {37, 37, 761, 767, false},
     {38, 40, 821, 840, true},    {39, 41, 851, 853, false},   {40, 42, 871, 875, false},
@@ -89,7 +89,7 @@ void TLgDBStorage::BuildQueryResult(TQueryRequest& query)
     const auto* end = std::end(kQueryRoutes);
     const auto* route =
         std::lower_bound(std::begin(kQueryRoutes), end, query.QueryId,
-                         [](const TQueryRoute& r, std::uint32_t id) { return r.QueryId < id; });
+                         [](const QueryRoute& r, std::uint32_t id) { return r.QueryId < id; });
     if (route == end || route->QueryId != query.QueryId)
         Fail(22);
     route->Build(*this, query);
@@ -101,7 +101,7 @@ void ChildIds(TLgDBStorage& store, TQueryRequest& query)
 {
     const auto* list =
         std::find_if(std::begin(kChildLists), std::end(kChildLists),
-                     [&](const TChildList& c) { return c.QueryId == query.QueryId; });
+                     [&](const ChildList& c) { return c.QueryId == query.QueryId; });
     if (list->Checked) {
         store.SelectIdsByIndex(query, list->ClassId, list->ColumnId, list->LinkProperty);
         return;

@@ -141,7 +141,7 @@ TLgDBStorage::TLgDBStorage()
     TLargeSet directoryKey;
     directoryKey.Include(kDirectoryKeyProperty);
     for (int i = 0; i < kLedgerClassRegistryCount; ++i) {
-        const TLedgerClassRegistration& row = kLedgerClassRegistry[i];
+        const LedgerClassRegistration& row = kLedgerClassRegistry[i];
         const bool directory = row.ClassId == kDirectoryClassId;
         TGlobalContainer& container = RegisterClass(
             row.ClassId, QByteArray(row.VersionSign), QString::fromUtf16(row.FileName), directory,

@@ -17,7 +17,7 @@ using namespace QueryTools;
 
 namespace {
 
-struct TRegisterColumn
+struct RegisterColumn
 {
     std::uint32_t Id;
     int Type;
@@ -27,7 +27,7 @@ struct TRegisterColumn
 
 constexpr int kSales = 1, kPurchase = 2, kOther = 4, kAll = 7;
 
-constexpr TRegisterColumn kRegisterColumns[] = {
+constexpr RegisterColumn kRegisterColumns[] = {
     {482, 6, u"VATREGISTERRECORD_SERIAL_NO", kAll},
     {483, 8, u"VATREGISTERRECORD_DATE_OF_ISSUE", kSales},
     {498, 8, u"VATREGISTERRECORD_DATE_OF_SALE", kSales},
@@ -121,7 +121,7 @@ void VatRegister(TLgDBStorage& store, TQueryRequest& query)
     const std::uint32_t kind = ParamNumber(query, 0);
     const int kindBit = kind == 1 ? kSales : kind == 2 ? kPurchase : kOther;
     std::vector<std::uint32_t> columns;
-    for (const TRegisterColumn& c : kRegisterColumns)
+    for (const RegisterColumn& c : kRegisterColumns)
         if (c.Kinds & kindBit) {
             store.AddResultColumn(query, c.Id, c.Type, DbAlias(c.Key));
             columns.push_back(c.Id);

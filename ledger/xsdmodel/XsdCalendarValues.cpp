@@ -53,9 +53,9 @@ int GroupNumber(const QString& group)
     return n;
 }
 
-std::shared_ptr<const TXsdFacets> CalendarFacets(const QString& pattern, const QString& format)
+std::shared_ptr<const XsdFacets> CalendarFacets(const QString& pattern, const QString& format)
 {
-    return TXsdFacets().Derive([&](TXsdFacets& f) {
+    return XsdFacets().Derive([&](XsdFacets& f) {
         f.AutoCorrect = false;
         f.Pattern = pattern;
         f.DateTimeFormat = format;

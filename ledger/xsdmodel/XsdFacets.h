@@ -14,7 +14,7 @@ class Regex;
 // The restrictions a schema type puts on its values. A block is immutable once shared: every
 // value of a generated type points at the same block, and a value that changes a facet gets a
 // copy of its own first (TXsdValue::EditFacets). Fields a type does not use keep their defaults.
-struct TXsdFacets
+struct XsdFacets
 {
     // Text lengths in UTF-16 units; MaxLength 0 or below: no upper limit.
     std::int32_t MinLength = 0;
@@ -35,9 +35,9 @@ struct TXsdFacets
 
     // A shared block made from a copy of this one changed by edit; generated types keep the
     // result in a function-local static and hand it to every value they construct.
-    template <typename Edit> std::shared_ptr<const TXsdFacets> Derive(Edit&& edit) const
+    template <typename Edit> std::shared_ptr<const XsdFacets> Derive(Edit&& edit) const
     {
-        auto block = std::make_shared<TXsdFacets>(*this);
+        auto block = std::make_shared<XsdFacets>(*this);
         edit(*block);
         return block;
     }
@@ -51,7 +51,7 @@ struct TXsdEnumeratedItem
     QString ShortDescription;
 };
 
-// The allowed values of a type in their order. Immutable once shared, like TXsdFacets.
+// The allowed values of a type in their order. Immutable once shared, like XsdFacets.
 class XsdEnumeration
 {
 public:

@@ -23,10 +23,10 @@ TMultiVar Float(long double v)
     return m;
 }
 
-std::shared_ptr<const TXsdFacets> IntegerFacets(std::int32_t rangeMode, std::int64_t max,
+std::shared_ptr<const XsdFacets> IntegerFacets(std::int32_t rangeMode, std::int64_t max,
                                                 std::int32_t totalDigits)
 {
-    return TXsdFacets().Derive([=](TXsdFacets& f) {
+    return XsdFacets().Derive([=](XsdFacets& f) {
         f.AutoCorrect = false;
         f.RangeMode = rangeMode;
         f.MinValue = Int(0);
@@ -47,7 +47,7 @@ TXsdNumericalBase::TXsdNumericalBase(TXsdAtom* owner) : TXsdValue(owner)
 
 void TXsdNumericalBase::CheckRange(TMultiVar& value)
 {
-    const TXsdFacets& f = Facets();
+    const XsdFacets& f = Facets();
     if ((f.RangeMode == 1 || f.RangeMode == 3) && value < f.MinValue) {
         if (f.AutoCorrect)
             value = f.MinValue;
@@ -95,7 +95,7 @@ QString TXsdNumericalBase::FormatIntegerValue(const TMultiVar& value)
 
 TXsdDecimal::TXsdDecimal(TXsdAtom* owner) : TXsdNumericalBase(owner)
 {
-    static const auto facets = TXsdFacets().Derive([](TXsdFacets& f) {
+    static const auto facets = XsdFacets().Derive([](XsdFacets& f) {
         f.MinValue = Float(0);
         f.MaxValue = Float(0);
     });
@@ -115,7 +115,7 @@ void TXsdDecimal::ParseDecimalValue(const QString& text, bool digitRules)
         RaiseInvalidValueFormat(text);
         return;
     }
-    const TXsdFacets& f = Facets();
+    const XsdFacets& f = Facets();
     if (digitRules && f.TotalDigits >= 0 && DigitCount(*canonical) > f.TotalDigits)
         RaiseInvalidValueFormat(Text(*canonical));
     if (digitRules && f.FractionDigits >= 0 && !f.AutoCorrect &&
@@ -146,7 +146,7 @@ void TXsdDecimal::CheckValue(TMultiVar value)
 
 void TXsdDecimal::CheckDecimal(TMultiVar value, const std::string& canonical)
 {
-    const TXsdFacets& f = Facets();
+    const XsdFacets& f = Facets();
     if (f.FractionDigits >= 0 && f.AutoCorrect) {
         if (const auto rounded = ToExtended(RoundDecimal(canonical, f.FractionDigits)))
             value = Float(*rounded);

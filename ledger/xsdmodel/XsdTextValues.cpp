@@ -5,10 +5,10 @@
 namespace {
 
 // One shared block per maximum length: every text value of a kind points at it.
-const std::shared_ptr<const TXsdFacets>& TextFacets(std::int32_t maxLength)
+const std::shared_ptr<const XsdFacets>& TextFacets(std::int32_t maxLength)
 {
-    static const auto token = TXsdFacets().Derive([](TXsdFacets& f) { f.MaxLength = 255; });
-    static const auto string = TXsdFacets().Derive([](TXsdFacets& f) { f.MaxLength = 65535; });
+    static const auto token = XsdFacets().Derive([](XsdFacets& f) { f.MaxLength = 255; });
+    static const auto string = XsdFacets().Derive([](XsdFacets& f) { f.MaxLength = 65535; });
     return maxLength == 255 ? token : string;
 }
 
@@ -53,7 +53,7 @@ QString CollapseWhitespace(const QString& text)
     return out;
 }
 
-XsdTextValue::XsdTextValue(TXsdAtom* owner, const std::shared_ptr<const TXsdFacets>& facets)
+XsdTextValue::XsdTextValue(TXsdAtom* owner, const std::shared_ptr<const XsdFacets>& facets)
     : TXsdValue(owner)
 {
     ShareFacets(facets);

@@ -15,7 +15,7 @@ QString CollapseWhitespace(const QString& text);
 class XsdTextValue : public TXsdValue
 {
 protected:
-    XsdTextValue(TXsdAtom* owner, const std::shared_ptr<const TXsdFacets>& facets);
+    XsdTextValue(TXsdAtom* owner, const std::shared_ptr<const XsdFacets>& facets);
     void ParseText(const QString& text) override;
     QString FormatValue(const TMultiVar& value) const override;
     void CheckValue(TMultiVar value) override;

@@ -7,9 +7,9 @@
 
 namespace {
 
-const std::shared_ptr<const TXsdFacets>& PlainFacets()
+const std::shared_ptr<const XsdFacets>& PlainFacets()
 {
-    static const auto facets = std::make_shared<const TXsdFacets>();
+    static const auto facets = std::make_shared<const XsdFacets>();
     return facets;
 }
 
@@ -31,15 +31,15 @@ TXsdStructure* TXsdValue::Binding() const
     return FOwner ? FOwner->Structure() : nullptr;
 }
 
-TXsdFacets& TXsdValue::EditFacets()
+XsdFacets& TXsdValue::EditFacets()
 {
     if (FFacets.use_count() != 1)
-        FFacets = std::make_shared<const TXsdFacets>(*FFacets);
+        FFacets = std::make_shared<const XsdFacets>(*FFacets);
     // Only this value holds the block now: changing it reaches no other value.
-    return const_cast<TXsdFacets&>(*FFacets);
+    return const_cast<XsdFacets&>(*FFacets);
 }
 
-void TXsdValue::ShareFacets(std::shared_ptr<const TXsdFacets> facets)
+void TXsdValue::ShareFacets(std::shared_ptr<const XsdFacets> facets)
 {
     if (facets)
         FFacets = std::move(facets);
@@ -131,7 +131,7 @@ void TXsdValue::RaiseValueOutOfRange(const QString& text)
 
 void TXsdValue::CheckLength(QString& text)
 {
-    const TXsdFacets& f = Facets();
+    const XsdFacets& f = Facets();
     const qsizetype n = text.size();
     if (n < f.MinLength) {
         RaiseInvalidValueFormat(text);

@@ -38,10 +38,10 @@ public:
     bool AssignValue(const TMultiVar& value);
     bool ReadOnly = false;
 
-    const TXsdFacets& Facets() const { return *FFacets; }
+    const XsdFacets& Facets() const { return *FFacets; }
     // The facets for changing; copied first when they are shared with other values.
-    TXsdFacets& EditFacets();
-    void ShareFacets(std::shared_ptr<const TXsdFacets> facets);
+    XsdFacets& EditFacets();
+    void ShareFacets(std::shared_ptr<const XsdFacets> facets);
 
     // Enumeration items: the list is searched from the first item, and only the first matching
     // item is affected. Items shared with other values are copied before the first change.
@@ -81,6 +81,6 @@ private:
     XsdEnumeration& EditEnumeration();
 
     TXsdAtom* FOwner;
-    std::shared_ptr<const TXsdFacets> FFacets;
+    std::shared_ptr<const XsdFacets> FFacets;
     std::shared_ptr<const XsdEnumeration> FItems;
 };

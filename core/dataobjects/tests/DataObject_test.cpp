@@ -80,7 +80,7 @@ TEST(DataObject, AssignCopiesFieldsAndLeavesSubObjectsOfAnotherShape)
 
     auto clone = full.Clone();
     ASSERT_NE(clone, nullptr);
-    TObjectComparison comparison;
+    ObjectComparison comparison;
     EXPECT_TRUE(full.Compare(*clone, comparison));
     EXPECT_TRUE(comparison.Items.empty());
 }
@@ -92,7 +92,7 @@ TEST(DataObject, CompareListsValueDifferencesAndTellsTheShape)
     a.Number.SetValue(1);
     b.Number.SetValue(2);
     b.Data.SetAsString(u"00"_s);
-    TObjectComparison comparison;
+    ObjectComparison comparison;
     EXPECT_TRUE(a.Compare(b, comparison));
     ASSERT_EQ(comparison.Items.size(), 2u);
     EXPECT_EQ(comparison.Items[0].PropertyId, 501u);

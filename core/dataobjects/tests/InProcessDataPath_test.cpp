@@ -35,8 +35,8 @@ public:
         if (const auto it = Values.find(Key(object)); it != Values.end())
             object.SetDBFields(it->second);
     }
-    std::uint32_t InsertObject(TBasicDataObject& object, const TDuplicateCheckOptions* duplicates,
-                               const TDictSaveOptions* dictSave) override
+    std::uint32_t InsertObject(TBasicDataObject& object, const DuplicateCheckOptions* duplicates,
+                               const DictSaveOptions* dictSave) override
     {
         // The link columns as they are when the object is stored.
         QString links;
@@ -54,7 +54,7 @@ public:
         Stored.insert(Key(object));
         return object.Id();
     }
-    void UpdateObject(TBasicDataObject& object, const TDuplicateCheckOptions*) override
+    void UpdateObject(TBasicDataObject& object, const DuplicateCheckOptions*) override
     {
         Calls.append(u"update "_s + Key(object));
     }
@@ -147,8 +147,8 @@ protected:
 TEST_F(InProcessDataPath, InsertStoresSubObjectThenOwnerThenListItemsLinked)
 {
     auto order = NewOrder();
-    const TDuplicateCheckOptions duplicates{1, 0};
-    const TDictSaveOptions dictSave{1};
+    const DuplicateCheckOptions duplicates{1, 0};
+    const DictSaveOptions dictSave{1};
     EXPECT_EQ(order->Insert(&duplicates, &dictSave), 42u);
     // Options belong to the owner alone; each item carries the owner's id and type.
     EXPECT_EQ(Handler.Calls, (QStringList{u"insert 70"_s, u"insert 60 602=41 dup dict"_s,
@@ -179,7 +179,7 @@ TEST_F(InProcessDataPath, DuplicateAnswerBecomesTheIdAndIsNotTakenBackOnFailure)
     auto order = NewOrder();
     Handler.DuplicateId = 5;
     Handler.FailAtInsert = 2; // the first item
-    const TDuplicateCheckOptions duplicates{1, 0};
+    const DuplicateCheckOptions duplicates{1, 0};
     EXPECT_THROW(order->Insert(&duplicates), EDatabaseError);
     // The note goes again; the duplicate that stood in for the order is left alone.
     EXPECT_EQ(Handler.Calls.filter(u"delete"_s), (QStringList{u"delete 70:41"_s}));
@@ -297,7 +297,7 @@ TEST_F(InProcessDataPath, UpdateHandlesEachListItemByItsState)
     order.Items->GetItem(0)->SetInserted(true);
     order.Items->GetItem(1)->SetDeleted(true);
     order.Items->GetItem(3)->ClearFlags(8);
-    const TDuplicateCheckOptions duplicates{1, 2};
+    const DuplicateCheckOptions duplicates{1, 2};
     order.Update(false, &duplicates);
     EXPECT_EQ(Handler.Calls,
               (QStringList{u"update 60:42"_s, u"update 70:8"_s, u"insert 50 501=60 507=42"_s,
@@ -349,8 +349,8 @@ TEST_F(InProcessDataPath, ObjectWithoutPropertiesSendsItsValues)
     TUntyped object;
     object.Fields = {{3, u"Łódź\r\nx=1&y"_s, 0}, {7, u"<b>"_s, 0}};
     object.UpdateColumns().Include(7);
-    const TDuplicateCheckOptions duplicates{2, 1};
-    const TDictSaveOptions dictSave{4};
+    const DuplicateCheckOptions duplicates{2, 1};
+    const DictSaveOptions dictSave{4};
     Client.Replies.push_back("id=55\r\n");
     EXPECT_EQ(object.Insert(&duplicates, &dictSave), 55u);
     EXPECT_EQ(Client.Pairs(0),

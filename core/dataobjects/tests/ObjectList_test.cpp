@@ -121,7 +121,7 @@ TEST(ObjectList, CopiesBetweenLists)
     EXPECT_EQ(fresh.GetItem(0)->OrderId.GetValue(), 0u);
     TBasicObjectList notes(kNoteType);
     EXPECT_FALSE(notes.Assign(source));
-    EXPECT_FALSE(fresh.Compare(notes, *std::make_unique<TObjectComparison>()));
+    EXPECT_FALSE(fresh.Compare(notes, *std::make_unique<ObjectComparison>()));
 }
 
 TEST(ObjectList, RetrieveByQueryIdsAndReadTheReply)

@@ -88,7 +88,7 @@ TEST(ObjectXml, AwkwardValuesSurviveBothReaders)
         EXPECT_EQ(backItem->Data.Bytes(), QByteArray("\x0a\x1b"));
         EXPECT_EQ(backItem->Amount.GetValue(), -123456);
         EXPECT_EQ(backItem->Day.GetAsString(), u"2024-02-29"_s);
-        TObjectComparison comparison;
+        ObjectComparison comparison;
         EXPECT_TRUE(order.Compare(back, comparison));
         EXPECT_TRUE(comparison.Items.empty());
     }

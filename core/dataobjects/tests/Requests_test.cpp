@@ -61,8 +61,8 @@ TEST(Requests, InsertSendsTheDocumentAndTakesTheNewId)
     TTestItem item;
     item.Name = u"Zażółć"_s;
     item.UpdateColumns().Include(0);
-    const TDuplicateCheckOptions duplicates{3, 4};
-    const TDictSaveOptions dictSave{7};
+    const DuplicateCheckOptions duplicates{3, 4};
+    const DictSaveOptions dictSave{7};
     client.Replies.push_back("id=1234\r\n");
     EXPECT_EQ(item.Insert(&duplicates, &dictSave), 1234u);
     EXPECT_EQ(item.Id(), 1234u);
@@ -118,7 +118,7 @@ TEST(Requests, UpdateParametersInOrder)
     TTestItem item;
     item.SetId(8);
     item.UpdateColumns().Include(0);
-    const TDuplicateCheckOptions duplicates{1, 2};
+    const DuplicateCheckOptions duplicates{1, 2};
     item.Update(true, &duplicates);
     QStringList names;
     for (const auto& p : client.Last().Items())

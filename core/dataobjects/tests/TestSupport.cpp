@@ -64,7 +64,7 @@ TTestOrder::TTestOrder(bool bare) : TBasicDataObject(kOrderType)
 
 namespace {
 const char* const kSigns[] = {"TS100VAR20", "TS200VAR21", "TS300VAR22"};
-constexpr TDataVersionList kVersions{kSigns, nullptr, 3};
+constexpr DataVersionList kVersions{kSigns, nullptr, 3};
 } // namespace
 
 std::unique_ptr<TBasicDataObject> TestFactory::CreateObject(int objectType, bool bare)

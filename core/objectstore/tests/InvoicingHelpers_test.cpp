@@ -31,7 +31,7 @@ TEST(InvoiceLine, FromNetPrice)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Price << " " << c.Rate << " " << c.Discount);
-        TLineAmounts line{C(c.Price), c.Rate, c.Quantity, c.Discount, {}, {}, {}, {}, c.Decimals};
+        LineAmounts line{C(c.Price), c.Rate, c.Quantity, c.Discount, {}, {}, {}, {}, c.Decimals};
         EXPECT_EQ(CalcAmountsFromNetPrice(line), C(c.Unit));
         EXPECT_EQ(line.NetValue, C(c.Net));
         EXPECT_EQ(line.VatValue, C(c.Vat));
@@ -43,7 +43,7 @@ TEST(InvoiceLine, FromNetPrice)
 
 TEST(InvoiceLine, FromGrossPriceAddsBackUp)
 {
-    TLineAmounts line{C(1.00), 23, 1, 0, {}, {}, {}, {}, 2};
+    LineAmounts line{C(1.00), 23, 1, 0, {}, {}, {}, {}, 2};
     EXPECT_EQ(CalcAmountsFromGrossPrice(line), C(0.81));
     EXPECT_EQ(line.NetValue, C(0.81));
     EXPECT_EQ(line.VatValue, C(0.19));
@@ -81,7 +81,7 @@ TEST(InvoiceLine, HalfGroszeRoundAwayFromZero)
             ASSERT_EQ(GrossFromNet(net, rate, 2).Raw(), net.Raw() + expected);
         }
     }
-    TLineAmounts line;
+    LineAmounts line;
     line.UnitPrice = Currency::FromRaw(1000050); // 100.005
     line.VatRate = -1;
     line.Quantity = 1;
@@ -193,10 +193,10 @@ TEST(InvoiceLine, ProductsRoundOnTheTypedFigures)
     EXPECT_EQ(ProportionalAmount(C(-50.00), 2, 4.2105, 1), C(-210.53));
     EXPECT_EQ(InverseProportionalAmount(C(210.525), 2, 1, 1), C(210.53));
     EXPECT_EQ(DiscountedAmount(C(1.15), 2, 0.5), C(0.57)); // 1.15 - 0.58
-    TLineAmounts line{C(1.15), 0, 0.5, 0, {}, {}, {}, {}, 2};
+    LineAmounts line{C(1.15), 0, 0.5, 0, {}, {}, {}, {}, 2};
     CalcAmountsFromNetPrice(line);
     EXPECT_EQ(line.NetValue, C(0.58));
-    line = TLineAmounts{C(2.01), 0, 1.5, 0, {}, {}, {}, {}, 2}; // 3.015
+    line = LineAmounts{C(2.01), 0, 1.5, 0, {}, {}, {}, {}, 2}; // 3.015
     CalcAmountsFromNetPrice(line);
     EXPECT_EQ(line.NetValue, C(3.02));
     EXPECT_EQ(DivideAmount(C(10.05), 2, 2), C(5.03));
@@ -236,7 +236,7 @@ TEST(InvoiceLine, AgreesWithDecimalArithmetic)
         for (const auto& c :
              DecimalReferenceCases(fromNet ? u"netline"_s : u"grossline"_s, 3000, 13)) {
             SCOPED_TRACE(c.Inputs.join(u' ').toStdString());
-            TLineAmounts line{Amount(c.Inputs[0]),
+            LineAmounts line{Amount(c.Inputs[0]),
                               c.Inputs[1].toDouble(),
                               c.Inputs[2].toDouble(),
                               c.Inputs[3].toDouble(),

@@ -20,7 +20,7 @@ bool TContractor::IsDuplicate(const TBasicDataObject& other) const
 
 namespace {
 const char* const kSigns[] = {"ST090VAR25", "ST100VAR26"};
-constexpr TDataVersionList kVersions{kSigns, nullptr, 2};
+constexpr DataVersionList kVersions{kSigns, nullptr, 2};
 } // namespace
 
 std::unique_ptr<TBasicDataObject> StoreTestFactory::CreateObject(int objectType, bool bare)

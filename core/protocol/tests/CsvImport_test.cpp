@@ -49,7 +49,7 @@ void Seed(Fixture& f, const QString& name, const QString& nip)
     TClient client;
     client.Name.SetAsString(name);
     client.Nip.SetAsString(nip);
-    const TDictSaveOptions dictionary{0};
+    const DictSaveOptions dictionary{0};
     f.Server.InsertObject(client, nullptr, &dictionary);
 }
 

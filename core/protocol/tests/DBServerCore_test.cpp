@@ -256,7 +256,7 @@ TEST(DirectOperations, InsertWithDuplicateCheckAndQueryData)
     const auto first = f.InsertClient(u"A"_s, u"9"_s);
     TClient again;
     again.Nip.SetAsString(u"9"_s);
-    const TDuplicateCheckOptions overwrite{3, 0};
+    const DuplicateCheckOptions overwrite{3, 0};
     EXPECT_EQ(f.Server.InsertObject(again, &overwrite, nullptr), first);
     EXPECT_EQ(f.Store.GetObjectCount(kClient), 1);
 

@@ -22,7 +22,7 @@ TEST(DateTime, EncodeAndDecodeDates)
     for (const DateCase& c : kDates) {
         SCOPED_TRACE(c.Serial);
         EXPECT_EQ(EncodeDate(c.Year, c.Month, c.Day), c.Serial);
-        const TDateParts d = DecodeDate(c.Serial);
+        const DateParts d = DecodeDate(c.Serial);
         EXPECT_EQ(d.Year, c.Year);
         EXPECT_EQ(d.Month, c.Month);
         EXPECT_EQ(d.Day, c.Day);
@@ -49,7 +49,7 @@ TEST(DateTime, ImpossibleDatesAndTimes)
 TEST(DateTime, TimeOfDayRoundsToTheMillisecond)
 {
     const TDateTime t = EncodeTime(7, 5, 9, 45);
-    const TTimeParts p = DecodeTime(45429 + t);
+    const TimeParts p = DecodeTime(45429 + t);
     EXPECT_EQ(p.Hour, 7);
     EXPECT_EQ(p.Minute, 5);
     EXPECT_EQ(p.Second, 9);

@@ -35,11 +35,11 @@ TEST(AppCommons, MainProgramIdentity)
 
 TEST(AppCommons, SiblingValues)
 {
-    const TAppIdentityValues& bill = AppIdentityValues(TDeliverable::Billvault);
+    const AppIdentity& bill = AppIdentityValues(TDeliverable::Billvault);
     EXPECT_EQ(bill.AppId, 15);
     EXPECT_EQ(QString::fromUtf16(bill.VersionSign), u"FV431VAR26"_s);
     EXPECT_EQ(QString::fromUtf16(bill.IniFile), u"bw.ini"_s);
-    const TAppIdentityValues& stock = AppIdentityValues(TDeliverable::Stockvault);
+    const AppIdentity& stock = AppIdentityValues(TDeliverable::Stockvault);
     EXPECT_EQ(stock.AppId, 19);
     EXPECT_EQ(stock.Title, nullptr); // taken from the running program's resource
     EXPECT_EQ(stock.RemoteFileStorageIniFile, nullptr);

@@ -195,16 +195,16 @@ TEST(TMySettings, KsefTokensAreKeptProtected)
     TempDir dir;
     SetDataProtectionKeyFile(dir.File(u"keys/data.key"_s));
     TMySettings s;
-    s.SetKsefSecret(&TMySettingsValues::KsefStoredAccessToken, u"token-123"_s);
+    s.SetKsefSecret(&MySettingsValues::KsefStoredAccessToken, u"token-123"_s);
     EXPECT_FALSE(s.KsefStoredAccessToken.isEmpty());
     EXPECT_FALSE(s.AsString().contains(u"token-123"_s));
     TMySettings loaded;
     loaded.FromString(s.AsString());
-    EXPECT_EQ(loaded.KsefSecret(&TMySettingsValues::KsefStoredAccessToken), u"token-123"_s);
-    EXPECT_EQ(s.KsefSecret(&TMySettingsValues::KsefStoredAccessToken), u"token-123"_s);
-    s.SetKsefSecret(&TMySettingsValues::KsefCredentialToken, {});
+    EXPECT_EQ(loaded.KsefSecret(&MySettingsValues::KsefStoredAccessToken), u"token-123"_s);
+    EXPECT_EQ(s.KsefSecret(&MySettingsValues::KsefStoredAccessToken), u"token-123"_s);
+    s.SetKsefSecret(&MySettingsValues::KsefCredentialToken, {});
     EXPECT_EQ(s.KsefCredentialToken, QString());
-    EXPECT_THROW(s.KsefSecret(&TMySettingsValues::CompanyVatid), EArgumentException);
+    EXPECT_THROW(s.KsefSecret(&MySettingsValues::CompanyVatid), EArgumentException);
     SetDataProtectionKeyFile({});
 }
 

@@ -104,7 +104,7 @@ TEST_F(EmbeddedLanguages, HoldsEveryLookedUpKey)
 TEST_F(EmbeddedLanguages, HoldsTheRequestHandlerErrorTexts)
 {
     InstallLingoLanguageTexts();
-    for (const TDBErrorEntry& entry : DBErrorTable()) {
+    for (const DBErrorEntry& entry : DBErrorTable()) {
         SCOPED_TRACE(entry.Key);
         EXPECT_EQ(CurrentLanguageTexts().Text(u"DBSERVER", QString::fromLatin1(entry.Key)),
                   QString::fromUtf16(entry.Polish));

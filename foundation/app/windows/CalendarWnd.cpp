@@ -19,7 +19,7 @@ const QDate kDayZero(1899, 12, 30);
 
 QDate DateOfValue(TDateTime value)
 {
-    const TDateParts parts = DecodeDate(value);
+    const DateParts parts = DecodeDate(value);
     return QDate(parts.Year, parts.Month, parts.Day);
 }
 

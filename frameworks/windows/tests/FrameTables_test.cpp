@@ -12,7 +12,7 @@ namespace {
 TEST(DateFormatChoices, ItemsShowThePatternWithThePolishYearLetter)
 {
     std::set<std::string> patterns;
-    for (const TDateFormatChoice& choice : kDateFormatChoices) {
+    for (const DateFormatChoice& choice : kDateFormatChoices) {
         const QString pattern = QString::fromLatin1(choice.Pattern);
         EXPECT_EQ(QString::fromUtf16(choice.Item), QString(pattern).replace(u'Y', u'R'));
         patterns.insert(choice.Pattern);
@@ -25,7 +25,7 @@ TEST(DateFormatChoices, ItemsShowThePatternWithThePolishYearLetter)
 TEST(CharsetChoices, EveryCodeOnceAndFoundBack)
 {
     std::set<int> codes;
-    for (const TCharsetChoice& choice : kCharsetChoices)
+    for (const CharsetChoice& choice : kCharsetChoices)
         codes.insert(choice.Code);
     EXPECT_EQ(codes, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
                                     19, 20, 21, 22, 23, 24, 25, 26, 27}));

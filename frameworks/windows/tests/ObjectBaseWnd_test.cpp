@@ -34,12 +34,12 @@ public:
         gStore << u"retrieve %1 mode %2"_s.arg(Id()).arg(mode);
         SetReadOnly(mode == 0);
     }
-    std::uint32_t Insert(const TDuplicateCheckOptions*, const TDictSaveOptions*) override
+    std::uint32_t Insert(const DuplicateCheckOptions*, const DictSaveOptions*) override
     {
         gStore << u"insert"_s;
         return 77;
     }
-    void Update(bool dismiss, const TDuplicateCheckOptions*) override
+    void Update(bool dismiss, const DuplicateCheckOptions*) override
     {
         gStore << u"update %1 dismiss %2 column0 %3"_s.arg(Id()).arg(dismiss).arg(
             GetUpdateColumns().Contains(0));

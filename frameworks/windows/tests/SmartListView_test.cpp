@@ -371,7 +371,7 @@ TEST(SmartListPickers, TimeCalendarChecksTheFields)
     ui.AnswerMessage(kIdOk);
     QLabel panel;
     ASSERT_TRUE(calendar.PickDateTimeToEditField(value, &panel));
-    const TTimeParts time = DecodeTime(value);
+    const TimeParts time = DecodeTime(value);
     EXPECT_EQ(std::make_tuple(time.Hour, time.Minute, time.Second), std::make_tuple(7, 5, 0));
     EXPECT_EQ(DateOf(value), EncodeDate(2024, 3, 5));
     EXPECT_EQ(ui.Questions().size(), 3u); // two error boxes, then the dialog

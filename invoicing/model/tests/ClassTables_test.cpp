@@ -259,7 +259,7 @@ TEST(FvObjectText, CustomerTreeRoundTrip)
     ASSERT_EQ(back.BankAccounts()->GetCount(), 1);
     EXPECT_EQ(back.BankAccounts()->GetItem(0)->Number().GetAsString(),
               QStringLiteral("11 2222 3333"));
-    TObjectComparison comparison;
+    ObjectComparison comparison;
     EXPECT_TRUE(customer.Compare(back, comparison));
     EXPECT_TRUE(comparison.Items.empty());
 }

@@ -129,7 +129,7 @@ TEST_F(EquipmentExport, HtmlIsValidXhtml)
 
 TEST_F(EquipmentExport, CsvInTheChosenCharset)
 {
-    TEquipmentCsvOptions options;
+    EquipmentCsvOptions options;
     options.FieldSeparator = u';';
     options.DecimalSeparator = u',';
     options.DateFormat = u"yyyy-mm-dd"_s;
@@ -199,7 +199,7 @@ TEST_F(EquipmentExport, FilesMatchTheGoldenFiles)
     };
     for (const CsvGoldenCase& t : cases) {
         SCOPED_TRACE(t.Golden);
-        TEquipmentCsvOptions options;
+        EquipmentCsvOptions options;
         options.FieldSeparator = t.Separator;
         options.DecimalSeparator = t.Decimal;
         options.Charset = textcodec::CharsetToCode(t.Charset);
@@ -223,7 +223,7 @@ TEST(EquipmentCsv, EmptyRecord)
 {
     UseLedgerFactory();
     TEquipmentRecord record;
-    TEquipmentCsvOptions options;
+    EquipmentCsvOptions options;
     options.IncludeHeadingRow = false;
     EXPECT_TRUE(EquipmentCsvLines(record, options).isEmpty());
     EXPECT_EQ(EquipmentTableCells(record, tsXLS).size(), 8);

@@ -138,7 +138,7 @@ TEST_F(AnnualWindows, SummaryShowsTheYearsIncomeAndPrintsIt)
     table.Calculate(*book);
     TBookSummary expected;
     expected.Calculate(*book, table);
-    const TColumnTotals year = book->Months->GetYearTotals();
+    const ColumnTotals year = book->Months->GetYearTotals();
     ASSERT_EQ(Currency::FromRaw(expected.TotalRevenues.GetValue()), year[TotalRevenue]);
 
     TestBookWindows windows(FUi, FPrinting, FSignature);

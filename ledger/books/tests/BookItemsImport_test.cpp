@@ -103,7 +103,7 @@ class ScriptedImportWindows : public InvoiceImportWindows
 {
 public:
     void ReloadCompanies() override { ++Reloads; }
-    std::optional<TFvConversionOptions> AskFvConversion(int bookKind, TBookMonth* month,
+    std::optional<FvConversionOptions> AskFvConversion(int bookKind, TBookMonth* month,
                                                         TEwBookMonth* ewMonth) override
     {
         Asked.push_back({bookKind, month, ewMonth});
@@ -127,7 +127,7 @@ public:
     {
         Initialized.push_back({0, month, ewMonth});
     }
-    std::optional<TKsefConversionOptions> AskKsefConversion() override
+    std::optional<KsefConversionOptions> AskKsefConversion() override
     {
         ++KsefAsked;
         return Next(KsefAnswers);
@@ -165,10 +165,10 @@ public:
     };
     using Script = std::function<bool(ConverterRun)>;
 
-    std::deque<std::optional<TFvConversionOptions>> FvAnswers;
+    std::deque<std::optional<FvConversionOptions>> FvAnswers;
     std::deque<Script> FvScripts;
     std::deque<std::optional<ServerLogin>> Logins;
-    std::deque<std::optional<TKsefConversionOptions>> KsefAnswers;
+    std::deque<std::optional<KsefConversionOptions>> KsefAnswers;
     std::deque<Script> KsefScripts;
     std::deque<bool> ReportAnswers;
     std::deque<bool> InvoicePicks;
@@ -176,8 +176,8 @@ public:
 
     std::vector<Request> Asked;
     std::vector<Request> Initialized;
-    std::vector<TFvConversionOptions> FvOptions;
-    std::vector<TKsefConversionOptions> KsefOptions;
+    std::vector<FvConversionOptions> FvOptions;
+    std::vector<KsefConversionOptions> KsefOptions;
     std::vector<double> KsefVatRates;
     std::vector<TKsefToLgConverter*> KsefConverters;
     std::vector<bool> WaitHandlerDuringConvert;
@@ -201,9 +201,9 @@ private:
     }
 };
 
-TFvConversionOptions FvSettings(bool vat, bool pit, int pitMethod, int source = 15)
+FvConversionOptions FvSettings(bool vat, bool pit, int pitMethod, int source = 15)
 {
-    TFvConversionOptions options;
+    FvConversionOptions options;
     options.Source = source;
     options.DateFrom = EncodeDate(2026, 3, 1);
     options.DateTo = EncodeDate(2026, 3, 31);
@@ -464,7 +464,7 @@ TEST_F(BookItemsImportTest, WhatServedTheConversionEndsWithIt)
     EXPECT_FALSE(progressAtPick);
     EXPECT_EQ(progress.Closed, 1);
 
-    FWindows.KsefAnswers = {TKsefConversionOptions{}};
+    FWindows.KsefAnswers = {KsefConversionOptions{}};
     FWindows.KsefScripts = {[&](ConverterRun run) {
         Fill(run, {7});
         FWindows.KsefConverters.back()->Messages->append(u"Odrzucono FV/1"_s);
@@ -487,7 +487,7 @@ TEST_F(BookItemsImportTest, EInvoicesShowTheReportFirstAndDetachTheWaitHandler)
     Settings().BookItemVatRate = 8;
     auto book = MakeStoredBook(2026, 1);
     TBookMonth& month = Show(*book, 3);
-    TKsefConversionOptions settings;
+    KsefConversionOptions settings;
     settings.BookIntoVat = true;
     settings.BookIntoPit = true;
     settings.OwnInvoices = true;
@@ -538,7 +538,7 @@ TEST_F(BookItemsImportTest, EInvoicesShowTheReportFirstAndDetachTheWaitHandler)
     EXPECT_EQ(FUi.Questions()[1].Text, u"Przerwano pobieranie"_s);
     ASSERT_EQ(FWindows.Reports.size(), 2u);
     EXPECT_EQ(FWindows.Reports[0], QStringList{u"Odrzucono FV/1"_s});
-    for (const TKsefConversionOptions& options : FWindows.KsefOptions) {
+    for (const KsefConversionOptions& options : FWindows.KsefOptions) {
         EXPECT_FALSE(options.OwnInvoices);
         EXPECT_TRUE(options.ForeignInvoices);
         EXPECT_EQ(options.Files, settings.Files);

@@ -263,7 +263,7 @@ TEST_F(LedgerBook, CumulativeFiguresOfEntriesAndMonths)
     EXPECT_EQ(Month(3).Items->GetItem(6)->GetCumulative(0), Amount(0));
     EXPECT_EQ(Month(3).Items->GetItem(6)->GetCumulative(10), Amount(0));
 
-    std::vector<TColumnTotals> monthly;
+    std::vector<ColumnTotals> monthly;
     for (int month = 1; month <= 12; ++month)
         monthly.push_back(Month(month).GetCumulativeTotals());
     {

@@ -21,10 +21,10 @@ TEST(CostUpdateReceipt, UpdatePeriodIsTheMonthOfTheMomentOfCreation)
 {
     const TDateTime lastMinute =
         ComposeDateTime(EncodeDate(2025, 12, 31), EncodeTime(23, 59, 0, 0));
-    const TUpdatePeriod december = UpdatePeriodAt(lastMinute);
+    const UpdatePeriod december = UpdatePeriodAt(lastMinute);
     EXPECT_EQ(december.Month, 12u);
     EXPECT_EQ(december.Year, 2025u);
-    const TUpdatePeriod january = UpdatePeriodAt(lastMinute + 1.0 / 1440);
+    const UpdatePeriod january = UpdatePeriodAt(lastMinute + 1.0 / 1440);
     EXPECT_EQ(january.Month, 1u);
     EXPECT_EQ(january.Year, 2026u);
 }

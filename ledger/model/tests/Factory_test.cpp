@@ -15,7 +15,7 @@ TEST(LedgerFactory, CreatesTheClassOfEachIdAndNothingOutsideTheTable)
     EXPECT_EQ(LgDataObjectFactory(), &factory);
     ASSERT_EQ(kLedgerClassCount, 70 - 16 + 1);
     for (int i = 0; i < kLedgerClassCount; ++i) {
-        const TLedgerClass& row = kLedgerClasses[i];
+        const LedgerClass& row = kLedgerClasses[i];
         SCOPED_TRACE(row.ClassId);
         EXPECT_EQ(row.ClassId, 16 + i); // dense: the factory indexes by id
         const bool laterModule = row.ClassId == 30 || row.ClassId == 31 ||

@@ -50,7 +50,7 @@ TEST_F(ContributionRows, MonthsBeforeTheBookHaveNoData)
 {
     const auto columns = BookContributionColumns(2023);
     Month(2).PaidSocial.SetValue(Raw(100));
-    const TContributionPeriod april{2023, 4, false};
+    const ContributionPeriod april{2023, 4, false};
 
     const auto february = FillContributionRow(Month(2), columns, april);
     EXPECT_EQ(february[0].Text, u"2"_s);
@@ -72,7 +72,7 @@ TEST_F(ContributionRows, MonthsBeforeTheBookHaveNoData)
 TEST_F(ContributionRows, AnExternalPredecessorOpensTheEarlierMonths)
 {
     const auto columns = BookContributionColumns(2023);
-    const TContributionPeriod external{2023, 4, true};
+    const ContributionPeriod external{2023, 4, true};
     auto cells = FillContributionRow(Month(1), columns, external);
     for (int i = 1; i < 5; ++i)
         EXPECT_TRUE(cells[i].Editable) << i;

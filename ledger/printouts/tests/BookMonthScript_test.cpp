@@ -308,7 +308,7 @@ TEST_F(BookMonthPrintout, EveryPageAddsUpAndTheLastMatchesTheYear)
             constexpr BookColumn kColumns[] = {Sales,         OtherRevenue,  TotalRevenue,
                                                GoodsPurchase, SideCosts,     Wages,
                                                OtherExpenses, TotalExpenses, ResearchCosts};
-            const TColumnTotals ytd = month.GetCumulativeTotals();
+            const ColumnTotals ytd = month.GetCumulativeTotals();
             for (int v = 0; v < values; ++v)
                 EXPECT_EQ(previousYear[std::size_t(v)], ytd[kColumns[v]]) << v;
             if (entries >= 140) {

@@ -118,18 +118,18 @@ protected:
 TEST(MainActionTable, NamesAreUniqueAndEveryReferenceResolves)
 {
     std::set<QString> actions;
-    for (const TMainActionDef& def : MainActionDefs()) {
+    for (const MainActionDef& def : MainActionDefs()) {
         EXPECT_TRUE(actions.insert(Str(def.Name)).second) << Str(def.Name).toStdString();
     }
     std::set<QString> popups;
-    for (const TPopupMenuDef& popup : MainPopupMenus()) {
+    for (const PopupMenuDef& popup : MainPopupMenus()) {
         popups.insert(Str(popup.Name));
         for (const char16_t* item : popup.Items) {
             EXPECT_TRUE(QStringView(item) == u"-" || actions.count(Str(item))) << Str(item).toStdString();
         }
     }
     int previous = 0;
-    for (const TMenuLine& line : MainMenuLines()) {
+    for (const MenuLine& line : MainMenuLines()) {
         EXPECT_LE(line.Level, previous + 1) << Str(line.Name).toStdString();
         previous = line.Caption ? line.Level : line.Level - 1;
         if (!line.Caption && QStringView(line.Name) != u"-") {
@@ -137,7 +137,7 @@ TEST(MainActionTable, NamesAreUniqueAndEveryReferenceResolves)
         }
     }
     for (const auto bar : {SimpleToolButtons(), AdvancedToolButtons()})
-        for (const TToolButtonDef& button : bar) {
+        for (const ToolButtonDef& button : bar) {
             if (*button.Action) {
                 EXPECT_TRUE(actions.count(Str(button.Action))) << Str(button.Name).toStdString();
             }
@@ -151,7 +151,7 @@ TEST(MainActionTable, NamesAreUniqueAndEveryReferenceResolves)
 TEST(MainActionTable, LanguageCaptionsMatchTheTable)
 {
     LoadProgramLanguage();
-    for (const TMainActionDef& def : MainActionDefs()) {
+    for (const MainActionDef& def : MainActionDefs()) {
         if (def.CaptionFromLanguage) {
             EXPECT_EQ(LanguageText(u"LG1260VR26", Str(def.Name)), Str(def.Caption))
                 << Str(def.Name).toStdString();
@@ -162,7 +162,7 @@ TEST(MainActionTable, LanguageCaptionsMatchTheTable)
     }
     // Every button has its hint but the payroll buttons, which show their action's caption.
     for (const auto bar : {SimpleToolButtons(), AdvancedToolButtons()}) {
-        for (const TToolButtonDef& button : bar) {
+        for (const ToolButtonDef& button : bar) {
             const QStringView name(button.Name);
             if (name != u"-" && name != u"TBPayroll" && name != u"TBPayroll2") {
                 EXPECT_FALSE(LanguageText(u"LG1260VR26", Str(button.Name)).isEmpty())
@@ -199,7 +199,7 @@ TEST_F(MainWindowTest, ActionsCarryCaptionsShortCutsAndMenus)
 // An action whose window the program lacks is there, disabled, and does nothing.
 TEST_F(MainWindowTest, ActionsWithoutTheirWindowAreDisabled)
 {
-    for (const TMainActionDef& def : MainActionDefs()) {
+    for (const MainActionDef& def : MainActionDefs()) {
         QAction* action = Window->Action(Str(def.Name));
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->isEnabled(), FindMainActionHandler(Str(def.Name)) != nullptr)

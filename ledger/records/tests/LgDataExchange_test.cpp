@@ -73,7 +73,7 @@ public:
         customer.Name.SetAsString(name);
         customer.Address.SetAsString(address);
         customer.VatId.SetAsString(vatId);
-        const TDictSaveOptions dictionary{0};
+        const DictSaveOptions dictionary{0};
         Server.InsertObject(customer, nullptr, &dictionary);
     }
     // "name|address|vat id" of every stored contractor, sorted.

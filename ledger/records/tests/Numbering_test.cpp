@@ -66,7 +66,7 @@ TEST_F(Numbering, ModesShowNothingTheLastNumberOrTheStoredOne)
     StoreInternal(Db, 1, u"A/7"_s, day);
     StoreInternal(Db, 1, u"A/3"_s, day);
     EXPECT_EQ(Proposal(1, day, snmLeaveAlone), QString());
-    const TSeqNoShown reminder = ShowSeqNo(0, 1, 0, {}, day, snmRemindLast, Templates, Requests);
+    const SeqNoShown reminder = ShowSeqNo(0, 1, 0, {}, day, snmRemindLast, Templates, Requests);
     EXPECT_EQ(reminder.Text, u"A/3"_s); // the last one entered, not the highest
     EXPECT_TRUE(reminder.Reminder);
     EXPECT_EQ(ShowSeqNo(0, 2, 0, {}, day, snmRemindLast, Templates, Requests).Text, QString());

@@ -21,9 +21,9 @@ struct Receipts : ::testing::Test
     ReceiptEditor Internal{InternalReceiptKind(), Ui, [this] { ++Saves; }};
     ReceiptEditor CostUpdate{CostUpdateReceiptKind(), Ui, [this] { ++Saves; }};
 
-    static TReceiptFields InternalFields(const QString& number)
+    static ReceiptFields InternalFields(const QString& number)
     {
-        TReceiptFields f;
+        ReceiptFields f;
         f.Type = 1;
         f.SeqNo = number;
         f.IssueDate = EncodeDate(2026, 1, 10);
@@ -32,9 +32,9 @@ struct Receipts : ::testing::Test
         f.Title = u"  Zakup drobny  "_s;
         return f;
     }
-    static TReceiptFields CostFields(std::uint32_t type, int year = 2014)
+    static ReceiptFields CostFields(std::uint32_t type, int year = 2014)
     {
-        TReceiptFields f;
+        ReceiptFields f;
         f.Type = type;
         f.SeqNo = u"K/1"_s;
         f.IssueDate = EncodeDate(2026, 1, 10);
@@ -82,7 +82,7 @@ TEST_F(Receipts, NewInternalReceiptIsInsertedAndReadBack)
     TInternalReceipt stored;
     stored.SetId(id);
     stored.Retrieve(0);
-    const TReceiptFields back = Internal.Load(stored);
+    const ReceiptFields back = Internal.Load(stored);
     EXPECT_EQ(back.SeqNo, u"DW/1"_s);
     EXPECT_EQ(back.Title, u"Zakup drobny"_s);
     EXPECT_EQ(back.Amount, u"12.50"_s);
@@ -90,7 +90,7 @@ TEST_F(Receipts, NewInternalReceiptIsInsertedAndReadBack)
     EXPECT_FALSE(back.Booked);
 
     // A second save of the same window updates.
-    TReceiptFields changed = back;
+    ReceiptFields changed = back;
     changed.Booked = true;
     ASSERT_TRUE(Internal.Accept(changed, stored, id));
     EXPECT_EQ(BookItemOf(ReceiptFamily::Internal, id), ReceiptEditor::kBookedByHand);
@@ -102,26 +102,26 @@ TEST_F(Receipts, ChecksRefuseOrAskInOrder)
     struct Case
     {
         ReceiptFamily Family;
-        TReceiptFields Fields;
+        ReceiptFields Fields;
         std::vector<int> Answers;
         bool Stored;
         QString Message; // the first words of the only box, empty for none
         ReceiptEditor::Focus Focus;
     };
-    TReceiptFields noNumber = InternalFields(u" "_s);
-    TReceiptFields noTitle = InternalFields(u"DW/2"_s);
+    ReceiptFields noNumber = InternalFields(u" "_s);
+    ReceiptFields noTitle = InternalFields(u"DW/2"_s);
     noTitle.Title = u"   "_s;
-    TReceiptFields noInvoice = CostFields(3);
-    TReceiptFields noPayment = CostFields(4);
+    ReceiptFields noInvoice = CostFields(3);
+    ReceiptFields noPayment = CostFields(4);
     noPayment.Invoice = u"FV 1"_s;
-    TReceiptFields art22p = CostFields(5, 2026);
-    TReceiptFields year2016 = CostFields(3, 2016);
+    ReceiptFields art22p = CostFields(5, 2026);
+    ReceiptFields year2016 = CostFields(3, 2016);
     year2016.Invoice = u"FV 2"_s;
-    TReceiptFields negative = year2016;
+    ReceiptFields negative = year2016;
     negative.Amount = u"-5"_s;
-    TReceiptFields year2014 = CostFields(3, 2014);
+    ReceiptFields year2014 = CostFields(3, 2014);
     year2014.Invoice = u"FV 3"_s;
-    TReceiptFields costNoNumber = CostFields(5);
+    ReceiptFields costNoNumber = CostFields(5);
     costNoNumber.SeqNo.clear();
     using F = ReceiptEditor::Focus;
     const Case cases[] = {
@@ -153,7 +153,7 @@ TEST_F(Receipts, ChecksRefuseOrAskInOrder)
             receipt = std::make_unique<TInternalReceipt>();
         else
             receipt = std::make_unique<TCostUpdateReceipt>();
-        TReceiptFields fields = c.Fields;
+        ReceiptFields fields = c.Fields;
         fields.SeqNo += QString::number(index); // no duplicates between the cases
         if (c.Fields.SeqNo.trimmed().isEmpty())
             fields.SeqNo = c.Fields.SeqNo;
@@ -172,7 +172,7 @@ TEST_F(Receipts, ChecksRefuseOrAskInOrder)
 TEST_F(Receipts, PaymentReceiptIsKeptOnlyForCostIncreases)
 {
     TCostUpdateReceipt receipt;
-    TReceiptFields f = CostFields(4);
+    ReceiptFields f = CostFields(4);
     f.Invoice = u"FV"_s;
     f.PaymentReceipt = u" KP 7 "_s;
     ASSERT_TRUE(CostUpdate.Store(f, receipt, true));
@@ -206,7 +206,7 @@ TEST_F(Receipts, LoadShowsBookedMarksMonthsAndYearsAsTheWindowsDo)
         EXPECT_EQ(CostUpdate.Load(cost).UpdateYear, shown);
     }
     // Storing a month that was not chosen keeps 0.
-    TReceiptFields f = CostUpdate.Load(cost);
+    ReceiptFields f = CostUpdate.Load(cost);
     f.MonthItem = -1;
     ASSERT_TRUE(CostUpdate.Store(f, cost, false));
     EXPECT_EQ(cost.Data->UpdateMonth.GetValue(), 0u);
@@ -263,7 +263,7 @@ TEST_F(Receipts, ABookedReceiptIsNeverOverwritten)
 
     // One booked among several holders refuses the whole overwrite.
     TCostUpdateReceipt cost;
-    TReceiptFields f = CostFields(5, 2026);
+    ReceiptFields f = CostFields(5, 2026);
     Ui.AnswerMessage(kIdOk);
     EXPECT_FALSE(CostUpdate.Accept(f, cost, id));
     EXPECT_TRUE(Exists(kCostUpdateReceiptClass, bookedCost));
@@ -281,7 +281,7 @@ TEST_F(Receipts, ACloneOfABookedReceiptIsStoredUnbookedUnderItsOwnNumber)
 
     TInternalReceipt clone;
     ASSERT_TRUE(CloneInternalReceipt(clone, source));
-    TReceiptFields fields = Internal.Load(clone);
+    ReceiptFields fields = Internal.Load(clone);
     EXPECT_TRUE(fields.SeqNo.isEmpty());
     EXPECT_FALSE(fields.Booked);
     EXPECT_EQ(fields.Type, 2u);

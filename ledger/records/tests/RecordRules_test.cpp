@@ -19,7 +19,7 @@ TEST(CompanyRules, PartnershipDropsThePersonAndAPersonItsNameUnlessEditable)
 {
     UseLedgerFactory();
     TCompany company;
-    TCompanyFields fields = LoadCompany(company);
+    CompanyFields fields = LoadCompany(company);
     fields.Texts[kCompanyFullName] = u" Spółka  "_s;
     fields.Texts[kCompanyFirstName] = u"Jan"_s;
     fields.Texts[kCompanyLastName] = u"Nowak"_s;
@@ -126,8 +126,8 @@ TEST(ReceiptFilters, TypeItemsMapBothWays)
     const auto filter = CostUpdateReceiptKind().FilterTypes;
     EXPECT_EQ(ItemOfType(filter, 0), 0);
     EXPECT_EQ(ItemOfType(filter, 7), -1);
-    for (const TReceiptKind* kind : {&InternalReceiptKind(), &CostUpdateReceiptKind()})
-        for (const TReceiptTypeItem& item : kind->Types)
+    for (const ReceiptKind* kind : {&InternalReceiptKind(), &CostUpdateReceiptKind()})
+        for (const ReceiptTypeItem& item : kind->Types)
             EXPECT_EQ(TypeOfItem(kind->Types, ItemOfType(kind->Types, item.Type)), item.Type);
 }
 
@@ -144,7 +144,7 @@ TEST(RegistryLookups, TaxIdsAreSplitForTheWhiteListAndVies)
         {u"XI123"_s, u"XI"_s, u"123"_s},
     };
     for (const Case& c : cases) {
-        const TViesLookup lookup = ViesLookupOf(c.Typed);
+        const ViesLookup lookup = ViesLookupOf(c.Typed);
         EXPECT_EQ(lookup.CountryCode, c.Country) << c.Typed.toStdString();
         EXPECT_EQ(lookup.VatNumber, c.Number) << c.Typed.toStdString();
     }

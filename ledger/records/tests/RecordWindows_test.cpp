@@ -232,7 +232,7 @@ namespace {
 struct FakeLookups : RegistryLookups
 {
     void ShowVatRegisterLookup(const QString& taxId, QWidget*) override { WhiteList = taxId; }
-    bool ShowViesLookup(TViesLookup& lookup, QWidget*) override
+    bool ShowViesLookup(ViesLookup& lookup, QWidget*) override
     {
         Asked = lookup;
         lookup.ApproxMode = true;
@@ -244,7 +244,7 @@ struct FakeLookups : RegistryLookups
         return true;
     }
     QString WhiteList;
-    TViesLookup Asked;
+    ViesLookup Asked;
 };
 
 } // namespace

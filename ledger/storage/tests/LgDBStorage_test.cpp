@@ -81,7 +81,7 @@ TEST(LedgerRegistry, FreshStoreHoldsTheStoredClassesInFileOrderWithTheirIndices)
     ASSERT_EQ(store.GetContainerCount(), 39);
     std::set<int> ids;
     for (int i = 0; i < store.GetContainerCount(); ++i) {
-        const TLedgerClassRegistration& row = kLedgerClassRegistry[i];
+        const LedgerClassRegistration& row = kLedgerClassRegistry[i];
         const TGlobalContainer& c = *store.GetContainer(i);
         SCOPED_TRACE(row.ClassId);
         EXPECT_EQ(c.GetClassId(), row.ClassId);

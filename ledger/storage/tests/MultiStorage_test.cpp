@@ -156,7 +156,7 @@ TEST_F(MultiStorageTest, ADataSetInUseByAnotherProgramIsNotCopiedOver)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const TDataSetLock lock(Dir.File(u"001"_s));
+        const DataSetLock lock(Dir.File(u"001"_s));
         const char flag = lock.IsLocked() ? '1' : '0';
         (void)!::write(ready[1], &flag, 1);
         ::pause();
@@ -166,7 +166,7 @@ TEST_F(MultiStorageTest, ADataSetInUseByAnotherProgramIsNotCopiedOver)
     ASSERT_EQ(::read(ready[0], &flag, 1), 1);
     ASSERT_EQ(flag, '1');
     {
-        const TDataSetLock lock(Dir.File(u"001"_s));
+        const DataSetLock lock(Dir.File(u"001"_s));
         EXPECT_FALSE(lock.IsLocked());
         EXPECT_TRUE(lock.IsBusy());
     }

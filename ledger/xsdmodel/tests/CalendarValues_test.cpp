@@ -81,7 +81,7 @@ TEST(CalendarValueTest, BoundedDate)
     TestBinding binding;
     binding.CollectReports();
     TXsdValue& value = NewValue(binding, kDate);
-    TXsdFacets& f = value.EditFacets();
+    XsdFacets& f = value.EditFacets();
     f.RangeMode = 3;
     f.MinValue = TMultiVar::FromDateTime(EncodeDate(1900, 1, 1));
     f.MaxValue = TMultiVar::FromDateTime(EncodeDate(2030, 12, 31));

@@ -39,7 +39,7 @@ TXsdValue& MakeValue(TestBinding& binding, Kind kind)
         break;
     }
     TXsdValue& value = NewValue(binding, 3);
-    TXsdFacets& f = value.EditFacets();
+    XsdFacets& f = value.EditFacets();
     if (kind == Kind::Percent) {
         f.RangeMode = 3;
         f.MinValue = Float(0);
@@ -213,7 +213,7 @@ TEST(NumberValueTest, BoundsByRangeMode)
         TestBinding binding;
         binding.CollectReports();
         TXsdValue& value = MakeValue(binding, Kind::Integer);
-        TXsdFacets& f = value.EditFacets();
+        XsdFacets& f = value.EditFacets();
         f.RangeMode = c.RangeMode;
         f.MinValue = TMultiVar(10);
         f.MaxValue = TMultiVar(20);
@@ -227,7 +227,7 @@ TEST(NumberValueTest, EmptyBoundsAndTextValuesAreNeverCompared)
     TestBinding binding;
     binding.CollectReports();
     TXsdValue& value = MakeValue(binding, Kind::Integer);
-    TXsdFacets& f = value.EditFacets();
+    XsdFacets& f = value.EditFacets();
     f.RangeMode = 3;
     f.MinValue = TMultiVar();
     f.MaxValue = TMultiVar();

@@ -32,7 +32,7 @@ TXsdElement* Simple(TXsdAtom* parent, const char* name, int typeId, const QStrin
 TXsdElement* Amount(TXsdAtom* parent, const char* name)
 {
     TXsdElement* e = Simple(parent, name, kDecimal);
-    TXsdFacets& f = e->Value()->EditFacets();
+    XsdFacets& f = e->Value()->EditFacets();
     f.TotalDigits = 18;
     f.FractionDigits = 2;
     return e;
