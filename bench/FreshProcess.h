@@ -150,8 +150,8 @@ inline bool RunInChild(const std::function<void(FreshCase&)>& body, ChildReport&
         } catch (...) {
             fresh.Fail("exception");
         }
-        const bool sent = ::write(fds[1], &fresh.Report(), sizeof(ChildReport))
-                          == ssize_t(sizeof(ChildReport));
+        const bool sent =
+            ::write(fds[1], &fresh.Report(), sizeof(ChildReport)) == ssize_t(sizeof(ChildReport));
         // No destructors and no exit handlers: freeing is not part of the case, and the parent's
         // temporary files must stay.
         ::_exit(sent ? 0 : 1);

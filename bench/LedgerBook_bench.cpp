@@ -21,8 +21,8 @@ std::unique_ptr<TBook> MakeBook(int entries)
     book->Year.SetValue(2025);
     for (int i = 0; i < book->Months->GetCount(); ++i)
         book->Months->GetItem(i)->Status.SetValue(TBookMonth::Closed);
-    const int accounts[] = {Sales, OtherRevenue, GoodsPurchase, SideCosts, Wages, OtherExpenses,
-                            ResearchCosts};
+    const int accounts[] = {Sales, OtherRevenue,  GoodsPurchase, SideCosts,
+                            Wages, OtherExpenses, ResearchCosts};
     for (int n = 0; n < entries; ++n) {
         TBookMonth* month = book->Months->GetItem(n * 12 / entries);
         TBookItem* item = month->Items->CreateItem();

@@ -1,7 +1,7 @@
 // A company of 100,000 book entries with VAT records in 10 books: saving and loading its data
 // file, the VAT register of a year, the books list and the monthly summary of one book and of all.
-#include "LargeCompany.h"
 #include "DateTime.h"
+#include "LargeCompany.h"
 #include "LgDBStorage.h"
 #include "LgDataObjectFactory.h"
 #include "QueryRequest.h"

@@ -17,7 +17,8 @@ QByteArray GenerateLanguage()
         if (s > 0)
             text += "$include=SECTION0;\r\n";
         for (int k = 0; k < 140; ++k)
-            text += "Key" + QByteArray::number(k) + "\t=Plik %s nie zosta\xC5\x82 zapisany (%s), 50%\r\n";
+            text += "Key" + QByteArray::number(k) +
+                    "\t=Plik %s nie zosta\xC5\x82 zapisany (%s), 50%\r\n";
     }
     return text;
 }
@@ -40,7 +41,8 @@ void LookUpsWithArguments(benchmark::State& state)
     const char16_t* args[] = {u"faktura.xml", u"brak miejsca"};
     char16_t buffer[256];
     constexpr int kLookUps = 100000;
-    const std::u16string expected = u"Plik faktura.xml nie zosta\u0142 zapisany (brak miejsca), 50%";
+    const std::u16string expected =
+        u"Plik faktura.xml nie zosta\u0142 zapisany (brak miejsca), 50%";
     for (auto _ : state) {
         int found = 0;
         for (int i = 0; i < kLookUps; ++i)

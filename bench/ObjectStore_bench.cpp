@@ -189,9 +189,9 @@ void BM_ReadAndInflate(benchmark::State& state)
         const QByteArray z = ReadWholeFile(d.zpath);
         QByteArray out(d.size, Qt::Uninitialized);
         uLongf size = uLongf(out.size());
-        const int result = uncompress(reinterpret_cast<Bytef*>(out.data()), &size,
-                                      reinterpret_cast<const Bytef*>(z.constData()),
-                                      uLong(z.size()));
+        const int result =
+            uncompress(reinterpret_cast<Bytef*>(out.data()), &size,
+                       reinterpret_cast<const Bytef*>(z.constData()), uLong(z.size()));
         c.Stop();
         if (result != Z_OK || qsizetype(size) != d.size)
             c.Fail("inflate failed");

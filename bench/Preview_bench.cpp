@@ -91,7 +91,8 @@ Preview& Document(bool precise)
     Typeset_Paginate(p.Document->Handle(), &t);
     t.hCanvas = nullptr;
     p.PageSize = QSize(210 * kScreenDpi * 10 / 254, 297 * kScreenDpi * 10 / 254);
-    p.Pages = std::make_unique<PreviewPages>(p.Document->Handle(), t, precise, p.PageSize, kScreenDpi);
+    p.Pages =
+        std::make_unique<PreviewPages>(p.Document->Handle(), t, precise, p.PageSize, kScreenDpi);
     return p;
 }
 

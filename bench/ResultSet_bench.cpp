@@ -19,9 +19,9 @@ constexpr std::uint32_t kAmountColumn = 5; // column id of the gross amounts (ty
 
 TSelectQueryData MakeLists()
 {
-    static const char* const kNames[] = {"Kowalski", "Nowak", "Wiśniewski", "Wójcik",
+    static const char* const kNames[] = {"Kowalski",  "Nowak",    "Wiśniewski",  "Wójcik",
                                          "Kowalczyk", "Kamiński", "Lewandowski", "Zieliński",
-                                         "Szymański", "Woźniak", "Dąbrowski", "Kozłowski"};
+                                         "Szymański", "Woźniak",  "Dąbrowski",   "Kozłowski"};
     static const int kTypes[kColumns] = {3, 6, 8, 6, 5, 5, 5, 2, 6, 10, 7, 4, 6, 1, 6};
     TSelectQueryData data;
     for (int c = 0; c < kColumns; ++c) {
@@ -35,19 +35,24 @@ TSelectQueryData MakeLists()
         const auto n = random();
         for (int c = 0; c < kColumns; ++c) {
             switch (kTypes[c]) {
-            case 6: case 10:
+            case 6:
+            case 10:
                 data.Values.append(QByteArray(kNames[(n >> c) % 12]) + " & syn <" +
                                    QByteArray::number(r % 977) + ">");
                 break;
-            case 5: case 4:
-                data.Values.append(QByteArray::number(double(n % 10000000) / 100.0 - 20000.0, 'f', 6));
+            case 5:
+            case 4:
+                data.Values.append(
+                    QByteArray::number(double(n % 10000000) / 100.0 - 20000.0, 'f', 6));
                 break;
             case 8:
                 data.Values.append("2024-" + QByteArray::number(1 + n % 12).rightJustified(2, '0') +
-                                   "-" + QByteArray::number(1 + (n >> 4) % 28).rightJustified(2, '0'));
+                                   "-" +
+                                   QByteArray::number(1 + (n >> 4) % 28).rightJustified(2, '0'));
                 break;
             case 7:
-                data.Values.append("2024-03-01 12:" + QByteArray::number(n % 60).rightJustified(2, '0') + ":00");
+                data.Values.append(
+                    "2024-03-01 12:" + QByteArray::number(n % 60).rightJustified(2, '0') + ":00");
                 break;
             default:
                 data.Values.append(QByteArray::number(r * 7 + c));

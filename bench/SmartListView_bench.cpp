@@ -30,12 +30,12 @@ struct ColumnSpec
 
 // A book page: number, dates, contractor, descriptions, amounts, VAT rate, flags, row buttons.
 constexpr ColumnSpec kSpecs[kColumns] = {
-    {dtCheck, emCheckBox, 24}, {dtInt, emEdit, 40},      {dtDate, emEdit, 110},
-    {dtStr, emEdit, 120},      {dtStr, emEdit, 180},     {dtStr, emEdit, 160},
-    {dtCurr, emEdit, 90},      {dtCurr, emEdit, 90},     {dtCurr, emEdit, 90},
-    {dtCurr, emEdit, 90},      {dtCurr, emEdit, 90},     {dtInt, emComboList, 70},
-    {dtCurr, emEdit, 90},      {dtCurr, emEdit, 90},     {dtBool, emComboList, 60},
-    {dtFloat, emEdit, 70},     {dtStr, emCombo, 100},    {dtText, emEdit, 150},
+    {dtCheck, emCheckBox, 24}, {dtInt, emEdit, 40},     {dtDate, emEdit, 110},
+    {dtStr, emEdit, 120},      {dtStr, emEdit, 180},    {dtStr, emEdit, 160},
+    {dtCurr, emEdit, 90},      {dtCurr, emEdit, 90},    {dtCurr, emEdit, 90},
+    {dtCurr, emEdit, 90},      {dtCurr, emEdit, 90},    {dtInt, emComboList, 70},
+    {dtCurr, emEdit, 90},      {dtCurr, emEdit, 90},    {dtBool, emComboList, 60},
+    {dtFloat, emEdit, 70},     {dtStr, emCombo, 100},   {dtText, emEdit, 150},
     {dtBool, emCheckBox, 40},  {dtActions, emEdit, 70},
 };
 
@@ -111,7 +111,9 @@ void BM_ScrollEndToEnd(benchmark::State& state)
         // One turn of the event loop per step, as between two presses of Page Down.
         QApplication::processEvents();
         view->OpenEditorsInView();
-        settle += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - shown).count();
+        settle +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - shown)
+                .count();
         ++pages;
         return std::chrono::duration<double>(shown - begin).count();
     };
@@ -145,7 +147,9 @@ void BM_WheelNotches(benchmark::State& state)
             const auto shown = std::chrono::steady_clock::now();
             QApplication::processEvents();
             view->OpenEditorsInView();
-            settle += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - shown).count();
+            settle +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - shown)
+                    .count();
             seconds += std::chrono::duration<double>(shown - begin).count();
         }
         state.SetIterationTime(seconds);
@@ -198,10 +202,19 @@ void BM_SwitchColumns(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Open)->Args({nmGrid, 0})->Args({nmControls, 0})->Args({nmControls, 1})
+BENCHMARK(BM_Open)
+    ->Args({nmGrid, 0})
+    ->Args({nmControls, 0})
+    ->Args({nmControls, 1})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScrollEndToEnd)->Arg(nmGrid)->Arg(nmControls)->UseManualTime()
+BENCHMARK(BM_ScrollEndToEnd)
+    ->Arg(nmGrid)
+    ->Arg(nmControls)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WheelNotches)->Arg(nmGrid)->Arg(nmControls)->UseManualTime()
+BENCHMARK(BM_WheelNotches)
+    ->Arg(nmGrid)
+    ->Arg(nmControls)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchColumns)->Arg(nmGrid)->Arg(nmControls)->Unit(benchmark::kMillisecond);

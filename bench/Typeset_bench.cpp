@@ -32,7 +32,12 @@ namespace {
 
 constexpr char kFontFile[] = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 
-enum class Output { None, Pdf, PngFiles };
+enum class Output
+{
+    None,
+    Pdf,
+    PngFiles
+};
 
 QByteArray Register(int entries)
 {
@@ -120,8 +125,7 @@ int RunChild(Output output, int entries)
     r.Paginate(true);
     const std::uint32_t pages = r.GetPageCount();
     if (output != Output::None &&
-        (!r.Render() ||
-         (output == Output::PngFiles && r.GetSavedPagesFileCount() != int(pages))))
+        (!r.Render() || (output == Output::PngFiles && r.GetSavedPagesFileCount() != int(pages))))
         return 1;
     pdf.reset();
     const double seconds =
@@ -149,8 +153,7 @@ ChildResult RunInChild(Output output, int entries)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string run =
-        "--run=" + std::to_string(int(output)) + "," + std::to_string(entries);
+    const std::string run = "--run=" + std::to_string(int(output)) + "," + std::to_string(entries);
     char self[] = "/proc/self/exe";
     char* argv[] = {self, const_cast<char*>(run.c_str()), nullptr};
     pid_t pid = 0;
@@ -169,8 +172,8 @@ ChildResult RunInChild(Output output, int entries)
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return result;
     long treePeak = 0;
-    result.Ok = std::sscanf(text.c_str(), "%u %lf %ld", &result.Pages, &result.Seconds,
-                            &treePeak) == 3;
+    result.Ok =
+        std::sscanf(text.c_str(), "%u %lf %ld", &result.Pages, &result.Seconds, &treePeak) == 3;
     result.TreePeakMiB = double(treePeak) / 1024;
     result.PeakMiB = double(usage.ru_maxrss) / 1024;
     return result;

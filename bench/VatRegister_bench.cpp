@@ -57,11 +57,13 @@ struct RegisterFixture
             e.Amount.SetValue(FloatToCurr(100.0 + i % 977).Raw());
             e.EventDate.SetValue(EncodeDate(2024, month, 1 + i % 28));
             e.DocumentSeqNo.SetAsString(u"FV/%1/2024"_s.arg(i + 1));
-            e.CustomerObject->Name.SetAsString(u"Przedsiębiorstwo Handlowe „Źródło” %1"_s.arg(i % 500));
+            e.CustomerObject->Name.SetAsString(
+                u"Przedsiębiorstwo Handlowe „Źródło” %1"_s.arg(i % 500));
             e.CustomerObject->Address.SetAsString(u"ul. Długa %1, 00-001 Warszawa"_s.arg(i % 90));
             e.CustomerObject->VatId.SetAsString(u"5250001234"_s);
             TVatRecord& vat = *e.VatRecordObject;
-            for (TDateProperty* d : {&vat.VatDate, &vat.InvoiceDate, &vat.DateOfSale, &vat.ReceptionDate})
+            for (TDateProperty* d :
+                 {&vat.VatDate, &vat.InvoiceDate, &vat.DateOfSale, &vat.ReceptionDate})
                 d->SetValue(e.EventDate.GetValue());
             vat.VatQualification.SetValue(1u);
             TVatItem& line = *vat.Items->CreateItem();

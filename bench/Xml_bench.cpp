@@ -80,7 +80,8 @@ void BM_Write(benchmark::State& state)
         c.Stop();
         c.Counter("written_bytes", double(out.size()));
     });
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(means["written_bytes"]));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) *
+                            std::int64_t(means["written_bytes"]));
 }
 
 void BM_XmllintStream(benchmark::State& state)

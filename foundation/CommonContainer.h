@@ -7,8 +7,7 @@
 #include <utility>
 #include <vector>
 
-template <typename T, typename Ptr>
-class CommonIterator;
+template <typename T, typename Ptr> class CommonIterator;
 
 // An ordered list of item pointers, found by identity. Who frees the items is fixed by the type:
 // CommonContainer<T> owns its items (std::unique_ptr slots) and destroys them on Delete, Clear
@@ -16,8 +15,7 @@ class CommonIterator;
 // item out of an owning container (Remove, DetachAt) hands it back as a std::unique_ptr, so an
 // item can never be freed twice. Positions are 32-bit; a position outside 0..Count-1 is
 // reported (false, null, -1), never read.
-template <typename T, typename Ptr = std::unique_ptr<T>>
-class CommonContainer
+template <typename T, typename Ptr = std::unique_ptr<T>> class CommonContainer
 {
 public:
     using Pointer = Ptr;
@@ -47,7 +45,10 @@ public:
     }
 
     // Lends the item at position; null outside 0..Count-1.
-    T* Item(int position) const { return InRange(position) ? Raw(FItems[Index(position)]) : nullptr; }
+    T* Item(int position) const
+    {
+        return InRange(position) ? Raw(FItems[Index(position)]) : nullptr;
+    }
 
     // Moves item to position; a position past the end (or negative) means the last one.
     bool SetIndex(const T* item, int position)
@@ -132,7 +133,8 @@ public:
     // backward. False for equal positions, a position out of range or an empty slot.
     bool MoveIndex(int from, int to)
     {
-        if (from == to || !InRange(from) || !InRange(to) || !Raw(FItems[Index(from)]) || !Raw(FItems[Index(to)]))
+        if (from == to || !InRange(from) || !InRange(to) || !Raw(FItems[Index(from)]) ||
+            !Raw(FItems[Index(to)]))
             return false;
         Ptr moving = std::move(FItems[Index(from)]);
         FItems.erase(FItems.begin() + from);
@@ -152,8 +154,7 @@ public:
 
     // Lists every item of other too; only a borrowing container can share items.
     template <typename OtherPtr>
-    void AddAll(const CommonContainer<T, OtherPtr>& other)
-        requires(!kOwning)
+    void AddAll(const CommonContainer<T, OtherPtr>& other) requires(!kOwning)
     {
         for (int i = 0; i < other.Count(); ++i)
             Add(other.Item(i));
@@ -184,18 +185,18 @@ private:
 };
 
 // A container of items owned elsewhere.
-template <typename T>
-using BorrowingContainer = CommonContainer<T, T*>;
+template <typename T> using BorrowingContainer = CommonContainer<T, T*>;
 
 // A position in a container, which it neither owns nor keeps alive. An iterator over an empty
 // container sits at -1; a negative position over a non-empty one moves to 0 when used.
-template <typename T, typename Ptr>
-class CommonIterator
+template <typename T, typename Ptr> class CommonIterator
 {
 public:
     using Container = CommonContainer<T, Ptr>;
 
-    CommonIterator(const Container* container, int position) : FContainer(container), FPosition(position) {}
+    CommonIterator(const Container* container, int position)
+        : FContainer(container), FPosition(position)
+    {}
     virtual ~CommonIterator() = default;
 
     // Stores item into this iterator's slot; the replaced item goes back to the caller.
@@ -205,8 +206,7 @@ public:
         return const_cast<Container*>(FContainer)->Replace(FPosition, std::move(item));
     }
     // Stores the other iterator's current item here: only where items are borrowed.
-    void Assign(const CommonIterator& other)
-        requires(!Container::kOwning)
+    void Assign(const CommonIterator& other) requires(!Container::kOwning)
     {
         Assign(other.Current());
     }
@@ -238,8 +238,14 @@ public:
         return true;
     }
 
-    friend bool operator==(const CommonIterator& a, const CommonIterator& b) { return a.FPosition == b.FPosition; }
-    friend auto operator<=>(const CommonIterator& a, const CommonIterator& b) { return a.FPosition <=> b.FPosition; }
+    friend bool operator==(const CommonIterator& a, const CommonIterator& b)
+    {
+        return a.FPosition == b.FPosition;
+    }
+    friend auto operator<=>(const CommonIterator& a, const CommonIterator& b)
+    {
+        return a.FPosition <=> b.FPosition;
+    }
 
     bool IsFirst() const { return FPosition == 0; }
     bool IsLast() const { return FPosition == FContainer->LastIndex(); }

@@ -68,7 +68,8 @@ void TCommonContainer::Swap(int index1, int index2)
 {
     if (index1 < 0 || index1 >= getCount() || index2 < 0 || index2 >= getCount())
         return;
-    std::swap(FRecords[static_cast<std::size_t>(index1)], FRecords[static_cast<std::size_t>(index2)]);
+    std::swap(FRecords[static_cast<std::size_t>(index1)],
+              FRecords[static_cast<std::size_t>(index2)]);
 }
 
 void TCommonContainer::Swap(const TObject* ptr1, const TObject* ptr2)

@@ -53,8 +53,7 @@ public:
     void Clear();
 
     // The item at index checked to be a T: null stays null; another class throws EInvalidCast.
-    template <typename T>
-    T* ItemAs(int index) const
+    template <typename T> T* ItemAs(int index) const
     {
         TObject* item = getPointer(index);
         if (!item)

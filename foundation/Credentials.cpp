@@ -130,7 +130,8 @@ class FileLock
 public:
     explicit FileLock(const QString& path)
     {
-        FFd = ::open(QFile::encodeName(path + u".lock"_s).constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+        FFd = ::open(QFile::encodeName(path + u".lock"_s).constData(), O_CREAT | O_RDWR | O_CLOEXEC,
+                     0600);
         if (FFd >= 0 && ::flock(FFd, LOCK_EX) != 0) {
             ::close(FFd);
             FFd = -1;
@@ -197,7 +198,8 @@ std::unique_ptr<CredentialStore> ChooseStore()
 {
     if (SecretServiceStore::Available())
         return std::make_unique<SecretServiceStore>();
-    return std::make_unique<EncryptedFileStore>(EncryptedFileStore::DefaultPath(), DataProtectionKeyFile());
+    return std::make_unique<EncryptedFileStore>(EncryptedFileStore::DefaultPath(),
+                                                DataProtectionKeyFile());
 }
 
 } // namespace
@@ -214,9 +216,9 @@ bool SecretServiceStore::Available()
         return false;
     // Asking for the default collection proves that something answers on the bus.
     gchar* path = nullptr;
-    GVariant* reply = g_dbus_proxy_call_sync(G_DBUS_PROXY(service), "ReadAlias",
-                                             g_variant_new("(s)", "default"), G_DBUS_CALL_FLAGS_NONE,
-                                             5000, nullptr, &error);
+    GVariant* reply =
+        g_dbus_proxy_call_sync(G_DBUS_PROXY(service), "ReadAlias", g_variant_new("(s)", "default"),
+                               G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &error);
     const bool answered = reply != nullptr;
     if (reply) {
         g_variant_get(reply, "(o)", &path);
@@ -236,9 +238,9 @@ bool SecretServiceStore::Write(const QString& targetName, const QByteArray& secr
         secret_value_new(secret.constData(), secret.size(), "application/octet-stream"));
     const QByteArray key = TargetKey(targetName);
     const QByteArray label = targetName.toUtf8();
-    const gboolean stored = secret_password_store_binary_sync(Schema(), SECRET_COLLECTION_DEFAULT,
-                                                              label.constData(), value.get(), nullptr,
-                                                              &error, "target", key.constData(), nullptr);
+    const gboolean stored = secret_password_store_binary_sync(
+        Schema(), SECRET_COLLECTION_DEFAULT, label.constData(), value.get(), nullptr, &error,
+        "target", key.constData(), nullptr);
     const std::unique_ptr<GError, ErrorDeleter> owned(error);
     return stored && !error;
 }
@@ -261,21 +263,20 @@ bool SecretServiceStore::Delete(const QString& targetName)
 {
     GError* error = nullptr;
     const QByteArray key = TargetKey(targetName);
-    const gboolean removed = secret_password_clear_sync(Schema(), nullptr, &error, "target",
-                                                        key.constData(), nullptr);
+    const gboolean removed =
+        secret_password_clear_sync(Schema(), nullptr, &error, "target", key.constData(), nullptr);
     const std::unique_ptr<GError, ErrorDeleter> owned(error);
     return removed && !error;
 }
 
 EncryptedFileStore::EncryptedFileStore(QString path, QString keyFile)
     : FPath(std::move(path)), FKeyFile(std::move(keyFile))
-{
-}
+{}
 
 QString EncryptedFileStore::DefaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + u"/ledgerline/keys/credentials.sealed"_s;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           u"/ledgerline/keys/credentials.sealed"_s;
 }
 
 bool EncryptedFileStore::Write(const QString& targetName, const QByteArray& secret)
@@ -283,7 +284,8 @@ bool EncryptedFileStore::Write(const QString& targetName, const QByteArray& secr
     const QString folder = QFileInfo(FPath).absolutePath();
     if (!QDir().mkpath(folder))
         return false;
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const FileLock lock(FPath);
     if (!lock.Held())
         return false;

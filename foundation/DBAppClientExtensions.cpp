@@ -1,7 +1,6 @@
 #include "DBAppClientExtensions.h"
 
-template <typename Ask>
-bool TDBAppClientExtensionsList::Until(bool stopOn, Ask ask)
+template <typename Ask> bool TDBAppClientExtensionsList::Until(bool stopOn, Ask ask)
 {
     // The count is read again at each step: an extension may register another.
     for (int i = 0; i < GetExtensionCount(); ++i)
@@ -10,30 +9,43 @@ bool TDBAppClientExtensionsList::Until(bool stopOn, Ask ask)
     return false;
 }
 
-void TDBAppClientExtensionsList::RefreshControls(TObjectBaseWnd* window, TBasicDataObject* object, bool flag)
+void TDBAppClientExtensionsList::RefreshControls(TObjectBaseWnd* window, TBasicDataObject* object,
+                                                 bool flag)
 {
-    Until(true, [&](TDBAppClientExtension& e) { e.RefreshControls(window, object, flag); return false; });
+    Until(true, [&](TDBAppClientExtension& e) {
+        e.RefreshControls(window, object, flag);
+        return false;
+    });
 }
 
 void TDBAppClientExtensionsList::ControlsUpdated(TObjectBaseWnd* window, TBasicDataObject* object)
 {
-    Until(true, [&](TDBAppClientExtension& e) { e.ControlsUpdated(window, object); return false; });
+    Until(true, [&](TDBAppClientExtension& e) {
+        e.ControlsUpdated(window, object);
+        return false;
+    });
 }
 
-bool TDBAppClientExtensionsList::ValidateObject(TObjectBaseWnd* window, TBasicDataObject* object, bool flag)
+bool TDBAppClientExtensionsList::ValidateObject(TObjectBaseWnd* window, TBasicDataObject* object,
+                                                bool flag)
 {
-    return !Until(false, [&](TDBAppClientExtension& e) { return e.ValidateObject(window, object, flag); });
+    return !Until(false,
+                  [&](TDBAppClientExtension& e) { return e.ValidateObject(window, object, flag); });
 }
 
 void TDBAppClientExtensionsList::ObjectSaved(TObjectBaseWnd* window, TBasicDataObject* object)
 {
-    Until(true, [&](TDBAppClientExtension& e) { e.ObjectSaved(window, object); return false; });
+    Until(true, [&](TDBAppClientExtension& e) {
+        e.ObjectSaved(window, object);
+        return false;
+    });
 }
 
 bool TDBAppClientExtensionsList::BuildPrintScript(TObjectBaseWnd* window, TBasicDataObject* object,
                                                   TStringList& script)
 {
-    return Until(true, [&](TDBAppClientExtension& e) { return e.BuildPrintScript(window, object, script); });
+    return Until(
+        true, [&](TDBAppClientExtension& e) { return e.BuildPrintScript(window, object, script); });
 }
 
 bool TDBAppClientExtensionsList::ConfirmDelete(TObjectListBaseWnd* window, bool& handled)
@@ -53,13 +65,18 @@ bool TDBAppClientExtensionsList::ConfirmDelete(TObjectListBaseWnd* window, bool&
 bool TDBAppClientExtensionsList::DeleteObjects(TObjectListBaseWnd* window, std::int32_t objectType,
                                                const std::int32_t* ids, std::int32_t count)
 {
-    return Until(true, [&](TDBAppClientExtension& e) { return e.DeleteObjects(window, objectType, ids, count); });
+    return Until(true, [&](TDBAppClientExtension& e) {
+        return e.DeleteObjects(window, objectType, ids, count);
+    });
 }
 
 void TDBAppClientExtensionsList::ObjectsDeleted(TObjectListBaseWnd* window, std::int32_t objectType,
                                                 const std::int32_t* ids, std::int32_t count)
 {
-    Until(true, [&](TDBAppClientExtension& e) { e.ObjectsDeleted(window, objectType, ids, count); return false; });
+    Until(true, [&](TDBAppClientExtension& e) {
+        e.ObjectsDeleted(window, objectType, ids, count);
+        return false;
+    });
 }
 
 TDBAppClientExtensionsList& DBAppClientExtensions()

@@ -20,12 +20,13 @@ public:
     virtual void ControlsUpdated(TObjectBaseWnd* window, TBasicDataObject* object) = 0;
     virtual bool ValidateObject(TObjectBaseWnd* window, TBasicDataObject* object, bool flag) = 0;
     virtual void ObjectSaved(TObjectBaseWnd* window, TBasicDataObject* object) = 0;
-    virtual bool BuildPrintScript(TObjectBaseWnd* window, TBasicDataObject* object, TStringList& script) = 0;
+    virtual bool BuildPrintScript(TObjectBaseWnd* window, TBasicDataObject* object,
+                                  TStringList& script) = 0;
     virtual bool ConfirmDelete(TObjectListBaseWnd* window, bool& handled) = 0;
-    virtual bool DeleteObjects(TObjectListBaseWnd* window, std::int32_t objectType, const std::int32_t* ids,
-                               std::int32_t count) = 0;
-    virtual void ObjectsDeleted(TObjectListBaseWnd* window, std::int32_t objectType, const std::int32_t* ids,
-                                std::int32_t count) = 0;
+    virtual bool DeleteObjects(TObjectListBaseWnd* window, std::int32_t objectType,
+                               const std::int32_t* ids, std::int32_t count) = 0;
+    virtual void ObjectsDeleted(TObjectListBaseWnd* window, std::int32_t objectType,
+                                const std::int32_t* ids, std::int32_t count) = 0;
 };
 
 // The registered extensions, in registration order; each broadcast asks them in that order,
@@ -38,7 +39,10 @@ public:
     TDBAppClientExtension* GetExtension(int position) const { return Item(position); }
     int GetExtensionCount() const { return Count(); }
     // The list owns the extension from now on.
-    int RegisterExtension(std::unique_ptr<TDBAppClientExtension> extension) { return Add(std::move(extension)); }
+    int RegisterExtension(std::unique_ptr<TDBAppClientExtension> extension)
+    {
+        return Add(std::move(extension));
+    }
 
     void RefreshControls(TObjectBaseWnd* window, TBasicDataObject* object, bool flag);
     void ControlsUpdated(TObjectBaseWnd* window, TBasicDataObject* object);
@@ -53,13 +57,12 @@ public:
     // True at the first extension that deleted the objects.
     bool DeleteObjects(TObjectListBaseWnd* window, std::int32_t objectType, const std::int32_t* ids,
                        std::int32_t count);
-    void ObjectsDeleted(TObjectListBaseWnd* window, std::int32_t objectType, const std::int32_t* ids,
-                        std::int32_t count);
+    void ObjectsDeleted(TObjectListBaseWnd* window, std::int32_t objectType,
+                        const std::int32_t* ids, std::int32_t count);
 
 private:
     // Calls ask on each extension until it returns stopOn; returns whether it did.
-    template <typename Ask>
-    bool Until(bool stopOn, Ask ask);
+    template <typename Ask> bool Until(bool stopOn, Ask ask);
 };
 
 // The process-wide list, made empty on first use and kept until the process ends.

@@ -39,7 +39,8 @@ bool WriteAll(int fd, QByteArrayView bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        const ssize_t n =
+            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -66,7 +67,8 @@ bool CreateKeyFile(const QString& path)
         return false;
     const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, key.View()) && ::fsync(fd) == 0;
     ::close(fd);
-    const bool linked = written && ::link(temp.constData(), QFile::encodeName(path).constData()) == 0;
+    const bool linked =
+        written && ::link(temp.constData(), QFile::encodeName(path).constData()) == 0;
     const bool lostRace = written && !linked && errno == EEXIST;
     ::unlink(temp.constData());
     return linked || lostRace;
@@ -79,8 +81,8 @@ QString DataProtectionKeyFile()
     const QMutexLocker lock(&gKeyFileMutex);
     if (!gKeyFile.isEmpty())
         return gKeyFile;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + u"/ledgerline/keys/data-protection.key"_s;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           u"/ledgerline/keys/data-protection.key"_s;
 }
 
 void SetDataProtectionKeyFile(const QString& path)
@@ -89,7 +91,8 @@ void SetDataProtectionKeyFile(const QString& path)
     gKeyFile = path;
 }
 
-DataProtector::DataProtector(QString keyFile) : FKeyFile(std::move(keyFile)) {}
+DataProtector::DataProtector(QString keyFile) : FKeyFile(std::move(keyFile))
+{}
 
 std::optional<SecretBytes> DataProtector::Key() const
 {
@@ -124,22 +127,24 @@ std::optional<QByteArray> DataProtector::Seal(QByteArrayView plain) const
     int length = 0;
     int finalLength = 0;
     auto* out = reinterpret_cast<unsigned char*>(blob.data() + kHeaderSize);
-    if (!ctx
-        || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr,
-                              reinterpret_cast<const unsigned char*>(key->Data()), nonce) != 1
-        || EVP_EncryptUpdate(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(kMagic),
-                             sizeof kMagic) != 1
-        || EVP_EncryptUpdate(ctx.get(), out, &length, reinterpret_cast<const unsigned char*>(plain.data()),
-                             static_cast<int>(plain.size())) != 1
-        || EVP_EncryptFinal_ex(ctx.get(), out + length, &finalLength) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, out + plain.size()) != 1)
+    if (!ctx ||
+        EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr,
+                           reinterpret_cast<const unsigned char*>(key->Data()), nonce) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), nullptr, &length,
+                          reinterpret_cast<const unsigned char*>(kMagic), sizeof kMagic) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), out, &length,
+                          reinterpret_cast<const unsigned char*>(plain.data()),
+                          static_cast<int>(plain.size())) != 1 ||
+        EVP_EncryptFinal_ex(ctx.get(), out + length, &finalLength) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, out + plain.size()) != 1)
         return std::nullopt;
     return blob;
 }
 
 std::optional<SecretBytes> DataProtector::Open(const QByteArray& blob) const
 {
-    if (blob.size() < kHeaderSize + kTagSize || memcmp(blob.constData(), kMagic, sizeof kMagic) != 0)
+    if (blob.size() < kHeaderSize + kTagSize ||
+        memcmp(blob.constData(), kMagic, sizeof kMagic) != 0)
         return std::nullopt;
     const auto key = Key();
     if (!key)
@@ -153,14 +158,14 @@ std::optional<SecretBytes> DataProtector::Open(const QByteArray& blob) const
     int length = 0;
     int finalLength = 0;
     auto* out = reinterpret_cast<unsigned char*>(plain.Data());
-    if (!ctx
-        || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr,
-                              reinterpret_cast<const unsigned char*>(key->Data()), nonce) != 1
-        || EVP_DecryptUpdate(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(kMagic),
-                             sizeof kMagic) != 1
-        || EVP_DecryptUpdate(ctx.get(), out, &length, cipher, static_cast<int>(cipherSize)) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) != 1
-        || EVP_DecryptFinal_ex(ctx.get(), out + length, &finalLength) != 1)
+    if (!ctx ||
+        EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr,
+                           reinterpret_cast<const unsigned char*>(key->Data()), nonce) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), nullptr, &length,
+                          reinterpret_cast<const unsigned char*>(kMagic), sizeof kMagic) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), out, &length, cipher, static_cast<int>(cipherSize)) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) != 1 ||
+        EVP_DecryptFinal_ex(ctx.get(), out + length, &finalLength) != 1)
         return std::nullopt;
     return plain;
 }

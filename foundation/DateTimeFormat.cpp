@@ -20,8 +20,7 @@ public:
     Formatter(TDateTime value, const TFormatSettings& settings)
         : FSettings(settings), FDate(DecodeDate(value)), FTime(DecodeTime(value)),
           FDayOfWeek(DayOfWeek(value)), FValue(value)
-    {
-    }
+    {}
 
     void Append(QStringView pattern, int depth)
     {
@@ -76,7 +75,8 @@ public:
                 FOut += run >= 2 ? Padded(FTime.Second, 2) : QString::number(FTime.Second);
                 break;
             case u'z':
-                FOut += run >= 3 ? Padded(FTime.Millisecond, 3) : QString::number(FTime.Millisecond);
+                FOut +=
+                    run >= 3 ? Padded(FTime.Millisecond, 3) : QString::number(FTime.Millisecond);
                 break;
             case u't':
                 Append(run >= 2 ? FSettings.LongTimeFormat : FSettings.ShortTimeFormat, depth + 1);
@@ -123,9 +123,9 @@ private:
 
     static bool HasAmPm(QStringView pattern)
     {
-        return pattern.contains(u"am/pm", Qt::CaseInsensitive)
-               || pattern.contains(u"a/p", Qt::CaseInsensitive)
-               || pattern.contains(u"ampm", Qt::CaseInsensitive);
+        return pattern.contains(u"am/pm", Qt::CaseInsensitive) ||
+               pattern.contains(u"a/p", Qt::CaseInsensitive) ||
+               pattern.contains(u"ampm", Qt::CaseInsensitive);
     }
 
     bool AppendAmPm(QStringView pattern, qsizetype& i)
@@ -150,22 +150,42 @@ private:
     void AppendDay(int run, int depth)
     {
         switch (run) {
-        case 1: FOut += QString::number(FDate.Day); break;
-        case 2: FOut += Padded(FDate.Day, 2); break;
-        case 3: FOut += Item(FSettings.ShortDayNames, FDayOfWeek - 1); break;
-        case 4: FOut += Item(FSettings.LongDayNames, FDayOfWeek - 1); break;
-        case 5: Append(FSettings.ShortDateFormat, depth + 1); break;
-        default: Append(FSettings.LongDateFormat, depth + 1); break;
+        case 1:
+            FOut += QString::number(FDate.Day);
+            break;
+        case 2:
+            FOut += Padded(FDate.Day, 2);
+            break;
+        case 3:
+            FOut += Item(FSettings.ShortDayNames, FDayOfWeek - 1);
+            break;
+        case 4:
+            FOut += Item(FSettings.LongDayNames, FDayOfWeek - 1);
+            break;
+        case 5:
+            Append(FSettings.ShortDateFormat, depth + 1);
+            break;
+        default:
+            Append(FSettings.LongDateFormat, depth + 1);
+            break;
         }
     }
 
     void AppendMonth(int run)
     {
         switch (run) {
-        case 1: FOut += QString::number(FDate.Month); break;
-        case 2: FOut += Padded(FDate.Month, 2); break;
-        case 3: FOut += Item(FSettings.ShortMonthNames, FDate.Month - 1); break;
-        default: FOut += Item(FSettings.LongMonthNames, FDate.Month - 1); break;
+        case 1:
+            FOut += QString::number(FDate.Month);
+            break;
+        case 2:
+            FOut += Padded(FDate.Month, 2);
+            break;
+        case 3:
+            FOut += Item(FSettings.ShortMonthNames, FDate.Month - 1);
+            break;
+        default:
+            FOut += Item(FSettings.LongMonthNames, FDate.Month - 1);
+            break;
         }
     }
 
@@ -189,12 +209,28 @@ QString FromQtPattern(const QString& qt)
             ++j;
         const qsizetype run = j - i;
         switch (c.unicode()) {
-        case u'M': out += QString(run, u'm'); break;
-        case u'm': out += QString(run, u'n'); break;
-        case u'H': case u'h': out += QString(run, u'h'); break;
-        case u'd': case u'y': case u's': case u'z': out += QString(run, c); break;
-        case u'A': case u'a': out += u"ampm"_s; break;
-        case u't': break;
+        case u'M':
+            out += QString(run, u'm');
+            break;
+        case u'm':
+            out += QString(run, u'n');
+            break;
+        case u'H':
+        case u'h':
+            out += QString(run, u'h');
+            break;
+        case u'd':
+        case u'y':
+        case u's':
+        case u'z':
+            out += QString(run, c);
+            break;
+        case u'A':
+        case u'a':
+            out += u"ampm"_s;
+            break;
+        case u't':
+            break;
         case u'\'': {
             const qsizetype close = qt.indexOf(u'\'', i + 1);
             const qsizetype end = close < 0 ? qt.size() : close;

@@ -14,7 +14,7 @@
 // clock), "/" and ":" the separators, text in '...' or "..." literal, anything else as is.
 struct TFormatSettings
 {
-    QChar DateSeparator;  // null: "/" writes nothing
+    QChar DateSeparator; // null: "/" writes nothing
     QChar TimeSeparator;
     QString ShortDateFormat;
     QString LongDateFormat;
@@ -22,9 +22,9 @@ struct TFormatSettings
     QString LongTimeFormat;
     QString TimeAMString;
     QString TimePMString;
-    QStringList ShortMonthNames;  // 12 each; missing names write nothing
+    QStringList ShortMonthNames; // 12 each; missing names write nothing
     QStringList LongMonthNames;
-    QStringList ShortDayNames;    // 7 each, Sunday first
+    QStringList ShortDayNames; // 7 each, Sunday first
     QStringList LongDayNames;
 };
 

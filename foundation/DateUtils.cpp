@@ -1,10 +1,10 @@
 #include "DateUtils.h"
 
 #include "DateTimeFormat.h"
-#include "StringUtils.h"
 #include "Exception.h"
 #include "IntegerText.h"
 #include "LanguageTexts.h"
+#include "StringUtils.h"
 
 #include <QDateTime>
 
@@ -94,8 +94,8 @@ void ParseIsoDateTime(QStringView text, IsoDateTimeParts& parts)
 
     // The fraction is optional: a zone may follow the seconds directly.
     qsizetype pos = 19;
-    if (pos < text.size() && !IsDigit(text[pos]) && text[pos] != u'Z' && text[pos] != u'+'
-        && text[pos] != u'-') {
+    if (pos < text.size() && !IsDigit(text[pos]) && text[pos] != u'Z' && text[pos] != u'+' &&
+        text[pos] != u'-') {
         ++pos;
         int digits = 0;
         int millis = 0;
@@ -116,7 +116,8 @@ void ParseIsoDateTime(QStringView text, IsoDateTimeParts& parts)
         parts.utc = true;
     } else if (designator == u'+' || designator == u'-') {
         auto hours = static_cast<std::int16_t>(TextToInt(text.mid(pos + 1, 2)));
-        auto minutes = static_cast<std::int16_t>(TextToInt(text.mid(std::min(pos + 4, text.size()), 2)));
+        auto minutes =
+            static_cast<std::int16_t>(TextToInt(text.mid(std::min(pos + 4, text.size()), 2)));
         if (designator == u'-') {
             hours = static_cast<std::int16_t>(-hours);
             minutes = static_cast<std::int16_t>(-minutes);
@@ -130,8 +131,8 @@ bool TryIsoDateTimePartsToDateTime(const IsoDateTimeParts& parts, TDateTime& val
 {
     TDateTime date = 0;
     TDateTime time = 0;
-    if (!TryEncodeDate(parts.year, parts.month, parts.day, date)
-        || !TryEncodeTime(parts.hour, parts.minute, parts.second, parts.millisecond, time))
+    if (!TryEncodeDate(parts.year, parts.month, parts.day, date) ||
+        !TryEncodeTime(parts.hour, parts.minute, parts.second, parts.millisecond, time))
         return false;
     TDateTime result = ComposeDateTime(date, time);
     if (!parts.utc) {
@@ -191,14 +192,16 @@ void DateTimeToIsoDateTimeParts(TDateTime value, IsoDateTimeParts& parts)
 
 QString IsoDateTimePartsToText(const IsoDateTimeParts& parts)
 {
-    QString text = Number(parts.year, 4) + u'-' + Number(parts.month, 2) + u'-' + Number(parts.day, 2)
-                   + u'T' + Number(parts.hour, 2) + u':' + Number(parts.minute, 2) + u':'
-                   + Number(parts.second, 2) + u'.' + Number(parts.millisecond, 3);
+    QString text = Number(parts.year, 4) + u'-' + Number(parts.month, 2) + u'-' +
+                   Number(parts.day, 2) + u'T' + Number(parts.hour, 2) + u':' +
+                   Number(parts.minute, 2) + u':' + Number(parts.second, 2) + u'.' +
+                   Number(parts.millisecond, 3);
     if (parts.utc)
         return text + u'Z';
     if (parts.zoneHours != 0 || parts.zoneMinutes != 0) {
         text += parts.zoneHours < 0 || parts.zoneMinutes < 0 ? u'-' : u'+';
-        text += Number(std::abs(parts.zoneHours), 2) + u':' + Number(std::abs(parts.zoneMinutes), 2);
+        text +=
+            Number(std::abs(parts.zoneHours), 2) + u':' + Number(std::abs(parts.zoneMinutes), 2);
     }
     return text;
 }

@@ -25,8 +25,7 @@ QByteArray Native(const QString& path)
     return QFile::encodeName(path);
 }
 
-template <typename Text>
-Text CopyPart(const Text& text, int start, int count)
+template <typename Text> Text CopyPart(const Text& text, int start, int count)
 {
     if (start < 1)
         start = 1;
@@ -37,7 +36,9 @@ Text CopyPart(const Text& text, int start, int count)
 
 int Attributes(const QString& folder, const QString& name)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (stat(Native(folder + u'/' + name).constData(), &st) != 0)
         return 0;
     int attributes = S_ISDIR(st.st_mode) ? faDirectory : faArchive;
@@ -75,7 +76,8 @@ QString MakeTempFileName(const QString& prefix, unsigned unique)
     for (int attempt = 0; attempt < 100; ++attempt) {
         const quint32 n = QRandomGenerator::system()->generate();
         const QString path = folder + start + QString::number(n, 16).toUpper() + u".tmp"_s;
-        const int fd = ::open(Native(path).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        const int fd =
+            ::open(Native(path).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);
             return path;
@@ -131,16 +133,31 @@ FileHandle CreateSharedFile(const QString& path, FileAccess access, FileDisposit
 {
     int flags = O_CLOEXEC;
     switch (access) {
-    case FileAccess::Read: flags |= O_RDONLY; break;
-    case FileAccess::Write: flags |= O_WRONLY; break;
-    case FileAccess::ReadWrite: flags |= O_RDWR; break;
+    case FileAccess::Read:
+        flags |= O_RDONLY;
+        break;
+    case FileAccess::Write:
+        flags |= O_WRONLY;
+        break;
+    case FileAccess::ReadWrite:
+        flags |= O_RDWR;
+        break;
     }
     switch (disposition) {
-    case FileDisposition::CreateNew: flags |= O_CREAT | O_EXCL; break;
-    case FileDisposition::CreateAlways: flags |= O_CREAT | O_TRUNC; break;
-    case FileDisposition::OpenExisting: break;
-    case FileDisposition::OpenAlways: flags |= O_CREAT; break;
-    case FileDisposition::TruncateExisting: flags |= O_TRUNC; break;
+    case FileDisposition::CreateNew:
+        flags |= O_CREAT | O_EXCL;
+        break;
+    case FileDisposition::CreateAlways:
+        flags |= O_CREAT | O_TRUNC;
+        break;
+    case FileDisposition::OpenExisting:
+        break;
+    case FileDisposition::OpenAlways:
+        flags |= O_CREAT;
+        break;
+    case FileDisposition::TruncateExisting:
+        flags |= O_TRUNC;
+        break;
     }
     return FileHandle(::open(Native(path).constData(), flags, 0600));
 }

@@ -30,8 +30,20 @@ QByteArray CopyAnsiText(const QByteArray& text, int start, int count);
 bool CreateSharedDirectory(const QString& path, bool inheritable);
 
 // What to do when the file exists or not (the Windows creation dispositions).
-enum class FileDisposition { CreateNew = 1, CreateAlways = 2, OpenExisting = 3, OpenAlways = 4, TruncateExisting = 5 };
-enum class FileAccess { Read, Write, ReadWrite };
+enum class FileDisposition
+{
+    CreateNew = 1,
+    CreateAlways = 2,
+    OpenExisting = 3,
+    OpenAlways = 4,
+    TruncateExisting = 5
+};
+enum class FileAccess
+{
+    Read,
+    Write,
+    ReadWrite
+};
 
 // An open file descriptor, closed when the handle goes.
 class FileHandle
@@ -46,7 +58,12 @@ public:
     FileHandle& operator=(const FileHandle&) = delete;
     bool IsValid() const { return FFd >= 0; }
     int Fd() const { return FFd; }
-    int Release() { const int fd = FFd; FFd = -1; return fd; }
+    int Release()
+    {
+        const int fd = FFd;
+        FFd = -1;
+        return fd;
+    }
 
 private:
     int FFd = -1;

@@ -19,28 +19,90 @@ std::unique_ptr<TFiscalDevice>& Registry()
 
 } // namespace
 
-TFiscalDeviceHandler::TFiscalDeviceHandler(TFiscalDevice* parent) : FParent(parent) {}
+TFiscalDeviceHandler::TFiscalDeviceHandler(TFiscalDevice* parent) : FParent(parent)
+{}
 
-std::int32_t TFiscalDeviceHandler::GetLastError() { Abstract(); }
-QString TFiscalDeviceHandler::GetLastErrorMessage() { Abstract(); }
-std::int32_t TFiscalDeviceHandler::GetTaxRateCount() { Abstract(); }
-double TFiscalDeviceHandler::GetTaxRates(std::int32_t) { Abstract(); }
-QString TFiscalDeviceHandler::GetTaxRateNames(std::int32_t) { Abstract(); }
-bool TFiscalDeviceHandler::GetConnected() { Abstract(); }
-TDateTime TFiscalDeviceHandler::GetCurrentClock() { Abstract(); }
-bool TFiscalDeviceHandler::Initialize() { Abstract(); }
-bool TFiscalDeviceHandler::ExecuteSetup() { Abstract(); }
-bool TFiscalDeviceHandler::OpenReceipt() { Abstract(); }
-bool TFiscalDeviceHandler::ReceiptIsOpen() { Abstract(); }
-bool TFiscalDeviceHandler::AddReceiptItem(const TFiscalReceiptItemData&) { Abstract(); }
-bool TFiscalDeviceHandler::AddPaymentItem(const TFiscalReceiptPaymentItemData&) { Abstract(); }
-bool TFiscalDeviceHandler::SetSystemNumber(const QString&) { Abstract(); }
-bool TFiscalDeviceHandler::PrintCustomerIdentifier(TFiscalDeviceCustomerIdentifierType, const QString&) { Abstract(); }
-bool TFiscalDeviceHandler::AbortReceipt() { Abstract(); }
-bool TFiscalDeviceHandler::CloseReceipt() { Abstract(); }
-bool TFiscalDeviceHandler::Connect() { Abstract(); }
-bool TFiscalDeviceHandler::Disconnect() { Abstract(); }
-bool TFiscalDeviceHandler::ReadVersion(QString&, QString&) { Abstract(); }
+std::int32_t TFiscalDeviceHandler::GetLastError()
+{
+    Abstract();
+}
+QString TFiscalDeviceHandler::GetLastErrorMessage()
+{
+    Abstract();
+}
+std::int32_t TFiscalDeviceHandler::GetTaxRateCount()
+{
+    Abstract();
+}
+double TFiscalDeviceHandler::GetTaxRates(std::int32_t)
+{
+    Abstract();
+}
+QString TFiscalDeviceHandler::GetTaxRateNames(std::int32_t)
+{
+    Abstract();
+}
+bool TFiscalDeviceHandler::GetConnected()
+{
+    Abstract();
+}
+TDateTime TFiscalDeviceHandler::GetCurrentClock()
+{
+    Abstract();
+}
+bool TFiscalDeviceHandler::Initialize()
+{
+    Abstract();
+}
+bool TFiscalDeviceHandler::ExecuteSetup()
+{
+    Abstract();
+}
+bool TFiscalDeviceHandler::OpenReceipt()
+{
+    Abstract();
+}
+bool TFiscalDeviceHandler::ReceiptIsOpen()
+{
+    Abstract();
+}
+bool TFiscalDeviceHandler::AddReceiptItem(const TFiscalReceiptItemData&)
+{
+    Abstract();
+}
+bool TFiscalDeviceHandler::AddPaymentItem(const TFiscalReceiptPaymentItemData&)
+{
+    Abstract();
+}
+bool TFiscalDeviceHandler::SetSystemNumber(const QString&)
+{
+    Abstract();
+}
+bool TFiscalDeviceHandler::PrintCustomerIdentifier(TFiscalDeviceCustomerIdentifierType,
+                                                   const QString&)
+{
+    Abstract();
+}
+bool TFiscalDeviceHandler::AbortReceipt()
+{
+    Abstract();
+}
+bool TFiscalDeviceHandler::CloseReceipt()
+{
+    Abstract();
+}
+bool TFiscalDeviceHandler::Connect()
+{
+    Abstract();
+}
+bool TFiscalDeviceHandler::Disconnect()
+{
+    Abstract();
+}
+bool TFiscalDeviceHandler::ReadVersion(QString&, QString&)
+{
+    Abstract();
+}
 
 void TFiscalDeviceHandler::WriteToIni(TCustomIniFile& iniFile, const SettingsEscaping& escaping)
 {
@@ -50,12 +112,16 @@ void TFiscalDeviceHandler::WriteToIni(TCustomIniFile& iniFile, const SettingsEsc
     iniFile.WriteBool(FIniSectionName, u"PrintSystemNumber"_s, FPrintSystemNumber);
 }
 
-void TFiscalDeviceHandler::ReadFromIni(const TCustomIniFile& iniFile, const SettingsEscaping& escaping)
+void TFiscalDeviceHandler::ReadFromIni(const TCustomIniFile& iniFile,
+                                       const SettingsEscaping& escaping)
 {
-    FHeader = escaping.DecodeSpecialChars(iniFile.ReadString(FIniSectionName, u"Header"_s, FHeader));
+    FHeader =
+        escaping.DecodeSpecialChars(iniFile.ReadString(FIniSectionName, u"Header"_s, FHeader));
     FPrintFooter = iniFile.ReadBool(FIniSectionName, u"PrintFooter"_s, FPrintFooter);
-    FFooter = escaping.DecodeSpecialChars(iniFile.ReadString(FIniSectionName, u"Footer"_s, FFooter));
-    FPrintSystemNumber = iniFile.ReadBool(FIniSectionName, u"PrintSystemNumber"_s, FPrintSystemNumber);
+    FFooter =
+        escaping.DecodeSpecialChars(iniFile.ReadString(FIniSectionName, u"Footer"_s, FFooter));
+    FPrintSystemNumber =
+        iniFile.ReadBool(FIniSectionName, u"PrintSystemNumber"_s, FPrintSystemNumber);
 }
 
 void TFiscalDeviceHandler::Activate()

@@ -14,9 +14,27 @@
 // The contract for fiscal printer drivers and the process-wide registry that holds them. The
 // system ships no driver; a program registers its own.
 
-enum TFiscalDeviceCustomerIdentifierType { fdcitNip, fdcitRegon, fdcitPesel };
-enum TFiscalDeviceDiscountType { fddNone, fddPercent, fddAmount };
-enum TFiscalDevicePaymentMode { fdpmCash, fdpmCard, fdpmVoucher, fdpmCheckque, fdpmCredit, fdpmOther };
+enum TFiscalDeviceCustomerIdentifierType
+{
+    fdcitNip,
+    fdcitRegon,
+    fdcitPesel
+};
+enum TFiscalDeviceDiscountType
+{
+    fddNone,
+    fddPercent,
+    fddAmount
+};
+enum TFiscalDevicePaymentMode
+{
+    fdpmCash,
+    fdpmCard,
+    fdpmVoucher,
+    fdpmCheckque,
+    fdpmCredit,
+    fdpmOther
+};
 
 struct TFiscalReceiptItemData
 {
@@ -131,15 +149,13 @@ public:
     virtual void ReadAllFromIni(const TCustomIniFile& iniFile, const SettingsEscaping& escaping);
 
 private:
-    template <typename Visit>
-    void ForEachHandlerGuarded(Visit visit);
+    template <typename Visit> void ForEachHandlerGuarded(Visit visit);
 
     TCommonContainer FHandlers;
     TFiscalDeviceHandler* FActiveHandler = nullptr;
 };
 
-template <typename Visit>
-void TFiscalDevice::ForEachHandlerGuarded(Visit visit)
+template <typename Visit> void TFiscalDevice::ForEachHandlerGuarded(Visit visit)
 {
     for (int i = 0; i < GetHandlerCount(); ++i) {
         try {

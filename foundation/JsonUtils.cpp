@@ -17,7 +17,8 @@ QString StringOf(const json_t* value)
 {
     if (!value || !json_is_string(value))
         return {};
-    return QString::fromUtf8(json_string_value(value), static_cast<qsizetype>(json_string_length(value)));
+    return QString::fromUtf8(json_string_value(value),
+                             static_cast<qsizetype>(json_string_length(value)));
 }
 
 } // namespace
@@ -64,6 +65,6 @@ QString JsonErrorText(const json_error_t& error)
             t += u". "_s;
         t.replace(0, 1, t.left(1).toUpper());
     }
-    return t + lineWord + QString::number(error.line) + u", column "_s + QString::number(error.column)
-           + u'.';
+    return t + lineWord + QString::number(error.line) + u", column "_s +
+           QString::number(error.column) + u'.';
 }

@@ -2,8 +2,8 @@
 
 #include "Codepage.h"
 #include "DateTimeFormat.h"
-#include "StoredValues.h"
 #include "NumberUtils.h"
+#include "StoredValues.h"
 
 #include <QLocale>
 
@@ -24,8 +24,7 @@ std::int64_t Truncate(long double value)
     return static_cast<std::int64_t>(value);
 }
 
-template <typename T>
-bool Less(T a, T b)
+template <typename T> bool Less(T a, T b)
 {
     return a < b;
 }
@@ -58,14 +57,22 @@ TMultiVar& TMultiVar::operator=(const char16_t* text)
 std::int64_t TMultiVar::GetAsInt64() const
 {
     switch (FKind) {
-    case 1: return FInt64;
-    case 2: return static_cast<std::int64_t>(FUInt64);
-    case 3: return Truncate(FExtended);
-    case 4: return TextToInt(FString);
-    case 5: return FBoolean ? 1 : 0;
-    case 6: return FCurrency.Raw() / Currency::kScale;
-    case 7: return Truncate(FDateTime);
-    default: return 0;
+    case 1:
+        return FInt64;
+    case 2:
+        return static_cast<std::int64_t>(FUInt64);
+    case 3:
+        return Truncate(FExtended);
+    case 4:
+        return TextToInt(FString);
+    case 5:
+        return FBoolean ? 1 : 0;
+    case 6:
+        return FCurrency.Raw() / Currency::kScale;
+    case 7:
+        return Truncate(FDateTime);
+    default:
+        return 0;
     }
 }
 
@@ -89,14 +96,22 @@ void TMultiVar::SetAsUInt64(std::uint64_t value)
 long double TMultiVar::GetAsExtended() const
 {
     switch (FKind) {
-    case 1: return static_cast<long double>(FInt64);
-    case 2: return static_cast<long double>(FUInt64);
-    case 3: return FExtended;
-    case 4: return TextToFloat(FString);
-    case 5: return FBoolean ? 1 : 0;
-    case 6: return static_cast<long double>(FCurrency.Raw()) / Currency::kScale;
-    case 7: return FDateTime;
-    default: return 0;
+    case 1:
+        return static_cast<long double>(FInt64);
+    case 2:
+        return static_cast<long double>(FUInt64);
+    case 3:
+        return FExtended;
+    case 4:
+        return TextToFloat(FString);
+    case 5:
+        return FBoolean ? 1 : 0;
+    case 6:
+        return static_cast<long double>(FCurrency.Raw()) / Currency::kScale;
+    case 7:
+        return FDateTime;
+    default:
+        return 0;
     }
 }
 
@@ -109,14 +124,22 @@ void TMultiVar::SetAsExtended(long double value)
 QString TMultiVar::GetAsString() const
 {
     switch (FKind) {
-    case 1: return QString::number(FInt64);
-    case 2: return QString::number(FUInt64);
-    case 3: return FloatToText(static_cast<double>(FExtended), -1, true, false);
-    case 4: return FString;
-    case 5: return FBoolean ? u"true"_s : u"false"_s;
-    case 6: return CurrencyToText(FCurrency, 4, true, false);
-    case 7: return DateTimeToStr(FDateTime, FormatSettingsFromLocale());
-    default: return {};
+    case 1:
+        return QString::number(FInt64);
+    case 2:
+        return QString::number(FUInt64);
+    case 3:
+        return FloatToText(static_cast<double>(FExtended), -1, true, false);
+    case 4:
+        return FString;
+    case 5:
+        return FBoolean ? u"true"_s : u"false"_s;
+    case 6:
+        return CurrencyToText(FCurrency, 4, true, false);
+    case 7:
+        return DateTimeToStr(FDateTime, FormatSettingsFromLocale());
+    default:
+        return {};
     }
 }
 
@@ -129,14 +152,22 @@ void TMultiVar::SetAsString(const QString& value)
 bool TMultiVar::GetAsBoolean() const
 {
     switch (FKind) {
-    case 1: return FInt64 != 0;
-    case 2: return FUInt64 != 0;
-    case 3: return FExtended != 0; // NaN is not 0: true
-    case 4: return QLocale().toLower(FString) == u"true" || TextToInt(FString) != 0;
-    case 5: return FBoolean;
-    case 6: return FCurrency.Raw() != 0;
-    case 7: return FDateTime != 0.0;
-    default: return false;
+    case 1:
+        return FInt64 != 0;
+    case 2:
+        return FUInt64 != 0;
+    case 3:
+        return FExtended != 0; // NaN is not 0: true
+    case 4:
+        return QLocale().toLower(FString) == u"true" || TextToInt(FString) != 0;
+    case 5:
+        return FBoolean;
+    case 6:
+        return FCurrency.Raw() != 0;
+    case 7:
+        return FDateTime != 0.0;
+    default:
+        return false;
     }
 }
 
@@ -149,14 +180,22 @@ void TMultiVar::SetAsBoolean(bool value)
 Currency TMultiVar::GetAsCurrency() const
 {
     switch (FKind) {
-    case 1: return FloatToCurr(static_cast<double>(FInt64));
-    case 2: return FloatToCurr(static_cast<double>(FUInt64));
-    case 3: return FloatToCurr(static_cast<double>(FExtended));
-    case 4: return TextToCurrency(FString);
-    case 5: return Currency::FromRaw(FBoolean ? Currency::kScale : 0);
-    case 6: return FCurrency;
-    case 7: return FloatToCurr(FDateTime);
-    default: return {};
+    case 1:
+        return FloatToCurr(static_cast<double>(FInt64));
+    case 2:
+        return FloatToCurr(static_cast<double>(FUInt64));
+    case 3:
+        return FloatToCurr(static_cast<double>(FExtended));
+    case 4:
+        return TextToCurrency(FString);
+    case 5:
+        return Currency::FromRaw(FBoolean ? Currency::kScale : 0);
+    case 6:
+        return FCurrency;
+    case 7:
+        return FloatToCurr(FDateTime);
+    default:
+        return {};
     }
 }
 
@@ -169,14 +208,22 @@ void TMultiVar::SetAsCurrency(Currency value)
 TDateTime TMultiVar::GetAsDateTime() const
 {
     switch (FKind) {
-    case 1: return static_cast<double>(FInt64);
-    case 2: return static_cast<double>(FUInt64);
-    case 3: return static_cast<double>(FExtended);
-    case 4: return DBTextToDateTime(FString);
-    case 5: return FBoolean ? 1.0 : 0.0;
-    case 6: return static_cast<double>(FCurrency.Raw()) / Currency::kScale;
-    case 7: return FDateTime;
-    default: return 0;
+    case 1:
+        return static_cast<double>(FInt64);
+    case 2:
+        return static_cast<double>(FUInt64);
+    case 3:
+        return static_cast<double>(FExtended);
+    case 4:
+        return DBTextToDateTime(FString);
+    case 5:
+        return FBoolean ? 1.0 : 0.0;
+    case 6:
+        return static_cast<double>(FCurrency.Raw()) / Currency::kScale;
+    case 7:
+        return FDateTime;
+    default:
+        return 0;
     }
 }
 
@@ -202,14 +249,22 @@ bool TMultiVar::operator==(const TMultiVar& other) const
     if (FKind == 0 || other.FKind == 0)
         return false;
     switch (FKind) {
-    case 1: return GetAsInt64() == other.GetAsInt64();
-    case 2: return GetAsUInt64() == other.GetAsUInt64();
-    case 3: return GetAsExtended() == other.GetAsExtended();
-    case 4: return GetAsString() == other.GetAsString();
-    case 5: return GetAsBoolean() == other.GetAsBoolean();
-    case 6: return GetAsCurrency() == other.GetAsCurrency();
-    case 7: return GetAsDateTime() == other.GetAsDateTime();
-    default: return false;
+    case 1:
+        return GetAsInt64() == other.GetAsInt64();
+    case 2:
+        return GetAsUInt64() == other.GetAsUInt64();
+    case 3:
+        return GetAsExtended() == other.GetAsExtended();
+    case 4:
+        return GetAsString() == other.GetAsString();
+    case 5:
+        return GetAsBoolean() == other.GetAsBoolean();
+    case 6:
+        return GetAsCurrency() == other.GetAsCurrency();
+    case 7:
+        return GetAsDateTime() == other.GetAsDateTime();
+    default:
+        return false;
     }
 }
 
@@ -217,15 +272,24 @@ bool TMultiVar::Ordered(const TMultiVar& other, Order order) const
 {
     if (FKind == 0 || other.FKind == 0)
         return false;
-    const auto holds = [order](auto a, auto b) { return order == Order::Less ? Less(a, b) : Less(b, a); };
+    const auto holds = [order](auto a, auto b) {
+        return order == Order::Less ? Less(a, b) : Less(b, a);
+    };
     switch (FKind) {
-    case 1: return holds(GetAsInt64(), other.GetAsInt64());
+    case 1:
+        return holds(GetAsInt64(), other.GetAsInt64());
     // Unsigned values order as signed 64-bit integers.
-    case 2: return holds(static_cast<std::int64_t>(GetAsUInt64()), static_cast<std::int64_t>(other.GetAsUInt64()));
-    case 3: return holds(GetAsExtended(), other.GetAsExtended());
-    case 6: return holds(GetAsCurrency(), other.GetAsCurrency());
-    case 7: return holds(GetAsDateTime(), other.GetAsDateTime());
-    default: return false; // texts and booleans have no order
+    case 2:
+        return holds(static_cast<std::int64_t>(GetAsUInt64()),
+                     static_cast<std::int64_t>(other.GetAsUInt64()));
+    case 3:
+        return holds(GetAsExtended(), other.GetAsExtended());
+    case 6:
+        return holds(GetAsCurrency(), other.GetAsCurrency());
+    case 7:
+        return holds(GetAsDateTime(), other.GetAsDateTime());
+    default:
+        return false; // texts and booleans have no order
     }
 }
 

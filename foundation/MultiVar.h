@@ -66,11 +66,27 @@ public:
     // The date-time (a double is a date-time here, as in operator==).
     explicit operator double() const { return GetAsDateTime(); }
 
-    TMultiVar& operator=(std::int32_t value) { SetAsInt64(value); return *this; }
-    TMultiVar& operator=(double value) { SetAsExtended(value); return *this; }
+    TMultiVar& operator=(std::int32_t value)
+    {
+        SetAsInt64(value);
+        return *this;
+    }
+    TMultiVar& operator=(double value)
+    {
+        SetAsExtended(value);
+        return *this;
+    }
     TMultiVar& operator=(const char16_t* text);
-    TMultiVar& operator=(const QString& text) { SetAsString(text); return *this; }
-    TMultiVar& operator=(bool value) { SetAsBoolean(value); return *this; }
+    TMultiVar& operator=(const QString& text)
+    {
+        SetAsString(text);
+        return *this;
+    }
+    TMultiVar& operator=(bool value)
+    {
+        SetAsBoolean(value);
+        return *this;
+    }
 
     // No empty rule here: an empty value equals false.
     bool operator==(bool value) const { return GetAsBoolean() == value; }
@@ -86,7 +102,11 @@ public:
     bool operator<(const TMultiVar& other) const;
 
 private:
-    enum class Order { Less, Greater };
+    enum class Order
+    {
+        Less,
+        Greater
+    };
     bool Ordered(const TMultiVar& other, Order order) const;
 
     std::int64_t FInt64 = 0;

@@ -11,19 +11,20 @@ void WipeBytes(QByteArray& bytes)
     OPENSSL_cleanse(bytes.data(), static_cast<size_t>(bytes.size()));
 }
 
-SecretBytes::SecretBytes(qsizetype size) : FBytes(size, '\0') {}
+SecretBytes::SecretBytes(qsizetype size) : FBytes(size, '\0')
+{}
 
 SecretBytes::SecretBytes(QByteArray bytes)
     : FBytes(bytes.isDetached() ? std::move(bytes) : QByteArray(bytes.constData(), bytes.size()))
-{
-}
+{}
 
 SecretBytes::~SecretBytes()
 {
     WipeBytes(FBytes);
 }
 
-SecretBytes::SecretBytes(SecretBytes&& other) noexcept : FBytes(std::move(other.FBytes)) {}
+SecretBytes::SecretBytes(SecretBytes&& other) noexcept : FBytes(std::move(other.FBytes))
+{}
 
 SecretBytes& SecretBytes::operator=(SecretBytes&& other) noexcept
 {

@@ -29,10 +29,11 @@ constexpr char16_t kDefaultSuffix[] = u"/#MM#/#RRRR#";
 
 } // namespace
 
-TSeqNoTemplate::TSeqNoTemplate(std::uint32_t documentType, QString prefix, QString suffix, std::uint32_t padding)
-    : FDocumentType(documentType), FSuffix(std::move(suffix)), FPrefix(std::move(prefix)), FPadding(padding)
-{
-}
+TSeqNoTemplate::TSeqNoTemplate(std::uint32_t documentType, QString prefix, QString suffix,
+                               std::uint32_t padding)
+    : FDocumentType(documentType), FSuffix(std::move(suffix)), FPrefix(std::move(prefix)),
+      FPadding(padding)
+{}
 
 TSeqNoTemplate* TSeqNoTemplates::FindByType(std::uint32_t type) const
 {
@@ -80,7 +81,8 @@ QString TSeqNoTemplates::ExpandSeqNoTemplate(const QString& templateText, TDateT
     return text;
 }
 
-bool TSeqNoTemplates::SeqNoMatchesTemplate(QStringView seqNo, QStringView prefix, QStringView suffix)
+bool TSeqNoTemplates::SeqNoMatchesTemplate(QStringView seqNo, QStringView prefix,
+                                           QStringView suffix)
 {
     if (!prefix.isEmpty() && !seqNo.startsWith(prefix))
         return false;
@@ -92,14 +94,16 @@ bool TSeqNoTemplates::SeqNoMatchesTemplate(QStringView seqNo, QStringView prefix
     return true;
 }
 
-std::uint32_t TSeqNoTemplates::GetSeqNoCounter(QStringView seqNo, QStringView prefix, QStringView suffix)
+std::uint32_t TSeqNoTemplates::GetSeqNoCounter(QStringView seqNo, QStringView prefix,
+                                               QStringView suffix)
 {
     QByteArray digits;
     for (const QChar c : CounterPart(seqNo, prefix, suffix))
         if (c >= u'0' && c <= u'9')
             digits += static_cast<char>(c.unicode());
     std::int32_t value = 0;
-    const auto [end, ec] = std::from_chars(digits.constData(), digits.constData() + digits.size(), value);
+    const auto [end, ec] =
+        std::from_chars(digits.constData(), digits.constData() + digits.size(), value);
     if (digits.isEmpty() || ec != std::errc() || end != digits.constData() + digits.size())
         return 0;
     return static_cast<std::uint32_t>(value);
@@ -119,8 +123,10 @@ void TSeqNoTemplates::SaveToIni(TCustomIniFile& iniFile, const QString& section,
 {
     for (int i = 0; i < getCount(); ++i) {
         const TSeqNoTemplate* t = getPointer(i);
-        iniFile.WriteString(section, TemplateKey(i, u"Prefix"), escaping.EncodeSpecialChars(t->Prefix()));
-        iniFile.WriteString(section, TemplateKey(i, u"Suffix"), escaping.EncodeSpecialChars(t->Suffix()));
+        iniFile.WriteString(section, TemplateKey(i, u"Prefix"),
+                            escaping.EncodeSpecialChars(t->Prefix()));
+        iniFile.WriteString(section, TemplateKey(i, u"Suffix"),
+                            escaping.EncodeSpecialChars(t->Suffix()));
         iniFile.WriteInteger(section, TemplateKey(i, u"LPadding"), static_cast<int>(t->Padding()));
     }
 }
@@ -133,11 +139,13 @@ void TSeqNoTemplates::LoadFromIni(const TCustomIniFile& iniFile, const QString& 
         const QString prefixKey = TemplateKey(i, u"Prefix");
         const QString suffixKey = TemplateKey(i, u"Suffix");
         const QString paddingKey = TemplateKey(i, u"LPadding");
-        if (!iniFile.ValueExists(section, prefixKey) || !iniFile.ValueExists(section, suffixKey)
-            || !iniFile.ValueExists(section, paddingKey))
+        if (!iniFile.ValueExists(section, prefixKey) || !iniFile.ValueExists(section, suffixKey) ||
+            !iniFile.ValueExists(section, paddingKey))
             continue;
-        t->SetPrefix(escaping.DecodeSpecialChars(iniFile.ReadString(section, prefixKey, t->Prefix())));
-        t->SetSuffix(escaping.DecodeSpecialChars(iniFile.ReadString(section, suffixKey, t->Suffix())));
+        t->SetPrefix(
+            escaping.DecodeSpecialChars(iniFile.ReadString(section, prefixKey, t->Prefix())));
+        t->SetSuffix(
+            escaping.DecodeSpecialChars(iniFile.ReadString(section, suffixKey, t->Suffix())));
         t->SetPadding(static_cast<std::uint32_t>(
             iniFile.ReadInteger(section, paddingKey, static_cast<int>(t->Padding()))));
     }
@@ -146,5 +154,6 @@ void TSeqNoTemplates::LoadFromIni(const TCustomIniFile& iniFile, const QString& 
 void AddDefaultSeqNoTemplates(TSeqNoTemplates& templates)
 {
     for (const DefaultTemplate& d : kDefaults)
-        templates.AddItem(d.DocumentType, QString::fromUtf16(d.Prefix), QString::fromUtf16(kDefaultSuffix), 0);
+        templates.AddItem(d.DocumentType, QString::fromUtf16(d.Prefix),
+                          QString::fromUtf16(kDefaultSuffix), 0);
 }

@@ -16,7 +16,8 @@ class TSeqNoTemplate : public TObject
 {
 public:
     TSeqNoTemplate() = default;
-    TSeqNoTemplate(std::uint32_t documentType, QString prefix, QString suffix, std::uint32_t padding);
+    TSeqNoTemplate(std::uint32_t documentType, QString prefix, QString suffix,
+                   std::uint32_t padding);
     void Copy(const TSeqNoTemplate& source) { *this = source; }
 
     std::uint32_t DocumentType() const { return FDocumentType; }
@@ -46,14 +47,16 @@ public:
     TSeqNoTemplate* Last() const { return getPointer(getZeroCount()); }
     TSeqNoTemplate* FindByType(std::uint32_t type) const;
     // The new template; the set owns it.
-    TSeqNoTemplate* AddItem(std::uint32_t documentType, const QString& prefix, const QString& suffix,
-                            std::uint32_t padding);
+    TSeqNoTemplate* AddItem(std::uint32_t documentType, const QString& prefix,
+                            const QString& suffix, std::uint32_t padding);
     // Template<i>Prefix, Template<i>Suffix (both escaped) and Template<i>LPadding for every
     // position i; the document type is not written, keys of positions past the set stay.
-    void SaveToIni(TCustomIniFile& iniFile, const QString& section, const SettingsEscaping& escaping) const;
+    void SaveToIni(TCustomIniFile& iniFile, const QString& section,
+                   const SettingsEscaping& escaping) const;
     // Overlays the templates already in the set, each only when all three of its keys exist;
     // adds and removes none.
-    void LoadFromIni(const TCustomIniFile& iniFile, const QString& section, const SettingsEscaping& escaping);
+    void LoadFromIni(const TCustomIniFile& iniFile, const QString& section,
+                     const SettingsEscaping& escaping);
     // Frees this set's templates and appends a copy of each template of source, in order.
     void Copy(const TSeqNoTemplates& source);
 

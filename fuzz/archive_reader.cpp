@@ -1,10 +1,10 @@
 // The archive reader on arbitrary bytes, plain or zip-wrapped: it may refuse, never crash, and a
 // refused load leaves the store as it was.
-#include "ZipStreams.h"
 #include "DBStorageCore.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
 #include "Stream.h"
+#include "ZipStreams.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,8 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                                     qsizetype(size));
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const int hint : {ImageFormat::kJpeg, ImageFormat::kUnknown, ImageFormat::kGif}) {
         KitImage image;
         if (!image.LoadFromMemory(bytes, hint) || image.Width() > 512 || image.Height() > 512)
@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const int format : {ImageFormat::kGif, ImageFormat::kPng}) {
             const auto encoded = image.Encode(format);
             KitImage back;
-            if (!encoded || !back.LoadFromMemory(*encoded, format) || back.Width() != 7
-                || back.Height() != 5)
+            if (!encoded || !back.LoadFromMemory(*encoded, format) || back.Width() != 7 ||
+                back.Height() != 5)
                 std::abort();
         }
     }

@@ -1,11 +1,11 @@
 // Readers of stored and typed values: any text must give a value or the documented
 // EConvertError, and never read out of bounds.
 #include "DateUtils.h"
-#include "StoredValues.h"
-#include "NumberUtils.h"
-#include "StringUtils.h"
 #include "Exception.h"
+#include "NumberUtils.h"
 #include "SeqNoTemplates.h"
+#include "StoredValues.h"
+#include "StringUtils.h"
 
 #include <QString>
 
@@ -14,7 +14,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     try {
         DBTextToFloat(text);
     } catch (const EConvertError&) {

@@ -16,7 +16,7 @@ const std::array<unsigned char, 256>& LowerTable()
             const QChar lower = QChar(Cp1250ToUnicode(static_cast<unsigned char>(b))).toLower();
             const QByteArray back = UnicodeToCp1250(QStringView(&lower, 1), '\0');
             t[b] = back[0] != '\0' || b == 0 ? static_cast<unsigned char>(back[0])
-                                               : static_cast<unsigned char>(b);
+                                             : static_cast<unsigned char>(b);
         }
         return t;
     }();

@@ -15,7 +15,7 @@ class TEditMenu : public QMenu
 public:
     explicit TEditMenu(QWidget* parent = nullptr);
 
-    static bool IsWindows7() { return true; }  // a current system: the menu gets no items
+    static bool IsWindows7() { return true; } // a current system: the menu gets no items
     static void AttachToControls(QObject* container);
 
     bool AutoEnable() const { return FAutoEnable; }

@@ -36,8 +36,7 @@ LanguageShell& Active()
 }
 
 // Runs work on shell number index under the lock; invalid gives failure.
-template <class R, class Work>
-R OnShell(unsigned index, R failure, Work&& work) noexcept
+template <class R, class Work> R OnShell(unsigned index, R failure, Work&& work) noexcept
 {
     return GuardedEntry(failure, [&]() -> R {
         const std::lock_guard lock(Registry().Lock());
@@ -47,8 +46,7 @@ R OnShell(unsigned index, R failure, Work&& work) noexcept
     });
 }
 
-template <class C>
-void CopyOut(const C* text, qsizetype length, C* result, unsigned resultsize)
+template <class C> void CopyOut(const C* text, qsizetype length, C* result, unsigned resultsize)
 {
     if (!result || resultsize == 0)
         return;
@@ -180,7 +178,8 @@ bool GTL_LoadShellHdrRes(int resid, LangHeader* hdr) noexcept
 
 bool GTL_LoadShellHdrMem(TMemoryStream* stream, LangHeader* hdr) noexcept
 {
-    return stream && hdr && GuardedEntry(false, [&] { return LoadHeaderFromStream(*stream, *hdr); });
+    return stream && hdr &&
+           GuardedEntry(false, [&] { return LoadHeaderFromStream(*stream, *hdr); });
 }
 
 void GTL_GetLangHeader(LangHeader* hdr) noexcept
@@ -190,39 +189,43 @@ void GTL_GetLangHeader(LangHeader* hdr) noexcept
 
 bool GTL_LoadShell(const char* pathfile) noexcept
 {
-    return GuardedEntry(false, [&] { return AppliedToWindows(LoadShellFile(Active(), Ansi(pathfile))); });
+    return GuardedEntry(false,
+                        [&] { return AppliedToWindows(LoadShellFile(Active(), Ansi(pathfile))); });
 }
 
 bool GTL_LoadMultiPartShell(const char* const* pathfiles, unsigned count) noexcept
 {
     return pathfiles && GuardedEntry(false, [&] {
-        const std::vector<QByteArray> paths(pathfiles, pathfiles + count);
-        return AppliedToWindows(LoadShellFiles(Active(), paths));
-    });
+               const std::vector<QByteArray> paths(pathfiles, pathfiles + count);
+               return AppliedToWindows(LoadShellFiles(Active(), paths));
+           });
 }
 
 bool GTL_LoadShellRes(int resid) noexcept
 {
-    return GuardedEntry(false, [&] { return AppliedToWindows(LoadShellResource(Active(), resid)); });
+    return GuardedEntry(false,
+                        [&] { return AppliedToWindows(LoadShellResource(Active(), resid)); });
 }
 
 bool GTL_LoadMultiPartShellRes(const int* resids, unsigned count) noexcept
 {
     return resids && GuardedEntry(false, [&] {
-        return AppliedToWindows(LoadShellResources(Active(), {resids, resids + count}));
-    });
+               return AppliedToWindows(LoadShellResources(Active(), {resids, resids + count}));
+           });
 }
 
 bool GTL_LoadShellMem(TMemoryStream* stream) noexcept
 {
-    return stream && GuardedEntry(false, [&] { return AppliedToWindows(LoadShellStream(Active(), *stream)); });
+    return stream && GuardedEntry(false, [&] {
+               return AppliedToWindows(LoadShellStream(Active(), *stream));
+           });
 }
 
 bool GTL_LoadMultiPartShellMem(TMemoryStream* const* streams, unsigned count) noexcept
 {
     return streams && GuardedEntry(false, [&] {
-        return AppliedToWindows(LoadShellStreams(Active(), {streams, streams + count}));
-    });
+               return AppliedToWindows(LoadShellStreams(Active(), {streams, streams + count}));
+           });
 }
 
 unsigned GTL_GetAvailableShellsCount() noexcept
@@ -255,7 +258,8 @@ void GTL_GetAvailableShellHdr_File(const char* filename, LangHeader* hdr) noexce
 
 unsigned GTL_LoadAvailableShellsHdrs(const char* pathmask) noexcept
 {
-    return GuardedEntry(0u, [&] { return LoadAvailableHeaders(Registry().Available(), Ansi(pathmask)); });
+    return GuardedEntry(
+        0u, [&] { return LoadAvailableHeaders(Registry().Available(), Ansi(pathmask)); });
 }
 
 bool GTL_RestoreDefaultLngFile(const char* /*dir*/) noexcept
@@ -289,8 +293,7 @@ bool GTL_GetStringW_2(unsigned shell, const char* secname, const char* fldname,
                       unsigned resultsize) noexcept
 {
     return GuardedEntry(false, [&] {
-        return StringOut(shell, secname, fldname, ArgsFromWide(args, argc), result,
-                                  resultsize);
+        return StringOut(shell, secname, fldname, ArgsFromWide(args, argc), result, resultsize);
     });
 }
 
@@ -305,13 +308,12 @@ bool GTL_GetString_2(unsigned shell, const char* secname, const char* fldname,
                      unsigned resultsize) noexcept
 {
     return GuardedEntry(false, [&] {
-        return StringOut(shell, secname, fldname, ArgsFromAnsi(args, argc), result,
-                                     resultsize);
+        return StringOut(shell, secname, fldname, ArgsFromAnsi(args, argc), result, resultsize);
     });
 }
 
-bool GTL_GetString(const char* secname, const char* fldname, const char* const* args,
-                   unsigned argc, char* result, unsigned resultsize) noexcept
+bool GTL_GetString(const char* secname, const char* fldname, const char* const* args, unsigned argc,
+                   char* result, unsigned resultsize) noexcept
 {
     return GTL_GetString_2(GTL_GetActiveShell(), secname, fldname, args, argc, result, resultsize);
 }
@@ -391,14 +393,14 @@ int GTL_GetListItemIndex_2(unsigned shell, const char* secname, const char* fldn
 
 int GTL_GetListItemIndex(const char* secname, const char* fldname, const char* item) noexcept
 {
-    return GuardedEntry(-1, [&] { return ListItemIndex(Active(), secname, fldname, WideFromAnsi(item)); });
+    return GuardedEntry(
+        -1, [&] { return ListItemIndex(Active(), secname, fldname, WideFromAnsi(item)); });
 }
 
 int GTL_GetListItemCount_2(unsigned shell, unsigned section, const char* fldname) noexcept
 {
-    return OnShell(shell, -1, [&](LanguageShell& s) {
-        return GetListItemCount(s, section, Ansi(fldname));
-    });
+    return OnShell(shell, -1,
+                   [&](LanguageShell& s) { return GetListItemCount(s, section, Ansi(fldname)); });
 }
 
 int GTL_GetListItemCount(unsigned section, const char* fldname) noexcept
@@ -430,9 +432,9 @@ bool GTL_ActivateShell(unsigned index) noexcept
 bool GTL_GetShellHdr(unsigned index, LangHeader* hdr) noexcept
 {
     return hdr && OnShell(index, false, [&](LanguageShell& s) {
-        CopyHeader(s.header, hdr);
-        return true;
-    });
+               CopyHeader(s.header, hdr);
+               return true;
+           });
 }
 
 unsigned GTL_GetActiveShell() noexcept
@@ -517,12 +519,14 @@ void GTL_GetValueW(unsigned section, unsigned value, char16_t* result, unsigned 
 
 bool GTL_SetValue(unsigned section, unsigned value, const char* text) noexcept
 {
-    return GuardedEntry(false, [&] { return SetValue(Active(), section, value, WideFromAnsi(text), false); });
+    return GuardedEntry(
+        false, [&] { return SetValue(Active(), section, value, WideFromAnsi(text), false); });
 }
 
 bool GTL_SetValueW(unsigned section, unsigned value, const char16_t* text) noexcept
 {
-    return GuardedEntry(false, [&] { return SetValue(Active(), section, value, Wide(text), false); });
+    return GuardedEntry(false,
+                        [&] { return SetValue(Active(), section, value, Wide(text), false); });
 }
 
 bool GTL_SetValueName(unsigned section, unsigned index, const char* name) noexcept
@@ -547,14 +551,14 @@ bool GTL_SaveShellMem(TMemoryStream* stream) noexcept
 
 bool GTL_SaveShell_2(unsigned shell, const char* pathfile) noexcept
 {
-    return OnShell(shell, false, [&](LanguageShell& s) { return SaveShellToFile(s, Ansi(pathfile)); });
+    return OnShell(shell, false,
+                   [&](LanguageShell& s) { return SaveShellToFile(s, Ansi(pathfile)); });
 }
 
 bool GTL_SaveShellMem_2(unsigned shell, TMemoryStream* stream) noexcept
 {
-    return stream && OnShell(shell, false, [&](LanguageShell& s) {
-        return SaveShellToStream(s, *stream);
-    });
+    return stream &&
+           OnShell(shell, false, [&](LanguageShell& s) { return SaveShellToStream(s, *stream); });
 }
 
 void GTL_BackupShell() noexcept
@@ -612,12 +616,14 @@ int GTL_SetValueIndex(unsigned section, unsigned value, unsigned newindex) noexc
 
 bool GTL_SetValueFromRaw(unsigned section, unsigned value, const char* text) noexcept
 {
-    return GuardedEntry(false, [&] { return SetValue(Active(), section, value, WideFromAnsi(text), true); });
+    return GuardedEntry(
+        false, [&] { return SetValue(Active(), section, value, WideFromAnsi(text), true); });
 }
 
 bool GTL_SetValueFromRawW(unsigned section, unsigned value, const char16_t* text) noexcept
 {
-    return GuardedEntry(false, [&] { return SetValue(Active(), section, value, Wide(text), true); });
+    return GuardedEntry(false,
+                        [&] { return SetValue(Active(), section, value, Wide(text), true); });
 }
 
 } // extern "C"

@@ -14,7 +14,7 @@ namespace Guilingo {
 // What the host hands in; the library never frees any of it.
 struct HostSettings
 {
-    QObject* App = nullptr;  // whose windows an update of all windows walks
+    QObject* App = nullptr; // whose windows an update of all windows walks
     const LingoResourceModule* Resources = nullptr;
     FnStreamDecoder Decoder = nullptr;
 };

@@ -47,7 +47,8 @@ std::optional<QString> DecodeLanguageText(const QByteArray& bytes)
         return DecodeUtf16(p + 2, n - 2, false);
     if (n >= 2 && p[0] == 0xFE && p[1] == 0xFF)
         return DecodeUtf16(p + 2, n - 2, true);
-    const QByteArrayView utf8 = QByteArrayView(bytes).sliced(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0);
+    const QByteArrayView utf8 =
+        QByteArrayView(bytes).sliced(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0);
     if (!IsValidUtf8(utf8))
         return std::nullopt;
     return QString::fromUtf8(utf8);

@@ -54,7 +54,7 @@ private:
     {
         std::vector<QByteArray> entryNames;
         std::vector<QString> entryTexts;
-        QHash<QByteArray, int> firstEntry;  // folded name -> first position
+        QHash<QByteArray, int> firstEntry; // folded name -> first position
     };
     bool ValidSection(int s) const { return s >= 0 && s < SectionCount(); }
     bool LoadDecoded(TMemoryStream& stream);
@@ -63,7 +63,7 @@ private:
     QByteArray filePath;
     std::vector<QByteArray> sectionNames;
     std::vector<key> sectionRecords;
-    QHash<QByteArray, int> firstSection;    // folded name -> first position
+    QHash<QByteArray, int> firstSection; // folded name -> first position
 };
 
 // Decodes a language text: UTF-16 after its byte-order mark, else strict UTF-8 (a UTF-8 mark is

@@ -89,8 +89,8 @@ LanguageShell::Line* FindLine(const LanguageShell::Section& section, const QByte
     bool hasIncludes = false;
     for (std::size_t i = 0; i < section.Count(); ++i) {
         const QByteArray& lineKey = section.At(i).key;
-        if (followIncludes && lineKey.size() == kIncludeKey.size()
-            && AnsiLower(lineKey) == kIncludeKey) {
+        if (followIncludes && lineKey.size() == kIncludeKey.size() &&
+            AnsiLower(lineKey) == kIncludeKey) {
             hasIncludes = true;
             continue;
         }

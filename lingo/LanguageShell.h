@@ -17,8 +17,7 @@ namespace Guilingo {
 // whose name matches (ignoring case as the code page defines it) and puts the newcomer last;
 // renaming does not check, so names can repeat. The counts of lowered names only let Add and the
 // searches skip a scan when nothing can match, so a large file builds in linear time.
-template <class T, QByteArray T::*Name>
-class NamedList
+template <class T, QByteArray T::*Name> class NamedList
 {
 public:
     std::size_t Count() const { return FItems.size(); }
@@ -118,8 +117,8 @@ class LanguageShell
 public:
     struct Line
     {
-        QByteArray key;  // 8-bit, Windows-1250
-        QString value;   // text form
+        QByteArray key; // 8-bit, Windows-1250
+        QString value;  // text form
     };
 
     class SectionContainer;
@@ -129,12 +128,11 @@ public:
     public:
         Section(QByteArray sectionName, SectionContainer* container)
             : owner(container), name(std::move(sectionName))
-        {
-        }
-        std::unique_ptr<Section> Copy() const;  // exact copy, same owner
+        {}
+        std::unique_ptr<Section> Copy() const; // exact copy, same owner
         const QByteArray& GetName() const { return name; }
 
-        SectionContainer* owner;  // not owned; "$include" names sections of this container
+        SectionContainer* owner; // not owned; "$include" names sections of this container
         QByteArray name;
     };
 

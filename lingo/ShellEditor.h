@@ -23,7 +23,7 @@ int SetValueIndex(LanguageShell& shell, unsigned section, unsigned value, unsign
 
 // The file form of the shell: names and values in UTF-8, values in raw form, CR LF line ends.
 QByteArray WriteShellText(const LanguageShell& shell);
-bool SaveShellToFile(const LanguageShell& shell, const QByteArray& path);  // atomic
+bool SaveShellToFile(const LanguageShell& shell, const QByteArray& path); // atomic
 // Replaces the stream's content; the position ends after the last byte.
 bool SaveShellToStream(const LanguageShell& shell, TMemoryStream& stream);
 

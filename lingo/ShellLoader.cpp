@@ -35,36 +35,41 @@ bool Load(LanguageShell& shell, const std::function<bool(LangHeader&)>& readHead
 
 bool LoadShellFile(LanguageShell& shell, const QByteArray& path)
 {
-    return Load(shell, [&](LangHeader& h) { return LoadHeaderFromFile(path, h); },
-                [](CIniFile& m) { return m.LoadFromFile(); }, path);
+    return Load(
+        shell, [&](LangHeader& h) { return LoadHeaderFromFile(path, h); },
+        [](CIniFile& m) { return m.LoadFromFile(); }, path);
 }
 
 bool LoadShellFiles(LanguageShell& shell, const std::vector<QByteArray>& paths)
 {
     if (paths.empty())
         return false;
-    return Load(shell, [&](LangHeader& h) { return LoadHeaderFromFile(paths.front(), h); },
-                [&](CIniFile& m) { return m.LoadFromFiles(paths); }, paths.front());
+    return Load(
+        shell, [&](LangHeader& h) { return LoadHeaderFromFile(paths.front(), h); },
+        [&](CIniFile& m) { return m.LoadFromFiles(paths); }, paths.front());
 }
 
 bool LoadShellResource(LanguageShell& shell, int id)
 {
-    return Load(shell, [&](LangHeader& h) { return LoadHeaderFromResource(id, h); },
-                [&](CIniFile& m) { return m.LoadFromResource(id); });
+    return Load(
+        shell, [&](LangHeader& h) { return LoadHeaderFromResource(id, h); },
+        [&](CIniFile& m) { return m.LoadFromResource(id); });
 }
 
 bool LoadShellResources(LanguageShell& shell, const std::vector<int>& ids)
 {
     if (ids.empty())
         return false;
-    return Load(shell, [&](LangHeader& h) { return LoadHeaderFromResource(ids.front(), h); },
-                [&](CIniFile& m) { return m.LoadFromResources(ids); });
+    return Load(
+        shell, [&](LangHeader& h) { return LoadHeaderFromResource(ids.front(), h); },
+        [&](CIniFile& m) { return m.LoadFromResources(ids); });
 }
 
 bool LoadShellStream(LanguageShell& shell, TMemoryStream& stream)
 {
-    return Load(shell, [&](LangHeader& h) { return LoadHeaderFromStream(stream, h); },
-                [&](CIniFile& m) { return m.LoadFromStream(stream); });
+    return Load(
+        shell, [&](LangHeader& h) { return LoadHeaderFromStream(stream, h); },
+        [&](CIniFile& m) { return m.LoadFromStream(stream); });
 }
 
 bool LoadShellStreams(LanguageShell& shell, const std::vector<TMemoryStream*>& streams)
@@ -72,8 +77,9 @@ bool LoadShellStreams(LanguageShell& shell, const std::vector<TMemoryStream*>& s
     if (streams.empty() || !streams.front())
         return false;
     const std::vector<const TMemoryStream*> parts(streams.begin(), streams.end());
-    return Load(shell, [&](LangHeader& h) { return LoadHeaderFromStream(*streams.front(), h); },
-                [&](CIniFile& m) { return m.LoadFromStreams(parts); });
+    return Load(
+        shell, [&](LangHeader& h) { return LoadHeaderFromStream(*streams.front(), h); },
+        [&](CIniFile& m) { return m.LoadFromStreams(parts); });
 }
 
 unsigned LoadAvailableHeaders(std::vector<LangHeader>& list, const QByteArray& pathmask)
@@ -84,10 +90,9 @@ unsigned LoadAvailableHeaders(std::vector<LangHeader>& list, const QByteArray& p
     const QByteArray folder = cut < 0 ? QByteArray() : pathmask.left(cut + 1);
     const QString pattern = WideFromAnsi(cut < 0 ? pathmask : pathmask.mid(cut + 1));
     const QDir dir(folder.isEmpty() ? QDir::currentPath() : WideFromAnsi(folder));
-    const QStringList names = dir.entryList({pattern},
-                                            QDir::AllEntries | QDir::Hidden | QDir::System
-                                                | QDir::NoDotAndDotDot,
-                                            QDir::Unsorted);
+    const QStringList names = dir.entryList(
+        {pattern}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDir::Unsorted);
     for (const QString& name : names) {
         LangHeader header;
         if (LoadHeaderFromFile(folder + AnsiFromWide(name), header))

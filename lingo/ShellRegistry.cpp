@@ -23,7 +23,8 @@ unsigned ShellRegistry::CreateNewShell()
 
 unsigned ShellRegistry::ShellCount() const
 {
-    return unsigned(std::count_if(FSlots.begin(), FSlots.end(), [](const auto& s) { return bool(s); }));
+    return unsigned(
+        std::count_if(FSlots.begin(), FSlots.end(), [](const auto& s) { return bool(s); }));
 }
 
 bool ShellRegistry::Activate(unsigned index)
@@ -41,8 +42,9 @@ bool ShellRegistry::FreeShell(unsigned index)
     FSlots[index].reset();
     if (ShellCount() == 0)
         CreateNewShell();
-    FActive = unsigned(std::find_if(FSlots.begin(), FSlots.end(), [](const auto& s) { return bool(s); })
-                       - FSlots.begin());
+    FActive =
+        unsigned(std::find_if(FSlots.begin(), FSlots.end(), [](const auto& s) { return bool(s); }) -
+                 FSlots.begin());
     return true;
 }
 

@@ -84,8 +84,8 @@ void SetWindowText(QObject* object, const QString& text)
 
 struct ClassRule
 {
-    const char* ClassName;               // tested along the ancestors, as IsOfType does
-    bool (*Matches)(const QObject*);     // instead of the class name where set
+    const char* ClassName;           // tested along the ancestors, as IsOfType does
+    bool (*Matches)(const QObject*); // instead of the class name where set
     void (*Apply)(QObject*, const QString&);
 };
 
@@ -93,16 +93,11 @@ struct ClassRule
 // list views, labels, buttons, group boxes, menu items (actions, sub-menus), tab sheets, then
 // any other widget.
 constexpr ClassRule kClassRules[] = {
-    {"QComboBox", nullptr, &SetComboItems},
-    {"QTreeView", nullptr, &SetColumnCaptions},
-    {"QTableView", nullptr, &SetColumnCaptions},
-    {"QLabel", nullptr, &SetTextProperty},
-    {"QAbstractButton", nullptr, &SetTextProperty},
-    {"QGroupBox", nullptr, &SetTitleProperty},
-    {"QAction", nullptr, &SetTextProperty},
-    {"QMenu", nullptr, &SetTitleProperty},
-    {"tab sheet", &IsTabPage, &SetTabText},
-    {"QWidget", nullptr, &SetWindowText},
+    {"QComboBox", nullptr, &SetComboItems},         {"QTreeView", nullptr, &SetColumnCaptions},
+    {"QTableView", nullptr, &SetColumnCaptions},    {"QLabel", nullptr, &SetTextProperty},
+    {"QAbstractButton", nullptr, &SetTextProperty}, {"QGroupBox", nullptr, &SetTitleProperty},
+    {"QAction", nullptr, &SetTextProperty},         {"QMenu", nullptr, &SetTitleProperty},
+    {"tab sheet", &IsTabPage, &SetTabText},         {"QWidget", nullptr, &SetWindowText},
 };
 
 void CallHook(QObject* form, const char* signature, const char* name)

@@ -74,6 +74,7 @@ step() {
 }
 
 step layers python3 "$root/tools/check_layers.py"
+step format "$root/tools/check_format.sh"
 step tests run_suite "$root/build" -DLG_BUILD_BENCH=ON -DLG_WERROR=ON
 if [ "${LG_FUZZ:-1}" != 0 ]; then
     step fuzz-seeds env LG_FUZZ_JOBS="$jobs" "$root/scripts/fuzz.sh" 0

@@ -193,8 +193,8 @@ void TDocBlock::DrawDecoration(const shapemath::TRect& background, std::int64_t 
         if (BackgroundImage)
             BackgroundImage->Draw(*canvas, QPoint(background.left, background.top));
         else if (!skipBackground)
-            canvas->FillRect(GdiRect::Inclusive(background.left, background.top,
-                                                background.right, background.bottom),
+            canvas->FillRect(GdiRect::Inclusive(background.left, background.top, background.right,
+                                                background.bottom),
                              FromColorRef(BcgColor.ColorRef()));
     }
     if (DrawsDecoration) {

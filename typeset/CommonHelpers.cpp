@@ -176,7 +176,10 @@ QString ContentElementName(std::uint32_t code)
     return NameOf(code, false);
 }
 
-std::int32_t TruncToInt(double value) { return shapemath::detail::Truncated(value); }
+std::int32_t TruncToInt(double value)
+{
+    return shapemath::detail::Truncated(value);
+}
 
 std::int32_t ExtentOf(double value)
 {

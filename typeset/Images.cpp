@@ -5,9 +5,9 @@
 
 #include "CommonHelpers.h"
 #include "Document.h"
+#include "GlyphOutlines.h"
 #include "GlyphsBuffer.h"
 #include "LayoutHelpers.h"
-#include "GlyphOutlines.h"
 
 #include "Codepage.h"
 

@@ -9,7 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-
 // Each edge moved inwards by its amount, truncated after the addition.
 shapemath::TRect Inset(const shapemath::TRect& r, double left, double top, double right,
                        double bottom)

@@ -2,8 +2,8 @@
 
 #include "RenderableItem.h"
 
-#include "KitImage.h"
 #include "GlyphOutlines.h"
+#include "KitImage.h"
 
 #include <array>
 #include <memory>

@@ -19,7 +19,6 @@ constexpr QStringView kInherited[] = {
     u"fontitalic", u"textalign", u"textvalign", u"interln",  u"negativecoordinatesmode",
 };
 
-
 } // namespace
 
 using shapemath::RectWidth;
@@ -101,8 +100,7 @@ const TRenderableItem::TBreakPointParams* TRenderableItem::FindBreakPoint(std::i
 
 void TRenderableItem::SaveBreakPoint(std::int32_t page)
 {
-    TBreakPointParams& record =
-        SavedPageRecord(FBreakPoints, page, &TBreakPointParams::Page);
+    TBreakPointParams& record = SavedPageRecord(FBreakPoints, page, &TBreakPointParams::Page);
     record.BreakState = BreakState;
     record.ConsumedHeight = std::int32_t(ConsumedHeight);
     record.NextChild = std::int32_t(NextChild);
@@ -256,7 +254,8 @@ bool TRenderableItem::IsBreakable() const
 
 int TRenderableItem::GetRemainingHeight() const
 {
-    return int(std::clamp<std::int64_t>(std::int64_t(GetOuterHeight()) - ConsumedHeight, 0, INT32_MAX));
+    return int(
+        std::clamp<std::int64_t>(std::int64_t(GetOuterHeight()) - ConsumedHeight, 0, INT32_MAX));
 }
 
 bool TRenderableItem::IsTallerThanPage()
@@ -308,9 +307,9 @@ bool TRenderableItem::Paginate(const PaginationContext*)
 
 int TRenderableItem::GetFittingHeight(int top, int bottom)
 {
-    return bottom < top ? 0
-                        : int(std::min<std::int64_t>(GetRemainingHeight(),
-                                                     std::int64_t(bottom) - top + 1));
+    return bottom < top
+               ? 0
+               : int(std::min<std::int64_t>(GetRemainingHeight(), std::int64_t(bottom) - top + 1));
 }
 
 void TRenderableItem::ResetBreakState()

@@ -5,8 +5,8 @@
 
 #include "CommonHelpers.h"
 #include "Document.h"
-#include "SpacedText.h"
 #include "LayoutHelpers.h"
+#include "SpacedText.h"
 
 #include <QDateTime>
 

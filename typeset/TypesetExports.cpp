@@ -58,7 +58,7 @@ extern "C" {
 LG_EXPORT std::uint32_t Typeset_CreateObject() noexcept
 {
     return GuardedEntry(std::uint32_t(0xFFFFFFFF),
-                   [] { return TypesetLibrary::Instance().CreateObject(); });
+                        [] { return TypesetLibrary::Instance().CreateObject(); });
 }
 
 LG_EXPORT std::uint32_t Typeset_FreeObject(std::uint32_t ARendIndex) noexcept

@@ -14,8 +14,16 @@ public:
     static constexpr unsigned kSize = kHigh - kLow + 1;
 
     bool Contains(unsigned id) const { return id <= kHigh && FMembers[id - kLow] != 0; }
-    void Include(unsigned id) { if (id <= kHigh) FMembers[id - kLow] = 1; }
-    void Exclude(unsigned id) { if (id <= kHigh) FMembers[id - kLow] = 0; }
+    void Include(unsigned id)
+    {
+        if (id <= kHigh)
+            FMembers[id - kLow] = 1;
+    }
+    void Exclude(unsigned id)
+    {
+        if (id <= kHigh)
+            FMembers[id - kLow] = 0;
+    }
     bool IsEmpty() const;
     const std::array<unsigned char, kSize>& Bytes() const { return FMembers; }
     std::array<unsigned char, kSize>& Bytes() { return FMembers; }

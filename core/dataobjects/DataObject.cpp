@@ -109,8 +109,9 @@ void TBasicDataObject::GetDBFields(TDBFields& fields) const
 void TBasicDataObject::SetDBFields(const TDBFields& fields)
 {
     for (auto* p : FProperties) {
-        const auto it = std::find_if(fields.begin(), fields.end(),
-                                     [p](const TDBField& f) { return f.Column == p->PropertyId(); });
+        const auto it = std::find_if(fields.begin(), fields.end(), [p](const TDBField& f) {
+            return f.Column == p->PropertyId();
+        });
         if (it != fields.end())
             p->SetAsString(it->Value);
     }
@@ -239,9 +240,9 @@ bool TBasicDataObject::CopyValues(const TBasicDataObject& source, bool restricte
         const unsigned id = mine[i]->PropertyId();
         if (!withLinkColumns && IsLinkColumn(id) && !IsReferentialLinkColumn(id))
             continue;
-        if (restricted && ((!source.Ranges().Update.Contains(id) &&
-                            !source.Ranges().Update.Contains(0)) ||
-                           source.Ranges().SkipUpdate.Contains(id)))
+        if (restricted &&
+            ((!source.Ranges().Update.Contains(id) && !source.Ranges().Update.Contains(0)) ||
+             source.Ranges().SkipUpdate.Contains(id)))
             continue;
         mine[i]->Assign(*theirs[i]);
     }

@@ -37,7 +37,12 @@ struct DictSaveOptions
 
 struct TObjectComparisonItem
 {
-    enum Kinds : std::uint32_t { Inserted = 0, Deleted = 1, ValueDiffers = 2 };
+    enum Kinds : std::uint32_t
+    {
+        Inserted = 0,
+        Deleted = 1,
+        ValueDiffers = 2
+    };
     TBasicDataObject* Object = nullptr;
     TObjectProperty* Property = nullptr;
     std::uint32_t Kind = ValueDiffers;
@@ -153,10 +158,7 @@ public:
 
     // Null for anything but an object list.
     virtual TBasicObjectList* AsList() { return nullptr; }
-    const TBasicObjectList* AsList() const
-    {
-        return const_cast<TBasicDataObject*>(this)->AsList();
-    }
+    const TBasicObjectList* AsList() const { return const_cast<TBasicDataObject*>(this)->AsList(); }
 
     virtual TDBAppProject* GetProject();
     virtual void GetDBFields(TDBFields& fields) const;
@@ -176,7 +178,8 @@ public:
     // Takes ownership, makes this object the child's owner and keeps the child's link column.
     virtual TBasicDataObject& AddChild(std::unique_ptr<TBasicDataObject> child);
     // Gives the child back to the caller; null when it is not a child.
-    [[nodiscard]] virtual std::unique_ptr<TBasicDataObject> RemoveChild(const TBasicDataObject* child);
+    [[nodiscard]] virtual std::unique_ptr<TBasicDataObject>
+    RemoveChild(const TBasicDataObject* child);
     template <typename T> T& Attach(std::unique_ptr<T> child)
     {
         T& ref = *child;

@@ -15,16 +15,25 @@ class EDatabaseError : public Exception
 {
 public:
     explicit EDatabaseError(QString message = {}, int code = 0)
-        : Exception(std::move(message)), FCode(code) {}
+        : Exception(std::move(message)), FCode(code)
+    {}
     int Code() const { return FCode; }
 
 private:
     int FCode;
 };
 // A reply that cannot be read; always with kInvalidResponseText.
-class EInvalidResponse : public Exception { public: using Exception::Exception; };
+class EInvalidResponse : public Exception
+{
+public:
+    using Exception::Exception;
+};
 // The server cannot be reached.
-class EConnectError : public Exception { public: using Exception::Exception; };
+class EConnectError : public Exception
+{
+public:
+    using Exception::Exception;
+};
 
 extern const QString kInvalidResponseText;
 // The detail is for the developer's eyes only; the message is always kInvalidResponseText.

@@ -36,7 +36,8 @@ template <typename T> void Unregister(std::vector<T*>& list, T* entry)
 
 // --- TDictionaryItem
 
-TDictionaryItem::TDictionaryItem(std::uint16_t objectType) : TBasicDataObject(objectType) {}
+TDictionaryItem::TDictionaryItem(std::uint16_t objectType) : TBasicDataObject(objectType)
+{}
 
 void TDictionaryItem::GetDBFields(TDBFields& fields) const
 {
@@ -100,7 +101,8 @@ bool TDictionaryItem::ReadFromXMLText(const QByteArray&, bool)
 
 // --- TDictionary
 
-TDictionary::TDictionary(std::uint16_t objectType) : TBasicObjectList(objectType) {}
+TDictionary::TDictionary(std::uint16_t objectType) : TBasicObjectList(objectType)
+{}
 
 TDictionaryItem* TDictionary::CreateItem()
 {
@@ -178,11 +180,9 @@ QString TDictionary::GetFlagsText(std::uint32_t mask) const
 // --- TMemoDictItem
 
 TMemoDictItem::TMemoDictItem()
-    : TBasicDataObject(kObjectType),
-      Number(this, 0, kMemoValueColumn),
+    : TBasicDataObject(kObjectType), Number(this, 0, kMemoValueColumn),
       Text(this, QString(), kMemoTextColumn)
-{
-}
+{}
 
 // --- TPublicDictionary
 

@@ -107,7 +107,7 @@ int DataVersionList::PositionOf(const QByteArray& sign) const
 }
 
 bool DataVersionList::PropertyInData(const QByteArray& propertySign,
-                                      const QByteArray& dataSign) const
+                                     const QByteArray& dataSign) const
 {
     if (propertySign == "TMP")
         return false;

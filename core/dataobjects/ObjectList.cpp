@@ -9,7 +9,6 @@
 #include "Stream.h"
 #include "UndoGroups.h"
 
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -29,13 +28,11 @@ const TBasicObjectList* SameItemType(const TBasicObjectList& list, const TBasicD
 
 } // namespace
 
-TBasicObjectList::TBasicObjectList(std::uint16_t itemType, TBasicDataObject* owner,
-                                   int linkColumn, std::uint32_t parentTypeColumn)
-    : TBasicDataObject(itemType, owner, linkColumn, false),
-      FParentTypeColumn(parentTypeColumn),
+TBasicObjectList::TBasicObjectList(std::uint16_t itemType, TBasicDataObject* owner, int linkColumn,
+                                   std::uint32_t parentTypeColumn)
+    : TBasicDataObject(itemType, owner, linkColumn, false), FParentTypeColumn(parentTypeColumn),
       FQuery(std::make_unique<TSelectQuery>())
-{
-}
+{}
 
 TBasicObjectList::~TBasicObjectList()
 {
@@ -47,9 +44,11 @@ void TBasicObjectList::SetListType(std::uint32_t listType)
     FQuery->SetQueryId(listType);
 }
 
-void TBasicObjectList::GetDBFields(TDBFields&) const {}
+void TBasicObjectList::GetDBFields(TDBFields&) const
+{}
 
-void TBasicObjectList::SetDBFields(const TDBFields&) {}
+void TBasicObjectList::SetDBFields(const TDBFields&)
+{}
 
 void TBasicObjectList::SetRangeOnItems(TSmartColsRange& own, const TSmartColsRange& range,
                                        void (TBasicDataObject::*set)(const TSmartColsRange&))

@@ -16,8 +16,8 @@ class TBasicObjectList : public TBasicDataObject
 public:
     static constexpr std::uint16_t kMixedTypes = 0xFFFF;
 
-    TBasicObjectList(std::uint16_t itemType, TBasicDataObject* owner = nullptr,
-                     int linkColumn = 0, std::uint32_t parentTypeColumn = 0);
+    TBasicObjectList(std::uint16_t itemType, TBasicDataObject* owner = nullptr, int linkColumn = 0,
+                     std::uint32_t parentTypeColumn = 0);
     ~TBasicObjectList() override;
 
     TBasicObjectList* AsList() override { return this; }
@@ -116,8 +116,7 @@ protected:
     void SendWriteRequest();
     // The main program's build works item by item (InProcessObjects.cpp).
     void RetrieveItemByItem(std::uint32_t mode);
-    void InsertItemByItem(const DuplicateCheckOptions* duplicates,
-                          const DictSaveOptions* dictSave);
+    void InsertItemByItem(const DuplicateCheckOptions* duplicates, const DictSaveOptions* dictSave);
     void UpdateItemByItem(bool dismiss, const DuplicateCheckOptions* duplicates,
                           const DictSaveOptions* dictSave);
     // Links a new item to the list's owner, stores it and clears its new-item mark.
@@ -142,12 +141,27 @@ public:
     explicit TItemsListBase(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                             std::uint32_t parentTypeColumn = 0);
 
-    TItem* GetItem(int index) const { return dynamic_cast<TItem*>(TBasicObjectList::GetItem(index)); }
-    TItem* GetActiveItem(int n) const { return dynamic_cast<TItem*>(TBasicObjectList::GetActiveItem(n)); }
+    TItem* GetItem(int index) const
+    {
+        return dynamic_cast<TItem*>(TBasicObjectList::GetItem(index));
+    }
+    TItem* GetActiveItem(int n) const
+    {
+        return dynamic_cast<TItem*>(TBasicObjectList::GetActiveItem(n));
+    }
     TItem* CreateItem() override { return dynamic_cast<TItem*>(TBasicObjectList::CreateItem()); }
-    TItem* CreateItemAt(int index) { return dynamic_cast<TItem*>(TBasicObjectList::CreateItemAt(index)); }
-    TItem* FindById(std::uint32_t id) const { return dynamic_cast<TItem*>(TBasicObjectList::FindById(id)); }
-    TItem* CreateItemWithUndo() { return dynamic_cast<TItem*>(TBasicObjectList::CreateItemWithUndo()); }
+    TItem* CreateItemAt(int index)
+    {
+        return dynamic_cast<TItem*>(TBasicObjectList::CreateItemAt(index));
+    }
+    TItem* FindById(std::uint32_t id) const
+    {
+        return dynamic_cast<TItem*>(TBasicObjectList::FindById(id));
+    }
+    TItem* CreateItemWithUndo()
+    {
+        return dynamic_cast<TItem*>(TBasicObjectList::CreateItemWithUndo());
+    }
     TItem* CreateItemAsUndoStep(int stepCode)
     {
         return dynamic_cast<TItem*>(TBasicObjectList::CreateItemAsUndoStep(stepCode));

@@ -54,8 +54,8 @@ void TBasicDataObject::WriteXML(QByteArrayList& lines, bool withDeclaration, boo
         record += Attr("referential", Flag(FReferential)) + Attr("linkcolumn", FLinkColumn);
     lines.append(record + " >");
     for (const auto* p : FProperties) {
-        QByteArray field = "<fld" + Attr("column", p->PropertyId()) +
-                           Attr("value", p->GetAsXMLValue());
+        QByteArray field =
+            "<fld" + Attr("column", p->PropertyId()) + Attr("value", p->GetAsXMLValue());
         if (extended)
             field += Attr("type", std::uint64_t(p->GetTypeCode()));
         lines.append(field + " />");

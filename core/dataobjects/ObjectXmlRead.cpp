@@ -64,8 +64,7 @@ const XMLVariable& RequireTypeAndId(const XMLElement& record)
 // The fields that readField accepts among the "fld" children; returns the "record" children.
 template <typename ReadField>
 std::vector<const XMLElement*> SplitRecord(const XMLElement& record,
-                                           TBasicDataObject::TDBFields& fields,
-                                           ReadField readField)
+                                           TBasicDataObject::TDBFields& fields, ReadField readField)
 {
     std::vector<const XMLElement*> records;
     for (const auto& child : record.GetChildren()) {
@@ -138,8 +137,7 @@ void TBasicDataObject::ReadRecordAttributes(const XMLElement& record, bool gener
         FLinkColumn = std::uint16_t(Number(*v));
 }
 
-void TBasicDataObject::ReadFromXML(const XMLElement& record, bool skipNewSubObjects,
-                                   bool keepItems)
+void TBasicDataObject::ReadFromXML(const XMLElement& record, bool skipNewSubObjects, bool keepItems)
 {
     if (RequireTypeAndId(record).GetValue() != std::to_string(FObjectType))
         RaiseInvalidResponse(u"record of another type"_s);
@@ -220,8 +218,7 @@ void TBasicDataObject::ReadFromXMLGeneric(const XMLElement& record)
     }
 }
 
-void TBasicObjectList::ReadFromXML(const XMLElement& record, bool skipNewSubObjects,
-                                   bool keepItems)
+void TBasicObjectList::ReadFromXML(const XMLElement& record, bool skipNewSubObjects, bool keepItems)
 {
     if (keepItems) {
         if (record.GetChildrenNum() != FItems.size())

@@ -2,16 +2,16 @@
 
 #include "AtomicFile.h"
 #include "Codepage.h"
-#include "DataObject.h"
 #include "Currency.h"
+#include "DataObject.h"
 #include "DateTime.h"
-#include "StoredValues.h"
-#include "Rounding.h"
-#include "IntegerText.h"
-#include "TextTrim.h"
 #include "Exception.h"
+#include "IntegerText.h"
 #include "ObjectFactory.h"
+#include "Rounding.h"
+#include "StoredValues.h"
 #include "Stream.h"
+#include "TextTrim.h"
 #include "XmlEscape.h"
 
 #include <QDateTime>
@@ -163,8 +163,7 @@ bool TDataVersionScope::Learn(const TObjectProperty& property)
 
 // --- fixed-size kinds
 
-template <typename T, int Code>
-void TValueProperty<T, Code>::WriteToStream(TStream& stream) const
+template <typename T, int Code> void TValueProperty<T, Code>::WriteToStream(TStream& stream) const
 {
     WriteLE<T>(stream, FValue);
 }
@@ -176,8 +175,7 @@ void TValueProperty<T, Code>::ReadFromStream(TStream& stream, const QByteArray& 
         FValue = Normalized(ReadLE<T>(stream));
 }
 
-template <typename T, int Code>
-void TValueProperty<T, Code>::Assign(const TObjectProperty& other)
+template <typename T, int Code> void TValueProperty<T, Code>::Assign(const TObjectProperty& other)
 {
     if (const auto* same = dynamic_cast<const TValueProperty<T, Code>*>(&other))
         FValue = same->FValue;
@@ -305,8 +303,7 @@ void TDateTimeProperty::SetAsString(const QString& text)
 TDateProperty::TDateProperty(TBasicDataObject* owner, double value, unsigned id,
                              const QByteArray& sign, const QByteArray& wmSign)
     : TValueProperty(owner, DateOf(value), id, sign, wmSign)
-{
-}
+{}
 
 QString TDateProperty::GetAsString() const
 {
@@ -326,8 +323,7 @@ double TDateProperty::Normalized(double value) const
 TTimeProperty::TTimeProperty(TBasicDataObject* owner, double value, unsigned id,
                              const QByteArray& sign, const QByteArray& wmSign)
     : TValueProperty(owner, TimeOf(value), id, sign, wmSign)
-{
-}
+{}
 
 QString TTimeProperty::GetAsString() const
 {
@@ -371,8 +367,7 @@ TStringProperty::TStringProperty(TBasicDataObject* owner, const QString& text, u
                                  int maxBytes)
     : TObjectProperty(owner, id, typeCode, sign, wmSign), FMaxBytes(maxBytes),
       FBytes(text.isNull() ? QByteArray() : text.toUtf8())
-{
-}
+{}
 
 void TStringProperty::Assign(const TObjectProperty& other)
 {
@@ -428,11 +423,9 @@ char16_t TStringProperty::GetChar(int index) const
 
 TVarcharProperty::TVarcharProperty(TBasicDataObject* owner, const QString& text, unsigned id,
                                    const QByteArray& sign, const QByteArray& wmSign)
-    : TStringProperty(owner,
-                      text.contains(u'\r') ? QString(text).replace(u"\r\n"_s, u" "_s) : text, id,
-                      kTypeCode, sign, wmSign, 255)
-{
-}
+    : TStringProperty(owner, text.contains(u'\r') ? QString(text).replace(u"\r\n"_s, u" "_s) : text,
+                      id, kTypeCode, sign, wmSign, 255)
+{}
 
 void TVarcharProperty::SetAsString(const QString& text)
 {
@@ -449,8 +442,7 @@ void TVarcharProperty::SetAsUTF8(const QByteArray& text)
 TTextProperty::TTextProperty(TBasicDataObject* owner, const QString& text, unsigned id,
                              const QByteArray& sign, const QByteArray& wmSign)
     : TStringProperty(owner, text, id, kTypeCode, sign, wmSign, 65535)
-{
-}
+{}
 
 void TTextProperty::SetAsString(const QString& text)
 {
@@ -469,8 +461,7 @@ void TTextProperty::SetAsUTF8(const QByteArray& text)
 TBlobProperty::TBlobProperty(TBasicDataObject* owner, unsigned id, const QByteArray& sign,
                              const QByteArray& wmSign)
     : TObjectProperty(owner, id, kTypeCode, sign, wmSign)
-{
-}
+{}
 
 QString TBlobProperty::GetAsString() const
 {
@@ -551,19 +542,33 @@ std::unique_ptr<TObjectProperty> CreatePropertyOfType(int typeCode, TBasicDataOb
                                                       unsigned id)
 {
     switch (typeCode) {
-    case 1: return std::make_unique<TBooleanProperty>(owner, false, id);
-    case 2: return std::make_unique<TIntegerProperty>(owner, 0, id);
-    case 3: return std::make_unique<TUnsignedIntegerProperty>(owner, 0, id);
-    case 4: return std::make_unique<TDoubleProperty>(owner, 0.0, id);
-    case 5: return std::make_unique<TCurrencyProperty>(owner, 0, id);
-    case 6: return std::make_unique<TVarcharProperty>(owner, QString(), id);
-    case 7: return std::make_unique<TDateTimeProperty>(owner, NowValue(), id);
-    case 8: return std::make_unique<TDateProperty>(owner, NowValue(), id);
-    case 9: return std::make_unique<TTimeProperty>(owner, NowValue(), id);
-    case 10: return std::make_unique<TTextProperty>(owner, QString(), id);
-    case 11: return std::make_unique<TBlobProperty>(owner, id);
-    case 13: return std::make_unique<TByteProperty>(owner, 0, id);
-    case 14: return std::make_unique<TWordProperty>(owner, 0, id);
-    default: return nullptr;
+    case 1:
+        return std::make_unique<TBooleanProperty>(owner, false, id);
+    case 2:
+        return std::make_unique<TIntegerProperty>(owner, 0, id);
+    case 3:
+        return std::make_unique<TUnsignedIntegerProperty>(owner, 0, id);
+    case 4:
+        return std::make_unique<TDoubleProperty>(owner, 0.0, id);
+    case 5:
+        return std::make_unique<TCurrencyProperty>(owner, 0, id);
+    case 6:
+        return std::make_unique<TVarcharProperty>(owner, QString(), id);
+    case 7:
+        return std::make_unique<TDateTimeProperty>(owner, NowValue(), id);
+    case 8:
+        return std::make_unique<TDateProperty>(owner, NowValue(), id);
+    case 9:
+        return std::make_unique<TTimeProperty>(owner, NowValue(), id);
+    case 10:
+        return std::make_unique<TTextProperty>(owner, QString(), id);
+    case 11:
+        return std::make_unique<TBlobProperty>(owner, id);
+    case 13:
+        return std::make_unique<TByteProperty>(owner, 0, id);
+    case 14:
+        return std::make_unique<TWordProperty>(owner, 0, id);
+    default:
+        return nullptr;
     }
 }

@@ -82,7 +82,12 @@ public:
 private:
     bool Learn(const TObjectProperty& property);
 
-    enum : std::int8_t { kUnknown, kAbsent, kPresent };
+    enum : std::int8_t
+    {
+        kUnknown,
+        kAbsent,
+        kPresent
+    };
     static thread_local TDataVersionScope* FActive;
     TDataVersionScope* FPrevious;
     const QByteArray& FVersion;
@@ -91,16 +96,15 @@ private:
 
 // A property's change handler: one pointer while none is set, since most properties never get
 // one. Set, tested and called like a std::function.
-template <typename T>
-class TChangeHandler
+template <typename T> class TChangeHandler
 {
 public:
     using TFunction = std::function<void(T&)>;
     TChangeHandler() = default;
     TChangeHandler(std::nullptr_t) {}
     template <typename F>
-        requires std::is_invocable_v<F&, T&> && (!std::is_same_v<std::decay_t<F>, TChangeHandler>)
-    TChangeHandler(F function)
+    requires std::is_invocable_v<F&, T&> &&
+        (!std::is_same_v<std::decay_t<F>, TChangeHandler>)TChangeHandler(F function)
     {
         TFunction f(std::move(function));
         if (f)
@@ -108,8 +112,7 @@ public:
     }
     TChangeHandler(const TChangeHandler& other)
         : FFunction(other.FFunction ? std::make_unique<TFunction>(*other.FFunction) : nullptr)
-    {
-    }
+    {}
     TChangeHandler(TChangeHandler&&) noexcept = default;
     TChangeHandler& operator=(const TChangeHandler& other)
     {
@@ -127,8 +130,7 @@ private:
 };
 
 // Fixed-size kinds: the value, its little-endian stream form and same-kind copying.
-template <typename T, int Code>
-class TValueProperty : public TObjectProperty
+template <typename T, int Code> class TValueProperty : public TObjectProperty
 {
 public:
     static constexpr int kTypeCode = Code;
@@ -142,16 +144,14 @@ protected:
     TValueProperty(TBasicDataObject* owner, T value, unsigned id, const QByteArray& sign,
                    const QByteArray& wmSign)
         : TObjectProperty(owner, id, Code, sign, wmSign), FValue(value)
-    {
-    }
+    {}
     virtual T Normalized(T value) const { return value; }
 
     T FValue;
 };
 
 // Kinds whose owning class may adjust each new value before it is stored.
-template <typename T, int Code>
-class TObservedProperty : public TValueProperty<T, Code>
+template <typename T, int Code> class TObservedProperty : public TValueProperty<T, Code>
 {
 public:
     TChangeHandler<T> OnChange;
@@ -169,9 +169,10 @@ protected:
 class TBooleanProperty final : public TObservedProperty<bool, 1>
 {
 public:
-    TBooleanProperty(TBasicDataObject* owner, bool value, unsigned id,
-                     const QByteArray& sign = {}, const QByteArray& wmSign = {})
-        : TObservedProperty(owner, value, id, sign, wmSign) {}
+    TBooleanProperty(TBasicDataObject* owner, bool value, unsigned id, const QByteArray& sign = {},
+                     const QByteArray& wmSign = {})
+        : TObservedProperty(owner, value, id, sign, wmSign)
+    {}
     QString GetAsString() const override;
     void SetAsString(const QString& text) override;
     bool operator!() const { return !FValue; }
@@ -182,7 +183,8 @@ class TIntegerProperty final : public TValueProperty<std::int32_t, 2>
 public:
     TIntegerProperty(TBasicDataObject* owner, std::int32_t value, unsigned id,
                      const QByteArray& sign = {}, const QByteArray& wmSign = {})
-        : TValueProperty(owner, value, id, sign, wmSign) {}
+        : TValueProperty(owner, value, id, sign, wmSign)
+    {}
     QString GetAsString() const override;
     void SetAsString(const QString& text) override;
     void SetValue(std::int32_t value) { FValue = value; }
@@ -199,7 +201,8 @@ class TUnsignedIntegerProperty final : public TObservedProperty<std::uint32_t, 3
 public:
     TUnsignedIntegerProperty(TBasicDataObject* owner, std::uint32_t value, unsigned id,
                              const QByteArray& sign = {}, const QByteArray& wmSign = {})
-        : TObservedProperty(owner, value, id, sign, wmSign) {}
+        : TObservedProperty(owner, value, id, sign, wmSign)
+    {}
     using TValueProperty::Assign;
     QString GetAsString() const override;
     void SetAsString(const QString& text) override;
@@ -213,17 +216,26 @@ public:
 class TDoubleProperty final : public TObservedProperty<double, 4>
 {
 public:
-    TDoubleProperty(TBasicDataObject* owner, double value, unsigned id,
-                    const QByteArray& sign = {}, const QByteArray& wmSign = {})
-        : TObservedProperty(owner, value, id, sign, wmSign) {}
+    TDoubleProperty(TBasicDataObject* owner, double value, unsigned id, const QByteArray& sign = {},
+                    const QByteArray& wmSign = {})
+        : TObservedProperty(owner, value, id, sign, wmSign)
+    {}
     QString GetAsString() const override;
     void SetAsString(const QString& text) override;
     // Halves away from zero; no change handler.
     virtual void Round(unsigned decimals);
     virtual TDoubleProperty& Add(double value);
     virtual TDoubleProperty& Subtract(double value);
-    TDoubleProperty& operator+=(double v) { FValue += v; return *this; }
-    TDoubleProperty& operator-=(double v) { FValue -= v; return *this; }
+    TDoubleProperty& operator+=(double v)
+    {
+        FValue += v;
+        return *this;
+    }
+    TDoubleProperty& operator-=(double v)
+    {
+        FValue -= v;
+        return *this;
+    }
     double operator+(double v) const { return FValue + v; }
     double operator-(double v) const { return FValue - v; }
     double operator*(double v) const { return FValue * v; }
@@ -241,7 +253,8 @@ class TCurrencyProperty final : public TObservedProperty<std::int64_t, 5>
 public:
     TCurrencyProperty(TBasicDataObject* owner, std::int64_t count, unsigned id,
                       const QByteArray& sign = {}, const QByteArray& wmSign = {})
-        : TObservedProperty(owner, count, id, sign, wmSign) {}
+        : TObservedProperty(owner, count, id, sign, wmSign)
+    {}
     using TValueProperty::Assign;
     QString GetAsString() const override;
     // EConvertError for an amount outside the count's range; the value then stays.
@@ -261,7 +274,8 @@ class TDateTimeProperty final : public TValueProperty<double, 7>
 public:
     TDateTimeProperty(TBasicDataObject* owner, double value, unsigned id,
                       const QByteArray& sign = {}, const QByteArray& wmSign = {})
-        : TValueProperty(owner, value, id, sign, wmSign) {}
+        : TValueProperty(owner, value, id, sign, wmSign)
+    {}
     QString GetAsString() const override;
     void SetAsString(const QString& text) override;
     void SetValue(double value) { FValue = value; }
@@ -271,8 +285,8 @@ public:
 class TDateProperty final : public TValueProperty<double, 8>
 {
 public:
-    TDateProperty(TBasicDataObject* owner, double value, unsigned id,
-                  const QByteArray& sign = {}, const QByteArray& wmSign = {});
+    TDateProperty(TBasicDataObject* owner, double value, unsigned id, const QByteArray& sign = {},
+                  const QByteArray& wmSign = {});
     QString GetAsString() const override;
     void SetAsString(const QString& text) override;
     void SetValue(double value) { FValue = Normalized(value); }
@@ -292,8 +306,8 @@ protected:
 class TTimeProperty final : public TValueProperty<double, 9>
 {
 public:
-    TTimeProperty(TBasicDataObject* owner, double value, unsigned id,
-                  const QByteArray& sign = {}, const QByteArray& wmSign = {});
+    TTimeProperty(TBasicDataObject* owner, double value, unsigned id, const QByteArray& sign = {},
+                  const QByteArray& wmSign = {});
     QString GetAsString() const override;
     void SetAsString(const QString& text) override;
 
@@ -306,7 +320,8 @@ class TByteProperty final : public TValueProperty<std::uint8_t, 13>
 public:
     TByteProperty(TBasicDataObject* owner, std::uint8_t value, unsigned id,
                   const QByteArray& sign = {}, const QByteArray& wmSign = {})
-        : TValueProperty(owner, value, id, sign, wmSign) {}
+        : TValueProperty(owner, value, id, sign, wmSign)
+    {}
     QString GetAsString() const override;
     void SetAsString(const QString& text) override;
     void SetValue(std::uint8_t value) { FValue = value; }
@@ -317,7 +332,8 @@ class TWordProperty final : public TValueProperty<std::uint16_t, 14>
 public:
     TWordProperty(TBasicDataObject* owner, std::uint16_t value, unsigned id,
                   const QByteArray& sign = {}, const QByteArray& wmSign = {})
-        : TValueProperty(owner, value, id, sign, wmSign) {}
+        : TValueProperty(owner, value, id, sign, wmSign)
+    {}
     QString GetAsString() const override;
     void SetAsString(const QString& text) override;
     void SetValue(std::uint16_t value) { FValue = value; }

@@ -39,8 +39,7 @@ public:
     static TObjectPropertiesIndex& Instance() { return FInstance; }
 
 private:
-    const TObjectMetaProperty& RegisterNew(unsigned id, int typeCode,
-                                           const QByteArray& versionSign,
+    const TObjectMetaProperty& RegisterNew(unsigned id, int typeCode, const QByteArray& versionSign,
                                            const QByteArray& wmVersionSign);
 
     static TObjectPropertiesIndex FInstance;

@@ -1,14 +1,13 @@
 #include "SelectQuery.h"
 
 #include "DatabaseClient.h"
-#include "StoredValues.h"
 #include "InProcessObjects.h"
 #include "IntegerText.h"
+#include "StoredValues.h"
 #include "Stream.h"
 #include "XmlEscape.h"
 
 #include <QStringDecoder>
-
 
 #include <algorithm>
 
@@ -54,8 +53,7 @@ class EntrySorter
 public:
     EntrySorter(std::vector<SortEntry>& entries, int type, bool ascending)
         : FEntries(entries), FType(type), FAscending(ascending)
-    {
-    }
+    {}
 
     // Partition exactly as the records have always been sorted (the order of equal rows is
     // visible to users). The two sub-ranges are disjoint, so sorting the smaller one first
@@ -104,11 +102,27 @@ public:
             return 0;
         int r = 0;
         switch (FType) {
-        case 1: case 2: case 3: r = Sign(a.Integer, b.Integer); break;
-        case 4: case 5: case 7: case 9: r = Sign(a.Number, b.Number); break;
-        case 6: case 10: case 12: r = a.Text.compare(b.Text, Qt::CaseSensitive); break;
-        case 8: r = CompareDBDateTexts(a.Text, b.Text); break;
-        default: r = 0;
+        case 1:
+        case 2:
+        case 3:
+            r = Sign(a.Integer, b.Integer);
+            break;
+        case 4:
+        case 5:
+        case 7:
+        case 9:
+            r = Sign(a.Number, b.Number);
+            break;
+        case 6:
+        case 10:
+        case 12:
+            r = a.Text.compare(b.Text, Qt::CaseSensitive);
+            break;
+        case 8:
+            r = CompareDBDateTexts(a.Text, b.Text);
+            break;
+        default:
+            r = 0;
         }
         return FAscending ? r : -r;
     }
@@ -373,11 +387,23 @@ void TSelectResult::QuickSort(int low, int high)
         const TSelectRecord* record = FRecords[p].get();
         SortEntry e{p, record, record->ValueView(FSortColumnIndex), 0.0, 0};
         switch (type) {
-        case 1: case 2: case 3: e.Integer = LenientInt(e.Text); break;
-        case 4: case 5: e.Number = LenientFloat(e.Text); break;
-        case 7: e.Number = DBTextToDateTime(e.Text); break;
-        case 9: e.Number = DBTextToTime(e.Text); break;
-        default: break;
+        case 1:
+        case 2:
+        case 3:
+            e.Integer = LenientInt(e.Text);
+            break;
+        case 4:
+        case 5:
+            e.Number = LenientFloat(e.Text);
+            break;
+        case 7:
+            e.Number = DBTextToDateTime(e.Text);
+            break;
+        case 9:
+            e.Number = DBTextToTime(e.Text);
+            break;
+        default:
+            break;
         }
         entries.push_back(e);
     }
@@ -462,8 +488,7 @@ void TSelectResult::SaveToStrings(QByteArrayList& lines) const
     for (const auto& record : FRecords) {
         lines.append(QByteArrayLiteral("<record>"));
         for (int c = 0; c < GetColumnCount(); ++c)
-            lines.append(Line("<fld value=\"", XmlAttributeValue(record->ValueView(c)),
-                              "\" />"));
+            lines.append(Line("<fld value=\"", XmlAttributeValue(record->ValueView(c)), "\" />"));
         lines.append(QByteArrayLiteral("</record>"));
     }
     lines.append(QByteArrayLiteral("</select>"));
@@ -485,8 +510,8 @@ void TSelectResult::LoadFromLists(const TSelectQueryData& data)
         for (qsizetype c = 0; c < columns; ++c) {
             const auto type = FColumnTypes[c];
             const QByteArray& raw = data.Values[v + c];
-            record->AddField(QString::fromUtf8(type == 6 || type == 10 ? NormaliseLineEnds(raw)
-                                                                       : raw));
+            record->AddField(
+                QString::fromUtf8(type == 6 || type == 10 ? NormaliseLineEnds(raw) : raw));
         }
     }
 }
@@ -543,7 +568,8 @@ bool TSelectResult::LoadFromText(const QByteArray& text)
 
 // --- query
 
-TSelectQuery::TSelectQuery() : FResult(std::make_unique<TSelectResult>()) {}
+TSelectQuery::TSelectQuery() : FResult(std::make_unique<TSelectResult>())
+{}
 
 TSelectQuery::~TSelectQuery() = default;
 

@@ -26,7 +26,8 @@ class TSystemObjectHistory : public TBasicDataObject
 public:
     explicit TSystemObjectHistory(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                                   bool referential = false)
-        : TBasicDataObject(2, owner, linkColumn, referential) {}
+        : TBasicDataObject(2, owner, linkColumn, referential)
+    {}
     TUnsignedIntegerProperty P22{this, 0, 22};
     TUnsignedIntegerProperty P23{this, 0, 23};
     TDateTimeProperty P24{this, 0.0, 24};
@@ -42,7 +43,8 @@ class TSystemHistory : public TBasicDataObject
 public:
     explicit TSystemHistory(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                             bool referential = false)
-        : TBasicDataObject(3, owner, linkColumn, referential) {}
+        : TBasicDataObject(3, owner, linkColumn, referential)
+    {}
     TUnsignedIntegerProperty P62{this, 0, 62};
     TUnsignedIntegerProperty P63{this, 0, 63};
     TVarcharProperty P64{this, {}, 64};
@@ -54,7 +56,8 @@ class TSystemEvent : public TBasicDataObject
 public:
     explicit TSystemEvent(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                           bool referential = false)
-        : TBasicDataObject(4, owner, linkColumn, referential) {}
+        : TBasicDataObject(4, owner, linkColumn, referential)
+    {}
     TVarcharProperty P912{this, {}, 912};
 };
 
@@ -66,7 +69,10 @@ public:
     TUnsignedIntegerProperty P72{this, 0, 72};
     void Delete() override {}
     std::uint32_t Insert(const DuplicateCheckOptions* = nullptr,
-                         const DictSaveOptions* = nullptr) override { return Id(); }
+                         const DictSaveOptions* = nullptr) override
+    {
+        return Id();
+    }
 };
 
 class TSystemObject : public TBasicDataObject
@@ -74,7 +80,8 @@ class TSystemObject : public TBasicDataObject
 public:
     explicit TSystemObject(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                            bool referential = false)
-        : TBasicDataObject(6, owner, linkColumn, referential) {}
+        : TBasicDataObject(6, owner, linkColumn, referential)
+    {}
     TUnsignedIntegerProperty P12{this, 0, 12};
     TUnsignedIntegerProperty P13{this, 0, 13};
     TVarcharProperty P14{this, {}, 14};
@@ -86,7 +93,8 @@ class TSystemSession : public TBasicDataObject
 public:
     explicit TSystemSession(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                             bool referential = false)
-        : TBasicDataObject(8, owner, linkColumn, referential) {}
+        : TBasicDataObject(8, owner, linkColumn, referential)
+    {}
     TUnsignedIntegerProperty P152{this, 0, 152};
     TVarcharProperty P153{this, {}, 153};
     TDateTimeProperty P154{this, 0.0, 154};
@@ -98,7 +106,8 @@ class TSystemDatabase : public TBasicDataObject
 public:
     explicit TSystemDatabase(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                              bool referential = false)
-        : TBasicDataObject(9, owner, linkColumn, referential) {}
+        : TBasicDataObject(9, owner, linkColumn, referential)
+    {}
     TVarcharProperty P162{this, {}, 162};
     TVarcharProperty P163{this, {}, 163};
 };

@@ -66,8 +66,12 @@ std::unique_ptr<TUndoGroup> TUndoGroup::CreateInverse() const
                 action->Target->StoreUndoValues(*action);
             }
             break;
-        case TUndoAction::Removal: action->Kind = TUndoAction::Addition; break;
-        case TUndoAction::Addition: action->Kind = TUndoAction::Removal; break;
+        case TUndoAction::Removal:
+            action->Kind = TUndoAction::Addition;
+            break;
+        case TUndoAction::Addition:
+            action->Kind = TUndoAction::Removal;
+            break;
         }
     }
     return inverse;

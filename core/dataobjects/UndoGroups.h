@@ -10,7 +10,12 @@
 class TUndoAction
 {
 public:
-    enum Kinds : int { ValueChange = 0, Removal = 1, Addition = 2 };
+    enum Kinds : int
+    {
+        ValueChange = 0,
+        Removal = 1,
+        Addition = 2
+    };
 
     virtual ~TUndoAction() = default;
     int Kind = ValueChange;

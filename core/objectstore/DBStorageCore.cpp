@@ -1,13 +1,13 @@
 #include "DBStorageCore.h"
 
 #include "DateTime.h"
-#include "ZipStreams.h"
 #include "IntegerText.h"
 #include "ObjectFactory.h"
 #include "ObjectList.h"
 #include "Properties.h"
 #include "Stream.h"
 #include "XmlEscape.h"
+#include "ZipStreams.h"
 
 #include <QDateTime>
 #include <QtEndian>
@@ -65,10 +65,10 @@ std::unique_ptr<TBasicDataObject> CreateFlat(int classId)
 
 EStorageError::EStorageError(std::uint32_t code)
     : Exception(u"Storage error %1"_s.arg(code)), FCode(code)
-{
-}
+{}
 
-ECorruptedStorage::ECorruptedStorage() : Exception(u"Corrupted storage."_s) {}
+ECorruptedStorage::ECorruptedStorage() : Exception(u"Corrupted storage."_s)
+{}
 
 TDBStorageCore::TDBStorageCore() = default;
 TDBStorageCore::~TDBStorageCore() = default;
@@ -364,7 +364,8 @@ void TDBStorageCore::DeleteDictionaryObjects(int classId)
     TGlobalContainer& dictionary = ContainerOrRaise(container.GetDictionaryClassId());
     int position = 0;
     while (position < dictionary.GetCount()) {
-        if (const TBasicDataObject* named = NamedObject(container, *dictionary.GetObject(position))) {
+        if (const TBasicDataObject* named =
+                NamedObject(container, *dictionary.GetObject(position))) {
             container.Remove(named);
             dictionary.DeleteAt(position);
         } else {
@@ -439,8 +440,8 @@ std::uint32_t TDBStorageCore::ResolveDuplicates(TBasicDataObject& object,
 
 // --- queries
 
-void TDBStorageCore::AddResultColumn(TQueryRequest& query, std::uint32_t columnId,
-                                     int columnType, const QString& caption)
+void TDBStorageCore::AddResultColumn(TQueryRequest& query, std::uint32_t columnId, int columnType,
+                                     const QString& caption)
 {
     query.Symbols.append(QByteArray::number(columnId));
     query.Types.append(QByteArray::number(columnType));

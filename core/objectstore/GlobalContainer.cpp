@@ -1,8 +1,8 @@
 #include "GlobalContainer.h"
 
+#include "DBStorageCore.h"
 #include "DataObject.h"
 #include "IntegerText.h"
-#include "DBStorageCore.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
 #include "Stream.h"
@@ -42,8 +42,7 @@ std::uint32_t IndexKeyOf(const TBasicDataObject& object, std::uint32_t propertyI
 
 TGlobalContainer::TGlobalContainer(int classId, TDBStorageCore* owner, QByteArray versionSign)
     : FOwner(owner), FClassId(classId), FVersionSign(std::move(versionSign))
-{
-}
+{}
 
 TGlobalContainer::~TGlobalContainer() = default;
 
@@ -79,8 +78,8 @@ void TGlobalContainer::ReadHeader(TStream& stream, const QByteArray& archiveSign
     const auto lastId = qFromLittleEndian<std::uint32_t>(header + kDataSignSize + 4);
     // Ids are unique and at most lastId, and every record holds at least its 4-byte id: a count
     // beyond either cannot be true, and must not make us reserve memory for it.
-    if (lastId > kMaxIndexSize || count > lastId
-        || qint64(count) * 4 > stream.Size() - stream.Position())
+    if (lastId > kMaxIndexSize || count > lastId ||
+        qint64(count) * 4 > stream.Size() - stream.Position())
         RaiseCorrupted();
     information.DataSign = sign;
     information.Count = count;
@@ -221,7 +220,8 @@ void TGlobalContainer::LoadFromRawData(const QByteArray& bytes, bool newIds,
         if (!object)
             return;
         const qsizetype first = newIds ? 0 : 1;
-        const qsizetype count = std::min<qsizetype>(object->GetPropertyCount(), values.size() - first);
+        const qsizetype count =
+            std::min<qsizetype>(object->GetPropertyCount(), values.size() - first);
         for (qsizetype i = 0; i < count; ++i)
             object->GetProperty(int(i))->SetAsString(QString::fromUtf8(values[first + i]));
         if (newIds) {

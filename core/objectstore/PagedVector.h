@@ -11,8 +11,7 @@ namespace Dbstorage {
 // its memory follows the keys written, not the highest one. The length is a number only; an entry
 // never written reads as T{}. Entries never move, so pointers to them stay valid until the entry's
 // page is dropped by Resize or Clear.
-template <typename T>
-class PagedVector
+template <typename T> class PagedVector
 {
 public:
     static constexpr std::size_t kPageBits = 10;

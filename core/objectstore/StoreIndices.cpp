@@ -1,9 +1,9 @@
 #include "StoreIndices.h"
 
-#include "DataObject.h"
-#include "IntegerText.h"
 #include "DBStorageCore.h"
+#include "DataObject.h"
 #include "GlobalContainer.h"
+#include "IntegerText.h"
 #include "Properties.h"
 
 using namespace Qt::StringLiterals;
@@ -12,8 +12,7 @@ namespace Dbstorage {
 
 EMaxIndexSizeExceeded::EMaxIndexSizeExceeded()
     : Exception(u"Max index size (%1) exceeded."_s.arg(kMaxIndexSize))
-{
-}
+{}
 
 void CheckIndexKey(std::uint32_t key)
 {

@@ -28,8 +28,7 @@ void CheckIndexKey(std::uint32_t key);
 std::size_t GrownLength(std::size_t length, std::uint32_t key);
 
 // Key to one item; never owns the items.
-template <typename T>
-class TSimpleIndex
+template <typename T> class TSimpleIndex
 {
 public:
     TSimpleIndex() = default;
@@ -70,8 +69,7 @@ private:
 
 // The value of one unsigned-integer property to the objects holding it, in the order they were
 // added; never owns the objects.
-template <typename T>
-class TMultiIndex
+template <typename T> class TMultiIndex
 {
 public:
     explicit TMultiIndex(std::uint32_t propertyId) : FPropertyId(propertyId) {}

@@ -27,7 +27,8 @@ void ReplaceContent(TStream& stream, const QByteArray& bytes)
 // Readers ignore the name; it only has to differ from save to save.
 QString EntryName()
 {
-    const QString now = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    const QString now =
+        QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
     return QString::fromLatin1(Md5Hex(now.toUtf8()));
 }
 

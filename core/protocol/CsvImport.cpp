@@ -1,12 +1,12 @@
 // The CSV import action of the request handler.
 #include "DBServerCore.h"
 
-#include "DatabaseClientConst.h"
-#include "StringUtils.h"
 #include "DBStorageCore.h"
+#include "DatabaseClientConst.h"
 #include "GlobalContainer.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
+#include "StringUtils.h"
 #include "TextcodecCore.h"
 
 #include <string_view>
@@ -24,7 +24,13 @@ constexpr int kTypeDouble = 4;
 constexpr int kTypeCurrency = 5;
 constexpr int kTypeDate = 8;
 
-enum TCsvImportMode { cimReplace = 1, cimInsertNew = 2, cimOverwrite = 3, cimInsertOrOverwrite = 4 };
+enum TCsvImportMode
+{
+    cimReplace = 1,
+    cimInsertNew = 2,
+    cimOverwrite = 3,
+    cimInsertOrOverwrite = 4
+};
 
 // Refuses the import: the dispatcher replies with the code.
 [[noreturn]] void Refuse(std::uint32_t code)
@@ -55,8 +61,8 @@ TCsvFormat CsvFormatOf(const TPostArray& request)
 
 QString DateFromFormat(const QString& value, const TCsvFormat& format)
 {
-    return value.mid(format.YearPos - 1, format.YearLength) + u'-' + value.mid(format.MonthPos - 1, 2)
-           + u'-' + value.mid(format.DayPos - 1, 2);
+    return value.mid(format.YearPos - 1, format.YearLength) + u'-' +
+           value.mid(format.MonthPos - 1, 2) + u'-' + value.mid(format.DayPos - 1, 2);
 }
 
 // Lines end only at CR LF: a lone CR or LF stays inside its line.
@@ -76,8 +82,8 @@ std::vector<std::string_view> SplitCsvLines(const QByteArray& csv)
 bool LacksRequiredColumn(const TGlobalContainer& container, const UIntList& columns)
 {
     for (unsigned id = 1; id <= TLargeSet::kHigh; ++id)
-        if (container.GetRequiredColumns().Contains(id)
-            && std::find(columns.begin(), columns.end(), id) == columns.end())
+        if (container.GetRequiredColumns().Contains(id) &&
+            std::find(columns.begin(), columns.end(), id) == columns.end())
             return true;
     return false;
 }
@@ -130,7 +136,8 @@ std::vector<std::uint32_t> StoredDuplicates(const TGlobalContainer* dictionary,
         const TBasicDataObject* entry = dictionary->GetObject(i);
         if (entry->GetPropertyCount() == 0 || entry->GetProperty(0)->GetTypeCode() != kTypeUnsigned)
             break;
-        const std::uint32_t id = std::uint32_t(LenientTextToInt(entry->GetProperty(0)->GetAsString()));
+        const std::uint32_t id =
+            std::uint32_t(LenientTextToInt(entry->GetProperty(0)->GetAsString()));
         if (container.FindObject(id) && object.IsDuplicate(trees.Get(id)))
             duplicates.push_back(id);
     }
@@ -185,8 +192,8 @@ void TDBServerCore::DoImportCsv()
     if (!Require({kCsvData, kColumns, kObjectType}))
         return;
     const TCsvFormat format = CsvFormatOf(FRequest);
-    const int mode = FRequest.Exists(kCsvImportMode) ? FRequest.GetInteger(kCsvImportMode)
-                                                     : cimReplace;
+    const int mode =
+        FRequest.Exists(kCsvImportMode) ? FRequest.GetInteger(kCsvImportMode) : cimReplace;
     const int classId = FRequest.GetInteger(kObjectType);
     const auto* container = FStore.FindContainer(classId);
     if (!container)
@@ -214,9 +221,9 @@ void TDBServerCore::DoImportCsv()
     ReplyText(QString::number(StoreCsvObjects(FStore, *container, mode, staged)), true);
 }
 
-std::vector<std::unique_ptr<TBasicDataObject>> TDBServerCore::ReadCsvRecords(
-    int classId, const UIntList& columns, const std::vector<std::string_view>& lines,
-    const TCsvFormat& format)
+std::vector<std::unique_ptr<TBasicDataObject>>
+TDBServerCore::ReadCsvRecords(int classId, const UIntList& columns,
+                              const std::vector<std::string_view>& lines, const TCsvFormat& format)
 {
     const auto prototype = CreateDataObject(classId, true);
     if (!prototype)
@@ -229,7 +236,8 @@ std::vector<std::unique_ptr<TBasicDataObject>> TDBServerCore::ReadCsvRecords(
     bool first = true;
     for (std::size_t line = 0; line < lines.size();) {
         QStringList values;
-        for (const std::string& value : textcodec::CsvDecodeValues(lines, line, format.FieldSeparator))
+        for (const std::string& value :
+             textcodec::CsvDecodeValues(lines, line, format.FieldSeparator))
             values.append(QString::fromUtf8(value.data(), qsizetype(value.size())));
         if (std::exchange(first, false) && format.HasHeaders)
             continue;
@@ -247,9 +255,10 @@ std::vector<std::unique_ptr<TBasicDataObject>> TDBServerCore::ReadCsvRecords(
     return staged;
 }
 
-std::unique_ptr<TBasicDataObject> TDBServerCore::CsvRecordObject(
-    int classId, const UIntList& columns, const std::vector<int>& propertyIndex,
-    const QStringList& values, const TCsvFormat& format)
+std::unique_ptr<TBasicDataObject>
+TDBServerCore::CsvRecordObject(int classId, const UIntList& columns,
+                               const std::vector<int>& propertyIndex, const QStringList& values,
+                               const TCsvFormat& format)
 {
     auto object = CreateDataObject(classId, false);
     BeforeCsvRecord(*object, columns, values, format);

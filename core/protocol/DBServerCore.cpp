@@ -1,10 +1,9 @@
 #include "DBServerCore.h"
 
-#include "DatabaseClientConst.h"
-#include "DatabaseClient.h"
 #include "Codepage.h"
-#include "StringUtils.h"
 #include "DBStorageCore.h"
+#include "DatabaseClient.h"
+#include "DatabaseClientConst.h"
 #include "Hash.h"
 #include "LanguageTexts.h"
 #include "NetworkClient.h"
@@ -13,6 +12,7 @@
 #include "QueryRequest.h"
 #include "SelectQuery.h"
 #include "Stream.h"
+#include "StringUtils.h"
 #include "XmlEscape.h"
 
 #include <algorithm>
@@ -49,9 +49,11 @@ const std::vector<DBErrorEntry> kErrorTable = {
      u"Zadano zapytanie o wartość nieznanej kolumny."},
     {12, "ERROR_UNKNOWN_OBJECT_TYPE", u"Unknown object type.",
      u"Zażądano operacji na obiekcie nieznanego typu."},
-    {13, "ERROR_UNKNOWN_ACTION_TYPE", u"Unknow action type.", u"Zażądano operacji nieznanego typu."},
+    {13, "ERROR_UNKNOWN_ACTION_TYPE", u"Unknow action type.",
+     u"Zażądano operacji nieznanego typu."},
     {14, "ERROR_OBJECT_DOESNT_EXIST", u"Object does not exist.", u"Obiekt nie istnieje."},
-    {15, "ERROR_OPERATION_FORBIDDEN", u"Operation forbidden.", u"Żądana operacja jest niedozwolona."},
+    {15, "ERROR_OPERATION_FORBIDDEN", u"Operation forbidden.",
+     u"Żądana operacja jest niedozwolona."},
     {16, "ERROR_INCOMPATIBLE_CLIENT",
      u"Incompatible client application. Update the client software.",
      u"Niewłaściwa wersja klienta. Należy zaktualizować oprogramowanie klienckie."},
@@ -72,7 +74,8 @@ const std::vector<DBErrorEntry> kErrorTable = {
      u"Zażądano wykonania nieistniejącej kwerendy."},
     {23, "ERROR_DUPLICATED_OBJECT", u"Object already exists and duplicates are not allowed.",
      u"Obiekt już istnieje, a duplikaty nie są dozwolone."},
-    {24, "ERROR_CSV_LACKS_REQUIRED_COLUMNS", u"Imported CSV data lack some or all required columns.",
+    {24, "ERROR_CSV_LACKS_REQUIRED_COLUMNS",
+     u"Imported CSV data lack some or all required columns.",
      u"W danych wejściowych brakuje niektórych lub wszystkich wymaganych kolumn."},
     {25, "ERROR_CSV_INVALID_COLUMN_COUNT", u"Column count in a row does not match declared number.",
      u"Ilość kolumn w wierszu niezgodna z ilością zadeklarowaną."},
@@ -180,8 +183,9 @@ const std::vector<DBErrorEntry>& DBErrorTable()
 
 const DBErrorEntry* FindDBErrorEntry(std::uint32_t code)
 {
-    const auto it = std::lower_bound(kErrorTable.begin(), kErrorTable.end(), code,
-                                     [](const DBErrorEntry& e, std::uint32_t c) { return e.Code < c; });
+    const auto it =
+        std::lower_bound(kErrorTable.begin(), kErrorTable.end(), code,
+                         [](const DBErrorEntry& e, std::uint32_t c) { return e.Code < c; });
     return it != kErrorTable.end() && it->Code == code ? &*it : nullptr;
 }
 
@@ -195,7 +199,8 @@ QByteArray ReplyChecksum(const QByteArray& body)
     return Md5Hex(TrimmedBytes(body));
 }
 
-TDBServerCore::TDBServerCore(Dbstorage::TDBStorageCore& store) : FStore(store) {}
+TDBServerCore::TDBServerCore(Dbstorage::TDBStorageCore& store) : FStore(store)
+{}
 
 TDBServerCore::~TDBServerCore() = default;
 
@@ -244,15 +249,30 @@ void TDBServerCore::ReplyXml(const QByteArray& text)
 
 void TDBServerCore::ReplyError(std::uint32_t code)
 {
-    ReplyBytes(QByteArray(kReplyFail) + "\r\n" + QByteArray::number(code) + "\r\n"
-               + GetErrorText(code).toUtf8());
+    ReplyBytes(QByteArray(kReplyFail) + "\r\n" + QByteArray::number(code) + "\r\n" +
+               GetErrorText(code).toUtf8());
 }
 
-void TDBServerCore::ReplyOk() { ReplyBytes(kReplyOk); }
-void TDBServerCore::ReplyYes() { ReplyBytes(kReplyYes); }
-void TDBServerCore::ReplyNo() { ReplyBytes(kReplyNo); }
-void TDBServerCore::ReplyNull() { ReplyBytes(kReplyNull); }
-void TDBServerCore::ReplyFail() { ReplyBytes(kReplyFail); }
+void TDBServerCore::ReplyOk()
+{
+    ReplyBytes(kReplyOk);
+}
+void TDBServerCore::ReplyYes()
+{
+    ReplyBytes(kReplyYes);
+}
+void TDBServerCore::ReplyNo()
+{
+    ReplyBytes(kReplyNo);
+}
+void TDBServerCore::ReplyNull()
+{
+    ReplyBytes(kReplyNull);
+}
+void TDBServerCore::ReplyFail()
+{
+    ReplyBytes(kReplyFail);
+}
 
 // --- dispatch
 
@@ -273,7 +293,11 @@ void TDBServerCore::HandleRequest(const TRequest& request, TStream& output)
 void TDBServerCore::Dispatch()
 {
     using Action = void (TDBServerCore::*)();
-    struct Route { int Code; Action Run; };
+    struct Route
+    {
+        int Code;
+        Action Run;
+    };
     static constexpr Route kRoutes[] = {
         {daExecuteQuery, &TDBServerCore::DoExecuteQuery},
         {daInsertObject, &TDBServerCore::DoInsertObject},
@@ -349,10 +373,9 @@ void TDBServerCore::DoExecuteQuery()
     for (qsizetype c = 0; c < columnCount; ++c) {
         const QByteArray type = c < query.Types.size() ? query.Types.at(c) : QByteArray();
         types[std::size_t(c)] = LenientTextToInt(QString::fromLatin1(type));
-        xml += "<column symbol=\"" + Escaped(query.Symbols.at(c)) + "\" type=\""
-               + QByteArray::number(types[std::size_t(c)]) + "\" alias=\""
-               + Escaped(c < query.Aliases.size() ? query.Aliases.at(c) : QByteArray())
-               + "\" />\r\n";
+        xml += "<column symbol=\"" + Escaped(query.Symbols.at(c)) + "\" type=\"" +
+               QByteArray::number(types[std::size_t(c)]) + "\" alias=\"" +
+               Escaped(c < query.Aliases.size() ? query.Aliases.at(c) : QByteArray()) + "\" />\r\n";
     }
     xml += "</columns>\r\n";
     for (qsizetype row = 0; columnCount > 0 && row * columnCount < query.Values.size(); ++row) {
@@ -382,8 +405,8 @@ void TDBServerCore::DoRetrieveObject()
     QByteArrayList lines{"<object>", "<record>"};
     for (int i = 0; i < object->GetPropertyCount(); ++i) {
         const TObjectProperty* property = object->GetProperty(i);
-        lines.append("<fld column=\"" + QByteArray::number(property->PropertyId()) + "\" value=\""
-                     + XmlAttributeValue(property->GetAsString()) + "\" />");
+        lines.append("<fld column=\"" + QByteArray::number(property->PropertyId()) + "\" value=\"" +
+                     XmlAttributeValue(property->GetAsString()) + "\" />");
     }
     lines.append("</record>");
     lines.append("</object>");
@@ -536,17 +559,17 @@ void TDBServerCore::DoExtendedAction()
 
 void TDBServerCore::ConvertCsvValue(TBasicDataObject&, std::uint32_t, QString&, const TCsvFormat&,
                                     bool&)
-{
-}
+{}
 
 void TDBServerCore::BeforeCsvRecord(TBasicDataObject&, const std::vector<std::uint32_t>&,
                                     const QStringList&, const TCsvFormat&)
-{
-}
+{}
 
-void TDBServerCore::AfterCsvValue(TBasicDataObject&, std::uint32_t) {}
+void TDBServerCore::AfterCsvValue(TBasicDataObject&, std::uint32_t)
+{}
 
-void TDBServerCore::AfterCsvRecord(TBasicDataObject&, const std::vector<std::uint32_t>&) {}
+void TDBServerCore::AfterCsvRecord(TBasicDataObject&, const std::vector<std::uint32_t>&)
+{}
 
 // --- direct operations
 

@@ -38,7 +38,11 @@ enum TDBErrorCode : std::uint32_t
 };
 
 // The language of the built-in error texts, used where the language files give none.
-enum class TErrorTextLanguage { Polish, English };
+enum class TErrorTextLanguage
+{
+    Polish,
+    English
+};
 
 // One row of the handler's error table: the code, its key in the language section "DBSERVER"
 // and the built-in texts.
@@ -140,10 +144,12 @@ protected:
     // CSV hooks, empty in the core.
     virtual void ConvertCsvValue(TBasicDataObject& object, std::uint32_t column, QString& value,
                                  const TCsvFormat& format, bool& handled);
-    virtual void BeforeCsvRecord(TBasicDataObject& object, const std::vector<std::uint32_t>& columns,
+    virtual void BeforeCsvRecord(TBasicDataObject& object,
+                                 const std::vector<std::uint32_t>& columns,
                                  const QStringList& values, const TCsvFormat& format);
     virtual void AfterCsvValue(TBasicDataObject& object, std::uint32_t column);
-    virtual void AfterCsvRecord(TBasicDataObject& object, const std::vector<std::uint32_t>& columns);
+    virtual void AfterCsvRecord(TBasicDataObject& object,
+                                const std::vector<std::uint32_t>& columns);
 
     Dbstorage::TDBStorageCore& Store() const { return FStore; }
     // False after replying error 7 when a name is missing.
@@ -158,9 +164,9 @@ private:
     // The CSV import's records as objects, before the store is touched: each one converted
     // through the hooks, a record that duplicates an earlier one left out. A record that does not
     // fit raises EStorageError with the reply's code.
-    std::vector<std::unique_ptr<TBasicDataObject>> ReadCsvRecords(
-        int classId, const std::vector<std::uint32_t>& columns,
-        const std::vector<std::string_view>& lines, const TCsvFormat& format);
+    std::vector<std::unique_ptr<TBasicDataObject>>
+    ReadCsvRecords(int classId, const std::vector<std::uint32_t>& columns,
+                   const std::vector<std::string_view>& lines, const TCsvFormat& format);
     std::unique_ptr<TBasicDataObject> CsvRecordObject(int classId,
                                                       const std::vector<std::uint32_t>& columns,
                                                       const std::vector<int>& propertyIndex,

@@ -1,14 +1,14 @@
 #include "LocalDatabaseClient.h"
 
-#include "DatabaseClientConst.h"
-#include "ZipStreams.h"
 #include "DBServerCore.h"
+#include "DatabaseClientConst.h"
 #include "Dictionaries.h"
 #include "IntegerText.h"
 #include "PostArray.h"
 #include "Stream.h"
 #include "XML.h"
 #include "XMLElement.h"
+#include "ZipStreams.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +30,8 @@ QByteArrayList SplitReplyLines(const QByteArray& reply)
 
 } // namespace
 
-TLocalDatabaseClient::TLocalDatabaseClient(TDBServerCore& handler) : FHandler(handler) {}
+TLocalDatabaseClient::TLocalDatabaseClient(TDBServerCore& handler) : FHandler(handler)
+{}
 
 TLocalDatabaseClient::~TLocalDatabaseClient() = default;
 
@@ -87,7 +88,8 @@ QByteArrayList TLocalDatabaseClient::ReadReply(QByteArray reply)
     if (lines.size() < 2 || TrimmedReplyText(lines.join("\r\n")).isEmpty())
         RaiseInvalidResponse();
     const QByteArray checksum = lines.takeLast();
-    if (FVerifyChecksum && ReplyChecksum(lines.join("\r\n")) != TrimmedReplyText(checksum).toLower())
+    if (FVerifyChecksum &&
+        ReplyChecksum(lines.join("\r\n")) != TrimmedReplyText(checksum).toLower())
         RaiseInvalidResponse();
 
     if (TrimmedReplyText(lines.last()).toLower() == "</meta>") {

@@ -1,8 +1,8 @@
 #include "PostArray.h"
 
 #include "DatabaseClient.h"
-#include "StoredValues.h"
 #include "IntegerText.h"
+#include "StoredValues.h"
 #include "Stream.h"
 #include "TextcodecCore.h"
 
@@ -39,8 +39,8 @@ void WriteRequestLines(const TRequest& request, QByteArrayList& lines, int index
         if (escapeLineBreaks)
             value = CompleteLineBreaks(value).replace("\r\n", "%0D%0A");
         else
-            value = QByteArray::fromStdString(
-                textcodec::EncodeHttpPost(std::string_view(value.constData(), std::size_t(value.size()))));
+            value = QByteArray::fromStdString(textcodec::EncodeHttpPost(
+                std::string_view(value.constData(), std::size_t(value.size()))));
         lines.append(prefix + item.Name + '=' + value);
     }
 }

@@ -28,6 +28,7 @@ Currency FloatToCurr(double value)
 {
     Currency result;
     if (!TryFloatToCurr(value, result))
-        throw EConvertError(QStringLiteral("%1 is not a valid currency value").arg(value, 0, 'g', 17));
+        throw EConvertError(
+            QStringLiteral("%1 is not a valid currency value").arg(value, 0, 'g', 17));
     return result;
 }

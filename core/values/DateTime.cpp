@@ -39,8 +39,8 @@ constexpr std::int64_t kMSecsPerDayInt = 86400000;
 
 struct Split
 {
-    std::int64_t Days;   // towards zero
-    std::int64_t MSecs;  // 0 .. kMSecsPerDayInt - 1
+    std::int64_t Days;  // towards zero
+    std::int64_t MSecs; // 0 .. kMSecsPerDayInt - 1
 };
 
 Split SplitValue(TDateTime value)
@@ -68,9 +68,9 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& out)
 {
     if (year < 1 || year > 9999 || day < 1 || day > DaysInAMonth(year, month))
         return false;
-    out = static_cast<TDateTime>(DaysFromCivil(year, static_cast<unsigned>(month),
-                                               static_cast<unsigned>(day))
-                                 + kEpochOffset);
+    out = static_cast<TDateTime>(
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
+        kEpochOffset);
     return true;
 }
 
@@ -84,8 +84,8 @@ TDateTime EncodeDate(int year, int month, int day)
 
 bool TryEncodeTime(int hour, int minute, int second, int millisecond, TDateTime& out)
 {
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59
-        || millisecond < 0 || millisecond > 999)
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 ||
+        millisecond < 0 || millisecond > 999)
         return false;
     out = (((hour * 60.0 + minute) * 60.0 + second) * 1000.0 + millisecond) / kMSecsPerDay;
     return true;

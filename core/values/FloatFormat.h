@@ -16,4 +16,5 @@ QString FormatFloatGeneral(double value, QChar decimalSeparator);
 // by three with thousandSeparator (a null QChar writes no grouping), a leading "-" for negative
 // values. Rounding is decimal, halves away from zero. Values with more than 15 integer digits
 // fall back to the general form.
-QString FormatFloatNumber(double value, int decimals, QChar decimalSeparator, QChar thousandSeparator);
+QString FormatFloatNumber(double value, int decimals, QChar decimalSeparator,
+                          QChar thousandSeparator);

@@ -72,7 +72,8 @@ std::optional<std::int64_t> PlainToCount(const QByteArray& plain)
         count = count * 10 + digit;
     }
     if (!rest.isEmpty()) {
-        const bool aboveHalf = rest[0] > '5' || (rest[0] == '5' && rest.mid(1).count('0') != rest.size() - 1);
+        const bool aboveHalf =
+            rest[0] > '5' || (rest[0] == '5' && rest.mid(1).count('0') != rest.size() - 1);
         const bool half = rest[0] == '5' && !aboveHalf;
         if (aboveHalf || (half && count % 2 == 1))
             ++count;
@@ -156,9 +157,9 @@ QString FloatToText(double value, int decimals, bool localeSeparators, bool isSi
     const NumberSeparators separators = localeSeparators || !gLanguageSeparators.load()
                                             ? LocaleNumberSeparators()
                                             : LanguageNumberSeparators();
-    QString text = decimals < 0
-                       ? FormatFloatGeneral(value, separators.Decimal)
-                       : FormatFloatNumber(value, decimals, separators.Decimal, separators.Thousand);
+    QString text =
+        decimals < 0 ? FormatFloatGeneral(value, separators.Decimal)
+                     : FormatFloatNumber(value, decimals, separators.Decimal, separators.Thousand);
     if (isSigned && value > 0)
         text.prepend(u'+');
     return text;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Currency.h"
-#include "Rounding.h"
 #include "IntegerText.h"
+#include "Rounding.h"
 
 #include <QChar>
 #include <QString>

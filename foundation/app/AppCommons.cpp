@@ -18,11 +18,9 @@ constexpr const char16_t* kWebsite = LG_UTF16(LG_PUBLISHER_WEBSITE);
 
 constexpr AppIdentity kIdentities[] = {
     {TDeliverable::Lg, u"Varsona Ledgerline", u"LG1260VR26", u"LG1200VR26_BCK", 18, kSalesEmail,
-     kWebsite, u"lg.ini", u"lg.dat", u"legacy.dat", u"lg.chm", u"varsonaledgerline",
-     u"remote.ini"},
-    {TDeliverable::Billvault, u"Billwise", u"FV431VAR26", u"FV430VAR26_BCK", 15,
-     kDevelopmentEmail, kWebsite, u"bw.ini", u"bw.dat", u"legacy.dat", u"bw.chm", u"",
-     u"remote.ini"},
+     kWebsite, u"lg.ini", u"lg.dat", u"legacy.dat", u"lg.chm", u"varsonaledgerline", u"remote.ini"},
+    {TDeliverable::Billvault, u"Billwise", u"FV431VAR26", u"FV430VAR26_BCK", 15, kDevelopmentEmail,
+     kWebsite, u"bw.ini", u"bw.dat", u"legacy.dat", u"bw.chm", u"", u"remote.ini"},
     {TDeliverable::Stockvault, nullptr, u"WM231VAR26", u"", 19, kSalesEmail, kWebsite,
      u"wmclient.ini", u"", u"", u"..\\wm.chm", u"", nullptr},
 };
@@ -48,8 +46,7 @@ const AppIdentity& AppIdentityValues(TDeliverable deliverable)
     return *found;
 }
 
-TMyApplication::TMyApplication(const AppIdentity& values)
-    : FDeliverable(values.Deliverable)
+TMyApplication::TMyApplication(const AppIdentity& values) : FDeliverable(values.Deliverable)
 {
     FTitle = values.Title ? Text(values.Title) : FProductName;
     FVersionSign = Text(values.VersionSign);

@@ -22,11 +22,11 @@ inline constexpr char kProgramVersionResourceSymbol[] = "Lg_ProgramVersionResour
 // in a library), and link the program with lg_export_program_identity() so that the accessor is
 // visible to the libraries it loads.
 #define LG_PROGRAM_VERSION_RESOURCE(fileVersion, productName, productVersion, copyright)           \
-    extern "C" __attribute__((visibility("default"))) const VersionResource*                      \
+    extern "C" __attribute__((visibility("default"))) const VersionResource*                       \
     Lg_ProgramVersionResource() noexcept                                                           \
     {                                                                                              \
-        static const VersionResource resource{fileVersion, productName, productVersion,          \
-                                               copyright};                                         \
+        static const VersionResource resource{fileVersion, productName, productVersion,            \
+                                              copyright};                                          \
         return &resource;                                                                          \
     }
 

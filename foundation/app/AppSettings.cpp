@@ -12,15 +12,16 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using V = MySettingsValues;
-using Field = std::variant<std::int32_t V::*, std::uint32_t V::*, bool V::*, double V::*, QString V::*>;
+using Field =
+    std::variant<std::int32_t V::*, std::uint32_t V::*, bool V::*, double V::*, QString V::*>;
 
 enum class Check
 {
     None,
-    Range,        // outside Min..Max becomes Fallback
-    EvenRange,    // also an odd value becomes Fallback
-    Trim,         // texts: blanks around are dropped
-    FloatText     // date-times read as text with SafeIniStrToFloat
+    Range,     // outside Min..Max becomes Fallback
+    EvenRange, // also an odd value becomes Fallback
+    Trim,      // texts: blanks around are dropped
+    FloatText  // date-times read as text with SafeIniStrToFloat
 };
 
 struct Key
@@ -126,7 +127,8 @@ const Key kKeys[] = {
     {u"KSEF", u"KsefDemoOfflineCerFilePath", &V::KsefDemoOfflineCerFilePath, Check::Trim},
     {u"KSEF", u"KsefDemoOfflineKeyFilePath", &V::KsefDemoOfflineKeyFilePath, Check::Trim},
     {u"KSEF", u"KsefStoredAccessToken", &V::KsefStoredAccessToken, Check::Trim},
-    {u"KSEF", u"KsefStoredAccessTokenValidity", &V::KsefStoredAccessTokenValidity, Check::FloatText},
+    {u"KSEF", u"KsefStoredAccessTokenValidity", &V::KsefStoredAccessTokenValidity,
+     Check::FloatText},
     {u"KSEF", u"KsefStoredRefreshToken", &V::KsefStoredRefreshToken, Check::Trim},
     {u"KSEF", u"KsefStoredRefreshTokenValidity", &V::KsefStoredRefreshTokenValidity,
      Check::FloatText},
@@ -167,9 +169,10 @@ void ReadKey(const TCustomIniFile& ini, V& values, const Key& key)
                 if (key.Rule == Check::Trim)
                     field = field.trimmed();
             } else if constexpr (std::is_same_v<T, double>) {
-                field = key.Rule == Check::FloatText
-                            ? SafeIniStrToFloat(ini.ReadString(section, name, SafeIniFloatToStr(field)))
-                            : ini.ReadFloat(section, name, field);
+                field =
+                    key.Rule == Check::FloatText
+                        ? SafeIniStrToFloat(ini.ReadString(section, name, SafeIniFloatToStr(field)))
+                        : ini.ReadFloat(section, name, field);
             } else if constexpr (std::is_same_v<T, bool>) {
                 field = ini.ReadBool(section, name, field);
             } else {

@@ -51,8 +51,7 @@ SettingsCipher& Cipher()
 {
     SettingsCipher* cipher = State().Cipher;
     if (!cipher)
-        throw EInvalidOperation(
-            u"Settings texts cannot be enciphered: typeset.so is not bound."_s);
+        throw EInvalidOperation(u"Settings texts cannot be enciphered: typeset.so is not bound."_s);
     TAppSettingsBase::SetStringEncodingKey();
     cipher->SetKey(State().FStringEncodingKey);
     return *cipher;

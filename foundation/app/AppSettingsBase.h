@@ -52,10 +52,22 @@ public:
     void SetLazyWrite(bool value) { FLazyWrite = value; }
     bool IncludeHeader() const { return FIncludeHeader; }
     void SetIncludeHeader(bool value) { FIncludeHeader = value; }
-    void SetOnExtSettingsIniLoadProc(TOnExtSettingsIniLoadProc proc) { FOnExtSettingsIniLoadProc = proc; }
-    void SetOnExtSettingsIniLoadEvent(TOnExtSettingsIniLoadEvent event) { FOnExtSettingsIniLoadEvent = std::move(event); }
-    void SetOnExtSettingsIniSaveProc(TOnExtSettingsIniSaveProc proc) { FOnExtSettingsIniSaveProc = proc; }
-    void SetOnExtSettingsIniSaveEvent(TOnExtSettingsIniSaveEvent event) { FOnExtSettingsIniSaveEvent = std::move(event); }
+    void SetOnExtSettingsIniLoadProc(TOnExtSettingsIniLoadProc proc)
+    {
+        FOnExtSettingsIniLoadProc = proc;
+    }
+    void SetOnExtSettingsIniLoadEvent(TOnExtSettingsIniLoadEvent event)
+    {
+        FOnExtSettingsIniLoadEvent = std::move(event);
+    }
+    void SetOnExtSettingsIniSaveProc(TOnExtSettingsIniSaveProc proc)
+    {
+        FOnExtSettingsIniSaveProc = proc;
+    }
+    void SetOnExtSettingsIniSaveEvent(TOnExtSettingsIniSaveEvent event)
+    {
+        FOnExtSettingsIniSaveEvent = std::move(event);
+    }
 
     // A missing file changes nothing. A load that fails part-way (unreadable file, a reader or a
     // hook throwing) restores the values held before and passes the error on; that file is then
@@ -96,8 +108,10 @@ public:
     static QByteArray DefaultStringEncodingKey();
 
     // A value outside minimum..maximum becomes minimum.
-    static void EnsureIntegralRange(std::int32_t& value, std::int32_t minimum, std::int32_t maximum);
-    static void EnsureIntegralRange(std::uint32_t& value, std::uint32_t minimum, std::uint32_t maximum);
+    static void EnsureIntegralRange(std::int32_t& value, std::int32_t minimum,
+                                    std::int32_t maximum);
+    static void EnsureIntegralRange(std::uint32_t& value, std::uint32_t minimum,
+                                    std::uint32_t maximum);
     // Also an odd value becomes minimum.
     static void EnsureIntegralExponentialRange(std::int32_t& value, std::int32_t minimum,
                                                std::int32_t maximum);

@@ -20,14 +20,14 @@ struct CalcEntry
 
 // Indexed by TCalcType from cvtLSalary on; the 2023 salary types share class and file.
 constexpr CalcEntry kCalcs[] = {
-    {u"LS", u"payemploy"},      {u"CS", u"paycivil"},       {u"TI", u"vovozev"},
-    {u"CI", u"statinterest"},   {u"DE", u"veduvuvirir"},    {u"VF", u"zivezurivuv"},
-    {u"CR", u"vevuzu"},         {u"ML", u"vodurazeduro"},   {u"DA", u"perdiemhome"},
-    {u"AA", u"perdiemabroad"},  {u"MI", u"latepay"},        {u"NI", u"contractinterest"},
-    {u"ST", u"vudadev"},        {u"VI", u"vies"},           {u"IB", u"iban"},
-    {u"LT", u"zoduzidod"},      {u"PF", u"vuzadizavuver"},  {u"NR", u"nrb"},
-    {u"VA", u"vat"},            {u"LS", u"payemploy"},      {u"CS", u"paycivil"},
-    {u"DU", u"zovedirud"},      {u"AU", u"doduzarovero"},   {u"VU", u"vorididu"},
+    {u"LS", u"payemploy"},     {u"CS", u"paycivil"},      {u"TI", u"vovozev"},
+    {u"CI", u"statinterest"},  {u"DE", u"veduvuvirir"},   {u"VF", u"zivezurivuv"},
+    {u"CR", u"vevuzu"},        {u"ML", u"vodurazeduro"},  {u"DA", u"perdiemhome"},
+    {u"AA", u"perdiemabroad"}, {u"MI", u"latepay"},       {u"NI", u"contractinterest"},
+    {u"ST", u"vudadev"},       {u"VI", u"vies"},          {u"IB", u"iban"},
+    {u"LT", u"zoduzidod"},     {u"PF", u"vuzadizavuver"}, {u"NR", u"nrb"},
+    {u"VA", u"vat"},           {u"LS", u"payemploy"},     {u"CS", u"paycivil"},
+    {u"DU", u"zovedirud"},     {u"AU", u"doduzarovero"},  {u"VU", u"vorididu"},
     {u"MU", u"masa"},
 };
 static_assert(std::size(kCalcs) == cvtMassUnits);

@@ -1,6 +1,5 @@
 #include "DBSafeIniFiles.h"
 
-
 double TDBSafeMemIniFile::ReadFloat(const QString& section, const QString& key,
                                     double defaultValue) const
 {

@@ -19,8 +19,14 @@ TLibraryUnit& Guilingo()
     return unit;
 }
 
-void InitGUILingo(const QString& path) { Guilingo().Init(path); }
-void FreeGUILingo() { Guilingo().Free(); }
+void InitGUILingo(const QString& path)
+{
+    Guilingo().Init(path);
+}
+void FreeGUILingo()
+{
+    Guilingo().Free();
+}
 
 namespace {
 
@@ -35,7 +41,9 @@ template <typename Text, typename Unit> struct PackedArgs
         for (qsizetype i = 0; i < args.size() && i < kMaxLookupArgs; ++i) {
             Texts[std::size_t(i)] = args[i];
             Pointers[std::size_t(i)] =
-                args[i].isEmpty() ? nullptr : reinterpret_cast<const Unit*>(Texts[std::size_t(i)].constData());
+                args[i].isEmpty()
+                    ? nullptr
+                    : reinterpret_cast<const Unit*>(Texts[std::size_t(i)].constData());
         }
         Count = unsigned(std::min<qsizetype>(args.size(), kMaxLookupArgs));
     }
@@ -83,9 +91,8 @@ template <typename Call> QString WideLookUp(const QStringList& args, Call call)
     if (!Guilingo().IsBound())
         return {};
     const PackedArgs<QString, char16_t> packed(args);
-    return Wide(Result<char16_t>([&](char16_t* result, unsigned size) {
-        call(packed.List(), packed.Count, result, size);
-    }));
+    return Wide(Result<char16_t>(
+        [&](char16_t* result, unsigned size) { call(packed.List(), packed.Count, result, size); }));
 }
 
 template <typename Call> QByteArray NarrowLookUp(const QList<QByteArray>& args, Call call)

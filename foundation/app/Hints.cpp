@@ -32,7 +32,8 @@ bool ShowHint(THint hint, TMySettings& settings, const QString& hintsDirectory, 
         bool& flag = settings.*page.Flag;
         if (!flag)
             return false;
-        window.SetURL(QUrl::fromLocalFile(hintsDirectory + QString::fromUtf16(page.Page)).toString());
+        window.SetURL(
+            QUrl::fromLocalFile(hintsDirectory + QString::fromUtf16(page.Page)).toString());
         flag = window.ShowTip() == 1;
         return true;
     }
@@ -42,7 +43,7 @@ bool ShowHint(THint hint, TMySettings& settings, const QString& hintsDirectory, 
 bool ShowStartupHint(TMySettings& settings, const QString& hintsDirectory, TipWindow& welcomeWindow,
                      TipWindow& tipWindow)
 {
-    return ShowHint(THint::Welcome, settings, hintsDirectory, welcomeWindow)
-           || ShowHint(THint::FV, settings, hintsDirectory, tipWindow)
-           || ShowHint(THint::TR, settings, hintsDirectory, tipWindow);
+    return ShowHint(THint::Welcome, settings, hintsDirectory, welcomeWindow) ||
+           ShowHint(THint::FV, settings, hintsDirectory, tipWindow) ||
+           ShowHint(THint::TR, settings, hintsDirectory, tipWindow);
 }

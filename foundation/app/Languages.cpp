@@ -21,7 +21,7 @@ constexpr std::uint8_t kNoLanguage = 255;
 QString LanguageCodeToString(int code)
 {
     return code >= 0 && code < int(std::size(kSymbols)) ? QString::fromLatin1(kSymbols[code])
-                                                         : QString();
+                                                        : QString();
 }
 
 std::uint8_t StringToLanguageCode(const QByteArray& text)
@@ -92,8 +92,7 @@ struct ActiveShellGuard
 
 TLanguageRecord::TLanguageRecord(QByteArray fileName, int resId, int code)
     : FFileName(std::move(fileName)), FResID(resId), FCode(code)
-{
-}
+{}
 
 bool TLanguageRecord::Activate()
 {
@@ -167,7 +166,8 @@ TLanguageRecord* TLanguageContainer::GetActive() const
 {
     const unsigned active = GTL(GTL_GetActiveShell)();
     for (int i = 0; i < getCount(); ++i)
-        if (TLanguageRecord* r = getPointer(i); r->DLLIndex() >= 0 && unsigned(r->DLLIndex()) == active)
+        if (TLanguageRecord* r = getPointer(i);
+            r->DLLIndex() >= 0 && unsigned(r->DLLIndex()) == active)
             return r;
     return nullptr;
 }
@@ -295,8 +295,8 @@ bool VerifyResource(TLanguageRecord& reference, TLanguageRecord& language)
         }
         for (const auto& [name, text] : entries) {
             if (GTL(GTL_GetValueIndex)(unsigned(j), name.constData()) < 0) {
-                GTL(GTL_AddValue)(unsigned(j), name.constData(),
-                                  reinterpret_cast<const char16_t*>(text.utf16()));
+                GTL(GTL_AddValue)
+                (unsigned(j), name.constData(), reinterpret_cast<const char16_t*>(text.utf16()));
                 changed = true;
             }
         }
@@ -344,12 +344,11 @@ QByteArray EmbeddedLanguageData(int id)
 
 void InstallProgramLanguageResources()
 {
-    static const LingoResourceModule resources{
-        nullptr,
-        [](void*, int id, QByteArray* out) {
-            *out = EmbeddedLanguageData(id);
-            return !out->isEmpty();
-        },
-        nullptr};
+    static const LingoResourceModule resources{nullptr,
+                                               [](void*, int id, QByteArray* out) {
+                                                   *out = EmbeddedLanguageData(id);
+                                                   return !out->isEmpty();
+                                               },
+                                               nullptr};
     GTL(GTL_SetResourceModule)(&resources);
 }

@@ -2,8 +2,7 @@
 
 TMessageTemplate::TMessageTemplate(QString description, QString title, QString content)
     : FDescription(std::move(description)), FContent(std::move(content)), FTitle(std::move(title))
-{
-}
+{}
 
 TMessageTemplate* TMessageTemplates::GetDefault() const
 {

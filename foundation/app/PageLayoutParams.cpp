@@ -80,7 +80,8 @@ void TPageLayoutParams::LoadFromIni(const TCustomIniFile& iniFile, const QString
         TAppSettingsBase::EnsureIntegralRange(FFontSize, 1, FMaxFontSize);
     TAppSettingsBase::EnsureIntegralRange(FFontSize, 1, kLargestFontSize);
     for (const MarginKey& m : kMargins) {
-        std::int32_t margin = iniFile.ReadInteger(section, QString::fromUtf16(m.Key), (this->*m.Get)());
+        std::int32_t margin =
+            iniFile.ReadInteger(section, QString::fromUtf16(m.Key), (this->*m.Get)());
         TAppSettingsBase::EnsureIntegralRange(margin, 0, kLargestMargin);
         (this->*m.Set)(margin);
     }

@@ -77,9 +77,17 @@ struct LayoutDefaults
     static const TPageLayoutParams::Defaults Book, EwBook, FixedAssets, CashRegister;
 };
 
-class TBookLayoutParams : public TLayoutParamsOf<TBookLayoutParams, LayoutDefaults::Book> {};
-class TEwBookLayoutParams : public TLayoutParamsOf<TEwBookLayoutParams, LayoutDefaults::EwBook> {};
+class TBookLayoutParams : public TLayoutParamsOf<TBookLayoutParams, LayoutDefaults::Book>
+{
+};
+class TEwBookLayoutParams : public TLayoutParamsOf<TEwBookLayoutParams, LayoutDefaults::EwBook>
+{
+};
 class TFixedAssetsLayoutParams
-    : public TLayoutParamsOf<TFixedAssetsLayoutParams, LayoutDefaults::FixedAssets> {};
+    : public TLayoutParamsOf<TFixedAssetsLayoutParams, LayoutDefaults::FixedAssets>
+{
+};
 class TCashRegisterLayoutParams
-    : public TLayoutParamsOf<TCashRegisterLayoutParams, LayoutDefaults::CashRegister> {};
+    : public TLayoutParamsOf<TCashRegisterLayoutParams, LayoutDefaults::CashRegister>
+{
+};

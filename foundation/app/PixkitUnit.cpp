@@ -25,7 +25,8 @@ int HexPair(const QString& text, int at)
     bool ok = false;
     const int value = text.mid(at, 2).toInt(&ok, 16);
     // toInt accepts a sign or blanks; a component is exactly two hexadecimal digits.
-    const bool digits = std::isxdigit(text[at].toLatin1()) && std::isxdigit(text[at + 1].toLatin1());
+    const bool digits =
+        std::isxdigit(text[at].toLatin1()) && std::isxdigit(text[at + 1].toLatin1());
     return ok && digits ? value : 0;
 }
 

@@ -15,13 +15,20 @@ using namespace Qt::StringLiterals;
 TLibraryUnit& TextcodecLib()
 {
     // Both refusals read the same, without a full stop.
-    static TLibraryUnit unit({u"textcodec.so", kTextcodecEntryNames, u"Cannot initialize textcodec.so",
+    static TLibraryUnit unit({u"textcodec.so", kTextcodecEntryNames,
+                              u"Cannot initialize textcodec.so",
                               u"Cannot initialize textcodec.so"});
     return unit;
 }
 
-void InitTextcodec(const QString& path) { TextcodecLib().Init(path); }
-void FreeTextcodec() { TextcodecLib().Free(); }
+void InitTextcodec(const QString& path)
+{
+    TextcodecLib().Init(path);
+}
+void FreeTextcodec()
+{
+    TextcodecLib().Free();
+}
 
 namespace {
 
@@ -76,7 +83,8 @@ void UnicodeToUTF8(const QString& text, QByteArray& out)
         return;
     }
     const auto buffer = CallersBuffer<char>(6 * text.size() + 1, [&](char** p, int size) {
-        TEXTCODEC(Textcodec_UnicodeToUTF8)(reinterpret_cast<const char16_t*>(text.utf16()), p, size);
+        TEXTCODEC(Textcodec_UnicodeToUTF8)
+        (reinterpret_cast<const char16_t*>(text.utf16()), p, size);
     });
     out = BytesOf(buffer.data());
 }
@@ -91,7 +99,8 @@ QByteArray UnicodeToUTF8_2(const QString& text)
 void FilterEntitiesOut(const QString& text, QString& out)
 {
     const auto buffer = CallersBuffer<char16_t>(text.size() + 1, [&](char16_t** p, int size) {
-        TEXTCODEC(Textcodec_FilterEntitiesOut)(reinterpret_cast<const char16_t*>(text.utf16()), p, size);
+        TEXTCODEC(Textcodec_FilterEntitiesOut)
+        (reinterpret_cast<const char16_t*>(text.utf16()), p, size);
     });
     out = TextOf(buffer.data());
 }
@@ -106,8 +115,8 @@ QString FilterEntitiesOut_2(const QString& text)
 void FilterEntitiesIn(const QString& text, QString& out, std::uint8_t flag)
 {
     const auto buffer = CallersBuffer<char16_t>(8 * text.size() + 1, [&](char16_t** p, int size) {
-        TEXTCODEC(Textcodec_FilterEntitiesIn)(reinterpret_cast<const char16_t*>(text.utf16()), p,
-                                              size, flag);
+        TEXTCODEC(Textcodec_FilterEntitiesIn)
+        (reinterpret_cast<const char16_t*>(text.utf16()), p, size, flag);
     });
     out = TextOf(buffer.data());
 }
@@ -228,8 +237,8 @@ void CSVEncodeValues(const QStringList& values, QByteArray& line, QChar separato
     for (const QByteArray& value : encoded)
         pointers.push_back(value.constData());
     char* result = nullptr;
-    TEXTCODEC(Textcodec_CSVEncodeValues)(pointers.data(), int(pointers.size()), &result, 0,
-                                         separator.unicode());
+    TEXTCODEC(Textcodec_CSVEncodeValues)
+    (pointers.data(), int(pointers.size()), &result, 0, separator.unicode());
     line = BytesOf(result);
 }
 
@@ -253,8 +262,8 @@ void CSVDecodeValues(const QStringList& lines, int& position, QStringList& value
         pointers.push_back(line.constData());
     char** result = nullptr;
     int count = 0;
-    TEXTCODEC(Textcodec_CSVDecodeValues)(pointers.data(), int(pointers.size()), &position, &result,
-                                         &count, separator.unicode());
+    TEXTCODEC(Textcodec_CSVDecodeValues)
+    (pointers.data(), int(pointers.size()), &position, &result, &count, separator.unicode());
     values.clear();
     const auto release = TEXTCODEC(Textcodec_FreeMemory);
     for (int i = 0; result && i < count; ++i) {
@@ -301,8 +310,8 @@ QByteArray Textcodec_Base64Encode_2(const QByteArray& bytes)
 QByteArray Textcodec_Base64Decode_2(const QByteArray& text)
 {
     std::vector<char> buffer(std::size_t(text.size()) + 1, '\0');
-    const int count = TEXTCODEC(Textcodec_Base64Decode)(text.constData(), buffer.data(),
-                                                        int(text.size()));
+    const int count =
+        TEXTCODEC(Textcodec_Base64Decode)(text.constData(), buffer.data(), int(text.size()));
     if (count <= 0)
         return {};
     const QByteArray bytes(buffer.data(), std::min<qsizetype>(count, text.size()));

@@ -23,8 +23,7 @@ const std::uint8_t* Bytes(const QByteArray& data)
 TypesetSettingsCipher::TypesetSettingsCipher(TTypeset_SetKey setKey, TTypeset_Encode encode,
                                              TTypeset_Decode decode)
     : FSetKey(setKey), FEncode(encode), FDecode(decode)
-{
-}
+{}
 
 void TypesetSettingsCipher::SetKey(const QByteArray& key)
 {

@@ -21,7 +21,11 @@ public:
 
     void RefreshControls(TObjectBaseWnd*, TBasicDataObject*, bool) override { Log("refresh"); }
     void ControlsUpdated(TObjectBaseWnd*, TBasicDataObject*) override { Log("updated"); }
-    bool ValidateObject(TObjectBaseWnd*, TBasicDataObject*, bool) override { Log("validate"); return Validate; }
+    bool ValidateObject(TObjectBaseWnd*, TBasicDataObject*, bool) override
+    {
+        Log("validate");
+        return Validate;
+    }
     void ObjectSaved(TObjectBaseWnd*, TBasicDataObject*) override { Log("saved"); }
     bool BuildPrintScript(TObjectBaseWnd*, TBasicDataObject*, TStringList& script) override
     {
@@ -36,12 +40,14 @@ public:
         handled = SetHandled;
         return Confirm;
     }
-    bool DeleteObjects(TObjectListBaseWnd*, std::int32_t, const std::int32_t*, std::int32_t) override
+    bool DeleteObjects(TObjectListBaseWnd*, std::int32_t, const std::int32_t*,
+                       std::int32_t) override
     {
         Log("delete");
         return Deletes;
     }
-    void ObjectsDeleted(TObjectListBaseWnd*, std::int32_t, const std::int32_t* ids, std::int32_t count) override
+    void ObjectsDeleted(TObjectListBaseWnd*, std::int32_t, const std::int32_t* ids,
+                        std::int32_t count) override
     {
         Log("deleted");
         DeletedIds.assign(ids, ids + count);

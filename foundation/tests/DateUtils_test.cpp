@@ -33,14 +33,22 @@ TEST(DateToText, LanguagePatternsAndMonthNames)
     EXPECT_EQ(DateToText(0, false), QString());
     EXPECT_EQ(DateToText(0, true), QString());
     EXPECT_EQ(DateToText(day, true), u"maj 2024"_s);
-    struct Case { const char16_t* Pattern; const char16_t* Text; };
+    struct Case
+    {
+        const char16_t* Pattern;
+        const char16_t* Text;
+    };
     const Case cases[] = {
-        {u"dd.mm.yyyy", u"17.05.2024"}, {u"yyyy-mm-dd", u"2024-05-17"}, {u"ddmmyyyy", u"17052024"},
-        {u"d/m/yy", u"17/5/24"}, {u"", u""},
+        {u"dd.mm.yyyy", u"17.05.2024"},
+        {u"yyyy-mm-dd", u"2024-05-17"},
+        {u"ddmmyyyy", u"17052024"},
+        {u"d/m/yy", u"17/5/24"},
+        {u"", u""},
     };
     for (const Case& c : cases) {
         texts.Set(u"Numbers"_s, u"DateFormat"_s, QString::fromUtf16(c.Pattern));
-        EXPECT_EQ(DateToText(day, false), QString::fromUtf16(c.Text)) << QString::fromUtf16(c.Pattern).toStdString();
+        EXPECT_EQ(DateToText(day, false), QString::fromUtf16(c.Text))
+            << QString::fromUtf16(c.Pattern).toStdString();
     }
 }
 
@@ -58,8 +66,9 @@ TEST(MonthBounds, DropTheTime)
 TEST(NowUtc, IsNearTheSystemClock)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    const TDateTime expected = At(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
-                                  now.time().minute(), now.time().second(), now.time().msec());
+    const TDateTime expected =
+        At(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
+           now.time().minute(), now.time().second(), now.time().msec());
     EXPECT_NEAR(NowUtc(), expected, 60.0 / 86400);
 }
 
@@ -115,7 +124,8 @@ TEST(IsoDateTime, Reads)
 
 TEST(IsoDateTime, ImpossibleDates)
 {
-    for (const char16_t* text : {u"2024-02-30T00:00:00.000Z", u"", u"garbage", u"2024-01-31T24:00:00Z"}) {
+    for (const char16_t* text :
+         {u"2024-02-30T00:00:00.000Z", u"", u"garbage", u"2024-01-31T24:00:00Z"}) {
         SCOPED_TRACE(QString::fromUtf16(text).toStdString());
         TDateTime value = 42;
         EXPECT_FALSE(TryIsoTextToDateTime(text, value));
@@ -167,16 +177,28 @@ TEST(FormatDateTime, Patterns)
     s.ShortMonthNames = {u"sty"_s, u"lut"_s, u"mar"_s};
     s.LongMonthNames = {u"stycze\u0144"_s, u"luty"_s, u"marzec"_s};
     s.LongDayNames = {u"niedziela"_s, u"poniedzia\u0142ek"_s, u"wtorek"_s, u"\u015broda"_s,
-                      u"czwartek"_s, u"pi\u0105tek"_s, u"sobota"_s};
+                      u"czwartek"_s,  u"pi\u0105tek"_s,       u"sobota"_s};
     s.TimeAMString = u"AM"_s;
     s.TimePMString = u"PM"_s;
     const TDateTime v = At(2024, 3, 5, 14, 7, 9, 45);
-    struct Case { const char16_t* Pattern; const char16_t* Text; };
+    struct Case
+    {
+        const char16_t* Pattern;
+        const char16_t* Text;
+    };
     const Case cases[] = {
-        {u"d.m.yy", u"5.3.24"},         {u"dd/mm/yyyy", u"05.03.2024"},  {u"mmm mmmm", u"mar marzec"},
-        {u"dddd", u"wtorek"},           {u"h:m:s", u"14:7:9"},           {u"hh:mm", u"14:07"},
-        {u"hh:nn:ss.zzz", u"14:07:09.045"}, {u"h ampm", u"2 PM"},         {u"hh:nn am/pm", u"02:07 pm"},
-        {u"c", u"05.03.2024 14:07:09"}, {u"ddddd", u"05.03.2024"},       {u"'dd' \"mm\" yyyy", u"dd mm 2024"},
+        {u"d.m.yy", u"5.3.24"},
+        {u"dd/mm/yyyy", u"05.03.2024"},
+        {u"mmm mmmm", u"mar marzec"},
+        {u"dddd", u"wtorek"},
+        {u"h:m:s", u"14:7:9"},
+        {u"hh:mm", u"14:07"},
+        {u"hh:nn:ss.zzz", u"14:07:09.045"},
+        {u"h ampm", u"2 PM"},
+        {u"hh:nn am/pm", u"02:07 pm"},
+        {u"c", u"05.03.2024 14:07:09"},
+        {u"ddddd", u"05.03.2024"},
+        {u"'dd' \"mm\" yyyy", u"dd mm 2024"},
         {u"YYYY-MM-DD", u"2024-03-05"},
     };
     for (const Case& c : cases)
@@ -188,7 +210,9 @@ TEST(FormatDateTime, Patterns)
 TEST(FormatDateTime, FromTheLocale)
 {
     const TFormatSettings pl = FormatSettingsFromLocale(QLocale(QLocale::Polish, QLocale::Poland));
-    EXPECT_EQ(DateToStr(EncodeDate(2024, 3, 5), pl), QLocale(QLocale::Polish, QLocale::Poland).toString(QDate(2024, 3, 5), QLocale::ShortFormat));
+    EXPECT_EQ(DateToStr(EncodeDate(2024, 3, 5), pl),
+              QLocale(QLocale::Polish, QLocale::Poland)
+                  .toString(QDate(2024, 3, 5), QLocale::ShortFormat));
     EXPECT_EQ(pl.LongMonthNames.value(2), QLocale(QLocale::Polish).monthName(3));
 }
 

@@ -18,7 +18,9 @@ namespace {
 
 mode_t ModeOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     EXPECT_EQ(stat(QFile::encodeName(path).constData(), &st), 0);
     return st.st_mode & 0777;
 }
@@ -80,8 +82,11 @@ TEST(SharedFolders, UserOnly)
     EXPECT_EQ(ModeOf(file), 0600u);
     EXPECT_FALSE(CreateSharedFile(file, FileAccess::Write, FileDisposition::CreateNew).IsValid());
     EXPECT_TRUE(CreateSharedFile(file, FileAccess::Read, FileDisposition::OpenExisting).IsValid());
-    EXPECT_FALSE(CreateSharedFile(folder + u"/none"_s, FileAccess::Read, FileDisposition::OpenExisting).IsValid());
-    EXPECT_TRUE(CreateSharedFile(file, FileAccess::ReadWrite, FileDisposition::CreateAlways).IsValid());
+    EXPECT_FALSE(
+        CreateSharedFile(folder + u"/none"_s, FileAccess::Read, FileDisposition::OpenExisting)
+            .IsValid());
+    EXPECT_TRUE(
+        CreateSharedFile(file, FileAccess::ReadWrite, FileDisposition::CreateAlways).IsValid());
     EXPECT_EQ(QFileInfo(file).size(), 0);
 }
 
@@ -126,8 +131,9 @@ TEST(FileFacts, SizeAndDate)
     EXPECT_EQ(GetFileSize64(dir.File(u"missing"_s)), 0);
     EXPECT_EQ(GetFileDateTime(dir.File(u"missing"_s)), 0);
     const QDateTime now = QDateTime::currentDateTime();
-    const TDateTime expected = EncodeDate(now.date().year(), now.date().month(), now.date().day())
-                               + EncodeTime(now.time().hour(), now.time().minute(), now.time().second(), 0);
+    const TDateTime expected =
+        EncodeDate(now.date().year(), now.date().month(), now.date().day()) +
+        EncodeTime(now.time().hour(), now.time().minute(), now.time().second(), 0);
     EXPECT_NEAR(GetFileDateTime(path), expected, 120.0 / 86400);
     if (geteuid() != 0) { // root reads everything
         QFile::setPermissions(path, QFileDevice::WriteOwner);

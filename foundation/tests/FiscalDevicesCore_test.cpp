@@ -11,14 +11,21 @@ namespace {
 class IdentityEscaping final : public SettingsEscaping
 {
 public:
-    QString EncodeSpecialChars(const QString& text) const override { return QString(text).replace(u"\r\n"_s, u"\u00b6"_s); }
-    QString DecodeSpecialChars(const QString& text) const override { return QString(text).replace(u"\u00b6"_s, u"\r\n"_s); }
+    QString EncodeSpecialChars(const QString& text) const override
+    {
+        return QString(text).replace(u"\r\n"_s, u"\u00b6"_s);
+    }
+    QString DecodeSpecialChars(const QString& text) const override
+    {
+        return QString(text).replace(u"\u00b6"_s, u"\r\n"_s);
+    }
 };
 
 class TestDriver : public TFiscalDeviceHandler
 {
 public:
-    TestDriver(TFiscalDevice* parent, const QString& name, const QString& section, bool failWrite = false)
+    TestDriver(TFiscalDevice* parent, const QString& name, const QString& section,
+               bool failWrite = false)
         : TFiscalDeviceHandler(parent), FFailWrite(failWrite)
     {
         FName = name;
@@ -39,8 +46,10 @@ private:
 TEST(FiscalDevice, RegistryLookups)
 {
     TFiscalDevice registry;
-    auto* a = registry.RegisterHandler(std::make_unique<TestDriver>(&registry, u"Posnet"_s, u"A"_s));
-    auto* b = registry.RegisterHandler(std::make_unique<TestDriver>(&registry, u"Posnet"_s, u"B"_s));
+    auto* a =
+        registry.RegisterHandler(std::make_unique<TestDriver>(&registry, u"Posnet"_s, u"A"_s));
+    auto* b =
+        registry.RegisterHandler(std::make_unique<TestDriver>(&registry, u"Posnet"_s, u"B"_s));
     EXPECT_EQ(registry.GetHandlerCount(), 2);
     EXPECT_EQ(registry.GetHandlers(-1), nullptr);
     EXPECT_EQ(registry.GetHandlers(2), nullptr);
@@ -72,7 +81,8 @@ TEST(FiscalDevice, SettingsRoundTripAndFailingDriverIsSkipped)
 {
     const IdentityEscaping escaping;
     TFiscalDevice registry;
-    auto* failing = registry.RegisterHandler(std::make_unique<TestDriver>(&registry, u"f"_s, u"F"_s, true));
+    auto* failing =
+        registry.RegisterHandler(std::make_unique<TestDriver>(&registry, u"f"_s, u"F"_s, true));
     auto* good = registry.RegisterHandler(std::make_unique<TestDriver>(&registry, u"g"_s, u"G"_s));
     failing->SetHeader(u"never"_s);
     good->SetHeader(u"Sklep \u017b\u00f3\u0142w\r\nul. Kr\u00f3tka 1"_s);

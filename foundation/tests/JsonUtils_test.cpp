@@ -16,7 +16,8 @@ JsonHandle Parse(const char* text, std::size_t flags = 0)
 
 TEST(Json, MemberAccessors)
 {
-    const JsonHandle root = Parse(R"({"name":"Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105","int":12,"real":12.5,
+    const JsonHandle root =
+        Parse(R"({"name":"Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105","int":12,"real":12.5,
         "t":true,"f":false,"s":"true","n":null,"big":9007199254740993,"arr":["x",1]})");
     const json_t* r = root.get();
     EXPECT_EQ(JsonGetString(r, "name"), u"Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105"_s);
@@ -71,7 +72,8 @@ TEST(Json, RealParseErrorReads)
     const JsonHandle value(json_loads("{\"a\": }", 0, &error));
     ASSERT_FALSE(value);
     const QString text = JsonErrorText(error);
-    EXPECT_TRUE(text.contains(u"Line 1, column"_s) || text.contains(u"line 1, column"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Line 1, column"_s) || text.contains(u"line 1, column"_s))
+        << text.toStdString();
     EXPECT_TRUE(text.front().isUpper());
 }
 

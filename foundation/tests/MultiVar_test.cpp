@@ -56,7 +56,8 @@ TEST_F(MultiVarTest, ConstructorsPickTheKind)
     EXPECT_EQ(TMultiVar(std::uint16_t(65535)).Kind(), 2);
     EXPECT_EQ(TMultiVar(std::uint32_t(4000000000u)).GetAsUInt64(), 4000000000u);
     EXPECT_EQ(TMultiVar(2.5).Kind(), 3);
-    EXPECT_EQ(TMultiVar("za\xbf\xf3\xb3\xe6").GetAsString(), u"za\u017c\u00f3\u0142\u0107"_s); // Windows-1250
+    EXPECT_EQ(TMultiVar("za\xbf\xf3\xb3\xe6").GetAsString(),
+              u"za\u017c\u00f3\u0142\u0107"_s); // Windows-1250
     EXPECT_EQ(TMultiVar(static_cast<const char*>(nullptr)).GetAsString(), QString());
     EXPECT_EQ(TMultiVar(static_cast<const char*>(nullptr)).Kind(), 4);
     EXPECT_EQ(TMultiVar(u"\U0001F600").GetAsString().size(), 2);
@@ -84,12 +85,15 @@ TEST_F(MultiVarTest, TextConversions)
     EXPECT_THROW(minus.GetAsBoolean(), EConvertError);
     EXPECT_EQ(minus.Kind(), 4);
     for (const char16_t* yes : {u"TRUE", u"True", u"2"})
-        EXPECT_TRUE(TMultiVar(QString::fromUtf16(yes)).GetAsBoolean()) << QString::fromUtf16(yes).toStdString();
+        EXPECT_TRUE(TMultiVar(QString::fromUtf16(yes)).GetAsBoolean())
+            << QString::fromUtf16(yes).toStdString();
     for (const char16_t* no : {u"yes", u"false", u""})
-        EXPECT_FALSE(TMultiVar(QString::fromUtf16(no)).GetAsBoolean()) << QString::fromUtf16(no).toStdString();
+        EXPECT_FALSE(TMultiVar(QString::fromUtf16(no)).GetAsBoolean())
+            << QString::fromUtf16(no).toStdString();
     EXPECT_EQ(TMultiVar(u"12.5"_s).GetAsExtended(), 12.5L);
     EXPECT_EQ(TMultiVar(u"12.34567"_s).GetAsCurrency().Raw(), 123457);
-    EXPECT_EQ(TMultiVar(u"2024-03-31 07:05"_s).GetAsDateTime(), EncodeDate(2024, 3, 31) + EncodeTime(7, 5, 0, 0));
+    EXPECT_EQ(TMultiVar(u"2024-03-31 07:05"_s).GetAsDateTime(),
+              EncodeDate(2024, 3, 31) + EncodeTime(7, 5, 0, 0));
     EXPECT_EQ(TMultiVar(u"2024-02-30"_s).GetAsDateTime(), 0);
     EXPECT_EQ(TMultiVar(u"31.03.2024 1"_s).GetAsDateTime(), 0);
 }
@@ -149,7 +153,8 @@ TEST_F(MultiVarTest, DateTimeTextUsesTheLocale)
 {
     const TDateTime midnight = EncodeDate(2024, 3, 5);
     const QLocale locale;
-    EXPECT_EQ(TMultiVar::FromDateTime(midnight).GetAsString(), locale.toString(QDate(2024, 3, 5), QLocale::ShortFormat));
+    EXPECT_EQ(TMultiVar::FromDateTime(midnight).GetAsString(),
+              locale.toString(QDate(2024, 3, 5), QLocale::ShortFormat));
     EXPECT_TRUE(TMultiVar::FromDateTime(midnight + 0.5).GetAsString().contains(u"12"_s));
 }
 
@@ -165,8 +170,8 @@ TEST_F(MultiVarTest, ComparisonsFollowTheLeftKind)
 {
     const TMultiVar five(std::int32_t(5));
     const TMultiVar text05(u"05"_s);
-    EXPECT_TRUE(five == text05);   // the text is read as 5
-    EXPECT_FALSE(text05 == five);  // the number's text is "5"
+    EXPECT_TRUE(five == text05);  // the text is read as 5
+    EXPECT_FALSE(text05 == five); // the number's text is "5"
     EXPECT_TRUE(five > TMultiVar(u"3"_s));
     EXPECT_FALSE(TMultiVar(u"3"_s) < five);
     EXPECT_FALSE(TMultiVar(u"3"_s) > five);

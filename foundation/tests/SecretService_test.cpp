@@ -17,7 +17,8 @@ class SecretService : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_NE(std::getenv("LG_KEYRING_TEST"), nullptr) << "run through foundation/tests/run-with-keyring.sh";
+        ASSERT_NE(std::getenv("LG_KEYRING_TEST"), nullptr)
+            << "run through foundation/tests/run-with-keyring.sh";
         ASSERT_TRUE(SecretServiceStore::Available());
     }
 };

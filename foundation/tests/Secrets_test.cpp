@@ -39,7 +39,9 @@ TEST_F(DataProtection, RoundTripsAndDiffersPerCall)
 TEST_F(DataProtection, KeyFileIsTheUsersOnly)
 {
     ASSERT_FALSE(ProtectText(u"x"_s).isEmpty());
-    struct stat st {};
+    struct stat st
+    {
+    };
     ASSERT_EQ(stat(QFile::encodeName(DataProtectionKeyFile()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     ASSERT_EQ(stat(QFile::encodeName(FDir.File(u"keys"_s)).constData(), &st), 0);
@@ -105,7 +107,8 @@ except ImportError:
 key = bytes.fromhex(sys.argv[1]); blob = base64.b64decode(sys.argv[2])
 c = AES.new(key, AES.MODE_GCM, nonce=blob[4:16]); c.update(blob[:4])
 sys.stdout.buffer.write(c.decrypt_and_verify(blob[16:-16], blob[-16:]))
-)"_s, QString::fromLatin1(key.toHex()), sealed});
+)"_s,
+                                         QString::fromLatin1(key.toHex()), sealed});
     ASSERT_TRUE(python.waitForFinished());
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     EXPECT_EQ(python.readAllStandardOutput(), u"za\u017c\u00f3\u0142\u0107"_s.toUtf8());

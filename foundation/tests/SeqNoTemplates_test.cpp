@@ -11,13 +11,21 @@ class BracketEscaping final : public SettingsEscaping
 {
 public:
     QString EncodeSpecialChars(const QString& text) const override { return u'[' + text + u']'; }
-    QString DecodeSpecialChars(const QString& text) const override { return text.mid(1, text.size() - 2); }
+    QString DecodeSpecialChars(const QString& text) const override
+    {
+        return text.mid(1, text.size() - 2);
+    }
 };
 
 TEST(SeqNoTemplates, ExpandsDateTokens)
 {
     const TDateTime march5 = EncodeDate(2024, 3, 5);
-    struct Case { const char16_t* Template; TDateTime Date; const char16_t* Text; };
+    struct Case
+    {
+        const char16_t* Template;
+        TDateTime Date;
+        const char16_t* Text;
+    };
     const Case cases[] = {
         {u"/#MM#/#RRRR#", march5, u"/03/2024"},
         {u"#D#.#M#.#yy#", march5, u"5.3.24"},
@@ -30,7 +38,8 @@ TEST(SeqNoTemplates, ExpandsDateTokens)
         {u"", march5, u""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TSeqNoTemplates::ExpandSeqNoTemplate(QString::fromUtf16(c.Template), c.Date), QString::fromUtf16(c.Text))
+        EXPECT_EQ(TSeqNoTemplates::ExpandSeqNoTemplate(QString::fromUtf16(c.Template), c.Date),
+                  QString::fromUtf16(c.Text))
             << QString::fromUtf16(c.Template).toStdString();
 }
 
@@ -38,11 +47,21 @@ TEST(SeqNoTemplates, MatchesAndCounters)
 {
     const QString prefix = u"DW/"_s;
     const QString suffix = u"/03/2024"_s;
-    struct Case { const char16_t* Number; bool Matches; std::uint32_t Counter; };
+    struct Case
+    {
+        const char16_t* Number;
+        bool Matches;
+        std::uint32_t Counter;
+    };
     const Case cases[] = {
-        {u"DW/7/03/2024", true, 7},   {u"DW/007/03/2024", true, 7}, {u"DW/7a/03/2024", false, 7},
-        {u"dw/7/03/2024", false, 7},  {u"DW//03/2024", true, 0},    {u"DW/12x3/03/2024", false, 123},
-        {u"DW/12345678901/03/2024", true, 0}, {u"DW/2147483647/03/2024", true, 2147483647},
+        {u"DW/7/03/2024", true, 7},
+        {u"DW/007/03/2024", true, 7},
+        {u"DW/7a/03/2024", false, 7},
+        {u"dw/7/03/2024", false, 7},
+        {u"DW//03/2024", true, 0},
+        {u"DW/12x3/03/2024", false, 123},
+        {u"DW/12345678901/03/2024", true, 0},
+        {u"DW/2147483647/03/2024", true, 2147483647},
         {u"DW/#MM#/03/2024", false, 0}, // a number is never expanded
         {u"DW/\U0001F600/03/2024", false, 0},
     };

@@ -14,10 +14,10 @@ using namespace Dataexchange;
 
 namespace {
 
-const auto kCorrectColumnsPrompt
-    = u"Import wymaga kolumn, które nie są zaznaczone. Czy zaznaczyć je i sprawdzić wybór?"_s;
-const auto kImportPrompt
-    = u"Import może zmienić lub usunąć zapisane dane. Czy na pewno zaimportować plik?"_s;
+const auto kCorrectColumnsPrompt =
+    u"Import wymaga kolumn, które nie są zaznaczone. Czy zaznaczyć je i sprawdzić wybór?"_s;
+const auto kImportPrompt =
+    u"Import może zmienić lub usunąć zapisane dane. Czy na pewno zaimportować plik?"_s;
 
 constexpr unsigned kErrorBox = MessageFlags::kOk | MessageFlags::kIconError;
 constexpr unsigned kWarningQuestion = MessageFlags::kYesNo | MessageFlags::kIconWarning;
@@ -158,7 +158,7 @@ CsvExchangeRun::Outcome CsvExchangeRun::Export(TCsvExchangeItem& item)
         FUi.ShellOpen(FileName);
     else
         FUi.MessageBox(ListText(u"CSVWND", u"ExportSuccessful", u"Dane zostały wyeksportowane."_s),
-                       
+
                        MessageFlags::kOk | MessageFlags::kIconInformation);
     return Outcome::Done;
 }
@@ -177,7 +177,7 @@ CsvExchangeRun::Outcome CsvExchangeRun::Import(TCsvExchangeItem& item)
             if (item.IsColumnSelected(text.toUInt()))
                 continue;
             if (FUi.MessageBox(ListText(u"CSVWND", u"CorrectColumnsPrompt", kCorrectColumnsPrompt),
-                           kWarningQuestion) != kIdYes)
+                               kWarningQuestion) != kIdYes)
                 return Outcome::Stopped;
             corrected = true;
             break;
@@ -188,7 +188,8 @@ CsvExchangeRun::Outcome CsvExchangeRun::Import(TCsvExchangeItem& item)
         if (corrected)
             return Outcome::ColumnsCorrected;
     }
-    if (FUi.MessageBox(ListText(u"CSVWND", u"ImportPrompt", kImportPrompt), kWarningQuestion) != kIdYes)
+    if (FUi.MessageBox(ListText(u"CSVWND", u"ImportPrompt", kImportPrompt), kWarningQuestion) !=
+        kIdYes)
         return Outcome::Stopped;
     QByteArrayList lines;
     try {

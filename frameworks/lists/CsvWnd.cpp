@@ -74,8 +74,8 @@ TCsvWnd::TCsvWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
     CharsetFrame = Named(new TCharsetFrame(dataBox), u"CharsetFrame"_s);
     CBHeadingRow =
         Named(new QCheckBox(u"Pierwszy wiersz zawiera nazwy kolumn"_s, dataBox), u"CBHeadingRow"_s);
-    CBFlattenMultiLineText =
-        Named(new QCheckBox(u"Spłaszczaj wieloliniowy tekst"_s, dataBox), u"CBFlattenMultiLineText"_s);
+    CBFlattenMultiLineText = Named(new QCheckBox(u"Spłaszczaj wieloliniowy tekst"_s, dataBox),
+                                   u"CBFlattenMultiLineText"_s);
     auto* moves = new QVBoxLayout;
     moves->addWidget(SBItemUp);
     moves->addWidget(SBItemDown);

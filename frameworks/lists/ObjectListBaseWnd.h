@@ -184,8 +184,7 @@ private:
 
     // The options window a file export asks first: the one set from outside, else one of the
     // list's own, made on first use, so that no save command is left doing nothing.
-    template <class Window>
-    Window& ExportOptionsWnd(Window* window, std::unique_ptr<Window>& own);
+    template <class Window> Window& ExportOptionsWnd(Window* window, std::unique_ptr<Window>& own);
 
     UiServices& FUi;
     PrintingServices& FPrinting;

@@ -1,7 +1,7 @@
 #include "ObjectsCheckFrame.h"
 
-#include "ListTexts.h"
 #include "LibraryUnits.h"
+#include "ListTexts.h"
 #include "PixkitUnit.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"

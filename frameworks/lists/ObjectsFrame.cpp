@@ -152,8 +152,7 @@ void TObjectsFrame::SetColumnWidths(const std::vector<double>& fractions)
         return;
     if (&fractions != &ColumnWidths)
         ColumnWidths = fractions;
-    const int usable =
-        ListView->viewport()->width() - FUi.Metrics().ScrollBarWidth;
+    const int usable = ListView->viewport()->width() - FUi.Metrics().ScrollBarWidth;
     for (int i = 0; i < columns.ColumnCount(); ++i)
         columns.Columns(i).SetWidth(int(usable * fractions[std::size_t(i)]));
 }

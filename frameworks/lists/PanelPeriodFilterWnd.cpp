@@ -153,8 +153,8 @@ void TPanelPeriodFilterWnd::BuildTree()
                 node->setExpanded(true);
         }
         YearNode->setExpanded(true);
-        QTreeWidgetItem* special
-            = AddNode(nullptr, ListText(u"PERIODFILTERS", u"Special", u"Specjalne"_s), all);
+        QTreeWidgetItem* special =
+            AddNode(nullptr, ListText(u"PERIODFILTERS", u"Special", u"Specjalne"_s), all);
         const std::pair<QString, int> specials[] = {
             {ListText(u"PERIODFILTERS", u"PastYear", u"Poprzedni rok"_s), pkPastYear},
             {ListText(u"PERIODFILTERS", u"PastQuarter", u"Poprzedni kwartał"_s), pkPastQuarter},

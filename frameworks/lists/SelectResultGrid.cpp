@@ -463,10 +463,10 @@ void SelectResultGrid::FormatValues()
             if (f.ByWindow) {
                 row.Display += OnDisplayText(record, c);
             } else if (f.Formats && (!OnCanFormatValue || [&] {
-                    bool allow = true;
-                    OnCanFormatValue(*result, int(r), c, allow);
-                    return allow;
-                }())) {
+                           bool allow = true;
+                           OnCanFormatValue(*result, int(r), c, allow);
+                           return allow;
+                       }())) {
                 const QStringView value = record.ValueView(c);
                 switch (f.Type) {
                 case kText:
@@ -631,16 +631,15 @@ void SelectResultGrid::SortRows()
             return &a == &b ? 0 : sign * ((a.SortKey > b.SortKey) - (a.SortKey < b.SortKey));
         });
     } else {
-        QuickSortRows(0, RowCount() - 1, [this](const GridRow& a, const GridRow& b) {
-            return CompareRecords(a, b);
-        });
+        QuickSortRows(0, RowCount() - 1,
+                      [this](const GridRow& a, const GridRow& b) { return CompareRecords(a, b); });
     }
     if (OnAfterSort)
         OnAfterSort();
 }
 
-void SelectResultGrid::QuickSortRows(
-    int low, int high, const std::function<int(const GridRow&, const GridRow&)>& cmp)
+void SelectResultGrid::QuickSortRows(int low, int high,
+                                     const std::function<int(const GridRow&, const GridRow&)>& cmp)
 {
     // Explicit stack instead of recursion: a sorted column of many equal values must not
     // exhaust the call stack.

@@ -8,7 +8,8 @@ namespace {
 
 long long WholeMm(int pixels, int dpi)
 {
-    return dpi > 0 ? (static_cast<long long>(pixels) * 254) / (static_cast<long long>(dpi) * 10) : 0;
+    return dpi > 0 ? (static_cast<long long>(pixels) * 254) / (static_cast<long long>(dpi) * 10)
+                   : 0;
 }
 
 bool PaperAtLeast(double shortSide, double longSide)
@@ -49,8 +50,14 @@ void GetPrintablePageDimensionsIn(double& width, double& height)
     height = caps.DpiY > 0 ? double(caps.PhysicalHeight / caps.DpiY) : 0;
 }
 
-bool IsPaperA4() { return PaperAtLeast(208, 295); }
-bool IsPaperA5() { return PaperAtLeast(146, 208); }
+bool IsPaperA4()
+{
+    return PaperAtLeast(208, 295);
+}
+bool IsPaperA5()
+{
+    return PaperAtLeast(146, 208);
+}
 
 PrinterOrientationScope::PrinterOrientationScope(QPageLayout::Orientation orientation)
     : FSaved(ApplicationPrinter().pageLayout().orientation())

@@ -5,7 +5,12 @@
 class OutputProgress
 {
 public:
-    enum class Operation { Preview, Printing, Pdf };
+    enum class Operation
+    {
+        Preview,
+        Printing,
+        Pdf
+    };
 
     virtual ~OutputProgress() = default;
     // Sets the texts for the operation, resets the cancel state and shows itself (not modally).

@@ -15,10 +15,10 @@ struct TPDFParams
     TPrinterOrientation Orientation = poPortrait; // landscape swaps width and height
     std::uint32_t PageHeight = 0;                 // mm, given for portrait
     std::uint32_t PageWidth = 0;
-    std::uint32_t Resolution = 0;                 // dots per inch of the rendering
-    bool AsGraphics = false;                      // one image per page instead of drawn content
+    std::uint32_t Resolution = 0; // dots per inch of the rendering
+    bool AsGraphics = false;      // one image per page instead of drawn content
     bool AskForPath = false;
-    QString UsersPath;                            // out: the file chosen when AskForPath
+    QString UsersPath; // out: the file chosen when AskForPath
 };
 
 // Passwords are held only as long as the signing runs; nothing here is ever stored.

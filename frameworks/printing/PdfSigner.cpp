@@ -39,12 +39,30 @@ constexpr SignErrorEntry kSignErrors[] = {
     {11, "SignPDFError_11"}, {12, "SignPDFError_12"},
 };
 
-struct Pkcs12Deleter { void operator()(PKCS12* p) const { PKCS12_free(p); } };
-struct KeyDeleter { void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); } };
-struct CertDeleter { void operator()(X509* p) const { X509_free(p); } };
-struct ChainDeleter { void operator()(STACK_OF(X509)* p) const { sk_X509_pop_free(p, X509_free); } };
-struct BioDeleter { void operator()(BIO* p) const { BIO_free(p); } };
-struct CmsDeleter { void operator()(CMS_ContentInfo* p) const { CMS_ContentInfo_free(p); } };
+struct Pkcs12Deleter
+{
+    void operator()(PKCS12* p) const { PKCS12_free(p); }
+};
+struct KeyDeleter
+{
+    void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); }
+};
+struct CertDeleter
+{
+    void operator()(X509* p) const { X509_free(p); }
+};
+struct ChainDeleter
+{
+    void operator()(STACK_OF(X509) * p) const { sk_X509_pop_free(p, X509_free); }
+};
+struct BioDeleter
+{
+    void operator()(BIO* p) const { BIO_free(p); }
+};
+struct CmsDeleter
+{
+    void operator()(CMS_ContentInfo* p) const { CMS_ContentInfo_free(p); }
+};
 
 struct Certificate
 {
@@ -57,7 +75,8 @@ struct Certificate
 class SecretBytes
 {
 public:
-    explicit SecretBytes(const QByteArray& bytes) : FBytes(bytes.constData(), size_t(bytes.size())) {}
+    explicit SecretBytes(const QByteArray& bytes) : FBytes(bytes.constData(), size_t(bytes.size()))
+    {}
     ~SecretBytes() { OPENSSL_cleanse(FBytes.data(), FBytes.size()); }
     const char* CStr() const { return FBytes.c_str(); }
     const std::string& Str() const { return FBytes; }
@@ -146,7 +165,7 @@ TPdfSignResult LoadDocument(PoDoFo::PdfMemDocument& document, const QByteArray& 
         return psrSigned;
     } catch (const PoDoFo::PdfError& e) {
         return e.GetError() == PoDoFo::ePdfError_InvalidPassword ? psrWrongOpenPassword
-                                                                  : psrInputUnreadable;
+                                                                 : psrInputUnreadable;
     }
 }
 
@@ -162,8 +181,9 @@ QByteArray FillSignature(QByteArray bytes, const Certificate& certificate)
     if (close < 0 || close > contents)
         return {};
     const qsizetype after = contents + placeholder.size();
-    const QByteArray ranges = "[0 " + QByteArray::number(contents) + " " + QByteArray::number(after)
-                              + " " + QByteArray::number(bytes.size() - after) + "]";
+    const QByteArray ranges = "[0 " + QByteArray::number(contents) + " " +
+                              QByteArray::number(after) + " " +
+                              QByteArray::number(bytes.size() - after) + "]";
     const qsizetype room = close + 1 - open;
     if (ranges.size() > room)
         return {};
@@ -205,7 +225,8 @@ QByteArray SignedBytes(PoDoFo::PdfMemDocument& document, const QByteArray& origi
     device.Write(original.constData(), size_t(original.size()));
     document.WriteUpdate(&device, false);
     device.Flush();
-    return FillSignature(QByteArray(buffer.GetBuffer(), qsizetype(device.GetLength())), certificate);
+    return FillSignature(QByteArray(buffer.GetBuffer(), qsizetype(device.GetLength())),
+                         certificate);
 }
 
 } // namespace
@@ -262,8 +283,8 @@ void SignPDF(const TPDFSignatureParams& params)
     if (result == psrSigned)
         return;
     const QFileInfo input(params.InputFileName);
-    if (result == psrCannotWriteOutput && input.exists()
-        && input.canonicalFilePath() == QFileInfo(params.OutputFileName).canonicalFilePath())
+    if (result == psrCannotWriteOutput && input.exists() &&
+        input.canonicalFilePath() == QFileInfo(params.OutputFileName).canonicalFilePath())
         throw EPrintingError(GTL_LngStrW("PRINTING", "SignPDFError_CantReplace"));
     throw EPrintingError(GTL_LngStrW("PRINTING", SignPdfErrorKey(result)));
 }

@@ -12,8 +12,8 @@ using namespace Qt::StringLiterals;
 TPreviewProgressWnd::TPreviewProgressWnd(QWidget* parent) : TBaseForm(parent)
 {
     setObjectName(u"PreviewProgressWnd"_s);
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
-                   | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
     setWindowTitle(u"Podgląd"_s);
     auto* layout = new QVBoxLayout(this);
     FMessage = new QLabel(u"Trwa generowanie podglądu dokumentu..."_s, this);
@@ -52,9 +52,15 @@ void TPreviewProgressWnd::SetForPDF()
 void TPreviewProgressWnd::Start(Operation operation)
 {
     switch (operation) {
-    case Operation::Preview: SetForPreview(); break;
-    case Operation::Printing: SetForPrinting(); break;
-    case Operation::Pdf: SetForPDF(); break;
+    case Operation::Preview:
+        SetForPreview();
+        break;
+    case Operation::Printing:
+        SetForPrinting();
+        break;
+    case Operation::Pdf:
+        SetForPDF();
+        break;
     }
     FStatus = true;
     CenterOnDesktop();
@@ -67,7 +73,10 @@ bool TPreviewProgressWnd::GoOn()
     return FStatus;
 }
 
-void TPreviewProgressWnd::Finish() { hide(); }
+void TPreviewProgressWnd::Finish()
+{
+    hide();
+}
 
 void TPreviewProgressWnd::showEvent(QShowEvent* event)
 {

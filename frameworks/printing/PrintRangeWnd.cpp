@@ -71,7 +71,10 @@ void TPrintRangeWnd::SetPrintRange(TPrintRange range)
     UpdateInterface();
 }
 
-int TPrintRangeWnd::MinPage() const { return FFrom->minimum(); }
+int TPrintRangeWnd::MinPage() const
+{
+    return FFrom->minimum();
+}
 
 void TPrintRangeWnd::SetMinPage(int value)
 {
@@ -79,7 +82,10 @@ void TPrintRangeWnd::SetMinPage(int value)
     FTo->setMinimum(value);
 }
 
-int TPrintRangeWnd::MaxPage() const { return FTo->maximum(); }
+int TPrintRangeWnd::MaxPage() const
+{
+    return FTo->maximum();
+}
 
 void TPrintRangeWnd::SetMaxPage(int value)
 {
@@ -87,10 +93,22 @@ void TPrintRangeWnd::SetMaxPage(int value)
     FFrom->setMaximum(value);
 }
 
-int TPrintRangeWnd::PageFrom() const { return FFrom->value(); }
-void TPrintRangeWnd::SetPageFrom(int value) { FFrom->setValue(value); }
-int TPrintRangeWnd::PageTo() const { return FTo->value(); }
-void TPrintRangeWnd::SetPageTo(int value) { FTo->setValue(value); }
+int TPrintRangeWnd::PageFrom() const
+{
+    return FFrom->value();
+}
+void TPrintRangeWnd::SetPageFrom(int value)
+{
+    FFrom->setValue(value);
+}
+int TPrintRangeWnd::PageTo() const
+{
+    return FTo->value();
+}
+void TPrintRangeWnd::SetPageTo(int value)
+{
+    FTo->setValue(value);
+}
 
 void TPrintRangeWnd::UpdateInterface()
 {

@@ -14,7 +14,12 @@ class TPrintRangeWnd : public TBaseForm
 {
     Q_OBJECT
 public:
-    enum TPrintRange { prAllPages = 0, prSelection = 1, prPageNums = 2 };
+    enum TPrintRange
+    {
+        prAllPages = 0,
+        prSelection = 1,
+        prPageNums = 2
+    };
 
     explicit TPrintRangeWnd(UiServices& ui, QWidget* parent = nullptr);
 

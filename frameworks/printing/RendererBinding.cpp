@@ -77,8 +77,8 @@ void InitTypesetter(const QString& path)
     ClearVariables();
     Typesetlib().Init(path);
     ForEachVariable([](auto& variable, const char* name) {
-        variable = reinterpret_cast<std::remove_reference_t<decltype(variable)>>(
-            Typesetlib().Entry(name));
+        variable =
+            reinterpret_cast<std::remove_reference_t<decltype(variable)>>(Typesetlib().Entry(name));
     });
 }
 

@@ -25,9 +25,9 @@ struct CellType
 
 // Codes missing here are text cells.
 constexpr CellType kCellTypes[] = {
-    {1, "Boolean", nullptr},  {2, "Number", nullptr},
-    {3, "Number", nullptr},   {4, "Number", nullptr},
-    {5, "Number", nullptr},   {7, "DateTime", "GeneralDateStr"},
+    {1, "Boolean", nullptr},        {2, "Number", nullptr},
+    {3, "Number", nullptr},         {4, "Number", nullptr},
+    {5, "Number", nullptr},         {7, "DateTime", "GeneralDateStr"},
     {8, "DateTime", "LongDateStr"}, {9, "DateTime", "LongTimeStr"},
 };
 
@@ -45,9 +45,15 @@ QByteArray AlignWord(std::uint32_t align)
     return align < std::size(kWords) ? QByteArray(kWords[align]) : QByteArray();
 }
 
-QByteArray Percent(double width) { return QByteArray::number(std::int64_t(std::floor(width * 100))); }
+QByteArray Percent(double width)
+{
+    return QByteArray::number(std::int64_t(std::floor(width * 100)));
+}
 
-QByteArray Mm(std::int32_t value) { return QByteArray::number(value) + "mm"; }
+QByteArray Mm(std::int32_t value)
+{
+    return QByteArray::number(value) + "mm";
+}
 
 // The name of the worksheet: the title cut at whole characters so that its escaped form holds at
 // most 30 bytes, with the characters a sheet name cannot hold made "_".
@@ -71,13 +77,13 @@ QByteArray SheetName(const QString& title)
 QByteArray HeaderOrFooterLine(const QString& text, const QByteArray& escaped, std::int32_t left,
                               std::int32_t top, std::uint32_t align)
 {
-    const QByteArray place = " left=\"" + Mm(left) + "\" top=\"" + Mm(top) + "\" textalign=\""
-                             + AlignWord(align) + "\"";
+    const QByteArray place =
+        " left=\"" + Mm(left) + "\" top=\"" + Mm(top) + "\" textalign=\"" + AlignWord(align) + "\"";
     for (const char16_t* key : kFieldKeys)
         if (text == QStringView(key))
-            return "<textfield position=\"absolute\" filltype=\""
-                   + QStringView(key).mid(1, QStringView(key).size() - 2).toUtf8() + "\"" + place
-                   + " />";
+            return "<textfield position=\"absolute\" filltype=\"" +
+                   QStringView(key).mid(1, QStringView(key).size() - 2).toUtf8() + "\"" + place +
+                   " />";
     return "<text position=\"absolute\"" + place + ">" + escaped + "</text>";
 }
 
@@ -103,7 +109,8 @@ struct Table
 void WriteXhtml(const Table& t, TScriptLines& out)
 {
     out.append(R"(<?xml version="1.0" encoding="utf-8"?>)"_ba);
-    out.append(R"(<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "DTD/xhtml1-transitional.dtd">)"_ba);
+    out.append(
+        R"(<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "DTD/xhtml1-transitional.dtd">)"_ba);
     out.append(R"(<html xmlns="http://www.w3.org/1999/xhtml" xml:lang="pl" lang="pl">)"_ba);
     out.append("<head>"_ba);
     out.append(R"(<meta http-equiv="Content-type" content="text/html; charset=utf-8" />)"_ba);
@@ -111,8 +118,8 @@ void WriteXhtml(const Table& t, TScriptLines& out)
     out.append("</head>"_ba);
     out.append("<body>"_ba);
     // A div, not a span: a span may not hold the paragraph and the table under this DTD.
-    out.append("<div style=\"font-face:" + t.P.FontName.toUtf8() + ";font-size:"
-               + QByteArray::number(t.P.FontSize) + "pt\">");
+    out.append("<div style=\"font-face:" + t.P.FontName.toUtf8() +
+               ";font-size:" + QByteArray::number(t.P.FontSize) + "pt\">");
     if (!t.Title.isEmpty())
         out.append("<p style=\"font-weight:bold;text-align:center\">" + t.Title + "</p>");
     out.append(R"(<table width="100%" border="1" cellspacing="1" cellpadding="1">)"_ba);
@@ -124,10 +131,10 @@ void WriteXhtml(const Table& t, TScriptLines& out)
             if (const QByteArray word = AlignWord(t.Aligns[col]); !word.isEmpty())
                 align = "text-align:" + word;
             const QByteArray bold = t.Bold(row) ? "font-weight:bold"_ba : QByteArray();
-            const QByteArray width = row == 0 ? "width:" + Percent(t.Widths[col]) + "%"
-                                              : QByteArray();
-            out.append("<td style=\"" + bold + ";" + align + ";" + width + "\" >"
-                       + t.Cell(row, col) + "</td>");
+            const QByteArray width =
+                row == 0 ? "width:" + Percent(t.Widths[col]) + "%" : QByteArray();
+            out.append("<td style=\"" + bold + ";" + align + ";" + width + "\" >" +
+                       t.Cell(row, col) + "</td>");
         }
         out.append("</tr>"_ba);
     }
@@ -141,12 +148,12 @@ void WriteTypeset(const Table& t, TScriptLines& out)
     out.append(R"(<?xml version="1.0" encoding="UTF-8"?>)"_ba);
     out.append("<document>"_ba);
     out.append("<head><title>" + t.Title + "</title></head>");
-    out.append("<page autodimensions=\"off\" adjustpadding=\"on\" fontface=\"" + p.FontName.toUtf8()
-               + "\" fontsize=\"" + QByteArray::number(p.FontSize) + "pt\" width=\""
-               + Mm(p.PageWidth) + "\" height=\"" + Mm(p.PageHeight) + "\" padding-left=\""
-               + Mm(p.PageMargins.left()) + "\" padding-top=\"" + Mm(p.PageMargins.top())
-               + "\" padding-right=\"" + Mm(p.PageMargins.right()) + "\" padding-bottom=\""
-               + Mm(p.PageMargins.bottom()) + "\"/>");
+    out.append("<page autodimensions=\"off\" adjustpadding=\"on\" fontface=\"" +
+               p.FontName.toUtf8() + "\" fontsize=\"" + QByteArray::number(p.FontSize) +
+               "pt\" width=\"" + Mm(p.PageWidth) + "\" height=\"" + Mm(p.PageHeight) +
+               "\" padding-left=\"" + Mm(p.PageMargins.left()) + "\" padding-top=\"" +
+               Mm(p.PageMargins.top()) + "\" padding-right=\"" + Mm(p.PageMargins.right()) +
+               "\" padding-bottom=\"" + Mm(p.PageMargins.bottom()) + "\"/>");
     out.append("<body>"_ba);
     if (!p.Header.isEmpty())
         out.append(HeaderOrFooterLine(p.Header, StrForRender(p.Header), p.HeaderLeft, p.HeaderTop,
@@ -157,12 +164,12 @@ void WriteTypeset(const Table& t, TScriptLines& out)
     if (!t.Title.isEmpty())
         out.append("<p fontbold=\"on\" textalign=\"center\">" + t.Title + "</p>");
     const QByteArray border = QByteArray::number(p.BorderWidth, 'f', 2) + "mm";
-    out.append("<table transparent=\"on\" cellpadding=\"2pt\" border-right=\"" + border
-               + "\" border-top=\"" + border + "\" cellborder-bottom=\"" + border
-               + "\" cellborder-left=\"" + border + "\"><columns>");
+    out.append("<table transparent=\"on\" cellpadding=\"2pt\" border-right=\"" + border +
+               "\" border-top=\"" + border + "\" cellborder-bottom=\"" + border +
+               "\" cellborder-left=\"" + border + "\"><columns>");
     for (std::uint32_t col = 0; col < p.ColCount; ++col)
-        out.append("<col width=\"" + Percent(t.Widths[col]) + "%\" textalign=\""
-                   + AlignWord(t.Aligns[col]) + "\" />");
+        out.append("<col width=\"" + Percent(t.Widths[col]) + "%\" textalign=\"" +
+                   AlignWord(t.Aligns[col]) + "\" />");
     out.append("</columns>"_ba);
     for (std::uint32_t row = 0; row < t.Rows; ++row) {
         out.append("<trow>"_ba);
@@ -188,7 +195,9 @@ void WriteSpreadsheet(const Table& t, TScriptLines& out)
     out.append(R"(<Font ss:Bold="1"/>)"_ba);
     out.append("</Style>"_ba);
     constexpr std::pair<const char*, const char*> kDateStyles[] = {
-        {"LongDateStr", "Long Date"}, {"LongTimeStr", "Long Time"}, {"GeneralDateStr", "General Date"}};
+        {"LongDateStr", "Long Date"},
+        {"LongTimeStr", "Long Time"},
+        {"GeneralDateStr", "General Date"}};
     for (const auto& [id, format] : kDateStyles) {
         out.append("<Style ss:ID=\"" + QByteArray(id) + "\">");
         out.append("<NumberFormat ss:Format=\"" + QByteArray(format) + "\"/>");
@@ -198,8 +207,8 @@ void WriteSpreadsheet(const Table& t, TScriptLines& out)
     out.append("<Worksheet ss:Name=\"" + SheetName(p.Title) + "\">");
     out.append("<Table>"_ba);
     for (std::uint32_t col = 0; col < p.ColCount; ++col)
-        out.append("<Column ss:Index=\"" + QByteArray::number(col + 2)
-                   + "\" ss:AutoFitWidth=\"0\" ss:Width=\"110\"/>");
+        out.append("<Column ss:Index=\"" + QByteArray::number(col + 2) +
+                   "\" ss:AutoFitWidth=\"0\" ss:Width=\"110\"/>");
     for (std::uint32_t row = 0; row < t.Rows; ++row) {
         const bool heading = row == 0 && p.HasHeadingRow;
         out.append(heading ? "<Row ss:StyleID=\"hdr\">"_ba : "<Row>"_ba);
@@ -207,12 +216,13 @@ void WriteSpreadsheet(const Table& t, TScriptLines& out)
             // An empty typed cell is no value of its type (spreadsheet programs refuse an empty
             // DateTime and read an empty Number as 0): it is written as an empty text cell.
             const bool untyped = heading || t.Cell(row, col).isEmpty();
-            const CellType type = untyped ? CellType{0, "String", nullptr}
-                                          : CellTypeOf(col < p.ColTypes.size() ? p.ColTypes[col] : 0);
-            const QByteArray style = type.Style ? " ss:StyleID=\"" + QByteArray(type.Style) + "\""
-                                                : QByteArray();
-            out.append("<Cell " + style + "><Data ss:Type=\"" + QByteArray(type.Type) + "\">"
-                       + t.Cell(row, col) + "</Data></Cell>");
+            const CellType type = untyped
+                                      ? CellType{0, "String", nullptr}
+                                      : CellTypeOf(col < p.ColTypes.size() ? p.ColTypes[col] : 0);
+            const QByteArray style =
+                type.Style ? " ss:StyleID=\"" + QByteArray(type.Style) + "\"" : QByteArray();
+            out.append("<Cell " + style + "><Data ss:Type=\"" + QByteArray(type.Type) + "\">" +
+                       t.Cell(row, col) + "</Data></Cell>");
         }
         out.append("</Row>"_ba);
     }
@@ -246,7 +256,11 @@ bool MakeTableScript(const TTableScriptParams& params)
     const qsizetype cellCount = params.Fields ? params.Fields->size() : 0;
     if (params.ColCount == 0 || !params.Output || cellCount % params.ColCount != 0)
         return false;
-    Table t{params, {}, params.ColWidths, params.ColAligns, StrForRender(params.Title),
+    Table t{params,
+            {},
+            params.ColWidths,
+            params.ColAligns,
+            StrForRender(params.Title),
             std::uint32_t(cellCount / params.ColCount)};
     if (t.Widths.size() < params.ColCount)
         t.Widths.assign(params.ColCount, 1.0);
@@ -268,10 +282,16 @@ bool MakeTableScript(const TTableScriptParams& params)
 
     TScriptLines& out = *params.Output;
     switch (params.OutputForm) {
-    case tsHTML: WriteXhtml(t, out); break;
-    case tsXLS: WriteSpreadsheet(t, out); break;
+    case tsHTML:
+        WriteXhtml(t, out);
+        break;
+    case tsXLS:
+        WriteSpreadsheet(t, out);
+        break;
     case tsTypeset:
-    case tsPDF: WriteTypeset(t, out); break;
+    case tsPDF:
+        WriteTypeset(t, out);
+        break;
     }
     return true;
 }

@@ -25,27 +25,27 @@ struct TTableScriptParams
 {
     const QStringList* Fields = nullptr; // cell texts row after row; not owned
     std::uint32_t ColCount = 0;
-    TTableScriptColWidths ColWidths;     // relative
-    TTableScriptColAligns ColAligns;     // 0 left, 1 centre, 2 right
-    TTableScriptColTypes ColTypes;       // spreadsheet cell types
+    TTableScriptColWidths ColWidths; // relative
+    TTableScriptColAligns ColAligns; // 0 left, 1 centre, 2 right
+    TTableScriptColTypes ColTypes;   // spreadsheet cell types
     bool HasHeadingRow = false;
     bool HasSummary = false;
     QString Title;
     QString FontName;
     std::int32_t FontSize = 0;
-    double BorderWidth = 0;              // mm
-    std::int32_t PageWidth = 0;          // mm
+    double BorderWidth = 0;     // mm
+    std::int32_t PageWidth = 0; // mm
     std::int32_t PageHeight = 0;
-    QString Footer;                      // a text or a field key ("#pagenum#", ...)
-    std::int32_t FooterLeft = 0;         // mm
+    QString Footer;              // a text or a field key ("#pagenum#", ...)
+    std::int32_t FooterLeft = 0; // mm
     std::int32_t FooterTop = 0;
     std::uint32_t FooterAlign = 0;
     QString Header;
     std::int32_t HeaderLeft = 0;
     std::int32_t HeaderTop = 0;
     std::uint32_t HeaderAlign = 0;
-    QRect PageMargins;                   // left, top, right, bottom in mm (as QRect's four ints)
-    TScriptLines* Output = nullptr;      // appended to; not owned
+    QRect PageMargins;              // left, top, right, bottom in mm (as QRect's four ints)
+    TScriptLines* Output = nullptr; // appended to; not owned
     TTableScriptType OutputForm = tsTypeset;
 };
 

@@ -11,9 +11,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray Number(std::uint32_t value) { return QByteArray::number(value); }
+QByteArray Number(std::uint32_t value)
+{
+    return QByteArray::number(value);
+}
 
-QByteArray OnOff(bool value) { return value ? "on"_ba : "off"_ba; }
+QByteArray OnOff(bool value)
+{
+    return value ? "on"_ba : "off"_ba;
+}
 
 } // namespace
 
@@ -53,15 +59,14 @@ void TTypesetterScriptBase::GenerateHeader()
         FOutput->append(FStyles);
         FOutput->append("</style>"_ba);
     }
-    FOutput->append("</head><page autodimensions=\"" + OnOff(FPageAutoDimensions)
-                    + "\" adjustpadding=\"" + OnOff(FPageAdjustPadding) + "\" width=\""
-                    + Number(FPageWidth) + "mm\" height=\"" + Number(FPageHeight)
-                    + "mm\" padding-left=\"" + Number(FMarginLeft) + "mm\" padding-top=\""
-                    + Number(FMarginTop) + "mm\" padding-right=\"" + Number(FMarginRight)
-                    + "mm\" padding-bottom=\"" + Number(FMarginBottom) + "mm\" interln=\""
-                    + Number(FInterline) + "%\" fontface=\"" + FFontName.toUtf8()
-                    + "\" fontsize=\"" + Number(FBaseFontSize) + "\" "
-                    + MakeFontStr(FFontColor, FFontStyles) + "/><body>");
+    FOutput->append(
+        "</head><page autodimensions=\"" + OnOff(FPageAutoDimensions) + "\" adjustpadding=\"" +
+        OnOff(FPageAdjustPadding) + "\" width=\"" + Number(FPageWidth) + "mm\" height=\"" +
+        Number(FPageHeight) + "mm\" padding-left=\"" + Number(FMarginLeft) + "mm\" padding-top=\"" +
+        Number(FMarginTop) + "mm\" padding-right=\"" + Number(FMarginRight) +
+        "mm\" padding-bottom=\"" + Number(FMarginBottom) + "mm\" interln=\"" + Number(FInterline) +
+        "%\" fontface=\"" + FFontName.toUtf8() + "\" fontsize=\"" + Number(FBaseFontSize) + "\" " +
+        MakeFontStr(FFontColor, FFontStyles) + "/><body>");
 }
 
 void TTypesetterScriptBase::GenerateFooter()
@@ -71,9 +76,9 @@ void TTypesetterScriptBase::GenerateFooter()
 
 QByteArray TTypesetterScriptBase::MakeFontStr(TColor color, TFontStyles styles)
 {
-    return "fontcolor=\"" + VCLColorToHTMLColorStr(color) + "\" fontbold=\""
-           + OnOff(styles & fsBold) + "\" fontitalic=\"" + OnOff(styles & fsItalic)
-           + "\" fontunderline=\"" + OnOff(styles & fsUnderline) + "\"";
+    return "fontcolor=\"" + VCLColorToHTMLColorStr(color) + "\" fontbold=\"" +
+           OnOff(styles & fsBold) + "\" fontitalic=\"" + OnOff(styles & fsItalic) +
+           "\" fontunderline=\"" + OnOff(styles & fsUnderline) + "\"";
 }
 
 void TStandardDocumentScript::Make(TScriptLines& output)
@@ -96,9 +101,15 @@ QByteArray StrForRender(const QByteArray& text)
     return StrForRender(Cp1250ToUnicode(text));
 }
 
-QByteArray StrForRenderW(const QString& text) { return StrForRender(text); }
+QByteArray StrForRenderW(const QString& text)
+{
+    return StrForRender(text);
+}
 
-QByteArray StrForRenderA(const QByteArray& text) { return StrForRender(text); }
+QByteArray StrForRenderA(const QByteArray& text)
+{
+    return StrForRender(text);
+}
 
 QByteArray VCLColorToHTMLColorStr(TColor color)
 {

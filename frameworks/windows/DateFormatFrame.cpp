@@ -30,5 +30,5 @@ QByteArray TDateFormatFrame::GetDateFormat() const
 {
     const int index = CBDateFormat->currentIndex();
     return index >= 0 && std::size_t(index) < Formats.size() ? Formats[std::size_t(index)]
-                                                              : QByteArray();
+                                                             : QByteArray();
 }

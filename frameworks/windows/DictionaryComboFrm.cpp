@@ -1,7 +1,7 @@
 #include "DictionaryComboFrm.h"
 
-#include "DictionaryEntryEditor.h"
 #include "Dictionaries.h"
+#include "DictionaryEntryEditor.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
 #include "SelectQuery.h"
@@ -18,8 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QToolButton* MakeButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon,
-                        int left)
+QToolButton* MakeButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon, int left)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
@@ -414,9 +413,8 @@ void TDictionaryComboFrm::SetObjectType(int objectType)
         return;
     ClearList();
     Dictionary = std::make_unique<TDictionary>(std::uint16_t(objectType));
-    ReplaceSourceList(objectType != 0
-                          ? std::make_unique<TBasicObjectList>(std::uint16_t(objectType))
-                          : nullptr);
+    ReplaceSourceList(
+        objectType != 0 ? std::make_unique<TBasicObjectList>(std::uint16_t(objectType)) : nullptr);
     SelectFirst();
     UpdateControls();
 }

@@ -8,8 +8,7 @@
 TEmbeddedObjectBaseWnd::TEmbeddedObjectBaseWnd(UiServices& ui, PrintingServices& printing,
                                                QWidget* parent)
     : TBaseForm(parent), FUi(ui), FPrinting(printing)
-{
-}
+{}
 
 TEmbeddedObjectBaseWnd::~TEmbeddedObjectBaseWnd() = default;
 
@@ -30,7 +29,8 @@ void TEmbeddedObjectBaseWnd::PrinterSetup()
     FPrinting.PrinterSetup();
 }
 
-void TEmbeddedObjectBaseWnd::MakePrintScript(TStringList&) {}
+void TEmbeddedObjectBaseWnd::MakePrintScript(TStringList&)
+{}
 
 bool TEmbeddedObjectBaseWnd::PrepareScript(TStringList& script)
 {

@@ -22,7 +22,8 @@ TObjectProperty* PropertyFor(const TBasicDataObject& entry, int language)
 
 } // namespace
 
-TLanguageColumn::TLanguageColumn() : TBasicDataObject(0) {}
+TLanguageColumn::TLanguageColumn() : TBasicDataObject(0)
+{}
 
 std::unique_ptr<TBasicObjectList> LanguageRowsOf(const TBasicDataObject& entry)
 {

@@ -22,8 +22,7 @@ constexpr int kMaxEmailPasses = 3;
 TObjectBaseWnd::TObjectBaseWnd(UiServices& ui, PrintingServices& printing,
                                SignaturePrompts& signature, QWidget* parent)
     : TBaseForm(parent), SignatureWnd(&signature), FUi(ui), FPrinting(printing)
-{
-}
+{}
 
 TObjectBaseWnd::~TObjectBaseWnd() = default;
 
@@ -62,9 +61,11 @@ void TObjectBaseWnd::EnableControls(QWidget* container, bool enabled)
     }
 }
 
-void TObjectBaseWnd::MakePrintScript(TStringList&) {}
+void TObjectBaseWnd::MakePrintScript(TStringList&)
+{}
 
-void TObjectBaseWnd::ShowObject(bool) {}
+void TObjectBaseWnd::ShowObject(bool)
+{}
 
 bool TObjectBaseWnd::Validate(bool forSave)
 {
@@ -124,9 +125,8 @@ void TObjectBaseWnd::SaveAsPDF(bool saveFirst, bool reload, bool asGraphics, boo
     }
 }
 
-TObjectBaseWnd::PassEnd TObjectBaseWnd::SaveAsPDFPass(bool saveFirst, bool reload,
-                                                      bool asGraphics, bool sign, bool forEmail,
-                                                      bool retry)
+TObjectBaseWnd::PassEnd TObjectBaseWnd::SaveAsPDFPass(bool saveFirst, bool reload, bool asGraphics,
+                                                      bool sign, bool forEmail, bool retry)
 {
     TWaitCursor wait(FUi);
     TStringList script;

@@ -22,9 +22,9 @@ class TObjectBaseWnd : public TBaseForm
     Q_OBJECT
 public:
     // Working modes.
-    static constexpr int kOwnObject = 1;      // new, or loaded by ObjectId
-    static constexpr int kCallersObject = 2;  // handed in, never stored here
-    static constexpr int kStoredOnOK = 3;     // handed in, stored on acceptance
+    static constexpr int kOwnObject = 1;     // new, or loaded by ObjectId
+    static constexpr int kCallersObject = 2; // handed in, never stored here
+    static constexpr int kStoredOnOK = 3;    // handed in, stored on acceptance
 
     TObjectBaseWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
                    QWidget* parent = nullptr);
@@ -75,7 +75,12 @@ private:
     bool BuildPrintScript(TStringList& script);
     // The checks before printing without saving: the controls, then the extensions' consent.
     bool ConsentToPrint();
-    enum class PassEnd { Done, Stop, Retry };
+    enum class PassEnd
+    {
+        Done,
+        Stop,
+        Retry
+    };
     PassEnd SaveAsPDFPass(bool saveFirst, bool reload, bool asGraphics, bool sign, bool forEmail,
                           bool retry);
     PassEnd SignWrittenPDF(const QByteArray& file, bool forEmail);

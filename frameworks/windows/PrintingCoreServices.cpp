@@ -26,11 +26,10 @@ QByteArrayList Markup(const TStringList& script)
 
 PrintingCoreServices::PrintingCoreServices(DocumentOutput& output, TPrintPreviewWnd& sharedPreview)
     : FOutput(output), FSharedPreview(sharedPreview)
-{
-}
+{}
 
-int PrintingCoreServices::PrintDocument(const TStringList& script, bool showProgress,
-                                        int firstPage, int lastPage)
+int PrintingCoreServices::PrintDocument(const TStringList& script, bool showProgress, int firstPage,
+                                        int lastPage)
 {
     return FOutput.PrintDocument(Markup(script), showProgress,
                                  std::uint32_t(std::max(firstPage, 0)),

@@ -17,8 +17,8 @@ public:
     // 1 when printed, 0 when not (no printer, unreadable script, cancelled).
     int PrintDocument(const TStringList& script, bool showProgress, int firstPage,
                       int lastPage) override;
-    int PreviewDocument(const TStringList& script, bool showProgress,
-                        TPrintPreviewWnd* previewWnd, bool precisePreview) override;
+    int PreviewDocument(const TStringList& script, bool showProgress, TPrintPreviewWnd* previewWnd,
+                        bool precisePreview) override;
     bool SaveDocumentToPDF(const TStringList& script, const QByteArray& fileName,
                            TPDFParams& params, bool showProgress) override;
     void InitPDFParams(TPDFParams& params) override;

@@ -32,10 +32,14 @@ const QImage* Picture(int state)
     static const QImage half = MakeBox(0);
     static const QImage unchecked = MakeBox(-1);
     switch (state) {
-    case 1: return &checked;
-    case 0: return &half;
-    case -1: return &unchecked;
-    default: return nullptr;
+    case 1:
+        return &checked;
+    case 0:
+        return &half;
+    case -1:
+        return &unchecked;
+    default:
+        return nullptr;
     }
 }
 

@@ -11,8 +11,8 @@ TProgressWnd::TProgressWnd(QWidget* parent) : TBaseForm(parent)
     setObjectName(u"ProgressWnd"_s);
     setWindowTitle(u"ProgressWnd"_s);
     // A tool window without a close box: only the caller ends the operation.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowMinMaxButtonsHint);
     setFixedSize(335, 89);
     LStatus = new QLabel(u"LStatus"_s, this);
     LStatus->setObjectName(u"LStatus"_s);

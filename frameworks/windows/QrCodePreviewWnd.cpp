@@ -107,7 +107,8 @@ void TQrCodePreviewWnd::ShowCode()
         CodeBitmap = QImage(matrix.Columns, matrix.Rows, QImage::Format_RGB32);
         for (int r = 0; r < matrix.Rows; ++r)
             for (int c = 0; c < matrix.Columns; ++c)
-                CodeBitmap.setPixel(c, r, matrix.IsDark(r, c) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+                CodeBitmap.setPixel(c, r,
+                                    matrix.IsDark(r, c) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
     }
     PaintBox->update();
 }
@@ -153,8 +154,8 @@ void TQrCodePreviewWnd::PaintBoxClick()
 {
     if (!OpensContent())
         return;
-    if (!ConfirmMsg(FUi, LanguageText(u"QRCODEPREVIEWWND", u"LinkOpenPrompt") + u"\n\n"_s
-                             + Content.trimmed()))
+    if (!ConfirmMsg(FUi, LanguageText(u"QRCODEPREVIEWWND", u"LinkOpenPrompt") + u"\n\n"_s +
+                             Content.trimmed()))
         return;
     TWaitCursor wait(FUi);
     FUi.ShellOpen(Content.trimmed());

@@ -93,8 +93,8 @@ void TSaveFileWnd::BSaveClick()
 {
     if (GetPath().isEmpty())
         return;
-    if (QFileInfo::exists(GetPath())
-        && !ConfirmMsg(FUi, LanguageText(u"SAVEFILEWND", u"ReplacePrompt", {GetPath()})))
+    if (QFileInfo::exists(GetPath()) &&
+        !ConfirmMsg(FUi, LanguageText(u"SAVEFILEWND", u"ReplacePrompt", {GetPath()})))
         return;
     done(1);
 }

@@ -32,7 +32,8 @@ TDateTime FromQDateTime(const QDateTime& value)
 void SetPanelColour(QLabel& panel, bool enabled)
 {
     QPalette palette = panel.palette();
-    palette.setColor(QPalette::WindowText, enabled ? QColor(0x00, 0x00, 0x80) : QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::WindowText,
+                     enabled ? QColor(0x00, 0x00, 0x80) : QColor(0x80, 0x80, 0x80));
     panel.setPalette(palette);
 }
 

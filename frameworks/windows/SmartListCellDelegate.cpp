@@ -52,8 +52,7 @@ protected:
 
 SmartListCellDelegate::SmartListCellDelegate(TSmartListView& view)
     : QStyledItemDelegate(&view), FView(view)
-{
-}
+{}
 
 bool SmartListCellDelegate::HasEditor(const QModelIndex& cell) const
 {
@@ -258,7 +257,8 @@ void SmartListCellDelegate::setEditorData(QWidget* editor, const QModelIndex& in
         if (column.DataType() == dtBool)
             combo->setCurrentIndex(value.toBool() ? 0 : 1);
         else if (column.DataType() == dtInt)
-            combo->setCurrentIndex(value.isValid() ? column.Dictionary().IndexOf(value.toInt()) : -1);
+            combo->setCurrentIndex(value.isValid() ? column.Dictionary().IndexOf(value.toInt())
+                                                   : -1);
         else
             combo->setEditText(value.toString());
     } else if (auto* date = qobject_cast<TSmartListDateFrame*>(editor)) {
@@ -311,8 +311,8 @@ void SmartListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const TSmartListColumn& column = model.Columns(index.column());
     const QRect rect = option.rect;
     const bool editing = FView.FEditingCell == index;
-    const bool selected = model.NavigationMode() == nmGrid && !editing &&
-                          FView.SelectedCell() == index;
+    const bool selected =
+        model.NavigationMode() == nmGrid && !editing && FView.SelectedCell() == index;
     QRect textArea = rect;
     if (column.ShowEditButton())
         textArea.setRight(EditButtonRect(rect).left() - 1);
@@ -356,10 +356,10 @@ void SmartListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         const QRect indicator =
             FView.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &check, &FView);
         check.rect = QRect(rect.left() + (rect.width() - indicator.width()) / 2,
-                           rect.top() + (rect.height() - indicator.height()) / 2,
-                           indicator.width(), indicator.height());
-        check.state = (item.GetValues(index.column()).toBool() ? QStyle::State_On
-                                                               : QStyle::State_Off);
+                           rect.top() + (rect.height() - indicator.height()) / 2, indicator.width(),
+                           indicator.height());
+        check.state =
+            (item.GetValues(index.column()).toBool() ? QStyle::State_On : QStyle::State_Off);
         if (item.Enabled() && column.Editable())
             check.state |= QStyle::State_Enabled;
         FView.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &check, painter, &FView);
@@ -432,9 +432,15 @@ bool SmartListCellDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
         if (FView.AllowDelete)
             rowButtons.push_back(2);
         switch (rowButtons[std::size_t(hit.Index - users)]) {
-        case 0: item.Up(); break;
-        case 1: item.Down(); break;
-        default: FView.OnDeleteClick(item); break;
+        case 0:
+            item.Up();
+            break;
+        case 1:
+            item.Down();
+            break;
+        default:
+            FView.OnDeleteClick(item);
+            break;
         }
         return true;
     }

@@ -25,7 +25,11 @@ public:
     QList<QPersistentModelIndex> OpenCells() const { return FEditors.keys(); }
     // The row buttons of an actions cell in their order: user actions, up, down, delete.
     // Index of the button at x within the cell, or -1.
-    struct ButtonHit { int Index = -1; int Count = 0; };
+    struct ButtonHit
+    {
+        int Index = -1;
+        int Count = 0;
+    };
     ButtonHit ActionButtonAt(const QModelIndex& cell, int x) const;
     // The x of the first row button within a cell of the given width.
     static int ActionButtonsOffset(int width, int count, int size, Qt::Alignment alignment);

@@ -15,8 +15,7 @@ constexpr int kButtonSize = 22;
 
 } // namespace
 
-TSmartListDateFrame::TSmartListDateFrame(UiServices& ui, QWidget* parent)
-    : QFrame(parent), FUi(ui)
+TSmartListDateFrame::TSmartListDateFrame(UiServices& ui, QWidget* parent) : QFrame(parent), FUi(ui)
 {
     setObjectName(u"SmartListDateFrame"_s);
     setAutoFillBackground(true);

@@ -16,8 +16,7 @@ SmartListHeader::SmartListHeader(SmartListModel& model, QWidget* parent)
     setSectionsClickable(false);
     setHighlightSections(false);
     setMinimumSectionSize(8);
-    connect(&model, &SmartListModel::HeaderCheckChanged, viewport(),
-            qOverload<>(&QWidget::update));
+    connect(&model, &SmartListModel::HeaderCheckChanged, viewport(), qOverload<>(&QWidget::update));
 }
 
 QRect SmartListHeader::CheckBoxRect(int section) const
@@ -41,15 +40,16 @@ void SmartListHeader::paintSection(QPainter* painter, const QRect& rect, int log
         return;
     QStyleOptionButton option;
     option.rect = box.translated(rect.left() - sectionViewportPosition(logicalIndex), 0);
-    option.state = QStyle::State_Enabled | (FModel.HeaderChecked() ? QStyle::State_On
-                                                                   : QStyle::State_Off);
+    option.state =
+        QStyle::State_Enabled | (FModel.HeaderChecked() ? QStyle::State_On : QStyle::State_Off);
     style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, painter, this);
 }
 
 void SmartListHeader::mousePressEvent(QMouseEvent* event)
 {
     const int section = logicalIndexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && CheckBoxRect(section).contains(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton &&
+        CheckBoxRect(section).contains(event->position().toPoint())) {
         FModel.HeaderCheckClicked(!FModel.HeaderChecked());
         return;
     }

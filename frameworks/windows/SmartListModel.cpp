@@ -179,8 +179,7 @@ void TSmartListItem::Down()
 
 SmartListModel::SmartListModel(QObject* parent)
     : QAbstractTableModel(parent), FFormats(FormatSettingsFromLocale())
-{
-}
+{}
 
 SmartListModel::~SmartListModel() = default;
 
@@ -453,9 +452,8 @@ int SmartListModel::EnabledCount() const
 
 int SmartListModel::EnabledAndVisibleCount() const
 {
-    return int(std::count_if(FItems.begin(), FItems.end(), [](const auto& item) {
-        return item->Enabled() && item->Visible();
-    }));
+    return int(std::count_if(FItems.begin(), FItems.end(),
+                             [](const auto& item) { return item->Enabled() && item->Visible(); }));
 }
 
 bool SmartListModel::HeaderChecked() const
@@ -616,7 +614,8 @@ QVariant SmartListModel::ValueFromEditText(int column, const QString& text) cons
     case dtInt:
         return TSmartListViewCommons::StrToIntEx(text);
     case dtFloat:
-        return TSmartListViewCommons::Approx(TSmartListViewCommons::StrToDoubleEx(text), c.Digits());
+        return TSmartListViewCommons::Approx(TSmartListViewCommons::StrToDoubleEx(text),
+                                             c.Digits());
     case dtCurr: {
         const double rounded = TSmartListViewCommons::Approx(
             TSmartListViewCommons::StrToCurrEx(text).ToDouble(), c.Digits());

@@ -15,12 +15,34 @@
 // The rows, columns and values of the editable list view, and every rule about them that needs
 // no widget: display texts, what typed text becomes, check marks, moving, deleting, sorting.
 
-enum TDataType : std::uint8_t {
-    dtStr, dtText, dtBool, dtInt, dtBitSet, dtFloat, dtCurr, dtDateTime, dtDate, dtTime,
-    dtActions, dtCheck
+enum TDataType : std::uint8_t
+{
+    dtStr,
+    dtText,
+    dtBool,
+    dtInt,
+    dtBitSet,
+    dtFloat,
+    dtCurr,
+    dtDateTime,
+    dtDate,
+    dtTime,
+    dtActions,
+    dtCheck
 };
-enum TEditMode : std::uint8_t { emEdit, emCombo, emComboList, emCheckBox, emDateTime };
-enum TNavigationMode : std::uint8_t { nmControls, nmGrid };
+enum TEditMode : std::uint8_t
+{
+    emEdit,
+    emCombo,
+    emComboList,
+    emCheckBox,
+    emDateTime
+};
+enum TNavigationMode : std::uint8_t
+{
+    nmControls,
+    nmGrid
+};
 
 class SmartListModel;
 class TSmartListEditDialog;
@@ -62,15 +84,35 @@ public:
     // dtBitSet makes the column read-only in place, edited through the multi-choice dialog.
     void SetDataType(TDataType value);
     TEditMode EditMode() const { return FEditMode; }
-    void SetEditMode(TEditMode value) { FEditMode = value; Changed(); }
+    void SetEditMode(TEditMode value)
+    {
+        FEditMode = value;
+        Changed();
+    }
     int Width() const { return FWidth; }
-    void SetWidth(int value) { FWidth = value; Changed(); }
+    void SetWidth(int value)
+    {
+        FWidth = value;
+        Changed();
+    }
     Qt::Alignment Alignment() const { return FAlignment; }
-    void SetAlignment(Qt::Alignment value) { FAlignment = value; Changed(); }
+    void SetAlignment(Qt::Alignment value)
+    {
+        FAlignment = value;
+        Changed();
+    }
     int Digits() const { return FDigits; }
-    void SetDigits(int value) { FDigits = value; Changed(); }
+    void SetDigits(int value)
+    {
+        FDigits = value;
+        Changed();
+    }
     bool Editable() const { return FEditable; }
-    void SetEditable(bool value) { FEditable = value; Changed(); }
+    void SetEditable(bool value)
+    {
+        FEditable = value;
+        Changed();
+    }
     const QString& Caption() const { return FCaption; }
     // Ignored for dtCheck: its section shows the check box.
     void SetCaption(const QString& value);
@@ -79,7 +121,11 @@ public:
     QStringList& StringValues() { return FStringValues; }
     const QStringList& StringValues() const { return FStringValues; }
     bool ShowEditButton() const { return FShowEditButton; }
-    void SetShowEditButton(bool value) { FShowEditButton = value; Changed(); }
+    void SetShowEditButton(bool value)
+    {
+        FShowEditButton = value;
+        Changed();
+    }
     // Not owned.
     TSmartListEditDialog* EditDialog() const { return FEditDialog; }
     void SetEditDialog(TSmartListEditDialog* value) { FEditDialog = value; }
@@ -89,7 +135,11 @@ public:
     void SetTag(int value) { FTag = value; }
     // Shown in silver in an empty text cell of a grid.
     const QString& Placeholder() const { return FPlaceholder; }
-    void SetPlaceholder(const QString& value) { FPlaceholder = value; Changed(); }
+    void SetPlaceholder(const QString& value)
+    {
+        FPlaceholder = value;
+        Changed();
+    }
     int DropDownCount() const { return FDropDownCount; }
     void SetDropDownCount(int value) { FDropDownCount = value; }
     void Delete();
@@ -121,8 +171,7 @@ class TSmartListItem
 public:
     explicit TSmartListItem(SmartListModel& model, int columnCount)
         : FModel(model), FValues(std::size_t(columnCount))
-    {
-    }
+    {}
 
     QVariant GetValues(int index) const { return FValues[std::size_t(index)]; }
     // Stores from code: the editor shows the new value.
@@ -156,7 +205,6 @@ private:
     bool FEnabled = true;
     std::optional<std::uint32_t> FColor;
 };
-
 
 class SmartListModel : public QAbstractTableModel
 {

@@ -85,7 +85,8 @@ TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(UiServices& ui, QWidget* pa
 
 bool TSmartListTimeCalendarWnd::eventFilter(QObject* watched, QEvent* event)
 {
-    // Entering a field selects its whole text; after the click that entered it has placed the caret.
+    // Entering a field selects its whole text; after the click that entered it has placed the
+    // caret.
     if (event->type() == QEvent::FocusIn && (watched == MHours || watched == MMinutes)) {
         auto* field = static_cast<QLineEdit*>(watched);
         QTimer::singleShot(0, field, &QLineEdit::selectAll);

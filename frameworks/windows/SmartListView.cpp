@@ -84,7 +84,8 @@ TSmartListView::TSmartListView(UiServices& ui, QWidget* parent)
         setRowHidden(row, !visible);
         ScheduleEditorUpdate();
     });
-    connect(&FModel, &QAbstractItemModel::rowsInserted, this, &TSmartListView::ScheduleEditorUpdate);
+    connect(&FModel, &QAbstractItemModel::rowsInserted, this,
+            &TSmartListView::ScheduleEditorUpdate);
     connect(&FModel, &QAbstractItemModel::rowsRemoved, this, &TSmartListView::ScheduleEditorUpdate);
     connect(&FModel, &QAbstractItemModel::rowsMoved, this, &TSmartListView::ScheduleEditorUpdate);
     connect(&FModel, &QAbstractItemModel::rowsRemoved, this, &TSmartListView::SelectionChanged);
@@ -94,7 +95,8 @@ TSmartListView::TSmartListView(UiServices& ui, QWidget* parent)
                     if (&FModel.Items(r) == FHovering)
                         FHovering = nullptr;
             });
-    connect(&FModel, &QAbstractItemModel::modelAboutToBeReset, this, [this] { FHovering = nullptr; });
+    connect(&FModel, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { FHovering = nullptr; });
     connect(&FModel, &QAbstractItemModel::modelReset, this, [this] {
         SelectionChanged();
         ScheduleEditorUpdate();
@@ -604,7 +606,8 @@ bool TSmartListView::EditorKeyPress(const QModelIndex& cell, QKeyEvent& event)
 
 void TSmartListView::keyPressEvent(QKeyEvent* event)
 {
-    const QModelIndex cell = NavigationMode() == nmGrid ? QModelIndex(FSelectedCell) : currentIndex();
+    const QModelIndex cell =
+        NavigationMode() == nmGrid ? QModelIndex(FSelectedCell) : currentIndex();
     if (cell.isValid() && OnItemKeyDown && event->key() != 0) {
         int key = event->key();
         OnItemKeyDown(*this, ItemOf(cell), cell.column(), key, event->modifiers());
@@ -825,7 +828,8 @@ void TSmartListView::leaveEvent(QEvent* event)
 
 void TSmartListView::keyReleaseEvent(QKeyEvent* event)
 {
-    const QModelIndex cell = NavigationMode() == nmGrid ? QModelIndex(FSelectedCell) : currentIndex();
+    const QModelIndex cell =
+        NavigationMode() == nmGrid ? QModelIndex(FSelectedCell) : currentIndex();
     if (cell.isValid() && OnItemKeyUp) {
         int key = event->key();
         OnItemKeyUp(*this, ItemOf(cell), cell.column(), key, event->modifiers());

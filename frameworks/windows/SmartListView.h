@@ -116,21 +116,25 @@ public:
 
     // Events (the list is the sender).
     std::function<void(TSmartListView&, TSmartListItem&, int column, QPainter&, const QString& text,
-                       const QRect& rect, bool& defaultDraw)> OnDrawCell;
+                       const QRect& rect, bool& defaultDraw)>
+        OnDrawCell;
     std::function<void(TSmartListView&, TSmartListItem&, int column, QChar& key)> OnItemKeyPress;
     std::function<void(TSmartListView&, TSmartListItem&, int column, int& key,
-                       Qt::KeyboardModifiers)> OnItemKeyDown;
+                       Qt::KeyboardModifiers)>
+        OnItemKeyDown;
     std::function<void(QObject* sender)> OnWantNewItem;
     std::function<void(QObject* sender)> OnWantToExit;
     std::function<void(TSmartListView&)> OnSelectionChanged;
     std::function<void(TSmartListView&, TSmartListItem&, int column)> OnStartEditing;
     std::function<void(TSmartListView&, TSmartListItem&, int column)> OnEndEditing;
-    std::function<void(TSmartListView&, TSmartListItem&, int column, bool& allow)> OnWantStartEditing;
+    std::function<void(TSmartListView&, TSmartListItem&, int column, bool& allow)>
+        OnWantStartEditing;
     std::function<void(TSmartListView&)> OnScrolled;
     std::function<void(TSmartListView&, TSmartListItem&)> OnItemClick;
     std::function<void(TSmartListView&, TSmartListColumn&)> OnColumnClick;
     std::function<void(TSmartListView&, TSmartListItem&, int column, int& key,
-                       Qt::KeyboardModifiers)> OnItemKeyUp;
+                       Qt::KeyboardModifiers)>
+        OnItemKeyUp;
     std::function<void(TSmartListView&, TSmartListItem&)> OnStartItemHover;
     std::function<void(TSmartListView&, TSmartListItem&)> OnEndItemHover;
     // The row under the mouse, or none.

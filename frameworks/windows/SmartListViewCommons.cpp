@@ -51,7 +51,8 @@ std::int32_t TSmartListViewCommons::StrToIntEx(const QString& AStr)
     FilterNumberString(text, true);
     const QByteArray plain = text.toLatin1();
     std::int32_t value = 0;
-    const auto [end, ec] = std::from_chars(plain.constData(), plain.constData() + plain.size(), value);
+    const auto [end, ec] =
+        std::from_chars(plain.constData(), plain.constData() + plain.size(), value);
     return ec == std::errc() && end == plain.constData() + plain.size() ? value : 0;
 }
 
@@ -63,7 +64,8 @@ double TSmartListViewCommons::StrToDoubleEx(const QString& AStr)
     const char separator = static_cast<char>(SystemDecimalSeparator().unicode());
     plain.replace(separator, '.');
     double value = 0;
-    const auto [end, ec] = std::from_chars(plain.constData(), plain.constData() + plain.size(), value);
+    const auto [end, ec] =
+        std::from_chars(plain.constData(), plain.constData() + plain.size(), value);
     return ec == std::errc() && end == plain.constData() + plain.size() ? value : 0.0;
 }
 
@@ -80,8 +82,8 @@ double TSmartListViewCommons::Approx(double AValue, int AMagnitude)
         return AValue;
     // The shortest text that reads back as AValue is the decimal the user meant.
     char buffer[400];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, AValue,
-                                         std::chars_format::fixed);
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, AValue, std::chars_format::fixed);
     if (ec != std::errc())
         return ApproxInBinary(AValue, AMagnitude);
     const char* p = buffer;

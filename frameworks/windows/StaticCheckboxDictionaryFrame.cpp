@@ -50,9 +50,8 @@ TStaticCheckboxDictionaryFrame::TStaticCheckboxDictionaryFrame(QWidget* parent) 
             &TStaticCheckboxDictionaryFrame::ListViewItemChecked);
 }
 
-std::pair<int, int> TStaticCheckboxDictionaryFrame::ColumnWidths(int clientWidth,
-                                                                 int scrollBarWidth,
-                                                                 bool twoColumns)
+std::pair<int, int>
+TStaticCheckboxDictionaryFrame::ColumnWidths(int clientWidth, int scrollBarWidth, bool twoColumns)
 {
     const int usable = clientWidth - scrollBarWidth;
     return twoColumns ? std::pair{usable * 25 / 100, usable * 75 / 100} : std::pair{usable, 0};
@@ -60,10 +59,9 @@ std::pair<int, int> TStaticCheckboxDictionaryFrame::ColumnWidths(int clientWidth
 
 std::pair<int, int> TStaticCheckboxDictionaryFrame::CurrentColumnWidths() const
 {
-    return ColumnWidths(ListView->contentsRect().width(),
-                        ListView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                       ListView),
-                        TwoColumns);
+    return ColumnWidths(
+        ListView->contentsRect().width(),
+        ListView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ListView), TwoColumns);
 }
 
 std::uint64_t TStaticCheckboxDictionaryFrame::GetValue() const

@@ -34,8 +34,7 @@ public:
     virtual void SetShowColumnHeaders(bool value);
     virtual void FillOptions() = 0;
     virtual void Clear();
-    virtual void AddOption(std::uint64_t value, const QString& caption,
-                           const QString& description);
+    virtual void AddOption(std::uint64_t value, const QString& caption, const QString& description);
     virtual int GetCheckedCount() const;
     virtual void Reload(bool keepValue);
     void SetEnabled(bool value);

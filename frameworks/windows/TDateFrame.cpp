@@ -105,8 +105,8 @@ void TTDateFrame::UpdateLayout()
     EDate->resize(BChange->x() - 1, EDate->height());
     EDate->setReadOnly(!Editable);
     QPalette palette = EDate->palette();
-    palette.setColor(QPalette::Base, Editable ? QColor(Qt::white)
-                                              : palette.color(QPalette::Button));
+    palette.setColor(QPalette::Base,
+                     Editable ? QColor(Qt::white) : palette.color(QPalette::Button));
     EDate->setPalette(palette);
 }
 

@@ -8,7 +8,8 @@ namespace {
 TaxationPeriod Span(int year, int firstMonth, int months)
 {
     const int lastMonth = firstMonth + months - 1;
-    return {EncodeDate(year, firstMonth, 1), EncodeDate(year, lastMonth, DaysInAMonth(year, lastMonth))};
+    return {EncodeDate(year, firstMonth, 1),
+            EncodeDate(year, lastMonth, DaysInAMonth(year, lastMonth))};
 }
 
 } // namespace

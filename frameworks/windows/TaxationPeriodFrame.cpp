@@ -179,8 +179,9 @@ bool TTaxationPeriodFrame::IsArbitrary() const
 
 bool TTaxationPeriodFrame::Allowed(Kind kind) const
 {
-    return kind == Kind::Monthly ? AllowMonthly : kind == Kind::Quarterly ? AllowQuarterly
-                                                                          : AllowArbitrary;
+    return kind == Kind::Monthly     ? AllowMonthly
+           : kind == Kind::Quarterly ? AllowQuarterly
+                                     : AllowArbitrary;
 }
 
 QRadioButton* TTaxationPeriodFrame::RadioOf(Kind kind) const

@@ -64,7 +64,12 @@ public:
     bool AllowQuarterly = true;
 
 private:
-    enum class Kind { Monthly, Quarterly, Arbitrary };
+    enum class Kind
+    {
+        Monthly,
+        Quarterly,
+        Arbitrary
+    };
     // Checks the group of kind, or the first other allowed group in fallback order.
     void Choose(Kind kind, bool value);
     bool Allowed(Kind kind) const;

@@ -5,8 +5,7 @@
 
 XDIWindowMenu::XDIWindowMenu(QMenu& menu, std::function<void(int item)> onClick)
     : FMenu(menu), FOnClick(std::move(onClick))
-{
-}
+{}
 
 XDIWindowMenu::~XDIWindowMenu()
 {

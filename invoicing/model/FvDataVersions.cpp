@@ -31,7 +31,7 @@ const char* const kWmDataVersionSigns[kWmDataVersionCount] = {
     "WM210VAR26", "WM220VAR26", "WM230VAR26", "WM231VAR26"};
 
 const DataVersionList kFvDataVersions{kFvDataVersionSigns, kFvDataVersionOrdinals,
-                                       kFvDataVersionCount};
+                                      kFvDataVersionCount};
 
 namespace {
 

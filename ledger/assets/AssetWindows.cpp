@@ -48,9 +48,9 @@ TFixedAssetWnd& FixedAssetWnd()
     Windows& made = Made();
     if (!made.FixedAsset) {
         const FixedAssetDialogs dialogs{ProgramWindow(made.FirstDepreciationYear),
-                                         ProgramWindow(made.NextDepreciationYear),
-                                         ProgramWindow(made.RecalculateDepreciation),
-                                         ProgramWindow(made.FixedAssetPrintSettings)};
+                                        ProgramWindow(made.NextDepreciationYear),
+                                        ProgramWindow(made.RecalculateDepreciation),
+                                        ProgramWindow(made.FixedAssetPrintSettings)};
         ProgramWindow(made.FixedAsset, ShellUi(), ProgramPrinting(), ProgramCalendar(), dialogs)
             .RunCalculator = [] { RunProgramCalc(cvtDepreciation); };
     }
@@ -75,8 +75,8 @@ TEquipmentRecordWnd& EquipmentRecordWnd()
     Windows& made = Made();
     if (!made.EquipmentRecord) {
         const TEquipmentRecordWnd::ExportWindows exports{ProgramWindow(made.SaveHtml, ShellUi()),
-                                                          ProgramWindow(made.SaveXls, ShellUi()),
-                                                          ProgramWindow(made.SaveCsv, ShellUi())};
+                                                         ProgramWindow(made.SaveXls, ShellUi()),
+                                                         ProgramWindow(made.SaveCsv, ShellUi())};
         ProgramWindow(made.EquipmentRecord, ShellUi(), ProgramPrinting(), ProgramSignaturePrompts(),
                       EquipmentRecordItemWnd(), exports, &SaveProgramDatabase);
     }

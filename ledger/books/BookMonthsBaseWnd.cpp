@@ -26,8 +26,7 @@ BookMonthsBaseWnd::BookMonthsBaseWnd(BookWindowServices& services, UiServices& u
     : TObjectBaseWndEx(ui, printing, signature, parent), FServices(services),
       FGridLogic(std::make_unique<BookItemsFrameLogic>(services, ui)),
       FMonthActions(std::make_unique<BookMonthActions>(*FGridLogic, services, ui))
-{
-}
+{}
 
 BookMonthsBaseWnd::~BookMonthsBaseWnd() = default;
 

@@ -2,23 +2,23 @@
 
 #include "AnnualBookReportWnd.h"
 #include "AnnualReportParamsWnd.h"
-#include "BookSummaryWnd.h"
 #include "BookDepreciationWnd.h"
 #include "BookItemWnd.h"
 #include "BookItemsFrame.h"
 #include "BookItemsViewModeFrame.h"
 #include "BookPayrollWnd.h"
 #include "BookPropertiesWnd.h"
+#include "BookSummaryWnd.h"
 #include "BookWindows.h"
-#include "NewVatRegisterWnd.h"
-#include "PrintVatRegisterFormatWnd.h"
-#include "SelectResultFrame.h"
-#include "VatRegisterWnd.h"
 #include "BookWnd.h"
 #include "BookWndLogic.h"
 #include "BooksListWnd.h"
 #include "ImportedBookItemsWnd.h"
+#include "NewVatRegisterWnd.h"
+#include "PrintVatRegisterFormatWnd.h"
+#include "SelectResultFrame.h"
 #include "ShellBookServices.h"
+#include "VatRegisterWnd.h"
 
 #include "Book.h"
 #include "Payroll.h"
@@ -110,8 +110,8 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
     saved &= CaptureBooksList(windows, 1, folder, u"books-list"_s);
     TBookWnd& wnd = windows.BookWnd();
     saved &= CaptureMonthsWindow(
-        wnd, id, *wnd.BookItemsViewModeFrame->CBOptions, [&wnd] { wnd.ViewModeSelected(); },
-        folder, u"book-window-book-view"_s, u"book-window-vat-view"_s);
+        wnd, id, *wnd.BookItemsViewModeFrame->CBOptions, [&wnd] { wnd.ViewModeSelected(); }, folder,
+        u"book-window-book-view"_s, u"book-window-vat-view"_s);
     wnd.CanCancel();
 
     TBookPropertiesWnd& properties = windows.PropertiesWnd();

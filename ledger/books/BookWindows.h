@@ -119,15 +119,15 @@ private:
     std::unique_ptr<TBookItemTemplatesPickWnd> FTemplatesPickWnd;
     std::unique_ptr<TBookItemTemplateWnd> FTemplateWnd;
     std::unique_ptr<TListMultifilterPickerWnd> FValuesPicker;
-    TXDIListWindow* FTemplatesList = nullptr; // the registry's
+    TXDIListWindow* FTemplatesList = nullptr;                    // the registry's
     std::unique_ptr<TStockTakingTablesListWnd> FStockTakingsWnd; // made on first use
     std::unique_ptr<TNewVatRegisterWnd> FNewVatRegisterWnd;
     std::unique_ptr<TVatRegisterWnd> FVatRegisterWnd; // reads the dialog: goes first
-    TObjectBaseWnd* FEwBookWnd = nullptr; // not owned
+    TObjectBaseWnd* FEwBookWnd = nullptr;             // not owned
     EwBookProperties FEwBookProperties;
     std::unique_ptr<TAnnualReportParamsWnd> FAnnualReportParamsWnd; // made on first use
-    std::unique_ptr<TAnnualBookReportWnd> FAnnualReportWnd;          // made on first use
-    std::unique_ptr<TBookSummaryWnd> FBookSummaryWnd;                // made on first use
+    std::unique_ptr<TAnnualBookReportWnd> FAnnualReportWnd;         // made on first use
+    std::unique_ptr<TBookSummaryWnd> FBookSummaryWnd;               // made on first use
     SignaturePrompts& FSignature;
     std::unique_ptr<TSaveHtmlBookWnd> FSaveHtmlWnd;
     std::unique_ptr<TSaveXlsBookWnd> FSaveXlsWnd;

@@ -216,8 +216,7 @@ void TBookWnd::UpdateControls()
 
 bool TBookWnd::RunOnSelectedMonth(BookMonthActions::Action action)
 {
-    return FBook &&
-           FMonthActions->Run(action, *FBook, BookMonthsFrame->GetSelectedBookMonth());
+    return FBook && FMonthActions->Run(action, *FBook, BookMonthsFrame->GetSelectedBookMonth());
 }
 
 void TBookWnd::MonthStatusChanged()

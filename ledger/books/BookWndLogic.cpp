@@ -141,12 +141,11 @@ QString SearchValue(const TEwBookItem& item, std::uint32_t column)
 BookWndControlStates BookWndStates(const TBook& book, const TBookMonth* month, int monthIndex)
 {
     return StatesFor(month ? std::optional(month->Status.GetValue()) : std::nullopt,
-                     u"Podatkowa księga przychodów i rozchodów za miesiąc "_s,
-                     book.Year.GetValue(), monthIndex);
+                     u"Podatkowa księga przychodów i rozchodów za miesiąc "_s, book.Year.GetValue(),
+                     monthIndex);
 }
 
-BookWndControlStates EwBookWndStates(const TEwBook& book, const TEwBookMonth* month,
-                                     int monthIndex)
+BookWndControlStates EwBookWndStates(const TEwBook& book, const TEwBookMonth* month, int monthIndex)
 {
     return StatesFor(month ? std::optional(month->Status.GetValue()) : std::nullopt,
                      u"Ewidencja ryczałtu za miesiąc "_s, book.Year.GetValue(), monthIndex);

@@ -12,8 +12,8 @@ EntryTemplateChoiceStates ChoiceStates(const EntryTemplateChoices& choices)
     EntryTemplateChoiceStates states;
     states.Customer = !choices.UndefinedCustomer;
     states.Vat = !choices.SkipVatAccounting;
-    states.VatSalesType = states.Vat && Lgdataspace::IsPurchaseVatQualification(std::int32_t(
-                                            choices.VatQualification));
+    states.VatSalesType = states.Vat && Lgdataspace::IsPurchaseVatQualification(
+                                            std::int32_t(choices.VatQualification));
     return states;
 }
 

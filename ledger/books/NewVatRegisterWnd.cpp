@@ -164,7 +164,9 @@ void TNewVatRegisterWnd::SetDefaultTransactions()
     const int kind = SelectedKind();
     for (const TransactionBox& t : kTransactions)
         (this->*t.Field)
-            ->setChecked(kind == 1 ? t.Sales : kind == 2 ? t.Purchases : t.Sales && t.Purchases);
+            ->setChecked(kind == 1   ? t.Sales
+                         : kind == 2 ? t.Purchases
+                                     : t.Sales && t.Purchases);
 }
 
 void TNewVatRegisterWnd::LoadBooks()

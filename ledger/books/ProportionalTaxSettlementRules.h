@@ -11,7 +11,12 @@ class TProportionalTaxSettlement;
 // Why a proportional settlement cannot be applied, and which edit then takes the focus.
 struct SettlementRefusal
 {
-    enum class Focus { None, VatFraction, BookFraction };
+    enum class Focus
+    {
+        None,
+        VatFraction,
+        BookFraction
+    };
     QString Message;
     Focus FocusOn = Focus::None;
 };

@@ -45,8 +45,7 @@ QLabel* ValueLabel(const QString& name, QWidget* parent)
 
 // The four mode radios of a group with their two edits, laid out in grid from row on.
 void ModeRows(QGridLayout* grid, int row, QRadioButton* full, QRadioButton* none,
-              QRadioButton* fractional, QLineEdit* fraction, QRadioButton* amount,
-              QLineEdit* value)
+              QRadioButton* fractional, QLineEdit* fraction, QRadioButton* amount, QLineEdit* value)
 {
     grid->addWidget(full, row, 0);
     grid->addWidget(none, row + 1, 0);
@@ -119,8 +118,8 @@ TProportionalTaxSettlementWnd::TProportionalTaxSettlementWnd(UiServices& ui, QWi
     RBBookAmount = Named(new QRadioButton(u"Do określonej kwoty:"_s, GBBook), u"RBBookAmount"_s);
     EBookSettledAmount = Named(new QLineEdit(GBBook), u"EBookSettledAmount"_s);
     EBookSettledAmount->setAlignment(Qt::AlignRight);
-    ModeRows(book, 1, RBBookFull, RBBookNone, RBBookFractional, EBookSettledFraction,
-             RBBookAmount, EBookSettledAmount);
+    ModeRows(book, 1, RBBookFull, RBBookNone, RBBookFractional, EBookSettledFraction, RBBookAmount,
+             EBookSettledAmount);
     RBBookFull->setChecked(true);
 
     GBAccounting =
@@ -163,7 +162,8 @@ TProportionalTaxSettlementWnd::TProportionalTaxSettlementWnd(UiServices& ui, QWi
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
              RBVatFull, RBVatNone, RBVatFractional, RBVatAmount, RBBookFull, RBBookNone,
              RBBookFractional, RBBookAmount, CBUnsettledVatToBook})
-        connect(button, &QAbstractButton::clicked, this, &TProportionalTaxSettlementWnd::ModeClicked);
+        connect(button, &QAbstractButton::clicked, this,
+                &TProportionalTaxSettlementWnd::ModeClicked);
     connect(Button1, &QPushButton::clicked, this, &TProportionalTaxSettlementWnd::Button1Click);
     connect(Button2, &QPushButton::clicked, this, [this] { done(2); });
 }
@@ -221,11 +221,10 @@ bool TProportionalTaxSettlementWnd::ReadControls(bool check)
         return true;
     if (const std::optional<SettlementRefusal> refusal = CheckProportionalSettlement(s)) {
         ErrorMsg(FUi, refusal->Message);
-        QLineEdit* focus = refusal->FocusOn == SettlementRefusal::Focus::VatFraction
-                               ? EVatSettledFraction
-                           : refusal->FocusOn == SettlementRefusal::Focus::BookFraction
-                               ? EBookSettledFraction
-                               : nullptr;
+        QLineEdit* focus =
+            refusal->FocusOn == SettlementRefusal::Focus::VatFraction    ? EVatSettledFraction
+            : refusal->FocusOn == SettlementRefusal::Focus::BookFraction ? EBookSettledFraction
+                                                                         : nullptr;
         if (focus && focus->isEnabled())
             focus->setFocus();
         return false;

@@ -6,7 +6,6 @@
 #include "EwBookItem.h"
 #include "VatRecord.h"
 
-
 using namespace Lgdataspace;
 
 namespace {

@@ -16,7 +16,12 @@ class TVatRecord;
 // their two radio groups, the procedure and GTU codes, the document markings; and the rules of
 // the two markings windows without widgets. The bits are those the JPK files are built from.
 
-enum class SpecialKindGroup { Check, A, B };
+enum class SpecialKindGroup
+{
+    Check,
+    A,
+    B
+};
 
 struct SpecialKind
 {

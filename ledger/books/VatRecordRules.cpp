@@ -140,7 +140,8 @@ void InitNewVatItem(TVatItem& item, const TVatItemsList& list, bool asInBook,
     const TBookItem* bookItem = list.GetBookItem();
     const TEwBookItem* ewItem = list.GetEwBookItem();
     const auto* record = dynamic_cast<const TVatRecord*>(list.Owner());
-    const std::uint32_t q = (bookItem || ewItem) && record ? record->VatQualification.GetValue() : 0;
+    const std::uint32_t q =
+        (bookItem || ewItem) && record ? record->VatQualification.GetValue() : 0;
     const bool hasEntry = bookItem || ewItem;
     const double defaultRate = bookItem ? defaults.BookItemVatRate
                                : ewItem ? defaults.EwBookItemVatRate

@@ -52,7 +52,11 @@ struct VatPartStates
 VatPartStates VatPartControlStates(const Lgdataspace::TVatRecord& record, bool skip,
                                    std::uint32_t qualification);
 
-enum class SpecialMarkingsVersion { Form2017, Form2021 };
+enum class SpecialMarkingsVersion
+{
+    Form2017,
+    Form2021
+};
 // Book entries before October 2020 keep the 2017 form; later ones and lump-sum entries the 2021.
 SpecialMarkingsVersion SpecialMarkingsVersionFor(const Lgdataspace::TVatRecord& record);
 

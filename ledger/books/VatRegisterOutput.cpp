@@ -111,8 +111,7 @@ std::vector<TRateItem> SumByRate(const SelectResultGrid& grid, bool selectedOnly
         Currency* sums[] = {&item->Net, &item->Vat, &item->Gross};
         for (int k = 0; k < 3; ++k)
             if (amountColumns[k] >= 0)
-                *sums[k] +=
-                    SelectResultGrid::AmountOfText(record.ValueView(amountColumns[k]));
+                *sums[k] += SelectResultGrid::AmountOfText(record.ValueView(amountColumns[k]));
     }
     std::stable_sort(items.begin(), items.end(),
                      [](const TRateItem& a, const TRateItem& b) { return a.Rate > b.Rate; });
@@ -130,7 +129,8 @@ QByteArrayList RateSummaryLines(const std::vector<TRateItem>& items, int form)
     lines.append(header + m.RowEnd);
     TRateItem total;
     for (const TRateItem& item : items) {
-        lines.append(SummaryRow(m, false, StrForRenderW(VatRateToStr(item.Rate, true, true)), item));
+        lines.append(
+            SummaryRow(m, false, StrForRenderW(VatRateToStr(item.Rate, true, true)), item));
         total.Net += item.Net;
         total.Vat += item.Vat;
         total.Gross += item.Gross;
@@ -238,7 +238,7 @@ void VatRegisterOutput::AfterMakeTable(TTableScriptParams& params)
         return;
     // Print, preview and PDF have no options window and always take all rows.
     const bool selectedOnly = params.OutputForm == tsHTML && FSelectedOnly;
-    InsertBeforeBodyEnd(*params.Output,
-                        RateSummaryLines(SumByRate(FGrid, selectedOnly, FIsRowSummed),
-                                         params.OutputForm));
+    InsertBeforeBodyEnd(
+        *params.Output,
+        RateSummaryLines(SumByRate(FGrid, selectedOnly, FIsRowSummed), params.OutputForm));
 }

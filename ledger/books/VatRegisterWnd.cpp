@@ -1,7 +1,7 @@
 #include "VatRegisterWnd.h"
 
-#include "NewVatRegisterWnd.h"
 #include "HtmlVatRegisterWnd.h"
+#include "NewVatRegisterWnd.h"
 #include "PdfVatRegisterWnd.h"
 #include "PrintVatRegisterFormatWnd.h"
 #include "PrintVatRegisterWnd.h"
@@ -10,10 +10,10 @@
 #include "AmountFunctions.h"
 #include "AppSettings.h"
 #include "AppTexts.h"
-#include "PdfExportParamsWnd.h"
 #include "LanguageTexts.h"
 #include "LibraryUnits.h"
 #include "NamedControls.h"
+#include "PdfExportParamsWnd.h"
 #include "ReportListSetUp.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
@@ -38,8 +38,8 @@ constexpr std::uint32_t kSalesTypeColumn = 495;
 constexpr std::uint32_t kBookItemPosColumn = 496;
 constexpr std::uint32_t kUnfilteredColumns[] = {492, 493, 494, 489, 490, 491};
 // The shares of the list's width of the columns both registers show, in their order.
-constexpr double kShares[] = {0.06,  0.07,  0.07,  0.125, 0.145, 0.09, 0.065,
-                              0.065, 0.065, 0.04,  0.065, 0.065, 0.065};
+constexpr double kShares[] = {0.06,  0.07,  0.07, 0.125, 0.145, 0.09, 0.065,
+                              0.065, 0.065, 0.04, 0.065, 0.065, 0.065};
 constexpr double kSalesTypeShare = 0.065;
 constexpr double kBookItemPosShare = 0.05;
 
@@ -58,12 +58,12 @@ TVatRegisterWnd::TVatRegisterWnd(UiServices& ui, PrintingServices& printing,
     setWindowTitle(QString());
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    auto output = std::make_unique<VatRegisterOutput>(
-        SelectResultFrame->Grid(), ui, [this](const TSelectRecord& record) {
-            bool include = true;
-            IsRowSummed(record, include);
-            return include;
-        });
+    auto output = std::make_unique<VatRegisterOutput>(SelectResultFrame->Grid(), ui,
+                                                      [this](const TSelectRecord& record) {
+                                                          bool include = true;
+                                                          IsRowSummed(record, include);
+                                                          return include;
+                                                      });
     FOutput = output.get();
     Output = std::move(output);
 
@@ -201,8 +201,8 @@ void TVatRegisterWnd::PrepareResult(TSelectQuery&)
         shares.push_back(kSalesTypeShare);
     if (FShowBookItemPos)
         shares.push_back(kBookItemPosShare);
-    LG_ENTRY(Shapemathlib(), Geom_NormalizeDoublePrecisionSet)(
-        shares.data(), std::uint32_t(shares.size()), 1.0);
+    LG_ENTRY(Shapemathlib(), Geom_NormalizeDoublePrecisionSet)
+    (shares.data(), std::uint32_t(shares.size()), 1.0);
     grid.ColumnProportions = shares;
     grid.FillColumnDecimals(2, int(shares.size()));
 }
@@ -213,10 +213,11 @@ void TVatRegisterWnd::UpdateCaption()
                                       u"IV kwartał"_s};
     QString caption = FKind == 1 ? u"Rejestr sprzedaży VAT "_s : u"Rejestr zakupów VAT "_s;
     const int item = FPeriod - 1;
-    caption += FQuarterly ? OrBuiltIn(CurrentLanguageTexts().ListItem(u"NUMBERS", u"Quarters", item),
-                                      quarters, item)
-                          : OrBuiltIn(CurrentLanguageTexts().ListItem(u"NUMBERS", u"Months", item),
-                                      MonthNames(), item);
+    caption += FQuarterly
+                   ? OrBuiltIn(CurrentLanguageTexts().ListItem(u"NUMBERS", u"Quarters", item),
+                               quarters, item)
+                   : OrBuiltIn(CurrentLanguageTexts().ListItem(u"NUMBERS", u"Months", item),
+                               MonthNames(), item);
     caption += u' ' + QString::number(FYear);
     SetWindowCaption(caption);
 }

@@ -96,10 +96,10 @@ void TEwBookFrame::UpdateControlStates()
         AmountLabels[i]->setEnabled(enabled.Openings);
         AmountEdits[i]->setEnabled(enabled.Openings);
     }
-    for (QWidget* w : {static_cast<QWidget*>(LInitialSkipFromHealth),
-                       static_cast<QWidget*>(EInitialSkipFromHealth),
-                       static_cast<QWidget*>(LInitialItemPos),
-                       static_cast<QWidget*>(EInitialItemPos)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(LInitialSkipFromHealth),
+          static_cast<QWidget*>(EInitialSkipFromHealth), static_cast<QWidget*>(LInitialItemPos),
+          static_cast<QWidget*>(EInitialItemPos)})
         w->setEnabled(enabled.Openings);
 }
 

@@ -43,8 +43,7 @@ std::uint32_t StoreSampleRecord(int year, int month, BookWindowServices& service
         e.CustomerObject->VatId.SetAsString(u"7250012%1"_s.arg(345 + i));
         e.CustomerObject->Address.SetAsString(u"ul. Piotrkowska 1, 90-001 Łódź"_s);
         for (TDateProperty* d : {&e.VatRecordObject->VatDate, &e.VatRecordObject->InvoiceDate,
-                                 &e.VatRecordObject->DateOfSale,
-                                 &e.VatRecordObject->ReceptionDate})
+                                 &e.VatRecordObject->DateOfSale, &e.VatRecordObject->ReceptionDate})
             d->SetValue(day);
         e.Amounts->SetAmountAtRate(FloatToCurr(150.0 * (i + 1) + 0.5), rates[i]);
         if (i % 2 == 0)

@@ -67,8 +67,8 @@ EwBookSettingsValues LoadEwBookSettings(const TEwBook& record)
     v.Continues = record.HasExternalPredecessor.GetValue();
     if (record.InitialAmounts)
         v.Amounts = ReadLumpSumAmounts(*record.InitialAmounts);
-    v.SkipFromHealth = CurrencyToText(Currency::FromRaw(record.InitialSkipFromHealth.GetValue()),
-                                      2, true, false);
+    v.SkipFromHealth =
+        CurrencyToText(Currency::FromRaw(record.InitialSkipFromHealth.GetValue()), 2, true, false);
     v.InitialItemPos = QString::number(record.InitialItemPos.GetValue());
     v.DefaultRate = record.DefaultRate.GetValue();
     v.VatTaxable = record.VatTaxable.GetValue();

@@ -32,13 +32,13 @@ EwBookWindows::EwBookWindows(BookWindows& bookWindows, UiServices& ui, PrintingS
     };
     FRecordWnd->OnAnnualReport = &ShowEwAnnualReport;
     FRecordWnd->UpdateBookMenu();
-    bookWindows.SetEwBookWindows(FRecordWnd.get(), [this](Lgdataspace::TEwBook& book,
-                                                          QWidget* parent) {
-        FPropertiesWnd->Book = &book;
-        FPropertiesWnd->Prepare();
-        const TDynamicPopupScope popup(*FPropertiesWnd, parent);
-        return FUi.RunModal(*FPropertiesWnd) == 1;
-    });
+    bookWindows.SetEwBookWindows(FRecordWnd.get(),
+                                 [this](Lgdataspace::TEwBook& book, QWidget* parent) {
+                                     FPropertiesWnd->Book = &book;
+                                     FPropertiesWnd->Prepare();
+                                     const TDynamicPopupScope popup(*FPropertiesWnd, parent);
+                                     return FUi.RunModal(*FPropertiesWnd) == 1;
+                                 });
 }
 
 EwBookWindows::~EwBookWindows()

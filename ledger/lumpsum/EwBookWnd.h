@@ -29,7 +29,7 @@ public:
     ~TEwBookWnd() override;
 
     using TObjectBaseWndEx::UpdateControls;
-    void ShowObject(bool initial) override;   // LoadControls
+    void ShowObject(bool initial) override;    // LoadControls
     bool ApplyControls(bool forSave) override; // StoreControls
     void MakePrintScript(TStringList& script) override;
     bool CanAccept() override;

@@ -14,8 +14,8 @@ LumpSumAmountEdits::LumpSumAmountEdits(QWidget* parent, QGridLayout& grid, int r
     for (std::size_t i = FEdits.size(); i-- > 0;) {
         const double rate = Lgdataspace::kLumpSumRates[i];
         const QString name = LumpSumAmountEditName(rate);
-        auto* label = NamedLabel(parent, u"L"_s + name.mid(1),
-                                 u"Kwota %1%:"_s.arg(LumpSumRateLabel(rate)));
+        auto* label =
+            NamedLabel(parent, u"L"_s + name.mid(1), u"Kwota %1%:"_s.arg(LumpSumRateLabel(rate)));
         QLineEdit* edit = NamedAmountEdit(parent, name);
         label->setBuddy(edit);
         grid.addWidget(label, row, column);

@@ -14,7 +14,10 @@ consteval Currency Pln(long double value)
     return Currency::FromRaw(static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5L : 0.5L)));
 }
 
-constexpr Currency MaxZero(Currency a) { return a.Raw() < 0 ? Currency() : a; }
+constexpr Currency MaxZero(Currency a)
+{
+    return a.Raw() < 0 ? Currency() : a;
+}
 // Halves away from zero.
 Currency RoundToZloty(Currency value);
 // The raw count divided by n, truncated toward zero.

@@ -5,14 +5,11 @@ namespace Lgdataspace {
 TBasicDocumentData::TBasicDocumentData(TBasicDataObject* owner, int linkColumn, bool,
                                        bool referential)
     : TBasicDataObject(kBasicDocumentDataClass, owner, linkColumn, referential)
-{
-}
+{}
 
-TBasicDocument::TBasicDocument(TBasicDataObject* owner, int linkColumn, bool bare,
-                               bool referential)
+TBasicDocument::TBasicDocument(TBasicDataObject* owner, int linkColumn, bool bare, bool referential)
     : TBasicDocument(kBasicDocumentClass, owner, linkColumn, bare, referential)
-{
-}
+{}
 
 TBasicDocument::TBasicDocument(std::uint16_t classId, TBasicDataObject* owner, int linkColumn,
                                bool bare, bool referential)
@@ -25,8 +22,7 @@ TBasicDocument::TBasicDocument(std::uint16_t classId, TBasicDataObject* owner, i
 TInternalReceiptData::TInternalReceiptData(TBasicDataObject* owner, int linkColumn, bool,
                                            bool referential)
     : TBasicDataObject(kInternalReceiptDataClass, owner, linkColumn, referential)
-{
-}
+{}
 
 TInternalReceipt::TInternalReceipt(TBasicDataObject* owner, int linkColumn, bool bare,
                                    bool referential)

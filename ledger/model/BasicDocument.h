@@ -1,10 +1,10 @@
 #pragma once
 
+#include "DataObject.h"
 #include "DataVersions.h"
 #include "LedgerClassIds.h"
 #include "LedgerValues.h"
 #include "Properties.h"
-#include "DataObject.h"
 
 namespace Lgdataspace {
 

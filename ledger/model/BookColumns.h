@@ -8,7 +8,8 @@ namespace Lgdataspace {
 
 // The column kinds of the revenue-and-expense book (the printed column in brackets). Entries
 // book into 1-6 and 9; 7 and 8 are sums.
-enum BookColumn : int {
+enum BookColumn : int
+{
     Sales = 1,         // 7
     OtherRevenue = 2,  // 8
     GoodsPurchase = 3, // 10

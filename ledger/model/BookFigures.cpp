@@ -13,7 +13,8 @@ TBookFigures::TBookFigures(const TBookMonthsList& months)
         const TBookMonth* month = months.GetItem(i);
         if (!month->IsNotDeleted())
             continue;
-        HealthMonthFigures figures{month, month->Month.GetValue(), month->ComputeColumnTotals(), {}};
+        HealthMonthFigures figures{
+            month, month->Month.GetValue(), month->ComputeColumnTotals(), {}};
         if (const TBookItemsList* items = month->Items) {
             figures.Entries.reserve(std::size_t(items->GetCount()));
             for (int j = 0; j < items->GetCount(); ++j) {
@@ -25,10 +26,9 @@ TBookFigures::TBookFigures(const TBookMonthsList& months)
                     entry.Sum[kind] = item->ColumnValue(kind);
                 figures.Entries.push_back(entry);
             }
-            std::stable_sort(figures.Entries.begin(), figures.Entries.end(),
-                             [](const RunningSum& a, const RunningSum& b) {
-                                 return a.ItemPos < b.ItemPos;
-                             });
+            std::stable_sort(
+                figures.Entries.begin(), figures.Entries.end(),
+                [](const RunningSum& a, const RunningSum& b) { return a.ItemPos < b.ItemPos; });
             for (std::size_t j = 1; j < figures.Entries.size(); ++j)
                 figures.Entries[j].Sum += figures.Entries[j - 1].Sum;
         }

@@ -31,15 +31,42 @@ Currency TBookItem::ColumnValue(int kind) const
     return {};
 }
 
-Currency TBookItem::GetSales() const { return ColumnValue(Sales); }
-Currency TBookItem::GetOtherRevenue() const { return ColumnValue(OtherRevenue); }
-Currency TBookItem::GetTotalRevenue() const { return ColumnValue(TotalRevenue); }
-Currency TBookItem::GetGoodsPurchase() const { return ColumnValue(GoodsPurchase); }
-Currency TBookItem::GetSideCosts() const { return ColumnValue(SideCosts); }
-Currency TBookItem::GetWages() const { return ColumnValue(Wages); }
-Currency TBookItem::GetOtherExpenses() const { return ColumnValue(OtherExpenses); }
-Currency TBookItem::GetTotalExpenses() const { return ColumnValue(TotalExpenses); }
-Currency TBookItem::GetResearchCosts() const { return ColumnValue(ResearchCosts); }
+Currency TBookItem::GetSales() const
+{
+    return ColumnValue(Sales);
+}
+Currency TBookItem::GetOtherRevenue() const
+{
+    return ColumnValue(OtherRevenue);
+}
+Currency TBookItem::GetTotalRevenue() const
+{
+    return ColumnValue(TotalRevenue);
+}
+Currency TBookItem::GetGoodsPurchase() const
+{
+    return ColumnValue(GoodsPurchase);
+}
+Currency TBookItem::GetSideCosts() const
+{
+    return ColumnValue(SideCosts);
+}
+Currency TBookItem::GetWages() const
+{
+    return ColumnValue(Wages);
+}
+Currency TBookItem::GetOtherExpenses() const
+{
+    return ColumnValue(OtherExpenses);
+}
+Currency TBookItem::GetTotalExpenses() const
+{
+    return ColumnValue(TotalExpenses);
+}
+Currency TBookItem::GetResearchCosts() const
+{
+    return ColumnValue(ResearchCosts);
+}
 
 Currency TBookItem::GetHealthExcludedAmount() const
 {
@@ -47,15 +74,42 @@ Currency TBookItem::GetHealthExcludedAmount() const
                                                         : Currency();
 }
 
-Currency TBookItem::GetCumulativeSales() const { return GetCumulative(Sales); }
-Currency TBookItem::GetCumulativeOtherRevenue() const { return GetCumulative(OtherRevenue); }
-Currency TBookItem::GetCumulativeTotalRevenue() const { return GetCumulative(TotalRevenue); }
-Currency TBookItem::GetCumulativeGoodsPurchase() const { return GetCumulative(GoodsPurchase); }
-Currency TBookItem::GetCumulativeSideCosts() const { return GetCumulative(SideCosts); }
-Currency TBookItem::GetCumulativeWages() const { return GetCumulative(Wages); }
-Currency TBookItem::GetCumulativeOtherExpenses() const { return GetCumulative(OtherExpenses); }
-Currency TBookItem::GetCumulativeTotalExpenses() const { return GetCumulative(TotalExpenses); }
-Currency TBookItem::GetCumulativeResearchCosts() const { return GetCumulative(ResearchCosts); }
+Currency TBookItem::GetCumulativeSales() const
+{
+    return GetCumulative(Sales);
+}
+Currency TBookItem::GetCumulativeOtherRevenue() const
+{
+    return GetCumulative(OtherRevenue);
+}
+Currency TBookItem::GetCumulativeTotalRevenue() const
+{
+    return GetCumulative(TotalRevenue);
+}
+Currency TBookItem::GetCumulativeGoodsPurchase() const
+{
+    return GetCumulative(GoodsPurchase);
+}
+Currency TBookItem::GetCumulativeSideCosts() const
+{
+    return GetCumulative(SideCosts);
+}
+Currency TBookItem::GetCumulativeWages() const
+{
+    return GetCumulative(Wages);
+}
+Currency TBookItem::GetCumulativeOtherExpenses() const
+{
+    return GetCumulative(OtherExpenses);
+}
+Currency TBookItem::GetCumulativeTotalExpenses() const
+{
+    return GetCumulative(TotalExpenses);
+}
+Currency TBookItem::GetCumulativeResearchCosts() const
+{
+    return GetCumulative(ResearchCosts);
+}
 
 Currency TBookItem::GetCumulative(int kind) const
 {
@@ -260,15 +314,42 @@ ColumnTotals TBookItemsList::GetPartnerTotals(const TPartner& partner) const
     return result;
 }
 
-Currency TBookItemsList::GetSalesTotal() const { return GetTotals()[Sales]; }
-Currency TBookItemsList::GetOtherRevenueTotal() const { return GetTotals()[OtherRevenue]; }
-Currency TBookItemsList::GetTotalRevenueTotal() const { return GetTotals()[TotalRevenue]; }
-Currency TBookItemsList::GetGoodsPurchaseTotal() const { return GetTotals()[GoodsPurchase]; }
-Currency TBookItemsList::GetSideCostsTotal() const { return GetTotals()[SideCosts]; }
-Currency TBookItemsList::GetWagesTotal() const { return GetTotals()[Wages]; }
-Currency TBookItemsList::GetOtherExpensesTotal() const { return GetTotals()[OtherExpenses]; }
-Currency TBookItemsList::GetTotalExpensesTotal() const { return GetTotals()[TotalExpenses]; }
-Currency TBookItemsList::GetResearchCostsTotal() const { return GetTotals()[ResearchCosts]; }
+Currency TBookItemsList::GetSalesTotal() const
+{
+    return GetTotals()[Sales];
+}
+Currency TBookItemsList::GetOtherRevenueTotal() const
+{
+    return GetTotals()[OtherRevenue];
+}
+Currency TBookItemsList::GetTotalRevenueTotal() const
+{
+    return GetTotals()[TotalRevenue];
+}
+Currency TBookItemsList::GetGoodsPurchaseTotal() const
+{
+    return GetTotals()[GoodsPurchase];
+}
+Currency TBookItemsList::GetSideCostsTotal() const
+{
+    return GetTotals()[SideCosts];
+}
+Currency TBookItemsList::GetWagesTotal() const
+{
+    return GetTotals()[Wages];
+}
+Currency TBookItemsList::GetOtherExpensesTotal() const
+{
+    return GetTotals()[OtherExpenses];
+}
+Currency TBookItemsList::GetTotalExpensesTotal() const
+{
+    return GetTotals()[TotalExpenses];
+}
+Currency TBookItemsList::GetResearchCostsTotal() const
+{
+    return GetTotals()[ResearchCosts];
+}
 Currency TBookItemsList::GetHealthExcludedTotal() const
 {
     return GetTotals()[ColumnTotals::kHealthExcluded];
@@ -344,17 +425,32 @@ Currency TBookItemsList::SumVat(VatSum which) const
         if (!item->IsNotDeleted() || !vat || !vat->Items || vat->SkipVatAccounting.GetValue())
             continue;
         switch (which) {
-        case VatSum::Net: sum += vat->Items->GetNetTotal(); break;
-        case VatSum::Tax: sum += vat->Items->GetTaxTotal(); break;
-        case VatSum::Gross: sum += vat->Items->GetGrossTotal(); break;
+        case VatSum::Net:
+            sum += vat->Items->GetNetTotal();
+            break;
+        case VatSum::Tax:
+            sum += vat->Items->GetTaxTotal();
+            break;
+        case VatSum::Gross:
+            sum += vat->Items->GetGrossTotal();
+            break;
         }
     }
     return sum;
 }
 
-Currency TBookItemsList::GetVatNetTotal() const { return SumVat(VatSum::Net); }
-Currency TBookItemsList::GetVatTotal() const { return SumVat(VatSum::Tax); }
-Currency TBookItemsList::GetVatGrossTotal() const { return SumVat(VatSum::Gross); }
+Currency TBookItemsList::GetVatNetTotal() const
+{
+    return SumVat(VatSum::Net);
+}
+Currency TBookItemsList::GetVatTotal() const
+{
+    return SumVat(VatSum::Tax);
+}
+Currency TBookItemsList::GetVatGrossTotal() const
+{
+    return SumVat(VatSum::Gross);
+}
 
 void TBookItemsList::AppendCopies(const TBookItemsList& source, std::vector<TBookItem*>* copies)
 {

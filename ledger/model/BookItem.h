@@ -36,8 +36,8 @@ public:
     TCurrencyProperty Amount{this, 0, 237};
     // A BookColumn of 1-6 or 9.
     TUnsignedIntegerProperty Account{this, 1, 238};
-    TVarcharProperty ResearchAndDevelopmentDescription{this, {}, 239,
-                                                       Sign(DataVersion::LG400VAR17)};
+    TVarcharProperty ResearchAndDevelopmentDescription{
+        this, {}, 239, Sign(DataVersion::LG400VAR17)};
     TVarcharProperty Remarks{this, {}, 240};
     TCurrencyProperty FreeColumn{this, 0, 241};
     TUnsignedIntegerProperty Customer{this, 0, 242};
@@ -151,7 +151,12 @@ public:
     ColumnTotals GetPartnerTotals(const TPartner& partner) const;
 
 private:
-    enum class VatSum { Net, Tax, Gross };
+    enum class VatSum
+    {
+        Net,
+        Tax,
+        Gross
+    };
     Currency SumVat(VatSum which) const;
 };
 

@@ -108,23 +108,59 @@ ColumnTotals TBookMonth::GetPartnerColumnTotals(const TPartner& partner) const
     return Items->GetPartnerTotals(partner);
 }
 
-Currency TBookMonth::GetSales() const { return GetColumnTotals()[Sales]; }
-Currency TBookMonth::GetOtherRevenue() const { return GetColumnTotals()[OtherRevenue]; }
-Currency TBookMonth::GetTotalRevenue() const { return GetColumnTotals()[TotalRevenue]; }
-Currency TBookMonth::GetGoodsPurchase() const { return GetColumnTotals()[GoodsPurchase]; }
-Currency TBookMonth::GetSideCosts() const { return GetColumnTotals()[SideCosts]; }
-Currency TBookMonth::GetWages() const { return GetColumnTotals()[Wages]; }
-Currency TBookMonth::GetOtherExpenses() const { return GetColumnTotals()[OtherExpenses]; }
-Currency TBookMonth::GetTotalExpenses() const { return GetColumnTotals()[TotalExpenses]; }
-Currency TBookMonth::GetResearchCosts() const { return GetColumnTotals()[ResearchCosts]; }
-Currency TBookMonth::GetTotalCosts() const { return GetColumnTotals().TotalCosts(); }
-Currency TBookMonth::GetIncome() const { return GetColumnTotals().Income(); }
+Currency TBookMonth::GetSales() const
+{
+    return GetColumnTotals()[Sales];
+}
+Currency TBookMonth::GetOtherRevenue() const
+{
+    return GetColumnTotals()[OtherRevenue];
+}
+Currency TBookMonth::GetTotalRevenue() const
+{
+    return GetColumnTotals()[TotalRevenue];
+}
+Currency TBookMonth::GetGoodsPurchase() const
+{
+    return GetColumnTotals()[GoodsPurchase];
+}
+Currency TBookMonth::GetSideCosts() const
+{
+    return GetColumnTotals()[SideCosts];
+}
+Currency TBookMonth::GetWages() const
+{
+    return GetColumnTotals()[Wages];
+}
+Currency TBookMonth::GetOtherExpenses() const
+{
+    return GetColumnTotals()[OtherExpenses];
+}
+Currency TBookMonth::GetTotalExpenses() const
+{
+    return GetColumnTotals()[TotalExpenses];
+}
+Currency TBookMonth::GetResearchCosts() const
+{
+    return GetColumnTotals()[ResearchCosts];
+}
+Currency TBookMonth::GetTotalCosts() const
+{
+    return GetColumnTotals().TotalCosts();
+}
+Currency TBookMonth::GetIncome() const
+{
+    return GetColumnTotals().Income();
+}
 Currency TBookMonth::GetHealthExcludedAmount() const
 {
     return GetColumnTotals()[ColumnTotals::kHealthExcluded];
 }
 
-Currency TBookMonth::GetCumulativeSales() const { return GetCumulativeTotals()[Sales]; }
+Currency TBookMonth::GetCumulativeSales() const
+{
+    return GetCumulativeTotals()[Sales];
+}
 Currency TBookMonth::GetCumulativeOtherRevenue() const
 {
     return GetCumulativeTotals()[OtherRevenue];
@@ -137,8 +173,14 @@ Currency TBookMonth::GetCumulativeGoodsPurchase() const
 {
     return GetCumulativeTotals()[GoodsPurchase];
 }
-Currency TBookMonth::GetCumulativeSideCosts() const { return GetCumulativeTotals()[SideCosts]; }
-Currency TBookMonth::GetCumulativeWages() const { return GetCumulativeTotals()[Wages]; }
+Currency TBookMonth::GetCumulativeSideCosts() const
+{
+    return GetCumulativeTotals()[SideCosts];
+}
+Currency TBookMonth::GetCumulativeWages() const
+{
+    return GetCumulativeTotals()[Wages];
+}
 Currency TBookMonth::GetCumulativeOtherExpenses() const
 {
     return GetCumulativeTotals()[OtherExpenses];
@@ -147,8 +189,14 @@ Currency TBookMonth::GetCumulativeTotalExpenses() const
 {
     return GetCumulativeTotals()[TotalExpenses];
 }
-Currency TBookMonth::GetCumulativeTotalCosts() const { return GetCumulativeTotals().TotalCosts(); }
-Currency TBookMonth::GetCumulativeIncome() const { return GetCumulativeTotals().Income(); }
+Currency TBookMonth::GetCumulativeTotalCosts() const
+{
+    return GetCumulativeTotals().TotalCosts();
+}
+Currency TBookMonth::GetCumulativeIncome() const
+{
+    return GetCumulativeTotals().Income();
+}
 Currency TBookMonth::GetCumulativeResearchCosts() const
 {
     return GetCumulativeTotals()[ResearchCosts];
@@ -159,16 +207,18 @@ Currency TBookMonth::GetCumulativeResearchCosts() const
 Currency TBookMonth::ContributionOf(const TContributions* contributions, std::int32_t month,
                                     ContributionKind kind)
 {
-    const TContributionMonth* record =
-        contributions && contributions->Months && month > 0
-            ? contributions->Months->FindMonth(std::uint32_t(month))
-            : nullptr;
+    const TContributionMonth* record = contributions && contributions->Months && month > 0
+                                           ? contributions->Months->FindMonth(std::uint32_t(month))
+                                           : nullptr;
     if (!record)
         return {};
     switch (kind) {
-    case ContributionKind::PaidSocial: return Currency::FromRaw(record->PaidSocial.GetValue());
-    case ContributionKind::Health: return Currency::FromRaw(record->Health.GetValue());
-    case ContributionKind::PaidHealth: return Currency::FromRaw(record->PaidHealth.GetValue());
+    case ContributionKind::PaidSocial:
+        return Currency::FromRaw(record->PaidSocial.GetValue());
+    case ContributionKind::Health:
+        return Currency::FromRaw(record->Health.GetValue());
+    case ContributionKind::PaidHealth:
+        return Currency::FromRaw(record->PaidHealth.GetValue());
     }
     return {};
 }
@@ -220,9 +270,18 @@ Currency TBookMonth::CumulativePartnerContribution(const TPartner& partner,
     return sum;
 }
 
-Currency TBookMonth::GetRetirement() const { return OwnContribution(ContributionKind::PaidSocial); }
-Currency TBookMonth::GetHealth() const { return OwnContribution(ContributionKind::Health); }
-Currency TBookMonth::GetPaidHealth() const { return OwnContribution(ContributionKind::PaidHealth); }
+Currency TBookMonth::GetRetirement() const
+{
+    return OwnContribution(ContributionKind::PaidSocial);
+}
+Currency TBookMonth::GetHealth() const
+{
+    return OwnContribution(ContributionKind::Health);
+}
+Currency TBookMonth::GetPaidHealth() const
+{
+    return OwnContribution(ContributionKind::PaidHealth);
+}
 Currency TBookMonth::GetCumulativeRetirement() const
 {
     return CumulativeOwnContribution(ContributionKind::PaidSocial);
@@ -409,16 +468,46 @@ ColumnTotals TBookMonthsList::GetPartnerYearTotals(const TPartner& partner) cons
     return sum;
 }
 
-Currency TBookMonthsList::GetSalesTotal() const { return GetYearTotals()[Sales]; }
-Currency TBookMonthsList::GetOtherRevenueTotal() const { return GetYearTotals()[OtherRevenue]; }
-Currency TBookMonthsList::GetTotalRevenueTotal() const { return GetYearTotals()[TotalRevenue]; }
-Currency TBookMonthsList::GetGoodsPurchaseTotal() const { return GetYearTotals()[GoodsPurchase]; }
-Currency TBookMonthsList::GetSideCostsTotal() const { return GetYearTotals()[SideCosts]; }
-Currency TBookMonthsList::GetWagesTotal() const { return GetYearTotals()[Wages]; }
-Currency TBookMonthsList::GetOtherExpensesTotal() const { return GetYearTotals()[OtherExpenses]; }
-Currency TBookMonthsList::GetTotalExpensesTotal() const { return GetYearTotals()[TotalExpenses]; }
-Currency TBookMonthsList::GetTotalCostsTotal() const { return GetYearTotals().TotalCosts(); }
-Currency TBookMonthsList::GetIncomeTotal() const { return GetYearTotals().Income(); }
+Currency TBookMonthsList::GetSalesTotal() const
+{
+    return GetYearTotals()[Sales];
+}
+Currency TBookMonthsList::GetOtherRevenueTotal() const
+{
+    return GetYearTotals()[OtherRevenue];
+}
+Currency TBookMonthsList::GetTotalRevenueTotal() const
+{
+    return GetYearTotals()[TotalRevenue];
+}
+Currency TBookMonthsList::GetGoodsPurchaseTotal() const
+{
+    return GetYearTotals()[GoodsPurchase];
+}
+Currency TBookMonthsList::GetSideCostsTotal() const
+{
+    return GetYearTotals()[SideCosts];
+}
+Currency TBookMonthsList::GetWagesTotal() const
+{
+    return GetYearTotals()[Wages];
+}
+Currency TBookMonthsList::GetOtherExpensesTotal() const
+{
+    return GetYearTotals()[OtherExpenses];
+}
+Currency TBookMonthsList::GetTotalExpensesTotal() const
+{
+    return GetYearTotals()[TotalExpenses];
+}
+Currency TBookMonthsList::GetTotalCostsTotal() const
+{
+    return GetYearTotals().TotalCosts();
+}
+Currency TBookMonthsList::GetIncomeTotal() const
+{
+    return GetYearTotals().Income();
+}
 Currency TBookMonthsList::GetHealthExcludedTotal() const
 {
     return GetYearTotals()[ColumnTotals::kHealthExcluded];

@@ -15,7 +15,13 @@ class TStockTakingTable;
 class TBookMonth : public TBasicDataObject
 {
 public:
-    enum Statuses : std::uint32_t { OutsideBook = 1, NotOpened = 2, Open = 3, Closed = 4 };
+    enum Statuses : std::uint32_t
+    {
+        OutsideBook = 1,
+        NotOpened = 2,
+        Open = 3,
+        Closed = 4
+    };
 
     explicit TBookMonth(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false,
                         bool referential = false);
@@ -99,7 +105,12 @@ public:
     // The book's frozen figures while a TBookFiguresScope is open; null otherwise.
     const TBookFigures* Figures() const;
 
-    enum class ContributionKind { PaidSocial, Health, PaidHealth };
+    enum class ContributionKind
+    {
+        PaidSocial,
+        Health,
+        PaidHealth
+    };
     static Currency ContributionOf(const TContributions* contributions, std::int32_t month,
                                    ContributionKind kind);
 

@@ -50,38 +50,46 @@ struct FlagText
 
 // In the order the texts are joined.
 constexpr FlagText kProcedureMarkers[] = {
-    {1, u"SW"},         {2, u"EE"},          {4, u"TP"},           {8, u"TT_WNT"},
-    {16, u"TT_D"},      {32, u"MR_T"},       {64, u"MR_UZ"},       {128, u"I_42"},
-    {256, u"I_63"},     {1024, u"B_SPV"},    {2048, u"B_SPV_DOSTAWA"},
-    {4096, u"B_MPV_PROWIZJA"}, {16384, u"WSTO_EE"}, {32768, u"IED"}, {8192, u"MPP"},
+    {1, u"SW"},
+    {2, u"EE"},
+    {4, u"TP"},
+    {8, u"TT_WNT"},
+    {16, u"TT_D"},
+    {32, u"MR_T"},
+    {64, u"MR_UZ"},
+    {128, u"I_42"},
+    {256, u"I_63"},
+    {1024, u"B_SPV"},
+    {2048, u"B_SPV_DOSTAWA"},
+    {4096, u"B_MPV_PROWIZJA"},
+    {16384, u"WSTO_EE"},
+    {32768, u"IED"},
+    {8192, u"MPP"},
 };
 
 constexpr FlagText kGtuCodes[] = {
-    {1, u"GTU_01"},    {2, u"GTU_02"},    {4, u"GTU_03"},    {8, u"GTU_04"},
-    {16, u"GTU_05"},   {32, u"GTU_06"},   {64, u"GTU_07"},   {128, u"GTU_08"},
-    {512, u"GTU_09"},  {1024, u"GTU_10"}, {2048, u"GTU_11"}, {4096, u"GTU_12"},
-    {8192, u"GTU_13"},
+    {1, u"GTU_01"},    {2, u"GTU_02"},    {4, u"GTU_03"},    {8, u"GTU_04"},   {16, u"GTU_05"},
+    {32, u"GTU_06"},   {64, u"GTU_07"},   {128, u"GTU_08"},  {512, u"GTU_09"}, {1024, u"GTU_10"},
+    {2048, u"GTU_11"}, {4096, u"GTU_12"}, {8192, u"GTU_13"},
 };
 
 constexpr FlagText kSpecialSalesTypes[] = {
-    {1, u"dost. tow. art. 129"},
-    {2, u"usł. art. 100 ust. 1 pkt 4"},
-    {4, u"imp. usł. art. 28b"},
-    {8, u"art. 17 ust. 1 pkt 5"},
-    {16, u"art. 17 ust. 1 pkt 7 lub 8"},
-    {32, u"spis art. 14 ust. 5"},
-    {64, u"zwrot art. 111 ust. 6"},
-    {128, u"WNT śr. trans."},
-    {256, u"tow. art. 103 ust. 5aa"},
-    {512, u"kor. nab. ŚT"},
-    {1024, u"kor. nab. poz."},
-    {2048, u"kor. art. 89b ust. 1"},
+    {1, u"dost. tow. art. 129"},         {2, u"usł. art. 100 ust. 1 pkt 4"},
+    {4, u"imp. usł. art. 28b"},          {8, u"art. 17 ust. 1 pkt 5"},
+    {16, u"art. 17 ust. 1 pkt 7 lub 8"}, {32, u"spis art. 14 ust. 5"},
+    {64, u"zwrot art. 111 ust. 6"},      {128, u"WNT śr. trans."},
+    {256, u"tow. art. 103 ust. 5aa"},    {512, u"kor. nab. ŚT"},
+    {1024, u"kor. nab. poz."},           {2048, u"kor. art. 89b ust. 1"},
     {4096, u"kor. art. 89b ust. 4"},
 };
 
 constexpr FlagText kSalesDocumentMarkers[] = {
-    {1, u"FP"}, {2, u"RO"}, {4, u"sprzed. WEW"}, {8, u"kor. art. 89a ust. 1"},
-    {16, u"kor. art. 89a ust. 4"}, {32, u"sprzed. MARŻA"},
+    {1, u"FP"},
+    {2, u"RO"},
+    {4, u"sprzed. WEW"},
+    {8, u"kor. art. 89a ust. 1"},
+    {16, u"kor. art. 89a ust. 4"},
+    {32, u"sprzed. MARŻA"},
 };
 
 constexpr FlagText kPurchaseDocumentMarkers[] = {
@@ -156,8 +164,7 @@ QString StockTakingTypeKey(std::uint32_t type)
 {
     constexpr const char16_t* kKeys[] = {u"STOCKTAKINGTYPE_BEGIN", u"STOCKTAKINGTYPE_MID",
                                          u"STOCKTAKINGTYPE_END"};
-    return type >= 1 && type <= std::size(kKeys) ? QString::fromUtf16(kKeys[type - 1])
-                                                 : QString();
+    return type >= 1 && type <= std::size(kKeys) ? QString::fromUtf16(kKeys[type - 1]) : QString();
 }
 
 QString StockTakingTypeToStr(std::uint32_t type)

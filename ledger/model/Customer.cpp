@@ -22,8 +22,7 @@ QByteArray TrimmedAnsi(const TStringProperty& text)
 
 TCustomer::TCustomer(TBasicDataObject* owner, int linkColumn, bool, bool referential)
     : TBasicDataObject(kCustomerClass, owner, linkColumn, referential)
-{
-}
+{}
 
 bool TCustomer::IsDuplicate(const TBasicDataObject& other) const
 {
@@ -45,7 +44,6 @@ bool TCustomer::IsComplete() const
 TCustomersDirItem::TCustomersDirItem(TBasicDataObject* owner, int linkColumn, bool,
                                      bool referential)
     : TBasicDataObject(kCustomersDirItemClass, owner, linkColumn, referential)
-{
-}
+{}
 
 } // namespace Lgdataspace

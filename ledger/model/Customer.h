@@ -1,8 +1,8 @@
 #pragma once
 
+#include "DataObject.h"
 #include "LedgerClassIds.h"
 #include "Properties.h"
-#include "DataObject.h"
 
 namespace Lgdataspace {
 

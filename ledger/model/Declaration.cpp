@@ -2,11 +2,9 @@
 
 namespace Lgdataspace {
 
-TDeclarationData::TDeclarationData(TBasicDataObject* owner, int linkColumn, bool,
-                                   bool referential)
+TDeclarationData::TDeclarationData(TBasicDataObject* owner, int linkColumn, bool, bool referential)
     : TBasicDataObject(kDeclarationDataClass, owner, linkColumn, referential)
-{
-}
+{}
 
 TDeclaration::TDeclaration(TBasicDataObject* owner, int linkColumn, bool bare, bool referential)
     : TBasicDataObject(kDeclarationClass, owner, linkColumn, referential)

@@ -14,8 +14,7 @@ class TEmployee : public TBasicDataObject
 {
 public:
     static constexpr std::uint16_t kClassId = 44;
-    explicit TEmployee(TBasicDataObject* owner = nullptr, int linkColumn = 0,
-                         bool bare = false);
+    explicit TEmployee(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false);
 
     TVarcharProperty FirstName{this, {}, 912};
     TVarcharProperty LastName{this, {}, 913};

@@ -36,14 +36,16 @@ std::uint32_t TaxYearOf(const TEmployeeContributionMonth& month, std::uint32_t r
 
 } // namespace
 
-TEmployeeContributionMonth::TEmployeeContributionMonth(TBasicDataObject* owner, int linkColumn, bool bare)
+TEmployeeContributionMonth::TEmployeeContributionMonth(TBasicDataObject* owner, int linkColumn,
+                                                       bool bare)
     : TBasicDataObject(kClassId, owner, linkColumn)
 {
     if (!bare)
         Items = &Attach(std::make_unique<TIncidentalSalaryItemsList>(this, 1058));
 }
 
-Currency TEmployeeContributionMonth::ItemSum(Currency (TIncidentalSalaryItemsList::*sum)() const) const
+Currency TEmployeeContributionMonth::ItemSum(Currency (TIncidentalSalaryItemsList::*sum)()
+                                                 const) const
 {
     return Items ? (this->Items->*sum)() : Currency();
 }
@@ -51,7 +53,8 @@ Currency TEmployeeContributionMonth::ItemSum(Currency (TIncidentalSalaryItemsLis
 template <typename F> void TEmployeeContributionMonth::ForEarlierMonths(F f) const
 {
     const TBasicDataObject* list = Owner();
-    const auto* months = list ? dynamic_cast<const TEmployeeContributionMonthsList*>(list) : nullptr;
+    const auto* months =
+        list ? dynamic_cast<const TEmployeeContributionMonthsList*>(list) : nullptr;
     if (!months)
         return;
     for (int i = 0; i < months->GetCount(); ++i) {
@@ -186,27 +189,27 @@ void TEmployeeContributionMonth::Calculate()
     };
 
     const bool retirement = salary->PaysRetirement.GetValue();
-    const Currency retirementBase = capped(ItemSum(&L::SumRetirementItems) + gross,
-                                           &L::SumRetirementItems);
-    Set(RetirementEmployee, retirement ? Contribution(retirementBase, p.RetirementEmployeeRate)
-                                       : Currency());
-    Set(RetirementEmployer, retirement ? Contribution(retirementBase, p.RetirementEmployerRate)
-                                       : Currency());
+    const Currency retirementBase =
+        capped(ItemSum(&L::SumRetirementItems) + gross, &L::SumRetirementItems);
+    Set(RetirementEmployee,
+        retirement ? Contribution(retirementBase, p.RetirementEmployeeRate) : Currency());
+    Set(RetirementEmployer,
+        retirement ? Contribution(retirementBase, p.RetirementEmployerRate) : Currency());
     const bool disability = salary->PaysDisability.GetValue();
-    const Currency disabilityBase = capped(ItemSum(&L::SumDisabilityItems) + gross,
-                                           &L::SumDisabilityItems);
-    Set(DisabilityEmployee, disability ? Contribution(disabilityBase, p.DisabilityEmployeeRate)
-                                       : Currency());
-    Set(DisabilityEmployer, disability ? Contribution(disabilityBase, p.DisabilityEmployerRate)
-                                       : Currency());
+    const Currency disabilityBase =
+        capped(ItemSum(&L::SumDisabilityItems) + gross, &L::SumDisabilityItems);
+    Set(DisabilityEmployee,
+        disability ? Contribution(disabilityBase, p.DisabilityEmployeeRate) : Currency());
+    Set(DisabilityEmployer,
+        disability ? Contribution(disabilityBase, p.DisabilityEmployerRate) : Currency());
     Currency sicknessBase = ItemSum(&L::SumSicknessItems) + gross;
     if (from2022 && civil) {
         const Currency limit = SicknessBaseCap(recordYear);
         if (limit > Currency() && sicknessBase > limit)
             sicknessBase = limit;
     }
-    Set(Sickness, salary->PaysSickness.GetValue() ? Contribution(sicknessBase, p.SicknessRate)
-                                                  : Currency());
+    Set(Sickness,
+        salary->PaysSickness.GetValue() ? Contribution(sicknessBase, p.SicknessRate) : Currency());
     Set(Accidental, salary->PaysAccidental.GetValue()
                         ? Contribution(ItemSum(&L::SumAccidentalItems) + gross,
                                        salary->AccidentalRate.GetValue())
@@ -303,8 +306,8 @@ void TEmployeeContributionMonth::Calculate()
         comparisonCosts = Contribution(costsBase, salary->CostsRate.GetValue());
     Currency comparisonBase = MaxZero(ItemSum(&L::SumTaxItems) + gross - comparisonCosts);
     comparisonBase = MaxZero(RoundToZloty(comparisonBase - employeeSocial));
-    Currency comparisonTax = Contribution(
-        comparisonBase, scale ? rules2021.ScaleRate : salary->TaxRate.GetValue());
+    Currency comparisonTax =
+        Contribution(comparisonBase, scale ? rules2021.ScaleRate : salary->TaxRate.GetValue());
     if (reduces && employment)
         comparisonTax = MaxZero(comparisonTax - rules2021.MonthlyTaxReduction);
 

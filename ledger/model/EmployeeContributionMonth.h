@@ -20,7 +20,7 @@ class TEmployeeContributionMonth : public TBasicDataObject
 public:
     static constexpr std::uint16_t kClassId = 46;
     explicit TEmployeeContributionMonth(TBasicDataObject* owner = nullptr, int linkColumn = 0,
-                         bool bare = false);
+                                        bool bare = false);
 
     TUnsignedIntegerProperty Month{this, 0, 972};
     TCurrencyProperty GrossAmount{this, 0, 973};
@@ -72,12 +72,10 @@ private:
     template <typename F> void ForEarlierMonths(F f) const;
 };
 
-class TEmployeeContributionMonthsList
-    : public TItemsListBase<TEmployeeContributionMonth, 46, 41>
+class TEmployeeContributionMonthsList : public TItemsListBase<TEmployeeContributionMonth, 46, 41>
 {
 public:
-    explicit TEmployeeContributionMonthsList(TBasicDataObject* owner = nullptr,
-                                             int linkColumn = 0);
+    explicit TEmployeeContributionMonthsList(TBasicDataObject* owner = nullptr, int linkColumn = 0);
     // Drops the months (stored ones are marked deleted) and adds months 1 to 12 at zero.
     virtual void ResetMonths();
 };

@@ -10,7 +10,7 @@ class TEmployeeContributionYear : public TBasicDataObject
 public:
     static constexpr std::uint16_t kClassId = 47;
     explicit TEmployeeContributionYear(TBasicDataObject* owner = nullptr, int linkColumn = 0,
-                         bool bare = false);
+                                       bool bare = false);
 
     TUnsignedIntegerProperty Year{this, 0, 1002};
     TUnsignedIntegerProperty SalaryId{this, 0, 1003};

@@ -30,8 +30,7 @@ std::uint32_t RoundUpTo(std::uint32_t n, std::uint32_t step)
 
 TDepreciationMonth::TDepreciationMonth(TBasicDataObject* owner, int linkColumn, bool)
     : TBasicDataObject(kClassId, owner, linkColumn)
-{
-}
+{}
 
 TDepreciationMonthsList::TDepreciationMonthsList(TBasicDataObject* owner, int linkColumn)
     : TItemsListBase(owner, linkColumn)
@@ -43,8 +42,8 @@ void TDepreciationMonthsList::ResetMonths()
 {
     MarkAllDeleted();
     for (std::uint32_t month = 1; month <= 12; ++month) {
-        auto* item = static_cast<TDepreciationMonth*>(
-            AddItem(std::make_unique<TDepreciationMonth>()));
+        auto* item =
+            static_cast<TDepreciationMonth*>(AddItem(std::make_unique<TDepreciationMonth>()));
         item->SetInserted(true);
         item->Month.SetValue(month);
     }

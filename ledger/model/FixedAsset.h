@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Currency.h"
+#include "DateTime.h"
 #include "LedgerValues.h"
 #include "MonthBounds.h"
-#include "DateTime.h"
 #include "ObjectList.h"
 #include "Properties.h"
 
@@ -21,7 +21,7 @@ class TDepreciationMonth : public TBasicDataObject
 public:
     static constexpr std::uint16_t kClassId = 42;
     explicit TDepreciationMonth(TBasicDataObject* owner = nullptr, int linkColumn = 0,
-                         bool bare = false);
+                                bool bare = false);
 
     TUnsignedIntegerProperty Month{this, 0, 872};
     TCurrencyProperty Amount{this, 0, 873};
@@ -49,7 +49,7 @@ class TDepreciationYear : public TBasicDataObject
 public:
     static constexpr std::uint16_t kClassId = 41;
     explicit TDepreciationYear(TBasicDataObject* owner = nullptr, int linkColumn = 0,
-                         bool bare = false);
+                               bool bare = false);
 
     TUnsignedIntegerProperty Year{this, 0, 852};
     TUnsignedIntegerProperty AssetId{this, 0, 853};
@@ -80,11 +80,20 @@ class TFixedAsset : public TBasicDataObject
 {
 public:
     static constexpr std::uint16_t kClassId = 40;
-    enum : std::uint32_t { dmLinear = 1, dmDegressive = 2, dmOneOff = 3 };
-    enum : std::uint32_t { dfMonthly = 1, dfQuarterly = 2, dfYearly = 3 };
+    enum : std::uint32_t
+    {
+        dmLinear = 1,
+        dmDegressive = 2,
+        dmOneOff = 3
+    };
+    enum : std::uint32_t
+    {
+        dfMonthly = 1,
+        dfQuarterly = 2,
+        dfYearly = 3
+    };
 
-    explicit TFixedAsset(TBasicDataObject* owner = nullptr, int linkColumn = 0,
-                         bool bare = false);
+    explicit TFixedAsset(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false);
 
     TDateProperty AcquisitionDate{this, Today(), 822};
     TDateProperty UseDate{this, Today(), 823};
@@ -132,7 +141,7 @@ class TFixedAssetsRecord : public TBasicDataObject
 public:
     static constexpr std::uint16_t kClassId = 39;
     explicit TFixedAssetsRecord(TBasicDataObject* owner = nullptr, int linkColumn = 0,
-                         bool bare = false);
+                                bool bare = false);
 
     TFixedAssetsList* Assets = nullptr;
 

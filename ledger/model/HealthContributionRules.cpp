@@ -1,8 +1,8 @@
 #include "HealthContributionRules.h"
 
 #include "Amounts.h"
-#include "OwnerContributions.h"
 #include "LedgerValues.h"
+#include "OwnerContributions.h"
 #include "PeriodTables.h"
 
 #include <iterator>

@@ -6,8 +6,7 @@ namespace Lgdataspace {
 
 TIncidentalSalaryItem::TIncidentalSalaryItem(TBasicDataObject* owner, int linkColumn, bool)
     : TBasicDataObject(kClassId, owner, linkColumn)
-{
-}
+{}
 
 Currency TIncidentalSalaryItemsList::SumWhere(TBooleanProperty TIncidentalSalaryItem::*flag) const
 {
@@ -20,7 +19,10 @@ Currency TIncidentalSalaryItemsList::SumWhere(TBooleanProperty TIncidentalSalary
     return total;
 }
 
-Currency TIncidentalSalaryItemsList::SumAllItems() const { return SumWhere(nullptr); }
+Currency TIncidentalSalaryItemsList::SumAllItems() const
+{
+    return SumWhere(nullptr);
+}
 Currency TIncidentalSalaryItemsList::SumRetirementItems() const
 {
     return SumWhere(&TIncidentalSalaryItem::InRetirementBase);

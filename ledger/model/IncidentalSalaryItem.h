@@ -14,7 +14,7 @@ class TIncidentalSalaryItem : public TBasicDataObject
 public:
     static constexpr std::uint16_t kClassId = 49;
     explicit TIncidentalSalaryItem(TBasicDataObject* owner = nullptr, int linkColumn = 0,
-                         bool bare = false);
+                                   bool bare = false);
 
     TVarcharProperty Title{this, {}, 1052};
     TCurrencyProperty Amount{this, 0, 1053};

@@ -56,9 +56,12 @@ struct MiddleClassReliefRow
 };
 
 constexpr MiddleClassReliefRow kMiddleClassRelief[] = {
-    {PeriodStart(2022, 1), PeriodStart(2022, 5), 0.17,
+    {PeriodStart(2022, 1),
+     PeriodStart(2022, 5),
+     0.17,
      {Pln(68412), {{Pln(102588), Pln(0.0668), Pln(-4566)}, {Pln(133692), Pln(-0.0735), Pln(9829)}}},
-     {Pln(5701), {{Pln(8549), Pln(0.0668), Pln(-380.50)}, {Pln(11141), Pln(-0.0735), Pln(819.08)}}}},
+     {Pln(5701),
+      {{Pln(8549), Pln(0.0668), Pln(-380.50)}, {Pln(11141), Pln(-0.0735), Pln(819.08)}}}},
 };
 
 struct HealthDeductionCapRow

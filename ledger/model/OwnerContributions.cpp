@@ -5,8 +5,7 @@ namespace Lgdataspace {
 TContributionMonth::TContributionMonth(TBasicDataObject* owner, int linkColumn, bool,
                                        bool referential)
     : TBasicDataObject(kContributionMonthClass, owner, linkColumn, referential)
-{
-}
+{}
 
 TContributionMonthsList::TContributionMonthsList(TBasicDataObject* owner, int linkColumn)
     : TItemsListBase(owner, linkColumn)
@@ -35,8 +34,7 @@ void TContributionMonthsList::ResetMonths()
     }
 }
 
-TContributions::TContributions(TBasicDataObject* owner, int linkColumn, bool bare,
-                               bool referential)
+TContributions::TContributions(TBasicDataObject* owner, int linkColumn, bool bare, bool referential)
     : TBasicDataObject(kContributionsClass, owner, linkColumn, referential)
 {
     if (!bare)

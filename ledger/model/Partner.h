@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OwnerContributions.h"
 #include "LedgerValues.h"
+#include "OwnerContributions.h"
 
 namespace Lgdataspace {
 

@@ -36,8 +36,7 @@ Currency TPayroll::GetMonthSalariesTotal(std::uint16_t year, std::uint16_t month
     return SumMonths(year, month, [](const auto& m) { return m.GetGrossTotal(); });
 }
 
-Currency TPayroll::GetMonthEmployerContributionsTotal(std::uint16_t year,
-                                                      std::uint16_t month) const
+Currency TPayroll::GetMonthEmployerContributionsTotal(std::uint16_t year, std::uint16_t month) const
 {
     return SumMonths(year, month, [](const auto& m) { return m.GetEmployerContributionsTotal(); });
 }

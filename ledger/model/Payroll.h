@@ -11,8 +11,7 @@ class TPayroll : public TBasicDataObject
 {
 public:
     static constexpr std::uint16_t kClassId = 48;
-    explicit TPayroll(TBasicDataObject* owner = nullptr, int linkColumn = 0,
-                         bool bare = false);
+    explicit TPayroll(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false);
 
     TEmployeesList* Employees = nullptr;
 

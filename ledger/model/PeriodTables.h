@@ -14,8 +14,7 @@ constexpr std::uint32_t PeriodStart(std::uint32_t year, std::uint32_t month = 1)
 }
 
 // The row in force in the period; null before the first row.
-template <typename Row>
-const Row* RowInForce(std::span<const Row> rows, std::uint32_t period)
+template <typename Row> const Row* RowInForce(std::span<const Row> rows, std::uint32_t period)
 {
     const Row* found = nullptr;
     for (const Row& row : rows) {
@@ -27,8 +26,7 @@ const Row* RowInForce(std::span<const Row> rows, std::uint32_t period)
 }
 
 // The row of exactly that year; null for a year without one.
-template <typename Row>
-const Row* RowOfYear(std::span<const Row> rows, std::uint32_t year)
+template <typename Row> const Row* RowOfYear(std::span<const Row> rows, std::uint32_t year)
 {
     for (const Row& row : rows)
         if (row.From == PeriodStart(year))

@@ -2,7 +2,8 @@
 
 namespace Lgdataspace {
 
-TEmployeeContributionYear::TEmployeeContributionYear(TBasicDataObject* owner, int linkColumn, bool bare)
+TEmployeeContributionYear::TEmployeeContributionYear(TBasicDataObject* owner, int linkColumn,
+                                                     bool bare)
     : TBasicDataObject(kClassId, owner, linkColumn)
 {
     if (!bare)
@@ -37,9 +38,8 @@ void TSalary::SetEmploymentContractDefaults()
 {
     CostsMode.SetValue(cmFixed);
     TaxReduction.SetValue(true);
-    for (TBooleanProperty* pays :
-         {&PaysRetirement, &PaysDisability, &PaysSickness, &PaysHealth, &PaysAccidental,
-          &PaysFgsp, &PaysFp})
+    for (TBooleanProperty* pays : {&PaysRetirement, &PaysDisability, &PaysSickness, &PaysHealth,
+                                   &PaysAccidental, &PaysFgsp, &PaysFp})
         pays->SetValue(true);
     SkipTax.SetValue(false);
 }

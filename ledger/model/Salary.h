@@ -9,11 +9,19 @@ class TSalary : public TBasicDataObject
 {
 public:
     static constexpr std::uint16_t kClassId = 45;
-    enum : std::uint32_t { etEmploymentContract = 1, etCivilContract = 2 };
-    enum : std::uint32_t { cmByRate = 1, cmFixed = 2, cmNone = 3 };
+    enum : std::uint32_t
+    {
+        etEmploymentContract = 1,
+        etCivilContract = 2
+    };
+    enum : std::uint32_t
+    {
+        cmByRate = 1,
+        cmFixed = 2,
+        cmNone = 3
+    };
 
-    explicit TSalary(TBasicDataObject* owner = nullptr, int linkColumn = 0,
-                         bool bare = false);
+    explicit TSalary(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false);
 
     TCurrencyProperty BaseSalary{this, 0, 942};
     TUnsignedIntegerProperty EmploymentType{this, etEmploymentContract, 943};

@@ -56,8 +56,7 @@ struct ContributionRates
 
 // Social insurance system act art. 22(1); FP and FGŚP rates of the budget acts: unchanged in
 // every year the payroll computes.
-constexpr ContributionRates kContributionRates{0.0976, 0.0976, 0.015, 0.065, 0.0245, 0.0245,
-                                                0.001};
+constexpr ContributionRates kContributionRates{0.0976, 0.0976, 0.015, 0.065, 0.0245, 0.0245, 0.001};
 
 struct YearAmountRow
 {
@@ -76,8 +75,8 @@ constexpr YearAmountRow kRetirementBaseCap[] = {
 
 // 250 % of the forecast average monthly pay (social insurance system act art. 20(3)).
 constexpr YearAmountRow kSicknessBaseCap[] = {
-    {PeriodStart(2022), Pln(14805)},   {PeriodStart(2023), Pln(17337.50)},
-    {PeriodStart(2024), Pln(19560)},   {PeriodStart(2025), Pln(21682.50)},
+    {PeriodStart(2022), Pln(14805)}, {PeriodStart(2023), Pln(17337.50)},
+    {PeriodStart(2024), Pln(19560)}, {PeriodStart(2025), Pln(21682.50)},
     {PeriodStart(2026), Pln(23550)},
 };
 

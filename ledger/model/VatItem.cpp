@@ -10,8 +10,7 @@ namespace Lgdataspace {
 
 TVatItem::TVatItem(TBasicDataObject* owner, int linkColumn, bool, bool referential)
     : TBasicDataObject(kVatItemClass, owner, linkColumn, referential)
-{
-}
+{}
 
 TBasicDataObject* TVatItem::GetEntry() const
 {
@@ -61,9 +60,18 @@ template <typename Pick> Currency TVatItemsList::Sum(Pick pick) const
 }
 
 namespace {
-Currency Net(const TVatItem& item) { return Currency::FromRaw(item.NetValue.GetValue()); }
-Currency Tax(const TVatItem& item) { return Currency::FromRaw(item.TaxAmount.GetValue()); }
-Currency Gross(const TVatItem& item) { return Currency::FromRaw(item.GrossValue.GetValue()); }
+Currency Net(const TVatItem& item)
+{
+    return Currency::FromRaw(item.NetValue.GetValue());
+}
+Currency Tax(const TVatItem& item)
+{
+    return Currency::FromRaw(item.TaxAmount.GetValue());
+}
+Currency Gross(const TVatItem& item)
+{
+    return Currency::FromRaw(item.GrossValue.GetValue());
+}
 
 template <typename Pick> auto ForRate(double rate, Pick pick)
 {
@@ -73,11 +81,26 @@ template <typename Pick> auto ForRate(double rate, Pick pick)
 }
 } // namespace
 
-Currency TVatItemsList::GetNetTotal() const { return Sum(Net); }
-Currency TVatItemsList::GetTaxTotal() const { return Sum(Tax); }
-Currency TVatItemsList::GetGrossTotal() const { return Sum(Gross); }
-Currency TVatItemsList::GetNetTotalForRate(double rate) const { return Sum(ForRate(rate, Net)); }
-Currency TVatItemsList::GetTaxTotalForRate(double rate) const { return Sum(ForRate(rate, Tax)); }
+Currency TVatItemsList::GetNetTotal() const
+{
+    return Sum(Net);
+}
+Currency TVatItemsList::GetTaxTotal() const
+{
+    return Sum(Tax);
+}
+Currency TVatItemsList::GetGrossTotal() const
+{
+    return Sum(Gross);
+}
+Currency TVatItemsList::GetNetTotalForRate(double rate) const
+{
+    return Sum(ForRate(rate, Net));
+}
+Currency TVatItemsList::GetTaxTotalForRate(double rate) const
+{
+    return Sum(ForRate(rate, Tax));
+}
 Currency TVatItemsList::GetGrossTotalForRate(double rate) const
 {
     return Sum(ForRate(rate, Gross));

@@ -29,7 +29,11 @@ public:
     TBooleanProperty LineFlag{this, true, 267};
     TUnsignedIntegerProperty LineCode{this, 0, 268};
 
-    enum RecalculateMode { FromNet = 1, FromGross = 2 };
+    enum RecalculateMode
+    {
+        FromNet = 1,
+        FromGross = 2
+    };
 
     virtual TBookItem* GetBookItem() const;
     virtual TEwBookItem* GetEwBookItem() const;

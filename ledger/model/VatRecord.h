@@ -30,11 +30,9 @@ public:
     // 1 automatic; 2 the exclusions of VatQualificationOptions apply as well.
     TUnsignedIntegerProperty VatQualificationMode{this, 1, 1183, Sign(DataVersion::LG730VAR20)};
     // Bit 1 off the sales side, bit 2 off the purchase side.
-    TUnsignedIntegerProperty VatQualificationOptions{this, 0, 1184,
-                                                     Sign(DataVersion::LG730VAR20)};
+    TUnsignedIntegerProperty VatQualificationOptions{this, 0, 1184, Sign(DataVersion::LG730VAR20)};
     TUnsignedIntegerProperty SalesDocumentOptions{this, 0, 1185, Sign(DataVersion::LG730VAR20)};
-    TUnsignedIntegerProperty PurchaseDocumentOptions{this, 0, 1186,
-                                                     Sign(DataVersion::LG730VAR20)};
+    TUnsignedIntegerProperty PurchaseDocumentOptions{this, 0, 1186, Sign(DataVersion::LG730VAR20)};
     TDateProperty Corr89A1MaturityDate{this, 0.0, 1187, Sign(DataVersion::LG800VAR22)};
     TDateProperty Corr89A4PaidDate{this, 0.0, 1188, Sign(DataVersion::LG800VAR22)};
     // 1 KSeF online, 2 KSeF offline, 3 traditional invoice, 4 other evidence.

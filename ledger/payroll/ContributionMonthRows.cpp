@@ -1,9 +1,9 @@
 #include "ContributionMonthRows.h"
 
 #include "Book.h"
-#include "OwnerContributions.h"
 #include "EwBook.h"
 #include "NumberUtils.h"
+#include "OwnerContributions.h"
 #include "Rounding.h"
 
 using namespace Lgdataspace;

@@ -1,8 +1,8 @@
 #include "ContributionMonthsFrm.h"
 
 #include "Book.h"
-#include "OwnerContributions.h"
 #include "NumberUtils.h"
+#include "OwnerContributions.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
 

@@ -3,9 +3,9 @@
 #include "Book.h"
 #include "BookMonth.h"
 #include "Company.h"
-#include "OwnerContributions.h"
 #include "GuiLingo.h"
 #include "HealthContributionRules.h"
+#include "OwnerContributions.h"
 #include "Partner.h"
 
 using namespace Lgdataspace;
@@ -120,7 +120,7 @@ std::optional<QString> FetchPrevPeriodFromBook(const TBook& book, const TPartner
 }
 
 ZUSWindowStates ZUSControlStates(bool hasContributions, bool partnership, bool progressive,
-                                   bool includeLoss, int year)
+                                 bool includeLoss, int year)
 {
     ZUSWindowStates s;
     s.PartnerPicker = partnership;

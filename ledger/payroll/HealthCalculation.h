@@ -48,4 +48,4 @@ struct ZUSWindowStates
     bool HealthCalculators = false;
 };
 ZUSWindowStates ZUSControlStates(bool hasContributions, bool partnership, bool progressive,
-                                   bool includeLoss, int year);
+                                 bool includeLoss, int year);

@@ -15,16 +15,16 @@ namespace {
 
 constexpr const char* kCentred = R"( textalign="center")";
 constexpr TableColumn kColumns[] = {{"5%", "center", "", u"L.p."},
-                                     {"8%", "center", "", u"Data wyst."},
-                                     {"10%", "center", "", u"Nr kolejny"},
-                                     {"22%", "left", kCentred, u"Kontrahent"},
-                                     {"9%", "center", "", u"NIP"},
-                                     {"8%", "center", "", u"Typ"},
-                                     {"8%", "right", kCentred, u"Należność"},
-                                     {"8%", "center", "", u"Termin"},
-                                     {"8%", "center", "", u"Data wpłaty"},
-                                     {"8%", "right", kCentred, u"Zapłacono"},
-                                     {"6%", "center", "", u"Zaksięgowano"}};
+                                    {"8%", "center", "", u"Data wyst."},
+                                    {"10%", "center", "", u"Nr kolejny"},
+                                    {"22%", "left", kCentred, u"Kontrahent"},
+                                    {"9%", "center", "", u"NIP"},
+                                    {"8%", "center", "", u"Typ"},
+                                    {"8%", "right", kCentred, u"Należność"},
+                                    {"8%", "center", "", u"Termin"},
+                                    {"8%", "center", "", u"Data wpłaty"},
+                                    {"8%", "right", kCentred, u"Zapłacono"},
+                                    {"6%", "center", "", u"Zaksięgowano"}};
 
 } // namespace
 

@@ -17,19 +17,19 @@ namespace {
 
 constexpr const char* kCentred = R"( textalign="center" )";
 constexpr TableColumn kColumns[] = {{"3%", "center", "", u"L.p."},
-                                     {"7%", "center", "", u"Data nabycia"},
-                                     {"7%", "center", "", u"Data przyjęcia do używania"},
-                                     {"7%", "center", "", u"Dokument nabycia"},
-                                     {"12%", "left", kCentred, u"Określenie środka"},
-                                     {"7%", "center", "", u"Symbol KŚT"},
-                                     {"7%", "right", kCentred, u"Wart. początkowa"},
-                                     {"7%", "right", kCentred, u"Zaktualizowana wart. początkowa"},
-                                     {"6%", "center", "", u"Stawka amortyzacji"},
-                                     {"7%", "right", kCentred, u"Wart. ulepszenia"},
-                                     {"7%", "center", "", u"Data likwidacji"},
-                                     {"9%", "left", kCentred, u"Przyczyna likwidacji"},
-                                     {"7%", "right", kCentred, u"Odpis za rok "},
-                                     {"7%", "right", kCentred, u"Odpis narastająco"}};
+                                    {"7%", "center", "", u"Data nabycia"},
+                                    {"7%", "center", "", u"Data przyjęcia do używania"},
+                                    {"7%", "center", "", u"Dokument nabycia"},
+                                    {"12%", "left", kCentred, u"Określenie środka"},
+                                    {"7%", "center", "", u"Symbol KŚT"},
+                                    {"7%", "right", kCentred, u"Wart. początkowa"},
+                                    {"7%", "right", kCentred, u"Zaktualizowana wart. początkowa"},
+                                    {"6%", "center", "", u"Stawka amortyzacji"},
+                                    {"7%", "right", kCentred, u"Wart. ulepszenia"},
+                                    {"7%", "center", "", u"Data likwidacji"},
+                                    {"9%", "left", kCentred, u"Przyczyna likwidacji"},
+                                    {"7%", "right", kCentred, u"Odpis za rok "},
+                                    {"7%", "right", kCentred, u"Odpis narastająco"}};
 constexpr std::size_t kYearColumn = 12; // its caption ends with the year
 
 QString Amount(const TCurrencyProperty& value)

@@ -16,8 +16,7 @@ constexpr int kWidth = 640;
 
 TAppSettingsWnd::TAppSettingsWnd(UiServices& ui, QWidget* parent)
     : TAppSettingsWnd(ui, Settings(), SeqNoTemplatesWnd(), parent)
-{
-}
+{}
 
 TAppSettingsWnd::TAppSettingsWnd(UiServices& ui, TMySettings& settings,
                                  TSeqNoTemplatesWnd& templates, QWidget* parent)

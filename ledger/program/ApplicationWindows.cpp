@@ -33,7 +33,8 @@ void SetApplicationWindows(TApplicationWindows* windows)
     GWindows = windows;
 }
 
-TApplicationWindows::TApplicationWindows(UiServices& ui) : FUi(ui) {}
+TApplicationWindows::TApplicationWindows(UiServices& ui) : FUi(ui)
+{}
 
 TApplicationWindows::~TApplicationWindows()
 {

@@ -115,7 +115,8 @@ void TCompaniesFrame::RefreshDescriptions()
 {
     for (int i = 0; i < CBCompanies->count(); ++i)
         CBCompanies->setItemText(
-            i, static_cast<TMultiStorageItem*>(CBCompanies->itemData(i).value<void*>())->Description);
+            i,
+            static_cast<TMultiStorageItem*>(CBCompanies->itemData(i).value<void*>())->Description);
 }
 
 void TCompaniesFrame::SetEnabled(bool value)
@@ -162,8 +163,8 @@ TSingleToMultipleCompaniesWnd::TSingleToMultipleCompaniesWnd(TMultiStorage& stor
 {
     Dialog(*this, u"SingleToMultipleCompaniesWnd"_s, u"Przełączenie w tryb obsługi wielu firm"_s);
     auto* layout = new QVBoxLayout(this);
-    LInformation = Label(u"LInformation"_s,
-                         u"Wybierz sposób przełączenia się na obsługę wielu firm:"_s, this);
+    LInformation =
+        Label(u"LInformation"_s, u"Wybierz sposób przełączenia się na obsługę wielu firm:"_s, this);
     RBCreateEmpty = Named<QRadioButton>(
         u"RBCreateEmpty"_s, u"Utwórz nową firmę z pustą bazą danych i ustawieniami *"_s, this);
     RBCreateWithImport = Named<QRadioButton>(
@@ -203,8 +204,8 @@ void TSingleToMultipleCompaniesWnd::showEvent(QShowEvent* event)
 
 // --- the name windows
 
-TCompanyNameWnd::TCompanyNameWnd(const QString& name, const QString& caption,
-                                 const QString& label, const QString& okCaption, QWidget* parent)
+TCompanyNameWnd::TCompanyNameWnd(const QString& name, const QString& caption, const QString& label,
+                                 const QString& okCaption, QWidget* parent)
     : TBaseForm(parent)
 {
     Dialog(*this, name, caption);
@@ -246,14 +247,12 @@ void TCompanyNameWnd::showEvent(QShowEvent* event)
 TNewCompanyParamsWnd::TNewCompanyParamsWnd(QWidget* parent)
     : TCompanyNameWnd(u"NewCompanyParamsWnd"_s, u"Nowa firma"_s,
                       u"Nazwa firmy (lub inny jej opis):"_s, u"Dalej >>"_s, parent)
-{
-}
+{}
 
 TEditCompanyWnd::TEditCompanyWnd(QWidget* parent)
     : TCompanyNameWnd(u"EditCompanyWnd"_s, u"Firma"_s, u"Nazwa firmy (lub inny jej opis):"_s,
                       u"OK"_s, parent)
-{
-}
+{}
 
 void TEditCompanyWnd::LoadFromItem()
 {
@@ -277,8 +276,9 @@ TNewCompanyWnd::TNewCompanyWnd(UiServices& ui, QWidget* parent) : TBaseForm(pare
     RBCreateEmpty = Named<QRadioButton>(
         u"RBCreateEmpty"_s, u"Utwórz firmę z pustą bazą danych i domyślnymi ustawieniami"_s, this);
     RBCreateEmpty->setChecked(true);
-    RBImportFromSingle = Named<QRadioButton>(
-        u"RBImportFromSingle"_s, u"Zaimportuj dane i ustawienia z trybu obsługi jednej firmy"_s, this);
+    RBImportFromSingle =
+        Named<QRadioButton>(u"RBImportFromSingle"_s,
+                            u"Zaimportuj dane i ustawienia z trybu obsługi jednej firmy"_s, this);
     RBImportFromDirectory = Named<QRadioButton>(
         u"RBImportFromDirectory"_s,
         u"Zaimportuj dane i ustawienia z wybranej lokalizacji (folderu):"_s, this);
@@ -287,10 +287,10 @@ TNewCompanyWnd::TNewCompanyWnd(UiServices& ui, QWidget* parent) : TBaseForm(pare
     SBImportDirectory->setText(u"..."_s);
     BOK = Button(u"BOK"_s, u"Utwórz"_s, this);
     BCancel = Button(u"BCancel"_s, u"Anuluj"_s, this);
-    for (QWidget* w : {static_cast<QWidget*>(LName), static_cast<QWidget*>(EName),
-                       static_cast<QWidget*>(LInformation), static_cast<QWidget*>(RBCreateEmpty),
-                       static_cast<QWidget*>(RBImportFromSingle),
-                       static_cast<QWidget*>(RBImportFromDirectory)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(LName), static_cast<QWidget*>(EName),
+          static_cast<QWidget*>(LInformation), static_cast<QWidget*>(RBCreateEmpty),
+          static_cast<QWidget*>(RBImportFromSingle), static_cast<QWidget*>(RBImportFromDirectory)})
         layout->addWidget(w);
     auto* folderRow = new QHBoxLayout;
     folderRow->setContentsMargins(20, 0, 0, 0);
@@ -301,7 +301,8 @@ TNewCompanyWnd::TNewCompanyWnd(UiServices& ui, QWidget* parent) : TBaseForm(pare
     connect(EName, &QLineEdit::textChanged, this, &TNewCompanyWnd::UpdateControls);
     for (QRadioButton* rb : {RBCreateEmpty, RBImportFromSingle, RBImportFromDirectory})
         connect(rb, &QRadioButton::clicked, this, &TNewCompanyWnd::UpdateControls);
-    connect(SBImportDirectory, &QToolButton::clicked, this, &TNewCompanyWnd::SBImportDirectoryClick);
+    connect(SBImportDirectory, &QToolButton::clicked, this,
+            &TNewCompanyWnd::SBImportDirectoryClick);
     connect(BOK, &QPushButton::clicked, this, &TNewCompanyWnd::BOKClick);
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
     FixSize(*this, 500);
@@ -315,10 +316,22 @@ void TNewCompanyWnd::UpdateControls()
     BOK->setEnabled(!GetCompanyName().isEmpty() && (!fromFolder || !GetImportFolder().isEmpty()));
 }
 
-QString TNewCompanyWnd::GetImportFolder() const { return TrimmedText(EImportDirectory->text()); }
-QString TNewCompanyWnd::GetCompanyName() const { return TrimmedText(EName->text()); }
-void TNewCompanyWnd::SetImportFolder(const QString& text) { EImportDirectory->setText(text); }
-void TNewCompanyWnd::SetCompanyName(const QString& text) { EName->setText(text); }
+QString TNewCompanyWnd::GetImportFolder() const
+{
+    return TrimmedText(EImportDirectory->text());
+}
+QString TNewCompanyWnd::GetCompanyName() const
+{
+    return TrimmedText(EName->text());
+}
+void TNewCompanyWnd::SetImportFolder(const QString& text)
+{
+    EImportDirectory->setText(text);
+}
+void TNewCompanyWnd::SetCompanyName(const QString& text)
+{
+    EName->setText(text);
+}
 
 void TNewCompanyWnd::SBImportDirectoryClick()
 {
@@ -508,11 +521,11 @@ TMultipleToSingleCompanyWnd::TMultipleToSingleCompanyWnd(TMultiStorage& store, Q
     auto* layout = new QVBoxLayout(this);
     LInformation = Label(u"LInformation"_s, QString(), this);
     LInformation->hide();
-    RBImport = Named<QRadioButton>(
-        u"RBImport"_s, u"Zaimportuj dane i ustawienia z następującej firmy:"_s, this);
+    RBImport = Named<QRadioButton>(u"RBImport"_s,
+                                   u"Zaimportuj dane i ustawienia z następującej firmy:"_s, this);
     CompaniesFrame = new TCompaniesFrame(store, this);
-    RBSwitchOnly = Named<QRadioButton>(
-        u"RBSwitchOnly"_s, u"Po prostu przełącz bez importowania czegokolwiek"_s, this);
+    RBSwitchOnly = Named<QRadioButton>(u"RBSwitchOnly"_s,
+                                       u"Po prostu przełącz bez importowania czegokolwiek"_s, this);
     BOK = Button(u"BOK"_s, u"Dalej >>"_s, this);
     BCancel = Button(u"BCancel"_s, u"Anuluj"_s, this);
     layout->addWidget(LInformation);
@@ -553,8 +566,8 @@ TLoadingCompanyWnd::TLoadingCompanyWnd(QWidget* parent) : TBaseForm(parent)
     Dialog(*this, u"LoadingCompanyWnd"_s, u"Otwieranie firmy"_s);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     auto* layout = new QVBoxLayout(this);
-    LMessage = Label(u"LMessage"_s,
-                     u"Trwa wczytywanie danych i ustawień firmy. Proszę czekać..."_s, this);
+    LMessage =
+        Label(u"LMessage"_s, u"Trwa wczytywanie danych i ustawień firmy. Proszę czekać..."_s, this);
     LMessage->setAlignment(Qt::AlignCenter);
     layout->addWidget(LMessage);
     FixSize(*this, 380);

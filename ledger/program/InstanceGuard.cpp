@@ -26,11 +26,10 @@ bool WindowOfClassExists(const QString& folder, const QString& windowClass)
 }
 
 TInstanceGuard::TInstanceGuard(const QString& folder)
-    : FFolder(folder),
-      FInstance(new TSingleInstance(JoinPath(folder, QString::fromUtf16(kInstanceLockName)),
-                                    WindowClassServer(folder, QString::fromUtf16(kMainWindowClass))))
-{
-}
+    : FFolder(folder), FInstance(new TSingleInstance(
+                           JoinPath(folder, QString::fromUtf16(kInstanceLockName)),
+                           WindowClassServer(folder, QString::fromUtf16(kMainWindowClass))))
+{}
 
 TInstanceGuard::~TInstanceGuard()
 {

@@ -12,14 +12,13 @@ inline constexpr char16_t kMainWindowClass[] = u"TLG1260VR26";
 // The main-window classes of earlier versions: a copy of one of them answering in the data
 // folder counts as another running copy.
 inline constexpr std::array<const char16_t*, 37> kEarlierMainWindowClasses{
-    u"TLG100VAR12", u"TLG110VAR13", u"TLG120VAR13", u"TLG130VAR13", u"TLG200VAR14",
-    u"TLG210VAR15", u"TLG300VAR16", u"TLG310VAR16", u"TLG400VAR17", u"TLG410VAR17",
-    u"TLG420VAR17", u"TLG500VAR18", u"TLG510VAR18", u"TLG600VAR19", u"TLG610VAR19",
-    u"TLG620VAR19", u"TLG630VAR19", u"TLG700VAR20", u"TLG710VAR20", u"TLG720VAR20",
-    u"TLG730VAR20", u"TLG740VAR20", u"TLG750VAR21", u"TLG800VAR22", u"TLG810VAR22",
-    u"TLG820VAR22", u"TLG830VAR22", u"TLG840VAR22", u"TLG900VAR23", u"TLG1000VR24",
-    u"TLG1010VR24", u"TLG1100VR25", u"TLG1110VR25", u"TLG1200VR26", u"TLG1210VR26",
-    u"TLG1220VR26", u"TLG1230VR26"};
+    u"TLG100VAR12", u"TLG110VAR13", u"TLG120VAR13", u"TLG130VAR13", u"TLG200VAR14", u"TLG210VAR15",
+    u"TLG300VAR16", u"TLG310VAR16", u"TLG400VAR17", u"TLG410VAR17", u"TLG420VAR17", u"TLG500VAR18",
+    u"TLG510VAR18", u"TLG600VAR19", u"TLG610VAR19", u"TLG620VAR19", u"TLG630VAR19", u"TLG700VAR20",
+    u"TLG710VAR20", u"TLG720VAR20", u"TLG730VAR20", u"TLG740VAR20", u"TLG750VAR21", u"TLG800VAR22",
+    u"TLG810VAR22", u"TLG820VAR22", u"TLG830VAR22", u"TLG840VAR22", u"TLG900VAR23", u"TLG1000VR24",
+    u"TLG1010VR24", u"TLG1100VR25", u"TLG1110VR25", u"TLG1200VR26", u"TLG1210VR26", u"TLG1220VR26",
+    u"TLG1230VR26"};
 
 // The lock file of the running copy in the data folder (the companies' common folder).
 inline constexpr char16_t kInstanceLockName[] = u"lg.instance";

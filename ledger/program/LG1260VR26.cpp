@@ -3,13 +3,13 @@
 #include "AppCommons.h"
 #include "AppSettings.h"
 #include "AppTexts.h"
-#include "Calcs.h"
-#include "Hints.h"
-#include "HtmlTipWnd.h"
 #include "ApplicationWindows.h"
 #include "BrowserMenuFilter.h"
+#include "Calcs.h"
 #include "CompanyFiles.h"
 #include "CompanyWindows.h"
+#include "Hints.h"
+#include "HtmlTipWnd.h"
 #include "MainActionHandlers.h"
 #include "MainActions.h"
 #include "MessageBoxes.h"
@@ -61,9 +61,9 @@ QString Str(const char16_t* text)
 // The pictures are free: a coloured tile per image index with the button's initials.
 QIcon ButtonIcon(int image, const QString& caption, int size)
 {
-    static const QColor colours[] = {
-        QColor(0x2f, 0x6d, 0xb5), QColor(0x3a, 0x8f, 0x4a), QColor(0xb5, 0x6a, 0x2f),
-        QColor(0x7a, 0x3f, 0xa0), QColor(0x2f, 0x8f, 0x8f), QColor(0xa0, 0x3f, 0x4f)};
+    static const QColor colours[] = {QColor(0x2f, 0x6d, 0xb5), QColor(0x3a, 0x8f, 0x4a),
+                                     QColor(0xb5, 0x6a, 0x2f), QColor(0x7a, 0x3f, 0xa0),
+                                     QColor(0x2f, 0x8f, 0x8f), QColor(0xa0, 0x3f, 0x4f)};
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -302,15 +302,15 @@ void TLG1260VR26::ApplySimpleView()
     FSimpleToolBar->show();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     showNormal();
     // The designed width: the buttons of the simple bar less two, each one button wide.
     const int width = (int(SimpleToolButtons().size()) - 2) * kSimpleButton;
-    const int height = menuBar()->sizeHint().height() + kStatusBarHeight + kSimpleButton
-                       + kBevelHeight + FSimpleToolBar->contentsMargins().top()
-                       + FSimpleToolBar->contentsMargins().bottom();
+    const int height = menuBar()->sizeHint().height() + kStatusBarHeight + kSimpleButton +
+                       kBevelHeight + FSimpleToolBar->contentsMargins().top() +
+                       FSimpleToolBar->contentsMargins().bottom();
     setFixedSize(width, height);
     if (const QScreen* screen = this->screen()) {
         const QRect desktop = screen->availableGeometry();
@@ -325,9 +325,9 @@ void TLG1260VR26::ApplyAdvancedView()
 {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setMinimumSize(int(AdvancedToolButtons().size()) * kAdvancedButton, 4 * kAdvancedButton);
     FSimpleToolBar->hide();
     FAdvancedToolBar->show();
@@ -344,8 +344,7 @@ void TLG1260VR26::SwitchViewMode(int mode)
     const QString prompt = mode == TXDI::kSimpleView
                                ? LanguageText(u"LG1260VR26", u"SimpleViewPrompt")
                                : LanguageText(u"LG1260VR26", u"AdvancedViewPrompt");
-    if (MsgBox(FUi, prompt,
-               MessageFlags::kYesNo | MessageFlags::kIconQuestion) == kIdNo)
+    if (MsgBox(FUi, prompt, MessageFlags::kYesNo | MessageFlags::kIconQuestion) == kIdNo)
         return;
     XDI()->SetMode(mode);
     Settings().View = mode;

@@ -13,9 +13,12 @@ constexpr MainActionDef kActions[] = {
     {u"ANewInternalPurchaseReceipt", u"Books", u"", u"Zakupu...", false, u""},
     {u"ANewInternalSalesReceipt", u"Books", u"", u"Sprzedaży...", false, u""},
     {u"AInternalReceiptsList", u"Books", u"", u"Dowody wewnętrzne...", false, u""},
-    {u"ANewCostDecreaseReceipt24d", u"Books", u"", u"Zmniejszenia kosztów (art. 24d)...", false, u""},
-    {u"ANewCostIncreaseReceipt24d", u"Books", u"", u"Zwiększenia kosztów  (art. 24d)...", false, u""},
-    {u"ANewCostDecreaseReceipt22p", u"Books", u"", u"Zmniejszenia kosztów (art. 22p)...", false, u""},
+    {u"ANewCostDecreaseReceipt24d", u"Books", u"", u"Zmniejszenia kosztów (art. 24d)...", false,
+     u""},
+    {u"ANewCostIncreaseReceipt24d", u"Books", u"", u"Zwiększenia kosztów  (art. 24d)...", false,
+     u""},
+    {u"ANewCostDecreaseReceipt22p", u"Books", u"", u"Zmniejszenia kosztów (art. 22p)...", false,
+     u""},
     {u"ACostUpdateReceiptsList", u"Books", u"", u"Dowody aktualizacji kosztów...", false, u""},
     {u"AExit", u"Other", u"", u"Koniec", true, u""},
     {u"ADepreciationRecord", u"Records", u"", u"Ewidencja środków trwałych...", true, u""},
@@ -131,9 +134,10 @@ constexpr MenuLine kMenu[] = {
 };
 
 constexpr const char16_t* kCalcs[] = {
-    u"ACCSalary", u"ALCSalary", u"-", u"ACInterest", u"ATInterest", u"AMInterest",
-    u"ANInterest", u"-", u"ADepreciation", u"ACurrencies", u"-", u"AMileage",
-    u"ADomesticAllowance", u"AAbroadAllowance", u"-", u"AVerifier"};
+    u"ACCSalary",          u"ALCSalary",        u"-",          u"ACInterest",
+    u"ATInterest",         u"AMInterest",       u"ANInterest", u"-",
+    u"ADepreciation",      u"ACurrencies",      u"-",          u"AMileage",
+    u"ADomesticAllowance", u"AAbroadAllowance", u"-",          u"AVerifier"};
 constexpr const char16_t* kJpk[] = {u"AJpkV7", u"AJpkVat", u"AJpkPkpir"};
 constexpr const char16_t* kRemote[] = {u"AFtpFileStorage", u"AEmailFileStorage",
                                        u"AGoogleFileStorage"};
@@ -191,9 +195,27 @@ constexpr const char16_t* kLanguageMenuItems[] = {u"MMTools", u"MMView", u"MMHel
 
 } // namespace
 
-std::span<const MainActionDef> MainActionDefs() { return kActions; }
-std::span<const MenuLine> MainMenuLines() { return kMenu; }
-std::span<const PopupMenuDef> MainPopupMenus() { return kPopups; }
-std::span<const ToolButtonDef> SimpleToolButtons() { return kSimple; }
-std::span<const ToolButtonDef> AdvancedToolButtons() { return kAdvanced; }
-std::span<const char16_t* const> LanguageMenuItems() { return kLanguageMenuItems; }
+std::span<const MainActionDef> MainActionDefs()
+{
+    return kActions;
+}
+std::span<const MenuLine> MainMenuLines()
+{
+    return kMenu;
+}
+std::span<const PopupMenuDef> MainPopupMenus()
+{
+    return kPopups;
+}
+std::span<const ToolButtonDef> SimpleToolButtons()
+{
+    return kSimple;
+}
+std::span<const ToolButtonDef> AdvancedToolButtons()
+{
+    return kAdvanced;
+}
+std::span<const char16_t* const> LanguageMenuItems()
+{
+    return kLanguageMenuItems;
+}

@@ -25,7 +25,8 @@ TMultiCompanyGUI& MultiCompanyGUI()
     return controller;
 }
 
-TMultiCompanyGUI::TMultiCompanyGUI(UiServices& ui, TMultiStorage& store) : FUi(ui), FStore(store) {}
+TMultiCompanyGUI::TMultiCompanyGUI(UiServices& ui, TMultiStorage& store) : FUi(ui), FStore(store)
+{}
 
 TMultiCompanyGUI::~TMultiCompanyGUI() = default;
 
@@ -38,20 +39,25 @@ void TMultiCompanyGUI::ReleaseWindows()
     FMultipleToSingleCompanyWnd.reset();
 }
 
-template <typename T, typename... Args>
-static T& Made(std::unique_ptr<T>& window, Args&&... args)
+template <typename T, typename... Args> static T& Made(std::unique_ptr<T>& window, Args&&... args)
 {
     if (!window)
         window = std::make_unique<T>(std::forward<Args>(args)...);
     return *window;
 }
 
-TSingleCompanyWnd& TMultiCompanyGUI::SingleCompanyWnd() { return Made(FSingleCompanyWnd); }
+TSingleCompanyWnd& TMultiCompanyGUI::SingleCompanyWnd()
+{
+    return Made(FSingleCompanyWnd);
+}
 TSingleToMultipleCompaniesWnd& TMultiCompanyGUI::SingleToMultipleCompaniesWnd()
 {
     return Made(FSingleToMultipleCompaniesWnd, FStore);
 }
-TNewCompanyParamsWnd& TMultiCompanyGUI::NewCompanyParamsWnd() { return Made(FNewCompanyParamsWnd); }
+TNewCompanyParamsWnd& TMultiCompanyGUI::NewCompanyParamsWnd()
+{
+    return Made(FNewCompanyParamsWnd);
+}
 TMultipleCompaniesWnd& TMultiCompanyGUI::MultipleCompaniesWnd()
 {
     return Made(FMultipleCompaniesWnd, FUi, FStore);
@@ -154,8 +160,9 @@ void TMultiCompanyGUI::ExecuteMultiple()
         if (FUi.RunModal(toSingle) != QDialog::Accepted)
             return;
         const bool takeData = toSingle.Choice == 1;
-        if (!Confirm(FUi, takeData ? LanguageText(u"MULTICOMPANYGUI", u"MtsImportFromSelectedPrompt")
-                                   : LanguageText(u"MULTICOMPANYGUI", u"MtsSwitchOnlyPrompt")))
+        if (!Confirm(FUi, takeData
+                              ? LanguageText(u"MULTICOMPANYGUI", u"MtsImportFromSelectedPrompt")
+                              : LanguageText(u"MULTICOMPANYGUI", u"MtsSwitchOnlyPrompt")))
             return;
         if (!Fire(OnBeforeModeSwitch, true))
             return;

@@ -28,8 +28,8 @@ public:
     // Frees the windows while the application object still exists; they are made again on use.
     void ReleaseWindows();
 
-    TContinueEvent OnBeforeModeSwitch;   // flag: continue, in true
-    TContinueEvent OnAfterModeSwitch;    // flag: failed, in false
+    TContinueEvent OnBeforeModeSwitch; // flag: continue, in true
+    TContinueEvent OnAfterModeSwitch;  // flag: failed, in false
     TContinueEvent OnBeforeCompanySwitch;
     TContinueEvent OnAfterCompanySwitch;
     TNotifyEvent OnCompaniesChanged;

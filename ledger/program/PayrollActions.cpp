@@ -1,5 +1,6 @@
 #include "PayrollActions.h"
 
+#include "AssetWindows.h"
 #include "CompanyRecordWnd.h"
 #include "EquipmentRecordForm.h"
 #include "FixedAssetsRecordForm.h"
@@ -7,7 +8,6 @@
 #include "LedgerRequests.h"
 #include "MainActionHandlers.h"
 #include "PayrollForm.h"
-#include "AssetWindows.h"
 #include "PayrollWindows.h"
 #include "UiServices.h"
 

@@ -4,8 +4,8 @@
 #include "BookWindows.h"
 #include "BooksListWnd.h"
 #include "CompanyFiles.h"
-#include "EwBookWindows.h"
 #include "EwBookItemWindows.h"
+#include "EwBookWindows.h"
 #include "LG1260VR26.h"
 #include "MainActionHandlers.h"
 #include "PayrollWindows.h"
@@ -35,8 +35,7 @@ void OpenBooks(TLG1260VR26& window, int kind)
     BookWindows& windows = ProgramBookWindows(window.Ui());
     if (auto* list = dynamic_cast<TBooksListWnd*>(books))
         list->SetBookType(kind);
-    XDI()->ShowForm([&windows, kind] { return windows.MakeBooksList(kind).release(); }, &books,
-                    0);
+    XDI()->ShowForm([&windows, kind] { return windows.MakeBooksList(kind).release(); }, &books, 0);
 }
 
 struct ProgramBookWindowSet
@@ -54,12 +53,12 @@ ProgramBookWindowSet& BookWindowSet(UiServices& ui)
         const BookWindowPeers peers{ProgramCalendar(), ZUSWnd(), InternalReceiptWnd(),
                                     CostUpdateReceiptWnd()};
         TEwZUSWnd& ewZusWnd = EwZUSWnd();
-        set.Books = std::make_unique<BookWindows>(ui, ProgramPrinting(), ProgramSignaturePrompts(),
-                                                  peers);
+        set.Books =
+            std::make_unique<BookWindows>(ui, ProgramPrinting(), ProgramSignaturePrompts(), peers);
         set.EwBooks = std::make_unique<EwBookWindows>(*set.Books, ui, ProgramPrinting(),
                                                       ProgramSignaturePrompts(), ewZusWnd);
-        set.EwBookItems = std::make_unique<EwBookItemWindows>(
-            *set.Books, ui, ProgramPrinting(), ProgramSignaturePrompts());
+        set.EwBookItems = std::make_unique<EwBookItemWindows>(*set.Books, ui, ProgramPrinting(),
+                                                              ProgramSignaturePrompts());
         AtProgramWindowsRelease([] {
             set.EwBookItems.reset();
             set.EwBooks.reset();

@@ -1,8 +1,9 @@
 #include "ScreenCapture.h"
 
-#include "AppSettingsWnd.h"
-#include "AppSettingsFrame.h"
 #include "AppSettings.h"
+#include "AppSettingsFrame.h"
+#include "AppSettingsWnd.h"
+#include "AssetWindows.h"
 #include "BasicDocument.h"
 #include "Book.h"
 #include "BookScreens.h"
@@ -17,14 +18,13 @@
 #include "FixedAssetForm.h"
 #include "LG1260VR26.h"
 #include "MultiCompanyGUI.h"
-#include "AssetWindows.h"
 #include "PayrollWindows.h"
 #include "ProgramActions.h"
-#include "RecordsWindows.h"
 #include "ReceiptWnd.h"
-#include "XDI.h"
+#include "RecordsWindows.h"
 #include "UiServices.h"
 #include "WindowPictures.h"
+#include "XDI.h"
 #include "ZUSForm.h"
 
 #include <QDir>
@@ -68,7 +68,8 @@ bool CaptureFeatureWindows(const QString& folder, const QDate& today)
     zus.Book = nullptr;
 
     TFixedAssetsRecord assets;
-    auto* asset = static_cast<TFixedAsset*>(assets.Assets->AddItem(std::make_unique<TFixedAsset>()));
+    auto* asset =
+        static_cast<TFixedAsset*>(assets.Assets->AddItem(std::make_unique<TFixedAsset>()));
     TFixedAssetWnd& assetWnd = FixedAssetWnd();
     assetWnd.Object = asset;
     assetWnd.BeginEdit(true);

@@ -5,13 +5,13 @@
 #include "Company.h"
 #include "CompanyData.h"
 #include "CompanyFrame.h"
+#include "Exception.h"
 #include "IntegerText.h"
 #include "MessageBoxes.h"
 #include "PageLayoutFrame.h"
 #include "SeqNoModeFrame.h"
 #include "SeqNoTemplatesWnd.h"
 #include "StringUtils.h"
-#include "Exception.h"
 #include "TextTrim.h"
 #include "UiServices.h"
 
@@ -135,8 +135,8 @@ TSettingsPageDocuments::TSettingsPageDocuments(TMySettings& settings, UiServices
 {
     Page(*this, u"SettingsPageDocuments"_s, u"Dowody księgowe"_s);
     auto* layout = new QVBoxLayout(this);
-    QGroupBox* numbering = Group(this, layout, u"Numeracja dokumentów wystawianych w programie:"_s,
-                                 u"GBNumbering"_s);
+    QGroupBox* numbering =
+        Group(this, layout, u"Numeracja dokumentów wystawianych w programie:"_s, u"GBNumbering"_s);
     auto* row = new QHBoxLayout;
     SeqNoModeFrame = new TSeqNoModeFrame(numbering);
     BSerialNoTemplates = Button(numbering, u"BSerialNoTemplates"_s, u"Szablony..."_s);
@@ -221,8 +221,8 @@ TSettingsPageRecords::TSettingsPageRecords(TMySettings& settings, QWidget* paren
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);
-    FixedAssetsPageLayoutFrame = LayoutFrame(
-        Group(this, layout, u"Ewidencja środków trwałych:"_s), u"FixedAssetsPageLayoutFrame"_s);
+    FixedAssetsPageLayoutFrame = LayoutFrame(Group(this, layout, u"Ewidencja środków trwałych:"_s),
+                                             u"FixedAssetsPageLayoutFrame"_s);
     CashRegisterPageLayoutFrame = LayoutFrame(Group(this, layout, u"Ewidencja kasowa PIT:"_s),
                                               u"CashRegisterPageLayoutFrame"_s);
     EquipmentPageLayoutFrame = LayoutFrame(Group(this, layout, u"Ewidencja wyposażenia:"_s),
@@ -257,14 +257,15 @@ TSettingsPageDatabase::TSettingsPageDatabase(TMySettings& settings, QWidget* par
     LayoutOf(backup)->addWidget(Note(
         backup, u"Jeśli chcesz, aby przy każdym zakończeniu swojej pracy program automatycznie "
                 "wykonywał kopię zapasową danych, ustaw poniższe opcje:"_s));
-    CBDoAutobackup = Check(backup, u"CBDoAutobackup"_s, u"Wykonuj automatyczną kopię bazy danych"_s);
+    CBDoAutobackup =
+        Check(backup, u"CBDoAutobackup"_s, u"Wykonuj automatyczną kopię bazy danych"_s);
     CBCompressAutobackup = Check(backup, u"CBCompressAutobackup"_s, u"Kompresuj pliki (ZIP)"_s);
     LayoutOf(backup)->addWidget(Note(
         backup,
         u"Kopia automatyczna zapisywana jest w podkatalogu \"Autobackup\" katalogu programu."_s));
     QGroupBox* updates = Group(this, layout, u"Automatyczne aktualizacje:"_s);
-    CBCustomersAutoSave = Check(updates, u"CBCustomersAutoSave"_s,
-                                u"Automatycznie dopisuj kontrahentów do bazy"_s);
+    CBCustomersAutoSave =
+        Check(updates, u"CBCustomersAutoSave"_s, u"Automatycznie dopisuj kontrahentów do bazy"_s);
     layout->addStretch(1);
     connect(CBDoAutobackup, &QCheckBox::clicked, this, &TSettingsPageDatabase::CBDoAutobackupClick);
 }
@@ -307,7 +308,8 @@ TSettingsPageFv::TSettingsPageFv(TMySettings& settings, UiServices& ui, QWidget*
     row->addWidget(SBFvDirectory);
     LayoutOf(group)->addLayout(row);
     auto* buttons = new QHBoxLayout;
-    BAutoSearchFvDirectory = Button(group, u"BAutoSearchFvDirectory"_s, u"Odszukaj automatycznie"_s);
+    BAutoSearchFvDirectory =
+        Button(group, u"BAutoSearchFvDirectory"_s, u"Odszukaj automatycznie"_s);
     BVerifyFvDirectory = Button(group, u"BVerifyFvDirectory"_s, u"Weryfikuj"_s);
     buttons->addWidget(BAutoSearchFvDirectory);
     buttons->addWidget(BVerifyFvDirectory);
@@ -343,8 +345,9 @@ void TSettingsPageFv::SBFvDirectoryClick()
 
 void TSettingsPageFv::BAutoSearchFvDirectoryClick()
 {
-    if (!ConfirmMsg(FUi, u"Podjęta zostanie próba odnalezienia katalogu programu Billwise na "
-                         "podstawie informacji zawartych w Rejestrze systemu Windows. Kontynuować?"_s))
+    if (!ConfirmMsg(FUi,
+                    u"Podjęta zostanie próba odnalezienia katalogu programu Billwise na "
+                    "podstawie informacji zawartych w Rejestrze systemu Windows. Kontynuować?"_s))
         return;
     if (FindFolderInRegistry())
         NotifyMsg(FUi, u"Znaleziono katalog, w którym prawdopodobnie zainstalowany jest program "
@@ -360,7 +363,8 @@ void TSettingsPageFv::BVerifyFvDirectoryClick()
     if (!path.endsWith(u'/'))
         path += u'/';
     if (QFileInfo(path + u"bw.exe"_s).isFile())
-        NotifyMsg(FUi, u"Wydaje się, że w podanym katalogu znajduje się kopia programu Billwise."_s);
+        NotifyMsg(FUi,
+                  u"Wydaje się, że w podanym katalogu znajduje się kopia programu Billwise."_s);
     else
         WarnMsg(FUi, u"Wydaje się, że podany katalog nie zawiera programu Billwise!"_s);
 }

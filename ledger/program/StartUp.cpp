@@ -148,7 +148,7 @@ void LoadDatabase()
         // one stays where it is and the store refuses to write over it.
         if (e.Failure() == Dbstorage::TDataFileFailure::Corrupted)
             WarnMsg(ShellUi(), LanguageText(u"INIT", u"ErrorInvalidDataFile",
-                                             {path, e.MovedTo().isEmpty() ? path : e.MovedTo()}));
+                                            {path, e.MovedTo().isEmpty() ? path : e.MovedTo()}));
         else
             WarnMsg(ShellUi(),
                     LanguageText(u"INIT", u"ErrorInaccessibleDataFile", {path, e.Message(), path}));
@@ -161,10 +161,8 @@ const std::vector<ShellLibrary>& ShellLibraries()
 {
     // The PDF output is part of the program itself; it has no library to bind.
     static const std::vector<ShellLibrary> libraries{
-        {u"textcodec.so", &InitTextcodec},
-        {u"typeset.so", &InitTypesetterAndCipher},
-        {u"shapemath.so", &InitShapemathLib},
-        {u"pixkit.so", &InitPixkit},
+        {u"textcodec.so", &InitTextcodec},    {u"typeset.so", &InitTypesetterAndCipher},
+        {u"shapemath.so", &InitShapemathLib}, {u"pixkit.so", &InitPixkit},
 #ifdef LG_BIND_BILLVAULT
         {u"billvault.so", &InitBillvault},
 #endif

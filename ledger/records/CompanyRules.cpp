@@ -42,8 +42,8 @@ bool CanChangeLegalForm(const TCompany& company)
 
 bool IsPersonEdit(unsigned propertyId)
 {
-    return propertyId == kCompanyFirstName || propertyId == kCompanyLastName
-        || propertyId == kCompanyPesel;
+    return propertyId == kCompanyFirstName || propertyId == kCompanyLastName ||
+           propertyId == kCompanyPesel;
 }
 
 CompanyFields LoadCompany(const TCompany& company)

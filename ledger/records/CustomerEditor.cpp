@@ -19,8 +19,7 @@ constexpr std::uint32_t kCustomersQuery = 25;
 
 CustomerEditor::CustomerEditor(UiServices& ui, std::function<void()> saveDatabase)
     : FUi(ui), FSaveDatabase(std::move(saveDatabase))
-{
-}
+{}
 
 CustomerFields CustomerEditor::Load(const TCustomer& customer)
 {
@@ -70,8 +69,8 @@ QString CustomerEditor::DuplicateQuestion(int count)
                u"go aktualnie edytowanym?"_s;
     // The store replaces every one of them, so the question says so.
     return u"W bazie danych jest więcej kontrahentów o takim samym NIP-ie lub nazwie (liczba: "
-           u"%1). Wszyscy zostaną usunięci i zastąpieni aktualnie edytowanym. Kontynuować?"_s
-        .arg(count);
+           u"%1). Wszyscy zostaną usunięci i zastąpieni aktualnie edytowanym. Kontynuować?"_s.arg(
+               count);
 }
 
 bool CustomerEditor::Accept(const CustomerFields& fields, TCustomer& customer, int mode,

@@ -16,9 +16,8 @@ using namespace Lgdataspace;
 
 TCustomerFrame::TCustomerFrame(QWidget* parent)
     : QFrame(parent), EName(new QLineEdit(this)), SBName(new QToolButton(this)),
-      MAddress(new QPlainTextEdit(this)), ENIP(new QLineEdit(this)),
-      SBNIP(new QToolButton(this)), BRegisters(new QToolButton(this)),
-      RegistersPopup(new QMenu(this))
+      MAddress(new QPlainTextEdit(this)), ENIP(new QLineEdit(this)), SBNIP(new QToolButton(this)),
+      BRegisters(new QToolButton(this)), RegistersPopup(new QMenu(this))
 {
     setObjectName(u"CustomerFrame"_s);
     EName->setObjectName(u"EName"_s);

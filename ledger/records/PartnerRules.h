@@ -27,7 +27,7 @@ struct PartnerChoiceItem
 // The partners of a partnership (or, without offerOwner, of any company) in list order;
 // otherwise the one item for the owner of the firm. partners must belong to a company.
 std::vector<PartnerChoiceItem> PartnerChoiceItems(const Lgdataspace::TPartnersList& partners,
-                                                   bool offerOwner);
+                                                  bool offerOwner);
 // The item to select for a partner id: the first with that partner in the partner case (else
 // current), the first item in the owner case.
 int PartnerChoiceItemOf(const std::vector<PartnerChoiceItem>& items, std::uint32_t partnerId,

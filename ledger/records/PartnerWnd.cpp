@@ -26,13 +26,20 @@ struct PartnerEdit
 };
 
 constexpr PartnerEdit kEdits[] = {
-    {403, u"EFirstName", u"Imię:", false},       {404, u"ELastName", u"Nazwisko:", false},
-    {406, u"EVatid", u"NIP:", false},            {407, u"ERegon", u"REGON:", false},
-    {408, u"EPesel", u"PESEL:", false},          {415, u"EState", u"Kraj:", false},
-    {416, u"EVoivodship", u"Województwo:", false}, {417, u"ECounty", u"Powiat:", false},
-    {418, u"ECommune", u"Gmina:", false},        {409, u"EStreet", u"Ulica:", false},
-    {410, u"EHouse", u"Nr domu:", true},         {411, u"EFlat", u"Nr lokalu:", true},
-    {412, u"ECity", u"Miejscowość:", false},     {413, u"EZip", u"Kod poczt.:", true},
+    {403, u"EFirstName", u"Imię:", false},
+    {404, u"ELastName", u"Nazwisko:", false},
+    {406, u"EVatid", u"NIP:", false},
+    {407, u"ERegon", u"REGON:", false},
+    {408, u"EPesel", u"PESEL:", false},
+    {415, u"EState", u"Kraj:", false},
+    {416, u"EVoivodship", u"Województwo:", false},
+    {417, u"ECounty", u"Powiat:", false},
+    {418, u"ECommune", u"Gmina:", false},
+    {409, u"EStreet", u"Ulica:", false},
+    {410, u"EHouse", u"Nr domu:", true},
+    {411, u"EFlat", u"Nr lokalu:", true},
+    {412, u"ECity", u"Miejscowość:", false},
+    {413, u"EZip", u"Kod poczt.:", true},
     {414, u"EPost", u"Poczta:", false},
 };
 

@@ -50,8 +50,7 @@ std::unique_ptr<TBasicDocument> NewReceipt(ReceiptFamily family)
 ReceiptEditor::ReceiptEditor(const ReceiptKind& kind, UiServices& ui,
                              std::function<void()> saveDatabase)
     : FKind(kind), FUi(ui), FSaveDatabase(std::move(saveDatabase))
-{
-}
+{}
 
 ReceiptFields ReceiptEditor::Load(const TBasicDocument& receipt) const
 {
@@ -72,9 +71,9 @@ ReceiptFields ReceiptEditor::Load(const TBasicDocument& receipt) const
         fields.Amount = CurrencyToText(Currency::FromRaw(data.Amount.GetValue()), 2, true, false);
         fields.Invoice = data.Invoice.GetValue();
         fields.PaymentReceipt = data.PaymentReceipt.GetValue();
-        fields.UpdateYear = std::clamp(int(std::min<std::uint32_t>(data.UpdateYear.GetValue(),
-                                                                   std::uint32_t(kMaxYear) + 1)),
-                                       kMinYear, kMaxYear);
+        fields.UpdateYear = std::clamp(
+            int(std::min<std::uint32_t>(data.UpdateYear.GetValue(), std::uint32_t(kMaxYear) + 1)),
+            kMinYear, kMaxYear);
         const std::uint32_t month = data.UpdateMonth.GetValue();
         if (month == 0)
             fields.MonthItem = -1;
@@ -140,8 +139,7 @@ bool ReceiptEditor::Check(const TBasicDocument& receipt)
                       u"jest koszt."_s,
                       Focus::Invoice);
     if (type == 4 && data.PaymentReceipt.GetValue().isEmpty())
-        return refuse(u"Należy wskazać dowód uregulowania zobowiązania."_s,
-                      Focus::PaymentReceipt);
+        return refuse(u"Należy wskazać dowód uregulowania zobowiązania."_s, Focus::PaymentReceipt);
     if (data.Amount.GetValue() < 0)
         return ConfirmMsg(FUi, u"Kwota aktualizacji kosztów (i przychodów) na tym dokumencie nie "
                                u"powinna być liczbą ujemną. Na pewno kontynuować?"_s);
@@ -154,7 +152,7 @@ bool ReceiptEditor::Check(const TBasicDocument& receipt)
 }
 
 std::vector<NumberHolder> ReceiptEditor::FindNumberHolders(const QString& number,
-                                                            std::uint32_t ownId) const
+                                                           std::uint32_t ownId) const
 {
     // The family's list over every date: it compares numbers within the family only, and
     // answers for a receipt that is not stored yet.
@@ -197,15 +195,15 @@ bool ReceiptEditor::Accept(const ReceiptFields& fields, TBasicDocument& receipt,
         const bool booked = std::any_of(holders.begin(), holders.end(),
                                         [](const NumberHolder& h) { return h.BookItem != 0; });
         if (booked) {
-            ErrorMsg(FUi, u"Dokument o numerze kolejnym "_s + number
-                              + u" istnieje już w bazie danych i jest zaksięgowany, więc nie "
-                                u"można go nadpisać. Nadaj temu dokumentowi inny numer."_s);
+            ErrorMsg(FUi, u"Dokument o numerze kolejnym "_s + number +
+                              u" istnieje już w bazie danych i jest zaksięgowany, więc nie "
+                              u"można go nadpisać. Nadaj temu dokumentowi inny numer."_s);
             FFocus = Focus::SeqNo;
             return false;
         }
-        if (!ConfirmMsg(FUi, u"Dokument o numerze kolejnym "_s + number
-                                 + u" istnieje już w bazie danych. Czy nadpisać go aktualnie "
-                                   u"edytowanym?"_s))
+        if (!ConfirmMsg(FUi, u"Dokument o numerze kolejnym "_s + number +
+                                 u" istnieje już w bazie danych. Czy nadpisać go aktualnie "
+                                 u"edytowanym?"_s))
             return false;
     }
     if (objectId != 0) {

@@ -23,11 +23,11 @@ struct ReceiptFields
     TDateTime IssueDate = 0;
     TDateTime TransactionDate = 0; // internal
     QString Amount;
-    QString Title;                 // internal
-    QString Invoice;               // cost update
-    QString PaymentReceipt;        // cost update
-    int MonthItem = -1;            // cost update: combo item, -1 none
-    int UpdateYear = 2000;         // cost update: the up-down's position
+    QString Title;          // internal
+    QString Invoice;        // cost update
+    QString PaymentReceipt; // cost update
+    int MonthItem = -1;     // cost update: combo item, -1 none
+    int UpdateYear = 2000;  // cost update: the up-down's position
     QString Remarks;
     bool Booked = false;
 };
@@ -70,8 +70,7 @@ public:
     Focus FocusWanted() const { return FFocus; }
 
     // The other receipts of the family (not the one with ownId) whose number is exactly number.
-    std::vector<NumberHolder> FindNumberHolders(const QString& number,
-                                                 std::uint32_t ownId) const;
+    std::vector<NumberHolder> FindNumberHolders(const QString& number, std::uint32_t ownId) const;
 
 private:
     bool Check(const Lgdataspace::TBasicDocument& receipt);

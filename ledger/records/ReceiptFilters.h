@@ -22,7 +22,8 @@ class TListPeriodFilterExFrame : public ListFilterHostFrame
     Q_OBJECT
 public:
     explicit TListPeriodFilterExFrame(QWidget* parent = nullptr)
-        : ListFilterHostFrame(new TListPeriodFilterExWnd, parent) {}
+        : ListFilterHostFrame(new TListPeriodFilterExWnd, parent)
+    {}
 };
 
 // The title filter: values sorted, one per line, without repeats that differ only in case.
@@ -39,5 +40,6 @@ class TProductsFilterFrame : public ListFilterHostFrame
     Q_OBJECT
 public:
     explicit TProductsFilterFrame(QWidget* parent = nullptr)
-        : ListFilterHostFrame(new TProductsFilterWnd, parent) {}
+        : ListFilterHostFrame(new TProductsFilterWnd, parent)
+    {}
 };

@@ -6,22 +6,30 @@ namespace {
 
 constexpr ReceiptTypeItem kInternalTypes[] = {{1, u"zakup"}, {2, u"sprzedaż"}};
 constexpr ReceiptTypeItem kCostUpdateTypes[] = {{5, u"zmniejszenie kosztów (art. 22p)"},
+                                                {3, u"zmniejszenie kosztów (art. 24d)"},
+                                                {4, u"zwiększenie kosztów (art. 24d)"}};
+constexpr ReceiptTypeItem kInternalFilter[] = {{0, u"wszystkie"}, {1, u"zakup"}, {2, u"sprzedaż"}};
+constexpr ReceiptTypeItem kCostUpdateFilter[] = {{0, u"wszystkie"},
+                                                 {5, u"zmniejszenie kosztów (art. 22p)"},
                                                  {3, u"zmniejszenie kosztów (art. 24d)"},
                                                  {4, u"zwiększenie kosztów (art. 24d)"}};
-constexpr ReceiptTypeItem kInternalFilter[] = {{0, u"wszystkie"}, {1, u"zakup"},
-                                                {2, u"sprzedaż"}};
-constexpr ReceiptTypeItem kCostUpdateFilter[] = {{0, u"wszystkie"},
-                                                  {5, u"zmniejszenie kosztów (art. 22p)"},
-                                                  {3, u"zmniejszenie kosztów (art. 24d)"},
-                                                  {4, u"zwiększenie kosztów (art. 24d)"}};
 
-const ReceiptKind kInternal{ReceiptFamily::Internal, Lgdataspace::kInternalReceiptClass,
-                             u"Dowód wewnętrzny", u"INTERNALRECEIPTWND", kInternalTypes,
-                             kInternalFilter, 31, 721};
-const ReceiptKind kCostUpdate{ReceiptFamily::CostUpdate, Lgdataspace::kCostUpdateReceiptClass,
-                               u"Dowód zmniejszenia / zwiększenia kosztów",
-                               u"COSTUPDATERECEIPTWND", kCostUpdateTypes, kCostUpdateFilter, 45,
-                               1091};
+const ReceiptKind kInternal{ReceiptFamily::Internal,
+                            Lgdataspace::kInternalReceiptClass,
+                            u"Dowód wewnętrzny",
+                            u"INTERNALRECEIPTWND",
+                            kInternalTypes,
+                            kInternalFilter,
+                            31,
+                            721};
+const ReceiptKind kCostUpdate{ReceiptFamily::CostUpdate,
+                              Lgdataspace::kCostUpdateReceiptClass,
+                              u"Dowód zmniejszenia / zwiększenia kosztów",
+                              u"COSTUPDATERECEIPTWND",
+                              kCostUpdateTypes,
+                              kCostUpdateFilter,
+                              45,
+                              1091};
 
 } // namespace
 

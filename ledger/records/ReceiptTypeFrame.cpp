@@ -67,14 +67,12 @@ void TReceiptTypeFrame::focusInEvent(QFocusEvent* event)
 TInternalReceiptTypeFrame::TInternalReceiptTypeFrame(QWidget* parent)
     : TReceiptTypeFrame(InternalReceiptKind().Types, u"TypeFrame"_s, u"CBInternalReceiptType"_s,
                         parent)
-{
-}
+{}
 
 TCostUpdateReceiptTypeFrame::TCostUpdateReceiptTypeFrame(QWidget* parent)
-    : TReceiptTypeFrame(CostUpdateReceiptKind().Types, u"TypeFrame"_s,
-                        u"CBCostUpdateReceiptType"_s, parent)
-{
-}
+    : TReceiptTypeFrame(CostUpdateReceiptKind().Types, u"TypeFrame"_s, u"CBCostUpdateReceiptType"_s,
+                        parent)
+{}
 
 TInternalReceiptTypeFilterFrame::TInternalReceiptTypeFilterFrame(QWidget* parent)
     : TReceiptTypeFrame(InternalReceiptKind().FilterTypes, u"InternalReceiptTypeFilterFrame"_s,
@@ -84,9 +82,8 @@ TInternalReceiptTypeFilterFrame::TInternalReceiptTypeFilterFrame(QWidget* parent
 }
 
 TCostUpdateReceiptTypeFilterFrame::TCostUpdateReceiptTypeFilterFrame(QWidget* parent)
-    : TReceiptTypeFrame(CostUpdateReceiptKind().FilterTypes,
-                        u"CostUpdateReceiptTypeFilterFrame"_s, u"CBCostUpdateReceiptType"_s,
-                        parent)
+    : TReceiptTypeFrame(CostUpdateReceiptKind().FilterTypes, u"CostUpdateReceiptTypeFilterFrame"_s,
+                        u"CBCostUpdateReceiptType"_s, parent)
 {
     Combo->setCurrentIndex(0);
 }

@@ -28,8 +28,7 @@ using namespace Lgdataspace;
 
 namespace {
 
-template <class T>
-T* Named(T* widget, const QString& name)
+template <class T> T* Named(T* widget, const QString& name)
 {
     widget->setObjectName(name);
     return widget;
@@ -41,8 +40,7 @@ TReceiptWnd::TReceiptWnd(const ReceiptKind& kind, UiServices& ui, PrintingServic
                          SignaturePrompts& signature, TCalendarWnd& calendar,
                          DocumentNumbering& numbering, std::function<void()> saveDatabase,
                          QWidget* parent)
-    : TObjectBaseWndEx(ui, printing, signature, parent),
-      FEditor(kind, ui, std::move(saveDatabase))
+    : TObjectBaseWndEx(ui, printing, signature, parent), FEditor(kind, ui, std::move(saveDatabase))
 {
     const bool internal = kind.Family == ReceiptFamily::Internal;
     setObjectName(internal ? u"InternalReceiptWnd"_s : u"CostUpdateReceiptWnd"_s);
@@ -77,7 +75,8 @@ TReceiptWnd::TReceiptWnd(const ReceiptKind& kind, UiServices& ui, PrintingServic
         auto* period = new QHBoxLayout;
         period->addWidget(CBUpdateMonth, 1);
         period->addWidget(UDUpdateYear);
-        LUpdateMonth = Named(new QLabel(u"Miesiąc aktualizacji kosztów:"_s, this), u"LUpdateMonth"_s);
+        LUpdateMonth =
+            Named(new QLabel(u"Miesiąc aktualizacji kosztów:"_s, this), u"LUpdateMonth"_s);
         form->addRow(LUpdateMonth, period);
     }
     EAmount = Named(new QLineEdit(this), u"EAmount"_s);
@@ -298,8 +297,7 @@ TInternalReceiptWnd::TInternalReceiptWnd(UiServices& ui, PrintingServices& print
                                          std::function<void()> saveDatabase, QWidget* parent)
     : TReceiptWnd(InternalReceiptKind(), ui, printing, signature, calendar, numbering,
                   std::move(saveDatabase), parent)
-{
-}
+{}
 
 TCostUpdateReceiptWnd::TCostUpdateReceiptWnd(UiServices& ui, PrintingServices& printing,
                                              SignaturePrompts& signature, TCalendarWnd& calendar,
@@ -307,5 +305,4 @@ TCostUpdateReceiptWnd::TCostUpdateReceiptWnd(UiServices& ui, PrintingServices& p
                                              std::function<void()> saveDatabase, QWidget* parent)
     : TReceiptWnd(CostUpdateReceiptKind(), ui, printing, signature, calendar, numbering,
                   std::move(saveDatabase), parent)
-{
-}
+{}

@@ -30,7 +30,7 @@ public:
                 SignaturePrompts& signature, TCalendarWnd& calendar, DocumentNumbering& numbering,
                 std::function<void()> saveDatabase, QWidget* parent = nullptr);
 
-    bool SaveObject(bool closing) override;   // AcceptChanges
+    bool SaveObject(bool closing) override;    // AcceptChanges
     bool ApplyControls(bool forSave) override; // StoreControls
     void ShowObject(bool initial) override;    // LoadControls
     void MakePrintScript(TStringList& script) override;
@@ -52,13 +52,13 @@ public:
     TReceiptTypeFrame* TypeFrame;
     TTDateFrame* TransactionDateFrame = nullptr; // internal
     QLineEdit* EAmount;
-    QLineEdit* ETitle = nullptr;                 // internal
-    QLineEdit* EInvoice = nullptr;               // cost update
+    QLineEdit* ETitle = nullptr;   // internal
+    QLineEdit* EInvoice = nullptr; // cost update
     QLabel* LPaymentReceipt = nullptr;
     QLineEdit* EPaymentReceipt = nullptr;
     QLabel* LUpdateMonth = nullptr;
     QComboBox* CBUpdateMonth = nullptr;
-    QSpinBox* UDUpdateYear = nullptr;            // the year edit and its up-down in one control
+    QSpinBox* UDUpdateYear = nullptr; // the year edit and its up-down in one control
     QPlainTextEdit* MRemarks;
     QCheckBox* CBBooked;
     QPushButton* BPrint;

@@ -41,7 +41,12 @@ constexpr int kTitleColumn = 703;
 // Query of a type filter value; 0 for a value the family does not list.
 std::uint32_t QueryOf(ReceiptFamily family, std::uint32_t type)
 {
-    struct Row { ReceiptFamily Family; std::uint32_t Type; std::uint32_t Query; };
+    struct Row
+    {
+        ReceiptFamily Family;
+        std::uint32_t Type;
+        std::uint32_t Query;
+    };
     constexpr Row kQueries[] = {
         {ReceiptFamily::Internal, 0, 31},   {ReceiptFamily::Internal, 1, 35},
         {ReceiptFamily::Internal, 2, 34},   {ReceiptFamily::CostUpdate, 0, 45},
@@ -57,7 +62,12 @@ std::uint32_t QueryOf(ReceiptFamily family, std::uint32_t type)
 // Caption key of a type filter value; empty for a value outside the table.
 QString CaptionKeyOf(ReceiptFamily family, std::uint32_t type)
 {
-    struct Row { ReceiptFamily Family; std::uint32_t Type; const char16_t* Key; };
+    struct Row
+    {
+        ReceiptFamily Family;
+        std::uint32_t Type;
+        const char16_t* Key;
+    };
     constexpr Row kKeys[] = {
         {ReceiptFamily::Internal, 0, u"AllCaption"},
         {ReceiptFamily::Internal, 1, u"PurchaseCaption"},
@@ -104,8 +114,8 @@ TReceiptsListWnd::TReceiptsListWnd(const ReceiptKind& kind, bool picker, UiServi
       PeriodFilter(new TListPeriodFilterExFrame(PeriodFilterPanel)), FKind(kind), FPicker(picker)
 {
     const bool internal = kind.Family == ReceiptFamily::Internal;
-    setObjectName(QString::fromLatin1(internal ? "InternalReceipts" : "CostUpdateReceipts")
-                  + (picker ? u"PickWnd"_s : u"ListWnd"_s));
+    setObjectName(QString::fromLatin1(internal ? "InternalReceipts" : "CostUpdateReceipts") +
+                  (picker ? u"PickWnd"_s : u"ListWnd"_s));
     if (picker)
         setWindowTitle(internal ? u"Dowody wewnętrzne"_s : u"Dowody aktualizacji kosztów"_s);
     EditWnd = picker ? nullptr : editWnd;
@@ -283,8 +293,7 @@ void TReceiptsListWnd::BuildQuery()
     if (query != 0)
         Query->SetQueryId(query);
     TListFilterBaseFrame* period = PeriodFilter->GetFilterWnd();
-    TListFilterBaseFrame* bounds =
-        IsAdvancedView() ? AdvancedPeriodFilter->GetFilterWnd() : period;
+    TListFilterBaseFrame* bounds = IsAdvancedView() ? AdvancedPeriodFilter->GetFilterWnd() : period;
     FParams = {bounds->GetValue(0), bounds->GetValue(1)};
     Query->SetParams(&FParams);
     SelectResultFrame->Grid().ColumnProportions =
@@ -384,11 +393,12 @@ void TReceiptsListWnd::UpdateCaption()
         return;
     const int total = FKind.Family == ReceiptFamily::Internal ? CountInternalReceipts()
                                                               : CountCostUpdateReceipts();
-    const QString section = FKind.Family == ReceiptFamily::Internal ? u"INTERNALRECEIPTSLISTWND"_s
-                                                                    : u"COSTUPDATERECEIPTSLISTWND"_s;
-    SetWindowCaption(LanguageText(section, key,
-                                  {QString::number(total),
-                                   QString::number(SelectResultFrame->Grid().RowCount())}));
+    const QString section = FKind.Family == ReceiptFamily::Internal
+                                ? u"INTERNALRECEIPTSLISTWND"_s
+                                : u"COSTUPDATERECEIPTSLISTWND"_s;
+    SetWindowCaption(LanguageText(
+        section, key,
+        {QString::number(total), QString::number(SelectResultFrame->Grid().RowCount())}));
 }
 
 void TReceiptsListWnd::UpdateActionStates()

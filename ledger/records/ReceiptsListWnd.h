@@ -55,13 +55,13 @@ public:
 
     QWidget* PeriodFilterPanel;
     TListPeriodFilterExFrame* PeriodFilter;
-    QWidget* AdvancedFiltersPanel = nullptr;             // lists only
+    QWidget* AdvancedFiltersPanel = nullptr;                 // lists only
     TPanelPeriodFilterFrame* AdvancedPeriodFilter = nullptr; // lists only
-    QSplitter* Splitter = nullptr;                       // lists only
-    TProductsFilterFrame* TitleFilter = nullptr; // internal receipts only
+    QSplitter* Splitter = nullptr;                           // lists only
+    TProductsFilterFrame* TitleFilter = nullptr;             // internal receipts only
     TReceiptTypeFrame* TypeFilter;
-    QAction* AClone = nullptr;                   // lists only
-    std::vector<QAction*> NewActions;            // lists: one per type offered
+    QAction* AClone = nullptr;        // lists only
+    std::vector<QAction*> NewActions; // lists: one per type offered
     QPushButton* BMenu = nullptr;
     QPushButton* BNew = nullptr;
     QPushButton* BClose = nullptr;
@@ -87,16 +87,18 @@ class TInternalReceiptsListWnd : public TReceiptsListWnd
 public:
     TInternalReceiptsListWnd(UiServices& ui, PrintingServices& printing, TObjectBaseWnd& editWnd,
                              QWidget* parent = nullptr)
-        : TReceiptsListWnd(InternalReceiptKind(), false, ui, printing, &editWnd, parent) {}
+        : TReceiptsListWnd(InternalReceiptKind(), false, ui, printing, &editWnd, parent)
+    {}
 };
 
 class TCostUpdateReceiptsListWnd : public TReceiptsListWnd
 {
     Q_OBJECT
 public:
-    TCostUpdateReceiptsListWnd(UiServices& ui, PrintingServices& printing,
-                               TObjectBaseWnd& editWnd, QWidget* parent = nullptr)
-        : TReceiptsListWnd(CostUpdateReceiptKind(), false, ui, printing, &editWnd, parent) {}
+    TCostUpdateReceiptsListWnd(UiServices& ui, PrintingServices& printing, TObjectBaseWnd& editWnd,
+                               QWidget* parent = nullptr)
+        : TReceiptsListWnd(CostUpdateReceiptKind(), false, ui, printing, &editWnd, parent)
+    {}
 };
 
 class TInternalReceiptsPickWnd : public TReceiptsListWnd
@@ -104,7 +106,8 @@ class TInternalReceiptsPickWnd : public TReceiptsListWnd
     Q_OBJECT
 public:
     TInternalReceiptsPickWnd(UiServices& ui, PrintingServices& printing, QWidget* parent = nullptr)
-        : TReceiptsListWnd(InternalReceiptKind(), true, ui, printing, nullptr, parent) {}
+        : TReceiptsListWnd(InternalReceiptKind(), true, ui, printing, nullptr, parent)
+    {}
 };
 
 class TCostUpdateReceiptsPickWnd : public TReceiptsListWnd
@@ -113,5 +116,6 @@ class TCostUpdateReceiptsPickWnd : public TReceiptsListWnd
 public:
     TCostUpdateReceiptsPickWnd(UiServices& ui, PrintingServices& printing,
                                QWidget* parent = nullptr)
-        : TReceiptsListWnd(CostUpdateReceiptKind(), true, ui, printing, nullptr, parent) {}
+        : TReceiptsListWnd(CostUpdateReceiptKind(), true, ui, printing, nullptr, parent)
+    {}
 };

@@ -39,8 +39,7 @@ void TSeqNoFrame::SetReminder(bool reminder)
     ESerialNo->setPalette(palette);
 }
 
-void TSeqNoFrame::LoadSeqNo(const Lgdataspace::TBasicDocument& document,
-                            std::uint32_t previousType)
+void TSeqNoFrame::LoadSeqNo(const Lgdataspace::TBasicDocument& document, std::uint32_t previousType)
 {
     FLoading = true;
     const auto done = qScopeGuard([this] { FLoading = false; });
@@ -48,8 +47,8 @@ void TSeqNoFrame::LoadSeqNo(const Lgdataspace::TBasicDocument& document,
     const TMySettings& settings = Settings();
     const SeqNoShown shown =
         ShowSeqNo(document.Id(), documentData.DocumentType.GetValue(), previousType,
-                  documentData.SeqNo.GetValue(), documentData.IssueDate.GetValue(), int(settings.SeqNoMode),
-                  settings.SeqNoTemplates(), FNumbering);
+                  documentData.SeqNo.GetValue(), documentData.IssueDate.GetValue(),
+                  int(settings.SeqNoMode), settings.SeqNoTemplates(), FNumbering);
     ESerialNo->setText(shown.Text);
     SetReminder(shown.Reminder);
 }

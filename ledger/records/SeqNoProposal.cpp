@@ -4,9 +4,9 @@
 #include "SeqNoTemplates.h"
 
 SeqNoShown ShowSeqNo(std::uint32_t documentId, std::uint32_t documentType,
-                      std::uint32_t previousType, const QString& storedNumber,
-                      TDateTime documentDate, int mode, const TSeqNoTemplates& templates,
-                      DocumentNumbering& numbering)
+                     std::uint32_t previousType, const QString& storedNumber,
+                     TDateTime documentDate, int mode, const TSeqNoTemplates& templates,
+                     DocumentNumbering& numbering)
 {
     if (documentId != 0 && (previousType == 0 || previousType == documentType))
         return {storedNumber, false};

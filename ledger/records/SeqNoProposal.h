@@ -28,6 +28,6 @@ struct SeqNoShown
 // otherwise a proposal for its type and date by the mode. A type without a template gets an
 // empty proposal. Failures of the request handler pass to the caller.
 SeqNoShown ShowSeqNo(std::uint32_t documentId, std::uint32_t documentType,
-                      std::uint32_t previousType, const QString& storedNumber,
-                      TDateTime documentDate, int mode, const TSeqNoTemplates& templates,
-                      DocumentNumbering& numbering);
+                     std::uint32_t previousType, const QString& storedNumber,
+                     TDateTime documentDate, int mode, const TSeqNoTemplates& templates,
+                     DocumentNumbering& numbering);

@@ -9,9 +9,8 @@ TSeqNoTemplate* SeqNoTemplatesEditor::TemplateAt(int position) const
     return FWorking.getPointer(position);
 }
 
-void SeqNoTemplatesEditor::StoreTemplate(int position, const QString& prefix,
-                                         const QString& suffix, bool padWithZeros,
-                                         std::uint32_t padding)
+void SeqNoTemplatesEditor::StoreTemplate(int position, const QString& prefix, const QString& suffix,
+                                         bool padWithZeros, std::uint32_t padding)
 {
     TSeqNoTemplate* pattern = TemplateAt(position);
     if (!pattern)

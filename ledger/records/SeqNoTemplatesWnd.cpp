@@ -24,8 +24,7 @@ constexpr const char16_t* kDocumentTypes[] = {
     u"dowód zmniejszenia kosztów (art. 24d)", u"dowód zwiększenia kosztów (art. 24d)",
     u"dowód zmniejszenia kosztów (art. 22p)"};
 
-template <class T>
-T* Named(T* widget, const QString& name)
+template <class T> T* Named(T* widget, const QString& name)
 {
     widget->setObjectName(name);
     return widget;
@@ -64,11 +63,12 @@ TSeqNoTemplatesWnd::TSeqNoTemplatesWnd(UiServices& ui, DocumentNumbering& number
     grid->addWidget(EPrefix, 0, 1);
     grid->addWidget(Named(new QLabel(u"Przyrostek:"_s, templateBox), u"LSuffix"_s), 1, 0);
     grid->addWidget(ESuffix, 1, 1);
-    auto* remark = Named(new QLabel(u"Jeżeli chcesz, aby program sam wstawiał do numeracji "
-                                    u"dokumentów bieżący dzień, miesiąc lub rok, użyj następujących "
-                                    u"masek: ##D##, ##DD##, ##M##, ##MM##, ##RR## lub ##RRRR##."_s,
-                                    templateBox),
-                         u"LFixedRemark"_s);
+    auto* remark =
+        Named(new QLabel(u"Jeżeli chcesz, aby program sam wstawiał do numeracji "
+                         u"dokumentów bieżący dzień, miesiąc lub rok, użyj następujących "
+                         u"masek: ##D##, ##DD##, ##M##, ##MM##, ##RR## lub ##RRRR##."_s,
+                         templateBox),
+              u"LFixedRemark"_s);
     remark->setWordWrap(true);
     grid->addWidget(remark, 2, 0, 1, 2);
     CBLPadding = Named(new QCheckBox(u"Dopełniaj zerami po lewej"_s, templateBox), u"CBLPadding"_s);

@@ -19,7 +19,8 @@ bool IsRateSpelling(const char* key, const QString& text)
 {
     if (!Guilingo().IsBound())
         return false;
-    return LG_ENTRY(Guilingo(), GTL_GetListItemIndexW)("Numbers", key, reinterpret_cast<const char16_t*>(text.utf16())) >= 0;
+    return LG_ENTRY(Guilingo(), GTL_GetListItemIndexW)(
+               "Numbers", key, reinterpret_cast<const char16_t*>(text.utf16())) >= 0;
 }
 
 LineAmounts Line(Currency price, double rate, double quantity, double discount, int decimals)

@@ -38,8 +38,7 @@ bool SetCostUpdateReceiptPeriod(TCostUpdateReceipt& receipt, int month, int year
     TDateTime first;
     if (!TryEncodeDate(year, month, 1, first))
         return false;
-    receipt.DocumentData->IssueDate.SetValue(
-        EncodeDate(year, month, DaysInAMonth(year, month)));
+    receipt.DocumentData->IssueDate.SetValue(EncodeDate(year, month, DaysInAMonth(year, month)));
     receipt.Data->UpdateMonth.SetValue(std::uint32_t(month));
     receipt.Data->UpdateYear.SetValue(std::uint32_t(year));
     return true;

@@ -4,7 +4,7 @@ namespace Lgdataspace {
 class TCostUpdateReceipt;
 class TCustomer;
 class TInternalReceipt;
-}
+} // namespace Lgdataspace
 
 // The parts of creating and cloning receipts that need no window, and the contractor copy of
 // the book-entry windows.

@@ -14,7 +14,8 @@ bool GReadOnly = false;
 UiServices& ShellUi()
 {
     if (!GUi)
-        throw EInvalidOperation(QStringLiteral("The program's desktop services are not installed."));
+        throw EInvalidOperation(
+            QStringLiteral("The program's desktop services are not installed."));
     return *GUi;
 }
 

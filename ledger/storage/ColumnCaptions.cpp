@@ -94,9 +94,9 @@ QString DbAlias(const char16_t* key)
 QString ColumnCaption(std::uint32_t columnId)
 {
     const auto* end = kColumnCaptions + kColumnCaptionCount;
-    const auto* row =
-        std::lower_bound(kColumnCaptions, end, columnId,
-                         [](const ColumnCaptionEntry& c, std::uint32_t id) { return c.ColumnId < id; });
+    const auto* row = std::lower_bound(
+        kColumnCaptions, end, columnId,
+        [](const ColumnCaptionEntry& c, std::uint32_t id) { return c.ColumnId < id; });
     if (row == end || row->ColumnId != columnId)
         return {};
     const QString text = DbAlias(row->Key);

@@ -59,9 +59,9 @@ struct ReceiptListQuery
 };
 
 constexpr ReceiptListQuery kInternal{kInternalReceiptClass, kInternalReceiptDataClass, 721,
-                                 u"INTERNALRECEIPT_ID"};
+                                     u"INTERNALRECEIPT_ID"};
 constexpr ReceiptListQuery kCostUpdate{kCostUpdateReceiptClass, kCostUpdateReceiptDataClass, 1091,
-                                   u"COSTUPDATERECEIPT_ID"};
+                                       u"COSTUPDATERECEIPT_ID"};
 
 bool TypeShown(std::uint32_t queryId, std::uint32_t type)
 {

@@ -99,9 +99,8 @@ namespace LedgerQueries {
 
 void ChildIds(TLgDBStorage& store, TQueryRequest& query)
 {
-    const auto* list =
-        std::find_if(std::begin(kChildLists), std::end(kChildLists),
-                     [&](const ChildList& c) { return c.QueryId == query.QueryId; });
+    const auto* list = std::find_if(std::begin(kChildLists), std::end(kChildLists),
+                                    [&](const ChildList& c) { return c.QueryId == query.QueryId; });
     if (list->Checked) {
         store.SelectIdsByIndex(query, list->ClassId, list->ColumnId, list->LinkProperty);
         return;

@@ -43,8 +43,8 @@ QString Num(std::uint32_t value)
 
 } // namespace
 
-QString RequestNextSeqNo(std::uint32_t documentType, TDateTime documentDate,
-                         const QString& prefix, const QString& suffix, std::uint32_t padding)
+QString RequestNextSeqNo(std::uint32_t documentType, TDateTime documentDate, const QString& prefix,
+                         const QString& suffix, std::uint32_t padding)
 {
     return AskText(laNextDocumentNumber,
                    {{kDocumentType, Num(documentType)},
@@ -80,20 +80,20 @@ void GetCostUpdateReceiptsDateRange(TDateTime& first, TDateTime& last)
 
 bool CheckReferentialSeqNo(const Lgdataspace::TBasicDocument& document)
 {
-    const QString number = document.DocumentData ? document.DocumentData->SeqNo.GetValue()
-                                                  : QString();
-    const QByteArray reply = Prepare(laNumberInUse, {{kReferentialSeqNo, number},
-                                                     {kReferentialDocumentId, Num(document.Id())},
-                                                     {kReferentialObjectType,
-                                                      Num(document.ObjectType())}})
-                                 .ExecuteText();
+    const QString number =
+        document.DocumentData ? document.DocumentData->SeqNo.GetValue() : QString();
+    const QByteArray reply =
+        Prepare(laNumberInUse, {{kReferentialSeqNo, number},
+                                {kReferentialDocumentId, Num(document.Id())},
+                                {kReferentialObjectType, Num(document.ObjectType())}})
+            .ExecuteText();
     return TrimBlankBytes(reply) == "YES";
 }
 
 void DeleteReferentialSeqNoDuplicates(const Lgdataspace::TBasicDocument& document)
 {
-    const QString number = document.DocumentData ? document.DocumentData->SeqNo.GetValue()
-                                                  : QString();
+    const QString number =
+        document.DocumentData ? document.DocumentData->SeqNo.GetValue() : QString();
     Prepare(laDeleteNumberDuplicates, {{kReferentialSeqNo, number},
                                        {kReferentialDocumentId, Num(document.Id())},
                                        {kReferentialObjectType, Num(document.ObjectType())}})

@@ -16,8 +16,8 @@ class TBasicDocument;
 // sends one request and waits for its reply; failures of the client pass to the caller, and a
 // failure reply of the handler is read like any other reply.
 
-QString RequestNextSeqNo(std::uint32_t documentType, TDateTime documentDate,
-                         const QString& prefix, const QString& suffix, std::uint32_t padding);
+QString RequestNextSeqNo(std::uint32_t documentType, TDateTime documentDate, const QString& prefix,
+                         const QString& suffix, std::uint32_t padding);
 // Both dates 0 unless the reply has exactly the two dates.
 void GetInternalReceiptsDateRange(TDateTime& first, TDateTime& last);
 void GetCostUpdateReceiptsDateRange(TDateTime& first, TDateTime& last);

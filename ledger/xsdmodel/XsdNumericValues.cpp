@@ -24,7 +24,7 @@ TMultiVar Float(long double v)
 }
 
 std::shared_ptr<const XsdFacets> IntegerFacets(std::int32_t rangeMode, std::int64_t max,
-                                                std::int32_t totalDigits)
+                                               std::int32_t totalDigits)
 {
     return XsdFacets().Derive([=](XsdFacets& f) {
         f.AutoCorrect = false;

@@ -12,7 +12,7 @@
 // record belongs to the caller.
 struct LangHeader
 {
-    QByteArray Symbol;   // 8-bit, Windows-1250
+    QByteArray Symbol; // 8-bit, Windows-1250
     QString Name;
     QByteArray FileName; // the path it was read from; empty for resources and streams
 };

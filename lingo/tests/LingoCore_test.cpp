@@ -47,13 +47,22 @@ struct Built
 
 TEST(ValueEscapes, DecodeRaw)
 {
-    const struct { QString raw, text; } cases[] = {
-        {u"50%"_s, u"50%%"_s},          {u"%d"_s, u"%%d"_s},
-        {u"%s"_s, u"%s"_s},             {u"%%"_s, u"%%"_s},
-        {u"%"_s, u"%%"_s},              {u"Total: 5 # note"_s, u"Total: 5 "_s},
-        {u"a ## b"_s, u"a # b"_s},      {u"#"_s, u""_s},
-        {u"x#"_s, u"x"_s},              {u"one||two"_s, u"one\r\ntwo"_s},
-        {u"|||"_s, u"\r\n|"_s},         {u"\\\\t"_s, u"\\\t"_s},
+    const struct
+    {
+        QString raw, text;
+    } cases[] = {
+        {u"50%"_s, u"50%%"_s},
+        {u"%d"_s, u"%%d"_s},
+        {u"%s"_s, u"%s"_s},
+        {u"%%"_s, u"%%"_s},
+        {u"%"_s, u"%%"_s},
+        {u"Total: 5 # note"_s, u"Total: 5 "_s},
+        {u"a ## b"_s, u"a # b"_s},
+        {u"#"_s, u""_s},
+        {u"x#"_s, u"x"_s},
+        {u"one||two"_s, u"one\r\ntwo"_s},
+        {u"|||"_s, u"\r\n|"_s},
+        {u"\\\\t"_s, u"\\\t"_s},
         {u"a & <b> \"c\""_s, u"a & <b> \"c\""_s},
         {u"Zażółć 😀"_s, u"Zażółć 😀"_s},
     };
@@ -111,12 +120,20 @@ TEST(LanguageReader, LineKinds)
 
 TEST(LanguageReader, RejectsAndAccepts)
 {
-    const struct { const char* name; QByteArray text; bool ok; } cases[] = {
+    const struct
+    {
+        const char* name;
+        QByteArray text;
+        bool ok;
+    } cases[] = {
         {"empty", "", false},
         {"only blank lines", "\r\n\n\r", false},
         {"only comments", "; a\r\n# b\r\n", false},
         {"entry without header", "k=v", true},
-        {"letter above 7E on a later line", "[A]\r\n\xC5\xBB" "x=1\r\n", false},
+        {"letter above 7E on a later line",
+         "[A]\r\n\xC5\xBB"
+         "x=1\r\n",
+         false},
         {"letter above 7E on the first line", "\xC5\xBB[A]\r\nx=1\r\n", true},
         {"byte-order mark character first", "\xEF\xBB\xBF\xEF\xBB\xBF[A]\r\nx=1", true},
         {"tab starts a later line", "[A]\r\n\tx=1\r\n", true},
@@ -218,7 +235,7 @@ TEST(ShellModel, ReplacingAdd)
     LanguageShell shell;
     AddSection(shell, "MENU");
     AddSection(shell, "Other");
-    SetSectionName(shell, 1, "menu");  // renaming does not check
+    SetSectionName(shell, 1, "menu"); // renaming does not check
     EXPECT_EQ(AddSection(shell, "Menu"), 0u);
     ASSERT_EQ(shell.sections.Count(), 1u);
     EXPECT_EQ(shell.sections.At(0).name, "Menu");
@@ -246,7 +263,8 @@ TEST(TextLookup, IncludesAndCase)
     EXPECT_EQ(b.Text("MAIN", "Percent"), u"50% done # not a comment "_s);
     EXPECT_EQ(b.Text("MAIN", "Lines"), u"one\r\ntwo\tthree"_s);
 
-    const Built order("[A]\r\nk=a\r\n[B]\r\nk=b\r\n[M]\r\n$include=A;B;\r\n[N]\r\n$include = A\r\n");
+    const Built order(
+        "[A]\r\nk=a\r\n[B]\r\nk=b\r\n[M]\r\n$include=A;B;\r\n[N]\r\n$include = A\r\n");
     EXPECT_EQ(order.Text("M", "k"), u"b"_s);
     EXPECT_EQ(order.Text("N", "k"), u""_s) << "a name not ended by ';' includes nothing";
 }
@@ -271,7 +289,12 @@ TEST(TextLookup, DeepIncludeChainEnds)
 
 TEST(TextLookup, Arguments)
 {
-    const struct { QString text; TArgsList args; QString shown; } cases[] = {
+    const struct
+    {
+        QString text;
+        TArgsList args;
+        QString shown;
+    } cases[] = {
         {u"File %s not found (%s)"_s, {u"x.txt"_s}, u"File x.txt not found (%s)"_s},
         {u"File %s not found"_s, {u"a"_s, u"b"_s, u"c"_s}, u"File a not found"_s},
         {u"100%% done"_s, {}, u"100% done"_s},
@@ -326,7 +349,8 @@ TEST(ShellEditor, SavedShellReadsBack)
     ASSERT_TRUE(back.Input.Ok);
     const QByteArray section = AnsiFromWide(u"żółw"_s);
     EXPECT_EQ(GetText(back.Shell, section, AnsiFromWide(u"GĘŚ"_s), {}), u"zażółć 50% <&> \"q\""_s);
-    EXPECT_EQ(GetText(back.Shell, section, "lone", {}), u"a\r\nb\r\nc"_s) << "a lone line break must not split the entry";
+    EXPECT_EQ(GetText(back.Shell, section, "lone", {}), u"a\r\nb\r\nc"_s)
+        << "a lone line break must not split the entry";
     EXPECT_EQ(back.Shell.sections.At(0).Count(), 2u);
 }
 

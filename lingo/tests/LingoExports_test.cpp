@@ -239,7 +239,8 @@ TEST_F(LingoExports, HeaderOnly)
     EXPECT_FALSE(GTL(Lib, GTL_LoadShellHdr)(Path(Fixture("no_head.txt")).constData(), &untouched));
     EXPECT_EQ(untouched.Name, u"Keep"_s);
     EXPECT_EQ(untouched.FileName, Path(Fixture("no_head.txt")));
-    EXPECT_FALSE(GTL(Lib, GTL_LoadShellHdr)(Path(Fixture("invalid_utf8.lng")).constData(), &untouched));
+    EXPECT_FALSE(
+        GTL(Lib, GTL_LoadShellHdr)(Path(Fixture("invalid_utf8.lng")).constData(), &untouched));
 
     // A stream still yields its header when the bad line comes after it.
     TMemoryStream stream(QByteArray("[HEAD]\r\nSymbol=EN\r\nName=English\r\n\xC5\xBBx=1\r\n"));
@@ -304,7 +305,8 @@ TEST_F(LingoExports, EmbeddedLanguages)
 TEST_F(LingoExports, StreamDecoder)
 {
     static int calls = 0;
-    GTL(Lib, GTL_SetStreamDecoder)([](TMemoryStream* s) {
+    GTL(Lib, GTL_SetStreamDecoder)
+    ([](TMemoryStream* s) {
         ++calls;
         *s = TMemoryStream(QByteArray(s->Bytes()).replace("Own", "Decoded"));
         return true;
@@ -337,7 +339,8 @@ TEST_F(LingoExports, AvailableShells)
     EXPECT_EQ(h.FileName, Path(dir.Path()) + "/pl.lng");
     GTL(Lib, GTL_GetAvailableShellHdr_Indx)(0, &h);
     EXPECT_FALSE(h.Symbol.isEmpty());
-    EXPECT_EQ(GTL(Lib, GTL_LoadAvailableShellsHdrs)((Path(dir.Path()) + "/*.none").constData()), 0u);
+    EXPECT_EQ(GTL(Lib, GTL_LoadAvailableShellsHdrs)((Path(dir.Path()) + "/*.none").constData()),
+              0u);
 }
 
 TEST_F(LingoExports, BrowseEditAndSave)

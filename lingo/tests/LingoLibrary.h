@@ -19,8 +19,7 @@ public:
                        QStringLiteral("Cannot initialize lingo.so.")});
     }
 
-    template <class Fn>
-    Fn Entry(const char* name) const
+    template <class Fn> Fn Entry(const char* name) const
     {
         for (std::size_t i = 0; i < std::size(kLingoEntryNames); ++i)
             if (std::strcmp(kLingoEntryNames[i], name) == 0)

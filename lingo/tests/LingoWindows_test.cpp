@@ -65,8 +65,7 @@ public:
         Make<QPushButton>(u"btnUntagged"_s, this)->setText(u"as designed"_s);
     }
 
-    template <class W>
-    static W* Make(const QString& name, QWidget* parent)
+    template <class W> static W* Make(const QString& name, QWidget* parent)
     {
         auto* w = new W(parent);
         w->setObjectName(name);
@@ -90,16 +89,17 @@ public:
 
 namespace {
 
-const QByteArray kLanguage = "\xEF\xBB\xBF[HEAD]\r\nSymbol=PL\r\nName=Polski\r\n"
-                             "[aboutwnd]\r\n$include=COMMONBTN;\r\nAboutWnd=O programie\r\n"
-                             "lblVersion=Wersja %s 50%\r\nbtnSave=@Press to save\r\n"
-                             "cbKind=One;Two;\r\ncbOne=Jeden;Dwa;\r\nlvFiles=Name;Size\r\n"
-                             "gbOptions=Opcje\r\ntsGeneral=Og\xC3\xB3lne\r\nactOpen=&Otw\xC3\xB3rz\r\n"
-                             "mnuFile=&Plik\r\nedName=Jan & <Ewa>\r\nchkAgree=Zgadzam si\xC4\x99\r\n"
-                             "lblInner=Wewn\xC4\x85trz\r\n"
-                             "[COMMONBTN]\r\nbtnOK=OK!\r\n"
-                             "[DATAMODULE]\r\nDataModule=Changed\r\n"
-                             "[EDITMENU]\r\nEditMenu=Edycja\r\n";
+const QByteArray kLanguage =
+    "\xEF\xBB\xBF[HEAD]\r\nSymbol=PL\r\nName=Polski\r\n"
+    "[aboutwnd]\r\n$include=COMMONBTN;\r\nAboutWnd=O programie\r\n"
+    "lblVersion=Wersja %s 50%\r\nbtnSave=@Press to save\r\n"
+    "cbKind=One;Two;\r\ncbOne=Jeden;Dwa;\r\nlvFiles=Name;Size\r\n"
+    "gbOptions=Opcje\r\ntsGeneral=Og\xC3\xB3lne\r\nactOpen=&Otw\xC3\xB3rz\r\n"
+    "mnuFile=&Plik\r\nedName=Jan & <Ewa>\r\nchkAgree=Zgadzam si\xC4\x99\r\n"
+    "lblInner=Wewn\xC4\x85trz\r\n"
+    "[COMMONBTN]\r\nbtnOK=OK!\r\n"
+    "[DATAMODULE]\r\nDataModule=Changed\r\n"
+    "[EDITMENU]\r\nEditMenu=Edycja\r\n";
 
 class LingoWindows : public testing::Test
 {
@@ -178,13 +178,12 @@ TEST_F(LingoWindows, LoadUpdatesTheApplicationsWindows)
 
 TEST_F(LingoWindows, UpdateMeResUsesTags)
 {
-    static const LingoResourceModule module{
-        nullptr, nullptr, [](void*, int id, QString* out) {
-            if (id != 1203)
-                return false;
-            *out = u"Zapisz||teraz 100%% # note"_s;
-            return true;
-        }};
+    static const LingoResourceModule module{nullptr, nullptr, [](void*, int id, QString* out) {
+                                                if (id != 1203)
+                                                    return false;
+                                                *out = u"Zapisz||teraz 100%% # note"_s;
+                                                return true;
+                                            }};
     GTL(Lib, GTL_SetResourceModule)(&module);
     TAboutWnd w;
     GTL(Lib, GTL_UpdateMeRes)(&w);

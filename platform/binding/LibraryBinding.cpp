@@ -8,7 +8,8 @@
 
 LibraryBinding::~LibraryBinding() = default;
 
-void LibraryBinding::Bind(const QString& path, std::span<const char* const> names, const Texts& texts)
+void LibraryBinding::Bind(const QString& path, std::span<const char* const> names,
+                          const Texts& texts)
 {
     Free();
     FLoaderError.clear();

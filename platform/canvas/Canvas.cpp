@@ -15,11 +15,7 @@ namespace {
 
 // GDI's cosmetic dash patterns, in pixels on and off, indexed by PenStyle.
 const QList<qreal> kDashPatterns[] = {
-    {},
-    {18, 6},
-    {3, 3},
-    {9, 6, 3, 6},
-    {9, 3, 3, 3, 3, 3},
+    {}, {18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3},
 };
 
 QPen MakeQPen(const PenSpec& spec)
@@ -109,16 +105,28 @@ Canvas::~Canvas()
         d->Painter.end();
 }
 
-bool Canvas::IsActive() const { return d->Painter.isActive(); }
-CanvasKind Canvas::Kind() const { return d->Kind; }
+bool Canvas::IsActive() const
+{
+    return d->Painter.isActive();
+}
+CanvasKind Canvas::Kind() const
+{
+    return d->Kind;
+}
 
 bool Canvas::IsRasterDisplay() const
 {
     return d->Kind == CanvasKind::Image || d->Kind == CanvasKind::Widget;
 }
 
-const DeviceCaps& Canvas::Caps() const { return d->Caps; }
-QImage* Canvas::Image() const { return d->Image; }
+const DeviceCaps& Canvas::Caps() const
+{
+    return d->Caps;
+}
+QImage* Canvas::Image() const
+{
+    return d->Image;
+}
 
 bool Canvas::NewPage()
 {
@@ -135,7 +143,10 @@ FontSpec Canvas::SelectFont(const FontSpec& font)
     return previous;
 }
 
-const FontSpec& Canvas::Font() const { return d->Font; }
+const FontSpec& Canvas::Font() const
+{
+    return d->Font;
+}
 
 QColor Canvas::SetTextColor(const QColor& color)
 {
@@ -175,9 +186,9 @@ int Canvas::DrawText(const GdiRect& rect, const QString& text, unsigned format)
 
     d->Painter.save();
     if (!(format & kNoClip))
-        d->Painter.setClipRect(QRect(rect.Left, rect.Top, std::max(0, rect.Width()),
-                                     std::max(0, rect.Height())),
-                               d->Painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        d->Painter.setClipRect(
+            QRect(rect.Left, rect.Top, std::max(0, rect.Width()), std::max(0, rect.Height())),
+            d->Painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     d->Painter.setPen(d->TextColor);
     d->Painter.drawText(QPoint(x, y + fm.ascent()), text);
     d->Painter.restore();
@@ -191,7 +202,10 @@ PenSpec Canvas::SelectPen(const PenSpec& pen)
     return previous;
 }
 
-const PenSpec& Canvas::Pen() const { return d->Pen; }
+const PenSpec& Canvas::Pen() const
+{
+    return d->Pen;
+}
 
 BrushSpec Canvas::SelectBrush(const BrushSpec& brush)
 {
@@ -200,10 +214,19 @@ BrushSpec Canvas::SelectBrush(const BrushSpec& brush)
     return previous;
 }
 
-const BrushSpec& Canvas::Brush() const { return d->Brush; }
+const BrushSpec& Canvas::Brush() const
+{
+    return d->Brush;
+}
 
-void Canvas::ApplyPen() { d->Painter.setPen(MakeQPen(d->Pen)); }
-void Canvas::ApplyBrush() { d->Painter.setBrush(MakeQBrush(d->Brush)); }
+void Canvas::ApplyPen()
+{
+    d->Painter.setPen(MakeQPen(d->Pen));
+}
+void Canvas::ApplyBrush()
+{
+    d->Painter.setBrush(MakeQBrush(d->Brush));
+}
 
 void Canvas::FillRect(const GdiRect& rect, const QColor& color)
 {
@@ -211,8 +234,14 @@ void Canvas::FillRect(const GdiRect& rect, const QColor& color)
         d->Painter.fillRect(rect.Pixels(), color);
 }
 
-void Canvas::MoveTo(QPoint point) { d->Position = point; }
-QPoint Canvas::CurrentPosition() const { return d->Position; }
+void Canvas::MoveTo(QPoint point)
+{
+    d->Position = point;
+}
+QPoint Canvas::CurrentPosition() const
+{
+    return d->Position;
+}
 
 void Canvas::LineTo(QPoint point)
 {
@@ -318,7 +347,10 @@ void Canvas::PolyPolygon(std::span<const QPoint> points, std::span<const int> co
     d->Painter.drawPath(path);
 }
 
-ClipState Canvas::Clip() const { return d->Clip; }
+ClipState Canvas::Clip() const
+{
+    return d->Clip;
+}
 
 void Canvas::SetClipRect(const GdiRect& rect)
 {
@@ -336,7 +368,10 @@ void Canvas::RestoreClip(const ClipState& clip)
     d->Painter.setClipRegion(QRegion(clip->translated(-d->Shift)), Qt::ReplaceClip);
 }
 
-QPoint Canvas::WorldShift() const { return d->Shift; }
+QPoint Canvas::WorldShift() const
+{
+    return d->Shift;
+}
 
 void Canvas::SetWorldShift(QPoint shift)
 {
@@ -352,8 +387,9 @@ void Canvas::DrawImage(const GdiRect& dest, const QImage& image, const QRect& so
         return;
     if (smooth) {
         // Qt's smooth scaling averages areas when shrinking, as halftone stretching does.
-        d->Painter.drawImage(target.topLeft(), image.copy(from).scaled(
-            target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        d->Painter.drawImage(target.topLeft(),
+                             image.copy(from).scaled(target.size(), Qt::IgnoreAspectRatio,
+                                                     Qt::SmoothTransformation));
         return;
     }
     d->Painter.drawImage(target, image, from);

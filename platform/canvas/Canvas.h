@@ -18,7 +18,13 @@ class QPainter;
 class QPdfWriter;
 class QPrinter;
 
-enum class CanvasKind { Image, Widget, Printer, Pdf };
+enum class CanvasKind
+{
+    Image,
+    Widget,
+    Printer,
+    Pdf
+};
 
 // The clip a canvas had, in device pixels; no value means no clipping.
 using ClipState = std::optional<QRect>;

@@ -10,11 +10,11 @@ struct DeviceCaps
 {
     int DpiX = 96;
     int DpiY = 96;
-    int HorzRes = 0;          // printable width
-    int VertRes = 0;          // printable height
-    int PhysicalWidth = 0;    // the whole paper
+    int HorzRes = 0;       // printable width
+    int VertRes = 0;       // printable height
+    int PhysicalWidth = 0; // the whole paper
     int PhysicalHeight = 0;
-    int PhysicalOffsetX = 0;  // left edge of the printable area on the paper
+    int PhysicalOffsetX = 0; // left edge of the printable area on the paper
     int PhysicalOffsetY = 0;
 };
 

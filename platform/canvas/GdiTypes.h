@@ -45,8 +45,8 @@ namespace TextFormat {
 constexpr unsigned kLeft = 0x0;
 constexpr unsigned kCenter = 0x1;
 constexpr unsigned kRight = 0x2;
-constexpr unsigned kVCenter = 0x4;   // only with kSingleLine, as in GDI
-constexpr unsigned kBottom = 0x8;    // only with kSingleLine, as in GDI
+constexpr unsigned kVCenter = 0x4;    // only with kSingleLine, as in GDI
+constexpr unsigned kBottom = 0x8;     // only with kSingleLine, as in GDI
 constexpr unsigned kWordBreak = 0x10; // not interpreted: callers break lines themselves
 constexpr unsigned kSingleLine = 0x20;
 constexpr unsigned kNoClip = 0x100;
@@ -56,12 +56,20 @@ constexpr unsigned kEditControl = 0x2000;
 } // namespace TextFormat
 
 // Pen styles with the GDI codes (PS_SOLID ... PS_NULL).
-enum class PenStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Null = 5 };
+enum class PenStyle
+{
+    Solid = 0,
+    Dash = 1,
+    Dot = 2,
+    DashDot = 3,
+    DashDotDot = 4,
+    Null = 5
+};
 
 struct PenSpec
 {
     PenStyle Style = PenStyle::Solid;
-    int Width = 1;        // device pixels; 0 draws one pixel wide, as GDI does
+    int Width = 1; // device pixels; 0 draws one pixel wide, as GDI does
     QColor Color = Qt::black;
 };
 

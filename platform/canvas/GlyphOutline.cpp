@@ -38,8 +38,8 @@ struct OutlineBuilder
     void Add(OutlineCurve::Kind kind, std::initializer_list<QPointF> points)
     {
         auto& curves = Outline.back().Curves;
-        if (kind == OutlineCurve::Kind::Line && !curves.empty()
-            && curves.back().Type == OutlineCurve::Kind::Line)
+        if (kind == OutlineCurve::Kind::Line && !curves.empty() &&
+            curves.back().Type == OutlineCurve::Kind::Line)
             curves.back().Points.insert(curves.back().Points.end(), points);
         else
             curves.push_back({kind, points});
@@ -93,9 +93,9 @@ std::optional<GlyphOutline> LoadGlyphOutline(const FontSpec& font, char32_t code
     const Face face(rawFace);
     const FT_UInt glyph = FT_Get_Char_Index(face.get(), code);
     const int height = font.Height == 0 ? 16 : std::abs(font.Height);
-    if (glyph == 0 || FT_Set_Pixel_Sizes(face.get(), 0, FT_UInt(height)) != 0
-        || FT_Load_Glyph(face.get(), glyph, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0
-        || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+    if (glyph == 0 || FT_Set_Pixel_Sizes(face.get(), 0, FT_UInt(height)) != 0 ||
+        FT_Load_Glyph(face.get(), glyph, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
         return std::nullopt;
     if (resolved->SyntheticBold)
         FT_GlyphSlot_Embolden(face->glyph);
@@ -104,12 +104,15 @@ std::optional<GlyphOutline> LoadGlyphOutline(const FontSpec& font, char32_t code
     if (face->glyph->outline.n_contours <= 0)
         return std::nullopt;
 
-    static constexpr FT_Outline_Funcs kFuncs = {&OutlineBuilder::MoveTo, &OutlineBuilder::LineTo,
-                                                &OutlineBuilder::ConicTo, &OutlineBuilder::CubicTo,
-                                                0, 0};
+    static constexpr FT_Outline_Funcs kFuncs = {&OutlineBuilder::MoveTo,
+                                                &OutlineBuilder::LineTo,
+                                                &OutlineBuilder::ConicTo,
+                                                &OutlineBuilder::CubicTo,
+                                                0,
+                                                0};
     OutlineBuilder builder;
-    if (FT_Outline_Decompose(&face->glyph->outline, &kFuncs, &builder) != 0
-        || builder.Outline.empty())
+    if (FT_Outline_Decompose(&face->glyph->outline, &kFuncs, &builder) != 0 ||
+        builder.Outline.empty())
         return std::nullopt;
     return std::move(builder.Outline);
 }

@@ -14,7 +14,11 @@
 // height is FontSpec::Height, the origin on the baseline, y growing upward.
 struct OutlineCurve
 {
-    enum class Kind { Line = 1, QSpline = 2 };
+    enum class Kind
+    {
+        Line = 1,
+        QSpline = 2
+    };
     Kind Type = Kind::Line;
     std::vector<QPointF> Points;
 };

@@ -4,10 +4,14 @@ namespace {
 QImage::Format FormatFor(int bitsPerPixel)
 {
     switch (bitsPerPixel) {
-    case 16: return QImage::Format_RGB16;
-    case 24: return QImage::Format_RGB888;
-    case 32: return QImage::Format_RGB32;
-    default: return QImage::Format_Invalid;
+    case 16:
+        return QImage::Format_RGB16;
+    case 24:
+        return QImage::Format_RGB888;
+    case 32:
+        return QImage::Format_RGB32;
+    default:
+        return QImage::Format_Invalid;
     }
 }
 } // namespace
@@ -19,7 +23,7 @@ OffscreenBitmap::OffscreenBitmap(int width, int height, int bitsPerPixel)
         return;
     FImage = QImage(width, height, format);
     if (FImage.isNull())
-        return; // too large to allocate
+        return;             // too large to allocate
     FImage.fill(Qt::black); // a fresh DIB section is zeroed
     FBpp = bitsPerPixel;
     FCanvas = std::make_unique<Canvas>(FImage);

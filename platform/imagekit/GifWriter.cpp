@@ -132,15 +132,16 @@ std::optional<QByteArray> EncodeGif(const QImage& image)
             GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, indexed.Transparent};
             GifByteType extension[4];
             const std::size_t length = EGifGCBToExtension(&control, extension);
-            if (EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, int(length), extension)
-                != GIF_OK)
+            if (EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, int(length), extension) !=
+                GIF_OK)
                 return std::nullopt;
         }
-        if (EGifPutImageDesc(gif.get(), 0, 0, argb.width(), argb.height(), false, nullptr)
-            != GIF_OK)
+        if (EGifPutImageDesc(gif.get(), 0, 0, argb.width(), argb.height(), false, nullptr) !=
+            GIF_OK)
             return std::nullopt;
         for (int y = 0; y < argb.height(); ++y) {
-            auto* row = const_cast<GifByteType*>(&indexed.Pixels[std::size_t(y) * std::size_t(argb.width())]);
+            auto* row = const_cast<GifByteType*>(
+                &indexed.Pixels[std::size_t(y) * std::size_t(argb.width())]);
             if (EGifPutLine(gif.get(), row, argb.width()) != GIF_OK)
                 return std::nullopt;
         }

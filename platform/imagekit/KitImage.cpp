@@ -46,7 +46,8 @@ std::optional<Decoded> Decode(const QByteArray& bytes, int typeHint, QString& er
 
 } // namespace
 
-KitImage::KitImage(const QImage& image, int type) : FImage(image), FType(type) {}
+KitImage::KitImage(const QImage& image, int type) : FImage(image), FType(type)
+{}
 
 bool KitImage::Load(const QString& path, int typeHint)
 {
@@ -143,7 +144,8 @@ void KitImage::GrayScale()
 
 void KitImage::Crop(int left, int top, int right, int bottom)
 {
-    const QRect keep = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(FImage.rect());
+    const QRect keep =
+        QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(FImage.rect());
     if (!keep.isEmpty())
         FImage = FImage.copy(keep);
 }
@@ -179,8 +181,8 @@ std::optional<QByteArray> KitImage::Encode(int format) const
         return std::nullopt;
     if (format == ImageFormat::kGif)
         return EncodeGif(FImage);
-    if (format != ImageFormat::kBmp && format != ImageFormat::kJpeg && format != ImageFormat::kPng
-        && format != ImageFormat::kTiff)
+    if (format != ImageFormat::kBmp && format != ImageFormat::kJpeg &&
+        format != ImageFormat::kPng && format != ImageFormat::kTiff)
         return std::nullopt;
     QByteArray bytes;
     QBuffer buffer(&bytes);

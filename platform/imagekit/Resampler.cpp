@@ -76,15 +76,18 @@ std::vector<Pixel> Pass(const std::vector<Pixel>& in, int inW, int inH, int outW
             Pixel sum{};
             for (int k = 0; k < taps.Count; ++k) {
                 const int s = std::clamp(taps.First[std::size_t(i)] + k, 0, inLen - 1);
-                const double w = taps.Weights[std::size_t(i) * std::size_t(taps.Count) + std::size_t(k)];
-                const Pixel& p = horizontal ? in[std::size_t(line) * std::size_t(inW) + std::size_t(s)]
-                                            : in[std::size_t(s) * std::size_t(inW) + std::size_t(line)];
+                const double w =
+                    taps.Weights[std::size_t(i) * std::size_t(taps.Count) + std::size_t(k)];
+                const Pixel& p = horizontal
+                                     ? in[std::size_t(line) * std::size_t(inW) + std::size_t(s)]
+                                     : in[std::size_t(s) * std::size_t(inW) + std::size_t(line)];
                 for (int c = 0; c < 4; ++c)
                     sum[std::size_t(c)] += w * p[std::size_t(c)];
             }
             // Store transposed for the vertical pass so that the result is row-major again.
-            const std::size_t at = horizontal ? std::size_t(line) * std::size_t(outW) + std::size_t(i)
-                                              : std::size_t(i) * std::size_t(lines) + std::size_t(line);
+            const std::size_t at = horizontal
+                                       ? std::size_t(line) * std::size_t(outW) + std::size_t(i)
+                                       : std::size_t(i) * std::size_t(lines) + std::size_t(line);
             out[at] = sum;
         }
     return out;
@@ -100,7 +103,8 @@ int Channel(double v)
 QImage ResampleImage(const QImage& image, int width, int height, ResampleMode mode)
 {
     const bool alpha = image.hasAlphaChannel();
-    const QImage::Format format = alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const QImage::Format format =
+        alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     const QImage source = image.convertToFormat(format);
     const int sw = source.width();
     const int sh = source.height();
@@ -119,14 +123,15 @@ QImage ResampleImage(const QImage& image, int width, int height, ResampleMode mo
         return result;
     }
 
-    const Kernel kernel = mode == ResampleMode::Bicubic ? Kernel{2, &CatmullRom}
-                                                        : Kernel{1, &Triangle};
+    const Kernel kernel =
+        mode == ResampleMode::Bicubic ? Kernel{2, &CatmullRom} : Kernel{1, &Triangle};
     std::vector<Pixel> grid(std::size_t(sw) * std::size_t(sh));
     for (int y = 0; y < sh; ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         for (int x = 0; x < sw; ++x)
             grid[std::size_t(y) * std::size_t(sw) + std::size_t(x)] = {
-                double(qAlpha(in[x])), double(qRed(in[x])), double(qGreen(in[x])), double(qBlue(in[x]))};
+                double(qAlpha(in[x])), double(qRed(in[x])), double(qGreen(in[x])),
+                double(qBlue(in[x]))};
     }
     const auto rows = Pass(grid, sw, sh, width, true, MakeTaps(sw, width, kernel));
     const auto both = Pass(rows, width, sh, height, false, MakeTaps(sh, height, kernel));

@@ -10,8 +10,7 @@
 
 TSingleInstance::TSingleInstance(QString lockPath, QString serverPath, QObject* parent)
     : QObject(parent), FLockPath(std::move(lockPath)), FServerPath(std::move(serverPath))
-{
-}
+{}
 
 TSingleInstance::~TSingleInstance()
 {

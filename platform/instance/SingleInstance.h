@@ -17,7 +17,12 @@ class TSingleInstance : public QObject
 {
     Q_OBJECT
 public:
-    enum class TLockResult { Acquired, Busy, Unavailable };
+    enum class TLockResult
+    {
+        Acquired,
+        Busy,
+        Unavailable
+    };
 
     // lockPath: the lock file (made 0600 when missing); serverPath: the socket's full path.
     TSingleInstance(QString lockPath, QString serverPath, QObject* parent = nullptr);

@@ -14,21 +14,18 @@ namespace {
 
 // Runs body on the registry through the shared entry guard: any failure inside becomes the empty
 // result.
-template <typename Result, typename Body>
-Result WithRegistry(Result failed, Body body) noexcept
+template <typename Result, typename Body> Result WithRegistry(Result failed, Body body) noexcept
 {
     return GuardedEntry(failed, [&] { return body(PixkitRegistry::Instance()); });
 }
 
-template <typename Body>
-void WithRegistry(Body body) noexcept
+template <typename Body> void WithRegistry(Body body) noexcept
 {
     GuardedEntry([&] { body(PixkitRegistry::Instance()); });
 }
 
 // Runs body on the image of index when there is one.
-template <typename Body>
-void WithImage(std::uint32_t index, Body body) noexcept
+template <typename Body> void WithImage(std::uint32_t index, Body body) noexcept
 {
     WithRegistry([&](PixkitRegistry& r) {
         if (KitImage* image = r.Image(index))
@@ -36,16 +33,14 @@ void WithImage(std::uint32_t index, Body body) noexcept
     });
 }
 
-template <typename T, typename Get>
-T ImageValue(std::uint32_t index, Get get) noexcept
+template <typename T, typename Get> T ImageValue(std::uint32_t index, Get get) noexcept
 {
     T value = 0;
     WithImage(index, [&](const KitImage& i) { value = T(get(i)); });
     return value;
 }
 
-template <typename Get>
-std::int32_t BitmapValue(std::uint32_t index, Get get) noexcept
+template <typename Get> std::int32_t BitmapValue(std::uint32_t index, Get get) noexcept
 {
     return WithRegistry<std::int32_t>(0, [&](PixkitRegistry& r) -> std::int32_t {
         const OffscreenBitmap* b = r.Bitmap(index);
@@ -93,10 +88,14 @@ std::optional<QImage> FromPackedDib(const QByteArray& dib)
 QImage::Format FormatForBpp(std::uint32_t bpp)
 {
     switch (bpp) {
-    case 1: return QImage::Format_Mono;
-    case 8: return QImage::Format_Grayscale8;
-    case 32: return QImage::Format_ARGB32;
-    default: return QImage::Format_RGB32;
+    case 1:
+        return QImage::Format_Mono;
+    case 8:
+        return QImage::Format_Grayscale8;
+    case 32:
+        return QImage::Format_ARGB32;
+    default:
+        return QImage::Format_RGB32;
     }
 }
 
@@ -120,12 +119,14 @@ LG_EXPORT std::uint32_t Pixkit_ContextBitmap_Create(void*, std::int32_t width, s
 
 LG_EXPORT std::uint32_t Pixkit_ContextBitmap_Destroy(std::uint32_t index) noexcept
 {
-    return WithRegistry<std::uint32_t>(0, [&](PixkitRegistry& r) { return r.DestroyBitmap(index) ? 1u : 0u; });
+    return WithRegistry<std::uint32_t>(
+        0, [&](PixkitRegistry& r) { return r.DestroyBitmap(index) ? 1u : 0u; });
 }
 
 LG_EXPORT void* Pixkit_ContextBitmap_GetHandle(std::uint32_t index) noexcept
 {
-    return WithRegistry<void*>(nullptr, [&](PixkitRegistry& r) -> void* { return r.Bitmap(index); });
+    return WithRegistry<void*>(nullptr,
+                               [&](PixkitRegistry& r) -> void* { return r.Bitmap(index); });
 }
 
 LG_EXPORT void* Pixkit_ContextBitmap_GetDC(std::uint32_t index) noexcept
@@ -185,11 +186,13 @@ LG_EXPORT std::uint32_t Pixkit_CreateFromBuffer(const std::uint8_t* bytes, std::
                                                 std::uint32_t type) noexcept
 {
     return WithRegistry<std::uint32_t>(0, [&](PixkitRegistry& r) -> std::uint32_t {
-        if (bytes == nullptr || count == 0 || count > std::uint32_t(std::numeric_limits<qsizetype>::max()))
+        if (bytes == nullptr || count == 0 ||
+            count > std::uint32_t(std::numeric_limits<qsizetype>::max()))
             return 0;
         auto image = std::make_unique<KitImage>();
         const bool loaded = image->LoadFromMemory(
-            QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), qsizetype(count)), int(type));
+            QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), qsizetype(count)),
+            int(type));
         return AddLoaded(r, std::move(image), loaded);
     });
 }
@@ -242,7 +245,8 @@ LG_EXPORT std::uint32_t Pixkit_Create(std::uint32_t width, std::uint32_t height,
 
 LG_EXPORT std::int32_t Pixkit_Destroy(std::uint32_t index) noexcept
 {
-    return WithRegistry<std::int32_t>(0, [&](PixkitRegistry& r) { return r.DestroyImage(index) ? 1 : 0; });
+    return WithRegistry<std::int32_t>(
+        0, [&](PixkitRegistry& r) { return r.DestroyImage(index) ? 1 : 0; });
 }
 
 LG_EXPORT void* Pixkit_CopyToHandle(std::uint32_t index) noexcept
@@ -308,11 +312,13 @@ LG_EXPORT void Pixkit_Resample(std::uint32_t index, std::int32_t width, std::int
     WithImage(index, [&](KitImage& i) { i.Resample(width, height, mode); });
 }
 
-LG_EXPORT std::int32_t Pixkit_Save(std::uint32_t index, const char* path, std::uint32_t type) noexcept
+LG_EXPORT std::int32_t Pixkit_Save(std::uint32_t index, const char* path,
+                                   std::uint32_t type) noexcept
 {
     std::int32_t saved = 0;
     if (path != nullptr)
-        WithImage(index, [&](KitImage& i) { saved = i.Save(QFile::decodeName(path), int(type)) ? 1 : 0; });
+        WithImage(index,
+                  [&](KitImage& i) { saved = i.Save(QFile::decodeName(path), int(type)) ? 1 : 0; });
     return saved;
 }
 

@@ -18,8 +18,8 @@ struct tagRGBQUAD
 };
 
 extern "C" {
-std::uint32_t Pixkit_ContextBitmap_Create(void* referenceDC, std::int32_t width, std::int32_t height,
-                                          std::uint8_t bitsPerPixel) noexcept;
+std::uint32_t Pixkit_ContextBitmap_Create(void* referenceDC, std::int32_t width,
+                                          std::int32_t height, std::uint8_t bitsPerPixel) noexcept;
 std::uint32_t Pixkit_ContextBitmap_Destroy(std::uint32_t index) noexcept;
 void* Pixkit_ContextBitmap_GetHandle(std::uint32_t index) noexcept;
 void* Pixkit_ContextBitmap_GetDC(std::uint32_t index) noexcept;
@@ -72,16 +72,47 @@ void Pixkit_FreeMemory(void* buffer) noexcept;
 
 // The entry-point names in binding order.
 inline constexpr const char* kPixkitEntryPoints[] = {
-    "Pixkit_ContextBitmap_Create", "Pixkit_ContextBitmap_Destroy", "Pixkit_ContextBitmap_GetHandle",
-    "Pixkit_ContextBitmap_GetDC", "Pixkit_ContextBitmap_GetWidth", "Pixkit_ContextBitmap_GetHeight",
-    "Pixkit_ContextBitmap_GetBpp", "Pixkit_ContextBitmap_Clear", "Pixkit_ContextBitmap_Draw",
-    "Pixkit_CreateFromFile", "Pixkit_CreateFromBuffer", "Pixkit_CreateFromHBITMAP",
-    "Pixkit_CreateFromHICON", "Pixkit_CreateFromHANDLE", "Pixkit_CreateFromImage", "Pixkit_Create",
-    "Pixkit_Destroy", "Pixkit_CopyToHandle", "Pixkit_MakeBitmap", "Pixkit_GrayScale", "Pixkit_Flip",
-    "Pixkit_Mirror", "Pixkit_RotateLeft", "Pixkit_RotateRight", "Pixkit_Crop", "Pixkit_Resample",
-    "Pixkit_Save", "Pixkit_EncodeToBuffer", "Pixkit_GetWidth", "Pixkit_GetHeight", "Pixkit_GetType",
-    "Pixkit_GetBpp", "Pixkit_GetSize", "Pixkit_SetJpegQuality", "Pixkit_GetJpegQuality",
-    "Pixkit_Draw", "Pixkit_Draw2", "Pixkit_LightenColor", "Pixkit_DarkenColor", "Pixkit_DimColor",
-    "Pixkit_GrayColor", "Pixkit_FreeMemory",
+    "Pixkit_ContextBitmap_Create",
+    "Pixkit_ContextBitmap_Destroy",
+    "Pixkit_ContextBitmap_GetHandle",
+    "Pixkit_ContextBitmap_GetDC",
+    "Pixkit_ContextBitmap_GetWidth",
+    "Pixkit_ContextBitmap_GetHeight",
+    "Pixkit_ContextBitmap_GetBpp",
+    "Pixkit_ContextBitmap_Clear",
+    "Pixkit_ContextBitmap_Draw",
+    "Pixkit_CreateFromFile",
+    "Pixkit_CreateFromBuffer",
+    "Pixkit_CreateFromHBITMAP",
+    "Pixkit_CreateFromHICON",
+    "Pixkit_CreateFromHANDLE",
+    "Pixkit_CreateFromImage",
+    "Pixkit_Create",
+    "Pixkit_Destroy",
+    "Pixkit_CopyToHandle",
+    "Pixkit_MakeBitmap",
+    "Pixkit_GrayScale",
+    "Pixkit_Flip",
+    "Pixkit_Mirror",
+    "Pixkit_RotateLeft",
+    "Pixkit_RotateRight",
+    "Pixkit_Crop",
+    "Pixkit_Resample",
+    "Pixkit_Save",
+    "Pixkit_EncodeToBuffer",
+    "Pixkit_GetWidth",
+    "Pixkit_GetHeight",
+    "Pixkit_GetType",
+    "Pixkit_GetBpp",
+    "Pixkit_GetSize",
+    "Pixkit_SetJpegQuality",
+    "Pixkit_GetJpegQuality",
+    "Pixkit_Draw",
+    "Pixkit_Draw2",
+    "Pixkit_LightenColor",
+    "Pixkit_DarkenColor",
+    "Pixkit_DimColor",
+    "Pixkit_GrayColor",
+    "Pixkit_FreeMemory",
 };
 static_assert(std::size(kPixkitEntryPoints) == 42);

@@ -7,8 +7,7 @@ namespace {
 constexpr unsigned kFull = 100;
 
 // Each channel moved from its value towards target(channel) by ratio percent, rounded.
-template <typename Target>
-tagRGBQUAD Blend(tagRGBQUAD c, unsigned ratio, Target target)
+template <typename Target> tagRGBQUAD Blend(tagRGBQUAD c, unsigned ratio, Target target)
 {
     const unsigned r = std::min(ratio, kFull);
     auto mix = [&](std::uint8_t v) {

@@ -31,7 +31,8 @@ void* PixkitRegistry::AdoptBitmap(std::unique_ptr<OffscreenBitmap> bitmap)
 std::uint8_t* PixkitRegistry::Allocate(const QByteArray& bytes)
 {
     // malloc of at least one byte, so an empty block still has an address of its own.
-    auto* memory = static_cast<std::uint8_t*>(std::malloc(std::max<std::size_t>(1, std::size_t(bytes.size()))));
+    auto* memory = static_cast<std::uint8_t*>(
+        std::malloc(std::max<std::size_t>(1, std::size_t(bytes.size()))));
     if (memory == nullptr)
         return nullptr;
     std::memcpy(memory, bytes.constData(), std::size_t(bytes.size()));

@@ -17,11 +17,17 @@ class PixkitRegistry
 public:
     static PixkitRegistry& Instance();
 
-    std::uint32_t AddImage(std::unique_ptr<KitImage> image) { return Add(FImages, std::move(image)); }
+    std::uint32_t AddImage(std::unique_ptr<KitImage> image)
+    {
+        return Add(FImages, std::move(image));
+    }
     KitImage* Image(std::uint32_t index) const { return Find(FImages, index); }
     bool DestroyImage(std::uint32_t index) { return FImages.erase(index) > 0; }
 
-    std::uint32_t AddBitmap(std::unique_ptr<OffscreenBitmap> bitmap) { return Add(FBitmaps, std::move(bitmap)); }
+    std::uint32_t AddBitmap(std::unique_ptr<OffscreenBitmap> bitmap)
+    {
+        return Add(FBitmaps, std::move(bitmap));
+    }
     OffscreenBitmap* Bitmap(std::uint32_t index) const { return Find(FBitmaps, index); }
     bool DestroyBitmap(std::uint32_t index) { return FBitmaps.erase(index) > 0; }
     // A bitmap handle given out earlier (a context bitmap's or a made one), or nullptr.
@@ -37,19 +43,16 @@ public:
     void FreeMemory(void* memory);
 
 private:
-    template <typename T>
-    using Table = std::map<std::uint32_t, std::unique_ptr<T>>;
+    template <typename T> using Table = std::map<std::uint32_t, std::unique_ptr<T>>;
 
-    template <typename T>
-    std::uint32_t Add(Table<T>& table, std::unique_ptr<T> item)
+    template <typename T> std::uint32_t Add(Table<T>& table, std::unique_ptr<T> item)
     {
         const std::uint32_t index = FNextIndex++;
         table.emplace(index, std::move(item));
         return index;
     }
 
-    template <typename T>
-    static T* Find(const Table<T>& table, std::uint32_t index)
+    template <typename T> static T* Find(const Table<T>& table, std::uint32_t index)
     {
         const auto it = table.find(index);
         return it == table.end() ? nullptr : it->second.get();

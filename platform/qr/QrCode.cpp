@@ -19,9 +19,9 @@ QrCodeMatrix EncodeQrCode(const QString& content, int quietZone)
     const QByteArray data = content.toUtf8();
     if (data.isEmpty() || quietZone < 0)
         return {};
-    const QrCodeHandle code(QRcode_encodeData(int(data.size()),
-                                              reinterpret_cast<const unsigned char*>(data.constData()),
-                                              0, QR_ECLEVEL_L));
+    const QrCodeHandle code(QRcode_encodeData(
+        int(data.size()), reinterpret_cast<const unsigned char*>(data.constData()), 0,
+        QR_ECLEVEL_L));
     if (!code)
         return {};
     QrCodeMatrix matrix;

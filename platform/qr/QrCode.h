@@ -13,7 +13,10 @@ struct QrCodeMatrix
     std::vector<std::uint8_t> Dark; // row after row
 
     bool IsEmpty() const { return Rows == 0 || Columns == 0; }
-    bool IsDark(int row, int column) const { return Dark[std::size_t(row * Columns + column)] != 0; }
+    bool IsDark(int row, int column) const
+    {
+        return Dark[std::size_t(row * Columns + column)] != 0;
+    }
 };
 
 // Encodes content (as UTF-8, the smallest version that holds it) with a quiet zone of

@@ -66,7 +66,9 @@ void AtomicWriteFile(const QString& path, const QByteArray& bytes)
     QByteArray temp = dir + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
 
     mode_t mode = 0600;
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(target.constData(), &st) == 0)
         mode = st.st_mode & 07777;
 

@@ -3,8 +3,7 @@
 #include <cstring>
 
 Exception::Exception(QString message) : FMessage(std::move(message)), FWhat(FMessage.toStdString())
-{
-}
+{}
 
 QString SystemErrorText(int errorNumber)
 {

@@ -29,7 +29,19 @@ QByteArray Digest(const EVP_MD* md, QByteArrayView data)
 
 } // namespace
 
-QByteArray Md5(QByteArrayView data) { return Digest(EVP_md5(), data); }
-QByteArray Sha256(QByteArrayView data) { return Digest(EVP_sha256(), data); }
-QByteArray Md5Hex(QByteArrayView data) { return Md5(data).toHex(); }
-QByteArray Sha256Hex(QByteArrayView data) { return Sha256(data).toHex(); }
+QByteArray Md5(QByteArrayView data)
+{
+    return Digest(EVP_md5(), data);
+}
+QByteArray Sha256(QByteArrayView data)
+{
+    return Digest(EVP_sha256(), data);
+}
+QByteArray Md5Hex(QByteArrayView data)
+{
+    return Md5(data).toHex();
+}
+QByteArray Sha256Hex(QByteArrayView data)
+{
+    return Sha256(data).toHex();
+}

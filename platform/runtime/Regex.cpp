@@ -27,7 +27,8 @@ QString ErrorText(int code)
 {
     PCRE2_UCHAR buffer[256];
     const int n = pcre2_get_error_message(code, buffer, 256);
-    return n > 0 ? QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer), n) : QString::number(code);
+    return n > 0 ? QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer), n)
+                 : QString::number(code);
 }
 
 } // namespace
@@ -56,8 +57,8 @@ Regex::Regex(const QString& pattern, Options options) : d(std::make_unique<Priva
     d->Code.reset(pcre2_compile(Units(pattern), PCRE2_SIZE(pattern.size()), flags, &err, &errOffset,
                                 nullptr));
     if (!d->Code)
-        throw ERegularExpressionError(u"%1 at offset %2 of the expression"_s.arg(ErrorText(err))
-                                          .arg(qulonglong(errOffset)));
+        throw ERegularExpressionError(
+            u"%1 at offset %2 of the expression"_s.arg(ErrorText(err)).arg(qulonglong(errOffset)));
 }
 
 Regex::~Regex() = default;
@@ -72,7 +73,7 @@ int Regex::GroupCount() const
 }
 
 std::optional<Regex::Match> Regex::Exec(const QString& subject, qsizetype offset,
-                                       unsigned flags) const
+                                        unsigned flags) const
 {
     if (offset < 0 || offset > subject.size())
         return std::nullopt;
@@ -92,7 +93,8 @@ std::optional<Regex::Match> Regex::Exec(const QString& subject, qsizetype offset
             m.Groups.append(QString());
             m.Offsets.append(-1);
         } else {
-            m.Groups.append(subject.mid(qsizetype(ov[2 * i]), qsizetype(ov[2 * i + 1] - ov[2 * i])));
+            m.Groups.append(
+                subject.mid(qsizetype(ov[2 * i]), qsizetype(ov[2 * i + 1] - ov[2 * i])));
             m.Offsets.append(qsizetype(ov[2 * i]));
         }
     }

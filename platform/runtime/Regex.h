@@ -12,7 +12,15 @@
 class Regex
 {
 public:
-    enum class Option { None = 0, Caseless = 1, DotAll = 2, Multiline = 4, Extended = 8, Anchored = 16 };
+    enum class Option
+    {
+        None = 0,
+        Caseless = 1,
+        DotAll = 2,
+        Multiline = 4,
+        Extended = 8,
+        Anchored = 16
+    };
     Q_DECLARE_FLAGS(Options, Option)
 
     struct Match

@@ -80,7 +80,8 @@ IconvHandle OpenIconv(const char* to, const char* from)
 {
     const iconv_t h = iconv_open(to, from);
     if (h == reinterpret_cast<iconv_t>(-1))
-        throw ECharsetError(u"No converter from %1 to %2."_s.arg(QLatin1String(from), QLatin1String(to)));
+        throw ECharsetError(
+            u"No converter from %1 to %2."_s.arg(QLatin1String(from), QLatin1String(to)));
     return IconvHandle(h);
 }
 
@@ -100,8 +101,8 @@ void Convert(iconv_t h, const char* input, std::size_t inputSize, Out& out,
     while (true) {
         char* o = reinterpret_cast<char*>(out.data() + used);
         std::size_t oLeft = (out.size() - used) * sizeof(Unit);
-        const std::size_t r = flushing ? iconv(h, nullptr, nullptr, &o, &oLeft)
-                                       : iconv(h, &in, &inLeft, &o, &oLeft);
+        const std::size_t r =
+            flushing ? iconv(h, nullptr, nullptr, &o, &oLeft) : iconv(h, &in, &inLeft, &o, &oLeft);
         const int error = errno;
         used = out.size() - oLeft / sizeof(Unit);
         if (r != static_cast<std::size_t>(-1)) {
@@ -165,14 +166,16 @@ std::uint8_t FindCharset(std::string_view text)
         if (c >= 'A' && c <= 'Z')
             c = char(c - 'A' + 'a');
     for (const std::string_view key : {std::string_view("charset"), std::string_view("encoding")}) {
-        for (std::size_t at = lower.find(key); at != std::string::npos; at = lower.find(key, at + 1)) {
+        for (std::size_t at = lower.find(key); at != std::string::npos;
+             at = lower.find(key, at + 1)) {
             std::size_t i = at + key.size();
             while (i < lower.size() && (lower[i] == ' ' || lower[i] == '\t'))
                 ++i;
             if (i >= lower.size() || lower[i] != '=')
                 continue;
             ++i;
-            while (i < lower.size() && (lower[i] == ' ' || lower[i] == '\t' || lower[i] == '"' || lower[i] == '\''))
+            while (i < lower.size() &&
+                   (lower[i] == ' ' || lower[i] == '\t' || lower[i] == '"' || lower[i] == '\''))
                 ++i;
             const std::size_t end = std::min(lower.find_first_of(" \t\r\n\"';>?", i), lower.size());
             if (const std::uint8_t code = CharsetToCode(std::string_view(text).substr(i, end - i)))

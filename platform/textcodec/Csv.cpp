@@ -92,14 +92,17 @@ std::vector<std::string> DecodeRecord(Line lineAt, std::size_t count, std::size_
 std::vector<std::string> CsvDecodeValues(std::span<const std::string_view> lines,
                                          std::size_t& position, char separator)
 {
-    return DecodeRecord([lines](std::size_t k) { return lines[k]; }, lines.size(), position, separator);
+    return DecodeRecord([lines](std::size_t k) { return lines[k]; }, lines.size(), position,
+                        separator);
 }
 
 std::vector<std::string> CsvDecodeValues(std::span<const char* const> lines, std::size_t& position,
                                          char separator)
 {
     return DecodeRecord(
-        [lines](std::size_t k) { return lines[k] ? std::string_view(lines[k]) : std::string_view(); },
+        [lines](std::size_t k) {
+            return lines[k] ? std::string_view(lines[k]) : std::string_view();
+        },
         lines.size(), position, separator);
 }
 

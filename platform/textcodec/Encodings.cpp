@@ -57,7 +57,9 @@ std::string Base64Encode(std::string_view bytes)
     std::string out;
     out.reserve(Base64EncodedSize(bytes.size()));
     std::size_t i = 0;
-    const auto at = [&](std::size_t k) { return std::uint32_t(static_cast<unsigned char>(bytes[k])); };
+    const auto at = [&](std::size_t k) {
+        return std::uint32_t(static_cast<unsigned char>(bytes[k]));
+    };
     for (; i + 3 <= bytes.size(); i += 3) {
         const std::uint32_t v = at(i) << 16 | at(i + 1) << 8 | at(i + 2);
         for (int s = 18; s >= 0; s -= 6)

@@ -24,8 +24,14 @@ void AppendReference(std::u16string& out, char32_t c)
     out += u';';
 }
 
-bool IsHigh(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLow(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool IsHigh(char16_t u)
+{
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+bool IsLow(char16_t u)
+{
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 } // namespace
 
@@ -36,15 +42,28 @@ std::u16string FilterEntitiesIn(std::u16string_view text, std::uint8_t flags)
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t u = text[i];
         switch (u) {
-        case u'&': AppendAscii(out, "&amp;"); continue;
-        case u'<': AppendAscii(out, "&lt;"); continue;
-        case u'>': AppendAscii(out, "&gt;"); continue;
-        case u'"': AppendAscii(out, "&quot;"); continue;
-        case u'\'': AppendAscii(out, "&#39;"); continue;
+        case u'&':
+            AppendAscii(out, "&amp;");
+            continue;
+        case u'<':
+            AppendAscii(out, "&lt;");
+            continue;
+        case u'>':
+            AppendAscii(out, "&gt;");
+            continue;
+        case u'"':
+            AppendAscii(out, "&quot;");
+            continue;
+        case u'\'':
+            AppendAscii(out, "&#39;");
+            continue;
         case u'\t':
         case u'\n':
-        case u'\r': AppendReference(out, u); continue;
-        default: break;
+        case u'\r':
+            AppendReference(out, u);
+            continue;
+        default:
+            break;
         }
         if (u < 0x20 || u == 0xFFFE || u == 0xFFFF)
             continue; // XML cannot carry these, not even as references

@@ -18,7 +18,8 @@ using namespace textcodec;
 namespace {
 
 // One library's buffer per entry point and thread, replaced by the next call.
-enum Slot {
+enum Slot
+{
     kUtf8ToUnicode,
     kUnicodeToUtf8,
     kAsciiToUnicode,
@@ -73,7 +74,9 @@ std::size_t CutPoint(const std::string& s, std::size_t n)
 {
     // When s[n] continues a UTF-8 sequence, cut before its lead byte. Code-page text is cut where
     // it stands, unless its bytes there happen to look like such a sequence.
-    const auto continuation = [&s](std::size_t i) { return (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80; };
+    const auto continuation = [&s](std::size_t i) {
+        return (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
+    };
     if (n == 0 || n >= s.size() || !continuation(n))
         return n;
     std::size_t k = n;
@@ -102,8 +105,7 @@ int Deliver(const std::basic_string<Unit>& result, Unit** out, int outSize, Slot
     return int(result.size());
 }
 
-template <typename Unit>
-std::basic_string_view<Unit> View(const Unit* text)
+template <typename Unit> std::basic_string_view<Unit> View(const Unit* text)
 {
     return text ? std::basic_string_view<Unit>(text) : std::basic_string_view<Unit>();
 }
@@ -115,12 +117,15 @@ char Separator(char16_t separator)
 
 int ToUnicodeEntry(const char* text, char16_t** out, int outSize, unsigned char charset, Slot slot)
 {
-    return GuardedEntry(-1, [&] { return Deliver(ToUnicode(View(text), charset), out, outSize, slot); });
+    return GuardedEntry(
+        -1, [&] { return Deliver(ToUnicode(View(text), charset), out, outSize, slot); });
 }
 
-int FromUnicodeEntry(const char16_t* text, char** out, int outSize, unsigned char charset, Slot slot)
+int FromUnicodeEntry(const char16_t* text, char** out, int outSize, unsigned char charset,
+                     Slot slot)
 {
-    return GuardedEntry(-1, [&] { return Deliver(FromUnicode(View(text), charset), out, outSize, slot); });
+    return GuardedEntry(
+        -1, [&] { return Deliver(FromUnicode(View(text), charset), out, outSize, slot); });
 }
 
 int CodeEntry(unsigned char* code, std::uint8_t found)
@@ -137,12 +142,14 @@ extern "C" {
 
 LG_EXPORT int Textcodec_UTF8ToUnicode(const char* text, char16_t** out, int outSize) noexcept
 {
-    return GuardedEntry(-1, [&] { return Deliver(Utf8ToUtf16(View(text)), out, outSize, kUtf8ToUnicode); });
+    return GuardedEntry(
+        -1, [&] { return Deliver(Utf8ToUtf16(View(text)), out, outSize, kUtf8ToUnicode); });
 }
 
 LG_EXPORT int Textcodec_UnicodeToUTF8(const char16_t* text, char** out, int outSize) noexcept
 {
-    return GuardedEntry(-1, [&] { return Deliver(Utf16ToUtf8(View(text)), out, outSize, kUnicodeToUtf8); });
+    return GuardedEntry(
+        -1, [&] { return Deliver(Utf16ToUtf8(View(text)), out, outSize, kUnicodeToUtf8); });
 }
 
 LG_EXPORT int Textcodec_CharsetToCode(const char* name, unsigned char* code) noexcept
@@ -208,7 +215,8 @@ LG_EXPORT int Textcodec_CSVEncodeValues(const char* const* values, int count, ch
 }
 
 LG_EXPORT int Textcodec_CSVDecodeValues(const char* const* lines, int lineCount, int* position,
-                                        char*** values, int* valueCount, char16_t separator) noexcept
+                                        char*** values, int* valueCount,
+                                        char16_t separator) noexcept
 {
     return GuardedEntry(-1, [&] {
         if (!lines || lineCount < 0 || !position || *position < 0 || !values || !valueCount)
@@ -238,21 +246,24 @@ LG_EXPORT int Textcodec_CSVDecodeValues(const char* const* lines, int lineCount,
     });
 }
 
-LG_EXPORT int Textcodec_FilterEntitiesOut(const char16_t* text, char16_t** out, int outSize) noexcept
+LG_EXPORT int Textcodec_FilterEntitiesOut(const char16_t* text, char16_t** out,
+                                          int outSize) noexcept
 {
-    return GuardedEntry(-1, [&] { return Deliver(FilterEntitiesOut(View(text)), out, outSize, kEntitiesOut); });
+    return GuardedEntry(
+        -1, [&] { return Deliver(FilterEntitiesOut(View(text)), out, outSize, kEntitiesOut); });
 }
 
 LG_EXPORT int Textcodec_FilterEntitiesIn(const char16_t* text, char16_t** out, int outSize,
                                          unsigned char flag) noexcept
 {
-    return GuardedEntry(-1,
-        [&] { return Deliver(FilterEntitiesIn(View(text), flag), out, outSize, kEntitiesIn); });
+    return GuardedEntry(
+        -1, [&] { return Deliver(FilterEntitiesIn(View(text), flag), out, outSize, kEntitiesIn); });
 }
 
 LG_EXPORT int Textcodec_EncodeHttpPost(const char* text, char** out, int outSize) noexcept
 {
-    return GuardedEntry(-1, [&] { return Deliver(EncodeHttpPost(View(text)), out, outSize, kHttpPost); });
+    return GuardedEntry(
+        -1, [&] { return Deliver(EncodeHttpPost(View(text)), out, outSize, kHttpPost); });
 }
 
 LG_EXPORT int Textcodec_Base64Encode(const char* bytes, int size, char* out, int outSize) noexcept
@@ -312,10 +323,12 @@ static_assert(std::is_same_v<decltype(&Textcodec_FindCharset), Textcodec_FindCha
 static_assert(std::is_same_v<decltype(&Textcodec_AsciiToUnicode), Textcodec_AsciiToUnicode_t>);
 static_assert(std::is_same_v<decltype(&Textcodec_UnicodeToAscii), Textcodec_UnicodeToAscii_t>);
 static_assert(std::is_same_v<decltype(&Textcodec_ConvertToUnicode), Textcodec_ConvertToUnicode_t>);
-static_assert(std::is_same_v<decltype(&Textcodec_ConvertFromUnicode), Textcodec_ConvertFromUnicode_t>);
+static_assert(
+    std::is_same_v<decltype(&Textcodec_ConvertFromUnicode), Textcodec_ConvertFromUnicode_t>);
 static_assert(std::is_same_v<decltype(&Textcodec_CSVEncodeValues), Textcodec_CSVEncodeValues_t>);
 static_assert(std::is_same_v<decltype(&Textcodec_CSVDecodeValues), Textcodec_CSVDecodeValues_t>);
-static_assert(std::is_same_v<decltype(&Textcodec_FilterEntitiesOut), Textcodec_FilterEntitiesOut_t>);
+static_assert(
+    std::is_same_v<decltype(&Textcodec_FilterEntitiesOut), Textcodec_FilterEntitiesOut_t>);
 static_assert(std::is_same_v<decltype(&Textcodec_FilterEntitiesIn), Textcodec_FilterEntitiesIn_t>);
 static_assert(std::is_same_v<decltype(&Textcodec_EncodeHttpPost), Textcodec_EncodeHttpPost_t>);
 static_assert(std::is_same_v<decltype(&Textcodec_Base64Encode), Textcodec_Base64Encode_t>);

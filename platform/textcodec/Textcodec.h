@@ -70,10 +70,22 @@ using Textcodec_FreeMemory_t = void (*)(void* buffer) noexcept;
 }
 
 inline constexpr const char* kTextcodecEntryNames[] = {
-    "Textcodec_UTF8ToUnicode",     "Textcodec_UnicodeToUTF8",       "Textcodec_CharsetToCode",
-    "Textcodec_CodeToCharset",     "Textcodec_FindCharset",         "Textcodec_AsciiToUnicode",
-    "Textcodec_UnicodeToAscii",    "Textcodec_ConvertToUnicode",    "Textcodec_ConvertFromUnicode",
-    "Textcodec_CSVEncodeValues",   "Textcodec_CSVDecodeValues",     "Textcodec_FilterEntitiesOut",
-    "Textcodec_FilterEntitiesIn",  "Textcodec_EncodeHttpPost",      "Textcodec_Base64Encode",
-    "Textcodec_Base64Decode",      "Textcodec_GetBase64EncodeOutputSize", "Textcodec_FreeMemory",
+    "Textcodec_UTF8ToUnicode",
+    "Textcodec_UnicodeToUTF8",
+    "Textcodec_CharsetToCode",
+    "Textcodec_CodeToCharset",
+    "Textcodec_FindCharset",
+    "Textcodec_AsciiToUnicode",
+    "Textcodec_UnicodeToAscii",
+    "Textcodec_ConvertToUnicode",
+    "Textcodec_ConvertFromUnicode",
+    "Textcodec_CSVEncodeValues",
+    "Textcodec_CSVDecodeValues",
+    "Textcodec_FilterEntitiesOut",
+    "Textcodec_FilterEntitiesIn",
+    "Textcodec_EncodeHttpPost",
+    "Textcodec_Base64Encode",
+    "Textcodec_Base64Decode",
+    "Textcodec_GetBase64EncodeOutputSize",
+    "Textcodec_FreeMemory",
 };

@@ -56,7 +56,8 @@ std::u16string ToUnicode(std::string_view bytes, std::uint8_t code);
 std::string FromUnicode(std::u16string_view text, std::uint8_t code);
 
 // --- Character entities.
-enum EntityFlag : std::uint8_t {
+enum EntityFlag : std::uint8_t
+{
     kEntitiesAsciiOnly = 1, // also write every character outside ASCII as a character reference
 };
 // Replaces & < > " ' by entities and writes CR, LF and TAB as character references, so that the

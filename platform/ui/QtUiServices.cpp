@@ -38,18 +38,24 @@ QMessageBox::StandardButton ButtonOf(int id)
 QMessageBox::Icon QtIcon(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::None: break;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
 
 } // namespace
 
-QtUiServices::QtUiServices(QString programTitle) : FProgramTitle(std::move(programTitle)) {}
+QtUiServices::QtUiServices(QString programTitle) : FProgramTitle(std::move(programTitle))
+{}
 
 int QtUiServices::RunModal(QDialog& dialog)
 {
@@ -75,7 +81,8 @@ int QtUiServices::MessageBox(const QString& text, unsigned flags, const QString&
     return clicked ? clicked->property("resultId").toInt() : layout.Escape;
 }
 
-std::optional<FileDialogResult> QtUiServices::RunFileDialog(const FileDialogRequest& request, bool save)
+std::optional<FileDialogResult> QtUiServices::RunFileDialog(const FileDialogRequest& request,
+                                                            bool save)
 {
     QFileDialog dialog(QApplication::activeWindow(), request.Title, request.InitialDir);
     const QStringList filters = ToQtNameFilters(ParseFileFilter(request.Filter));
@@ -87,9 +94,9 @@ std::optional<FileDialogResult> QtUiServices::RunFileDialog(const FileDialogRequ
     if (!request.FileName.isEmpty())
         dialog.selectFile(request.FileName);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile
-                            : request.MultiSelect ? QFileDialog::ExistingFiles
-                                                  : QFileDialog::ExistingFile);
+    dialog.setFileMode(save                  ? QFileDialog::AnyFile
+                       : request.MultiSelect ? QFileDialog::ExistingFiles
+                                             : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, save && !request.OverwritePrompt);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -166,7 +173,8 @@ ScreenMetrics QtUiServices::Metrics() const
         metrics.ScreenSize = screen->size();
     }
     const QStyle* style = QApplication::style();
-    metrics.ScrollBarWidth = metrics.ScrollBarHeight = style->pixelMetric(QStyle::PM_ScrollBarExtent);
+    metrics.ScrollBarWidth = metrics.ScrollBarHeight =
+        style->pixelMetric(QStyle::PM_ScrollBarExtent);
     metrics.EdgeX = metrics.EdgeY = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
     return metrics;
 }

@@ -8,7 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
-ScriptedUi::ScriptedUi(QString programTitle) : FProgramTitle(std::move(programTitle)) {}
+ScriptedUi::ScriptedUi(QString programTitle) : FProgramTitle(std::move(programTitle))
+{}
 
 void ScriptedUi::AnswerModal(int result)
 {
@@ -17,8 +18,8 @@ void ScriptedUi::AnswerModal(int result)
 
 bool ScriptedUi::ScriptUsedUp() const
 {
-    return FMessages.empty() && FModals.empty() && FOpenFiles.empty() && FSaveFiles.empty()
-           && FFolders.empty();
+    return FMessages.empty() && FModals.empty() && FOpenFiles.empty() && FSaveFiles.empty() &&
+           FFolders.empty();
 }
 
 void ScriptedUi::Record(AskKind kind, const QString& text, unsigned flags, const QString& caption,
@@ -34,8 +35,7 @@ void ScriptedUi::Record(AskKind kind, const QString& text, unsigned flags, const
     FAsked.push_back(std::move(asked));
 }
 
-template <typename T>
-T ScriptedUi::Next(std::deque<T>& queue, const QString& what)
+template <typename T> T ScriptedUi::Next(std::deque<T>& queue, const QString& what)
 {
     if (queue.empty())
         throw Exception(u"No scripted answer for %1"_s.arg(what));

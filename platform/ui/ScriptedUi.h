@@ -11,14 +11,27 @@
 class ScriptedUi : public UiServices
 {
 public:
-    enum class AskKind { Modal, Message, OpenFile, SaveFile, Folder, ShellOpen };
-    enum class CursorShape { Default, Wait, Arrow };
+    enum class AskKind
+    {
+        Modal,
+        Message,
+        OpenFile,
+        SaveFile,
+        Folder,
+        ShellOpen
+    };
+    enum class CursorShape
+    {
+        Default,
+        Wait,
+        Arrow
+    };
     struct Asked
     {
         AskKind Kind = AskKind::Message;
-        QString Text;       // message text, dialog title or object name, shell target
-        unsigned Flags = 0; // message boxes
-        QString Caption;    // message boxes: the caption shown
+        QString Text;           // message text, dialog title or object name, shell target
+        unsigned Flags = 0;     // message boxes
+        QString Caption;        // message boxes: the caption shown
         FileDialogRequest File; // file dialogs
         CursorShape Cursor = CursorShape::Default; // the cursor shown while asking
     };
@@ -30,8 +43,14 @@ public:
     // fill may set the dialog's controls as a user would, then answers its result.
     void AnswerModal(std::function<int(QDialog&)> fill) { FModals.push_back(std::move(fill)); }
     void AnswerModal(int result);
-    void AnswerOpenFile(std::optional<FileDialogResult> result) { FOpenFiles.push_back(std::move(result)); }
-    void AnswerSaveFile(std::optional<FileDialogResult> result) { FSaveFiles.push_back(std::move(result)); }
+    void AnswerOpenFile(std::optional<FileDialogResult> result)
+    {
+        FOpenFiles.push_back(std::move(result));
+    }
+    void AnswerSaveFile(std::optional<FileDialogResult> result)
+    {
+        FSaveFiles.push_back(std::move(result));
+    }
     void AnswerFolder(std::optional<QString> folder) { FFolders.push_back(std::move(folder)); }
     void SetShellOpenResult(bool result) { FShellResult = result; }
     void SetNow(const QDateTime& now) { FNow = now; }
@@ -67,8 +86,7 @@ private:
                 const FileDialogRequest& file = {});
     // Removes the latest Begin of shape; an End without one is ignored.
     void EndCursor(CursorShape shape);
-    template <typename T>
-    T Next(std::deque<T>& queue, const QString& what);
+    template <typename T> T Next(std::deque<T>& queue, const QString& what);
 
     QString FProgramTitle;
     std::deque<int> FMessages;

@@ -38,7 +38,14 @@ constexpr int kIdIgnore = 5;
 constexpr int kIdYes = 6;
 constexpr int kIdNo = 7;
 
-enum class MessageIcon { None, Error, Question, Warning, Information };
+enum class MessageIcon
+{
+    None,
+    Error,
+    Question,
+    Warning,
+    Information
+};
 
 // What a message box of some flags shows: its icon, its buttons by result code in order, the
 // default one and the one Escape or closing answers.
@@ -67,9 +74,9 @@ struct FileDialogRequest
     QString Title;
     QString InitialDir;
     QString FileName;
-    QString Filter;         // "description|patterns|..."
-    int FilterIndex = 1;    // 1-based, as the callers count
-    QString DefaultExt;     // without the dot
+    QString Filter;      // "description|patterns|..."
+    int FilterIndex = 1; // 1-based, as the callers count
+    QString DefaultExt;  // without the dot
     bool MultiSelect = false;
     bool OverwritePrompt = true; // save dialogs only
 };
@@ -112,7 +119,8 @@ public:
     // nullopt when the user cancels.
     virtual std::optional<FileDialogResult> OpenFile(const FileDialogRequest& request) = 0;
     virtual std::optional<FileDialogResult> SaveFile(const FileDialogRequest& request) = 0;
-    virtual std::optional<QString> SelectFolder(const QString& title, const QString& initialDir) = 0;
+    virtual std::optional<QString> SelectFolder(const QString& title,
+                                                const QString& initialDir) = 0;
     // Opens a URL or a file with the desktop's handler; false when refused or not started.
     virtual bool ShellOpen(const QString& target) = 0;
     virtual QString ClipboardText() const = 0;
@@ -129,8 +137,7 @@ public:
 };
 
 // Shows a cursor for its lifetime.
-template <void (UiServices::*Begin)(), void (UiServices::*End)()>
-class CursorScope
+template <void (UiServices::*Begin)(), void (UiServices::*End)()> class CursorScope
 {
 public:
     explicit CursorScope(UiServices& ui) : FUi(ui) { (FUi.*Begin)(); }

@@ -28,23 +28,24 @@ struct XMLLimits
     std::size_t MaxNameLength = 1024;           // element and attribute names, bytes
 };
 
-enum class XMLError {
+enum class XMLError
+{
     None,
     Empty,             // no root element
     TooLarge,          // text longer than MaxSize
     TooDeep,           // nesting beyond MaxDepth
     TooManyAttributes, // beyond MaxAttributes on one element
     BadDeclaration,
-    DtdNotAllowed,     // DOCTYPE: no DTD, no entity declarations, no external entities
+    DtdNotAllowed, // DOCTYPE: no DTD, no entity declarations, no external entities
     BadName,
-    BadAttribute,      // missing "=", quote, duplicate name, "<" in a value
-    BadReference,      // unknown entity or character reference out of range
-    BadCharacter,      // a control character XML does not allow
+    BadAttribute, // missing "=", quote, duplicate name, "<" in a value
+    BadReference, // unknown entity or character reference out of range
+    BadCharacter, // a control character XML does not allow
     BadComment,
     BadCData,
     BadProcessingInstruction,
     MismatchedTag,
-    Unclosed,          // text ends inside a tag or element
+    Unclosed, // text ends inside a tag or element
     JunkAfterRoot,
 };
 

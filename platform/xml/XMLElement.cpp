@@ -13,7 +13,8 @@ namespace {
 std::string_view CheckedName(std::string_view name)
 {
     if (!xmltext::IsValidName(name))
-        throw EXMLError(u"Invalid XML name: "_s + QString::fromUtf8(name.data(), qsizetype(name.size())));
+        throw EXMLError(u"Invalid XML name: "_s +
+                        QString::fromUtf8(name.data(), qsizetype(name.size())));
     return name;
 }
 
@@ -21,8 +22,7 @@ std::string_view CheckedName(std::string_view name)
 
 XMLVariable::XMLVariable(std::string_view name, std::string_view value)
     : FName(CheckedName(name)), FValue(value)
-{
-}
+{}
 
 std::string XMLVariable::GetRawValue() const
 {
@@ -67,7 +67,8 @@ bool XMLHeader::IsValid() const
     return version && encoding && standalone;
 }
 
-XMLElement::XMLElement(std::string_view name) : FName(CheckedName(name)) {}
+XMLElement::XMLElement(std::string_view name) : FName(CheckedName(name))
+{}
 
 XMLElement::~XMLElement() = default;
 
@@ -146,12 +147,14 @@ XMLVariable& XMLElement::SetVariable(std::string_view name, std::string_view val
 
 bool XMLElement::RemoveVariable(std::string_view name)
 {
-    return std::erase_if(FVariables, [name](const XMLVariable& v) { return v.GetName() == name; }) > 0;
+    return std::erase_if(FVariables, [name](const XMLVariable& v) { return v.GetName() == name; }) >
+           0;
 }
 
 std::string_view XMLElement::GetContentText(std::size_t index) const
 {
-    return index < FContents.size() ? std::string_view(FContents[index].GetValue()) : std::string_view();
+    return index < FContents.size() ? std::string_view(FContents[index].GetValue())
+                                    : std::string_view();
 }
 
 std::size_t XMLElement::NextOrder()

@@ -21,8 +21,7 @@ struct Scan
 
 XMLParser::XMLParser(std::string_view text, const XMLLimits& limits)
     : FBegin(text.data()), FPos(text.data()), FEnd(text.data() + text.size()), FLimits(limits)
-{
-}
+{}
 
 void XMLParser::Fail(XMLError error, const char* at) const
 {
@@ -104,7 +103,8 @@ void XMLParser::Declaration(XMLHeader& header)
         if (FPos == FEnd || (*FPos != '"' && *FPos != '\''))
             Fail(XMLError::BadDeclaration, FPos);
         const char quote[2] = {*FPos++, 0};
-        const std::string_view value = Delimited(std::string_view(quote, 1), XMLError::BadDeclaration);
+        const std::string_view value =
+            Delimited(std::string_view(quote, 1), XMLError::BadDeclaration);
         *fields[i] = value;
         next = i + 1;
     }
@@ -245,7 +245,8 @@ void XMLParser::StartTag(std::vector<XMLElement*>& stack, std::unique_ptr<XMLEle
         FPendingStart = nullptr; // white space beside elements is not content
         if (parent.FChildren.empty())
             std::erase_if(parent.FContents, [](const XMLContent& c) {
-                return std::all_of(c.FText.begin(), c.FText.end(), [](char ch) { return Is(ch, kSpace); });
+                return std::all_of(c.FText.begin(), c.FText.end(),
+                                   [](char ch) { return Is(ch, kSpace); });
             });
         element->FParent = &parent;
         if (parent.FChildren.empty())
@@ -341,7 +342,8 @@ bool XMLParser::ScanRun(CharClass stops, char end)
             Fail(XMLError::BadCharacter, FPos);
         if (c == '&') {
             char32_t code = 0;
-            const std::size_t n = DecodeReference(std::string_view(FPos, std::size_t(FEnd - FPos)), code);
+            const std::size_t n =
+                DecodeReference(std::string_view(FPos, std::size_t(FEnd - FPos)), code);
             if (n == 0)
                 Fail(XMLError::BadReference, FPos);
             FPos += n;
@@ -381,7 +383,8 @@ void XMLParser::FlushPending(XMLElement& element)
     const char* start = FPendingStart;
     FPendingStart = nullptr;
     if (element.FChildren.empty())
-        AddContent(element, start, FPendingStop, std::find(start, FPendingStop, '\r') == FPendingStop);
+        AddContent(element, start, FPendingStop,
+                   std::find(start, FPendingStop, '\r') == FPendingStop);
 }
 
 void XMLParser::AddContent(XMLElement& element, const char* start, const char* stop, bool plain)
@@ -390,7 +393,8 @@ void XMLParser::AddContent(XMLElement& element, const char* start, const char* s
     const bool joins = !element.FContents.empty() &&
                        element.FContents.back().FOrder + 1 == element.FMiscCount &&
                        element.FContents.back().FPosition == element.FChildren.size();
-    XMLContent& c = joins ? element.FContents.back() : element.FContents.emplace_back(XMLParserKey());
+    XMLContent& c =
+        joins ? element.FContents.back() : element.FContents.emplace_back(XMLParserKey());
     if (plain)
         c.FText.append(start, std::size_t(stop - start));
     else

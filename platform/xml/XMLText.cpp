@@ -25,7 +25,8 @@ struct Entity
     std::string_view Name;
     char Char;
 };
-constexpr Entity kEntities[] = {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
+constexpr Entity kEntities[] = {
+    {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
 
 // Longest reference we look at: "&#x" + 8 digits + ";" (leading zeros beyond that are refused).
 constexpr std::size_t kMaxReference = 16;
@@ -98,14 +99,22 @@ void AppendEscapedAttribute(std::string& out, std::string_view value)
 {
     AppendEscaped(out, value, [](char c) -> std::string_view {
         switch (c) {
-        case '&': return "&amp;";
-        case '<': return "&lt;";
-        case '>': return "&gt;";
-        case '"': return "&quot;";
-        case '\r': return "&#13;";
-        case '\n': return "&#10;";
-        case '\t': return "&#9;";
-        default: return {};
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        case '\r':
+            return "&#13;";
+        case '\n':
+            return "&#10;";
+        case '\t':
+            return "&#9;";
+        default:
+            return {};
         }
     });
 }
@@ -114,11 +123,16 @@ void AppendEscapedText(std::string& out, std::string_view text)
 {
     AppendEscaped(out, text, [](char c) -> std::string_view {
         switch (c) {
-        case '&': return "&amp;";
-        case '<': return "&lt;";
-        case '>': return "&gt;";
-        case '\r': return "&#13;";
-        default: return {};
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '\r':
+            return "&#13;";
+        default:
+            return {};
         }
     });
 }

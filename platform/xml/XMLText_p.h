@@ -8,7 +8,8 @@
 // Character classes, escaping and reference decoding shared by the parser and the writer.
 namespace xmltext {
 
-enum CharClass : std::uint8_t {
+enum CharClass : std::uint8_t
+{
     kNameStart = 1,  // may begin a name
     kNameChar = 2,   // may continue a name
     kSpace = 4,      // XML white space

@@ -103,7 +103,8 @@ void XMLWriter::Mixed(std::string& out, const XMLElement& element, std::size_t i
     });
     auto next = items.begin();
     for (std::size_t i = 0; i <= element.FChildren.size(); ++i) {
-        for (; next != items.end() && std::min(next->Position, element.FChildren.size()) == i; ++next) {
+        for (; next != items.end() && std::min(next->Position, element.FChildren.size()) == i;
+             ++next) {
             const std::string& text = next->Node->FText;
             switch (next->Kind) {
             case 't':
@@ -142,7 +143,8 @@ void XMLWriter::CData(std::string& out, std::string_view text)
     // "]]>" cannot stand inside one section: end the section between "]]" and ">".
     out += "<![CDATA[";
     std::size_t start = 0;
-    for (std::size_t at = text.find("]]>"); at != std::string_view::npos; at = text.find("]]>", at + 1)) {
+    for (std::size_t at = text.find("]]>"); at != std::string_view::npos;
+         at = text.find("]]>", at + 1)) {
         out += text.substr(start, at + 2 - start);
         out += "]]><![CDATA[";
         start = at + 2;

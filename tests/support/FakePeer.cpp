@@ -12,8 +12,9 @@ FakePeer::FakePeer(const QString& script, const QStringList& args)
     QByteArray line;
     while (!line.contains('\n')) {
         if (!FProcess.waitForReadyRead(20000))
-            throw std::runtime_error("fake peer " + script.toStdString() + " did not announce its port: " +
-                                     FProcess.readAllStandardError().toStdString());
+            throw std::runtime_error(
+                "fake peer " + script.toStdString() +
+                " did not announce its port: " + FProcess.readAllStandardError().toStdString());
         line += FProcess.readAllStandardOutput();
     }
     const QByteArray first = line.left(line.indexOf('\n')).trimmed();

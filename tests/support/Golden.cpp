@@ -10,7 +10,8 @@ QString FailedPath(const QString& goldenPath)
 {
     const QFileInfo info(goldenPath);
     const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    return info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1String(".FAILED") + suffix;
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1String(".FAILED") +
+           suffix;
 }
 
 bool WriteAll(const QString& path, const QByteArray& bytes)
@@ -42,6 +43,7 @@ testing::AssertionResult MatchesGolden(const QString& goldenPath, const QByteArr
     qsizetype at = 0;
     while (at < expected.size() && at < actual.size() && expected[at] == actual[at])
         ++at;
-    return testing::AssertionFailure() << goldenPath.toStdString() << " differs from byte " << at
-                                       << "; actual output in " << FailedPath(goldenPath).toStdString();
+    return testing::AssertionFailure()
+           << goldenPath.toStdString() << " differs from byte " << at << "; actual output in "
+           << FailedPath(goldenPath).toStdString();
 }

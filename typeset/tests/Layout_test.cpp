@@ -4,11 +4,11 @@
 
 #include "CommonHelpers.h"
 #include "Document.h"
-#include "SpacedText.h"
+#include "GlyphOutlines.h"
 #include "GlyphsBuffer.h"
 #include "ItemKinds.h"
 #include "LayoutHelpers.h"
-#include "GlyphOutlines.h"
+#include "SpacedText.h"
 #include "Typesetter.h"
 
 #include "Exception.h"

@@ -43,9 +43,9 @@ public:
         for (const unsigned id : {501u, 507u, 602u})
             if (const TObjectProperty* p = object.FindProperty(id))
                 links += u" %1=%2"_s.arg(id).arg(p->GetAsString());
-        Calls.append(u"insert %1%2%3%4"_s.arg(object.ObjectType())
-                         .arg(links, duplicates ? u" dup"_s : QString(),
-                              dictSave ? u" dict"_s : QString()));
+        Calls.append(
+            u"insert %1%2%3%4"_s.arg(object.ObjectType())
+                .arg(links, duplicates ? u" dup"_s : QString(), dictSave ? u" dict"_s : QString()));
         if (InsertCount++ == FailAtInsert)
             throw EDatabaseError(u"Błąd zapisu"_s, 5);
         if (duplicates && DuplicateId != 0)
@@ -93,8 +93,8 @@ constexpr std::uint32_t kItemsQuery = 77;
 class TQueriedItems : public TItemsListBase<TTestItem, kItemType, kItemsQuery>
 {
 public:
-    TQueriedItems(TBasicDataObject* owner, int linkColumn)
-        : TItemsListBase(owner, linkColumn, 501) {}
+    TQueriedItems(TBasicDataObject* owner, int linkColumn) : TItemsListBase(owner, linkColumn, 501)
+    {}
 };
 
 // An order holding its note through 602 (as TTestOrder) and a queried list of items.
@@ -151,9 +151,9 @@ TEST_F(InProcessDataPath, InsertStoresSubObjectThenOwnerThenListItemsLinked)
     const DictSaveOptions dictSave{1};
     EXPECT_EQ(order->Insert(&duplicates, &dictSave), 42u);
     // Options belong to the owner alone; each item carries the owner's id and type.
-    EXPECT_EQ(Handler.Calls, (QStringList{u"insert 70"_s, u"insert 60 602=41 dup dict"_s,
-                                          u"insert 50 501=60 507=42"_s,
-                                          u"insert 50 501=60 507=42"_s}));
+    EXPECT_EQ(Handler.Calls,
+              (QStringList{u"insert 70"_s, u"insert 60 602=41 dup dict"_s,
+                           u"insert 50 501=60 507=42"_s, u"insert 50 501=60 507=42"_s}));
     EXPECT_EQ(order->Id(), 42u);
     EXPECT_EQ(order->Note->Id(), 41u);
     for (int i = 0; i < 2; ++i) {
@@ -191,7 +191,12 @@ TEST_F(InProcessDataPath, DuplicateAnswerBecomesTheIdAndIsNotTakenBackOnFailure)
 // and leaves the tree ready to be stored again.
 TEST_F(InProcessDataPath, FailedInsertTakesBackWhatItStored)
 {
-    struct Case { const char* name; int failAt; QStringList deletes; };
+    struct Case
+    {
+        const char* name;
+        int failAt;
+        QStringList deletes;
+    };
     const Case cases[] = {
         {"sub-object", 0, {}},
         {"owner", 1, {u"delete 70:41"_s}},
@@ -235,7 +240,8 @@ TEST_F(InProcessDataPath, RetrieveTakesSubObjectIdFromTheLinkColumnText)
         TVarcharProperty Link{this, {}, 801};
         TTestNote* Note = nullptr;
     };
-    const std::pair<QString, std::uint32_t> cases[] = {{u"12"_s, 12}, {QString(), 0}, {u" 7a"_s, 7}};
+    const std::pair<QString, std::uint32_t> cases[] = {
+        {u"12"_s, 12}, {QString(), 0}, {u" 7a"_s, 7}};
     for (const auto& [text, id] : cases) {
         SCOPED_TRACE(text.toStdString());
         Handler.Calls.clear();
@@ -299,9 +305,8 @@ TEST_F(InProcessDataPath, UpdateHandlesEachListItemByItsState)
     order.Items->GetItem(3)->ClearFlags(8);
     const DuplicateCheckOptions duplicates{1, 2};
     order.Update(false, &duplicates);
-    EXPECT_EQ(Handler.Calls,
-              (QStringList{u"update 60:42"_s, u"update 70:8"_s, u"insert 50 501=60 507=42"_s,
-                           u"update 50:22"_s}));
+    EXPECT_EQ(Handler.Calls, (QStringList{u"update 60:42"_s, u"update 70:8"_s,
+                                          u"insert 50 501=60 507=42"_s, u"update 50:22"_s}));
     // The delete is a request, in its place between the insert and the update.
     ASSERT_EQ(Client.Sent.size(), 1u);
     EXPECT_EQ(Client.Pairs(0), (QStringList{u"action=8"_s, u"objecttype=50"_s, u"id=21"_s}));
@@ -326,10 +331,9 @@ TEST_F(InProcessDataPath, DiscardReleasesEveryObjectOwnerFirst)
     QStringList released;
     for (std::size_t i = 0; i < Client.Sent.size(); ++i)
         released.append(Client.Pairs(i).join(u' '));
-    EXPECT_EQ(released, (QStringList{u"action=7 objecttype=60 id=42"_s,
-                                     u"action=7 objecttype=70 id=8"_s,
-                                     u"action=7 objecttype=50 id=5"_s,
-                                     u"action=7 objecttype=50 id=9"_s}));
+    EXPECT_EQ(released,
+              (QStringList{u"action=7 objecttype=60 id=42"_s, u"action=7 objecttype=70 id=8"_s,
+                           u"action=7 objecttype=50 id=5"_s, u"action=7 objecttype=50 id=9"_s}));
 }
 
 TEST_F(InProcessDataPath, BatchingIsNeverUsed)
@@ -353,11 +357,10 @@ TEST_F(InProcessDataPath, ObjectWithoutPropertiesSendsItsValues)
     const DictSaveOptions dictSave{4};
     Client.Replies.push_back("id=55\r\n");
     EXPECT_EQ(object.Insert(&duplicates, &dictSave), 55u);
-    EXPECT_EQ(Client.Pairs(0),
-              (QStringList{u"action=4"_s, u"objecttype=90"_s, u"duplicates=2"_s,
-                           u"duplicationparam=1"_s, u"duplicationcolumns="_s,
-                           u"savetodictionary="_s, u"dictsaveparam=4"_s, u"3=Łódź\r\nx=1&y"_s,
-                           u"7=<b>"_s}));
+    EXPECT_EQ(Client.Pairs(0), (QStringList{u"action=4"_s, u"objecttype=90"_s, u"duplicates=2"_s,
+                                            u"duplicationparam=1"_s, u"duplicationcolumns="_s,
+                                            u"savetodictionary="_s, u"dictsaveparam=4"_s,
+                                            u"3=Łódź\r\nx=1&y"_s, u"7=<b>"_s}));
 
     object.Update(true);
     EXPECT_EQ(Client.Pairs(1), (QStringList{u"action=5"_s, u"objecttype=90"_s, u"id=55"_s,
@@ -365,8 +368,8 @@ TEST_F(InProcessDataPath, ObjectWithoutPropertiesSendsItsValues)
     object.SkipUpdateColumns().Include(7);
     object.UpdateColumns().Include(0);
     object.Update();
-    EXPECT_EQ(Client.Pairs(2), (QStringList{u"action=5"_s, u"objecttype=90"_s, u"id=55"_s,
-                                            u"3=Łódź\r\nx=1&y"_s}));
+    EXPECT_EQ(Client.Pairs(2),
+              (QStringList{u"action=5"_s, u"objecttype=90"_s, u"id=55"_s, u"3=Łódź\r\nx=1&y"_s}));
     EXPECT_TRUE(Handler.Calls.isEmpty());
 }
 

@@ -164,9 +164,10 @@ TEST(ObjectList, MixedListsSendTypesAndNeedThemInReplies)
     auto note = std::make_unique<TTestNote>();
     note->SetId(3);
     mixed.AddItem(std::move(note));
-    client.Replies.push_back("<?xml version=\"1.0\"?><object><record listcount=\"2\">"
-                             "<record type=\"70\" id=\"3\"><fld column=\"701\" value=\"n\"/></record>"
-                             "<record type=\"50\" id=\"4\"/></record></object>");
+    client.Replies.push_back(
+        "<?xml version=\"1.0\"?><object><record listcount=\"2\">"
+        "<record type=\"70\" id=\"3\"><fld column=\"701\" value=\"n\"/></record>"
+        "<record type=\"50\" id=\"4\"/></record></object>");
     mixed.Retrieve(0);
     EXPECT_EQ(client.Last().Value("type"), u"70"_s);
     ASSERT_EQ(mixed.GetCount(), 2);
@@ -182,7 +183,8 @@ TEST(ObjectList, KeepFlagReadsIntoExistingItemsOnlyWhenCountsMatch)
     TTestItemList list;
     Add(list, 1, 1);
     XML doc;
-    ASSERT_TRUE(doc.Parse("<r><record type=\"50\" id=\"8\"/><record type=\"50\" id=\"9\"/></r>").Ok());
+    ASSERT_TRUE(
+        doc.Parse("<r><record type=\"50\" id=\"8\"/><record type=\"50\" id=\"9\"/></r>").Ok());
     list.ReadFromXML(*doc.GetRootElement(), false, true);
     EXPECT_EQ(list.GetItem(0)->Id(), 1u);
     Add(list, 2, 2);
@@ -201,8 +203,7 @@ TEST(ObjectList, InsertUpdateDeleteLockAndDiscard)
     list.Insert();
     EXPECT_EQ(client.Pairs(0).mid(0, 3),
               QStringList({u"action=4"_s, u"objecttype=50"_s, u"listcount=0"_s}));
-    const QByteArray inserted =
-        QByteArray::fromBase64(client.Last().Value("objectxml").toLatin1());
+    const QByteArray inserted = QByteArray::fromBase64(client.Last().Value("objectxml").toLatin1());
     EXPECT_TRUE(inserted.startsWith("<record listcount=\"2\" >"));
     EXPECT_EQ(list.GetInsertedCount(), 0);
 

@@ -1,5 +1,5 @@
-#include "DatabaseClient.h"
 #include "DataObject.h"
+#include "DatabaseClient.h"
 #include "SystemObjects.h"
 #include "TestSupport.h"
 #include "XML.h"
@@ -28,18 +28,18 @@ TEST(ObjectXml, ObjectDocumentLineShapes)
     note.SetId(3);
     note.Text = u"a&b"_s;
     EXPECT_EQ(Lines(note, true, false),
-              QByteArrayList({"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
-                              "<object type=\"70\" id=\"3\">",
-                              "<record accessmode=\"1\" type=\"70\" id=\"3\" inserted=\"0\" "
-                              "deleted=\"0\" selected=\"0\" >",
-                              "<fld column=\"701\" value=\"a&amp;b\" />", "</record>",
-                              "</object>"}));
+              QByteArrayList(
+                  {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<object type=\"70\" id=\"3\">",
+                   "<record accessmode=\"1\" type=\"70\" id=\"3\" inserted=\"0\" "
+                   "deleted=\"0\" selected=\"0\" >",
+                   "<fld column=\"701\" value=\"a&amp;b\" />", "</record>", "</object>"}));
     note.SetReadOnly(true);
     note.SetSelected(true);
     EXPECT_EQ(Lines(note, false, true).at(2),
               "<record accessmode=\"0\" type=\"70\" id=\"3\" inserted=\"0\" deleted=\"0\" "
               "selected=\"1\" referential=\"0\" linkcolumn=\"0\" >");
-    EXPECT_EQ(Lines(note, false, true).at(3), "<fld column=\"701\" value=\"a&amp;b\" type=\"10\" />");
+    EXPECT_EQ(Lines(note, false, true).at(3),
+              "<fld column=\"701\" value=\"a&amp;b\" type=\"10\" />");
 }
 
 TEST(ObjectXml, SubObjectsWriteTheirRecordOnlyAndListsTheirCount)

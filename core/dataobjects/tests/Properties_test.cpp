@@ -24,8 +24,11 @@ TEST(Properties, NumbersFromText)
 {
     TBasicDataObject owner(1);
     TIntegerProperty integer(&owner, 0, 3001);
-    const struct { QString text; std::int32_t value; } cases[] = {
-        {u"12.7"_s, 127}, {u"abc"_s, 0}, {u"-5"_s, -5}, {u"a-b5"_s, -5}};
+    const struct
+    {
+        QString text;
+        std::int32_t value;
+    } cases[] = {{u"12.7"_s, 127}, {u"abc"_s, 0}, {u"-5"_s, -5}, {u"a-b5"_s, -5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         integer.SetAsString(c.text);
@@ -204,7 +207,9 @@ TEST(Properties, TruncatedStreamIsAReadErrorNotAnOverRead)
     TMemoryStream buffer(bytes);
     EXPECT_THROW(blob.ReadFromStream(buffer, {}), EReadError);
     TTextProperty text(&owner, {}, 3072);
-    QByteArray shortText("\x05\x00" "ab", 4);
+    QByteArray shortText("\x05\x00"
+                         "ab",
+                         4);
     TMemoryStream b2(shortText);
     EXPECT_THROW(text.ReadFromStream(b2, {}), EReadError);
 }

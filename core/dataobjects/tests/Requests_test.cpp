@@ -67,13 +67,13 @@ TEST(Requests, InsertSendsTheDocumentAndTakesTheNewId)
     EXPECT_EQ(item.Insert(&duplicates, &dictSave), 1234u);
     EXPECT_EQ(item.Id(), 1234u);
     const QStringList pairs = client.Pairs(0);
-    EXPECT_EQ(pairs.mid(0, 7),
-              QStringList({u"action=4"_s, u"objecttype=50"_s, u"duplicates=3"_s,
-                           u"duplicationparam=4"_s,
-                           u"duplicationcolumns=501;502;503;504;505;506;507;508"_s,
-                           u"savetodictionary="_s, u"dictsaveparam=7"_s}));
+    EXPECT_EQ(pairs.mid(0, 7), QStringList({u"action=4"_s, u"objecttype=50"_s, u"duplicates=3"_s,
+                                            u"duplicationparam=4"_s,
+                                            u"duplicationcolumns=501;502;503;504;505;506;507;508"_s,
+                                            u"savetodictionary="_s, u"dictsaveparam=7"_s}));
     const QByteArray xml = ObjectXmlOf(client.Last());
-    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<object type=\"50\""));
+    EXPECT_TRUE(
+        xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<object type=\"50\""));
     EXPECT_TRUE(xml.contains(u"Zażółć"_s.toUtf8()));
     EXPECT_TRUE(XmllintAccepts(xml));
 

@@ -71,8 +71,7 @@ TEST(SelectQuery, RequestPairs)
     query.SetLimit(0, 25);
     client.Replies.push_back(ResultXml({u"a"_s}, {}));
     query.Execute();
-    EXPECT_EQ(client.Pairs(1).mid(5),
-              QStringList({u"ascending=0"_s, u"limit=0;25"_s}));
+    EXPECT_EQ(client.Pairs(1).mid(5), QStringList({u"ascending=0"_s, u"limit=0;25"_s}));
     query.Reset();
     query.SetParams(nullptr);
     client.Replies.push_back(ResultXml({u"a"_s}, {}));
@@ -83,8 +82,8 @@ TEST(SelectQuery, RequestPairs)
     TMemoryStream raw;
     client.Replies.push_back("raw,csv");
     query.ExecuteTo(raw);
-    EXPECT_EQ(client.Pairs(3).mid(2), QStringList({u"ascending=1"_s, u"orderbycol=12"_s,
-                                                   u"csv="_s, u"indexcol=3"_s}));
+    EXPECT_EQ(client.Pairs(3).mid(2),
+              QStringList({u"ascending=1"_s, u"orderbycol=12"_s, u"csv="_s, u"indexcol=3"_s}));
     EXPECT_EQ(raw.Bytes(), QByteArray("raw,csv"));
     EXPECT_EQ(query.Result().GetColumnCount(), 1); // untouched by the export run
 }
@@ -106,7 +105,8 @@ TEST(SelectQuery, HandlersRunAroundASuccessfulRunOnly)
 TEST(SelectResult, XmlRoundTripWithAwkwardValues)
 {
     const QString awkward = u"Zażółć & \"gęślą\" <jaźń>\r\nnext\ttab"_s;
-    const QByteArray xml = ResultXml({u"Nazwa <1>"_s, u"Kwota"_s}, {{awkward, u"1.5"_s}, {u""_s, u""_s}});
+    const QByteArray xml =
+        ResultXml({u"Nazwa <1>"_s, u"Kwota"_s}, {{awkward, u"1.5"_s}, {u""_s, u""_s}});
     EXPECT_TRUE(XmllintAccepts(xml));
     TSelectResult result;
     ASSERT_TRUE(result.LoadFromText(xml));
@@ -182,8 +182,9 @@ TEST(SelectResult, SortMatchesThePlainPartitionIncludingEqualRows)
                 seed = seed * 1103515245u + 12345u;
                 const int k = int(seed >> 16) % 17;
                 TSelectRecord* r = result.AddRecord();
-                r->AddField(type == 8 ? (k == 0 ? QString() : u"2024-01-%1"_s.arg(k, 2, 10, QChar(u'0')))
-                                      : QString::number(k * 1.5));
+                r->AddField(type == 8
+                                ? (k == 0 ? QString() : u"2024-01-%1"_s.arg(k, 2, 10, QChar(u'0')))
+                                : QString::number(k * 1.5));
                 r->AddField(QString::number(i));
             }
             std::vector<TSelectRecord*> expected;

@@ -32,8 +32,8 @@ TEST(SystemObjects, PropertiesDefaultsAndOrder)
 {
     TSystemUserBase user;
     EXPECT_EQ(Ids(user), QList<unsigned>({2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(Values(user), QStringList({u""_s, u""_s, u""_s, u"1"_s, u""_s, u"1"_s,
-                                         u"1899-12-30 00:00:00"_s}));
+    EXPECT_EQ(Values(user),
+              QStringList({u""_s, u""_s, u""_s, u"1"_s, u""_s, u"1"_s, u"1899-12-30 00:00:00"_s}));
     TSystemSettingsBase settings;
     EXPECT_EQ(settings.Id(), 1u);
     EXPECT_EQ(settings.ObjectType(), 5);

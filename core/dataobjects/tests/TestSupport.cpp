@@ -70,10 +70,14 @@ constexpr DataVersionList kVersions{kSigns, nullptr, 3};
 std::unique_ptr<TBasicDataObject> TestFactory::CreateObject(int objectType, bool bare)
 {
     switch (objectType) {
-    case kItemType: return std::make_unique<TTestItem>();
-    case kOrderType: return std::make_unique<TTestOrder>(bare);
-    case kNoteType: return std::make_unique<TTestNote>();
-    default: return nullptr;
+    case kItemType:
+        return std::make_unique<TTestItem>();
+    case kOrderType:
+        return std::make_unique<TTestOrder>(bare);
+    case kNoteType:
+        return std::make_unique<TTestNote>();
+    default:
+        return nullptr;
     }
 }
 

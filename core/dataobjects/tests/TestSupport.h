@@ -44,7 +44,8 @@ class TTestItem : public TBasicDataObject
 public:
     explicit TTestItem(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                        bool referential = false)
-        : TBasicDataObject(kItemType, owner, linkColumn, referential) {}
+        : TBasicDataObject(kItemType, owner, linkColumn, referential)
+    {}
     TIntegerProperty Number{this, 0, 501};
     TVarcharProperty Name{this, {}, 502};
     TCurrencyProperty Amount{this, 0, 503};
@@ -69,7 +70,8 @@ class TTestNote : public TBasicDataObject
 public:
     explicit TTestNote(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                        bool referential = false)
-        : TBasicDataObject(kNoteType, owner, linkColumn, referential) {}
+        : TBasicDataObject(kNoteType, owner, linkColumn, referential)
+    {}
     TTextProperty Text{this, {}, 701};
 };
 

@@ -1,5 +1,5 @@
-#include "UndoGroups.h"
 #include "TestSupport.h"
+#include "UndoGroups.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "DBStorageCore.h"
 
-#include "ZipStreams.h"
-#include "Stream.h"
 #include "StoreTestModel.h"
+#include "Stream.h"
 #include "TempDir.h"
+#include "ZipStreams.h"
 
 #include <QFile>
 #include <QProcess>
@@ -521,7 +521,8 @@ TEST(Archive, ZipWrappedFilesLoadAndPassIndependentChecks)
                          "    with zipfile.ZipFile(sys.argv[2] + '/' + name, 'w', kind) as z:\n"
                          "        z.writestr('company.dat', data)\n"
                          "        z.writestr('other.txt', b'ignored')\n"_s;
-    ASSERT_EQ(RunTool(u"python3"_s, {u"-c"_s, make, plain, dir.Path()}, &out), 0) << out.constData();
+    ASSERT_EQ(RunTool(u"python3"_s, {u"-c"_s, make, plain, dir.Path()}, &out), 0)
+        << out.constData();
     for (const QString& name : {u"stored.zip"_s, u"deflated.zip"_s}) {
         SCOPED_TRACE(name.toStdString());
         TTestStore store;
@@ -624,7 +625,8 @@ TEST(GlobalContainer, RowsOfAResource)
 {
     TTestStore store;
     TGlobalContainer& contractors = *store.FindContainer(kContractor);
-    const QByteArray rows = "\xEF\xBB\xBF" "7,Żółw,111\r\n\r\n3,Kot\n9,Pies,222,surplus\n";
+    const QByteArray rows = "\xEF\xBB\xBF"
+                            "7,Żółw,111\r\n\r\n3,Kot\n9,Pies,222,surplus\n";
     contractors.LoadFromRawData(rows, false, SplitRecord);
     ASSERT_EQ(contractors.GetCount(), 3);
     EXPECT_EQ(contractors.GetLastId(), 9u);
@@ -632,7 +634,8 @@ TEST(GlobalContainer, RowsOfAResource)
     ASSERT_NE(kot, nullptr);
     EXPECT_EQ(kot->Name.GetValue(), u"Kot"_s);
     EXPECT_TRUE(kot->Nip.IsEmpty());
-    EXPECT_EQ(dynamic_cast<const TContractor*>(contractors.FindObject(7))->Name.GetValue(), u"Żółw"_s);
+    EXPECT_EQ(dynamic_cast<const TContractor*>(contractors.FindObject(7))->Name.GetValue(),
+              u"Żółw"_s);
 
     contractors.LoadFromRawData(rows, true, SplitRecord);
     ASSERT_EQ(contractors.GetCount(), 3);

@@ -77,7 +77,10 @@ TEST(TDBStorageCore, IdsStartAtOneAndAreNeverReused)
 TEST(TDBStorageCore, UnregisteredClassesRaiseCodeFiveOrDoNothing)
 {
     TTestStore store;
-    struct Stray : TBasicDataObject { Stray() : TBasicDataObject(4242) {} } object;
+    struct Stray : TBasicDataObject
+    {
+        Stray() : TBasicDataObject(4242) {}
+    } object;
     EXPECT_EQ(ErrorCodeOf([&] { store.InsertObject(object); }), 5u);
     EXPECT_EQ(ErrorCodeOf([&] { store.RetrieveObject(object); }), 5u);
     EXPECT_EQ(ErrorCodeOf([&] { store.UpdateObject(object); }), 5u);

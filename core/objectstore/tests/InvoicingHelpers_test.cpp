@@ -19,11 +19,16 @@ Currency C(double amount)
 
 TEST(InvoiceLine, FromNetPrice)
 {
-    struct Case { double Price, Rate, Quantity, Discount; int Decimals; double Net, Vat, Gross, Unit; };
+    struct Case
+    {
+        double Price, Rate, Quantity, Discount;
+        int Decimals;
+        double Net, Vat, Gross, Unit;
+    };
     const Case cases[] = {
         {10.00, 23, 3, 0, 2, 30.00, 6.90, 36.90, 12.30},
         {10.00, -1, 3, 0, 2, 30.00, 0, 30.00, 10.00},
-        {10.00, 23, 3, 0, 0, 30.00, 6.90, 36.90, 12.30},     // 0 decimals mean 2
+        {10.00, 23, 3, 0, 0, 30.00, 6.90, 36.90, 12.30},    // 0 decimals mean 2
         {10.00, 23, 2, 0.15, 2, 17.00, 3.91, 20.91, 10.46}, // 8.50 + 1.955 -> 1.96
         {1.2345, 8, 1, 0, 4, 1.23, 0.10, 1.33, 1.3333},
         {10.00, 23, 0, 0, 2, 0, 0, 0, 12.30},
@@ -116,8 +121,12 @@ TEST(InvoiceLine, SmallFunctions)
     f = -0.5;
     ClampFraction(f);
     EXPECT_EQ(f, 0.0);
-    for (const auto& [in, out] : {std::pair{-1.0, -1.0}, {-2.0, -2.0}, {-3.0, -3.0}, {-4.0, 0.0},
-                                  {-0.5, 0.0}, {23.0, 23.0}}) {
+    for (const auto& [in, out] : {std::pair{-1.0, -1.0},
+                                  {-2.0, -2.0},
+                                  {-3.0, -3.0},
+                                  {-4.0, 0.0},
+                                  {-0.5, 0.0},
+                                  {23.0, 23.0}}) {
         double r = in;
         NormalizeVatRate(r);
         EXPECT_EQ(r, out) << in;
@@ -148,8 +157,9 @@ TEST(Interest, DaysPerCalendarYearOver365)
     EXPECT_EQ(CalcInterestForPeriod(C(1000), 0.1, EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31)),
               C(100.27));
     // 17 days of 2024 and 14 of 2025: 100 × 17 / 365 = 4.6575 and 100 × 14 / 365 = 3.8356.
-    EXPECT_EQ(CalcInterestForPeriod(C(1000), 0.1, EncodeDate(2024, 12, 15), EncodeDate(2025, 1, 14)),
-              C(8.49));
+    EXPECT_EQ(
+        CalcInterestForPeriod(C(1000), 0.1, EncodeDate(2024, 12, 15), EncodeDate(2025, 1, 14)),
+        C(8.49));
     EXPECT_EQ(CalcInterestForPeriod(C(1000), 0.1, EncodeDate(2024, 1, 2), EncodeDate(2024, 1, 1)),
               Currency());
     EXPECT_EQ(CalcInterestForPeriod(C(1000), 0.1, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 1)),
@@ -237,14 +247,14 @@ TEST(InvoiceLine, AgreesWithDecimalArithmetic)
              DecimalReferenceCases(fromNet ? u"netline"_s : u"grossline"_s, 3000, 13)) {
             SCOPED_TRACE(c.Inputs.join(u' ').toStdString());
             LineAmounts line{Amount(c.Inputs[0]),
-                              c.Inputs[1].toDouble(),
-                              c.Inputs[2].toDouble(),
-                              c.Inputs[3].toDouble(),
-                              {},
-                              {},
-                              {},
-                              {},
-                              c.Inputs[4].toInt()};
+                             c.Inputs[1].toDouble(),
+                             c.Inputs[2].toDouble(),
+                             c.Inputs[3].toDouble(),
+                             {},
+                             {},
+                             {},
+                             {},
+                             c.Inputs[4].toInt()};
             const Currency unit =
                 fromNet ? CalcAmountsFromNetPrice(line) : CalcAmountsFromGrossPrice(line);
             ASSERT_EQ(line.NetValue, Amount(c.Expected[0]));

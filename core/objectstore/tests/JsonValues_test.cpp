@@ -20,7 +20,8 @@ TEST(Dbappcommonsjson, Members)
     EXPECT_EQ(JsonStringPair("a\"b", u"x"_s), "\"a\\\"b\": \"x\"");
     EXPECT_EQ(JsonDatePair("date", 0), "\"date\": null");
     EXPECT_EQ(JsonDatePair("date", EncodeDate(2024, 3, 31) + 0.5), "\"date\": \"2024-03-31\"");
-    EXPECT_EQ(JsonDateTimePair("at", EncodeDate(2024, 3, 31) + 0.25), "\"at\": \"2024-03-31 06:00:00\"");
+    EXPECT_EQ(JsonDateTimePair("at", EncodeDate(2024, 3, 31) + 0.25),
+              "\"at\": \"2024-03-31 06:00:00\"");
     EXPECT_EQ(JsonDateTimePair("at", 0), "\"at\": null");
     EXPECT_EQ(JsonIntegerPair("n", -9000000000LL), "\"n\": -9000000000");
     EXPECT_EQ(JsonBooleanPair("", true), "true");
@@ -33,14 +34,14 @@ TEST(Dbappcommonsjson, Members)
 TEST(Dbappcommonsjson, PiecesParseAsJson)
 {
     const QString nasty = u"\"ąę\" \\ </x> \x1f\r\n\U0001F600"_s;
-    const QByteArray body = '{' + JsonStringPair("name", nasty) + ", "
-                            + JsonStringArrayPair("list", {nasty, QString()}) + ", "
-                            + JsonIntegerPair("n", 5) + '}';
+    const QByteArray body = '{' + JsonStringPair("name", nasty) + ", " +
+                            JsonStringArrayPair("list", {nasty, QString()}) + ", " +
+                            JsonIntegerPair("n", 5) + '}';
     QProcess python;
     python.start(u"python3"_s, {u"-c"_s, u"import sys, json\n"
-                                          "d = json.loads(sys.stdin.buffer.read().decode('utf-8'))\n"
-                                          "sys.stdout.buffer.write(d['name'].encode('utf-8'))\n"
-                                          "assert d['list'][1] is None and d['n'] == 5\n"_s});
+                                         "d = json.loads(sys.stdin.buffer.read().decode('utf-8'))\n"
+                                         "sys.stdout.buffer.write(d['name'].encode('utf-8'))\n"
+                                         "assert d['list'][1] is None and d['n'] == 5\n"_s});
     python.write(body);
     python.closeWriteChannel();
     ASSERT_TRUE(python.waitForFinished(30000));

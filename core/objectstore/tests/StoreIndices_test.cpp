@@ -136,7 +136,7 @@ TEST_F(ReverseFixture, LaterObjectsAndLaterClassesWinOnEqualKeys)
     EXPECT_GT(index.Length(), 8u);
     index.Build(storetest::kLater, 1601);
     EXPECT_EQ(index.Find(3)->ObjectType(), storetest::kLater);
-    index.Build(9999, 1); // not registered: nothing
+    index.Build(9999, 1);                      // not registered: nothing
     index.Build(storetest::kContractor, 4000); // no such property: nothing
     index.Clear();
     EXPECT_EQ(index.Find(3), nullptr);

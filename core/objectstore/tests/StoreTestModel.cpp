@@ -26,14 +26,22 @@ constexpr DataVersionList kVersions{kSigns, nullptr, 2};
 std::unique_ptr<TBasicDataObject> StoreTestFactory::CreateObject(int objectType, bool bare)
 {
     switch (objectType) {
-    case kInvoice: return std::make_unique<TInvoice>(bare);
-    case kLine: return std::make_unique<TLine>();
-    case kNote: return std::make_unique<TNote>();
-    case kContractor: return std::make_unique<TContractor>();
-    case kContractorDict: return std::make_unique<TDictEntry>();
-    case kLater: return std::make_unique<TLater>();
-    case kScratch: return std::make_unique<TBasicDataObject>(kScratch);
-    default: return nullptr;
+    case kInvoice:
+        return std::make_unique<TInvoice>(bare);
+    case kLine:
+        return std::make_unique<TLine>();
+    case kNote:
+        return std::make_unique<TNote>();
+    case kContractor:
+        return std::make_unique<TContractor>();
+    case kContractorDict:
+        return std::make_unique<TDictEntry>();
+    case kLater:
+        return std::make_unique<TLater>();
+    case kScratch:
+        return std::make_unique<TBasicDataObject>(kScratch);
+    default:
+        return nullptr;
     }
 }
 

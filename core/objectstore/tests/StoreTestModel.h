@@ -30,7 +30,8 @@ class TLine : public TBasicDataObject
 {
 public:
     explicit TLine(TBasicDataObject* owner = nullptr, int linkColumn = 0)
-        : TBasicDataObject(kLine, owner, linkColumn) {}
+        : TBasicDataObject(kLine, owner, linkColumn)
+    {}
     TUnsignedIntegerProperty Owner{this, 0, kLineOwner};
     TUnsignedIntegerProperty OwnerType{this, 0, kLineOwnerType};
     TVarcharProperty Name{this, {}, 1103};
@@ -49,7 +50,8 @@ class TNote : public TBasicDataObject
 {
 public:
     explicit TNote(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool referential = false)
-        : TBasicDataObject(kNote, owner, linkColumn, referential) {}
+        : TBasicDataObject(kNote, owner, linkColumn, referential)
+    {}
     TTextProperty Text{this, {}, 1201};
 };
 

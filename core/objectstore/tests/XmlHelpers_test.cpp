@@ -9,8 +9,8 @@ TEST(Dbappcommonsxml, TextsComeBackDecodedUnlessAskedEncoded)
 {
     const std::string long1(10238, 'a');
     const std::string long2(10239, 'b');
-    const std::string doc = "<r a=\"x &amp; &lt;y&gt; &#x17C;\"><e>" + long1 + "</e><f>" + long2
-                            + "</f><g/><h>&quot;ż&quot;</h></r>";
+    const std::string doc = "<r a=\"x &amp; &lt;y&gt; &#x17C;\"><e>" + long1 + "</e><f>" + long2 +
+                            "</f><g/><h>&quot;ż&quot;</h></r>";
     XML xml;
     ASSERT_TRUE(xml.Parse(doc).Ok());
     const XMLElement& root = *xml.GetRootElement();

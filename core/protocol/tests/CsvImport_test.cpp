@@ -58,14 +58,21 @@ void Seed(Fixture& f, const QString& name, const QString& nip)
 TEST(CsvImport, QuotedSeparatorsAndLineBreaksStayInOneField)
 {
     Fixture f;
-    EXPECT_EQ(RunImport(f, {u"\"a,b\",1\r\n\"multi\r\nline\",2\r\nlone\nlf,3"_s, u"201;202"_s, 2, {}}), "3");
+    EXPECT_EQ(
+        RunImport(f, {u"\"a,b\",1\r\n\"multi\r\nline\",2\r\nlone\nlf,3"_s, u"201;202"_s, 2, {}}),
+        "3");
     EXPECT_EQ(StoredNames(f), (QStringList{u"a,b"_s, u"lone\nlf"_s, u"multi line"_s}));
 }
 
 TEST(CsvImport, RefusedRequests)
 {
     Fixture f;
-    struct Case { Import import; std::uint16_t type; QByteArray code; };
+    struct Case
+    {
+        Import import;
+        std::uint16_t type;
+        QByteArray code;
+    };
     const Case cases[] = {
         {{u"a,1"_s, u"202"_s, 0, {}}, kClient, "24"},
         {{u"a,1"_s, u"201;202"_s, 0, {}}, kPlain, "15"},
@@ -107,7 +114,8 @@ TEST(CsvImport, ConversionsSeparatorsAndHeaders)
 {
     Fixture f;
     Import import{u"Ąę;1;31.12.2024;1,5;2,25\r\n\"Średnik; w nazwie\";2;01.02.24;1.234,5;0\r\n"_s,
-                  u"201;202;203;204;205"_s, 2,
+                  u"201;202;203;204;205"_s,
+                  2,
                   {{"csvfieldseparator", u";"_s}, {"csvdateformat", u"dd.mm.yyyy"_s}}};
     EXPECT_EQ(RunImport(f, import), "2");
     TClient first;
@@ -124,7 +132,8 @@ TEST(CsvImport, ConversionsSeparatorsAndHeaders)
 
     // Headers skip the first record; an unknown column is read and ignored.
     Fixture g;
-    Import headers{u"201,202\r\nA,5,x\r\nB,6,y"_s, u"201;202;4000"_s, 2, {{"csvincludesheaders", u"0"_s}}};
+    Import headers{
+        u"201,202\r\nA,5,x\r\nB,6,y"_s, u"201;202;4000"_s, 2, {{"csvincludesheaders", u"0"_s}}};
     EXPECT_EQ(RunImport(g, headers), "2");
     EXPECT_EQ(StoredNames(g), (QStringList{u"A"_s, u"B"_s}));
 }
@@ -150,7 +159,12 @@ TEST(CsvImport, DuplicatesWithinOneImportStoreOnce)
 
 TEST(CsvImport, Modes)
 {
-    struct Case { int mode; QByteArray count; QStringList names; };
+    struct Case
+    {
+        int mode;
+        QByteArray count;
+        QStringList names;
+    };
     const Case cases[] = {
         // stored: Old(1), Keep(2); imported: New(1), Fresh(3)
         {1, "2", {u"Fresh"_s, u"New"_s}},
@@ -174,7 +188,8 @@ TEST(CsvImport, ReplaceLeavesDataWhenAnyRecordIsBad)
 {
     Fixture f;
     Seed(f, u"Old"_s, u"1"_s);
-    EXPECT_TRUE(RunImport(f, {u"New,1\r\nBad\r\nLater,3"_s, u"201;202"_s, 1, {}}).startsWith("FAIL\r\n25\r\n"));
+    EXPECT_TRUE(RunImport(f, {u"New,1\r\nBad\r\nLater,3"_s, u"201;202"_s, 1, {}})
+                    .startsWith("FAIL\r\n25\r\n"));
     EXPECT_EQ(StoredNames(f), QStringList{u"Old"_s});
     EXPECT_EQ(f.Store.GetObjectCount(kClientDict), 1);
 }

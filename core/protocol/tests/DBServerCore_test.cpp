@@ -40,7 +40,8 @@ TRequest Simple(int action, int type, const QString& id = {})
 }
 
 // The attribute values of every element named name, in document order.
-void Collect(const XMLElement& e, std::string_view name, std::string_view attribute, QStringList& out)
+void Collect(const XMLElement& e, std::string_view name, std::string_view attribute,
+             QStringList& out)
 {
     if (e.GetElementName() == name)
         out.append(QString::fromStdString(std::string(e.GetVariableValue(attribute))));
@@ -48,7 +49,8 @@ void Collect(const XMLElement& e, std::string_view name, std::string_view attrib
         Collect(*child, name, attribute, out);
 }
 
-QStringList ParseAttributes(const QByteArray& content, std::string_view name, std::string_view attribute)
+QStringList ParseAttributes(const QByteArray& content, std::string_view name,
+                            std::string_view attribute)
 {
     XML xml;
     EXPECT_TRUE(xml.Parse(std::string_view(content.constData(), std::size_t(content.size()))).Ok())
@@ -64,8 +66,8 @@ QStringList ParseAttributes(const QByteArray& content, std::string_view name, st
 TEST(ObjectActions, InsertRetrieveRoundTripsTexts)
 {
     const QString texts[] = {
-        u"Zażółć gęślą jaźń"_s, u"a%0D%0Ab"_s, u"x=1=2"_s, u"\"cytat\" & <tag>"_s,
-        u"x\n237=999"_s, u"linia\r\ndruga\rtrzecia"_s,
+        u"Zażółć gęślą jaźń"_s, u"a%0D%0Ab"_s,   u"x=1=2"_s,
+        u"\"cytat\" & <tag>"_s, u"x\n237=999"_s, u"linia\r\ndruga\rtrzecia"_s,
     };
     for (const bool wire : {false, true}) {
         Fixture f;
@@ -79,10 +81,13 @@ TEST(ObjectActions, InsertRetrieveRoundTripsTexts)
             const QByteArray xml = f.Text(Simple(6, kClient, id));
             const QStringList columns = ParseAttributes(xml, "fld", "column");
             const QStringList values = ParseAttributes(xml, "fld", "value");
-            ASSERT_EQ(columns, (QStringList{u"201"_s, u"202"_s, u"203"_s, u"204"_s, u"205"_s, u"206"_s}));
+            ASSERT_EQ(columns,
+                      (QStringList{u"201"_s, u"202"_s, u"203"_s, u"204"_s, u"205"_s, u"206"_s}));
             QString expected = text;
             if (wire) // the wire form carries every line break as CR LF
-                expected.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(u"\n"_s, u"\r\n"_s);
+                expected.replace(u"\r\n"_s, u"\n"_s)
+                    .replace(u'\r', u'\n')
+                    .replace(u"\n"_s, u"\r\n"_s);
             if (text == u"a%0D%0Ab"_s && wire)
                 expected = u"a\r\nb"_s;
             EXPECT_EQ(values[5], expected);
@@ -180,7 +185,8 @@ TEST(QueryAction, ResultSetXml)
     EXPECT_TRUE(content.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<select>\r\n"));
     // The text cell's lone LF is completed and travels as character references.
     EXPECT_TRUE(content.contains("line&#13;&#10;next &quot;q&quot;")) << content.toStdString();
-    EXPECT_EQ(ParseAttributes(content, "column", "alias"), (QStringList{u"Id"_s, u"Nazwa"_s, u"Uwagi"_s}));
+    EXPECT_EQ(ParseAttributes(content, "column", "alias"),
+              (QStringList{u"Id"_s, u"Nazwa"_s, u"Uwagi"_s}));
     EXPECT_EQ(ParseAttributes(content, "fld", "value"),
               (QStringList{u"1"_s, u"A & <B>"_s, u"line\r\nnext \"q\""_s}));
     EXPECT_TRUE(reply.endsWith(ReplyChecksum(reply.left(reply.lastIndexOf("\r\n")))));
@@ -204,11 +210,12 @@ TEST(QueryAction, ParametersAscendingAndEmptyResult)
     TRequest empty;
     empty.Add("action", u"3"_s);
     empty.Add("query", u"1"_s);
-    EXPECT_EQ(f.Text(empty),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<select>\r\n<columns>\r\n"
-              "<column symbol=\"0\" type=\"3\" alias=\"Id\" />\r\n"
-              "<column symbol=\"201\" type=\"6\" alias=\"Nazwa\" />\r\n"
-              "<column symbol=\"206\" type=\"10\" alias=\"Uwagi\" />\r\n</columns>\r\n</select>\r\n");
+    EXPECT_EQ(
+        f.Text(empty),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<select>\r\n<columns>\r\n"
+        "<column symbol=\"0\" type=\"3\" alias=\"Id\" />\r\n"
+        "<column symbol=\"201\" type=\"6\" alias=\"Nazwa\" />\r\n"
+        "<column symbol=\"206\" type=\"10\" alias=\"Uwagi\" />\r\n</columns>\r\n</select>\r\n");
 }
 
 TEST(QueryAction, MarkupInColumnIdsCaptionsAndCells)

@@ -163,8 +163,7 @@ TEST_F(InProcessObjects, DiscardReleasesEveryObjectOwnerFirst)
     order->Discard();
     const QString o = QString::number(order->Id());
     EXPECT_EQ(F.Server.Released,
-              (QStringList{u"30:"_s + o, u"31:1"_s,
-                           u"32:%1"_s.arg(order->Lines->GetItem(0)->Id()),
+              (QStringList{u"30:"_s + o, u"31:1"_s, u"32:%1"_s.arg(order->Lines->GetItem(0)->Id()),
                            u"32:%1"_s.arg(order->Lines->GetItem(1)->Id())}));
 }
 

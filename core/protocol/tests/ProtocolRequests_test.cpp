@@ -3,9 +3,9 @@
 
 #include "DatabaseClient.h"
 #include "LanguageTexts.h"
-#include "ZipStreams.h"
 #include "PostArray.h"
 #include "Stream.h"
+#include "ZipStreams.h"
 
 #include <QProcess>
 
@@ -20,9 +20,10 @@ namespace {
 QByteArray PythonMd5OfTrimmed(const QByteArray& body)
 {
     QProcess python;
-    python.start(u"python3"_s, {u"-c"_s, u"import sys,hashlib;"
-                                         "d=sys.stdin.buffer.read();"
-                                         "print(hashlib.md5(d.strip(bytes(range(33)))).hexdigest(),end='')"_s});
+    python.start(u"python3"_s,
+                 {u"-c"_s, u"import sys,hashlib;"
+                           "d=sys.stdin.buffer.read();"
+                           "print(hashlib.md5(d.strip(bytes(range(33)))).hexdigest(),end='')"_s});
     python.write(body);
     python.closeWriteChannel();
     python.waitForFinished(-1);
@@ -50,8 +51,8 @@ TRequest MakeRequest(std::initializer_list<std::pair<const char*, QString>> item
 TEST(PostArray, ReadsWireLines)
 {
     TPostArray post;
-    EXPECT_EQ(post.LoadFromStrings({"x=1=2", "ObjectType=5", "dismiss=", "noequals",
-                                    "v=a%0D%0Ab", "n1=12a3", "n2=a-7", "n3=7-", "n4=-", "n5="}),
+    EXPECT_EQ(post.LoadFromStrings({"x=1=2", "ObjectType=5", "dismiss=", "noequals", "v=a%0D%0Ab",
+                                    "n1=12a3", "n2=a-7", "n3=7-", "n4=-", "n5="}),
               10);
     EXPECT_EQ(post.GetRaw("x"), "1=2");
     EXPECT_EQ(post.GetInteger("objecttype"), 5);
@@ -72,7 +73,8 @@ TEST(PostArray, ReadsWireLines)
 TEST(PostArray, TypedGetters)
 {
     TPostArray post;
-    post.LoadFromStrings({"d=2024-12-31", "t=13:45:10", "f=12.5", "b=0", "b2=3", "dt=2024-01-02 03:04:05"});
+    post.LoadFromStrings(
+        {"d=2024-12-31", "t=13:45:10", "f=12.5", "b=0", "b2=3", "dt=2024-01-02 03:04:05"});
     EXPECT_DOUBLE_EQ(post.GetFloat("f"), 12.5);
     EXPECT_FALSE(post.GetBoolean("b"));
     EXPECT_TRUE(post.GetBoolean("b2"));
@@ -101,7 +103,11 @@ TEST(RequestLines, WritesNamesValuesAndBatchPrefixes)
 
 TEST(RequestLines, LineBreaksAndSpecialTextsRoundTrip)
 {
-    struct Case { QString value; QString readBack; };
+    struct Case
+    {
+        QString value;
+        QString readBack;
+    };
     const Case cases[] = {
         {u"a\r\nb"_s, u"a\r\nb"_s},
         {u"Zażółć gęślą jaźń ŻÓŁW"_s, u"Zażółć gęślą jaźń ŻÓŁW"_s},
@@ -144,7 +150,8 @@ TEST(PostArray, InProcessPairsKeepValuesExactly)
 TEST(Replies, StatusRepliesCarryTheirChecksum)
 {
     Fixture f;
-    const QByteArray reply = f.RawReply(MakeRequest({{"action", u"7"_s}, {"objecttype", u"16"_s}, {"id", u"1"_s}}));
+    const QByteArray reply =
+        f.RawReply(MakeRequest({{"action", u"7"_s}, {"objecttype", u"16"_s}, {"id", u"1"_s}}));
     EXPECT_EQ(reply, "OK\r\n" + PythonMd5OfTrimmed("OK"));
     EXPECT_EQ(ReplyChecksum("OK\r\n"), ReplyChecksum("OK"));
     QProcess md5sum;
@@ -158,7 +165,11 @@ TEST(Replies, StatusRepliesCarryTheirChecksum)
 TEST(Replies, ErrorsOfTheDispatch)
 {
     Fixture f;
-    struct Case { TRequest request; QByteArray code; };
+    struct Case
+    {
+        TRequest request;
+        QByteArray code;
+    };
     const Case cases[] = {
         {MakeRequest({{"objecttype", u"16"_s}}), "7"},
         {MakeRequest({{"action", u"2"_s}}), "13"},
@@ -190,11 +201,13 @@ TEST(Replies, ErrorsOfTheDispatch)
 TEST(Replies, EveryRequestGetsExactlyOneReply)
 {
     Fixture f;
-    const std::pair<QString, QByteArray> cases[] = {
-        {u"1"_s, "FAIL\r\n36\r\n"}, {u"2"_s, "FAIL\r\n36\r\n"}, {u"3"_s, "NULL\r\n"},
-        {u"4"_s, "FAIL\r\n13\r\n"}};
+    const std::pair<QString, QByteArray> cases[] = {{u"1"_s, "FAIL\r\n36\r\n"},
+                                                    {u"2"_s, "FAIL\r\n36\r\n"},
+                                                    {u"3"_s, "NULL\r\n"},
+                                                    {u"4"_s, "FAIL\r\n13\r\n"}};
     for (const auto& [exaction, start] : cases) {
-        const QByteArray reply = f.RawReply(MakeRequest({{"action", u"51"_s}, {"exaction", exaction}}));
+        const QByteArray reply =
+            f.RawReply(MakeRequest({{"action", u"51"_s}, {"exaction", exaction}}));
         SCOPED_TRACE(reply.toStdString());
         EXPECT_TRUE(reply.startsWith(start));
         EXPECT_EQ(reply.count("\r\n"), start.count("\r\n") + (start.startsWith("FAIL") ? 1 : 0));
@@ -233,7 +246,8 @@ TEST(Replies, ErrorTextsComeFromTheLanguageFirst)
         {
             if (section == u"DBSERVER" && key == u"ERROR_CSV_TO_MANY_IMPORT_LINES")
                 return u"Za dużo wierszy (%s)"_s;
-            return section == u"DBSERVER" && key == u"ERROR_INVALID_REQUEST" ? u"Zły <żądanie>"_s : QString();
+            return section == u"DBSERVER" && key == u"ERROR_INVALID_REQUEST" ? u"Zły <żądanie>"_s
+                                                                             : QString();
         }
         QString ListItem(QStringView, QStringView, int) const override { return {}; }
     } texts;
@@ -259,8 +273,9 @@ TEST(LocalClient, ChecksMetaAndFailures)
     EXPECT_THROW(f.Client.ReadReply(" \r\n \r\n"), EInvalidResponse);
     EXPECT_THROW(f.Client.ReadReply(reply("x\r\n</meta>")), EInvalidResponse);
     EXPECT_THROW(f.Client.ReadReply(reply("x\r\n<meta>\r\n<a\r\n</meta>")), EInvalidResponse);
-    EXPECT_EQ(f.Client.ReadReply(reply("x\r\n<meta>\r\n<n><updatedicts/><updatelists/></n>\r\n</meta>")),
-              QByteArrayList{"x"});
+    EXPECT_EQ(
+        f.Client.ReadReply(reply("x\r\n<meta>\r\n<n><updatedicts/><updatelists/></n>\r\n</meta>")),
+        QByteArrayList{"x"});
     try {
         f.Client.ReadReply(reply("FAIL\r\n12\r\nZły typ\r\n<meta>\r\n<n/>\r\n</meta>"));
         ADD_FAILURE();
@@ -290,7 +305,8 @@ TEST(LocalClient, FailureReachesTheCallerAsDatabaseError)
         EXPECT_EQ(e.Message(), u"Obiekt nie istnieje."_s);
     }
     EXPECT_EQ(f.Client.LastErrorCode(), 14);
-    EXPECT_EQ(f.Text(MakeRequest({{"action", u"10"_s}, {"objecttype", u"16"_s}, {"id", u"5"_s}})), "NO");
+    EXPECT_EQ(f.Text(MakeRequest({{"action", u"10"_s}, {"objecttype", u"16"_s}, {"id", u"5"_s}})),
+              "NO");
 }
 
 namespace {

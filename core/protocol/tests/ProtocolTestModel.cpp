@@ -31,14 +31,22 @@ public:
     std::unique_ptr<TBasicDataObject> CreateObject(int type, bool bare) override
     {
         switch (type) {
-        case kClient: return std::make_unique<TClient>();
-        case kClientDict: return std::make_unique<TClientDictEntry>();
-        case kOrder: return std::make_unique<TOrder>(bare);
-        case kMemo: return std::make_unique<TMemo>();
-        case kLine: return std::make_unique<TLine>();
-        case kPlain: return std::make_unique<TPlain>();
-        case kUnstored: return std::make_unique<TPlain>(kUnstored);
-        default: return nullptr;
+        case kClient:
+            return std::make_unique<TClient>();
+        case kClientDict:
+            return std::make_unique<TClientDictEntry>();
+        case kOrder:
+            return std::make_unique<TOrder>(bare);
+        case kMemo:
+            return std::make_unique<TMemo>();
+        case kLine:
+            return std::make_unique<TLine>();
+        case kPlain:
+            return std::make_unique<TPlain>();
+        case kUnstored:
+            return std::make_unique<TPlain>(kUnstored);
+        default:
+            return nullptr;
         }
     }
     bool CompareVersions(const QByteArray&, const QByteArray&) override { return true; }
@@ -126,10 +134,15 @@ void TestServer::DoReleaseObject()
 void TestServer::DoExtendedAction()
 {
     switch (Request().GetInteger("exaction")) {
-    case 1: throw std::runtime_error("broken");
-    case 2: return;
-    case 3: ReplyNull(); return;
-    default: TDBServerCore::DoExtendedAction();
+    case 1:
+        throw std::runtime_error("broken");
+    case 2:
+        return;
+    case 3:
+        ReplyNull();
+        return;
+    default:
+        TDBServerCore::DoExtendedAction();
     }
 }
 

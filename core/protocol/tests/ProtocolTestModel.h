@@ -19,7 +19,7 @@ constexpr std::uint16_t kClientDict = 17;
 constexpr std::uint16_t kOrder = 30;
 constexpr std::uint16_t kMemo = 31;
 constexpr std::uint16_t kLine = 32;
-constexpr std::uint16_t kPlain = 40; // stored, no import
+constexpr std::uint16_t kPlain = 40;    // stored, no import
 constexpr std::uint16_t kUnstored = 41; // known to the factory, no container
 
 constexpr unsigned kName = 201, kNip = 202, kSince = 203, kBalance = 204, kRatio = 205,
@@ -60,7 +60,8 @@ class TMemo : public TBasicDataObject
 {
 public:
     explicit TMemo(TBasicDataObject* owner = nullptr, int linkColumn = 0)
-        : TBasicDataObject(kMemo, owner, linkColumn) {}
+        : TBasicDataObject(kMemo, owner, linkColumn)
+    {}
     TTextProperty Text{this, {}, kMemoText};
 };
 

@@ -13,8 +13,8 @@ struct DateCase
 };
 
 constexpr DateCase kDates[] = {
-    {1899, 12, 30, 0},     {1900, 1, 1, 2},        {2024, 2, 29, 45351},   {2024, 5, 17, 45429},
-    {2025, 3, 7, 45723},   {9999, 12, 31, 2958465}, {1, 1, 1, -693593},     {1850, 1, 1, -18260},
+    {1899, 12, 30, 0},   {1900, 1, 1, 2},         {2024, 2, 29, 45351}, {2024, 5, 17, 45429},
+    {2025, 3, 7, 45723}, {9999, 12, 31, 2958465}, {1, 1, 1, -693593},   {1850, 1, 1, -18260},
 };
 
 TEST(DateTime, EncodeAndDecodeDates)
@@ -31,7 +31,8 @@ TEST(DateTime, EncodeAndDecodeDates)
 
 TEST(DateTime, ImpossibleDatesAndTimes)
 {
-    const int bad[][3] = {{2023, 2, 29}, {2024, 13, 1}, {2024, 0, 1}, {0, 1, 1}, {10000, 1, 1}, {2024, 4, 31}};
+    const int bad[][3] = {{2023, 2, 29}, {2024, 13, 1}, {2024, 0, 1},
+                          {0, 1, 1},     {10000, 1, 1}, {2024, 4, 31}};
     for (const auto& b : bad) {
         TDateTime out = 123;
         EXPECT_FALSE(TryEncodeDate(b[0], b[1], b[2], out));
@@ -72,9 +73,9 @@ TEST(DateTime, NegativeValuesCountTheTimeForward)
 
 TEST(DateTime, DayOfWeekStartsOnSunday)
 {
-    EXPECT_EQ(DayOfWeek(0), 7);                         // 1899-12-30, a Saturday
-    EXPECT_EQ(DayOfWeek(EncodeDate(2024, 5, 19)), 1);   // a Sunday
-    EXPECT_EQ(DayOfWeek(EncodeDate(1899, 12, 25)), 2);  // a Monday, before the epoch
+    EXPECT_EQ(DayOfWeek(0), 7);                        // 1899-12-30, a Saturday
+    EXPECT_EQ(DayOfWeek(EncodeDate(2024, 5, 19)), 1);  // a Sunday
+    EXPECT_EQ(DayOfWeek(EncodeDate(1899, 12, 25)), 2); // a Monday, before the epoch
 }
 
 } // namespace

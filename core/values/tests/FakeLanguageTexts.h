@@ -14,17 +14,29 @@ public:
     FakeLanguageTexts(const FakeLanguageTexts&) = delete;
     FakeLanguageTexts& operator=(const FakeLanguageTexts&) = delete;
 
-    void Set(const QString& section, const QString& key, const QString& text) { FTexts[Key(section, key)] = text; }
-    void SetList(const QString& section, const QString& key, const QStringList& items) { FLists[Key(section, key)] = items; }
+    void Set(const QString& section, const QString& key, const QString& text)
+    {
+        FTexts[Key(section, key)] = text;
+    }
+    void SetList(const QString& section, const QString& key, const QStringList& items)
+    {
+        FLists[Key(section, key)] = items;
+    }
 
-    QString Text(QStringView section, QStringView key) const override { return FTexts.value(Key(section, key)); }
+    QString Text(QStringView section, QStringView key) const override
+    {
+        return FTexts.value(Key(section, key));
+    }
     QString ListItem(QStringView section, QStringView key, int index) const override
     {
         return FLists.value(Key(section, key)).value(index);
     }
 
 private:
-    static QString Key(QStringView section, QStringView key) { return section.toString() + u'/' + key.toString(); }
+    static QString Key(QStringView section, QStringView key)
+    {
+        return section.toString() + u'/' + key.toString();
+    }
     QHash<QString, QString> FTexts;
     QHash<QString, QStringList> FLists;
 };

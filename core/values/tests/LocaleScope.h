@@ -49,8 +49,7 @@ inline constexpr NamedLocale kCommaLocale{"pl_PL.UTF-8", QLocale::Polish, QLocal
 
 // Runs check under the point locale and under the comma locale; the comma locale must exist
 // (setup generates it), and the C library must really write a comma under it.
-template <typename Check>
-void UnderBothLocales(Check check)
+template <typename Check> void UnderBothLocales(Check check)
 {
     for (const NamedLocale& l : {kPointLocale, kCommaLocale}) {
         SCOPED_TRACE(l.CName);

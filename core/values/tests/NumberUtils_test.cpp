@@ -47,11 +47,12 @@ TEST_F(CommaLocale, CurrencyReadsExactly)
 {
     EXPECT_EQ(TextToCurrency(u"12,3456").Raw(), 123456);
     EXPECT_EQ(TextToCurrency(u"-0,5").Raw(), -5000);
-    EXPECT_EQ(TextToCurrency(u"0,00005").Raw(), 0);   // half to even
+    EXPECT_EQ(TextToCurrency(u"0,00005").Raw(), 0); // half to even
     EXPECT_EQ(TextToCurrency(u"0,00015").Raw(), 2);
     EXPECT_EQ(TextToCurrency(u"0,000051").Raw(), 1);
     EXPECT_EQ(TextToCurrency(u"922337203685477,5807").Raw(), 9223372036854775807);
-    EXPECT_EQ(TextToCurrency(u"-922337203685477,5808").Raw(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(TextToCurrency(u"-922337203685477,5808").Raw(),
+              std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(TextToCurrency(u"922337203685477,5808").Raw(), 0); // out of range reads as 0
     EXPECT_EQ(TextToCurrency(u"1,2,3").Raw(), 0);
     EXPECT_EQ(TextToRoundedCurrency(u"2,345", 2).Raw(), 23500);
@@ -100,12 +101,21 @@ TEST(YesNoText, FallsBackToPolish)
 
 TEST(TrimZeros, Table)
 {
-    struct Case { const char16_t* In; const char16_t* Leading; const char16_t* Trailing; };
+    struct Case
+    {
+        const char16_t* In;
+        const char16_t* Leading;
+        const char16_t* Trailing;
+    };
     const Case cases[] = {
-        {u"12.500000", u"12.500000", u"12.5"}, {u"7.000000", u"7.000000", u"7"},
-        {u"0.000000", u".000000", u"0"},       {u"007", u"7", u"007"},
-        {u"000", u"0", u"0"},                  {u"", u"0", u"0"},
-        {u"1,250", u"1,250", u"1,25"},         {u"1200", u"1200", u"12"},
+        {u"12.500000", u"12.500000", u"12.5"},
+        {u"7.000000", u"7.000000", u"7"},
+        {u"0.000000", u".000000", u"0"},
+        {u"007", u"7", u"007"},
+        {u"000", u"0", u"0"},
+        {u"", u"0", u"0"},
+        {u"1,250", u"1,250", u"1,25"},
+        {u"1200", u"1200", u"12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.In).toStdString());

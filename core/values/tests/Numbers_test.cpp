@@ -1,8 +1,8 @@
 #include "Currency.h"
-#include "Rounding.h"
 #include "Exception.h"
 #include "FloatFormat.h"
 #include "IntegerText.h"
+#include "Rounding.h"
 
 #include <QString>
 
@@ -17,12 +17,23 @@ namespace {
 
 TEST(RoundToDecimals, HalvesAwayFromZero)
 {
-    struct Case { double In; unsigned Decimals; double Out; };
+    struct Case
+    {
+        double In;
+        unsigned Decimals;
+        double Out;
+    };
     const Case cases[] = {
-        {0.125, 2, 0.13}, {-0.125, 2, -0.13}, {7.4, 0, 7}, {7.5, 0, 8}, {-7.5, 0, -8},
-        {2.675, 2, 2.68}, // 267.49999... + 0.5 rounds up as a double before the floor
+        {0.125, 2, 0.13},
+        {-0.125, 2, -0.13},
+        {7.4, 0, 7},
+        {7.5, 0, 8},
+        {-7.5, 0, -8},
+        {2.675, 2, 2.68}, // 267.49999... + 0.5 rounds up as a double before the
+                          // floor
         {1.005, 2, 1.0},  // 100.49999999999999 stays below the half
-        {0, 3, 0},        {123456.789, 0, 123457},
+        {0, 3, 0},
+        {123456.789, 0, 123457},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.In);
@@ -65,13 +76,28 @@ TEST(Currency, FromFloatHalvesToEven)
 
 TEST(FloatFormat, GeneralForm)
 {
-    struct Case { double Value; const char16_t* Text; };
+    struct Case
+    {
+        double Value;
+        const char16_t* Text;
+    };
     const Case cases[] = {
-        {1234.5, u"1234.5"},  {0.1, u"0.1"},       {0, u"0"},           {-0.0, u"0"},
-        {1e-4, u"0.0001"},    {1e-5, u"1E-5"},     {1.5e-7, u"1.5E-7"}, {123456789012345.0, u"123456789012345"},
-        {1e15, u"1E15"},      {1e20, u"1E20"},     {-2.5, u"-2.5"},     {0.3, u"0.3"},
-        {1.0 / 3, u"0.333333333333333"},             {2.0 / 3, u"0.666666666666667"},
-        {std::nan(""), u"NAN"}, {-INFINITY, u"-INF"},
+        {1234.5, u"1234.5"},
+        {0.1, u"0.1"},
+        {0, u"0"},
+        {-0.0, u"0"},
+        {1e-4, u"0.0001"},
+        {1e-5, u"1E-5"},
+        {1.5e-7, u"1.5E-7"},
+        {123456789012345.0, u"123456789012345"},
+        {1e15, u"1E15"},
+        {1e20, u"1E20"},
+        {-2.5, u"-2.5"},
+        {0.3, u"0.3"},
+        {1.0 / 3, u"0.333333333333333"},
+        {2.0 / 3, u"0.666666666666667"},
+        {std::nan(""), u"NAN"},
+        {-INFINITY, u"-INF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Value);

@@ -37,8 +37,10 @@ TEST(DBText, TimesRead)
 
 TEST(DBText, DateTimesRead)
 {
-    EXPECT_EQ(DBTextToDateTime(u"2024-03-31 07:05"), EncodeDate(2024, 3, 31) + EncodeTime(7, 5, 0, 0));
-    EXPECT_EQ(DBTextToDateTime(u"2024-03-31 07:05:09"), EncodeDate(2024, 3, 31) + EncodeTime(7, 5, 9, 0));
+    EXPECT_EQ(DBTextToDateTime(u"2024-03-31 07:05"),
+              EncodeDate(2024, 3, 31) + EncodeTime(7, 5, 0, 0));
+    EXPECT_EQ(DBTextToDateTime(u"2024-03-31 07:05:09"),
+              EncodeDate(2024, 3, 31) + EncodeTime(7, 5, 9, 0));
     EXPECT_EQ(DBTextToDateTime(u"2024-03-31"), EncodeDate(2024, 3, 31));
     EXPECT_EQ(DBTextToDateTime(u"2024-03-31 07:05:0"), 0);
     EXPECT_EQ(DBTextToDateTime(u"2024-03-31 25:05"), EncodeDate(2024, 3, 31));
@@ -59,11 +61,15 @@ TEST(DBText, WritersRoundTrip)
 
 TEST(DBText, FloatsRead)
 {
-    struct Case { const char16_t* Text; double Value; };
+    struct Case
+    {
+        const char16_t* Text;
+        double Value;
+    };
     const Case cases[] = {
-        {u"", 0},         {u"-12.50", -12.5}, {u"1.5e3", 1500}, {u"1.5E3", 1500}, {u"2e-2", 0.02},
-        {u"0.000001", 1e-6}, {u"1e-6", 1e-6}, {u"-", 0},        {u"1.-", 1},
-        {u"1e-", 1},      {u"abc", 0},        {u" 3 . 25 ", 3.25},
+        {u"", 0},        {u"-12.50", -12.5},  {u"1.5e3", 1500}, {u"1.5E3", 1500},
+        {u"2e-2", 0.02}, {u"0.000001", 1e-6}, {u"1e-6", 1e-6},  {u"-", 0},
+        {u"1.-", 1},     {u"1e-", 1},         {u"abc", 0},      {u" 3 . 25 ", 3.25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());
@@ -89,7 +95,8 @@ TEST(DBText, FloatsWrittenTheSameUnderEveryLocale)
         EXPECT_EQ(FormatFixed(2.675, 2), "2.67"); // the binary value lies below the half
         EXPECT_EQ(FormatFixed(-0.5, 0), "-0");
         EXPECT_EQ(DBTextToFloat(u"1234.50"), 1234.5);
-        EXPECT_EQ(DateTimeToDBText(EncodeDate(2024, 3, 31) + EncodeTime(7, 5, 0, 0)), "2024-03-31 07:05:00");
+        EXPECT_EQ(DateTimeToDBText(EncodeDate(2024, 3, 31) + EncodeTime(7, 5, 0, 0)),
+                  "2024-03-31 07:05:00");
     });
 }
 

@@ -60,11 +60,18 @@ TEST(LineBreaks, ReplaceAndComplete)
 
 TEST(Split, Text)
 {
-    struct Case { const char16_t* Text; TextList Pieces; };
+    struct Case
+    {
+        const char16_t* Text;
+        TextList Pieces;
+    };
     const Case cases[] = {
-        {u"a,b", Texts({u"a", u"b"})},       {u",a", Texts({u"", u"a"})},
-        {u"a,,b", Texts({u"a", u"", u"b"})}, {u"a,", Texts({u"a"})},
-        {u",", Texts({u""})},                {u"", Texts({})},
+        {u"a,b", Texts({u"a", u"b"})},
+        {u",a", Texts({u"", u"a"})},
+        {u"a,,b", Texts({u"a", u"", u"b"})},
+        {u"a,", Texts({u"a"})},
+        {u",", Texts({u""})},
+        {u"", Texts({})},
         {u"\u017c\u00f3\u0142w,\U0001F600", Texts({u"\u017c\u00f3\u0142w", u"\U0001F600"})},
     };
     for (const Case& c : cases) {
@@ -153,7 +160,9 @@ TEST(Md5, LowerCaseHex)
     const QByteArray bytes = u"za\u017c\u00f3\u0142\u0107"_s.toUtf8();
     EXPECT_EQ(Md5HexOfBuffer(bytes.constData(), bytes.size()), Md5Hex(bytes));
     QProcess python;
-    python.start(u"python3"_s, {u"-c"_s, u"import hashlib,sys;print(hashlib.md5(sys.stdin.buffer.read()).hexdigest())"_s});
+    python.start(
+        u"python3"_s,
+        {u"-c"_s, u"import hashlib,sys;print(hashlib.md5(sys.stdin.buffer.read()).hexdigest())"_s});
     ASSERT_TRUE(python.waitForStarted());
     python.write(bytes);
     python.closeWriteChannel();
@@ -180,7 +189,9 @@ TEST(Resources, LinesAfterTheByteOrderMark)
     TStringList list(QStringList{u"old"_s});
     LoadRCDataToStrings(list, u"sample"_s);
     // Each byte one character: the UTF-8 bytes stay as they are.
-    EXPECT_EQ(list.Lines(), (QStringList{u"pierwsza"_s, QString::fromLatin1("za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87")}));
+    EXPECT_EQ(
+        list.Lines(),
+        (QStringList{u"pierwsza"_s, QString::fromLatin1("za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87")}));
 }
 
 TEST(Resources, MissingGivesEmpty)

@@ -65,7 +65,8 @@ TEST(AppSettingsBase, MissingFileChangesNothingAndCallsNoHook)
 TEST(AppSettingsBase, SaveKeepsForeignKeysAndWritesHeaderWhenAsked)
 {
     TempDir dir;
-    const QString path = dir.Write(u"s.ini"_s, "[OTHER]\r\nKeep=1\r\n[MAIN]\r\nCount=9\r\nMine=x\r\n");
+    const QString path =
+        dir.Write(u"s.ini"_s, "[OTHER]\r\nKeep=1\r\n[MAIN]\r\nCount=9\r\nMine=x\r\n");
     TTestSettings s;
     s.SaveToFile(path);
     TMemIniFile ini(path);
@@ -91,21 +92,27 @@ TEST(AppSettingsBase, HooksRunAfterTheSettingsInOrder)
         calls << u"saveproc:"_s + ini.ReadString(u"MAIN"_s, u"Count"_s, {});
         ini.WriteString(u"EXT"_s, u"Value"_s, u"e"_s);
     });
-    s.SetOnExtSettingsIniSaveEvent([](TAppSettingsBase*, TCustomIniFile&) { calls << u"saveevent"_s; });
+    s.SetOnExtSettingsIniSaveEvent(
+        [](TAppSettingsBase*, TCustomIniFile&) { calls << u"saveevent"_s; });
     s.SetOnExtSettingsIniLoadProc([](TAppSettingsBase*, TCustomIniFile& ini) {
         calls << u"loadproc:"_s + ini.ReadString(u"EXT"_s, u"Value"_s, {});
     });
-    s.SetOnExtSettingsIniLoadEvent([](TAppSettingsBase*, TCustomIniFile&) { calls << u"loadevent"_s; });
+    s.SetOnExtSettingsIniLoadEvent(
+        [](TAppSettingsBase*, TCustomIniFile&) { calls << u"loadevent"_s; });
     s.FromString(s.AsString());
-    EXPECT_EQ(calls, (QStringList{u"saveproc:3"_s, u"saveevent"_s, u"loadproc:e"_s, u"loadevent"_s}));
+    EXPECT_EQ(calls,
+              (QStringList{u"saveproc:3"_s, u"saveevent"_s, u"loadproc:e"_s, u"loadevent"_s}));
 }
 
 TEST(AppSettingsBase, TextAndStreamFormsCarryEveryValue)
 {
-    const QString names[] = {
-        u"Zażółć gęślą jaźń"_s, u"a & b < c > d \"q\""_s, u"line1\r\nline2\nline3\r"_s,
-        u"\tleading tab and trailing blank "_s, u"ú ű ÷ ů and \"ů\""_s, u"emoji \U0001F600"_s,
-        u""_s};
+    const QString names[] = {u"Zażółć gęślą jaźń"_s,
+                             u"a & b < c > d \"q\""_s,
+                             u"line1\r\nline2\nline3\r"_s,
+                             u"\tleading tab and trailing blank "_s,
+                             u"ú ű ÷ ů and \"ů\""_s,
+                             u"emoji \U0001F600"_s,
+                             u""_s};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         TTestSettings a;
@@ -210,7 +217,10 @@ TEST(AppSettingsBase, IntegralRanges)
     std::uint32_t u = std::uint32_t(-1); // -1 seen unsigned is far above the range
     TAppSettingsBase::EnsureIntegralRange(u, 1u, 6u);
     EXPECT_EQ(u, 1u);
-    struct Case { std::uint32_t In, Out; };
+    struct Case
+    {
+        std::uint32_t In, Out;
+    };
     for (const Case c : {Case{1, 1}, {2, 2}, {6, 6}, {1024, 1024}, {3, 1}, {0, 1}, {2048, 1}}) {
         std::uint32_t x = c.In;
         TAppSettingsBase::EnsureIntegralExponentialRange(x, 1u, 1024u);
@@ -246,7 +256,8 @@ protected:
     void TearDown() override
     {
         TAppSettingsBase::SetStringCipher(nullptr);
-        TAppSettingsBase::SetConfiguredStringEncodingKey(TAppSettingsBase::DefaultStringEncodingKey());
+        TAppSettingsBase::SetConfiguredStringEncodingKey(
+            TAppSettingsBase::DefaultStringEncodingKey());
     }
     AddKeyCipher FCipher;
 };

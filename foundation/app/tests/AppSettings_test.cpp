@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -97,12 +96,13 @@ TEST(TMySettings, SectionsOfANewFileInOrder)
 TEST(TMySettings, ChecksOnReading)
 {
     TMySettings s;
-    s.FromString(u"[GENERAL]\r\nView=2\r\n[BOOKS]\r\nBookItemPurchaseAccount=7\r\n"
-                 "BookItemSalesVatQualification=6\r\nBookItemPurchaseVatQualification=5\r\n"
-                 "BookItemSalesAccount=-1\r\n[REPORTS]\r\nVatRegisterFontSize=12\r\n"
-                 "[KSEF]\r\nKsefMode=1\r\nKsefStoredContextType=0\r\nKsefStoredMode=7\r\n"
-                 "KsefStoredAccessTokenValidity=soon\r\nKsefCredentialToken=  abc  \r\n"
-                 "KsefDemoCredentialType=3\r\n[SEQNOS]\r\nMode=3\r\n[BILLWISE]\r\nServerPort=x\r\n"_s);
+    s.FromString(
+        u"[GENERAL]\r\nView=2\r\n[BOOKS]\r\nBookItemPurchaseAccount=7\r\n"
+        "BookItemSalesVatQualification=6\r\nBookItemPurchaseVatQualification=5\r\n"
+        "BookItemSalesAccount=-1\r\n[REPORTS]\r\nVatRegisterFontSize=12\r\n"
+        "[KSEF]\r\nKsefMode=1\r\nKsefStoredContextType=0\r\nKsefStoredMode=7\r\n"
+        "KsefStoredAccessTokenValidity=soon\r\nKsefCredentialToken=  abc  \r\n"
+        "KsefDemoCredentialType=3\r\n[SEQNOS]\r\nMode=3\r\n[BILLWISE]\r\nServerPort=x\r\n"_s);
     EXPECT_EQ(s.View, 0);
     EXPECT_EQ(s.BookItemPurchaseAccount, 1u);
     EXPECT_EQ(s.BookItemSalesVatQualification, 6u);

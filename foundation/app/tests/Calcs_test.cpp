@@ -36,9 +36,9 @@ protected:
     // A program file in the calculators' folder that runs the dummy calculator.
     void InstallCalc(TCalcType type)
     {
-        const QString path = FFolder.Write(
-            CalcProgramFile(type),
-            "#!/bin/sh\nexec '" DUMMY_CALC "' " + CalcWindowClass(type).toUtf8() + " notify\n");
+        const QString path =
+            FFolder.Write(CalcProgramFile(type), "#!/bin/sh\nexec '" DUMMY_CALC "' " +
+                                                     CalcWindowClass(type).toUtf8() + " notify\n");
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
@@ -60,9 +60,8 @@ protected:
     QLocalServer FNotify;
     QByteArray FOldTmp;
     QStringList FCannotRun;
-    TCalcLauncher FLauncher{FFolder.Path(), {&StartCalcProgram, [this](const QString& path) {
-                                                 FCannotRun << path;
-                                             }}};
+    TCalcLauncher FLauncher{
+        FFolder.Path(), {&StartCalcProgram, [this](const QString& path) { FCannotRun << path; }}};
 };
 
 TEST_F(CalcsTest, RunActivatesARunningCalculatorAndShutDownClosesIt)

@@ -37,8 +37,8 @@ protected:
     static bool Holds(const QString& section, const QString& key)
     {
         const int s = LG_ENTRY(Guilingo(), GTL_GetSectionIndex)(section.toLatin1().constData());
-        return s >= 0 &&
-               LG_ENTRY(Guilingo(), GTL_GetValueIndex)(unsigned(s), key.toLatin1().constData()) >= 0;
+        return s >= 0 && LG_ENTRY(Guilingo(), GTL_GetValueIndex)(unsigned(s),
+                                                                 key.toLatin1().constData()) >= 0;
     }
 };
 
@@ -58,7 +58,8 @@ TEST_F(EmbeddedLanguages, PolishIsRegisteredAndLoaded)
 // not written out must draw its keys from a table that a test of its own checks below.
 TEST_F(EmbeddedLanguages, HoldsEveryLookedUpKey)
 {
-    const QRegularExpression call(uR"re((?:Text|ListItem|GTL_LngStrW|GTL_LngStr)\(u?"(\w+)",\s*([^,;)]*))re"_s);
+    const QRegularExpression call(
+        uR"re((?:Text|ListItem|GTL_LngStrW|GTL_LngStr)\(u?"(\w+)",\s*([^,;)]*))re"_s);
     const QRegularExpression literal(uR"re(u?"(\w+)")re"_s);
     // DBALIASES: the ledger's code-list captions, checked by the ledger model's tests; PRINTING:
     // the signing errors, checked by the printing tests; LG1260VR26: the main window's action
@@ -81,10 +82,10 @@ TEST_F(EmbeddedLanguages, HoldsEveryLookedUpKey)
             const QString source = QString::fromUtf8(file.readAll());
             for (auto m = call.globalMatch(source); m.hasNext();) {
                 const auto match = m.next();
-                if (!literal.match(match.captured(2)).hasMatch()
-                    && !tableSections.contains(match.captured(1)))
-                    unchecked.insert(path.mid(int(qstrlen(LG_SOURCE_DIR))) + u": "_s
-                                     + match.captured(0));
+                if (!literal.match(match.captured(2)).hasMatch() &&
+                    !tableSections.contains(match.captured(1)))
+                    unchecked.insert(path.mid(int(qstrlen(LG_SOURCE_DIR))) + u": "_s +
+                                     match.captured(0));
                 for (auto k = literal.globalMatch(match.captured(2)); k.hasNext();) {
                     const QString key = k.next().captured(1);
                     ++found;
@@ -116,8 +117,9 @@ TEST_F(EmbeddedLanguages, HoldsTheRequestHandlerErrorTexts)
 TEST_F(EmbeddedLanguages, HoldsTheSharedWindowsTexts)
 {
     const std::pair<const char16_t*, QStringList> windows[] = {
-        {u"ABOUTWND", {u"AboutWnd"_s, u"LVersion"_s, u"LWWW"_s, u"LInfo"_s, u"BHelp"_s,
-                       u"BLicence"_s, u"BClose"_s}},
+        {u"ABOUTWND",
+         {u"AboutWnd"_s, u"LVersion"_s, u"LWWW"_s, u"LInfo"_s, u"BHelp"_s, u"BLicence"_s,
+          u"BClose"_s}},
         {u"HTMLTIPWND", {u"CBDontShow"_s, u"BClose"_s}},
         {u"LICENCEWND", {u"LicenceWnd"_s, u"BClose"_s}},
         {u"CALENDARWND", {u"CalendarWnd"_s, u"BOK"_s, u"BCancel"_s}},

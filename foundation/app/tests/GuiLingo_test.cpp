@@ -17,8 +17,8 @@ protected:
     static void SetUpTestSuite()
     {
         InitGUILingo(QStringLiteral(LG_BINARY_DIR "/lingo.so"));
-        ASSERT_TRUE(Guilingo().Entry<decltype(GTL_LoadShell)>("GTL_LoadShell")(
-            LG_TEST_DATA "/client.lng"));
+        ASSERT_TRUE(
+            Guilingo().Entry<decltype(GTL_LoadShell)>("GTL_LoadShell")(LG_TEST_DATA "/client.lng"));
     }
 };
 
@@ -54,8 +54,8 @@ TEST_F(GuilingoTest, FoundationTextsComeFromTheLibrary)
 
 TEST(Guilingo, RefusedWithTheSameText)
 {
-    for (const QString& path : {u"/nonexistent/lingo.so"_s,
-                                QStringLiteral(PROBES_DIR "/storage_stub_complete.so")}) {
+    for (const QString& path :
+         {u"/nonexistent/lingo.so"_s, QStringLiteral(PROBES_DIR "/storage_stub_complete.so")}) {
         try {
             InitGUILingo(path);
             ADD_FAILURE() << "bound";

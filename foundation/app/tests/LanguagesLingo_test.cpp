@@ -26,16 +26,15 @@ protected:
         InitGUILingo(QStringLiteral(LG_BINARY_DIR "/lingo.so"));
         ResetLanguages();
         LG_ENTRY(Guilingo(), GTL_FreeAllShells)();
-        static const LingoResourceModule resources{
-            nullptr,
-            [](void*, int id, QByteArray* out) {
-                const auto it = kData.find(id);
-                if (it == kData.end())
-                    return false;
-                *out = it->second;
-                return true;
-            },
-            nullptr};
+        static const LingoResourceModule resources{nullptr,
+                                                   [](void*, int id, QByteArray* out) {
+                                                       const auto it = kData.find(id);
+                                                       if (it == kData.end())
+                                                           return false;
+                                                       *out = it->second;
+                                                       return true;
+                                                   },
+                                                   nullptr};
         LG_ENTRY(Guilingo(), GTL_SetResourceModule)(&resources);
     }
 
@@ -45,7 +44,8 @@ protected:
         LG_ENTRY(Guilingo(), GTL_ActivateShell)(unsigned(language.DLLIndex()));
         for (unsigned s = 0; s < LG_ENTRY(Guilingo(), GTL_GetSectionCount)(); ++s)
             for (unsigned v = 0; v < LG_ENTRY(Guilingo(), GTL_GetValueCount)(s); ++v)
-                lines << QString::fromLatin1(GTL_GetSectionName2(s) + '/' + GTL_GetValueName2(s, v)) +
+                lines << QString::fromLatin1(GTL_GetSectionName2(s) + '/' +
+                                             GTL_GetValueName2(s, v)) +
                              u'=' + GTL_GetValueW2(s, v);
         return lines;
     }
@@ -80,7 +80,7 @@ TEST_F(LanguagesLingo, RegistrationAndSwitching)
     EXPECT_TRUE(GUILanguages().getFirst()->Name().isEmpty());
     EXPECT_EQ(GUILanguages().getLast()->Name(), u"Wzorzec"_s); // the first part's header
 
-    BackToDocLang(); // nothing remembered: nothing happens
+    BackToDocLang();    // nothing remembered: nothing happens
     SwitchToGUILang(1); // no document language active: nothing happens
     ASSERT_TRUE(LoadEmbeddedDocLang(5, 2));
     const int docShell = DocLanguages().FindByCode(5)->DLLIndex();

@@ -34,7 +34,7 @@ TEST(PixkitColors, ColourValues)
     const tagRGBQUAD quad = ColorToRGBQUAD(0x00C08040); // red 0x40, green 0x80, blue 0xC0
     ExpectQuad(quad, 0x40, 0x80, 0xC0);
     EXPECT_EQ(RGBQUADToColor({0xC0, 0x80, 0x40, 0x99}), 0x00C08040u);
-    ExpectQuad(ColorToRGBQUAD(0xFF000005), 255, 255, 255); // the window colour
+    ExpectQuad(ColorToRGBQUAD(0xFF000005), 255, 255, 255);    // the window colour
     ExpectQuad(ColorToRGBQUAD(0xFF00000F), 0xF0, 0xF0, 0xF0); // the button face
 }
 

@@ -2,6 +2,8 @@
 // complete and lacking one name, to test the bindings' refusal.
 #include "Export.h"
 
+// A table of names, not statements: kept as written.
+// clang-format off
 #define STUB(name) extern "C" LG_EXPORT void name() noexcept {}
 
 STUB(FvStorage_SetStoragePath) STUB(FvStorage_LoadDatabase) STUB(FvStorage_StoreDatabase)

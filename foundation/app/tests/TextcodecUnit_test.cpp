@@ -82,8 +82,8 @@ TEST_F(TextcodecWrappers, Base64)
 
 TEST(TextcodecBinding, RefusedWithoutFullStop)
 {
-    for (const QString& path : {u"/nonexistent/textcodec.so"_s,
-                                QStringLiteral(PROBES_DIR "/storage_stub_complete.so")}) {
+    for (const QString& path :
+         {u"/nonexistent/textcodec.so"_s, QStringLiteral(PROBES_DIR "/storage_stub_complete.so")}) {
         try {
             InitTextcodec(path);
             ADD_FAILURE() << "bound";

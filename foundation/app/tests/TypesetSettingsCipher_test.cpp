@@ -26,8 +26,9 @@ template <typename Fn> Fn Entry(const LibraryBinding& binding, const char* name)
 QByteArray PythonEncipher(const QByteArray& key, const QByteArray& data)
 {
     QProcess python;
-    python.start(u"/usr/bin/python3"_s, {QStringLiteral(LG_SOURCE_DIR "/typeset/tests/data/blowfish_le.py"),
-                                QString::fromLatin1(key.toHex()), QString::fromLatin1(data.toHex())});
+    python.start(u"/usr/bin/python3"_s,
+                 {QStringLiteral(LG_SOURCE_DIR "/typeset/tests/data/blowfish_le.py"),
+                  QString::fromLatin1(key.toHex()), QString::fromLatin1(data.toHex())});
     if (!python.waitForFinished(30000) || python.exitCode() != 0)
         return "python failed: " + python.readAllStandardError();
     return python.readAllStandardOutput().trimmed().toUpper();

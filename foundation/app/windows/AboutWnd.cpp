@@ -7,8 +7,8 @@
 #include "UiServices.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextDocument>
@@ -143,7 +143,8 @@ void TAboutWnd::LicenceClick()
         FUi.RunModal(*FLicence);
 }
 
-TSplashWnd::TSplashWnd(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+TSplashWnd::TSplashWnd(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(u"SplashWnd"_s);
     setFixedSize(533, 201);
@@ -162,7 +163,8 @@ TSplashWnd::TSplashWnd(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt:
     layout->addWidget(FStatus);
     layout->addWidget(FVersionLine);
     const TMyApplication& app = MyApp();
-    FVersionLine->setText(LanguageText(u"SPLASHWND", u"VersionInfo", {app.Copyright(), app.FileVersion()}));
+    FVersionLine->setText(
+        LanguageText(u"SPLASHWND", u"VersionInfo", {app.Copyright(), app.FileVersion()}));
 }
 
 void TSplashWnd::SetLabel(const QString& text)
@@ -210,8 +212,8 @@ TUnprivilegedUpdateWnd::TUnprivilegedUpdateWnd(UiServices& ui, QWidget* parent)
 
 int TUnprivilegedUpdateWnd::Execute()
 {
-    const QString file = JoinPath(ProgramFolder(),
-                                  LanguageText(u"UNPRIVILEGEDUPDATEWND", u"MessageFile"));
+    const QString file =
+        JoinPath(ProgramFolder(), LanguageText(u"UNPRIVILEGEDUPDATEWND", u"MessageFile"));
     // Qt reads no RTF: the message comes as HTML, or as plain text shown as it is.
     const QString text = QString::fromUtf8(ReadWholeFile(file));
     if (Qt::mightBeRichText(text))

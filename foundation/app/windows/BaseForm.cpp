@@ -9,7 +9,8 @@
 #include <QScreen>
 #include <QWindow>
 
-TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent) {}
+TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent)
+{}
 
 void TBaseForm::showEvent(QShowEvent* event)
 {
@@ -36,7 +37,8 @@ void TBaseForm::CenterOnDesktop()
     const QRect desktop = screen ? screen->virtualGeometry() : QRect();
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     const QSize mainClient = sub && sub->mdiArea() ? sub->mdiArea()->viewport()->size() : QSize();
-    const QPoint corner = CenteredPosition(desktop, frameGeometry().size(), sub != nullptr, mainClient);
+    const QPoint corner =
+        CenteredPosition(desktop, frameGeometry().size(), sub != nullptr, mainClient);
     QWidget* moved = sub ? static_cast<QWidget*>(sub) : this;
     moved->move(corner);
 }

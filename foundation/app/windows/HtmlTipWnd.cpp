@@ -64,7 +64,8 @@ bool THTMLTipWnd::DoBeforeNavigate(const QString&)
     return true;
 }
 
-void THTMLTipWnd::DoProcessClickedURL(const QString&) {}
+void THTMLTipWnd::DoProcessClickedURL(const QString&)
+{}
 
 void THTMLTipWnd::LinkClicked(const QUrl& url)
 {

@@ -5,8 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-TSeqNoModeFrame::TSeqNoModeFrame(QWidget* parent)
-    : QFrame(parent), CBSeqNoMode(new QComboBox(this))
+TSeqNoModeFrame::TSeqNoModeFrame(QWidget* parent) : QFrame(parent), CBSeqNoMode(new QComboBox(this))
 {
     setObjectName(u"SeqNoModeFrame"_s);
     CBSeqNoMode->setObjectName(u"CBSeqNoMode"_s);

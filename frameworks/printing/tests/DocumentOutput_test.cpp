@@ -88,7 +88,11 @@ TEST(RendererBinding, RefusesWhatIsNotTheRenderer)
 {
     SetUpPrintingEnvironment();
     TempDir dir;
-    const struct { QString path; QString message; } cases[] = {
+    const struct
+    {
+        QString path;
+        QString message;
+    } cases[] = {
         {dir.Write(u"x.so"_s, "not a library"), u"Cannot initialize typeset.so"_s},
         {QStringLiteral(LG_BINARY_DIR "/lingo.so"), u"Cannot initialize typeset.so."_s},
     };
@@ -103,22 +107,29 @@ TEST(RendererBinding, RefusesWhatIsNotTheRenderer)
         EXPECT_EQ(Typeset_FindPropertyIndex, nullptr);
     }
     InitTypesetter(QStringLiteral(LG_BINARY_DIR "/typeset.so"));
-    const void* const all[] = {
-        reinterpret_cast<void*>(Typeset_CreateObject), reinterpret_cast<void*>(Typeset_FreeObject),
-        reinterpret_cast<void*>(Typeset_LoadXML), reinterpret_cast<void*>(Typeset_BuildTree),
-        reinterpret_cast<void*>(Typeset_Paginate), reinterpret_cast<void*>(Typeset_Render),
-        reinterpret_cast<void*>(Typeset_RenderRange), reinterpret_cast<void*>(Typeset_Reset),
-        reinterpret_cast<void*>(Typeset_GetSavedPagesFileCount),
-        reinterpret_cast<void*>(Typeset_GetSavedPagesFiles),
-        reinterpret_cast<void*>(Typeset_GetDocTitle), reinterpret_cast<void*>(Typeset_GetPageCount),
-        reinterpret_cast<void*>(Typeset_SetScale), reinterpret_cast<void*>(Typeset_SetKey),
-        reinterpret_cast<void*>(Typeset_Encode), reinterpret_cast<void*>(Typeset_Decode),
-        reinterpret_cast<void*>(Typeset_GetChildNodeCount),
-        reinterpret_cast<void*>(Typeset_GetChildNodes), reinterpret_cast<void*>(Typeset_GetNodeType),
-        reinterpret_cast<void*>(Typeset_GetPropertyCount),
-        reinterpret_cast<void*>(Typeset_GetPropertyName),
-        reinterpret_cast<void*>(Typeset_GetPropertyValue),
-        reinterpret_cast<void*>(Typeset_FindPropertyIndex)};
+    const void* const all[] = {reinterpret_cast<void*>(Typeset_CreateObject),
+                               reinterpret_cast<void*>(Typeset_FreeObject),
+                               reinterpret_cast<void*>(Typeset_LoadXML),
+                               reinterpret_cast<void*>(Typeset_BuildTree),
+                               reinterpret_cast<void*>(Typeset_Paginate),
+                               reinterpret_cast<void*>(Typeset_Render),
+                               reinterpret_cast<void*>(Typeset_RenderRange),
+                               reinterpret_cast<void*>(Typeset_Reset),
+                               reinterpret_cast<void*>(Typeset_GetSavedPagesFileCount),
+                               reinterpret_cast<void*>(Typeset_GetSavedPagesFiles),
+                               reinterpret_cast<void*>(Typeset_GetDocTitle),
+                               reinterpret_cast<void*>(Typeset_GetPageCount),
+                               reinterpret_cast<void*>(Typeset_SetScale),
+                               reinterpret_cast<void*>(Typeset_SetKey),
+                               reinterpret_cast<void*>(Typeset_Encode),
+                               reinterpret_cast<void*>(Typeset_Decode),
+                               reinterpret_cast<void*>(Typeset_GetChildNodeCount),
+                               reinterpret_cast<void*>(Typeset_GetChildNodes),
+                               reinterpret_cast<void*>(Typeset_GetNodeType),
+                               reinterpret_cast<void*>(Typeset_GetPropertyCount),
+                               reinterpret_cast<void*>(Typeset_GetPropertyName),
+                               reinterpret_cast<void*>(Typeset_GetPropertyValue),
+                               reinterpret_cast<void*>(Typeset_FindPropertyIndex)};
     for (const void* entry : all)
         EXPECT_NE(entry, nullptr);
 }
@@ -134,8 +145,11 @@ TEST_F(DocumentOutputTest, PrintsPageRanges)
     EXPECT_EQ(Progress.Starts, 1);
     EXPECT_EQ(Progress.Finishes, 1);
 
-    const struct { std::uint32_t first, last; int pages; } ranges[] = {
-        {2, 2, 1}, {2, 3, 2}, {3, 2, all}, {0, 2, all}, {2, 999, all - 1}};
+    const struct
+    {
+        std::uint32_t first, last;
+        int pages;
+    } ranges[] = {{2, 2, 1}, {2, 3, 2}, {3, 2, all}, {0, 2, all}, {2, 999, all - 1}};
     for (const auto& r : ranges) {
         SCOPED_TRACE(testing::Message() << r.first << ".." << r.last);
         QFile::remove(printed);
@@ -215,7 +229,8 @@ TEST_F(DocumentOutputTest, DrawnPdfIsSearchableText)
     EXPECT_TRUE(text.contains(u"Zestawienie 1/2024"_s));
     EXPECT_TRUE(text.contains(u"Zakład Usługowy nr 77"_s));
     const QString info = RunTool(u"pdfinfo"_s, {file});
-    EXPECT_TRUE(info.contains(QRegularExpression(u"Title:\\s+Zestawienie 1/2024"_s))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Title:\\s+Zestawienie 1/2024"_s)))
+        << info.toStdString();
     EXPECT_TRUE(RunTool(u"pdfimages"_s, {u"-list"_s, file}).count(u'\n') <= 2);
 }
 
@@ -252,8 +267,11 @@ TEST_F(DocumentOutputTest, PdfPageSizeFromTheParameters)
     params.Orientation = poLandscape;
     const QString file = Dir.File(u"one.pdf"_s);
     ASSERT_TRUE(Output.SaveDocumentToPDF(Table(2), file, params, false));
-    const QStringList image =
-        RunTool(u"pdfimages"_s, {u"-list"_s, file}).split(u'\n', Qt::SkipEmptyParts).value(2).simplified().split(u' ');
+    const QStringList image = RunTool(u"pdfimages"_s, {u"-list"_s, file})
+                                  .split(u'\n', Qt::SkipEmptyParts)
+                                  .value(2)
+                                  .simplified()
+                                  .split(u' ');
     EXPECT_EQ(image.value(3), u"3507"_s);
     EXPECT_EQ(image.value(4), u"2480"_s);
 }
@@ -294,7 +312,10 @@ TEST_F(DocumentOutputTest, AsksForThePath)
 
 TEST(ProposedPdfName, FromTheNameOrTheTitle)
 {
-    const struct { QString name, title, proposed; } cases[] = {
+    const struct
+    {
+        QString name, title, proposed;
+    } cases[] = {
         {u"Raport"_s, u"T"_s, u"Raport.pdf"_s},
         {u"Raport.PDF"_s, u"T"_s, u"Raport.PDF.pdf"_s},
         {u"Raport.pdf"_s, u"T"_s, u"Raport.pdf"_s},

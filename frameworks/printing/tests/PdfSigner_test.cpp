@@ -37,8 +37,8 @@ protected:
         ASSERT_TRUE(Openssl({u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s,
                              u"-keyout"_s, key, u"-out"_s, cert, u"-days"_s, u"2"_s, u"-subj"_s,
                              u"/CN=Jan Kowalski/O=Test"_s}));
-        ASSERT_TRUE(Openssl({u"pkcs12"_s, u"-export"_s, u"-inkey"_s, key, u"-in"_s, cert,
-                             u"-out"_s, Certs->File(u"good.p12"_s), u"-passout"_s, u"pass:tajne"_s}));
+        ASSERT_TRUE(Openssl({u"pkcs12"_s, u"-export"_s, u"-inkey"_s, key, u"-in"_s, cert, u"-out"_s,
+                             Certs->File(u"good.p12"_s), u"-passout"_s, u"pass:tajne"_s}));
         ASSERT_TRUE(Openssl({u"pkcs12"_s, u"-export"_s, u"-nokeys"_s, u"-in"_s, cert, u"-out"_s,
                              Certs->File(u"nokey.p12"_s), u"-passout"_s, u"pass:tajne"_s}));
         Certs->Write(u"garbage.p12"_s, "this is no certificate at all");
@@ -99,7 +99,8 @@ TEST_F(PdfSigning, SignsIncrementallyAndPdfsigAcceptsIt)
     EXPECT_TRUE(signedBytes.startsWith(unsignedBytes));
     EXPECT_GT(signedBytes.size(), unsignedBytes.size());
     const QString report = Pdfsig(output);
-    EXPECT_TRUE(report.contains(u"Signature Validation: Signature is Valid."_s)) << report.toStdString();
+    EXPECT_TRUE(report.contains(u"Signature Validation: Signature is Valid."_s))
+        << report.toStdString();
     EXPECT_TRUE(report.contains(u"Signer Certificate Common Name: Jan Kowalski"_s));
     EXPECT_TRUE(report.contains(u"Signature Field Name: Podpis1"_s));
     EXPECT_TRUE(report.contains(u"Signature Type: adbe.pkcs7.detached"_s));
@@ -131,14 +132,23 @@ TEST_F(PdfSigning, EachFailureHasItsResult)
     const QString input = CopyOfPlain(u"in.pdf"_s);
     const QString output = Dir.File(u"out.pdf"_s);
     const QString notPdf = Dir.Write(u"text.pdf"_s, "%PDF-1.4 but then nothing");
-    const struct { const char* name; std::function<void(TPDFSignatureParams&)> change; TPdfSignResult result; } cases[] = {
-        {"missing input", [&](auto& p) { p.InputFileName = Dir.File(u"none.pdf"_s); }, psrInputNotFound},
+    const struct
+    {
+        const char* name;
+        std::function<void(TPDFSignatureParams&)> change;
+        TPdfSignResult result;
+    } cases[] = {
+        {"missing input", [&](auto& p) { p.InputFileName = Dir.File(u"none.pdf"_s); },
+         psrInputNotFound},
         {"not a PDF", [&](auto& p) { p.InputFileName = notPdf; }, psrInputUnreadable},
-        {"missing certificate", [&](auto& p) { p.PFXFileName = Dir.File(u"none.p12"_s); }, psrCertificateNotFound},
-        {"garbage certificate", [&](auto& p) { p.PFXFileName = Certs->File(u"garbage.p12"_s); }, psrCertificateFormatUnknown},
+        {"missing certificate", [&](auto& p) { p.PFXFileName = Dir.File(u"none.p12"_s); },
+         psrCertificateNotFound},
+        {"garbage certificate", [&](auto& p) { p.PFXFileName = Certs->File(u"garbage.p12"_s); },
+         psrCertificateFormatUnknown},
         {"wrong password", [&](auto& p) { p.PFXPassword = "zle"; }, psrWrongCertificatePassword},
         {"no key", [&](auto& p) { p.PFXFileName = Certs->File(u"nokey.p12"_s); }, psrNoPrivateKey},
-        {"output folder missing", [&](auto& p) { p.OutputFileName = Dir.File(u"no/out.pdf"_s); }, psrCannotWriteOutput},
+        {"output folder missing", [&](auto& p) { p.OutputFileName = Dir.File(u"no/out.pdf"_s); },
+         psrCannotWriteOutput},
         {"empty field name", [&](auto& p) { p.SignatureFieldName = u" "_s; }, psrEmptyFieldName},
     };
     for (const auto& c : cases) {

@@ -32,9 +32,9 @@ void ResetApplicationPrinter(const QString& outputFile)
 {
     QPrinter& printer = ApplicationPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(outputFile.isEmpty() ? QDir::temp().filePath(
-                                                         QStringLiteral("lg-printing-test.pdf"))
-                                                   : outputFile);
+    printer.setOutputFileName(outputFile.isEmpty()
+                                  ? QDir::temp().filePath(QStringLiteral("lg-printing-test.pdf"))
+                                  : outputFile);
     printer.setResolution(254);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);

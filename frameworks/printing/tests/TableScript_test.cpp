@@ -43,10 +43,26 @@ protected:
     // characters markup must escape, a sum row.
     void UseInvoiceList()
     {
-        Cells = QStringList{u"Lp."_s, u"Kontrahent"_s, u"Data"_s, u"Kwota"_s, u"Zapłacono"_s,
-                            u"1"_s, u"Żółć & <Syn> \"S.A.\""_s, u"2024-03-01T00:00:00"_s, u"1234.5"_s, u"1"_s,
-                            u"2"_s, u"Łódź sp. z o.o."_s, u"2024-03-02T00:00:00"_s, u"99"_s, u"0"_s,
-                            u""_s, u"Razem"_s, u""_s, u"1333.5"_s, u""_s};
+        Cells = QStringList{u"Lp."_s,
+                            u"Kontrahent"_s,
+                            u"Data"_s,
+                            u"Kwota"_s,
+                            u"Zapłacono"_s,
+                            u"1"_s,
+                            u"Żółć & <Syn> \"S.A.\""_s,
+                            u"2024-03-01T00:00:00"_s,
+                            u"1234.5"_s,
+                            u"1"_s,
+                            u"2"_s,
+                            u"Łódź sp. z o.o."_s,
+                            u"2024-03-02T00:00:00"_s,
+                            u"99"_s,
+                            u"0"_s,
+                            u""_s,
+                            u"Razem"_s,
+                            u""_s,
+                            u"1333.5"_s,
+                            u""_s};
         P.ColCount = 5;
         P.ColWidths = {0.5, 3, 1, 1, 0.5};
         P.ColAligns = {2, 0, 1, 2, 1};
@@ -78,12 +94,18 @@ bool WellFormed(const QByteArray& xml)
 TEST_F(TableScript, GoldenForms)
 {
     UseInvoiceList();
-    const struct { TTableScriptType form; const char* golden; } forms[] = {
-        {tsHTML, "table.xhtml"}, {tsTypeset, "table-typeset.xml"}, {tsXLS, "table-spreadsheet.xml"}};
+    const struct
+    {
+        TTableScriptType form;
+        const char* golden;
+    } forms[] = {{tsHTML, "table.xhtml"},
+                 {tsTypeset, "table-typeset.xml"},
+                 {tsXLS, "table-spreadsheet.xml"}};
     for (const auto& f : forms) {
         SCOPED_TRACE(f.golden);
         const QByteArray text = Text(Make(f.form));
-        EXPECT_TRUE(MatchesGolden(QStringLiteral(LG_TEST_DATA "/") + QLatin1String(f.golden), text));
+        EXPECT_TRUE(
+            MatchesGolden(QStringLiteral(LG_TEST_DATA "/") + QLatin1String(f.golden), text));
         EXPECT_TRUE(WellFormed(text));
     }
     EXPECT_EQ(Make(tsPDF), Make(tsTypeset));
@@ -97,8 +119,8 @@ TEST_F(TableScript, XhtmlIsValidTransitional)
     TempDir dir;
     const QString file = dir.Write(u"t.html"_s, Text(Make(tsHTML)));
     QProcess xmllint;
-    xmllint.start(u"xmllint"_s, {u"--noout"_s, u"--nonet"_s, u"--dtdvalid"_s,
-                                 QLatin1String(kXhtmlDtd), file});
+    xmllint.start(u"xmllint"_s,
+                  {u"--noout"_s, u"--nonet"_s, u"--dtdvalid"_s, QLatin1String(kXhtmlDtd), file});
     ASSERT_TRUE(xmllint.waitForFinished(30000));
     EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
 }
@@ -113,10 +135,10 @@ TEST_F(TableScript, SpreadsheetOpensInLibreOffice)
     TempDir dir;
     const QString file = dir.Write(u"t.xml"_s, Text(Make(tsXLS)));
     QProcess office;
-    office.start(soffice, {u"-env:UserInstallation=file://"_s + dir.File(u"profile"_s),
-                           u"--headless"_s, u"--infilter=MS Excel 2003 XML"_s,
-                           u"--convert-to"_s, u"csv:Text - txt - csv (StarCalc):44,34,76"_s,
-                           u"--outdir"_s, dir.Path(), file});
+    office.start(soffice,
+                 {u"-env:UserInstallation=file://"_s + dir.File(u"profile"_s), u"--headless"_s,
+                  u"--infilter=MS Excel 2003 XML"_s, u"--convert-to"_s,
+                  u"csv:Text - txt - csv (StarCalc):44,34,76"_s, u"--outdir"_s, dir.Path(), file});
     ASSERT_TRUE(office.waitForFinished(120000));
     const QString csv = QString::fromUtf8(dir.Read(u"t.csv"_s));
     ASSERT_FALSE(csv.isEmpty()) << office.readAllStandardError().toStdString();
@@ -151,7 +173,12 @@ TEST_F(TableScript, WidthsAreSharesInXhtmlButRawInTheRendererForm)
 {
     Cells = {u"a"_s, u"b"_s};
     P.ColCount = 2;
-    const struct { TTableScriptColWidths widths; const char* html[2]; const char* typeset[2]; } cases[] = {
+    const struct
+    {
+        TTableScriptColWidths widths;
+        const char* html[2];
+        const char* typeset[2];
+    } cases[] = {
         {{1, 3}, {"width:25%", "width:75%"}, {"width=\"100%\"", "width=\"300%\""}},
         {{0.25, 0.75}, {"width:25%", "width:75%"}, {"width=\"25%\"", "width=\"75%\""}},
         {{}, {"width:50%", "width:50%"}, {"width=\"100%\"", "width=\"100%\""}},
@@ -186,7 +213,11 @@ TEST_F(TableScript, SheetNameIsCutAtWholeCharacters)
 {
     Cells = {u"x"_s};
     P.ColCount = 1;
-    const struct { QString title; QByteArray name; } cases[] = {
+    const struct
+    {
+        QString title;
+        QByteArray name;
+    } cases[] = {
         {QString(40, u'a'), QByteArray(30, 'a')},
         {u"A/B"_s, "A_B"_ba},
         {u"[x]:*?\\"_s, "_x_____"_ba},
@@ -212,8 +243,12 @@ TEST_F(TableScript, HeadersAndFooters)
     P.Footer = u"#pagenum#"_s;
     P.Header = u"Strona <1>"_s;
     const TScriptLines t = Make(tsTypeset);
-    EXPECT_EQ(t[5], R"(<text position="absolute" left="0mm" top="10mm" textalign="center">Strona &lt;1&gt;</text>)"_ba);
-    EXPECT_EQ(t[6], R"(<textfield position="absolute" filltype="pagenum" left="0mm" top="-10mm" textalign="center" />)"_ba);
+    EXPECT_EQ(
+        t[5],
+        R"(<text position="absolute" left="0mm" top="10mm" textalign="center">Strona &lt;1&gt;</text>)"_ba);
+    EXPECT_EQ(
+        t[6],
+        R"(<textfield position="absolute" filltype="pagenum" left="0mm" top="-10mm" textalign="center" />)"_ba);
     for (const char16_t* key : {u"#pagecount#", u"#date#", u"#time#", u"#datetime#"}) {
         P.Header = QString::fromUtf16(key);
         EXPECT_TRUE(Make(tsTypeset)[5].startsWith("<textfield"));
@@ -228,7 +263,8 @@ TEST_F(TableScript, OneRowIsHeadingAndSum)
     P.HasHeadingRow = true;
     P.HasSummary = true;
     EXPECT_TRUE(Make(tsTypeset).contains(R"(<tcell fontbold="on">a</tcell>)"_ba));
-    EXPECT_TRUE(Make(tsHTML).contains(R"(<td style="font-weight:bold;text-align:left;width:100%" >a</td>)"_ba));
+    EXPECT_TRUE(Make(tsHTML).contains(
+        R"(<td style="font-weight:bold;text-align:left;width:100%" >a</td>)"_ba));
     P.HasHeadingRow = false;
     P.HasSummary = false;
     EXPECT_TRUE(Make(tsTypeset).contains("<tcell >a</tcell>"_ba));

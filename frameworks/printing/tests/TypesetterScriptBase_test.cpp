@@ -50,11 +50,12 @@ TEST_F(ScriptBase, DefaultDocumentOnAnA4Printer)
     script.Make(out);
     ASSERT_EQ(out.size(), 4);
     EXPECT_EQ(out[0], "<document><head><title></title>"_ba);
-    EXPECT_EQ(out[1],
-              R"(</head><page autodimensions="off" adjustpadding="off" width="209mm" height="297mm" )"
-              R"(padding-left="25mm" padding-top="25mm" padding-right="25mm" padding-bottom="25mm" )"
-              R"(interln="100%" fontface="Times New Roman" fontsize="12" fontcolor="#000000" )"
-              R"(fontbold="off" fontitalic="off" fontunderline="off"/><body>)"_ba);
+    EXPECT_EQ(
+        out[1],
+        R"(</head><page autodimensions="off" adjustpadding="off" width="209mm" height="297mm" )"
+        R"(padding-left="25mm" padding-top="25mm" padding-right="25mm" padding-bottom="25mm" )"
+        R"(interln="100%" fontface="Times New Roman" fontsize="12" fontcolor="#000000" )"
+        R"(fontbold="off" fontitalic="off" fontunderline="off"/><body>)"_ba);
     EXPECT_EQ(out[2], "<p>x</p>"_ba);
     EXPECT_EQ(out[3], "</body></document>"_ba);
     EXPECT_TRUE(WellFormed(out));
@@ -76,7 +77,11 @@ TEST_F(ScriptBase, StyleBlockOnlyWithStyles)
 
 TEST_F(ScriptBase, MetricsFollowTheBaseSizeAndInterline)
 {
-    struct Case { std::uint32_t base, big, small, interline; double overflow, padding, full; };
+    struct Case
+    {
+        std::uint32_t base, big, small, interline;
+        double overflow, padding, full;
+    };
     const Case cases[] = {
         {12, 16, 10, 130, 0.3, 0.25, 1.3}, {1, 1, 1, 100, 0, 0.1, 1.0},
         {2, 3, 2, 112, 0.12, 0.12, 1.12},  {0, 0, 0, 200, 1.0, 0.25, 2.0},
@@ -140,8 +145,9 @@ TEST_F(ScriptBase, ImageScriptWritesItsAlignmentWords)
     script.Make(out);
     EXPECT_TRUE(out[1].contains(R"(padding-left="10mm")"));
     EXPECT_TRUE(out[1].contains(R"(fontface="Arial")"));
-    EXPECT_EQ(out[2], R"(<img scaling="quality" proportions="fittoparent" align="center" valign="top" )"
-                      R"(src="/tmp/logo &amp; co.png" />)"_ba);
+    EXPECT_EQ(out[2],
+              R"(<img scaling="quality" proportions="fittoparent" align="center" valign="top" )"
+              R"(src="/tmp/logo &amp; co.png" />)"_ba);
     script.SetVertAlign(2);
     script.SetHorzAlign(2);
     script.Make(out);
@@ -157,7 +163,12 @@ TEST(FilterInserts, NeverReplacesInsideAnInsertedReplacement)
 
 TEST_F(ScriptBase, PaperSizeTests)
 {
-    struct Case { QPageSize::PageSizeId size; QPageLayout::Orientation orientation; bool a4, a5; };
+    struct Case
+    {
+        QPageSize::PageSizeId size;
+        QPageLayout::Orientation orientation;
+        bool a4, a5;
+    };
     const Case cases[] = {
         {QPageSize::A4, QPageLayout::Portrait, true, true},
         {QPageSize::A4, QPageLayout::Landscape, true, true},

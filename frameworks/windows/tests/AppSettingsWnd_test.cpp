@@ -1,5 +1,5 @@
-#include "AppSettingsWndBase.h"
 #include "AppSettingsFrame.h"
+#include "AppSettingsWndBase.h"
 #include "WindowsTestSupport.h"
 
 #include "Exception.h"

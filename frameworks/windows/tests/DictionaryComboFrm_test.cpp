@@ -3,8 +3,8 @@
 #include "WindowsTestSupport.h"
 
 #include "Dictionaries.h"
-#include "SelectQuery.h"
 #include "ScriptedUi.h"
+#include "SelectQuery.h"
 #include "TestSupport.h"
 
 #include <QComboBox>

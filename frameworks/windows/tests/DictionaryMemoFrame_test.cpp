@@ -62,7 +62,8 @@ TEST_F(DictionaryMemo, ReloadKeepsThePhrasesOfItsKind)
     TDictionaryMemoFrame frame;
     Load(frame, 3);
     EXPECT_EQ(Client.Last().Value("query"), u"1"_s);
-    EXPECT_EQ(Items(*frame.CBDictionary), (QStringList{u"Zapłacono gotówką"_s, u"Termin 14 dni"_s}));
+    EXPECT_EQ(Items(*frame.CBDictionary),
+              (QStringList{u"Zapłacono gotówką"_s, u"Termin 14 dni"_s}));
     EXPECT_EQ(frame.CBDictionary->currentIndex(), 0);
     const TDictionaryItem* second = frame.Phrases->GetItem(1);
     EXPECT_EQ(second->Id(), 5u);
@@ -124,7 +125,8 @@ TEST_F(DictionaryMemo, SnapshotThrowsPendingChangesAway)
     frame.CBDictionary->setCurrentIndex(0);
     frame.SBDelete->click();
     frame.RestoreSnapshot();
-    EXPECT_EQ(Items(*frame.CBDictionary), (QStringList{u"Zapłacono gotówką"_s, u"Termin 14 dni"_s}));
+    EXPECT_EQ(Items(*frame.CBDictionary),
+              (QStringList{u"Zapłacono gotówką"_s, u"Termin 14 dni"_s}));
     EXPECT_EQ(frame.Phrases->GetInsertedCount() + frame.Phrases->GetDeletedCount(), 0);
     const std::size_t sent = Client.Sent.size();
     frame.SavePhrases();
@@ -134,8 +136,7 @@ TEST_F(DictionaryMemo, SnapshotThrowsPendingChangesAway)
 TEST_F(DictionaryMemo, AssignKeepsOnlyTheKind)
 {
     TDictionary all(11);
-    const std::pair<std::uint32_t, QString> entries[] = {
-        {3, u"a"_s}, {4, u"b"_s}, {3, u"c"_s}};
+    const std::pair<std::uint32_t, QString> entries[] = {{3, u"a"_s}, {4, u"b"_s}, {3, u"c"_s}};
     for (const auto& [kind, text] : entries) {
         TDictionaryItem* item = all.CreateItem();
         item->Value = kind;

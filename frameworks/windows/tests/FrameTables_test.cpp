@@ -27,8 +27,8 @@ TEST(CharsetChoices, EveryCodeOnceAndFoundBack)
     std::set<int> codes;
     for (const CharsetChoice& choice : kCharsetChoices)
         codes.insert(choice.Code);
-    EXPECT_EQ(codes, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                    19, 20, 21, 22, 23, 24, 25, 26, 27}));
+    EXPECT_EQ(codes, (std::set<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                                    15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}));
     EXPECT_EQ(CharsetIndexOf(11), 17);
     EXPECT_EQ(CharsetIndexOf(kUtf8CharsetCode), kUtf8CharsetIndex);
     EXPECT_EQ(CharsetIndexOf(0), std::nullopt);

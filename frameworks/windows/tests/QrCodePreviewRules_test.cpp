@@ -17,10 +17,14 @@ TEST(QrCodePreviewRules, DrawRectScalesByTheNarrowerSide)
 TEST(QrCodePreviewRules, OnlyWebLinksAreLinks)
 {
     const std::pair<QString, bool> cases[] = {
-        {u"https://example.com/a?b=1"_s, true}, {u"http://example.com"_s, true},
-        {u"HTTPS://Example.com"_s, true},       {u"file:///etc/passwd"_s, false},
-        {u"javascript:alert(1)"_s, false},      {u"/usr/bin/xterm"_s, false},
-        {u"FA/1/2025"_s, false},                {u"https://"_s, false},
+        {u"https://example.com/a?b=1"_s, true},
+        {u"http://example.com"_s, true},
+        {u"HTTPS://Example.com"_s, true},
+        {u"file:///etc/passwd"_s, false},
+        {u"javascript:alert(1)"_s, false},
+        {u"/usr/bin/xterm"_s, false},
+        {u"FA/1/2025"_s, false},
+        {u"https://"_s, false},
         {u"smb://host/share"_s, false},
     };
     for (const auto& [text, link] : cases)

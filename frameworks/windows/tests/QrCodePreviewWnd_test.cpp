@@ -33,7 +33,8 @@ TEST_F(QrCodePreview, CaptionCarriesTheTitle)
 
 TEST_F(QrCodePreview, SavedPngDecodesBackToTheContent)
 {
-    const QString content = u"https://ksef-test.mf.gov.pl/client-app/invoice/1111111111/14-08-2025/abc"_s;
+    const QString content =
+        u"https://ksef-test.mf.gov.pl/client-app/invoice/1111111111/14-08-2025/abc"_s;
     Wnd.Content = content;
     Wnd.Title = u"FA/1/2025"_s;
     Wnd.ShowCode();

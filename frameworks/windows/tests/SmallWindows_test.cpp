@@ -7,12 +7,14 @@
 #include "WindowsTestSupport.h"
 
 #include "GuiLingo.h"
-#include "LingoExports.h"
 #include "LibraryUnits.h"
+#include "LingoExports.h"
 #include "ScriptedUi.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -20,8 +22,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QKeyEvent>
-#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -170,7 +170,8 @@ TEST_F(SmallWindows, AgreementReusesItsTemporaryFile)
         wnd.show();
         wnd.SetNotice(u"   "_s);
         EXPECT_FALSE(wnd.NoticePanel->isVisible());
-        wnd.SetNotice(QString(u"Przed użyciem usługi należy zaakceptować regulamin. "_s).repeated(6));
+        wnd.SetNotice(
+            QString(u"Przed użyciem usługi należy zaakceptować regulamin. "_s).repeated(6));
         EXPECT_TRUE(wnd.NoticePanel->isVisible());
         EXPECT_GT(wnd.NoticePanel->height(), 33);
         const int right = wnd.BAccept->x() + wnd.BAccept->width();

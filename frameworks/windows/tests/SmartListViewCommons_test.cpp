@@ -18,14 +18,18 @@ protected:
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 };
 
-struct IntCase { const char16_t* text; std::int32_t value; };
+struct IntCase
+{
+    const char16_t* text;
+    std::int32_t value;
+};
 
 TEST_F(CommaLocale, StrToIntExKeepsOnlyAnIntegersCharacters)
 {
     const IntCase cases[] = {
-        {u"12a3", 123}, {u"-5", -5}, {u"5-", 5}, {u"--5", -5}, {u"1,5", 15}, {u"", 0},
-        {u"99999999999", 0}, {u"-2147483648", -2147483647 - 1}, {u"2147483648", 0}, {u"-", 0},
-        {u"zł 1 234", 1234},
+        {u"12a3", 123},     {u"-5", -5}, {u"5-", 5},          {u"--5", -5},
+        {u"1,5", 15},       {u"", 0},    {u"99999999999", 0}, {u"-2147483648", -2147483647 - 1},
+        {u"2147483648", 0}, {u"-", 0},   {u"zł 1 234", 1234},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
@@ -33,13 +37,17 @@ TEST_F(CommaLocale, StrToIntExKeepsOnlyAnIntegersCharacters)
     }
 }
 
-struct FloatCase { const char16_t* text; double value; };
+struct FloatCase
+{
+    const char16_t* text;
+    double value;
+};
 
 TEST_F(CommaLocale, StrToDoubleExReadsTheSystemSeparatorOnly)
 {
     const FloatCase cases[] = {
-        {u"1 234,5 zł", 1234.5}, {u"1,2,3", 1.23}, {u"1.5", 15}, {u",", 0}, {u"-,5", -0.5},
-        {u"abc", 0}, {u"+7", 7},
+        {u"1 234,5 zł", 1234.5}, {u"1,2,3", 1.23}, {u"1.5", 15}, {u",", 0},
+        {u"-,5", -0.5},          {u"abc", 0},      {u"+7", 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
@@ -53,7 +61,8 @@ TEST_F(CommaLocale, StrToDoubleExReadsTheSystemSeparatorOnly)
 TEST_F(CommaLocale, StrToCurrExIsExactToFourDecimals)
 {
     EXPECT_EQ(TSmartListViewCommons::StrToCurrEx(u"-0,125"_s), Currency::FromRaw(-1250));
-    EXPECT_EQ(TSmartListViewCommons::StrToCurrEx(u"1 234 567,89"_s), Currency::FromRaw(12345678900));
+    EXPECT_EQ(TSmartListViewCommons::StrToCurrEx(u"1 234 567,89"_s),
+              Currency::FromRaw(12345678900));
     EXPECT_EQ(TSmartListViewCommons::StrToCurrEx(u"x"_s), Currency());
 }
 
@@ -62,19 +71,35 @@ TEST(Approx, PointLocaleReadsThePoint)
     EXPECT_DOUBLE_EQ(TSmartListViewCommons::StrToDoubleEx(u"1,234.5"_s), 1234.5);
 }
 
-struct ApproxCase { double value; int magnitude; double rounded; };
+struct ApproxCase
+{
+    double value;
+    int magnitude;
+    double rounded;
+};
 
 TEST(Approx, RoundsHalvesAwayFromZeroOnTheDecimalValue)
 {
     const ApproxCase cases[] = {
-        {2.345, 2, 2.35}, {-2.345, 2, -2.35}, {2.344, 2, 2.34}, {1.5, 0, 2}, {-1.5, 0, -2},
+        {2.345, 2, 2.35},
+        {-2.345, 2, -2.35},
+        {2.344, 2, 2.34},
+        {1.5, 0, 2},
+        {-1.5, 0, -2},
         {0.49999999999999994, 0, 0},
         // Decimal halves whose binary value lies just below the half.
-        {1.005, 2, 1.01}, {-1.005, 2, -1.01}, {2.675, 2, 2.68}, {1.0049999, 2, 1},
+        {1.005, 2, 1.01},
+        {-1.005, 2, -1.01},
+        {2.675, 2, 2.68},
+        {1.0049999, 2, 1},
         // Beyond what a 32-bit scaled number holds.
-        {21474836.475, 2, 21474836.48}, {-21474836.475, 2, -21474836.48},
-        {123456789012.345, 2, 123456789012.35}, {1e300, 2, 1e300}, {1.25, 30, 1.25},
-        {0.0, 2, 0.0}, {7.0, 4, 7.0},
+        {21474836.475, 2, 21474836.48},
+        {-21474836.475, 2, -21474836.48},
+        {123456789012.345, 2, 123456789012.35},
+        {1e300, 2, 1e300},
+        {1.25, 30, 1.25},
+        {0.0, 2, 0.0},
+        {7.0, 4, 7.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " at " << c.magnitude);

@@ -44,10 +44,15 @@ protected:
         layout->addWidget(FView);
         layout->addWidget(FAfter);
         Configure();
-        struct ColumnSpec { TDataType kind; bool editable; const char16_t* caption; };
+        struct ColumnSpec
+        {
+            TDataType kind;
+            bool editable;
+            const char16_t* caption;
+        };
         const ColumnSpec columns[] = {
-            {dtStr, true, u"Nazwa"}, {dtInt, false, u"Lp."}, {dtCurr, true, u"Kwota"},
-            {dtActions, true, u""}, {dtInt, true, u"Ilość"},
+            {dtStr, true, u"Nazwa"}, {dtInt, false, u"Lp."},  {dtCurr, true, u"Kwota"},
+            {dtActions, true, u""},  {dtInt, true, u"Ilość"},
         };
         for (const auto& spec : columns) {
             auto& column = FView->Columns().AddColumn();
@@ -105,16 +110,16 @@ struct NavigationCase
 TEST_F(GridFixture, KeysMoveBetweenEditableCells)
 {
     const NavigationCase cases[] = {
-        {0, 0, Qt::Key_Right, {}, 0, 2},   // over the read-only column
-        {0, 2, Qt::Key_Right, {}, 0, 4},   // over the row buttons
-        {0, 4, Qt::Key_Right, {}, 0, 4},   // nothing further right
+        {0, 0, Qt::Key_Right, {}, 0, 2}, // over the read-only column
+        {0, 2, Qt::Key_Right, {}, 0, 4}, // over the row buttons
+        {0, 4, Qt::Key_Right, {}, 0, 4}, // nothing further right
         {0, 4, Qt::Key_Left, {}, 0, 2},
         {0, 0, Qt::Key_Left, {}, 0, 0},
         {1, 2, Qt::Key_Down, {}, 2, 2},
         {0, 2, Qt::Key_Up, {}, 0, 2},
         {3, 2, Qt::Key_Down, {}, 3, 2},
         {2, 4, Qt::Key_Home, {}, 2, 0},
-        {2, 0, Qt::Key_Home, {}, 2, 0},    // nothing editable to the left
+        {2, 0, Qt::Key_Home, {}, 2, 0}, // nothing editable to the left
         {1, 0, Qt::Key_End, {}, 1, 4},
         {3, 4, Qt::Key_Home, Qt::ControlModifier, 0, 0},
         {0, 0, Qt::Key_End, Qt::ControlModifier, 3, 4},
@@ -122,11 +127,12 @@ TEST_F(GridFixture, KeysMoveBetweenEditableCells)
         {3, 2, Qt::Key_PageDown, {}, 3, 2}, // the last row stays
         {2, 0, Qt::Key_PageUp, Qt::ControlModifier, 0, 0},
         {0, 0, Qt::Key_PageUp, {}, 0, 0},
-        {0, 4, Qt::Key_Tab, {}, 1, 0},      // the row's end goes on to the next row
+        {0, 4, Qt::Key_Tab, {}, 1, 0}, // the row's end goes on to the next row
         {1, 0, Qt::Key_Tab, {}, 1, 2},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.row << "," << c.column << " key " << std::hex << c.key);
+        SCOPED_TRACE(testing::Message()
+                     << c.row << "," << c.column << " key " << std::hex << c.key);
         FView->Select(c.row, c.column);
         QTest::keyClick(FView, Qt::Key(c.key), c.modifiers);
         EXPECT_EQ(Selected(), std::make_pair(c.toRow, c.toColumn));
@@ -447,12 +453,18 @@ TEST(SmartListLook, EditorsFitTheirRows)
     ScriptedUi ui;
     TSmartListView view(ui);
     view.resize(900, 200);
-    struct ColumnSpec { TDataType kind; TEditMode mode; int width; const char16_t* caption; };
+    struct ColumnSpec
+    {
+        TDataType kind;
+        TEditMode mode;
+        int width;
+        const char16_t* caption;
+    };
     const ColumnSpec columns[] = {
-        {dtCheck, emCheckBox, 30, u""}, {dtStr, emEdit, 150, u"Nazwa towaru"},
+        {dtCheck, emCheckBox, 30, u""},          {dtStr, emEdit, 150, u"Nazwa towaru"},
         {dtBool, emComboList, 70, u"Zwolniony"}, {dtInt, emComboList, 90, u"Stawka"},
-        {dtCurr, emEdit, 110, u"Kwota brutto"}, {dtDate, emEdit, 120, u"Data"},
-        {dtText, emEdit, 140, u"Uwagi"}, {dtActions, emEdit, 80, u""},
+        {dtCurr, emEdit, 110, u"Kwota brutto"},  {dtDate, emEdit, 120, u"Data"},
+        {dtText, emEdit, 140, u"Uwagi"},         {dtActions, emEdit, 80, u""},
     };
     for (const auto& spec : columns) {
         auto& column = view.Columns().AddColumn();
@@ -511,8 +523,8 @@ TEST_F(GridFixture, WheelNotchesWithin50MillisecondsMoveOnce)
     FUi.SetNow(start.addSecs(1));
     FView->Select(0, 2);
     auto notch = [this] {
-        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(FView->viewport(), &wheel);
     };
     notch();

@@ -20,8 +20,8 @@ TEST(TaxationPeriod, MonthsAndQuartersEndOnTheirLastDay)
         {true, 2024, 1, EncodeDate(2024, 1, 1), EncodeDate(2024, 3, 31)},
     };
     for (const Case& c : cases) {
-        const TaxationPeriod p = c.Quarterly ? QuarterlyPeriod(c.Year, c.Number)
-                                              : MonthlyPeriod(c.Year, c.Number);
+        const TaxationPeriod p =
+            c.Quarterly ? QuarterlyPeriod(c.Year, c.Number) : MonthlyPeriod(c.Year, c.Number);
         EXPECT_EQ(p.Since, c.Since) << c.Year << '/' << c.Number;
         EXPECT_EQ(p.Until, c.Until) << c.Year << '/' << c.Number;
     }

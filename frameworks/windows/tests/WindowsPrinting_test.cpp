@@ -4,6 +4,7 @@
 
 #include "DocumentOutput.h"
 #include "DocumentPreview.h"
+#include "Exception.h"
 #include "GuiLingo.h"
 #include "LibraryUnits.h"
 #include "LingoExports.h"
@@ -12,9 +13,8 @@
 #include "PrintingTestEnvironment.h"
 #include "ScriptedUi.h"
 #include "StringList.h"
-#include "TempDir.h"
-#include "Exception.h"
 #include "TableScript.h"
+#include "TempDir.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -37,7 +37,11 @@ protected:
 TEST_F(PdfPreview, PageSizeInScreenPixels)
 {
     TPdfPreviewWnd wnd(Ui, Range);
-    const struct { int dpi; QSize a4; } cases[] = {{96, {793, 1122}}, {120, {992, 1403}}};
+    const struct
+    {
+        int dpi;
+        QSize a4;
+    } cases[] = {{96, {793, 1122}}, {120, {992, 1403}}};
     for (const auto& c : cases) {
         ScreenMetrics metrics = Ui.Metrics();
         metrics.DpiX = metrics.DpiY = c.dpi;

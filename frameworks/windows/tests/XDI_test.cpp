@@ -20,7 +20,10 @@ struct Log
 {
     std::vector<QString> Lines;
     void Add(const QString& line) { Lines.push_back(line); }
-    int Count(const QString& line) const { return int(std::count(Lines.begin(), Lines.end(), line)); }
+    int Count(const QString& line) const
+    {
+        return int(std::count(Lines.begin(), Lines.end(), line));
+    }
 };
 
 class FakeListWindow : public TXDIListWindow
@@ -34,7 +37,11 @@ public:
     QString GetWindowCaption() const override { return Name; }
     void RunQuery() override { FLog.Add(Name + u" query"_s); }
     void ReloadResults() override { FLog.Add(Name + u" reload"_s); }
-    void MakeActive() override { FLog.Add(Name + u" active"_s); Visible = true; }
+    void MakeActive() override
+    {
+        FLog.Add(Name + u" active"_s);
+        Visible = true;
+    }
     void ShowModal() override { FLog.Add(Name + u" modal"_s); }
     bool IsVisible() const override { return Visible; }
     void Close() override
@@ -98,7 +105,10 @@ public:
     bool IsBaseForm(int) const override { return true; }
     void CallBeforeXDIChange(int index) override { FLog.Add(NameOf(index) + u" before"_s); }
     void CallXDIChanged(int index) override { FLog.Add(NameOf(index) + u" changed"_s); }
-    TXDIListWindow* ListWindowAt(int index) const override { return Components[std::size_t(index)].List.get(); }
+    TXDIListWindow* ListWindowAt(int index) const override
+    {
+        return Components[std::size_t(index)].List.get();
+    }
     TXDIListWindow* CreateForm(const TXDIWindowClass& instanceClass) override
     {
         auto* window = static_cast<FakeListWindow*>(instanceClass());
@@ -237,18 +247,20 @@ TEST_F(XDITest, NewWindowsAreFittedIntoTheClientArea)
         QRect Expected;
     };
     const Case cases[] = {
-        {QSize(400, 300), QRect(300, 200, 400, 300)},    // centred
-        {QSize(2000, 1500), QRect(8, 8, 983, 683)},      // shrunk, half a scroll bar in
-        {QSize(993, 300), QRect(8, 200, 983, 300)},      // just wider than allowed
+        {QSize(400, 300), QRect(300, 200, 400, 300)}, // centred
+        {QSize(2000, 1500), QRect(8, 8, 983, 683)},   // shrunk, half a scroll bar in
+        {QSize(993, 300), QRect(8, 200, 983, 300)},   // just wider than allowed
     };
     Registry.SetMode(1);
     for (const Case& c : cases) {
         TXDIListWindow* variable = nullptr;
-        Registry.ShowForm([&] {
-            auto* w = new FakeListWindow(u"W"_s, L);
-            w->FSize = c.Window;
-            return w;
-        }, &variable, 0);
+        Registry.ShowForm(
+            [&] {
+                auto* w = new FakeListWindow(u"W"_s, L);
+                w->FSize = c.Window;
+                return w;
+            },
+            &variable, 0);
         EXPECT_EQ(static_cast<FakeListWindow*>(variable)->Bounds, c.Expected) << c.Window.width();
     }
 }

@@ -104,7 +104,7 @@ class ScriptedImportWindows : public InvoiceImportWindows
 public:
     void ReloadCompanies() override { ++Reloads; }
     std::optional<FvConversionOptions> AskFvConversion(int bookKind, TBookMonth* month,
-                                                        TEwBookMonth* ewMonth) override
+                                                       TEwBookMonth* ewMonth) override
     {
         Asked.push_back({bookKind, month, ewMonth});
         return Next(FvAnswers);

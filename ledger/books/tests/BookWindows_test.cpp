@@ -3,6 +3,10 @@
 // booking dialogs. Each scenario leaves a picture in the build's screenshot folder.
 #include "BookDepreciationWnd.h"
 #include "BookFrame.h"
+#include "BookItemTemplateWnd.h"
+#include "BookItemTemplatesListWnd.h"
+#include "BookItemTemplatesPickWnd.h"
+#include "BookItemWnd.h"
 #include "BookItemsColumns.h"
 #include "BookItemsFrame.h"
 #include "BookItemsViewModeFrame.h"
@@ -10,10 +14,6 @@
 #include "BookPayrollWnd.h"
 #include "BookPickFrames.h"
 #include "BookPropertiesWnd.h"
-#include "BookItemTemplateWnd.h"
-#include "BookItemTemplatesListWnd.h"
-#include "BookItemTemplatesPickWnd.h"
-#include "BookItemWnd.h"
 #include "BookTestSupport.h"
 #include "BookWindowsTestSupport.h"
 #include "BookWnd.h"
@@ -30,10 +30,10 @@
 #include "ReceiptWnd.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
-#include "TDateFrame.h"
 #include "ShellBookServices.h"
 #include "ShellServices.h"
 #include "SpecialVatQualificationsWnd.h"
+#include "TDateFrame.h"
 #include "VatItemsFrame.h"
 #include "VatPickFrames.h"
 #include "VatRecordFrame.h"
@@ -55,7 +55,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
@@ -608,7 +607,8 @@ TEST_F(BookWindowScenarios, ProportionalSettlementRewritesTheEntry)
     FUi.AnswerMessage(kIdOk);
     wnd.Button1->click();
     EXPECT_EQ(wnd.result(), 0);
-    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Jeżeli wybrano procentowe rozliczenie kwoty VAT"_s));
+    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(
+        u"Jeżeli wybrano procentowe rozliczenie kwoty VAT"_s));
 
     wnd.EVatSettledFraction->setText(u"40"_s);
     EXPECT_EQ(wnd.LUnaccountedVatTaxAmount->text(), u"138,00"_s);
@@ -693,7 +693,8 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
             editor.BSaveAsTemplate->click();
             return 2;
         });
-        FUi.AnswerModal([fill](QDialog& dialog) { return fill(static_cast<TBookItemTemplateWnd&>(dialog)); });
+        FUi.AnswerModal(
+            [fill](QDialog& dialog) { return fill(static_cast<TBookItemTemplateWnd&>(dialog)); });
     };
     saveAsTemplate([](TBookItemTemplateWnd& editor) {
         EXPECT_EQ(editor.EEventDescription->text(), u"Abonament telefoniczny"_s);
@@ -726,7 +727,8 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
     SelectResultGrid& rows = list.SelectResultFrame->Grid();
     ASSERT_EQ(rows.RowCount(), 1);
     list.UpdateCaption();
-    EXPECT_TRUE(list.windowTitle().contains(u"(łącznie: 1 / widoczne: 1)"_s)) << list.windowTitle().toStdString();
+    EXPECT_TRUE(list.windowTitle().contains(u"(łącznie: 1 / widoczne: 1)"_s))
+        << list.windowTitle().toStdString();
     EXPECT_FALSE(list.AClone->isEnabled());
     rows.SelectRow(0);
     list.SelectionChanged(); // as the view reports a click

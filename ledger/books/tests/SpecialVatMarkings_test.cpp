@@ -29,11 +29,21 @@ template <typename Row> std::map<std::uint32_t, QString> CodesByBit(std::span<co
 
 TEST(SpecialVatMarkingsData, ProcedureBits)
 {
-    const std::map<std::uint32_t, QString> expected = {
-        {16384, u"WSTO_EE"_s}, {32768, u"IED"_s},     {1, u"SW"_s},          {2, u"EE"_s},
-        {4, u"TP"_s},          {8, u"TT_WNT"_s},      {16, u"TT_D"_s},       {32, u"MR_T"_s},
-        {64, u"MR_UZ"_s},      {128, u"I_42"_s},      {256, u"I_63"_s},      {1024, u"B_SPV"_s},
-        {2048, u"B_SPV_DOSTAWA"_s}, {4096, u"B_MPV_PROWIZJA"_s}, {8192, u"MPP"_s}};
+    const std::map<std::uint32_t, QString> expected = {{16384, u"WSTO_EE"_s},
+                                                       {32768, u"IED"_s},
+                                                       {1, u"SW"_s},
+                                                       {2, u"EE"_s},
+                                                       {4, u"TP"_s},
+                                                       {8, u"TT_WNT"_s},
+                                                       {16, u"TT_D"_s},
+                                                       {32, u"MR_T"_s},
+                                                       {64, u"MR_UZ"_s},
+                                                       {128, u"I_42"_s},
+                                                       {256, u"I_63"_s},
+                                                       {1024, u"B_SPV"_s},
+                                                       {2048, u"B_SPV_DOSTAWA"_s},
+                                                       {4096, u"B_MPV_PROWIZJA"_s},
+                                                       {8192, u"MPP"_s}};
     EXPECT_EQ(CodesByBit(ProcedureCodes()), expected);
     EXPECT_EQ(ProcedureCodes().front().Bit, 16384u); // the list's order
 }
@@ -71,10 +81,17 @@ TEST(SpecialVatMarkingsData, SpecialKindsAndDocumentMarkings)
     for (const DocumentMarking& m : DocumentMarkings())
         controls[{m.Property, m.Bit}] = QString::fromUtf16(m.Control);
     const std::map<std::pair<int, std::uint32_t>, QString> expected = {
-        {{1185, 1}, u"CBVsoFp"_s},  {{1185, 2}, u"CBVsoRo"_s},   {{1185, 4}, u"CBVsoWew"_s},
-        {{1185, 8}, u"CBVsoKorekta89aUst1"_s}, {{1185, 16}, u"CBVsoKorekta89aUst4"_s},
-        {{1185, 32}, u"CBVsoMarza"_s}, {{1186, 1}, u"CBVpoMk"_s}, {{1186, 2}, u"CBVpoVatRr"_s},
-        {{1186, 4}, u"CBVpoWew"_s}, {{1186, 8}, u"CBVpoMpp"_s}, {{1186, 16}, u"CBVpoImp"_s},
+        {{1185, 1}, u"CBVsoFp"_s},
+        {{1185, 2}, u"CBVsoRo"_s},
+        {{1185, 4}, u"CBVsoWew"_s},
+        {{1185, 8}, u"CBVsoKorekta89aUst1"_s},
+        {{1185, 16}, u"CBVsoKorekta89aUst4"_s},
+        {{1185, 32}, u"CBVsoMarza"_s},
+        {{1186, 1}, u"CBVpoMk"_s},
+        {{1186, 2}, u"CBVpoVatRr"_s},
+        {{1186, 4}, u"CBVpoWew"_s},
+        {{1186, 8}, u"CBVpoMpp"_s},
+        {{1186, 16}, u"CBVpoImp"_s},
         {{1186, 32}, u"CBVpoMarza"_s}};
     EXPECT_EQ(controls, expected);
 }
@@ -87,10 +104,10 @@ TEST(SpecialKindsRadioGroups, SetAndGetValue)
         std::uint32_t previous, value, expected;
     };
     const Case cases[] = {
-        {false, 0, 40, 40},      // pkt 5 and the stock-taking radio
-        {false, 0, 0, 48},       // a fresh frame: 16 and 32
+        {false, 0, 40, 40},       // pkt 5 and the stock-taking radio
+        {false, 0, 0, 48},        // a fresh frame: 16 and 32
         {false, 8 | 128, 0, 136}, // both groups keep their last choice
-        {false, 0, 8232, 40},    // the 2017 frame drops 8192
+        {false, 0, 8232, 40},     // the 2017 frame drops 8192
         {true, 0, 8232, 8232},
         {true, 0, 8 | 16 | 7, 8 | 7 | 32}, // group A takes pkt 5 first
         {true, 0, 64 | 1024, 16 | 64},     // group B takes the lowest bit
@@ -107,8 +124,8 @@ TEST(SpecialKindsRadioGroups, SetAndGetValue)
 
 TEST(DocumentMarkingRules, ExclusiveBoxes)
 {
-    std::uint32_t sales = ExclusiveCheck(0, 1, true, kSalesDocumentExclusive);  // FP
-    sales = ExclusiveCheck(sales | 32, 2, true, kSalesDocumentExclusive);        // RO
+    std::uint32_t sales = ExclusiveCheck(0, 1, true, kSalesDocumentExclusive); // FP
+    sales = ExclusiveCheck(sales | 32, 2, true, kSalesDocumentExclusive);      // RO
     EXPECT_EQ(sales, 2u | 32u);
     std::uint32_t purchase = ExclusiveCheck(1 | 2 | 8, 4, true, kPurchaseDocumentExclusive);
     EXPECT_EQ(purchase, 4u | 8u); // WEW clears MK and VAT_RR

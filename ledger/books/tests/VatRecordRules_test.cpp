@@ -124,8 +124,14 @@ TEST(VatKsefRule, NumberForcesKsefAndItsAbsenceExcludesIt)
         std::uint32_t shown, expected;
     };
     const Case cases[] = {
-        {"1234567890-20260101-ABCDEF-12", 3, 1}, {"x", 2, 1}, {"x", 4, 1}, {"x", 1, 1},
-        {"", 1, 3}, {"", 2, 2}, {"", 3, 3}, {"", 4, 4},
+        {"1234567890-20260101-ABCDEF-12", 3, 1},
+        {"x", 2, 1},
+        {"x", 4, 1},
+        {"x", 1, 1},
+        {"", 1, 3},
+        {"", 2, 2},
+        {"", 3, 3},
+        {"", 4, 4},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DocumentKindForKsefNumber(QString::fromLatin1(c.number), c.shown), c.expected)
@@ -173,12 +179,10 @@ TEST(VatPartStates, BySkipQualificationAndYear)
         bool settled, markings, purchase, sale;
     };
     const Case cases[] = {
-        {2026, false, 16, true, true, true, true},    // WNT: both dates
+        {2026, false, 16, true, true, true, true},     // WNT: both dates
         {2026, false, 2048, true, true, false, false}, // inne: neither
-        {2026, false, 1, true, true, false, true},
-        {2026, false, 1024, true, true, true, false},
-        {2026, true, 16, false, false, false, false},
-        {2016, false, 1, true, false, false, true},
+        {2026, false, 1, true, true, false, true},     {2026, false, 1024, true, true, true, false},
+        {2026, true, 16, false, false, false, false},  {2016, false, 1, true, false, false, true},
         {2017, false, 1, true, true, false, true},
     };
     for (const Case& c : cases) {

@@ -92,7 +92,8 @@ std::uint32_t StoreRegisterBook(int year, bool vatTaxable, const std::vector<Ent
         item.CustomerObject->Address.SetAsString(u"ul. Długa 1, 00-001 Warszawa"_s);
         item.CustomerObject->VatId.SetAsString(u"5260001234"_s);
         TVatRecord& vat = *item.VatRecordObject;
-        for (TDateProperty* d : {&vat.VatDate, &vat.InvoiceDate, &vat.DateOfSale, &vat.ReceptionDate})
+        for (TDateProperty* d :
+             {&vat.VatDate, &vat.InvoiceDate, &vat.DateOfSale, &vat.ReceptionDate})
             d->SetValue(item.EventDate.GetValue());
         vat.VatQualification.SetValue(e.Qualification);
         vat.VatSalesType.SetValue(e.SalesType);
@@ -216,9 +217,8 @@ TEST(VatRegisterSummary, InsertedBeforeTheFirstBodyEnd)
 {
     TScriptLines page{"<body>", "<table>", "</table>", "</div></body></html>", "</body>"};
     InsertBeforeBodyEnd(page, {"<p>a</p>", "<p>b</p>"});
-    EXPECT_EQ(page.join("\r\n"),
-              "<body>\r\n<table>\r\n</table>\r\n</div><p>a</p>\r\n<p>b</p>\r\n"
-              "</body></html>\r\n</body>");
+    EXPECT_EQ(page.join("\r\n"), "<body>\r\n<table>\r\n</table>\r\n</div><p>a</p>\r\n<p>b</p>\r\n"
+                                 "</body></html>\r\n</body>");
     TScriptLines bare{"<table>", "</table>"};
     InsertBeforeBodyEnd(bare, {"<p>a</p>"});
     EXPECT_EQ(bare, TScriptLines({"<table>", "</table>"}));
@@ -274,9 +274,8 @@ TEST_F(VatRegisterScenarios, SalesRegisterOfAMonth)
     const std::uint32_t id = StoreRegisterBook(2024, true, Entries());
     Choose(0, 3);
     Build();
-    EXPECT_EQ(FWindow->Query->Params(),
-              QStringList({u"1"_s, u"2024-03-01"_s, u"2024-03-31"_s, QString::number(id),
-                           u"767"_s}));
+    EXPECT_EQ(FWindow->Query->Params(), QStringList({u"1"_s, u"2024-03-01"_s, u"2024-03-31"_s,
+                                                     QString::number(id), u"767"_s}));
     EXPECT_EQ(FWindow->windowTitle(), u"Rejestr sprzedaży VAT marzec 2024"_s);
     ASSERT_EQ(Grid().RowCount(), 4);
     EXPECT_EQ(Grid().ShownColumnCount(), 13);
@@ -350,11 +349,10 @@ TEST_F(VatRegisterScenarios, SavedHtmlHasOrdinalsSumRowAndSummaryByRate)
     EXPECT_EQ(HtmlTexts(path, u"(//table)[1]//tr[5]/td[5]/text()"_s),
               QStringList(u"Kowalski &amp; &lt;Syn&gt;"_s));
     EXPECT_EQ(HtmlTexts(path, u"(//table)[2]//tr/td/text()"_s),
-              QStringList({u"Stawka VAT"_s, u"Netto"_s, u"VAT"_s, u"Brutto"_s,
-                           u"23%"_s, u"110,00"_s, u"25,30"_s, u"135,30"_s,
-                           u"8%"_s, u"50,00"_s, u"4,00"_s, u"54,00"_s,
-                           u"zw."_s, u"200,00"_s, u"0,00"_s, u"200,00"_s,
-                           u"Razem"_s, u"360,00"_s, u"29,30"_s, u"389,30"_s}));
+              QStringList({u"Stawka VAT"_s, u"Netto"_s, u"VAT"_s,    u"Brutto"_s, u"23%"_s,
+                           u"110,00"_s,     u"25,30"_s, u"135,30"_s, u"8%"_s,     u"50,00"_s,
+                           u"4,00"_s,       u"54,00"_s, u"zw."_s,    u"200,00"_s, u"0,00"_s,
+                           u"200,00"_s,     u"Razem"_s, u"360,00"_s, u"29,30"_s,  u"389,30"_s}));
 }
 
 TEST_F(VatRegisterScenarios, SavedHtmlOfSelectedRowsCoversOnlyThem)
@@ -370,9 +368,8 @@ TEST_F(VatRegisterScenarios, SavedHtmlOfSelectedRowsCoversOnlyThem)
     EXPECT_EQ(HtmlTexts(path, u"(//table)[1]//tr[last()]/td/text()"_s),
               QStringList({u"60,00"_s, u"6,30"_s, u"66,30"_s}));
     EXPECT_EQ(HtmlTexts(path, u"(//table)[2]//tr/td/text()"_s).mid(4),
-              QStringList({u"23%"_s, u"10,00"_s, u"2,30"_s, u"12,30"_s,
-                           u"8%"_s, u"50,00"_s, u"4,00"_s, u"54,00"_s,
-                           u"Razem"_s, u"60,00"_s, u"6,30"_s, u"66,30"_s}));
+              QStringList({u"23%"_s, u"10,00"_s, u"2,30"_s, u"12,30"_s, u"8%"_s, u"50,00"_s,
+                           u"4,00"_s, u"54,00"_s, u"Razem"_s, u"60,00"_s, u"6,30"_s, u"66,30"_s}));
     // Sums count rows, not records: the other line of the first record stays out.
 }
 
@@ -387,7 +384,8 @@ TEST_F(VatRegisterScenarios, PrintoutUsesTheRegisterLayoutAndEndsWithTheSummary)
     FWindow->BPrint->click();
     ASSERT_EQ(FPrinting.Calls, QStringList(u"print 0-0"_s));
     const QString script = FPrinting.LastScript.join(u'\n');
-    EXPECT_TRUE(script.contains(u"fontface=\"Times New Roman\" fontsize=\"7pt\""_s)) << script.toStdString();
+    EXPECT_TRUE(script.contains(u"fontface=\"Times New Roman\" fontsize=\"7pt\""_s))
+        << script.toStdString();
     EXPECT_TRUE(script.contains(u"<tcell >L.p.</tcell>"_s) ||
                 script.contains(u"<tcell fontbold=\"on\">L.p.</tcell>"_s));
     const qsizetype summary = script.indexOf(u"Podsumowanie wg stawek:"_s);
@@ -395,7 +393,8 @@ TEST_F(VatRegisterScenarios, PrintoutUsesTheRegisterLayoutAndEndsWithTheSummary)
     EXPECT_LT(summary, script.indexOf(u"</body>"_s));
     EXPECT_TRUE(script.contains(
         u"<trow><tcell>8%</tcell><tcell>0,00</tcell><tcell>0,00</tcell><tcell>0,00</tcell></trow>"_s));
-    EXPECT_TRUE(script.contains(u"<trow fontbold=\"on\"><tcell>Razem</tcell><tcell>0,00</tcell>"_s));
+    EXPECT_TRUE(
+        script.contains(u"<trow fontbold=\"on\"><tcell>Razem</tcell><tcell>0,00</tcell>"_s));
     // The sum row leaves the line out as well.
     EXPECT_TRUE(script.contains(u"<tcell fontbold=\"on\">0,00</tcell>"_s));
 }

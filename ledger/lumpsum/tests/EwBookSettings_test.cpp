@@ -15,8 +15,8 @@ namespace {
 
 TEST(LumpSumRateTexts, EveryRateHasItsLabelPickTextAndEditName)
 {
-    const QStringList labels{u"3"_s,  u"5,5"_s,  u"8,5"_s, u"10"_s, u"12"_s,
-                             u"12,5"_s, u"14"_s, u"15"_s,  u"17"_s};
+    const QStringList labels{u"3"_s,    u"5,5"_s, u"8,5"_s, u"10"_s, u"12"_s,
+                             u"12,5"_s, u"14"_s,  u"15"_s,  u"17"_s};
     const QStringList picks{u"3,0%"_s,  u"5,5%"_s,  u"8,5%"_s,  u"10,0%"_s, u"12,0%"_s,
                             u"12,5%"_s, u"14,0%"_s, u"15,0%"_s, u"17,0%"_s};
     const QStringList edits{u"EAmount0300"_s, u"EAmount0550"_s, u"EAmount0850"_s,

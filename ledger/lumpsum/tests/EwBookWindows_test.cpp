@@ -177,7 +177,9 @@ TEST_F(EwBookWindowScenarios, RecordsCheckList)
         bool vat;
         const char16_t* name;
     };
-    const Row rows[] = {{2025, true, u"Alfa"}, {2026, true, u"Beta"}, {2026, false, u"Gamma"},
+    const Row rows[] = {{2025, true, u"Alfa"},
+                        {2026, true, u"Beta"},
+                        {2026, false, u"Gamma"},
                         {2026, true, u"Delta"}};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         TEwBook& r = *records.CreateItem();
@@ -256,7 +258,8 @@ TEST_F(EwBookWindowScenarios, OpensTodaysMonthWithItsButtons)
         EXPECT_EQ(wnd->BPrint->isEnabled(), c.print);
         EXPECT_EQ(wnd->BPreview->isEnabled(), c.print);
         EXPECT_EQ(wnd->BPdf->isEnabled(), c.print);
-        EXPECT_EQ(wnd->windowTitle(), u"Ewidencja ryczałtu za miesiąc "_s + c.caption + u" 2026 r."_s);
+        EXPECT_EQ(wnd->windowTitle(),
+                  u"Ewidencja ryczałtu za miesiąc "_s + c.caption + u" 2026 r."_s);
         EXPECT_EQ(grid.RowCount(), 0);
     }
 
@@ -351,8 +354,8 @@ TEST_F(EwBookWindowScenarios, SearchByNameNipAndNumbers)
     const Case cases[] = {
         {202, u"żABKA"_s, true},      {202, u"Biedronka"_s, false},
         {204, u"5250001234"_s, true}, {204, u"000 12"_s, true},
-        {204, u"---"_s, false},        {1276, u"fv/7"_s, true},
-        {1277, u"abcd"_s, true},       {1280, u"zalicz"_s, true},
+        {204, u"---"_s, false},       {1276, u"fv/7"_s, true},
+        {1277, u"abcd"_s, true},      {1280, u"zalicz"_s, true},
         {235, u"Żabka"_s, false}, // a book column the entry does not have
     };
     for (const Case& c : cases)

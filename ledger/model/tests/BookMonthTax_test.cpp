@@ -39,15 +39,25 @@ TEST(BookMonthTax, InstalmentsOfTwelveMonthsEachComputedOnce)
         b.OwnMonth(m).PaidSocial.SetValue(Raw(1000));
     }
     b.Book.Months->ComputeAll(false);
-    struct Expected { int Month; double Basis, Due, Installment; };
+    struct Expected
+    {
+        int Month;
+        double Basis, Due, Installment;
+    };
     constexpr Expected kMonths[] = {
-        {1, 11000, 0, 0},         {2, 22000, 0, 0},
-        {3, 33000, 360, 360},     {4, 44000, 1680, 1320},
-        {5, 55000, 3000, 1320},   {6, 66000, 4320, 1320},
-        {7, 77000, 5640, 1320},   {8, 88000, 6960, 1320},
-        {9, 99000, 8280, 1320},   {10, 110000, 9600, 1320},
-        {11, 121000, 11120, 1520}, // above the threshold: 10,800 + 32 % of 1,000
-        {12, 70000, 4800, 0},     // less than paid so far: never below 0
+        {1, 11000, 0, 0},
+        {2, 22000, 0, 0},
+        {3, 33000, 360, 360},
+        {4, 44000, 1680, 1320},
+        {5, 55000, 3000, 1320},
+        {6, 66000, 4320, 1320},
+        {7, 77000, 5640, 1320},
+        {8, 88000, 6960, 1320},
+        {9, 99000, 8280, 1320},
+        {10, 110000, 9600, 1320},
+        {11, 121000, 11120, 1520}, // above the threshold: 10,800 + 32 %
+                                   // of 1,000
+        {12, 70000, 4800, 0},      // less than paid so far: never below 0
     };
     for (const auto& e : kMonths) {
         SCOPED_TRACE(e.Month);
@@ -83,7 +93,7 @@ struct BasisCase
 {
     const char* Name;
     int Year;
-    double Income;        // booked in month 1 as sales (or costs when negative)
+    double Income; // booked in month 1 as sales (or costs when negative)
     unsigned TaxMode;
     double PaidHealth;
     double Health;
@@ -189,7 +199,7 @@ TEST(BookMonthTax, StockTakingDifference)
 
     b.Book.Months->ComputeAll(true);
     EXPECT_EQ(b.Month(5).GetStockTakingDifference(), Amount(0)); // no intermediate yet
-    EXPECT_EQ(b.Month(7).GetTaxationBasis(), Amount(57500)); // 57,499.99 rounded
+    EXPECT_EQ(b.Month(7).GetTaxationBasis(), Amount(57500));     // 57,499.99 rounded
     EXPECT_EQ(b.Book.Months->GetStockTakingDifferenceTotal(), Amount(3000.01)); // latest day
     b.AddStockTaking(12, 3, 31, 4000);
     EXPECT_EQ(b.Book.Months->GetStockTakingDifferenceTotal(), Amount(6000.01));
@@ -199,8 +209,7 @@ TEST(BookMonthTax, StockTakingDifference)
     openingOnly.AddStockTaking(1, 1, 1, 10000.01);
     TPartner half;
     half.Share.SetValue(0.5);
-    EXPECT_EQ(openingOnly.Book.Months->GetPartnerStockTakingDifferenceTotal(half),
-              Amount(5000.01));
+    EXPECT_EQ(openingOnly.Book.Months->GetPartnerStockTakingDifferenceTotal(half), Amount(5000.01));
 
     BookBuilder noOpening(2024);
     noOpening.AddStockTaking(6, 2, 30, 7000);

@@ -164,8 +164,8 @@ TEST_F(LedgerBook, MonthsBeforeTheBookAndClosedOnly)
     EXPECT_EQ(Month(5).GetCumulativeIncome(), Amount(5130 - 700));
 
     Book->Months->SetClosedOnly(true);
-    EXPECT_EQ(Month(5).GetSales(), Amount(0)); // open
-    EXPECT_EQ(Month(4).GetSales(), Amount(10)); // closed
+    EXPECT_EQ(Month(5).GetSales(), Amount(0));    // open
+    EXPECT_EQ(Month(4).GetSales(), Amount(10));   // closed
     EXPECT_EQ(Month(3).GetSales(), Amount(5000)); // carried over whatever the flag
     EXPECT_EQ(Book->Months->GetSalesTotal(), Amount(5010));
 }
@@ -223,8 +223,8 @@ TEST_F(LedgerBook, VatTotalsOnlyInAVatBook)
 
 TEST_F(LedgerBook, CumulativeFiguresOfEntriesAndMonths)
 {
-    const int accounts[] = {Sales, OtherRevenue, GoodsPurchase, SideCosts, Wages, OtherExpenses,
-                            ResearchCosts};
+    const int accounts[] = {Sales, OtherRevenue,  GoodsPurchase, SideCosts,
+                            Wages, OtherExpenses, ResearchCosts};
     int n = 0;
     for (int month = 1; month <= 12; ++month)
         for (int i = 0; i < 7; ++i) {
@@ -289,7 +289,7 @@ TEST_F(LedgerBook, PartnerShares)
     TPartner& anna = AddPartner(1, 0.5);
     TPartner& jan = AddPartner(2, 0.5);
     TPartner& sole = AddPartner(3, 1.0);
-    Add(1, Sales, 100.01);   // shared: 50.005 each, half a grosz rounds up
+    Add(1, Sales, 100.01); // shared: 50.005 each, half a grosz rounds up
     TBookItem& annas = Add(1, Sales, 40);
     annas.SelectedPartnerOnly.SetValue(true);
     annas.Partner.SetValue(1);
@@ -466,8 +466,8 @@ TEST_F(LedgerBook, EntryFromAnInternalReceipt)
         EXPECT_TRUE(vat.SkipVatAccounting.GetValue());
         EXPECT_EQ(vat.Items->GetActiveCount(), 0);
         EXPECT_EQ(vat.VatQualification.GetValue(), kind == 2 ? 1u : 1024u);
-        for (const TDateProperty* d : {&vat.VatDate, &vat.InvoiceDate, &vat.DateOfSale,
-                                       &vat.ReceptionDate})
+        for (const TDateProperty* d :
+             {&vat.VatDate, &vat.InvoiceDate, &vat.DateOfSale, &vat.ReceptionDate})
             EXPECT_EQ(d->GetAsString(), u"2025-03-14"_s);
     }
 }

@@ -31,12 +31,12 @@ TEST(LedgerCodeLists, VatQualificationClasses)
         bool Sales, Purchase, VatAmount;
     };
     const Case cases[] = {
-        {1, true, false, true},      {2, true, false, false},    {4, true, false, false},
-        {8, true, false, false},     {16, true, true, true},     {32, true, true, true},
-        {64, true, true, true},      {128, true, false, false},  {256, false, true, true},
-        {512, false, true, true},    {1024, false, true, true},  {2048, false, false, false},
-        {0, false, false, false},    {3, false, false, false},   {16 | 32, false, false, false},
-        {-1, false, false, false},   {4096, false, false, false},
+        {1, true, false, true},    {2, true, false, false},     {4, true, false, false},
+        {8, true, false, false},   {16, true, true, true},      {32, true, true, true},
+        {64, true, true, true},    {128, true, false, false},   {256, false, true, true},
+        {512, false, true, true},  {1024, false, true, true},   {2048, false, false, false},
+        {0, false, false, false},  {3, false, false, false},    {16 | 32, false, false, false},
+        {-1, false, false, false}, {4096, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Code);
@@ -71,7 +71,8 @@ TEST(LedgerCodeLists, FlagSetsJoinInTableOrder)
     EXPECT_EQ(GtuCodesToStr(1 + 8192), u"GTU_01 | GTU_13"_s);
     EXPECT_EQ(GtuCodesToStr(128 + 256 + 512), u"GTU_08 | GTU_09"_s);
     EXPECT_EQ(SalesDocumentMarkersToStr(2 + 32), u"RO | sprzed. MARŻA"_s);
-    EXPECT_EQ(PurchaseDocumentMarkersToStr(63), u"MK | VAT_RR | zak. WEW | MPP | IMP | zak. MARŻA"_s);
+    EXPECT_EQ(PurchaseDocumentMarkersToStr(63),
+              u"MK | VAT_RR | zak. WEW | MPP | IMP | zak. MARŻA"_s);
     EXPECT_EQ(SpecialSalesTypesToStr(1 + 4096), u"dost. tow. art. 129 | kor. art. 89b ust. 4"_s);
     EXPECT_EQ(SpecialSalesTypesToStr(128 + 512), u"WNT śr. trans. | kor. nab. ŚT"_s);
     EXPECT_EQ(SpecialSalesTypesToStr(8192), QString());
@@ -103,11 +104,18 @@ TEST(LedgerCodeLists, EmbeddedLanguageHoldsTheQualificationCaptions)
                 return lines[i].section(u'=', 1);
         return QString();
     };
-    const char16_t* expected[] = {
-        u"sprzedaż krajowa", u"sprzedaż poza krajem", u"WDT", u"eksport towarów", u"WNT",
-        u"import towarów", u"import usług", u"sprzedaż opodatkowana u nabywcy",
-        u"nabycie środków trwałych", u"nabycie opodatkowane u nabywcy", u"nabycie pozostałe",
-        u"inne"};
+    const char16_t* expected[] = {u"sprzedaż krajowa",
+                                  u"sprzedaż poza krajem",
+                                  u"WDT",
+                                  u"eksport towarów",
+                                  u"WNT",
+                                  u"import towarów",
+                                  u"import usług",
+                                  u"sprzedaż opodatkowana u nabywcy",
+                                  u"nabycie środków trwałych",
+                                  u"nabycie opodatkowane u nabywcy",
+                                  u"nabycie pozostałe",
+                                  u"inne"};
     for (int bit = 0; bit < 12; ++bit) {
         const QString key = VatQualificationKey(1 << bit);
         SCOPED_TRACE(key.toStdString());

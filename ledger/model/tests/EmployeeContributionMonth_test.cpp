@@ -16,8 +16,8 @@ class SalaryMonth : public testing::Test
 protected:
     SalaryMonth()
     {
-        FEmployee = static_cast<TEmployee*>(
-            FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
+        FEmployee =
+            static_cast<TEmployee*>(FPayroll.Employees->AddItem(std::make_unique<TEmployee>()));
         FSalary = FEmployee->Salary;
     }
     TEmployeeContributionMonth& MonthOf(std::uint32_t year, std::uint32_t month)
@@ -100,8 +100,8 @@ TEST_F(SalaryMonth, CalculateByThePayoutsPeriod)
     for (const auto& c : kMonthCases) {
         SCOPED_TRACE(c.Source);
         TPayroll payroll;
-        auto* employee = static_cast<TEmployee*>(
-            payroll.Employees->AddItem(std::make_unique<TEmployee>()));
+        auto* employee =
+            static_cast<TEmployee*>(payroll.Employees->AddItem(std::make_unique<TEmployee>()));
         auto* year = static_cast<TEmployeeContributionYear*>(
             employee->Salary->Years->AddItem(std::make_unique<TEmployeeContributionYear>()));
         year->Year.SetValue(c.Year);
@@ -243,8 +243,8 @@ TEST_F(SalaryMonth, ExemptionAndNoCosts)
     m.GrossAmount.SetValue(Pln(7000).Raw());
     m.Calculate();
     EXPECT_EQ(V(m.RetirementEmployee), Pln(683.20));
-    for (const auto* p : {&m.Costs, &m.TaxAmount, &m.TaxReductionAmount, &m.TaxDue,
-                          &m.MidClassRelief})
+    for (const auto* p :
+         {&m.Costs, &m.TaxAmount, &m.TaxReductionAmount, &m.TaxDue, &m.MidClassRelief})
         EXPECT_EQ(p->GetValue(), 0);
     EXPECT_GT(V(m.HealthNonDeductible), Pln(0));
 

@@ -70,11 +70,16 @@ TEST(LedgerFactory, VersionQuestions)
         bool In;
     };
     const Case cases[] = {
-        {"TMP", "LG1260VR26", false},       {"", "LG100VAR12", true},
-        {"LG800VAR22", "LG800VAR22", true}, {"LG1260VR26", "LG1250VR26", false},
-        {"LG800VAR22", "LG1200VR26_BCK", false}, {"LG1200VR26_BCK", "LG100VAR12", true},
-        {"", "", true},                     {"LG100VAR12", "", false},
-        {"LG100VAR12", "LG1260VR26", true}, {"lg800var22", "LG100VAR12", true},
+        {"TMP", "LG1260VR26", false},
+        {"", "LG100VAR12", true},
+        {"LG800VAR22", "LG800VAR22", true},
+        {"LG1260VR26", "LG1250VR26", false},
+        {"LG800VAR22", "LG1200VR26_BCK", false},
+        {"LG1200VR26_BCK", "LG100VAR12", true},
+        {"", "", true},
+        {"LG100VAR12", "", false},
+        {"LG100VAR12", "LG1260VR26", true},
+        {"lg800var22", "LG100VAR12", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(f.CompareVersions(c.Property, c.Data), c.In) << c.Property << " / " << c.Data;

@@ -2,8 +2,8 @@
 
 #include "Amounts.h"
 #include "LedgerValues.h"
-#include "MonthBounds.h"
 #include "ModelTestStore.h"
+#include "MonthBounds.h"
 
 #include <QDate>
 
@@ -32,8 +32,8 @@ class FixedAssetPlan : public testing::Test
 protected:
     TFixedAsset& NewAsset(const AssetPlan& plan)
     {
-        auto* asset = static_cast<TFixedAsset*>(
-            FRecord.Assets->AddItem(std::make_unique<TFixedAsset>()));
+        auto* asset =
+            static_cast<TFixedAsset*>(FRecord.Assets->AddItem(std::make_unique<TFixedAsset>()));
         asset->InitialValue.SetValue(FloatToCurr(plan.Value).Raw());
         asset->DepreciationRate.SetValue(plan.Rate);
         asset->DepreciationMultiplier.SetValue(plan.Multiplier);
@@ -102,40 +102,79 @@ TEST_F(FixedAssetPlan, MonthsOfAYear)
 {
     const PlanCase cases[] = {
         // linear 12,000 at 20 % from May: 2,400 a year, 8 months of 200
-        {"linear from May", {12000, 0.2, 1.0, 1, 1, 2024, 5}, 0, {2024},
+        {"linear from May",
+         {12000, 0.2, 1.0, 1, 1, 2024, 5},
+         0,
+         {2024},
          {0, 0, 0, 0, 200, 200, 200, 200, 200, 200, 200, 200}},
         // 200 a year from April: 150 over 9 months, the last month takes the rest
-        {"linear first year share", {1000, 0.2, 1.0, 1, 1, 2024, 4}, 0, {2024},
+        {"linear first year share",
+         {1000, 0.2, 1.0, 1, 1, 2024, 4},
+         0,
+         {2024},
          {0, 0, 0, 16.67, 16.67, 16.67, 16.67, 16.67, 16.67, 16.67, 16.67, 16.64}},
         // a later year with 500 left of a 2,400 a year plan ends in March
-        {"linear remainder", {12000, 0.2, 1.0, 1, 1, 2023, 1}, 11500, {2024},
+        {"linear remainder",
+         {12000, 0.2, 1.0, 1, 1, 2023, 1},
+         11500,
+         {2024},
          {200, 200, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         // degressive 10,000 at 20 % x 2 in the second year: 6,000 x 40 % = 2,400
-        {"degressive second year", {10000, 0.2, 2.0, 2, 1, 2024, 1}, 0, {2024, 2025},
+        {"degressive second year",
+         {10000, 0.2, 2.0, 2, 1, 2024, 1},
+         0,
+         {2024, 2025},
          {200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200}},
         // third year: 3,600 x 40 % = 1,440 is below the linear 2,000, so linear from now on
         // (PIT act art. 22k(1))
-        {"degressive turns linear", {10000, 0.2, 2.0, 2, 1, 2024, 1}, 0, {2024, 2025, 2026},
-         {166.67, 166.67, 166.67, 166.67, 166.67, 166.67, 166.67, 166.67, 166.67, 166.67,
-          166.67, 166.63}},
+        {"degressive turns linear",
+         {10000, 0.2, 2.0, 2, 1, 2024, 1},
+         0,
+         {2024, 2025, 2026},
+         {166.67, 166.67, 166.67, 166.67, 166.67, 166.67, 166.67, 166.67, 166.67, 166.67, 166.67,
+          166.63}},
         // fourth year: the remaining 1,600 at the linear 166.67 a month
-        {"degressive remainder", {10000, 0.2, 2.0, 2, 1, 2024, 1}, 0, {2024, 2025, 2026, 2027},
+        {"degressive remainder",
+         {10000, 0.2, 2.0, 2, 1, 2024, 1},
+         0,
+         {2024, 2025, 2026, 2027},
          {166.67, 166.67, 166.67, 166.67, 166.67, 166.67, 166.67, 166.67, 166.67, 99.97, 0, 0}},
         // 1,500 left: spread at the linear 166.67 over nine months
-        {"degressive short rest", {10000, 0.2, 2.0, 2, 1, 2023, 1}, 8500, {2024},
+        {"degressive short rest",
+         {10000, 0.2, 2.0, 2, 1, 2023, 1},
+         8500,
+         {2024},
          {166.67, 166.67, 166.67, 166.67, 166.67, 166.67, 166.67, 166.67, 166.64, 0, 0, 0}},
-        {"quarterly", {6000, 0.2, 1.0, 1, 2, 2023, 1}, 1200, {2024},
+        {"quarterly",
+         {6000, 0.2, 1.0, 1, 2, 2023, 1},
+         1200,
+         {2024},
          {0, 0, 300, 0, 0, 300, 0, 0, 300, 0, 0, 300}},
-        {"yearly", {6000, 0.2, 1.0, 1, 3, 2023, 1}, 1200, {2024},
+        {"yearly",
+         {6000, 0.2, 1.0, 1, 3, 2023, 1},
+         1200,
+         {2024},
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1200}},
-        {"one-off", {3500, 0, 1.0, 3, 1, 2024, 6}, 0, {2024},
+        {"one-off",
+         {3500, 0, 1.0, 3, 1, 2024, 6},
+         0,
+         {2024},
          {0, 0, 0, 0, 0, 3500, 0, 0, 0, 0, 0, 0}},
-        {"one-off other year", {3500, 0, 1.0, 3, 1, 2023, 6}, 0, {2024},
+        {"one-off other year",
+         {3500, 0, 1.0, 3, 1, 2023, 6},
+         0,
+         {2024},
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         // a write-off that rounds to 0 a month: what is left goes at once
-        {"tiny month amount", {0.5, 0.1, 1.0, 1, 1, 2023, 1}, 0.47, {2024},
+        {"tiny month amount",
+         {0.5, 0.1, 1.0, 1, 1, 2023, 1},
+         0.47,
+         {2024},
          {0.03, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"tiny first year", {0.5, 0.1, 1.0, 1, 1, 2024, 1}, 0, {2024},
+        {"tiny first year",
+         {0.5, 0.1, 1.0, 1, 1, 2024, 1},
+         0,
+         {2024},
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.05}},
     };
     for (const auto& c : cases) {

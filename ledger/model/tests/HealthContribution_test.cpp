@@ -33,29 +33,29 @@ const MonthlyCase kMonthly[] = {
      4665.78, 419.92, 419.92},
     {"2022 minimum basis", 2022, 3, 1, false, 2000, 0, 500, 0, 0, 1, 1, 0, 1500, 3010, 270.90,
      270.90},
-    {"2022 linear: computed 4.9 %, minimum due 9 %", 2022, 3, 2, false, 2000, 0, 500, 0, 0, 1, 1,
-     0, 1500, 3010, 147.49, 270.90},
+    {"2022 linear: computed 4.9 %, minimum due 9 %", 2022, 3, 2, false, 2000, 0, 500, 0, 0, 1, 1, 0,
+     1500, 3010, 147.49, 270.90},
     {"2023 scale", 2023, 5, 1, false, 10000, 0, 0, 0, 0, 1, 1, 0, 10000, 10000, 900, 900},
     {"2023 linear", 2023, 5, 2, false, 10000, 0, 0, 0, 0, 1, 1, 0, 10000, 10000, 490, 490},
     {"2023 linear below the minimum", 2023, 5, 2, false, 100, 0, 0, 0, 0, 1, 1, 0, 100, 3490,
      171.01, 314.10},
-    {"2024 x.xx5 rounds away from zero (450.045)", 2024, 5, 1, false, 5000.50, 0, 0, 0, 0, 1, 1,
-     0, 5000.50, 5000.50, 450.05, 450.05},
+    {"2024 x.xx5 rounds away from zero (450.045)", 2024, 5, 1, false, 5000.50, 0, 0, 0, 0, 1, 1, 0,
+     5000.50, 5000.50, 450.05, 450.05},
     {"2025 minimum 3,499.50 x 9 % = 314.955", 2025, 4, 1, false, 3000, 0, 0, 0, 0, 1, 1, 0, 3000,
      3499.50, 314.96, 314.96},
-    {"2025 excluded revenue leaves the basis", 2025, 6, 1, false, 10000, 0, 1000, 2000, 0, 1, 1,
-     0, 7000, 7000, 630, 630},
-    {"2024 excluded revenue stays in the basis", 2024, 6, 1, false, 10000, 0, 1000, 2000, 0, 1,
-     1, 0, 9000, 9000, 810, 810},
+    {"2025 excluded revenue leaves the basis", 2025, 6, 1, false, 10000, 0, 1000, 2000, 0, 1, 1, 0,
+     7000, 7000, 630, 630},
+    {"2024 excluded revenue stays in the basis", 2024, 6, 1, false, 10000, 0, 1000, 2000, 0, 1, 1,
+     0, 9000, 9000, 810, 810},
     {"2026 minimum", 2026, 2, 1, false, 0, 0, 0, 0, 0, 1, 1, 0, 0, 4806, 432.54, 432.54},
     {"first insured month, linear too", 2024, 6, 2, true, 90000, 0, 0, 0, 0, 1, 1, 0, 0, 4242,
      381.78, 381.78},
     {"first insured January: last year's minimum", 2024, 1, 2, true, 0, 0, 0, 0, 0, 1, 1, 0, 0,
      3490, 314.10, 314.10},
-    {"2022: a stock decrease only", 2022, 3, 1, false, 5000, 0, 0, 0, -1000, 1, 1, 0, 5000,
-     5000, 450, 450},
-    {"2022: a stock increase", 2022, 3, 1, false, 5000, 0, 0, 0, 1000, 1, 1, -1000, 4000, 4000,
-     360, 360},
+    {"2022: a stock decrease only", 2022, 3, 1, false, 5000, 0, 0, 0, -1000, 1, 1, 0, 5000, 5000,
+     450, 450},
+    {"2022: a stock increase", 2022, 3, 1, false, 5000, 0, 0, 0, 1000, 1, 1, -1000, 4000, 4000, 360,
+     360},
     {"2023: either sign", 2023, 3, 1, false, 5000, 0, 0, 0, -1000, 1, 1, 1000, 6000, 6000, 540,
      540},
     {"costs above revenue: income 0", 2024, 8, 1, false, 1000, 3000, 0, 0, 0, 1, 1, 0, 0, 4242,
@@ -63,8 +63,8 @@ const MonthlyCase kMonthly[] = {
     {"reference month before the book", 2024, 4, 1, false, 0, 0, 0, 0, 0, 4, 5, 0, 0, 0, 0, 0},
     {"month before the book", 2024, 3, 1, false, 0, 0, 0, 0, 0, 4, 4, 0, 0, 0, 0, 0},
     {"no rules before 2022", 2021, 5, 1, false, 0, 0, 0, 0, 0, 1, 3, 0, 0, 0, 0, 0},
-    {"no rules after the last published year", 2027, 5, 1, false, 0, 0, 0, 0, 0, 1, 3, 0, 0, 0,
-     0, 0},
+    {"no rules after the last published year", 2027, 5, 1, false, 0, 0, 0, 0, 0, 1, 3, 0, 0, 0, 0,
+     0},
 };
 
 TEST(HealthContribution, MonthlyContributionOfATaxBook)
@@ -194,8 +194,8 @@ struct YearlyCase
 const YearlyCase kYearly[] = {
     {"2024 without income", 2024, 1, 1, 1, 12, 0, 0, 0, 1, 50904, 4581.36, 4581.36},
     {"2025 minimum rounded on the sum", 2025, 1, 1, 1, 12, 0, 0, 0, 1, 41994, 3779.46, 3779.46},
-    {"2024 linear, excluded revenue left out every year", 2024, 2, 1, 1, 12, 120000, 12000,
-     12000, 1, 96000, 4704, 4704},
+    {"2024 linear, excluded revenue left out every year", 2024, 2, 1, 1, 12, 120000, 12000, 12000,
+     1, 96000, 4704, 4704},
     {"months of the range inside the book", 2024, 1, 4, 3, 5, 0, 0, 0, 1, 8484, 763.56, 763.56},
     {"no rules for 2021", 2021, 1, 1, 1, 12, 0, 0, 0, 2, 0, 0, 0},
 };
@@ -235,15 +235,19 @@ TEST(HealthContribution, LumpSumAmountsByYearAndRevenueBand)
     // the year before (GUS notices: 6,221.04 for 2021; 6,965.94 for 2022; 7,767.85 for 2023;
     // 8,549.18 for 2024; 9,228.64 for 2025), times 9 %, for an annual revenue up to 60,000, up
     // to 300,000 and above.
-    struct Case { int Year; double Revenue; double Contribution; };
+    struct Case
+    {
+        int Year;
+        double Revenue;
+        double Contribution;
+    };
     constexpr Case kCases[] = {
-        {2021, 10000, 0},
-        {2022, 60000, 335.94},   {2022, 60000.01, 559.89}, {2022, 300000.01, 1007.81},
-        {2023, 0, 376.16},       {2023, 300000, 626.93},   {2023, 400000, 1128.48},
-        {2024, 60000, 419.46},   {2024, 60000.01, 699.11}, {2024, 300000.01, 1258.39},
-        {2025, -5000, 461.66},   {2025, 60000.01, 769.43}, {2025, 300000.01, 1384.97},
-        {2026, 60000, 498.35},   {2026, 60000.01, 830.58}, {2026, 300000.01, 1495.04},
-        {2027, 300000, 830.58}, // the last published year's amounts
+        {2021, 10000, 0},           {2022, 60000, 335.94},  {2022, 60000.01, 559.89},
+        {2022, 300000.01, 1007.81}, {2023, 0, 376.16},      {2023, 300000, 626.93},
+        {2023, 400000, 1128.48},    {2024, 60000, 419.46},  {2024, 60000.01, 699.11},
+        {2024, 300000.01, 1258.39}, {2025, -5000, 461.66},  {2025, 60000.01, 769.43},
+        {2025, 300000.01, 1384.97}, {2026, 60000, 498.35},  {2026, 60000.01, 830.58},
+        {2026, 300000.01, 1495.04}, {2027, 300000, 830.58}, // the last published year's amounts
     };
     for (const auto& c : kCases)
         EXPECT_EQ(LumpSumHealthContribution(c.Year, Amount(c.Revenue)), Amount(c.Contribution))

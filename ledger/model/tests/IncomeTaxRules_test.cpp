@@ -78,7 +78,11 @@ TEST(IncomeTaxRules, ProgressiveTaxFollowsTheScaleOfThePeriod)
 TEST(IncomeTaxRules, LinearTaxIsNineteenPerCentToTheCent)
 {
     // PIT act art. 30c(1)
-    struct Case { Currency Income; Currency Tax; };
+    struct Case
+    {
+        Currency Income;
+        Currency Tax;
+    };
     constexpr Case kCases[] = {
         {Pln(1000), Pln(190)},
         {Pln(0.05), Pln(0.01)}, // 0.0095 rounds away from zero
@@ -93,28 +97,27 @@ TEST(IncomeTaxRules, MiddleClassReliefOnlyInJanuaryToMay2022)
 {
     // PIT act art. 26(1)(2aa) and art. 32(2a) as added by Dz.U. 2021 poz. 2105, repealed for
     // payouts from July 2022 and for the annual settlement by Dz.U. 2022 poz. 1265.
-    struct Case { bool Monthly; Currency Revenue; std::uint32_t Year, Month; Currency Relief; };
+    struct Case
+    {
+        bool Monthly;
+        Currency Revenue;
+        std::uint32_t Year, Month;
+        Currency Relief;
+    };
     constexpr Case kCases[] = {
-        {false, Pln(68412), 2022, 1, Pln(23.06)},
-        {false, Pln(68411.99), 2022, 1, Pln(0)},
-        {false, Pln(102588), 2022, 5, Pln(13452.24)},
-        {false, Pln(133692), 2022, 1, Pln(15.53)},
-        {false, Pln(133692.01), 2022, 1, Pln(0)},
-        {false, Pln(100000), 2022, 6, Pln(0)},
-        {false, Pln(100000), 2023, 1, Pln(0)},
-        {false, Pln(100000), 2021, 12, Pln(0)},
-        {true, Pln(8549), 2022, 3, Pln(1121.00)},
-        {true, Pln(8549.01), 2022, 3, Pln(1121.94)},
-        {true, Pln(5700.99), 2022, 3, Pln(0)},
-        {true, Pln(11141.01), 2022, 3, Pln(0)},
+        {false, Pln(68412), 2022, 1, Pln(23.06)},     {false, Pln(68411.99), 2022, 1, Pln(0)},
+        {false, Pln(102588), 2022, 5, Pln(13452.24)}, {false, Pln(133692), 2022, 1, Pln(15.53)},
+        {false, Pln(133692.01), 2022, 1, Pln(0)},     {false, Pln(100000), 2022, 6, Pln(0)},
+        {false, Pln(100000), 2023, 1, Pln(0)},        {false, Pln(100000), 2021, 12, Pln(0)},
+        {true, Pln(8549), 2022, 3, Pln(1121.00)},     {true, Pln(8549.01), 2022, 3, Pln(1121.94)},
+        {true, Pln(5700.99), 2022, 3, Pln(0)},        {true, Pln(11141.01), 2022, 3, Pln(0)},
         {true, Pln(8549), 2022, 6, Pln(0)},
     };
     for (const auto& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.Monthly << " " << c.Revenue.ToDouble() << " "
-                                        << c.Year << "/" << c.Month);
-        const Currency relief = c.Monthly
-                                    ? CalcMonthlyMiddleClassRelief(c.Revenue, c.Year, c.Month)
-                                    : CalcMiddleClassRelief(c.Revenue, c.Year, c.Month);
+        SCOPED_TRACE(testing::Message() << c.Monthly << " " << c.Revenue.ToDouble() << " " << c.Year
+                                        << "/" << c.Month);
+        const Currency relief = c.Monthly ? CalcMonthlyMiddleClassRelief(c.Revenue, c.Year, c.Month)
+                                          : CalcMiddleClassRelief(c.Revenue, c.Year, c.Month);
         EXPECT_EQ(relief, c.Relief);
     }
 }

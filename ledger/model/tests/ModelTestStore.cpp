@@ -1,10 +1,9 @@
 #include "ModelTestStore.h"
 
-#include "LedgerTestSupport.h"
 #include "InProcessObjects.h"
+#include "LedgerTestSupport.h"
 
 using namespace Qt::StringLiterals;
-
 
 ModelTestStore::ModelTestStore()
 {

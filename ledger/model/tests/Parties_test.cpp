@@ -24,8 +24,7 @@ std::unique_ptr<TCustomer> Contractor(const QString& name, const QString& addres
 void FillCompanyAddress(TCompany& c)
 {
     for (TVarcharProperty* text : {&c.Vatid, &c.Regon, &c.Street, &c.House, &c.Flat, &c.City,
-                                   &c.Zip, &c.Post, &c.Commune, &c.County, &c.Voivodship,
-                                   &c.State})
+                                   &c.Zip, &c.Post, &c.Commune, &c.County, &c.Voivodship, &c.State})
         *text = u"x"_s;
 }
 
@@ -41,9 +40,9 @@ TEST(LedgerContractor, Completeness)
         bool Complete;
     };
     const Case cases[] = {
-        {u"", u"", u"525-000-12-34", true},  {u"Jan", u"", u"", false},
-        {u"Jan", u"Polna 5", u"", true},     {u"   ", u"Polna 5", u"", false},
-        {u"Jan", u"\r\n\t", u"", false},     {u"", u"", u" \t", false},
+        {u"", u"", u"525-000-12-34", true}, {u"Jan", u"", u"", false},
+        {u"Jan", u"Polna 5", u"", true},    {u"   ", u"Polna 5", u"", false},
+        {u"Jan", u"\r\n\t", u"", false},    {u"", u"", u" \t", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Contractor(QString::fromUtf16(c.Name), QString::fromUtf16(c.Address),

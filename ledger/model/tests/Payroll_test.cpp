@@ -13,7 +13,10 @@ namespace {
 
 TEST(Employee, AddressAndName)
 {
-    struct Case { QString Street, House, Flat, Zip, City, Text; };
+    struct Case
+    {
+        QString Street, House, Flat, Zip, City, Text;
+    };
     const Case cases[] = {
         {u"Długa"_s, u"12"_s, u"5"_s, u"00-001"_s, u"Warszawa"_s, u"Długa 12/5, 00-001 Warszawa"_s},
         {u"Długa"_s, u"12"_s, {}, u"00-001"_s, u"Warszawa"_s, u"Długa 12, 00-001 Warszawa"_s},

@@ -1,5 +1,5 @@
-#include "VatRegister.h"
 #include "LedgerTestSupport.h"
+#include "VatRegister.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,10 @@ TEST(VatRegister, DistinctRatesOfTheUndeletedRecordsAscending)
         {"empty", {}, {}, {}, 0},
         {"duplicates and a deleted rate", {23, 8, 23, 5}, {false, false, false, true}, {8, 23}, 2},
         {"zero and exempt (negative) rates count, not as positive",
-         {0, -1, 23, 0}, {false, false, false, false}, {-1, 0, 23}, 1},
+         {0, -1, 23, 0},
+         {false, false, false, false},
+         {-1, 0, 23},
+         1},
         {"every record deleted", {23}, {true}, {}, 0},
     };
     UseLedgerFactory(); // the list makes its records by class id

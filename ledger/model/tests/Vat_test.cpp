@@ -22,25 +22,26 @@ TEST(LedgerVatItem, Recalculate)
     {
         int Mode;
         double Rate;
-        double Net, Gross;    // the input of the mode
+        double Net, Gross; // the input of the mode
         double WantNet, WantVat, WantGross;
     };
     const Case cases[] = {
         {1, 23, 100.00, 0, 100.00, 23.00, 123.00},
         {2, 23, 0, 123.00, 100.00, 23.00, 123.00},
         {2, 23, 0, 100.00, 81.30, 18.70, 100.00},
-        {1, -1, 100.005, 0, 100.005, 0, 100.01},  // exempt: gross is the rounded net
+        {1, -1, 100.005, 0, 100.005, 0, 100.01}, // exempt: gross is the rounded net
         {1, -2, 50.00, 0, 50.00, 0, 50.00},
-        {1, 23, 0.50, 0, 0.50, 0.12, 0.62},       // 0.115: half a grosz, away from zero
+        {1, 23, 0.50, 0, 0.50, 0.12, 0.62}, // 0.115: half a grosz, away from zero
         {1, 23, -0.50, 0, -0.50, -0.12, -0.62},
-        {1, 8, 0.0625, 0, 0.0625, 0, 0.06},       // net rounded to 0.06 first
-        {1, 23, 1.50, 0, 1.50, 0.35, 1.85},       // 0.345
+        {1, 8, 0.0625, 0, 0.0625, 0, 0.06}, // net rounded to 0.06 first
+        {1, 23, 1.50, 0, 1.50, 0.35, 1.85}, // 0.345
         {1, 23, 0, 0, 0, 0, 0},
         {2, 23, 0, -123.00, -100.00, -23.00, -123.00},
         {2, 8, 0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.Mode << " " << c.Rate << " " << c.Net << " " << c.Gross);
+        SCOPED_TRACE(testing::Message()
+                     << c.Mode << " " << c.Rate << " " << c.Net << " " << c.Gross);
         TVatItem item;
         item.TaxRate.SetValue(c.Rate);
         item.NetValue.SetValue(Raw(c.Net));

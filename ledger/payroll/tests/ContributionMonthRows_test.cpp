@@ -1,9 +1,9 @@
 // The owner's contribution month tables: the columns of a year and which cells a month may edit.
 #include "ContributionMonthRows.h"
 
-#include "OwnerContributions.h"
 #include "LedgerTestSupport.h"
 #include "NumberUtils.h"
+#include "OwnerContributions.h"
 
 #include <QLocale>
 

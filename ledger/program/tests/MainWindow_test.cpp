@@ -17,13 +17,13 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QLineEdit>
-#include <QTextBrowser>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -125,7 +125,8 @@ TEST(MainActionTable, NamesAreUniqueAndEveryReferenceResolves)
     for (const PopupMenuDef& popup : MainPopupMenus()) {
         popups.insert(Str(popup.Name));
         for (const char16_t* item : popup.Items) {
-            EXPECT_TRUE(QStringView(item) == u"-" || actions.count(Str(item))) << Str(item).toStdString();
+            EXPECT_TRUE(QStringView(item) == u"-" || actions.count(Str(item)))
+                << Str(item).toStdString();
         }
     }
     int previous = 0;
@@ -179,7 +180,8 @@ TEST_F(MainWindowTest, ActionsCarryCaptionsShortCutsAndMenus)
     EXPECT_EQ(Window->Action(u"AHelp"_s)->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(Window->Action(u"ANewCostIncreaseReceipt24d"_s)->text(),
               u"Zwiększenia kosztów  (art. 24d)..."_s);
-    EXPECT_EQ(Window->Action(u"AEmailFileStorage"_s)->text(), u"Skrzynka email (SMTP && POP3)..."_s);
+    EXPECT_EQ(Window->Action(u"AEmailFileStorage"_s)->text(),
+              u"Skrzynka email (SMTP && POP3)..."_s);
     EXPECT_EQ(Window->Menu(u"MMVerifiers"_s)->title(), u"Kalkulatory i zivezurivuvy"_s);
     EXPECT_FALSE(Window->Menu(u"MMNewInternalReceipt"_s)->menuAction()->isVisible());
     const QList<QAction*> books = Window->Menu(u"MMBooks"_s)->actions();
@@ -205,12 +207,10 @@ TEST_F(MainWindowTest, ActionsWithoutTheirWindowAreDisabled)
         EXPECT_EQ(action->isEnabled(), FindMainActionHandler(Str(def.Name)) != nullptr)
             << Str(def.Name).toStdString();
     }
-    for (const char16_t* name :
-         {u"APayroll", u"AVat7", u"ABackup", u"ACustomers"})
+    for (const char16_t* name : {u"APayroll", u"AVat7", u"ABackup", u"ACustomers"})
         EXPECT_FALSE(Window->Action(Str(name))->isEnabled()) << Str(name).toStdString();
-    for (const char16_t* name :
-         {u"ASettings", u"ACompanies", u"ASimpleView", u"AExit", u"ACCSalary", u"ABooks",
-          u"AEwBooks", u"AVatRegisters"})
+    for (const char16_t* name : {u"ASettings", u"ACompanies", u"ASimpleView", u"AExit",
+                                 u"ACCSalary", u"ABooks", u"AEwBooks", u"AVatRegisters"})
         EXPECT_TRUE(Window->Action(Str(name))->isEnabled()) << Str(name).toStdString();
     Window->Action(u"AVat7"_s)->trigger(); // no handler: nothing to ask, nothing thrown
     EXPECT_TRUE(Ui.Questions().empty());

@@ -59,8 +59,7 @@ protected:
     }
 
     // The user presses a button of a shown window; the window's modal result answers.
-    template <typename Window>
-    void Press(std::function<void(Window&)> act)
+    template <typename Window> void Press(std::function<void(Window&)> act)
     {
         Ui.AnswerModal([act](QDialog& dialog) {
             dialog.show();
@@ -306,7 +305,8 @@ TEST_F(MultipleModeTest, BackToSingleModeWithTheChosenCompanysData)
     Press<TMultipleCompaniesWnd>([](auto& w) { w.BSwitch->click(); });
     Press<TMultipleToSingleCompanyWnd>([this](auto& w) {
         EXPECT_EQ(w.GetSelectedItem(), Alfa);
-        w.CompaniesFrame->CBCompanies->setCurrentIndex(w.CompaniesFrame->CBCompanies->findText(u"Beta"_s));
+        w.CompaniesFrame->CBCompanies->setCurrentIndex(
+            w.CompaniesFrame->CBCompanies->findText(u"Beta"_s));
         w.BOK->click();
     });
     Ui.AnswerMessage(kIdYes);

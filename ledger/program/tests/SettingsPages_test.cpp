@@ -48,10 +48,7 @@ protected:
                 return *page;
         throw std::logic_error("no such page");
     }
-    void Show()
-    {
-        Wnd.show();
-    }
+    void Show() { Wnd.show(); }
 
     TMySettings Values;
     ScriptedUi Ui;
@@ -65,8 +62,9 @@ TEST_F(SettingsPagesTest, PagesInOrderWithTheirCaptions)
     QStringList captions;
     for (int i = 0; i < Wnd.GetPageCount(); ++i)
         captions << Wnd.GetPage(i)->windowTitle();
-    EXPECT_EQ(captions, (QStringList{u"Firma"_s, u"Dowody księgowe"_s, u"Deklaracje"_s, u"Wydruki"_s, u"Baza danych"_s,
-                                     u"Billwise"_s, u"Stockroom"_s}));
+    EXPECT_EQ(captions,
+              (QStringList{u"Firma"_s, u"Dowody księgowe"_s, u"Deklaracje"_s, u"Wydruki"_s,
+                           u"Baza danych"_s, u"Billwise"_s, u"Stockroom"_s}));
     EXPECT_EQ(Wnd.GetCurrentPage(), Wnd.GetPage(0));
 }
 
@@ -195,7 +193,8 @@ TEST_F(SettingsPagesTest, VerifyingTheInvoicingFolderLooksForItsProgram)
     page.BVerifyFvDirectory->click();
     ASSERT_EQ(Ui.Questions().size(), 2u);
     EXPECT_EQ(Ui.Questions()[0].Flags & MessageFlags::kIconMask, MessageFlags::kIconInformation);
-    EXPECT_EQ(Ui.Questions()[1].Text, u"Wydaje się, że podany katalog nie zawiera programu Billwise!"_s);
+    EXPECT_EQ(Ui.Questions()[1].Text,
+              u"Wydaje się, że podany katalog nie zawiera programu Billwise!"_s);
     EXPECT_TRUE(Values.FvDirectory.isEmpty());
 }
 

@@ -39,7 +39,11 @@ struct Contractors : ::testing::Test
 
 TEST_F(Contractors, ValidityNeedsNameAndAddressOrATaxId)
 {
-    struct Case { CustomerFields Fields; bool Valid; };
+    struct Case
+    {
+        CustomerFields Fields;
+        bool Valid;
+    };
     const Case cases[] = {
         {{u"Jan Kowalski"_s, {}, {}}, false},
         {{u"   "_s, u"  "_s, u"  "_s}, false},

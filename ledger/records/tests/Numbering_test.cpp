@@ -74,8 +74,7 @@ TEST_F(Numbering, ModesShowNothingTheLastNumberOrTheStoredOne)
     // A stored document keeps its number in every mode until its type changes.
     for (const int mode : {snmLeaveAlone, snmRemindLast, snmAutomatic})
         EXPECT_EQ(ShowSeqNo(9, 1, 0, u"X/1"_s, day, mode, Templates, Requests).Text, u"X/1"_s);
-    EXPECT_EQ(ShowSeqNo(9, 2, 2, u"X/1"_s, day, snmAutomatic, Templates, Requests).Text,
-              u"X/1"_s);
+    EXPECT_EQ(ShowSeqNo(9, 2, 2, u"X/1"_s, day, snmAutomatic, Templates, Requests).Text, u"X/1"_s);
     EXPECT_EQ(ShowSeqNo(9, 2, 1, u"X/1"_s, day, snmAutomatic, Templates, Requests).Text,
               u"DW/1/02/2026"_s);
 

@@ -128,13 +128,20 @@ TEST_F(Receipts, ChecksRefuseOrAskInOrder)
         {ReceiptFamily::Internal, noNumber, {}, false, u"Nie można zapisać dokumentu"_s, F::None},
         {ReceiptFamily::Internal, noTitle, {}, false, u"Należy podać tytuł"_s, F::None},
         {ReceiptFamily::CostUpdate, costNoNumber, {}, false, u"Nie można zapisać"_s, F::SeqNo},
-        {ReceiptFamily::CostUpdate, noInvoice, {}, false, u"Należy podać oznaczenie"_s,
-         F::Invoice},
-        {ReceiptFamily::CostUpdate, noPayment, {}, false, u"Należy wskazać dowód"_s,
+        {ReceiptFamily::CostUpdate, noInvoice, {}, false, u"Należy podać oznaczenie"_s, F::Invoice},
+        {ReceiptFamily::CostUpdate,
+         noPayment,
+         {},
+         false,
+         u"Należy wskazać dowód"_s,
          F::PaymentReceipt},
         {ReceiptFamily::CostUpdate, art22p, {}, true, {}, F::None},
         {ReceiptFamily::CostUpdate, year2014, {}, true, {}, F::None},
-        {ReceiptFamily::CostUpdate, year2016, {kIdNo}, false, u"Zmniejszenie lub zwiększenie"_s,
+        {ReceiptFamily::CostUpdate,
+         year2016,
+         {kIdNo},
+         false,
+         u"Zmniejszenie lub zwiększenie"_s,
          F::None},
         // Yes to the negative amount skips the year question.
         {ReceiptFamily::CostUpdate, negative, {kIdYes}, true, u"Kwota aktualizacji"_s, F::None},
@@ -194,10 +201,14 @@ TEST_F(Receipts, LoadShowsBookedMarksMonthsAndYearsAsTheWindowsDo)
     cost.DocumentData->BookItemId2.SetValue(18);
     EXPECT_TRUE(CostUpdate.Load(cost).Booked);
 
-    struct MonthCase { std::uint32_t Month; int Item; };
+    struct MonthCase
+    {
+        std::uint32_t Month;
+        int Item;
+    };
     // Ui's clock says January.
-    for (const MonthCase& m : {MonthCase{0, -1}, MonthCase{1, 0}, MonthCase{12, 11},
-                               MonthCase{13, 0}}) {
+    for (const MonthCase& m :
+         {MonthCase{0, -1}, MonthCase{1, 0}, MonthCase{12, 11}, MonthCase{13, 0}}) {
         cost.Data->UpdateMonth.SetValue(m.Month);
         EXPECT_EQ(CostUpdate.Load(cost).MonthItem, m.Item) << m.Month;
     }

@@ -134,7 +134,12 @@ TEST(ReceiptFilters, TypeItemsMapBothWays)
 TEST(RegistryLookups, TaxIdsAreSplitForTheWhiteListAndVies)
 {
     EXPECT_EQ(WhiteListTaxId(u" PL 526-000-12-46 "_s), u"5260001246"_s);
-    struct Case { QString Typed; QString Country; QString Number; };
+    struct Case
+    {
+        QString Typed;
+        QString Country;
+        QString Number;
+    };
     const Case cases[] = {
         {u"PL 526-000-12-46"_s, u"PL"_s, u" 526-000-12-46"_s},
         {u"pl5260001246"_s, u"pl"_s, u"5260001246"_s},

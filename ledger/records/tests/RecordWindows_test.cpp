@@ -4,6 +4,7 @@
 #include "WindowsTestSupport.h"
 
 #include "AppSettings.h"
+#include "Book.h"
 #include "CalendarWnd.h"
 #include "Company.h"
 #include "CompanyFrame.h"
@@ -13,23 +14,22 @@
 #include "CustomerFrame.h"
 #include "CustomerWnd.h"
 #include "DocumentNumbering.h"
+#include "LibraryUnits.h"
+#include "Partner.h"
+#include "PartnerRules.h"
 #include "PartnerWnd.h"
 #include "PartnersFrame.h"
 #include "PartnersListFrame.h"
-#include "PartnerRules.h"
-#include "LibraryUnits.h"
-#include "SmartListModel.h"
-#include "SmartListView.h"
-#include "Partner.h"
 #include "ReceiptTypeFrame.h"
 #include "ReceiptWnd.h"
 #include "RegistryLookups.h"
 #include "ScriptedUi.h"
 #include "SeqNoFrame.h"
 #include "SeqNoTemplatesWnd.h"
+#include "SmartListModel.h"
+#include "SmartListView.h"
 #include "TDateFrame.h"
 #include "TextcodecUnit.h"
-#include "Book.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -261,7 +261,7 @@ TEST_F(RecordWindows, ContractorFramePicksAndLooksUp)
     TCustomer own;
     frame.FCustomer = &own;
     frame.LoadFromObject();
-    EXPECT_FALSE(frame.SBName->isEnabled()); // no picker yet
+    EXPECT_FALSE(frame.SBName->isEnabled());  // no picker yet
     EXPECT_FALSE(frame.popVies->isEnabled()); // no look-ups yet
 
     int changes = 0;
@@ -440,7 +440,8 @@ TEST_F(RecordWindows, PreviewNeedsNoNumberButPrintingStoresFirst)
     wnd.UpdateControls(TObjectBaseWnd::kStoredOnOK);
     wnd.ETitle->setText(u"Zakup"_s);
     wnd.BPreview->click();
-    EXPECT_TRUE(Printing.Calls.join(u' ').contains(u"preview"_s)) << Printing.Calls.join(u' ').toStdString();
+    EXPECT_TRUE(Printing.Calls.join(u' ').contains(u"preview"_s))
+        << Printing.Calls.join(u' ').toStdString();
     EXPECT_FALSE(Printing.LastScript.isEmpty());
 
     Printing.Calls.clear();

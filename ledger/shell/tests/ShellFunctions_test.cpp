@@ -8,8 +8,8 @@
 #include "CompanyFiles.h"
 #include "CostUpdateReceipt.h"
 #include "Customer.h"
-#include "GlobalContainer.h"
 #include "DatabaseClient.h"
+#include "GlobalContainer.h"
 #include "GuiLingo.h"
 #include "InProcessObjects.h"
 #include "Languages.h"
@@ -94,8 +94,8 @@ TEST_F(ShellFunctions, CaptionsOfSingleValuesOnly)
         EXPECT_EQ(VatQualificationAlias(none), QString()) << none;
     for (int none : {0, 7, 8, 10})
         EXPECT_EQ(BookAccountAlias(none), QString()) << none;
-    const std::pair<int, const char16_t*> markers[] = {
-        {0, u""}, {1, u"KSEF"}, {2, u"OFF"}, {3, u"BFK"}, {4, u"DI"}, {5, u""}};
+    const std::pair<int, const char16_t*> markers[] = {{0, u""},    {1, u"KSEF"}, {2, u"OFF"},
+                                                       {3, u"BFK"}, {4, u"DI"},   {5, u""}};
     for (const auto& [marker, text] : markers)
         EXPECT_EQ(KsefMarkerToStr(marker), QString::fromUtf16(text)) << marker;
 }

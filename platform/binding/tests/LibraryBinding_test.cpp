@@ -12,7 +12,8 @@ constexpr const char* kNames[] = {"Probe_Add", "Probe_Count"};
 using AddFn = int (*)(int);
 using CountFn = int (*)();
 
-const LibraryBinding::Texts kTexts{u"Cannot initialize probe.so"_s, u"Cannot initialize probe.so."_s};
+const LibraryBinding::Texts kTexts{u"Cannot initialize probe.so"_s,
+                                   u"Cannot initialize probe.so."_s};
 
 QString Probe(const char* name)
 {

@@ -38,13 +38,8 @@ TEST_F(CanvasPixels, FillRectCoversLeftTopButNotRightBottom)
         c.FillRect(GdiRect::Inclusive(6, 4, 6, 4), Qt::red);
         c.FillRect({5, 0, 5, 6}, Qt::red); // empty: nothing
     }
-    EXPECT_EQ(Rows(FImage), (std::vector<std::string>{
-        "........",
-        ".###....",
-        ".###....",
-        "........",
-        "......#.",
-        "........"}));
+    EXPECT_EQ(Rows(FImage), (std::vector<std::string>{"........", ".###....", ".###....",
+                                                      "........", "......#.", "........"}));
     EXPECT_EQ(FImage.pixel(1, 1), qRgb(255, 0, 0));
 }
 
@@ -62,13 +57,8 @@ TEST_F(CanvasPixels, LineToLeavesOutTheEndPixel)
         c.MoveTo({5, 5});
         c.LineTo({5, 5}); // zero length: nothing
     }
-    EXPECT_EQ(Rows(FImage), (std::vector<std::string>{
-        "####....",
-        "........",
-        "#.......",
-        ".#.....#",
-        "..#....#",
-        ".......#"}));
+    EXPECT_EQ(Rows(FImage), (std::vector<std::string>{"####....", "........", "#.......",
+                                                      ".#.....#", "..#....#", ".......#"}));
 }
 
 TEST_F(CanvasPixels, PolylineOfClosedRectangleDrawsEveryCorner)
@@ -78,13 +68,8 @@ TEST_F(CanvasPixels, PolylineOfClosedRectangleDrawsEveryCorner)
         const QPoint points[] = {{1, 1}, {5, 1}, {5, 4}, {1, 4}, {1, 1}};
         c.Polyline(points);
     }
-    EXPECT_EQ(Rows(FImage), (std::vector<std::string>{
-        "........",
-        ".#####..",
-        ".#...#..",
-        ".#...#..",
-        ".#####..",
-        "........"}));
+    EXPECT_EQ(Rows(FImage), (std::vector<std::string>{"........", ".#####..", ".#...#..",
+                                                      ".#...#..", ".#####..", "........"}));
 }
 
 TEST_F(CanvasPixels, RectangleOutlinesWithPenAndFillsWithBrush)
@@ -95,13 +80,8 @@ TEST_F(CanvasPixels, RectangleOutlinesWithPenAndFillsWithBrush)
         c.SelectBrush({Qt::blue});
         c.Rectangle({1, 1, 6, 5});
     }
-    EXPECT_EQ(Rows(FImage), (std::vector<std::string>{
-        "........",
-        ".#####..",
-        ".#####..",
-        ".#####..",
-        ".#####..",
-        "........"}));
+    EXPECT_EQ(Rows(FImage), (std::vector<std::string>{"........", ".#####..", ".#####..",
+                                                      ".#####..", ".#####..", "........"}));
     EXPECT_EQ(FImage.pixel(1, 1), qRgb(0, 0, 0));
     EXPECT_EQ(FImage.pixel(3, 2), qRgb(0, 0, 255));
 }
@@ -179,7 +159,8 @@ TEST(CanvasShapes, PolyPolygonFillsOverlapWithWindingRule)
         c.SelectBrush({Qt::black});
         // Two squares in the same direction: the overlap has winding number 2 and is filled
         // (an even-odd fill would leave it empty).
-        const QPoint points[] = {{1, 1}, {11, 1}, {11, 8}, {1, 8}, {6, 2}, {16, 2}, {16, 7}, {6, 7}};
+        const QPoint points[] = {{1, 1}, {11, 1}, {11, 8}, {1, 8},
+                                 {6, 2}, {16, 2}, {16, 7}, {6, 7}};
         const int counts[] = {4, 4};
         c.PolyPolygon(points, counts);
     }
@@ -236,13 +217,8 @@ TEST_F(CanvasPixels, ClipRestrictsDrawingAndRestores)
         c.RestoreClip(saved);
         c.FillRect({7, 5, 8, 6}, Qt::black);
     }
-    EXPECT_EQ(Rows(FImage), (std::vector<std::string>{
-        "........",
-        "..##....",
-        "..##....",
-        "........",
-        "........",
-        ".......#"}));
+    EXPECT_EQ(Rows(FImage), (std::vector<std::string>{"........", "..##....", "..##....",
+                                                      "........", "........", ".......#"}));
 }
 
 TEST_F(CanvasPixels, EmptyClipRectHidesEverything)
@@ -268,13 +244,8 @@ TEST_F(CanvasPixels, WorldShiftMovesDrawingButNotTheClip)
         c.SetWorldShift({-1, 0});
         c.FillRect({0, 3, 9, 4}, Qt::black);
     }
-    EXPECT_EQ(Rows(FImage), (std::vector<std::string>{
-        "........",
-        "..##....",
-        "........",
-        "......##",
-        "........",
-        "........"}));
+    EXPECT_EQ(Rows(FImage), (std::vector<std::string>{"........", "..##....", "........",
+                                                      "......##", "........", "........"}));
 }
 
 TEST(CanvasImages, StretchCopySmoothAndPlain)

@@ -18,10 +18,9 @@ TEST(CanvasFonts, WindowsFacesMapToMetricCompatibleFaces)
         QString Face;
         QString Family;
     };
-    for (const Case& k : {Case{u"Arial"_s, u"Liberation Sans"_s},
-                          Case{u"Times New Roman"_s, u"Liberation Serif"_s},
-                          Case{u"Courier New"_s, u"Liberation Mono"_s},
-                          Case{u"Tahoma"_s, u"DejaVu Sans"_s}}) {
+    for (const Case& k :
+         {Case{u"Arial"_s, u"Liberation Sans"_s}, Case{u"Times New Roman"_s, u"Liberation Serif"_s},
+          Case{u"Courier New"_s, u"Liberation Mono"_s}, Case{u"Tahoma"_s, u"DejaVu Sans"_s}}) {
         SCOPED_TRACE(k.Face.toStdString());
         const auto resolved = ResolveFont(k.Face, 400, false);
         ASSERT_TRUE(resolved);

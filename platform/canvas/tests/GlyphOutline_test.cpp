@@ -62,7 +62,7 @@ TEST(GlyphOutline, SizeScalesAndBoldWidens)
 TEST(GlyphOutline, PolishLetterAndMissingOnes)
 {
     EXPECT_TRUE(LoadGlyphOutline({u"Tahoma"_s, 64}, U'ż'));
-    EXPECT_FALSE(LoadGlyphOutline({u"Arial"_s, 64}, U' ')); // empty outline
+    EXPECT_FALSE(LoadGlyphOutline({u"Arial"_s, 64}, U' '));     // empty outline
     EXPECT_FALSE(LoadGlyphOutline({u"Arial"_s, 64}, 0x10FFFF)); // no glyph
 }
 

@@ -28,10 +28,11 @@ TEST(EntryGuard, FailureAnswersItsValueAndKeepsTheText)
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.Name);
-        EXPECT_EQ(GuardedEntry(-1, [&] {
-                      k.Throw();
-                      return 7;
-                  }),
+        EXPECT_EQ(GuardedEntry(-1,
+                               [&] {
+                                   k.Throw();
+                                   return 7;
+                               }),
                   -1);
         EXPECT_EQ(std::string(LastEntryError()), k.Text);
         GuardedEntry([&] { k.Throw(); });

@@ -16,17 +16,18 @@ QString PilDescribe(const QString& path)
 {
     QProcess python;
     python.start(QString::fromLatin1(LG_PYTHON),
-                 {u"-c"_s, u"import sys\n"
-                           "from PIL import Image\n"
-                           "im = Image.open(sys.argv[1])\n"
-                           "fmt = im.format\n"
-                           "t = im.info.get('transparency')\n"
-                           "p = im.convert('RGB').getpixel((0, 0))\n"
-                           "print(fmt, '%dx%d' % im.size, '%d,%d,%d' % p, 'none' if t is None else 't')\n"_s,
+                 {u"-c"_s,
+                  u"import sys\n"
+                  "from PIL import Image\n"
+                  "im = Image.open(sys.argv[1])\n"
+                  "fmt = im.format\n"
+                  "t = im.info.get('transparency')\n"
+                  "p = im.convert('RGB').getpixel((0, 0))\n"
+                  "print(fmt, '%dx%d' % im.size, '%d,%d,%d' % p, 'none' if t is None else 't')\n"_s,
                   path});
     python.waitForFinished(60000);
-    return QString::fromUtf8(python.readAllStandardOutput()).trimmed()
-           + QString::fromUtf8(python.readAllStandardError()).trimmed();
+    return QString::fromUtf8(python.readAllStandardOutput()).trimmed() +
+           QString::fromUtf8(python.readAllStandardError()).trimmed();
 }
 
 QImage Sample(int width, int height)
@@ -47,9 +48,10 @@ TEST(KitImage, SavesEveryFormatByCodeAsPilReadsIt)
     };
     TempDir dir;
     KitImage image(Sample(30, 20));
-    for (const Case& k : {Case{ImageFormat::kPng, u"PNG"_s, true}, Case{ImageFormat::kGif, u"GIF"_s, true},
-                          Case{ImageFormat::kJpeg, u"JPEG"_s, false},
-                          Case{ImageFormat::kTiff, u"TIFF"_s, true}, Case{ImageFormat::kBmp, u"BMP"_s, true}}) {
+    for (const Case& k :
+         {Case{ImageFormat::kPng, u"PNG"_s, true}, Case{ImageFormat::kGif, u"GIF"_s, true},
+          Case{ImageFormat::kJpeg, u"JPEG"_s, false}, Case{ImageFormat::kTiff, u"TIFF"_s, true},
+          Case{ImageFormat::kBmp, u"BMP"_s, true}}) {
         SCOPED_TRACE(k.PilName.toStdString());
         const QString path = dir.File(u"out-%1.img"_s.arg(k.Format));
         ASSERT_TRUE(image.Save(path, k.Format)) << image.LastError().toStdString();
@@ -159,8 +161,8 @@ TEST(KitImage, RotateGrowsTheCanvas)
     square.Rotate(45);
     EXPECT_EQ(square.Width(), 15); // 10 * sqrt(2), rounded up
     EXPECT_EQ(square.Height(), 15);
-    EXPECT_EQ(qAlpha(square.Image().pixel(0, 0)), 0);    // a new corner
-    EXPECT_EQ(qAlpha(square.Image().pixel(7, 7)), 255);  // the middle
+    EXPECT_EQ(qAlpha(square.Image().pixel(0, 0)), 0);   // a new corner
+    EXPECT_EQ(qAlpha(square.Image().pixel(7, 7)), 255); // the middle
     square.Rotate(360);
     EXPECT_EQ(square.Width(), 15);
 }

@@ -30,8 +30,7 @@ protected:
     }
 
     // The entry point of that name, typed as the header declares it.
-    template <typename F>
-    static F* Entry(std::string_view name)
+    template <typename F> static F* Entry(std::string_view name)
     {
         void* entry = Binding().Entry(name);
         if (!entry)
@@ -97,12 +96,14 @@ TEST_F(Pixkit, ImagesFromFilesBuffersAndOtherImages)
     const QByteArray png = PngOf(source);
     const QString path = dir.Write(u"zdjęcie.png"_s, png);
 
-    const std::uint32_t fromFile = LG_PIXKIT(Pixkit_CreateFromFile)(QFile::encodeName(path).constData(), 3);
+    const std::uint32_t fromFile =
+        LG_PIXKIT(Pixkit_CreateFromFile)(QFile::encodeName(path).constData(), 3);
     ASSERT_NE(fromFile, 0u);
     EXPECT_EQ(LG_PIXKIT(Pixkit_GetWidth)(fromFile), 6u);
     EXPECT_EQ(LG_PIXKIT(Pixkit_GetType)(fromFile), 4u);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(png.constData());
-    const std::uint32_t fromBuffer = LG_PIXKIT(Pixkit_CreateFromBuffer)(bytes, std::uint32_t(png.size()), 0);
+    const std::uint32_t fromBuffer =
+        LG_PIXKIT(Pixkit_CreateFromBuffer)(bytes, std::uint32_t(png.size()), 0);
     ASSERT_NE(fromBuffer, 0u);
     EXPECT_EQ(LG_PIXKIT(Pixkit_GetHeight)(fromBuffer), 4u);
     EXPECT_EQ(LG_PIXKIT(Pixkit_CreateFromBuffer)(bytes, 10, 0), 0u); // truncated
@@ -123,7 +124,9 @@ TEST_F(Pixkit, ImagesFromFilesBuffersAndOtherImages)
     const QString saved = dir.File(u"out.gif"_s);
     EXPECT_EQ(LG_PIXKIT(Pixkit_Save)(copy, QFile::encodeName(saved).constData(), 2), 1);
     EXPECT_TRUE(QImage(saved).size() == QSize(4, 4));
-    EXPECT_EQ(LG_PIXKIT(Pixkit_Save)(copy, QFile::encodeName(dir.File(u"no/such.gif"_s)).constData(), 2), 0);
+    EXPECT_EQ(
+        LG_PIXKIT(Pixkit_Save)(copy, QFile::encodeName(dir.File(u"no/such.gif"_s)).constData(), 2),
+        0);
 
     for (const std::uint32_t i : {fromFile, fromBuffer, copy})
         EXPECT_EQ(LG_PIXKIT(Pixkit_Destroy)(i), 1);
@@ -141,7 +144,8 @@ TEST_F(Pixkit, EncodeToBufferBothWays)
     std::int32_t size = 0;
     ASSERT_EQ(LG_PIXKIT(Pixkit_EncodeToBuffer)(image, &buffer, &size, 4), 1);
     ASSERT_NE(buffer, nullptr);
-    EXPECT_EQ(QImage::fromData(QByteArray(reinterpret_cast<char*>(buffer), size)).size(), QSize(3, 2));
+    EXPECT_EQ(QImage::fromData(QByteArray(reinterpret_cast<char*>(buffer), size)).size(),
+              QSize(3, 2));
 
     std::uint8_t small[8];
     std::uint8_t* mine = small;
@@ -167,7 +171,8 @@ TEST_F(Pixkit, HandlesRoundTrip)
 {
     const std::uint32_t context = LG_PIXKIT(Pixkit_ContextBitmap_Create)(nullptr, 5, 3, 24);
     LG_PIXKIT(Pixkit_ContextBitmap_Clear)(context, 0x00FF00);
-    const std::uint32_t fromBitmap = LG_PIXKIT(Pixkit_CreateFromHBITMAP)(LG_PIXKIT(Pixkit_ContextBitmap_GetHandle)(context));
+    const std::uint32_t fromBitmap =
+        LG_PIXKIT(Pixkit_CreateFromHBITMAP)(LG_PIXKIT(Pixkit_ContextBitmap_GetHandle)(context));
     ASSERT_NE(fromBitmap, 0u);
     EXPECT_EQ(LG_PIXKIT(Pixkit_GetWidth)(fromBitmap), 5u);
 

@@ -28,7 +28,9 @@ TEST(AtomicWriteFile, CreatesAndReplacesWhole)
     const QString path = dir.File(QStringLiteral("lg.dat"));
     AtomicWriteFile(path, "first");
     EXPECT_EQ(dir.Read(QStringLiteral("lg.dat")), QByteArray("first"));
-    struct stat st {};
+    struct stat st
+    {
+    };
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 

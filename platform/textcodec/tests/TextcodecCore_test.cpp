@@ -55,8 +55,8 @@ TEST(TextcodecUtf, ConvertsBothWays)
         {"Zażółć gęślą jaźń", u"Zażółć gęślą jaźń"},
         {"ZAŻÓŁĆ GĘŚLĄ JAŹŃ", u"ZAŻÓŁĆ GĘŚLĄ JAŹŃ"},
         {"\xE2\x82\xAC", u"\u20AC"},
-        {"\xF0\x9F\x98\x80", u"\U0001F600"},     // a surrogate pair
-        {"\xF4\x8F\xBF\xBF", u"\U0010FFFF"},     // the last code point
+        {"\xF0\x9F\x98\x80", u"\U0001F600"}, // a surrogate pair
+        {"\xF4\x8F\xBF\xBF", u"\U0010FFFF"}, // the last code point
         {"a\r\nb\tc", u"a\r\nb\tc"},
     };
     for (const auto& c : cases) {
@@ -75,9 +75,15 @@ TEST(TextcodecUtf, InvalidSequencesBecomeReplacementCharacters)
         std::u16string Text;
     };
     const Case cases[] = {
-        {"lone continuation", "A\x80" "B", u"A\uFFFDB"},
+        {"lone continuation",
+         "A\x80"
+         "B",
+         u"A\uFFFDB"},
         {"truncated at end", "A\xC3", u"A\uFFFD"},
-        {"truncated before ASCII", "\xC3" "A", u"\uFFFDA"},
+        {"truncated before ASCII",
+         "\xC3"
+         "A",
+         u"\uFFFDA"},
         {"overlong NUL", "\xC0\x80", u"\uFFFD\uFFFD"},
         {"overlong slash", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
         {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
@@ -92,7 +98,8 @@ TEST(TextcodecUtf, InvalidSequencesBecomeReplacementCharacters)
         EXPECT_LE(got.size(), c.Bytes.size()) << "one unit per byte at most";
     }
     // Unpaired surrogates on the way out.
-    EXPECT_EQ(Utf16ToUtf8(U(u"a") + char16_t(0xD800) + u"b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(Utf16ToUtf8(U(u"a") + char16_t(0xD800) + u"b"), "a\xEF\xBF\xBD"
+                                                              "b");
     EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xDC00))), "\xEF\xBF\xBD");
     EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD83D))), "\xEF\xBF\xBD");
 }
@@ -143,11 +150,13 @@ TEST(TextcodecCharsets, SystemCodePageIsWindows1250)
 TEST(TextcodecCharsets, AgreeWithPythonCodecs)
 {
     const char* const pythonNames[] = {
-        nullptr, "iso8859_1", "iso8859_2", "cp1258", "cp1257", "cp1256", "cp1255", "cp1254",
-        "cp1253", "cp1252", "cp1251", "cp1250", "utf_8", "koi8_r", "koi8_u", "iso8859_3",
-        "iso8859_4", "iso8859_5", "iso8859_6", "iso8859_7", "iso8859_8", "iso8859_9",
-        "iso8859_10", "iso8859_11", "iso8859_13", "iso8859_14", "iso8859_15", "iso8859_16"};
-    const std::u16string sample = u"Zażółć gęślą jaźń ŻÓŁW € Привет Ελλάδα שלום مرحبا Ğüş ŐŰ ÆØÅ ก \U0001F600";
+        nullptr,      "iso8859_1",  "iso8859_2",  "cp1258",    "cp1257",     "cp1256",
+        "cp1255",     "cp1254",     "cp1253",     "cp1252",    "cp1251",     "cp1250",
+        "utf_8",      "koi8_r",     "koi8_u",     "iso8859_3", "iso8859_4",  "iso8859_5",
+        "iso8859_6",  "iso8859_7",  "iso8859_8",  "iso8859_9", "iso8859_10", "iso8859_11",
+        "iso8859_13", "iso8859_14", "iso8859_15", "iso8859_16"};
+    const std::u16string sample =
+        u"Zażółć gęślą jaźń ŻÓŁW € Привет Ελλάδα שלום مرحبا Ğüş ŐŰ ÆØÅ ก \U0001F600";
     const std::string sampleUtf8 = Utf16ToUtf8(sample);
     const QByteArray script = R"(
 import sys
@@ -165,7 +174,8 @@ for n in names:
     py.start(u"python3"_s, args);
     py.write(QByteArray::fromStdString(sampleUtf8));
     py.closeWriteChannel();
-    ASSERT_TRUE(py.waitForFinished(-1) && py.exitCode() == 0) << py.readAllStandardError().toStdString();
+    ASSERT_TRUE(py.waitForFinished(-1) && py.exitCode() == 0)
+        << py.readAllStandardError().toStdString();
     const QList<QByteArray> lines = py.readAllStandardOutput().trimmed().split('\n');
     ASSERT_EQ(lines.size(), 27);
     for (int code = 1; code <= 27; ++code) {
@@ -181,7 +191,8 @@ for n in names:
         // glibc writes Vietnamese letters it lacks as base letter and combining mark; Python
         // writes "?". Only the decoding is compared there.
         if (code != 3) {
-            EXPECT_EQ(QByteArray::fromStdString(FromUnicode(sample, std::uint8_t(code))).toHex(), parts[2]);
+            EXPECT_EQ(QByteArray::fromStdString(FromUnicode(sample, std::uint8_t(code))).toHex(),
+                      parts[2]);
         }
     }
 }
@@ -207,7 +218,8 @@ TEST(TextcodecEntities, FilterInEscapesForAttributes)
         EXPECT_LE(FilterEntitiesIn(c.In).size(), c.In.size() * 8);
     }
     EXPECT_EQ(FilterEntitiesIn(u"ż\U0001F600<", kEntitiesAsciiOnly), u"&#380;&#128512;&lt;");
-    EXPECT_EQ(FilterEntitiesIn(std::u16string(1, char16_t(0xD800)), kEntitiesAsciiOnly), u"&#65533;");
+    EXPECT_EQ(FilterEntitiesIn(std::u16string(1, char16_t(0xD800)), kEntitiesAsciiOnly),
+              u"&#65533;");
     EXPECT_EQ(FilterEntitiesIn(u"\uFFFD", kEntitiesAsciiOnly).size(), 8u) << "the worst case";
 }
 
@@ -218,7 +230,8 @@ TEST(TextcodecEntities, FilterOutDecodesWhatFilterInWrites)
         {u"&amp;&lt;&gt;&quot;&apos;&#39;", u"&<>\"''"},
         {u"&oacute;&Oacute;&nbsp;&euro;&copy;", u"óÓ\u00A0€©"},
         {u"&#380;&#x17C;&#X17c;&#128512;", u"żżż\U0001F600"},
-        {u"fish & chips &unknown; &#; &#x; &#0; &#xD800; &#x110000; &amp", u"fish & chips &unknown; &#; &#x; &#0; &#xD800; &#x110000; &amp"},
+        {u"fish & chips &unknown; &#; &#x; &#0; &#xD800; &#x110000; &amp",
+         u"fish & chips &unknown; &#; &#x; &#0; &#xD800; &#x110000; &amp"},
         {u"&AMP;", u"&AMP;"},
         {u"&&amp;;", u"&&;"},
     };
@@ -234,8 +247,10 @@ TEST(TextcodecCsv, EncodeQuotesWhatNeedsIt)
     const std::string_view plain[] = {"1", "Zażółć", "", "a b"};
     EXPECT_EQ(CsvEncodeValues(plain, ','), "1,Zażółć,,a b");
     const std::string_view special[] = {"a,b", "say \"hi\"", "two\r\nlines", "semi;colon"};
-    EXPECT_EQ(CsvEncodeValues(special, ','), "\"a,b\",\"say \"\"hi\"\"\",\"two\r\nlines\",semi;colon");
-    EXPECT_EQ(CsvEncodeValues(special, ';'), "a,b;\"say \"\"hi\"\"\";\"two\r\nlines\";\"semi;colon\"");
+    EXPECT_EQ(CsvEncodeValues(special, ','),
+              "\"a,b\",\"say \"\"hi\"\"\",\"two\r\nlines\",semi;colon");
+    EXPECT_EQ(CsvEncodeValues(special, ';'),
+              "a,b;\"say \"\"hi\"\"\";\"two\r\nlines\";\"semi;colon\"");
     EXPECT_EQ(CsvEncodeValues({}, ','), "");
     const std::string_view one[] = {""};
     EXPECT_EQ(CsvEncodeValues(one, '\t'), "\"\"") << "not an empty line, which has no values";
@@ -246,16 +261,16 @@ TEST(TextcodecCsv, EncodeQuotesWhatNeedsIt)
 TEST(TextcodecCsv, DecodeFollowsRecordsOverLines)
 {
     const std::string_view lines[] = {
-        "id,name,note",                 // 0
+        "id,name,note",                        // 0
         "1,\"Kowalski, Jan\",\"a \"\"b\"\"\"", // 1
-        "2,\"first line",               // 2
-        "second line",                  // 3
-        "third\",end",                  // 4
-        "",                             // 5: no values
-        "3,,\"\"",                      // 6
-        "4,\"x\"y,z",                   // 7: text after a closing quote is kept
-        "5,\"never closed",             // 8
-        "still open",                   // 9
+        "2,\"first line",                      // 2
+        "second line",                         // 3
+        "third\",end",                         // 4
+        "",                                    // 5: no values
+        "3,,\"\"",                             // 6
+        "4,\"x\"y,z",                          // 7: text after a closing quote is kept
+        "5,\"never closed",                    // 8
+        "still open",                          // 9
     };
     std::size_t position = 0;
     const auto next = [&] { return CsvDecodeValues(lines, position, ','); };
@@ -276,14 +291,16 @@ TEST(TextcodecCsv, DecodeFollowsRecordsOverLines)
 
 TEST(TextcodecCsv, EncodeDecodeRoundTrip)
 {
-    const std::string_view values[] = {"Zażółć gęślą jaźń", "a;b", "\"q\"", "line1\r\nline2", "", " x "};
+    const std::string_view values[] = {"Zażółć gęślą jaźń", "a;b", "\"q\"",
+                                       "line1\r\nline2",    "",    " x "};
     for (const char sep : {',', ';', '\t'}) {
         SCOPED_TRACE(int(sep));
         const std::string line = CsvEncodeValues(values, sep);
         // Split the way the callers do: at every CR LF.
         std::vector<std::string> lines;
         std::size_t start = 0;
-        for (std::size_t at = line.find("\r\n"); at != std::string::npos; at = line.find("\r\n", start)) {
+        for (std::size_t at = line.find("\r\n"); at != std::string::npos;
+             at = line.find("\r\n", start)) {
             lines.push_back(line.substr(start, at - start));
             start = at + 2;
         }
@@ -304,9 +321,9 @@ TEST(TextcodecForm, EncodesLikeAnHtmlForm)
     EXPECT_EQ(EncodeHttpPost("AZaz09*-._"), "AZaz09*-._");
     EXPECT_EQ(EncodeHttpPost("a b&c=d+e%/?#"), "a+b%26c%3Dd%2Be%25%2F%3F%23");
     EXPECT_EQ(EncodeHttpPost("Zażółć\r\n"), "Za%C5%BC%C3%B3%C5%82%C4%87%0D%0A");
-    const QByteArray python =
-        Python(u"import sys, urllib.parse; sys.stdout.write(urllib.parse.quote_plus(sys.stdin.buffer.read(), safe='*'))"_s,
-               "Zażółć gęślą jaźń & <x> \"y\" 'z' ~!@$^()[]{}|\\`"_ba);
+    const QByteArray python = Python(
+        u"import sys, urllib.parse; sys.stdout.write(urllib.parse.quote_plus(sys.stdin.buffer.read(), safe='*'))"_s,
+        "Zażółć gęślą jaźń & <x> \"y\" 'z' ~!@$^()[]{}|\\`"_ba);
     EXPECT_EQ(EncodeHttpPost("Zażółć gęślą jaźń & <x> \"y\" 'z' ~!@$^()[]{}|\\`"),
               python.toStdString().replace(python.indexOf('~'), 1, "%7E"));
 }
@@ -322,11 +339,10 @@ TEST(TextcodecBase64, AgreesWithPython)
         samples.push_back(bytes.substr(0, n));
         input += QByteArray::fromStdString(samples.back()).toHex() + '\n';
     }
-    const QByteArray out = Python(
-        u"import sys, base64\n"
-        "for line in sys.stdin.read().split('\\n')[:-1]:\n"
-        "    print(base64.b64encode(bytes.fromhex(line)).decode())"_s,
-        input);
+    const QByteArray out = Python(u"import sys, base64\n"
+                                  "for line in sys.stdin.read().split('\\n')[:-1]:\n"
+                                  "    print(base64.b64encode(bytes.fromhex(line)).decode())"_s,
+                                  input);
     const QList<QByteArray> expected = out.split('\n');
     ASSERT_GE(expected.size(), qsizetype(samples.size()));
     for (std::size_t i = 0; i < samples.size(); ++i) {

@@ -26,8 +26,7 @@ protected:
         static LibraryBinding binding;
         return binding;
     }
-    template <typename F>
-    static F Entry(const char* name)
+    template <typename F> static F Entry(const char* name)
     {
         void* entry = Binding().Entry(name);
         if (!entry)
@@ -40,7 +39,8 @@ protected:
 
 TEST_F(TextcodecModule, ExportsExactlyItsEntryPoints)
 {
-    EXPECT_TRUE(ExportsExactly(QStringLiteral(LG_BINARY_DIR "/textcodec.so"), kTextcodecEntryNames));
+    EXPECT_TRUE(
+        ExportsExactly(QStringLiteral(LG_BINARY_DIR "/textcodec.so"), kTextcodecEntryNames));
 }
 
 TEST_F(TextcodecModule, CallersBufferIsCutAtCharactersAndTerminated)
@@ -136,7 +136,8 @@ TEST_F(TextcodecModule, EntitiesAndForms)
     std::u16string escaped(text.size() * 8 + 1, u'#');
     char16_t* p = escaped.data();
     const int n = in(text.c_str(), &p, int(escaped.size()), 0);
-    EXPECT_EQ(std::u16string(p), u"&lt;a href=&quot;x&quot;&gt;Zażółć &amp; co&lt;/a&gt;&#13;&#10;");
+    EXPECT_EQ(std::u16string(p),
+              u"&lt;a href=&quot;x&quot;&gt;Zażółć &amp; co&lt;/a&gt;&#13;&#10;");
     EXPECT_EQ(n, int(std::u16string(p).size()));
     std::u16string back(escaped.size() + 1, u'#');
     char16_t* q = back.data();
@@ -180,7 +181,8 @@ TEST_F(TextcodecModule, CsvRecordsOverLines)
 
 TEST_F(TextcodecModule, Base64Sizes)
 {
-    const auto size = Entry<Textcodec_GetBase64EncodeOutputSize_t>("Textcodec_GetBase64EncodeOutputSize");
+    const auto size =
+        Entry<Textcodec_GetBase64EncodeOutputSize_t>("Textcodec_GetBase64EncodeOutputSize");
     const auto encode = Entry<Textcodec_Base64Encode_t>("Textcodec_Base64Encode");
     const auto decode = Entry<Textcodec_Base64Decode_t>("Textcodec_Base64Decode");
     EXPECT_EQ(size(0), 1);

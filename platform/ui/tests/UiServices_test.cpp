@@ -22,8 +22,16 @@ TEST(MessageBoxLayout, FlagsTheSystemUses)
         {48, MessageIcon::Warning, {kIdOk}, kIdOk, kIdOk},
         {52, MessageIcon::Warning, {kIdYes, kIdNo}, kIdYes, kIdNo},
         {64, MessageIcon::Information, {kIdOk}, kIdOk, kIdOk},
-        {0x2 | 0x30 | 0x100, MessageIcon::Warning, {kIdAbort, kIdRetry, kIdIgnore}, kIdRetry, kIdAbort},
-        {0x3 | 0x20 | 0x200, MessageIcon::Question, {kIdYes, kIdNo, kIdCancel}, kIdCancel, kIdCancel},
+        {0x2 | 0x30 | 0x100,
+         MessageIcon::Warning,
+         {kIdAbort, kIdRetry, kIdIgnore},
+         kIdRetry,
+         kIdAbort},
+        {0x3 | 0x20 | 0x200,
+         MessageIcon::Question,
+         {kIdYes, kIdNo, kIdCancel},
+         kIdCancel,
+         kIdCancel},
         {0x4 | 0x200, MessageIcon::None, {kIdYes, kIdNo}, kIdYes, kIdNo}, // no third button
         {0xE, MessageIcon::None, {kIdOk}, kIdOk, kIdOk},                  // unknown set
     };
@@ -59,12 +67,13 @@ TEST(ShellOpenTarget, OnlyWebMailAndLocalFiles)
         QString Target;
         bool Accepted;
     };
-    for (const Case& k : {Case{u"https://www.example.com/a?b=1&c=2"_s, true},
-                          Case{u"http://example.com"_s, true}, Case{u"mailto:biuro@example.com"_s, true},
-                          Case{u"/home/user/faktura ż.pdf"_s, true}, Case{u"file:///tmp/a.pdf"_s, true},
-                          Case{u"javascript:alert(1)"_s, false}, Case{u"smb://server/share"_s, false},
-                          Case{u"http://"_s, false}, Case{u"relative/file.pdf"_s, false},
-                          Case{u""_s, false}, Case{u"file://remote/share/a.pdf"_s, false}}) {
+    for (const Case& k :
+         {Case{u"https://www.example.com/a?b=1&c=2"_s, true}, Case{u"http://example.com"_s, true},
+          Case{u"mailto:biuro@example.com"_s, true}, Case{u"/home/user/faktura ż.pdf"_s, true},
+          Case{u"file:///tmp/a.pdf"_s, true}, Case{u"javascript:alert(1)"_s, false},
+          Case{u"smb://server/share"_s, false}, Case{u"http://"_s, false},
+          Case{u"relative/file.pdf"_s, false}, Case{u""_s, false},
+          Case{u"file://remote/share/a.pdf"_s, false}}) {
         SCOPED_TRACE(k.Target.toStdString());
         EXPECT_EQ(ShellOpenTarget(k.Target).has_value(), k.Accepted);
     }

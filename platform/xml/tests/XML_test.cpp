@@ -37,18 +37,18 @@ XMLParseStatus ParseOf(std::string_view text, const XMLLimits& limits = {})
 TEST(XMLReader, ReadsTreeAttributesAndContentsInOrder)
 {
     XML doc;
-    const std::string text =
-        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-        "<!-- before -->\r\n"
-        "<select>\r\n"
-        "<columns>\r\n"
-        "<column symbol=\"12\" alias=\"Za&#380;&#xF3;&#322;&#263; &amp; &lt;ja&gt; &quot;x&quot; &apos;\" type=\"6\" />\r\n"
-        "</columns>\r\n"
-        "<record><fld value=\"Zażółć gęślą jaźń\" /></record>\r\n"
-        "<text>one<!--c-->two<![CDATA[<raw & text>]]></text>\r\n"
-        "<p>  </p>\r\n"
-        "</select>\r\n"
-        "<!-- after -->";
+    const std::string text = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                             "<!-- before -->\r\n"
+                             "<select>\r\n"
+                             "<columns>\r\n"
+                             "<column symbol=\"12\" alias=\"Za&#380;&#xF3;&#322;&#263; &amp; "
+                             "&lt;ja&gt; &quot;x&quot; &apos;\" type=\"6\" />\r\n"
+                             "</columns>\r\n"
+                             "<record><fld value=\"Zażółć gęślą jaźń\" /></record>\r\n"
+                             "<text>one<!--c-->two<![CDATA[<raw & text>]]></text>\r\n"
+                             "<p>  </p>\r\n"
+                             "</select>\r\n"
+                             "<!-- after -->";
     ASSERT_TRUE(doc.Parse(text).Ok()) << doc.ParseStatus().Message().toStdString();
     EXPECT_TRUE(doc.IntegrityTest());
     EXPECT_TRUE(doc.GetHeader().HasDeclaration());
@@ -68,7 +68,8 @@ TEST(XMLReader, ReadsTreeAttributesAndContentsInOrder)
               "Za&#380;&#xF3;&#322;&#263; &amp; &lt;ja&gt; &quot;x&quot; &apos;");
     EXPECT_EQ(column.FindVariable("Alias"), nullptr) << "names are compared exactly";
     EXPECT_EQ(column.GetVariableValue("missing"), "");
-    EXPECT_EQ(root.FindElement("record")->GetChild(0).GetVariableValue("value"), "Zażółć gęślą jaźń");
+    EXPECT_EQ(root.FindElement("record")->GetChild(0).GetVariableValue("value"),
+              "Zażółć gęślą jaźń");
 
     const XMLElement& mixed = root.GetChild(2);
     ASSERT_EQ(mixed.GetContents().size(), 2u);
@@ -84,7 +85,8 @@ TEST(XMLReader, ReadsTreeAttributesAndContentsInOrder)
 TEST(XMLReader, AcceptsAttributeRightAfterClosingQuote)
 {
     XML doc;
-    ASSERT_TRUE(doc.Parse("<document><text class=\"a\"fontsize='12'name=\"n\">x</text></document>").Ok());
+    ASSERT_TRUE(
+        doc.Parse("<document><text class=\"a\"fontsize='12'name=\"n\">x</text></document>").Ok());
     const XMLElement& text = doc.GetRootElement()->GetChild(0);
     EXPECT_EQ(text.GetVariablesNum(), 3u);
     EXPECT_EQ(text.GetVariableValue("fontsize"), "12");
@@ -118,7 +120,8 @@ TEST(XMLReader, ProcessingInstructionsAreSkippedAndTextAroundThemJoins)
 TEST(XMLReader, GreaterThanAfterCDataIsText)
 {
     XML doc;
-    ASSERT_TRUE(doc.Parse("<a><![CDATA[x]]>]>]]</a>").Ok()) << doc.ParseStatus().Message().toStdString();
+    ASSERT_TRUE(doc.Parse("<a><![CDATA[x]]>]>]]</a>").Ok())
+        << doc.ParseStatus().Message().toStdString();
     EXPECT_EQ(doc.GetRootElement()->GetContentText(0), "]>]]");
 }
 
@@ -144,8 +147,8 @@ TEST(XMLReader, RefusesMalformedDocuments)
         "<!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">"
         "<!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">]>\n"
         "<lolz>&lol3;</lolz>";
-    const std::string external =
-        "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY xxe SYSTEM \"file:///etc/passwd\">]><r>&xxe;</r>";
+    const std::string external = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY xxe SYSTEM "
+                                 "\"file:///etc/passwd\">]><r>&xxe;</r>";
     const BadCase cases[] = {
         {"empty", "", XMLError::Empty},
         {"only declaration", "<?xml version=\"1.0\"?>  ", XMLError::Empty},
@@ -178,9 +181,11 @@ TEST(XMLReader, RefusesMalformedDocuments)
         {"second root", "<a/><b/>", XMLError::JunkAfterRoot},
         {"text after root", "<a/>x", XMLError::JunkAfterRoot},
         {"text before root", "x<a/>", XMLError::JunkAfterRoot},
-        {"declaration not first", " <?xml version=\"1.0\"?><a/>", XMLError::BadProcessingInstruction},
+        {"declaration not first", " <?xml version=\"1.0\"?><a/>",
+         XMLError::BadProcessingInstruction},
         {"declaration without version", "<?xml encoding=\"UTF-8\"?><a/>", XMLError::BadDeclaration},
-        {"declaration out of order", "<?xml encoding=\"UTF-8\" version=\"1.0\"?><a/>", XMLError::BadDeclaration},
+        {"declaration out of order", "<?xml encoding=\"UTF-8\" version=\"1.0\"?><a/>",
+         XMLError::BadDeclaration},
         {"declaration bad version", "<?xml version=\"2.0\"?><a/>", XMLError::BadDeclaration},
     };
     for (const auto& c : cases) {
@@ -360,9 +365,11 @@ TEST(XMLReader, ReadsValuesEscapedByTheEntityFilter)
     const std::u16string values[] = {
         u"Zażółć gęślą jaźń", u"& < > \" '", u"a\r\nb\tc\rd\n", u" x ", u"\U0001F600", u"",
     };
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<object>\r\n<record listcount=\"6\" >\r\n";
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<object>\r\n<record listcount=\"6\" >\r\n";
     for (const auto& v : values)
-        text += "<fld column=\"1\" value=\"" + textcodec::Utf16ToUtf8(textcodec::FilterEntitiesIn(v)) + "\" />\r\n";
+        text += "<fld column=\"1\" value=\"" +
+                textcodec::Utf16ToUtf8(textcodec::FilterEntitiesIn(v)) + "\" />\r\n";
     text += "</record>\r\n</object>\r\n";
     EXPECT_TRUE(XmllintAccepts(text)) << text;
     XML doc;

@@ -1,5 +1,5 @@
-#include "AppCommons.h"
 #include "AboutWnd.h"
+#include "AppCommons.h"
 #include "Exception.h"
 #include "LanguageTexts.h"
 #include "LicenceWnd.h"
@@ -45,7 +45,8 @@ TEST_F(SmallWindows, AboutShowsTheIdentityAndOpensLinks)
     TAboutWnd about(FUi, &licence);
     about.show();
     EXPECT_EQ(about.findChild<QLabel*>(u"LTitle"_s)->text(), MyApp().ProductName());
-    EXPECT_EQ(about.findChild<QLabel*>(u"LVersion"_s)->text(), u"Wersja "_s + MyApp().FileVersion());
+    EXPECT_EQ(about.findChild<QLabel*>(u"LVersion"_s)->text(),
+              u"Wersja "_s + MyApp().FileVersion());
     about.hide();
     about.SetCustomTitle(u"Księgowość"_s);
     about.show();

@@ -1,5 +1,5 @@
-#include "BaseFormLogic.h"
 #include "BaseForm.h"
+#include "BaseFormLogic.h"
 
 #include <QLabel>
 #include <QWindow>
@@ -26,7 +26,8 @@ TEST(TBaseForm, HooksReachableByName)
 {
     HookedForm form;
     EXPECT_TRUE(form.inherits("TBaseForm"));
-    for (const char* hook : {"OnBeforeShellLoad", "OnShellLoaded", "OnBeforeXDIChange", "OnXDIChanged"})
+    for (const char* hook :
+         {"OnBeforeShellLoad", "OnShellLoaded", "OnBeforeXDIChange", "OnXDIChanged"})
         EXPECT_TRUE(QMetaObject::invokeMethod(&form, hook, Qt::DirectConnection)) << hook;
     EXPECT_EQ(form.Calls, (QStringList{u"before"_s, u"after"_s, u"beforeXDI"_s, u"afterXDI"_s}));
 }
@@ -39,7 +40,8 @@ TEST(CenteredPosition, DesktopAndMainWindow)
     EXPECT_EQ(CenteredPosition(QRect(-1280, 0, 3200, 1080), QSize(400, 300)), QPoint(120, 390));
     // Larger than the desktop: the corner stays at the desktop's corner.
     EXPECT_EQ(CenteredPosition(desktop, QSize(2500, 1500)), QPoint(0, 0));
-    EXPECT_EQ(CenteredPosition(QRect(-1280, -100, 1280, 1024), QSize(1500, 1500)), QPoint(-1280, -100));
+    EXPECT_EQ(CenteredPosition(QRect(-1280, -100, 1280, 1024), QSize(1500, 1500)),
+              QPoint(-1280, -100));
     EXPECT_EQ(CenteredPosition(desktop, QSize(200, 100), true, QSize(801, 601)), QPoint(300, 250));
     EXPECT_EQ(CenteredPosition(desktop, QSize(202, 100), true, QSize(201, 601)), QPoint(0, 250));
 }
@@ -52,12 +54,12 @@ TEST(TipLinks, LeavingAndOpening)
     EXPECT_TRUE(LinkLeavesPage(u"file:///opt/lg/Hints/fv.html"_s, page));
     EXPECT_TRUE(LinkLeavesPage(u"https://www.varsona.pl/"_s, page));
 
-    for (const QString& ok : {u"http://www.varsona.pl/a?b=1"_s, u"HTTPS://varsona.pl"_s,
-                              u"mailto:biuro@varsona.pl"_s})
+    for (const QString& ok :
+         {u"http://www.varsona.pl/a?b=1"_s, u"HTTPS://varsona.pl"_s, u"mailto:biuro@varsona.pl"_s})
         EXPECT_TRUE(MayOpenOutside(ok)) << ok.toStdString();
-    for (const QString& refused : {u"file:///etc/passwd"_s, u"javascript:alert(1)"_s,
-                                   u"/usr/bin/xterm"_s, u"ftp://host/x"_s, u"https://"_s,
-                                   u"mailto:"_s, u"smb://host/share"_s, u""_s})
+    for (const QString& refused :
+         {u"file:///etc/passwd"_s, u"javascript:alert(1)"_s, u"/usr/bin/xterm"_s, u"ftp://host/x"_s,
+          u"https://"_s, u"mailto:"_s, u"smb://host/share"_s, u""_s})
         EXPECT_FALSE(MayOpenOutside(refused)) << refused.toStdString();
 }
 
@@ -119,7 +121,8 @@ TEST(TBaseForm, DynamicPopupOwner)
             form.InitializeDynamicPopup(&main);
         form.show();
         ASSERT_NE(form.windowHandle(), nullptr);
-        EXPECT_EQ(form.windowHandle()->transientParent(), c.KeepsOwner ? main.windowHandle() : nullptr);
+        EXPECT_EQ(form.windowHandle()->transientParent(),
+                  c.KeepsOwner ? main.windowHandle() : nullptr);
         EXPECT_EQ(form.parentWidget(), &main); // ownership of the object is untouched
         form.hide();
         if (c.Popup)

@@ -77,8 +77,14 @@ protected:
     QString FPage;
     QStringList FAsked, FOpened;
     bool FAgree = true;
-    THTMLTipWnd FTip{{[this](const QString& u) { FAsked << u; return FAgree; },
-                      [this](const QString& u) { FOpened << u; return true; }}};
+    THTMLTipWnd FTip{{[this](const QString& u) {
+                          FAsked << u;
+                          return FAgree;
+                      },
+                      [this](const QString& u) {
+                          FOpened << u;
+                          return true;
+                      }}};
 };
 
 TEST_F(TipWindowTest, LinksLeaveOnlyForWebAndMailWithConsent)
