@@ -18,8 +18,10 @@ function(lg_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     find_package(benchmark REQUIRED)
     add_executable(bench_${name} ${ARG_SOURCES})
-    set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
-    target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark_main project_options)
+    set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY
+        ${CMAKE_BINARY_DIR}/bench)
+    target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark_main
+        project_options)
     lg_group_target(benchmarks bench_${name})
 endfunction()
 

@@ -49,7 +49,8 @@ lg_add_test(exchangewindowlogic_tests SOURCES
     ${CMAKE_SOURCE_DIR}/core/protocol/tests/ProtocolTestModel.cpp
     LIBS exchangewindowlogic requestprotocol objectstore xmlkit ui_testing)
 if(TARGET exchangewindowlogic_tests)
-    target_include_directories(exchangewindowlogic_tests PRIVATE ${CMAKE_SOURCE_DIR}/core/protocol/tests)
+    target_include_directories(exchangewindowlogic_tests PRIVATE
+        ${CMAKE_SOURCE_DIR}/core/protocol/tests)
 endif()
 
 # The filter windows and frames.
@@ -70,7 +71,8 @@ add_library(listfilterwindows STATIC
     GridFilterBinding.cpp GridFilterBinding.h
     ObjListSidePanelFrame.cpp ObjListSidePanelFrame.h)
 target_include_directories(listfilterwindows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(listfilterwindows PUBLIC listfilters listtexts windowframework appfoundation Qt6::Widgets
+target_link_libraries(listfilterwindows PUBLIC listfilters listtexts windowframework appfoundation
+    Qt6::Widgets
     PRIVATE project_options)
 set_target_properties(listfilterwindows PROPERTIES AUTOMOC ON)
 lg_add_test(listfilterwindows_tests GUI SOURCES
@@ -86,7 +88,8 @@ add_library(objectsframes STATIC
     ObjectsFrame.cpp ObjectsFrame.h
     ObjectsCheckFrame.cpp ObjectsCheckFrame.h)
 target_include_directories(objectsframes PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(objectsframes PUBLIC listview listframeworkwindows windowframework listtexts appfoundation dataobjects Qt6::Widgets
+target_link_libraries(objectsframes PUBLIC listview listframeworkwindows windowframework listtexts
+    appfoundation dataobjects Qt6::Widgets
     PRIVATE pixkit_api project_options)
 set_target_properties(objectsframes PROPERTIES AUTOMOC ON)
 lg_add_test(objectsframes_tests GUI SOURCES
