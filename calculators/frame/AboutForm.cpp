@@ -67,8 +67,7 @@ TAboutWnd::TAboutWnd(UiServices& ui, TLicenceWnd& licence, QWidget* parent)
     bold.setPixelSize(16);
     bold.setBold(true);
     title->setFont(bold);
-    QLabel* version =
-        Centred(this, u"LVersion"_s, app.ProductName() + u' ' + app.FileVersion());
+    QLabel* version = Centred(this, u"LVersion"_s, app.ProductName() + u' ' + app.FileVersion());
     QLabel* copyright = Centred(this, u"LCopyright"_s, app.Copyright());
     copyright->setWordWrap(false);
 

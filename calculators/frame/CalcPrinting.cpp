@@ -15,8 +15,7 @@ CalcPrinting::CalcPrinting(UiServices& ui)
       FRange(std::make_unique<TPrintRangeWnd>(ui)),
       FPreview(std::make_unique<TPrintPreviewWnd>(ui, *FRange)),
       FOutput(std::make_unique<DocumentOutput>(ui, FProgress.get()))
-{
-}
+{}
 
 CalcPrinting::~CalcPrinting() = default;
 

@@ -14,7 +14,8 @@
 #include <QApplication>
 #include <QLocale>
 
-CalcEnvironment::CalcEnvironment(UiServices& ui) : Ui(ui) {}
+CalcEnvironment::CalcEnvironment(UiServices& ui) : Ui(ui)
+{}
 
 CalcEnvironment::~CalcEnvironment() = default;
 

@@ -37,9 +37,9 @@ struct CalcEnvironment
 // How one calculator program starts.
 struct CalcProgramSpec
 {
-    TCalcType Type;             // its main-window class and on-line number
-    QString FixedTitle;         // the application title; empty: the identity's title
-    bool LoadsLibraries = true; // textcodec, typeset, shapemath and pixkit
+    TCalcType Type;              // its main-window class and on-line number
+    QString FixedTitle;          // the application title; empty: the identity's title
+    bool LoadsLibraries = true;  // textcodec, typeset, shapemath and pixkit
     bool LibrariesFirst = false; // bound before anything else, even the title
     bool UserLocale = false;     // numbers and dates in the user's regional settings
     bool Prints = true;          // makes the preview, progress and page-range windows

@@ -17,9 +17,8 @@ void TAbroadAllowanceScript::GenerateBody()
     AddParagraph(u"Stawka dzienna: "_s + FloatToText(AbroadDailyRate(a), 2, true, false) + u' ' +
                  currency);
     AddParagraph(u"Otrzymane bezpłatne wyżywienie: "_s + AbroadMealsText(a));
-    AddParagraph(u"Należna dieta: "_s +
-                     CurrencyToText(FloatToCurr(a.Result), 2, true, false) + u' ' +
-                     currency,
+    AddParagraph(u"Należna dieta: "_s + CurrencyToText(FloatToCurr(a.Result), 2, true, false) +
+                     u' ' + currency,
                  R"( fontbold="on")"_ba);
     GenerateProgramInfo();
 }

@@ -92,8 +92,8 @@ TCLV300VAR26_AA::TCLV300VAR26_AA(CalcEnvironment& environment, QWidget* parent)
     for (const CForeignTripCountry* c : countries)
         FCountry->addItem(c->Name, QVariant::fromValue(static_cast<const void*>(c)));
     FCountry->setCurrentIndex(-1);
-    FStatutoryRate = Named(new QRadioButton(u"stawka wg rozporządzenia"_s, countryBox),
-                           u"RBStatutoryRate"_s);
+    FStatutoryRate =
+        Named(new QRadioButton(u"stawka wg rozporządzenia"_s, countryBox), u"RBStatutoryRate"_s);
     FCustomRate = Named(new QRadioButton(u"stawka własna:"_s, countryBox), u"RBCustomRate"_s);
     FCustomRateEdit = Named(new QLineEdit(countryBox), u"ECustomRate"_s);
     FCustomRateEdit->setAlignment(Qt::AlignRight);
@@ -144,8 +144,8 @@ TCLV300VAR26_AA::TCLV300VAR26_AA(CalcEnvironment& environment, QWidget* parent)
         UpdateControls();
         ClearPrintout();
     };
-    for (QRadioButton* b : {FMax8Hours, FMaxHalfDay, FMaxOneDay, FMoreThanDay, FStatutoryRate,
-                            FCustomRate})
+    for (QRadioButton* b :
+         {FMax8Hours, FMaxHalfDay, FMaxOneDay, FMoreThanDay, FStatutoryRate, FCustomRate})
         connect(b, &QRadioButton::toggled, this, updateAndClear);
     for (QRadioButton* b : FTrailing)
         connect(b, &QRadioButton::toggled, this, &TCLV300VAR26_AA::ClearPrintout);

@@ -30,8 +30,7 @@ void SetUpCalcTests()
     SetLanguageSeparatorsAvailable(false);
 }
 
-TestCalcEnvironment::TestCalcEnvironment()
-    : Print(new RecordingPrint), Environment(Ui)
+TestCalcEnvironment::TestCalcEnvironment() : Print(new RecordingPrint), Environment(Ui)
 {
     Environment.Printing.reset(Print);
 }

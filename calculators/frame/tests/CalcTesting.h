@@ -12,6 +12,12 @@
 // the locale's separators, the application printer writing A4 to a scratch PDF.
 void SetUpCalcTests();
 
+// A first base of a fixture whose members need the test ground when they are made.
+struct CalcTestGround
+{
+    CalcTestGround() { SetUpCalcTests(); }
+};
+
 // The printing of a test: records what was printed and previewed.
 class RecordingPrint : public CalcPrintServices
 {

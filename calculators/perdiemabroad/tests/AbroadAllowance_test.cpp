@@ -49,10 +49,13 @@ TEST(ForeignTripCountriesTest, TheTableTheProgramCarries)
         double Allowance;
         double Limit;
     };
-    const Row rows[] = {{u"Niemcy", u"EUR", 49, 170},       {u"Japonia", u"JPY", 7532, 22000},
-                        {u"Dania", u"DKK", 446, 1430},      {u"Łotwa", u"EUR", 57, 132},
+    const Row rows[] = {{u"Niemcy", u"EUR", 49, 170},
+                        {u"Japonia", u"JPY", 7532, 22000},
+                        {u"Dania", u"DKK", 446, 1430},
+                        {u"Łotwa", u"EUR", 57, 132},
                         {u"Wyspy Świętego Tomasza i Książęca", u"EUR", 41, 140},
-                        {u"Polska", u"", 0, 0},             {u"Stany Zjednoczone", u"USD", 59, 200},
+                        {u"Polska", u"", 0, 0},
+                        {u"Stany Zjednoczone", u"USD", 59, 200},
                         {u"Demokratyczna Republika Konga", u"USD", 66, 220}};
     for (const Row& row : rows) {
         SCOPED_TRACE(QString::fromUtf16(row.Name).toStdString());

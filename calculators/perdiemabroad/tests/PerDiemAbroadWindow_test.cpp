@@ -18,11 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class PerDiemAbroadWindowTest : public testing::Test
+class PerDiemAbroadWindowTest : public CalcTestGround, public testing::Test
 {
 protected:
-    void SetUp() override { SetUpCalcTests(); }
-
     template <typename T> T* Get(const char16_t* name)
     {
         T* control = FWindow.findChild<T*>(QString::fromUtf16(name));
