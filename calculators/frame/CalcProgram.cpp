@@ -60,9 +60,9 @@ int Run(QApplication& application, QtUiServices& ui, const CalcProgramSpec& spec
             window->activateWindow();
         },
         [window] { window->close(); });
-    commands.Listen(CalcWindowClass(spec.Type));
-
     mainWindow->show();
+    // Listening last: a launcher that finds the program finds its window shown.
+    commands.Listen(CalcWindowClass(spec.Type));
     const int result = application.exec();
     // The main window may hold the windows of the environment; it goes first.
     mainWindow.reset();
