@@ -76,6 +76,7 @@ TCLV300VAR26_DE::TCLV300VAR26_DE(CalcEnvironment& environment, QWidget* parent)
     FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FTable->setAlternatingRowColors(true);
+    FTable->header()->setStretchLastSection(false);
     for (int column = 1; column < 5; ++column)
         FTable->headerItem()->setTextAlignment(column, Qt::AlignCenter);
     auto* tableLayout = new QVBoxLayout(tableBox);
@@ -104,9 +105,17 @@ void TCLV300VAR26_DE::resizeEvent(QResizeEvent* event)
     SizeColumns();
 }
 
+void TCLV300VAR26_DE::showEvent(QShowEvent* event)
+{
+    CalcMainWindow::showEvent(event);
+    SizeColumns();
+}
+
 void TCLV300VAR26_DE::SizeColumns()
 {
-    const int w = FTable->viewport()->width() - FTable->verticalScrollBar()->sizeHint().width();
+    // The list's own width: its viewport is not laid out yet when the window is first shown.
+    const int w = FTable->width() - 2 * FTable->frameWidth() -
+                  FTable->verticalScrollBar()->sizeHint().width();
     const double shares[] = {0.17, 0.22, 0.22, 0.17, 0.22};
     for (int column = 0; column < 5; ++column)
         FTable->setColumnWidth(column, int(shares[column] * w));
