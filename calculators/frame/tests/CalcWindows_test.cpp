@@ -1,15 +1,19 @@
 #include "AboutForm.h"
 #include "AppCommons.h"
+#include "CalcPrinting.h"
 #include "CalcTesting.h"
 #include "Calcs.h"
 #include "GoOnlineFrm.h"
 #include "LicenceForm.h"
 #include "LinkLabel.h"
 #include "PrintResultsFrm.h"
+#include "PrintingTestEnvironment.h"
 #include "ScriptedUi.h"
+#include "TempDir.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -99,6 +103,31 @@ TEST(LicenceWndTest, ShowsTheAgreementDecodedFromWindows1250)
     EXPECT_TRUE(text.startsWith(u"UMOWA LICENCYJNA UŻYTKOWNIKA KOŃCOWEGO"_s));
     EXPECT_TRUE(licence.Memo()->isReadOnly());
     EXPECT_EQ(licence.windowTitle(), u"Licencja"_s);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CalcPrintingTest, PrintsTheDocumentOnTheApplicationPrinter)
+{
+    SetUpCalcTests();
+    TempDir folder;
+    const QString pdf = folder.File(u"printed.pdf"_s);
+    ResetApplicationPrinter(pdf);
+    ScriptedUi ui;
+    CalcPrinting printing(ui);
+    const TScriptLines document = {
+        R"(<document><head><title>Próba</title></head><page width="210mm" height="297mm" )"
+        R"(fontface="Arial" fontsize="12"/><body><p>Należna dieta: 104,12 EUR</p></body>)"
+        R"(</document>)"_ba};
+    printing.Print(document);
+    QProcess text;
+    text.start(u"pdftotext"_s, {pdf, u"-"_s});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    EXPECT_TRUE(
+        QString::fromUtf8(text.readAllStandardOutput()).contains(u"Należna dieta: 104,12 EUR"_s));
+    ResetApplicationPrinter();
 }
 
 } // namespace
