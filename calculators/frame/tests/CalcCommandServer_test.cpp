@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocalServer>
+#include <QLocalSocket>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,37 @@ TEST_F(CalcCommandServerTest, AnswersTheLaunchersActivateAndClose)
     EXPECT_EQ(FClosed, 1);
     EXPECT_FALSE(server.IsListening()); // a closing copy is found no more
     EXPECT_FALSE(Ask([this] { return FLauncher.IsCalcRunning(cvtMileage); }));
+}
+
+TEST_F(CalcCommandServerTest, AnythingElseIsRefused)
+{
+    CalcCommandServer server([this] { ++FActivated; }, [this] { ++FClosed; });
+    ASSERT_TRUE(server.Listen(CalcWindowClass(cvtMileage)));
+    const auto send = [](const QByteArray& line) {
+        QLocalSocket socket;
+        socket.connectToServer(CalcWindowClass(cvtMileage));
+        if (!socket.waitForConnected(5000))
+            return QByteArray("unreachable");
+        socket.write(line);
+        socket.waitForBytesWritten(5000);
+        while (!socket.canReadLine())
+            if (!socket.waitForReadyRead(5000))
+                return QByteArray("no answer");
+        return socket.readLine().trimmed();
+    };
+    QByteArray answer;
+    Ask([&] {
+        answer = send("quit\n");
+        return true;
+    });
+    EXPECT_EQ(answer, "0");
+    Ask([&] {
+        answer = send(QByteArray(100, 'x')); // no line end, ever: the client is dropped
+        return true;
+    });
+    EXPECT_EQ(answer, "no answer");
+    EXPECT_EQ(FActivated + FClosed, 0);
+    EXPECT_TRUE(server.IsListening());
 }
 
 TEST_F(CalcCommandServerTest, ASecondCopyRunsWithoutTheChannel)
