@@ -15,6 +15,8 @@ namespace {
 constexpr const char16_t* kSalesEmail = LG_UTF16(LG_PUBLISHER_SALES_EMAIL);
 constexpr const char16_t* kDevelopmentEmail = LG_UTF16(LG_PUBLISHER_DEVELOPMENT_EMAIL);
 constexpr const char16_t* kWebsite = LG_UTF16(LG_PUBLISHER_WEBSITE);
+constexpr const char16_t* kCalculatorsWebsite =
+    u"https://" LG_UTF16(LG_PUBLISHER_WEBSITE) u"/kalkulatory/";
 
 constexpr AppIdentity kIdentities[] = {
     {TDeliverable::Lg, u"Varsona Ledgerline", u"LG1260VR26", u"LG1200VR26_BCK", 18, kSalesEmail,
@@ -23,6 +25,8 @@ constexpr AppIdentity kIdentities[] = {
      kWebsite, u"bw.ini", u"bw.dat", u"legacy.dat", u"bw.chm", u"", u"remote.ini"},
     {TDeliverable::Stockvault, nullptr, u"WM231VAR26", u"", 19, kSalesEmail, kWebsite,
      u"wmclient.ini", u"", u"", u"..\\wm.chm", u"", nullptr},
+    {TDeliverable::Calculator, nullptr, u"CLV300VAR26", u"", 0, u"", kCalculatorsWebsite, u"", u"",
+     u"", u"", u"", nullptr},
 };
 
 QString Text(const char16_t* s)

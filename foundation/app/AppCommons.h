@@ -7,11 +7,12 @@ enum class TDeliverable
 {
     Lg,
     Billvault,
-    Stockvault
+    Stockvault,
+    Calculator // every calculator program; each has its own version resource
 };
 
-// The deliverable this binary is. The library's default says the main program; billvault.so and
-// stockvault.so define their own (one line in their sources).
+// The deliverable this binary is. The library's default says the main program; billvault.so,
+// stockvault.so and the calculators define their own (one line in their sources).
 TDeliverable ThisDeliverable();
 
 // The fixed values of one deliverable's identity.

@@ -1,0 +1,74 @@
+#include "CalcCommandServer.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTimer>
+
+namespace {
+
+// A copy that answers at all answers at once; the wait only covers a busy start.
+constexpr int kProbeTimeoutMs = 500;
+// A client that connects and sends nothing must not stay forever.
+constexpr int kClientTimeoutMs = 5000;
+
+bool AnotherCopyAnswers(const QString& name)
+{
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    return probe.waitForConnected(kProbeTimeoutMs);
+}
+
+} // namespace
+
+CalcCommandServer::CalcCommandServer(std::function<void()> activate, std::function<void()> close,
+                                     QObject* parent)
+    : QObject(parent), FActivate(std::move(activate)), FClose(std::move(close)),
+      FServer(new QLocalServer(this))
+{
+    FServer->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(FServer, &QLocalServer::newConnection, this, &CalcCommandServer::Answer);
+}
+
+bool CalcCommandServer::Listen(const QString& windowClass)
+{
+    if (AnotherCopyAnswers(windowClass))
+        return false;
+    if (FServer->listen(windowClass))
+        return true;
+    // Nobody answers, so the socket file is stale.
+    QLocalServer::removeServer(windowClass);
+    return FServer->listen(windowClass);
+}
+
+bool CalcCommandServer::IsListening() const
+{
+    return FServer->isListening();
+}
+
+void CalcCommandServer::Answer()
+{
+    while (QLocalSocket* client = FServer->nextPendingConnection()) {
+        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+        QTimer::singleShot(kClientTimeoutMs, client, &QLocalSocket::abort);
+        connect(client, &QLocalSocket::readyRead, this, [this, client] {
+            if (!client->canReadLine()) {
+                if (client->bytesAvailable() > 64)
+                    client->abort();
+                return;
+            }
+            const QByteArray command = client->readLine().trimmed();
+            const bool activate = command == "activate";
+            const bool close = command == "close";
+            if (close)
+                FServer->close(); // nobody finds this copy once it said it closes
+            client->write(activate || close ? "1\n" : "0\n");
+            client->flush();
+            if (close)
+                client->waitForBytesWritten(kClientTimeoutMs);
+            if (activate && FActivate)
+                FActivate();
+            if (close && FClose)
+                QTimer::singleShot(0, this, [this] { FClose(); });
+        });
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLocalServer;
+
+// The calculator's end of the launcher's channel: a local socket named after the main-window
+// class. A command is one line, "activate" or "close"; the answer is "1" when it was taken, "0"
+// for anything else. Only one copy of a calculator listens; a second one runs without.
+class CalcCommandServer : public QObject
+{
+    Q_OBJECT
+public:
+    CalcCommandServer(std::function<void()> activate, std::function<void()> close,
+                      QObject* parent = nullptr);
+
+    // False when another running copy already answers under the name (or the socket cannot be
+    // made); a socket left behind by a copy that died is replaced.
+    bool Listen(const QString& windowClass);
+    bool IsListening() const;
+
+private:
+    void Answer();
+
+    std::function<void()> FActivate;
+    std::function<void()> FClose;
+    QLocalServer* FServer = nullptr;
+};

@@ -1,0 +1,71 @@
+#include "CalcMainWindow.h"
+
+#include "AppCommons.h"
+#include "CalcDocScript.h"
+#include "CalcProgram.h"
+#include "GoOnlineFrm.h"
+#include "PrintResultsFrm.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace Calcframe;
+
+CalcMainWindow::CalcMainWindow(CalcEnvironment& environment, int calcId, QWidget* parent)
+    : TBaseForm(parent), FEnvironment(environment), FCalcId(calcId)
+{
+    setWindowTitle(MyApp().Title());
+    setFont(QFont(u"Arial"_s, 9));
+    // Closing the main window ends the program: no dialog result to wait for.
+    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+}
+
+TPrintResultsFrame* CalcMainWindow::MakePrintResultsFrame(QWidget* parent)
+{
+    if (!FEnvironment.Printing)
+        return nullptr;
+    FPrintFrame = new TPrintResultsFrame(*FEnvironment.Printing, parent);
+    return FPrintFrame;
+}
+
+void CalcMainWindow::AddCommonControls(QBoxLayout* layout, const QString& helpName,
+                                       const QString& closeName)
+{
+    auto* help = new QPushButton(u"?..."_s, this);
+    help->setObjectName(helpName);
+    auto* close = new QPushButton(u"Zamknij"_s, this);
+    close->setObjectName(closeName);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(help);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    FOnline = new TGoOnlineFrame(FEnvironment.Ui, this);
+    FOnline->SetCalcId(FCalcId);
+    layout->addWidget(FOnline);
+    connect(help, &QPushButton::clicked, this, &CalcMainWindow::BHelpClick);
+    connect(close, &QPushButton::clicked, this, &CalcMainWindow::BCloseClick);
+}
+
+void CalcMainWindow::BHelpClick()
+{
+    FEnvironment.ShowAbout();
+}
+
+void CalcMainWindow::MakePrintout(TCalcDocScript& script, const QString& title)
+{
+    if (!FPrintFrame)
+        return;
+    FPrintFrame->SetEnabled(false);
+    script.SetTitle(title);
+    script.Make(FPrintFrame->Document());
+    FPrintFrame->SetEnabled(true);
+}
+
+void CalcMainWindow::ClearPrintout()
+{
+    if (FPrintFrame)
+        FPrintFrame->ClearDocument();
+}

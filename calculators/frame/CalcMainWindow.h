@@ -1,0 +1,45 @@
+#pragma once
+
+#include "BaseForm.h"
+
+struct CalcEnvironment;
+class TCalcDocScript;
+class QBoxLayout;
+class QPushButton;
+
+namespace Calcframe {
+class TGoOnlineFrame;
+class TPrintResultsFrame;
+} // namespace Calcframe
+
+// What every calculator's main window has: the "?..." and "Zamknij" buttons, the on-line link
+// and, in a calculator that prints, the print frame with the document of the last result.
+class CalcMainWindow : public TBaseForm
+{
+    Q_OBJECT
+public:
+    CalcMainWindow(CalcEnvironment& environment, int calcId, QWidget* parent = nullptr);
+
+    Calcframe::TPrintResultsFrame* PrintResultsFrame() const { return FPrintFrame; }
+    Calcframe::TGoOnlineFrame* GoOnlineFrame() const { return FOnline; }
+    void BHelpClick();
+    void BCloseClick() { close(); }
+
+protected:
+    CalcEnvironment& Environment() const { return FEnvironment; }
+    // A print frame for the window's result group; null in a calculator that prints nothing.
+    Calcframe::TPrintResultsFrame* MakePrintResultsFrame(QWidget* parent);
+    // The buttons row and the on-line link, appended to layout; the help button gets helpName.
+    void AddCommonControls(QBoxLayout* layout, const QString& helpName = QStringLiteral("BHelp"),
+                           const QString& closeName = QStringLiteral("BClose"));
+    // The print frame's document made afresh by script under title; the frame is enabled after.
+    void MakePrintout(TCalcDocScript& script, const QString& title);
+    // An input changed: the printout of the last result no longer matches.
+    void ClearPrintout();
+
+private:
+    CalcEnvironment& FEnvironment;
+    int FCalcId;
+    Calcframe::TPrintResultsFrame* FPrintFrame = nullptr;
+    Calcframe::TGoOnlineFrame* FOnline = nullptr;
+};

@@ -1,0 +1,36 @@
+#include "CalcPrinting.h"
+
+#include "AppPrinter.h"
+#include "DocumentPreview.h"
+#include "PreviewProgressWnd.h"
+#include "PrintPreviewWnd.h"
+#include "PrintRangeWnd.h"
+#include "UiServices.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+CalcPrinting::CalcPrinting(UiServices& ui)
+    : FUi(ui), FProgress(std::make_unique<TPreviewProgressWnd>()),
+      FRange(std::make_unique<TPrintRangeWnd>(ui)),
+      FPreview(std::make_unique<TPrintPreviewWnd>(ui, *FRange)),
+      FOutput(std::make_unique<DocumentOutput>(ui, FProgress.get()))
+{}
+
+CalcPrinting::~CalcPrinting() = default;
+
+void CalcPrinting::Print(const TScriptLines& document)
+{
+    FOutput->PrintDocument(document, false);
+}
+
+int CalcPrinting::Preview(TScriptLines& document)
+{
+    return PreviewDocument(*FOutput, document, false, *FPreview, false);
+}
+
+void CalcPrinting::PrinterSetup(QWidget* owner)
+{
+    QPrintDialog dialog(&ApplicationPrinter(), owner);
+    FUi.RunModal(dialog);
+}

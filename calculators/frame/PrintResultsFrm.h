@@ -1,0 +1,38 @@
+#pragma once
+
+#include "TypesetterScriptBase.h"
+
+#include <QFrame>
+
+class CalcPrintServices;
+class QPushButton;
+
+namespace Calcframe {
+
+// Print, preview and printer set-up of the calculator's last result. The document is the
+// renderer markup of that result; any change of an input clears it, so nothing printed ever
+// disagrees with the inputs on screen.
+class TPrintResultsFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    // print: lent, the program's printing.
+    explicit TPrintResultsFrame(CalcPrintServices& print, QWidget* parent = nullptr);
+
+    void SetEnabled(bool value);
+    virtual void ClearDocument();
+    TScriptLines& Document() { return FDocument; }
+
+    void BPrintClick();
+    void BPreviewClick();
+    void BPrinterClick();
+
+private:
+    CalcPrintServices& FPrint;
+    TScriptLines FDocument;
+    QPushButton* FPrintButton = nullptr;
+    QPushButton* FPreviewButton = nullptr;
+    QPushButton* FPrinterButton = nullptr;
+};
+
+} // namespace Calcframe

@@ -1,0 +1,105 @@
+#include "CalcCommandServer.h"
+
+#include "Calcs.h"
+#include "TempDir.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Sockets resolve under TMPDIR: this test gets its own.
+class CalcCommandServerTest : public testing::Test
+{
+protected:
+    CalcCommandServerTest() : FTmp("TMPDIR", QFile::encodeName(FSockets.Path())) {}
+
+    // The launcher blocks while it waits for the answer, so it runs beside the event loop.
+    template <typename F> bool Ask(F call)
+    {
+        auto answer = std::async(std::launch::async, call);
+        while (answer.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        return answer.get();
+    }
+
+    TempDir FSockets;
+    ScopedEnv FTmp;
+    TCalcLauncher FLauncher{FSockets.Path(), {}};
+    int FActivated = 0;
+    int FClosed = 0;
+};
+
+TEST_F(CalcCommandServerTest, AnswersTheLaunchersActivateAndClose)
+{
+    CalcCommandServer server([this] { ++FActivated; }, [this] { ++FClosed; });
+    ASSERT_TRUE(server.Listen(CalcWindowClass(cvtMileage)));
+    EXPECT_TRUE(Ask([this] { return FLauncher.IsCalcRunning(cvtMileage); }));
+    EXPECT_TRUE(Ask([this] { return FLauncher.ActivateCalc(cvtMileage); }));
+    EXPECT_EQ(FActivated, 1);
+    EXPECT_TRUE(Ask([this] { return FLauncher.ShutDownCalc(cvtMileage); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FClosed, 1);
+    EXPECT_FALSE(server.IsListening()); // a closing copy is found no more
+    EXPECT_FALSE(Ask([this] { return FLauncher.IsCalcRunning(cvtMileage); }));
+}
+
+TEST_F(CalcCommandServerTest, AnythingElseIsRefused)
+{
+    CalcCommandServer server([this] { ++FActivated; }, [this] { ++FClosed; });
+    ASSERT_TRUE(server.Listen(CalcWindowClass(cvtMileage)));
+    const auto send = [](const QByteArray& line) {
+        QLocalSocket socket;
+        socket.connectToServer(CalcWindowClass(cvtMileage));
+        if (!socket.waitForConnected(5000))
+            return QByteArray("unreachable");
+        socket.write(line);
+        socket.waitForBytesWritten(5000);
+        while (!socket.canReadLine())
+            if (!socket.waitForReadyRead(5000))
+                return QByteArray("no answer");
+        return socket.readLine().trimmed();
+    };
+    QByteArray answer;
+    Ask([&] {
+        answer = send("quit\n");
+        return true;
+    });
+    EXPECT_EQ(answer, "0");
+    Ask([&] {
+        answer = send(QByteArray(100, 'x')); // no line end, ever: the client is dropped
+        return true;
+    });
+    EXPECT_EQ(answer, "no answer");
+    EXPECT_EQ(FActivated + FClosed, 0);
+    EXPECT_TRUE(server.IsListening());
+}
+
+TEST_F(CalcCommandServerTest, ASecondCopyRunsWithoutTheChannel)
+{
+    CalcCommandServer first({}, {});
+    CalcCommandServer second({}, {});
+    ASSERT_TRUE(first.Listen(CalcWindowClass(cvtDepreciation)));
+    EXPECT_FALSE(Ask([&] { return second.Listen(CalcWindowClass(cvtDepreciation)); }));
+    EXPECT_TRUE(first.IsListening());
+}
+
+TEST_F(CalcCommandServerTest, AStaleSocketIsReplaced)
+{
+    // What a killed copy leaves: the socket file with no one behind it.
+    QFile stale(FSockets.File(CalcWindowClass(cvtIdentifiers)));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    CalcCommandServer server({}, {});
+    EXPECT_TRUE(server.Listen(CalcWindowClass(cvtIdentifiers)));
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "CalcTesting.h"
+
+#include "DocumentOutput.h"
+#include "NumberUtils.h"
+#include "PdfParams.h"
+#include "PrintingTestEnvironment.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString ScratchFile(const QString& name)
+{
+    static QTemporaryDir dir;
+    return dir.filePath(name);
+}
+
+} // namespace
+
+void SetUpCalcTests()
+{
+    SetUpPrintingEnvironment();
+    ResetApplicationPrinter(ScratchFile(u"printed.pdf"_s));
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    SetLanguageSeparatorsAvailable(false);
+}
+
+TestCalcEnvironment::TestCalcEnvironment() : Print(new RecordingPrint), Environment(Ui)
+{
+    Environment.Printing.reset(Print);
+}
+
+QString RenderToPdfText(const TScriptLines& markup, const QString& pdfName)
+{
+    ScriptedUi ui;
+    DocumentOutput output(ui, nullptr);
+    TPDFParams params;
+    InitPDFParamsFromPrinter(params);
+    const QString pdf = ScratchFile(pdfName);
+    if (!output.SaveDocumentToPDF(markup, pdf, params, false))
+        return {};
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString XmllintErrors(const TScriptLines& markup)
+{
+    const QString file = ScratchFile(u"markup.xml"_s);
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return u"cannot write "_s + file;
+    out.write(markup.join('\n'));
+    out.close();
+    QProcess p;
+    p.start(u"xmllint"_s, {u"--noout"_s, file});
+    p.waitForFinished(60000);
+    const QString errors = QString::fromUtf8(p.readAllStandardError());
+    return p.exitCode() != 0 && errors.isEmpty() ? u"xmllint failed"_s : errors;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "CalcPrintServices.h"
+#include "CalcProgram.h"
+#include "ScriptedUi.h"
+
+#include <QString>
+
+#include <vector>
+
+// The calculators' test ground: the renderer and textcodec bound, a Polish locale, numbers with
+// the locale's separators, the application printer writing A4 to a scratch PDF.
+void SetUpCalcTests();
+
+// A first base of a fixture whose members need the test ground when they are made.
+struct CalcTestGround
+{
+    CalcTestGround() { SetUpCalcTests(); }
+};
+
+// The printing of a test: records what was printed and previewed.
+class RecordingPrint : public CalcPrintServices
+{
+public:
+    void Print(const TScriptLines& document) override { Printed.push_back(document); }
+    int Preview(TScriptLines& document) override
+    {
+        Previewed.push_back(document);
+        return PreviewResult;
+    }
+    void PrinterSetup(QWidget*) override { ++SetUps; }
+
+    std::vector<TScriptLines> Printed;
+    std::vector<TScriptLines> Previewed;
+    int PreviewResult = 2;
+    int SetUps = 0;
+};
+
+// A main window's surroundings with a scripted UI and recording printing; no about window.
+struct TestCalcEnvironment
+{
+    TestCalcEnvironment();
+    ScriptedUi Ui;
+    RecordingPrint* Print; // owned by Environment
+    CalcEnvironment Environment;
+};
+
+// The markup rendered by typeset.so into pdfFile (in a scratch folder); the text of the PDF by
+// pdftotext -layout, empty when it could not be made.
+QString RenderToPdfText(const TScriptLines& markup, const QString& pdfName);
+// xmllint --noout over the markup: its complaints, empty when well formed.
+QString XmllintErrors(const TScriptLines& markup);

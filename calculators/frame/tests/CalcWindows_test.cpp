@@ -1,0 +1,133 @@
+#include "AboutForm.h"
+#include "AppCommons.h"
+#include "CalcPrinting.h"
+#include "CalcTesting.h"
+#include "Calcs.h"
+#include "GoOnlineFrm.h"
+#include "LicenceForm.h"
+#include "LinkLabel.h"
+#include "PrintResultsFrm.h"
+#include "PrintingTestEnvironment.h"
+#include "ScriptedUi.h"
+#include "TempDir.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace Calcframe;
+
+namespace {
+
+QPushButton* Button(QWidget& parent, const char16_t* name)
+{
+    return parent.findChild<QPushButton*>(QString::fromUtf16(name));
+}
+
+TEST(PrintResultsFrameTest, PrintsOnlyADocumentThatMatchesTheInputs)
+{
+    RecordingPrint print;
+    TPrintResultsFrame frame(print);
+    for (const char16_t* name : {u"BPrint", u"BPreview", u"BPrinter"})
+        EXPECT_FALSE(Button(frame, name)->isEnabled()) << QString::fromUtf16(name).toStdString();
+
+    frame.Document() = {"<document>", "</document>"};
+    frame.SetEnabled(true);
+    for (const char16_t* name : {u"BPrint", u"BPreview", u"BPrinter"})
+        EXPECT_TRUE(Button(frame, name)->isEnabled());
+
+    Button(frame, u"BPreview")->click(); // cancelled preview: nothing printed
+    EXPECT_EQ(print.Previewed.size(), 1u);
+    EXPECT_TRUE(print.Printed.empty());
+    print.PreviewResult = 1; // print chosen in the preview: printed once
+    Button(frame, u"BPreview")->click();
+    ASSERT_EQ(print.Printed.size(), 1u);
+    EXPECT_EQ(print.Printed[0].size(), 2);
+    Button(frame, u"BPrinter")->click();
+    EXPECT_EQ(print.SetUps, 1);
+
+    frame.ClearDocument();
+    EXPECT_TRUE(frame.Document().isEmpty());
+    for (const char16_t* name : {u"BPrint", u"BPreview", u"BPrinter"})
+        EXPECT_FALSE(Button(frame, name)->isEnabled());
+}
+
+TEST(GoOnlineFrameTest, OpensTheCalculatorsOnlineVersion)
+{
+    ScriptedUi ui;
+    TGoOnlineFrame frame(ui);
+    EXPECT_EQ(frame.CalcId(), 0);
+    frame.SetCalcId(cvtCurrencies);
+    frame.findChild<LinkLabel*>(u"LLink"_s)->clicked();
+    ASSERT_EQ(ui.Questions().size(), 1u);
+    EXPECT_EQ(ui.Questions()[0].Kind, ScriptedUi::AskKind::ShellOpen);
+    EXPECT_EQ(ui.Questions()[0].Text, u"http://www.varsona.pl/runcalc.php?id=7"_s);
+}
+
+TEST(AboutWndTest, ShowsTheProgramAndOpensTheCalculatorsPage)
+{
+    ScriptedUi ui;
+    TLicenceWnd licence;
+    TAboutWnd about(ui, licence);
+    EXPECT_EQ(about.windowTitle(), u"O programie..."_s);
+    EXPECT_EQ(about.findChild<QLabel*>(u"LTitle"_s)->text(), u"Varsona Calcdeck 2026"_s);
+    EXPECT_EQ(about.findChild<QLabel*>(u"LVersion"_s)->text(),
+              MyApp().ProductName() + u" 3.0.0.26012"_s);
+    EXPECT_EQ(about.findChild<QLabel*>(u"LWebsite"_s)->text(), u"www.varsona.pl/kalkulatory"_s);
+    EXPECT_FALSE(Button(about, u"BLicence")->isHidden());
+
+    about.LWebsiteClick();
+    ui.AnswerModal(QDialog::Accepted);
+    Button(about, u"BLicence")->click();
+    ASSERT_EQ(ui.Questions().size(), 2u);
+    EXPECT_EQ(ui.Questions()[0].Text, u"https://www.varsona.pl/kalkulatory/"_s);
+    EXPECT_EQ(ui.Questions()[1].Kind, ScriptedUi::AskKind::Modal);
+    EXPECT_EQ(ui.Questions()[1].Text, u"LicenceWnd"_s);
+}
+
+TEST(LicenceWndTest, ShowsTheAgreementDecodedFromWindows1250)
+{
+    const QByteArray raw = LicenceText();
+    EXPECT_EQ(raw.count("\r\n"), 38); // 39 lines, none after the last
+    EXPECT_FALSE(raw.endsWith('\n'));
+    EXPECT_FALSE(raw.startsWith("\xEF\xBB\xBF"));
+
+    TLicenceWnd licence;
+    licence.show();
+    const QString text = licence.Memo()->toPlainText();
+    EXPECT_EQ(text.count(u'\n'), 38);
+    EXPECT_TRUE(text.startsWith(u"UMOWA LICENCYJNA UŻYTKOWNIKA KOŃCOWEGO"_s));
+    EXPECT_TRUE(licence.Memo()->isReadOnly());
+    EXPECT_EQ(licence.windowTitle(), u"Licencja"_s);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CalcPrintingTest, PrintsTheDocumentOnTheApplicationPrinter)
+{
+    SetUpCalcTests();
+    TempDir folder;
+    const QString pdf = folder.File(u"printed.pdf"_s);
+    ResetApplicationPrinter(pdf);
+    ScriptedUi ui;
+    CalcPrinting printing(ui);
+    const TScriptLines document = {
+        R"(<document><head><title>Próba</title></head><page width="210mm" height="297mm" )"
+        R"(fontface="Arial" fontsize="12"/><body><p>Należna dieta: 104,12 EUR</p></body>)"
+        R"(</document>)"_ba};
+    printing.Print(document);
+    QProcess text;
+    text.start(u"pdftotext"_s, {pdf, u"-"_s});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    EXPECT_TRUE(
+        QString::fromUtf8(text.readAllStandardOutput()).contains(u"Należna dieta: 104,12 EUR"_s));
+    ResetApplicationPrinter();
+}
+
+} // namespace

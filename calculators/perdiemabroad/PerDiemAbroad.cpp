@@ -1,0 +1,17 @@
+// The foreign per-diem calculator perdiemabroad.
+#include "AppCommonsBase.h"
+#include "CLV300VAR26_AA.h"
+#include "CalcProgram.h"
+
+LG_PROGRAM_VERSION_RESOURCE(u"3.0.0.26012", u"Kalkulator diet zagranicznych", u"3.0",
+                            u"Copyright \u00A9 2026 Varsona")
+
+int main(int argc, char** argv)
+{
+    CalcProgramSpec spec;
+    spec.Type = cvtAbroadAllowance;
+    spec.MakeMainWindow = [](CalcEnvironment& environment) {
+        return std::make_unique<TCLV300VAR26_AA>(environment);
+    };
+    return RunCalculator(argc, argv, spec);
+}

@@ -1,0 +1,18 @@
+// The domestic per-diem calculator perdiemhome.
+#include "AppCommonsBase.h"
+#include "CLV300VAR26_DA.h"
+#include "CalcProgram.h"
+
+LG_PROGRAM_VERSION_RESOURCE(u"3.0.0.26012", u"Kalkulator diet krajowych", u"3.0",
+                            u"Copyright \u00A9 2026 Varsona")
+
+int main(int argc, char** argv)
+{
+    CalcProgramSpec spec;
+    spec.Type = cvtDomesticAllowance;
+    spec.LibrariesFirst = true;
+    spec.MakeMainWindow = [](CalcEnvironment& environment) {
+        return std::make_unique<TCLV300VAR26_DA>(environment);
+    };
+    return RunCalculator(argc, argv, spec);
+}

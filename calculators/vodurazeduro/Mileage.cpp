@@ -1,0 +1,49 @@
+#include "Mileage.h"
+
+#include "CalcRounding.h"
+
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+struct VehicleRate
+{
+    const char16_t* Text;
+    double RatePerKm;
+};
+
+constexpr VehicleRate kVehicles[] = {
+    {u"motorower", 0.42},
+    {u"motocykl", 0.69},
+    {u"samochód do 900 cm3", 0.89},
+    {u"samochód powyżej 900 cm3", 1.15},
+};
+
+const VehicleRate* Find(int vehicleKind)
+{
+    return vehicleKind >= 0 && vehicleKind < int(std::size(kVehicles)) ? &kVehicles[vehicleKind]
+                                                                       : nullptr;
+}
+
+} // namespace
+
+double MileageRatePerKm(int vehicleKind)
+{
+    const VehicleRate* v = Find(vehicleKind);
+    return v ? v->RatePerKm : 0;
+}
+
+QString VehicleKindText(int vehicleKind)
+{
+    const VehicleRate* v = Find(vehicleKind);
+    return v ? QString::fromUtf16(v->Text) : QString();
+}
+
+void CalculateMileage(CMileage& mileage)
+{
+    mileage.StatutoryRate = MileageRatePerKm(mileage.VehicleKind);
+    const double distance = std::fabs(mileage.Distance);
+    const double rate = mileage.RateKind == 1 ? std::fabs(mileage.OwnRate) : mileage.StatutoryRate;
+    mileage.Result = RoundHalfUp(distance * rate, 2);
+}
