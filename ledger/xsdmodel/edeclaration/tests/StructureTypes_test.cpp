@@ -1,0 +1,121 @@
+// The structure types: their children in order, their values from the version's factory, and
+// what they write against the official structures schemas.
+#include "EdOracle.h"
+#include "EdStructures.h"
+#include "Edelem_v4_0e.h"
+#include "Edelem_v6_0e.h"
+#include "SchemaValidation.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList ChildNames(const TXsdAtom& atom)
+{
+    QStringList names;
+    for (std::size_t i = 0; i < atom.GetChildCount(); ++i)
+        names << atom.GetChild(i)->Name();
+    return names;
+}
+
+QByteArray WrittenLines(const TXsdAtom& atom)
+{
+    XsdLines lines;
+    atom.SaveToStrings(lines);
+    QByteArray out;
+    for (const auto& line : lines.Lines())
+        out += QByteArray::fromStdString(line) + '\n';
+    return out;
+}
+
+template <typename Structure> void ExpectNaturalPersonChildren()
+{
+    EdBinding binding(std::make_unique<eDStruct_v12_0E::TeDStructValueFactory>());
+    auto* person = new Structure(&binding.Root(), QStringLiteral("OsobaFizyczna"));
+    EXPECT_EQ(ChildNames(*person), (QStringList{u"etd:NIP"_s, u"etd:ImiePierwsze"_s,
+                                                u"etd:Nazwisko"_s, u"etd:DataUrodzenia"_s}));
+    EXPECT_EQ(person->Value(), nullptr);
+    EXPECT_NE(dynamic_cast<TXsdDate*>(person->DataUrodzenia.Value()), nullptr);
+}
+
+TEST(StructureTypesTest, NaturalPersonHasFourChildrenInOrder)
+{
+    ExpectNaturalPersonChildren<eDStruct_v12_0E::TeDIdentyfikatorOsobyFizycznej2>();
+    ExpectNaturalPersonChildren<eDStruct_v6_0E::TeDIdentyfikatorOsobyFizycznej2>();
+    ExpectNaturalPersonChildren<eDStruct_v8_0E::TeDIdentyfikatorOsobyFizycznej2>();
+}
+
+// A binding's element that appends children of its own after the structure's.
+class ExtendedPerson : public eDStruct_v6_0E::TeDIdentyfikatorOsobyFizycznej2
+{
+public:
+    ExtendedPerson(TXsdAtom* parent, const QString& name)
+        : eDStruct_v6_0E::TeDIdentyfikatorOsobyFizycznej2(parent, name)
+    {
+        new TXsdElement(this, QStringLiteral("Email"), 144);
+        new TXsdElement(this, QStringLiteral("Telefon"), 129);
+    }
+};
+
+TEST(StructureTypesTest, DerivedStructuresAppendAfterTheGivenChildren)
+{
+    EdBinding binding(std::make_unique<eDElem_v6_0E::TeDElemValueFactory>());
+    auto* person = new ExtendedPerson(&binding.Root(), QStringLiteral("OsobaFizyczna"));
+    EXPECT_EQ(ChildNames(*person),
+              (QStringList{u"etd:NIP"_s, u"etd:ImiePierwsze"_s, u"etd:Nazwisko"_s,
+                           u"etd:DataUrodzenia"_s, u"Email"_s, u"Telefon"_s}));
+}
+
+TEST(StructureTypesTest, NonNaturalPersonNameIsBoundedAndRegonOptional)
+{
+    EdBinding binding(std::make_unique<eDElem_v4_0E::TeDElemValueFactory>());
+    auto* subject = new eDStruct_v4_0E::TeDIdentyfikatorOsobyNiefizycznej(
+        &binding.Root(), QStringLiteral("IdentyfikatorPodmiotu"));
+    EXPECT_EQ(ChildNames(*subject),
+              (QStringList{u"etd:NIP"_s, u"etd:PelnaNazwa"_s, u"etd:REGON"_s}));
+    const XsdFacets& name = subject->PelnaNazwa.Value()->Facets();
+    EXPECT_EQ(name.MinLength, 1);
+    EXPECT_EQ(name.MaxLength, 240);
+    EXPECT_EQ(typeid(*subject->PelnaNazwa.Value()), typeid(TXsdToken));
+    EXPECT_TRUE(subject->NIP.Required);
+    EXPECT_TRUE(subject->PelnaNazwa.Required);
+    EXPECT_FALSE(subject->REGON.Required);
+    // The bounds are the type's: another token keeps the plain ones.
+    EXPECT_EQ(binding.NewValue(1)->Facets().MaxLength, 255);
+}
+
+// What a filled structure writes is valid content of the official structure type.
+TEST(StructureTypesTest, WrittenStructuresValidate)
+{
+    {
+        EdBinding binding(std::make_unique<eDElem_v4_0E::TeDElemValueFactory>());
+        auto* subject = new eDStruct_v4_0E::TeDIdentyfikatorOsobyNiefizycznej(&binding.Root(),
+                                                                              QStringLiteral("v"));
+        subject->NIP.Value()->SetText(QStringLiteral("1234567890"));
+        subject->PelnaNazwa.Value()->SetText(QStringLiteral("Firma Sp. z o.o."));
+        subject->REGON.Absent = true;
+        const QByteArray doc = WrittenLines(*subject);
+        const OfficialSchema schema{
+            "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2016/01/25/eD/DefinicjeTypy/",
+            "StrukturyDanych_v4-0E.xsd"};
+        EXPECT_TRUE(ValidatesAsOfficialType(schema, u"TIdentyfikatorOsobyNiefizycznej"_s, doc));
+    }
+    {
+        EdBinding binding(std::make_unique<eDStruct_v12_0E::TeDStructValueFactory>());
+        auto* person = new eDStruct_v12_0E::TeDIdentyfikatorOsobyFizycznej2(&binding.Root(),
+                                                                            QStringLiteral("v"));
+        person->NIP.Value()->SetText(QStringLiteral("1234567890"));
+        person->ImiePierwsze.Value()->SetText(QStringLiteral("Jan"));
+        person->Nazwisko.Value()->SetText(QString::fromUtf8("Kowalski-Żak"));
+        person->DataUrodzenia.Value()->SetText(QStringLiteral("1980-02-29"));
+        const QByteArray doc = WrittenLines(*person);
+        const OfficialSchema schema{
+            "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/",
+            "StrukturyDanych_v12-0E.xsd"};
+        EXPECT_TRUE(ValidatesAsOfficialType(schema, u"TIdentyfikatorOsobyFizycznej2"_s, doc));
+    }
+}
+
+} // namespace
