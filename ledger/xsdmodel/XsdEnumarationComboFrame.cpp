@@ -25,6 +25,9 @@ TXsdEnumarationComboFrame::TXsdEnumarationComboFrame(QWidget* parent) : QFrame(p
     palette.setColor(QPalette::Text, QColor(0, 0, 128));
     palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
     CBDictionary->setPalette(palette);
+    // A list popup, which shows GetDropDownCount rows; the menu-like popup of some styles
+    // ignores the count.
+    CBDictionary->setStyleSheet(u"QComboBox { combobox-popup: 0; }"_s);
     CBDictionary->setGeometry(0, 0, 256, CBDictionary->sizeHint().height());
     // activated: the user's pick only, never a selection made in code.
     connect(CBDictionary, &QComboBox::activated, this,
