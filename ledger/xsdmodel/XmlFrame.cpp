@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -13,6 +14,22 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 kPieceBytes = 256 * 1024;
+
+// The decoder of the file's text: its byte order mark, else the encoding its XML declaration
+// names, else UTF-8.
+std::unique_ptr<QStringDecoder> DecoderFor(const QByteArray& head)
+{
+    if (const auto bom = QStringConverter::encodingForData(head))
+        return std::make_unique<QStringDecoder>(*bom);
+    static const QRegularExpression declared(uR"(^<\?xml[^>]*encoding\s*=\s*["']([^"']+)["'])"_s);
+    const auto m = declared.match(QString::fromLatin1(head));
+    if (m.hasMatch()) {
+        auto named = std::make_unique<QStringDecoder>(m.captured(1).toLatin1().constData());
+        if (named->isValid())
+            return named;
+    }
+    return std::make_unique<QStringDecoder>(QStringDecoder::Utf8);
+}
 
 } // namespace
 
@@ -47,9 +64,8 @@ bool TXmlFrame::ShowFile()
         WebBrowser->setPlainText(file->errorString());
         return true;
     }
+    FDecoder = DecoderFor(file->peek(256));
     FFile = std::move(file);
-    // The bytes of an XML file are UTF-8 unless it says otherwise; the replies shown are.
-    FDecoder = std::make_unique<QStringDecoder>(QStringDecoder::Utf8);
     FTimer->start();
     return true;
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +63,34 @@ TEST(XmlPreviewWndTest, ShowsTheFileAsTextWithoutFetchingAnything)
     EXPECT_FALSE(window.ShowFile());
     EXPECT_EQ(window.LFileSize->text(), shown);
     EXPECT_EQ(window.XmlFrame->WebBrowser->toPlainText(), QString::fromUtf8(reply));
+}
+
+TEST(XmlPreviewWndTest, TextIsDecodedAsTheFileSays)
+{
+    QTemporaryDir dir;
+    const QString text = u"<r>Zażółć</r>"_s;
+    struct Case
+    {
+        const char* Name;
+        QByteArray Bytes;
+    };
+    const Case cases[] = {
+        {"utf-8", "<?xml version=\"1.0\"?>" + text.toUtf8()},
+        {"latin-2", "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>" +
+                        QStringEncoder("ISO-8859-2").encode(text)},
+        {"utf-16 with a mark",
+         QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)
+             .encode(u"<?xml version=\"1.0\"?>"_s + text)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TXmlFrame frame;
+        frame.FileName = WriteFile(dir, QString::fromLatin1(c.Name), c.Bytes);
+        ASSERT_TRUE(frame.ShowFile());
+        frame.FinishLoading();
+        EXPECT_TRUE(frame.WebBrowser->toPlainText().endsWith(text))
+            << frame.WebBrowser->toPlainText().toStdString();
+    }
 }
 
 TEST(XmlPreviewWndTest, LargeFilesFillWhileIdle)
