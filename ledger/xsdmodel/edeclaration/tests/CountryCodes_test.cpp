@@ -90,10 +90,11 @@ TEST(CountryCodesTest, ListsEqualTheOfficialOnesInOrder)
             EXPECT_EQ(item.Value.Kind(), 4);
             EXPECT_TRUE(item.Description.isEmpty() && item.ShortDescription.isEmpty());
         }
+        // On its own the factory answers its id alone, not even the built-in ones.
+        const auto alone = FactoryOf(list.List);
         for (const int id : {0, 1, 10, 239, 241})
-            EXPECT_EQ(binding.NewValue(id) == nullptr || id <= 10, true) << id;
-        EXPECT_EQ(binding.NewValue(239), nullptr);
-        EXPECT_EQ(binding.NewValue(241), nullptr);
+            EXPECT_EQ(alone->CreateValue(id, &binding.Root()), nullptr) << id;
+        EXPECT_NE(alone->CreateValue(kEdCountryCodeTypeId, &binding.Root()), nullptr);
     }
 }
 

@@ -221,8 +221,9 @@ TEST(ElementaryTypesTest, FactoriesAnswerTheirOwnIdsOnly)
         EdBinding binding(FactoryOf(version.Version));
         for (const int id : {128, 169, 192, 240})
             EXPECT_EQ(binding.NewValue(id), nullptr) << id;
-        // The built-in ids still come from the root factory.
+        // The built-in ids come from the root factory, never from the version's.
         EXPECT_EQ(typeid(*binding.NewValue(1)), typeid(TXsdToken));
+        EXPECT_EQ(FactoryOf(version.Version)->CreateValue(1, &binding.Root()), nullptr);
     }
     EdBinding v10(FactoryOf(EdVersion::Elem10));
     EXPECT_EQ(typeid(*v10.NewValue(156)), typeid(eDElem_v10_0E::TeDUlica));
