@@ -33,13 +33,6 @@ template <typename T> T* ModelObject(const QTreeWidgetItem* node)
     return reinterpret_cast<T*>(node->data(0, kModelRole).value<quintptr>());
 }
 
-// The menu's texts come from the language files; the key stands in when there is none.
-QString MenuText(const char* key)
-{
-    const QString text = GTL_LngStrW("XSDFRAME", key);
-    return text.isEmpty() ? QString::fromLatin1(key) : text;
-}
-
 void SetExpandedRecursively(QTreeWidgetItem* node, bool expanded)
 {
     node->setExpanded(expanded);
@@ -182,9 +175,10 @@ bool TXsdFrame::SelectedValueText(QString& text) const
 
 void TXsdFrame::UpdatePopupMenu()
 {
-    popExpandWholeBranch->setText(MenuText("popExpandWholeBranch"));
-    popCollapseWholeBranch->setText(MenuText("popCollapseWholeBranch"));
-    popCopyValue->setText(MenuText("popCopyValue"));
+    // The menu's texts come from the language files.
+    popExpandWholeBranch->setText(GTL_LngStrW("XSDFRAME", "popExpandWholeBranch"));
+    popCollapseWholeBranch->setText(GTL_LngStrW("XSDFRAME", "popCollapseWholeBranch"));
+    popCopyValue->setText(GTL_LngStrW("XSDFRAME", "popCopyValue"));
     const QTreeWidgetItem* node = TreeView->currentItem();
     const bool branch = node && node->childCount() > 0;
     popExpandWholeBranch->setEnabled(branch);
