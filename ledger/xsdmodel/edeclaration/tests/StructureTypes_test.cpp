@@ -4,6 +4,7 @@
 #include "EdStructures.h"
 #include "Edelem_v4_0e.h"
 #include "Edelem_v6_0e.h"
+#include "Edelem_v8_0e.h"
 #include "SchemaValidation.h"
 
 #include <gtest/gtest.h>
@@ -86,35 +87,75 @@ TEST(StructureTypesTest, NonNaturalPersonNameIsBoundedAndRegonOptional)
     EXPECT_EQ(binding.NewValue(1)->Facets().MaxLength, 255);
 }
 
+// A natural person of one version, filled, as its structure writes it.
+template <typename Factory, typename Person> QByteArray WrittenNaturalPerson()
+{
+    EdBinding binding(std::make_unique<Factory>());
+    auto* person = new Person(&binding.Root(), u"v"_s);
+    person->NIP.Value()->SetText(u"1234567890"_s);
+    person->ImiePierwsze.Value()->SetText(u"Jan"_s);
+    person->Nazwisko.Value()->SetText(QString::fromUtf8("Kowalski-Żak"));
+    person->DataUrodzenia.Value()->SetText(u"1980-02-29"_s);
+    return WrittenLines(*person);
+}
+
+QByteArray WrittenNonNaturalPerson(bool withRegon)
+{
+    EdBinding binding(std::make_unique<eDElem_v4_0E::TeDElemValueFactory>());
+    auto* subject = new eDStruct_v4_0E::TeDIdentyfikatorOsobyNiefizycznej(&binding.Root(), u"v"_s);
+    subject->NIP.Value()->SetText(u"1234567890"_s);
+    subject->PelnaNazwa.Value()->SetText(u"Firma  Sp. z o.o."_s);
+    if (withRegon)
+        subject->REGON.Value()->SetText(u"12345678901234"_s);
+    else
+        subject->REGON.Absent = true;
+    return WrittenLines(*subject);
+}
+
 // What a filled structure writes is valid content of the official structure type.
 TEST(StructureTypesTest, WrittenStructuresValidate)
 {
+    struct Case
     {
-        EdBinding binding(std::make_unique<eDElem_v4_0E::TeDElemValueFactory>());
-        auto* subject = new eDStruct_v4_0E::TeDIdentyfikatorOsobyNiefizycznej(&binding.Root(),
-                                                                              QStringLiteral("v"));
-        subject->NIP.Value()->SetText(QStringLiteral("1234567890"));
-        subject->PelnaNazwa.Value()->SetText(QStringLiteral("Firma Sp. z o.o."));
-        subject->REGON.Absent = true;
-        const QByteArray doc = WrittenLines(*subject);
-        const OfficialSchema schema{
-            "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2016/01/25/eD/DefinicjeTypy/",
-            "StrukturyDanych_v4-0E.xsd"};
-        EXPECT_TRUE(ValidatesAsOfficialType(schema, u"TIdentyfikatorOsobyNiefizycznej"_s, doc));
-    }
-    {
-        EdBinding binding(std::make_unique<eDStruct_v12_0E::TeDStructValueFactory>());
-        auto* person = new eDStruct_v12_0E::TeDIdentyfikatorOsobyFizycznej2(&binding.Root(),
-                                                                            QStringLiteral("v"));
-        person->NIP.Value()->SetText(QStringLiteral("1234567890"));
-        person->ImiePierwsze.Value()->SetText(QStringLiteral("Jan"));
-        person->Nazwisko.Value()->SetText(QString::fromUtf8("Kowalski-Żak"));
-        person->DataUrodzenia.Value()->SetText(QStringLiteral("1980-02-29"));
-        const QByteArray doc = WrittenLines(*person);
-        const OfficialSchema schema{
-            "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/",
-            "StrukturyDanych_v12-0E.xsd"};
-        EXPECT_TRUE(ValidatesAsOfficialType(schema, u"TIdentyfikatorOsobyFizycznej2"_s, doc));
+        const char* Name;
+        OfficialSchema Schema;
+        const char* Type;
+        QByteArray Written;
+    };
+    const Case cases[] = {
+        {"4-0E without REGON",
+         {"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2016/01/25/eD/DefinicjeTypy/",
+          "StrukturyDanych_v4-0E.xsd"},
+         "TIdentyfikatorOsobyNiefizycznej",
+         WrittenNonNaturalPerson(false)},
+        {"4-0E with REGON",
+         {"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2016/01/25/eD/DefinicjeTypy/",
+          "StrukturyDanych_v4-0E.xsd"},
+         "TIdentyfikatorOsobyNiefizycznej",
+         WrittenNonNaturalPerson(true)},
+        {"6-0E",
+         {"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2020/03/11/eD/DefinicjeTypy/",
+          "StrukturyDanych_v6-0E.xsd"},
+         "TIdentyfikatorOsobyFizycznej2",
+         WrittenNaturalPerson<eDElem_v6_0E::TeDElemValueFactory,
+                              eDStruct_v6_0E::TeDIdentyfikatorOsobyFizycznej2>()},
+        {"8-0E",
+         {"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2021/06/08/eD/DefinicjeTypy/",
+          "StrukturyDanych_v8-0E.xsd"},
+         "TIdentyfikatorOsobyFizycznej2",
+         WrittenNaturalPerson<eDElem_v8_0E::TeDElemValueFactory,
+                              eDStruct_v8_0E::TeDIdentyfikatorOsobyFizycznej2>()},
+        {"12-0E",
+         {"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/",
+          "StrukturyDanych_v12-0E.xsd"},
+         "TIdentyfikatorOsobyFizycznej2",
+         WrittenNaturalPerson<eDStruct_v12_0E::TeDStructValueFactory,
+                              eDStruct_v12_0E::TeDIdentyfikatorOsobyFizycznej2>()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_TRUE(ValidatesAsOfficialType(c.Schema, QLatin1String(c.Type), c.Written))
+            << c.Written.toStdString();
     }
 }
 
