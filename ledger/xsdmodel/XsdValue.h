@@ -58,6 +58,9 @@ public:
     // index below GetEnumeratedItemCount.
     const TXsdEnumeratedItem& GetEnumeratedItem(std::size_t index) const;
 
+    // The XML text of a value of this type (an enumeration item's, for a list that offers them).
+    QString FormatValueText(const TMultiVar& value) const { return FormatValue(value); }
+
     // The reports, under the binding's policy; they return when the report is tolerated.
     void RaiseInvalidValueFormat(const QString& text);
     void RaiseValueOutOfRange(const QString& text);

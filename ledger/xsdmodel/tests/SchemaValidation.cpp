@@ -69,7 +69,7 @@ QString SchemasDir()
 testing::AssertionResult ValidatesAgainstSchema(const QByteArray& document, const QString& schema)
 {
     const QString dir = SchemasDir();
-    const QString schemaPath = dir + u'/' + schema;
+    const QString schemaPath = QDir::isAbsolutePath(schema) ? schema : dir + u'/' + schema;
     if (!QFile::exists(schemaPath))
         return testing::AssertionFailure() << "no schema " << schemaPath.toStdString();
     PrepareLibxml(dir + QStringLiteral("/catalog.xml"));
