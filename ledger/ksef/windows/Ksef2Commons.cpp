@@ -176,12 +176,14 @@ bool Ksef2Commands::CreateNewAuth(QWidget* parent)
     struct Wipe
     {
         QString& Token;
+        Ksef2CommandWindows& Windows;
         ~Wipe()
         {
             Token.fill(u'\0');
             Token.clear();
+            Windows.ForgetNewAuth();
         }
-    } wipe{params.KsefToken};
+    } wipe{params.KsefToken, FWindows};
     try {
         GetKsef2Client().SetMode(request->Mode);
         {

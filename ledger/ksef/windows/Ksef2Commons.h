@@ -81,6 +81,8 @@ public:
     virtual std::optional<NewKsef2AuthRequest> AskNewAuth(QWidget* parent) = 0;
     // Keeps the credential settings of the window last confirmed.
     virtual void StoreNewAuthSettings() = 0;
+    // The new authentication is over: the window lets go of the token it showed.
+    virtual void ForgetNewAuth() {}
     // The expired warning of the stored environment (2 demo, 3 production): 6 make a new
     // authentication, 7 restore anyway, anything else give up.
     virtual int ShowExpiredWarning(QWidget* parent, int storedMode, TDateTime validity) = 0;

@@ -157,3 +157,12 @@ Ksef2FormCheck CheckKsef2FormInputs(const Ksef2FormInputs& inputs, UiServices& u
         return refuse("ErrorNoCredentialToken", Ksef2FormField::CredentialToken);
     return {};
 }
+
+QString Ksef2DefaultContextId(const TMySettings& settings)
+{
+    QString id;
+    for (const QChar c : settings.KsefDefaultContextId())
+        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+            id += c;
+    return id;
+}

@@ -90,3 +90,7 @@ struct Ksef2FormCheck
 };
 Ksef2FormCheck CheckKsef2FormInputs(const Ksef2FormInputs& inputs, UiServices& ui,
                                     const char* section);
+
+// The company's tax identifier with only its letters A-Z, a-z and digits: the identifier a
+// window offers first.
+QString Ksef2DefaultContextId(const TMySettings& settings);
