@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr const char* kSection = "MAKECLIENTSIDEKSEF2OFFLINEINVOICEWND";
-constexpr int kWidth = 560;
+constexpr int kWidth = 660;
 
 } // namespace
 
@@ -38,16 +38,16 @@ TMakeClientSideKsef2OfflineInvoiceWnd::TMakeClientSideKsef2OfflineInvoiceWnd(UiS
         new QLabel(Ksef2Text(kSection, "LCerFilePath", u"Ścieżka pliku certyfikatu (*.cer):"_s),
                    GBOfflineCertificate);
     LCerFilePath->setObjectName(u"LCerFilePath"_s);
-    LCerFilePath->setGeometry(12, 25, 230, 20);
+    LCerFilePath->setGeometry(12, 25, 260, 20);
     CerFilePathFrame = new TKsefCerFilePathFrame(ui, GBOfflineCertificate);
-    CerFilePathFrame->setGeometry(246, 22, kWidth - 16 - 258, 24);
+    CerFilePathFrame->setGeometry(276, 22, kWidth - 16 - 288, 24);
     LKeyFilePath = new QLabel(
         Ksef2Text(kSection, "LKeyFilePath", u"Ścieżka pliku klucza prywatnego (*.key):"_s),
         GBOfflineCertificate);
     LKeyFilePath->setObjectName(u"LKeyFilePath"_s);
-    LKeyFilePath->setGeometry(12, 57, 230, 20);
+    LKeyFilePath->setGeometry(12, 57, 260, 20);
     KeyFilePathFrame = new TKsefKeyFilePathFrame(ui, GBOfflineCertificate);
-    KeyFilePathFrame->setGeometry(246, 54, kWidth - 16 - 258, 24);
+    KeyFilePathFrame->setGeometry(276, 54, kWidth - 16 - 288, 24);
     top += 94;
     GBSession = new QGroupBox(Ksef2Text(kSection, "GBSession", u"Zapisywanie ustawień:"_s), this);
     GBSession->setObjectName(u"GBSession"_s);

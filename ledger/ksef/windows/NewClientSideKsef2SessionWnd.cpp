@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr const char* kSection = "NEWCLIENTSIDEKSEF2SESSIONWND";
-constexpr int kWidth = 560;
+constexpr int kWidth = 660;
 
 } // namespace
 
@@ -60,16 +60,16 @@ TNewClientSideKsef2SessionWnd::TNewClientSideKsef2SessionWnd(UiServices& ui, QWi
         new QLabel(Ksef2Text(kSection, "LCerFilePath", u"Ścieżka pliku certyfikatu (*.cer):"_s),
                    GBAccessCertificate);
     LCerFilePath->setObjectName(u"LCerFilePath"_s);
-    LCerFilePath->setGeometry(12, 25, 230, 20);
+    LCerFilePath->setGeometry(12, 25, 260, 20);
     CerFilePathFrame = new TKsefCerFilePathFrame(ui, GBAccessCertificate);
-    CerFilePathFrame->setGeometry(246, 22, kWidth - 16 - 258, 24);
+    CerFilePathFrame->setGeometry(276, 22, kWidth - 16 - 288, 24);
     LKeyFilePath = new QLabel(
         Ksef2Text(kSection, "LKeyFilePath", u"Ścieżka pliku klucza prywatnego (*.key):"_s),
         GBAccessCertificate);
     LKeyFilePath->setObjectName(u"LKeyFilePath"_s);
-    LKeyFilePath->setGeometry(12, 57, 230, 20);
+    LKeyFilePath->setGeometry(12, 57, 260, 20);
     KeyFilePathFrame = new TKsefKeyFilePathFrame(ui, GBAccessCertificate);
-    KeyFilePathFrame->setGeometry(246, 54, kWidth - 16 - 258, 24);
+    KeyFilePathFrame->setGeometry(276, 54, kWidth - 16 - 288, 24);
     top += 94;
 
     GBSession = new QGroupBox(Ksef2Text(kSection, "GBSession", u"Zapisywanie ustawień:"_s), this);

@@ -14,6 +14,9 @@
 #include "Ksef2CredentialTypeFrame.h"
 #include "Ksef2CryptoErrorWnd.h"
 #include "Ksef2ExceptionWnd.h"
+#include "Ksef2InvoiceProcessingProgressWnd.h"
+#include "Ksef2InvoicesMetadataFrame.h"
+#include "Ksef2InvoicesMetadataSubjectTypeFrame.h"
 #include "Ksef2LocalStorageErrorWnd.h"
 #include "Ksef2MakeServerSideOfflineInvoiceWnd.h"
 #include "Ksef2NewServerSideSessionWnd.h"
@@ -40,6 +43,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -609,6 +613,82 @@ TEST_F(Ksef2WindowsTest, CommandsShowTheirWindows)
     EXPECT_TRUE(windows.PrivateKeyWnd->GetValue().isEmpty());
     EXPECT_TRUE(FUi.ScriptUsedUp());
     TKsef2Client::SetPause(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Ksef2WindowsTest, MetadataListRaisesOnlyTheUsersEvents)
+{
+    std::vector<TKsefInvoiceMetadata> records(3);
+    for (int i = 0; i < 3; ++i) {
+        records[i].InvoiceNumber = u"FV/%1/2026"_s.arg(i + 1);
+        records[i].IssueDate = u"2026-01-1%1"_s.arg(i);
+        records[i].AcceptanceDate = u"2026-01-14T10:20:30Z"_s;
+        records[i].SellerName = u"Sprzedawca sp. z o.o."_s;
+        records[i].NetAmount = 1000 * (i + 1);
+        records[i].VatAmount = 230 * (i + 1);
+        records[i].GrossAmount = 1230 * (i + 1);
+        records[i].CurrencyCode = u"PLN"_s;
+    }
+    TKsef2InvoicesMetadataFrame frame;
+    frame.resize(900, 200);
+    int selected = 0;
+    int checked = 0;
+    frame.OnItemSelected = [&](TKsef2InvoicesMetadataFrame*, int) { ++selected; };
+    frame.OnItemChecked = [&](TKsef2InvoicesMetadataFrame*, int) { ++checked; };
+    frame.SetSource(&records);
+    frame.SetFilter([](const TKsefInvoiceMetadata&, bool& accept) { accept = false; });
+    frame.Refill();
+    EXPECT_EQ(frame.GetItemCount(), 0);
+    frame.SetFilter({});
+    frame.SetCheckboxes(true);
+    frame.Refill();
+    frame.show();
+    ASSERT_EQ(frame.GetItemCount(), 3);
+    EXPECT_EQ(selected + checked, 0);
+
+    frame.CheckAll();
+    EXPECT_EQ(checked, 0);
+    EXPECT_EQ(frame.GetCheckedCount(), 3);
+    frame.UncheckAll();
+    // One check by the user: one event.
+    QAbstractItemModel* model = frame.InvoicesMetadataListView->model();
+    model->setData(model->index(2, 0), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(checked, 1);
+    EXPECT_EQ(frame.GetCheckedItem(0), &records[2]);
+    EXPECT_EQ(frame.GetCheckedItem(1), nullptr);
+    frame.InvoicesMetadataListView->setCurrentIndex(model->index(1, 3));
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(frame.GetSelectedItem(), &records[1]);
+    EXPECT_TRUE(frame.IsItemSelected(1));
+
+    // The columns share the list's width by their weights.
+    int total = 0;
+    for (int i = 0; i < frame.GetColumnWeightCount(); ++i)
+        total += frame.InvoicesMetadataListView->columnWidth(i);
+    EXPECT_NEAR(total, frame.InvoicesMetadataListView->viewport()->width(), 30);
+    EXPECT_GT(frame.InvoicesMetadataListView->columnWidth(2),
+              frame.InvoicesMetadataListView->columnWidth(12));
+    SaveScreenshot(frame, u"ksef2-invoices-metadata"_s);
+    frame.Clear();
+    EXPECT_EQ(frame.GetItemCount(), 0);
+    EXPECT_EQ(selected, 1);
+
+    TKsef2InvoicesMetadataSubjectTypeFrame subject;
+    EXPECT_EQ(subject.CBSubjectType->count(), 4);
+    subject.SetSubjectType(2);
+    EXPECT_EQ(subject.GetSubjectType(), 2);
+    subject.SetSubjectType(3);
+    EXPECT_EQ(subject.GetSubjectType(), 2);
+    subject.SetSubjectType(0);
+    EXPECT_EQ(subject.GetSubjectType(), 0);
+
+    TKsef2InvoiceProcessingProgressWnd progress(FUi);
+    progress.show();
+    EXPECT_TRUE(progress.SBInProgress->isChecked());
+    SaveScreenshot(progress, u"ksef2-invoice-processing"_s);
 }
 
 } // namespace
