@@ -4,7 +4,7 @@
 #include "Ksef2WindowSupport.h"
 #include "UiServices.h"
 
-#include <QButtonGroup>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -31,9 +31,7 @@ TKsef2RequireConnectionWnd::TKsef2RequireConnectionWnd(QWidget* parent)
     RBRestoreAuth = new QRadioButton(u"Przywróć zapisane uwierzytelnienie"_s, ButtonsPanel());
     RBRestoreAuth->setObjectName(u"RBRestoreAuth"_s);
     RBRestoreAuth->setGeometry(70, 30, 400, 22);
-    // Both may stay unchecked.
-    auto* group = new QButtonGroup(this);
-    group->setExclusive(false);
+    // Both may stay unchecked, so the buttons exclude each other by hand.
     connect(RBNewAuth, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             RBRestoreAuth->setChecked(false);
@@ -46,6 +44,7 @@ TKsef2RequireConnectionWnd::TKsef2RequireConnectionWnd(QWidget* parent)
     RBRestoreAuth->setAutoExclusive(false);
     BOK = AddKsef2PanelButton(*this, *ButtonsPanel(), "BOK", u"Dalej >>"_s, kIdOk);
     BCancel = AddKsef2PanelButton(*this, *ButtonsPanel(), "BCancel", u"Anuluj"_s, kIdCancel);
+    ButtonsPanel()->layout()->setContentsMargins(13, 60, 13, 13);
 }
 
 void TKsef2RequireConnectionWnd::showEvent(QShowEvent* event)
