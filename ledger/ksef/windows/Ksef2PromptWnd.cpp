@@ -49,8 +49,10 @@ Ksef2PromptWnd::Ksef2PromptWnd(Kind kind, QWidget* parent)
                              QString::fromUtf16(entry.Caption)));
     SetIconResID(kIconQuestion);
     SetKsef2Tint(*this, entry.Demo ? kKsef2DemoTint : kKsef2DeployedTint);
-    BYes = AddKsef2PanelButton(*this, *ButtonsPanel(), "BYes", u"Tak"_s, kIdYes);
-    BNo = AddKsef2PanelButton(*this, *ButtonsPanel(), "BNo", u"Nie"_s, kIdNo);
+    BYes = AddKsef2PanelButton(*this, *ButtonsPanel(), "BYes",
+                               Ksef2Text(entry.Section, "BYes", u"Tak"_s), kIdYes);
+    BNo = AddKsef2PanelButton(*this, *ButtonsPanel(), "BNo",
+                              Ksef2Text(entry.Section, "BNo", u"Nie"_s), kIdNo);
 }
 
 void Ksef2PromptWnd::showEvent(QShowEvent* event)
