@@ -211,14 +211,14 @@ TEST_F(Ksef2StoredState, StoreSealsTheTokensAndReadingGivesClientCodes)
     EXPECT_EQ(ReadStoredKsef2Auth(Settings()).RefreshToken, u"refresh-xyz"_s);
 
     ClearStoredKsef2Auth(Settings());
-    const TMySettings cleared;
-    EXPECT_TRUE(s.KsefStoredAccessToken.isEmpty());
-    EXPECT_TRUE(s.KsefStoredRefreshToken.isEmpty());
-    EXPECT_TRUE(s.KsefStoredContextId.isEmpty());
-    EXPECT_EQ(s.KsefStoredAccessTokenValidity, 0);
-    EXPECT_EQ(s.KsefStoredRefreshTokenValidity, 0);
-    EXPECT_EQ(s.KsefStoredMode, 2);
-    EXPECT_EQ(s.KsefStoredContextType, 1);
+    const TMySettings& cleared = Settings();
+    EXPECT_TRUE(cleared.KsefStoredAccessToken.isEmpty());
+    EXPECT_TRUE(cleared.KsefStoredRefreshToken.isEmpty());
+    EXPECT_TRUE(cleared.KsefStoredContextId.isEmpty());
+    EXPECT_EQ(cleared.KsefStoredAccessTokenValidity, 0);
+    EXPECT_EQ(cleared.KsefStoredRefreshTokenValidity, 0);
+    EXPECT_EQ(cleared.KsefStoredMode, 2);
+    EXPECT_EQ(cleared.KsefStoredContextType, 1);
 }
 
 // --- the commands against the fake service
