@@ -30,6 +30,5 @@ TKsef2LocalStorageErrorWnd::TKsef2LocalStorageErrorWnd(QWidget* parent)
 
 QString TKsef2LocalStorageErrorWnd::MessageFor(const QString& error)
 {
-    // "||" is the language files' paragraph break.
-    return GTL_LngStrW(kSection, "Message", {error}).replace(u"||"_s, u"\n\n"_s);
+    return GTL_LngStrW(kSection, "Message", {error});
 }
