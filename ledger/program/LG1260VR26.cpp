@@ -10,6 +10,8 @@
 #include "CompanyWindows.h"
 #include "Hints.h"
 #include "HtmlTipWnd.h"
+#include "Ksef2Client.h"
+#include "Ksef2Windows.h"
 #include "MainActionHandlers.h"
 #include "MainActions.h"
 #include "MessageBoxes.h"
@@ -136,6 +138,17 @@ TLG1260VR26::TLG1260VR26(UiServices& ui, QWidget* parent) : QMainWindow(parent),
     companies.OnAfterModeSwitch = [this](bool& failed) { AfterCompanySwitch(failed); };
     companies.OnAfterCompanySwitch = [this](bool& failed) { AfterCompanySwitch(failed); };
     companies.OnCompaniesChanged = [this] { CompaniesChanged(); };
+    Ksef2client::TKsef2Client& ksef = Ksef2client::GetKsef2Client();
+    ksef.OnPrivateKeyPassword = [this](Ksef2client::TKsef2Client&, QString& password,
+                                       bool& cancel) {
+        KsefAskPrivateKeyPassword(password, cancel);
+    };
+    ksef.OnAuthWaitExpired = [this](Ksef2client::TKsef2Client&, bool& abort) {
+        KsefAskContinueWaiting(abort);
+    };
+    ksef.OnTokensRefreshed = [this](Ksef2client::TKsef2Client& client) {
+        KsefStoreAccessToken(client.AccessToken, client.AccessTokenValidUntil);
+    };
     qApp->installEventFilter(new BrowserMenuFilter(this));
     FActivateTimer = new QTimer(this);
     FActivateTimer->setObjectName(u"ActivateTimer"_s);
@@ -154,6 +167,10 @@ TLG1260VR26::~TLG1260VR26()
     companies.OnAfterModeSwitch = nullptr;
     companies.OnAfterCompanySwitch = nullptr;
     companies.OnCompaniesChanged = nullptr;
+    Ksef2client::TKsef2Client& ksef = Ksef2client::GetKsef2Client();
+    ksef.OnPrivateKeyPassword = nullptr;
+    ksef.OnAuthWaitExpired = nullptr;
+    ksef.OnTokensRefreshed = nullptr;
     if (GMainWnd == this)
         GMainWnd = nullptr;
 }
@@ -417,12 +434,35 @@ void TLG1260VR26::AfterCompanySwitch(bool& /*failed*/)
         InitializeApplication(false);
     }
     XDI()->SetMode(Settings().View);
+    // No authentication of the previous company survives the switch.
+    Ksef2client::RecreateKsef2Client();
     UpdateTitle();
 }
 
 void TLG1260VR26::CompaniesChanged()
 {
     UpdateTitle();
+}
+
+void TLG1260VR26::KsefAskPrivateKeyPassword(QString& password, bool& cancel)
+{
+    AskKsef2PrivateKeyPassword(this, password, cancel);
+}
+
+void TLG1260VR26::KsefAskContinueWaiting(bool& abort)
+{
+    if (!ConfirmMsg(FUi, u"Trwa oczekiwanie na potwierdzenie uwierzytelnienia w KSeF. Czy "
+                         "kontynuować oczekiwanie? Jeśli nie, operacja tworzenia sesji KSeF "
+                         "będzie musiała zostać przeprowadzona ponownie od początku."_s))
+        abort = true;
+}
+
+void TLG1260VR26::KsefStoreAccessToken(const QString& accessToken, TDateTime validity)
+{
+    // Kept sealed like every token in the settings.
+    Settings().SetKsefSecret(&MySettingsValues::KsefStoredAccessToken, accessToken);
+    Settings().KsefStoredAccessTokenValidity = validity;
+    SaveSettings(true);
 }
 
 void TLG1260VR26::RememberViewMode()

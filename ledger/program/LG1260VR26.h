@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DateTime.h"
+
 #include <QMainWindow>
 
 #include <map>
@@ -34,6 +36,10 @@ public:
     void BeforeCompanySwitch(bool& continueSwitch);
     void AfterCompanySwitch(bool& failed);
     void CompaniesChanged();
+    // The e-invoicing client's hooks.
+    void KsefAskPrivateKeyPassword(QString& password, bool& cancel);
+    void KsefAskContinueWaiting(bool& abort);
+    void KsefStoreAccessToken(const QString& accessToken, TDateTime validity);
     // Keep the view mode across a replacement of the settings object.
     void RememberViewMode();
     void ApplySettings();

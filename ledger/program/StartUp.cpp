@@ -10,6 +10,8 @@
 #include "GuiLingo.h"
 #include "InProcessObjects.h"
 #include "InstanceGuard.h"
+#include "Ksef2Commons.h"
+#include "Ksef2Windows.h"
 #include "Languages.h"
 #include "LgDBServer.h"
 #include "LgDBStorage.h"
@@ -20,6 +22,7 @@
 #include "MessageBoxes.h"
 #include "MultiStorage.h"
 #include "ObjectFactory.h"
+#include "ProgramServices.h"
 #include "RendererBinding.h"
 #include "ShellServices.h"
 #include "TextcodecUnit.h"
@@ -196,6 +199,8 @@ bool InitializeApplication(bool full)
         }
         SetStatus(LanguageText(u"INIT", u"LoadingSettings"));
         InstallDataPath();
+        OnKsef2SettingsChanged = [](bool silent) { SaveSettings(silent); };
+        InstallProgramSignaturePrompts(std::make_unique<Ksef2SignaturePrompts>(ShellUi()));
     }
     LoadSettings();
     if (full)

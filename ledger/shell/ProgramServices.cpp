@@ -24,8 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The e-invoicing client's signature windows are not part of the program; until they are, the
-// certificate comes from a file dialog and its password from a password box.
+// Until the program installs its signature windows, the certificate comes from a file dialog and
+// its password from a password box.
 class FileSignaturePrompts final : public SignaturePrompts
 {
 public:
@@ -75,7 +75,7 @@ struct Printing
 struct Services
 {
     std::unique_ptr<Printing> Print;
-    std::unique_ptr<FileSignaturePrompts> Signature;
+    std::unique_ptr<SignaturePrompts> Signature;
     std::unique_ptr<TCalendarWnd> Calendar;
     std::vector<std::function<void()>> Releases;
 };
@@ -98,10 +98,15 @@ PrintingServices& ProgramPrinting()
 
 SignaturePrompts& ProgramSignaturePrompts()
 {
-    std::unique_ptr<FileSignaturePrompts>& signature = Program().Signature;
+    std::unique_ptr<SignaturePrompts>& signature = Program().Signature;
     if (!signature)
         signature = std::make_unique<FileSignaturePrompts>(ShellUi());
     return *signature;
+}
+
+void InstallProgramSignaturePrompts(std::unique_ptr<SignaturePrompts> prompts)
+{
+    Program().Signature = std::move(prompts);
 }
 
 TCalendarWnd& ProgramCalendar()

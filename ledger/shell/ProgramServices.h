@@ -17,6 +17,8 @@ class TCalendarWnd;
 
 PrintingServices& ProgramPrinting();
 SignaturePrompts& ProgramSignaturePrompts();
+// The program's own signature windows in place of the plain file and password boxes.
+void InstallProgramSignaturePrompts(std::unique_ptr<SignaturePrompts> prompts);
 TCalendarWnd& ProgramCalendar();
 // Activates a running calculator or starts it; tells the user when it cannot be started.
 void RunProgramCalc(TCalcType type);

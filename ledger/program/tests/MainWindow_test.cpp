@@ -3,6 +3,8 @@
 #include "AppSettings.h"
 #include "AppTexts.h"
 #include "ApplicationWindows.h"
+#include "DataProtection.h"
+#include "Ksef2Client.h"
 #include "LG1260VR26.h"
 #include "MainActionHandlers.h"
 #include "MainActions.h"
@@ -12,6 +14,7 @@
 #include "ShellServices.h"
 #include "ShellTestSupport.h"
 #include "TempDir.h"
+#include "UiServices.h"
 #include "XDI.h"
 
 #include <QAction>
@@ -318,6 +321,8 @@ TEST_F(MainWindowTest, CompanySwitchSavesTheOpenCompanyAndReloadsTheNext)
               "[GENERAL]\r\nView=1\r\n[DECLARATIONS]\r\nVat7LastName=Nowak\r\n");
     Settings().Vat7LastName = u"Kowalska"_s;
 
+    Ksef2client::GetKsef2Client().AccessToken = u"a"_s;
+    Ksef2client::GetKsef2Client().RefreshToken = u"r"_s;
     bool go = true;
     Window->BeforeCompanySwitch(go);
     EXPECT_TRUE(go);
@@ -332,9 +337,52 @@ TEST_F(MainWindowTest, CompanySwitchSavesTheOpenCompanyAndReloadsTheNext)
     EXPECT_EQ(Settings().Vat7LastName, u"Nowak"_s);
     EXPECT_EQ(XDI()->Mode, TXDI::kAdvancedView);
     EXPECT_TRUE(Window->windowTitle().endsWith(u" [Beta]"_s));
+    // A fresh e-invoicing client, still hooked to the window.
+    EXPECT_FALSE(Ksef2client::GetKsef2Client().IsAuthenticated());
+    EXPECT_TRUE(Ksef2client::GetKsef2Client().OnPrivateKeyPassword);
 
     store.Mode = TMultiStorageMode::Single;
     store.DeleteItem(beta);
+}
+
+TEST_F(MainWindowTest, KsefClientHooksAskTheUserAndKeepTheTokenSealed)
+{
+    TempDir keys;
+    SetDataProtectionKeyFile(keys.File(u"data-protection.key"_s));
+    Ksef2client::TKsef2Client& client = Ksef2client::GetKsef2Client();
+    ASSERT_TRUE(client.OnAuthWaitExpired);
+    ASSERT_TRUE(client.OnTokensRefreshed);
+    ASSERT_TRUE(client.OnPrivateKeyPassword);
+    EXPECT_FALSE(client.OnExportWaitExpired);
+
+    struct Case
+    {
+        int Answer;
+        bool Abort;
+    };
+    for (const Case c : {Case{kIdYes, false}, Case{kIdNo, true}}) {
+        Ui.AnswerMessage(c.Answer);
+        bool abort = false;
+        client.OnAuthWaitExpired(client, abort);
+        EXPECT_EQ(abort, c.Abort);
+    }
+    EXPECT_TRUE(Ui.Questions().back().Text.startsWith(u"Trwa oczekiwanie na potwierdzenie"_s));
+
+    client.AccessToken = u"access-secret"_s;
+    client.AccessTokenValidUntil = 46036.5;
+    client.OnTokensRefreshed(client);
+    EXPECT_FALSE(Settings().KsefStoredAccessToken.contains(u"secret"_s));
+    EXPECT_EQ(Settings().KsefSecret(&MySettingsValues::KsefStoredAccessToken), u"access-secret"_s);
+    EXPECT_EQ(Settings().KsefStoredAccessTokenValidity, 46036.5);
+
+    Ui.AnswerModal(2);
+    QString password;
+    bool cancel = false;
+    client.OnPrivateKeyPassword(client, password, cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_TRUE(password.isEmpty());
+    Ksef2client::RecreateKsef2Client();
+    SetDataProtectionKeyFile({});
 }
 
 } // namespace
