@@ -64,8 +64,11 @@ TEST_F(EmbeddedLanguages, HoldsEveryLookedUpKey)
     // DBALIASES: the ledger's code-list captions, checked by the ledger model's tests; PRINTING:
     // the signing errors, checked by the printing tests; LG1260VR26: the main window's action
     // captions and button hints, checked by the shell's main window tests.
-    const QSet<QString> tableSections{u"DBSERVER"_s, u"DBALIASES"_s, u"PRINTING"_s,
-                                      u"LG1260VR26"_s};
+    const QSet<QString> tableSections{u"DBSERVER"_s, u"DBALIASES"_s, u"PRINTING"_s, u"LG1260VR26"_s,
+                                      u"KSEF2DBALIASES"_s};
+    // KSEF2DBALIASES: the KSeF dictionary frames look their rows' keys up from tables; every key
+    // of that form in the sources must be in the section.
+    const QRegularExpression ksefAlias(uR"re("(KSEF(?:CONTEXT|CREDENTIAL)TYPE_\w+)")re"_s);
     QSet<QString> missing;
     QSet<QString> unchecked;
     int found = 0;
@@ -80,6 +83,12 @@ TEST_F(EmbeddedLanguages, HoldsEveryLookedUpKey)
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
             const QString source = QString::fromUtf8(file.readAll());
+            for (auto k = ksefAlias.globalMatch(source); k.hasNext();) {
+                const QString key = k.next().captured(1);
+                ++found;
+                if (!Holds(u"KSEF2DBALIASES"_s, key))
+                    missing.insert(u"KSEF2DBALIASES/"_s + key);
+            }
             for (auto m = call.globalMatch(source); m.hasNext();) {
                 const auto match = m.next();
                 if (!literal.match(match.captured(2)).hasMatch() &&
