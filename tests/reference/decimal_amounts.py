@@ -167,6 +167,52 @@ def case_convert(rng):
     return [net, vat, gross, r, xrate, units, mode], list(direct) + list(back)
 
 
+def line_values(mode, price, basis, r, quantity, d, decimals):
+    """Net, VAT and gross of one invoice line in calculation mode 1 (net), 2 (gross) or 3."""
+    p = discount(price, decimals, d)
+    empty = quantity == 0 or p == 0
+    if mode == 1:
+        return (ZERO if empty else q(p * quantity, 2)), ZERO, ZERO
+    if mode == 2:
+        return ZERO, ZERO, (ZERO if empty else q(p * quantity, 2))
+    if empty:
+        return ZERO, ZERO, ZERO
+    if basis == 1:
+        net = q(p * quantity, 2)
+        vat = vat_share(net, r, 2)
+        return net, vat, net + vat
+    gross = q(p * quantity, 2)
+    net = net_part(gross, r, 2)
+    return net, gross - net, gross
+
+
+def case_invoice(rng):
+    mode = rng.choice([1, 2, 3])
+    lines = []
+    for _ in range(rng.randint(1, 6)):
+        lines.append((amount(rng, 0, 2000, rng.choice([2, 4])), rng.choice([1, 2]), rate(rng),
+                      amount(rng, 0, 50, rng.choice([0, 1, 3])),
+                      rng.choice([ZERO, ZERO, amount(rng, 0, 1, 2)]), rng.choice([0, 2, 3, 4])))
+    values = [(line[2], line_values(mode, *line)) for line in lines]
+    rates = sorted({r for r, _ in values}, reverse=True)
+    net = vat = gross = ZERO
+    for r in rates:
+        n = sum((v[0] for rr, v in values if rr == r), ZERO)
+        g = sum((v[2] for rr, v in values if rr == r), ZERO)
+        if mode == 1:
+            t = vat_share(n, r, 2)
+            g = n + t
+        elif mode == 2:
+            rr = max(r, ZERO)
+            t = q(g * rr / (100 + rr), 2)
+            n = g - t
+        else:
+            t = sum((v[1] for rr, v in values if rr == r), ZERO)
+        net, vat, gross = net + n, vat + t, gross + g
+    inputs = [mode] + [field for line in lines for field in line]
+    return inputs, [net, vat, gross]
+
+
 CASES = {
     "proportional": case_proportional,
     "discount": case_discount,
@@ -174,6 +220,7 @@ CASES = {
     "grossline": case_grossline,
     "vatfromgross": case_vatfromgross,
     "convert": case_convert,
+    "invoice": case_invoice,
 }
 
 
