@@ -92,7 +92,9 @@ TEST(FvClassTable, IdsOutsideTheModelMakeNothing)
 TEST(FvClassTable, ObjectsFollowTheirDeclarations)
 {
     UseInvoicingFactory();
-    std::map<unsigned, std::uint16_t> owners; // property id -> class that declares it
+    // property id -> the class that declares it and its position there; a class derived from
+    // another declared class repeats the base's properties at the same positions.
+    std::map<unsigned, std::pair<std::uint16_t, std::size_t>> owners;
     for (int i = 0; i < kFvClassCount; ++i) {
         const FvClassEntry& entry = kFvClasses[i];
         if (!entry.Make)
@@ -115,9 +117,9 @@ TEST(FvClassTable, ObjectsFollowTheirDeclarations)
                 EXPECT_EQ(property->GetVersionSign(), Sign(d.SinceA)) << d.Id;
                 EXPECT_EQ(property->GetWmVersionSign(), Sign(d.SinceB)) << d.Id;
                 if (!bare) {
-                    const auto [at, fresh] = owners.emplace(d.Id, entry.ClassId);
-                    EXPECT_TRUE(fresh || at->second == entry.ClassId)
-                        << "property " << d.Id << " also in class " << at->second;
+                    const auto [at, fresh] = owners.emplace(d.Id, std::pair(entry.ClassId, p));
+                    EXPECT_TRUE(fresh || at->second.second == p)
+                        << "property " << d.Id << " also in class " << at->second.first;
                 }
             }
             // Only the sales register always owns its lines.
