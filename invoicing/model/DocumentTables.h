@@ -18,8 +18,8 @@
 inline constexpr FvOwnedDecl kBasicDocumentOwned[] = {
     FvSubObject<TBasicDocumentData>(TBasicDocumentData::kClassId, 2762)};
 
-inline constexpr auto kBasicInvoiceOwned =
-    FvJoin(kBasicDocumentOwned, {FvSubObject<TBasicInvoiceData>(TBasicInvoiceData::kClassId, 2702)});
+inline constexpr auto kBasicInvoiceOwned = FvJoin(
+    kBasicDocumentOwned, {FvSubObject<TBasicInvoiceData>(TBasicInvoiceData::kClassId, 2702)});
 
 inline constexpr auto kSaleDocumentOwned =
     FvJoin(kBasicInvoiceOwned, {FvSubObject<TSaleDocumentData>(TSaleDocumentData::kClassId, 202)});

@@ -103,7 +103,8 @@ bool TBasicDocument::UsesHomeCurrency() const
     if (!h)
         return false;
     return h->BaseCurrency() == TBasicDocumentData::kHomeCurrency ||
-           (h->Recalculate().GetValue() && h->RecalcCurrency() == TBasicDocumentData::kHomeCurrency);
+           (h->Recalculate().GetValue() &&
+            h->RecalcCurrency() == TBasicDocumentData::kHomeCurrency);
 }
 
 bool TBasicDocument::IsRecalculated() const
@@ -113,7 +114,9 @@ bool TBasicDocument::IsRecalculated() const
         return false;
     const std::uint32_t first = h->BaseCurrency().GetValue();
     const std::uint32_t second = h->RecalcCurrency().GetValue();
-    return first != 0 && second != 0 && !(first == TBasicDocumentData::kHomeCurrency && second == TBasicDocumentData::kHomeCurrency);
+    return first != 0 && second != 0 &&
+           !(first == TBasicDocumentData::kHomeCurrency &&
+             second == TBasicDocumentData::kHomeCurrency);
 }
 
 bool TBasicDocument::IsRecalculationShown() const

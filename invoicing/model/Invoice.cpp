@@ -22,7 +22,8 @@ constexpr std::uint16_t kInvoiceCycleClass = 69;
 
 KsefQrLinkBases& QrBases()
 {
-    static KsefQrLinkBases bases{u"https://qr-demo.ksef.mf.gov.pl"_s, u"https://qr.ksef.mf.gov.pl"_s};
+    static KsefQrLinkBases bases{u"https://qr-demo.ksef.mf.gov.pl"_s,
+                                 u"https://qr.ksef.mf.gov.pl"_s};
     return bases;
 }
 
@@ -239,8 +240,8 @@ Currency TBasicInvoice::GetLargestAmount() const
 {
     Currency largest = std::max({GetNetValue(), GetTaxAmount(), GetGrossValue()});
     if (IsRecalculated())
-        largest = std::max({largest, GetRecalcNetValue(), GetRecalcTaxAmount(),
-                            GetRecalcGrossValue()});
+        largest =
+            std::max({largest, GetRecalcNetValue(), GetRecalcTaxAmount(), GetRecalcGrossValue()});
     return largest;
 }
 
@@ -344,8 +345,8 @@ bool TBasicInvoice::HasDocumentVatRate() const
         return false;
     const std::uint32_t territoriality = d->Territoriality().GetValue();
     return d->Exempt().GetValue() || d->ReverseCharge().GetValue() ||
-           (territoriality == 1 && (d->P<1885>().GetValue() || d->P<1883>().GetValue() ||
-                                    !d->P<1884>().GetValue())) ||
+           (territoriality == 1 &&
+            (d->P<1885>().GetValue() || d->P<1883>().GetValue() || !d->P<1884>().GetValue())) ||
            territoriality == 2;
 }
 
@@ -423,9 +424,9 @@ QString TBasicInvoice::GetKsefCertificateQrLink() const
     const std::uint32_t environment = d->P<1906>().GetValue();
     const QString base =
         environment == 2 ? GetKsefQrLinkBases().Demo : GetKsefQrLinkBases().Production;
-    return base + u"/certificate/"_s + kTypes[type - 1] + u'/' + d->P<1908>().GetAsString() +
-           u'/' + PlainTaxId(d->P<1904>().GetAsString()) + u'/' + d->P<1909>().GetAsString() +
-           u'/' + Base64ToBase64Url(d->P<1913>().GetAsString()) + u'/' +
+    return base + u"/certificate/"_s + kTypes[type - 1] + u'/' + d->P<1908>().GetAsString() + u'/' +
+           PlainTaxId(d->P<1904>().GetAsString()) + u'/' + d->P<1909>().GetAsString() + u'/' +
+           Base64ToBase64Url(d->P<1913>().GetAsString()) + u'/' +
            Base64ToBase64Url(d->P<1911>().GetAsString());
 }
 
@@ -704,7 +705,7 @@ void TBasicInvoice::ClearKsefData()
     d->P<1907>().SetValue(0);
     d->P<1903>().SetValue(true);
     d->P<1912>().SetValue(false);
-    for (unsigned id : {1894u, 1895u, 1896u, 1897u, 1898u, 1899u, 1901u, 1902u, 1904u, 1905u,
-                        1908u, 1909u, 1910u, 1911u, 1913u})
+    for (unsigned id : {1894u, 1895u, 1896u, 1897u, 1898u, 1899u, 1901u, 1902u, 1904u, 1905u, 1908u,
+                        1909u, 1910u, 1911u, 1913u})
         d->FindProperty(id)->Clear();
 }

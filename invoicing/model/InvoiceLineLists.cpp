@@ -179,8 +179,8 @@ Currency TRegularInvoiceRecordsListBase::GetLargestTotal() const
     Currency largest = std::max({GetNetValue(), GetTaxAmount(), GetGrossValue()});
     const TBasicInvoice* invoice = GetInvoice();
     if (invoice && invoice->IsRecalculated())
-        largest = std::max({largest, GetRecalcNetValue(), GetRecalcTaxAmount(),
-                            GetRecalcGrossValue()});
+        largest =
+            std::max({largest, GetRecalcNetValue(), GetRecalcTaxAmount(), GetRecalcGrossValue()});
     return largest;
 }
 
@@ -329,8 +329,7 @@ TBasicInvoice* TRegularInvoiceRecordsList::GetInvoice() const
     return dynamic_cast<TRegularInvoice*>(TBasicDocument::Above(this, 2));
 }
 
-TOrderSpecificationItemsList::TOrderSpecificationItemsList(TBasicDataObject* owner,
-                                                           int linkColumn,
+TOrderSpecificationItemsList::TOrderSpecificationItemsList(TBasicDataObject* owner, int linkColumn,
                                                            std::uint32_t parentTypeColumn)
     : TRegularInvoiceRecordsListBase(TOrderSpecificationItem::kClassId, owner, linkColumn,
                                      parentTypeColumn)

@@ -343,8 +343,8 @@ const FvClassDecl& TOrderSpecificationItem::Decl()
     return kDecl;
 }
 
-TOrderSpecificationItem::TOrderSpecificationItem(TBasicDataObject* owner, int linkColumn,
-                                                 bool bare, bool referential)
+TOrderSpecificationItem::TOrderSpecificationItem(TBasicDataObject* owner, int linkColumn, bool bare,
+                                                 bool referential)
     : FvClass(owner, linkColumn, bare, referential)
 {
     SetOwnedParts(Owned<TProduct>(0), Owned<TProductQuantity>(1), Owned<TInvoiceItemOptions>(2));

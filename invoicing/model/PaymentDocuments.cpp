@@ -21,8 +21,9 @@ TPaymentDocumentData* TPaymentDocument::PaymentData() const
 
 const FvClassDecl& TRemittanceForm::Decl()
 {
-    static constexpr auto kOwned = FvJoin(
-        kPaymentDocumentOwned, {FvSubObject<TRemittanceFormData>(TRemittanceFormData::kClassId, 822)});
+    static constexpr auto kOwned =
+        FvJoin(kPaymentDocumentOwned,
+               {FvSubObject<TRemittanceFormData>(TRemittanceFormData::kClassId, 822)});
     static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
     return kDecl;
 }

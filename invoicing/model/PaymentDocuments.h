@@ -8,9 +8,9 @@ class TPaymentDocumentData : public FvClass<TPaymentDocumentData>
 {
 public:
     static constexpr std::uint16_t kClassId = 49;
-    static constexpr FvPropertyDecl kProperties[] = {
-        FvProp::Text(782), FvProp::Bool(783),  FvProp::Text(784),
-        FvProp::Bool(785), FvProp::Money(786), FvProp::Bool(787, true)};
+    static constexpr FvPropertyDecl kProperties[] = {FvProp::Text(782),  FvProp::Bool(783),
+                                                     FvProp::Text(784),  FvProp::Bool(785),
+                                                     FvProp::Money(786), FvProp::Bool(787, true)};
     static const FvClassDecl& Decl();
     explicit TPaymentDocumentData(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                                   bool bare = false, bool referential = false)
@@ -38,9 +38,9 @@ class TPaymentDocument : public FvClass<TPaymentDocument, TBasicDocument>
 {
 public:
     static constexpr std::uint16_t kClassId = 48;
-    static constexpr auto kProperties =
-        FvJoin(TBasicDocument::kProperties,
-               {FvProp::UInt(792), FvProp::UInt(793).Since(FvVersion::FV190VAR11, WmVersion::None)});
+    static constexpr auto kProperties = FvJoin(
+        TBasicDocument::kProperties,
+        {FvProp::UInt(792), FvProp::UInt(793).Since(FvVersion::FV190VAR11, WmVersion::None)});
 
     // Null for a bare document.
     TPaymentDocumentData* PaymentData() const;
@@ -57,9 +57,9 @@ class TRemittanceForm : public FvClass<TRemittanceForm, TPaymentDocument>
 {
 public:
     static constexpr std::uint16_t kClassId = 51;
-    static constexpr auto kProperties =
-        FvJoin(TPaymentDocument::kProperties,
-               {FvProp::UInt(822), FvProp::UInt(823).Since(FvVersion::FV191VAR11, WmVersion::None)});
+    static constexpr auto kProperties = FvJoin(
+        TPaymentDocument::kProperties,
+        {FvProp::UInt(822), FvProp::UInt(823).Since(FvVersion::FV191VAR11, WmVersion::None)});
     static const FvClassDecl& Decl();
     explicit TRemittanceForm(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                              bool bare = false, bool referential = false);
@@ -72,8 +72,9 @@ class TPaymentReceipt : public FvClass<TPaymentReceipt, TPaymentDocument>
 {
 public:
     static constexpr std::uint16_t kClassId = 52;
-    static constexpr auto kProperties = FvJoin(
-        TPaymentDocument::kProperties, {FvProp::UInt(842).Since(FvVersion::FV191VAR11, WmVersion::None)});
+    static constexpr auto kProperties =
+        FvJoin(TPaymentDocument::kProperties,
+               {FvProp::UInt(842).Since(FvVersion::FV191VAR11, WmVersion::None)});
     static const FvClassDecl& Decl();
     explicit TPaymentReceipt(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                              bool bare = false, bool referential = false);

@@ -43,9 +43,9 @@ TDateTime GetMaturityDate(const TPaymentTerms* terms, TDateTime issueDate)
 QString PaymentModeText(std::uint32_t mode, int shell)
 {
     static const char* const kKeys[] = {
-        "Cash",         "Transfer", "PaidInCash", "PaidByTransfer", "CreditCard",
-        "CashOnDelivery", "Compensation", "Skip", "Voucher", "Cheque", "Credit", "Online",
-        "Mobile"};
+        "Cash",           "Transfer",     "PaidInCash", "PaidByTransfer", "CreditCard",
+        "CashOnDelivery", "Compensation", "Skip",       "Voucher",        "Cheque",
+        "Credit",         "Online",       "Mobile"};
     if (mode >= std::size(kKeys))
         return {};
     return shell < 0 ? GTL_LngStrW("PAYMENTS", kKeys[mode])
@@ -110,12 +110,11 @@ std::uint32_t TSaleDocument::GetMissingDataFlags() const
     std::uint32_t flags = header->Number().IsBlank() ? 1 : 0;
     const std::uint32_t type = header->DocumentType().GetValue();
     if (const TCustomer* issuer = GetIssuerAsIssued()) {
-        const bool missing =
-            type == kFlatRate
-                ? issuer->Name().IsBlank() || issuer->Address().IsBlank() ||
-                      (issuer->TaxId().IsBlank() && issuer->Pesel().IsBlank())
-                : issuer->Name().IsBlank() || issuer->Address().IsBlank() ||
-                      issuer->TaxId().IsBlank();
+        const bool missing = type == kFlatRate
+                                 ? issuer->Name().IsBlank() || issuer->Address().IsBlank() ||
+                                       (issuer->TaxId().IsBlank() && issuer->Pesel().IsBlank())
+                                 : issuer->Name().IsBlank() || issuer->Address().IsBlank() ||
+                                       issuer->TaxId().IsBlank();
         if (missing)
             flags |= kIssuerMissing;
     }

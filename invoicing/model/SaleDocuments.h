@@ -12,8 +12,8 @@ public:
     static constexpr std::uint32_t kDays = 1;
     static constexpr std::uint32_t kWeeks = 2;
     static constexpr std::uint32_t kMonths = 3;
-    static constexpr FvPropertyDecl kProperties[] = {FvProp::UInt(2792), FvProp::Int(2793, 1),
-                                                     FvProp::DateToday(2794), FvProp::UInt(2795, 7)};
+    static constexpr FvPropertyDecl kProperties[] = {
+        FvProp::UInt(2792), FvProp::Int(2793, 1), FvProp::DateToday(2794), FvProp::UInt(2795, 7)};
     static const FvClassDecl& Decl();
     explicit TPaymentTerms(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false,
                            bool referential = false)

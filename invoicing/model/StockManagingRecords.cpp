@@ -2,9 +2,9 @@
 
 #include "DatabaseClient.h"
 #include "Documents.h"
+#include "IntegerText.h"
 #include "Invoice.h"
 #include "InvoiceExtras.h"
-#include "IntegerText.h"
 #include "PriceLists.h"
 #include "Product.h"
 #include "Quantities.h"

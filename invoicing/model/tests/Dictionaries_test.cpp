@@ -5,8 +5,8 @@
 #include "InvoiceExtras.h"
 #include "LingoatedValues.h"
 #include "ModelTestSupport.h"
-#include "RegularInvoice.h"
 #include "Parties.h"
+#include "RegularInvoice.h"
 #include "SalesRegister.h"
 #include "TransactionTerms.h"
 
