@@ -151,7 +151,9 @@ TEST(StockLines, ListRequestsInOrder)
 {
     InvoiceFixture invoice(3);
     invoice.Add({1.00}).Product()->Name() = u"A"_s;
-    invoice.Lines().MarkDeleted(&invoice.Add({1.00}));
+    TRegInvoiceRecord& stored = invoice.Add({1.00});
+    stored.SetInserted(false); // a stored line stays in the list, marked deleted
+    invoice.Lines().MarkDeleted(&stored);
     invoice.Add({1.00}).Product()->Name() = u"Żółw"_s;
     ScriptedClient client;
     client.Reply = [](const TRequest&) { return QByteArray("5;2\r\n \r\n"); };
