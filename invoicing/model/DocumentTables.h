@@ -3,6 +3,8 @@
 // The owned-object tables of the document classes, each starting with its base class's table.
 // Only the classes' own sources include this: it needs every owned class complete.
 
+#include "CorrectingInvoice.h"
+#include "Corrections.h"
 #include "Customer.h"
 #include "Documents.h"
 #include "Invoice.h"
@@ -26,3 +28,6 @@ inline constexpr auto kSaleDocumentOwned =
 
 inline constexpr auto kPaymentDocumentOwned = FvJoin(
     kBasicDocumentOwned, {FvSubObject<TPaymentDocumentData>(TPaymentDocumentData::kClassId, 792)});
+
+inline constexpr auto kCrtDocumentOwned =
+    FvJoin(kBasicInvoiceOwned, {FvSubObject<TCrtDocumentData>(TCrtDocumentData::kClassId, 662)});

@@ -15,7 +15,8 @@
 // properties (id, kind, default, the first invoicing and sales-and-warehouse data versions that
 // store it, the caption key of its column) and a table of the lists and sub-objects it owns.
 // One constructor walks both: the properties always, in table order; the owned objects only
-// when the object is not built bare (the form in which the storage keeps every table).
+// when the object is not built bare (the form in which the storage keeps every table), except
+// those declared to exist even then.
 
 enum class FvKind : std::uint8_t
 {
@@ -161,7 +162,15 @@ struct FvOwnedDecl
     // Sub-objects only: it stands for a stored object of its own table.
     bool Referential = false;
     bool IsList = false;
+    // Made also for a bare owner: part of what the class always is.
+    bool EvenBare = false;
 };
+
+constexpr FvOwnedDecl FvEvenBare(FvOwnedDecl decl)
+{
+    decl.EvenBare = true;
+    return decl;
+}
 
 template <class TList>
 constexpr FvOwnedDecl FvList(std::uint16_t itemClassId, std::uint16_t linkColumn,
@@ -225,7 +234,7 @@ protected:
 
 private:
     void DeclareProperties();
-    void CreateOwned();
+    void CreateOwned(bool bare);
 
     const FvClassDecl& FDecl;
     struct BlockDeleter

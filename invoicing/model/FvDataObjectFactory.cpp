@@ -1,5 +1,8 @@
 #include "FvDataObjectFactory.h"
 
+#include "CorrectingInvoice.h"
+#include "CorrectionLineLists.h"
+#include "Corrections.h"
 #include "Currencies.h"
 #include "Customer.h"
 #include "Documents.h"
@@ -59,9 +62,9 @@ const FvClassEntry kFvClasses[] = {
     {38, "TDailyReport", nullptr},
     {39, "TDailyReportData", nullptr},
     {40, "TDailyRecord", nullptr},
-    {42, "TCrtDocumentData", nullptr},
-    {43, "TCrtNoteData", nullptr},
-    {44, "TCrtNote", nullptr},
+    {42, "TCrtDocumentData", &Make<TCrtDocumentData>},
+    {43, "TCrtNoteData", &Make<TCrtNoteData>},
+    {44, "TCrtNote", &Make<TCrtNote>},
     {45, "TRRInvoice", nullptr},
     {46, "TRRInvoiceData", nullptr},
     {47, "TRRInvoiceRecord", nullptr},
@@ -72,10 +75,10 @@ const FvClassEntry kFvClasses[] = {
     {52, "TPaymentReceipt", &Make<TPaymentReceipt>},
     {53, "TSalesRegisterRecord", &Make<TSalesRegisterRecord>},
     {54, "TSalesRegister", &Make<TSalesRegister>},
-    {55, "TCrtInvoiceSubrecord", nullptr},
-    {56, "TCrtInvoiceRecord", nullptr},
-    {57, "TCrtInvoiceData", nullptr},
-    {58, "TCrtInvoice", nullptr},
+    {55, "TCrtInvoiceSubrecord", &Make<TCrtInvoiceSubrecord>},
+    {56, "TCrtInvoiceRecord", &Make<TCrtInvoiceRecord>},
+    {57, "TCrtInvoiceData", &Make<TCrtInvoiceData>},
+    {58, "TCrtInvoice", &Make<TCrtInvoice>},
     {59, "TPayment", &Make<TPayment>},
     {60, "TReminderRecord", nullptr},
     {61, "TReminder", nullptr},
@@ -135,8 +138,8 @@ const FvClassEntry kFvClasses[] = {
     {120, "TSettlement", &Make<TSettlement>},
     {121, "TNewMeansOfTransport", &Make<TNewMeansOfTransport>},
     {122, "TBankAccount", &Make<TBankAccount>},
-    {123, "TCrtOrderSpecificationItem", nullptr},
-    {124, "TCrtOrderSpecificationSubitem", nullptr},
+    {123, "TCrtOrderSpecificationItem", &Make<TCrtOrderSpecificationItem>},
+    {124, "TCrtOrderSpecificationSubitem", &Make<TCrtOrderSpecificationSubitem>},
     {125, "TKsefTransactionTermsAgreement", &Make<TKsefTransactionTermsAgreement>},
     {126, "TKsefTransactionTermsOrder", &Make<TKsefTransactionTermsOrder>},
     {127, "TKsefTransactionTermsLot", &Make<TKsefTransactionTermsLot>},

@@ -45,9 +45,8 @@ double TRegInvoiceRecordBase::VatRate() const
     return Product() ? Product()->VatRate().GetValue() : 0.0;
 }
 
-double TRegInvoiceRecordBase::DocumentDiscount() const
+double DocumentDiscountFor(const TBasicInvoice* invoice, const TProduct* product)
 {
-    const TBasicInvoice* invoice = GetInvoice();
     const TBasicInvoiceData* data = invoice ? invoice->InvoiceData() : nullptr;
     if (!data)
         return 0;
@@ -59,10 +58,15 @@ double TRegInvoiceRecordBase::DocumentDiscount() const
         return recipient ? recipient->Discount().GetValue() : 0.0;
     }
     case 3:
-        return Product() ? Product()->Discount().GetValue() : 0.0;
+        return product ? product->Discount().GetValue() : 0.0;
     default:
         return data->Discount().GetValue();
     }
+}
+
+double TRegInvoiceRecordBase::DocumentDiscount() const
+{
+    return DocumentDiscountFor(GetInvoice(), Product());
 }
 
 LineSettings TRegInvoiceRecordBase::SettingsOf(const TBasicInvoice* invoice)

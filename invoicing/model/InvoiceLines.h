@@ -18,7 +18,14 @@ struct LineSettings
     double ExchangeRate = 1;
     int Denominator = 1;
     std::uint32_t RecalculationType = 1;
+    // A correction of a margin invoice: gross values only.
+    bool Margin = false;
 };
+
+class TProduct;
+
+// The discount that an invoice's discount type names for a product; 0 outside an invoice.
+double DocumentDiscountFor(const TBasicInvoice* invoice, const TProduct* product);
 
 // The figures of one line in the document currency.
 struct LineValues

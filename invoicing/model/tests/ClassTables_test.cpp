@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 
@@ -122,9 +124,12 @@ TEST(FvClassTable, ObjectsFollowTheirDeclarations)
                         << "property " << d.Id << " also in class " << at->second.first;
                 }
             }
-            // Only the sales register always owns its lines.
+            // Only the sales register always owns its lines; a bare object otherwise holds only
+            // what is declared to exist even then, ahead of the rest.
             const bool owns = !bare || entry.ClassId == 54;
-            ASSERT_EQ(object->GetChildCount(), owns ? int(decl.Owned.size()) : 0);
+            const auto evenBare = std::count_if(decl.Owned.begin(), decl.Owned.end(),
+                                                [](const FvOwnedDecl& o) { return o.EvenBare; });
+            ASSERT_EQ(object->GetChildCount(), owns ? int(decl.Owned.size()) : int(evenBare));
             for (int c = 0; c < object->GetChildCount(); ++c) {
                 const FvOwnedDecl& o = decl.Owned[std::size_t(c)];
                 const TBasicDataObject* child = object->GetChild(c);
