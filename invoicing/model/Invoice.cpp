@@ -2,6 +2,7 @@
 
 #include "DocumentTables.h"
 #include "DocumentTypes.h"
+#include "FvDataObject.h"
 #include "InvoiceLineLists.h"
 #include "Product.h"
 
@@ -431,6 +432,63 @@ QString TBasicInvoice::GetKsefCertificateQrLink() const
 }
 
 void TBasicInvoice::GetNames(QStringList&, bool) const
+{}
+
+void CopyPropertyValue(TBasicDataObject& target, const TBasicDataObject& source, unsigned id)
+{
+    TObjectProperty* to = target.FindProperty(id);
+    const TObjectProperty* from = source.FindProperty(id);
+    if (to && from)
+        to->Assign(*from);
+}
+
+void RemoveAllItems(TBasicObjectList* list)
+{
+    while (list && list->GetCount() > 0)
+        list->DeleteItemAt(0);
+}
+
+void TBasicInvoice::MakeDuplicateOf(const TBasicInvoice& other)
+{
+    if (other.ObjectType() != ObjectType())
+        return;
+    CopyValues(other, false, false);
+    if (Header()) {
+        Header()->Duplicate().SetValue(true);
+        Header()->DuplicateDate().SetValue(FvToday());
+    }
+    if (InvoiceData())
+        InvoiceData()->StorePaymentInformation().SetValue(false);
+    if (TInvoicePaymentsList* payments = GetInvoicePayments())
+        payments->MarkAllDeleted();
+}
+
+void TBasicInvoice::FillCorrectionData(TCrtDocument& correction, bool fromRecipient) const
+{
+    TCrtDocumentData* crt = correction.CorrectionData();
+    if (crt && Header()) {
+        crt->CorrectedNumber().SetAsString(Header()->Number().GetAsString());
+        crt->CorrectedIssueDate().SetValue(Header()->IssueDate().GetValue());
+    }
+    TBasicInvoiceData* data = correction.InvoiceData();
+    if (data && InvoiceData()) {
+        data->ReverseCharge().SetValue(false);
+        data->SplitPayment().SetValue(false);
+        data->Scope().SetValue(0);
+        for (const unsigned id : {1866u, 1914u, 1867u})
+            CopyPropertyValue(*data, *InvoiceData(), id);
+    }
+    const TCustomer* party = fromRecipient ? GetRecipient() : GetIssuer();
+    if (party && correction.GetRecipient())
+        correction.GetRecipient()->CopyFrom(*party);
+}
+
+void TBasicInvoice::FillCorrectionReference(TCrtDocument& correction, bool fromRecipient) const
+{
+    FillCorrectionData(correction, fromRecipient);
+}
+
+void TBasicInvoice::InitCorrection(TCrtDocument&, bool) const
 {}
 
 Currency TBasicInvoice::GetNetValueForRate(double) const

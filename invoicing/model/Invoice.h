@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class TCrtDocument;
 class TInvoiceChainItemsList;
 class TInvoicePaymentsList;
 class TKsefAdditionalDescriptionsList;
@@ -211,7 +212,16 @@ public:
     virtual QString GetKsefInvoiceQrLink() const;
     virtual QString GetKsefOfflineInvoiceQrLink() const;
     virtual QString GetKsefCertificateQrLink() const;
+    // The other invoice's values and those of its owned objects, marked as a duplicate copy of
+    // today without payments.
+    virtual void MakeDuplicateOf(const TBasicInvoice& other);
     virtual void GetNames(QStringList& names, bool unique) const;
+    // The corrected document's number and date, the VAT flags a correction keeps, and the
+    // party (recipient or issuer) the correction is addressed to.
+    virtual void FillCorrectionData(TCrtDocument& correction, bool fromRecipient) const;
+    virtual void FillCorrectionReference(TCrtDocument& correction, bool fromRecipient) const;
+    // Nothing here; sale documents fill a new correction from themselves.
+    virtual void InitCorrection(TCrtDocument& correction, bool zeroAfter) const;
     virtual Currency GetNetValueForRate(double rate) const;
     virtual Currency GetTaxAmountForRate(double rate) const;
     virtual Currency GetGrossValueForRate(double rate) const;
@@ -259,6 +269,11 @@ private:
     TPaymentReceipt* AddReceipt(std::uint32_t type);
     QString QrLinkStart() const;
 };
+
+// Copies the property of an id from one object to another when both have it.
+void CopyPropertyValue(TBasicDataObject& target, const TBasicDataObject& source, unsigned id);
+// Takes every item out of a list for good (the copies of a new object).
+void RemoveAllItems(TBasicObjectList* list);
 
 // Base64url (RFC 4648) without the trailing "=" of a Base64 text.
 QString Base64ToBase64Url(const QString& base64);

@@ -1,8 +1,12 @@
 #include "InvoiceLineLists.h"
 
+#include "CorrectionLineLists.h"
 #include "Invoice.h"
+#include "InvoiceExtras.h"
 #include "InvoicingHelpers.h"
+#include "LingoatedValues.h"
 #include "Product.h"
+#include "Quantities.h"
 #include "RegularInvoice.h"
 
 #include <algorithm>
@@ -397,5 +401,50 @@ void TOrderSpecificationItemsList::ApplyTaxSettings(const TCrtTaxSettings& previ
                 product->VatRate().SetValue(0);
         }
         product->RecalculatePrice();
+    }
+}
+
+void FillCorrectionPart(TCrtSubrecordBase& part, const TRegInvoiceRecordBase& line)
+{
+    if (part.Product() && line.Product()) {
+        part.Product()->CopyValues(*line.Product(), false, false);
+        RemoveAllItems(part.Product()->NewMeansOfTransport());
+    }
+    if (part.Quantity() && line.Quantity())
+        part.Quantity()->CopyValues(*line.Quantity(), false, false);
+    part.SetDiscount(line.GetDiscount());
+}
+
+void CopyLanguageTexts(TCrtRecordBase& target, const TRegInvoiceRecordBase& line,
+                       std::uint32_t nameKey, std::uint32_t beforeUnitKey,
+                       std::uint32_t afterUnitKey)
+{
+    TLingoatedValuesList* values = target.LingoatedValues();
+    const TLingoatedValuesList* source =
+        line.Product() ? line.Product()->LingoatedValues() : nullptr;
+    if (!values || !source)
+        return;
+    values->CopyField(*source, 462, nameKey);
+    values->CopyField(*source, 464, beforeUnitKey);
+    values->CopyField(*source, 464, afterUnitKey);
+}
+
+void TOrderSpecificationItemsList::CopyToCorrection(TCrtOrderSpecificationItemsList& target) const
+{
+    target.MarkAllDeleted();
+    for (const TRegInvoiceRecordBase* line : LiveRecords()) {
+        TCrtOrderSpecificationItem* item = target.CreateItem();
+        item->SetInserted(true);
+        item->NameProperty().SetAsString(line->Product() ? line->Product()->Name().GetAsString()
+                                                         : QString());
+        for (TCrtSubrecordBase* part : {item->Before(), item->After()}) {
+            FillCorrectionPart(*part, *line);
+            part->NetValue().SetValue(line->GetNetValue().Raw());
+            part->GrossValue().SetValue(line->GetGrossValue().Raw());
+            part->TaxAmount().SetValue(line->GetTaxAmount().Raw());
+        }
+        if (item->ItemOptions() && line->ItemOptions())
+            item->ItemOptions()->CopyValues(*line->ItemOptions(), false, false);
+        CopyLanguageTexts(*item, *line, 2832, 2857, 2858);
     }
 }

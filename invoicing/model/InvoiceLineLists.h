@@ -3,11 +3,15 @@
 #include "Currency.h"
 #include "InvoiceLines.h"
 
+class TCrtSubrecordBase;
+
 #include <QStringList>
 
 #include <vector>
 
 class TBasicInvoiceData;
+class TCrtOrderSpecificationItemsList;
+class TCrtRecordBase;
 
 // The VAT treatment of an invoice that its lines follow.
 struct TCrtTaxSettings
@@ -99,4 +103,13 @@ public:
     // Brings the lines in line with changed VAT settings; the invoice's own when none given.
     virtual void ApplyTaxSettings(const TCrtTaxSettings& previous, const TCrtTaxSettings* next);
     virtual bool HasUnnamedItem() const;
+    // Replaces the correction's order specification by these lines, before and after alike.
+    virtual void CopyToCorrection(TCrtOrderSpecificationItemsList& target) const;
 };
+
+// Both parts of a new correction line from an invoice line: product, quantity, the line's
+// discount and its values; the product's language texts under the correction line's keys.
+void FillCorrectionPart(TCrtSubrecordBase& part, const TRegInvoiceRecordBase& line);
+void CopyLanguageTexts(TCrtRecordBase& target, const TRegInvoiceRecordBase& line,
+                       std::uint32_t nameKey, std::uint32_t beforeUnitKey,
+                       std::uint32_t afterUnitKey);

@@ -1,8 +1,10 @@
 #include "RegularInvoice.h"
 
+#include "CorrectionLineLists.h"
 #include "DocumentTables.h"
 #include "InvoiceLineLists.h"
 #include "Product.h"
+#include "Quantities.h"
 
 namespace {
 
@@ -178,4 +180,45 @@ bool TRegularInvoice::MakeSimplified()
         return false;
     SwitchToGrossMode();
     return true;
+}
+
+void TRegularInvoiceBase::InitCorrection(TCrtDocument& correction, bool zeroAfter) const
+{
+    TSaleDocument::InitCorrection(correction, zeroAfter);
+    auto* target = dynamic_cast<TCrtInvoice*>(&correction);
+    TCrtInvoiceRecordsList* lines = target ? target->GetRecords() : nullptr;
+    if (!lines || !FRecords)
+        return;
+    target->RefreshRecipientAsIssued();
+    target->RefreshIssuerAsIssued();
+    lines->MarkAllDeleted();
+    for (const TRegInvoiceRecordBase* line : FRecords->LiveRecords()) {
+        TCrtInvoiceRecord* item = lines->CreateItem();
+        item->SetInserted(true);
+        item->NameProperty().SetAsString(line->Product() ? line->Product()->Name().GetAsString()
+                                                         : QString());
+        TCrtSubrecordBase& before = *item->Before();
+        FillCorrectionPart(before, *line);
+        before.Product()->NetPrice().SetValue(line->GetDiscountedNetPrice().Raw());
+        before.Product()->GrossPrice().SetValue(line->GetDiscountedGrossPrice().Raw());
+        if (item->ItemOptions() && line->ItemOptions())
+            item->ItemOptions()->CopyValues(*line->ItemOptions(), false, false);
+        before.TaxAmount().SetValue(line->GetTaxAmount().Raw());
+        before.NetValue().SetValue(line->GetNetValue().Raw());
+        before.GrossValue().SetValue(line->GetGrossValue().Raw());
+        if (line->Product())
+            before.Product()->PriceBasis().SetValue(line->Product()->PriceBasis().GetValue());
+
+        TCrtSubrecordBase& after = *item->After();
+        FillCorrectionPart(after, *line);
+        CopyLanguageTexts(*item, *line, 1122, 1107, 1108);
+        if (zeroAfter) {
+            after.Quantity()->Value().SetValue(0);
+            after.Recalculate();
+        } else {
+            after.TaxAmount().SetValue(line->GetTaxAmount().Raw());
+            after.NetValue().SetValue(line->GetNetValue().Raw());
+            after.GrossValue().SetValue(line->GetGrossValue().Raw());
+        }
+    }
 }

@@ -27,6 +27,9 @@ public:
     Currency GetRecalcTaxAmountForRate(double rate) const override;
     Currency GetRecalcGrossValueForRate(double rate) const override;
     void GetNames(QStringList& names, bool unique) const override;
+    // Then the correction's lines from the live lines; with zeroAfter the after parts are
+    // recomputed at quantity 0.
+    void InitCorrection(TCrtDocument& correction, bool zeroAfter) const override;
     // Every line exempt (-1) and gross mode.
     bool SetExempt() override;
     bool ClearExempt() override;

@@ -1,8 +1,14 @@
 #include "SaleDocuments.h"
 
+#include "CorrectingInvoice.h"
+#include "CorrectionLineLists.h"
 #include "Customer.h"
 #include "DocumentTables.h"
+#include "DocumentTypes.h"
 #include "GuiLingo.h"
+#include "InvoiceLineLists.h"
+#include "Parties.h"
+#include "Payments.h"
 
 #include <QDate>
 
@@ -136,4 +142,77 @@ std::uint32_t TSaleDocument::GetMissingDataFlags() const
             flags |= kRecipientMissing;
     }
     return flags;
+}
+
+void TSaleDocument::FillCorrectionReference(TCrtDocument& correction, bool fromRecipient) const
+{
+    FillCorrectionData(correction, fromRecipient);
+    TCrtDocumentData* crt = correction.CorrectionData();
+    if (crt && SaleData()) {
+        const std::pair<unsigned, unsigned> copies[] = {
+            {1922, 644}, {1927, 650}, {1923, 645}, {1926, 649}};
+        for (const auto& [from, to] : copies)
+            if (TObjectProperty* target = crt->FindProperty(to))
+                target->Assign(*SaleData()->FindProperty(from));
+    }
+    if (correction.GetIssuerAsIssued() && GetIssuerAsIssued())
+        correction.GetIssuerAsIssued()->CopyFrom(*GetIssuerAsIssued());
+    if (correction.GetRecipientAsIssued() && GetRecipientAsIssued())
+        correction.GetRecipientAsIssued()->CopyFrom(*GetRecipientAsIssued());
+}
+
+void TSaleDocument::InitCorrection(TCrtDocument& correction, bool) const
+{
+    TCrtDocumentData* crt = correction.CorrectionData();
+    TBasicDocumentData* header = correction.Header();
+    TBasicInvoiceData* data = correction.InvoiceData();
+    if (!crt || !header || !data || !Header() || !InvoiceData())
+        return;
+    crt->CorrectedNumber().SetAsString(Header()->Number().GetAsString());
+    crt->P<651>().SetAsString(InvoiceData()->P<1891>().GetAsString());
+    crt->CorrectedIssueDate().SetValue(Header()->IssueDate().GetValue());
+    crt->CorrectedSaleDate().SetValue(0);
+    crt->P<650>().SetValue(0);
+    crt->P<645>().SetValue(false);
+    crt->P<649>().SetValue(false);
+
+    const auto copyParty = [](TCustomer* target, const TCustomer* source) {
+        if (target && source && target != source)
+            target->CopyFrom(*source);
+    };
+    copyParty(correction.GetIssuer(), GetIssuerAsIssued());
+    copyParty(correction.GetIssuerAsIssued(), GetIssuerAsIssued());
+    copyParty(correction.GetRecipient(), GetRecipientAsIssued());
+    copyParty(correction.GetRecipientAsIssued(), GetRecipientAsIssued());
+    if (correction.GetThirdParties() && GetThirdParties())
+        correction.GetThirdParties()->Assign(*GetThirdParties());
+    if (correction.GetAuthorizedParties() && GetAuthorizedParties())
+        correction.GetAuthorizedParties()->Assign(*GetAuthorizedParties());
+    const TCustomer* recipient = GetRecipient();
+    TCustomer* theirs = correction.GetRecipient();
+    if (recipient && theirs && recipient->ThirdParties() && theirs->ThirdParties())
+        theirs->ThirdParties()->Assign(*recipient->ThirdParties());
+
+    crt->CorrectedType().SetValue(Header()->DocumentType().GetValue());
+    for (const unsigned id : {1809u, 1816u, 1817u, 1802u, 1803u, 1804u, 1805u, 1806u, 1818u, 1819u})
+        CopyPropertyValue(*header, *Header(), id);
+    for (const unsigned id :
+         {1855u, 1857u, 1856u, 1860u, 1859u, 1864u, 1874u, 1865u, 1866u, 1914u, 1869u,
+          1870u, 1871u, 1883u, 1916u, 1884u, 1885u, 1882u, 1880u, 1867u, 1868u})
+        CopyPropertyValue(*data, *InvoiceData(), id);
+    data->Procedures().SetValue(0);
+    data->P<1889>().SetValue(false);
+    data->ProductGroups().SetValue(0);
+    data->P<1890>().SetValue(false);
+    if (TInvoicePaymentsList* payments = correction.GetInvoicePayments())
+        payments->MarkAllDeleted();
+    if (InvoiceData()->CalculationMode() != 3)
+        CopyPropertyValue(*header, *Header(), 1808);
+
+    auto* crtInvoice = dynamic_cast<TCrtInvoice*>(&correction);
+    if (crtInvoice && IsInvoiceLikeOrMarginDocumentType(DocumentType()) &&
+        GetOrderSpecification() && crtInvoice->GetOrderSpecificationItems()) {
+        GetOrderSpecification()->CopyToCorrection(*crtInvoice->GetOrderSpecificationItems());
+        CopyPropertyValue(*data, *InvoiceData(), 1875);
+    }
 }

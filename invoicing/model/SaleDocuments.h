@@ -75,6 +75,10 @@ public:
     TCustomer* GetInvoiceIssuer() const override;
     TCustomer* GetInvoiceRecipient() const override;
     TDateTime GetPaymentDate() const override;
+    void FillCorrectionReference(TCrtDocument& correction, bool fromRecipient) const override;
+    // The correction's reference, parties and settings from this document; the order
+    // specification copied for the invoice types that have one.
+    void InitCorrection(TCrtDocument& correction, bool zeroAfter) const override;
 
     virtual TCustomer* GetIssuerAsIssued() const;
     virtual TCustomer* GetRecipientAsIssued() const;
