@@ -5,6 +5,7 @@
 #include "ObjectList.h"
 
 class TBasicDocument;
+class TBasicInvoice;
 
 // Money received against a document (invoice, interest note or accounting note).
 class TPayment : public FvClass<TPayment>
@@ -35,11 +36,19 @@ class TPaymentsListBase : public TItemsListBase<TPayment, 59, 65>
 public:
     using TItemsListBase::TItemsListBase;
     // The sum of the live payments.
-    virtual Currency GetPaidTotal() const;
+    virtual Currency GetPaidAmount() const;
+    // What is still to pay; negative when more was paid than due.
+    virtual Currency GetRemainingAmount() const = 0;
+    virtual TBasicDocument* GetDocument() const = 0;
 };
 
 class TInvoicePaymentsList : public TPaymentsListBase
 {
 public:
     using TPaymentsListBase::TPaymentsListBase;
+    // The invoice's balance base less the payments; 0 outside an invoice.
+    Currency GetRemainingAmount() const override;
+    TBasicDocument* GetDocument() const override;
+    // The owner of the list's owner; null outside an invoice.
+    virtual TBasicInvoice* GetInvoice() const;
 };
