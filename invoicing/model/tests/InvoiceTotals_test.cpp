@@ -2,6 +2,7 @@
 #include "DecimalReference.h"
 #include "InvoiceFixture.h"
 #include "ModelTestSupport.h"
+#include "PriceLists.h"
 
 #include <gtest/gtest.h>
 
@@ -276,4 +277,103 @@ TEST(InvoiceTotals, AgreeWithDecimalArithmetic)
         ASSERT_EQ(doc.GetTaxAmount(), FloatToCurr(c.Expected[1].toDouble()));
         ASSERT_EQ(doc.GetGrossValue(), FloatToCurr(c.Expected[2].toDouble()));
     }
+}
+
+TEST(InvoiceLines, PriceListAndCalculationBase)
+{
+    struct Case
+    {
+        std::uint32_t Mode, EntryBasis;
+        std::uint32_t Basis;
+        double Net, Gross;
+    };
+    // The entry gives 10.00 net and 12.00 gross (stale); the mode decides the basis, and the
+    // other price follows from it at 23 %.
+    const Case cases[] = {
+        {kNet, 2, 1, 10.00, 12.30},
+        {kGross, 1, 2, 9.76, 12.00},
+        {kPerProduct, 1, 1, 10.00, 12.30},
+        {kPerProduct, 0, 2, 9.76, 12.00},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Mode << " " << c.EntryBasis);
+        InvoiceFixture invoice(c.Mode);
+        TRegInvoiceRecord& line = invoice.Add({1.00, 1, 23});
+        line.Product()->Name() = u"Śruba"_s;
+        TPriceList prices;
+        TPriceListItem* entry = prices.Lines()->CreateItem();
+        entry->Product()->Name() = u"ŚRUBA"_s;
+        entry->NetPrice().SetValue(Pln(10).Raw());
+        entry->GrossPrice().SetValue(Pln(12).Raw());
+        entry->PriceBasis().SetValue(c.EntryBasis);
+        EXPECT_EQ(invoice.Lines().ApplyPriceList(prices), 1);
+        EXPECT_EQ(line.Product()->PriceBasis().GetValue(), c.Basis);
+        EXPECT_EQ(line.Product()->NetPrice().GetValue(), Pln(c.Net).Raw());
+        EXPECT_EQ(line.Product()->GrossPrice().GetValue(), Pln(c.Gross).Raw());
+    }
+}
+
+TEST(OrderSpecification, TaxSettings)
+{
+    struct Case
+    {
+        const char* Name;
+        TCrtTaxSettings Next;
+        double Rate;
+        std::uint32_t Basis;
+    };
+    TCrtTaxSettings domestic;
+    const auto with = [&](auto change) {
+        TCrtTaxSettings s = domestic;
+        change(s);
+        return s;
+    };
+    const Case cases[] = {
+        {"unchanged", domestic, 23, 1},
+        {"mode only", with([](auto& s) { s.CalculationMode = 2; }), 23, 2},
+        {"exempt", with([](auto& s) { s.Exempt = true; }), -1, 1},
+        {"reverse charge", with([](auto& s) { s.ReverseCharge = true; }), -3, 1},
+        {"intra-Community", with([](auto& s) {
+             s.Territoriality = 1;
+             s.RateA = 5;
+         }),
+         5, 1},
+        {"export", with([](auto& s) {
+             s.Territoriality = 2;
+             s.RateB = 8;
+         }),
+         8, 1},
+        {"other territory", with([](auto& s) { s.Territoriality = 7; }), 0, 1},
+        {"rates kept", with([](auto& s) {
+             s.Territoriality = 1;
+             s.NoDocumentRate = true;
+         }),
+         23, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        InvoiceFixture invoice(kPerProduct);
+        TOrderSpecificationItem* item = invoice.Invoice().GetOrderSpecification()->CreateItem();
+        item->SetInserted(true);
+        TProduct& product = *item->Product();
+        product.VatRate().SetValue(23);
+        product.PriceBasis().SetValue(1);
+        product.NetPrice().SetValue(Pln(100).Raw());
+        invoice.Invoice().GetOrderSpecification()->ApplyTaxSettings(domestic, &c.Next);
+        EXPECT_EQ(product.VatRate().GetValue(), c.Rate);
+        EXPECT_EQ(product.PriceBasis().GetValue(), c.Basis);
+    }
+}
+
+TEST(InvoiceLines, NamesStayUnicode)
+{
+    InvoiceFixture invoice(kPerProduct);
+    // Two names a code page without these letters would both turn into "?".
+    for (const char16_t* name : {u"Ελαιόλαδο", u"Оливковое", u"Ελαιόλαδο"})
+        invoice.Add({1.00}).Product()->Name() = QString::fromUtf16(name);
+    QStringList names;
+    EXPECT_EQ(invoice.Lines().GetNames(names, true), 3);
+    EXPECT_EQ(names, (QStringList{u"Ελαιόλαδο"_s, u"Оливковое"_s}));
+    invoice.Invoice().GetNames(names, false);
+    EXPECT_EQ(names.size(), 3);
 }
