@@ -186,16 +186,29 @@ def line_values(mode, price, basis, r, quantity, d, decimals):
     return net, gross - net, gross
 
 
+def convert_one(x, xrate, units, inverse_form):
+    if units <= 0 or xrate <= 0:
+        return x
+    return q(x * units / xrate, 2) if inverse_form else q(x * xrate / units, 2)
+
+
 def case_invoice(rng):
+    """Totals of an invoice, and in the second currency: a document in currency 1 is divided
+    by the exchange rate, any other multiplied."""
     mode = rng.choice([1, 2, 3])
+    base = rng.choice([1, 2])
+    xrate = rng.choice([amount(rng, 0, 6, 4), Decimal("4.2105"), Decimal(1)])
+    units = rng.choice([1, 1, 100])
+    conversion = rng.choice([1, 2, 3])
     lines = []
     for _ in range(rng.randint(1, 6)):
         lines.append((amount(rng, 0, 2000, rng.choice([2, 4])), rng.choice([1, 2]), rate(rng),
                       amount(rng, 0, 50, rng.choice([0, 1, 3])),
                       rng.choice([ZERO, ZERO, amount(rng, 0, 1, 2)]), rng.choice([0, 2, 3, 4])))
+    inverse_form = base == 1
     values = [(line[2], line_values(mode, *line)) for line in lines]
     rates = sorted({r for r, _ in values}, reverse=True)
-    net = vat = gross = ZERO
+    totals = [ZERO] * 6
     for r in rates:
         n = sum((v[0] for rr, v in values if rr == r), ZERO)
         g = sum((v[2] for rr, v in values if rr == r), ZERO)
@@ -208,9 +221,20 @@ def case_invoice(rng):
             n = g - t
         else:
             t = sum((v[1] for rr, v in values if rr == r), ZERO)
-        net, vat, gross = net + n, vat + t, gross + g
-    inputs = [mode] + [field for line in lines for field in line]
-    return inputs, [net, vat, gross]
+        if mode == 3:
+            converted = [convert_vat(v[0], v[1], v[2], r, xrate, Decimal(units), conversion,
+                                     inverse_form) for rr, v in values if rr == r]
+            recalc = [sum((c[i] for c in converted), ZERO) for i in range(3)]
+        else:
+            recalc = list(convert_vat(n, t, g, r, xrate, Decimal(units), conversion, inverse_form))
+            if mode == 1:
+                recalc[0] = convert_one(n, xrate, Decimal(units), inverse_form)
+            else:
+                recalc[2] = convert_one(g, xrate, Decimal(units), inverse_form)
+        for i, value in enumerate([n, t, g] + recalc):
+            totals[i] += value
+    inputs = [mode, base, xrate, units, conversion] + [field for line in lines for field in line]
+    return inputs, totals
 
 
 def case_correction(rng):

@@ -260,7 +260,8 @@ TEST(InvoiceLine, OutsideADocumentEverythingIsZero)
     EXPECT_EQ(list.GetRecalcNetValue(), Currency());
 }
 
-// Whole invoices of random lines in each mode against Python's decimal arithmetic.
+// Whole invoices of random lines in each mode, also in a second currency, against Python's
+// decimal arithmetic.
 TEST(InvoiceTotals, AgreeWithDecimalArithmetic)
 {
     const auto cases = DecimalReferenceCases(u"invoice"_s, 1500, 56);
@@ -268,14 +269,24 @@ TEST(InvoiceTotals, AgreeWithDecimalArithmetic)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Inputs.join(u' ').toStdString());
         InvoiceFixture invoice(std::uint32_t(c.Inputs[0].toInt()));
-        for (qsizetype i = 1; i + 5 < c.Inputs.size(); i += 6)
+        const auto base = std::uint32_t(c.Inputs[1].toInt());
+        invoice.Recalculate(base, base == 1 ? 2 : 1, c.Inputs[2].toDouble(), c.Inputs[3].toInt(),
+                            std::uint32_t(c.Inputs[4].toInt()));
+        for (qsizetype i = 5; i + 5 < c.Inputs.size(); i += 6)
             invoice.Add({c.Inputs[i].toDouble(), std::uint32_t(c.Inputs[i + 1].toInt()),
                          c.Inputs[i + 2].toDouble(), c.Inputs[i + 3].toDouble(),
                          c.Inputs[i + 4].toDouble(), std::uint8_t(c.Inputs[i + 5].toInt())});
         const TRegularInvoice& doc = invoice.Invoice();
-        ASSERT_EQ(doc.GetNetValue(), FloatToCurr(c.Expected[0].toDouble()));
-        ASSERT_EQ(doc.GetTaxAmount(), FloatToCurr(c.Expected[1].toDouble()));
-        ASSERT_EQ(doc.GetGrossValue(), FloatToCurr(c.Expected[2].toDouble()));
+        const Currency expected[] = {
+            FloatToCurr(c.Expected[0].toDouble()), FloatToCurr(c.Expected[1].toDouble()),
+            FloatToCurr(c.Expected[2].toDouble()), FloatToCurr(c.Expected[3].toDouble()),
+            FloatToCurr(c.Expected[4].toDouble()), FloatToCurr(c.Expected[5].toDouble())};
+        ASSERT_EQ(doc.GetNetValue(), expected[0]);
+        ASSERT_EQ(doc.GetTaxAmount(), expected[1]);
+        ASSERT_EQ(doc.GetGrossValue(), expected[2]);
+        ASSERT_EQ(doc.GetRecalcNetValue(), expected[3]);
+        ASSERT_EQ(doc.GetRecalcTaxAmount(), expected[4]);
+        ASSERT_EQ(doc.GetRecalcGrossValue(), expected[5]);
     }
 }
 
