@@ -391,3 +391,40 @@ TEST(StockItems, DefaultsAndTrim)
     EXPECT_TRUE(events.GetItem(2)->Deleted());
     EXPECT_FALSE(events.GetItem(3)->Deleted());
 }
+
+TEST(StockLines, StockEffectRetrievesAndStoresTheStockItems)
+{
+    InvoiceFixture invoice(3);
+    invoice.Header().Number() = u"FV 1"_s;
+    invoice.Add({1.00, 1, 23, 0.1}).SetStockItemId(4);
+    invoice.Add({1.00, 1, 23, 0.2}).SetStockItemId(4);
+    invoice.Add({1.00, 1, 23, 3}); // no stock item
+    // The stored stock item as the handler sends it back.
+    TItemsListBase<TStockItem, 74, 0> stored;
+    TStockItem* item = stored.CreateItem();
+    item->SetId(4);
+    item->Quantity()->Value().SetValue(10);
+    const QByteArray reply = stored.XMLText();
+
+    ScriptedClient client;
+    QByteArrayList actions;
+    QString ids;
+    QByteArray written;
+    client.Reply = [&](const TRequest& request) {
+        actions.append(request.Value("action").toLatin1());
+        if (request.Value("action") == u"6"_s) {
+            ids = request.Value("id");
+            return reply;
+        }
+        written += QByteArray::fromBase64(request.Value("objectxml").toLatin1());
+        return QByteArray();
+    };
+    invoice.Lines().ApplyStockEffect(false, 0);
+    ASSERT_FALSE(actions.isEmpty());
+    EXPECT_EQ(actions.first(), "6");
+    EXPECT_EQ(ids, u"4"_s);
+    EXPECT_EQ(actions.mid(1), QByteArrayList{"5"}); // then stored, with both new events
+    EXPECT_TRUE(written.contains(R"(column="233" value="9.700000")")) << written.toStdString();
+    EXPECT_TRUE(written.contains(R"(column="233" value="-0.200000")")) << written.toStdString();
+    EXPECT_TRUE(written.contains(R"(column="1554" value="FV 1")")) << written.toStdString();
+}
