@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::uint32_t kGrossMode = 2;
 constexpr std::uint32_t kAdditionalBuyer = 4;
 
 template <std::size_t N>

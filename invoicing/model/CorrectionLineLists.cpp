@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr std::uint32_t kNetMode = 1;
-constexpr std::uint32_t kGrossMode = 2;
-constexpr std::uint32_t kPerProductMode = 3;
-
 enum Figure
 {
     NetFigure,

@@ -14,19 +14,10 @@
 
 namespace {
 
-constexpr std::uint32_t kNetMode = 1;
-constexpr std::uint32_t kGrossMode = 2;
-constexpr std::uint32_t kPerProductMode = 3;
-
-Currency Money(const TCurrencyProperty& p)
-{
-    return Currency::FromRaw(p.GetValue());
-}
-
 Currency Value(const TCrtSubrecordBase* part,
                TCurrencyProperty& (TCrtSubrecordBase::*which)() const)
 {
-    return part ? Money((part->*which)()) : Currency();
+    return part ? AmountOf((part->*which)()) : Currency();
 }
 
 LineSettings CorrectionSettings(const TCrtDocument* document)
@@ -102,10 +93,10 @@ LineAmounts TCrtSubrecordBase::PricedLine(const LineSettings& settings, double d
     if (!FProduct || settings.Mode != kPerProductMode)
         return line;
     if (FProduct->PriceBasis() == TProduct::kNetGiven) {
-        line.UnitPrice = Money(FProduct->NetPrice());
+        line.UnitPrice = AmountOf(FProduct->NetPrice());
         CalcAmountsFromNetPrice(line);
     } else if (FProduct->PriceBasis() == TProduct::kGrossGiven) {
-        line.UnitPrice = Money(FProduct->GrossPrice());
+        line.UnitPrice = AmountOf(FProduct->GrossPrice());
         CalcAmountsFromGrossPrice(line);
     }
     return line;
@@ -119,7 +110,7 @@ Currency TCrtSubrecordBase::GetDiscountedNetPrice() const
     const int n = FProduct->PriceResolution().GetValue();
     if (s.Mode == kNetMode ||
         (s.Mode == kPerProductMode && FProduct->PriceBasis() == TProduct::kNetGiven))
-        return DiscountedAmount(Money(FProduct->NetPrice()), n, s.Discount);
+        return DiscountedAmount(AmountOf(FProduct->NetPrice()), n, s.Discount);
     if (s.Mode == kPerProductMode && FProduct->PriceBasis() == TProduct::kGrossGiven)
         return PricedLine(s, s.Discount).OtherUnitPrice;
     return {};
@@ -133,7 +124,7 @@ Currency TCrtSubrecordBase::GetDiscountedGrossPrice() const
     const int n = FProduct->PriceResolution().GetValue();
     if (s.Mode == kGrossMode ||
         (s.Mode == kPerProductMode && FProduct->PriceBasis() == TProduct::kGrossGiven))
-        return DiscountedAmount(Money(FProduct->GrossPrice()), n, s.Discount);
+        return DiscountedAmount(AmountOf(FProduct->GrossPrice()), n, s.Discount);
     if (s.Mode == kPerProductMode && FProduct->PriceBasis() == TProduct::kNetGiven)
         return PricedLine(s, s.Discount).OtherUnitPrice;
     return {};
@@ -179,13 +170,13 @@ void TCrtSubrecordBase::Recalculate()
 Currency TCrtSubrecordBase::GetRecalcNetValue() const
 {
     const LineSettings s = Settings();
-    const Currency net = Money(NetValue());
+    const Currency net = AmountOf(NetValue());
     if (s.Mode == kGrossMode)
         return {};
     if (!s.Recalculated)
         return net;
     if (s.Mode == kPerProductMode) {
-        Currency n = net, v = Money(TaxAmount()), g = Money(GrossValue());
+        Currency n = net, v = AmountOf(TaxAmount()), g = AmountOf(GrossValue());
         TRegInvoiceRecordBase::ConvertTriple(n, v, g, VatRate(), s);
         return n;
     }
@@ -197,25 +188,19 @@ Currency TCrtSubrecordBase::GetRecalcNetValue() const
 Currency TCrtSubrecordBase::GetRecalcGrossValue() const
 {
     const LineSettings s = Settings();
-    const Currency gross = Money(GrossValue());
+    const Currency gross = AmountOf(GrossValue());
     if (s.Mode == kNetMode)
         return {};
     if (!s.Recalculated)
         return gross;
     if (s.Mode == kPerProductMode) {
-        Currency n = Money(NetValue()), v = Money(TaxAmount()), g = gross;
+        Currency n = AmountOf(NetValue()), v = AmountOf(TaxAmount()), g = gross;
         TRegInvoiceRecordBase::ConvertTriple(n, v, g, VatRate(), s);
         return g;
     }
     if (s.Mode == kGrossMode)
         return TRegInvoiceRecordBase::ConvertAmount(gross, s, 2);
     return {};
-}
-
-// A unit price back from a value in the second currency; a sub-line of quantity 0 has none (0).
-static Currency UnitPriceOf(Currency value, double quantity, int decimals)
-{
-    return quantity == 0 ? Currency() : DivideAmount(value, quantity, decimals);
 }
 
 Currency TCrtSubrecordBase::GetRecalcNetPrice() const
@@ -225,7 +210,7 @@ Currency TCrtSubrecordBase::GetRecalcNetPrice() const
         return {};
     if (!s.Recalculated)
         return GetDiscountedNetPrice();
-    return UnitPriceOf(GetRecalcNetValue(), QuantityValue(), PriceDecimals());
+    return UnitPriceOfValue(GetRecalcNetValue(), QuantityValue(), PriceDecimals());
 }
 
 Currency TCrtSubrecordBase::GetRecalcGrossPrice() const
@@ -235,7 +220,7 @@ Currency TCrtSubrecordBase::GetRecalcGrossPrice() const
         return {};
     if (!s.Recalculated)
         return GetDiscountedGrossPrice();
-    return UnitPriceOf(GetRecalcGrossValue(), QuantityValue(), PriceDecimals());
+    return UnitPriceOfValue(GetRecalcGrossValue(), QuantityValue(), PriceDecimals());
 }
 
 const FvClassDecl& TCrtInvoiceSubrecord::Decl()

@@ -12,14 +12,6 @@
 #include <algorithm>
 #include <functional>
 
-namespace {
-
-constexpr std::uint32_t kNetMode = 1;
-constexpr std::uint32_t kGrossMode = 2;
-constexpr std::uint32_t kPerProductMode = 3;
-
-} // namespace
-
 TCrtTaxSettings TCrtTaxSettings::Of(const TBasicInvoiceData& data)
 {
     TCrtTaxSettings s;

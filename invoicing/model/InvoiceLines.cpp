@@ -10,19 +10,6 @@
 #include "Quantities.h"
 #include "RegularInvoice.h"
 
-namespace {
-
-constexpr std::uint32_t kNetMode = 1;
-constexpr std::uint32_t kGrossMode = 2;
-constexpr std::uint32_t kPerProductMode = 3;
-
-Currency Money(const TCurrencyProperty& p)
-{
-    return Currency::FromRaw(p.GetValue());
-}
-
-} // namespace
-
 TBasicDocument* TRegInvoiceRecordBase::GetDocument() const
 {
     return TBasicDocument::Above(this, 3);
@@ -43,6 +30,11 @@ int TRegInvoiceRecordBase::PriceDecimals() const
 double TRegInvoiceRecordBase::VatRate() const
 {
     return Product() ? Product()->VatRate().GetValue() : 0.0;
+}
+
+Currency UnitPriceOfValue(Currency value, double quantity, int decimals)
+{
+    return quantity == 0 ? Currency() : DivideAmount(value, quantity, decimals);
 }
 
 double DocumentDiscountFor(const TBasicInvoice* invoice, const TProduct* product)
@@ -105,8 +97,8 @@ LineValues TRegInvoiceRecordBase::Values(const LineSettings& settings) const
     line.Quantity = Quantity() ? Quantity()->Value().GetValue() : 0.0;
     line.Discount = settings.Discount;
     line.Decimals = product->PriceResolution().GetValue();
-    const Currency net = Money(product->NetPrice());
-    const Currency gross = Money(product->GrossPrice());
+    const Currency net = AmountOf(product->NetPrice());
+    const Currency gross = AmountOf(product->GrossPrice());
     switch (settings.Mode) {
     case kPerProductMode:
         if (product->PriceBasis() == TProduct::kNetGiven) {
@@ -246,7 +238,7 @@ Currency TRegInvoiceRecordBase::GetRecalcListNetPrice() const
     const LineSettings s = Settings();
     if (s.Mode == kGrossMode || !Product())
         return {};
-    const Currency price = Money(Product()->NetPrice());
+    const Currency price = AmountOf(Product()->NetPrice());
     return s.Recalculated ? ConvertAmount(price, s, PriceDecimals()) : price;
 }
 
@@ -255,14 +247,8 @@ Currency TRegInvoiceRecordBase::GetRecalcListGrossPrice() const
     const LineSettings s = Settings();
     if (s.Mode != kGrossMode || !Product())
         return {};
-    const Currency price = Money(Product()->GrossPrice());
+    const Currency price = AmountOf(Product()->GrossPrice());
     return s.Recalculated ? ConvertAmount(price, s, PriceDecimals()) : price;
-}
-
-// A unit price back from a value in the second currency; a line of quantity 0 has none (0).
-static Currency UnitPriceOf(Currency value, double quantity, int decimals)
-{
-    return quantity == 0 ? Currency() : DivideAmount(value, quantity, decimals);
 }
 
 Currency TRegInvoiceRecordBase::GetRecalcNetPrice() const
@@ -272,7 +258,7 @@ Currency TRegInvoiceRecordBase::GetRecalcNetPrice() const
         return {};
     if (!s.Recalculated)
         return Values(s).DiscountedNetPrice;
-    return UnitPriceOf(GetRecalcNetValue(), GetQuantity(), PriceDecimals());
+    return UnitPriceOfValue(GetRecalcNetValue(), GetQuantity(), PriceDecimals());
 }
 
 Currency TRegInvoiceRecordBase::GetRecalcGrossPrice() const
@@ -282,7 +268,7 @@ Currency TRegInvoiceRecordBase::GetRecalcGrossPrice() const
         return {};
     if (!s.Recalculated)
         return Values(s).DiscountedGrossPrice;
-    return UnitPriceOf(GetRecalcGrossValue(), GetQuantity(), PriceDecimals());
+    return UnitPriceOfValue(GetRecalcGrossValue(), GetQuantity(), PriceDecimals());
 }
 
 void TRegInvoiceRecordBase::SetCalculationBase(std::uint32_t value)

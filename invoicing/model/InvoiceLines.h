@@ -24,6 +24,21 @@ struct LineSettings
 
 class TProduct;
 
+// Calculation modes of an invoice (property 1860): which of net, VAT and gross the lines carry.
+inline constexpr std::uint32_t kNetMode = 1;
+inline constexpr std::uint32_t kGrossMode = 2;
+inline constexpr std::uint32_t kPerProductMode = 3;
+
+// The amount a currency property holds.
+inline Currency AmountOf(const TCurrencyProperty& property)
+{
+    return Currency::FromRaw(property.GetValue());
+}
+
+// A unit price back from a value in the second currency, to the price's decimals; a line of
+// quantity 0 has none: 0.
+Currency UnitPriceOfValue(Currency value, double quantity, int decimals);
+
 // The discount that an invoice's discount type names for a product; 0 outside an invoice.
 double DocumentDiscountFor(const TBasicInvoice* invoice, const TProduct* product);
 

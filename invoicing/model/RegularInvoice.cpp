@@ -6,12 +6,6 @@
 #include "Product.h"
 #include "Quantities.h"
 
-namespace {
-
-constexpr std::uint32_t kGrossMode = 2;
-
-} // namespace
-
 void TRegularInvoiceBase::SetRecords(TRegularInvoiceRecordsListBase* records)
 {
     FRecords = records;
