@@ -237,9 +237,31 @@ def case_invoice(rng):
     return inputs, totals
 
 
+def part_totals(mode, margin, values):
+    """Net, VAT and gross of (rate, (net, VAT, gross)) figures by the rules of the mode: in net
+    mode a rate's VAT from its net, in gross mode out of its gross, else summed; a margin
+    correction has gross only, shown as net too."""
+    net = vat = gross = ZERO
+    for r in sorted({r for r, _ in values}, reverse=True):
+        n = sum((v[0] for rr, v in values if rr == r), ZERO)
+        t = sum((v[1] for rr, v in values if rr == r), ZERO)
+        g = sum((v[2] for rr, v in values if rr == r), ZERO)
+        if margin:
+            n, t = g, ZERO
+        elif mode == 1:
+            t = vat_share(n, r, 2)
+            g = n + t
+        elif mode == 2:
+            rr = max(r, ZERO)
+            t = q(g * rr / (100 + rr), 2)
+            n = g - t
+        net, vat, gross = net + n, vat + t, gross + g
+    return [net, vat, gross]
+
+
 def case_correction(rng):
-    """Difference totals of a correction: after minus before, per mode, of a margin invoice or
-    not."""
+    """Totals of a correction's differences (after minus before), of its before parts and of its
+    after parts, per mode, of a margin invoice or not."""
     mode = rng.choice([1, 2, 3])
     margin = rng.choice([0, 0, 0, 1])
     lines = []
@@ -251,33 +273,21 @@ def case_correction(rng):
         lines.append((price, basis, before_rate, amount(rng, 0, 50, rng.choice([0, 1, 3])),
                       after_rate, amount(rng, 0, 50, rng.choice([0, 1, 3])),
                       rng.choice([ZERO, ZERO, amount(rng, 0, 1, 2)]), rng.choice([0, 2, 3, 4])))
-    diffs = []
+    diffs, befores, afters = [], [], []
     for price, basis, rb, qb, ra, qa, d, decimals in lines:
         b = line_values(mode, price, basis, rb, qb, d, decimals)
         a = line_values(mode, price, basis, ra, qa, d, decimals)
+        befores.append((rb, b))
+        afters.append((ra, a))
         gross = a[2] - b[2]
         if margin:
             diffs.append((ra, (gross, ZERO, gross)))
         else:
             diffs.append((ra, (ZERO if mode == 2 else a[0] - b[0], a[1] - b[1] if mode == 3 else ZERO,
                                ZERO if mode == 1 else gross)))
-    net = vat = gross = ZERO
-    for r in sorted({r for r, _ in diffs}, reverse=True):
-        n = sum((v[0] for rr, v in diffs if rr == r), ZERO)
-        t = sum((v[1] for rr, v in diffs if rr == r), ZERO)
-        g = sum((v[2] for rr, v in diffs if rr == r), ZERO)
-        if margin:
-            n, t = g, ZERO
-        elif mode == 1:
-            t = vat_share(n, r, 2)
-            g = n + t
-        elif mode == 2:
-            rr = max(r, ZERO)
-            t = q(g * rr / (100 + rr), 2)
-            n = g - t
-        net, vat, gross = net + n, vat + t, gross + g
     inputs = [mode, margin] + [field for line in lines for field in line]
-    return inputs, [net, vat, gross]
+    return inputs, (part_totals(mode, margin, diffs) + part_totals(mode, margin, befores) +
+                    part_totals(mode, margin, afters))
 
 
 CASES = {

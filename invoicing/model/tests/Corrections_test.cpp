@@ -474,7 +474,8 @@ TEST(CorrectionFromInvoice, OrderSpecificationCopied)
     EXPECT_EQ(target.GetGrossDifference(), Currency());
 }
 
-// Random corrections in each mode, margin or not, against Python's decimal arithmetic.
+// Random corrections in each mode, margin or not: differences, before and after parts against
+// Python's decimal arithmetic.
 TEST(CorrectionTotals, AgreeWithDecimalArithmetic)
 {
     const auto cases = DecimalReferenceCases(u"correction"_s, 1500, 124);
@@ -493,8 +494,13 @@ TEST(CorrectionTotals, AgreeWithDecimalArithmetic)
                          discount, decimals});
         }
         const TCrtInvoice& invoice = fixture.Invoice();
-        ASSERT_EQ(invoice.GetNetValue(), FloatToCurr(c.Expected[0].toDouble()));
-        ASSERT_EQ(invoice.GetTaxAmount(), FloatToCurr(c.Expected[1].toDouble()));
-        ASSERT_EQ(invoice.GetGrossValue(), FloatToCurr(c.Expected[2].toDouble()));
+        const TCrtInvoiceRecordsList& lines = fixture.Lines();
+        const Currency figures[] = {
+            invoice.GetNetValue(),  invoice.GetTaxAmount(), invoice.GetGrossValue(),
+            invoice.GetNetBefore(), invoice.GetTaxBefore(), invoice.GetGrossBefore(),
+            lines.GetNetAfter(),    lines.GetTaxAfter(),    lines.GetGrossAfter()};
+        for (std::size_t i = 0; i < std::size(figures); ++i)
+            ASSERT_EQ(figures[i], FloatToCurr(c.Expected[qsizetype(i)].toDouble()))
+                << "figure " << i;
     }
 }
