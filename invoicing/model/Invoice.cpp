@@ -442,6 +442,16 @@ void CopyPropertyValue(TBasicDataObject& target, const TBasicDataObject& source,
         to->Assign(*from);
 }
 
+void CopyValuesDeep(TBasicDataObject& target, const TBasicDataObject& source, bool restricted)
+{
+    if (target.ObjectType() != source.ObjectType())
+        return;
+    const int pairs = std::min(target.GetChildCount(), source.GetChildCount());
+    for (int i = 0; i < pairs; ++i)
+        CopyValuesDeep(*target.GetChild(i), *source.GetChild(i), restricted);
+    target.CopyValues(source, restricted, false);
+}
+
 void RemoveAllItems(TBasicObjectList* list)
 {
     while (list && list->GetCount() > 0)
@@ -452,7 +462,7 @@ void TBasicInvoice::MakeDuplicateOf(const TBasicInvoice& other)
 {
     if (other.ObjectType() != ObjectType())
         return;
-    CopyValues(other, false, false);
+    CopyValuesDeep(*this, other, false);
     if (Header()) {
         Header()->Duplicate().SetValue(true);
         Header()->DuplicateDate().SetValue(FvToday());
@@ -480,7 +490,7 @@ void TBasicInvoice::FillCorrectionData(TCrtDocument& correction, bool fromRecipi
     }
     const TCustomer* party = fromRecipient ? GetRecipient() : GetIssuer();
     if (party && correction.GetRecipient())
-        correction.GetRecipient()->CopyFrom(*party);
+        CopyValuesDeep(*correction.GetRecipient(), *party, false);
 }
 
 void TBasicInvoice::FillCorrectionReference(TCrtDocument& correction, bool fromRecipient) const

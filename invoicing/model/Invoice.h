@@ -272,6 +272,9 @@ private:
 
 // Copies the property of an id from one object to another when both have it.
 void CopyPropertyValue(TBasicDataObject& target, const TBasicDataObject& source, unsigned id);
+// The values of the source and, pair by pair in order, of its children (a list's items);
+// nothing for objects of different classes. Object ids stay those of the target.
+void CopyValuesDeep(TBasicDataObject& target, const TBasicDataObject& source, bool restricted);
 // Takes every item out of a list for good (the copies of a new object).
 void RemoveAllItems(TBasicObjectList* list);
 

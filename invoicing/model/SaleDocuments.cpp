@@ -184,14 +184,16 @@ void TSaleDocument::InitCorrection(TCrtDocument& correction, bool) const
     copyParty(correction.GetIssuerAsIssued(), GetIssuerAsIssued());
     copyParty(correction.GetRecipient(), GetRecipientAsIssued());
     copyParty(correction.GetRecipientAsIssued(), GetRecipientAsIssued());
+    // The parties' lists become new copies: the originals' object ids would make storing the
+    // correction overwrite the corrected invoice's own entries.
     if (correction.GetThirdParties() && GetThirdParties())
-        correction.GetThirdParties()->Assign(*GetThirdParties());
+        correction.GetThirdParties()->AssignValues(*GetThirdParties());
     if (correction.GetAuthorizedParties() && GetAuthorizedParties())
-        correction.GetAuthorizedParties()->Assign(*GetAuthorizedParties());
+        correction.GetAuthorizedParties()->AssignValues(*GetAuthorizedParties());
     const TCustomer* recipient = GetRecipient();
     TCustomer* theirs = correction.GetRecipient();
     if (recipient && theirs && recipient->ThirdParties() && theirs->ThirdParties())
-        theirs->ThirdParties()->Assign(*recipient->ThirdParties());
+        theirs->ThirdParties()->AssignValues(*recipient->ThirdParties());
 
     crt->CorrectedType().SetValue(Header()->DocumentType().GetValue());
     for (const unsigned id : {1809u, 1816u, 1817u, 1802u, 1803u, 1804u, 1805u, 1806u, 1818u, 1819u})

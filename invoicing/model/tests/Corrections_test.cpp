@@ -434,6 +434,9 @@ TEST(CorrectionFromInvoice, LinesAndReference)
         gone.SetInserted(false);
         invoice.Lines().MarkDeleted(&gone);
         invoice.Invoice().GetRecipient()->Name() = u"Odbiorca"_s;
+        TThirdParty* payer = invoice.Invoice().GetThirdParties()->CreateItem();
+        payer->SetId(31); // stored with the invoice
+        payer->Role().SetValue(2);
         CorrectionFixture fixture(kNet);
         TCrtInvoice& correction = fixture.Invoice();
         invoice.Invoice().InitCorrection(correction, c.ZeroAfter);
@@ -442,6 +445,12 @@ TEST(CorrectionFromInvoice, LinesAndReference)
         EXPECT_EQ(correction.Header()->BaseCurrency().GetValue(), 2u);
         EXPECT_EQ(correction.InvoiceData()->CalculationMode().GetValue(), 3u);
         EXPECT_EQ(correction.GetRecipientAsIssued()->Name().GetAsString(), u"Odbiorca"_s);
+        // The correction's own copy, never the invoice's stored entry.
+        const TThirdParty* copied = correction.GetThirdParties()->GetActiveItem(0);
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(copied->Role().GetValue(), 2u);
+        EXPECT_EQ(copied->Id(), 0u);
+        EXPECT_TRUE(copied->Inserted());
         ASSERT_EQ(fixture.Lines().GetCount(), 2);
         const TCrtInvoiceRecord& first = *fixture.Lines().GetLineAt(0);
         EXPECT_EQ(Currency::FromRaw(first.Before()->NetValue().GetValue()), Pln(27.00));

@@ -152,10 +152,13 @@ TEST(BasicInvoice, DuplicateOfAnotherInvoice)
     original->Data().StorePaymentInformation().SetValue(true);
     InvoiceFixture copy(3);
     copy.Add({1.00});
+    copy.Add({1.00}); // one line more than the original: only the pair is copied
     TPayment* paid = copy.Invoice().GetInvoicePayments()->CreateItem();
     paid->SetInserted(true);
     copy.Invoice().MakeDuplicateOf(original->Invoice());
     EXPECT_EQ(copy.Header().Number().GetAsString(), u"FV 9/2024"_s);
+    EXPECT_EQ(copy.Lines().GetRecord(0)->Product()->GrossPrice().GetValue(), Pln(20).Raw());
+    EXPECT_EQ(copy.Invoice().GetRecipient()->Name().GetAsString(), u"Nabywca"_s);
     EXPECT_TRUE(copy.Header().Duplicate().GetValue());
     EXPECT_EQ(copy.Header().DuplicateDate().GetValue(), EncodeDate(2024, 7, 1));
     EXPECT_FALSE(copy.Data().StorePaymentInformation().GetValue());
