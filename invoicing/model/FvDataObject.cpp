@@ -108,10 +108,8 @@ FvDataObject::FvDataObject(const FvClassDecl& decl, TBasicDataObject* owner, int
     : TBasicDataObject(decl.ClassId, owner, linkColumn, referential), FDecl(decl)
 {
     DeclareProperties();
-    if (bare)
-        return;
     try {
-        CreateOwned();
+        CreateOwned(bare);
     } catch (...) {
         // No destructor runs for an object whose constructor failed.
         for (int i = int(FDecl.Properties.size()) - 1; i >= 0; --i)
@@ -151,10 +149,12 @@ void FvDataObject::DeclareProperties()
     }
 }
 
-void FvDataObject::CreateOwned()
+void FvDataObject::CreateOwned(bool bare)
 {
     for (std::size_t i = 0; i < FDecl.Owned.size(); ++i) {
         const FvOwnedDecl& d = FDecl.Owned[i];
+        if (bare && !d.EvenBare)
+            continue;
         FOwned[i] = &AddChild(d.Make(this, d));
     }
 }

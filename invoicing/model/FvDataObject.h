@@ -5,6 +5,7 @@
 #include "FvDataVersions.h"
 #include "Properties.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,8 @@
 // properties (id, kind, default, the first invoicing and sales-and-warehouse data versions that
 // store it, the caption key of its column) and a table of the lists and sub-objects it owns.
 // One constructor walks both: the properties always, in table order; the owned objects only
-// when the object is not built bare (the form in which the storage keeps every table).
+// when the object is not built bare (the form in which the storage keeps every table), except
+// those declared to exist even then.
 
 enum class FvKind : std::uint8_t
 {
@@ -160,7 +162,15 @@ struct FvOwnedDecl
     // Sub-objects only: it stands for a stored object of its own table.
     bool Referential = false;
     bool IsList = false;
+    // Made also for a bare owner: part of what the class always is.
+    bool EvenBare = false;
 };
+
+constexpr FvOwnedDecl FvEvenBare(FvOwnedDecl decl)
+{
+    decl.EvenBare = true;
+    return decl;
+}
 
 template <class TList>
 constexpr FvOwnedDecl FvList(std::uint16_t itemClassId, std::uint16_t linkColumn,
@@ -224,7 +234,7 @@ protected:
 
 private:
     void DeclareProperties();
-    void CreateOwned();
+    void CreateOwned(bool bare);
 
     const FvClassDecl& FDecl;
     struct BlockDeleter
@@ -248,10 +258,52 @@ constexpr int IndexOf(std::span<const FvPropertyDecl> table, unsigned id)
 
 } // namespace FvDetail
 
+// Joins a base class's table and a derived class's own rows: the derived table starts with the
+// base's, so a base class finds its properties and owned objects at the same positions in every
+// object of a derived class.
+template <class T, std::size_t N, std::size_t M>
+constexpr std::array<T, N + M> FvJoin(const std::array<T, N>& base, const T (&own)[M])
+{
+    std::array<T, N + M> all{};
+    for (std::size_t i = 0; i < N; ++i)
+        all[i] = base[i];
+    for (std::size_t i = 0; i < M; ++i)
+        all[N + i] = own[i];
+    return all;
+}
+
+template <class T, std::size_t N, std::size_t M>
+constexpr std::array<T, N + M> FvJoin(const T (&base)[N], const T (&own)[M])
+{
+    std::array<T, N> first{};
+    for (std::size_t i = 0; i < N; ++i)
+        first[i] = base[i];
+    return FvJoin(first, own);
+}
+
+namespace FvDetail {
+
+template <class Base> constexpr bool ExtendsTable(std::span<const FvPropertyDecl> derived)
+{
+    if constexpr (requires { Base::kProperties; }) {
+        const std::span<const FvPropertyDecl> base(Base::kProperties);
+        if (base.size() > derived.size())
+            return false;
+        for (std::size_t i = 0; i < base.size(); ++i)
+            if (base[i].Id != derived[i].Id || base[i].Kind != derived[i].Kind)
+                return false;
+    }
+    return true;
+}
+
+} // namespace FvDetail
+
 // A declared class: Self gives kClassId, kProperties (its table) and Decl() (the table with the
 // owned objects, defined beside the class). P<id>() is the property of that id with its kind's
-// type, found at compile time.
-template <class Self> class FvClass : public FvDataObject
+// type, found at compile time. A class derived from another declared class (Base) starts its
+// tables with the base's (FvJoin) and hands its own declaration down through the constructor
+// that takes one, so the one constructor of FvDataObject builds the whole object.
+template <class Self, class Base = FvDataObject> class FvClass : public Base
 {
 public:
     template <unsigned Id> auto& P() const
@@ -259,12 +311,20 @@ public:
         constexpr int index = FvDetail::IndexOf(Self::kProperties, Id);
         static_assert(index >= 0, "the class declares no property of this id");
         using TProperty = typename FvKindProperty<Self::kProperties[index].Kind>::Type;
-        return static_cast<TProperty&>(PropertyAt(index));
+        return static_cast<TProperty&>(this->PropertyAt(index));
     }
 
 protected:
     FvClass(TBasicDataObject* owner, int linkColumn, bool bare, bool referential)
-        : FvDataObject(Self::Decl(), owner, linkColumn, bare, referential)
+        : FvClass(Self::Decl(), owner, linkColumn, bare, referential)
     {}
-    template <class T> T* Owned(int slot) const { return static_cast<T*>(OwnedObject(slot)); }
+    // For a class that is itself a base: the most derived class's declaration.
+    FvClass(const FvClassDecl& decl, TBasicDataObject* owner, int linkColumn, bool bare,
+            bool referential)
+        : Base(decl, owner, linkColumn, bare, referential)
+    {
+        static_assert(FvDetail::ExtendsTable<Base>(Self::kProperties),
+                      "a derived table starts with its base's");
+    }
+    template <class T> T* Owned(int slot) const { return static_cast<T*>(this->OwnedObject(slot)); }
 };

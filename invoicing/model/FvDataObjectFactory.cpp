@@ -1,14 +1,26 @@
 #include "FvDataObjectFactory.h"
 
+#include "CorrectingInvoice.h"
+#include "CorrectionLineLists.h"
+#include "Corrections.h"
 #include "Currencies.h"
 #include "Customer.h"
+#include "Documents.h"
 #include "FvDataVersions.h"
+#include "Invoice.h"
 #include "InvoiceExtras.h"
+#include "InvoiceLineLists.h"
 #include "LingoatedValues.h"
 #include "Parties.h"
+#include "PaymentDocuments.h"
+#include "Payments.h"
 #include "PriceLists.h"
 #include "Product.h"
+#include "Quantities.h"
+#include "RegularInvoice.h"
+#include "SaleDocuments.h"
 #include "SalesRegister.h"
+#include "StockItems.h"
 #include "TransactionTerms.h"
 
 #include <algorithm>
@@ -32,14 +44,14 @@ const FvClassEntry kFvClasses[] = {
     {17, "TProduct", &Make<TProduct>},
     {18, "TCustomersDirItem", &Make<TCustomersDirItem>},
     {19, "TProductsDirItem", &Make<TProductsDirItem>},
-    {20, "TBasicDocumentData", nullptr},
-    {22, "TBasicInvoiceData", nullptr},
-    {24, "TPaymentTerms", nullptr},
-    {25, "TSaleDocumentData", nullptr},
-    {27, "TRegInvoiceRecord", nullptr},
-    {28, "TRegularInvoice", nullptr},
-    {29, "TRegularInvoiceData", nullptr},
-    {30, "TProductQuantity", nullptr},
+    {20, "TBasicDocumentData", &Make<TBasicDocumentData>},
+    {22, "TBasicInvoiceData", &Make<TBasicInvoiceData>},
+    {24, "TPaymentTerms", &Make<TPaymentTerms>},
+    {25, "TSaleDocumentData", &Make<TSaleDocumentData>},
+    {27, "TRegInvoiceRecord", &Make<TRegInvoiceRecord>},
+    {28, "TRegularInvoice", &Make<TRegularInvoice>},
+    {29, "TRegularInvoiceData", &Make<TRegularInvoiceData>},
+    {30, "TProductQuantity", &Make<TProductQuantity>},
     {31, "TCurrency", &Make<TCurrency>},
     {32, "TReceipt", nullptr},
     {33, "TReceiptData", nullptr},
@@ -50,24 +62,24 @@ const FvClassEntry kFvClasses[] = {
     {38, "TDailyReport", nullptr},
     {39, "TDailyReportData", nullptr},
     {40, "TDailyRecord", nullptr},
-    {42, "TCrtDocumentData", nullptr},
-    {43, "TCrtNoteData", nullptr},
-    {44, "TCrtNote", nullptr},
+    {42, "TCrtDocumentData", &Make<TCrtDocumentData>},
+    {43, "TCrtNoteData", &Make<TCrtNoteData>},
+    {44, "TCrtNote", &Make<TCrtNote>},
     {45, "TRRInvoice", nullptr},
     {46, "TRRInvoiceData", nullptr},
     {47, "TRRInvoiceRecord", nullptr},
     {48, "TPaymentDocument", nullptr},
-    {49, "TPaymentDocumentData", nullptr},
-    {50, "TRemittanceFormData", nullptr},
-    {51, "TRemittanceForm", nullptr},
-    {52, "TPaymentReceipt", nullptr},
+    {49, "TPaymentDocumentData", &Make<TPaymentDocumentData>},
+    {50, "TRemittanceFormData", &Make<TRemittanceFormData>},
+    {51, "TRemittanceForm", &Make<TRemittanceForm>},
+    {52, "TPaymentReceipt", &Make<TPaymentReceipt>},
     {53, "TSalesRegisterRecord", &Make<TSalesRegisterRecord>},
     {54, "TSalesRegister", &Make<TSalesRegister>},
-    {55, "TCrtInvoiceSubrecord", nullptr},
-    {56, "TCrtInvoiceRecord", nullptr},
-    {57, "TCrtInvoiceData", nullptr},
-    {58, "TCrtInvoice", nullptr},
-    {59, "TPayment", nullptr},
+    {55, "TCrtInvoiceSubrecord", &Make<TCrtInvoiceSubrecord>},
+    {56, "TCrtInvoiceRecord", &Make<TCrtInvoiceRecord>},
+    {57, "TCrtInvoiceData", &Make<TCrtInvoiceData>},
+    {58, "TCrtInvoice", &Make<TCrtInvoice>},
+    {59, "TPayment", &Make<TPayment>},
     {60, "TReminderRecord", nullptr},
     {61, "TReminder", nullptr},
     {62, "TReminderData", nullptr},
@@ -81,9 +93,9 @@ const FvClassEntry kFvClasses[] = {
     {71, "TAccountingNoteData", nullptr},
     {72, "TAccountingNote", nullptr},
     {73, "TAccountingNoteRecord", nullptr},
-    {74, "TStockItem", nullptr},
-    {75, "TStock", nullptr},
-    {76, "TStockItemEvent", nullptr},
+    {74, "TStockItem", &Make<TStockItem>},
+    {75, "TStock", &Make<TStock>},
+    {76, "TStockItemEvent", &Make<TStockItemEvent>},
     {77, "TInventoryDocumentData", nullptr},
     {78, "TInventoryDocument", nullptr},
     {79, "TGoodsDispatchedNoteRecord", nullptr},
@@ -114,7 +126,7 @@ const FvClassEntry kFvClasses[] = {
     {106, "TStockTakingData", nullptr},
     {107, "TStockTakingItem", nullptr},
     {108, "TStockTaking", nullptr},
-    {111, "TOrderSpecificationItem", nullptr},
+    {111, "TOrderSpecificationItem", &Make<TOrderSpecificationItem>},
     {112, "TInvoiceChainItem", &Make<TInvoiceChainItem>},
     {113, "TCustomField", &Make<TCustomField>},
     {114, "TLingoatedValue", &Make<TLingoatedValue>},
@@ -126,8 +138,8 @@ const FvClassEntry kFvClasses[] = {
     {120, "TSettlement", &Make<TSettlement>},
     {121, "TNewMeansOfTransport", &Make<TNewMeansOfTransport>},
     {122, "TBankAccount", &Make<TBankAccount>},
-    {123, "TCrtOrderSpecificationItem", nullptr},
-    {124, "TCrtOrderSpecificationSubitem", nullptr},
+    {123, "TCrtOrderSpecificationItem", &Make<TCrtOrderSpecificationItem>},
+    {124, "TCrtOrderSpecificationSubitem", &Make<TCrtOrderSpecificationSubitem>},
     {125, "TKsefTransactionTermsAgreement", &Make<TKsefTransactionTermsAgreement>},
     {126, "TKsefTransactionTermsOrder", &Make<TKsefTransactionTermsOrder>},
     {127, "TKsefTransactionTermsLot", &Make<TKsefTransactionTermsLot>},

@@ -1,5 +1,7 @@
 #include "InvoiceExtras.h"
 
+#include "Documents.h"
+#include "Invoice.h"
 #include "InvoicingHelpers.h"
 #include "LingoatedValues.h"
 #include "TextTrim.h"
@@ -16,18 +18,6 @@ TBasicDataObject* OwnerUp(const TBasicDataObject* object, int levels)
     return o;
 }
 
-// The header data of a document and the properties of its currency.
-constexpr std::uint16_t kDocumentDataClass = 20;
-constexpr unsigned kBaseCurrency = 1802;
-constexpr unsigned kExchangeRate = 1805;
-constexpr unsigned kRateUnits = 1806;
-constexpr std::uint32_t kFirstCurrency = 1;
-
-template <class T> const T* PropertyOf(const TBasicDataObject& object, unsigned id)
-{
-    return dynamic_cast<const T*>(object.FindProperty(id));
-}
-
 } // namespace
 
 const FvClassDecl& TKsefAdditionalDescription::Decl()
@@ -36,9 +26,9 @@ const FvClassDecl& TKsefAdditionalDescription::Decl()
     return kDecl;
 }
 
-TBasicDataObject* TKsefAdditionalDescriptionsList::GetInvoice() const
+TBasicInvoice* TKsefAdditionalDescriptionsList::GetInvoice() const
 {
-    return OwnerUp(this, 2);
+    return dynamic_cast<TBasicInvoice*>(OwnerUp(this, 2));
 }
 
 TKsefAdditionalDescription*
@@ -98,28 +88,24 @@ TLingoatedValuesList* TSettlement::LingoatedValues() const
     return Owned<TLingoatedValuesList>(0);
 }
 
-TBasicDataObject* TSettlement::GetDocument() const
+TBasicDocument* TSettlement::GetDocument() const
 {
-    return OwnerUp(this, 3);
+    return TBasicDocument::Above(this, 3);
 }
 
 Currency TSettlement::GetConvertedAmount() const
 {
     const Currency amount = Currency::FromRaw(Amount().GetValue());
-    const TBasicDataObject* document = GetDocument();
-    const TBasicDataObject* data =
-        document ? document->FindChildObject(kDocumentDataClass, 0, false) : nullptr;
+    const TBasicDocument* document = GetDocument();
+    const TBasicDocumentData* data = document ? document->Header() : nullptr;
     if (!data)
         return amount;
-    const auto* currency = PropertyOf<TUnsignedIntegerProperty>(*data, kBaseCurrency);
-    const auto* rate = PropertyOf<TDoubleProperty>(*data, kExchangeRate);
-    const auto* units = PropertyOf<TIntegerProperty>(*data, kRateUnits);
-    if (!currency || !rate || !units)
-        return amount;
+    const double rate = data->ExchangeRate().GetValue();
+    const int units = data->Denominator().GetValue();
     // A document kept in the first currency holds the rate of the other one: convert back.
-    if (currency->GetValue() == kFirstCurrency)
-        return InverseProportionalAmount(amount, 2, rate->GetValue(), units->GetValue());
-    return ProportionalAmount(amount, 2, rate->GetValue(), units->GetValue());
+    if (data->BaseCurrency() == TBasicDocumentData::kHomeCurrency)
+        return InverseProportionalAmount(amount, 2, rate, units);
+    return ProportionalAmount(amount, 2, rate, units);
 }
 
 QString TSettlement::GetDescription() const
@@ -184,9 +170,9 @@ bool TSettlementsList::HasZero() const
     return Any([](std::int64_t v) { return v == 0; });
 }
 
-TBasicDataObject* TSettlementsList::GetDocument() const
+TBasicDocument* TSettlementsList::GetDocument() const
 {
-    return OwnerUp(this, 2);
+    return TBasicDocument::Above(this, 2);
 }
 
 const FvClassDecl& TInvoiceChainItem::Decl()

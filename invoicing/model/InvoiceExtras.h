@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+class TBasicDocument;
+class TBasicInvoice;
 class TLingoatedValuesList;
 
 // A free additional description (key and value) of an e-invoice.
@@ -31,7 +33,7 @@ public:
     using TItemsListBase::TItemsListBase;
 
     // The owner's owner: the invoice (null outside one).
-    virtual TBasicDataObject* GetInvoice() const;
+    virtual TBasicInvoice* GetInvoice() const;
     // A copy unless a live description has the same key and value; null then.
     virtual TKsefAdditionalDescription* AddUnique(const TKsefAdditionalDescription& description);
     // "key: value", or the one of them that is not blank; the lines are replaced.
@@ -71,7 +73,7 @@ public:
     TLingoatedValuesList* LingoatedValues() const;
 
     // The third owner up: list, invoice data, document. Null outside a document.
-    virtual TBasicDataObject* GetDocument() const;
+    virtual TBasicDocument* GetDocument() const;
     // In the document's other currency (2 decimals, halves away from zero); unchanged outside a
     // document or at a rate that cannot convert.
     virtual Currency GetConvertedAmount() const;
@@ -90,7 +92,8 @@ public:
     virtual bool HasNegative() const;
     virtual bool HasPositive() const;
     virtual bool HasZero() const;
-    virtual TBasicDataObject* GetDocument() const;
+    // The owner's owner; null outside a document.
+    virtual TBasicDocument* GetDocument() const;
 
 private:
     template <typename Term> Currency Sum(Term term) const;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 
@@ -92,7 +94,9 @@ TEST(FvClassTable, IdsOutsideTheModelMakeNothing)
 TEST(FvClassTable, ObjectsFollowTheirDeclarations)
 {
     UseInvoicingFactory();
-    std::map<unsigned, std::uint16_t> owners; // property id -> class that declares it
+    // property id -> the class that declares it and its position there; a class derived from
+    // another declared class repeats the base's properties at the same positions.
+    std::map<unsigned, std::pair<std::uint16_t, std::size_t>> owners;
     for (int i = 0; i < kFvClassCount; ++i) {
         const FvClassEntry& entry = kFvClasses[i];
         if (!entry.Make)
@@ -115,14 +119,17 @@ TEST(FvClassTable, ObjectsFollowTheirDeclarations)
                 EXPECT_EQ(property->GetVersionSign(), Sign(d.SinceA)) << d.Id;
                 EXPECT_EQ(property->GetWmVersionSign(), Sign(d.SinceB)) << d.Id;
                 if (!bare) {
-                    const auto [at, fresh] = owners.emplace(d.Id, entry.ClassId);
-                    EXPECT_TRUE(fresh || at->second == entry.ClassId)
-                        << "property " << d.Id << " also in class " << at->second;
+                    const auto [at, fresh] = owners.emplace(d.Id, std::pair(entry.ClassId, p));
+                    EXPECT_TRUE(fresh || at->second.second == p)
+                        << "property " << d.Id << " also in class " << at->second.first;
                 }
             }
-            // Only the sales register always owns its lines.
+            // Only the sales register always owns its lines; a bare object otherwise holds only
+            // what is declared to exist even then, ahead of the rest.
             const bool owns = !bare || entry.ClassId == 54;
-            ASSERT_EQ(object->GetChildCount(), owns ? int(decl.Owned.size()) : 0);
+            const auto evenBare = std::count_if(decl.Owned.begin(), decl.Owned.end(),
+                                                [](const FvOwnedDecl& o) { return o.EvenBare; });
+            ASSERT_EQ(object->GetChildCount(), owns ? int(decl.Owned.size()) : int(evenBare));
             for (int c = 0; c < object->GetChildCount(); ++c) {
                 const FvOwnedDecl& o = decl.Owned[std::size_t(c)];
                 const TBasicDataObject* child = object->GetChild(c);

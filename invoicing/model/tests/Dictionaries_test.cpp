@@ -6,6 +6,7 @@
 #include "LingoatedValues.h"
 #include "ModelTestSupport.h"
 #include "Parties.h"
+#include "RegularInvoice.h"
 #include "SalesRegister.h"
 #include "TransactionTerms.h"
 
@@ -20,74 +21,13 @@ Currency Pln(double amount)
     return FloatToCurr(amount);
 }
 
-// Stand-ins for a document, its header data and its invoice data, declared like the model's
-// classes: what a settlement reads of the document it belongs to.
-class TestHeaderData : public FvClass<TestHeaderData>
-{
-public:
-    static constexpr std::uint16_t kClassId = 20;
-    static constexpr FvPropertyDecl kProperties[] = {FvProp::UInt(1802), FvProp::Double(1805, 1.0),
-                                                     FvProp::Int(1806, 1)};
-    static const FvClassDecl& Decl()
-    {
-        static constexpr FvClassDecl kDecl{kClassId, kProperties, {}};
-        return kDecl;
-    }
-    explicit TestHeaderData(TBasicDataObject* owner = nullptr, int link = 0, bool bare = false,
-                            bool referential = false)
-        : FvClass(owner, link, bare, referential)
-    {}
-};
-
-class TestInvoiceData : public FvClass<TestInvoiceData>
-{
-public:
-    static constexpr std::uint16_t kClassId = 22;
-    static constexpr std::span<const FvPropertyDecl> kProperties{};
-    static const FvClassDecl& Decl()
-    {
-        static constexpr FvOwnedDecl kOwned[] = {FvList<TSettlementsList>(120, 2684, 2685),
-                                                 FvList<TKsefAdditionalDescriptionsList>(118, 2647),
-                                                 FvList<TInvoiceChainItemsList>(112, 2484)};
-        static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
-        return kDecl;
-    }
-    explicit TestInvoiceData(TBasicDataObject* owner = nullptr, int link = 0, bool bare = false,
-                             bool referential = false)
-        : FvClass(owner, link, bare, referential)
-    {}
-    TSettlementsList* Settlements() const { return Owned<TSettlementsList>(0); }
-    TKsefAdditionalDescriptionsList* Descriptions() const
-    {
-        return Owned<TKsefAdditionalDescriptionsList>(1);
-    }
-    TInvoiceChainItemsList* Chain() const { return Owned<TInvoiceChainItemsList>(2); }
-};
-
-class TestDocument : public FvClass<TestDocument>
-{
-public:
-    static constexpr std::uint16_t kClassId = 28;
-    static constexpr FvPropertyDecl kProperties[] = {FvProp::UInt(2762), FvProp::UInt(2702)};
-    static const FvClassDecl& Decl()
-    {
-        static constexpr FvOwnedDecl kOwned[] = {FvSubObject<TestHeaderData>(20, 2762),
-                                                 FvSubObject<TestInvoiceData>(22, 2702)};
-        static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
-        return kDecl;
-    }
-    TestDocument() : FvClass(nullptr, 0, false, false) {}
-    TestHeaderData& Header() const { return *Owned<TestHeaderData>(0); }
-    TestInvoiceData& Data() const { return *Owned<TestInvoiceData>(1); }
-};
-
 } // namespace
 
 TEST(Settlements, TotalsOverLiveSettlements)
 {
     UseInvoicingFactory();
-    TestDocument document;
-    TSettlementsList& list = *document.Data().Settlements();
+    TRegularInvoice document;
+    TSettlementsList& list = *document.InvoiceData()->Settlements();
     EXPECT_EQ(list.GetDocument(), &document);
     for (const double amount : {10.00, -4.00, 0.00, 100.00})
         list.CreateItem()->Amount().SetValue(Pln(amount).Raw());
@@ -122,14 +62,14 @@ TEST(Settlements, ConvertedAtTheDocumentRate)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.BaseCurrency << " " << c.Rate << "/" << c.Units);
-        TestDocument document;
-        document.Header().P<1802>().SetValue(c.BaseCurrency);
-        document.Header().P<1805>().SetValue(c.Rate);
-        document.Header().P<1806>().SetValue(c.Units);
-        TSettlement* s = document.Data().Settlements()->CreateItem();
+        TRegularInvoice document;
+        document.Header()->P<1802>().SetValue(c.BaseCurrency);
+        document.Header()->P<1805>().SetValue(c.Rate);
+        document.Header()->P<1806>().SetValue(c.Units);
+        TSettlement* s = document.InvoiceData()->Settlements()->CreateItem();
         s->Amount().SetValue(Pln(c.Amount).Raw());
         EXPECT_EQ(s->GetConvertedAmount(), Pln(c.Converted));
-        EXPECT_EQ(document.Data().Settlements()->GetConvertedTotal(), Pln(c.Converted));
+        EXPECT_EQ(document.InvoiceData()->Settlements()->GetConvertedTotal(), Pln(c.Converted));
     }
     // Outside a document nothing converts.
     TSettlementsList loose;
@@ -153,8 +93,8 @@ TEST(Settlements, DescriptionRegisteredForLanguages)
 TEST(AdditionalDescriptions, UniqueAndLines)
 {
     UseInvoicingFactory();
-    TestDocument document;
-    TKsefAdditionalDescriptionsList& list = *document.Data().Descriptions();
+    TRegularInvoice document;
+    TKsefAdditionalDescriptionsList& list = *document.InvoiceData()->KsefAdditionalDescriptions();
     EXPECT_EQ(list.GetInvoice(), &document);
     TKsefAdditionalDescription d;
     d.Key().SetAsString(u"Kolor"_s);

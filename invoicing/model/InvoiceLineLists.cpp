@@ -1,0 +1,442 @@
+#include "InvoiceLineLists.h"
+
+#include "CorrectionLineLists.h"
+#include "Invoice.h"
+#include "InvoiceExtras.h"
+#include "InvoicingHelpers.h"
+#include "LingoatedValues.h"
+#include "Product.h"
+#include "Quantities.h"
+#include "RegularInvoice.h"
+
+#include <algorithm>
+#include <functional>
+
+TCrtTaxSettings TCrtTaxSettings::Of(const TBasicInvoiceData& data)
+{
+    TCrtTaxSettings s;
+    s.Territoriality = data.Territoriality().GetValue();
+    s.RateA = data.P<1871>().GetValue();
+    s.RateB = data.P<1916>().GetValue();
+    s.CalculationMode = data.CalculationMode().GetValue();
+    s.ReverseCharge = data.ReverseCharge().GetValue();
+    s.Exempt = data.Exempt().GetValue();
+    s.NoDocumentRate = data.P<1884>().GetValue();
+    return s;
+}
+
+TBasicDocument* TRegularInvoiceRecordsListBase::GetDocument() const
+{
+    return TBasicDocument::Above(this, 2);
+}
+
+TRegInvoiceRecordBase* TRegularInvoiceRecordsListBase::GetRecord(int index) const
+{
+    return dynamic_cast<TRegInvoiceRecordBase*>(GetLine(index));
+}
+
+std::vector<TRegInvoiceRecordBase*> TRegularInvoiceRecordsListBase::LiveRecords() const
+{
+    std::vector<TRegInvoiceRecordBase*> records;
+    for (int i = 0; i < GetCount(); ++i)
+        if (TRegInvoiceRecordBase* r = GetRecord(i); r && r->IsNotDeleted())
+            records.push_back(r);
+    return records;
+}
+
+TRegInvoiceRecordBase* TRegularInvoiceRecordsListBase::GetLiveLine(int n) const
+{
+    return dynamic_cast<TRegInvoiceRecordBase*>(GetActiveItem(n));
+}
+
+std::uint32_t TRegularInvoiceRecordsListBase::GetCalculationMode() const
+{
+    const TBasicInvoice* invoice = GetInvoice();
+    return invoice && invoice->InvoiceData() ? invoice->InvoiceData()->CalculationMode().GetValue()
+                                             : 0;
+}
+
+LineSettings TRegularInvoiceRecordsListBase::Settings() const
+{
+    LineSettings s = TRegInvoiceRecordBase::SettingsOf(GetInvoice());
+    s.Mode = GetCalculationMode();
+    return s;
+}
+
+template <typename Value> Currency TRegularInvoiceRecordsListBase::SumLines(Value value) const
+{
+    Currency sum;
+    for (const TRegInvoiceRecordBase* r : LiveRecords())
+        sum += std::invoke(value, r);
+    return sum;
+}
+
+template <typename Value>
+Currency TRegularInvoiceRecordsListBase::SumLinesAt(double rate, Value value) const
+{
+    Currency sum;
+    for (const TRegInvoiceRecordBase* r : LiveRecords())
+        if (r->VatRate() == rate)
+            sum += std::invoke(value, r);
+    return sum;
+}
+
+template <typename Value> Currency TRegularInvoiceRecordsListBase::SumRates(Value value) const
+{
+    std::vector<double> rates;
+    GetTaxRates(rates);
+    Currency sum;
+    for (const double rate : rates)
+        sum += std::invoke(value, this, rate);
+    return sum;
+}
+
+Currency TRegularInvoiceRecordsListBase::GetNetValue() const
+{
+    if (GetCalculationMode() == kGrossMode)
+        return SumRates(&TRegularInvoiceRecordsListBase::GetNetValueForRate);
+    return SumLines(&TRegInvoiceRecordBase::GetNetValue);
+}
+
+Currency TRegularInvoiceRecordsListBase::GetGrossValue() const
+{
+    if (GetCalculationMode() == kNetMode)
+        return SumRates(&TRegularInvoiceRecordsListBase::GetGrossValueForRate);
+    return SumLines(&TRegInvoiceRecordBase::GetGrossValue);
+}
+
+Currency TRegularInvoiceRecordsListBase::GetTaxAmount() const
+{
+    if (GetCalculationMode() == kPerProductMode)
+        return SumLines(&TRegInvoiceRecordBase::GetTaxAmount);
+    return SumRates(&TRegularInvoiceRecordsListBase::GetTaxAmountForRate);
+}
+
+Currency TRegularInvoiceRecordsListBase::GetRecalcNetValue() const
+{
+    if (GetCalculationMode() == kPerProductMode)
+        return SumLines(&TRegInvoiceRecordBase::GetRecalcNetValue);
+    return SumRates(&TRegularInvoiceRecordsListBase::GetRecalcNetValueForRate);
+}
+
+Currency TRegularInvoiceRecordsListBase::GetRecalcGrossValue() const
+{
+    if (GetCalculationMode() == kPerProductMode)
+        return SumLines(&TRegInvoiceRecordBase::GetRecalcGrossValue);
+    return SumRates(&TRegularInvoiceRecordsListBase::GetRecalcGrossValueForRate);
+}
+
+Currency TRegularInvoiceRecordsListBase::GetRecalcTaxAmount() const
+{
+    if (GetCalculationMode() == kPerProductMode)
+        return SumLines(&TRegInvoiceRecordBase::GetRecalcTaxAmount);
+    return SumRates(&TRegularInvoiceRecordsListBase::GetRecalcTaxAmountForRate);
+}
+
+bool TRegularInvoiceRecordsListBase::AreAllComplete() const
+{
+    const auto records = LiveRecords();
+    return std::all_of(records.begin(), records.end(),
+                       [](const TRegInvoiceRecordBase* r) { return r->IsComplete(); });
+}
+
+void TRegularInvoiceRecordsListBase::GetTaxRates(std::vector<double>& rates) const
+{
+    rates.clear();
+    for (const TRegInvoiceRecordBase* r : LiveRecords())
+        if (std::find(rates.begin(), rates.end(), r->VatRate()) == rates.end())
+            rates.push_back(r->VatRate());
+    std::sort(rates.begin(), rates.end(), std::greater<>());
+}
+
+int TRegularInvoiceRecordsListBase::GetTaxRateCount() const
+{
+    std::vector<double> rates;
+    GetTaxRates(rates);
+    return int(rates.size());
+}
+
+double TRegularInvoiceRecordsListBase::GetTaxRate(int index) const
+{
+    std::vector<double> rates;
+    GetTaxRates(rates);
+    return index >= 0 && std::size_t(index) < rates.size() ? rates[std::size_t(index)] : 0.0;
+}
+
+bool TRegularInvoiceRecordsListBase::HasTaxRate(double rate) const
+{
+    std::vector<double> rates;
+    GetTaxRates(rates);
+    return std::find(rates.begin(), rates.end(), rate) != rates.end();
+}
+
+Currency TRegularInvoiceRecordsListBase::GetLargestTotal() const
+{
+    Currency largest = std::max({GetNetValue(), GetTaxAmount(), GetGrossValue()});
+    const TBasicInvoice* invoice = GetInvoice();
+    if (invoice && invoice->IsRecalculated())
+        largest =
+            std::max({largest, GetRecalcNetValue(), GetRecalcTaxAmount(), GetRecalcGrossValue()});
+    return largest;
+}
+
+Currency TRegularInvoiceRecordsListBase::GetNetValueForRate(double rate) const
+{
+    if (GetCalculationMode() == kGrossMode) {
+        const Currency gross = GetGrossValueForRate(rate);
+        return gross - CalcVatFromGross(gross, rate);
+    }
+    return SumLinesAt(rate, &TRegInvoiceRecordBase::GetNetValue);
+}
+
+Currency TRegularInvoiceRecordsListBase::GetTaxAmountForRate(double rate) const
+{
+    switch (GetCalculationMode()) {
+    case kPerProductMode:
+        return SumLinesAt(rate, &TRegInvoiceRecordBase::GetTaxAmount);
+    case kGrossMode:
+        return CalcVatFromGross(GetGrossValueForRate(rate), rate);
+    case kNetMode:
+        return CalcVatFromNet(GetNetValueForRate(rate), rate);
+    default:
+        return {};
+    }
+}
+
+Currency TRegularInvoiceRecordsListBase::GetGrossValueForRate(double rate) const
+{
+    if (GetCalculationMode() == kNetMode)
+        return GetTaxAmountForRate(rate) + GetNetValueForRate(rate);
+    return SumLinesAt(rate, &TRegInvoiceRecordBase::GetGrossValue);
+}
+
+void TRegularInvoiceRecordsListBase::ConvertedForRate(double rate, Currency& net, Currency& vat,
+                                                      Currency& gross) const
+{
+    net = GetNetValueForRate(rate);
+    vat = GetTaxAmountForRate(rate);
+    gross = GetGrossValueForRate(rate);
+    TRegInvoiceRecordBase::ConvertTriple(net, vat, gross, rate, Settings());
+}
+
+Currency TRegularInvoiceRecordsListBase::GetRecalcNetValueForRate(double rate) const
+{
+    const LineSettings s = Settings();
+    if (!s.Recalculated)
+        return GetNetValueForRate(rate);
+    Currency net, vat, gross;
+    switch (s.Mode) {
+    case kPerProductMode:
+        return SumLinesAt(rate, &TRegInvoiceRecordBase::GetRecalcNetValue);
+    case kNetMode:
+        return TRegInvoiceRecordBase::ConvertAmount(GetNetValueForRate(rate), s, 2);
+    case kGrossMode:
+        ConvertedForRate(rate, net, vat, gross);
+        return net;
+    default:
+        return {};
+    }
+}
+
+Currency TRegularInvoiceRecordsListBase::GetRecalcTaxAmountForRate(double rate) const
+{
+    const LineSettings s = Settings();
+    if (!s.Recalculated)
+        return GetTaxAmountForRate(rate);
+    if (s.Mode == kPerProductMode)
+        return SumLinesAt(rate, &TRegInvoiceRecordBase::GetRecalcTaxAmount);
+    Currency net, vat, gross;
+    ConvertedForRate(rate, net, vat, gross);
+    return vat;
+}
+
+Currency TRegularInvoiceRecordsListBase::GetRecalcGrossValueForRate(double rate) const
+{
+    const LineSettings s = Settings();
+    if (!s.Recalculated)
+        return GetGrossValueForRate(rate);
+    Currency net, vat, gross;
+    switch (s.Mode) {
+    case kPerProductMode:
+        return SumLinesAt(rate, &TRegInvoiceRecordBase::GetRecalcGrossValue);
+    case kNetMode:
+        ConvertedForRate(rate, net, vat, gross);
+        return gross;
+    case kGrossMode:
+        return TRegInvoiceRecordBase::ConvertAmount(GetGrossValueForRate(rate), s, 2);
+    default:
+        return {};
+    }
+}
+
+int TRegularInvoiceRecordsListBase::GetNames(QStringList& names, bool unique) const
+{
+    names.clear();
+    const auto records = LiveRecords();
+    for (const TRegInvoiceRecordBase* r : records) {
+        // Names stay as typed (Unicode): two names never merge by a code page's "?".
+        const QString name = r->Product() ? r->Product()->Name().GetAsString() : QString();
+        if (!unique || !names.contains(name))
+            names.append(name);
+    }
+    return int(records.size());
+}
+
+int TRegularInvoiceRecordsListBase::SetCalculationBase(std::uint32_t value)
+{
+    const auto records = LiveRecords();
+    for (TRegInvoiceRecordBase* r : records)
+        r->SetCalculationBase(value);
+    return int(records.size());
+}
+
+int TRegularInvoiceRecordsListBase::ApplyPriceList(const TPriceList& priceList)
+{
+    const std::uint32_t mode = GetCalculationMode();
+    for (TRegInvoiceRecordBase* r : LiveRecords()) {
+        TProduct* product = r->Product();
+        if (!product)
+            continue;
+        product->ApplyPriceList(priceList);
+        if (product->PriceBasis() == 0 || mode == kGrossMode)
+            product->PriceBasis().SetValue(TProduct::kGrossGiven);
+        else if (mode == kNetMode)
+            product->PriceBasis().SetValue(TProduct::kNetGiven);
+        product->RecalculatePrice();
+    }
+    return GetCount();
+}
+
+TRegularInvoiceRecordsList::TRegularInvoiceRecordsList(TBasicDataObject* owner, int linkColumn,
+                                                       std::uint32_t parentTypeColumn)
+    : TRegularInvoiceRecordsListBase(TRegInvoiceRecord::kClassId, owner, linkColumn,
+                                     parentTypeColumn)
+{
+    SetListType(kQueryId);
+}
+
+TRegInvoiceRecord* TRegularInvoiceRecordsList::CreateItem()
+{
+    return dynamic_cast<TRegInvoiceRecord*>(TBasicObjectList::CreateItem());
+}
+
+TBasicInvoice* TRegularInvoiceRecordsList::GetInvoice() const
+{
+    return dynamic_cast<TRegularInvoice*>(TBasicDocument::Above(this, 2));
+}
+
+TOrderSpecificationItemsList::TOrderSpecificationItemsList(TBasicDataObject* owner, int linkColumn,
+                                                           std::uint32_t parentTypeColumn)
+    : TRegularInvoiceRecordsListBase(TOrderSpecificationItem::kClassId, owner, linkColumn,
+                                     parentTypeColumn)
+{
+    SetListType(kQueryId);
+}
+
+TOrderSpecificationItem* TOrderSpecificationItemsList::CreateItem()
+{
+    return dynamic_cast<TOrderSpecificationItem*>(TBasicObjectList::CreateItem());
+}
+
+TBasicInvoice* TOrderSpecificationItemsList::GetInvoice() const
+{
+    return dynamic_cast<TBasicInvoice*>(TBasicDocument::Above(this, 2));
+}
+
+bool TOrderSpecificationItemsList::HasUnnamedItem() const
+{
+    const auto records = LiveRecords();
+    return std::any_of(records.begin(), records.end(), [](const TRegInvoiceRecordBase* r) {
+        return !r->Product() || r->Product()->Name().IsBlank();
+    });
+}
+
+void TOrderSpecificationItemsList::ApplyTaxSettings(const TCrtTaxSettings& previous,
+                                                    const TCrtTaxSettings* next)
+{
+    TCrtTaxSettings current;
+    if (next) {
+        current = *next;
+    } else {
+        const TBasicInvoice* invoice = GetInvoice();
+        if (!invoice || !invoice->InvoiceData())
+            return;
+        current = TCrtTaxSettings::Of(*invoice->InvoiceData());
+    }
+    const bool unchanged = current.ReverseCharge == previous.ReverseCharge &&
+                           current.NoDocumentRate == previous.NoDocumentRate &&
+                           current.Exempt == previous.Exempt &&
+                           current.Territoriality == previous.Territoriality &&
+                           current.RateA == previous.RateA && current.RateB == previous.RateB;
+    for (TRegInvoiceRecordBase* r : LiveRecords()) {
+        TProduct* product = r->Product();
+        if (!product)
+            continue;
+        if (current.CalculationMode != previous.CalculationMode &&
+            (current.CalculationMode == kNetMode || current.CalculationMode == kGrossMode))
+            r->SetCalculationBase(current.CalculationMode);
+        if (current.Exempt)
+            product->VatRate().SetValue(-1.0);
+        if (unchanged)
+            continue;
+        if (product->Fiscal().GetValue() && !current.ReverseCharge && !current.Exempt &&
+            current.Territoriality == 0) {
+            r->FetchFiscalData(true);
+        } else if (!current.Exempt && !current.NoDocumentRate) {
+            if (current.ReverseCharge)
+                product->VatRate().SetValue(-3.0);
+            else if (current.Territoriality == 1)
+                product->VatRate().SetValue(current.RateA);
+            else if (current.Territoriality == 2)
+                product->VatRate().SetValue(current.RateB);
+            else if (current.Territoriality != 0)
+                product->VatRate().SetValue(0);
+        }
+        product->RecalculatePrice();
+    }
+}
+
+void FillCorrectionPart(TCrtSubrecordBase& part, const TRegInvoiceRecordBase& line)
+{
+    if (part.Product() && line.Product()) {
+        part.Product()->CopyValues(*line.Product(), false, false);
+        RemoveAllItems(part.Product()->NewMeansOfTransport());
+    }
+    if (part.Quantity() && line.Quantity())
+        part.Quantity()->CopyValues(*line.Quantity(), false, false);
+    part.SetDiscount(line.GetDiscount());
+}
+
+void CopyLanguageTexts(TCrtRecordBase& target, const TRegInvoiceRecordBase& line,
+                       std::uint32_t nameKey, std::uint32_t beforeUnitKey,
+                       std::uint32_t afterUnitKey)
+{
+    TLingoatedValuesList* values = target.LingoatedValues();
+    const TLingoatedValuesList* source =
+        line.Product() ? line.Product()->LingoatedValues() : nullptr;
+    if (!values || !source)
+        return;
+    values->CopyField(*source, 462, nameKey);
+    values->CopyField(*source, 464, beforeUnitKey);
+    values->CopyField(*source, 464, afterUnitKey);
+}
+
+void TOrderSpecificationItemsList::CopyToCorrection(TCrtOrderSpecificationItemsList& target) const
+{
+    target.MarkAllDeleted();
+    for (const TRegInvoiceRecordBase* line : LiveRecords()) {
+        TCrtOrderSpecificationItem* item = target.CreateItem();
+        item->SetInserted(true);
+        item->NameProperty().SetAsString(line->Product() ? line->Product()->Name().GetAsString()
+                                                         : QString());
+        for (TCrtSubrecordBase* part : {item->Before(), item->After()}) {
+            FillCorrectionPart(*part, *line);
+            part->NetValue().SetValue(line->GetNetValue().Raw());
+            part->GrossValue().SetValue(line->GetGrossValue().Raw());
+            part->TaxAmount().SetValue(line->GetTaxAmount().Raw());
+        }
+        if (item->ItemOptions() && line->ItemOptions())
+            item->ItemOptions()->CopyValues(*line->ItemOptions(), false, false);
+        CopyLanguageTexts(*item, *line, 2832, 2857, 2858);
+    }
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "Currency.h"
+#include "InvoiceLines.h"
+
+class TCrtSubrecordBase;
+
+#include <QStringList>
+
+#include <vector>
+
+class TBasicInvoiceData;
+class TCrtOrderSpecificationItemsList;
+class TCrtRecordBase;
+
+// The VAT treatment of an invoice that its lines follow.
+struct TCrtTaxSettings
+{
+    std::uint32_t Territoriality = 0;
+    double RateA = 0;
+    double RateB = 0;
+    std::uint32_t CalculationMode = 3;
+    bool ReverseCharge = false;
+    bool Exempt = false;
+    bool NoDocumentRate = false;
+
+    static TCrtTaxSettings Of(const TBasicInvoiceData& data);
+};
+
+// The abstract list of invoice lines with the document totals and the values per VAT rate.
+// Nothing is cached: every figure is computed from the live lines on each call. A list outside
+// a document has no calculation mode and gives 0 everywhere.
+class TRegularInvoiceRecordsListBase : public TStockManagingRecordsListBase
+{
+public:
+    using TStockManagingRecordsListBase::TStockManagingRecordsListBase;
+
+    TBasicDocument* GetDocument() const override;
+    int ApplyPriceList(const TPriceList& priceList) override;
+    // The item at a raw position; null for one of another class.
+    TRegInvoiceRecordBase* GetRecord(int index) const;
+
+    virtual TRegInvoiceRecordBase* GetLiveLine(int n) const;
+    virtual Currency GetNetValue() const;
+    virtual Currency GetGrossValue() const;
+    virtual Currency GetTaxAmount() const;
+    virtual Currency GetRecalcNetValue() const;
+    virtual Currency GetRecalcGrossValue() const;
+    virtual Currency GetRecalcTaxAmount() const;
+    virtual bool AreAllComplete() const;
+    // The rates of the live lines, each once (compared exactly), highest first.
+    virtual void GetTaxRates(std::vector<double>& rates) const;
+    virtual int GetTaxRateCount() const;
+    // 0 out of range.
+    virtual double GetTaxRate(int index) const;
+    virtual std::uint32_t GetCalculationMode() const;
+    virtual Currency GetLargestTotal() const;
+    virtual Currency GetNetValueForRate(double rate) const;
+    virtual Currency GetTaxAmountForRate(double rate) const;
+    virtual Currency GetGrossValueForRate(double rate) const;
+    virtual Currency GetRecalcNetValueForRate(double rate) const;
+    virtual Currency GetRecalcTaxAmountForRate(double rate) const;
+    virtual Currency GetRecalcGrossValueForRate(double rate) const;
+    // The product names of the live lines (each once when unique); the count of live lines.
+    virtual int GetNames(QStringList& names, bool unique) const;
+    virtual int SetCalculationBase(std::uint32_t value);
+    virtual bool HasTaxRate(double rate) const;
+    virtual TBasicInvoice* GetInvoice() const = 0;
+
+    std::vector<TRegInvoiceRecordBase*> LiveRecords() const;
+
+private:
+    template <typename Value> Currency SumLines(Value value) const;
+    template <typename Value> Currency SumLinesAt(double rate, Value value) const;
+    template <typename Value> Currency SumRates(Value value) const;
+    LineSettings Settings() const;
+    // Net, VAT and gross of a rate, converted as one triple.
+    void ConvertedForRate(double rate, Currency& net, Currency& vat, Currency& gross) const;
+};
+
+// The item lines of a regular invoice.
+class TRegularInvoiceRecordsList : public TRegularInvoiceRecordsListBase
+{
+public:
+    static constexpr std::uint32_t kQueryId = 20;
+    explicit TRegularInvoiceRecordsList(TBasicDataObject* owner = nullptr, int linkColumn = 0,
+                                        std::uint32_t parentTypeColumn = 0);
+    TRegInvoiceRecord* CreateItem() override;
+    // The owner's owner as a regular invoice.
+    TBasicInvoice* GetInvoice() const override;
+};
+
+// The order specification of an invoice.
+class TOrderSpecificationItemsList : public TRegularInvoiceRecordsListBase
+{
+public:
+    static constexpr std::uint32_t kQueryId = 114;
+    explicit TOrderSpecificationItemsList(TBasicDataObject* owner = nullptr, int linkColumn = 0,
+                                          std::uint32_t parentTypeColumn = 0);
+    TOrderSpecificationItem* CreateItem() override;
+    TBasicInvoice* GetInvoice() const override;
+
+    // Brings the lines in line with changed VAT settings; the invoice's own when none given.
+    virtual void ApplyTaxSettings(const TCrtTaxSettings& previous, const TCrtTaxSettings* next);
+    virtual bool HasUnnamedItem() const;
+    // Replaces the correction's order specification by these lines, before and after alike.
+    virtual void CopyToCorrection(TCrtOrderSpecificationItemsList& target) const;
+};
+
+// Both parts of a new correction line from an invoice line: product, quantity, the line's
+// discount and its values; the product's language texts under the correction line's keys.
+void FillCorrectionPart(TCrtSubrecordBase& part, const TRegInvoiceRecordBase& line);
+void CopyLanguageTexts(TCrtRecordBase& target, const TRegInvoiceRecordBase& line,
+                       std::uint32_t nameKey, std::uint32_t beforeUnitKey,
+                       std::uint32_t afterUnitKey);

@@ -1,0 +1,218 @@
+#include "RegularInvoice.h"
+
+#include "CorrectionLineLists.h"
+#include "DocumentTables.h"
+#include "InvoiceLineLists.h"
+#include "Product.h"
+#include "Quantities.h"
+
+void TRegularInvoiceBase::SetRecords(TRegularInvoiceRecordsListBase* records)
+{
+    FRecords = records;
+    FLines = records;
+}
+
+std::uint32_t TRegularInvoiceBase::GetMissingDataFlags() const
+{
+    std::uint32_t flags = TSaleDocument::GetMissingDataFlags();
+    if (FRecords && !FRecords->AreAllComplete())
+        flags |= kIncompleteLines;
+    return flags;
+}
+
+Currency TRegularInvoiceBase::GetNetValue() const
+{
+    return FRecords ? FRecords->GetNetValue() : Currency();
+}
+
+Currency TRegularInvoiceBase::GetTaxAmount() const
+{
+    return FRecords ? FRecords->GetTaxAmount() : Currency();
+}
+
+Currency TRegularInvoiceBase::GetGrossValue() const
+{
+    return FRecords ? FRecords->GetGrossValue() : Currency();
+}
+
+Currency TRegularInvoiceBase::GetRecalcNetValue() const
+{
+    return FRecords ? FRecords->GetRecalcNetValue() : Currency();
+}
+
+Currency TRegularInvoiceBase::GetRecalcTaxAmount() const
+{
+    return FRecords ? FRecords->GetRecalcTaxAmount() : Currency();
+}
+
+Currency TRegularInvoiceBase::GetRecalcGrossValue() const
+{
+    return FRecords ? FRecords->GetRecalcGrossValue() : Currency();
+}
+
+int TRegularInvoiceBase::GetTaxRateCount() const
+{
+    return FRecords ? FRecords->GetTaxRateCount() : 0;
+}
+
+double TRegularInvoiceBase::GetTaxRate(int index) const
+{
+    return FRecords ? FRecords->GetTaxRate(index) : 0.0;
+}
+
+Currency TRegularInvoiceBase::GetNetValueForRate(double rate) const
+{
+    return FRecords ? FRecords->GetNetValueForRate(rate) : Currency();
+}
+
+Currency TRegularInvoiceBase::GetTaxAmountForRate(double rate) const
+{
+    return FRecords ? FRecords->GetTaxAmountForRate(rate) : Currency();
+}
+
+Currency TRegularInvoiceBase::GetGrossValueForRate(double rate) const
+{
+    return FRecords ? FRecords->GetGrossValueForRate(rate) : Currency();
+}
+
+Currency TRegularInvoiceBase::GetRecalcNetValueForRate(double rate) const
+{
+    return FRecords ? FRecords->GetRecalcNetValueForRate(rate) : Currency();
+}
+
+Currency TRegularInvoiceBase::GetRecalcTaxAmountForRate(double rate) const
+{
+    return FRecords ? FRecords->GetRecalcTaxAmountForRate(rate) : Currency();
+}
+
+Currency TRegularInvoiceBase::GetRecalcGrossValueForRate(double rate) const
+{
+    return FRecords ? FRecords->GetRecalcGrossValueForRate(rate) : Currency();
+}
+
+void TRegularInvoiceBase::GetNames(QStringList& names, bool unique) const
+{
+    if (FRecords)
+        FRecords->GetNames(names, unique);
+}
+
+void TRegularInvoiceBase::SwitchToGrossMode()
+{
+    TBasicInvoiceData* data = InvoiceData();
+    if (!data || data->CalculationMode() == kGrossMode)
+        return;
+    data->CalculationMode().SetValue(kGrossMode);
+    if (FRecords)
+        FRecords->SetCalculationBase(TProduct::kGrossGiven);
+}
+
+void TRegularInvoiceBase::AlignSaleDate()
+{
+    if (InvoiceData() && InvoiceData()->P<1914>().GetValue() && SaleData() && Header())
+        SaleData()->SaleDate().SetValue(Header()->IssueDate().GetValue());
+}
+
+bool TRegularInvoiceBase::SetExempt()
+{
+    if (!TSaleDocument::SetExempt())
+        return false;
+    AlignSaleDate();
+    InvoiceData()->ReverseCharge().SetValue(false);
+    if (FRecords)
+        for (TRegInvoiceRecordBase* r : FRecords->LiveRecords())
+            if (r->Product())
+                r->Product()->VatRate().SetValue(-1.0);
+    SwitchToGrossMode();
+    return true;
+}
+
+bool TRegularInvoiceBase::ClearExempt()
+{
+    TSaleDocument::ClearExempt();
+    AlignSaleDate();
+    return true;
+}
+
+const FvClassDecl& TRegularInvoiceData::Decl()
+{
+    static constexpr FvOwnedDecl kOwned[] = {
+        FvList<TRegularInvoiceRecordsList>(TRegInvoiceRecord::kClassId, 212)};
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
+    return kDecl;
+}
+
+TRegularInvoiceRecordsList* TRegularInvoiceData::Records() const
+{
+    return Owned<TRegularInvoiceRecordsList>(0);
+}
+
+const FvClassDecl& TRegularInvoice::Decl()
+{
+    static constexpr auto kOwned = FvJoin(
+        kSaleDocumentOwned, {FvSubObject<TRegularInvoiceData>(TRegularInvoiceData::kClassId, 272)});
+    static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
+    return kDecl;
+}
+
+TRegularInvoice::TRegularInvoice(TBasicDataObject* owner, int linkColumn, bool bare,
+                                 bool referential)
+    : FvClass(owner, linkColumn, bare, referential)
+{
+    FixDocumentTypes({1, 2, 6, 8});
+    SetRecords(GetRecords());
+}
+
+TRegularInvoiceRecordsList* TRegularInvoice::GetRecords() const
+{
+    const TRegularInvoiceData* data = Owned<TRegularInvoiceData>(3);
+    return data ? data->Records() : nullptr;
+}
+
+bool TRegularInvoice::MakeSimplified()
+{
+    if (!TRegularInvoiceBase::MakeSimplified())
+        return false;
+    SwitchToGrossMode();
+    return true;
+}
+
+void TRegularInvoiceBase::InitCorrection(TCrtDocument& correction, bool zeroAfter) const
+{
+    TSaleDocument::InitCorrection(correction, zeroAfter);
+    auto* target = dynamic_cast<TCrtInvoice*>(&correction);
+    TCrtInvoiceRecordsList* lines = target ? target->GetRecords() : nullptr;
+    if (!lines || !FRecords)
+        return;
+    target->RefreshRecipientAsIssued();
+    target->RefreshIssuerAsIssued();
+    lines->MarkAllDeleted();
+    for (const TRegInvoiceRecordBase* line : FRecords->LiveRecords()) {
+        TCrtInvoiceRecord* item = lines->CreateItem();
+        item->SetInserted(true);
+        item->NameProperty().SetAsString(line->Product() ? line->Product()->Name().GetAsString()
+                                                         : QString());
+        TCrtSubrecordBase& before = *item->Before();
+        FillCorrectionPart(before, *line);
+        before.Product()->NetPrice().SetValue(line->GetDiscountedNetPrice().Raw());
+        before.Product()->GrossPrice().SetValue(line->GetDiscountedGrossPrice().Raw());
+        if (item->ItemOptions() && line->ItemOptions())
+            item->ItemOptions()->CopyValues(*line->ItemOptions(), false, false);
+        before.TaxAmount().SetValue(line->GetTaxAmount().Raw());
+        before.NetValue().SetValue(line->GetNetValue().Raw());
+        before.GrossValue().SetValue(line->GetGrossValue().Raw());
+        if (line->Product())
+            before.Product()->PriceBasis().SetValue(line->Product()->PriceBasis().GetValue());
+
+        TCrtSubrecordBase& after = *item->After();
+        FillCorrectionPart(after, *line);
+        CopyLanguageTexts(*item, *line, 1122, 1107, 1108);
+        if (zeroAfter) {
+            after.Quantity()->Value().SetValue(0);
+            after.Recalculate();
+        } else {
+            after.TaxAmount().SetValue(line->GetTaxAmount().Raw());
+            after.NetValue().SetValue(line->GetNetValue().Raw());
+            after.GrossValue().SetValue(line->GetGrossValue().Raw());
+        }
+    }
+}
