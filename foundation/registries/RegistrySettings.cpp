@@ -15,6 +15,7 @@ RegistryReply RegistryExchange(HttpRequest request)
     RegistryReply reply;
     const auto sink = [&reply](const HttpReplyHead& head, const char* data, qsizetype size) {
         reply.StatusCode = head.StatusCode;
+        reply.StatusText = head.StatusText;
         if (reply.Body.size() + size > kMaxRegistryReplySize) {
             reply.TooLarge = true;
             reply.Body.clear();
@@ -24,7 +25,9 @@ RegistryReply RegistryExchange(HttpRequest request)
         return true;
     };
     try {
-        reply.StatusCode = PerformHttps(request, sink).StatusCode;
+        const HttpReplyHead head = PerformHttps(request, sink);
+        reply.StatusCode = head.StatusCode;
+        reply.StatusText = head.StatusText;
     } catch (const ENetError&) {
         if (!reply.TooLarge)
             throw;

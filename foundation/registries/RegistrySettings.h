@@ -28,6 +28,7 @@ inline constexpr qsizetype kMaxRegistryReplySize = qsizetype(8) << 20;
 struct RegistryReply
 {
     int StatusCode = 0;
+    QString StatusText;
     QByteArray Body;
     // The body passed kMaxRegistryReplySize; Body then holds nothing.
     bool TooLarge = false;

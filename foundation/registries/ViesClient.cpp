@@ -122,10 +122,11 @@ void TViesClient::PostRequest()
     }
     if (reply.TooLarge)
         RaiseParseFault();
-    // The service sends its SOAP faults with status 500: such a body is read as a fault.
-    // Any other error status is a failed exchange.
-    if (reply.StatusCode >= 400 && !TagContent(u"Fault"_s, QString::fromUtf8(reply.Body)))
-        RaiseConnectionFault(u"HTTP/1.1 %1"_s.arg(reply.StatusCode));
+    // The service sends its SOAP faults with status 500: such a body is read as a fault. Any
+    // other status but success is a failed exchange (redirects are not followed).
+    const bool success = reply.StatusCode >= 200 && reply.StatusCode < 300;
+    if (!success && !TagContent(u"Fault"_s, QString::fromUtf8(reply.Body)))
+        RaiseConnectionFault(u"HTTP/1.1 %1 %2"_s.arg(reply.StatusCode).arg(reply.StatusText));
     Reply = reply.Body.split('\n');
     for (QByteArray& line : Reply)
         if (line.endsWith('\r'))

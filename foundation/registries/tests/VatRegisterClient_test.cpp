@@ -123,6 +123,8 @@ TEST_F(VatRegisterServiceTest, AnswersBecomeResultsAndFaults)
         {3, u"11112222333344445555666677", false, 0, nullptr, 200, false, false},
         {3, u"88889999000011112222333344", true, 2, u"Zakład \"Łąka\" Sp. z o.o. C:\\dane & <syn>",
          200, false, false},
+        {2, u"000002217,000002218", true, 2, u"Zakład \"Łąka\" Sp. z o.o. C:\\dane & <syn>", 200,
+         false, false},
         {3, u"1,2", true, 2, u"Zakład \"Łąka\" Sp. z o.o. C:\\dane & <syn>", 200, false, false},
         {1, u"bad-400", false, 0, nullptr, 400, false, true},
         {1, u"html", false, 0, nullptr, 200, true, false},
@@ -153,6 +155,10 @@ TEST_F(VatRegisterServiceTest, AnswersBecomeResultsAndFaults)
     EXPECT_TRUE(log.contains(u"/api/search/nip/5260250274?date=2024-03-01"_s));
     EXPECT_TRUE(log.contains(u"/api/search/nips/1111111111%2C2222222222?date=2024-03-01"_s));
     EXPECT_TRUE(log.contains(u"/api/search/regon/000002217?date=2024-03-01"_s));
+    EXPECT_TRUE(log.contains(u"/api/search/regons/000002217%2C000002218?date=2024-03-01"_s));
+    EXPECT_TRUE(log.contains(u"/api/search/bank-accounts/1%2C2?date=2024-03-01"_s));
+    EXPECT_TRUE(
+        log.contains(u"/api/search/bank-account/11112222333344445555666677?date=2024-03-01"_s));
 }
 
 TEST_F(VatRegisterServiceTest, ServiceFaultCarriesCodeAndMessage)
