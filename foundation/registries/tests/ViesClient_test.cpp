@@ -334,3 +334,15 @@ TEST_F(ViesServiceTest, StallIsAConnectionFault)
     client.VatNumber = u"STALL"_s;
     EXPECT_THROW(client.Execute(), EViesConnectionFault);
 }
+
+TEST(ViesClientTest, LargeHostileRepliesAreRefused)
+{
+    const QByteArray starts = QByteArray("<Fault><checkVatResponse>").repeated(300000);
+    for (const QByteArray& reply : {starts, CheckVatReply(starts)}) {
+        TViesClient client;
+        client.CountryCode = u"DE"_s;
+        client.VatNumber = u"1"_s;
+        client.Reply = {reply};
+        EXPECT_ANY_THROW(client.ParseReply());
+    }
+}
