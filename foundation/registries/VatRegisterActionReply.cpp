@@ -12,9 +12,10 @@ namespace Vatregisterclient {
 
 namespace {
 
-QString ClientText(const char16_t* key, const char16_t* fallback, const QString& argument = {})
+// The language's text with the argument in place of "%s"; the built-in Polish one when the
+// language has none.
+QString WithFallback(QString text, const char16_t* fallback, const QString& argument = {})
 {
-    QString text = CurrentLanguageTexts().Text(u"VATREGISTERCLIENT", key);
     if (text.isEmpty())
         text = QString::fromUtf16(fallback);
     text.replace(u"%s"_s, argument);
@@ -69,14 +70,15 @@ bool ReadVatRegisterReportContent(const QByteArray& content, TVatRegisterReport&
 
 std::pair<std::uint32_t, QString> VatRegisterClientError(const TVatRegisterClient& client)
 {
+    const LanguageTexts& texts = CurrentLanguageTexts();
     if (client.ParseFault)
-        return {3, ClientText(u"VATREGERROR_PARSE_FAULT",
-                              u"Błąd parsowania odpowiedzi z usługi. %s", client.ParseFaultText)};
+        return {3, WithFallback(texts.Text(u"VATREGISTERCLIENT", u"VATREGERROR_PARSE_FAULT"),
+                                u"Błąd parsowania odpowiedzi z usługi. %s", client.ParseFaultText)};
     if (client.ServiceFault)
-        return {2, ClientText(u"VATREGERROR_SERVICE_FAULT", u"Błąd usługi. %s",
-                              client.ServiceFaultMessage)};
-    return {
-        4, ClientText(u"VATREGERROR_NOT_FOUND", u"Nie znaleziono obiektu o zadanych parametrach.")};
+        return {2, WithFallback(texts.Text(u"VATREGISTERCLIENT", u"VATREGERROR_SERVICE_FAULT"),
+                                u"Błąd usługi. %s", client.ServiceFaultMessage)};
+    return {4, WithFallback(texts.Text(u"VATREGISTERCLIENT", u"VATREGERROR_NOT_FOUND"),
+                            u"Nie znaleziono obiektu o zadanych parametrach.")};
 }
 
 } // namespace Vatregisterclient
