@@ -26,6 +26,8 @@ enum TLedgerAction : int
     laSyncEquipmentRecordItems = 8,
     laCostUpdateReceiptsCount = 10,
     laCostUpdateReceiptsDateRange = 11,
+    laVatRegisterSearch = 12,
+    laViesCheck = 13,
     laHasCashRegisterPayment = 14,
     laDetachCashRegisterPayments = 15,
     laSwapCashRegisterPayments = 16,

@@ -2,6 +2,9 @@
 
 #include "DBServerCore.h"
 
+#include <QByteArrayList>
+#include <QString>
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -9,11 +12,15 @@
 namespace Dbstorage {
 class TLgDBStorage;
 }
+namespace Vatregisterclient {
+class TVatRegisterClient;
+}
 
 // The ledger's in-process request handler: the core's generic actions on the ledger store, and
 // the ledger's own action 51 (document numbers, receipt dates and counts, the links of
-// equipment items and cash-basis payments to book entries). Every failure is an error reply;
-// through the local client it reaches the caller as EDatabaseError with code and text.
+// equipment items and cash-basis payments to book entries, the white-list and VIES checks). Every
+// failure is an error reply; through the local client it reaches the caller as EDatabaseError with
+// code and text.
 class TLgDBServer : public TDBServerCore
 {
 public:
@@ -36,6 +43,17 @@ protected:
     virtual void HasCashRegisterPayment();
     virtual void DetachCashRegisterPayments();
     virtual void SwapCashRegisterPayments();
+    // The white-list search and the VIES check: the network clients run in the caller's thread
+    // and their outcome comes back as an action reply; the store is not touched.
+    virtual void VatRegisterSearch();
+    virtual void ViesCheck();
+    // The action replies; the content lines are UTF-8 and travel in Base64.
+    void SendVatRegisterActionReply(std::uint32_t code, const QString& message,
+                                    const QByteArrayList* content = nullptr);
+    void SendViesActionReply(std::uint32_t code, const QString& message,
+                             const QByteArrayList* content = nullptr);
+    // A search that answered false: code 3, 2 or 4 with its text.
+    void SendVatRegisterClientError(const Vatregisterclient::TVatRegisterClient& client);
 
 private:
     using TObjectRef = std::pair<int, std::uint32_t>; // class id, object id
