@@ -64,8 +64,10 @@ TEST_F(EmbeddedLanguages, HoldsEveryLookedUpKey)
     // DBALIASES: the ledger's code-list captions, checked by the ledger model's tests; PRINTING:
     // the signing errors, checked by the printing tests; LG1260VR26: the main window's action
     // captions and button hints, checked by the shell's main window tests.
-    const QSet<QString> tableSections{u"DBSERVER"_s, u"DBALIASES"_s, u"PRINTING"_s, u"LG1260VR26"_s,
-                                      u"KSEF2DBALIASES"_s};
+    const QSet<QString> tableSections{u"DBSERVER"_s,   u"DBALIASES"_s,      u"PRINTING"_s,
+                                      u"LG1260VR26"_s, u"KSEF2DBALIASES"_s, u"PAYMENTS"_s};
+    // PAYMENTS: the payment modes' keys, looked up from a table in the document languages, which
+    // come with those languages.
     // KSEF2DBALIASES: the KSeF dictionary frames look their rows' keys up from tables; every key
     // of that form in the sources must be in the section.
     const QRegularExpression ksefAlias(uR"re("(KSEF(?:CONTEXT|CREDENTIAL)TYPE_\w+)")re"_s);
