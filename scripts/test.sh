@@ -16,12 +16,15 @@ run_shuffled() {
     local dir=$1 line name failed=0 start=$SECONDS
     local -a programs command
     mkdir -p "$dir/shuffled"
-    # CTest's commands without the one-test filter: each program once, as CTest would start it
-    # (folder first, fields split by tabs).
+    # CTest's commands without the one-test filter: each test program once, as CTest would
+    # start it (folder first, fields split by tabs).
     mapfile -t programs < <(cd "$dir" && ctest --show-only=json-v1 | python3 -c '
 import json, sys
 seen = set()
 for test in json.load(sys.stdin)["tests"]:
+    # Test programs only: a Python check that CTest runs as a test takes no --gtest_shuffle.
+    if any(a.endswith(".py") for a in test.get("command", [])):
+        continue
     command = [a for a in test.get("command", []) if not a.startswith("--gtest_")]
     folder = next((p["value"] for p in test.get("properties", []) if p["name"] == "WORKING_DIRECTORY"), ".")
     if command and tuple(command) not in seen:
