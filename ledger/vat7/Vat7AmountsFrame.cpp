@@ -65,7 +65,7 @@ Vat7AmountsFrame::Vat7AmountsFrame(const Vat7Form& form, Vat7Page page, QWidget*
         auto* caption = new QLabel(row.Caption, this);
         caption->setWordWrap(true);
         caption->setContentsMargins(row.Indented ? 19 : 0, 0, 0, 0);
-        if (row.Computed) {
+        if (row.Bold) {
             QFont font = caption->font();
             font.setBold(true);
             caption->setFont(font);

@@ -22,7 +22,7 @@ TVat7CreateWnd::TVat7CreateWnd(UiServices& ui, TCalendarWnd& calendar, TMySettin
 {
     setObjectName(u"Vat7CreateWnd"_s);
     setWindowTitle(u"Nowa deklaracja VAT7/7K"_s);
-    resize(560, 560);
+    resize(560, 680);
     ReadBooks = [] {
         auto books = std::make_unique<TBooksList>();
         books->Retrieve(0);
@@ -34,6 +34,7 @@ TVat7CreateWnd::TVat7CreateWnd(UiServices& ui, TCalendarWnd& calendar, TMySettin
     TaxationPeriodFrame->setObjectName(u"TaxationPeriodFrame"_s);
     TaxationPeriodFrame->SetAllowArbitrary(false);
     TaxationPeriodFrame->SetMonthly(true);
+    TaxationPeriodFrame->setMinimumSize(237, 196);
     (new QVBoxLayout(period))->addWidget(TaxationPeriodFrame);
 
     auto* books = new QGroupBox(u"Księgi źródłowe:"_s, this);

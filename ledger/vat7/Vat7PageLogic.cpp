@@ -12,15 +12,18 @@ struct ComputedRow
 {
     int Vat7Form::*Position;
     const char* Caption;
+    bool Indented;
 };
 
 // The payable-tax page's computed rows.
 constexpr ComputedRow kPayableComputed[] = {
-    {&Vat7Form::TaxPayablePosition, "Kwota podatku podlegającego wpłacie do urzędu skarbowego"},
-    {&Vat7Form::SurplusPosition, "Nadwyżka podatku naliczonego nad należnym"},
-    {&Vat7Form::RefundTotalPosition,
-     "Kwota do zwrotu na rachunek bankowy wskazany przez podatnika"},
-    {&Vat7Form::CarryForwardPosition, "Kwota do przeniesienia na następny okres rozliczeniowy"},
+    {&Vat7Form::TaxPayablePosition, "Kwota podatku podlegającego wpłacie do urzędu skarbowego",
+     false},
+    {&Vat7Form::SurplusPosition, "Nadwyżka podatku naliczonego nad należnym", false},
+    {&Vat7Form::RefundTotalPosition, "Kwota do zwrotu na rachunek bankowy wskazany przez podatnika",
+     true},
+    {&Vat7Form::CarryForwardPosition, "Kwota do przeniesienia na następny okres rozliczeniowy",
+     true},
 };
 
 } // namespace
@@ -38,21 +41,30 @@ std::vector<Vat7PageRow> Vat7PageRows(const Vat7Form& form, Vat7Page page)
         Vat7PageRow& row = rows.back().second;
         (field.Column == Vat7Column::Net ? row.NetPosition : row.TaxPosition) = field.Position;
     }
-    auto addComputed = [&](int position, int net, int tax, const char* caption) {
-        rows.push_back({position, {QString::fromUtf8(caption), false, net, tax, true}});
+    auto addComputed = [&](int position, int net, int tax, const char* caption, bool indented,
+                           bool bold) {
+        rows.push_back({position, {QString::fromUtf8(caption), indented, net, tax, true, bold}});
     };
     switch (page) {
     case Vat7Page::OutputTax:
         addComputed(form.OutputNetTotalPosition, form.OutputNetTotalPosition,
-                    form.OutputTaxTotalPosition, "RAZEM");
+                    form.OutputTaxTotalPosition, "RAZEM", false, true);
         break;
     case Vat7Page::InputTax:
         addComputed(form.InputTaxTotalPosition, 0, form.InputTaxTotalPosition,
-                    "Razem kwota podatku naliczonego do odliczenia");
+                    "Razem kwota podatku naliczonego do odliczenia", false, true);
         break;
     case Vat7Page::PayableTax:
         for (const ComputedRow& computed : kPayableComputed)
-            addComputed(form.*computed.Position, 0, form.*computed.Position, computed.Caption);
+            addComputed(form.*computed.Position, 0, form.*computed.Position, computed.Caption,
+                        computed.Indented, false);
+        // The refund terms stand under a heading of their own, after the refund total.
+        for (auto& [position, row] : rows)
+            for (const Vat7Term& term : form.RefundTerms)
+                if (row.TaxPosition == term.Position)
+                    row.Indented = true;
+        rows.push_back({form.RefundTotalPosition,
+                        {QStringLiteral("w tym kwota do zwrotu"), true, 0, 0, false, false}});
         break;
     case Vat7Page::Others:
         break;

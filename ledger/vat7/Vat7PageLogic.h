@@ -16,8 +16,8 @@ class Vat7Declaration;
 // What the declaration window's pages need besides widgets: their rows, the text of each
 // amount, reading a typed amount, and the questions asked before printing.
 
-// One row of an amount page: a caption with a base (net) and/or a tax amount; a computed row
-// shows the declaration's totals and is never stored.
+// One row of an amount page: a caption with a base (net) and/or a tax amount (none for a
+// heading); a computed row shows the declaration's totals and is never stored.
 struct Vat7PageRow
 {
     QString Caption;
@@ -25,6 +25,7 @@ struct Vat7PageRow
     int NetPosition = 0;
     int TaxPosition = 0;
     bool Computed = false;
+    bool Bold = false;
 };
 
 // The rows of the output-tax, input-tax or payable-tax page in form order.

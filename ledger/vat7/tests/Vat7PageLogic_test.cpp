@@ -74,7 +74,7 @@ TEST(Vat7Pages, RowsFollowTheFormOrderWithTheComputedOnesInPlace)
     EXPECT_EQ(output[21].NetPosition, 40);
     EXPECT_EQ(output[21].TaxPosition, 41);
 
-    // payable: 52, 53, [54], 55, [56], [57], 58, 59, 60, 61, [62]
+    // payable: 52, 53, [54], 55, [56], [57], "w tym", 58, 59, 60, 61, [62]
     std::vector<std::pair<int, bool>> payable;
     for (const Vat7PageRow& row : Vat7PageRows(v18, Vat7Page::PayableTax))
         payable.push_back({row.TaxPosition, row.Computed});
@@ -84,6 +84,7 @@ TEST(Vat7Pages, RowsFollowTheFormOrderWithTheComputedOnesInPlace)
                                                           {55, false},
                                                           {56, true},
                                                           {57, true},
+                                                          {0, false},
                                                           {58, false},
                                                           {59, false},
                                                           {60, false},
