@@ -100,9 +100,7 @@ bool CaptureFeatureWindows(const QString& folder, const QDate& today)
                                             u"vat7-%1-%2"_s.arg(vat7.objectName()).arg(page));
         }
         vat7.hide();
-        vat7.ExternalObject = nullptr;
-        vat7.Object = nullptr;
-        vat7.FDeclaration = nullptr;
+        vat7.ReleaseDeclaration();
     }
     return saved;
 }

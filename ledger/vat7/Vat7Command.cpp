@@ -60,9 +60,7 @@ void ExecuteVat7(const Vat7CommandParts& parts, QWidget* mainWindow)
         const TDynamicPopupScope popup(window, mainWindow);
         parts.Ui.RunModal(window);
     }
-    window.ExternalObject = nullptr;
-    window.Object = nullptr;
-    window.FDeclaration = nullptr;
+    window.ReleaseDeclaration();
 }
 
 namespace {

@@ -126,6 +126,18 @@ void Vat7Wnd::ShowObject(bool)
     PGC->setCurrentIndex(0);
 }
 
+void Vat7Wnd::ReleaseDeclaration()
+{
+    ExternalObject = nullptr;
+    Object = nullptr;
+    FDeclaration = nullptr;
+    CompanyFrame->FCompany = nullptr;
+    OutputTaxFrame->FDeclaration = nullptr;
+    InputTaxFrame->FDeclaration = nullptr;
+    PayableTaxFrame->FDeclaration = nullptr;
+    OthersFrame->FDeclaration = nullptr;
+}
+
 void Vat7Wnd::FrameChanged(QWidget* sender)
 {
     if (sender == OutputTaxFrame)

@@ -37,6 +37,8 @@ public:
     void Print(bool saveFirst, bool reload) override;
     void SaveAsPDF(bool saveFirst, bool reload, bool asGraphics, bool sign, bool forEmail) override;
     virtual void FrameChanged(QWidget* sender);
+    // Forgets the declaration in the window and its pages, before its owner destroys it.
+    void ReleaseDeclaration();
 
     void BPrinterClick();
     void BPreviewClick();

@@ -165,6 +165,43 @@ TEST_F(Vat7Windows, VersionSixteenStoresTheSignatoryOnEveryChange)
               u"Nowak Jan"_s);
 }
 
+// Which user actions store the signatory texts of the others page at once.
+TEST_F(Vat7Windows, SignatoryTextsStoreOnEachFormsTriggers)
+{
+    const struct
+    {
+        Vat7Version Version;
+        bool OnTyping, OnClickInto;
+    } kCases[] = {
+        {Vat7Version::Oldest, false, true}, {Vat7Version::V15, false, false},
+        {Vat7Version::V16, true, false},    {Vat7Version::V17, false, false},
+        {Vat7Version::V18, false, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(int(c.Version));
+        const Vat7Form& form = Vat7FormOf(c.Version);
+        Vat7Wnd wnd(form, FUi, FPrinting, FSignature, FCalendar, FSettings);
+        const auto declaration = MakeVat7Declaration(form);
+        Open(wnd, *declaration);
+        wnd.PGC->setCurrentIndex(4);
+        QLineEdit& phone = *wnd.OthersFrame->TextEdit(Vat7FieldKind::Phone);
+        TObjectProperty& stored = *declaration->Data()->FieldOfKind(Vat7FieldKind::Phone);
+        phone.setText(u" 601 000 000 "_s);
+        EXPECT_EQ(stored.GetAsString() == u"601 000 000"_s, c.OnTyping);
+        QLineEdit& first = *wnd.OthersFrame->TextEdit(Vat7FieldKind::FirstName);
+        QTest::mouseClick(&first, Qt::LeftButton);
+        EXPECT_EQ(stored.GetAsString() == u"601 000 000"_s, c.OnTyping || c.OnClickInto);
+        // the window's store before printing takes them in every form
+        EXPECT_TRUE(wnd.ApplyControls(false));
+        EXPECT_EQ(stored.GetAsString(), u"601 000 000"_s);
+        // the e-mail only in version 18
+        EXPECT_EQ(wnd.OthersFrame->TextEdit(Vat7FieldKind::Email) != nullptr,
+                  c.Version == Vat7Version::V18);
+        wnd.hide();
+        wnd.ReleaseDeclaration();
+    }
+}
+
 TEST_F(Vat7Windows, ChecksPrintingAndTheSignatory)
 {
     TVat7_v18Wnd wnd(FUi, FPrinting, FSignature, FCalendar, FSettings);
@@ -317,6 +354,8 @@ TEST_F(Vat7Windows, CommandMakesTheFormOfThePeriodFromTheChosenBooks)
     ExecuteVat7(parts, nullptr);
     EXPECT_TRUE(FUi.ScriptUsedUp());
     EXPECT_EQ(v15.FDeclaration, nullptr);
+    EXPECT_EQ(v15.OutputTaxFrame->FDeclaration, nullptr);
+    EXPECT_EQ(v15.OthersFrame->FDeclaration, nullptr);
 }
 
 TEST_F(Vat7Windows, PicturesOfTheFiveWindows)
@@ -340,6 +379,6 @@ TEST_F(Vat7Windows, PicturesOfTheFiveWindows)
             SaveScreenshot(*wnd, u"%1_%2"_s.arg(name).arg(page));
         }
         wnd->hide();
-        wnd->ExternalObject = nullptr;
+        wnd->ReleaseDeclaration();
     }
 }
