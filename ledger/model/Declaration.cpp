@@ -7,7 +7,12 @@ TDeclarationData::TDeclarationData(TBasicDataObject* owner, int linkColumn, bool
 {}
 
 TDeclaration::TDeclaration(TBasicDataObject* owner, int linkColumn, bool bare, bool referential)
-    : TBasicDataObject(kDeclarationClass, owner, linkColumn, referential)
+    : TDeclaration(kDeclarationClass, owner, linkColumn, bare, referential)
+{}
+
+TDeclaration::TDeclaration(std::uint16_t objectType, TBasicDataObject* owner, int linkColumn,
+                           bool bare, bool referential)
+    : TBasicDataObject(objectType, owner, linkColumn, referential)
 {
     if (!bare)
         DeclarationData = &Attach(std::make_unique<TDeclarationData>(this, 542));

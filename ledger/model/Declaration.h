@@ -25,6 +25,11 @@ public:
 
     // Owned; null for a bare object.
     TDeclarationData* DeclarationData = nullptr;
+
+protected:
+    // For the declarations that carry a class id of their own.
+    TDeclaration(std::uint16_t objectType, TBasicDataObject* owner, int linkColumn, bool bare,
+                 bool referential);
 };
 
 } // namespace Lgdataspace

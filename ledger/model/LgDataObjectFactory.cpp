@@ -105,12 +105,27 @@ const LedgerClass kLedgerClasses[] = {
 };
 const int kLedgerClassCount = int(std::size(kLedgerClasses));
 
+namespace {
+
+TLedgerObjectMaker gLateMakers[std::size(kLedgerClasses)] = {};
+
+} // namespace
+
+void RegisterLedgerClass(int classId, TLedgerObjectMaker make)
+{
+    const int index = classId - kLedgerClasses[0].ClassId;
+    if (index >= 0 && index < kLedgerClassCount && !kLedgerClasses[index].Make)
+        gLateMakers[index] = make;
+}
+
 std::unique_ptr<TBasicDataObject> TLgDataObjectFactory::CreateObject(int objectType, bool bare)
 {
     const int index = objectType - kLedgerClasses[0].ClassId;
-    if (index < 0 || index >= kLedgerClassCount || !kLedgerClasses[index].Make)
+    if (index < 0 || index >= kLedgerClassCount)
         return nullptr;
-    return kLedgerClasses[index].Make(bare);
+    const TLedgerObjectMaker make =
+        kLedgerClasses[index].Make ? kLedgerClasses[index].Make : gLateMakers[index];
+    return make ? make(bare) : nullptr;
 }
 
 bool TLgDataObjectFactory::CompareVersions(const QByteArray& propertySign,

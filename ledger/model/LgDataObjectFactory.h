@@ -31,4 +31,8 @@ struct LedgerClass
 extern const LedgerClass kLedgerClasses[];
 extern const int kLedgerClassCount;
 
+// Gives a class id that the table leaves empty the maker of a module above the model (the
+// VAT-7 declarations); ids the table fills keep their maker.
+void RegisterLedgerClass(int classId, TLedgerObjectMaker make);
+
 } // namespace Lgdataspace

@@ -19,6 +19,7 @@
 #include "ShellServices.h"
 #include "SingleInstance.h"
 #include "StartUp.h"
+#include "Vat7Actions.h"
 #include "XDI.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
         RegisterProgramActions();
         RegisterRecordsActions();
         RegisterPayrollActions();
+        RegisterVat7Actions();
         TApplicationWindows windows(ui);
         SetApplicationWindows(&windows);
         XDI()->SetHost(&windows);

@@ -23,6 +23,10 @@
 #include "ReceiptWnd.h"
 #include "RecordsWindows.h"
 #include "UiServices.h"
+#include "Vat7Command.h"
+#include "Vat7CreateForm.h"
+#include "Vat7Declarations.h"
+#include "Vat7Form.h"
 #include "WindowPictures.h"
 #include "XDI.h"
 #include "ZUSForm.h"
@@ -81,6 +85,23 @@ bool CaptureFeatureWindows(const QString& folder, const QDate& today)
     equipmentWnd.ExternalObject = &equipment;
     equipmentWnd.UpdateControls(TObjectBaseWnd::kCallersObject);
     saved &= SaveWindowPicture(equipmentWnd, folder, u"assets-EquipmentRecordWnd"_s);
+
+    saved &= SaveWindowPicture(ProgramVat7CreateWnd(), folder, u"vat7-Vat7CreateWnd"_s);
+    for (const Vat7Form& form : kVat7Forms) {
+        const auto declaration = MakeVat7Declaration(form);
+        Vat7Wnd& vat7 = ProgramVat7Wnd(form);
+        vat7.ExternalObject = declaration.get();
+        vat7.UpdateControls(TObjectBaseWnd::kCallersObject);
+        // Shown once: each activation turns back to the taxpayer's page.
+        vat7.show();
+        for (int page = 0; page < vat7.PGC->count(); ++page) {
+            vat7.PGC->setCurrentIndex(page);
+            saved &= SaveShownWindowPicture(vat7, folder,
+                                            u"vat7-%1-%2"_s.arg(vat7.objectName()).arg(page));
+        }
+        vat7.hide();
+        vat7.ReleaseDeclaration();
+    }
     return saved;
 }
 

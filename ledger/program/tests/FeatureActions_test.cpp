@@ -25,6 +25,8 @@
 #include "ShellServices.h"
 #include "ShellTestSupport.h"
 #include "StorageTestSupport.h"
+#include "Vat7Actions.h"
+#include "Vat7CreateForm.h"
 #include "XDI.h"
 
 #include <QAction>
@@ -48,6 +50,7 @@ protected:
         RegisterRecordsActions();
         RegisterPayrollActions();
         RegisterProgramActions();
+        RegisterVat7Actions();
     }
 
     void SetUp() override
@@ -125,6 +128,19 @@ TEST_F(FeatureActions, ListsAreModalInSimpleView)
         ASSERT_NE(*row.Reference, nullptr) << action.toStdString();
         RunModal(action, [&](QDialog& d) { EXPECT_EQ(&d, first) << action.toStdString(); });
     }
+}
+
+// The VAT-7 command asks for the period and the books first; cancelled, it makes nothing.
+TEST_F(FeatureActions, Vat7StartsWithTheCreationDialog)
+{
+    Settings().Vat7TaxOffice = u"Urząd Skarbowy Kraków-Krowodrza"_s;
+    RunModal(u"AVat7"_s, [](QDialog& d) {
+        auto* create = dynamic_cast<TVat7CreateWnd*>(&d);
+        ASSERT_NE(create, nullptr);
+        EXPECT_NE(create->FResultBooks, nullptr);
+    });
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+    EXPECT_EQ(Ui.Questions().size(), 1u);
 }
 
 // Both book actions show the one books list, turned to their kind; lump-sum records can be

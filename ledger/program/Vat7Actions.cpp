@@ -1,0 +1,12 @@
+#include "Vat7Actions.h"
+
+#include "LG1260VR26.h"
+#include "MainActionHandlers.h"
+#include "Vat7Command.h"
+#include "Vat7Declarations.h"
+
+void RegisterVat7Actions()
+{
+    Lgdataspace::RegisterVat7Classes();
+    RegisterMainActionHandler(u"AVat7", [](TLG1260VR26& w) { ExecuteProgramVat7(&w); });
+}

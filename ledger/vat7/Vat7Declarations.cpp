@@ -1,0 +1,255 @@
+#include "Vat7Declarations.h"
+
+#include "LedgerValues.h"
+#include "LgDataObjectFactory.h"
+
+#include <stdexcept>
+
+namespace Lgdataspace {
+
+namespace {
+
+std::unique_ptr<TObjectProperty> MakeField(TBasicDataObject* owner, Vat7FieldKind kind, unsigned id)
+{
+    switch (kind) {
+    case Vat7FieldKind::Amount:
+        return std::make_unique<TCurrencyProperty>(owner, 0, id);
+    case Vat7FieldKind::Flag:
+    case Vat7FieldKind::VatZdFlag:
+        return std::make_unique<TBooleanProperty>(owner, false, id);
+    case Vat7FieldKind::Count:
+        return std::make_unique<TUnsignedIntegerProperty>(owner, 0, id);
+    case Vat7FieldKind::FillDate:
+        return std::make_unique<TDateProperty>(owner, Today(), id);
+    case Vat7FieldKind::FirstName:
+    case Vat7FieldKind::LastName:
+    case Vat7FieldKind::Email:
+    case Vat7FieldKind::Unused:
+    case Vat7FieldKind::Phone:
+        break;
+    }
+    return std::make_unique<TVarcharProperty>(owner, QString(), id);
+}
+
+// What ClearAmounts resets: everything but the date; the oldest form keeps its texts.
+bool IsCleared(const Vat7Form& form, Vat7FieldKind kind)
+{
+    switch (kind) {
+    case Vat7FieldKind::FillDate:
+        return false;
+    case Vat7FieldKind::FirstName:
+    case Vat7FieldKind::LastName:
+    case Vat7FieldKind::Email:
+    case Vat7FieldKind::Unused:
+    case Vat7FieldKind::Phone:
+        return form.Version != Vat7Version::Oldest;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+Currency RoundToWholeZloty(Currency amount)
+{
+    const std::int64_t raw = amount.Raw();
+    std::int64_t whole = raw / Currency::kScale;
+    const std::int64_t rest = raw % Currency::kScale;
+    if (rest >= Currency::kScale / 2)
+        ++whole;
+    else if (rest <= -Currency::kScale / 2)
+        --whole;
+    return Currency::FromRaw(whole * Currency::kScale);
+}
+
+Vat7Data::Vat7Data(const Vat7Form& form, TBasicDataObject* owner, int linkColumn, bool bare,
+                   bool referential)
+    : TBasicDataObject(form.DataClassId, owner, linkColumn, referential),
+      Quarterly(this, false, form.FirstPropertyId), Text(this, {}, form.FirstPropertyId + 1),
+      Month(this, 0, form.FirstPropertyId + 2), Quarter(this, 0, form.FirstPropertyId + 3),
+      Year(this, 0, form.FirstPropertyId + 4), TaxOffice(this, {}, form.FirstPropertyId + 5),
+      Correction(this, false, form.FirstPropertyId + 6), FForm(form)
+{
+    FFields.reserve(form.Fields.size());
+    for (const Vat7Field& field : form.Fields)
+        FFields.push_back(MakeField(this, field.Kind, Vat7PropertyId(form, field)));
+    if (!bare)
+        Company = &Attach(std::make_unique<TCompany>(this, int(form.CompanyLinkId)));
+    FCompanyLink = std::make_unique<TUnsignedIntegerProperty>(this, 0, form.CompanyLinkId);
+}
+
+TObjectProperty* Vat7Data::Field(int position) const
+{
+    const Vat7Field* field = FindVat7Field(FForm, position);
+    return field ? FFields[std::size_t(field - FForm.Fields.data())].get() : nullptr;
+}
+
+TCurrencyProperty* Vat7Data::Amount(int position) const
+{
+    return dynamic_cast<TCurrencyProperty*>(Field(position));
+}
+
+TBooleanProperty* Vat7Data::Flag(int position) const
+{
+    return dynamic_cast<TBooleanProperty*>(Field(position));
+}
+
+TObjectProperty* Vat7Data::FieldOfKind(Vat7FieldKind kind) const
+{
+    for (std::size_t i = 0; i < FForm.Fields.size(); ++i)
+        if (FForm.Fields[i].Kind == kind)
+            return FFields[i].get();
+    return nullptr;
+}
+
+Currency Vat7Data::AmountOf(int position) const
+{
+    const TCurrencyProperty* amount = Amount(position);
+    return amount ? Currency::FromRaw(amount->GetValue()) : Currency();
+}
+
+void Vat7Data::ClearAmounts()
+{
+    for (std::size_t i = 0; i < FForm.Fields.size(); ++i)
+        if (IsCleared(FForm, FForm.Fields[i].Kind))
+            FFields[i]->Clear();
+}
+
+void Vat7Data::RoundAmounts()
+{
+    for (std::size_t i = 0; i < FForm.Fields.size(); ++i)
+        if (FForm.Fields[i].Kind == Vat7FieldKind::Amount) {
+            auto& amount = static_cast<TCurrencyProperty&>(*FFields[i]);
+            amount.SetValue(RoundToWholeZloty(Currency::FromRaw(amount.GetValue())).Raw());
+        }
+}
+
+Vat7Declaration::Vat7Declaration(const Vat7Form& form, TBasicDataObject* owner, int linkColumn,
+                                 bool bare, bool referential)
+    : TDeclaration(form.DeclarationClassId, owner, linkColumn, bare, referential), FForm(form)
+{
+    if (!bare)
+        FData = &Attach(std::make_unique<Vat7Data>(form, this, int(form.DataLinkId), false, false));
+    FDataLink = std::make_unique<TUnsignedIntegerProperty>(this, 0, form.DataLinkId);
+}
+
+Vat7Data& Vat7Declaration::RequireData() const
+{
+    if (!FData)
+        throw std::logic_error("A VAT-7 declaration made without its data part");
+    return *FData;
+}
+
+TCompany* Vat7Declaration::GetDeclarationData() const
+{
+    return RequireData().Company;
+}
+
+Currency Vat7Declaration::Sum(std::span<const Vat7Term> terms) const
+{
+    const Vat7Data& data = RequireData();
+    Currency total;
+    for (const Vat7Term& term : terms)
+        total += term.Sign < 0 ? -data.AmountOf(term.Position) : data.AmountOf(term.Position);
+    return total;
+}
+
+Currency Vat7Declaration::GetOutputNetTotal() const
+{
+    return Sum(FForm.OutputNetTerms);
+}
+
+Currency Vat7Declaration::GetOutputTaxTotal() const
+{
+    return Sum(FForm.OutputTaxTerms);
+}
+
+Currency Vat7Declaration::GetInputTaxTotal() const
+{
+    return Sum(FForm.InputTaxTerms);
+}
+
+Currency Vat7Declaration::GetTaxPayable() const
+{
+    const Currency difference = GetOutputTaxTotal() - GetInputTaxTotal();
+    if (difference <= Currency())
+        return {};
+    const Vat7Data& data = RequireData();
+    return difference - data.AmountOf(FForm.CashRegistersDeducted) -
+           data.AmountOf(FForm.AbandonedCollection);
+}
+
+Currency Vat7Declaration::GetInputTaxSurplus() const
+{
+    const Currency difference = GetInputTaxTotal() - GetOutputTaxTotal();
+    const bool surplus = FForm.SurplusOnEqual ? difference >= Currency() : difference > Currency();
+    return surplus ? difference + RequireData().AmountOf(FForm.CashRegistersRefunded) : Currency();
+}
+
+Currency Vat7Declaration::GetRefundTotal() const
+{
+    return Sum(FForm.RefundTerms);
+}
+
+Currency Vat7Declaration::GetCarryForward() const
+{
+    return GetInputTaxSurplus() - GetRefundTotal();
+}
+
+bool Vat7Declaration::IsComputedPosition(int position) const
+{
+    for (int computed :
+         {FForm.OutputNetTotalPosition, FForm.OutputTaxTotalPosition, FForm.InputTaxTotalPosition,
+          FForm.TaxPayablePosition, FForm.SurplusPosition, FForm.RefundTotalPosition,
+          FForm.CarryForwardPosition})
+        if (computed == position)
+            return true;
+    return false;
+}
+
+Currency Vat7Declaration::ComputedAmount(int position) const
+{
+    if (position == FForm.OutputNetTotalPosition)
+        return GetOutputNetTotal();
+    if (position == FForm.OutputTaxTotalPosition)
+        return GetOutputTaxTotal();
+    if (position == FForm.InputTaxTotalPosition)
+        return GetInputTaxTotal();
+    if (position == FForm.TaxPayablePosition)
+        return GetTaxPayable();
+    if (position == FForm.SurplusPosition)
+        return GetInputTaxSurplus();
+    if (position == FForm.RefundTotalPosition)
+        return GetRefundTotal();
+    if (position == FForm.CarryForwardPosition)
+        return GetCarryForward();
+    return {};
+}
+
+std::unique_ptr<Vat7Declaration> MakeVat7Declaration(const Vat7Form& form)
+{
+    return std::make_unique<Vat7Declaration>(form, nullptr, 0, false, false);
+}
+
+namespace {
+
+template <class T> std::unique_ptr<TBasicDataObject> Make(bool bare)
+{
+    return std::make_unique<T>(nullptr, 0, bare);
+}
+
+} // namespace
+
+void RegisterVat7Classes()
+{
+    RegisterLedgerClass(30, &Make<TVat7Data>);
+    RegisterLedgerClass(31, &Make<TVat7>);
+    RegisterLedgerClass(52, &Make<TVat7_v15Data>);
+    RegisterLedgerClass(53, &Make<TVat7_v15>);
+    RegisterLedgerClass(54, &Make<TVat7_v16Data>);
+    RegisterLedgerClass(55, &Make<TVat7_v16>);
+    RegisterLedgerClass(56, &Make<TVat7_v17Data>);
+    RegisterLedgerClass(57, &Make<TVat7_v17>);
+}
+
+} // namespace Lgdataspace

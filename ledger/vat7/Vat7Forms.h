@@ -1,0 +1,157 @@
+#pragma once
+
+#include "DateTime.h"
+
+#include <cstdint>
+#include <span>
+
+// The five printed forms of the VAT-7 / VAT-7K declaration as data: everything that differs
+// between them (property ids, positions, pages and captions, totals, the filling targets, the
+// checks before printing) lives in one descriptor per form, read by one engine.
+
+enum class Vat7Version
+{
+    Oldest,
+    V15,
+    V16,
+    V17,
+    V18
+};
+inline constexpr int kVat7VersionCount = 5;
+
+// What a field of the form holds.
+enum class Vat7FieldKind : std::uint8_t
+{
+    Amount,
+    Flag,
+    VatZdFlag, // the VAT-ZD flag, which enables the count of its copies
+    Count,
+    FirstName,
+    LastName,
+    Email,
+    Unused, // a text the form reserves and nothing fills, shows or prints
+    Phone,
+    FillDate
+};
+
+enum class Vat7Page : std::uint8_t
+{
+    OutputTax,
+    InputTax,
+    PayableTax,
+    Others
+};
+
+// The column of an amount: the taxable base (net) or the tax; single amounts are tax.
+enum class Vat7Column : std::uint8_t
+{
+    Net,
+    Tax
+};
+
+// One stored field after the seven header properties, in form order; its property id is the
+// form's first id + 7 + its index.
+struct Vat7Field
+{
+    int Position;
+    Vat7FieldKind Kind;
+    Vat7Page Page;
+    Vat7Column Column;
+    // Starts a row of its page; null joins the row before (the tax beside its base).
+    const char* Caption;
+    bool Indented = false;
+};
+
+// Where the book's VAT rows go: a position of the row's net amount and one of its VAT amount
+// (0 = none).
+struct Vat7Target
+{
+    int Net = 0;
+    int Tax = 0;
+};
+
+// Domestic sale by exact rate.
+struct Vat7RateRule
+{
+    double Rate;
+    Vat7Target Output;
+    // With special bit 1 (supply under art. 129) also this net position; 0 when not read.
+    int Art129Net = 0;
+};
+
+// Any other qualification. A set special bit (when the form reads the bits) replaces the
+// output target.
+struct Vat7QualificationRule
+{
+    std::uint32_t Qualification;
+    Vat7Target Output;
+    Vat7Target Input;
+    std::uint32_t SpecialBit = 0;
+    Vat7Target OutputWithBit{};
+    // Sale abroad: with special bit 2 (services under art. 100) also this net position.
+    int AlsoNetWithBit = 0;
+};
+
+// Qualification 2048: the first listed bit that is set (and, where the form gates the sides,
+// whose side counts) takes the row's VAT amount.
+struct Vat7SpecialRule
+{
+    std::uint32_t Bit;
+    bool InputSide;
+    int TaxPosition;
+};
+
+// A stored amount or a total that the form computes.
+struct Vat7Term
+{
+    int Position;
+    int Sign = 1;
+};
+
+struct Vat7Form
+{
+    Vat7Version Version;
+    const char* Name; // as in the class names: "" for the oldest, "_v15" ...
+    std::uint16_t DataClassId;
+    std::uint16_t DeclarationClassId;
+    unsigned DataLinkId;    // in the declaration
+    unsigned CompanyLinkId; // in the data part
+    unsigned FirstPropertyId;
+    // The periods whose first day is in [ValidFrom, ValidTo); 0 = no bound.
+    int ValidFromYmd;
+    int ValidToYmd;
+    std::span<const Vat7Field> Fields;
+
+    // Positions of the computed amounts.
+    int OutputNetTotalPosition, OutputTaxTotalPosition, InputTaxTotalPosition, TaxPayablePosition,
+        SurplusPosition, RefundTotalPosition, CarryForwardPosition;
+    std::span<const Vat7Term> OutputNetTerms, OutputTaxTerms, InputTaxTerms, RefundTerms;
+    // A and B lower the tax payable; C joins the surplus.
+    int CashRegistersDeducted, AbandonedCollection, CashRegistersRefunded;
+    // The oldest form counts a surplus only when input exceeds output.
+    bool SurplusOnEqual;
+
+    std::span<const Vat7RateRule> RateRules;
+    std::span<const Vat7QualificationRule> QualificationRules;
+    std::span<const Vat7SpecialRule> SpecialRules;
+    // Version 18: each side counts only when the record says so, and receipts-based invoices
+    // (FP) and margin documents stay out.
+    bool GatesSides;
+
+    // The wording of the second check before printing ("podatku" or "podatkiem").
+    const char* CheckTwoWording;
+    // The printout script of issue 45 that prints this form.
+    const char* PrintScript;
+};
+
+extern const Vat7Form kVat7Forms[kVat7VersionCount];
+
+const Vat7Form& Vat7FormOf(Vat7Version version);
+// The form of the period that starts that day; any date finds one.
+const Vat7Form& Vat7FormForPeriodStart(TDateTime firstDay);
+// Null for a class id that is not a VAT-7 data part or declaration.
+const Vat7Form* Vat7FormOfClass(int classId);
+
+// The field of a position (amounts and the others page), null when the form has none.
+const Vat7Field* FindVat7Field(const Vat7Form& form, int position);
+unsigned Vat7PropertyId(const Vat7Form& form, const Vat7Field& field);
