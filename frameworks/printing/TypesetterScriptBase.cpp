@@ -59,7 +59,7 @@ void TTypesetterScriptBase::GenerateHeader()
                     + "mm\" padding-left=\"" + Number(FMarginLeft) + "mm\" padding-top=\""
                     + Number(FMarginTop) + "mm\" padding-right=\"" + Number(FMarginRight)
                     + "mm\" padding-bottom=\"" + Number(FMarginBottom) + "mm\" interln=\""
-                    + Number(FInterline) + "%\" fontface=\"" + FFontName.toUtf8()
+                    + Number(FInterline) + "%\" fontface=\"" + StrForRenderW(FFontName)
                     + "\" fontsize=\"" + Number(FBaseFontSize) + "\" "
                     + MakeFontStr(FFontColor, FFontStyles) + "/><body>");
 }
