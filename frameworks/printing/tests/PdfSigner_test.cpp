@@ -150,20 +150,15 @@ TEST_F(PdfSigning, EachFailureHasItsResult)
     const QString pageMissing =
         Dir.Write(u"nopage.pdf"_s, PdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>",
                                                  "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"}));
-    const struct { const char* name; std::function<void(TPDFSignatureParams&)> change; TPdfSignResult result;
-    } cases[] = {
-        {"missing input", [&](auto& p) { p.InputFileName = Dir.File(u"none.pdf"_s); },
-         psrInputNotFound},
+    const struct { const char* name; std::function<void(TPDFSignatureParams&)> change; TPdfSignResult result; } cases[] = {
+        {"missing input", [&](auto& p) { p.InputFileName = Dir.File(u"none.pdf"_s); }, psrInputNotFound},
         {"not a PDF", [&](auto& p) { p.InputFileName = notPdf; }, psrInputUnreadable},
         {"page missing", [&](auto& p) { p.InputFileName = pageMissing; }, psrCannotSign},
-        {"missing certificate", [&](auto& p) { p.PFXFileName = Dir.File(u"none.p12"_s); },
-         psrCertificateNotFound},
-        {"garbage certificate", [&](auto& p) { p.PFXFileName = Certs->File(u"garbage.p12"_s); },
-         psrCertificateFormatUnknown},
+        {"missing certificate", [&](auto& p) { p.PFXFileName = Dir.File(u"none.p12"_s); }, psrCertificateNotFound},
+        {"garbage certificate", [&](auto& p) { p.PFXFileName = Certs->File(u"garbage.p12"_s); }, psrCertificateFormatUnknown},
         {"wrong password", [&](auto& p) { p.PFXPassword = "zle"; }, psrWrongCertificatePassword},
         {"no key", [&](auto& p) { p.PFXFileName = Certs->File(u"nokey.p12"_s); }, psrNoPrivateKey},
-        {"output folder missing", [&](auto& p) { p.OutputFileName = Dir.File(u"no/out.pdf"_s); },
-         psrCannotWriteOutput},
+        {"output folder missing", [&](auto& p) { p.OutputFileName = Dir.File(u"no/out.pdf"_s); }, psrCannotWriteOutput},
         {"empty field name", [&](auto& p) { p.SignatureFieldName = u" "_s; }, psrEmptyFieldName},
     };
     for (const auto& c : cases) {
