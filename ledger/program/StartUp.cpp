@@ -123,7 +123,7 @@ void ReportRefusedCopyEntries()
     if (store.RefusedCopyEntries.isEmpty())
         return;
     WarnMsg(ShellUi(), LanguageText(u"INIT", u"ErrorRefusedCopyJournal",
-                                    {store.RefusedCopyEntries.join(u"||")}));
+                                    {store.RefusedCopyEntries.join(u"\r\n")}));
     store.RefusedCopyEntries.clear();
 }
 
