@@ -187,6 +187,12 @@ QByteArray SignedBytes(PoDoFo::PdfMemDocument& document, const QByteArray& origi
     PdfPage* page = document.GetPageCount() < 1 ? nullptr : document.GetPage(0);
     if (!page)
         return {};
+    // The widget joins the page's annotations, which must be an array when the page has them.
+    if (page->GetObject()->GetDictionary().HasKey(PdfName("Annots"))) {
+        const PdfObject* annotations = page->GetObject()->GetIndirectKey(PdfName("Annots"));
+        if (!annotations || !annotations->IsArray())
+            return {};
+    }
     PdfAcroForm* form = document.GetAcroForm(ePdfCreateObject, ePdfAcroFormDefaultAppearance_None);
     if (!form)
         return {};

@@ -150,10 +150,16 @@ TEST_F(PdfSigning, EachFailureHasItsResult)
     const QString pageMissing =
         Dir.Write(u"nopage.pdf"_s, PdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>",
                                                  "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"}));
+    // A page whose annotations are not an array.
+    const QString annotationsNoArray = Dir.Write(
+        u"annots.pdf"_s,
+        PdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Annots 4 0 R >>", "5"}));
     const struct { const char* name; std::function<void(TPDFSignatureParams&)> change; TPdfSignResult result; } cases[] = {
         {"missing input", [&](auto& p) { p.InputFileName = Dir.File(u"none.pdf"_s); }, psrInputNotFound},
         {"not a PDF", [&](auto& p) { p.InputFileName = notPdf; }, psrInputUnreadable},
         {"page missing", [&](auto& p) { p.InputFileName = pageMissing; }, psrCannotSign},
+        {"annotations no array", [&](auto& p) { p.InputFileName = annotationsNoArray; }, psrCannotSign},
         {"missing certificate", [&](auto& p) { p.PFXFileName = Dir.File(u"none.p12"_s); }, psrCertificateNotFound},
         {"garbage certificate", [&](auto& p) { p.PFXFileName = Certs->File(u"garbage.p12"_s); }, psrCertificateFormatUnknown},
         {"wrong password", [&](auto& p) { p.PFXPassword = "zle"; }, psrWrongCertificatePassword},
