@@ -52,7 +52,7 @@ struct Grid
         Of.Query = &query;
         Of.KeyColumnId = 1;
         Of.HeaderFiltersEnabled = true;
-        Of.CreateHeaderFilter = [&] { return MakeHeaderFilter(picker, ui); };
+        Of.CreateHeaderFilter = [&picker, &ui] { return MakeHeaderFilter(picker, ui); };
         Of.LoadResult();
     }
     SelectResultGrid Of;
