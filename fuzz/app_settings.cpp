@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         TMemoryStream stream(bytes);
         settings.LoadFromStream(stream);
-        settings.AsString();
+        settings.SaveToStream(stream);
     } catch (const Exception&) {
     }
     const QString text = QString::fromUtf8(bytes);

@@ -39,6 +39,14 @@ constexpr std::int32_t kMaxExtent = 1 << 29;
 // Output pages of one page item at most: far beyond any real document, it bounds a pass over
 // markup whose flow area is a pixel high and whose items are kilometres tall.
 constexpr std::uint32_t kMaxOutputPages = 100000;
+// Pixels of one bitmap the renderer draws into (a page image, a rotated item) at most: an A4
+// page at 600 dpi has 35 million. A larger one is refused, not allocated.
+constexpr std::int64_t kMaxBitmapPixels = std::int64_t(1) << 26;
+
+inline bool BitmapFits(int width, int height)
+{
+    return width > 0 && height > 0 && std::int64_t(width) * height <= kMaxBitmapPixels;
+}
 
 // A summed height or position truncated into [-kMaxExtent, kMaxExtent].
 std::int32_t ExtentOf(double value);

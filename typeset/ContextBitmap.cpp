@@ -1,5 +1,6 @@
 #include "ContextBitmap.h"
 
+#include "CommonHelpers.h"
 #include "GdiTypes.h"
 
 CContextBitmap::CContextBitmap(Canvas* reference, int width, int height, std::uint8_t bitsPerPixel)
@@ -20,6 +21,8 @@ void CContextBitmap::Reset()
 void CContextBitmap::Create(Canvas*, int width, int height, std::uint8_t bitsPerPixel)
 {
     Destroy();
+    if (!BitmapFits(width, height))
+        return;
     auto bitmap = std::make_unique<OffscreenBitmap>(width, height, bitsPerPixel);
     if (bitmap->IsValid())
         FBitmap = std::move(bitmap);

@@ -269,6 +269,10 @@ void TPage::SavePageFile()
                                       document->PageFileFormat);
     const int width = TruncToInt(Width.GetValue());
     const int height = TruncToInt(Height.GetValue());
+    if (!BitmapFits(width, height)) {
+        document->ReportRunFailure();
+        return;
+    }
     OffscreenBitmap bitmap(width, height, 24);
     const GdiRect all{0, 0, width, height};
     // Only image canvases have pixels to copy; a page that cannot be saved fails the run.

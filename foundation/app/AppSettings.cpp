@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <variant>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -256,6 +258,28 @@ void TMySettings::DoLoad(TCustomIniFile& iniFile)
     FSeqNoTemplates->LoadFromIni(iniFile, kSeqNosSection, AppSettingsEscaping());
     for (const auto& [section, layout] : Layouts())
         layout->LoadFromIni(iniFile, QString::fromUtf16(section));
+}
+
+std::function<void()> TMySettings::KeepValues()
+{
+    struct Kept
+    {
+        MySettingsValues Values;
+        TSeqNoTemplates SeqNoTemplates;
+        std::vector<std::unique_ptr<TPageLayoutParams>> Layouts;
+    };
+    auto kept = std::make_shared<Kept>();
+    kept->Values = *this;
+    kept->SeqNoTemplates.Copy(*FSeqNoTemplates);
+    for (const auto& [section, layout] : Layouts())
+        kept->Layouts.push_back(layout->Prolifer());
+    return [this, kept] {
+        static_cast<MySettingsValues&>(*this) = kept->Values;
+        FSeqNoTemplates->Copy(kept->SeqNoTemplates);
+        const auto layouts = Layouts();
+        for (std::size_t i = 0; i < layouts.size(); ++i)
+            layouts[i].second->Assign(*kept->Layouts[i]);
+    };
 }
 
 void TMySettings::DoSave(TCustomIniFile& iniFile)

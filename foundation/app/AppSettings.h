@@ -110,6 +110,8 @@ public:
 protected:
     void DoLoad(TCustomIniFile& iniFile) override;
     void DoSave(TCustomIniFile& iniFile) override;
+    // A copy of the values, the numbering templates and the layouts themselves.
+    std::function<void()> KeepValues() override;
 
 private:
     // The seven layouts with their sections, in file order.

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -92,15 +93,19 @@ template <typename T> void EnsureRange(T& value, T minimum, T maximum, bool even
 
 // ---- persistence
 
+std::function<void()> TAppSettingsBase::KeepValues()
+{
+    auto previous = std::make_shared<TDBSafeMemIniFile>();
+    DoSave(*previous);
+    return [this, previous] { DoLoad(*previous); };
+}
+
 void TAppSettingsBase::LoadFromIni(TDBSafeMemIniFile& iniFile)
 {
-    // The values in force before, kept to come back to when the reading fails part-way.
-    TDBSafeMemIniFile previous;
-    bool havePrevious = true;
+    std::function<void()> restore;
     try {
-        DoSave(previous);
+        restore = KeepValues();
     } catch (const Exception&) {
-        havePrevious = false;
     }
     try {
         DoLoad(iniFile);
@@ -109,8 +114,8 @@ void TAppSettingsBase::LoadFromIni(TDBSafeMemIniFile& iniFile)
         if (FOnExtSettingsIniLoadEvent)
             FOnExtSettingsIniLoadEvent(this, iniFile);
     } catch (...) {
-        if (havePrevious)
-            DoLoad(previous);
+        if (restore)
+            restore();
         throw;
     }
 }

@@ -121,6 +121,9 @@ public:
 protected:
     virtual void DoLoad(TCustomIniFile& iniFile) = 0;
     virtual void DoSave(TCustomIniFile& iniFile) = 0;
+    // The values in force, kept by a load to come back to when it fails part-way: the step that
+    // puts them back. By default they are kept as INI text (DoSave, and DoLoad to put back).
+    virtual std::function<void()> KeepValues();
     // "HEAD" / "CreationDateTime" with the local time of writing.
     virtual void DoWriteHeader(TCustomIniFile& iniFile);
 

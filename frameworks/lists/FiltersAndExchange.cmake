@@ -142,3 +142,6 @@ lg_add_test(dictionaryentryeditor_tests GUI SOURCES
 if(TARGET dictionaryentryeditor_tests)
     add_dependencies(dictionaryentryeditor_tests pixkit)
 endif()
+
+lg_add_fuzzer(grid_filters SOURCES ${CMAKE_SOURCE_DIR}/fuzz/grid_filters.cpp
+    LIBS listframework listfilterwindows ui_testing)

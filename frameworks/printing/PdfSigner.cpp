@@ -203,12 +203,21 @@ QByteArray SignedBytes(PoDoFo::PdfMemDocument& document, const QByteArray& origi
                        const TPDFSignatureParams& params, const Certificate& certificate)
 {
     using namespace PoDoFo;
-    if (document.GetPageCount() < 1)
+    // A page tree may count pages that are not there.
+    PdfPage* page = document.GetPageCount() < 1 ? nullptr : document.GetPage(0);
+    if (!page)
         return {};
+    // The widget joins the page's annotations, which must be an array when the page has them.
+    if (page->GetObject()->GetDictionary().HasKey(PdfName("Annots"))) {
+        const PdfObject* annotations = page->GetObject()->GetIndirectKey(PdfName("Annots"));
+        if (!annotations || !annotations->IsArray())
+            return {};
+    }
     PdfAcroForm* form = document.GetAcroForm(ePdfCreateObject, ePdfAcroFormDefaultAppearance_None);
+    if (!form)
+        return {};
     form->GetObject()->GetDictionary().AddKey(PdfName("SigFlags"), PdfObject(pdf_int64(3)));
-    PdfAnnotation* widget =
-        document.GetPage(0)->CreateAnnotation(ePdfAnnotation_Widget, PdfRect(0, 0, 0, 0));
+    PdfAnnotation* widget = page->CreateAnnotation(ePdfAnnotation_Widget, PdfRect(0, 0, 0, 0));
     widget->SetFlags(ePdfAnnotationFlags_Hidden | ePdfAnnotationFlags_Invisible);
     PdfSignatureField field(widget, form, &document);
     field.SetFieldName(Utf8(params.SignatureFieldName));

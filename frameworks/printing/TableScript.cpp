@@ -118,7 +118,7 @@ void WriteXhtml(const Table& t, TScriptLines& out)
     out.append("</head>"_ba);
     out.append("<body>"_ba);
     // A div, not a span: a span may not hold the paragraph and the table under this DTD.
-    out.append("<div style=\"font-face:" + t.P.FontName.toUtf8() +
+    out.append("<div style=\"font-face:" + StrForRender(t.P.FontName) +
                ";font-size:" + QByteArray::number(t.P.FontSize) + "pt\">");
     if (!t.Title.isEmpty())
         out.append("<p style=\"font-weight:bold;text-align:center\">" + t.Title + "</p>");
@@ -149,7 +149,7 @@ void WriteTypeset(const Table& t, TScriptLines& out)
     out.append("<document>"_ba);
     out.append("<head><title>" + t.Title + "</title></head>");
     out.append("<page autodimensions=\"off\" adjustpadding=\"on\" fontface=\"" +
-               p.FontName.toUtf8() + "\" fontsize=\"" + QByteArray::number(p.FontSize) +
+               StrForRender(p.FontName) + "\" fontsize=\"" + QByteArray::number(p.FontSize) +
                "pt\" width=\"" + Mm(p.PageWidth) + "\" height=\"" + Mm(p.PageHeight) +
                "\" padding-left=\"" + Mm(p.PageMargins.left()) + "\" padding-top=\"" +
                Mm(p.PageMargins.top()) + "\" padding-right=\"" + Mm(p.PageMargins.right()) +

@@ -65,8 +65,8 @@ void TTypesetterScriptBase::GenerateHeader()
         Number(FPageHeight) + "mm\" padding-left=\"" + Number(FMarginLeft) + "mm\" padding-top=\"" +
         Number(FMarginTop) + "mm\" padding-right=\"" + Number(FMarginRight) +
         "mm\" padding-bottom=\"" + Number(FMarginBottom) + "mm\" interln=\"" + Number(FInterline) +
-        "%\" fontface=\"" + FFontName.toUtf8() + "\" fontsize=\"" + Number(FBaseFontSize) + "\" " +
-        MakeFontStr(FFontColor, FFontStyles) + "/><body>");
+        "%\" fontface=\"" + StrForRenderW(FFontName) + "\" fontsize=\"" + Number(FBaseFontSize) +
+        "\" " + MakeFontStr(FFontColor, FFontStyles) + "/><body>");
 }
 
 void TTypesetterScriptBase::GenerateFooter()

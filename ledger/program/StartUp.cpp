@@ -119,6 +119,17 @@ void PrepareCompanyStore()
     store.Load();
 }
 
+// A copy journal entry that named anything but a file of its data set was left undone.
+void ReportRefusedCopyEntries()
+{
+    TMultiStorage& store = MultiStorage();
+    if (store.RefusedCopyEntries.isEmpty())
+        return;
+    WarnMsg(ShellUi(), LanguageText(u"INIT", u"ErrorRefusedCopyJournal",
+                                    {store.RefusedCopyEntries.join(u"\r\n")}));
+    store.RefusedCopyEntries.clear();
+}
+
 void InstallDataPath()
 {
     static TLocalDatabaseClient client(LgDBServer());
@@ -185,6 +196,7 @@ bool InitializeApplication(bool full)
         PrepareCompanyStore();
         if (!BindLanguage())
             return false;
+        ReportRefusedCopyEntries();
     }
     const std::int32_t view = Settings().View;
     RecreateSettings();

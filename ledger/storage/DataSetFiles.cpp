@@ -14,13 +14,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr char16_t kJournalName[] = u".datasetcopy";
 constexpr char16_t kTemporarySuffix[] = u".copying";
 constexpr qint64 kCopyBlock = 1024 * 1024;
 
@@ -42,7 +42,7 @@ void SyncFolder(const QString& folder)
 
 QString TemporaryName(const QString& name)
 {
-    return u"."_s + QString(name).replace(u'/', u'_') + QString::fromUtf16(kTemporarySuffix);
+    return u"."_s + name + QString::fromUtf16(kTemporarySuffix);
 }
 
 // Copies whole into a new temporary file (0600), fsynced; false on any failure.
@@ -128,49 +128,65 @@ DataSetLock::~DataSetLock() = default;
 
 // --- copy
 
-void CompletePendingCopy(const QString& folder)
+bool IsDataSetFileName(const QString& name)
+{
+    return !name.isEmpty() && name != u"."_s && name != u".."_s && !name.contains(u'/') &&
+           !name.contains(u'\\') && !name.contains(QChar(0));
+}
+
+QStringList CompletePendingCopy(const QString& folder, const QStringList& names)
 {
     if (!QFileInfo(folder).isDir())
-        return;
+        return {};
     const DataSetLock lock(folder);
     if (!lock.IsLocked())
-        return; // another process is at work on the set; it finishes its own copy
-    const QString journal = JoinPath(folder, QString::fromUtf16(kJournalName));
+        return {}; // another process is at work on the set; it finishes its own copy
+    const QString journal = JoinPath(folder, QString::fromUtf16(kDataSetCopyJournalName));
     QFile file(journal);
     if (file.open(QIODevice::ReadOnly)) {
         const QList<QByteArray> lines = file.readAll().split('\n');
         file.close();
+        QStringList refused;
         for (const QByteArray& line : lines) {
-            const QList<QByteArray> parts = line.split('\t');
-            if (parts.size() != 2)
+            if (line.isEmpty())
                 continue;
-            const QString temporary = JoinPath(folder, QString::fromUtf8(parts[0]));
-            const QString target = JoinPath(folder, QString::fromUtf8(parts[1]));
+            const QList<QByteArray> parts = line.split('\t');
+            const QString name = parts.size() == 2 ? QString::fromUtf8(parts[1]) : QString();
+            // A damaged or crafted journal must not rename anything outside the set's own files.
+            if (!names.contains(name) || !IsDataSetFileName(name) ||
+                QString::fromUtf8(parts[0]) != TemporaryName(name)) {
+                refused.append(QString::fromUtf8(line));
+                continue;
+            }
+            const QString temporary = JoinPath(folder, TemporaryName(name));
             if (QFileInfo::exists(temporary))
                 ::rename(QFile::encodeName(temporary).constData(),
-                         QFile::encodeName(target).constData());
+                         QFile::encodeName(JoinPath(folder, name)).constData());
         }
         SyncFolder(folder);
         QFile::remove(journal);
         SyncFolder(folder);
-        return;
+        return refused;
     }
     // No commit: whatever a crash left of an unfinished copy goes.
     const QStringList leftovers = QDir(folder).entryList(
         {u".*"_s + QString::fromUtf16(kTemporarySuffix)}, QDir::Files | QDir::Hidden);
     for (const QString& name : leftovers)
         QFile::remove(JoinPath(folder, name));
+    return {};
 }
 
 bool CopyDataSetFiles(const QString& from, const QString& to, const QStringList& names,
                       bool missingAsEmpty)
 {
+    if (!std::all_of(names.begin(), names.end(), IsDataSetFileName))
+        return false;
     const DataSetLock sourceLock(from);
     const DataSetLock targetLock(to);
     // A source folder may be read-only (a copy elsewhere); only one in use counts against it.
     if (sourceLock.IsBusy() || !targetLock.IsLocked())
         return false;
-    CompletePendingCopy(to);
+    CompletePendingCopy(to, names);
     struct Staged
     {
         QString Temporary;
@@ -186,12 +202,12 @@ bool CopyDataSetFiles(const QString& from, const QString& to, const QStringList&
         const bool exists = QFileInfo(source).isFile();
         if (!exists && !missingAsEmpty)
             continue;
-        const QString temporary = TemporaryName(NativePath(name));
+        const QString temporary = TemporaryName(name);
         if (!WriteTemporary(source, JoinPath(to, temporary), !exists)) {
             dropStaged();
             return false;
         }
-        staged.push_back({temporary, NativePath(name)});
+        staged.push_back({temporary, name});
     }
     if (staged.empty())
         return true;
@@ -200,11 +216,11 @@ bool CopyDataSetFiles(const QString& from, const QString& to, const QStringList&
         journal += s.Temporary.toUtf8() + '\t' + s.Name.toUtf8() + '\n';
     try {
         // The commit: from here on the copy is finished, now or after a crash.
-        AtomicWriteFile(JoinPath(to, QString::fromUtf16(kJournalName)), journal);
+        AtomicWriteFile(JoinPath(to, QString::fromUtf16(kDataSetCopyJournalName)), journal);
     } catch (const Exception&) {
         dropStaged();
         return false;
     }
-    CompletePendingCopy(to);
+    CompletePendingCopy(to, names);
     return true;
 }

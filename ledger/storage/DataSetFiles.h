@@ -27,16 +27,23 @@ private:
 };
 
 inline constexpr char16_t kDataSetLockName[] = u"lg.lock";
+// The journal that commits a copy of data set files.
+inline constexpr char16_t kDataSetCopyJournalName[] = u".datasetcopy";
+
+// A plain file name of a data set: not empty, no folder separator, not "." or "..".
+bool IsDataSetFileName(const QString& name);
 
 // Copies the named files of one data set into another as one step: every file goes to a
 // temporary name in the destination first, and only when all are whole on disk does a journal
 // entry commit them, after which they are renamed over the old ones. A crash before the commit
 // leaves the old set; after it, CompletePendingCopy finishes the renames. A file missing in from
 // is left as it is in to, or made empty with missingAsEmpty. False (destination unchanged) when
-// a lock cannot be taken or a file cannot be read or written.
+// a name is no plain file name, a lock cannot be taken or a file cannot be read or written.
 bool CopyDataSetFiles(const QString& from, const QString& to, const QStringList& names,
                       bool missingAsEmpty);
 
 // Finishes a copy that a crash interrupted after its commit, or removes the temporary files of
 // one interrupted before it, under the set's lock (skipped while another process holds it).
-void CompletePendingCopy(const QString& folder);
+// The journal comes from disk: an entry whose file is not one of names, or whose temporary is
+// not that file's, is refused and left undone; the refused entries are returned as they stand.
+QStringList CompletePendingCopy(const QString& folder, const QStringList& names);

@@ -204,15 +204,22 @@ void TMultiStorage::Scan()
             continue;
         auto item = std::make_unique<TMultiStorageItem>(this);
         item->Name = name;
-        CompletePendingCopy(item->Folder());
+        FinishPendingCopy(item->Folder());
         item->LoadInfo();
         FItems.push_back(std::move(item));
     }
 }
 
+void TMultiStorage::FinishPendingCopy(const QString& folder)
+{
+    for (const QString& entry : CompletePendingCopy(folder, DataFileNames))
+        RefusedCopyEntries.append(JoinPath(folder, QString::fromUtf16(kDataSetCopyJournalName)) +
+                                  u": "_s + entry);
+}
+
 void TMultiStorage::Load()
 {
-    CompletePendingCopy(SingleModeFolder);
+    FinishPendingCopy(SingleModeFolder);
     Scan();
     const QFileInfo info(InfoFilePath);
     if (!info.isFile() || info.size() == 0 || FItems.empty()) {

@@ -89,8 +89,12 @@ public:
     TMultiStorageItem* SelectedItem = nullptr; // points into the items; not owned here
     QStringList DataFileNames;
     QStringList DataFolderNames;
+    // The copy journal entries that Scan and Load refused ("journal path: entry"), for the
+    // program to report; they accumulate until cleared.
+    QStringList RefusedCopyEntries;
 
 private:
+    void FinishPendingCopy(const QString& folder);
     friend class TMultiStorageItem;
     int IndexOf(const TMultiStorageItem* item) const;
     std::vector<std::unique_ptr<TMultiStorageItem>> FItems;

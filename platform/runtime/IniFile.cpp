@@ -32,6 +32,13 @@ QString Folded(const QString& name)
     return name.toCaseFolded();
 }
 
+// The text without its blanks; the text itself (no copy) when it has none.
+QString Trimmed(const QString& text)
+{
+    const QStringView trimmed = TrimBlanks(text);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
+}
+
 bool HasLineBreak(const QString& text)
 {
     return text.contains(u'\r') || text.contains(u'\n');
@@ -97,9 +104,9 @@ const TMemIniFile::Entry* TMemIniFile::Section::Find(const QString& key) const
     return it == Index.cend() ? nullptr : &Entries[size_t(*it)];
 }
 
-TMemIniFile::Entry& TMemIniFile::Section::Add(const QString& key)
+TMemIniFile::Entry& TMemIniFile::Section::Add(const QString& key, const QString& folded)
 {
-    Index.insert(Folded(key), qsizetype(Entries.size()));
+    Index.insert(folded, qsizetype(Entries.size()));
     return Entries.emplace_back(Entry{key, {}, true});
 }
 
@@ -156,12 +163,23 @@ void TMemIniFile::WriteString(const QString& section, const QString& key, const 
         throw EArgumentException(
             u"Invalid INI entry [%1] %2: line break, \"=\" or a leading \"[\" or \";\""_s.arg(
                 section, key));
-    Section& s = AddSection(TrimBlanks(section).toString());
-    const QString name = trimmedKey.toString();
-    Entry* e = const_cast<Entry*>(s.Find(name));
-    if (!e)
-        e = &s.Add(name);
-    e->Value = TrimBlanks(value).toString();
+    Section& s = SectionForWriting(section);
+    const QString name = Trimmed(key);
+    const QString folded = Folded(name);
+    const auto it = s.Index.constFind(folded);
+    Entry& e = it == s.Index.cend() ? s.Add(name, folded) : s.Entries[size_t(*it)];
+    e.Value = Trimmed(value);
+}
+
+// Settings are written key after key of one section: that section is found again by its name as
+// written, without folding it.
+TMemIniFile::Section& TMemIniFile::SectionForWriting(const QString& name)
+{
+    if (FLastWritten < FSections.size() && FSections[FLastWritten].Name == name)
+        return FSections[FLastWritten];
+    Section& s = AddSection(Trimmed(name));
+    FLastWritten = size_t(&s - FSections.data());
+    return s;
 }
 
 int TMemIniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const
@@ -264,14 +282,31 @@ void TMemIniFile::Clear()
 
 QString TMemIniFile::Text() const
 {
-    TStringList lines;
+    // Built in one piece: settings files are written whole at every save.
+    qsizetype length = 0;
     for (const Section& s : FSections) {
-        if (!lines.IsEmpty())
-            lines.Add(QString());
-        lines.Add(u'[' + s.Name + u']');
-        lines.AddStrings(ReadSectionValues(s.Name));
+        length += s.Name.size() + 6;
+        for (const Entry& e : s.Entries)
+            length += e.Key.size() + e.Value.size() + 3;
     }
-    return lines.Text();
+    QString text;
+    text.reserve(length);
+    for (const Section& s : FSections) {
+        if (!text.isEmpty())
+            text += u"\r\n";
+        text += u'[';
+        text += s.Name;
+        text += u"]\r\n";
+        for (const Entry& e : s.Entries) {
+            text += e.Key;
+            if (e.HasValue) {
+                text += u'=';
+                text += e.Value;
+            }
+            text += u"\r\n";
+        }
+    }
+    return text;
 }
 
 void TMemIniFile::SetText(const QString& text)
@@ -299,7 +334,7 @@ void TMemIniFile::SetText(const QString& text)
         if (current->Find(key)) // a repeated key is kept for writing back; the first one reads
             current->Entries.push_back(Entry{key, value, true});
         else
-            current->Add(key).Value = value;
+            current->Add(key, Folded(key)).Value = value;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <vector>
 
 // An INI file held in memory, in place of the run-time library's TMemIniFile: sections and keys
@@ -80,17 +81,19 @@ private:
         std::vector<Entry> Entries;
         QHash<QString, qsizetype> Index; // case-folded key -> first entry with that key
         const Entry* Find(const QString& key) const;
-        Entry& Add(const QString& key);
+        Entry& Add(const QString& key, const QString& folded);
         void Reindex();
     };
 
     const Section* FindSection(const QString& name) const;
     Section& AddSection(const QString& name);
+    Section& SectionForWriting(const QString& name);
     void ReindexSections();
 
     QString FFileName;
     std::vector<Section> FSections;
     QHash<QString, qsizetype> FSectionIndex; // case-folded name -> position in FSections
+    std::size_t FLastWritten = 0;            // the section of the last write, when still there
 };
 
 // The run-time library's base INI class; callers that take any INI file use this name.

@@ -3,6 +3,7 @@
 // files, PDF output and a few reviewed page images.
 
 #include "CommonHelpers.h"
+#include "ContextBitmap.h"
 #include "Document.h"
 #include "GlyphOutlines.h"
 #include "GlyphsBuffer.h"
@@ -297,6 +298,23 @@ TEST_F(Layout, DrawingPassWithoutProcedureDrawsEveryPageIntoFiles)
         ASSERT_TRUE(pil.waitForFinished(30000));
         EXPECT_EQ(pil.readAllStandardOutput().trimmed(), QByteArray("420 200"));
     }
+}
+
+// A page image or a rotated item is a bitmap of its pixels: one beyond the bound fails the run
+// or is not made, instead of allocating gigabytes.
+TEST_F(Layout, BitmapsBeyondTheBoundAreRefused)
+{
+    TempDir dir;
+    TTypesetter r;
+    EXPECT_EQ(Count(r, "<document>" + Page(9000, 9000) + "<body><p>x</p></body></document>"), 1u);
+    r.SetSavePagesToFiles(true);
+    r.SetPageSaveDir(dir.Path().toUtf8());
+    EXPECT_FALSE(r.Render());
+    EXPECT_EQ(r.GetSavedPagesFileCount(), 0);
+    const CContextBitmap rotation(&FCanvas, 9000, 9000, 24);
+    EXPECT_EQ(rotation.GetDC(), nullptr);
+    const CContextBitmap fitting(&FCanvas, 4000, 4000, 24);
+    EXPECT_NE(fitting.GetDC(), nullptr);
 }
 
 TEST_F(Layout, RangeDrawnAfterSeekingMatchesTheFullRun)

@@ -1,6 +1,7 @@
 #include "AppSettings.h"
 #include "DataProtection.h"
 #include "Exception.h"
+#include "Stream.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,32 @@ TEST(TMySettings, SaveAndLoadGiveBackEveryValue)
     EXPECT_EQ(b.BookItemPurchaseVatQualification, 64u);
     EXPECT_EQ(b.BookLayout().MarginLeft(), 33);
     EXPECT_EQ(b.SeqNoTemplates().First()->Prefix(), u"FV Ż/#YYYY#/\"x\"/"_s);
+}
+
+// A load that fails part-way (here its hook) puts back every value in force before it, the
+// numbering templates and the layouts included, as they were and not as read back from a file.
+TEST(TMySettings, FailedLoadPutsBackEveryValue)
+{
+    TMySettings s;
+    s.View = 1;
+    s.CompanyFullName = u"Zakład \"Ćma\""_s;
+    s.KsefStoredAccessTokenValidity = 46000.123456789;
+    s.BookLayout().SetFontName(u"Times \"New\" Roman"_s);
+    s.CashRegisterLayout().SetMarginLeft(33);
+    s.SeqNoTemplates().First()->SetPrefix(u"FV/#YYYY#/"_s);
+    const QString before = s.AsString();
+    s.SetOnExtSettingsIniLoadProc(
+        [](TAppSettingsBase*, TCustomIniFile&) { throw EReadError(u"hook"_s); });
+    TMemoryStream stream(QByteArray("[GENERAL]\r\nView=0\r\n[COMPANY]\r\nFullName=Inna\r\n"
+                                    "[BOOKLAYOUT]\r\nFontName=Arial\r\n[CASHREGISTERLAYOUT]\r\n"
+                                    "MarginLeft=5\r\n[SEQNOS]\r\nTemplate0Prefix=X\r\n"
+                                    "Template0Suffix=\r\nTemplate0LPadding=0\r\n"));
+    EXPECT_THROW(s.LoadFromStream(stream), EReadError);
+    EXPECT_EQ(s.AsString(), before);
+    EXPECT_EQ(s.KsefStoredAccessTokenValidity, 46000.123456789);
+    EXPECT_EQ(s.BookLayout().FontName(), u"Times \"New\" Roman"_s);
+    EXPECT_EQ(s.CashRegisterLayout().MarginLeft(), 33);
+    EXPECT_EQ(s.SeqNoTemplates().First()->Prefix(), u"FV/#YYYY#/"_s);
 }
 
 TEST(TMySettings, SectionsOfANewFileInOrder)

@@ -25,6 +25,21 @@ bool Openssl(const QStringList& args)
     return p.waitForFinished(60000) && p.exitCode() == 0;
 }
 
+// A PDF of the numbered objects (1 the catalog) with its cross-reference table.
+QByteArray PdfOfObjects(const QByteArrayList& objects)
+{
+    QByteArray pdf = "%PDF-1.4\n";
+    QByteArray table =
+        "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        table += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const QByteArray start = QByteArray::number(pdf.size());
+    return pdf + table + "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) +
+           " /Root 1 0 R >>\nstartxref\n" + start + "\n%%EOF\n";
+}
+
 class PdfSigning : public testing::Test
 {
 protected:
@@ -132,6 +147,16 @@ TEST_F(PdfSigning, EachFailureHasItsResult)
     const QString input = CopyOfPlain(u"in.pdf"_s);
     const QString output = Dir.File(u"out.pdf"_s);
     const QString notPdf = Dir.Write(u"text.pdf"_s, "%PDF-1.4 but then nothing");
+    // A page tree that counts one page whose object is not in the file.
+    const QString pageMissing =
+        Dir.Write(u"nopage.pdf"_s, PdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>",
+                                                 "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"}));
+    // A page whose annotations are not an array.
+    const QString annotationsNoArray = Dir.Write(
+        u"annots.pdf"_s,
+        PdfOfObjects(
+            {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Annots 4 0 R >>", "5"}));
     const struct
     {
         const char* name;
@@ -141,6 +166,9 @@ TEST_F(PdfSigning, EachFailureHasItsResult)
         {"missing input", [&](auto& p) { p.InputFileName = Dir.File(u"none.pdf"_s); },
          psrInputNotFound},
         {"not a PDF", [&](auto& p) { p.InputFileName = notPdf; }, psrInputUnreadable},
+        {"page missing", [&](auto& p) { p.InputFileName = pageMissing; }, psrCannotSign},
+        {"annotations no array", [&](auto& p) { p.InputFileName = annotationsNoArray; },
+         psrCannotSign},
         {"missing certificate", [&](auto& p) { p.PFXFileName = Dir.File(u"none.p12"_s); },
          psrCertificateNotFound},
         {"garbage certificate", [&](auto& p) { p.PFXFileName = Certs->File(u"garbage.p12"_s); },

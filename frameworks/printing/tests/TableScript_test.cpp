@@ -89,6 +89,16 @@ bool WellFormed(const QByteArray& xml)
     return !reader.hasError();
 }
 
+// The named attribute of the first element of that name, as a markup reader reads it.
+QString AttributeOf(const QByteArray& xml, const QString& element, const QString& attribute)
+{
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == element)
+            return reader.attributes().value(attribute).toString();
+    return QString();
+}
+
 } // namespace
 
 TEST_F(TableScript, GoldenForms)
@@ -167,6 +177,25 @@ TEST_F(TableScript, RefusesIncompleteRowsAndNoColumns)
     P.ColCount = 7;
     EXPECT_TRUE(MakeTableScript(P));
     EXPECT_EQ(Out.first(), "kept"_ba); // appended, not cleared
+}
+
+// The report font comes from the settings file: whatever a name holds stays the value it is
+// in the page of the renderer form and in the style of the XHTML form.
+TEST_F(TableScript, HostileFontNamesStayAValue)
+{
+    UseInvoiceList();
+    for (const QString& name : {u"Times \"New\" Roman"_s, u"A<b>&c;"_s, u"x\" fontsize=\"99"_s,
+                                u"Sans'/></page><body>&amp;"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        P.FontName = name;
+        const QByteArray typeset = Text(Make(tsTypeset));
+        EXPECT_TRUE(WellFormed(typeset));
+        EXPECT_EQ(AttributeOf(typeset, u"page"_s, u"fontface"_s), name);
+        const QByteArray xhtml = Text(Make(tsHTML));
+        EXPECT_TRUE(WellFormed(xhtml));
+        EXPECT_EQ(AttributeOf(xhtml, u"div"_s, u"style"_s),
+                  u"font-face:"_s + name + u";font-size:10pt"_s);
+    }
 }
 
 TEST_F(TableScript, WidthsAreSharesInXhtmlButRawInTheRendererForm)

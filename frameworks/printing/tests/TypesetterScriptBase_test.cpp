@@ -115,6 +115,18 @@ TEST_F(ScriptBase, TitleIsEscapedAndTheLineStaysWellFormed)
     EXPECT_TRUE(WellFormed(out));
 }
 
+TEST_F(ScriptBase, HostileFontNameStaysAValue)
+{
+    BodyScript script;
+    script.SetFontName(u"Times \"New\" Roman'/><x>&amp;"_s);
+    TScriptLines out;
+    script.Make(out);
+    EXPECT_TRUE(
+        out[1].contains(R"(fontface="Times &quot;New&quot; Roman&#39;/&gt;&lt;x&gt;&amp;amp;")"))
+        << out[1].toStdString();
+    EXPECT_TRUE(WellFormed(out));
+}
+
 TEST_F(ScriptBase, PageSizeComesFromThePrinterAtEveryMake)
 {
     BodyScript script;

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,16 @@ protected:
         return out;
     }
 };
+
+// The value of the page's font attribute as a markup reader reads it.
+QString PageFontFace(const TScriptLines& markup)
+{
+    QXmlStreamReader reader(markup.join('\n'));
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"page"_s)
+            return reader.attributes().value(u"fontface"_s).toString();
+    return QString();
+}
 
 } // namespace
 
@@ -219,6 +230,24 @@ TEST_F(BookMonthPrintout, GoldenMarkupPerFormVersionRenderedToPdf)
         EXPECT_FALSE(text.contains(u"Usunięta"_s));
         EXPECT_EQ(text.contains(u"nr KSeF"_s), year >= 2026);
         EXPECT_EQ(text.contains(u"prototyp"_s), year >= 2016);
+    }
+}
+
+// A font name comes from the settings file as a user or a damaged file left it: whatever it
+// holds stays the font attribute's value, and the month still measures and prints.
+TEST_F(BookMonthPrintout, HostileFontNamesStayAValueAndTheMonthPrints)
+{
+    auto book = Fixture(2025);
+    for (const QString& name : {u"Times \"New\" Roman"_s, u"A<b>&c;"_s, u"x\" fontsize=\"99"_s,
+                                u"Sans'/></page><body>&amp;"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        Settings().BookLayout().SetFontName(name);
+        TBookMonthScript script;
+        const TScriptLines out = Make(script, *book->Months->FindMonth(3));
+        EXPECT_EQ(XmllintErrors(out), QString());
+        EXPECT_EQ(PageFontFace(out), name);
+        const QString pdf = QDir::temp().filePath(u"lg-book-month-font.pdf"_s);
+        EXPECT_TRUE(RenderToPdfText(out, pdf).contains(u"Suma strony"_s));
     }
 }
 

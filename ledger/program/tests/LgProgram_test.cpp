@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -174,6 +175,30 @@ TEST_F(LgProgram, ADamagedDataFileKeepsItsBytes)
             ++kept;
     }
     EXPECT_EQ(kept, 1);
+}
+
+// A copy journal naming a file outside the data set renames nothing; the start-up says so.
+TEST_F(LgProgram, ACopyJournalEntryOutsideTheDataSetIsRefusedAndNamed)
+{
+    QDir().mkpath(DataFolder());
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(FHome.filePath(u"data/victim"_s), "victim");
+    write(Data(u".lg.ini.copying"_s), "hostile");
+    write(Data(u".datasetcopy"_s), ".lg.ini.copying\t../victim\n");
+    auto lg = Start();
+    ASSERT_TRUE(WaitRunning(*lg));
+    Close(*lg);
+    const QByteArray errors = lg->readAllStandardError();
+    EXPECT_TRUE(errors.contains("Dziennik kopiowania danych")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(".lg.ini.copying\t../victim")) << errors.toStdString();
+    QFile victim(FHome.filePath(u"data/victim"_s));
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), "victim");
+    EXPECT_FALSE(QFileInfo::exists(Data(u".datasetcopy"_s)));
 }
 
 TEST_F(LgProgram, AMissingLibraryIsNamedAndTheProgramEnds)

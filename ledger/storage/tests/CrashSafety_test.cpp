@@ -98,7 +98,7 @@ TEST(CrashSafety, ADataSetCopyKilledMidwayIsNeverMixed)
                 CopyDataSetFiles(from, to, names, false);
             }
         });
-        CompletePendingCopy(to);
+        EXPECT_EQ(CompletePendingCopy(to, names), QStringList());
         QByteArray head;
         for (const QString& name : names) {
             const QByteArray bytes = dir.Read(u"to/"_s + name);

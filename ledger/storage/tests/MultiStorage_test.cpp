@@ -135,14 +135,53 @@ TEST_F(MultiStorageTest, AnInterruptedCopyIsFinishedOrDropped)
     QDir(Dir.Path()).mkdir(u"001"_s);
     Dir.Write(u"001/lg.dat"_s, "old");
     Dir.Write(u"001/.lg.dat.copying"_s, "new");
-    CompletePendingCopy(Dir.File(u"001"_s));
+    CompletePendingCopy(Dir.File(u"001"_s), Storage.DataFileNames);
     EXPECT_EQ(Dir.Read(u"001/lg.dat"_s), "old") << "not committed";
     EXPECT_FALSE(QFileInfo::exists(Dir.File(u"001/.lg.dat.copying"_s)));
     Dir.Write(u"001/.lg.dat.copying"_s, "new");
     Dir.Write(u"001/.datasetcopy"_s, ".lg.dat.copying\tlg.dat\n");
-    CompletePendingCopy(Dir.File(u"001"_s));
+    CompletePendingCopy(Dir.File(u"001"_s), Storage.DataFileNames);
     EXPECT_EQ(Dir.Read(u"001/lg.dat"_s), "new") << "committed";
     EXPECT_FALSE(QFileInfo::exists(Dir.File(u"001/.datasetcopy"_s)));
+}
+
+// The journal comes from disk: an entry naming anything but a file of the set and that file's
+// own temporary is refused, reported and renames nothing; a good entry beside it is done.
+TEST_F(MultiStorageTest, CopyJournalEntriesOutsideTheSetAreRefused)
+{
+    const char* const hostile[] = {
+        ".lg.ini.copying\t../victim",     // a target outside the set's folder
+        "../victim\tlg.ini",              // a temporary outside it
+        ".lg.ini.copying\t/tmp/victim",   // an absolute target
+        ".lg.ini.copying\tsub/lg.ini",    // a target in a sub-folder
+        ".notes.copying\tnotes",          // no file of the set
+        ".lg.ini.copying\tlg.dat",        // another file's temporary
+        ".lg.ini.copying",                // no target
+        ".lg.ini.copying\tlg.ini\textra", // more than one target
+    };
+    Company(u"001"_s);
+    for (const char* entry : hostile) {
+        SCOPED_TRACE(entry);
+        Dir.Write(u"victim"_s, "victim");
+        Dir.Write(u"001/lg.dat"_s, "old");
+        Dir.Write(u"001/.lg.dat.copying"_s, "new");
+        Dir.Write(u"001/.lg.ini.copying"_s, "hostile");
+        Dir.Write(u"001/.notes.copying"_s, "hostile");
+        Dir.Write(u"001/.datasetcopy"_s, ".lg.dat.copying\tlg.dat\n" + QByteArray(entry) + "\n");
+        Storage.RefusedCopyEntries.clear();
+        Storage.Load();
+        EXPECT_EQ(Storage.RefusedCopyEntries, QStringList{Dir.File(u"001/.datasetcopy"_s) +
+                                                          u": "_s + QString::fromUtf8(entry)});
+        EXPECT_EQ(Dir.Read(u"001/lg.dat"_s), "new") << "the good entry is done";
+        EXPECT_EQ(Dir.Read(u"victim"_s), "victim");
+        EXPECT_FALSE(QFileInfo::exists(Dir.File(u"001/lg.ini"_s)));
+        EXPECT_FALSE(QFileInfo::exists(Dir.File(u"001/notes"_s)));
+        EXPECT_FALSE(QFileInfo::exists(Dir.File(u"001/.datasetcopy"_s)));
+    }
+    for (const QString& name : {u"../victim"_s, u"sub/lg.dat"_s, u".."_s, u""_s})
+        EXPECT_FALSE(CopyDataSetFiles(Dir.File(u"001"_s), Dir.Path(), {name}, true))
+            << name.toStdString();
+    EXPECT_EQ(Dir.Read(u"victim"_s), "victim");
 }
 
 TEST_F(MultiStorageTest, ADataSetInUseByAnotherProgramIsNotCopiedOver)
