@@ -61,8 +61,7 @@ run_suite() {
     # Explicit, since start.sh may have switched the tests off in the same build folder.
     "$root/scripts/build.sh" "$dir" -DLG_BUILD_TESTS=ON "$@" || return
     local rc=0
-    # LG_CTEST_REPEAT (e.g. until-pass:2) runs a failed test again: LeakSanitizer's tracer now
-    # and then dies on a loaded machine ("Tracer caught signal 11") after the test has passed.
+    # LG_CTEST_REPEAT (e.g. until-pass:2) runs a failed test again.
     (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" \
         --timeout 600 ${LG_CTEST_REPEAT:+--repeat "$LG_CTEST_REPEAT"}) || rc=1
     QT_QPA_PLATFORM=offscreen run_shuffled "$dir" || rc=1
@@ -87,9 +86,11 @@ fi
 if [ "${LG_SANITIZE:-1}" != 0 ]; then
     # Fontconfig's one-time allocations are suppressed, never a leak of ours. Line tables (-g1) are
     # all the sanitizers' stacks need, at a fraction of the disk.
-    ASAN_OPTIONS=detect_leaks=1 \
+    # intercept_tls_get_addr=0: GCC 12's LeakSanitizer reads a stale dynamic-TLS block of an image
+    # plugin Qt loaded (a bogus range, "Tracer caught signal 11") and dies after a passing test.
+    ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 \
     LSAN_OPTIONS=suppressions=$root/scripts/leak-suppressions.txt:print_suppressions=0 \
-    UBSAN_OPTIONS=print_stacktrace=1 LG_CTEST_REPEAT=until-pass:2 \
+    UBSAN_OPTIONS=print_stacktrace=1 \
         step sanitizer-tests run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLG_SANITIZE=ON -DLG_WERROR=ON \
             "-DCMAKE_CXX_FLAGS_DEBUG=-g1" "-DCMAKE_C_FLAGS_DEBUG=-g1"
 fi
