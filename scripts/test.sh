@@ -61,9 +61,8 @@ run_suite() {
     # Explicit, since start.sh may have switched the tests off in the same build folder.
     "$root/scripts/build.sh" "$dir" -DLG_BUILD_TESTS=ON "$@" || return
     local rc=0
-    # LG_CTEST_REPEAT (e.g. until-pass:2) runs a failed test again.
     (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" \
-        --timeout 600 ${LG_CTEST_REPEAT:+--repeat "$LG_CTEST_REPEAT"}) || rc=1
+        --timeout 600) || rc=1
     QT_QPA_PLATFORM=offscreen run_shuffled "$dir" || rc=1
     return "$rc"
 }
