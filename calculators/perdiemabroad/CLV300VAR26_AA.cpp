@@ -5,6 +5,7 @@
 #include "CalcProgram.h"
 #include "ForeignTripCountries.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "NumberUtils.h"
 #include "PrintResultsFrm.h"
 
@@ -25,16 +26,6 @@
 
 using namespace Qt::StringLiterals;
 using Vartaxcalc::CForeignTripCountry;
-
-namespace {
-
-template <typename T> T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
 
 TCLV300VAR26_AA::TCLV300VAR26_AA(CalcEnvironment& environment, QWidget* parent)
     : CalcMainWindow(environment, CalcIdOf(cvtAbroadAllowance), parent)

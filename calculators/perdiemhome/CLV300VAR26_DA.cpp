@@ -4,6 +4,7 @@
 #include "DomesticAllowance.h"
 #include "DomesticAllowanceScript.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "NumberUtils.h"
 #include "PrintResultsFrm.h"
 
@@ -19,16 +20,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-template <typename T> T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
 
 TCLV300VAR26_DA::TCLV300VAR26_DA(CalcEnvironment& environment, QWidget* parent)
     : CalcMainWindow(environment, CalcIdOf(cvtDomesticAllowance), parent)

@@ -5,6 +5,7 @@
 #include "Depreciation.h"
 #include "DepreciationScript.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "NumberUtils.h"
 #include "PrintResultsFrm.h"
 
@@ -23,16 +24,6 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-template <typename T> T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
 
 TCLV300VAR26_DE::TCLV300VAR26_DE(CalcEnvironment& environment, QWidget* parent)
     : CalcMainWindow(environment, CalcIdOf(cvtDepreciation), parent)

@@ -3,6 +3,7 @@
 #include "CalcProgram.h"
 #include "Mileage.h"
 #include "MileageScript.h"
+#include "NamedControls.h"
 #include "NumberUtils.h"
 #include "PrintResultsFrm.h"
 
@@ -18,16 +19,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-template <typename T> T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
 
 TCLV300VAR26_ML::TCLV300VAR26_ML(CalcEnvironment& environment, QWidget* parent)
     : CalcMainWindow(environment, CalcIdOf(cvtMileage), parent)

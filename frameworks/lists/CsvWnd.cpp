@@ -3,6 +3,7 @@
 #include "CharsetFrame.h"
 #include "CsvExchangeUtility.h"
 #include "DateFormatFrame.h"
+#include "NamedControls.h"
 #include "UiServices.h"
 
 #include <QCheckBox>
@@ -28,12 +29,6 @@ namespace {
 
 constexpr auto kCsvFilter = u"Pliki CSV (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*";
 constexpr int kIdRole = Qt::UserRole;
-
-template <typename T> T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 } // namespace
 

@@ -22,6 +22,13 @@ template <typename Control, typename... Args> Control* NewNamed(const QString& n
     return control;
 }
 
+// A control made elsewhere, named and handed back.
+template <typename Control> Control* Named(Control* control, const QString& name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
 QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& text);
 QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text);
 // maxLength 0 leaves the length free.

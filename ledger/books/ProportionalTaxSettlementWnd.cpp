@@ -1,5 +1,6 @@
 #include "ProportionalTaxSettlementWnd.h"
 
+#include "NamedControls.h"
 #include "ProportionalTaxSettlementRules.h"
 #include "VatItemsFrame.h"
 
@@ -24,12 +25,6 @@ using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <typename T> T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 QString AmountText(Currency amount)
 {
