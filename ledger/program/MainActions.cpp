@@ -102,7 +102,7 @@ constexpr MenuLine kMenu[] = {
     {1, u"-", nullptr},
     {1, u"AExchange", nullptr},
     {1, u"-", nullptr},
-    {1, u"MMVerifiers", u"Kalkulatory i zivezurivuvy"},
+    {1, u"MMVerifiers", u"Kalkulatory i weryfikatory"},
     {2, u"ACCSalary", nullptr},
     {2, u"ALCSalary", nullptr},
     {2, u"-", nullptr},

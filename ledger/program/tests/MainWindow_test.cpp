@@ -185,7 +185,7 @@ TEST_F(MainWindowTest, ActionsCarryCaptionsShortCutsAndMenus)
               u"Zwiększenia kosztów  (art. 24d)..."_s);
     EXPECT_EQ(Window->Action(u"AEmailFileStorage"_s)->text(),
               u"Skrzynka email (SMTP && POP3)..."_s);
-    EXPECT_EQ(Window->Menu(u"MMVerifiers"_s)->title(), u"Kalkulatory i zivezurivuvy"_s);
+    EXPECT_EQ(Window->Menu(u"MMVerifiers"_s)->title(), u"Kalkulatory i weryfikatory"_s);
     EXPECT_FALSE(Window->Menu(u"MMNewInternalReceipt"_s)->menuAction()->isVisible());
     const QList<QAction*> books = Window->Menu(u"MMBooks"_s)->actions();
     ASSERT_FALSE(books.isEmpty());
