@@ -7,6 +7,9 @@
 #include "PrintResultsFrm.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +31,28 @@ TPrintResultsFrame* CalcMainWindow::MakePrintResultsFrame(QWidget* parent)
         return nullptr;
     FPrintFrame = new TPrintResultsFrame(*FEnvironment.Printing, parent);
     return FPrintFrame;
+}
+
+CalcMainWindow::ResultBox CalcMainWindow::MakeResultBox(const QString& title,
+                                                        const QString& boxName,
+                                                        const QString& resultName)
+{
+    auto* box = new QGroupBox(title, this);
+    box->setObjectName(boxName);
+    auto* result = new QLabel(box);
+    result->setObjectName(resultName);
+    result->setAlignment(Qt::AlignCenter);
+    result->setFrameShape(QFrame::Panel);
+    result->setFrameShadow(QFrame::Sunken);
+    result->setStyleSheet(u"font-weight: bold; color: #800000;"_s);
+    auto* calculate = new QPushButton(u"OBLICZ"_s, box);
+    calculate->setObjectName(u"BCalculate"_s);
+    auto* layout = new QGridLayout(box);
+    layout->addWidget(result, 0, 0);
+    layout->addWidget(calculate, 0, 1);
+    if (auto* frame = MakePrintResultsFrame(box))
+        layout->addWidget(frame, 1, 0, 1, 2);
+    return {box, result, calculate};
 }
 
 void CalcMainWindow::AddCommonControls(QBoxLayout* layout, const QString& helpName,

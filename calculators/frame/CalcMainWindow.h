@@ -5,6 +5,8 @@
 struct CalcEnvironment;
 class TCalcDocScript;
 class QBoxLayout;
+class QGroupBox;
+class QLabel;
 class QPushButton;
 
 namespace Calcframe {
@@ -29,6 +31,15 @@ protected:
     CalcEnvironment& Environment() const { return FEnvironment; }
     // A print frame for the window's result group; null in a calculator that prints nothing.
     Calcframe::TPrintResultsFrame* MakePrintResultsFrame(QWidget* parent);
+    // The result group: the framed, bold result beside the "OBLICZ" button, over the print frame.
+    struct ResultBox
+    {
+        QGroupBox* Box;
+        QLabel* Result;
+        QPushButton* Calculate;
+    };
+    ResultBox MakeResultBox(const QString& title, const QString& boxName,
+                            const QString& resultName);
     // The buttons row and the on-line link, appended to layout; the help button gets helpName.
     void AddCommonControls(QBoxLayout* layout, const QString& helpName = QStringLiteral("BHelp"),
                            const QString& closeName = QStringLiteral("BClose"));

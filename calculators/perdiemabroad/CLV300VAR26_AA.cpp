@@ -110,24 +110,15 @@ TCLV300VAR26_AA::TCLV300VAR26_AA(CalcEnvironment& environment, QWidget* parent)
     optionsLayout->addWidget(FDinner, 1, 1);
     optionsLayout->addWidget(FSupper, 1, 2);
 
-    auto* result = Named(new QGroupBox(u"Dieta:"_s, this), u"GBAllowance"_s);
-    FAllowance = Named(new QLabel(result), u"LAllowance"_s);
-    FAllowance->setAlignment(Qt::AlignCenter);
-    FAllowance->setFrameShape(QFrame::Panel);
-    FAllowance->setFrameShadow(QFrame::Sunken);
-    FAllowance->setStyleSheet(u"font-weight: bold; color: #800000;"_s);
-    FCalculate = Named(new QPushButton(u"OBLICZ"_s, result), u"BCalculate"_s);
-    auto* resultLayout = new QGridLayout(result);
-    resultLayout->addWidget(FAllowance, 0, 0);
-    resultLayout->addWidget(FCalculate, 0, 1);
-    if (auto* frame = MakePrintResultsFrame(result))
-        resultLayout->addWidget(frame, 1, 0, 1, 2);
+    const ResultBox result = MakeResultBox(u"Dieta:"_s, u"GBAllowance"_s, u"LAllowance"_s);
+    FAllowance = result.Result;
+    FCalculate = result.Calculate;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(duration);
     layout->addWidget(countryBox);
     layout->addWidget(options);
-    layout->addWidget(result);
+    layout->addWidget(result.Box);
     AddCommonControls(layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

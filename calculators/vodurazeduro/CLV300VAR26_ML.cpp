@@ -60,23 +60,14 @@ TCLV300VAR26_ML::TCLV300VAR26_ML(CalcEnvironment& environment, QWidget* parent)
     auto* distanceLayout = new QVBoxLayout(distanceBox);
     distanceLayout->addWidget(FDistance);
 
-    auto* result = Named(new QGroupBox(u"Kilometrówka:"_s, this), u"GBMileage"_s);
-    FMileage = Named(new QLabel(result), u"LMileage"_s);
-    FMileage->setAlignment(Qt::AlignCenter);
-    FMileage->setFrameShape(QFrame::Panel);
-    FMileage->setFrameShadow(QFrame::Sunken);
-    FMileage->setStyleSheet(u"font-weight: bold; color: #800000;"_s);
-    auto* calculate = Named(new QPushButton(u"OBLICZ"_s, result), u"BCalculate"_s);
-    auto* resultLayout = new QGridLayout(result);
-    resultLayout->addWidget(FMileage, 0, 0);
-    resultLayout->addWidget(calculate, 0, 1);
-    if (auto* frame = MakePrintResultsFrame(result))
-        resultLayout->addWidget(frame, 1, 0, 1, 2);
+    const ResultBox result = MakeResultBox(u"Kilometrówka:"_s, u"GBMileage"_s, u"LMileage"_s);
+    FMileage = result.Result;
+    auto* calculate = result.Calculate;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rateBox);
     layout->addWidget(distanceBox);
-    layout->addWidget(result);
+    layout->addWidget(result.Box);
     AddCommonControls(layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
