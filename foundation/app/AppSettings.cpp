@@ -160,8 +160,8 @@ template <typename T> T Checked(T value, const Key& key)
 
 void ReadKey(const TCustomIniFile& ini, V& values, const Key& key)
 {
-    const QString section = QString::fromUtf16(key.Section);
-    const QString name = QString::fromUtf16(key.Name);
+    const QString section = SettingsName(key.Section);
+    const QString name = SettingsName(key.Name);
     std::visit(
         [&](auto member) {
             auto& field = values.*member;
@@ -187,8 +187,8 @@ void ReadKey(const TCustomIniFile& ini, V& values, const Key& key)
 
 void WriteKey(TCustomIniFile& ini, const V& values, const Key& key)
 {
-    const QString section = QString::fromUtf16(key.Section);
-    const QString name = QString::fromUtf16(key.Name);
+    const QString section = SettingsName(key.Section);
+    const QString name = SettingsName(key.Name);
     std::visit(
         [&](auto member) {
             const auto& field = values.*member;
@@ -257,7 +257,7 @@ void TMySettings::DoLoad(TCustomIniFile& iniFile)
         ReadKey(iniFile, *this, key);
     FSeqNoTemplates->LoadFromIni(iniFile, kSeqNosSection, AppSettingsEscaping());
     for (const auto& [section, layout] : Layouts())
-        layout->LoadFromIni(iniFile, QString::fromUtf16(section));
+        layout->LoadFromIni(iniFile, SettingsName(section));
 }
 
 std::function<void()> TMySettings::KeepValues()
@@ -297,7 +297,7 @@ void TMySettings::DoSave(TCustomIniFile& iniFile)
         WriteKey(iniFile, *this, key);
     }
     for (const auto& [section, layout] : Layouts())
-        layout->SaveToIni(iniFile, QString::fromUtf16(section));
+        layout->SaveToIni(iniFile, SettingsName(section));
 }
 
 bool TMySettings::CompanyDataFilled() const

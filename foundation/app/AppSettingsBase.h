@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class TMemoryStream;
 class TStringList;
@@ -32,6 +33,14 @@ public:
     QString EncodeSpecialChars(const QString& text) const override;
     QString DecodeSpecialChars(const QString& text) const override;
 };
+
+// A key or section name from a table of string literals as a text, without a copy: settings are
+// read and written name by name, and the literals live as long as the program.
+inline QString SettingsName(const char16_t* literal)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar*>(literal),
+                                qsizetype(std::char_traits<char16_t>::length(literal)));
+}
 
 // Persistence of one settings object as an INI text: file, stream, line list and one-text forms,
 // the optional header, load and save hooks, and the helpers every settings reader uses.

@@ -69,7 +69,7 @@ void TPageLayoutParams::SaveToIni(TCustomIniFile& iniFile, const QString& sectio
     iniFile.WriteString(section, u"FontName"_s, FFontName);
     iniFile.WriteInteger(section, u"FontSize"_s, FFontSize);
     for (const MarginKey& m : kMargins)
-        iniFile.WriteInteger(section, QString::fromUtf16(m.Key), (this->*m.Get)());
+        iniFile.WriteInteger(section, SettingsName(m.Key), (this->*m.Get)());
 }
 
 void TPageLayoutParams::LoadFromIni(const TCustomIniFile& iniFile, const QString& section)
@@ -80,8 +80,7 @@ void TPageLayoutParams::LoadFromIni(const TCustomIniFile& iniFile, const QString
         TAppSettingsBase::EnsureIntegralRange(FFontSize, 1, FMaxFontSize);
     TAppSettingsBase::EnsureIntegralRange(FFontSize, 1, kLargestFontSize);
     for (const MarginKey& m : kMargins) {
-        std::int32_t margin =
-            iniFile.ReadInteger(section, QString::fromUtf16(m.Key), (this->*m.Get)());
+        std::int32_t margin = iniFile.ReadInteger(section, SettingsName(m.Key), (this->*m.Get)());
         TAppSettingsBase::EnsureIntegralRange(margin, 0, kLargestMargin);
         (this->*m.Set)(margin);
     }

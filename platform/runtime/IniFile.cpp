@@ -27,11 +27,6 @@ QStringView TrimBlanks(QStringView text)
     return text;
 }
 
-QString Folded(const QString& name)
-{
-    return name.toCaseFolded();
-}
-
 // The text without its blanks; the text itself (no copy) when it has none.
 QString Trimmed(const QString& text)
 {
@@ -96,17 +91,37 @@ QString FormatFloat(double value)
 
 } // namespace
 
+// ---- names
+
+size_t TMemIniFile::NoCaseName::CaseFoldedHash(QStringView text, size_t seed) noexcept
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char16_t *p = text.utf16(), *end = p + text.size(); p != end; ++p) {
+        char32_t c = *p;
+        if (c < 0x80) {
+            if (c >= u'A' && c <= u'Z')
+                c += u'a' - u'A';
+        } else {
+            if (QChar::isHighSurrogate(c) && p + 1 != end && QChar::isLowSurrogate(p[1]))
+                c = QChar::surrogateToUcs4(char16_t(c), *++p);
+            c = QChar::toCaseFolded(c);
+        }
+        h = (h ^ c) * 1099511628211ull;
+    }
+    return ::qHash(h, seed);
+}
+
 // ---- sections
 
 const TMemIniFile::Entry* TMemIniFile::Section::Find(const QString& key) const
 {
-    const auto it = Index.constFind(Folded(key));
+    const auto it = Index.constFind(NoCaseName{key});
     return it == Index.cend() ? nullptr : &Entries[size_t(*it)];
 }
 
-TMemIniFile::Entry& TMemIniFile::Section::Add(const QString& key, const QString& folded)
+TMemIniFile::Entry& TMemIniFile::Section::Add(const QString& key)
 {
-    Index.insert(folded, qsizetype(Entries.size()));
+    Index.insert(NoCaseName{key}, qsizetype(Entries.size()));
     return Entries.emplace_back(Entry{key, {}, true});
 }
 
@@ -115,12 +130,12 @@ void TMemIniFile::Section::Reindex()
     Index.clear();
     for (size_t i = Entries.size(); i-- > 0;)
         if (Entries[i].HasValue)
-            Index.insert(Folded(Entries[i].Key), qsizetype(i));
+            Index.insert(NoCaseName{Entries[i].Key}, qsizetype(i));
 }
 
 const TMemIniFile::Section* TMemIniFile::FindSection(const QString& name) const
 {
-    const auto it = FSectionIndex.constFind(Folded(name));
+    const auto it = FSectionIndex.constFind(NoCaseName{name});
     return it == FSectionIndex.cend() ? nullptr : &FSections[size_t(*it)];
 }
 
@@ -128,7 +143,7 @@ TMemIniFile::Section& TMemIniFile::AddSection(const QString& name)
 {
     if (const Section* existing = FindSection(name))
         return const_cast<Section&>(*existing);
-    FSectionIndex.insert(Folded(name), qsizetype(FSections.size()));
+    FSectionIndex.insert(NoCaseName{name}, qsizetype(FSections.size()));
     return FSections.emplace_back(Section{name, {}, {}});
 }
 
@@ -136,7 +151,7 @@ void TMemIniFile::ReindexSections()
 {
     FSectionIndex.clear();
     for (size_t i = 0; i < FSections.size(); ++i)
-        FSectionIndex.insert(Folded(FSections[i].Name), qsizetype(i));
+        FSectionIndex.insert(NoCaseName{FSections[i].Name}, qsizetype(i));
 }
 
 // ---- file
@@ -165,9 +180,8 @@ void TMemIniFile::WriteString(const QString& section, const QString& key, const 
                 section, key));
     Section& s = SectionForWriting(section);
     const QString name = Trimmed(key);
-    const QString folded = Folded(name);
-    const auto it = s.Index.constFind(folded);
-    Entry& e = it == s.Index.cend() ? s.Add(name, folded) : s.Entries[size_t(*it)];
+    const auto it = s.Index.constFind(NoCaseName{name});
+    Entry& e = it == s.Index.cend() ? s.Add(name) : s.Entries[size_t(*it)];
     e.Value = Trimmed(value);
 }
 
@@ -256,7 +270,7 @@ bool TMemIniFile::ValueExists(const QString& section, const QString& key) const
 
 void TMemIniFile::EraseSection(const QString& section)
 {
-    const auto it = FSectionIndex.constFind(Folded(section));
+    const auto it = FSectionIndex.constFind(NoCaseName{section});
     if (it == FSectionIndex.cend())
         return;
     FSections.erase(FSections.begin() + *it);
@@ -267,7 +281,7 @@ void TMemIniFile::DeleteKey(const QString& section, const QString& key)
 {
     Section* s = const_cast<Section*>(FindSection(section));
     const auto it =
-        s ? s->Index.constFind(Folded(key)) : QHash<QString, qsizetype>::const_iterator();
+        s ? s->Index.constFind(NoCaseName{key}) : QHash<NoCaseName, qsizetype>::const_iterator();
     if (!s || it == s->Index.cend())
         return;
     s->Entries.erase(s->Entries.begin() + *it);
@@ -334,7 +348,7 @@ void TMemIniFile::SetText(const QString& text)
         if (current->Find(key)) // a repeated key is kept for writing back; the first one reads
             current->Entries.push_back(Entry{key, value, true});
         else
-            current->Add(key, Folded(key)).Value = value;
+            current->Add(key).Value = value;
     }
 }
 

@@ -69,6 +69,22 @@ public:
     void UpdateFile() const;
 
 private:
+    // A name compared and hashed without regard to case, without a folded copy of its text:
+    // settings are read and written key by key, and folding each name cost an allocation.
+    struct NoCaseName
+    {
+        QString Text;
+        // The hash of the case-folded code points, equal for names equal without case.
+        static size_t CaseFoldedHash(QStringView text, size_t seed) noexcept;
+        friend bool operator==(const NoCaseName& a, const NoCaseName& b)
+        {
+            return a.Text.compare(b.Text, Qt::CaseInsensitive) == 0;
+        }
+        friend size_t qHash(const NoCaseName& name, size_t seed) noexcept
+        {
+            return CaseFoldedHash(name.Text, seed);
+        }
+    };
     struct Entry
     {
         QString Key;
@@ -79,9 +95,9 @@ private:
     {
         QString Name;
         std::vector<Entry> Entries;
-        QHash<QString, qsizetype> Index; // case-folded key -> first entry with that key
+        QHash<NoCaseName, qsizetype> Index; // key -> first entry with that key
         const Entry* Find(const QString& key) const;
-        Entry& Add(const QString& key, const QString& folded);
+        Entry& Add(const QString& key);
         void Reindex();
     };
 
@@ -92,8 +108,8 @@ private:
 
     QString FFileName;
     std::vector<Section> FSections;
-    QHash<QString, qsizetype> FSectionIndex; // case-folded name -> position in FSections
-    std::size_t FLastWritten = 0;            // the section of the last write, when still there
+    QHash<NoCaseName, qsizetype> FSectionIndex; // name -> position in FSections
+    std::size_t FLastWritten = 0;               // the section of the last write, when still there
 };
 
 // The run-time library's base INI class; callers that take any INI file use this name.

@@ -101,6 +101,26 @@ TEST(IniFile, OrderIsKeptAndCaseIgnored)
     EXPECT_EQ(ini.ReadSection(u"gone"_s), QStringList());
 }
 
+// Names beyond ASCII match in any case too, also outside the basic plane (Deseret letters).
+TEST(IniFile, CaseIgnoredBeyondAscii)
+{
+    TMemIniFile ini = Parse("[Łódź]\nŻółw=1\n\xF0\x90\x90\x80=2\n");
+    const struct
+    {
+        QString Section, Key, Value;
+    } reads[] = {
+        {u"łÓDŹ"_s, u"żÓŁW"_s, u"1"_s},
+        {u"ŁÓDŹ"_s, u"\U00010428"_s, u"2"_s}, // the lower-case form of U+10400
+        {u"Lodz"_s, u"Żółw"_s, u""_s},
+    };
+    for (const auto& r : reads) {
+        SCOPED_TRACE(r.Section.toStdString() + " " + r.Key.toStdString());
+        EXPECT_EQ(ini.ReadString(r.Section, r.Key, {}), r.Value);
+    }
+    ini.WriteString(u"ŁÓDŹ"_s, u"żółw"_s, u"3"_s);
+    EXPECT_EQ(ini.ReadSectionValues(u"łódź"_s), (QStringList{u"Żółw=3"_s, u"\U00010400=2"_s}));
+}
+
 TEST(IniFile, ParsingRules)
 {
     const TMemIniFile ini = Parse("orphan=1\n"
