@@ -2,6 +2,8 @@
 
 #include "AppSettingsBase.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -72,16 +74,19 @@ void TPageLayoutParams::SaveToIni(TCustomIniFile& iniFile, const QString& sectio
         iniFile.WriteInteger(section, SettingsName(m.Key), (this->*m.Get)());
 }
 
+// A value out of range keeps the one in force, as a missing key does: the range's minimum would
+// turn a margin of 80 into none at all.
 void TPageLayoutParams::LoadFromIni(const TCustomIniFile& iniFile, const QString& section)
 {
+    const auto read = [&](const QString& key, std::int32_t current, std::int32_t lowest,
+                          std::int32_t largest) {
+        const std::int32_t value = iniFile.ReadInteger(section, key, current);
+        return value >= lowest && value <= largest ? value : current;
+    };
     FFontName = iniFile.ReadString(section, u"FontName"_s, FFontName);
-    FFontSize = iniFile.ReadInteger(section, u"FontSize"_s, FFontSize);
-    if (FMaxFontSize > 0)
-        TAppSettingsBase::EnsureIntegralRange(FFontSize, 1, FMaxFontSize);
-    TAppSettingsBase::EnsureIntegralRange(FFontSize, 1, kLargestFontSize);
-    for (const MarginKey& m : kMargins) {
-        std::int32_t margin = iniFile.ReadInteger(section, SettingsName(m.Key), (this->*m.Get)());
-        TAppSettingsBase::EnsureIntegralRange(margin, 0, kLargestMargin);
-        (this->*m.Set)(margin);
-    }
+    FFontSize =
+        read(u"FontSize"_s, FFontSize, 1,
+             FMaxFontSize > 0 ? std::min(FMaxFontSize, kLargestFontSize) : kLargestFontSize);
+    for (const MarginKey& m : kMargins)
+        (this->*m.Set)(read(SettingsName(m.Key), (this->*m.Get)(), 0, kLargestMargin));
 }

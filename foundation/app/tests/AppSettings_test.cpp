@@ -178,18 +178,24 @@ TEST(TPageLayoutParams, ChecksAndClasses)
     TDBSafeMemIniFile ini;
     ini.SetText(u"[L]\r\nFontSize=12\r\nMarginTop=51\r\nMarginLeft=-1\r\nMarginBottom=50\r\n"
                 "MarginRight=0\r\n[BIG]\r\nFontSize=21\r\n"_s);
+    // Out of range (above the class's largest font, a margin beyond 50 or below 0) keeps the
+    // value in force, as a missing key does.
     TBookLayoutParams book;
     book.LoadFromIni(ini, u"L"_s);
-    EXPECT_EQ(book.FontSize(), 1);
-    EXPECT_EQ(book.MarginTop(), 0);
-    EXPECT_EQ(book.MarginLeft(), 0);
+    EXPECT_EQ(book.FontSize(), 7);
+    EXPECT_EQ(book.MarginTop(), 15);
+    EXPECT_EQ(book.MarginLeft(), 10);
     EXPECT_EQ(book.MarginBottom(), 50);
     EXPECT_EQ(book.MarginRight(), 0);
     TPageLayoutParams equipment;
     equipment.LoadFromIni(ini, u"L"_s);
     EXPECT_EQ(equipment.FontSize(), 12);
     equipment.LoadFromIni(ini, u"BIG"_s);
-    EXPECT_EQ(equipment.FontSize(), 1);
+    EXPECT_EQ(equipment.FontSize(), 12);
+    ini.SetText(u"[Z]\r\nFontSize=0\r\nMarginTop=80\r\n"_s);
+    equipment.LoadFromIni(ini, u"Z"_s);
+    EXPECT_EQ(equipment.FontSize(), 12);
+    EXPECT_EQ(equipment.MarginTop(), 15);
     equipment.SetFontName(u"Courier New"_s);
     equipment.LoadFromIni(ini, u"MISSING"_s);
     EXPECT_EQ(equipment.FontName(), u"Courier New"_s);

@@ -311,7 +311,7 @@ TEST_F(DesignedPrintouts, LayoutParamsDefaultsClampsAndOrder)
     EXPECT_TRUE(out.join().contains(
         R"(padding-left="15mm" padding-top="15mm" padding-right="15mm" padding-bottom="15mm" interln="100%" fontface="Arial" fontsize="10")"));
 
-    // The layout as the settings loaded it: margins outside 0..50 come back as 0.
+    // The layout as the settings loaded it: margins outside 0..50 keep the values in force.
     TMemIniFile ini;
     ini.WriteString(u"INTERNALRECEIPTLAYOUT"_s, u"FontName"_s, u"Liberation Sans"_s);
     ini.WriteInteger(u"INTERNALRECEIPTLAYOUT"_s, u"FontSize"_s, 10);
@@ -322,8 +322,8 @@ TEST_F(DesignedPrintouts, LayoutParamsDefaultsClampsAndOrder)
     metricsFirst.LoadLayoutParams(Settings());
     metricsFirst.Make(out);
     EXPECT_EQ(metricsFirst.BigFontSize(), 16u); // from the default 12, before the layout applies
-    EXPECT_EQ(metricsFirst.MarginTop(), 0u);
-    EXPECT_EQ(metricsFirst.MarginLeft(), 0u);
+    EXPECT_EQ(metricsFirst.MarginTop(), 15u);
+    EXPECT_EQ(metricsFirst.MarginLeft(), 15u);
     EXPECT_TRUE(out.join().contains(R"(fontface="Liberation Sans" fontsize="10")"));
     BareScript layoutFirst;
     layoutFirst.LayoutFirst = true;
