@@ -3,7 +3,24 @@
 #include "InvoicingHelpers.h"
 #include "Parties.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A Polish tax id names one taxpayer with or without its country prefix: "PL" before ten digits
+// is left out so that "PL5260001246" and "526-000-12-46" are the same contractor.
+QByteArray WithoutPolishPrefix(const QByteArray& taxId)
+{
+    const QByteArray id = AlphanumericOnly(taxId);
+    const bool polish =
+        id.size() == 12 && id.left(2).toUpper() == "PL" &&
+        std::all_of(id.begin() + 2, id.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return polish ? id.mid(2) : id;
+}
+
+} // namespace
 
 const FvClassDecl& TCustomer::Decl()
 {
@@ -49,7 +66,8 @@ bool TCustomer::IsDuplicate(const TBasicDataObject& other) const
     if (!customer)
         return false;
     if (!TaxId().IsBlank() || !customer->TaxId().IsBlank())
-        return CompareVatIds(TaxId().GetAsUTF8(), customer->TaxId().GetAsUTF8(), false) == 0;
+        return CompareVatIds(WithoutPolishPrefix(TaxId().GetAsUTF8()),
+                             WithoutPolishPrefix(customer->TaxId().GetAsUTF8()), false) == 0;
     if (!Pesel().IsBlank() || !customer->Pesel().IsBlank())
         return SameDigits(Pesel().GetAsString(), customer->Pesel().GetAsString());
     return Name().GetAsUTF8() == customer->Name().GetAsUTF8();

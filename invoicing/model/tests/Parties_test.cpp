@@ -36,7 +36,11 @@ TEST(Customer, Duplicates)
         {{u"PL 123-456-78-90", u"", u"A"}, {u"PL1234567890", u"", u"B"}, true},
         {{u"123-456-78-90", u"", u"A"}, {u"1234567890", u"", u"B"}, true},
         {{u"DE123", u"", u"A"}, {u"PL123", u"", u"A"}, false},
-        {{u"PL1234567890", u"", u"A"}, {u"1234567890", u"", u"A"}, false},
+        // A Polish tax id is one taxpayer with or without its prefix; other countries' are not.
+        {{u"PL5260001246", u"", u"A"}, {u"5260001246", u"", u"B"}, true},
+        {{u"pl 526-000-12-46", u"", u"A"}, {u"526-000-12-46", u"", u"B"}, true},
+        {{u"PL5260001246", u"", u"A"}, {u"5260001247", u"", u"A"}, false},
+        {{u"DE5260001246", u"", u"A"}, {u"5260001246", u"", u"A"}, false},
         // One tax id decides even when the other is missing and the names agree.
         {{u"1234567890", u"", u"A"}, {u"", u"", u"A"}, false},
         {{u"  ", u"850101-12345", u"A"}, {u"", u"85010112345", u"B"}, true},
