@@ -21,7 +21,8 @@ enum class Cell
     Position,
     Date,
     Text,
-    Amount
+    Amount,
+    FreeAmount // an amount shown as the book shows it: blank when zero, never totalled
 };
 
 using EntryAmount = Currency (TBookItem::*)() const;
@@ -44,9 +45,9 @@ QString Description(const TBookItem& e)
 {
     return e.EventDescription.GetValue();
 }
-QString FreeColumn(const TBookItem& e)
+Currency FreeColumn(const TBookItem& e)
 {
-    return e.FreeColumn.GetAsString();
+    return Currency::FromRaw(e.FreeColumn.GetValue());
 }
 QString ResearchDescription(const TBookItem& e)
 {
@@ -94,7 +95,7 @@ const Column kColumns[] = {
      &TBookItem::GetOtherExpenses, &TBookMonth::GetOtherExpenses},
     {u"14. Razem wydatki", u"14. Razem wydatki", 10, 2, 5, Cell::Amount, nullptr,
      &TBookItem::GetTotalExpenses, &TBookMonth::GetTotalExpenses},
-    {u"15.", u"15.", 10, 0, 6, Cell::Text, &FreeColumn},
+    {u"15.", u"15.", 10, 2, 6, Cell::FreeAmount},
     {u"16. B&R - opis kosztu", nullptr, 10, 0, 6, Cell::Text, &ResearchDescription},
     {u"16. B&R - wartość", nullptr, 10, 2, 5, Cell::Amount, nullptr, &TBookItem::GetResearchCosts,
      &TBookMonth::GetResearchCosts},
@@ -129,6 +130,8 @@ QStringList BookPageCells(const TBookMonth& month, TTableScriptType form)
                 cells << text.Date(e.EventDate.GetValue());
             else if (c.What == Cell::Amount)
                 cells << text.Amount((e.*c.Amount)());
+            else if (c.What == Cell::FreeAmount)
+                cells << (FreeColumn(e).Raw() == 0 ? QString() : text.Amount(FreeColumn(e)));
             else
                 cells << c.Text(e);
         }
@@ -177,6 +180,10 @@ QByteArrayList BookPageCsvLines(const TBookMonth& month, const BookPageCsvOption
                 values.push_back(csv.Date(e.EventDate.GetValue()).toStdString());
             else if (c.What == Cell::Amount)
                 values.push_back(csv.Number((e.*c.Amount)().ToDouble()).toStdString());
+            else if (c.What == Cell::FreeAmount)
+                values.push_back(FreeColumn(e).Raw() == 0
+                                     ? std::string()
+                                     : csv.Number(FreeColumn(e).ToDouble()).toStdString());
             else
                 values.push_back(csv.Bytes(c.Text(e)));
         }

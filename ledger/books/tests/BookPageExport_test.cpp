@@ -141,6 +141,8 @@ TEST_F(BookPageExport, HtmlPageReadsBackWithTheMonthTotals)
     EXPECT_EQ(sale.mid(9, 5), QStringList(5, u"0,00"_s));
     EXPECT_EQ(sale[17], u"pilne"_s);
     EXPECT_EQ(rows[2][12], u"99,99"_s);
+    EXPECT_EQ(rows[2][14], u"12,50"_s);
+    EXPECT_EQ(sale[14], QString());
     EXPECT_EQ(rows[3][15], u"prototyp"_s);
     EXPECT_EQ(rows[3][16], u"300,00"_s);
     const QStringList& totals = rows[4];
@@ -179,8 +181,9 @@ TEST_F(BookPageExport, SpreadsheetOpensInLibreOffice)
     EXPECT_EQ(rows[1][4], u"ul. Żółta 1\r\n90-001 Łódź"_s);
     EXPECT_EQ(rows[1][6], u"1234.5"_s);
     EXPECT_EQ(rows[1][7], u"0"_s);
-    // The free column is the property's text, not a number.
-    EXPECT_EQ(rows[2][14], FMonth->Items->GetItem(1)->FreeColumn.GetAsString());
+    // The free column is the amount as the book shows it, blank when zero.
+    EXPECT_EQ(rows[2][14], u"12.5"_s);
+    EXPECT_EQ(rows[1][14], QString());
     EXPECT_EQ(rows[3][16], u"300"_s);
 }
 
@@ -209,6 +212,8 @@ TEST_F(BookPageExport, CsvReadsBackInTheChosenCharset)
     EXPECT_EQ(sale[15], u"pilne"_s);
     EXPECT_EQ(rows[2][12], u"99,99"_s);
     EXPECT_EQ(rows[2][13], u"99,99"_s);
+    EXPECT_EQ(rows[2][14], u"12,5"_s);
+    EXPECT_EQ(sale[14], QString());
     // The research amount has no CSV column.
     EXPECT_EQ(rows[3].mid(6, 8), QStringList(8, u"0"_s));
 
