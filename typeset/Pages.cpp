@@ -309,8 +309,12 @@ bool TPage::BreakPage(const PaginationContext* context)
         params.bSavePagesToFiles = document->SavePagesToFiles;
         params.bPageFileFormat = document->PageFileFormat;
         params.PageSaveDir = document->PageSaveDir;
-        if (!document->NotifyPageBreak(params))
+        // The host stopped the run (a sheet it could not start, a cancel): the output is
+        // incomplete, which the run must not report as done.
+        if (!document->NotifyPageBreak(params)) {
+            document->ReportRunFailure();
             return false;
+        }
         TDocument::SetCanvas(params.hCanvas);
         document->SavePagesToFiles = params.bSavePagesToFiles;
         document->PageFileFormat = params.bPageFileFormat;

@@ -375,8 +375,12 @@ TEST_F(Layout, PageBreakProcedureIsAskedAndCanStop)
     r.SetSavePagesToFiles(true);
     TempDir dir;
     r.SetPageSaveDir(dir.Path().toUtf8());
-    r.Render();
+    // A stopped run drew only its first page: it is no success for the host to report.
+    EXPECT_FALSE(r.Render());
     EXPECT_EQ(r.GetSavedPagesFileCount(), 1);
+    EXPECT_FALSE(r.RenderRange(2, 4));
+    r.SetPageBreakNotify(&CountBreaks);
+    EXPECT_TRUE(r.Render()) << "the next run starts afresh";
 }
 
 TEST_F(Layout, PdfCanvasGetsOnePdfPagePerOutputPage)
