@@ -100,6 +100,11 @@ void TBookFrame::LoadFromBook()
     UpdateEnabled();
 }
 
+QString TBookFrame::InputError() const
+{
+    return InitialItemPosError(RBHasExternalPredecessor->isChecked(), OpeningEdits.back()->text());
+}
+
 void TBookFrame::SaveToBook()
 {
     if (!FBook)

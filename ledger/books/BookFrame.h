@@ -24,6 +24,8 @@ public:
     void UpdateEnabled();
     void LoadFromBook();
     void SaveToBook();
+    // Why the page cannot be stored as typed; empty when it can.
+    QString InputError() const;
 
     Lgdataspace::TBook* FBook = nullptr; // not owned
 

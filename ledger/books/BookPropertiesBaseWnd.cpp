@@ -107,6 +107,11 @@ void BookPropertiesBaseWnd::BOKClick()
     TBasicDataObject* record = Record();
     if (!record)
         return;
+    if (const QString error = RecordPageError(); !error.isEmpty()) {
+        PGC->setCurrentIndex(0);
+        ErrorMsg(FUi, error);
+        return;
+    }
     StoreRecordPage();
     TCompany* company = RecordCompany();
     CompanyFrame->SaveToObject();

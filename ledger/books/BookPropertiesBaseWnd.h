@@ -63,6 +63,8 @@ protected:
     // The record's own page shows the record, or writes its controls into it.
     virtual void LoadRecordPage() = 0;
     virtual void StoreRecordPage() = 0;
+    // Why the record's page cannot be stored as typed; empty when it can.
+    virtual QString RecordPageError() const { return {}; }
 
     // Shows the record on every page and copies its company.
     void LoadRecord();

@@ -46,6 +46,11 @@ void TBookPropertiesWnd::LoadRecordPage()
     BookFrame->LoadFromBook();
 }
 
+QString TBookPropertiesWnd::RecordPageError() const
+{
+    return BookFrame->InputError();
+}
+
 void TBookPropertiesWnd::StoreRecordPage()
 {
     BookFrame->SaveToBook();

@@ -33,4 +33,5 @@ protected:
     Lgdataspace::TCompany* RecordCompany() const override;
     void LoadRecordPage() override;
     void StoreRecordPage() override;
+    QString RecordPageError() const override;
 };

@@ -5,6 +5,9 @@
 #include "IntegerText.h"
 #include "NumberUtils.h"
 
+#include <cstdint>
+#include <limits>
+
 using namespace Lgdataspace;
 
 namespace {
@@ -64,4 +67,13 @@ void SaveBookSettings(const BookSettingsValues& values, TBook& book)
 BookSettingsEnabled BookSettingsEnabledFor(bool newBook, bool continues)
 {
     return {newBook, continues};
+}
+
+QString InitialItemPosError(bool continues, const QString& text)
+{
+    bool ok = false;
+    const long long value = text.trimmed().toLongLong(&ok);
+    if (!continues || (ok && value >= 1 && value <= std::numeric_limits<std::int32_t>::max()))
+        return {};
+    return QStringLiteral("Początkowy numer porządkowy musi być liczbą całkowitą większą od zera.");
 }

@@ -31,3 +31,7 @@ BookSettingsValues LoadBookSettings(const Lgdataspace::TBook& book);
 // Months before the first month become "not applicable"; the later ones stay as they are.
 void SaveBookSettings(const BookSettingsValues& values, Lgdataspace::TBook& book);
 BookSettingsEnabled BookSettingsEnabledFor(bool newBook, bool continues);
+// Why the first entry number typed for a record that continues another cannot be stored (it is
+// a whole number from 1 up: a negative one would be kept as a huge number); empty when it can,
+// or when the record does not continue another.
+QString InitialItemPosError(bool continues, const QString& text);

@@ -123,6 +123,11 @@ void TEwBookFrame::LoadControls()
     UpdateControlStates();
 }
 
+QString TEwBookFrame::InputError() const
+{
+    return InitialItemPosError(RBHasExternalPredecessor->isChecked(), EInitialItemPos->text());
+}
+
 void TEwBookFrame::StoreControls()
 {
     if (!Book)

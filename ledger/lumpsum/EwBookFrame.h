@@ -26,6 +26,8 @@ public:
     virtual void UpdateControlStates();
     virtual void LoadControls();
     virtual void StoreControls();
+    // Why the page cannot be stored as typed; empty when it can.
+    QString InputError() const;
 
     void RBHasExternalPredecessorClick();
 

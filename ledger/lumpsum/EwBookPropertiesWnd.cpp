@@ -46,6 +46,11 @@ void TEwBookPropertiesWnd::LoadRecordPage()
     EwBookFrame->LoadControls();
 }
 
+QString TEwBookPropertiesWnd::RecordPageError() const
+{
+    return EwBookFrame->InputError();
+}
+
 void TEwBookPropertiesWnd::StoreRecordPage()
 {
     EwBookFrame->StoreControls();

@@ -34,5 +34,6 @@ protected:
     Lgdataspace::TCompany* RecordCompany() const override;
     void LoadRecordPage() override;
     void StoreRecordPage() override;
+    QString RecordPageError() const override;
     void reject() override;
 };

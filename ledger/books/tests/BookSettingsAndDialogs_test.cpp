@@ -47,6 +47,26 @@ TEST(BookSettings, FirstMonthAndContinuation)
     EXPECT_FALSE(BookSettingsEnabledFor(true, false).Openings);
 }
 
+TEST(BookSettings, InitialItemPosIsAWholeNumberFromOne)
+{
+    const struct
+    {
+        bool Continues;
+        const char16_t* Text;
+        bool Accepted;
+    } cases[] = {
+        {true, u"1", true},   {true, u" 17 ", true}, {true, u"2147483647", true},
+        {true, u"0", false},  {true, u"-5", false},  {true, u"2147483648", false},
+        {true, u"", false},   {true, u"1,5", false}, {true, u"12a", false},
+        {false, u"-5", true}, // not stored when the record starts the year
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());
+        EXPECT_EQ(InitialItemPosError(c.Continues, QString::fromUtf16(c.Text)).isEmpty(),
+                  c.Accepted);
+    }
+}
+
 TEST(BookAccounts, ItemsAndCodes)
 {
     EXPECT_EQ(BookAccountItems().size(), 7u);

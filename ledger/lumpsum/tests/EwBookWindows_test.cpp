@@ -374,7 +374,7 @@ TEST_F(EwBookWindowScenarios, PropertiesRenumberAndSwitchTheView)
     wnd->AProperties->trigger();
     EXPECT_EQ(FServices.Saves, saves);
 
-    FUi.AnswerModal([](QDialog& dialog) {
+    FUi.AnswerModal([this](QDialog& dialog) {
         auto& properties = static_cast<TEwBookPropertiesWnd&>(dialog);
         TEwBookFrame& frame = *properties.EwBookFrame;
         EXPECT_EQ(properties.BOK->text(), u"OK"_s);
@@ -384,6 +384,15 @@ TEST_F(EwBookWindowScenarios, PropertiesRenumberAndSwitchTheView)
         frame.RBHasExternalPredecessor->setChecked(true);
         frame.RBHasExternalPredecessorClick();
         EXPECT_TRUE(frame.EInitialItemPos->isEnabled());
+        // A number that is not a whole number from 1 up is refused and nothing is stored.
+        for (const QString& bad : {u"-5"_s, u"0"_s, u"abc"_s, u"3000000000"_s}) {
+            frame.EInitialItemPos->setText(bad);
+            FUi.AnswerMessage(1);
+            properties.BOKClick();
+            EXPECT_EQ(properties.result(), 0) << bad.toStdString();
+            EXPECT_TRUE(FUi.Questions().back().Text.contains(u"większą od zera"_s));
+            EXPECT_EQ(properties.Book->InitialItemPos.GetValue(), 0u) << bad.toStdString();
+        }
         frame.EInitialItemPos->setText(u"11"_s);
         frame.CBVatTaxable->setChecked(false);
         properties.BOKClick();
