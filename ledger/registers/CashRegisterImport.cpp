@@ -75,13 +75,22 @@ bool Settle(TCashRegisterConverter& converter, TBookItemsList& entries,
         for (; stored < registers.size(); ++stored)
             Store(*registers[stored]);
     } catch (...) {
-        booking.WithdrawEntries();
+        // Every step of putting things back is tried, also after one of them fails: a register
+        // left with its payments booked would keep them from ever being booked again. The
+        // first failure is the one reported.
+        const auto attempt = [](const auto& step) {
+            try {
+                step();
+            } catch (...) {
+            }
+        };
+        attempt([&] { booking.WithdrawEntries(); });
         for (const PaymentMark& mark : before) {
             mark.Payment->Booked.SetValue(mark.Booked);
             mark.Payment->BookItemId.SetValue(mark.BookItemId);
         }
         for (std::size_t i = 0; i < stored; ++i)
-            Store(*registers[i]);
+            attempt([&] { Store(*registers[i]); });
         throw;
     }
     booking.SaveDatabase();

@@ -30,6 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
@@ -59,6 +62,8 @@ public:
     {
         for (int i = 0; i < entries.GetCount(); ++i)
             Shown.push_back(entries.GetItem(i)->Amount.GetValue());
+        if (BeforeAdding)
+            BeforeAdding();
         return Accept;
     }
     std::vector<AddedEntry> AddEntries(TBookItemsList& entries) override
@@ -68,13 +73,21 @@ public:
             added.emplace_back(entries.GetItem(i), 900 + i);
         return added;
     }
-    void WithdrawEntries() override {}
+    void WithdrawEntries() override
+    {
+        ++Withdrawals;
+        if (FailWithdrawal)
+            throw std::runtime_error("the book cannot be stored");
+    }
     void SaveDatabase() override { ++Saves; }
 
     TBookMonth* Month = nullptr;
     std::vector<std::int64_t> Shown;
     bool Accept = true;
     int Saves = 0;
+    std::function<void()> BeforeAdding;
+    bool FailWithdrawal = false;
+    int Withdrawals = 0;
 };
 
 struct RegisterImport : ::testing::Test
@@ -170,6 +183,37 @@ TEST_F(RegisterImport, ChosenPaymentsBecomeEntriesAndAreBooked)
     EXPECT_EQ(Booked(current),
               (std::vector<std::pair<bool, std::uint32_t>>{{true, 900}, {false, 0}, {false, 0}}));
     EXPECT_EQ(Booked(old), (std::vector<std::pair<bool, std::uint32_t>>{{false, 0}}));
+}
+
+// A register that cannot be stored fails the run: the registers stored before it get their
+// payments back open, also when taking the entries back out of the book fails as well.
+TEST_F(RegisterImport, AFailedRunLeavesTheRegistersAsTheyWere)
+{
+    for (const bool withdrawalFails : {false, true}) {
+        SCOPED_TRACE(withdrawalFails);
+        const std::uint32_t first = StoreRegister(2026, u"A"_s, {{100, EncodeDate(2026, 3, 10)}});
+        const std::uint32_t second = StoreRegister(2026, u"B"_s, {{40, EncodeDate(2026, 3, 11)}});
+        Ui.AnswerModal([&](QDialog&) {
+            ImportWnd.BNextClick();
+            return ImportWnd.result();
+        });
+        Ui.AnswerModal([&](QDialog&) {
+            MatchedWnd.BNextClick();
+            return MatchedWnd.result();
+        });
+        Booking.FailWithdrawal = withdrawalFails;
+        Booking.Withdrawals = 0;
+        Booking.BeforeAdding = [&] {
+            TCashRegister gone;
+            gone.SetId(second);
+            gone.Retrieve(0);
+            Db.Store.DeleteObjectTree(gone);
+        };
+        EXPECT_ANY_THROW(ImportCashRegisterPayments(Ui, ImportWnd, MatchedWnd, Booking));
+        EXPECT_EQ(Booking.Withdrawals, 1);
+        EXPECT_EQ(Booking.Saves, 0);
+        EXPECT_EQ(Booked(first), (std::vector<std::pair<bool, std::uint32_t>>{{false, 0}}));
+    }
 }
 
 TEST_F(RegisterImport, NothingFoundAndRefusals)
