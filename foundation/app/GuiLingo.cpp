@@ -151,6 +151,68 @@ QByteArray GTL_LngStr(int textId, const QList<QByteArray>& args)
     });
 }
 
+namespace {
+
+NarrowArgList gNarrowArgs;
+WideArgList gWideArgs;
+
+// The shared list's first count texts: the list passed only carries the packing call's result.
+template <typename Text>
+QList<Text> UsedArgs(const std::array<Text, kMaxLookupArgs>& shared, unsigned count)
+{
+    return QList<Text>(shared.begin(), shared.begin() + std::min<unsigned>(count, kMaxLookupArgs));
+}
+
+} // namespace
+
+const NarrowArgList* GTL_StrArgsA(const QByteArray& a1, const QByteArray& a2, const QByteArray& a3,
+                                  const QByteArray& a4, const QByteArray& a5, const QByteArray& a6,
+                                  const QByteArray& a7, const QByteArray& a8, const QByteArray& a9)
+{
+    gNarrowArgs = {a1, a2, a3, a4, a5, a6, a7, a8, a9};
+    return &gNarrowArgs;
+}
+
+const WideArgList* GTL_StrArgsW(const QString& a1, const QString& a2, const QString& a3,
+                                const QString& a4, const QString& a5, const QString& a6,
+                                const QString& a7, const QString& a8, const QString& a9)
+{
+    gWideArgs = {a1, a2, a3, a4, a5, a6, a7, a8, a9};
+    return &gWideArgs;
+}
+
+QString GTL_LngStrW(const char* section, const char* key, const WideArgList*, unsigned count)
+{
+    return GTL_LngStrW(section, key, UsedArgs(gWideArgs, count));
+}
+
+QString GTL_LngStrW_2(std::uint32_t shell, const char* section, const char* key, const WideArgList*,
+                      unsigned count)
+{
+    return GTL_LngStrW_2(shell, section, key, UsedArgs(gWideArgs, count));
+}
+
+QString GTL_LngStrW(int textId, const WideArgList*, unsigned count)
+{
+    return GTL_LngStrW(textId, UsedArgs(gWideArgs, count));
+}
+
+QByteArray GTL_LngStr(const char* section, const char* key, const NarrowArgList*, unsigned count)
+{
+    return GTL_LngStr(section, key, UsedArgs(gNarrowArgs, count));
+}
+
+QByteArray GTL_LngStr_2(std::uint32_t shell, const char* section, const char* key,
+                        const NarrowArgList*, unsigned count)
+{
+    return GTL_LngStr_2(shell, section, key, UsedArgs(gNarrowArgs, count));
+}
+
+QByteArray GTL_LngStr(int textId, const NarrowArgList*, unsigned count)
+{
+    return GTL_LngStr(textId, UsedArgs(gNarrowArgs, count));
+}
+
 QByteArray GTL_GetSectionName2(std::uint32_t section)
 {
     if (!Guilingo().IsBound())
@@ -185,6 +247,44 @@ QString GTL_GetListItemW2(const char* section, const char* key, std::uint32_t in
     return Wide(Result<char16_t>([&](char16_t* result, unsigned size) {
         GTL(GTL_GetListItemW)(section, key, index, result, size);
     }));
+}
+
+QByteArray GTL_GetValue2(std::uint32_t section, std::uint32_t value)
+{
+    if (!Guilingo().IsBound())
+        return {};
+    return QByteArray(Result<char>([&](char* result, unsigned size) {
+                          GTL(GTL_GetValue)(section, value, result, size);
+                      }).data());
+}
+
+QString GTL_GetListItemW2(std::uint32_t shell, const char* section, const char* key,
+                          std::uint32_t index)
+{
+    if (!Guilingo().IsBound())
+        return {};
+    return Wide(Result<char16_t>([&](char16_t* result, unsigned size) {
+        GTL(GTL_GetListItemW_2)(shell, section, key, index, result, size);
+    }));
+}
+
+QByteArray GTL_GetListItem2(const char* section, const char* key, std::uint32_t index)
+{
+    if (!Guilingo().IsBound())
+        return {};
+    return QByteArray(Result<char>([&](char* result, unsigned size) {
+                          GTL(GTL_GetListItem)(section, key, index, result, size);
+                      }).data());
+}
+
+QByteArray GTL_GetListItem2(std::uint32_t shell, const char* section, const char* key,
+                            std::uint32_t index)
+{
+    if (!Guilingo().IsBound())
+        return {};
+    return QByteArray(Result<char>([&](char* result, unsigned size) {
+                          GTL(GTL_GetListItem_2)(shell, section, key, index, result, size);
+                      }).data());
 }
 
 void InstallLingoLanguageTexts()

@@ -41,6 +41,31 @@ TEST_F(GuilingoTest, LookUpsWithArguments)
               "Padded");
 }
 
+// Arguments packed into the shared lists are read up to the count of the look-up made next.
+TEST_F(GuilingoTest, PackedArgumentLists)
+{
+    EXPECT_EQ(GTL_LngStrW("MAIN", "Two", GTL_StrArgsW(u"a"_s, u"b"_s), 2), u"a i b"_s);
+    EXPECT_EQ(GTL_LngStrW("MAIN", "Two", GTL_StrArgsW(u"a"_s, u"b"_s), 1), u"a i %s"_s);
+    EXPECT_EQ(GTL_LngStrW_2(0, "MAIN", "Two", GTL_StrArgsW(QString(), u"b"_s), 2), u" i b"_s);
+    EXPECT_EQ(GTL_LngStr("MAIN", "Greeting", GTL_StrArgsA("Jan"), 1),
+              QByteArray("Dzie\xf1 dobry, Jan!"));
+    // A later packing overwrites every slot: the second argument of the first one is gone.
+    GTL_StrArgsA("x", "y");
+    EXPECT_EQ(GTL_LngStr_2(0, "MAIN", "Two", GTL_StrArgsA("z"), 2), "z i ");
+    EXPECT_EQ(GTL_LngStrW(12345, GTL_StrArgsW(u"q"_s), 1), QString());
+}
+
+TEST_F(GuilingoTest, ValuesAndListItemsIn8Bits)
+{
+    const unsigned main = unsigned(LG_ENTRY(Guilingo(), GTL_GetSectionIndex)("MAIN"));
+    EXPECT_EQ(GTL_GetValue2(main, 0), QByteArray("Dzie\xf1 dobry, %s!"));
+    EXPECT_EQ(GTL_GetListItem2("MAIN", "Colors", 0), "czerwony");
+    EXPECT_EQ(GTL_GetListItem2(0, "MAIN", "Colors", 1), "zielony");
+    EXPECT_EQ(GTL_GetListItemW2(0, "MAIN", "Colors", 1), u"zielony"_s);
+    EXPECT_EQ(GTL_GetListItem2(77, "MAIN", "Colors", 1), QByteArray());
+    EXPECT_EQ(GTL_GetListItem2("MAIN", "Colors", 5), QByteArray());
+}
+
 TEST_F(GuilingoTest, FoundationTextsComeFromTheLibrary)
 {
     InstallLingoLanguageTexts();
