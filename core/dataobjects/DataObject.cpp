@@ -77,7 +77,10 @@ TBasicDataObject::TBasicDataObject(std::uint16_t objectType, TBasicDataObject* o
         FLinkColumn = static_cast<std::uint16_t>(linkColumn);
 }
 
-TBasicDataObject::~TBasicDataObject() = default;
+TBasicDataObject::~TBasicDataObject()
+{
+    FreeXML();
+}
 
 TBasicDataObject::ColumnRanges& TBasicDataObject::Ranges()
 {

@@ -19,6 +19,7 @@ class TDBAppProject;
 class TObjectProperty;
 class TRequest;
 class TUndoAction;
+class XML;
 class XMLElement;
 
 // Duplicate check asked of the handler with an insert or update ("duplicates",
@@ -213,6 +214,13 @@ public:
     virtual void Discard();
     virtual void Delete();
     virtual void Retrieve(std::uint32_t mode = 0);
+    // The parsed reply of the last retrieve that went through a request, kept until the next
+    // one, FreeXML or the object's end; null when none is kept.
+    const XML* ReplyDocument() const;
+    // Frees the kept reply, then parses the stream's bytes and keeps them; EInvalidResponse,
+    // nothing kept, for a reply that does not parse or fails the document check.
+    void LoadReplyXML(TStream& stream);
+    void FreeXML();
     virtual std::uint32_t Insert(const DuplicateCheckOptions* duplicates = nullptr,
                                  const DictSaveOptions* dictSave = nullptr);
     virtual void Update(bool dismiss = false, const DuplicateCheckOptions* duplicates = nullptr);
@@ -284,9 +292,9 @@ protected:
                                   const DictSaveOptions* dictSave, InProcessDataHandler& handler);
     void UpdateInProcess(bool dismiss, const DuplicateCheckOptions* duplicates,
                          InProcessDataHandler& handler);
-    // Applies the fields of every record of a retrieve reply, the first of each column winning;
-    // EInvalidResponse, values kept, for a reply that does not parse.
-    void ApplyReplyRecords(const QByteArray& reply);
+    // Applies the fields of every record of the kept retrieve reply, the first of each column
+    // winning.
+    void ApplyReplyRecords(const XML& reply);
 
     TPropertyList FProperties;
     // Only a generic object owns its properties.

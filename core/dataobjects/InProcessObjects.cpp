@@ -131,7 +131,8 @@ void TBasicDataObject::RetrieveInProcess(std::uint32_t mode, InProcessDataHandle
     } else {
         TMemoryStream reply;
         SendRetrieveRequest(mode, reply);
-        ApplyReplyRecords(reply.Bytes());
+        LoadReplyXML(reply);
+        ApplyReplyRecords(*ReplyDocument());
     }
     for (int i = 0; i < GetChildCount(); ++i) {
         TBasicDataObject& child = *GetChild(i);

@@ -10,8 +10,11 @@
 #include "Stream.h"
 #include "XML.h"
 
+#include <atomic>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -159,15 +162,69 @@ void TBasicDataObject::ReadFromXML(const XMLElement& record, bool skipNewSubObje
                 c->ReadFromXML(*records[next++], skipNewSubObjects, keepItems);
 }
 
-void TBasicDataObject::ApplyReplyRecords(const QByteArray& reply)
+namespace {
+
+// The kept replies, beside the objects rather than in them: few objects ever keep one, and a
+// pointer in each would cost every object of the store.
+struct KeptReplies
 {
-    XML document;
-    if (!document.Parse(std::string_view(reply.constData(), std::size_t(reply.size()))).Ok() ||
-        !document.IntegrityTest())
+    std::mutex Lock;
+    std::unordered_map<const TBasicDataObject*, std::unique_ptr<XML>> Documents;
+    std::atomic<std::size_t> Count = 0;
+};
+
+KeptReplies& Kept()
+{
+    static KeptReplies* kept = new KeptReplies; // outlives objects destroyed at exit
+    return *kept;
+}
+
+} // namespace
+
+const XML* TBasicDataObject::ReplyDocument() const
+{
+    KeptReplies& kept = Kept();
+    if (kept.Count.load(std::memory_order_acquire) == 0)
+        return nullptr;
+    const std::lock_guard lock(kept.Lock);
+    const auto it = kept.Documents.find(this);
+    return it == kept.Documents.end() ? nullptr : it->second.get();
+}
+
+void TBasicDataObject::LoadReplyXML(TStream& stream)
+{
+    FreeXML();
+    stream.SetPosition(0);
+    const QByteArray text = stream.ReadAll();
+    auto document = std::make_unique<XML>();
+    if (!document->Parse(std::string_view(text.constData(), std::size_t(text.size()))).Ok() ||
+        !document->IntegrityTest())
         RaiseInvalidResponse(u"retrieve reply"_s);
+    KeptReplies& kept = Kept();
+    const std::lock_guard lock(kept.Lock);
+    kept.Documents[this] = std::move(document);
+    kept.Count.store(kept.Documents.size(), std::memory_order_release);
+}
+
+void TBasicDataObject::FreeXML()
+{
+    KeptReplies& kept = Kept();
+    if (kept.Count.load(std::memory_order_acquire) == 0)
+        return;
+    std::unique_ptr<XML> document;
+    const std::lock_guard lock(kept.Lock);
+    if (const auto it = kept.Documents.find(this); it != kept.Documents.end()) {
+        document = std::move(it->second);
+        kept.Documents.erase(it);
+        kept.Count.store(kept.Documents.size(), std::memory_order_release);
+    }
+}
+
+void TBasicDataObject::ApplyReplyRecords(const XML& reply)
+{
     // Only the records' own fields count; their sub-records are not read.
     TDBFields fields;
-    for (const auto& child : document.GetRootElement()->GetChildren())
+    for (const auto& child : reply.GetRootElement()->GetChildren())
         if (child->GetElementName() == "record")
             SplitRecord(*child, fields,
                         [this](const XMLElement& fld) { return TypedField(*this, fld); });

@@ -6,6 +6,7 @@
 #include "SelectQuery.h"
 #include "Stream.h"
 #include "TestSupport.h"
+#include "XML.h"
 
 #include <gtest/gtest.h>
 
@@ -391,12 +392,24 @@ TEST_F(InProcessDataPath, RetrieveWithoutPropertiesReadsTheFieldsOfEveryRecord)
         fields.append(u"%1=%2"_s.arg(f.Column).arg(f.Value));
     // Later duplicates stay in the list; SetDBFields takes the first of each column.
     EXPECT_EQ(fields, (QStringList{u"1=<a> ż"_s, u"1=second"_s, u"4=d"_s}));
+    // The reply stays parsed in the object until the next retrieve or FreeXML.
+    ASSERT_NE(object.ReplyDocument(), nullptr);
+    EXPECT_EQ(object.ReplyDocument()->GetRootElement()->GetElementName(), "object");
+    TUntyped other;
+    EXPECT_EQ(other.ReplyDocument(), nullptr) << "each object keeps its own";
 
     for (const QByteArray& reply : {QByteArray("<html>busy"), QByteArray(), QByteArray("id=4")}) {
         Client.Replies.push_back(reply);
         EXPECT_THROW(object.Retrieve(), EInvalidResponse);
         EXPECT_EQ(object.Fields.size(), 3u) << "values kept";
+        EXPECT_EQ(object.ReplyDocument(), nullptr) << "nothing kept of a bad reply";
     }
+    Client.Replies.push_back("<object><record><fld column=\"7\" value=\"x\"/></record></object>");
+    object.Retrieve();
+    ASSERT_NE(object.ReplyDocument(), nullptr);
+    object.FreeXML();
+    EXPECT_EQ(object.ReplyDocument(), nullptr);
+    object.FreeXML(); // nothing kept: nothing to do
 }
 
 TEST_F(InProcessDataPath, QueryIsHandedOverAndTheStreamIsNotFilled)
