@@ -141,7 +141,9 @@ const JpkV7FormSchema& JpkV7Form(JpkV7Schema schema, bool monthly)
 
 QString JpkV7Name(JpkV7Schema schema, bool monthly)
 {
-    return QStringLiteral("JPK_V7%1(%2)").arg(monthly ? u'M' : u'K').arg(int(schema) + 1);
+    return QStringLiteral("JPK_V7%1(%2)")
+        .arg(monthly ? QStringLiteral("M") : QStringLiteral("K"))
+        .arg(int(schema) + 1);
 }
 
 std::unique_ptr<TXsdValueFactory> JpkV7FactoryOf(JpkV7Schema schema)
