@@ -37,11 +37,11 @@ struct JpkV7Entry
 
 // Adds the entry to the book's month with its VAT record dated on the day (issue, sale and
 // receipt the same day unless changed).
-inline Lgdataspace::TVatRecord& AddJpkV7Entry(BookBuilder& book, const JpkV7Entry& e)
+inline Lgdataspace::TVatRecord& AddJpkV7Entry(Lgdataspace::TBook& book, const JpkV7Entry& e)
 {
     using namespace Lgdataspace;
-    TBookItem& entry = *book.Month(e.Month).Items->CreateItem();
-    const TDateTime date = EncodeDate(book.Book.Year.GetValue(), e.Month, e.Day);
+    TBookItem& entry = *book.Months->FindMonth(e.Month)->Items->CreateItem();
+    const TDateTime date = EncodeDate(book.Year.GetValue(), e.Month, e.Day);
     entry.EventDate.SetValue(date);
     entry.DocumentSeqNo.SetAsString(QString::fromUtf8(e.DocumentNo));
     entry.UndefinedCustomer.SetValue(e.UndefinedCustomer);

@@ -197,7 +197,7 @@ TEST(JpkV7Registers, EveryRecordKindGivesItsRowsAndSums)
                 continue;
             SCOPED_TRACE(std::string(c.Name) + ", version " + std::to_string(int(schema) + 1));
             BookBuilder book(2026);
-            const Lgdataspace::TVatRecord& record = AddJpkV7Entry(book, c.Entry);
+            const Lgdataspace::TVatRecord& record = AddJpkV7Entry(book.Book, c.Entry);
             JpkV7Registers registers;
             AddJpkV7Record(record, c.Reported, 1U << unsigned(schema), registers);
 
@@ -363,7 +363,7 @@ TEST(JpkV7Registers, RowsTakeTheEntrysPartyDocumentAndMarkers)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         BookBuilder book(2026);
-        const auto& record = AddJpkV7Entry(book, c.Entry);
+        const auto& record = AddJpkV7Entry(book.Book, c.Entry);
         JpkV7Registers registers;
         AddJpkV7Record(record, true, kJpkV7All, registers);
         ASSERT_EQ(registers.Sales.size(), 1U);
@@ -387,10 +387,10 @@ TEST(JpkV7Registers, RowsTakeTheEntrysPartyDocumentAndMarkers)
 TEST(JpkV7Registers, BadDebtCorrectionsCarryTheirDate)
 {
     BookBuilder book(2026);
-    auto& due = AddJpkV7Entry(book, {.SaleMarkers = 8 | 16, .Lines = {{-10, -2.3, 23}}});
+    auto& due = AddJpkV7Entry(book.Book, {.SaleMarkers = 8 | 16, .Lines = {{-10, -2.3, 23}}});
     due.Corr89A1MaturityDate.SetValue(EncodeDate(2025, 6, 30));
     due.Corr89A4PaidDate.SetValue(EncodeDate(2025, 7, 30));
-    auto& paid = AddJpkV7Entry(book, {.SaleMarkers = 16, .Lines = {{10, 2.3, 23}}});
+    auto& paid = AddJpkV7Entry(book.Book, {.SaleMarkers = 16, .Lines = {{10, 2.3, 23}}});
     paid.Corr89A4PaidDate.SetValue(EncodeDate(2025, 8, 30));
     JpkV7Registers registers;
     AddJpkV7Record(due, true, kJpkV7All, registers);
