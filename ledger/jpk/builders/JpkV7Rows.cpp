@@ -2,8 +2,7 @@
 
 #include <map>
 
-void JpkV7BuildRow(TXsdElement& row, std::span<const JpkV7RowChild> table, JpkV7Schema schema,
-                   std::span<TXsdElement*> children)
+void JpkV7BuildRow(TXsdElement& row, std::span<const JpkV7RowChild> table, JpkV7Schema schema)
 {
     std::map<int, TXsdElement::TChoice> groups;
     const std::size_t typeColumn = schema == JpkV7Schema::V3 ? 1 : 0;
@@ -16,7 +15,6 @@ void JpkV7BuildRow(TXsdElement& row, std::span<const JpkV7RowChild> table, JpkV7
             child->Required = 0;
         if (c.Choice > 0)
             groups[c.Choice].push_back(child);
-        children[i] = child;
     }
     for (const auto& [number, group] : groups)
         row.AddChoice(group);

@@ -146,25 +146,37 @@ enum class JpkV7Purchase : std::uint8_t
         Count
 };
 
-// Builds the children of a row of one version in table order; children[i] is null where the
-// version lacks row i.
-void JpkV7BuildRow(TXsdElement& row, std::span<const JpkV7RowChild> table, JpkV7Schema schema,
-                   std::span<TXsdElement*> children);
+// Builds the children of a row of one version in table order, the version's own only.
+void JpkV7BuildRow(TXsdElement& row, std::span<const JpkV7RowChild> table, JpkV7Schema schema);
+// Where each child of the table stands among the children of a row of the version; -1 where
+// the version has none.
+template <std::size_t N>
+constexpr std::array<int, N> JpkV7RowPlaces(const JpkV7RowChild (&table)[N], JpkV7Schema schema)
+{
+    std::array<int, N> places{};
+    int next = 0;
+    for (std::size_t i = 0; i < N; ++i)
+        places[i] = JpkV7Has(table[i].Versions, schema) ? next++ : -1;
+    return places;
+}
 
 // A row of one version: made with its list as parent and the list's name, which appends it.
+// A row keeps no table of its own: its children are found at their fixed places.
 template <JpkV7Schema S, typename Field, const auto& Table> class JpkV7Row : public TXsdElement
 {
 public:
     JpkV7Row(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
     {
-        JpkV7BuildRow(*this, Table, S, FChildren);
+        JpkV7BuildRow(*this, Table, S);
     }
 
     // The child; null when the version has none of that name.
-    TXsdElement* operator[](Field field) const { return FChildren[std::size_t(field)]; }
-
-private:
-    std::array<TXsdElement*, std::size_t(Field::Count)> FChildren{};
+    TXsdElement* operator[](Field field) const
+    {
+        static constexpr auto kPlaces = JpkV7RowPlaces(Table, S);
+        const int place = kPlaces[std::size_t(field)];
+        return place < 0 ? nullptr : static_cast<TXsdElement*>(GetChild(std::size_t(place)));
+    }
 };
 
 template <JpkV7Schema S> using JpkV7SalesRow = JpkV7Row<S, JpkV7Sales, jpkv7::kSalesRow>;
