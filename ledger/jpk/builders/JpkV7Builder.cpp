@@ -373,15 +373,6 @@ template <JpkV7Schema S> void WritePurchase(const JpkV7PurchaseRecord& r, JpkV7R
     ChooseKsef<JpkV7PurchaseRow<S>, F>(row, r.KsefNo, r.KsefDocumentKind);
 }
 
-// A sum in whole złoty, halves away from zero, exactly.
-std::int64_t WholeZloty(Currency amount)
-{
-    const std::int64_t raw = amount.Raw();
-    const std::int64_t whole = (raw < 0 ? -raw : raw) / Currency::kScale +
-                               ((raw < 0 ? -raw : raw) % Currency::kScale >= Currency::kScale / 2);
-    return raw < 0 ? -whole : whole;
-}
-
 // The declaration from the sums; false when the caller cancelled it.
 template <JpkV7Schema S>
 bool FillDeclaration(const Run& run, const JpkV7Registers& registers, JpkV7Root<S>& jpk)
@@ -390,7 +381,7 @@ bool FillDeclaration(const Run& run, const JpkV7Registers& registers, JpkV7Root<
     for (int i = 0; i < kJpkV7DeclarationSums; ++i) {
         const int number = JpkV7SumPosition(i);
         TMultiVar whole;
-        whole.SetAsInt64(WholeZloty(registers.Sums[std::size_t(i)]));
+        whole.SetAsInt64(JpkV7WholeZloty(registers.Sums[std::size_t(i)]));
         Set(positions.Position(QStringLiteral("P_%1").arg(number)), whole);
     }
     positions.Recalculate();

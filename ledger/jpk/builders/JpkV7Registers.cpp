@@ -80,6 +80,15 @@ bool Applies(const JpkV7Contribution& c, std::uint32_t qualification, unsigned v
 
 } // namespace
 
+std::int64_t JpkV7WholeZloty(Currency amount)
+{
+    const std::int64_t raw = amount.Raw();
+    const std::int64_t magnitude = raw < 0 ? -raw : raw;
+    const std::int64_t whole =
+        magnitude / Currency::kScale + (magnitude % Currency::kScale >= Currency::kScale / 2);
+    return raw < 0 ? -whole : whole;
+}
+
 QString TrimJpkV7Text(const QString& text)
 {
     qsizetype begin = 0;

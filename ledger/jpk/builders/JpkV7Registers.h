@@ -80,3 +80,5 @@ void AddJpkV7Record(const Lgdataspace::TVatRecord& record, bool reported, unsign
 bool SplitJpkV7VatId(const QString& vatId, QString& country, QString& number);
 // Characters of codes 0 to 32 removed from both ends.
 QString TrimJpkV7Text(const QString& text);
+// A sum in whole złoty, halves away from zero, exactly (no detour through a double).
+std::int64_t JpkV7WholeZloty(Currency amount);

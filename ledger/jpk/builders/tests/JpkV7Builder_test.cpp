@@ -310,6 +310,45 @@ TEST(JpkV7Builder, ClosuresCanNarrowOrCancel)
     }
 }
 
+// After the declaration window, a refund is written only when asked for: an amount, or the
+// crediting mark P_59; else neither P_54 nor a refund term is.
+TEST(JpkV7Builder, TheRefundIsWrittenOnlyWhenAsked)
+{
+    const struct
+    {
+        const char* Name;
+        int Refund;
+        bool Credit;
+        bool Written;
+    } cases[] = {{"nothing asked", 0, false, false},
+                 {"crediting asked", 0, true, true},
+                 {"an amount asked", 2, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Ledger ledger(2026);
+        JpkV7_v3_0::TJpkV7 binding;
+        binding.Initialize();
+        TJpkV7_v3_0_Params p;
+        SetPeriod(p, 2026, 3);
+        p.Books = &ledger.Books;
+        p.Company = ledger.Company;
+        p.Scope = 3;
+        p.Document = &binding;
+        p.OnDeclaration = [&](TXsdElement&, bool&) {
+            auto& positions = binding.GetJPK()->Deklaracja.PozycjeSzczegolowe;
+            positions.P_54->Value()->SetValue(TMultiVar(c.Refund));
+            positions.P_55->Chosen = true;
+            positions.P_59->Absent = !c.Credit;
+        };
+        ASSERT_TRUE(BuildJpkV7_v3_0(p));
+        XsdLines lines;
+        binding.Document()->SaveToStrings(lines);
+        const QByteArray b = lines.Text();
+        EXPECT_EQ(b.contains("<P_54>"), c.Written);
+        EXPECT_EQ(b.contains("<P_55>1</P_55>"), c.Written);
+    }
+}
+
 // An empty e-mail is written all the same, and the report says so.
 TEST(JpkV7Builder, AnEmptyEmailReachesTheReport)
 {

@@ -405,6 +405,22 @@ TEST(JpkV7Registers, BadDebtCorrectionsCarryTheirDate)
     EXPECT_EQ(Zloty(registers.Sum(68)), -10);
 }
 
+TEST(JpkV7Registers, SumsAreRoundedToWholeZlotyHalvesAwayFromZero)
+{
+    const std::pair<std::int64_t, std::int64_t> cases[] = {
+        {12345000, 1235},
+        {12344999, 1234},
+        {-12345000, -1235},
+        {-5000, -1},
+        {4900, 0},
+        {-4999, 0},
+        {0, 0},
+        // Beyond what a double holds to the ten-thousandth.
+        {999999999999995000, 100000000000000}};
+    for (const auto& [raw, whole] : cases)
+        EXPECT_EQ(JpkV7WholeZloty(Currency::FromRaw(raw)), whole) << raw;
+}
+
 TEST(JpkV7PeriodKinds, QuarterlyAndMonthlyKindsNeverMeet)
 {
     for (int kind = -2; kind <= 10; ++kind) {
