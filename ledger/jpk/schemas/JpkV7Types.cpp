@@ -1,0 +1,94 @@
+#include "JpkV7Types.h"
+
+#include "DateTime.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <mutex>
+
+namespace {
+
+constexpr std::size_t kTypeCount = kJpkV7LastTypeId - kJpkV7FirstTypeId + 1;
+
+struct TypeBlocks
+{
+    std::shared_ptr<const XsdFacets> Facets;
+    std::shared_ptr<const XsdEnumeration> Items; // null: the base's stay
+};
+
+// "2030", "2006-01-01" or "2030-12-31T23:59:59": an integer or a date-time.
+TMultiVar Bound(const char* text)
+{
+    const QString t = QString::fromLatin1(text);
+    if (t.size() < 10 || t.at(4) != QLatin1Char('-')) {
+        TMultiVar v;
+        v.SetAsInt64(t.toLongLong());
+        return v;
+    }
+    TDateTime when = EncodeDate(t.left(4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt());
+    if (t.size() >= 19)
+        when = ComposeDateTime(
+            when, EncodeTime(t.mid(11, 2).toInt(), t.mid(14, 2).toInt(), t.mid(17, 2).toInt(), 0));
+    return TMultiVar::FromDateTime(when);
+}
+
+TypeBlocks MakeBlocks(const TXsdValue& base, const JpkV7TypeRow& row)
+{
+    XsdFacets f = base.Facets();
+    if (row.MinLength >= 0)
+        f.MinLength = row.MinLength;
+    if (row.MaxLength >= 0)
+        f.MaxLength = row.MaxLength;
+    if (row.Pattern)
+        f.Pattern = QString::fromLatin1(row.Pattern);
+    if (row.RangeMode != 0)
+        f.RangeMode = row.RangeMode;
+    if (row.Min)
+        f.MinValue = Bound(row.Min);
+    if (row.Max)
+        f.MaxValue = Bound(row.Max);
+    if (row.TotalDigits >= 0)
+        f.TotalDigits = row.TotalDigits;
+    if (row.FractionDigits >= 0)
+        f.FractionDigits = row.FractionDigits;
+
+    TypeBlocks blocks{std::make_shared<const XsdFacets>(std::move(f)), nullptr};
+    if (!row.Items && row.IntegerItem == 0 && !row.RemoveItem)
+        return blocks;
+    std::vector<TXsdEnumeratedItem> items;
+    items.reserve(base.GetEnumeratedItemCount() + 1);
+    for (std::size_t i = 0; i < base.GetEnumeratedItemCount(); ++i)
+        items.push_back(base.GetEnumeratedItem(i));
+    if (row.Items)
+        for (const QString& text : QString::fromLatin1(row.Items).split(QLatin1Char('|')))
+            items.push_back({TMultiVar(text), QString(), QString()});
+    if (row.IntegerItem > 0) {
+        TMultiVar v;
+        v.SetAsInt64(row.IntegerItem);
+        items.push_back({v, QString(), QString()});
+    }
+    auto list = std::make_shared<XsdEnumeration>(std::move(items));
+    if (row.RemoveItem) {
+        const qsizetype at = list->IndexOf(TMultiVar(QString::fromLatin1(row.RemoveItem)));
+        if (at >= 0)
+            list->Remove(std::size_t(at));
+    }
+    blocks.Items = std::move(list);
+    return blocks;
+}
+
+} // namespace
+
+void ApplyJpkV7Type(TXsdValue& value, JpkV7Schema schema, int id)
+{
+    static std::array<std::array<TypeBlocks, kTypeCount>, kJpkV7SchemaCount> all;
+    static std::array<std::array<std::once_flag, kTypeCount>, kJpkV7SchemaCount> made;
+    const auto s = std::size_t(schema);
+    const auto i = std::size_t(id - kJpkV7FirstTypeId);
+    // Every value of a type has the same base, so the first one's facets serve for all.
+    std::call_once(made[s][i], [&] { all[s][i] = MakeBlocks(value, JpkV7TypeOf(schema, id)); });
+    value.ShareFacets(all[s][i].Facets);
+    if (all[s][i].Items)
+        value.ShareEnumeratedItems(all[s][i].Items);
+}
