@@ -119,10 +119,15 @@ const TMemIniFile::Entry* TMemIniFile::Section::Find(const QString& key) const
     return it == Index.cend() ? nullptr : &Entries[size_t(*it)];
 }
 
-TMemIniFile::Entry& TMemIniFile::Section::Add(const QString& key)
+std::pair<TMemIniFile::Entry*, bool> TMemIniFile::Section::FindOrAdd(const QString& key)
 {
-    Index.insert(NoCaseName{key}, qsizetype(Entries.size()));
-    return Entries.emplace_back(Entry{key, {}, true});
+    // One look-up either way: a new slot is told by the index growing.
+    const qsizetype before = Index.size();
+    qsizetype& slot = Index[NoCaseName{key}];
+    if (Index.size() == before)
+        return {&Entries[size_t(slot)], false};
+    slot = qsizetype(Entries.size());
+    return {&Entries.emplace_back(Entry{key, {}, true}), true};
 }
 
 void TMemIniFile::Section::Reindex()
@@ -180,9 +185,7 @@ void TMemIniFile::WriteString(const QString& section, const QString& key, const 
                 section, key));
     Section& s = SectionForWriting(section);
     const QString name = Trimmed(key);
-    const auto it = s.Index.constFind(NoCaseName{name});
-    Entry& e = it == s.Index.cend() ? s.Add(name) : s.Entries[size_t(*it)];
-    e.Value = Trimmed(value);
+    s.FindOrAdd(name).first->Value = Trimmed(value);
 }
 
 // Settings are written key after key of one section: that section is found again by its name as
@@ -345,10 +348,11 @@ void TMemIniFile::SetText(const QString& text)
         }
         const QString key = TrimBlanks(line.first(eq)).toString();
         const QString value = TrimBlanks(line.sliced(eq + 1)).toString();
-        if (current->Find(key)) // a repeated key is kept for writing back; the first one reads
-            current->Entries.push_back(Entry{key, value, true});
+        // A repeated key is kept for writing back; the first one reads.
+        if (const auto [entry, added] = current->FindOrAdd(key); added)
+            entry->Value = value;
         else
-            current->Add(key).Value = value;
+            current->Entries.push_back(Entry{key, value, true});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 // An INI file held in memory, in place of the run-time library's TMemIniFile: sections and keys
@@ -97,7 +98,8 @@ private:
         std::vector<Entry> Entries;
         QHash<NoCaseName, qsizetype> Index; // key -> first entry with that key
         const Entry* Find(const QString& key) const;
-        Entry& Add(const QString& key);
+        // The key's entry and whether it was added, last, for want of one.
+        std::pair<Entry*, bool> FindOrAdd(const QString& key);
         void Reindex();
     };
 
