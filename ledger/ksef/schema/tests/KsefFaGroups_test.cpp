@@ -27,6 +27,7 @@ struct GroupCase
     const char* Section;
     QString Written;
     bool Valid = true;
+    const char* Kind = "VAT"; // RodzajFaktury
 };
 
 std::vector<GroupCase> Cases()
@@ -224,7 +225,8 @@ std::vector<GroupCase> Cases()
          },
          "Fa",
          QString(),
-         true},
+         true,
+         "KOR"},
         {"final invoice settling advances",
          {{"Fa", "<FakturaZaliczkowa><NrKSeFFaZaliczkowej>5261040828-20260105-0100A0B0C0D0-2A"
                  "</NrKSeFFaZaliczkowej></FakturaZaliczkowa><FakturaZaliczkowa><NrKSeFZN>1"
@@ -237,7 +239,31 @@ std::vector<GroupCase> Cases()
          },
          "FakturaZaliczkowa",
          QStringLiteral("<NrKSeFFaZaliczkowej>5261040828-20260105-0100A0B0C0D0-2A"
-                        "</NrKSeFFaZaliczkowej>")},
+                        "</NrKSeFFaZaliczkowej>"),
+         true,
+         "ROZ"},
+        {"advance invoice with its order",
+         {{"Fa", "<ZaliczkaCzesciowa><P_6Z>2026-01-20</P_6Z><P_15Z>123.00</P_15Z>"
+                 "<KursWalutyZW>4.25</KursWalutyZW></ZaliczkaCzesciowa>"},
+          {"FaEnd", "<Zamowienie><WartoscZamowienia>246.00</WartoscZamowienia>"
+                    "<ZamowienieWiersz><NrWierszaZam>1</NrWierszaZam><P_7Z>Usługa</P_7Z>"
+                    "<P_8BZ>2</P_8BZ><P_9AZ>100</P_9AZ><P_11NettoZ>200.00</P_11NettoZ>"
+                    "<P_12Z>23</P_12Z><ProceduraZ>WSTO_EE</ProceduraZ></ZamowienieWiersz>"
+                    "</Zamowienie>"}},
+         [](TKsefFa_Faktura& f) {
+             EXPECT_EQ(f.Fa->ZaliczkaCzesciowa->LastItemIndex(), 0);
+             EXPECT_EQ(f.Fa->ZaliczkaCzesciowa->ItemAt(0)->KursWalutyZW->Value()->GetText(),
+                       QStringLiteral("4.250000"));
+             ASSERT_EQ(f.Fa->Zamowienie->ZamowienieWiersz->GetChildCount(), 1u);
+             EXPECT_TRUE(f.Fa->Zamowienie->ZamowienieWiersz->Item(0)->GTUZ->Absent);
+         },
+         "ZamowienieWiersz",
+         QStringLiteral(
+             "<NrWierszaZam>1</NrWierszaZam>|<P_7Z>Usługa</P_7Z>|<P_8BZ>2.000000</P_8BZ>|"
+             "<P_9AZ>100.00000000</P_9AZ>|<P_11NettoZ>200.00</P_11NettoZ>|"
+             "<P_12Z>23</P_12Z>|<ProceduraZ>WSTO_EE</ProceduraZ>"),
+         true,
+         "ZAL"},
         {"third party with another role and the authorised party",
          {{"Podmiot3",
            "<Podmiot3><DaneIdentyfikacyjne><IDWew>5261040828-00001</IDWew></DaneIdentyfikacyjne>"
@@ -328,8 +354,11 @@ TEST(KsefFaGroupsTest, ChoicesAreReadAndWrittenAsTheInvoiceHeldThem)
     for (const GroupCase& c : Cases()) {
         SCOPED_TRACE(c.Name);
         ReportingKsefFa invoice;
-        invoice.Read(MinimalInvoice(c.Parts));
+        QByteArray xml = MinimalInvoice(c.Parts);
+        xml.replace("<RodzajFaktury>VAT<", "<RodzajFaktury>" + QByteArray(c.Kind) + '<');
+        invoice.Read(xml);
         EXPECT_TRUE(invoice.Reports.isEmpty()) << invoice.Reports.join(u'\n').toStdString();
+        EXPECT_EQ(invoice.Root().Fa->RodzajFaktury->Value()->GetText(), QLatin1String(c.Kind));
         c.Check(invoice.Root());
         const QByteArray written = invoice.Written();
         if (!c.Written.isNull()) {
