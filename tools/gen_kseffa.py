@@ -44,7 +44,7 @@ class Row:
             else:
                 raise ValueError('bad extra %r of %s' % (extra, name))
 
-    def member_type(self, kinds):
+    def member_type(self):
         if self.type_id:
             return 'TXsdElement'
         if self.repeat:
@@ -148,7 +148,7 @@ def header(classes):
         out += ['    ' + d for d in c.declares]
         out.append('')
         for r in c.rows:
-            out.append('    %s* %s;' % (r.member_type(None), r.name))
+            out.append('    %s* %s;' % (r.member_type(), r.name))
         out.append('};')
     out += ['', '} // namespace KsefFa_v3_0', '']
     return '\n'.join(out)
@@ -183,7 +183,7 @@ def source(classes):
                                      ('KsefFaBoth', r.both)) if on]
             make = 'nullptr'
             if not r.type_id:
-                make = '&KsefFaMake<%s>' % r.member_type(None)
+                make = '&KsefFaMake<%s>' % r.member_type()
             out.append('    {%s, %d, %s, %s, %s, %s, %s},' % (
                 c_string(r.name), r.type_id, make, ' | '.join(flags) or '0', c_string(r.caption),
                 c_string(r.items), c_string(r.initial)))
@@ -199,7 +199,7 @@ def source(classes):
                     '    : %s(%s)' % (BASES[c.kind], base_args)]
         out += ['{', '    KsefFaBuild(*this, %s);' % table]
         for i, r in enumerate(c.rows):
-            out.append('    %s = KsefFaChild<%s>(*this, %d);' % (r.name, r.member_type(None), i))
+            out.append('    %s = KsefFaChild<%s>(*this, %d);' % (r.name, r.member_type(), i))
         if c.caption:
             out.append('    KsefFaCaptionOnly(*this, %s);' % c_string(c.caption))
         for path_, text in c.captions:
