@@ -1,13 +1,18 @@
 // 10,000 e-invoices read one by one into FA(3) bindings, as the e-invoice import reads a KSeF
 // export: each binding is made, initialised, loaded, walked (every value read as text) and
 // deleted. The goal is well under 10 s for the 10,000, with peak memory that does not grow with
-// the count (the peak_rss_kib counter is the process's high-water mark after the run).
+// the count (the peak_rss_kib counter is the process's high-water mark after the run). The
+// heap_bytes_per_binding counter is what one initialised binding holds before it reads anything
+// (glibc's count of allocated bytes): the tree of every optional element, but no slots for
+// occurrences that are not there.
 #include "KsefFa.h"
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
+#include <memory>
 #include <string>
 
 using namespace KsefFa_v3_0;
@@ -89,5 +94,19 @@ void BM_ReadInvoicesOneByOne(benchmark::State& state)
     state.counters["peak_rss_kib"] = double(PeakRssKib());
 }
 BENCHMARK(BM_ReadInvoicesOneByOne)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_NewBinding(benchmark::State& state)
+{
+    double bytes = 0;
+    for (auto _ : state) {
+        const std::size_t before = mallinfo2().uordblks;
+        auto binding = std::make_unique<TKsefFa>();
+        binding->Initialize();
+        bytes = double(mallinfo2().uordblks - before);
+        benchmark::DoNotOptimize(binding.get());
+    }
+    state.counters["heap_bytes_per_binding"] = bytes;
+}
+BENCHMARK(BM_NewBinding)->Unit(benchmark::kMicrosecond);
 
 } // namespace

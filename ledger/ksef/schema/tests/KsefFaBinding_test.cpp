@@ -266,3 +266,19 @@ TEST(KsefFaBindingTest, AddressTextFillsTheTwoLines)
                  EXsdInvalidValueFormat);
     EXPECT_TRUE(binding.GetFaktura()->Podmiot1->Adres->AdresL2->Absent);
 }
+
+TEST(KsefFaBindingTest, TextThatIsNoXmlIsRefusedAndChangesNothing)
+{
+    ReportingKsefFa invoice;
+    invoice.Read(MinimalInvoice());
+    const QByteArray before = invoice.Written();
+    for (const QByteArray& bad :
+         {QByteArray(), QByteArray("<Faktura><Fa>"), MinimalInvoice().left(400),
+          QByteArray("<!DOCTYPE Faktura [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><Faktura>&e;"
+                     "</Faktura>")}) {
+        EXPECT_FALSE(invoice.Document()->LoadFromText(bad.toStdString()));
+        EXPECT_FALSE(invoice.Document()->ParseError().isEmpty());
+        EXPECT_EQ(invoice.Written(), before);
+    }
+    EXPECT_TRUE(invoice.Reports.isEmpty());
+}
