@@ -63,8 +63,10 @@ void TKsefInvoicePreviewWnd::FormActivate()
 bool TKsefInvoicePreviewWnd::event(QEvent* event)
 {
     const bool handled = TXsdPreviewWnd::event(event);
+    // The boxes open once the activation is over, not inside its event.
     if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+        QMetaObject::invokeMethod(this, &TKsefInvoicePreviewWnd::FormActivate,
+                                  Qt::QueuedConnection);
     return handled;
 }
 

@@ -92,8 +92,9 @@ void TKsefXmlConfirmWnd::done(int result)
 bool TKsefXmlConfirmWnd::event(QEvent* event)
 {
     const bool handled = TBaseForm::event(event);
+    // The boxes open once the activation is over, not inside its event.
     if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+        QMetaObject::invokeMethod(this, &TKsefXmlConfirmWnd::FormActivate, Qt::QueuedConnection);
     return handled;
 }
 

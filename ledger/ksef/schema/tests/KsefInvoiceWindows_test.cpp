@@ -9,6 +9,8 @@
 #include "WindowsTestSupport.h"
 #include "XsdFrame.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -172,8 +174,12 @@ TEST(KsefXmlConfirmWndTest, SealedWarningOncePerShowing)
     window.Sealed = true;
     ui.AnswerMessage(1);
     window.show();
-    window.FormActivate();
-    window.FormActivate();
+    // Each closing box gives the activation back; the warning comes once all the same.
+    for (int i = 0; i < 3; ++i) {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&window, &activate);
+        QCoreApplication::processEvents();
+    }
     ASSERT_EQ(ui.Questions().size(), 1u);
     EXPECT_TRUE(ui.Questions()[0].Text.startsWith(u"W przypadku faktury"_s));
     window.Sealed = false;
