@@ -1,0 +1,134 @@
+#pragma once
+
+#include "Edelem_v10_0e.h"
+#include "KsefFaTypeTable.h"
+#include "Xsd.h"
+
+#include <array>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+// Puts the facets and enumeration of a row on a value, over what its bases set: blocks shared by
+// every value of the type, made on first use.
+void ApplyKsefFaType(TXsdValue& value, int id);
+
+template <KsefFaBase B> struct KsefFaBuiltIn
+{
+    using type = TXsdString;
+};
+template <> struct KsefFaBuiltIn<KsefFaBase::Token>
+{
+    using type = TXsdToken;
+};
+template <> struct KsefFaBuiltIn<KsefFaBase::NormalizedString>
+{
+    using type = TXsdNormalizedString;
+};
+template <> struct KsefFaBuiltIn<KsefFaBase::Decimal>
+{
+    using type = TXsdDecimal;
+};
+template <> struct KsefFaBuiltIn<KsefFaBase::Integer>
+{
+    using type = TXsdInteger;
+};
+template <> struct KsefFaBuiltIn<KsefFaBase::Byte>
+{
+    using type = TXsdByte;
+};
+template <> struct KsefFaBuiltIn<KsefFaBase::Naturalny>
+{
+    using type = eDElem_v10_0E::TeDNaturalny;
+};
+template <> struct KsefFaBuiltIn<KsefFaBase::Data>
+{
+    using type = eDElem_v10_0E::TeDData;
+};
+template <> struct KsefFaBuiltIn<KsefFaBase::DataCzas>
+{
+    using type = eDElem_v10_0E::TeDDataCzas;
+};
+template <> struct KsefFaBuiltIn<KsefFaBase::NrIdPodatkowej>
+{
+    using type = eDElem_v10_0E::TeDNrIdentyfikacjiPodatkowej;
+};
+
+template <int Id> class KsefFaType;
+
+template <int Id> struct KsefFaTypeBase
+{
+    static constexpr KsefFaTypeRow Row = KsefFaTypeRowOf(Id);
+    using type = std::conditional_t<Row.Parent == 0, typename KsefFaBuiltIn<Row.Base>::type,
+                                    KsefFaType<Row.Parent>>;
+};
+
+// One FA(3) simple type: its base's facets, then its own.
+template <int Id> class KsefFaType : public KsefFaTypeBase<Id>::type
+{
+public:
+    explicit KsefFaType(TXsdAtom* owner) : KsefFaTypeBase<Id>::type(owner)
+    {
+        ApplyKsefFaType(*this, Id);
+    }
+};
+
+namespace KsefFa_v3_0 {
+
+using TKsefFa_KodyKrajowUe = KsefFaType<298>;
+using TKsefFa_KodWaluty = KsefFaType<299>;
+using TKsefFa_KodFormularza = KsefFaType<300>;
+using TKsefFa_Znakowy512 = KsefFaType<301>;
+using TKsefFa_Znakowy50 = KsefFaType<302>;
+using TKsefFa_Znakowy20 = KsefFaType<303>;
+using TKsefFa_GLN = KsefFaType<304>;
+using TKsefFa_Kwotowy = KsefFaType<305>;
+using TKsefFa_Kwotowy2 = KsefFaType<306>;
+using TKsefFa_Naturalny = KsefFaType<307>;
+using TKsefFa_Znakowy = KsefFaType<308>;
+using TKsefFa_Znakowy2 = KsefFaType<309>;
+using TKsefFa_NumerKSeF = KsefFaType<310>;
+using TKsefFa_Ilosci = KsefFaType<311>;
+using TKsefFa_Data = KsefFaType<312>;
+using TKsefFa_DataT = KsefFaType<313>;
+using TKsefFa_DataU = KsefFaType<314>;
+using TKsefFa_DataWytworzeniaFa = KsefFaType<315>;
+using TKsefFa_NrVatUE = KsefFaType<316>;
+using TKsefFa_NIPIdWew = KsefFaType<317>;
+using TKsefFa_NrRB = KsefFaType<318>;
+using TKsefFa_SWIFTType = KsefFaType<319>;
+using TKsefFa_FormaPlatnosci = KsefFaType<320>;
+using TKsefFa_Ladunek = KsefFaType<321>;
+using TKsefFa_Procentowy = KsefFaType<322>;
+using TKsefFa_RachunekWlasnyBanku = KsefFaType<323>;
+using TKsefFa_NrID = KsefFaType<324>;
+using TKsefFa_StatusInfoPodatnika = KsefFaType<325>;
+using TKsefFa_RolaPodmiotuUpowaznionego = KsefFaType<326>;
+using TKsefFa_RolaPodmiotu3 = KsefFaType<327>;
+using TKsefFa_NumerTelefonu = KsefFaType<328>;
+using TKsefFa_RodzajFaktury = KsefFaType<329>;
+using TKsefFa_TypKorekty = KsefFaType<330>;
+using TKsefFa_StawkaPodatku = KsefFaType<331>;
+using TKsefFa_OznaczenieProcedury = KsefFaType<332>;
+using TKsefFa_OznaczenieProceduryZ = KsefFaType<333>;
+using TKsefFa_GTU = KsefFaType<334>;
+using TKsefFa_RodzajTransportu = KsefFaType<335>;
+using TKsefFa_WariantFormularza = KsefFaType<336>;
+using TKsefFa_FakturaPodmiot3IDNabywcy = KsefFaType<337>;
+using TKsefFa_FakturaPodmiot2IDNabywcy = KsefFaType<338>;
+using TKsefFa_FakturaPodmiot2JST = KsefFaType<339>;
+using TKsefFa_FakturaPodmiot2GV = KsefFaType<340>;
+using TKsefFa_FakturaPodmiot2KIDNabywcy = KsefFaType<341>;
+using TKsefFa_IPKSeF = KsefFaType<342>;
+using TKsefFa_DataCzas = KsefFaType<343>;
+using TKsefFa_NrBDO = KsefFaType<344>;
+using TKsefFa_KolTyp = KsefFaType<345>;
+
+// The value factory of the FA(3) schema: ids 298 to 345, none else.
+class TKsefFaValueFactory : public TXsdValueFactory
+{
+protected:
+    std::unique_ptr<TXsdValue> CreateOwnValue(int typeId, TXsdAtom* owner) const override;
+};
+
+} // namespace KsefFa_v3_0
