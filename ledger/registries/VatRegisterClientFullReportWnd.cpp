@@ -17,12 +17,45 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryFile>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using namespace Vatregisterclient;
+
+namespace {
+
+// The browser control reads the page's style sheet but not its table widths (the "table",
+// ".name" and ".value" rules): they are laid on the parsed page here. A person's table is the
+// only content of its list item; its columns get the printed report's proportions, so that the
+// persons of a list line up.
+void ApplyTableWidths(QTextDocument& page)
+{
+    for (QTextFrame* frame : page.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        QTextTableFormat format = table->format();
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        format.setBorderCollapse(true);
+        format.setCellSpacing(0);
+        const QTextBlock before = page.findBlock(table->firstPosition() - 1);
+        const bool person = before.textList() && before.text().isEmpty();
+        if (table->columns() == 2)
+            format.setColumnWidthConstraints(
+                {QTextLength(QTextLength::PercentageLength, person ? 30 : 55),
+                 QTextLength(QTextLength::PercentageLength, person ? 70 : 45)});
+        table->setFormat(format);
+    }
+}
+
+} // namespace
 
 TVatRegisterClientFullReportWnd::TVatRegisterClientFullReportWnd(UiServices& ui,
                                                                  PrintingServices& printing,
@@ -108,7 +141,8 @@ void TVatRegisterClientFullReportWnd::LoadReport()
     script.Make(page);
     FHtmlFile = WritePrivateTempFile(u".html"_s, LinesFileBytes(page));
     HtmlFrame->FileName = FHtmlFile->fileName();
-    HtmlFrame->ShowFile();
+    if (HtmlFrame->ShowFile())
+        ApplyTableWidths(*HtmlFrame->WebBrowser->document());
 }
 
 void TVatRegisterClientFullReportWnd::done(int result)

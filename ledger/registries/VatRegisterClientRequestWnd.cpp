@@ -48,17 +48,18 @@ TVatRegisterClientRequestWnd::TVatRegisterClientRequestWnd(UiServices& ui, TCale
     BCheck->setDefault(true);
     ReportingDateFrame = Named(new TTDateFrame(ui, calendar, this), u"ReportingDateFrame"_s);
     LReportingDate = NamedLabel(this, u"LReportingDate"_s, u"Data aktualności:"_s);
-    place(RBNip, 16, 16, 105, 25);
+    // The radio buttons reach the edits: the captions need the room with the desktop fonts.
+    place(RBNip, 16, 16, 117, 25);
     place(ENip, 135, 17, 121, 22);
     place(ERegon, 135, 57, 121, 22);
-    place(RBRegon, 16, 56, 105, 25);
+    place(RBRegon, 16, 56, 117, 25);
     place(EBankAccount, 135, 97, 218, 22);
-    place(RBBankAccount, 16, 96, 105, 25);
+    place(RBBankAccount, 16, 96, 117, 25);
     place(Bevel1, 16, 184, 337, 2);
     place(BCancel, 263, 205, 90, 26);
     place(BCheck, 161, 205, 90, 26);
     place(ReportingDateFrame, 135, 144, 124, 24);
-    place(LReportingDate, 16, 147, 105, 21);
+    place(LReportingDate, 16, 147, 117, 21);
     setTabOrder(RBNip, ENip);
     setTabOrder(ENip, ERegon);
     setTabOrder(ERegon, RBRegon);

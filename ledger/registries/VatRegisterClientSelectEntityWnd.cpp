@@ -43,8 +43,11 @@ TVatRegisterClientSelectEntityWnd::TVatRegisterClientSelectEntityWnd(QWidget* pa
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView->setAllColumnsShowFocus(true);
     ListView->setHeaderLabels({u"Nazwa"_s, u"NIP"_s, u"REGON"_s, u"Adres"_s});
+    // Grid lines; a style sheet for the items must paint the selection itself.
     ListView->setStyleSheet(u"QTreeView::item { border-right: 1px solid #d0d0d0;"
-                            " border-bottom: 1px solid #d0d0d0; }"_s);
+                            " border-bottom: 1px solid #d0d0d0; }"
+                            " QTreeView::item:selected { background: palette(highlight);"
+                            " color: palette(highlighted-text); }"_s);
     QPalette navy = ListView->palette();
     navy.setColor(QPalette::Text, QColor(0, 0, 128));
     // The selection stays visible when the list loses the focus.

@@ -93,6 +93,7 @@ TViesClientReportWnd::TViesClientReportWnd(UiServices& ui, PrintingServices& pri
         grid->addWidget(r.Label, i, 0);
         grid->addWidget(r.Value, i, 1);
     }
+    grid->setRowStretch(int(std::size(rows)), 1);
 
     auto* buttons = new QHBoxLayout(Panel1);
     buttons->setContentsMargins(16, 10, 16, 12);

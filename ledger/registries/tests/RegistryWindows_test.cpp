@@ -43,6 +43,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -381,6 +384,18 @@ TVatRegisterReport ThreeTaxpayers()
         e.WorkingAddress = QString::fromUtf16(r.Working);
         e.StatusVat = r.Status;
     }
+    TVatRegisterEntity& first = *report.Entities.GetItem(0);
+    json_t* accounts =
+        json_pack("[ss]", "90249000050247256316596736", "29105000997603123456789123");
+    first.AccountNumbers->LoadFromJson(accounts);
+    json_decref(accounts);
+    json_t* persons = json_loads(R"([{"firstName":"Jan","lastName":"Żółć","nip":"1234563218"},)"
+                                 R"({"companyName":"Wspólnik <S.A.> & Syn"}])",
+                                 0, nullptr);
+    first.Representatives->LoadFromJson(persons);
+    first.Partners->LoadFromJson(persons);
+    json_decref(persons);
+    first.RegistrationLegalDate = EncodeDate(2019, 5, 10);
     return report;
 }
 
@@ -512,6 +527,20 @@ TEST_F(WhiteListReportWindows, FullReportPageIsPrivateAndGoesWithTheWindow)
     FUi.AnswerModal(Act([&](QDialog&) {
         FFull.resize(834, 601);
         SaveScreenshot(FFull, u"VatRegisterClientFullReportWnd"_s);
+        // The page's table widths, which the browser control does not read from its style.
+        std::vector<std::pair<qreal, qreal>> widths;
+        for (QTextFrame* f : FFull.HtmlFrame->WebBrowser->document()->rootFrame()->childFrames())
+            if (auto* table = qobject_cast<QTextTable*>(f)) {
+                const QTextTableFormat format = table->format();
+                EXPECT_EQ(format.width().rawValue(), 100);
+                EXPECT_TRUE(format.borderCollapse());
+                widths.emplace_back(format.columnWidthConstraints().value(0).rawValue(),
+                                    format.columnWidthConstraints().value(1).rawValue());
+            }
+        const std::pair<qreal, qreal> main{55, 45};
+        const std::pair<qreal, qreal> person{30, 70};
+        // The taxpayer, the virtual accounts, two representatives, two partners, the request.
+        EXPECT_EQ(widths, (std::vector{main, main, person, person, person, person, main}));
         second = FFull.HtmlFileName();
         FPrinting.PreviewResult = 1;
         FFull.popPrint->trigger();
