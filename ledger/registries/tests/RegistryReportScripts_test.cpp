@@ -14,7 +14,9 @@
 #include "PdfParams.h"
 #include "ScriptedUi.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -65,6 +67,11 @@ QString RenderedText(const TScriptLines& markup, const QString& pdf)
     InitPDFParamsFromPrinter(params);
     if (!output.SaveDocumentToPDF(markup, pdf, params, false))
         return {};
+    // Kept beside the window pictures for a look by eye.
+    const QString pictures = QStringLiteral(LG_BINARY_DIR "/screenshots");
+    QDir().mkpath(pictures);
+    QFile::remove(pictures + u'/' + QFileInfo(pdf).fileName());
+    QFile::copy(pdf, pictures + u'/' + QFileInfo(pdf).fileName());
     QProcess p;
     p.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
     p.waitForFinished(60000);

@@ -10,6 +10,8 @@
 #include "ViesClientRequestWnd.h"
 
 #include "CalendarWnd.h"
+#include "Customer.h"
+#include "CustomerFrame.h"
 #include "DateTime.h"
 #include "DocumentOutput.h"
 #include "GuiLingo.h"
@@ -38,6 +40,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -751,6 +754,40 @@ TEST_F(RegistryLookupsEndToEnd, ViesChecksFillTheContractor)
     const QString text = PdfText(printed);
     EXPECT_TRUE(text.contains(u"Nazwa podmiotu: Société Générale & Cie"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Id zapytania: WAPIAAAAXyZ123"_s));
+}
+
+TEST_F(RegistryLookupsEndToEnd, ContractorFrameTakesTheCheckedTrader)
+{
+    TrustVies();
+    Lgdataspace::TCustomer customer;
+    TCustomerFrame frame;
+    frame.FCustomer = &customer;
+    frame.LoadFromObject();
+    InstallRegistryLookups(&FWindows);
+    frame.SetEnabled(true);
+    EXPECT_TRUE(frame.popVies->isEnabled());
+    EXPECT_TRUE(frame.popVatRegister->isEnabled());
+
+    frame.ENIP->setText(u"PL 526-025-02-74"_s);
+    FUi.AnswerModal(Act([&](QDialog&) {
+        EXPECT_EQ(FWindows.VatRegisterClientRequestWnd->ENip->text(), u"5260250274"_s);
+        FWindows.VatRegisterClientRequestWnd->BCancel->click();
+    }));
+    frame.popVatRegister->trigger();
+
+    frame.ENIP->setText(u"DE123456789"_s);
+    FUi.AnswerModal(Act([&](QDialog&) {
+        EXPECT_EQ(FWindows.ViesClientRequestWnd->GetCountryCode(), u"DE"_s);
+        EXPECT_EQ(FWindows.ViesClientRequestWnd->GetVatNumber(), u"123456789"_s);
+        FWindows.ViesClientRequestWnd->BCheck->click();
+    }));
+    FUi.AnswerModal(Click<TViesClientReportWnd>(&TViesClientReportWnd::BSelect));
+    frame.popVies->trigger();
+    InstallRegistryLookups(nullptr);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    EXPECT_EQ(frame.EName->text(), u"Müller & Söhne <GmbH>"_s);
+    EXPECT_EQ(frame.MAddress->toPlainText(), u"Hauptstraße 1\n10115 Berlin"_s);
+    EXPECT_EQ(frame.ENIP->text(), u"DE123456789"_s);
 }
 
 } // namespace
