@@ -252,7 +252,7 @@ TEST_F(RegistryWindowsTest, ViesReportShowsTheAnswerAndItsSource)
     EXPECT_TRUE(shown.endsWith(u".xml"_s));
     EXPECT_FALSE(QFile::exists(shown));
     FUi.AnswerModal([&](QDialog&) -> int { throw Exception(u"preview failed"_s); });
-    EXPECT_THROW(wnd.popShowSource->trigger(), Exception);
+    EXPECT_THROW(wnd.popShowSourceClick(), Exception);
     EXPECT_FALSE(QFile::exists(preview.FileName));
 
     // Saving the source: proposed name, written unchanged with its line end.
