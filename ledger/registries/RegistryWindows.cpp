@@ -176,9 +176,24 @@ bool RegistryWindows::ShowViesLookup(ViesLookup& lookup, QWidget* parent)
     return true;
 }
 
-void InstallProgramRegistryLookups()
+namespace {
+
+std::unique_ptr<RegistryWindows>& ProgramWindows()
 {
     static std::unique_ptr<RegistryWindows> windows;
+    return windows;
+}
+
+} // namespace
+
+RegistryWindows* ProgramRegistryWindows()
+{
+    return ProgramWindows().get();
+}
+
+void InstallProgramRegistryLookups()
+{
+    std::unique_ptr<RegistryWindows>& windows = ProgramWindows();
     windows = std::make_unique<RegistryWindows>(ShellUi(), ProgramPrinting(), ProgramCalendar(),
                                                 GetDatabaseClient());
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -191,6 +206,6 @@ void InstallProgramRegistryLookups()
     InstallRegistryLookups(windows.get());
     AtProgramWindowsRelease([] {
         InstallRegistryLookups(nullptr);
-        windows.reset();
+        ProgramWindows().reset();
     });
 }

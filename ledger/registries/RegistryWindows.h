@@ -48,3 +48,5 @@ private:
 // The program's windows with the active language's texts, installed as the look-ups until the
 // program releases its windows.
 void InstallProgramRegistryLookups();
+// Null before InstallProgramRegistryLookups and after the release.
+RegistryWindows* ProgramRegistryWindows();

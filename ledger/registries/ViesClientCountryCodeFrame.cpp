@@ -11,6 +11,7 @@ TViesClientCountryCodeFrame::TViesClientCountryCodeFrame(QWidget* parent)
     EmptyText = u"---"_s;
     SetDropDownCount(32);
     Reload(false);
+    SetValue(0); // "---" until a country is chosen
 }
 
 void TViesClientCountryCodeFrame::FillOptions()
