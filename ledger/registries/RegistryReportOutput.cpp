@@ -3,6 +3,7 @@
 #include "PdfParams.h"
 #include "PrintingServices.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -26,10 +27,24 @@ void PopUpAtButton(QMenu& menu, QWidget& button)
     menu.popup(button.mapToGlobal(QPoint(0, 0)));
 }
 
-void MakeReportField(QWidget& edit)
+void MakeWhitePanel(QWidget& panel)
 {
-    if (auto* line = qobject_cast<QLineEdit*>(&edit)) {
-        line->setReadOnly(true);
-        line->setFrame(false);
-    }
+    panel.setAutoFillBackground(true);
+    QPalette white = panel.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Base, Qt::white);
+    panel.setPalette(white);
+}
+
+void MakeReportField(QLineEdit& edit)
+{
+    edit.setReadOnly(true);
+    edit.setFrame(false);
+}
+
+QAction* AddMenuAction(QMenu& menu, const QString& name, const QString& text)
+{
+    QAction* action = menu.addAction(text);
+    action->setObjectName(name);
+    return action;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 
 class PrintingServices;
+class QAction;
+class QLineEdit;
 class QMenu;
 class QWidget;
 class TStringList;
@@ -16,5 +18,9 @@ void SaveReportToPdf(PrintingServices& printing, const TStringList& script,
 void PreviewAndPrintReport(PrintingServices& printing, const TStringList& script);
 // Pops the menu up with its top-left corner at the button's.
 void PopUpAtButton(QMenu& menu, QWidget& button);
+// The white panel the report windows show their fields on.
+void MakeWhitePanel(QWidget& panel);
 // The read-only, borderless edits of the report windows.
-void MakeReportField(QWidget& edit);
+void MakeReportField(QLineEdit& edit);
+// A named entry of a report window's menu.
+QAction* AddMenuAction(QMenu& menu, const QString& name, const QString& text);

@@ -71,15 +71,6 @@ QToolButton* NewMenuButton(QWidget* parent, QMenu* menu)
 
 } // namespace VatRegisterReportWindows
 
-namespace {
-
-QAction* NewAction(QMenu* menu, const QString& name, const QString& text)
-{
-    return Named(menu->addAction(text), name);
-}
-
-} // namespace
-
 TVatRegisterClientBasicReportWnd::TVatRegisterClientBasicReportWnd(
     UiServices& ui, PrintingServices& printing, TVatRegisterClientFullReportWnd& fullReport,
     QWidget* parent)
@@ -91,11 +82,7 @@ TVatRegisterClientBasicReportWnd::TVatRegisterClientBasicReportWnd(
     setFixedSize(610, 457);
     Panel2 = NewNamed<QWidget>(u"Panel2"_s, this);
     Panel2->setGeometry(0, 0, 610, 457 - 59);
-    Panel2->setAutoFillBackground(true);
-    QPalette white = Panel2->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::Base, Qt::white);
-    Panel2->setPalette(white);
+    MakeWhitePanel(*Panel2);
     QFont courier(u"Courier New"_s);
     courier.setPointSize(10);
 
@@ -150,10 +137,10 @@ TVatRegisterClientBasicReportWnd::TVatRegisterClientBasicReportWnd(
     Panel1 = NewNamed<QWidget>(u"Panel1"_s, this);
     Panel1->setGeometry(0, 457 - 59, 610, 59);
     PopupMenu = NewNamed<QMenu>(u"PopupMenu"_s, this);
-    popSaveToPdf = NewAction(PopupMenu, u"popSaveToPdf"_s, u"Raport skrócony do PDF..."_s);
-    popPrint = NewAction(PopupMenu, u"popPrint"_s, u"Drukuj raport skrócony..."_s);
+    popSaveToPdf = AddMenuAction(*PopupMenu, u"popSaveToPdf"_s, u"Raport skrócony do PDF..."_s);
+    popPrint = AddMenuAction(*PopupMenu, u"popPrint"_s, u"Drukuj raport skrócony..."_s);
     Named(PopupMenu->addSeparator(), u"N1"_s);
-    popPrinter = NewAction(PopupMenu, u"popPrinter"_s, u"Drukarka..."_s);
+    popPrinter = AddMenuAction(*PopupMenu, u"popPrinter"_s, u"Drukarka..."_s);
     BFullReport = NamedButton(Panel1, u"BFullReport"_s, u"Pełny raport..."_s);
     BMenu = VatRegisterReportWindows::NewMenuButton(Panel1, PopupMenu);
     BClose = NamedButton(Panel1, u"BClose"_s, u"Zamknij"_s);

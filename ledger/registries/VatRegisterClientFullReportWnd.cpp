@@ -75,10 +75,10 @@ TVatRegisterClientFullReportWnd::TVatRegisterClientFullReportWnd(UiServices& ui,
     Panel1 = NewNamed<QWidget>(u"Panel1"_s, this);
     Panel1->setFixedHeight(46);
     PopupMenu = NewNamed<QMenu>(u"PopupMenu"_s, this);
-    popSaveToPdf = Named(PopupMenu->addAction(u"Raport do PDF..."_s), u"popSaveToPdf"_s);
-    popPrint = Named(PopupMenu->addAction(u"Drukuj raport..."_s), u"popPrint"_s);
+    popSaveToPdf = AddMenuAction(*PopupMenu, u"popSaveToPdf"_s, u"Raport do PDF..."_s);
+    popPrint = AddMenuAction(*PopupMenu, u"popPrint"_s, u"Drukuj raport..."_s);
     Named(PopupMenu->addSeparator(), u"N1"_s);
-    popPrinter = Named(PopupMenu->addAction(u"Drukarka..."_s), u"popPrinter"_s);
+    popPrinter = AddMenuAction(*PopupMenu, u"popPrinter"_s, u"Drukarka..."_s);
     BMenu = VatRegisterReportWindows::NewMenuButton(Panel1, PopupMenu);
     BClose = NamedButton(Panel1, u"BClose"_s, u"Zamknij"_s);
     BMenu->setFixedSize(97, 26);

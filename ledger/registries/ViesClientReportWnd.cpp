@@ -23,16 +23,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QAction* NewAction(QMenu* menu, const QString& name, const QString& text)
-{
-    auto* action = Named(menu->addAction(text), name);
-    return action;
-}
-
-} // namespace
-
 TViesClientReportWnd::TViesClientReportWnd(UiServices& ui, PrintingServices& printing,
                                            TXmlPreviewWnd& xmlPreview, QWidget* parent)
     : TBaseForm(parent), FUi(ui), FPrinting(printing), FXmlPreview(xmlPreview)
@@ -45,10 +35,7 @@ TViesClientReportWnd::TViesClientReportWnd(UiServices& ui, PrintingServices& pri
     BClose = NamedButton(Panel1, u"BClose"_s, u"Zamknij"_s);
     BMenu = NamedButton(Panel1, u"BMenu"_s, u"Menu"_s);
     Panel2 = NewNamed<QWidget>(u"Panel2"_s, this);
-    Panel2->setAutoFillBackground(true);
-    QPalette white = Panel2->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Panel2->setPalette(white);
+    MakeWhitePanel(*Panel2);
 
     struct Row
     {
@@ -108,13 +95,13 @@ TViesClientReportWnd::TViesClientReportWnd(UiServices& ui, PrintingServices& pri
     layout->addWidget(Panel1);
 
     PopupMenu = NewNamed<QMenu>(u"PopupMenu"_s, this);
-    popShowSource = NewAction(PopupMenu, u"popShowSource"_s, u"Pokaż źródło..."_s);
-    popSaveSource = NewAction(PopupMenu, u"popSaveSource"_s, u"Zapisz źródło..."_s);
+    popShowSource = AddMenuAction(*PopupMenu, u"popShowSource"_s, u"Pokaż źródło..."_s);
+    popSaveSource = AddMenuAction(*PopupMenu, u"popSaveSource"_s, u"Zapisz źródło..."_s);
     Named(PopupMenu->addSeparator(), u"N1"_s);
-    popSaveToPdf = NewAction(PopupMenu, u"popSaveToPdf"_s, u"Raport PDF..."_s);
+    popSaveToPdf = AddMenuAction(*PopupMenu, u"popSaveToPdf"_s, u"Raport PDF..."_s);
     Named(PopupMenu->addSeparator(), u"N2"_s);
-    popPrint = NewAction(PopupMenu, u"popPrint"_s, u"Drukuj raport..."_s);
-    popPrinter = NewAction(PopupMenu, u"popPrinter"_s, u"Drukarka..."_s);
+    popPrint = AddMenuAction(*PopupMenu, u"popPrint"_s, u"Drukuj raport..."_s);
+    popPrinter = AddMenuAction(*PopupMenu, u"popPrinter"_s, u"Drukarka..."_s);
 
     connect(BSelect, &QPushButton::clicked, this, &TViesClientReportWnd::BSelectClick);
     connect(BClose, &QPushButton::clicked, this, &TViesClientReportWnd::BCloseClick);
