@@ -22,11 +22,14 @@
 #include "ProgramActions.h"
 #include "ReceiptWnd.h"
 #include "RecordsWindows.h"
+#include "RegistryWindows.h"
 #include "UiServices.h"
 #include "Vat7Command.h"
 #include "Vat7CreateForm.h"
 #include "Vat7Declarations.h"
 #include "Vat7Form.h"
+#include "VatRegisterClientRequestWnd.h"
+#include "ViesClientRequestWnd.h"
 #include "WindowPictures.h"
 #include "XDI.h"
 #include "ZUSForm.h"
@@ -101,6 +104,12 @@ bool CaptureFeatureWindows(const QString& folder, const QDate& today)
         }
         vat7.hide();
         vat7.ReleaseDeclaration();
+    }
+    if (RegistryWindows* registries = ProgramRegistryWindows()) {
+        saved &= SaveWindowPicture(*registries->VatRegisterClientRequestWnd, folder,
+                                   u"registries-VatRegisterClientRequestWnd"_s);
+        saved &= SaveWindowPicture(*registries->ViesClientRequestWnd, folder,
+                                   u"registries-ViesClientRequestWnd"_s);
     }
     return saved;
 }

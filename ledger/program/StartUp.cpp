@@ -23,6 +23,7 @@
 #include "MultiStorage.h"
 #include "ObjectFactory.h"
 #include "ProgramServices.h"
+#include "RegistryWindows.h"
 #include "RendererBinding.h"
 #include "ShellServices.h"
 #include "TextcodecUnit.h"
@@ -213,6 +214,7 @@ bool InitializeApplication(bool full)
         InstallDataPath();
         OnKsef2SettingsChanged = [](bool silent) { SaveSettings(silent); };
         InstallProgramSignaturePrompts(std::make_unique<Ksef2SignaturePrompts>(ShellUi()));
+        InstallProgramRegistryLookups();
     }
     LoadSettings();
     if (full)

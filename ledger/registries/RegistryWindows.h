@@ -1,0 +1,52 @@
+#pragma once
+
+#include "RegistryChecks.h"
+#include "RegistryLookups.h"
+
+#include <memory>
+
+class PrintingServices;
+class TCalendarWnd;
+class TDatabaseClient;
+class TVatRegisterClientBasicReportWnd;
+class TVatRegisterClientFullReportWnd;
+class TVatRegisterClientRequestWnd;
+class TVatRegisterClientSelectEntityWnd;
+class TViesClientReportWnd;
+class TViesClientRequestWnd;
+class TXmlPreviewWnd;
+class UiServices;
+
+// The white-list and VIES windows, made once and reused, and the contractor frame's look-ups
+// over the shell's check loops: each look-up sends its questions through the database client
+// and shows the windows as pop-ups of the window that asked.
+class RegistryWindows final : public RegistryLookups
+{
+public:
+    // Everything is lent and must outlive this object.
+    RegistryWindows(UiServices& ui, PrintingServices& printing, TCalendarWnd& calendar,
+                    TDatabaseClient& client);
+    ~RegistryWindows() override;
+
+    void ShowVatRegisterLookup(const QString& taxId, QWidget* parent) override;
+    bool ShowViesLookup(ViesLookup& lookup, QWidget* parent) override;
+
+    // The windows in the order they are shown.
+    std::unique_ptr<TVatRegisterClientRequestWnd> VatRegisterClientRequestWnd;
+    std::unique_ptr<TVatRegisterClientSelectEntityWnd> VatRegisterClientSelectEntityWnd;
+    std::unique_ptr<TVatRegisterClientFullReportWnd> VatRegisterClientFullReportWnd;
+    std::unique_ptr<TVatRegisterClientBasicReportWnd> VatRegisterClientBasicReportWnd;
+    std::unique_ptr<TViesClientRequestWnd> ViesClientRequestWnd;
+    std::unique_ptr<TXmlPreviewWnd> XmlPreviewWnd;
+    std::unique_ptr<TViesClientReportWnd> ViesClientReportWnd;
+
+private:
+    UiServices& FUi;
+    TDatabaseClient& FClient;
+};
+
+// The program's windows with the active language's texts, installed as the look-ups until the
+// program releases its windows.
+void InstallProgramRegistryLookups();
+// Null before InstallProgramRegistryLookups and after the release.
+RegistryWindows* ProgramRegistryWindows();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "VatRegisterReportWriter.h"
+
+namespace Vatregisterclient {
+class TVatRegisterEntity;
+struct TVatRegisterReport;
+} // namespace Vatregisterclient
+
+// The white-list report of the selected taxpayer, basic or full, as an HTML page (UTF-8 lines)
+// for the full report window.
+class TVatRegisterClientHtmlReportScript : private VatRegisterReportWriter
+{
+public:
+    bool FFullReport = false;
+    // Not owned; set before Make.
+    const Vatregisterclient::TVatRegisterReport* FReport = nullptr;
+
+    // Appends the page to output; appends nothing when no taxpayer of the report is selected.
+    void Make(TScriptLines& output);
+    const Vatregisterclient::TVatRegisterEntity* GetSelectedEntity() const;
+
+private:
+    void AddRow(const QString& caption, const QString& value, std::uint8_t flags) override;
+    void BeginTable() override;
+    void EndTable() override;
+    void AddPersons(const Vatregisterclient::TVatRegisterEntityPersonsList& persons,
+                    const QString& heading, const char* section) override;
+    void AddHeading(const QString& text) override;
+    void AddAccountNumbers(const QStringList& numbers) override;
+    TScriptLines& Output() override { return *FOutput; }
+
+    TScriptLines* FOutput = nullptr;
+};
