@@ -303,9 +303,14 @@ def head(f):
     f.y += FIELD + 0.75
     basis = v['basis_q'] if f.q else v['basis_m']
     filer = v['filer_q'] if f.q else v['filer_m']
+    # Both period kinds keep the room of the longer text, so that nothing below moves.
+    lines = max(len(v['basis_m'] + v['filer_m']), len(v['basis_q'] + v['filer_q']))
     f.start_background()
-    f.y += 0.5
-    f.small(basis + filer + v['term'])
+    top = f.y + 0.5
+    f.y = top
+    f.small(basis + filer)
+    f.y = top + lines * SMALL_LINE
+    f.small(v['term'])
     f.y += 0.25
     f.end_background()
 
@@ -629,7 +634,7 @@ CORR_89B1 = 'Korekta podatku naliczonego, o której mowa w art. 89b ust. 1 ustaw
 CORR_89B4 = 'Korekta podatku naliczonego, o której mowa w art. 89b ust. 4 ustawy'
 
 
-def e_rows(first, output_total, input_total, vat_account):
+def e_rows(first, output_total, input_total, vat_account, surplus_from_zero=True):
     n = first
     rows = [
         single('Kwota wydatkowana na zakup kas rejestrujących, do odliczenia w danym okresie '
@@ -640,9 +645,10 @@ def e_rows(first, output_total, input_total, vat_account):
                    output_total, input_total, output_total, input_total, n, n + 1), n + 2),
         single('Kwota wydatkowana na zakup kas rejestrujących, przysługująca do zwrotu w danym '
                'okresie rozliczeniowym', n + 3),
-        single('Nadwyżka podatku naliczonego nad należnym (jeżeli poz. %d – poz. %d ≥ 0: poz. %d – '
+        single('Nadwyżka podatku naliczonego nad należnym (jeżeli poz. %d – poz. %d %s 0: poz. %d – '
                'poz. %d + poz. %d, w przeciwnym razie 0)' % (
-                   input_total, output_total, input_total, output_total, n + 3), n + 4),
+                   input_total, output_total, '≥' if surplus_from_zero else '>', input_total,
+                   output_total, n + 3), n + 4),
         single('Kwota do zwrotu na rachunek bankowy wskazany przez podatnika', n + 5),
     ]
     n += 6
@@ -689,7 +695,7 @@ VERSIONS = [
             d1=[carried(37), single('Kwota podatku naliczonego z tytułu spisu z natury, o którym '
                                     'mowa w art. 113 ust. 5 ustawy', 38)],
             d2=d2(39), d3=d3(43, CORRECTIONS, [37, 38, 40, 42, 43, 44]),
-            e=e_rows(46, 36, 45, False), f_first=56, f_89b=60, g_first=61,
+            e=e_rows(46, 36, 45, False, surplus_from_zero=False), f_first=56, f_89b=60, g_first=61,
             h_first=65, h_title=H_OLDEST,
             h_note='Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o '
                    'odpowiedzialności za podanie danych niezgodnych z rzeczywistością.',

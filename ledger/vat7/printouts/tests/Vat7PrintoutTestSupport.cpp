@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,8 @@ double Day(int y, int m, int d)
 QString ScratchFile(const QString& name)
 {
     static QTemporaryDir dir;
+    if (!qEnvironmentVariableIsEmpty("LG_KEEP"))
+        return qEnvironmentVariable("LG_KEEP") + u'/' + name;
     return dir.filePath(name);
 }
 
@@ -161,4 +164,81 @@ int PdfPageCount(const QString& pdfFile)
     const auto m =
         QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(RunTool(u"pdfinfo"_s, {pdfFile}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+std::vector<PdfWord> PdfWords(const QString& pdfFile)
+{
+    constexpr double kMmPerPoint = 25.4 / 72;
+    QXmlStreamReader xml(RunTool(u"pdftotext"_s, {u"-bbox"_s, pdfFile, u"-"_s}));
+    std::vector<PdfWord> words;
+    int page = -1;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"page") {
+            ++page;
+        } else if (xml.name() == u"word") {
+            const auto at = [&](const char* name) {
+                return xml.attributes().value(QLatin1StringView(name)).toDouble() * kMmPerPoint;
+            };
+            PdfWord word{{page, at("xMin"), at("yMin"), at("xMax"), at("yMax")}, {}};
+            word.Text = xml.readElementText();
+            words.push_back(std::move(word));
+        }
+    }
+    return words;
+}
+
+QMap<QString, PageRect> FieldBoxes(const TScriptLines& form, double pageWidthMm)
+{
+    static const QRegularExpression formBox(uR"(<div width="174mm" height="([0-9.]+)mm")"_s);
+    static const QRegularExpression fieldBox(
+        uR"re(<div class="(?:editablefld|fixedfld)" left="([0-9.]+)mm" top="([0-9.]+)mm" )re"
+        uR"re(width="([0-9.]+)mm"(?: height="([0-9.]+)mm")?>)re"_s);
+    static const QRegularExpression placeholder(u"#[0-9.]+#"_s);
+    QMap<QString, PageRect> boxes;
+    int page = 0;
+    double left = 0;
+    double top = 0;
+    PageRect box;
+    for (const QByteArray& bytes : form) {
+        const QString line = QString::fromUtf8(bytes);
+        if (const auto m = formBox.match(line); m.hasMatch()) {
+            left = (pageWidthMm - 174) / 2;
+            top = (297 - m.captured(1).toDouble()) / 2;
+        }
+        if (const auto m = fieldBox.match(line); m.hasMatch()) {
+            const double height = m.captured(4).isEmpty() ? 7.75 : m.captured(4).toDouble();
+            box = {page, left + m.captured(1).toDouble(), top + m.captured(2).toDouble(),
+                   left + m.captured(1).toDouble() + m.captured(3).toDouble(),
+                   top + m.captured(2).toDouble() + height};
+        }
+        if (const auto m = placeholder.match(line); m.hasMatch())
+            boxes.insert(m.captured(), box);
+        if (line.contains(u"<pagebreak"_s))
+            ++page;
+    }
+    return boxes;
+}
+
+bool PrintedInside(const std::vector<PdfWord>& words, const QString& text, const PageRect& box)
+{
+    constexpr double kSlack = 0.3;
+    const QStringList parts =
+        text.split(QRegularExpression(u"[\\s\\x{A0}]+"_s), Qt::SkipEmptyParts);
+    const auto inside = [&](const PageRect& r) {
+        return r.Page == box.Page && r.Left >= box.Left - kSlack && r.Right <= box.Right + kSlack &&
+               r.Top >= box.Top - kSlack && r.Bottom <= box.Bottom + kSlack;
+    };
+    for (std::size_t i = 0; i + parts.size() <= words.size(); ++i) {
+        bool match = true;
+        for (qsizetype k = 0; match && k < parts.size(); ++k) {
+            const PdfWord& w = words[i + std::size_t(k)];
+            match = w.Text == parts[k] && inside(w.Place) &&
+                    std::abs(w.Place.Top - words[i].Place.Top) < 0.5;
+        }
+        if (match && !parts.isEmpty())
+            return true;
+    }
+    return false;
 }

@@ -32,4 +32,23 @@ QString XmllintErrors(const TScriptLines& markup);
 // break spaces read as spaces).
 QString RenderToPdfText(const TScriptLines& markup, const QString& pdfFile);
 int PdfPageCount(const QString& pdfFile);
+
+// A rectangle on a page, in millimetres from the page's top left corner; pages from 0.
+struct PageRect
+{
+    int Page = 0;
+    double Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+struct PdfWord
+{
+    PageRect Place;
+    QString Text;
+};
+// The words of a PDF file with their places (pdftotext -bbox).
+std::vector<PdfWord> PdfWords(const QString& pdfFile);
+// The field box of every placeholder of a template as it lies on a page of the given width:
+// the form box centred on the A4 page.
+QMap<QString, PageRect> FieldBoxes(const TScriptLines& form, double pageWidthMm);
+// True when the words of text stand one after another on one line inside the rectangle.
+bool PrintedInside(const std::vector<PdfWord>& words, const QString& text, const PageRect& box);
 QString ScratchFile(const QString& name);
