@@ -157,13 +157,18 @@ void AppendVat7ClosingValues(const Vat7Declaration& declaration, int firstClosin
             break;
         }
         case Vat7FieldKind::Count: {
-            const std::uint32_t count =
-                static_cast<const TUnsignedIntegerProperty&>(property).GetValue();
-            QString cells;
-            if (vatZd && vatZd->GetValue())
-                cells = count > 9 ? QString::number(count) : u' ' + QString::number(count);
-            Add(values, CellKey(n, 1), cells.left(1).trimmed());
-            Add(values, CellKey(n, 2), Cell(cells, 1));
+            // Only with the VAT-ZD box marked; one digit stands in the second cell.
+            QString first;
+            QString second;
+            if (vatZd && vatZd->GetValue()) {
+                const std::uint32_t count =
+                    static_cast<const TUnsignedIntegerProperty&>(property).GetValue();
+                const QString digits = QString::number(count);
+                first = count > 9 ? digits.left(1) : QString();
+                second = count > 9 ? digits.mid(1, 1) : digits;
+            }
+            Add(values, CellKey(n, 1), first);
+            Add(values, CellKey(n, 2), second);
             break;
         }
         case Vat7FieldKind::FirstName:
