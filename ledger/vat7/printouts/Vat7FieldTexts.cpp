@@ -2,14 +2,14 @@
 
 #include "Vat7Declarations.h"
 
+#include "Codepage.h"
 #include "DateUtils.h"
+#include "InvoicingHelpers.h"
 #include "NumberUtils.h"
 #include "StringUtils.h"
 #include "TextTrim.h"
 
 #include "DateTime.h"
-
-#include <cstdlib>
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
@@ -50,14 +50,10 @@ void AddCells(std::vector<TDeclarationValue>& values, int number, const QString&
         Add(values, CellKey(number, i + 1), Cell(text, i));
 }
 
-// Only 0-9, A-Z and a-z, as the code-page filter keeps them (Polish letters go).
+// Only 0-9, A-Z and a-z are kept (Polish letters go).
 QString AlphanumericText(const QString& text)
 {
-    QString out;
-    for (const QChar c : text)
-        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
-            out += c;
-    return out;
+    return Cp1250ToUnicode(AlphanumericOnly(UnicodeToCp1250(text)));
 }
 
 QString TaxpayerName(const TCompany& company)
