@@ -9,7 +9,8 @@ one grid, so the monthly and the quarterly template of a version come from the s
 differ only in the form symbol, the period field, the legal basis, the filer and the page corner.
 Every field value is a placeholder "#key#" that the program fills. Files are UTF-8 without a
 byte-order mark, lines end in CR LF, the last line without one. With --check nothing is written:
-the exit code is 1 when a committed file differs from what the tables give.
+the exit code is 1 when a committed file differs from what the tables give. LG_LAYOUT_DEBUG=1
+prints where each page ends; a page that runs into its corner boxes stops the tool.
 """
 import os
 import sys
@@ -94,9 +95,10 @@ class Form:
     def add(self, line):
         self.lines.append(line)
 
-    def div(self, cls, left, top, width, text='', extra=''):
-        attrs = 'class="%s" left="%s" top="%s" width="%s"%s' % (cls, mm(left), mm(top), mm(width),
-                                                                extra)
+    def div(self, cls, left, top, width=None, text='', extra=''):
+        """A box of a style class; without a width it keeps the class's."""
+        size = '' if width is None else ' width="%s"' % mm(width)
+        attrs = 'class="%s" left="%s" top="%s"%s%s' % (cls, mm(left), mm(top), size, extra)
         if text:
             return '<div %s>%s</div>' % (attrs, esc(text))
         return '<div %s />' % attrs
@@ -144,7 +146,7 @@ class Form:
     def section(self, title, note=None, note_beside=False):
         self.end_background()
         self.y += 0.75
-        self.add(self.div('hr', 0, self.y, RIGHT).replace(' width="173mm"', ''))
+        self.add(self.div('hr', 0, self.y))
         self.add(self.div('h2', 1, self.y + 1.75, RIGHT - 2, title))
         if note and note_beside:
             self.add(self.div('smalltext', 78, self.y + 2.75, RIGHT - 79, note))
@@ -218,27 +220,21 @@ class Form:
             self.y += ROW
 
     def cells(self, number, count, x=3, seps=(), grey=False, left=0, width=None, caption=''):
-        """Digit cells at x with a pitch of 4 mm; seps after those cells get a 1 mm dash."""
-        parts = []
-        at = x
-        grid = ''
+        """Digit cells from x with a pitch of 4 mm, each its grid and its text 1 mm further in;
+        after the cells counted in seps a 1 mm dash stands in a 2 mm gap."""
         names = [str(number)] if count == 1 else ['%s.%d' % (number, i + 1) for i in range(count)]
-        positions = []
-        for i in range(count):
-            positions.append(at)
+        grid = ''
+        texts = []
+        at = x
+        for i, name in enumerate(names):
+            grid += '<div class="fillgrid" left="%s" />' % mm(at)
+            texts.append(('', self.text('fillgridtext', name, at + 1)))
             at += CELL
             if i + 1 in seps:
-                positions.append(-at - 0.5)
+                grid += '<div class="sep" left="%s" />' % mm(at + 0.5)
                 at += 2
-        for p in positions:
-            grid += ('<div class="sep" left="%s" />' % mm(-p) if p < 0 else
-                     '<div class="fillgrid" left="%s" />' % mm(p))
-        cells = [p for p in positions if p >= 0]
-        parts.append((grid, None))
-        for name, p in zip(names, cells):
-            parts.append(('', self.text('fillgridtext', name, p + 1)))
         self.field('fixedfld' if grey else 'editablefld', left, self.y, width,
-                   '%s. %s' % (number, caption), parts)
+                   '%s. %s' % (number, caption), [(grid, None)] + texts)
 
     # -- page frame --------------------------------------------------------------------------
     def begin_page(self):
@@ -253,7 +249,7 @@ class Form:
         for i, text in enumerate(self.v['notice']):
             self.add(self.div('toptext', notice_left, i * line, RIGHT - notice_left, text))
         self.y = max(5.5, len(self.v['notice']) * line + 0.4)
-        self.add(self.div('hr_top', 0, self.y, RIGHT).replace(' width="173mm"', ''))
+        self.add(self.div('hr_top', 0, self.y))
         self.y += 1.5
 
     def corner(self):
@@ -294,12 +290,13 @@ def head(f):
                 ' textalign="center"'))
     f.y += 5.5
     f.add(f.div('h2', 52, f.y + 2.5, 8, 'za'))
-    grey = f.q or v['oldest']
+    # The oldest form and every quarterly one print the period in grey boxes.
+    period_grey = f.q or v['oldest']
     if f.q:
-        f.cells(4, 1, x=7, left=62, width=20, grey=grey, caption='Kwartał')
+        f.cells(4, 1, x=7, left=62, width=20, grey=period_grey, caption='Kwartał')
     else:
-        f.cells(4, 2, x=7, left=62, width=20, grey=grey, caption='Miesiąc')
-    f.cells(5, 4, x=7, left=82, width=28, grey=grey, caption='Rok')
+        f.cells(4, 2, x=7, left=62, width=20, grey=period_grey, caption='Miesiąc')
+    f.cells(5, 4, x=7, left=82, width=28, grey=period_grey, caption='Rok')
     f.y += FIELD + 0.75
     basis = v['basis_q'] if f.q else v['basis_m']
     filer = v['filer_q'] if f.q else v['filer_m']
@@ -337,8 +334,12 @@ def section_b(f):
 
 
 def table(f, rows):
+    """Rows are the arguments of Form.row, or functions that place a row of their own."""
     for row in rows:
-        f.row(*row) if isinstance(row, tuple) else row(f)
+        if isinstance(row, tuple):
+            f.row(*row)
+        else:
+            row(f)
 
 
 def section_c(f):
