@@ -51,4 +51,5 @@ std::vector<PdfWord> PdfWords(const QString& pdfFile);
 QMap<QString, PageRect> FieldBoxes(const TScriptLines& form, double pageWidthMm);
 // True when the words of text stand one after another on one line inside the rectangle.
 bool PrintedInside(const std::vector<PdfWord>& words, const QString& text, const PageRect& box);
+// A file in a folder removed at exit, or in the folder LG_KEEP names, to look at the pages.
 QString ScratchFile(const QString& name);
