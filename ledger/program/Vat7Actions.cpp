@@ -4,9 +4,11 @@
 #include "MainActionHandlers.h"
 #include "Vat7Command.h"
 #include "Vat7Declarations.h"
+#include "Vat7Scripts.h"
 
 void RegisterVat7Actions()
 {
     Lgdataspace::RegisterVat7Classes();
+    RegisterVat7Printouts();
     RegisterMainActionHandler(u"AVat7", [](TLG1260VR26& w) { ExecuteProgramVat7(&w); });
 }

@@ -196,6 +196,8 @@ void Vat7Wnd::SaveAsPDF(bool saveFirst, bool reload, bool asGraphics, bool sign,
 
 void Vat7Wnd::RunPrinting(const std::function<void()>& action)
 {
+    // The forms are upright pages: portrait for this job, the printer's own setting after it.
+    const PrinterOrientationScope portrait(QPageLayout::Portrait);
     Printed = false;
     try {
         action();

@@ -7,6 +7,7 @@
 #include "Vat7OthersFrame.h"
 #include "Vat7PrintScripts.h"
 
+#include "AppPrinter.h"
 #include "AppSettings.h"
 #include "Book.h"
 #include "BookItem.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -200,6 +202,25 @@ TEST_F(Vat7Windows, SignatoryTextsStoreOnEachFormsTriggers)
         wnd.hide();
         wnd.ReleaseDeclaration();
     }
+}
+
+TEST_F(Vat7Windows, PrintsUprightAndLeavesThePrinterAsItWas)
+{
+    QPageLayout::Orientation whileMade = QPageLayout::Landscape;
+    SetVat7ScriptMaker(Vat7Version::V18, [&](const Vat7Declaration&, TStringList& markup) {
+        whileMade = ApplicationPrinter().pageLayout().orientation();
+        markup.AddStrings({u"VAT-7"_s});
+    });
+    ApplicationPrinter().setPageOrientation(QPageLayout::Landscape);
+    TVat7_v18Wnd wnd(FUi, FPrinting, FSignature, FCalendar, FSettings);
+    TVat7_v18 declaration;
+    Open(wnd, declaration);
+    FPrinting.PreviewResult = 2;
+    wnd.BPreview->click();
+    EXPECT_EQ(FPrinting.Calls, QStringList{u"preview"_s});
+    EXPECT_EQ(whileMade, QPageLayout::Portrait);
+    EXPECT_EQ(ApplicationPrinter().pageLayout().orientation(), QPageLayout::Landscape);
+    ApplicationPrinter().setPageOrientation(QPageLayout::Portrait);
 }
 
 TEST_F(Vat7Windows, ChecksPrintingAndTheSignatory)
