@@ -140,7 +140,7 @@ struct Vat7Form
 
     // The wording of the second check before printing ("podatku" or "podatkiem").
     const char* CheckTwoWording;
-    // The printout script of issue 45 that prints this form.
+    // The printout script that prints this form.
     const char* PrintScript;
 };
 
