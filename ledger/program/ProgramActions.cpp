@@ -1,5 +1,6 @@
 #include "ProgramActions.h"
 
+#include "AboutLgWnd.h"
 #include "AppSettingsWnd.h"
 #include "BookWindows.h"
 #include "BooksListWnd.h"
@@ -17,6 +18,15 @@
 #include <memory>
 
 namespace {
+
+void ShowAbout(TLG1260VR26& window)
+{
+    static std::unique_ptr<TAboutLgWnd> about;
+    // The program has no licence text of its own yet: the agreement button stays off.
+    TAboutLgWnd& wnd = ProgramWindow(about, window.Ui(), nullptr);
+    const TDynamicPopupScope popup(wnd, &window);
+    window.Ui().RunModal(wnd);
+}
 
 void OpenSettings(TLG1260VR26& window)
 {
@@ -88,6 +98,7 @@ EwBookItemWindows& ProgramEwBookItemWindows(UiServices& ui)
 void RegisterProgramActions()
 {
     RegisterMainActionHandler(u"ASettings", &OpenSettings);
+    RegisterMainActionHandler(u"AAbout", &ShowAbout);
     RegisterMainActionHandler(u"ABooks", [](TLG1260VR26& window) { OpenBooks(window, 1); });
     RegisterMainActionHandler(u"AEwBooks", [](TLG1260VR26& window) { OpenBooks(window, 2); });
     RegisterMainActionHandler(u"ABookItemTemplates", [](TLG1260VR26& window) {

@@ -1,15 +1,22 @@
 #include "RecordsActions.h"
 
+#include "BaseForm.h"
 #include "CashRegisterProgramWindows.h"
+#include "CsvWnd.h"
 #include "LG1260VR26.h"
+#include "LgDBStorage.h"
+#include "LgDataExchange.h"
 #include "MainActionHandlers.h"
 #include "NewReceiptWindows.h"
+#include "ObjectListBaseWnd.h"
+#include "ProgramServices.h"
 #include "ReceiptsListWnd.h"
 #include "RecordsWindows.h"
 #include "ShellServices.h"
 #include "XDI.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -34,10 +41,28 @@ void NewCostUpdateReceipt(TLG1260VR26& main, std::uint32_t kind)
         RefreshOpenList(CostUpdateReceiptsListWnd);
 }
 
+void ShowCsvExchange(TLG1260VR26& main)
+{
+    static std::unique_ptr<TCsvWnd> csv;
+    TCsvWnd& wnd = ProgramWindow(csv, ShellUi());
+    const Dbstorage::TLgDBStorage& storage = Dbstorage::LgDBStorage();
+    wnd.QueryCaption = [&storage](std::uint32_t id) { return storage.GetQueryAlias(id); };
+    wnd.ColumnCaption = [&storage](std::uint32_t id) { return storage.GetColumnAlias(id); };
+    // Imported contractors show at once in an open list.
+    wnd.OnImported = [] {
+        if (auto* list = dynamic_cast<TObjectListBaseWnd*>(CustomersListWnd))
+            list->RefreshList();
+    };
+    wnd.SetUtility(&Lgdataexchange::LgCsvExchangeUtility());
+    const TDynamicPopupScope popup(wnd, &main);
+    ShellUi().RunModal(wnd);
+}
+
 } // namespace
 
 void RegisterRecordsActions()
 {
+    RegisterMainActionHandler(u"AExchange", &ShowCsvExchange);
     RegisterMainActionHandler(u"ACustomers", [](TLG1260VR26&) { ShowCustomersList(); });
     RegisterMainActionHandler(u"ACashRegisters", [](TLG1260VR26&) { ShowCashRegistersList(); });
     RegisterMainActionHandler(u"AInternalReceiptsList",

@@ -1,17 +1,21 @@
 // The main window's actions that open the feature libraries' windows: enabled once the
 // libraries registered them, and each opens its window as the view mode demands.
+#include "AboutLgWnd.h"
 #include "AppSettings.h"
 #include "ApplicationWindows.h"
 #include "BasicDocument.h"
 #include "BooksListWnd.h"
 #include "CashRegisterProgramWindows.h"
 #include "CashRegistersListWnd.h"
+#include "CsvWnd.h"
 #include "CustomersListWnd.h"
 #include "EquipmentRecordForm.h"
 #include "FixedAssetsRecordForm.h"
 #include "HealthContribution.h"
 #include "HealthPrevPeriodForm.h"
 #include "LG1260VR26.h"
+#include "MainActionHandlers.h"
+#include "MainActions.h"
 #include "PayrollActions.h"
 #include "PayrollForm.h"
 #include "PayrollWindows.h"
@@ -30,8 +34,11 @@
 #include "XDI.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <functional>
@@ -225,6 +232,66 @@ TEST_F(FeatureActions, RecordsOpenModallyOverTheMainWindow)
     }
     // The pop-up link goes again once the window has closed.
     EXPECT_NE(PayrollWnd().parentWidget(), Window.get());
+}
+
+// Every command has its window, except those whose windows come with a later part of the
+// program: they stay off, and each says what it waits for.
+TEST_F(FeatureActions, ActionsStillOffWaitForTheirWindows)
+{
+    const struct
+    {
+        const char16_t* Action;
+        const char* WaitsFor;
+    } off[] = {
+        {u"AJpkV7", "the JPK_V7 creation windows"},
+        {u"AJpkVat", "the JPK_VAT creation windows"},
+        {u"AJpkPkpir", "the JPK_PKPIR creation windows"},
+        {u"AFtpFileStorage", "the remote storage windows"},
+        {u"ABackup", "the local backup window of the remote storage"},
+        {u"AEmailFileStorage", "the mailbox storage windows"},
+        {u"AGoogleFileStorage", "the cloud-drive storage windows"},
+        {u"ALicence", "a licence text of the project's own"},
+    };
+    const auto isOff = [&](QStringView action) {
+        for (const auto& row : off)
+            if (action == QStringView(row.Action))
+                return true;
+        return false;
+    };
+    for (const MainActionDef& def : MainActionDefs()) {
+        const QString name = QString::fromUtf16(def.Name);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(FindMainActionHandler(name) == nullptr, isOff(name));
+        EXPECT_EQ(Window->Action(name)->isEnabled(), !isOff(name));
+    }
+}
+
+// The about window: its own caption and the program's logo; no agreement to show yet.
+TEST_F(FeatureActions, AboutShowsTheProgramsOwnWindow)
+{
+    RunModal(u"AAbout"_s, [&](QDialog& d) {
+        auto* about = dynamic_cast<TAboutLgWnd*>(&d);
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(about->objectName(), u"AboutLgWnd"_s);
+        EXPECT_EQ(about->windowTitle(), u"O programie"_s);
+        EXPECT_FALSE(about->findChild<QLabel*>(u"Image1"_s)->pixmap().isNull());
+        EXPECT_FALSE(about->findChild<QPushButton*>(u"BLicence"_s)->isEnabled());
+        EXPECT_EQ(about->findChild<QPushButton*>(u"BHelp"_s)->text(), u"Pomoc"_s);
+        EXPECT_EQ(d.parentWidget(), Window.get());
+    });
+}
+
+// The data exchange offers the contractors under their caption, in both directions.
+TEST_F(FeatureActions, ExchangeOffersTheContractors)
+{
+    RunModal(u"AExchange"_s, [&](QDialog& d) {
+        auto* csv = dynamic_cast<TCsvWnd*>(&d);
+        ASSERT_NE(csv, nullptr);
+        csv->FormShow();
+        ASSERT_EQ(csv->CBDatabase->count(), 1);
+        EXPECT_EQ(csv->CBDatabase->itemText(0), u"Kontrahenci"_s);
+        EXPECT_EQ(csv->CBOperationType->count(), 2);
+    });
 }
 
 // The previous-period window offers the stored books of the asked year.

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "AboutWnd.h"
+
+// The main program's about window: the shared about window under its own name and caption.
+class TAboutLgWnd : public TAboutWnd
+{
+    Q_OBJECT
+public:
+    // licence: the agreement window; null while the program has no licence text.
+    TAboutLgWnd(UiServices& ui, TBaseForm* licence, QWidget* parent = nullptr);
+};
