@@ -145,7 +145,9 @@ TEST_F(FtpStorage, StoresRetrievesRestoresAndDeletesArchives)
     ASSERT_NE(created, nullptr);
     EXPECT_TRUE(static_cast<TFtpFile*>(created)->CreatedHere);
     EXPECT_EQ(created->Kind, akDatabase);
-    EXPECT_EQ(QFile(ServerFile(created->Name)).size(), database.size());
+    // Items live only until their directory is listed again.
+    const QString name = created->Name;
+    EXPECT_EQ(QFile(ServerFile(name)).size(), database.size());
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(),
               std::make_pair(std::int64_t(database.size()), std::int64_t(database.size())));
@@ -157,7 +159,7 @@ TEST_F(FtpStorage, StoresRetrievesRestoresAndDeletesArchives)
     };
     EXPECT_FALSE(FClient.StoreSettingsArchive(&created)); // no handler
     ASSERT_TRUE(FClient.Refresh());
-    auto* listed = static_cast<TRemoteFile*>(FClient.RootDirectory->FindByName(created->Name));
+    auto* listed = static_cast<TRemoteFile*>(FClient.RootDirectory->FindByName(name));
     ASSERT_NE(listed, nullptr);
     EXPECT_FALSE(static_cast<TFtpFile*>(listed)->CreatedHere);
     EXPECT_TRUE(FClient.RestoreArchive(listed));
@@ -176,8 +178,8 @@ TEST_F(FtpStorage, StoresRetrievesRestoresAndDeletesArchives)
     settings->Kind = akSettings;
     EXPECT_FALSE(FClient.RestoreArchive(settings));
 
-    EXPECT_TRUE(FClient.DeleteItem(listed));
-    EXPECT_FALSE(QFile::exists(ServerFile(created->Name)));
+    EXPECT_TRUE(FClient.DeleteItem(FClient.RootDirectory->FindByName(name)));
+    EXPECT_FALSE(QFile::exists(ServerFile(name)));
 }
 
 TEST_F(FtpStorage, AnAbortedUploadLeavesNoFileAndADownloadAbortPropagates)
