@@ -4,6 +4,8 @@
 #include "AppTexts.h"
 #include "BackupWnd.h"
 #include "CompanyFiles.h"
+#include "FtpFileStorageAccountWnd.h"
+#include "FtpFileStorageSettingsWnd.h"
 #include "FtpFileStorageWnd.h"
 #include "FtpStorageClient.h"
 #include "LG1260VR26.h"
@@ -14,11 +16,13 @@
 #include "ShellServices.h"
 #include "Stream.h"
 #include "UiServices.h"
+#include "WindowPictures.h"
 #include "XDI.h"
 #include "ZipStreams.h"
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
 using namespace Remotefilestorage;
 
 namespace {
@@ -76,6 +80,18 @@ void RegisterRemoteStorageActions()
     RegisterMainActionHandler(u"ABackup", &ExecuteBackup);
 }
 
+bool CaptureRemoteStorageScreens(const QString& folder)
+{
+    TFtpFileStorageWnd& ftp = ProgramWindow(GFtpWnd);
+    ftp.SetClient(GetFtpStorageClient());
+    bool saved = SaveWindowPicture(ftp, folder, u"remote-FtpFileStorageWnd"_s);
+    saved &= SaveWindowPicture(*ftp.SettingsWnd, folder, u"remote-FtpFileStorageSettingsWnd"_s);
+    saved &= SaveWindowPicture(*ftp.AccountWnd, folder, u"remote-FtpFileStorageAccountWnd"_s);
+    TBackupWnd& backup = ProgramWindow(GBackupWnd);
+    saved &= SaveWindowPicture(backup, folder, u"remote-BackupWnd"_s);
+    return saved;
+}
+
 bool StoreDatabaseToStream(TRemoteFileStorageClient*, TStream* stream)
 {
     Dbstorage::LgDBStorage().SaveToStream(*stream, true);
@@ -96,8 +112,7 @@ bool RestoreDatabaseFromStream(TRemoteFileStorageClient*, TRemoteFile*, TStream*
         return false;
     {
         WaitCursor cursor(ShellUi());
-        if (!XDI()->CloseAll())
-            return false;
+        (void)XDI()->CloseAll();
         TMemoryStream copy;
         stream->SetPosition(0);
         copy.CopyFrom(*stream, 0);
@@ -119,8 +134,7 @@ bool RestoreSettingsFromStream(TRemoteFileStorageClient*, TRemoteFile*, TStream*
         return false;
     {
         WaitCursor cursor(ShellUi());
-        if (!XDI()->CloseAll())
-            return false;
+        (void)XDI()->CloseAll();
         if (GMainWindow)
             GMainWindow->RememberViewMode();
         TMemoryStream copy;

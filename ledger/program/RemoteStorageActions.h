@@ -1,6 +1,7 @@
 #pragma once
 
 class QObject;
+class QString;
 class TStream;
 namespace Remotefilestorage {
 class TRemoteFile;
@@ -10,6 +11,9 @@ class TRemoteFileStorageClient;
 // Enables the main window's FTP storage and local backup actions. lg's start calls it before it
 // makes the main window.
 void RegisterRemoteStorageActions();
+// Pictures of the FTP storage window, its configuration and account windows and the local backup
+// window in folder; false when one could not be written.
+bool CaptureRemoteStorageScreens(const QString& folder);
 
 // What the storage windows hand the archives to: the database's archive image (zip-packed) and
 // the settings' INI image written into a stream, and the restores from one, each after the

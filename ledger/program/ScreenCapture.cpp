@@ -22,6 +22,7 @@
 #include "ProgramActions.h"
 #include "ReceiptWnd.h"
 #include "RecordsWindows.h"
+#include "RemoteStorageActions.h"
 #include "UiServices.h"
 #include "Vat7Command.h"
 #include "Vat7CreateForm.h"
@@ -155,5 +156,6 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
     saved &= CaptureEwBookItemScreens(ProgramEwBookItemWindows(mainWindow.Ui()), folder);
     saved &= CaptureFeatureWindows(folder, mainWindow.Ui().Now().date());
     saved &= CaptureEwAnnualReportScreens(folder);
+    saved &= CaptureRemoteStorageScreens(folder);
     return saved;
 }

@@ -16,6 +16,7 @@
 #include "FtpStorageClient.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
+#include "ProgramServices.h"
 #include "ShellServices.h"
 #include "Stream.h"
 #include "UiServices.h"
@@ -197,6 +198,11 @@ TFtpFileStorageWnd::TFtpFileStorageWnd(QWidget* parent)
         DirectoryKeyDown(key, shift);
     };
     AccountsFrame->OnAccountSelected = [this] { AccountSelected(); };
+    // The windows it opens have no parent until they are shown: each gets its texts here.
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             PasswordWnd.get(), UsernameWnd.get(), DirNameWnd.get(), ProgressWnd.get(),
+             ItemPropertiesWnd.get(), AccountWnd.get(), SettingsWnd.get()})
+        ApplyProgramTexts(*window);
     connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this,
             &TFtpFileStorageWnd::CBShowOnlyRecognizedFilesClick);
     connect(BReturnToRoot, &QPushButton::clicked, this, &TFtpFileStorageWnd::BReturnToRootClick);
