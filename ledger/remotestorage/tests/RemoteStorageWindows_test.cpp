@@ -552,6 +552,24 @@ TEST_F(FtpWindow, PromptsAbortsAndErrorsLeaveItUsable)
     EXPECT_TRUE(FWindow.ProgressWnd->isHidden());
     EXPECT_EQ(FClient.OnStoreProgress, nullptr);
 
+    // A download stopped by the user writes no local file and asks for none.
+    const QString archive = u"LG_120600_DAT_20260305140709_%1_001"_s.arg(FDatabase.size());
+    {
+        QFile big(FPeer->File(u"root/"_s + archive));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        big.write(FDatabase);
+    }
+    FWindow.ARefresh->trigger();
+    Select(archive);
+    const size_t asked = FUi.Questions().size();
+    FUi.AnswerMessage(kIdYes);
+    QTimer::singleShot(0, FWindow.ProgressWnd.get(),
+                       [this] { FWindow.ProgressWnd->BAbortClick(); });
+    FWindow.ASave->trigger();
+    ASSERT_EQ(FUi.Questions().size(), asked + 1);
+    EXPECT_EQ(FUi.Questions().back().Text, u"Na pewno przerwać pobieranie?"_s);
+    EXPECT_TRUE(QDir(FDir.Path()).entryList(QDir::Files).isEmpty());
+
     // A new directory; a name that would leave the directory is refused with a message.
     FUi.AnswerModal([](QDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), u"FtpFileStorageDirNameWnd"_s);
