@@ -233,6 +233,12 @@ void TFtpFileStorageWnd::showEvent(QShowEvent* event)
     RunGuarded([this] { FormShow(); });
 }
 
+void TFtpFileStorageWnd::resizeEvent(QResizeEvent* event)
+{
+    TRemoteFileStorageBaseWnd::resizeEvent(event);
+    UpdatePath(); // the ellipsis follows the label's width
+}
+
 void TFtpFileStorageWnd::FormShow()
 {
     Initializing = true;
@@ -278,7 +284,10 @@ void TFtpFileStorageWnd::UpdatePath()
     const TFtpAccount* account = FClient->Accounts.GetActiveFtpAccount();
     if (!account)
         return;
-    LPath->setText(FtpPathText(account->Host, account->Port, FClient->CurrentDirectory));
+    const QString path = FtpPathText(account->Host, account->Port, FClient->CurrentDirectory);
+    // A deep path keeps its start and loses its end to an ellipsis; the whole path is the hint.
+    LPath->setText(LPath->fontMetrics().elidedText(path, Qt::ElideRight, LPath->width()));
+    LPath->setToolTip(path);
 }
 
 void TFtpFileStorageWnd::ExecuteConnect()

@@ -129,6 +129,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool QueryValue(TBaseForm& window, QString& value);

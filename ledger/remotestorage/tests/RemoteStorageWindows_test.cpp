@@ -440,7 +440,7 @@ TEST_F(FtpWindow, ConnectsWalksStoresRetrievesAndDeletes)
 
     Connect();
     EXPECT_FALSE(FWindow.AccountsFrame->isEnabled());
-    EXPECT_EQ(FWindow.LPath->text(), u"127.0.0.1:%1\\"_s.arg(FPeer->Port()));
+    EXPECT_EQ(FWindow.LPath->toolTip(), u"127.0.0.1:%1\\"_s.arg(FPeer->Port()));
     EXPECT_TRUE(FWindow.BGoToDefault->isEnabled());
     ASSERT_NE(Shown(u"backup"_s), nullptr);
     EXPECT_EQ(Shown(u"notes.txt"_s), nullptr); // only archives and directories
@@ -452,10 +452,10 @@ TEST_F(FtpWindow, ConnectsWalksStoresRetrievesAndDeletes)
     FWindow.OpenSelected();
     Select(u"data"_s);
     FWindow.OpenSelected();
-    EXPECT_EQ(FWindow.LPath->text(), u"127.0.0.1:%1\\backup\\data\\"_s.arg(FPeer->Port()));
+    EXPECT_EQ(FWindow.LPath->toolTip(), u"127.0.0.1:%1\\backup\\data\\"_s.arg(FPeer->Port()));
     int key = Qt::Key_Backspace;
     FWindow.DirectoryKeyDown(key, Qt::NoModifier);
-    EXPECT_EQ(FWindow.LPath->text(), u"127.0.0.1:%1\\backup\\"_s.arg(FPeer->Port()));
+    EXPECT_EQ(FWindow.LPath->toolTip(), u"127.0.0.1:%1\\backup\\"_s.arg(FPeer->Port()));
     ASSERT_NE(FWindow.GetSelectedItem(), nullptr);
     EXPECT_EQ(FWindow.GetSelectedItem()->Name, u"data"_s);
 
@@ -502,13 +502,26 @@ TEST_F(FtpWindow, ConnectsWalksStoresRetrievesAndDeletes)
     EXPECT_FALSE(QFile::exists(FPeer->File(u"root/backup/"_s + storedName)));
     EXPECT_EQ(Shown(storedName), nullptr);
 
-    // The configuration waits for the end of the connection.
+    // The configuration waits for the end of the connection; closed, it has the settings saved
+    // whether anything changed or not.
+    int saves = 0;
+    FWindow.OnSettingsChanged = [&saves](QObject*) { ++saves; };
     FUi.AnswerMessage(kIdOk);
     FWindow.ASettings->trigger();
     EXPECT_TRUE(FUi.Questions().back().Text.contains(u"zakończyć aktywne połączenie"_s));
+    EXPECT_EQ(saves, 0);
     FWindow.ADisconnect->trigger();
     EXPECT_FALSE(FClient.IsConnected());
     EXPECT_EQ(FWindow.Frame->GetShownCount(), 0);
+    FUi.AnswerModal(1);
+    FWindow.ASettings->trigger();
+    EXPECT_EQ(saves, 1);
+
+    // An account that asks for its default directory ends the connection there.
+    FClient.Accounts.GetActiveFtpAccount()->AutoUseDefaultDir = true;
+    Connect();
+    EXPECT_EQ(FClient.ServerPath(), u"/backup"_s);
+    EXPECT_NE(Shown(u"data"_s), nullptr);
 }
 
 TEST_F(FtpWindow, PromptsAbortsAndErrorsLeaveItUsable)
