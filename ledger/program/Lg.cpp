@@ -15,6 +15,7 @@
 #include "ProgramServices.h"
 #include "ProgramUi.h"
 #include "RecordsActions.h"
+#include "RemoteStorageActions.h"
 #include "ScreenCapture.h"
 #include "ShellServices.h"
 #include "SingleInstance.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
         RegisterRecordsActions();
         RegisterPayrollActions();
         RegisterVat7Actions();
+        RegisterRemoteStorageActions();
         TApplicationWindows windows(ui);
         SetApplicationWindows(&windows);
         XDI()->SetHost(&windows);

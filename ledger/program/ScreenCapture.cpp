@@ -23,6 +23,7 @@
 #include "ReceiptWnd.h"
 #include "RecordsWindows.h"
 #include "RegistryWindows.h"
+#include "RemoteStorageActions.h"
 #include "UiServices.h"
 #include "Vat7Command.h"
 #include "Vat7CreateForm.h"
@@ -164,5 +165,6 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
     saved &= CaptureEwBookItemScreens(ProgramEwBookItemWindows(mainWindow.Ui()), folder);
     saved &= CaptureFeatureWindows(folder, mainWindow.Ui().Now().date());
     saved &= CaptureEwAnnualReportScreens(folder);
+    saved &= CaptureRemoteStorageScreens(folder);
     return saved;
 }

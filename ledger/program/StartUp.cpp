@@ -7,6 +7,7 @@
 #include "CompanyFiles.h"
 #include "DatabaseClient.h"
 #include "Exception.h"
+#include "FtpStorageClient.h"
 #include "GuiLingo.h"
 #include "InProcessObjects.h"
 #include "InstanceGuard.h"
@@ -24,6 +25,7 @@
 #include "ObjectFactory.h"
 #include "ProgramServices.h"
 #include "RegistryWindows.h"
+#include "RemoteFileStorage.h"
 #include "RendererBinding.h"
 #include "ShellServices.h"
 #include "TextcodecUnit.h"
@@ -170,6 +172,30 @@ void LoadDatabase()
     }
 }
 
+// The storage clients of the company anew, registered before any settings file is read.
+void RecreateRemoteStorage()
+{
+    using namespace Remotefilestorage;
+    RecreateRemoteFileStorage();
+    RecreateFtpStorageClient();
+    TFtpStorageClient* ftp = GetFtpStorageClient();
+    ftp->OnKeepAliveFailed = [](const QString& message) { ErrorMsg(ShellUi(), message); };
+    GetRemoteFileStorage().RegisterClient(ftp);
+    SetRemoteStorageSettingsWriter(
+        [](const QString& path) { GetRemoteFileStorage().SaveSettings(path); });
+}
+
+void LoadRemoteStorageSettings()
+{
+    const QString name = MyApp().RemoteFileStorageIniFile();
+    try {
+        Remotefilestorage::GetRemoteFileStorage().LoadSettings(CompanyPath(name));
+    } catch (const Exception& e) {
+        WarnMsg(ShellUi(), LanguageText(u"REMOTEFILESTORAGEERRORS", u"ErrorLoadSettings",
+                                        {name, e.Message()}));
+    }
+}
+
 } // namespace
 
 const std::vector<ShellLibrary>& ShellLibraries()
@@ -216,7 +242,9 @@ bool InitializeApplication(bool full)
         InstallProgramSignaturePrompts(std::make_unique<Ksef2SignaturePrompts>(ShellUi()));
         InstallProgramRegistryLookups();
     }
+    RecreateRemoteStorage();
     LoadSettings();
+    LoadRemoteStorageSettings();
     if (full)
         SetStatus(LanguageText(u"INIT", u"LoadingDatabase"));
     LoadDatabase();

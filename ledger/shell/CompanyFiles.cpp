@@ -71,10 +71,29 @@ bool SaveSettings(bool silent)
     return SaveRemoteStorageSettings(silent);
 }
 
+std::function<void(const QString&)>& RemoteStorageSettingsWriter()
+{
+    static std::function<void(const QString&)> writer;
+    return writer;
+}
+
+void SetRemoteStorageSettingsWriter(std::function<void(const QString& path)> writer)
+{
+    RemoteStorageSettingsWriter() = std::move(writer);
+}
+
 bool SaveRemoteStorageSettings(bool silent)
 {
-    // The remote storage keeps no accounts in this build; there is nothing to write yet.
-    (void)silent;
+    if (!RemoteStorageSettingsWriter() || DataSetReadOnly())
+        return true;
+    const QString name = MyApp().RemoteFileStorageIniFile();
+    try {
+        RemoteStorageSettingsWriter()(CompanyPath(name));
+    } catch (const Exception& e) {
+        if (!silent)
+            return GoOn(LanguageText(u"REMOTEFILESTORAGEERRORS", u"ErrorSaveSettings",
+                                     {name, e.Message()}));
+    }
     return true;
 }
 

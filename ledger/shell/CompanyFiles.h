@@ -14,6 +14,9 @@
 bool SaveBeforeClose(const std::function<void()>& closeChildWindows);
 bool SaveSettings(bool silent);
 bool SaveRemoteStorageSettings(bool silent);
+// What writes the remote-storage settings file (the program sets it; the storage lives above the
+// shell); it throws what the file layer throws.
+void SetRemoteStorageSettingsWriter(std::function<void(const QString& path)> writer);
 // True when the settings file was read (a missing one counts as read).
 bool LoadSettings();
 // True when the data file was written.

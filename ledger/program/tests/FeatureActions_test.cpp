@@ -3,6 +3,7 @@
 #include "AboutLgWnd.h"
 #include "AppSettings.h"
 #include "ApplicationWindows.h"
+#include "BackupWnd.h"
 #include "BasicDocument.h"
 #include "BooksListWnd.h"
 #include "CashRegisterProgramWindows.h"
@@ -11,9 +12,11 @@
 #include "CustomersListWnd.h"
 #include "EquipmentRecordForm.h"
 #include "FixedAssetsRecordForm.h"
+#include "FtpFileStorageWnd.h"
 #include "HealthContribution.h"
 #include "HealthPrevPeriodForm.h"
 #include "LG1260VR26.h"
+#include "LgDBStorage.h"
 #include "MainActionHandlers.h"
 #include "MainActions.h"
 #include "PayrollActions.h"
@@ -25,13 +28,16 @@
 #include "ReceiptsListWnd.h"
 #include "RecordsActions.h"
 #include "RecordsWindows.h"
+#include "RemoteStorageActions.h"
 #include "ScriptedUi.h"
 #include "ShellServices.h"
 #include "ShellTestSupport.h"
 #include "StorageTestSupport.h"
+#include "Stream.h"
 #include "Vat7Actions.h"
 #include "Vat7CreateForm.h"
 #include "XDI.h"
+#include "ZipStreams.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -58,6 +64,7 @@ protected:
         RegisterPayrollActions();
         RegisterProgramActions();
         RegisterVat7Actions();
+        RegisterRemoteStorageActions();
     }
 
     void SetUp() override
@@ -246,8 +253,6 @@ TEST_F(FeatureActions, ActionsStillOffWaitForTheirWindows)
         {u"AJpkV7", "the JPK_V7 creation windows"},
         {u"AJpkVat", "the JPK_VAT creation windows"},
         {u"AJpkPkpir", "the JPK_PKPIR creation windows"},
-        {u"AFtpFileStorage", "the remote storage windows"},
-        {u"ABackup", "the local backup window of the remote storage"},
         {u"AEmailFileStorage", "the mailbox storage windows"},
         {u"AGoogleFileStorage", "the cloud-drive storage windows"},
         {u"ALicence", "a licence text of the project's own"},
@@ -307,6 +312,55 @@ TEST_F(FeatureActions, PreviousPeriodOffersTheStoredBooksOfTheYear)
     wnd.LoadData();
     EXPECT_EQ(wnd.BooksFrame->rowCount(), 2);
     wnd.Data = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// The storage windows get the main window's handlers for one showing only.
+TEST_F(FeatureActions, RemoteStorageAndBackupOpenTheirWindows)
+{
+    using namespace Remotefilestorage;
+    RunModal(u"AFtpFileStorage"_s, [](QDialog& d) {
+        auto* ftp = dynamic_cast<TFtpFileStorageWnd*>(&d);
+        ASSERT_NE(ftp, nullptr);
+        EXPECT_TRUE(ftp->OnStoreDatabase && ftp->OnRestoreSettings && ftp->OnSettingsChanged);
+        EXPECT_NE(ftp->FClient, nullptr);
+    });
+    RunModal(u"AFtpFileStorage"_s, [](QDialog& d) {
+        auto& ftp = static_cast<TFtpFileStorageWnd&>(d);
+        ftp.OnStoreDatabase = nullptr; // cleared again afterwards anyway
+    });
+    RunModal(u"ABackup"_s, [](QDialog& d) { EXPECT_NE(dynamic_cast<TBackupWnd*>(&d), nullptr); });
+}
+
+// The database goes out zip-packed and comes back only with the user's consent.
+TEST_F(FeatureActions, RemoteArchivesOfTheDatabaseRestoreItWithConsent)
+{
+    TMemoryStream archive;
+    ASSERT_TRUE(StoreDatabaseToStream(nullptr, &archive));
+    archive.SetPosition(0);
+    EXPECT_TRUE(IsZipStream(archive));
+    Ui.AnswerMessage(kIdNo);
+    EXPECT_FALSE(RestoreDatabaseFromStream(nullptr, nullptr, &archive));
+    Ui.AnswerMessage(kIdYes);
+    Ui.AnswerMessage(kIdOk);
+    EXPECT_TRUE(RestoreDatabaseFromStream(nullptr, nullptr, &archive));
+    EXPECT_TRUE(Ui.Questions().back().Text.contains(u"pomyślnie przywrócona"_s));
+
+    // A damaged archive leaves the database as it was and says why.
+    TMemoryStream damaged(QByteArray("PK\x03\x04 not really"));
+    Ui.AnswerMessage(kIdYes);
+    EXPECT_ANY_THROW(RestoreDatabaseFromStream(nullptr, nullptr, &damaged));
+
+    TMemoryStream settings;
+    ASSERT_TRUE(StoreSettingsToStream(nullptr, &settings));
+    Settings().CompanyCity = u"Gdańsk"_s;
+    Ui.AnswerMessage(kIdYes);
+    Ui.AnswerMessage(kIdOk);
+    EXPECT_TRUE(RestoreSettingsFromStream(nullptr, nullptr, &settings));
+    EXPECT_NE(Settings().CompanyCity, u"Gdańsk"_s);
 }
 
 } // namespace

@@ -358,3 +358,22 @@ TEST_F(ShellFunctions, HelpFileMissingOrNotOpened)
 }
 
 } // namespace
+
+TEST_F(ShellFunctions, RemoteStorageSettingsFailureAsksUnlessSilent)
+{
+    QString written;
+    SetRemoteStorageSettingsWriter([&written](const QString& path) { written = path; });
+    EXPECT_TRUE(SaveSettings(false));
+    EXPECT_EQ(written, Path(u"remote.ini"_s));
+
+    SetRemoteStorageSettingsWriter([](const QString&) { throw EWriteError(u"dysk pełny"_s); });
+    EXPECT_TRUE(SaveRemoteStorageSettings(true));
+    EXPECT_TRUE(FUi.Questions().empty());
+    FUi.AnswerMessage(kIdNo);
+    EXPECT_FALSE(SaveRemoteStorageSettings(false));
+    FUi.AnswerMessage(kIdYes);
+    EXPECT_TRUE(SaveRemoteStorageSettings(false));
+    ASSERT_EQ(FUi.Questions().size(), 2u);
+    EXPECT_TRUE(FUi.Questions()[0].Text.contains(u"remote.ini; komunikat błędu: dysk pełny"_s));
+    SetRemoteStorageSettingsWriter({});
+}

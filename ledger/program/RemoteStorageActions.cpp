@@ -1,0 +1,151 @@
+#include "RemoteStorageActions.h"
+
+#include "AppSettings.h"
+#include "AppTexts.h"
+#include "BackupWnd.h"
+#include "CompanyFiles.h"
+#include "FtpFileStorageAccountWnd.h"
+#include "FtpFileStorageSettingsWnd.h"
+#include "FtpFileStorageWnd.h"
+#include "FtpStorageClient.h"
+#include "LG1260VR26.h"
+#include "LgDBStorage.h"
+#include "MainActionHandlers.h"
+#include "MessageBoxes.h"
+#include "ProgramServices.h"
+#include "ShellServices.h"
+#include "Stream.h"
+#include "UiServices.h"
+#include "WindowPictures.h"
+#include "XDI.h"
+#include "ZipStreams.h"
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace Remotefilestorage;
+
+namespace {
+
+std::unique_ptr<TFtpFileStorageWnd> GFtpWnd;
+std::unique_ptr<TBackupWnd> GBackupWnd;
+TLG1260VR26* GMainWindow = nullptr;
+
+void ExecuteFtpStorage(TLG1260VR26& main)
+{
+    TFtpFileStorageWnd& window = ProgramWindow(GFtpWnd);
+    window.SetClient(GetFtpStorageClient());
+    GMainWindow = &main;
+    TDynamicPopupScope popup(window, &main);
+    struct Clear
+    {
+        TFtpFileStorageWnd& Window;
+        ~Clear()
+        {
+            Window.OnStoreDatabase = nullptr;
+            Window.OnStoreSettings = nullptr;
+            Window.OnRestoreDatabase = nullptr;
+            Window.OnRestoreSettings = nullptr;
+            Window.OnSettingsChanged = nullptr;
+            GMainWindow = nullptr;
+        }
+    } clear{window};
+    window.OnStoreDatabase = &StoreDatabaseToStream;
+    window.OnStoreSettings = &StoreSettingsToStream;
+    window.OnRestoreDatabase = &RestoreDatabaseFromStream;
+    window.OnRestoreSettings = &RestoreSettingsFromStream;
+    window.OnSettingsChanged = [](QObject*) { SaveRemoteStorageSettings(true); };
+    main.Ui().RunModal(window);
+}
+
+void ExecuteBackup(TLG1260VR26& main)
+{
+    TBackupWnd& window = ProgramWindow(GBackupWnd);
+    window.OnBeforeSettingsRestore = [&main](QObject*) { main.RememberViewMode(); };
+    window.OnAfterSettingsRestore = [&main](QObject*) {
+        main.ApplySettings();
+        SaveSettings(true);
+    };
+    window.OnAfterDataRestore = [](QObject*) { SaveDatabase(true); };
+    TDynamicPopupScope popup(window, &main);
+    main.Ui().RunModal(window);
+    main.UpdateTitle();
+}
+
+} // namespace
+
+void RegisterRemoteStorageActions()
+{
+    RegisterMainActionHandler(u"AFtpFileStorage", &ExecuteFtpStorage);
+    RegisterMainActionHandler(u"ABackup", &ExecuteBackup);
+}
+
+bool CaptureRemoteStorageScreens(const QString& folder)
+{
+    TFtpFileStorageWnd& ftp = ProgramWindow(GFtpWnd);
+    ftp.SetClient(GetFtpStorageClient());
+    bool saved = SaveWindowPicture(ftp, folder, u"remote-FtpFileStorageWnd"_s);
+    saved &= SaveWindowPicture(*ftp.SettingsWnd, folder, u"remote-FtpFileStorageSettingsWnd"_s);
+    saved &= SaveWindowPicture(*ftp.AccountWnd, folder, u"remote-FtpFileStorageAccountWnd"_s);
+    TBackupWnd& backup = ProgramWindow(GBackupWnd);
+    saved &= SaveWindowPicture(backup, folder, u"remote-BackupWnd"_s);
+    return saved;
+}
+
+bool StoreDatabaseToStream(TRemoteFileStorageClient*, TStream* stream)
+{
+    Dbstorage::LgDBStorage().SaveToStream(*stream, true);
+    return true;
+}
+
+bool StoreSettingsToStream(TRemoteFileStorageClient*, TStream* stream)
+{
+    TMemoryStream image;
+    Settings().SaveToStream(image);
+    stream->WriteBuffer(image.Memory(), image.Size());
+    return true;
+}
+
+bool RestoreDatabaseFromStream(TRemoteFileStorageClient*, TRemoteFile*, TStream* stream)
+{
+    if (!ConfirmMsg(ShellUi(), LanguageText(u"LG1260VR26", u"RemoteFileStorageDataRestorePrompt")))
+        return false;
+    {
+        WaitCursor cursor(ShellUi());
+        (void)XDI()->CloseAll();
+        TMemoryStream copy;
+        stream->SetPosition(0);
+        copy.CopyFrom(*stream, 0);
+        copy.SetPosition(0);
+        if (IsZipStream(copy))
+            UnzipStreamInPlace(copy);
+        copy.SetPosition(0);
+        // All or nothing: a damaged archive leaves the database as it was.
+        Dbstorage::LgDBStorage().LoadFromStream(copy);
+    }
+    NotifyMsg(ShellUi(), LanguageText(u"LG1260VR26", u"NotifyRemoteFileStorageDataRestored"));
+    return true;
+}
+
+bool RestoreSettingsFromStream(TRemoteFileStorageClient*, TRemoteFile*, TStream* stream)
+{
+    if (!ConfirmMsg(ShellUi(),
+                    LanguageText(u"LG1260VR26", u"RemoteFileStorageSettingsRestorePrompt")))
+        return false;
+    {
+        WaitCursor cursor(ShellUi());
+        (void)XDI()->CloseAll();
+        if (GMainWindow)
+            GMainWindow->RememberViewMode();
+        TMemoryStream copy;
+        stream->SetPosition(0);
+        copy.CopyFrom(*stream, 0);
+        copy.SetPosition(0);
+        RecreateSettings();
+        Settings().LoadFromStream(copy);
+        if (GMainWindow)
+            GMainWindow->ApplySettings();
+    }
+    NotifyMsg(ShellUi(), LanguageText(u"LG1260VR26", u"NotifyRemoteFileStorageSettingsRestored"));
+    return true;
+}

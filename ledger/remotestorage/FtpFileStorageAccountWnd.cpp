@@ -1,0 +1,305 @@
+#include "FtpFileStorageAccountWnd.h"
+
+#include "AppTexts.h"
+#include "Exception.h"
+#include "FtpStorageClient.h"
+#include "IntegerText.h"
+#include "MessageBoxes.h"
+#include "NamedControls.h"
+#include "ShellServices.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace Remotefilestorage {
+
+namespace {
+
+std::int32_t LenientInt(const QString& text)
+{
+    try {
+        return TextToInt(text);
+    } catch (const EConvertError&) {
+        return 0;
+    }
+}
+
+QString Trimmed(const QString& text)
+{
+    // Blanks and control characters at both ends.
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start].unicode() <= u' ')
+        ++start;
+    while (end > start && text[end - 1].unicode() <= u' ')
+        --end;
+    return text.mid(start, end - start);
+}
+
+} // namespace
+
+FtpAccountProblem CheckFtpAccountForm(const FtpAccountForm& form)
+{
+    if (Trimmed(form.SessionName).isEmpty())
+        return FtpAccountProblem::NoSessionName;
+    if (Trimmed(form.Host).isEmpty())
+        return FtpAccountProblem::NoHost;
+    if (Trimmed(form.Port).isEmpty())
+        return FtpAccountProblem::NoPort;
+    const std::int32_t port = LenientInt(form.Port);
+    if (port < 1 || port > 65535)
+        return FtpAccountProblem::PortOutOfRange;
+    return FtpAccountProblem::None;
+}
+
+void SaveFtpAccountForm(const FtpAccountForm& form, TFtpAccount& account)
+{
+    account.SessionName = Trimmed(form.SessionName);
+    account.Host = Trimmed(form.Host);
+    account.Port = LenientInt(form.Port);
+    account.Username = Trimmed(form.Username);
+    account.UseTLS = form.UseTLS;
+    account.TLSMode = form.TLSMode;
+    account.TLSVersion = form.TLSVersion;
+    account.Passive = form.Passive;
+    account.Noop = form.Noop;
+    account.NoopInterval = LenientInt(form.NoopInterval);
+    if (account.Noop && account.NoopInterval == 0)
+        account.Noop = false;
+    account.AutoUseDefaultDir = form.AutoUseDefaultDir;
+    account.DefaultDir = Trimmed(form.DefaultDir);
+    if (account.DefaultDir.isEmpty())
+        account.AutoUseDefaultDir = false;
+}
+
+FtpAccountForm FtpAccountFormOf(const TFtpAccount& account)
+{
+    FtpAccountForm form;
+    form.SessionName = account.SessionName;
+    form.Host = account.Host;
+    form.Port = QString::number(std::uint32_t(account.Port));
+    form.Username = account.Username;
+    form.UseTLS = account.UseTLS;
+    form.TLSMode = account.TLSMode;
+    form.TLSVersion = account.TLSVersion;
+    form.Passive = account.Passive;
+    form.Noop = account.Noop;
+    form.NoopInterval = QString::number(account.NoopInterval);
+    form.DefaultDir = account.DefaultDir;
+    form.AutoUseDefaultDir = account.AutoUseDefaultDir;
+    return form;
+}
+
+TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(QWidget* parent) : TBaseForm(parent)
+{
+    setObjectName(u"FtpFileStorageAccountWnd"_s);
+    setWindowTitle(u"Konto FTP"_s);
+    SetDynamicPopup(true);
+    setFixedSize(384, 445);
+    auto* grid = new QGridLayout(this);
+    grid->setColumnStretch(1, 1);
+    auto row = [this, grid](const QString& label, const QString& text, QWidget* control) {
+        const int r = grid->rowCount();
+        if (!label.isEmpty())
+            grid->addWidget(NamedLabel(this, label, text), r, 0);
+        grid->addWidget(control, r, 1);
+    };
+    ESessionName = NamedEdit(this, u"ESessionName"_s);
+    EHost = NamedEdit(this, u"EHost"_s);
+    EPort = NamedEdit(this, u"EPort"_s);
+    EPort->setFixedWidth(66);
+    EPort->setAlignment(Qt::AlignCenter);
+    EUsername = NamedEdit(this, u"EUsername"_s);
+    row(u"LSessionName"_s, u"Nazwa sesji:"_s, ESessionName);
+    row(u"LHost"_s, u"Host (serwer):"_s, EHost);
+    row(u"LPort"_s, u"Port serwera:"_s, EPort);
+    row(u"LUsername"_s, u"Użytkownik:"_s, EUsername);
+    CBUseTLS = NewNamed<QCheckBox>(u"CBUseTLS"_s, u"Wymagaj TLS:"_s, this);
+    CBTLSMode = NewNamed<QComboBox>(u"CBTLSMode"_s, this);
+    CBTLSMode->addItems({u"negocjowany (explicit)"_s, u"domyślny (implicit)"_s});
+    CBTLSVersion = NewNamed<QComboBox>(u"CBTLSVersion"_s, this);
+    CBTLSVersion->addItems({u"TLS 1.0"_s, u"TLS 1.1"_s, u"TLS 1.2"_s});
+    auto* tls = new QHBoxLayout;
+    tls->addWidget(CBTLSMode, 1);
+    tls->addWidget(CBTLSVersion);
+    const int tlsRow = grid->rowCount();
+    grid->addWidget(CBUseTLS, tlsRow, 0);
+    grid->addLayout(tls, tlsRow, 1);
+    CBPassive = NewNamed<QCheckBox>(u"CBPassive"_s, u"Tryb pasywny"_s, this);
+    grid->addWidget(CBPassive, grid->rowCount(), 0, 1, 2);
+    CBNoop = NewNamed<QCheckBox>(u"CBNoop"_s, u"NOOP"_s, this);
+    ENoopInterval = NamedEdit(this, u"ENoopInterval"_s);
+    ENoopInterval->setFixedWidth(66);
+    ENoopInterval->setAlignment(Qt::AlignCenter);
+    LNoopInterval = NamedLabel(this, u"LNoopInterval"_s, u"sek."_s);
+    auto* noop = new QHBoxLayout;
+    noop->addWidget(ENoopInterval);
+    noop->addWidget(LNoopInterval);
+    noop->addStretch();
+    const int noopRow = grid->rowCount();
+    grid->addWidget(CBNoop, noopRow, 0);
+    grid->addLayout(noop, noopRow, 1);
+    EDefaultDir = NamedEdit(this, u"EDefaultDir"_s);
+    row(u"LDefaultDir"_s, u"Domyślny katalog:"_s, EDefaultDir);
+    CBAutoUseDefaultDir = NewNamed<QCheckBox>(u"CBAutoUseDefaultDir"_s,
+                                              u"Wybieraj automatycznie po połączeniu"_s, this);
+    // Under the edit, right-aligned: the text is wider than the edit's column.
+    grid->addWidget(CBAutoUseDefaultDir, grid->rowCount(), 0, 1, 2, Qt::AlignRight);
+    grid->setRowStretch(grid->rowCount(), 1);
+    auto* bevel = new QFrame(this);
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(bevel, grid->rowCount(), 0, 1, 2);
+    grid->addLayout(ConfirmCancelRow(this, u"BOK"_s, u"OK"_s, BOK, BCancel), grid->rowCount(), 0, 1,
+                    2);
+    connect(CBUseTLS, &QCheckBox::clicked, this, &TFtpFileStorageAccountWnd::CBUseTLSClick);
+    connect(CBTLSMode, &QComboBox::activated, this, &TFtpFileStorageAccountWnd::CBTLSModeSelect);
+    connect(CBTLSVersion, &QComboBox::activated, this, &TFtpFileStorageAccountWnd::CBTLSModeSelect);
+    connect(CBNoop, &QCheckBox::clicked, this, &TFtpFileStorageAccountWnd::CBNoopClick);
+    connect(CBAutoUseDefaultDir, &QCheckBox::clicked, this,
+            &TFtpFileStorageAccountWnd::CBAutoUseDefaultDirClick);
+    connect(BOK, &QPushButton::clicked, this, &TFtpFileStorageAccountWnd::BOKClick);
+    connect(BCancel, &QPushButton::clicked, this, &TFtpFileStorageAccountWnd::BCancelClick);
+}
+
+void TFtpFileStorageAccountWnd::SetTLSMode(int mode)
+{
+    if (mode == 1 || mode == 2)
+        CBTLSMode->setCurrentIndex(mode - 1);
+}
+
+int TFtpFileStorageAccountWnd::GetTLSMode() const
+{
+    return CBTLSMode->currentIndex() == 0 ? 1 : 2;
+}
+
+void TFtpFileStorageAccountWnd::SetTLSVersion(int version)
+{
+    if (version >= 1 && version <= 3)
+        CBTLSVersion->setCurrentIndex(version - 1);
+}
+
+int TFtpFileStorageAccountWnd::GetTLSVersion() const
+{
+    const int index = CBTLSVersion->currentIndex();
+    return index == 0 ? 1 : index == 1 ? 2 : 3;
+}
+
+void TFtpFileStorageAccountWnd::UpdateControls()
+{
+    CBTLSMode->setEnabled(CBUseTLS->isChecked());
+    CBTLSVersion->setEnabled(CBUseTLS->isChecked());
+    ENoopInterval->setEnabled(CBNoop->isChecked());
+    LNoopInterval->setEnabled(CBNoop->isChecked());
+}
+
+void TFtpFileStorageAccountWnd::LoadFromAccount()
+{
+    if (!Account)
+        return;
+    Loading = true;
+    const FtpAccountForm form = FtpAccountFormOf(*Account);
+    ESessionName->setText(form.SessionName);
+    EHost->setText(form.Host);
+    EPort->setText(form.Port);
+    EUsername->setText(form.Username);
+    CBUseTLS->setChecked(form.UseTLS);
+    SetTLSMode(form.TLSMode);
+    SetTLSVersion(form.TLSVersion);
+    CBPassive->setChecked(form.Passive);
+    CBNoop->setChecked(form.Noop);
+    ENoopInterval->setText(form.NoopInterval);
+    CBAutoUseDefaultDir->setChecked(form.AutoUseDefaultDir);
+    EDefaultDir->setText(form.DefaultDir);
+    UpdateControls();
+    Loading = false;
+}
+
+FtpAccountForm TFtpFileStorageAccountWnd::Form() const
+{
+    FtpAccountForm form;
+    form.SessionName = ESessionName->text();
+    form.Host = EHost->text();
+    form.Port = EPort->text();
+    form.Username = EUsername->text();
+    form.UseTLS = CBUseTLS->isChecked();
+    form.TLSMode = GetTLSMode();
+    form.TLSVersion = GetTLSVersion();
+    form.Passive = CBPassive->isChecked();
+    form.Noop = CBNoop->isChecked();
+    form.NoopInterval = ENoopInterval->text();
+    form.DefaultDir = EDefaultDir->text();
+    form.AutoUseDefaultDir = CBAutoUseDefaultDir->isChecked();
+    return form;
+}
+
+void TFtpFileStorageAccountWnd::SaveToAccount()
+{
+    if (Account)
+        SaveFtpAccountForm(Form(), *Account);
+}
+
+void TFtpFileStorageAccountWnd::CBUseTLSClick()
+{
+    if (Loading)
+        return;
+    if (GetTLSMode() == 2)
+        EPort->setText(u"990"_s);
+    UpdateControls();
+}
+
+void TFtpFileStorageAccountWnd::CBTLSModeSelect()
+{
+    if (!Loading && GetTLSMode() == 2)
+        EPort->setText(u"990"_s);
+}
+
+void TFtpFileStorageAccountWnd::CBNoopClick()
+{
+    if (!Loading)
+        UpdateControls();
+}
+
+void TFtpFileStorageAccountWnd::CBAutoUseDefaultDirClick()
+{
+    if (!Loading)
+        UpdateControls();
+}
+
+void TFtpFileStorageAccountWnd::BOKClick()
+{
+    switch (CheckFtpAccountForm(Form())) {
+    case FtpAccountProblem::NoSessionName:
+        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ErrorNoSessionName"));
+        ESessionName->setFocus();
+        return;
+    case FtpAccountProblem::NoHost:
+        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ErrorNoHost"));
+        EHost->setFocus();
+        return;
+    case FtpAccountProblem::NoPort:
+        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ErrorNoPort"));
+        EPort->setFocus();
+        return;
+    case FtpAccountProblem::PortOutOfRange:
+        if (!ConfirmMsg(ShellUi(),
+                        LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ConfirmPortNumber"))) {
+            EPort->setFocus();
+            return;
+        }
+        break;
+    case FtpAccountProblem::None:
+        break;
+    }
+    done(1);
+}
+
+} // namespace Remotefilestorage

@@ -1,0 +1,185 @@
+#include "FtpFileStorageDirectoryFrame.h"
+
+#include "AppTexts.h"
+#include "FtpStorageClient.h"
+
+#include <QCollator>
+#include <QDateTime>
+#include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+#include <QTableView>
+
+using namespace Qt::StringLiterals;
+
+namespace Remotefilestorage {
+
+namespace {
+
+QString DateTimeText(TDateTime value)
+{
+    const DateParts d = DecodeDate(value);
+    const TimeParts t = DecodeTime(value);
+    return QLocale().toString(
+        QDateTime(QDate(d.Year, d.Month, d.Day), QTime(t.Hour, t.Minute, t.Second)),
+        QLocale::ShortFormat);
+}
+
+// The five row kinds: a coloured sheet for archives and files, a folder for directories.
+QIcon StateImage(const QColor& colour, bool folder, bool up)
+{
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(colour.darker(160));
+    painter.setBrush(colour);
+    if (folder) {
+        painter.drawRect(2, 6, 16, 11);
+        painter.drawRect(2, 4, 7, 3);
+        if (up) {
+            painter.setPen(QPen(Qt::white, 2));
+            painter.drawLine(10, 15, 10, 9);
+            painter.drawLine(7, 11, 10, 8);
+            painter.drawLine(13, 11, 10, 8);
+        }
+    } else {
+        painter.drawRect(4, 2, 12, 16);
+        painter.setPen(colour.darker(200));
+        for (int y = 6; y <= 14; y += 4)
+            painter.drawLine(6, y, 14, y);
+    }
+    return QIcon(pixmap);
+}
+
+bool IsUp(const TRemoteItem* item)
+{
+    return dynamic_cast<const TFtpUpDirectory*>(item) != nullptr;
+}
+
+int Rank(const TRemoteFile* file)
+{
+    return file->Kind == akDatabase ? 3 : file->Kind == akSettings ? 2 : 1;
+}
+
+template <typename T> int Descending(T a, T b)
+{
+    return a > b ? -1 : a < b ? 1 : 0;
+}
+
+} // namespace
+
+QString SizeText(std::uint32_t size)
+{
+    if (size == kUnknownSize)
+        return u"???"_s;
+    return QString::number(std::uint64_t(size / 1024.0 + 0.5)) + u'K';
+}
+
+TFtpFileStorageDirectoryFrame::TFtpFileStorageDirectoryFrame(QWidget* parent)
+    : TRemoteFileStorageDirectoryFrame(parent)
+{
+    setObjectName(u"FtpFileStorageDirectoryFrame"_s);
+    ShowOnlyRecognizedFiles = true;
+    SortColumn = 0;
+    SetStateImages({StateImage(QColor(0x2e, 0x7d, 0x32), false, false),
+                    StateImage(QColor(0x15, 0x65, 0xc0), false, false),
+                    StateImage(QColor(0xbd, 0xbd, 0xbd), false, false),
+                    StateImage(QColor(0xf9, 0xa8, 0x25), true, false),
+                    StateImage(QColor(0xf9, 0xa8, 0x25), true, true)});
+    SetupColumns();
+}
+
+void TFtpFileStorageDirectoryFrame::SetupColumns()
+{
+    SetColumns({{LanguageText(u"FTPFILESTORAGEDIRECTORYFRAME", u"NameCol"), Qt::AlignLeft},
+                {LanguageText(u"FTPFILESTORAGEDIRECTORYFRAME", u"DateCol"), Qt::AlignHCenter},
+                {LanguageText(u"FTPFILESTORAGEDIRECTORYFRAME", u"ArchSizeCol"), Qt::AlignHCenter},
+                {LanguageText(u"FTPFILESTORAGEDIRECTORYFRAME", u"ServSizeCol"), Qt::AlignHCenter},
+                {LanguageText(u"FTPFILESTORAGEDIRECTORYFRAME", u"TypeCol"), Qt::AlignHCenter}});
+    SetColumnWidths({0.30, 0.25, 0.15, 0.15, 0.15});
+}
+
+bool TFtpFileStorageDirectoryFrame::IsItemShown(TRemoteItem* item) const
+{
+    if (!TRemoteFileStorageDirectoryFrame::IsItemShown(item))
+        return false;
+    if (!item->IsDirectory() || IsUp(item))
+        return true;
+    return item->Name != u"."_s && item->Name != u".."_s && !item->Name.contains(u'/') &&
+           !item->Name.contains(u'\\');
+}
+
+DirectoryRow TFtpFileStorageDirectoryFrame::FillListItem(TRemoteItem* item) const
+{
+    DirectoryRow row;
+    if (IsUp(item)) {
+        row.Texts = {item->GetDisplayName(), {}, {}, {}, {}};
+        row.StateImage = 4;
+    } else if (item->IsDirectory()) {
+        row.Texts = {item->GetDisplayName(),
+                     DateTimeText(item->DateTime),
+                     {},
+                     {},
+                     LanguageText(u"FTPFILESTORAGEDIRECTORYFRAME", u"Directory")};
+        row.StateImage = 3;
+    } else if (const auto* file = dynamic_cast<const TRemoteFile*>(item)) {
+        if (file->Kind == akUnknown) {
+            row.Texts = {file->GetDisplayName(),
+                         DateTimeText(file->DateTime),
+                         {},
+                         SizeText(file->StoredSize),
+                         LanguageText(u"FTPFILESTORAGEDIRECTORYFRAME", u"File")};
+            row.StateImage = 2;
+        } else {
+            row.Texts = {file->GetDisplayName(), DateTimeText(file->TimeStamp),
+                         SizeText(file->DataSize), SizeText(file->StoredSize),
+                         file->Kind == akDatabase
+                             ? LanguageText(u"FTPFILESTORAGEDIRECTORYFRAME", u"Data")
+                             : LanguageText(u"FTPFILESTORAGEDIRECTORYFRAME", u"Settings")};
+            row.StateImage = file->Kind == akDatabase ? 0 : 1;
+        }
+    }
+    return row;
+}
+
+int TFtpFileStorageDirectoryFrame::CompareItems(TRemoteItem* a, TRemoteItem* b) const
+{
+    if (a->IsDirectory() && b->IsFile())
+        return -1;
+    if (a->IsFile() && b->IsDirectory())
+        return 1;
+    if (IsUp(a) && b->IsDirectory())
+        return IsUp(b) ? 0 : -1;
+    if (IsUp(b) && a->IsDirectory())
+        return 1;
+    int result = 0;
+    const auto* fa = dynamic_cast<const TRemoteFile*>(a);
+    const auto* fb = dynamic_cast<const TRemoteFile*>(b);
+    switch (SortColumn) {
+    case 0: {
+        static const QCollator collator{QLocale(QLocale::Polish, QLocale::Poland)};
+        result = a->GetDisplayName() != b->GetDisplayName()
+                     ? collator.compare(a->GetDisplayName(), b->GetDisplayName())
+                     : collator.compare(a->Name, b->Name);
+        break;
+    }
+    case 1:
+        result = Descending(a->DateTime, b->DateTime);
+        break;
+    case 2:
+        result = fa && fb ? Descending(fa->DataSize, fb->DataSize) : 0;
+        break;
+    case 3:
+        result = fa && fb ? Descending(fa->StoredSize, fb->StoredSize) : 0;
+        break;
+    case 4:
+        result = fa && fb ? Rank(fa) - Rank(fb) : 0;
+        break;
+    default:
+        break;
+    }
+    return SortAscending ? result : -result;
+}
+
+} // namespace Remotefilestorage

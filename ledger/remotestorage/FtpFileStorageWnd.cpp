@@ -1,0 +1,733 @@
+#include "FtpFileStorageWnd.h"
+
+#include "AppCommons.h"
+#include "AppTexts.h"
+#include "AtomicFile.h"
+#include "FileUtils.h"
+#include "FtpFileStorageAccountWnd.h"
+#include "FtpFileStorageAccountsFrame.h"
+#include "FtpFileStorageDirNameWnd.h"
+#include "FtpFileStorageDirectoryFrame.h"
+#include "FtpFileStorageItemPropertiesWnd.h"
+#include "FtpFileStoragePasswordWnd.h"
+#include "FtpFileStorageProgressWnd.h"
+#include "FtpFileStorageSettingsWnd.h"
+#include "FtpFileStorageUsernameWnd.h"
+#include "FtpStorageClient.h"
+#include "MessageBoxes.h"
+#include "NamedControls.h"
+#include "ProgramServices.h"
+#include "ShellServices.h"
+#include "Stream.h"
+#include "UiServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace Remotefilestorage {
+
+namespace {
+
+// Runs the rest of a scope on every way out.
+template <typename F> class Finally
+{
+public:
+    explicit Finally(F f) : FF(std::move(f)) {}
+    ~Finally() { FF(); }
+    Finally(const Finally&) = delete;
+    Finally& operator=(const Finally&) = delete;
+
+private:
+    F FF;
+};
+
+QString Two(int value)
+{
+    return QString::number(value).rightJustified(2, u'0');
+}
+
+QToolButton* ToolButton(QWidget* parent, const QString& name, QAction* action,
+                        QStyle::StandardPixmap icon)
+{
+    action->setIcon(parent->style()->standardIcon(icon));
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setDefaultAction(action);
+    button->setFixedSize(48, 48);
+    button->setIconSize(QSize(32, 32));
+    button->setAutoRaise(true);
+    return button;
+}
+
+QFrame* Panel(QWidget* parent, const QString& name)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    return panel;
+}
+
+} // namespace
+
+QString ProposedArchiveFileName(const QString& productName, const TRemoteFile& item)
+{
+    const DateParts d = DecodeDate(item.TimeStamp);
+    const TimeParts t = DecodeTime(item.TimeStamp);
+    const QString stamp = QString::number(d.Year).rightJustified(4, u'0') + Two(d.Month) +
+                          Two(d.Day) + u' ' + Two(t.Hour) + Two(t.Minute);
+    const bool database = item.Kind == akDatabase;
+    return ValidFileName(productName) +
+           (database ? u" - baza danych - "_s : u" - ustawienia - "_s) + stamp +
+           (database ? u".bck"_s : u".ini"_s);
+}
+
+QString FtpPathText(const QString& host, int port, const TRemoteDirectory* current)
+{
+    QStringList names;
+    for (const TRemoteDirectory* d = current; d; d = d->Parent)
+        names.prepend(d->Name + u'\\');
+    return host + u':' + QString::number(port) + names.join(QString());
+}
+
+TFtpFileStorageWnd::TFtpFileStorageWnd(QWidget* parent)
+    : TRemoteFileStorageBaseWnd(parent),
+      PasswordWnd(std::make_unique<TFtpFileStoragePasswordWnd>()),
+      UsernameWnd(std::make_unique<TFtpFileStorageUsernameWnd>()),
+      DirNameWnd(std::make_unique<TFtpFileStorageDirNameWnd>()),
+      ProgressWnd(std::make_unique<TFtpFileStorageProgressWnd>()),
+      ItemPropertiesWnd(std::make_unique<TFtpFileStorageItemPropertiesWnd>()),
+      AccountWnd(std::make_unique<TFtpFileStorageAccountWnd>()),
+      SettingsWnd(std::make_unique<TFtpFileStorageSettingsWnd>(*AccountWnd))
+{
+    setObjectName(u"FtpFileStorageWnd"_s);
+    setWindowTitle(u"Zdalny magazyn danych - FTP"_s);
+    SetDynamicPopup(true);
+    resize(734, 561);
+    setMinimumSize(700, 400);
+    AItemProperties = new QAction(ActionList);
+    AItemProperties->setObjectName(u"AItemProperties"_s);
+    ApplyActionText(AItemProperties, u"Właściwości"_s);
+    connect(AItemProperties, &QAction::triggered, this,
+            [this] { RunGuarded([this] { AItemPropertiesExecute(); }); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    TopPanel = Panel(this, u"TopPanel"_s);
+    TopPanel->setFixedHeight(73);
+    auto* top = new QVBoxLayout(TopPanel);
+    auto* pathRow = new QHBoxLayout;
+    LPath = NamedLabel(TopPanel, u"LPath"_s, {});
+    QFont bold(u"Arial"_s, 9);
+    bold.setBold(true);
+    LPath->setFont(bold);
+    LPath->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    BReturnToRoot = NamedButton(TopPanel, u"BReturnToRoot"_s, u"/"_s);
+    BReturnToRoot->setFixedWidth(32);
+    BGoToDefault = NamedButton(TopPanel, u"BGoToDefault"_s, u"Domyślny"_s);
+    pathRow->addWidget(LPath, 1);
+    pathRow->addWidget(BReturnToRoot);
+    pathRow->addWidget(BGoToDefault);
+    top->addLayout(pathRow);
+    CBShowOnlyRecognizedFiles = NewNamed<QCheckBox>(
+        u"CBShowOnlyRecognizedFiles"_s,
+        u"Pokazuj tylko pliki rozpoznane jako archiwa danych i ustawień"_s, TopPanel);
+    top->addWidget(CBShowOnlyRecognizedFiles);
+    layout->addWidget(TopPanel);
+
+    DirectoryPanel = Panel(this, u"DirectoryPanel"_s);
+    auto* directory = new QVBoxLayout(DirectoryPanel);
+    directory->setContentsMargins(4, 0, 4, 0);
+    Frame = new TFtpFileStorageDirectoryFrame(DirectoryPanel);
+    directory->addWidget(Frame);
+    DirectoryFrame = Frame;
+    layout->addWidget(DirectoryPanel, 1);
+
+    BottomPanel = Panel(this, u"BottomPanel"_s);
+    BottomPanel->setFixedHeight(114);
+    auto* bottom = new QVBoxLayout(BottomPanel);
+    auto* accountRow = new QHBoxLayout;
+    LAccount = NamedLabel(BottomPanel, u"LAccount"_s, u"Konto:"_s);
+    AccountsFrame = new TFtpFileStorageAccountsFrame(BottomPanel);
+    AccountsFrame->setObjectName(u"AccountsFrame"_s);
+    accountRow->addWidget(LAccount);
+    accountRow->addWidget(AccountsFrame, 1);
+    bottom->addLayout(accountRow);
+    auto* tools = new QHBoxLayout;
+    tools->setSpacing(2);
+    SBConnect = ToolButton(BottomPanel, u"SBConnect"_s, AConnect, QStyle::SP_DriveNetIcon);
+    SBDisconnect =
+        ToolButton(BottomPanel, u"SBDisconnect"_s, ADisconnect, QStyle::SP_DialogCloseButton);
+    SBStoreData = ToolButton(BottomPanel, u"SBStoreData"_s, AStoreDatabase, QStyle::SP_ArrowUp);
+    SBStoreSettings = ToolButton(BottomPanel, u"SBStoreSettings"_s, AStoreSettings,
+                                 QStyle::SP_FileDialogDetailedView);
+    SBRestore = ToolButton(BottomPanel, u"SBRestore"_s, ARestore, QStyle::SP_ArrowDown);
+    SBRetrieve = ToolButton(BottomPanel, u"SBRetrieve"_s, ASave, QStyle::SP_DialogSaveButton);
+    SBDelete = ToolButton(BottomPanel, u"SBDelete"_s, ADelete, QStyle::SP_TrashIcon);
+    SBItemProperties = ToolButton(BottomPanel, u"SBItemProperties"_s, AItemProperties,
+                                  QStyle::SP_FileDialogInfoView);
+    SBCreateDirectory = ToolButton(BottomPanel, u"SBCreateDirectory"_s, ACreateDirectory,
+                                   QStyle::SP_FileDialogNewFolder);
+    SBRefresh = ToolButton(BottomPanel, u"SBRefresh"_s, ARefresh, QStyle::SP_BrowserReload);
+    SBSettings = ToolButton(BottomPanel, u"SBSettings"_s, ASettings, QStyle::SP_FileDialogListView);
+    for (QToolButton* button :
+         {SBConnect, SBDisconnect, SBStoreData, SBStoreSettings, SBRestore, SBRetrieve, SBDelete,
+          SBItemProperties, SBCreateDirectory, SBRefresh, SBSettings})
+        tools->addWidget(button);
+    tools->addStretch();
+    bottom->addLayout(tools);
+    layout->addWidget(BottomPanel);
+
+    Frame->OnItemDblClick = [this] { DirectoryDblClick(); };
+    Frame->OnSelectionChanged = [this] { DirectorySelectionChanged(); };
+    Frame->OnListKeyDown = [this](int& key, Qt::KeyboardModifiers shift) {
+        DirectoryKeyDown(key, shift);
+    };
+    AccountsFrame->OnAccountSelected = [this] { AccountSelected(); };
+    // The windows it opens have no parent until they are shown: each gets its texts here.
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             PasswordWnd.get(), UsernameWnd.get(), DirNameWnd.get(), ProgressWnd.get(),
+             ItemPropertiesWnd.get(), AccountWnd.get(), SettingsWnd.get()})
+        ApplyProgramTexts(*window);
+    connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this,
+            &TFtpFileStorageWnd::CBShowOnlyRecognizedFilesClick);
+    connect(BReturnToRoot, &QPushButton::clicked, this, &TFtpFileStorageWnd::BReturnToRootClick);
+    connect(BGoToDefault, &QPushButton::clicked, this, &TFtpFileStorageWnd::BGoToDefaultClick);
+}
+
+TFtpFileStorageWnd::~TFtpFileStorageWnd() = default;
+
+TRemoteFileStorageClient* TFtpFileStorageWnd::SetClient(TRemoteFileStorageClient* client)
+{
+    auto* ftp = dynamic_cast<TFtpStorageClient*>(client);
+    if (!ftp)
+        return nullptr;
+    FClient = ftp;
+    StorageClient = ftp;
+    return ftp;
+}
+
+void TFtpFileStorageWnd::OnShellLoaded()
+{
+    TRemoteFileStorageBaseWnd::OnShellLoaded();
+    ApplyActionText(AItemProperties, LanguageText(u"FTPFILESTORAGEWND", u"AItemProperties"));
+}
+
+void TFtpFileStorageWnd::showEvent(QShowEvent* event)
+{
+    TRemoteFileStorageBaseWnd::showEvent(event);
+    RunGuarded([this] { FormShow(); });
+}
+
+void TFtpFileStorageWnd::resizeEvent(QResizeEvent* event)
+{
+    TRemoteFileStorageBaseWnd::resizeEvent(event);
+    UpdatePath(); // the ellipsis follows the label's width
+}
+
+void TFtpFileStorageWnd::FormShow()
+{
+    Initializing = true;
+    Finally done([this] { Initializing = false; });
+    if (FClient) {
+        AccountsFrame->SetAccounts(FClient->GetAccountsLib());
+        AccountsFrame->FillAccounts();
+        AccountsFrame->SelectAccount(FClient->GetAccountsLib()->ActiveAccount);
+    }
+    ShowCurrentDirectory();
+    CBShowOnlyRecognizedFiles->setChecked(Frame->ShowOnlyRecognizedFiles);
+    UpdateActionStates();
+}
+
+void TFtpFileStorageWnd::ShowCurrentDirectory()
+{
+    Frame->Directory = FClient ? FClient->CurrentDirectory : nullptr;
+    Frame->FillList();
+}
+
+void TFtpFileStorageWnd::UpdateActionStates()
+{
+    const bool connected = FClient && FClient->IsConnected();
+    if (!connected && Frame->GetShownCount() > 0)
+        Frame->ClearList();
+    TRemoteFileStorageBaseWnd::UpdateActionStates();
+    SBConnect->setVisible(AConnect->isVisible());
+    SBDisconnect->setVisible(ADisconnect->isVisible());
+    TRemoteItem* selected = GetSelectedItem();
+    AItemProperties->setEnabled(connected && GetSelectedCount() == 1 &&
+                                !dynamic_cast<TFtpUpDirectory*>(selected));
+    AccountsFrame->setEnabled(!connected);
+    TopPanel->setVisible(connected);
+    UpdatePath();
+    const TFtpAccount* active = FClient ? FClient->Accounts.GetActiveFtpAccount() : nullptr;
+    BGoToDefault->setEnabled(active && !active->DefaultDir.isEmpty());
+}
+
+void TFtpFileStorageWnd::UpdatePath()
+{
+    if (!FClient || !FClient->IsConnected())
+        return;
+    const TFtpAccount* account = FClient->Accounts.GetActiveFtpAccount();
+    if (!account)
+        return;
+    const QString path = FtpPathText(account->Host, account->Port, FClient->CurrentDirectory);
+    // A deep path keeps its start and loses its end to an ellipsis; the whole path is the hint.
+    LPath->setText(LPath->fontMetrics().elidedText(path, Qt::ElideRight, LPath->width()));
+    LPath->setToolTip(path);
+}
+
+void TFtpFileStorageWnd::ExecuteConnect()
+{
+    if (!FClient || FClient->IsConnected())
+        return;
+    TFtpAccountsLib& accounts = *FClient->GetAccountsLib();
+    if (TAccessAccount* chosen = AccountsFrame->GetSelectedAccount())
+        accounts.SetActiveAccount(chosen);
+    if (!accounts.ActiveAccount) {
+        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"ErrorNoAccountConnect"));
+        return;
+    }
+    {
+        WaitCursor cursor(ShellUi());
+        FClient->OnGetPassword = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
+            QueryPassword(s, v, a);
+        };
+        FClient->OnGetUsername = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
+            QueryUsername(s, v, a);
+        };
+        Finally clear([this] {
+            FClient->OnGetPassword = nullptr;
+            FClient->OnGetUsername = nullptr;
+            UpdateActionStates();
+        });
+        Frame->ClearList();
+        if (!FClient->Connect())
+            return;
+        Frame->Directory = FClient->CurrentDirectory;
+        FClient->Refresh();
+        Frame->FillList();
+    }
+    const TFtpAccount* account = accounts.GetActiveFtpAccount();
+    if (account && account->AutoUseDefaultDir && !account->DefaultDir.isEmpty())
+        GoToDefault();
+}
+
+void TFtpFileStorageWnd::ExecuteDisconnect()
+{
+    if (!FClient || !FClient->IsConnected())
+        return;
+    WaitCursor cursor(ShellUi());
+    if (FClient->Disconnect()) {
+        ShowCurrentDirectory();
+        UpdateActionStates();
+    }
+}
+
+void TFtpFileStorageWnd::ExecuteRefresh()
+{
+    if (!FClient || !FClient->IsConnected())
+        return;
+    WaitCursor cursor(ShellUi());
+    Finally update([this] { UpdateActionStates(); });
+    if (FClient->Refresh())
+        Frame->FillList();
+}
+
+void TFtpFileStorageWnd::ShowRelisted(const QString& selectName)
+{
+    // The rows point into the tree that is about to be listed anew.
+    Frame->Directory = nullptr;
+    Frame->ClearList();
+    FClient->CurrentDirectory->Clear();
+    Finally show([this, &selectName] {
+        ShowCurrentDirectory();
+        if (!selectName.isEmpty())
+            if (TRemoteItem* left = FClient->CurrentDirectory->FindByName(selectName))
+                Frame->SelectItem(left, true, true);
+        UpdateActionStates();
+    });
+    FClient->Refresh();
+}
+
+void TFtpFileStorageWnd::OpenSelected()
+{
+    if (!FClient || GetSelectedCount() != 1)
+        return;
+    auto* directory = dynamic_cast<TRemoteDirectory*>(GetSelectedItem());
+    if (!directory)
+        return;
+    WaitCursor cursor(ShellUi());
+    QString left;
+    bool changed = false;
+    if (dynamic_cast<TFtpUpDirectory*>(directory)) {
+        left = FClient->CurrentDirectory->Name;
+        changed = FClient->ChangeToParentDirectory();
+    } else {
+        changed = FClient->ChangeDirectory(directory);
+    }
+    if (changed)
+        ShowRelisted(left);
+}
+
+void TFtpFileStorageWnd::DirectoryDblClick()
+{
+    RunGuarded([this] { OpenSelected(); });
+}
+
+void TFtpFileStorageWnd::DirectorySelectionChanged()
+{
+    UpdateActionStates();
+}
+
+void TFtpFileStorageWnd::AccountSelected()
+{
+    UpdateActionStates();
+}
+
+void TFtpFileStorageWnd::DirectoryKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    const bool ctrl = shift.testFlag(Qt::ControlModifier);
+    RunGuarded([&] {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            OpenSelected();
+        } else if (key == Qt::Key_Backspace) {
+            if (!FClient || !FClient->CurrentDirectory || !FClient->CurrentDirectory->Parent)
+                return;
+            WaitCursor cursor(ShellUi());
+            const QString left = FClient->CurrentDirectory->Name;
+            if (FClient->ChangeToParentDirectory())
+                ShowRelisted(left);
+        } else if (key == Qt::Key_Delete) {
+            ExecuteDelete();
+        } else if (ctrl && key == Qt::Key_R) {
+            ExecuteRefresh();
+        } else if (ctrl && (key == Qt::Key_Slash || key == Qt::Key_Backslash)) {
+            ReturnToRoot();
+        } else {
+            return;
+        }
+        key = 0;
+    });
+}
+
+void TFtpFileStorageWnd::ReturnToRoot()
+{
+    if (!FClient || FClient->CurrentDirectory == FClient->RootDirectory.get())
+        return;
+    WaitCursor cursor(ShellUi());
+    if (FClient->ChangeDirectory(FClient->RootDirectory.get()))
+        ShowRelisted({});
+}
+
+void TFtpFileStorageWnd::GoToDefault()
+{
+    if (!FClient)
+        return;
+    WaitCursor cursor(ShellUi());
+    Finally show([this] {
+        ShowCurrentDirectory();
+        UpdateActionStates();
+    });
+    FClient->GoToDefaultDirectory();
+}
+
+void TFtpFileStorageWnd::ExecuteDelete()
+{
+    if (!FClient || GetSelectedCount() == 0)
+        return;
+    if (!ConfirmMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"DeleteItemPrompt")))
+        return;
+    Finally update([this] { UpdateActionStates(); });
+    WaitCursor cursor(ShellUi());
+    const std::vector<TRemoteItem*> selected = Frame->SelectedItems();
+    for (TRemoteItem* item : selected)
+        FClient->DeleteItem(item);
+    if (!selected.empty()) {
+        // The list goes first: its rows point into the directory that is listed anew.
+        Frame->ClearList();
+        if (FClient->Refresh())
+            ShowCurrentDirectory();
+    }
+}
+
+void TFtpFileStorageWnd::ExecuteStoreDatabase()
+{
+    if (!FClient)
+        return;
+    WaitCursor cursor(ShellUi());
+    FClient->OnStoreBegin = [this](TRemoteFileStorageClient* s) { StoreBegin(s); };
+    FClient->OnStoreProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
+                                      std::int64_t t) { TransferProgress(s, a, d, t); };
+    FClient->OnStoreEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
+    FClient->OnStoreDatabase = OnStoreDatabase;
+    FUploading = true;
+    Finally clear([this] {
+        FClient->OnStoreBegin = nullptr;
+        FClient->OnStoreProgress = nullptr;
+        FClient->OnStoreEnd = nullptr;
+        FClient->OnStoreDatabase = nullptr;
+        CloseProgress();
+        UpdateActionStates();
+    });
+    TRemoteFile* created = nullptr;
+    if (FClient->StoreDatabaseArchive(&created) && created)
+        Frame->AddItem(created, true);
+}
+
+void TFtpFileStorageWnd::ExecuteStoreSettings()
+{
+    if (!FClient)
+        return;
+    WaitCursor cursor(ShellUi());
+    FClient->OnStoreBegin = [this](TRemoteFileStorageClient* s) { StoreBegin(s); };
+    FClient->OnStoreProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
+                                      std::int64_t t) { TransferProgress(s, a, d, t); };
+    FClient->OnStoreEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
+    FClient->OnStoreSettings = OnStoreSettings;
+    FUploading = true;
+    Finally clear([this] {
+        FClient->OnStoreBegin = nullptr;
+        FClient->OnStoreProgress = nullptr;
+        FClient->OnStoreEnd = nullptr;
+        FClient->OnStoreSettings = nullptr;
+        CloseProgress();
+        UpdateActionStates();
+    });
+    TRemoteFile* created = nullptr;
+    if (FClient->StoreSettingsArchive(&created) && created)
+        Frame->AddItem(created, true);
+}
+
+void TFtpFileStorageWnd::ExecuteRetrieve(bool saveToFile)
+{
+    auto* item = dynamic_cast<TRemoteFile*>(GetSelectedItem());
+    if (!FClient || !item)
+        return;
+    if (item->Kind == akUnknown) {
+        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"ErrorUnsupportedFileType"));
+        return;
+    }
+    WaitCursor cursor(ShellUi());
+    FClient->OnRetrieveBegin = [this](TRemoteFileStorageClient* s) { RetrieveBegin(s); };
+    FClient->OnRetrieveProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
+                                         std::int64_t t) { TransferProgress(s, a, d, t); };
+    FClient->OnRetrieveEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
+    FUploading = false;
+    if (saveToFile) {
+        FClient->OnRestoreDatabase = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
+                                            TStream* src) { return SaveDatabaseToFile(s, i, src); };
+        FClient->OnRestoreSettings = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
+                                            TStream* src) { return SaveSettingsToFile(s, i, src); };
+    } else {
+        FClient->OnRestoreDatabase = OnRestoreDatabase;
+        FClient->OnRestoreSettings = OnRestoreSettings;
+    }
+    Finally clear([this] {
+        FClient->OnRetrieveBegin = nullptr;
+        FClient->OnRetrieveProgress = nullptr;
+        FClient->OnRetrieveEnd = nullptr;
+        FClient->OnRestoreDatabase = nullptr;
+        FClient->OnRestoreSettings = nullptr;
+        CloseProgress();
+        UpdateActionStates();
+    });
+    FClient->RestoreArchive(item);
+}
+
+bool TFtpFileStorageWnd::SaveArchiveToFile(TRemoteFile* item, TStream* source, bool database)
+{
+    FileDialogRequest request;
+    request.FileName = ProposedArchiveFileName(MyApp().ProductName(), *item);
+    request.InitialDir = CompanyFolder();
+    request.DefaultExt = database ? u"bck"_s : u"ini"_s;
+    request.Filter = database ? u"Kopie zapasowe (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*"_s
+                              : u"Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*"_s;
+    request.OverwritePrompt = true;
+    std::optional<FileDialogResult> chosen;
+    {
+        ArrowCursor arrow(ShellUi());
+        chosen = ShellUi().SaveFile(request);
+    }
+    if (!chosen || chosen->Files.isEmpty())
+        return false;
+    source->SetPosition(0);
+    // Through a temporary file and a rename: a failed write leaves no half archive behind.
+    AtomicWriteFile(chosen->Files.first(), source->ReadAll());
+    return true;
+}
+
+bool TFtpFileStorageWnd::SaveDatabaseToFile(TRemoteFileStorageClient*, TRemoteFile* item,
+                                            TStream* source)
+{
+    return SaveArchiveToFile(item, source, true);
+}
+
+bool TFtpFileStorageWnd::SaveSettingsToFile(TRemoteFileStorageClient*, TRemoteFile* item,
+                                            TStream* source)
+{
+    return SaveArchiveToFile(item, source, false);
+}
+
+void TFtpFileStorageWnd::ExecuteCreateDirectory()
+{
+    if (!FClient)
+        return;
+    WaitCursor cursor(ShellUi());
+    FClient->OnGetDirectoryName = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
+        QueryDirectoryName(s, v, a);
+    };
+    Finally clear([this] {
+        FClient->OnGetDirectoryName = nullptr;
+        UpdateActionStates();
+    });
+    TRemoteDirectory* created = nullptr;
+    if (FClient->CreateRemoteDirectory(&created) && created)
+        Frame->AddItem(created, true);
+}
+
+bool TFtpFileStorageWnd::QueryValue(TBaseForm& window, QString& value)
+{
+    auto& prompt = static_cast<TValueWnd&>(window);
+    TDynamicPopupScope popup(prompt, this);
+    prompt.SetValue({});
+    ArrowCursor arrow(ShellUi());
+    if (ShellUi().RunModal(prompt) != 1)
+        return false;
+    value = prompt.GetValue();
+    prompt.SetValue({});
+    return true;
+}
+
+void TFtpFileStorageWnd::QueryPassword(TRemoteFileStorageClient*, QString& value, bool& abort)
+{
+    abort = !QueryValue(*PasswordWnd, value);
+}
+
+void TFtpFileStorageWnd::QueryUsername(TRemoteFileStorageClient*, QString& value, bool& abort)
+{
+    abort = !QueryValue(*UsernameWnd, value);
+}
+
+void TFtpFileStorageWnd::QueryDirectoryName(TRemoteFileStorageClient*, QString& value, bool& abort)
+{
+    abort = !QueryValue(*DirNameWnd, value);
+}
+
+void TFtpFileStorageWnd::PrepareProgress()
+{
+    ProgressWnd->Reset();
+    ProgressWnd->SetStatus(u"0%"_s);
+    ProgressWnd->InitializeDynamicPopup(this);
+}
+
+void TFtpFileStorageWnd::StoreBegin(TRemoteFileStorageClient*)
+{
+    PrepareProgress();
+    ProgressWnd->setWindowTitle(LanguageText(u"FTPFILESTORAGEWND", u"SendingToFtpServer"));
+    ProgressWnd->show();
+    setEnabled(false);
+    QApplication::processEvents();
+}
+
+void TFtpFileStorageWnd::RetrieveBegin(TRemoteFileStorageClient*)
+{
+    PrepareProgress();
+    ProgressWnd->setWindowTitle(LanguageText(u"FTPFILESTORAGEWND", u"RetrievingFromFtpServer"));
+    ProgressWnd->show();
+    setEnabled(false);
+    QApplication::processEvents();
+}
+
+void TFtpFileStorageWnd::TransferProgress(TRemoteFileStorageClient*, bool& abort, std::int64_t done,
+                                          std::int64_t total)
+{
+    // Lets the Abort button of the progress window be pressed.
+    QApplication::processEvents();
+    const int percent = total > 0 ? int(std::floor(double(done) * 100.0 / double(total) + 0.5)) : 0;
+    ProgressWnd->SetStatus(QString::number(percent) + u'%');
+    ProgressWnd->SetPosition(percent);
+    if (!ProgressWnd->Aborted)
+        return;
+    ArrowCursor arrow(ShellUi());
+    if (ConfirmMsg(ShellUi(), FUploading
+                                  ? LanguageText(u"FTPFILESTORAGEWND", u"UploadAbortPrompt")
+                                  : LanguageText(u"FTPFILESTORAGEWND", u"DownloadAbortPrompt")))
+        abort = true;
+    else
+        ProgressWnd->Aborted = false;
+}
+
+void TFtpFileStorageWnd::TransferEnd(TRemoteFileStorageClient*)
+{
+    CloseProgress();
+}
+
+void TFtpFileStorageWnd::CloseProgress()
+{
+    setEnabled(true);
+    ProgressWnd->hide();
+    ProgressWnd->UninitializeDynamicPopup();
+    QApplication::processEvents();
+}
+
+void TFtpFileStorageWnd::ExecuteSettings()
+{
+    if (!FClient)
+        return;
+    if (FClient->IsConnected()) {
+        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"ErrorConfigurationConnected"));
+        return;
+    }
+    {
+        TDynamicPopupScope popup(*SettingsWnd, this);
+        SettingsWnd->Client = FClient;
+        SettingsWnd->Initialize();
+        ShellUi().RunModal(*SettingsWnd);
+    }
+    AccountsFrame->FillAccounts();
+    AccountsFrame->SelectAccount(FClient->GetAccountsLib()->ActiveAccount);
+    UpdateActionStates();
+    NotifySettingsChanged();
+}
+
+void TFtpFileStorageWnd::CBShowOnlyRecognizedFilesClick()
+{
+    if (Initializing || CBShowOnlyRecognizedFiles->isChecked() == Frame->ShowOnlyRecognizedFiles)
+        return;
+    WaitCursor cursor(ShellUi());
+    Frame->ShowOnlyRecognizedFiles = CBShowOnlyRecognizedFiles->isChecked();
+    Frame->FillList();
+}
+
+void TFtpFileStorageWnd::AItemPropertiesExecute()
+{
+    TRemoteItem* item = GetSelectedItem();
+    if (!item)
+        return;
+    const auto* file = dynamic_cast<const TFtpFile*>(item);
+    const auto* directory = dynamic_cast<const TFtpDirectory*>(item);
+    if ((file && file->CreatedHere) || (directory && directory->CreatedHere)) {
+        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"ErrorNoItemPropertiesAvailable"));
+        return;
+    }
+    TDynamicPopupScope popup(*ItemPropertiesWnd, this);
+    ItemPropertiesWnd->Item = item;
+    ItemPropertiesWnd->ShowItem();
+    ShellUi().RunModal(*ItemPropertiesWnd);
+}
+
+} // namespace Remotefilestorage

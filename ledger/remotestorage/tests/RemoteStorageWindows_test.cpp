@@ -1,0 +1,696 @@
+// The storage windows: the frames' list rules, the action states, the account windows and the
+// FTP window end to end against a real FTP server (pyftpdlib), with scripted answers; and the
+// local backup window. Pictures of every window go to $TMPDIR/lg-remote-storage-*.png.
+#include "BackupLogic.h"
+#include "BackupWnd.h"
+#include "FtpFileStorageAccountWnd.h"
+#include "FtpFileStorageAccountsFrame.h"
+#include "FtpFileStorageDirNameWnd.h"
+#include "FtpFileStorageDirectoryFrame.h"
+#include "FtpFileStorageItemPropertiesWnd.h"
+#include "FtpFileStoragePasswordWnd.h"
+#include "FtpFileStorageProgressWnd.h"
+#include "FtpFileStorageSettingsWnd.h"
+#include "FtpFileStorageWnd.h"
+#include "FtpStorageClient.h"
+#include "GuiLingo.h"
+#include "Languages.h"
+#include "MultiStorage.h"
+#include "ProgramServices.h"
+#include "ScriptedUi.h"
+#include "ShellServices.h"
+#include "Stream.h"
+#include "TempDir.h"
+#include "TlsPeer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace Remotefilestorage;
+
+namespace {
+
+void SavePicture(QWidget& window, const QString& name)
+{
+    window.show();
+    QApplication::processEvents();
+    window.grab().save(QDir::temp().filePath(u"lg-remote-storage-"_s + name + u".png"_s));
+}
+
+class RemoteWindows : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        InitGUILingo(QStringLiteral(LG_BINARY_DIR "/lingo.so"));
+        InstallProgramLanguageResources();
+        InstallLingoLanguageTexts();
+        LoadEmbeddedGUILang(kMainProgramLanguageCode, kMainProgramLanguageParts);
+        TLanguageRecord* polish = GUILanguages().FindByCode(kMainProgramLanguageCode);
+        ASSERT_NE(polish, nullptr);
+        polish->Activate();
+        polish->Load();
+    }
+    void SetUp() override
+    {
+        SetShellUi(&FUi);
+        FUi.SetNow(QDateTime(QDate(2026, 3, 5), QTime(17, 4)));
+        MultiStorage().SingleModeFolder = FDir.Path();
+        MultiStorage().Mode = TMultiStorageMode::Single;
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(FUi.ScriptUsedUp());
+        SetShellUi(nullptr);
+    }
+
+    TempDir FDir;
+    ScriptedUi FUi;
+};
+
+// A file or directory item of a listing.
+template <typename T> T* AddItem(TRemoteDirectory& directory, const QString& name)
+{
+    auto* item = new T(&directory);
+    item->Name = name;
+    item->ParseName();
+    directory.Add(item);
+    return item;
+}
+
+TEST(StorageActions, FollowTheConnectionAndTheSelection)
+{
+    struct Case
+    {
+        StorageActionState State;
+        StorageActionStates Expected;
+    };
+    // Connect visible, Disconnect visible, Delete, Save, Restore, StoreSettings, StoreDatabase,
+    // Refresh, CreateDirectory.
+    const Case cases[] = {
+        {{false, 0, 0}, {true, false, false, false, false, false, false, false, false}},
+        {{false, 1, 0}, {true, false, false, false, false, false, false, false, false}},
+        {{true, 0, 0}, {false, true, false, false, false, true, true, true, true}},
+        {{true, 1, 0}, {false, true, true, true, true, true, true, true, true}},
+        {{true, 1, 1}, {false, true, true, false, false, true, true, true, true}},
+        {{true, 2, 0}, {false, true, true, false, false, true, true, true, true}},
+        {{true, 2, 1}, {false, true, true, false, false, true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.State.Connected << c.State.Selected << c.State.SelectedDirectories);
+        const StorageActionStates s = StorageActionStatesOf(c.State);
+        const bool got[] = {s.ConnectVisible, s.DisconnectVisible, s.Delete,
+                            s.Save,           s.Restore,           s.StoreSettings,
+                            s.StoreDatabase,  s.Refresh,           s.CreateDirectory};
+        const StorageActionStates& e = c.Expected;
+        const bool want[] = {e.ConnectVisible, e.DisconnectVisible, e.Delete,
+                             e.Save,           e.Restore,           e.StoreSettings,
+                             e.StoreDatabase,  e.Refresh,           e.CreateDirectory};
+        for (size_t i = 0; i < std::size(got); ++i)
+            EXPECT_EQ(got[i], want[i]) << i;
+    }
+}
+
+TEST(FtpDirectoryFrame, SizesAreWholeKilobytesOrUnknown)
+{
+    const std::pair<std::uint32_t, const char16_t*> cases[] = {{0, u"0K"},
+                                                               {1535, u"1K"},
+                                                               {1536, u"2K"},
+                                                               {kUnknownSize, u"???"},
+                                                               {0xFFFFFFFEu, u"4194304K"}};
+    for (const auto& [size, text] : cases)
+        EXPECT_EQ(SizeText(size), QString::fromUtf16(text)) << size;
+}
+
+TEST_F(RemoteWindows, TheFtpListFiltersSortsAndKeepsTheSelection)
+{
+    TFtpDirectory root(nullptr);
+    TFtpDirectory& dir = *AddItem<TFtpDirectory>(root, u"backup"_s);
+    auto* older = AddItem<TFtpFile>(dir, u"LG_120600_DAT_20240101120000_2048_001"_s);
+    auto* newer = AddItem<TFtpFile>(dir, u"LG_120600_INI_20250101120000_100_002"_s);
+    auto* other = AddItem<TFtpFile>(dir, u"notes.txt"_s);
+    other->StoredSize = 1536;
+    other->DateTime = 10;
+    auto* sub = AddItem<TFtpDirectory>(dir, u"sub"_s);
+    AddItem<TFtpDirectory>(dir, u".."_s);
+    AddItem<TFtpDirectory>(dir, u"a\\b"_s);
+    auto* up = AddItem<TFtpUpDirectory>(dir, {});
+    older->DateTime = 100;
+    newer->DateTime = 200;
+    sub->DateTime = 50;
+
+    TFtpFileStorageDirectoryFrame frame;
+    frame.resize(600, 300);
+    frame.Directory = &dir;
+    frame.FillList();
+    auto names = [&frame] {
+        QStringList shown;
+        for (int i = 0; i < frame.GetShownCount(); ++i)
+            shown.append(frame.GetShownItem(i)->Name);
+        return shown;
+    };
+    // Directories first, "[..]" first of them; the other file is hidden.
+    EXPECT_EQ(names(), (QStringList{QString(), u"sub"_s, older->Name, newer->Name}));
+    frame.ShowOnlyRecognizedFiles = false;
+    frame.FillList();
+    EXPECT_EQ(frame.GetShownCount(), 5);
+    const DirectoryRow row = frame.FillListItem(other);
+    EXPECT_EQ(row.Texts[3], u"2K"_s);
+    EXPECT_EQ(row.Texts[4], u"PLIK"_s);
+    EXPECT_EQ(row.StateImage, 2);
+    EXPECT_EQ(frame.FillListItem(older).Texts[0], u"Varsona Ledgerline 12.6"_s);
+    EXPECT_EQ(frame.FillListItem(up).StateImage, 4);
+
+    // The first click on the name column, the first sort column, sorts it descending.
+    frame.ListViewColumnClick(0);
+    EXPECT_FALSE(frame.SortAscending);
+    EXPECT_EQ(names().mid(2), (QStringList{newer->Name, older->Name, other->Name}));
+
+    // Newest first by date; reversed, files and directories reverse among themselves only.
+    frame.SelectItem(older, false, true);
+    frame.SelectItem(other, false, false);
+    frame.ListViewColumnClick(1);
+    EXPECT_EQ(names(), (QStringList{QString(), u"sub"_s, newer->Name, older->Name, other->Name}));
+    frame.ListViewColumnClick(1);
+    EXPECT_EQ(names(), (QStringList{QString(), u"sub"_s, other->Name, older->Name, newer->Name}));
+    EXPECT_EQ(frame.GetSelectedCount(), 2);
+    EXPECT_EQ(frame.GetSelectedItemAt(0), other);
+    EXPECT_EQ(frame.GetSelectedItemAt(1), older);
+    EXPECT_EQ(frame.GetSelectedItemAt(2), nullptr);
+    EXPECT_EQ(frame.GetSelectedFileCount(), 2);
+    EXPECT_EQ(frame.GetSelectedDirectoryCount(), 0);
+    SavePicture(frame, u"FtpFileStorageDirectoryFrame"_s);
+}
+
+TEST_F(RemoteWindows, ColumnsShareTheWidthAndABurstOfResizesRescalesOnce)
+{
+    class ThreeColumns : public TRemoteFileStorageDirectoryFrame
+    {
+    public:
+        DirectoryRow FillListItem(TRemoteItem*) const override { return {}; }
+        void SetupColumns() override { SetColumns({{u"a"_s}, {u"b"_s}, {u"c"_s}}); }
+        int CompareItems(TRemoteItem*, TRemoteItem*) const override { return 0; }
+    };
+    ThreeColumns frame;
+    frame.SetupColumns();
+    frame.resize(500, 200);
+    frame.show();
+    QApplication::processEvents();
+    const int available = frame.ListView->width() -
+                          frame.style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
+                          3 * frame.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    QHeaderView* header = frame.ListView->horizontalHeader();
+    frame.SetColumnWidths({0.3, 0.25, 0.45});
+    EXPECT_EQ(header->sectionSize(0), int(available * 0.3 + 0.5));
+    EXPECT_EQ(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2), available);
+    for (const std::vector<double>& uneven :
+         {std::vector<double>{0.3, 0, 0.7}, std::vector<double>{0.25, 0.25, 0.25, 0.25}}) {
+        frame.SetColumnWidths(uneven);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(header->sectionSize(i), available / 3);
+    }
+    const int first = header->sectionSize(0);
+    frame.resize(600, 200);
+    frame.resize(750, 200);
+    frame.resize(1000, 200);
+    EXPECT_TRUE(frame.ResizePending);
+    EXPECT_EQ(frame.WidthBeforeResize, 500);
+    frame.ResizeTimerTimer();
+    EXPECT_FALSE(frame.ResizePending);
+    EXPECT_EQ(header->sectionSize(0), int(first * 1000.0 / 500 + 0.5));
+}
+
+TEST(FtpAccountForm, IsCheckedAndStoredAsTheUserMeantIt)
+{
+    struct Case
+    {
+        FtpAccountForm Form;
+        FtpAccountProblem Problem;
+    };
+    FtpAccountForm good;
+    good.SessionName = u"Biuro"_s;
+    good.Host = u"  ftp.example.pl \t"_s;
+    good.Port = u"21a"_s;
+    auto with = [good](auto change) {
+        FtpAccountForm form = good;
+        change(form);
+        return form;
+    };
+    const Case cases[] = {
+        {good, FtpAccountProblem::None},
+        {with([](FtpAccountForm& f) { f.SessionName = u"   "_s; }),
+         FtpAccountProblem::NoSessionName},
+        {with([](FtpAccountForm& f) { f.Host.clear(); }), FtpAccountProblem::NoHost},
+        {with([](FtpAccountForm& f) { f.Port = u" "_s; }), FtpAccountProblem::NoPort},
+        {with([](FtpAccountForm& f) { f.Port = u"70000"_s; }), FtpAccountProblem::PortOutOfRange},
+        {with([](FtpAccountForm& f) { f.Port = u"x"_s; }), FtpAccountProblem::PortOutOfRange},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckFtpAccountForm(c.Form), c.Problem) << c.Form.Port.toStdString();
+
+    TFtpAccount account;
+    FtpAccountForm form = good;
+    form.Noop = true;
+    form.NoopInterval.clear();
+    form.AutoUseDefaultDir = true;
+    form.DefaultDir = u" "_s;
+    form.Host = u" a  b "_s;
+    SaveFtpAccountForm(form, account);
+    EXPECT_EQ(account.Host, u"a  b"_s);
+    EXPECT_EQ(account.Port, 21);
+    EXPECT_FALSE(account.Noop);
+    EXPECT_FALSE(account.AutoUseDefaultDir);
+    form.NoopInterval = u"45"_s;
+    form.DefaultDir = u"/backup"_s;
+    SaveFtpAccountForm(form, account);
+    EXPECT_TRUE(account.Noop);
+    EXPECT_EQ(account.NoopInterval, 45);
+    EXPECT_TRUE(account.AutoUseDefaultDir);
+}
+
+TEST_F(RemoteWindows, AccountsAreAddedEditedAndDeletedInTheConfigurationWindow)
+{
+    TFtpStorageClient client;
+    TFtpFileStorageAccountWnd accountWnd;
+    TFtpFileStorageSettingsWnd settings(accountWnd);
+    ApplyProgramTexts(accountWnd);
+    ApplyProgramTexts(settings);
+    settings.Client = &client;
+    settings.Initialize();
+    EXPECT_FALSE(settings.BEdit->isEnabled());
+
+    // Cancelled: no trace. Confirmed on an empty list: the new account is the active one.
+    FUi.AnswerModal(2);
+    settings.BAddClick();
+    EXPECT_EQ(client.Accounts.GetCount(), 0);
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& w = static_cast<TFtpFileStorageAccountWnd&>(dialog);
+        w.ESessionName->setText(u"Biuro"_s);
+        w.EHost->setText(u"ftp.example.pl"_s);
+        // Implicit TLS proposes its port; explicit keeps what is there.
+        w.CBUseTLS->setChecked(false);
+        w.CBTLSMode->setCurrentIndex(1);
+        w.CBUseTLS->click();
+        EXPECT_EQ(w.EPort->text(), u"990"_s);
+        w.CBTLSMode->setCurrentIndex(0);
+        w.CBTLSModeSelect();
+        EXPECT_EQ(w.EPort->text(), u"990"_s);
+        SavePicture(w, u"FtpFileStorageAccountWnd"_s);
+        w.BOK->click();
+        return w.result();
+    });
+    settings.BAddClick();
+    ASSERT_EQ(client.Accounts.GetCount(), 1);
+    TFtpAccount* first = client.Accounts.GetFtpAccount(0);
+    EXPECT_EQ(client.Accounts.ActiveAccount, first);
+    EXPECT_EQ(first->Port, 990);
+    EXPECT_TRUE(first->UseTLS);
+    EXPECT_EQ(settings.FtpFileStorageAccountsFrame->CBAccounts->currentText(),
+              u"Biuro <ftp.example.pl:990>"_s);
+
+    // The port's range is asked about; No keeps the window open.
+    auto* second = static_cast<TFtpAccount*>(client.Accounts.AddAccount());
+    second->SessionName = u"Dom"_s;
+    second->Host = u"h"_s;
+    settings.Initialize();
+    settings.FtpFileStorageAccountsFrame->SelectAccount(second);
+    FUi.AnswerMessage(kIdNo);
+    FUi.AnswerMessage(kIdYes);
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& w = static_cast<TFtpFileStorageAccountWnd&>(dialog);
+        w.setResult(0);
+        w.EPort->setText(u"70000"_s);
+        w.BOK->click();
+        EXPECT_EQ(w.result(), 0);
+        w.BOK->click();
+        return w.result();
+    });
+    settings.BEditClick();
+    EXPECT_EQ(second->Port, 70000);
+    // An edit cancelled changes nothing.
+    FUi.AnswerModal([](QDialog& dialog) {
+        static_cast<TFtpFileStorageAccountWnd&>(dialog).EHost->setText(u"other"_s);
+        return 2;
+    });
+    settings.BEditClick();
+    EXPECT_EQ(second->Host, u"h"_s);
+
+    // Deleting the active account makes the first remaining one active and selected.
+    settings.FtpFileStorageAccountsFrame->SelectAccount(first);
+    FUi.AnswerMessage(kIdYes);
+    settings.BDeleteClick();
+    EXPECT_EQ(client.Accounts.GetCount(), 1);
+    EXPECT_EQ(client.Accounts.ActiveAccount, second);
+    EXPECT_EQ(settings.FtpFileStorageAccountsFrame->GetSelectedAccount(), second);
+    SavePicture(settings, u"FtpFileStorageSettingsWnd"_s);
+}
+
+class FtpWindow : public RemoteWindows
+{
+protected:
+    void SetUp() override
+    {
+        RemoteWindows::SetUp();
+        FPeer = std::make_unique<TlsPeer>(u"ftp_server.py"_s);
+        auto* account = static_cast<TFtpAccount*>(FClient.Accounts.AddAccount());
+        account->SessionName = u"Test"_s;
+        account->Host = u"127.0.0.1"_s;
+        account->Port = FPeer->Port();
+        account->Username = u"user"_s;
+        account->DefaultDir = u"backup"_s;
+        FClient.Accounts.SetActiveAccount(account);
+        ApplyProgramTexts(FWindow);
+        FWindow.SetClient(&FClient);
+        FWindow.OnStoreDatabase = [this](TRemoteFileStorageClient*, TStream* target) {
+            target->WriteBuffer(FDatabase.constData(), FDatabase.size());
+            return true;
+        };
+        FWindow.OnRestoreDatabase = [this](TRemoteFileStorageClient*, TRemoteFile*,
+                                           TStream* source) {
+            FRestored = source->ReadAll();
+            return true;
+        };
+        FWindow.show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        FWindow.hide();
+        RemoteWindows::TearDown();
+    }
+
+    void Connect()
+    {
+        FUi.AnswerModal([](QDialog& dialog) {
+            auto& prompt = static_cast<TValueWnd&>(dialog);
+            EXPECT_EQ(dialog.objectName(), u"FtpFileStoragePasswordWnd"_s);
+            prompt.SetValue(u"secret ą"_s);
+            return 1;
+        });
+        FWindow.AConnect->trigger();
+        ASSERT_TRUE(FClient.IsConnected());
+    }
+
+    // As the user's click does: selected, and the window told.
+    void Select(const QString& name)
+    {
+        FWindow.Frame->SelectItem(Shown(name), true, true);
+        FWindow.DirectorySelectionChanged();
+    }
+
+    TRemoteItem* Shown(const QString& name) const
+    {
+        for (int i = 0; i < FWindow.Frame->GetShownCount(); ++i)
+            if (FWindow.Frame->GetShownItem(i)->Name == name)
+                return FWindow.Frame->GetShownItem(i);
+        return nullptr;
+    }
+
+    std::unique_ptr<TlsPeer> FPeer;
+    TFtpStorageClient FClient;
+    TFtpFileStorageWnd FWindow;
+    QByteArray FDatabase = QByteArray(50000, 'd');
+    QByteArray FRestored;
+};
+
+TEST_F(FtpWindow, ConnectsWalksStoresRetrievesAndDeletes)
+{
+    // Not connected: only connecting and the configuration.
+    EXPECT_TRUE(FWindow.AConnect->isVisible());
+    EXPECT_FALSE(FWindow.ADisconnect->isVisible());
+    EXPECT_FALSE(FWindow.AStoreDatabase->isEnabled());
+    EXPECT_TRUE(FWindow.ASettings->isEnabled());
+    EXPECT_TRUE(FWindow.TopPanel->isHidden());
+    SavePicture(FWindow, u"FtpFileStorageWnd-disconnected"_s);
+
+    Connect();
+    EXPECT_FALSE(FWindow.AccountsFrame->isEnabled());
+    EXPECT_EQ(FWindow.LPath->toolTip(), u"127.0.0.1:%1\\"_s.arg(FPeer->Port()));
+    EXPECT_TRUE(FWindow.BGoToDefault->isEnabled());
+    ASSERT_NE(Shown(u"backup"_s), nullptr);
+    EXPECT_EQ(Shown(u"notes.txt"_s), nullptr); // only archives and directories
+    FWindow.CBShowOnlyRecognizedFiles->setChecked(false);
+    EXPECT_NE(Shown(u"notes.txt"_s), nullptr);
+
+    // Into "backup", its "data", and back with Backspace: "data" is selected again.
+    Select(u"backup"_s);
+    FWindow.OpenSelected();
+    Select(u"data"_s);
+    FWindow.OpenSelected();
+    EXPECT_EQ(FWindow.LPath->toolTip(), u"127.0.0.1:%1\\backup\\data\\"_s.arg(FPeer->Port()));
+    int key = Qt::Key_Backspace;
+    FWindow.DirectoryKeyDown(key, Qt::NoModifier);
+    EXPECT_EQ(FWindow.LPath->toolTip(), u"127.0.0.1:%1\\backup\\"_s.arg(FPeer->Port()));
+    ASSERT_NE(FWindow.GetSelectedItem(), nullptr);
+    EXPECT_EQ(FWindow.GetSelectedItem()->Name, u"data"_s);
+
+    // Stored: the new row is selected; its properties wait for the next listing.
+    FWindow.AStoreDatabase->trigger();
+    TRemoteItem* stored = FWindow.GetSelectedItem();
+    ASSERT_NE(stored, nullptr);
+    const QString storedName = stored->Name;
+    EXPECT_EQ(QFile(FPeer->File(u"root/backup/"_s + storedName)).size(), FDatabase.size());
+    FUi.AnswerMessage(kIdOk);
+    FWindow.AItemProperties->trigger();
+    EXPECT_TRUE(FUi.Questions().back().Text.contains(u"odśwież listę"_s));
+    FWindow.ARefresh->trigger();
+    Select(storedName);
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& w = static_cast<TFtpFileStorageItemPropertiesWnd&>(dialog);
+        EXPECT_EQ(w.LItemTypeValue->text(), u"File"_s);
+        SavePicture(w, u"FtpFileStorageItemPropertiesWnd"_s);
+        return 2;
+    });
+    FWindow.AItemProperties->trigger();
+
+    // Restored through the opener's handler; saved through a temporary file and a rename.
+    FWindow.ARestore->trigger();
+    EXPECT_EQ(FRestored, FDatabase);
+    const QString target = FDir.File(u"kopia.bck"_s);
+    FUi.AnswerSaveFile(FileDialogResult{{target}, 1});
+    FWindow.ASave->trigger();
+    EXPECT_EQ(FUi.Questions().back().File.InitialDir, CompanyFolder());
+    EXPECT_TRUE(FUi.Questions().back().File.FileName.contains(u" - baza danych - "_s));
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), FDatabase);
+    EXPECT_EQ(QDir(FDir.Path()).entryList(QDir::Files), QStringList{u"kopia.bck"_s});
+    SavePicture(FWindow, u"FtpFileStorageWnd-connected"_s);
+
+    // Deleting asks first.
+    Select(storedName);
+    FUi.AnswerMessage(kIdNo);
+    FWindow.ADelete->trigger();
+    EXPECT_TRUE(QFile::exists(FPeer->File(u"root/backup/"_s + storedName)));
+    FUi.AnswerMessage(kIdYes);
+    FWindow.ADelete->trigger();
+    EXPECT_FALSE(QFile::exists(FPeer->File(u"root/backup/"_s + storedName)));
+    EXPECT_EQ(Shown(storedName), nullptr);
+
+    // The configuration waits for the end of the connection; closed, it has the settings saved
+    // whether anything changed or not.
+    int saves = 0;
+    FWindow.OnSettingsChanged = [&saves](QObject*) { ++saves; };
+    FUi.AnswerMessage(kIdOk);
+    FWindow.ASettings->trigger();
+    EXPECT_TRUE(FUi.Questions().back().Text.contains(u"zakończyć aktywne połączenie"_s));
+    EXPECT_EQ(saves, 0);
+    FWindow.ADisconnect->trigger();
+    EXPECT_FALSE(FClient.IsConnected());
+    EXPECT_EQ(FWindow.Frame->GetShownCount(), 0);
+    FUi.AnswerModal(1);
+    FWindow.ASettings->trigger();
+    EXPECT_EQ(saves, 1);
+
+    // An account that asks for its default directory ends the connection there.
+    FClient.Accounts.GetActiveFtpAccount()->AutoUseDefaultDir = true;
+    Connect();
+    EXPECT_EQ(FClient.ServerPath(), u"/backup"_s);
+    EXPECT_NE(Shown(u"data"_s), nullptr);
+}
+
+TEST_F(FtpWindow, PromptsAbortsAndErrorsLeaveItUsable)
+{
+    // No account chosen: nothing is sent.
+    FClient.Accounts.ActiveAccount = nullptr;
+    FWindow.AccountsFrame->Accounts = nullptr;
+    FWindow.AccountsFrame->FillAccounts();
+    FUi.AnswerMessage(kIdOk);
+    FWindow.AConnect->trigger();
+    EXPECT_FALSE(FClient.IsConnected());
+    FClient.Accounts.SetActiveAccount(FClient.Accounts.GetAccount(0));
+
+    // Cancelling the password: disconnected, nothing shown. A wrong one: the error is shown.
+    FUi.AnswerModal(2);
+    FWindow.AConnect->trigger();
+    EXPECT_FALSE(FClient.IsConnected());
+    FUi.AnswerModal([](QDialog& dialog) {
+        static_cast<TValueWnd&>(dialog).SetValue(u"wrong"_s);
+        return 1;
+    });
+    FUi.AnswerMessage(kIdOk);
+    FWindow.AConnect->trigger();
+    EXPECT_FALSE(FClient.IsConnected());
+    EXPECT_EQ(FUi.Questions().back().Kind, ScriptedUi::AskKind::Message);
+    EXPECT_EQ(FClient.OnGetPassword, nullptr);
+
+    Connect();
+    // An upload stopped by the user (Abort, then Yes) shows no error and leaves no file.
+    FDatabase = QByteArray(32 * 1024 * 1024, 'd');
+    FWindow.ProgressWnd->Aborted = false;
+    FClient.OnStoreProgress = nullptr;
+    FUi.AnswerMessage(kIdYes);
+    // The click on Abort arrives while the transfer lets events through.
+    QTimer::singleShot(0, FWindow.ProgressWnd.get(),
+                       [this] { FWindow.ProgressWnd->BAbortClick(); });
+    FWindow.AStoreDatabase->trigger();
+    EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Na pewno przerwać wysyłanie?"_s));
+    EXPECT_EQ(QDir(FPeer->File(u"root"_s)).entryList({u"LG_*"_s}), QStringList());
+    EXPECT_TRUE(FWindow.isEnabled());
+    EXPECT_TRUE(FWindow.ProgressWnd->isHidden());
+    EXPECT_EQ(FClient.OnStoreProgress, nullptr);
+
+    // A download stopped by the user writes no local file and asks for none.
+    const QString archive = u"LG_120600_DAT_20260305140709_%1_001"_s.arg(FDatabase.size());
+    {
+        QFile big(FPeer->File(u"root/"_s + archive));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        big.write(FDatabase);
+    }
+    FWindow.ARefresh->trigger();
+    Select(archive);
+    const size_t asked = FUi.Questions().size();
+    FUi.AnswerMessage(kIdYes);
+    QTimer::singleShot(0, FWindow.ProgressWnd.get(),
+                       [this] { FWindow.ProgressWnd->BAbortClick(); });
+    FWindow.ASave->trigger();
+    ASSERT_EQ(FUi.Questions().size(), asked + 1);
+    EXPECT_EQ(FUi.Questions().back().Text, u"Na pewno przerwać pobieranie?"_s);
+    EXPECT_TRUE(QDir(FDir.Path()).entryList(QDir::Files).isEmpty());
+
+    // A new directory; a name that would leave the directory is refused with a message.
+    FUi.AnswerModal([](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), u"FtpFileStorageDirNameWnd"_s);
+        static_cast<TValueWnd&>(dialog).SetValue(u"nowy"_s);
+        return 1;
+    });
+    FWindow.ACreateDirectory->trigger();
+    EXPECT_TRUE(QDir(FPeer->File(u"root/nowy"_s)).exists());
+    FUi.AnswerModal([](QDialog& dialog) {
+        static_cast<TValueWnd&>(dialog).SetValue(u"../poza"_s);
+        return 1;
+    });
+    FUi.AnswerMessage(kIdOk);
+    FWindow.ACreateDirectory->trigger();
+    EXPECT_FALSE(QDir(FPeer->File(u"poza"_s)).exists());
+    EXPECT_FALSE(QDir(FPeer->File(u"root/../poza"_s)).exists());
+
+    // The default directory, then back to the root with Ctrl+/.
+    FWindow.BGoToDefault->click();
+    EXPECT_EQ(FClient.ServerPath(), u"/backup"_s);
+    int key = Qt::Key_Slash;
+    FWindow.DirectoryKeyDown(key, Qt::ControlModifier);
+    EXPECT_EQ(FClient.ServerPath(), u"/"_s);
+}
+
+TEST(BackupRules, NameKindAndDateOfArchives)
+{
+    const QDateTime now(QDate(2026, 3, 5), QTime(17, 4, 59));
+    EXPECT_EQ(SuggestedBackupPath(u"  /old/place/x.bck "_s, u"/company/"_s,
+                                  u"Varsona: Ledgerline"_s, true, now),
+              u"/old/place/Varsona_ Ledgerline - baza danych - 20260305 1704.bck"_s);
+    EXPECT_EQ(SuggestedBackupPath({}, u"/company/"_s, u"LG"_s, false, now),
+              u"/company/LG - ustawienia - 20260305 1704.ini"_s);
+    EXPECT_EQ(BackupArchiveKindOfFile(u"/a/b.ini"_s), 2);
+    EXPECT_EQ(BackupArchiveKindOfFile(u"/a/b.INI"_s), 1);
+    EXPECT_EQ(BackupArchiveKindOfFile(u"/a.ini/b"_s), 1);
+    const std::pair<const char*, TDateTime> dates[] = {
+        {"[HEAD]\r\nCreationDateTime=2026-03-05 17:04:09\r\n",
+         ComposeDateTime(EncodeDate(2026, 3, 5), EncodeTime(17, 4, 9, 0))},
+        {"[HEAD]\nCreationDateTime=2026-03-05 17:04\n",
+         ComposeDateTime(EncodeDate(2026, 3, 5), EncodeTime(17, 4, 0, 0))},
+        {"CreationDateTime=2026-03-05\n", EncodeDate(2026, 3, 5)},
+        {"CreationDateTime=2026-13-05\n", 0},
+        {"CreationDateTime=2026-03-05 1\n", 0},
+        {"[HEAD]\nOther=1\n", 0},
+        {"", 0},
+    };
+    for (const auto& [text, value] : dates)
+        EXPECT_EQ(SettingsArchiveDateTime(text), value) << text;
+}
+
+TEST_F(RemoteWindows, BackupWindowWritesArchivesAndForgetsARejectedOne)
+{
+    TBackupWnd window;
+    ApplyProgramTexts(window);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.EDestinationFile->text().endsWith(u" - baza danych - 20260305 1704.bck"_s));
+    EXPECT_TRUE(window.EDestinationFile->text().startsWith(CompanyFolder()));
+    EXPECT_TRUE(window.CBCompress->isEnabled());
+    window.RBSettings->click();
+    EXPECT_TRUE(window.EDestinationFile->text().endsWith(u" - ustawienia - 20260305 1704.ini"_s));
+    EXPECT_FALSE(window.CBCompress->isEnabled());
+    window.EDestinationFile->setText(u"   "_s);
+    EXPECT_FALSE(window.BBackup->isEnabled());
+    SavePicture(window, u"BackupWnd"_s);
+
+    const QString settingsFile = FDir.File(u"ustawienia.ini"_s);
+    window.EDestinationFile->setText(settingsFile);
+    FUi.AnswerMessage(kIdOk);
+    window.BBackup->click();
+    EXPECT_TRUE(QFile::exists(settingsFile));
+    FUi.AnswerOpenFile(FileDialogResult{{settingsFile}, 1});
+    window.SBSourceFile->click();
+    EXPECT_EQ(window.SourceKind, 2);
+    EXPECT_TRUE(window.BRestore->isEnabled());
+    // The program's settings file carries no creation time; one that does shows it.
+    EXPECT_TRUE(window.LArchiveDateTime->text().endsWith(u"???"_s));
+    const QString dated =
+        FDir.Write(u"datowane.ini"_s, "[HEAD]\r\nCreationDateTime=2026-03-01 08:15:00\r\n");
+    FUi.AnswerOpenFile(FileDialogResult{{dated}, 1});
+    window.SBSourceFile->click();
+    EXPECT_TRUE(window.LArchiveDateTime->text().endsWith(u"01-03-2026 08:15"_s));
+
+    // A damaged database archive: an error, and no earlier choice left behind.
+    const QString damaged = FDir.Write(u"zepsute.bck"_s, "not an archive");
+    FUi.AnswerOpenFile(FileDialogResult{{damaged}, 1});
+    FUi.AnswerMessage(kIdOk);
+    window.SBSourceFile->click();
+    EXPECT_TRUE(FUi.Questions().back().Text.contains(u"nieprawidłową strukturę"_s));
+    EXPECT_EQ(window.SourceKind, 0);
+    EXPECT_TRUE(window.ESourceFile->text().isEmpty());
+    EXPECT_FALSE(window.BRestore->isEnabled());
+    window.PGC->setCurrentWidget(window.TSRestore);
+    SavePicture(window, u"BackupWnd-restore"_s);
+    window.hide();
+}
+
+TEST_F(RemoteWindows, PromptPictures)
+{
+    TFtpFileStoragePasswordWnd password;
+    ApplyProgramTexts(password);
+    password.SetValue(u"sekret"_s);
+    EXPECT_EQ(password.windowTitle(), u"Hasło"_s);
+    SavePicture(password, u"FtpFileStoragePasswordWnd"_s);
+    TFtpFileStorageDirNameWnd dirName;
+    ApplyProgramTexts(dirName);
+    SavePicture(dirName, u"FtpFileStorageDirNameWnd"_s);
+}
+
+} // namespace
