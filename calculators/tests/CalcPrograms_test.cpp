@@ -1,7 +1,10 @@
 #include "Calcs.h"
+#include "InterestRates.h"
+#include "RateTableFiles.h"
 #include "TempDir.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -11,12 +14,42 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The rate tables each interest calculator keeps.
+std::vector<std::uint8_t> RateTablesOf(TCalcType type)
+{
+    switch (type) {
+    case cvtTaxInterest:
+        return {1};
+    case cvtStatutoryInterest:
+        return {2, 3};
+    case cvtCommercialInterest:
+        return {4, 5};
+    default:
+        return {};
+    }
+}
+
+// A table's file as a user may have it: the last line ended too. The program writes it without.
+QByteArray SeededTable(std::uint8_t kind)
+{
+    return Vartaxcalc::DefaultRatesTableFile(kind) + QByteArray("\r\0\n\0", 4);
+}
+
 // Each program as built, started offscreen, reached through the main program's launcher. The
-// sockets resolve under a TMPDIR of the test's own.
+// sockets resolve under a TMPDIR of the test's own; the user's data folder is one of its own,
+// where the interest calculators find their rate tables.
 class CalcProgramsTest : public testing::TestWithParam<TCalcType>
 {
 protected:
-    CalcProgramsTest() : FTmp("TMPDIR", QFile::encodeName(FSockets.Path())) {}
+    CalcProgramsTest() : FTmp("TMPDIR", QFile::encodeName(FSockets.Path()))
+    {
+        QDir().mkpath(RateTablesFolder());
+        for (std::uint8_t kind : RateTablesOf(GetParam())) {
+            QFile file(RateTablePath(kind));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(SeededTable(kind));
+        }
+    }
     ~CalcProgramsTest() override
     {
         for (QProcess* p : {&FFirst, &FSecond})
@@ -40,6 +73,7 @@ protected:
 
     TempDir FSockets;
     ScopedEnv FTmp;
+    ScopedXdgHome FHome;
     QProcess FFirst;
     QProcess FSecond;
 };
@@ -68,11 +102,19 @@ TEST_P(CalcProgramsTest, StartsIsActivatedAndClosesThroughTheLauncher)
     EXPECT_EQ(FFirst.exitCode(), 0);
     EXPECT_EQ(FSecond.state(), QProcess::Running);
     EXPECT_FALSE(launcher.IsCalcRunning(type));
+    // Closed, an interest calculator has written its rate tables back, in their own form.
+    for (std::uint8_t kind : RateTablesOf(type)) {
+        SCOPED_TRACE(int(kind));
+        QFile file(RateTablePath(kind));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), Vartaxcalc::DefaultRatesTableFile(kind));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, CalcProgramsTest,
                          testing::Values(cvtAbroadAllowance, cvtDomesticAllowance, cvtMileage,
-                                         cvtDepreciation, cvtIdentifiers),
+                                         cvtDepreciation, cvtIdentifiers, cvtCommercialInterest,
+                                         cvtStatutoryInterest, cvtTaxInterest, cvtContractInterest),
                          [](const auto& type) {
                              return CalcProgramFile(type.param).toStdString();
                          });
