@@ -114,7 +114,8 @@ TEST_P(CalcProgramsTest, StartsIsActivatedAndClosesThroughTheLauncher)
 INSTANTIATE_TEST_SUITE_P(Programs, CalcProgramsTest,
                          testing::Values(cvtAbroadAllowance, cvtDomesticAllowance, cvtMileage,
                                          cvtDepreciation, cvtIdentifiers, cvtCommercialInterest,
-                                         cvtStatutoryInterest, cvtTaxInterest, cvtContractInterest),
+                                         cvtStatutoryInterest, cvtTaxInterest, cvtContractInterest,
+                                         cvtCurrencies),
                          [](const auto& type) {
                              return CalcProgramFile(type.param).toStdString();
                          });

@@ -78,15 +78,10 @@ template <typename Field> std::int32_t Find(std::uint32_t tableIndex, const char
 }
 
 // The library has its own transport settings: a host that trusts a CA of its own names the
-// bundle the OpenSSL way.
+// bundle the OpenSSL way. Its callers update one table at a time.
 void TakeCaBundleFromEnvironment()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        const QByteArray bundle = qgetenv("SSL_CERT_FILE");
-        if (!bundle.isEmpty())
-            GetNetSettings().CaBundle = QString::fromLocal8Bit(bundle);
-    });
+    GetNetSettings().CaBundle = QString::fromLocal8Bit(qgetenv("SSL_CERT_FILE"));
 }
 
 NbpTable Download(const QString& url)

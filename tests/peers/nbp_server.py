@@ -6,8 +6,8 @@ Makes a test CA (WORK_FOLDER/ca.pem) and a server certificate for 127.0.0.1, the
 "PORT <n>". Serves under /dane/kursy/xml/ the directories "dir.txt" (CURRENT_YEAR) and
 "dirYYYY.txt" (earlier years) and the table files they name, hand-made in the bank's published
 format (ISO-8859-2 XML). Directory 2002 starts with a UTF-8 byte-order mark, 2003 does not, and
-the current year's does again; "dir2010.txt" stalls for 10 seconds; tables named in a directory
-but not listed below answer 404. Test-only resource:
+the current year's does again (the year before lists one table A); "dir2009.txt" stalls for 10
+seconds; tables named in a directory but not made below (b009z of the current year) answer 404. Test-only resource:
   GET /_test/log   the paths requested so far, one JSON list
 """
 import json
@@ -61,13 +61,16 @@ def dir_text(lines, bom):
 
 def make_files(current_year):
     yy = f"{current_year % 100:02d}"
-    current = [f"a001z{yy}0102", f"c001z{yy}0102", f"b001z{yy}0107", f"a002z{yy}0105",
-               "a099zxx0101"]
+    py = f"{(current_year - 1) % 100:02d}"
+    current = [f"a001z{yy}0102", f"c001z{yy}0102", f"b009z{yy}0102", f"b001z{yy}0107",
+               f"a002z{yy}0105", "a099zxx0101"]
     return {
         "dir2002.txt": dir_text(["a001z020102", "b001z020102", "h001z020102", "a002z020103",
                                  "a250z021231", "b052z021231"], True),
         "dir2003.txt": dir_text(["a001z030102", "b001z030108", "a002z030103", "zz"], False),
         "dir.txt": dir_text(current, True),
+        f"dir{current_year - 1}.txt": dir_text([f"a252z{py}1231"], False),
+        f"a252z{py}1231.xml": table_a(252, f"{current_year - 1}-12-31", "4,2100"),
         "a001z020102.xml": table_a(1, "2002-01-02", "3,5123"),
         "b001z020102.xml": table_b(1, "2002-01-02", "1,0745"),
         "a002z020103.xml": table_a(2, "2002-01-03", "3,5200"),
@@ -100,7 +103,7 @@ class Handler(tls_echo.Handler):
             LOG.append(self.path)
         prefix = "/dane/kursy/xml/"
         name = self.path[len(prefix):] if self.path.startswith(prefix) else None
-        if name == "dir2010.txt":
+        if name == "dir2009.txt":
             time.sleep(10)
             return self.reply(200, b"", "text/plain")
         if name not in FILES:
