@@ -110,12 +110,15 @@ void InterestCalcWnd::Build(const QString& resultCaption,
     }
     grid->addWidget(FList, 1, 0, 1, 2);
     grid->setRowStretch(1, 1);
+    // The five columns share a narrow window: the margins leave the dates room.
+    grid->setContentsMargins(6, 6, 6, 6);
     if (params) {
         grid->removeWidget(result.Calculate);
         grid->addWidget(FInterestDue, 0, 0, 1, 2);
     }
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(dataBox);
     if (params) {
         auto* actions = new QHBoxLayout;

@@ -15,17 +15,22 @@
 #include "Rounding.h"
 #include "UiServices.h"
 
+#include <QColor>
 #include <QDateTime>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -39,11 +44,9 @@ TDateTime ValueOf(const QDateTime& moment)
     return ValueOfDate(moment.date()) + double(moment.time().msecsSinceStartOfDay()) / 86400000.0;
 }
 
-QGroupBox* BoldGroup(const QString& title, const QString& name, QWidget* parent)
+QGroupBox* Group(const QString& title, const QString& name, QWidget* parent)
 {
-    auto* box = Named(new QGroupBox(title, parent), name);
-    box->setStyleSheet(u"QGroupBox { font-weight: bold; } QGroupBox * { font-weight: normal; }"_s);
-    return box;
+    return Named(new QGroupBox(title, parent), name);
 }
 
 } // namespace
@@ -55,7 +58,7 @@ TCLV300VAR26_CR::TCLV300VAR26_CR(CalcEnvironment& environment, QWidget* parent)
     setObjectName(u"CLV300VAR26_CR"_s);
     UiServices& ui = environment.Ui;
 
-    auto* way = BoldGroup(u"Sposób obliczeń:"_s, u"GBData"_s, this);
+    auto* way = Group(u"Sposób obliczeń:"_s, u"GBData"_s, this);
     FFromPLN = Named(new QRadioButton(u"z PLN na walutę obcą"_s, way), u"RBFromPLN"_s);
     FFromPLN->setChecked(true);
     FFromForeign = Named(new QRadioButton(u"z waluty obcej na PLN"_s, way), u"RBFromForeign"_s);
@@ -63,13 +66,13 @@ TCLV300VAR26_CR::TCLV300VAR26_CR(CalcEnvironment& environment, QWidget* parent)
     wayLayout->addWidget(FFromPLN);
     wayLayout->addWidget(FFromForeign);
 
-    auto* foreign = BoldGroup(u"Waluta obca:"_s, u"GroupBox1"_s, this);
+    auto* foreign = Group(u"Waluta obca:"_s, u"GroupBox1"_s, this);
     FCurrency = new TCurrencyFrame(ui, *FPicker, foreign);
     FCurrency->setObjectName(u"ForeignCurrencyFrame"_s);
     auto* foreignLayout = new QVBoxLayout(foreign);
     foreignLayout->addWidget(FCurrency);
 
-    auto* rate = BoldGroup(u"Kurs wymiany:"_s, u"GroupBox2"_s, this);
+    auto* rate = Group(u"Kurs wymiany:"_s, u"GroupBox2"_s, this);
     FNBPRate = Named(new QRadioButton(u"NBP z dnia:*"_s, rate), u"RBNBPRate"_s);
     FNBPRate->setChecked(true);
     FNBPRateDate = Named(new QLineEdit(rate), u"ENBPRateDate"_s);
@@ -100,17 +103,22 @@ TCLV300VAR26_CR::TCLV300VAR26_CR(CalcEnvironment& environment, QWidget* parent)
     rateLayout->addWidget(note, 2, 0, 1, 4);
     rateLayout->setColumnStretch(3, 1);
 
-    FInputBox = BoldGroup(QString(), u"GBInputAmount"_s, this);
+    FInputBox = Group(QString(), u"GBInputAmount"_s, this);
     FInputAmount = Named(new QLineEdit(FInputBox), u"EInputAmount"_s);
     FInputAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    FInputAmount->setStyleSheet(u"font-weight: bold;"_s);
+    QFont bold = FInputAmount->font();
+    bold.setBold(true);
+    FInputAmount->setFont(bold);
     auto* inputLayout = new QVBoxLayout(FInputBox);
     inputLayout->addWidget(FInputAmount);
 
-    FResultBox = BoldGroup(QString(), u"GBResultAmount"_s, this);
+    FResultBox = Group(QString(), u"GBResultAmount"_s, this);
     FResultAmount = Named(new QLineEdit(FResultBox), u"EResultAmount"_s);
     FResultAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    FResultAmount->setStyleSheet(u"font-weight: bold; color: #800000;"_s);
+    FResultAmount->setFont(bold);
+    QPalette maroon = FResultAmount->palette();
+    maroon.setColor(QPalette::Text, QColor(0x80, 0, 0));
+    FResultAmount->setPalette(maroon);
     auto* calculate = Named(new QPushButton(u"OBLICZ"_s, FResultBox), u"BCalculate"_s);
     auto* resultLayout = new QGridLayout(FResultBox);
     resultLayout->addWidget(FResultAmount, 0, 0);
@@ -119,13 +127,15 @@ TCLV300VAR26_CR::TCLV300VAR26_CR(CalcEnvironment& environment, QWidget* parent)
         resultLayout->addWidget(frame, 1, 0, 1, 2);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
     for (QWidget* group :
          {static_cast<QWidget*>(way), static_cast<QWidget*>(foreign), static_cast<QWidget*>(rate),
           static_cast<QWidget*>(FInputBox), static_cast<QWidget*>(FResultBox)})
         layout->addWidget(group);
     layout->addStretch(1);
     AddCommonControls(layout);
-    setFixedSize(372, 565);
+    // 372 × 565, or taller where the fonts need it: no edit may be squeezed.
+    setFixedSize(372, std::max(565, layout->sizeHint().height()));
 
     FCurrency->FOnChange = [this](TCurrencyFrame&) { CurrencyChanged(); };
     for (QRadioButton* button : {FFromPLN, FFromForeign})

@@ -120,6 +120,7 @@ TEST_F(ContractInterestWindowTest, ChecksTheInputsAndPrints)
     FDriver.PickLastDay({2025, 6, 30});
     FDriver.Calc();
     ASSERT_TRUE(FDriver.Printable());
+    SaveScreen(FWindow, u"contractinterest"_s);
     const QString printed = FDriver.PrintedText(u"contractinterest.pdf"_s);
     for (const QString& expected : {u"Odsetki umowne"_s, u"4,2346 / r"_s})
         EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n"

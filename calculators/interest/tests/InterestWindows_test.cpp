@@ -154,6 +154,7 @@ TEST_F(InterestRatesWndTest, PutsTheDefaultBackWhenConfirmed)
     EXPECT_TRUE(List()->topLevelItem(0)->isSelected());
     // Stored newest first, shown last first.
     EXPECT_EQ(Row(0), (QStringList{u"01-01-1965"_s, u"8,0000"_s, u"rok"_s}));
+    SaveScreen(FWnd, u"interest-rates-editor"_s);
 }
 
 } // namespace

@@ -54,6 +54,7 @@ TEST_F(LatePayWindowTest, ComputesForEitherDebtor)
     EXPECT_EQ(FDriver.Total(), u"157,93"_s);
     EXPECT_EQ(FDriver.Rows(), QStringList{u"1.01.2024 | 31.12.2024 | 366 | 15,7500 | 157,9315"_s});
     EXPECT_TRUE(FDriver.Printout().contains(u"dłużnik inny niż publiczny podmiot leczniczy"_s));
+    SaveScreen(FWindow, u"latepay"_s);
 }
 
 TEST_F(LatePayWindowTest, ChecksTheInputs)

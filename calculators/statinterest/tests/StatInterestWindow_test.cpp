@@ -44,6 +44,7 @@ TEST_F(StatInterestWindowTest, ComputesForDelayOrForTheUseOfCapital)
                                   u"6.11.2025 | 3.12.2025 | 28 | 9,7500 | 74,7945"_s,
                                   u"4.12.2025 | 31.12.2025 | 28 | 9,5000 | 72,8767"_s,
                               }));
+    SaveScreen(FWindow, u"statinterest"_s);
     const QString printed = FDriver.PrintedText(u"statinterest.pdf"_s);
     for (const QString& expected :
          {u"Odsetki ustawowe za opóźnienie"_s, u"Obliczone odsetki: 1 060,27"_s, u"391,4384"_s})

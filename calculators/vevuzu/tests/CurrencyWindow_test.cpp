@@ -70,7 +70,7 @@ protected:
         GetNbpSettings().Host = FPeer.BaseUrl();
         for (int i = 0; i < Currencies().GetCount(); ++i)
             Currencies().GetItem(i)->Rate.SetValue(0);
-        FWindow.FormShow();
+        FWindow.show(); // as the program shows it: FormShow sets the first state
     }
     ~CurrencyWindowTest() override { GetNetSettings().CaBundle.clear(); }
 
@@ -157,6 +157,7 @@ TEST_F(CurrencyWindowTest, ConvertsAtTheBanksRateOfADay)
     EXPECT_EQ(Get<QLabel>(u"LCustomRateDenominator"_s)->text(), u" : 100"_s);
     Calculate(u"1000"_s);
     EXPECT_EQ(Text(u"EResultAmount"_s), u"30,0120"_s);
+    SaveScreen(FWindow, u"vevuzu"_s);
 
     // A currency the fetched tables lack has no rate that day.
     PickCurrency(u"CAD"_s);
@@ -229,6 +230,8 @@ TEST_F(CurrencyWindowTest, ThePickerOpensOnTheCurrencysTable)
     EXPECT_EQ(list->topLevelItem(0)->text(1), u"AED"_s);
     EXPECT_EQ(list->currentItem()->text(1), u"AOA"_s);
     picker.ListColumnClick(0);
+    SaveScreen(picker, u"currency-picker"_s);
+    picker.hide();
 
     // Cancelled: the frame stays as it was and nothing is fetched.
     QString range;

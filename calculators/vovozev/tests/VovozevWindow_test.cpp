@@ -37,6 +37,7 @@ TEST_F(VovozevWindowTest, ComputesOverPerDayAndPerYearRates)
     EXPECT_EQ(FDriver.Total(), u"89,26"_s);
     EXPECT_EQ(FDriver.Rows(), (QStringList{u"1.12.1997 | 31.12.1997 | 31 | 0,1400 | 43,4000"_s,
                                            u"1.01.1998 | 31.01.1998 | 31 | 54,0000 | 45,8630"_s}));
+    SaveScreen(FWindow, u"vovozev"_s);
     const QString printed = FDriver.PrintedText(u"vovozev.pdf"_s);
     for (const QString& expected : {u"Odsetki podatkowe"_s, u"Obliczone odsetki: 89,26"_s})
         EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n"
