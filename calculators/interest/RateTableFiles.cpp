@@ -69,18 +69,25 @@ void LoadProgramRateTables(UiServices& ui, const std::vector<std::uint8_t>& kind
         CInterestRatesArray* table = GetRatesTable(kind);
         if (!k || !table)
             continue;
-        QString path = RateTablePath(kind);
-        if (!QFile::exists(path)) {
+        QString path;
+        try {
+            path = RateTablePath(kind);
+        } catch (const Exception&) {
+            // No data folder: the table can still come from the seed or the default.
+        }
+        const QString own = path;
+        if (path.isEmpty() || !QFile::exists(path)) {
             const QString seed = JoinPath(ProgramFolder(), k->FileName);
             if (!QFile::exists(seed)) {
-                WarnAndRestore(ui, *k, u"Nie odnaleziono pliku zawierającego "_s, path);
+                WarnAndRestore(ui, *k, u"Nie odnaleziono pliku zawierającego "_s,
+                               path.isEmpty() ? seed : path);
                 continue;
             }
             path = seed;
         }
         if (table->LoadFromFile(path))
             continue;
-        if (path == RateTablePath(kind)) {
+        if (path == own) {
             // The table written at close would replace the file: the user's copy stays aside.
             QFile::remove(path + u".bad"_s);
             QFile::copy(path, path + u".bad"_s);

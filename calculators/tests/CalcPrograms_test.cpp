@@ -139,4 +139,41 @@ TEST(CalcProgramsAloneTest, TheVerifierNeedsNoLibrary)
     EXPECT_EQ(process.exitCode(), 0);
 }
 
+// A rate table beside the program seeds the user's table at the first start (no warning); the
+// close writes it into the user's data folder. The shared libraries come from "../Shared/".
+TEST(CalcProgramsAloneTest, RateTablesBesideTheProgramSeedTheUsersTables)
+{
+    TempDir sockets;
+    ScopedEnv tmp("TMPDIR", QFile::encodeName(sockets.Path()));
+    ScopedXdgHome home;
+    TempDir folder;
+    QDir(folder.Path()).mkpath(u"prog"_s);
+    QDir(folder.Path()).mkpath(u"Shared"_s);
+    const QString program = folder.File(u"prog/statinterest"_s);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LG_BINARY_DIR "/statinterest"), program));
+    for (const char* library : {"textcodec.so", "typeset.so", "shapemath.so", "pixkit.so"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(LG_BINARY_DIR "/") + QLatin1String(library),
+                                folder.File(u"Shared/"_s + QLatin1String(library))));
+    Vartaxcalc::CInterestRatesArray seed(7);
+    seed.AddRate({2016, 1, 1}, 0.05, Vartaxcalc::CInterestRate::PerYear);
+    for (const char16_t* name : {u"ccratestable.txt", u"ccdelayratestable.txt"})
+        ASSERT_TRUE(seed.SaveToFile(folder.File(u"prog/"_s + QString::fromUtf16(name))));
+
+    QProcess process;
+    process.start(program, {});
+    TCalcLauncher launcher(folder.File(u"prog"_s), {});
+    bool running = false;
+    for (int i = 0; i < 100 && !running; ++i)
+        running = launcher.IsCalcRunning(cvtStatutoryInterest) || process.waitForFinished(100);
+    ASSERT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
+    ASSERT_TRUE(running);
+    EXPECT_TRUE(launcher.ShutDownCalc(cvtStatutoryInterest));
+    ASSERT_TRUE(process.waitForFinished(10000));
+    for (std::uint8_t kind : {2, 3}) {
+        QFile written(RateTablePath(kind));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << int(kind);
+        EXPECT_EQ(written.readAll(), seed.ToBytes());
+    }
+}
+
 } // namespace

@@ -2,9 +2,13 @@
 
 #include "AppCommonsBase.h"
 #include "GoOnlineFrm.h"
+#include "InterestRates.h"
 #include "InterestRatesWnd.h"
 #include "InterestTesting.h"
+#include "RateTableFiles.h"
+#include "TempDir.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -54,6 +58,36 @@ TEST_F(VovozevWindowTest, ComputesOverPerDayAndPerYearRates)
     FEnv.Ui.AnswerModal(kIdOk);
     FDriver.Get<QPushButton>(u"BParams"_s)->click();
     EXPECT_EQ(FWindow.RatesEditor().Kind(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Closing writes the table first; a table that cannot be written asks, and No keeps the window.
+TEST(VovozevCloseTest, AskedAboutAnUnwrittenTableNoKeepsTheWindowOpen)
+{
+    SetUpCalcTests();
+    ScopedXdgHome home;
+    TestCalcEnvironment env;
+    TCLV300VAR26_TI window(env.Environment);
+    Vartaxcalc::RestoreDefaultRatesTable(1);
+    QDir().mkpath(RateTablePath(1)); // a folder where the file should be
+    window.show();
+    env.Ui.AnswerMessage(kIdNo);
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(env.Ui.Questions().size(), 1u);
+    EXPECT_TRUE(env.Ui.Questions()[0].Text.startsWith(
+        u"Nie można zapisać pliku zawierającego tabelę stawek odsetek ("_s));
+
+    QDir(RateTablePath(1)).removeRecursively();
+    window.close(); // written this time, no question
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(env.Ui.Questions().size(), 1u);
+    Vartaxcalc::CInterestRatesArray written(6);
+    ASSERT_TRUE(written.LoadFromFile(RateTablePath(1)));
+    EXPECT_EQ(written.Count(), 106);
 }
 
 } // namespace
