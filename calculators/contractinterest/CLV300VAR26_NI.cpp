@@ -30,6 +30,9 @@ TCLV300VAR26_NI::TCLV300VAR26_NI(CalcEnvironment& environment, QWidget* parent)
             form.addRow(u"Rodzaj stawki:"_s, FBasePeriod);
         },
         nullptr);
+    setMinimumSize(408, 427);
+    setMaximumWidth(408);
+    resize(408, 427);
     connect(FRate, &QLineEdit::textChanged, this, &TCLV300VAR26_NI::ClearPrintout);
     connect(FBasePeriod, &QComboBox::currentIndexChanged, this, &TCLV300VAR26_NI::ClearPrintout);
 }

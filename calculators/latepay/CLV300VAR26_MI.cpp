@@ -34,8 +34,6 @@ TCLV300VAR26_MI::TCLV300VAR26_MI(CalcEnvironment& environment, QWidget* parent)
             form.addRow(FHealthcare);
         },
         params);
-    // The button itself does nothing: its arrow opens the menu.
-    connect(params, &QToolButton::clicked, params, &QToolButton::showMenu);
     connect(healthcare, &QAction::triggered, this, &TCLV300VAR26_MI::popHealthcareClick);
     connect(other, &QAction::triggered, this, &TCLV300VAR26_MI::popNonHealthcareClick);
     connect(FHealthcare, &QCheckBox::toggled, this, &TCLV300VAR26_MI::ClearPrintout);

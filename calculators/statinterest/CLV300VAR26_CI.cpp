@@ -37,7 +37,6 @@ TCLV300VAR26_CI::TCLV300VAR26_CI(CalcEnvironment& environment, QWidget* parent)
             form.addRow(FDelay);
         },
         params);
-    connect(params, &QToolButton::clicked, params, &QToolButton::showMenu);
     connect(capital, &QAction::triggered, this, &TCLV300VAR26_CI::popCapitalClick);
     connect(delay, &QAction::triggered, this, &TCLV300VAR26_CI::popDelayClick);
     for (QRadioButton* button : {FCapital, FDelay})
