@@ -138,8 +138,9 @@ bool CInterestRatesArray::LoadFromStream(QIODevice& stream)
                                  int(LeadingNumber(line.mid(0, 2))));
         const QString marker = line.mid(10 + FRateWidth, 2).toString().toLower();
         // A period must start on a real day and say its base period: the computation could
-        // not count its days, nor the editor show it.
-        if (!firstDay.IsValid() || (marker != u"/d" && marker != u"/y"))
+        // not count its days, nor the editor show it. Before 1900 no rate applies, and a first
+        // day in year 1 would end the period before it on a day that does not exist.
+        if (!firstDay.IsValid() || firstDay.Year < 1900 || (marker != u"/d" && marker != u"/y"))
             return false;
         AddRate(firstDay, double(LeadingNumber(line.mid(9, FRateWidth))) / 1e6,
                 marker == u"/d" ? CInterestRate::PerDay : CInterestRate::PerYear);

@@ -117,7 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
                  Utf16File({"01012016 0095000 /y", "31022017 0095000 /y"}),
                  false,
                  {{2016, 1, 1, 0.095, 1}}},
-        ReadCase{"NoBasePeriod", 7, Utf16File({"01012016 0095000 /m"}), false, {}}),
+        ReadCase{"NoBasePeriod", 7, Utf16File({"01012016 0095000 /m"}), false, {}},
+        // "0101198z" reads as year 1: the period before it would end in year 0.
+        ReadCase{"YearBefore1900",
+                 7,
+                 Utf16File({"01101989 0003200 /d", "0101198z 0540000 /y"}),
+                 false,
+                 {{1989, 10, 1, 0.0032, 0}}}),
     [](const auto& c) { return std::string(c.param.Name); });
 
 TEST(RateTableWriteTest, WritesWhatReadsBack)
