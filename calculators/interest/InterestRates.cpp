@@ -230,6 +230,10 @@ void CInterestRatesArray::ComputeInterest(CInterestCalculation& c)
     auto within = [&f, &l](const CCalcDate& d) { return d >= f && d <= l; };
     for (int i = 0; i < Count(); ++i) {
         const CInterestRate& p = *Item(i);
+        // Two periods from one day: the one that ends before it starts is replaced by the
+        // other, and counting both would charge those days twice.
+        if (p.LastDay < p.FirstDay)
+            continue;
         const bool firstInside = within(p.FirstDay);
         const bool lastInside = within(p.LastDay);
         if (!firstInside && !lastInside && !(f > p.FirstDay && l < p.LastDay))

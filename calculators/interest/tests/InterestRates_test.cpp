@@ -343,6 +343,17 @@ INSTANTIATE_TEST_SUITE_P(
                     0.115,
                     {{{2021, 6, 1}, {2021, 6, 1}, 0.115, 0.115}}},
         ComputeCase{"EmptyTable", 0, {}, 1000, {2021, 6, 1}, {2021, 6, 30}, false, 0, {}},
+        // Two periods from one day: one of them applies, never both (which one is not fixed:
+        // both rates are the same here).
+        ComputeCase{"TwoPeriodsFromOneDay",
+                    0,
+                    {{2016, 1, 1, 0.095, 1}, {2020, 1, 1, 0.073, 1}, {2020, 1, 1, 0.073, 1}},
+                    365,
+                    {2020, 1, 1},
+                    {2020, 1, 2},
+                    false,
+                    2 * 0.073,
+                    {{{2020, 1, 1}, {2020, 1, 2}, 0.073, 2 * 0.073}}},
         // Per day in 1997 (1000 × 0.0014 × 31), per year from 1998 (1000 × 0.54 × 31 / 365)
         ComputeCase{"TaxArrearsPerDayThenPerYear",
                     1,
