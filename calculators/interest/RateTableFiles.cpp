@@ -103,13 +103,14 @@ bool SaveProgramRateTables(UiServices& ui, const std::vector<std::uint8_t>& kind
         CInterestRatesArray* table = GetRatesTable(kind);
         if (!k || !table)
             continue;
-        QString path = RateTablePath(kind);
+        QString path = QString::fromUtf16(k->FileName);
         bool saved = false;
         try {
+            path = RateTablePath(kind);
             QDir().mkpath(RateTablesFolder());
             saved = table->SaveToFile(path);
         } catch (const Exception&) {
-            // No data folder: the question below says so.
+            // No data folder: the question below names the file.
         }
         if (saved)
             continue;

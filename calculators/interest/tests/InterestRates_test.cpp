@@ -551,4 +551,22 @@ TEST_F(RateTableFilesTest, AFailedWriteAsksWhetherToGoOn)
     EXPECT_TRUE(QFile::exists(RateTablePath(3)));
 }
 
+TEST_F(RateTableFilesTest, WithoutADataFolderTheDefaultsServeAndTheCloseAsks)
+{
+    // A file where the data folder should be: it cannot be made.
+    TempDir dir;
+    const ScopedEnv home("XDG_DATA_HOME", QFile::encodeName(dir.Write(u"file"_s, "x")));
+    FUi.AnswerMessage(kIdOk);
+    LoadProgramRateTables(FUi, {2});
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_TRUE(FUi.Questions()[0].Text.startsWith(
+        u"Nie odnaleziono pliku zawierającego tabelę stawek odsetek kapitałowych ("_s));
+    EXPECT_EQ(GetRatesTable(2)->Count(), 53);
+    FUi.AnswerMessage(kIdYes);
+    EXPECT_TRUE(SaveProgramRateTables(FUi, {2}));
+    ASSERT_EQ(FUi.Questions().size(), 2u);
+    EXPECT_TRUE(FUi.Questions()[1].Text.contains(u"(ccratestable.txt)"_s))
+        << FUi.Questions()[1].Text.toStdString();
+}
+
 } // namespace
