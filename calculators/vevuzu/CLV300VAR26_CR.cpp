@@ -8,6 +8,7 @@
 #include "CurrencyFrm.h"
 #include "CurrencySelectForm.h"
 #include "Currexchngrates.h"
+#include "Exception.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "NumberUtils.h"
@@ -271,6 +272,17 @@ void TCLV300VAR26_CR::RBNBPRateClick()
 }
 
 void TCLV300VAR26_CR::BCalculateClick()
+{
+    try {
+        Calculate();
+    } catch (const EConvertError&) {
+        // An amount or result beyond what an amount holds (some 922 trillion).
+        ErrorMsg(Environment().Ui, u"Kwota podlegająca przeliczeniu jest zbyt duża."_s);
+        FInputAmount->setFocus();
+    }
+}
+
+void TCLV300VAR26_CR::Calculate()
 {
     UiServices& ui = Environment().Ui;
     const Currency amount = FloatToCurr(RoundToDecimals(TextToFloat(FInputAmount->text()), 4));

@@ -41,6 +41,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void Calculate();
     QString RateText() const;
 
     TDateTime FRateDate = 0;

@@ -193,6 +193,14 @@ TEST_F(CurrencyWindowTest, ConvertsAtARateOfTheUsersOwn)
     FEnv.Ui.AnswerMessage(kIdOk);
     Calculate(u"-5"_s);
     EXPECT_EQ(LastMessage(), u"Kwota podlegająca przeliczeniu musi być większa od 0."_s);
+    // Beyond what an amount holds, before and after the conversion.
+    Get<QLineEdit>(u"ECustomRate"_s)->setText(u"1000"_s);
+    for (const QString& amount : {u"99999999999999999999"_s, u"900000000000000"_s}) {
+        FEnv.Ui.AnswerMessage(kIdOk);
+        Calculate(amount);
+        EXPECT_EQ(LastMessage(), u"Kwota podlegająca przeliczeniu jest zbyt duża."_s)
+            << amount.toStdString();
+    }
 }
 
 TEST_F(CurrencyWindowTest, AFailedRefreshLeavesTheWindowOpen)
