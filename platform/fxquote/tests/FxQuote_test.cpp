@@ -2,6 +2,7 @@
 
 #include "HttpsTransport.h"
 #include "LibraryBinding.h"
+#include "ModuleExports.h"
 #include "NbpTable.h"
 #include "TempDir.h"
 #include "TlsPeer.h"
@@ -148,6 +149,11 @@ TEST_F(FxQuoteLibraryTest, FillsTablesFromTheirAddresses)
     EXPECT_TRUE(Entry<TCER_DeleteTable>("CER_DeleteTable")(0));
     EXPECT_FALSE(Entry<TCER_DeleteTable>("CER_DeleteTable")(1));
     EXPECT_EQ(Entry<TCER_GetTableCount>("CER_GetTableCount")(), 1u);
+}
+
+TEST(FxQuoteBindingTest, ExportsItsEntryPointsOnly)
+{
+    EXPECT_TRUE(ExportsExactly(QStringLiteral(LG_BINARY_DIR "/fxquote.so"), kFxQuoteEntryNames));
 }
 
 TEST(FxQuoteBindingTest, ALibraryWithoutAnEntryPointIsRefused)
