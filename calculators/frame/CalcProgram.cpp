@@ -44,6 +44,8 @@ int Run(QApplication& application, QtUiServices& ui, const CalcProgramSpec& spec
         QLocale::setDefault(QLocale::system());
     // No language file: numbers are always written with the regional settings' separators.
     SetLanguageSeparatorsAvailable(false);
+    if (spec.StartUp && !spec.StartUp(ui))
+        return 0;
 
     CalcEnvironment environment(ui);
     std::unique_ptr<QWidget> mainWindow = spec.MakeMainWindow(environment);

@@ -43,6 +43,9 @@ struct CalcProgramSpec
     bool LibrariesFirst = false; // bound before anything else, even the title
     bool UserLocale = false;     // numbers and dates in the user's regional settings
     bool Prints = true;          // makes the preview, progress and page-range windows
+    // The program's own start-up after the libraries and before any window; false ends the
+    // program (exit code 0).
+    std::function<bool(UiServices&)> StartUp;
     std::function<std::unique_ptr<QWidget>(CalcEnvironment&)> MakeMainWindow;
 };
 

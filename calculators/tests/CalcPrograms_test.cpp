@@ -1,7 +1,10 @@
 #include "Calcs.h"
+#include "InterestRates.h"
+#include "RateTableFiles.h"
 #include "TempDir.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -11,12 +14,42 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The rate tables each interest calculator keeps.
+std::vector<std::uint8_t> RateTablesOf(TCalcType type)
+{
+    switch (type) {
+    case cvtTaxInterest:
+        return {1};
+    case cvtStatutoryInterest:
+        return {2, 3};
+    case cvtCommercialInterest:
+        return {4, 5};
+    default:
+        return {};
+    }
+}
+
+// A table's file as a user may have it: the last line ended too. The program writes it without.
+QByteArray SeededTable(std::uint8_t kind)
+{
+    return Vartaxcalc::DefaultRatesTableFile(kind) + QByteArray("\r\0\n\0", 4);
+}
+
 // Each program as built, started offscreen, reached through the main program's launcher. The
-// sockets resolve under a TMPDIR of the test's own.
+// sockets resolve under a TMPDIR of the test's own; the user's data folder is one of its own,
+// where the interest calculators find their rate tables.
 class CalcProgramsTest : public testing::TestWithParam<TCalcType>
 {
 protected:
-    CalcProgramsTest() : FTmp("TMPDIR", QFile::encodeName(FSockets.Path())) {}
+    CalcProgramsTest() : FTmp("TMPDIR", QFile::encodeName(FSockets.Path()))
+    {
+        QDir().mkpath(RateTablesFolder());
+        for (std::uint8_t kind : RateTablesOf(GetParam())) {
+            QFile file(RateTablePath(kind));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(SeededTable(kind));
+        }
+    }
     ~CalcProgramsTest() override
     {
         for (QProcess* p : {&FFirst, &FSecond})
@@ -40,6 +73,7 @@ protected:
 
     TempDir FSockets;
     ScopedEnv FTmp;
+    ScopedXdgHome FHome;
     QProcess FFirst;
     QProcess FSecond;
 };
@@ -68,11 +102,20 @@ TEST_P(CalcProgramsTest, StartsIsActivatedAndClosesThroughTheLauncher)
     EXPECT_EQ(FFirst.exitCode(), 0);
     EXPECT_EQ(FSecond.state(), QProcess::Running);
     EXPECT_FALSE(launcher.IsCalcRunning(type));
+    // Closed, an interest calculator has written its rate tables back, in their own form.
+    for (std::uint8_t kind : RateTablesOf(type)) {
+        SCOPED_TRACE(int(kind));
+        QFile file(RateTablePath(kind));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), Vartaxcalc::DefaultRatesTableFile(kind));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, CalcProgramsTest,
                          testing::Values(cvtAbroadAllowance, cvtDomesticAllowance, cvtMileage,
-                                         cvtDepreciation, cvtIdentifiers),
+                                         cvtDepreciation, cvtIdentifiers, cvtCommercialInterest,
+                                         cvtStatutoryInterest, cvtTaxInterest, cvtContractInterest,
+                                         cvtCurrencies),
                          [](const auto& type) {
                              return CalcProgramFile(type.param).toStdString();
                          });
@@ -94,6 +137,43 @@ TEST(CalcProgramsAloneTest, TheVerifierNeedsNoLibrary)
     EXPECT_TRUE(launcher.ShutDownCalc(cvtIdentifiers));
     EXPECT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitCode(), 0);
+}
+
+// A rate table beside the program seeds the user's table at the first start (no warning); the
+// close writes it into the user's data folder. The shared libraries come from "../Shared/".
+TEST(CalcProgramsAloneTest, RateTablesBesideTheProgramSeedTheUsersTables)
+{
+    TempDir sockets;
+    ScopedEnv tmp("TMPDIR", QFile::encodeName(sockets.Path()));
+    ScopedXdgHome home;
+    TempDir folder;
+    QDir(folder.Path()).mkpath(u"prog"_s);
+    QDir(folder.Path()).mkpath(u"Shared"_s);
+    const QString program = folder.File(u"prog/statinterest"_s);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LG_BINARY_DIR "/statinterest"), program));
+    for (const char* library : {"textcodec.so", "typeset.so", "shapemath.so", "pixkit.so"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(LG_BINARY_DIR "/") + QLatin1String(library),
+                                folder.File(u"Shared/"_s + QLatin1String(library))));
+    Vartaxcalc::CInterestRatesArray seed(7);
+    seed.AddRate({2016, 1, 1}, 0.05, Vartaxcalc::CInterestRate::PerYear);
+    for (const char16_t* name : {u"ccratestable.txt", u"ccdelayratestable.txt"})
+        ASSERT_TRUE(seed.SaveToFile(folder.File(u"prog/"_s + QString::fromUtf16(name))));
+
+    QProcess process;
+    process.start(program, {});
+    TCalcLauncher launcher(folder.File(u"prog"_s), {});
+    bool running = false;
+    for (int i = 0; i < 100 && !running; ++i)
+        running = launcher.IsCalcRunning(cvtStatutoryInterest) || process.waitForFinished(100);
+    ASSERT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
+    ASSERT_TRUE(running);
+    EXPECT_TRUE(launcher.ShutDownCalc(cvtStatutoryInterest));
+    ASSERT_TRUE(process.waitForFinished(10000));
+    for (std::uint8_t kind : {2, 3}) {
+        QFile written(RateTablePath(kind));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << int(kind);
+        EXPECT_EQ(written.readAll(), seed.ToBytes());
+    }
 }
 
 } // namespace

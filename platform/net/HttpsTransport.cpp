@@ -125,6 +125,8 @@ HttpReplyHead PerformHttps(const HttpRequest& request, const HttpBodySink& sink)
     Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));
     Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME,
                            static_cast<long>((settings.ReadTimeoutMs + 999) / 1000)));
+    if (request.TotalTimeoutMs > 0)
+        Check(curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.TotalTimeoutMs)));
     if (!request.UserAgent.isEmpty())
         Check(curl_easy_setopt(h, CURLOPT_USERAGENT, request.UserAgent.constData()));
 

@@ -43,6 +43,8 @@ struct HttpRequest
     // Sent for POST and PUT (an empty body is sent as such).
     QByteArray Body;
     QByteArray UserAgent;
+    // The whole transfer fails after this long; 0: no limit beyond the settings' time-outs.
+    int TotalTimeoutMs = 0;
 };
 
 struct HttpReplyHead

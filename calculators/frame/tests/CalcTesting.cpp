@@ -5,10 +5,13 @@
 #include "PdfParams.h"
 #include "PrintingTestEnvironment.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -63,4 +66,16 @@ QString XmllintErrors(const TScriptLines& markup)
     p.waitForFinished(60000);
     const QString errors = QString::fromUtf8(p.readAllStandardError());
     return p.exitCode() != 0 && errors.isEmpty() ? u"xmllint failed"_s : errors;
+}
+
+void SaveScreen(QWidget& window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("LG_SCREENS_DIR");
+    if (folder.isEmpty())
+        return;
+    window.show();
+    // Pending layout requests (a title set since) are laid out as the event loop would.
+    QCoreApplication::processEvents();
+    QDir().mkpath(folder);
+    window.grab().save(QDir(folder).filePath(name + u".png"_s));
 }

@@ -19,6 +19,8 @@ struct CalcTestGround
 };
 
 // The printing of a test: records what was printed and previewed.
+class QWidget;
+
 class RecordingPrint : public CalcPrintServices
 {
 public:
@@ -48,5 +50,7 @@ struct TestCalcEnvironment
 // The markup rendered by typeset.so into pdfFile (in a scratch folder); the text of the PDF by
 // pdftotext -layout, empty when it could not be made.
 QString RenderToPdfText(const TScriptLines& markup, const QString& pdfName);
+// With LG_SCREENS_DIR set, a picture of the window (shown first) as <name>.png there.
+void SaveScreen(QWidget& window, const QString& name);
 // xmllint --noout over the markup: its complaints, empty when well formed.
 QString XmllintErrors(const TScriptLines& markup);

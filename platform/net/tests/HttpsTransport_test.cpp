@@ -130,6 +130,16 @@ TEST_F(HttpsTransport, ReadTimeOutEndsAStalledReply)
     EXPECT_THROW(Get(u"/stall"_s, body), ENetError);
 }
 
+TEST_F(HttpsTransport, TotalTimeOutEndsTheWholeTransfer)
+{
+    HttpRequest request;
+    request.Url = FPeer->BaseUrl() + u"/stall"_s;
+    request.TotalTimeoutMs = 500;
+    QByteArray body;
+    // The stalled reply would come after 5 s, within the read time-out.
+    EXPECT_THROW(PerformHttps(request, body), ENetError);
+}
+
 TEST_F(HttpsTransport, SinkThatRefusesEndsTheTransfer)
 {
     HttpRequest request;

@@ -1,0 +1,244 @@
+#include "InterestCalcWnd.h"
+
+#include "CalcProgram.h"
+#include "CalcRounding.h"
+#include "CalendarWnd.h"
+#include "InterestCalculation.h"
+#include "InterestRatesWnd.h"
+#include "InterestScript.h"
+#include "MessageBoxes.h"
+#include "NamedControls.h"
+#include "NumberUtils.h"
+#include "PrintResultsFrm.h"
+#include "RateTableFiles.h"
+#include "UiServices.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using namespace Vartaxcalc;
+
+namespace {
+
+QString ShortDate(TDateTime value)
+{
+    return QLocale().toString(DateOfValue(value), QLocale::ShortFormat);
+}
+
+// A read-only date field with its "..." button.
+QHBoxLayout* DateRow(QWidget* parent, QLineEdit*& edit, const QString& editName,
+                     QPushButton*& button, const QString& buttonName)
+{
+    edit = Named(new QLineEdit(parent), editName);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    button = Named(new QPushButton(u"..."_s, parent), buttonName);
+    button->setFixedWidth(28);
+    auto* row = new QHBoxLayout;
+    row->addWidget(edit, 1);
+    row->addWidget(button);
+    return row;
+}
+
+} // namespace
+
+InterestCalcWnd::InterestCalcWnd(CalcEnvironment& environment, int calcId,
+                                 std::vector<std::uint8_t> tables, QWidget* parent)
+    : CalcMainWindow(environment, calcId, parent), FTables(std::move(tables)),
+      FCalendar(std::make_unique<TCalendarWnd>()),
+      FEditor(std::make_unique<TInterestRatesWnd>(environment.Ui))
+{
+    const QDateTime now = environment.Ui.Now();
+    FFirstDayValue = ValueOfDate(now.date());
+    FLastDayValue = FFirstDayValue;
+}
+
+InterestCalcWnd::~InterestCalcWnd() = default;
+
+void InterestCalcWnd::Build(const QString& resultCaption,
+                            const std::function<void(QFormLayout&)>& extraData, QWidget* params)
+{
+    auto* dataBox = Named(new QGroupBox(u"Dane:"_s, this), u"GBData"_s);
+    dataBox->setStyleSheet(
+        u"QGroupBox { font-weight: bold; } QGroupBox * { font-weight: normal; }"_s);
+    QPushButton* firstDayButton = nullptr;
+    QPushButton* lastDayButton = nullptr;
+    auto* form = new QFormLayout(dataBox);
+    form->addRow(u"Pierwszy dzień:"_s,
+                 DateRow(dataBox, FFirstDay, u"EFirstDay"_s, firstDayButton, u"BFirstDay"_s));
+    form->addRow(u"Ostatni dzień:"_s,
+                 DateRow(dataBox, FLastDay, u"ELastDay"_s, lastDayButton, u"BLastDay"_s));
+    FAmount = Named(new QLineEdit(dataBox), u"EAmount"_s);
+    form->addRow(u"Zobowiązanie:"_s, FAmount);
+    if (extraData)
+        extraData(*form);
+
+    ResultBox result = MakeResultBox(resultCaption, u"GBResult"_s, u"PInterestDue"_s);
+    result.Box->setStyleSheet(
+        u"QGroupBox { font-weight: bold; } QGroupBox * { font-weight: normal; }"_s);
+    FInterestDue = result.Result;
+    FInterestDue->setMinimumHeight(26);
+    result.Calculate->setObjectName(u"BCalc"_s);
+    FList = Named(new QTreeWidget(result.Box), u"ListView"_s);
+    FList->setHeaderLabels({u"Od"_s, u"Do"_s, u"Dni"_s, u"Stawka %"_s, u"Kwota"_s});
+    FList->setRootIsDecorated(false);
+    FList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FList->header()->setSectionsClickable(false);
+    FList->header()->setStretchLastSection(false);
+    for (int column = 2; column < 5; ++column)
+        FList->headerItem()->setTextAlignment(column, Qt::AlignCenter);
+    auto* grid = static_cast<QGridLayout*>(result.Box->layout());
+    if (PrintResultsFrame()) {
+        grid->removeWidget(PrintResultsFrame());
+        grid->addWidget(PrintResultsFrame(), 2, 0, 1, 2);
+    }
+    grid->addWidget(FList, 1, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    // The five columns share a narrow window: the margins leave the dates room.
+    grid->setContentsMargins(6, 6, 6, 6);
+    if (params) {
+        grid->removeWidget(result.Calculate);
+        grid->addWidget(FInterestDue, 0, 0, 1, 2);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(dataBox);
+    if (params) {
+        auto* actions = new QHBoxLayout;
+        actions->addWidget(params);
+        actions->addStretch(1);
+        actions->addWidget(result.Calculate);
+        layout->addLayout(actions);
+    }
+    layout->addWidget(result.Box, 1);
+    AddCommonControls(layout, u"BAbout"_s, u"BClose"_s);
+    setMinimumSize(406, 364);
+    setMaximumWidth(406);
+    resize(406, 453);
+
+    connect(firstDayButton, &QPushButton::clicked, this, &InterestCalcWnd::BFirstDayClick);
+    connect(lastDayButton, &QPushButton::clicked, this, &InterestCalcWnd::BLastDayClick);
+    connect(result.Calculate, &QPushButton::clicked, this, &InterestCalcWnd::BCalcClick);
+    connect(FAmount, &QLineEdit::returnPressed, this, &InterestCalcWnd::BCalcClick);
+    connect(FAmount, &QLineEdit::textChanged, this, &InterestCalcWnd::ClearPrintout);
+}
+
+void InterestCalcWnd::showEvent(QShowEvent* event)
+{
+    CalcMainWindow::showEvent(event);
+    SizeColumns();
+    FormShow();
+}
+
+void InterestCalcWnd::resizeEvent(QResizeEvent* event)
+{
+    CalcMainWindow::resizeEvent(event);
+    SizeColumns();
+}
+
+void InterestCalcWnd::SizeColumns()
+{
+    const int w =
+        FList->width() - 2 * FList->frameWidth() - FList->verticalScrollBar()->sizeHint().width();
+    const double shares[] = {0.21, 0.21, 0.15, 0.21, 0.21};
+    for (int column = 0; column < 5; ++column)
+        FList->setColumnWidth(column, int(shares[column] * w));
+}
+
+void InterestCalcWnd::FormShow()
+{
+    FAmount->setFocus();
+    FFirstDay->setText(ShortDate(FFirstDayValue));
+    FLastDay->setText(ShortDate(FLastDayValue));
+}
+
+void InterestCalcWnd::BFirstDayClick()
+{
+    if (FCalendar->PickDateToEditField(Environment().Ui, FFirstDayValue, *FFirstDay))
+        ClearPrintout();
+}
+
+void InterestCalcWnd::BLastDayClick()
+{
+    if (FCalendar->PickDateToEditField(Environment().Ui, FLastDayValue, *FLastDay))
+        ClearPrintout();
+}
+
+void InterestCalcWnd::ShowRatesTable(std::uint8_t kind)
+{
+    FEditor->SetKind(kind);
+    Environment().Ui.RunModal(*FEditor);
+}
+
+void InterestCalcWnd::BCalcClick()
+{
+    UiServices& ui = Environment().Ui;
+    const double capital = RoundHalfUp(std::fabs(TextToFloat(FAmount->text())), 2);
+    FAmount->setText(FloatToText(capital, 2, true, false));
+    if (capital == 0) {
+        ErrorMsg(ui, u"Wysokość zobowiązania musi być większa od 0."_s);
+        FAmount->setFocus();
+        return;
+    }
+    if (!CheckOtherInputs())
+        return;
+    CInterestCalculation calculation;
+    calculation.FirstDay.Set(FFirstDayValue);
+    calculation.LastDay.Set(FLastDayValue);
+    calculation.Capital = capital;
+    calculation.LeapYears = false;
+    if (calculation.FirstDay > calculation.LastDay) {
+        ErrorMsg(ui, u"Data początkowa nie może być późniejsza od końcowej."_s);
+        return;
+    }
+    calculation.RatesTable = RatesTable();
+    if (!calculation.RatesTable)
+        return;
+    CInterestAmountsArray lines;
+    calculation.Lines = &lines;
+    calculation.Compute();
+
+    FInterestDue->setText(FloatToText(calculation.Interest, 2, true, false));
+    FList->clear();
+    for (int i = 0; i < lines.Count(); ++i) {
+        const CInterestAmount& line = *lines.Item(i);
+        auto* item = new QTreeWidgetItem(FList);
+        item->setText(0, CalcDateText(line.FirstDay));
+        item->setText(1, CalcDateText(line.LastDay));
+        item->setText(2, QString::number(CCalcDate::DaysInclusive(line.FirstDay, line.LastDay)));
+        item->setText(3, RateCellText(line.Rate, line.BasePeriod, ShowBasePeriod()));
+        item->setText(4, FloatToText(line.Interest, 4, true, false));
+        for (int column = 2; column < 5; ++column)
+            item->setTextAlignment(column, Qt::AlignCenter);
+    }
+    TInterestScript script;
+    script.Calculation = &calculation;
+    script.ShowBasePeriod = ShowBasePeriod();
+    MakePrintout(script, PrintTitle());
+}
+
+void InterestCalcWnd::closeEvent(QCloseEvent* event)
+{
+    if (!SaveProgramRateTables(Environment().Ui, FTables)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

@@ -1,0 +1,302 @@
+#include "InterestRates.h"
+
+#include "AtomicFile.h"
+#include "Exception.h"
+#include "InterestCalculation.h"
+
+#include <QBuffer>
+#include <QFile>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+namespace Vartaxcalc {
+
+namespace {
+
+// The number the leading digits of text make; 0 without any.
+long long LeadingNumber(QStringView text)
+{
+    long long value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            break;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+QString Padded(long long value, int width)
+{
+    return QString::number(value).rightJustified(width, u'0');
+}
+
+void AppendUtf16(QByteArray& bytes, const QString& text)
+{
+    for (QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+}
+
+bool IsLeap(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+} // namespace
+
+void CCalcDate::Set(int year, int month, int day)
+{
+    Year = std::int16_t(year);
+    Month = std::int16_t(month);
+    Day = std::int16_t(day);
+}
+
+void CCalcDate::Set(TDateTime value)
+{
+    const DateParts parts = DecodeDate(DateOf(value));
+    Set(parts.Year, parts.Month, parts.Day);
+}
+
+bool CCalcDate::IsValid() const
+{
+    TDateTime unused = 0;
+    return TryEncodeDate(Year, Month, Day, unused);
+}
+
+TDateTime CCalcDate::ToDateTime() const
+{
+    return EncodeDate(Year, Month, Day);
+}
+
+CCalcDate& CCalcDate::NextDay()
+{
+    Set(ToDateTime() + 1);
+    return *this;
+}
+
+CCalcDate CCalcDate::PreviousDay() const
+{
+    CCalcDate before;
+    before.Set(ToDateTime() - 1);
+    return before;
+}
+
+int CCalcDate::DaysInclusive(const CCalcDate& first, const CCalcDate& last)
+{
+    return int(std::lround(last.ToDateTime() - first.ToDateTime())) + 1;
+}
+
+double CInterestRatesArray::MaxRate() const
+{
+    return (std::pow(10.0, FRateWidth) - 1) / 1e6;
+}
+
+CInterestRate& CInterestRatesArray::AddRate(const CCalcDate& firstDay, double rate,
+                                            std::uint8_t basePeriod)
+{
+    auto period = std::make_unique<CInterestRate>();
+    period->FirstDay = firstDay;
+    period->Rate = rate;
+    period->BasePeriod = basePeriod;
+    CInterestRate& added = *period;
+    Add(std::move(period));
+    return added;
+}
+
+bool CInterestRatesArray::LoadFromStream(QIODevice& stream)
+{
+    if (stream.read(2) != QByteArray("\xFF\xFE", 2))
+        return false;
+    Clear();
+    const int length = LineLength();
+    const qint64 chunk = 2 * (length + 2);
+    while (!stream.atEnd()) {
+        QByteArray bytes = stream.read(chunk);
+        bytes.resize(chunk, '\0');
+        QString text;
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+            const char16_t c = char16_t(std::uint8_t(bytes[i]) | std::uint8_t(bytes[i + 1]) << 8);
+            if (c == 0)
+                break;
+            text.append(QChar(c));
+        }
+        qsizetype from = 0;
+        qsizetype to = text.size();
+        while (from < to && text[from].unicode() <= 32)
+            ++from;
+        while (to > from && text[to - 1].unicode() <= 32)
+            --to;
+        const QStringView line = QStringView(text).mid(from, to - from);
+        if (line.size() != length)
+            return false;
+        const CCalcDate firstDay(int(LeadingNumber(line.mid(4, 4))),
+                                 int(LeadingNumber(line.mid(2, 2))),
+                                 int(LeadingNumber(line.mid(0, 2))));
+        const QString marker = line.mid(10 + FRateWidth, 2).toString().toLower();
+        // A period must start on a real day and say its base period: the computation could
+        // not count its days, nor the editor show it. Before 1900 no rate applies, and a first
+        // day in year 1 would end the period before it on a day that does not exist.
+        if (!firstDay.IsValid() || firstDay.Year < 1900 || (marker != u"/d" && marker != u"/y"))
+            return false;
+        AddRate(firstDay, double(LeadingNumber(line.mid(9, FRateWidth))) / 1e6,
+                marker == u"/d" ? CInterestRate::PerDay : CInterestRate::PerYear);
+    }
+    return true;
+}
+
+bool CInterestRatesArray::LoadFromBytes(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return LoadFromStream(buffer);
+}
+
+bool CInterestRatesArray::LoadFromFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    try {
+        return LoadFromStream(file);
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+QByteArray CInterestRatesArray::ToBytes() const
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    for (int i = 0; i < Count(); ++i) {
+        const CInterestRate& p = *Item(i);
+        QString line = Padded(p.FirstDay.Day, 2) + Padded(p.FirstDay.Month, 2) +
+                       Padded(p.FirstDay.Year, 4) + u' ' +
+                       Padded(std::llround(p.Rate * 1e6), FRateWidth);
+        if (p.BasePeriod == CInterestRate::PerDay)
+            line += QStringLiteral(" /d");
+        else if (p.BasePeriod == CInterestRate::PerYear)
+            line += QStringLiteral(" /y");
+        if (i > 0)
+            AppendUtf16(bytes, QStringLiteral("\r\n"));
+        AppendUtf16(bytes, line);
+    }
+    return bytes;
+}
+
+bool CInterestRatesArray::SaveToFile(const QString& fileName) const
+{
+    try {
+        AtomicWriteFile(fileName, ToBytes());
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+void CInterestRatesArray::Sort(bool ascending)
+{
+    for (int i = 0; i < Count(); ++i)
+        for (int j = i + 1; j < Count(); ++j) {
+            const CCalcDate& a = Item(i)->FirstDay;
+            const CCalcDate& b = Item(j)->FirstDay;
+            if (ascending ? a > b : a < b)
+                Swap(Item(i), Item(j));
+        }
+}
+
+void CInterestRatesArray::SetPeriodEnds()
+{
+    Sort(true);
+    for (int i = 0; i < Count(); ++i) {
+        if (i + 1 < Count())
+            Item(i)->LastDay = Item(i + 1)->FirstDay.PreviousDay();
+        else
+            Item(i)->LastDay = CCalcDate(9999, 12, 31);
+    }
+}
+
+void CInterestRatesArray::ComputeInterest(CInterestCalculation& c)
+{
+    SetPeriodEnds();
+    c.Interest = 0;
+    if (c.Lines)
+        c.Lines->Clear();
+    const CCalcDate& f = c.FirstDay;
+    const CCalcDate& l = c.LastDay;
+    auto within = [&f, &l](const CCalcDate& d) { return d >= f && d <= l; };
+    for (int i = 0; i < Count(); ++i) {
+        const CInterestRate& p = *Item(i);
+        // Two periods from one day: the one that ends before it starts is replaced by the
+        // other, and counting both would charge those days twice.
+        if (p.LastDay < p.FirstDay)
+            continue;
+        const bool firstInside = within(p.FirstDay);
+        const bool lastInside = within(p.LastDay);
+        if (!firstInside && !lastInside && !(f > p.FirstDay && l < p.LastDay))
+            continue;
+        const CCalcDate s = firstInside ? p.FirstDay : f;
+        const CCalcDate e = lastInside ? p.LastDay : l;
+        CInterestAmount* line = nullptr;
+        if (c.Lines) {
+            auto added = std::make_unique<CInterestAmount>();
+            added->FirstDay = s;
+            added->LastDay = e;
+            added->Rate = p.Rate;
+            added->BasePeriod = p.BasePeriod;
+            line = added.get();
+            c.Lines->Add(std::move(added));
+        }
+        double interest = 0;
+        if (p.BasePeriod == CInterestRate::PerDay) {
+            interest = (c.Capital * p.Rate) * CCalcDate::DaysInclusive(s, e);
+        } else {
+            for (int year = s.Year; year <= e.Year; ++year) {
+                const CCalcDate from = year == s.Year ? s : CCalcDate(year, 1, 1);
+                const CCalcDate to = year == e.Year ? e : CCalcDate(year, 12, 31);
+                const double divisor = IsLeap(year) && c.LeapYears ? 366 : 365;
+                interest += ((p.Rate * CCalcDate::DaysInclusive(from, to)) / divisor) * c.Capital;
+            }
+        }
+        if (line)
+            line->Interest = interest;
+        c.Interest += interest;
+    }
+}
+
+void CInterestCalculation::Compute()
+{
+    if (RatesTable)
+        RatesTable->ComputeInterest(*this);
+}
+
+CInterestRatesArray* GetRatesTable(std::uint8_t kind)
+{
+    static std::array<std::unique_ptr<CInterestRatesArray>, 5> tables;
+    if (kind < 1 || kind > 5)
+        return nullptr;
+    std::unique_ptr<CInterestRatesArray>& table = tables[kind - 1];
+    if (!table)
+        table = std::make_unique<CInterestRatesArray>(kind == 1 ? 6 : 7);
+    return table.get();
+}
+
+void RestoreDefaultRatesTable(std::uint8_t kind)
+{
+    CInterestRatesArray* table = GetRatesTable(kind);
+    const QByteArray bytes = DefaultRatesTableFile(kind);
+    if (!table || bytes.isEmpty())
+        return;
+    // Read aside first: a default that did not load leaves the table as it was.
+    CInterestRatesArray fresh(table->RateWidth());
+    if (!fresh.LoadFromBytes(bytes))
+        return;
+    table->Clear();
+    while (fresh.Count() > 0)
+        table->Add(fresh.Remove(0));
+}
+
+} // namespace Vartaxcalc

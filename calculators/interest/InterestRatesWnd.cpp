@@ -1,0 +1,270 @@
+#include "InterestRatesWnd.h"
+
+#include "CalendarWnd.h"
+#include "InterestRates.h"
+#include "MessageBoxes.h"
+#include "NamedControls.h"
+#include "NumberUtils.h"
+#include "RateTableFiles.h"
+#include "UiServices.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using namespace Vartaxcalc;
+
+namespace {
+
+QString DashedDate(TDateTime value)
+{
+    return DateOfValue(value).toString(u"dd-MM-yyyy"_s);
+}
+
+QString DashedDate(const CCalcDate& date)
+{
+    return QDate(date.Year, date.Month, date.Day).toString(u"dd-MM-yyyy"_s);
+}
+
+CInterestRate* RateOf(QTreeWidgetItem* item)
+{
+    return item ? static_cast<CInterestRate*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+}
+
+} // namespace
+
+TInterestRatesWnd::TInterestRatesWnd(UiServices& ui, QWidget* parent)
+    : TBaseForm(parent), FUi(ui), FCalendar(std::make_unique<TCalendarWnd>())
+{
+    setObjectName(u"InterestRatesWnd"_s);
+    setWindowTitle(u"Tabela stawek"_s);
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    FTableBox = Named(new QGroupBox(this), u"GBTable"_s);
+    FList = Named(new QTreeWidget(FTableBox), u"ListView"_s);
+    FList->setHeaderLabels({u"Data pocz."_s, u"Stawka (%)"_s, u"Okres bazowy"_s});
+    FList->setRootIsDecorated(false);
+    FList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FList->header()->setSectionsClickable(false);
+    FList->header()->setStretchLastSection(false);
+    for (int column = 1; column < 3; ++column)
+        FList->headerItem()->setTextAlignment(column, Qt::AlignCenter);
+    auto* add = Named(new QPushButton(u"Dodaj..."_s, FTableBox), u"BAdd"_s);
+    FDelete = Named(new QPushButton(u"Usuń"_s, FTableBox), u"BDelete"_s);
+    auto* tableButtons = new QHBoxLayout;
+    tableButtons->addWidget(add);
+    tableButtons->addWidget(FDelete);
+    tableButtons->addStretch(1);
+    auto* tableLayout = new QVBoxLayout(FTableBox);
+    tableLayout->addWidget(FList, 1);
+    tableLayout->addLayout(tableButtons);
+
+    auto* itemBox = Named(new QGroupBox(u"Zaznaczona pozycja:"_s, this), u"GroupBox1"_s);
+    FFirstDay = Named(new QLineEdit(itemBox), u"EFirstDay"_s);
+    FFirstDay->setReadOnly(true);
+    FFirstDay->setFocusPolicy(Qt::ClickFocus);
+    FFirstDayButton = Named(new QPushButton(u"..."_s, itemBox), u"BFirstDay"_s);
+    FFirstDayButton->setFixedWidth(28);
+    FRate = Named(new QLineEdit(itemBox), u"ERate"_s);
+    FBasePeriod = Named(new QComboBox(itemBox), u"CBBasePeriod"_s);
+    FBasePeriod->addItems({u"dzień"_s, u"rok"_s});
+    FBasePeriod->setCurrentIndex(1);
+    FSave = Named(new QPushButton(u"Zapisz"_s, itemBox), u"BSave"_s);
+    FBasePeriodLabel = Named(new QLabel(u"Okres bazowy:"_s, itemBox), u"LBasePeriod"_s);
+    auto* firstDayRow = new QHBoxLayout;
+    firstDayRow->addWidget(FFirstDay, 1);
+    firstDayRow->addWidget(FFirstDayButton);
+    auto* itemForm = new QFormLayout(itemBox);
+    itemForm->addRow(u"Pierwszy dzień:"_s, firstDayRow);
+    itemForm->addRow(u"Stawka (%):"_s, FRate);
+    itemForm->addRow(FBasePeriodLabel, FBasePeriod);
+    itemForm->addRow(FSave);
+
+    auto* ok = Named(new QPushButton(u"OK"_s, this), u"BOK"_s);
+    auto* restore = Named(new QPushButton(u"Domyślne"_s, this), u"BDefault"_s);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(restore);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FTableBox, 1);
+    layout->addWidget(itemBox);
+    layout->addLayout(buttons);
+    resize(360, 440);
+
+    connect(FList, &QTreeWidget::itemSelectionChanged, this,
+            &TInterestRatesWnd::ListViewSelectItem);
+    connect(ok, &QPushButton::clicked, this, &TInterestRatesWnd::BOKClick);
+    connect(FSave, &QPushButton::clicked, this, &TInterestRatesWnd::BSaveClick);
+    connect(FFirstDayButton, &QPushButton::clicked, this, &TInterestRatesWnd::BFirstDayClick);
+    connect(FDelete, &QPushButton::clicked, this, &TInterestRatesWnd::BDeleteClick);
+    connect(add, &QPushButton::clicked, this, &TInterestRatesWnd::BAddClick);
+    connect(restore, &QPushButton::clicked, this, &TInterestRatesWnd::BDefaultClick);
+    ResetEditFields();
+}
+
+TInterestRatesWnd::~TInterestRatesWnd() = default;
+
+void TInterestRatesWnd::showEvent(QShowEvent* event)
+{
+    TBaseForm::showEvent(event);
+    FormShow();
+}
+
+void TInterestRatesWnd::ResetEditFields()
+{
+    FPickedFirstDay = ValueOfDate(FUi.Now().date());
+    FFirstDay->setText(DashedDate(FPickedFirstDay));
+    FRate->setText(FloatToText(10, 4, true, false));
+}
+
+void TInterestRatesWnd::FormShow()
+{
+    if (const RateTableKind* k = FindRateTableKind(FKind))
+        FTableBox->setTitle(QString::fromUtf16(k->EditorCaption));
+    const int w = FList->viewport()->width() > 0
+                      ? FList->width() - 2 * FList->frameWidth() -
+                            FList->verticalScrollBar()->sizeHint().width()
+                      : 300;
+    for (int column = 0; column < 3; ++column)
+        FList->setColumnWidth(column, int(0.3 * w));
+    FillList();
+    UpdateSelectionControls();
+}
+
+void TInterestRatesWnd::FillList()
+{
+    FList->setUpdatesEnabled(false);
+    const QSignalBlocker block(FList);
+    FList->clear();
+    if (CInterestRatesArray* table = GetRatesTable(FKind))
+        for (int i = table->Count() - 1; i >= 0; --i) {
+            auto* item = new QTreeWidgetItem(FList);
+            item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(table->Item(i)));
+            for (int column = 1; column < 3; ++column)
+                item->setTextAlignment(column, Qt::AlignCenter);
+        }
+    RefreshListTexts();
+    FList->setUpdatesEnabled(true);
+    if (FList->topLevelItemCount() > 0)
+        FList->setCurrentItem(FList->topLevelItem(0));
+}
+
+void TInterestRatesWnd::RefreshListTexts()
+{
+    for (int i = 0; i < FList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = FList->topLevelItem(i);
+        const CInterestRate* rate = RateOf(item);
+        item->setText(0, DashedDate(rate->FirstDay));
+        item->setText(1, FloatToText(rate->Rate * 100, 4, true, false));
+        item->setText(2, rate->BasePeriod == CInterestRate::PerDay ? u"dzień"_s : u"rok"_s);
+    }
+}
+
+void TInterestRatesWnd::UpdateSelectionControls()
+{
+    const CInterestRate* rate = RateOf(FList->currentItem());
+    if (rate && !FList->currentItem()->isSelected())
+        rate = nullptr;
+    if (rate) {
+        FPickedFirstDay = rate->FirstDay.ToDateTime();
+        FFirstDay->setText(DashedDate(FPickedFirstDay));
+        FRate->setText(FloatToText(rate->Rate * 100, 4, true, false));
+        FBasePeriod->setCurrentIndex(rate->BasePeriod == CInterestRate::PerDay ? 0 : 1);
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             FDelete, FFirstDay, FFirstDayButton, FRate, FBasePeriod, FSave, FBasePeriodLabel})
+        control->setEnabled(rate != nullptr);
+}
+
+void TInterestRatesWnd::ListViewSelectItem()
+{
+    UpdateSelectionControls();
+}
+
+void TInterestRatesWnd::BOKClick()
+{
+    accept();
+}
+
+void TInterestRatesWnd::BFirstDayClick()
+{
+    FCalendar->PickDateToEditField(FUi, FPickedFirstDay, *FFirstDay);
+}
+
+void TInterestRatesWnd::BSaveClick()
+{
+    QTreeWidgetItem* item = FList->currentItem();
+    CInterestRate* rate = RateOf(item);
+    CInterestRatesArray* table = GetRatesTable(FKind);
+    if (!rate || !item->isSelected() || !table)
+        return;
+    const double newRate = std::fabs(TextToFloat(FRate->text())) / 100;
+    // The file holds a fixed number of digits: a wider rate could not be read back, and the
+    // next start would put the default table in place of the user's.
+    if (std::llround(newRate * 1e6) > std::llround(table->MaxRate() * 1e6)) {
+        ErrorMsg(FUi, u"Stawka nie może przekraczać "_s +
+                          FloatToText(table->MaxRate() * 100, 4, true, false) + u" %."_s);
+        FRate->setFocus();
+        return;
+    }
+    rate->FirstDay.Set(DateOf(FPickedFirstDay));
+    rate->Rate = newRate;
+    if (FBasePeriod->currentIndex() == 0 || FBasePeriod->currentIndex() == 1)
+        rate->BasePeriod = std::uint8_t(FBasePeriod->currentIndex());
+    RefreshListTexts();
+}
+
+void TInterestRatesWnd::BAddClick()
+{
+    CInterestRatesArray* table = GetRatesTable(FKind);
+    if (!table)
+        return;
+    CCalcDate today;
+    today.Set(ValueOfDate(FUi.Now().date()));
+    table->AddRate(today, 0.1, CInterestRate::PerYear);
+    FillList();
+    UpdateSelectionControls();
+}
+
+void TInterestRatesWnd::BDeleteClick()
+{
+    QTreeWidgetItem* item = FList->currentItem();
+    CInterestRate* rate = RateOf(item);
+    CInterestRatesArray* table = GetRatesTable(FKind);
+    if (!rate || !item->isSelected() || !table)
+        return;
+    const int row = FList->indexOfTopLevelItem(item);
+    {
+        const QSignalBlocker block(FList);
+        delete item;
+        table->Delete(rate);
+    }
+    const int count = FList->topLevelItemCount();
+    if (count > 0)
+        FList->setCurrentItem(FList->topLevelItem(row < count ? row : count - 1));
+    UpdateSelectionControls();
+}
+
+void TInterestRatesWnd::BDefaultClick()
+{
+    if (MsgBox(FUi, u"Na pewno przywrócić domyślną tabelę stawek?"_s,
+               MessageFlags::kYesNo | MessageFlags::kIconQuestion) != kIdYes)
+        return;
+    RestoreDefaultRatesTable(FKind);
+    FillList();
+    UpdateSelectionControls();
+}

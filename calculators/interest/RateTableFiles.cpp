@@ -1,0 +1,126 @@
+#include "RateTableFiles.h"
+
+#include "Exception.h"
+#include "InterestRates.h"
+#include "MessageBoxes.h"
+#include "Paths.h"
+#include "UiServices.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+using namespace Vartaxcalc;
+
+namespace {
+
+constexpr RateTableKind kKinds[] = {
+    {1, u"ratestable.txt", u"", u"Tabela stawek odsetek od zaległości podatkowych:"},
+    {2, u"ccratestable.txt", u"kapitałowych", u"Tabela stawek odsetek kapitałowych:"},
+    {3, u"ccdelayratestable.txt", u"za opóźnienie", u"Tabela stawek odsetek za opóźnienie:"},
+    {4, u"comhcratestable.txt", u"dla publicznych podmiotów leczniczych",
+     u"Tabela stawek odsetek - publiczny podmiot leczniczy:"},
+    {5, u"comnhcratestable.txt", u"dla podmiotów nieleczniczych",
+     u"Tabela stawek odsetek - podmiot nieleczniczy:"},
+};
+
+// "... tabelę stawek odsetek" + the kind's qualifier + " (".
+QString TableWords(const RateTableKind& kind)
+{
+    QString words = u"tabelę stawek odsetek"_s;
+    if (kind.Qualifier[0])
+        words += u' ' + QString::fromUtf16(kind.Qualifier);
+    return words + u" ("_s;
+}
+
+void WarnAndRestore(UiServices& ui, const RateTableKind& kind, const QString& beginning,
+                    const QString& path)
+{
+    WarnMsg(ui, beginning + TableWords(kind) + QDir::toNativeSeparators(path) +
+                    u"), przywrócona zostanie tabela domyślna."_s);
+    RestoreDefaultRatesTable(kind.Kind);
+}
+
+} // namespace
+
+const RateTableKind* FindRateTableKind(std::uint8_t kind)
+{
+    for (const RateTableKind& k : kKinds)
+        if (k.Kind == kind)
+            return &k;
+    return nullptr;
+}
+
+QString RateTablesFolder()
+{
+    return JoinPath(DataFolder(), u"calculators");
+}
+
+QString RateTablePath(std::uint8_t kind)
+{
+    const RateTableKind* k = FindRateTableKind(kind);
+    return k ? JoinPath(RateTablesFolder(), k->FileName) : QString();
+}
+
+void LoadProgramRateTables(UiServices& ui, const std::vector<std::uint8_t>& kinds)
+{
+    for (std::uint8_t kind : kinds) {
+        const RateTableKind* k = FindRateTableKind(kind);
+        CInterestRatesArray* table = GetRatesTable(kind);
+        if (!k || !table)
+            continue;
+        QString path;
+        try {
+            path = RateTablePath(kind);
+        } catch (const Exception&) {
+            // No data folder: the table can still come from the seed or the default.
+        }
+        const QString own = path;
+        if (path.isEmpty() || !QFile::exists(path)) {
+            const QString seed = JoinPath(ProgramFolder(), k->FileName);
+            if (!QFile::exists(seed)) {
+                WarnAndRestore(ui, *k, u"Nie odnaleziono pliku zawierającego "_s,
+                               path.isEmpty() ? seed : path);
+                continue;
+            }
+            path = seed;
+        }
+        if (table->LoadFromFile(path))
+            continue;
+        if (path == own) {
+            // The table written at close would replace the file: the user's copy stays aside.
+            QFile::remove(path + u".bad"_s);
+            QFile::copy(path, path + u".bad"_s);
+        }
+        WarnAndRestore(ui, *k, u"Nie można wczytać pliku zawierającego "_s, path);
+    }
+}
+
+bool SaveProgramRateTables(UiServices& ui, const std::vector<std::uint8_t>& kinds)
+{
+    for (std::uint8_t kind : kinds) {
+        const RateTableKind* k = FindRateTableKind(kind);
+        CInterestRatesArray* table = GetRatesTable(kind);
+        if (!k || !table)
+            continue;
+        QString path = QString::fromUtf16(k->FileName);
+        bool saved = false;
+        try {
+            path = RateTablePath(kind);
+            QDir().mkpath(RateTablesFolder());
+            saved = table->SaveToFile(path);
+        } catch (const Exception&) {
+            // No data folder: the question below names the file.
+        }
+        if (saved)
+            continue;
+        const QString question =
+            u"Nie można zapisać pliku zawierającego "_s + TableWords(*k) +
+            QDir::toNativeSeparators(path) +
+            u"). Jeśli zmieniono ją podczas pracy z programem, zmiany nie zostaną zapamiętane. "
+            u"Czy mimo to kontynuować zamykanie programu?"_s;
+        if (MsgBox(ui, question, MessageFlags::kYesNo | MessageFlags::kIconQuestion) != kIdYes)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,160 @@
+#include "InterestRatesWnd.h"
+
+#include "CalcTesting.h"
+#include "CalendarWnd.h"
+#include "InterestRates.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace Vartaxcalc;
+
+namespace {
+
+// The rate-table editor on a table in memory, as a user works it.
+class InterestRatesWndTest : public CalcTestGround, public testing::Test
+{
+protected:
+    template <typename T> T* Get(const QString& name) { return FWnd.findChild<T*>(name); }
+    void Click(const QString& name) { Get<QPushButton>(name)->click(); }
+    QTreeWidget* List() { return Get<QTreeWidget>(u"ListView"_s); }
+    QStringList Row(int row)
+    {
+        QTreeWidgetItem* item = List()->topLevelItem(row);
+        return {item->text(0), item->text(1), item->text(2)};
+    }
+    void Open(std::uint8_t kind)
+    {
+        FWnd.SetKind(kind);
+        FWnd.FormShow();
+    }
+    bool EditsEnabled()
+    {
+        return Get<QPushButton>(u"BDelete"_s)->isEnabled() &&
+               Get<QLineEdit>(u"ERate"_s)->isEnabled() && Get<QPushButton>(u"BSave"_s)->isEnabled();
+    }
+
+    ScriptedUi FUi;
+    TInterestRatesWnd FWnd{FUi};
+};
+
+TEST_F(InterestRatesWndTest, AddsToAnEmptyTable)
+{
+    GetRatesTable(4)->Clear();
+    Open(4);
+    EXPECT_EQ(Get<QGroupBox>(u"GBTable"_s)->title(),
+              u"Tabela stawek odsetek - publiczny podmiot leczniczy:"_s);
+    EXPECT_EQ(List()->topLevelItemCount(), 0);
+    EXPECT_FALSE(EditsEnabled());
+    EXPECT_TRUE(Get<QPushButton>(u"BAdd"_s)->isEnabled());
+    EXPECT_EQ(Get<QLineEdit>(u"ERate"_s)->text(), u"10,0000"_s);
+
+    Click(u"BAdd"_s);
+    ASSERT_EQ(List()->topLevelItemCount(), 1);
+    EXPECT_EQ(Row(0), (QStringList{u"15-01-2026"_s, u"10,0000"_s, u"rok"_s}));
+    EXPECT_TRUE(List()->topLevelItem(0)->isSelected());
+    EXPECT_TRUE(EditsEnabled());
+    ASSERT_EQ(GetRatesTable(4)->Count(), 1);
+    EXPECT_EQ(GetRatesTable(4)->Item(0)->FirstDay, CCalcDate(2026, 1, 15));
+}
+
+TEST_F(InterestRatesWndTest, ShowsTheTableLastFirstAndDeletes)
+{
+    CInterestRatesArray& table = *GetRatesTable(5);
+    table.Clear();
+    table.AddRate(CCalcDate(2016, 1, 1), 0.095, CInterestRate::PerYear);
+    table.AddRate(CCalcDate(2020, 1, 1), 0.115, CInterestRate::PerYear);
+    table.AddRate(CCalcDate(1989, 10, 1), 0.0032, CInterestRate::PerDay);
+    Open(5);
+    EXPECT_EQ(Row(0), (QStringList{u"01-10-1989"_s, u"0,3200"_s, u"dzień"_s}));
+    EXPECT_EQ(Row(2), (QStringList{u"01-01-2016"_s, u"9,5000"_s, u"rok"_s}));
+    EXPECT_EQ(Get<QComboBox>(u"CBBasePeriod"_s)->currentIndex(), 0);
+
+    List()->setCurrentItem(List()->topLevelItem(2));
+    EXPECT_EQ(Get<QLineEdit>(u"EFirstDay"_s)->text(), u"01-01-2016"_s);
+    Click(u"BDelete"_s);
+    EXPECT_EQ(table.Count(), 2);
+    EXPECT_TRUE(List()->topLevelItem(1)->isSelected()); // the new last row
+    EXPECT_EQ(Get<QLineEdit>(u"ERate"_s)->text(), u"11,5000"_s);
+    Click(u"BDelete"_s);
+    Click(u"BDelete"_s);
+    EXPECT_EQ(table.Count(), 0);
+    EXPECT_EQ(List()->topLevelItemCount(), 0);
+    EXPECT_FALSE(EditsEnabled());
+}
+
+TEST_F(InterestRatesWndTest, SavesTheSelectedPeriod)
+{
+    CInterestRatesArray& table = *GetRatesTable(1);
+    table.Clear();
+    table.AddRate(CCalcDate(2016, 1, 1), 0.08, CInterestRate::PerYear);
+    table.AddRate(CCalcDate(2020, 1, 1), 0.08, CInterestRate::PerYear);
+    Open(1);
+    EXPECT_EQ(Get<QGroupBox>(u"GBTable"_s)->title(),
+              u"Tabela stawek odsetek od zaległości podatkowych:"_s);
+    // The bottom row (2016) gets a later first day: it is not moved until the next refill.
+    List()->setCurrentItem(List()->topLevelItem(1));
+    FUi.AnswerModal([](QDialog& dialog) {
+        static_cast<TCalendarWnd&>(dialog).SetDate(EncodeDate(2024, 3, 1));
+        return 1;
+    });
+    Click(u"BFirstDay"_s);
+    Get<QLineEdit>(u"ERate"_s)->setText(u"-12,5"_s);
+    Get<QComboBox>(u"CBBasePeriod"_s)->setCurrentIndex(0);
+    Click(u"BSave"_s);
+    EXPECT_EQ(Row(1), (QStringList{u"01-03-2024"_s, u"12,5000"_s, u"dzień"_s}));
+    EXPECT_EQ(table.Item(0)->FirstDay, CCalcDate(2024, 3, 1));
+    EXPECT_DOUBLE_EQ(table.Item(0)->Rate, 0.125);
+    EXPECT_EQ(table.Item(0)->BasePeriod, CInterestRate::PerDay);
+
+    // Kind 1 holds six digits: 100 % could not be read back from the file.
+    FUi.AnswerMessage(kIdOk);
+    Get<QLineEdit>(u"ERate"_s)->setText(u"100"_s);
+    Click(u"BSave"_s);
+    ASSERT_EQ(FUi.Questions().size(), 2u);
+    EXPECT_EQ(FUi.Questions()[1].Text, u"Stawka nie może przekraczać 99,9999 %."_s);
+    EXPECT_DOUBLE_EQ(table.Item(0)->Rate, 0.125);
+    Get<QLineEdit>(u"ERate"_s)->setText(u"99,9999"_s);
+    Click(u"BSave"_s);
+    EXPECT_NEAR(table.Item(0)->Rate, 0.999999, 1e-12);
+
+    // The seven-digit tables take up to 999.9999 %.
+    GetRatesTable(2)->Clear();
+    GetRatesTable(2)->AddRate(CCalcDate(2016, 1, 1), 0.05, CInterestRate::PerYear);
+    Open(2);
+    FUi.AnswerMessage(kIdOk);
+    Get<QLineEdit>(u"ERate"_s)->setText(u"1000"_s);
+    Click(u"BSave"_s);
+    ASSERT_EQ(FUi.Questions().size(), 3u);
+    EXPECT_EQ(FUi.Questions()[2].Text, u"Stawka nie może przekraczać 999,9999 %."_s);
+    Get<QLineEdit>(u"ERate"_s)->setText(u"216"_s);
+    Click(u"BSave"_s);
+    EXPECT_DOUBLE_EQ(GetRatesTable(2)->Item(0)->Rate, 2.16);
+}
+
+TEST_F(InterestRatesWndTest, PutsTheDefaultBackWhenConfirmed)
+{
+    CInterestRatesArray& table = *GetRatesTable(3);
+    table.Clear();
+    table.AddRate(CCalcDate(2016, 1, 1), 0.5, CInterestRate::PerYear);
+    Open(3);
+    FUi.AnswerMessage(kIdNo);
+    Click(u"BDefault"_s);
+    EXPECT_EQ(FUi.Questions()[0].Text, u"Na pewno przywrócić domyślną tabelę stawek?"_s);
+    EXPECT_EQ(table.Count(), 1);
+    FUi.AnswerMessage(kIdYes);
+    Click(u"BDefault"_s);
+    EXPECT_EQ(table.Count(), 53);
+    EXPECT_TRUE(List()->topLevelItem(0)->isSelected());
+    // Stored newest first, shown last first.
+    EXPECT_EQ(Row(0), (QStringList{u"01-01-1965"_s, u"8,0000"_s, u"rok"_s}));
+    SaveScreen(FWnd, u"interest-rates-editor"_s);
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+#include "CLV300VAR26_CR.h"
+
+#include "AppCommonsBase.h"
+#include "CalcTesting.h"
+#include "CalendarWnd.h"
+#include "CurrencyData.h"
+#include "CurrencySelectForm.h"
+#include "Currexchngrates.h"
+#include "GoOnlineFrm.h"
+#include "HttpsTransport.h"
+#include "PrintResultsFrm.h"
+#include "TempDir.h"
+#include "TlsPeer.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+LG_PROGRAM_VERSION_RESOURCE(u"3.0.0.26012", u"Kalkulator walutowy", u"3.0",
+                            u"Copyright \u00A9 2026 Varsona")
+
+namespace {
+
+QString Plain(QString text)
+{
+    return text.replace(QChar(0xA0), u' ').replace(QChar(0x202F), u' ');
+}
+
+// The picker as the user works it: range and the currency to choose (none: cancel).
+int Choose(QDialog& dialog, const QString& iso, QString* range = nullptr)
+{
+    auto& picker = static_cast<TCurrencySelectWnd&>(dialog);
+    picker.FormShow();
+    if (range)
+        *range = picker.findChild<QComboBox*>(u"CBRange"_s)->currentText();
+    if (iso.isEmpty())
+        return 0;
+    picker.findChild<QComboBox*>(u"CBRange"_s)->setCurrentIndex(0);
+    picker.FillList();
+    auto* list = picker.findChild<QTreeWidget*>(u"List"_s);
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(1) == iso)
+            list->setCurrentItem(list->topLevelItem(i));
+    picker.BSelectClick();
+    return picker.result();
+}
+
+class CurrencyWindowTest : public CalcTestGround, public testing::Test
+{
+protected:
+    CurrencyWindowTest()
+        : FPeer(u"nbp_server.py"_s, {u"2026"_s}),
+          FCaBundle("SSL_CERT_FILE", QFile::encodeName(FPeer.CaPem()))
+    {
+        static const bool ready = [] {
+            RegisterDataObjectFactory(&CurrCalcDataObjectFactory());
+            InitCurrExchngRates(QStringLiteral(LG_BINARY_DIR "/fxquote.so"));
+            return true;
+        }();
+        (void)ready;
+        GetNetSettings().CaBundle = FPeer.CaPem();
+        GetNbpSettings().Host = FPeer.BaseUrl();
+        for (int i = 0; i < Currencies().GetCount(); ++i)
+            Currencies().GetItem(i)->Rate.SetValue(0);
+        FWindow.show(); // as the program shows it: FormShow sets the first state
+    }
+    ~CurrencyWindowTest() override { GetNetSettings().CaBundle.clear(); }
+
+    template <typename T> T* Get(const QString& name) { return FWindow.findChild<T*>(name); }
+    QString Text(const QString& edit) { return Plain(Get<QLineEdit>(edit)->text()); }
+    void PickRateDate(const QDate& day)
+    {
+        FEnv.Ui.AnswerModal([day](QDialog& dialog) {
+            static_cast<TCalendarWnd&>(dialog).SetDate(ValueOfDate(day));
+            return 1;
+        });
+        Get<QAbstractButton>(u"SBNBPRateDate"_s)->click();
+    }
+    void PickCurrency(const QString& iso)
+    {
+        FEnv.Ui.AnswerModal([iso](QDialog& dialog) { return Choose(dialog, iso); });
+        FWindow.findChild<QAbstractButton*>(u"SBChange"_s)->click();
+    }
+    void Calculate(const QString& amount)
+    {
+        Get<QLineEdit>(u"EInputAmount"_s)->setText(amount);
+        Get<QPushButton>(u"BCalculate"_s)->click();
+    }
+    bool Printable() { return Get<QPushButton>(u"BPrint"_s)->isEnabled(); }
+    QString LastMessage()
+    {
+        for (auto it = FEnv.Ui.Questions().rbegin(); it != FEnv.Ui.Questions().rend(); ++it)
+            if (it->Kind == ScriptedUi::AskKind::Message)
+                return it->Text;
+        return {};
+    }
+
+    TlsPeer FPeer;
+    ScopedEnv FCaBundle;
+    TestCalcEnvironment FEnv;
+    TCLV300VAR26_CR FWindow{FEnv.Environment};
+};
+
+TEST_F(CurrencyWindowTest, ConvertsAtTheBanksRateOfADay)
+{
+    EXPECT_EQ(FWindow.GoOnlineFrame()->CalcId(), 7);
+    EXPECT_EQ(Get<QLineEdit>(u"EISO"_s)->text(), u"EUR"_s);
+    EXPECT_EQ(Get<QLabel>(u"LNBPRate"_s)->text(), u"???"_s);
+    EXPECT_EQ(Get<QGroupBox>(u"GBInputAmount"_s)->title(), u"Wartość w PLN:"_s);
+    EXPECT_EQ(Get<QGroupBox>(u"GBResultAmount"_s)->title(), u"Wartość w EUR:"_s);
+    EXPECT_EQ(Text(u"EResultAmount"_s), u"0,00"_s);
+    EXPECT_FALSE(Get<QLineEdit>(u"ECustomRate"_s)->isEnabled());
+
+    // No rate fetched yet.
+    FEnv.Ui.AnswerMessage(kIdOk);
+    Calculate(u"100"_s);
+    EXPECT_EQ(LastMessage(), u"Należy określić kurs wymiany."_s);
+
+    PickRateDate({2003, 1, 5}); // a Sunday: Friday's table
+    EXPECT_EQ(Text(u"ENBPRateDate"_s), u"5.01.2003"_s);
+    EXPECT_EQ(Get<QLabel>(u"LNBPRate"_s)->text(), u"4,2345 : 1"_s);
+    EXPECT_EQ(FEnv.Ui.Cursor(), ScriptedUi::CursorShape::Default);
+    Calculate(u"100"_s);
+    EXPECT_EQ(Text(u"EResultAmount"_s), u"23,6155"_s);
+    Calculate(u"423,45"_s);
+    EXPECT_EQ(Text(u"EResultAmount"_s), u"100,00"_s);
+    ASSERT_TRUE(Printable());
+    QString printed = Plain(RenderToPdfText(FWindow.PrintResultsFrame()->Document(), u"cr.pdf"_s));
+    for (const QString& expected :
+         {u"Wymiana walut"_s, u"Kwota i waluta źródłowa: 423,45 PLN"_s, u"Waluta docelowa: EUR"_s,
+          u"Rodzaj kursu: NBP z 5.01.2003"_s, u"Kwota przeliczona: 100,00"_s})
+        EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n"
+                                                << printed.toStdString();
+
+    // Back: the result becomes the amount, twice brings the first back.
+    Get<QRadioButton>(u"RBFromForeign"_s)->click();
+    EXPECT_FALSE(Printable());
+    EXPECT_EQ(Text(u"EInputAmount"_s), u"100,00"_s);
+    EXPECT_EQ(Get<QGroupBox>(u"GBInputAmount"_s)->title(), u"Wartość w EUR:"_s);
+    Get<QRadioButton>(u"RBFromPLN"_s)->click();
+    EXPECT_EQ(Text(u"EInputAmount"_s), u"423,45"_s);
+    Get<QRadioButton>(u"RBFromForeign"_s)->click();
+    Calculate(u"1"_s);
+    EXPECT_EQ(Text(u"EResultAmount"_s), u"4,2345"_s);
+
+    // A currency quoted per hundred units, from the same day's table.
+    PickCurrency(u"JPY"_s);
+    EXPECT_EQ(Get<QLabel>(u"LNBPRate"_s)->text(), u"3,0012 : 100"_s);
+    EXPECT_EQ(Get<QLabel>(u"LCustomRateDenominator"_s)->text(), u" : 100"_s);
+    Calculate(u"1000"_s);
+    EXPECT_EQ(Text(u"EResultAmount"_s), u"30,0120"_s);
+    SaveScreen(FWindow, u"vevuzu"_s);
+
+    // A currency the fetched tables lack has no rate that day.
+    PickCurrency(u"CAD"_s);
+    EXPECT_EQ(Get<QLabel>(u"LNBPRate"_s)->text(), u"0,0000 : 1"_s);
+    FEnv.Ui.AnswerMessage(kIdOk);
+    Calculate(u"10"_s);
+    EXPECT_EQ(LastMessage(), u"Należy określić kurs wymiany."_s);
+}
+
+TEST_F(CurrencyWindowTest, ConvertsAtARateOfTheUsersOwn)
+{
+    Get<QRadioButton>(u"RBCustomRate"_s)->click();
+    EXPECT_TRUE(Get<QLineEdit>(u"ECustomRate"_s)->isEnabled());
+    EXPECT_FALSE(Get<QLineEdit>(u"ENBPRateDate"_s)->isEnabled());
+    Get<QLineEdit>(u"ECustomRate"_s)->setText(u"4,23456"_s);
+    Get<QRadioButton>(u"RBFromForeign"_s)->click();
+    Calculate(u"1"_s);
+    EXPECT_EQ(Text(u"ECustomRate"_s), u"4,2346"_s);
+    EXPECT_EQ(Text(u"EResultAmount"_s), u"4,2346"_s);
+    EXPECT_TRUE(Printable());
+    EXPECT_TRUE(FWindow.PrintResultsFrame()->Document().join().contains("dowolny / własny"));
+    Get<QLineEdit>(u"ECustomRate"_s)->setText(u"4,3"_s);
+    EXPECT_FALSE(Printable());
+
+    // A rate below zero is no rate (it would give the amount back as the result).
+    for (const QString& rate : {u"-4,2"_s, u"0"_s, u"abc"_s}) {
+        FEnv.Ui.AnswerMessage(kIdOk);
+        Get<QLineEdit>(u"ECustomRate"_s)->setText(rate);
+        Calculate(u"10"_s);
+        EXPECT_EQ(LastMessage(), u"Należy określić kurs wymiany."_s) << rate.toStdString();
+        EXPECT_EQ(Text(u"EResultAmount"_s), u"4,2346"_s);
+    }
+    FEnv.Ui.AnswerMessage(kIdOk);
+    Calculate(u"-5"_s);
+    EXPECT_EQ(LastMessage(), u"Kwota podlegająca przeliczeniu musi być większa od 0."_s);
+    // Beyond what an amount holds, before and after the conversion.
+    Get<QLineEdit>(u"ECustomRate"_s)->setText(u"1000"_s);
+    for (const QString& amount : {u"99999999999999999999"_s, u"900000000000000"_s}) {
+        FEnv.Ui.AnswerMessage(kIdOk);
+        Calculate(amount);
+        EXPECT_EQ(LastMessage(), u"Kwota podlegająca przeliczeniu jest zbyt duża."_s)
+            << amount.toStdString();
+    }
+}
+
+TEST_F(CurrencyWindowTest, AFailedRefreshLeavesTheWindowOpen)
+{
+    FWindow.show();
+    FEnv.Ui.AnswerMessage(kIdOk);
+    PickRateDate({2004, 3, 1}); // no directory for 2004
+    EXPECT_TRUE(LastMessage().startsWith(
+        u"Wystąpił krytyczny błąd. Operacja została przerwana. Komunikat błędu: "_s));
+    EXPECT_TRUE(FWindow.isVisible());
+    EXPECT_EQ(Get<QLabel>(u"LNBPRate"_s)->text(), u"???"_s);
+    PickRateDate({2003, 1, 8});
+    EXPECT_EQ(Get<QLabel>(u"LNBPRate"_s)->text(), u"4,2345 : 1"_s);
+    FWindow.hide();
+}
+
+TEST_F(CurrencyWindowTest, ThePickerOpensOnTheCurrencysTable)
+{
+    auto& picker = FWindow.CurrencyPicker();
+    const std::pair<std::uint32_t, const char16_t*> ranges[] = {
+        {0, u"Tabela A NBP"}, {1, u"Tabela A NBP"}, {34, u"Tabela A NBP"}, {41, u"Tabela B NBP"}};
+    for (const auto& [id, range] : ranges) {
+        picker.FCurrencyId = 0;
+        EXPECT_EQ(picker.SetSelectedId(id), 156);
+        picker.FormShow();
+        EXPECT_EQ(picker.findChild<QComboBox*>(u"CBRange"_s)->currentText(),
+                  QString::fromUtf16(range))
+            << id;
+    }
+    // PLN is in every range; B lists the other 117.
+    auto* list = picker.findChild<QTreeWidget*>(u"List"_s);
+    EXPECT_EQ(list->topLevelItemCount(), 118);
+    EXPECT_EQ(list->currentItem()->text(1), u"AOA"_s);
+    picker.ListColumnClick(1);
+    EXPECT_EQ(list->topLevelItem(0)->text(1), u"AED"_s);
+    EXPECT_EQ(list->currentItem()->text(1), u"AOA"_s);
+    picker.ListColumnClick(0);
+    SaveScreen(picker, u"currency-picker"_s);
+    picker.hide();
+
+    // Cancelled: the frame stays as it was and nothing is fetched.
+    QString range;
+    FEnv.Ui.AnswerModal([&range](QDialog& dialog) { return Choose(dialog, {}, &range); });
+    FWindow.findChild<QAbstractButton*>(u"SBChange"_s)->click();
+    EXPECT_EQ(range, u"Tabela A NBP"_s);
+    EXPECT_EQ(Get<QLineEdit>(u"EISO"_s)->text(), u"EUR"_s);
+    EXPECT_EQ(Get<QLabel>(u"LNBPRate"_s)->text(), u"???"_s);
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "CLV300VAR26_TI.h"
+
+#include "AppCommonsBase.h"
+#include "GoOnlineFrm.h"
+#include "InterestRates.h"
+#include "InterestRatesWnd.h"
+#include "InterestTesting.h"
+#include "RateTableFiles.h"
+#include "TempDir.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+LG_PROGRAM_VERSION_RESOURCE(u"3.0.0.26065", u"Kalkulator odsetek podatkowych", u"3.0",
+                            u"Copyright \u00A9 2026 Varsona")
+
+namespace {
+
+class VovozevWindowTest : public CalcTestGround, public testing::Test
+{
+protected:
+    TestCalcEnvironment FEnv;
+    TCLV300VAR26_TI FWindow{FEnv.Environment};
+    InterestWindowDriver FDriver{FEnv, FWindow, {1}};
+};
+
+TEST_F(VovozevWindowTest, ComputesOverPerDayAndPerYearRates)
+{
+    EXPECT_EQ(FDriver.Get<QGroupBox>(u"GBResult"_s)->title(),
+              u"Obliczone odsetki (bez zaokrąglania):"_s);
+    EXPECT_EQ(FWindow.GoOnlineFrame()->CalcId(), 3);
+    FDriver.PickFirstDay({1997, 12, 1});
+    FDriver.PickLastDay({1998, 1, 31});
+    FDriver.SetAmount(u"1000"_s);
+    FDriver.Calc();
+    EXPECT_EQ(FDriver.Total(), u"89,26"_s);
+    EXPECT_EQ(FDriver.Rows(), (QStringList{u"1.12.1997 | 31.12.1997 | 31 | 0,1400 | 43,4000"_s,
+                                           u"1.01.1998 | 31.01.1998 | 31 | 54,0000 | 45,8630"_s}));
+    SaveScreen(FWindow, u"vovozev"_s);
+    const QString printed = FDriver.PrintedText(u"vovozev.pdf"_s);
+    for (const QString& expected : {u"Odsetki podatkowe"_s, u"Obliczone odsetki: 89,26"_s})
+        EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n"
+                                                << printed.toStdString();
+
+    // A leap year still counts over 365.
+    FDriver.PickFirstDay({2024, 1, 1});
+    EXPECT_FALSE(FDriver.Printable());
+    FDriver.PickLastDay({2024, 12, 31});
+    FDriver.Calc();
+    EXPECT_EQ(FDriver.Total(), u"145,40"_s);
+    EXPECT_EQ(FDriver.Rows(), QStringList{u"1.01.2024 | 31.12.2024 | 366 | 14,5000 | 145,3973"_s});
+
+    FEnv.Ui.AnswerModal(kIdOk);
+    FDriver.Get<QPushButton>(u"BParams"_s)->click();
+    EXPECT_EQ(FWindow.RatesEditor().Kind(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Closing writes the table first; a table that cannot be written asks, and No keeps the window.
+TEST(VovozevCloseTest, AskedAboutAnUnwrittenTableNoKeepsTheWindowOpen)
+{
+    SetUpCalcTests();
+    ScopedXdgHome home;
+    TestCalcEnvironment env;
+    TCLV300VAR26_TI window(env.Environment);
+    Vartaxcalc::RestoreDefaultRatesTable(1);
+    QDir().mkpath(RateTablePath(1)); // a folder where the file should be
+    window.show();
+    env.Ui.AnswerMessage(kIdNo);
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(env.Ui.Questions().size(), 1u);
+    EXPECT_TRUE(env.Ui.Questions()[0].Text.startsWith(
+        u"Nie można zapisać pliku zawierającego tabelę stawek odsetek ("_s));
+
+    QDir(RateTablePath(1)).removeRecursively();
+    window.close(); // written this time, no question
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(env.Ui.Questions().size(), 1u);
+    Vartaxcalc::CInterestRatesArray written(6);
+    ASSERT_TRUE(written.LoadFromFile(RateTablePath(1)));
+    EXPECT_EQ(written.Count(), 106);
+}
+
+} // namespace
