@@ -94,7 +94,7 @@ const FvClassDecl& TCrtInvoice::Decl()
 TCrtInvoice::TCrtInvoice(TBasicDataObject* owner, int linkColumn, bool bare, bool referential)
     : FvClass(owner, linkColumn, bare, referential)
 {
-    FixDocumentTypes({5});
+    FixDocumentType();
     FLines = GetRecords();
 }
 

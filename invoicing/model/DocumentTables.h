@@ -16,6 +16,7 @@
 #include "RegularInvoice.h"
 #include "SaleDocuments.h"
 #include "TransactionTerms.h"
+#include "WarehouseDocuments.h"
 
 inline constexpr FvOwnedDecl kBasicDocumentOwned[] = {
     FvSubObject<TBasicDocumentData>(TBasicDocumentData::kClassId, 2762)};
@@ -31,3 +32,7 @@ inline constexpr auto kPaymentDocumentOwned = FvJoin(
 
 inline constexpr auto kCrtDocumentOwned =
     FvJoin(kBasicInvoiceOwned, {FvSubObject<TCrtDocumentData>(TCrtDocumentData::kClassId, 662)});
+
+inline constexpr auto kInventoryDocumentOwned =
+    FvJoin(kBasicDocumentOwned,
+           {FvSubObject<TInventoryDocumentData>(TInventoryDocumentData::kClassId, 1592)});

@@ -50,6 +50,8 @@ int KindTypeCode(FvKind kind)
         return TDateProperty::kTypeCode;
     case FvKind::DateTime:
         return TDateTimeProperty::kTypeCode;
+    case FvKind::Time:
+        return TTimeProperty::kTypeCode;
     }
     return -1;
 }
