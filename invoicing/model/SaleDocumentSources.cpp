@@ -6,6 +6,8 @@
 #include "GuiLingo.h"
 #include "InvoiceExtras.h"
 #include "InvoicingHelpers.h"
+#include "Languages.h"
+#include "LibraryUnits.h"
 #include "ModelAmounts.h"
 #include "Orders.h"
 #include "Parties.h"
@@ -331,6 +333,10 @@ bool TSaleDocument::CreateFromOrder(TOrderSettlementRequest& request)
     CopyPropertyValue(*header, *orderHeader, 1797);
     if (GetPaymentTerms() && order->GetPaymentTerms())
         GetPaymentTerms()->AssignValues(*order->GetPaymentTerms());
+
+    // The texts of the lines below are the document language's.
+    if (Guilingo().IsBound())
+        ActivateDocLang(int(header->Language().GetValue()));
 
     TStockManagingRecordsListBase& lines = *GetLines();
     const auto addWholeLines = [&] {

@@ -512,3 +512,42 @@ TEST(StockTaking, LinesWithoutProductLeave)
     EXPECT_EQ(count, 0);
     EXPECT_EQ(items.GetStockTaking(), &taking);
 }
+
+// A line without a price of its own takes the price its newly found stock item offers.
+TEST(WarehouseNotes, OfferedPricesFillOnlyMissingOnes)
+{
+    UseInvoicingFactory();
+    ScriptedClient client;
+    client.Reply = [](const TRequest&) {
+        return QByteArray("12;1;szt.;10.25;2\r\n13;1;szt.;7.125;3\r\n");
+    };
+    TGoodsReceivedNote note;
+    AddProductLine(*note.GetRecords(), {u"Śruba"_s, 0, 1, 23, 1});
+    AddProductLine(*note.GetRecords(), {u"Nit"_s, 5, 1, 23, 1});
+    note.GetRecords()->FetchStockAvailability(true);
+    const TProduct& screw = *note.GetRecords()->GetLineAt(0)->Product();
+    EXPECT_EQ(note.GetRecords()->GetLineAt(0)->StockItemId(), 12u);
+    EXPECT_EQ(AmountOf(screw.NetPrice()), Pln(10.25));
+    EXPECT_EQ(screw.PriceResolution().GetValue(), 2);
+    EXPECT_EQ(AmountOf(note.GetRecords()->GetLineAt(1)->Product()->NetPrice()), Pln(5));
+
+    TSupply supply;
+    auto& bare = static_cast<TSupplyItem&>(AddProductLine(*supply.GetRecords(), {u"Śruba"_s}));
+    auto& priced = static_cast<TSupplyItem&>(AddProductLine(*supply.GetRecords(), {u"Nit"_s}));
+    priced.PurchasePrice().SetValue(Pln(5).Raw());
+    supply.GetRecords()->FetchStockAvailability(true);
+    EXPECT_EQ(AmountOf(bare.PurchasePrice()), Pln(10.25));
+    EXPECT_EQ(bare.PurchasePriceDecimals().GetValue(), 2);
+    EXPECT_EQ(AmountOf(priced.PurchasePrice()), Pln(5));
+    EXPECT_EQ(priced.PurchasePriceDecimals().GetValue(), 2);
+
+    // A single line asks on its own; a line that keeps its stock item keeps its price.
+    client.Reply = [](const TRequest&) { return QByteArray("12;1;szt.;99;2\r\n"); };
+    TGoodsReceivedNoteSimpleRecord& line = *note.GetRecords()->GetLineAt(0);
+    line.Product()->NetPrice().SetValue(0);
+    line.FetchStockAvailability(true);
+    EXPECT_EQ(AmountOf(line.Product()->NetPrice()), Currency());
+    line.SetStockItemId(0);
+    line.FetchStockAvailability(true);
+    EXPECT_EQ(AmountOf(line.Product()->NetPrice()), Pln(99));
+}
