@@ -14,6 +14,7 @@
 #include "PaymentDocuments.h"
 #include "Payments.h"
 #include "RegularInvoice.h"
+#include "Reminders.h"
 #include "SaleDocuments.h"
 #include "TransactionTerms.h"
 #include "WarehouseDocuments.h"
@@ -36,3 +37,7 @@ inline constexpr auto kCrtDocumentOwned =
 inline constexpr auto kInventoryDocumentOwned =
     FvJoin(kBasicDocumentOwned,
            {FvSubObject<TInventoryDocumentData>(TInventoryDocumentData::kClassId, 1592)});
+
+inline constexpr auto kVindicationDocumentOwned =
+    FvJoin(kBasicDocumentOwned,
+           {FvSubObject<TVindicationDocumentData>(TVindicationDocumentData::kClassId, 1402)});

@@ -178,6 +178,14 @@ constexpr FvOwnedDecl FvEvenBare(FvOwnedDecl decl)
     return decl;
 }
 
+template <std::size_t N>
+constexpr std::array<FvOwnedDecl, N> FvAllEvenBare(std::array<FvOwnedDecl, N> table)
+{
+    for (FvOwnedDecl& d : table)
+        d.EvenBare = true;
+    return table;
+}
+
 template <class TList>
 constexpr FvOwnedDecl FvList(std::uint16_t itemClassId, std::uint16_t linkColumn,
                              std::uint16_t parentTypeColumn = 0)

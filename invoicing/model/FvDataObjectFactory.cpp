@@ -1,5 +1,6 @@
 #include "FvDataObjectFactory.h"
 
+#include "AccountingNotes.h"
 #include "CorrectingInvoice.h"
 #include "CorrectionLineLists.h"
 #include "Corrections.h"
@@ -8,7 +9,10 @@
 #include "DailyReport.h"
 #include "Documents.h"
 #include "FvDataVersions.h"
+#include "InterestNotes.h"
+#include "InterestRates.h"
 #include "Invoice.h"
+#include "InvoiceCycles.h"
 #include "InvoiceExtras.h"
 #include "InvoiceLineLists.h"
 #include "LingoatedValues.h"
@@ -23,6 +27,7 @@
 #include "RRInvoice.h"
 #include "Receipts.h"
 #include "RegularInvoice.h"
+#include "Reminders.h"
 #include "SaleDocuments.h"
 #include "SalesRegister.h"
 #include "StockItems.h"
@@ -87,19 +92,19 @@ const FvClassEntry kFvClasses[] = {
     {57, "TCrtInvoiceData", &Make<TCrtInvoiceData>},
     {58, "TCrtInvoice", &Make<TCrtInvoice>},
     {59, "TPayment", &Make<TPayment>},
-    {60, "TReminderRecord", nullptr},
-    {61, "TReminder", nullptr},
-    {62, "TReminderData", nullptr},
-    {63, "TAppointedDate", nullptr},
-    {64, "TInterestNoteRecord", nullptr},
-    {65, "TInterestNoteData", nullptr},
-    {66, "TInterestNote", nullptr},
-    {67, "TVindicationDocumentData", nullptr},
-    {69, "TInvoiceCycle", nullptr},
-    {70, "TCustomerToCycleAssignment", nullptr},
-    {71, "TAccountingNoteData", nullptr},
-    {72, "TAccountingNote", nullptr},
-    {73, "TAccountingNoteRecord", nullptr},
+    {60, "TReminderRecord", &Make<TReminderRecord>},
+    {61, "TReminder", &Make<TReminder>},
+    {62, "TReminderData", &Make<TReminderData>},
+    {63, "TAppointedDate", &Make<TAppointedDate>},
+    {64, "TInterestNoteRecord", &Make<TInterestNoteRecord>},
+    {65, "TInterestNoteData", &Make<TInterestNoteData>},
+    {66, "TInterestNote", &Make<TInterestNote>},
+    {67, "TVindicationDocumentData", &Make<TVindicationDocumentData>},
+    {69, "TInvoiceCycle", &Make<TInvoiceCycle>},
+    {70, "TCustomerToCycleAssignment", &Make<TCustomerToCycleAssignment>},
+    {71, "TAccountingNoteData", &Make<TAccountingNoteData>},
+    {72, "TAccountingNote", &Make<TAccountingNote>},
+    {73, "TAccountingNoteRecord", &Make<TAccountingNoteRecord>},
     {74, "TStockItem", &Make<TStockItem>},
     {75, "TStock", &Make<TStock>},
     {76, "TStockItemEvent", &Make<TStockItemEvent>},
@@ -114,7 +119,7 @@ const FvClassEntry kFvClasses[] = {
     {85, "TFiscalReceiptData", &Make<TFiscalReceiptData>},
     {86, "TFiscalReceipt", &Make<TFiscalReceipt>},
     {87, "TFiscalReceiptRecord", &Make<TFiscalReceiptRecord>},
-    {90, "TInterestRate", nullptr},
+    {90, "TInterestRate", &Make<TInterestRate>},
     {91, "TActualIssuer", &Make<TActualIssuer>},
     {92, "TActualRecipient", &Make<TActualRecipient>},
     {93, "TOrderItem", &Make<TOrderItem>},
@@ -189,13 +194,14 @@ TFvDataObjectFactory* FvDataObjectFactory()
 
 std::unique_ptr<TBasicObjectList> CreatePublicList(std::int32_t itemClassId)
 {
-    // The interest-rate list (item class 90) joins with its class.
     struct PublicListRow
     {
         std::int32_t ItemClassId;
         std::unique_ptr<TBasicObjectList> (*Make)();
     };
     static constexpr PublicListRow kPublicLists[] = {
+        {TInterestRate::kClassId,
+         [] { return std::unique_ptr<TBasicObjectList>(std::make_unique<TInterestRatesList>()); }},
         {TCustomerAssistant::kClassId,
          [] {
              return std::unique_ptr<TBasicObjectList>(std::make_unique<CustomerAssistantsList>());
