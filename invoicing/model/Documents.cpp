@@ -146,6 +146,9 @@ constexpr DocumentTypeRule kDocumentTypeRules[] = {
     {51, {13}},           // remittance form
     {52, {11, 12}},       // cash receipt in, out
     {58, {5}},            // correcting invoice
+    {61, {14, 15}},       // payment reminder and demand
+    {66, {16}},           // interest note
+    {72, {17}, true},     // accounting note
     {81, {18, 19}, true}, // goods dispatched note and its correction
     {84, {20, 21}, true}, // goods received note and its correction
     {86, {22}},           // fiscal receipt

@@ -15,7 +15,8 @@
 
 namespace {
 
-// The words of a count of units in one language: for a count of 1, below 5, and any other.
+// The words of a count of units in one language: for a count of 1, for the counts from 2 to 4
+// and for the rest; English has the plural for every count above 1 and the singular below.
 struct UnitWords
 {
     const char16_t* One;
@@ -26,8 +27,16 @@ struct LanguageWords
 {
     const char* Code;
     UnitWords Units[3];
+    bool SingularUpToOne = false;
+
+    const char16_t* For(std::uint32_t unit, int n) const
+    {
+        const UnitWords& w = Units[unit - 1];
+        if (SingularUpToOne)
+            return n > 1 ? w.Many : w.One;
+        return n == 1 ? w.One : n < 5 ? w.Few : w.Many;
+    }
 };
-// English appends "s" above 1: its few and many are the plural.
 constexpr LanguageWords kDeadlineWords[] = {
     {"pl",
      {{u" dzień", u" dni", u" dni"},
@@ -36,7 +45,8 @@ constexpr LanguageWords kDeadlineWords[] = {
     {"en",
      {{u" day", u" days", u" days"},
       {u" week", u" weeks", u" weeks"},
-      {u" month", u" months", u" months"}}},
+      {u" month", u" months", u" months"}},
+     true},
     {"de",
      {{u" Tag", u" Tage", u" Tage"},
       {u" Woche", u" Wochen", u" Wochen"},
@@ -157,10 +167,7 @@ void TAppointedDate::GetDateText(QString& result, TDateTime base, bool dateOnly)
         return;
     }
     const int n = Count().GetValue();
-    const UnitWords& forms = words->Units[unit - 1];
-    result = QString::number(n) + QString::fromUtf16(n == 1  ? forms.One
-                                                     : n < 5 ? forms.Few
-                                                             : forms.Many);
+    result = QString::number(n) + QString::fromUtf16(words->For(unit, n));
 }
 
 // Reminder lines
