@@ -551,3 +551,69 @@ TEST(WarehouseNotes, OfferedPricesFillOnlyMissingOnes)
     line.FetchStockAvailability(true);
     EXPECT_EQ(AmountOf(line.Product()->NetPrice()), Pln(99));
 }
+
+// With ordered quantities asked for, a pending order's own reservations (as stored) count as
+// available to its lines again.
+TEST(Order, OwnReservationsCountAsAvailable)
+{
+    struct Case
+    {
+        int Mask;
+        TDateTime OrderedTo;
+        std::uint32_t StoredStatus;
+        double Table, Chair;
+        std::size_t Requests;
+    };
+    const Case cases[] = {
+        {TStockAvailabilityOptions::kOrdered, EncodeDate(2025, 3, 31), 8, 11, 4, 3},
+        {TStockAvailabilityOptions::kOrdered, 0, 8, 11, 4, 3},
+        {TStockAvailabilityOptions::kOrdered, EncodeDate(2025, 2, 1), 8, 5, 2, 3},
+        {TStockAvailabilityOptions::kOrdered, EncodeDate(2025, 3, 31), 16, 5, 2, 3},
+        {0, EncodeDate(2025, 3, 31), 8, 5, 2, 1},
+    };
+    UseInvoicingFactory();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << &c - cases);
+        TOrder stored;
+        stored.SetId(31);
+        stored.OrderData()->Status().SetValue(c.StoredStatus);
+        stored.OrderData()->OrderDate().SetValue(EncodeDate(2025, 3, 1));
+        const struct
+        {
+            const char16_t* Name;
+            double Quantity, Realised;
+            std::uint32_t Status;
+        } storedLines[] = {{u"Stół", 10, 4, 1}, {u"Stół", 3, 0, 128}, {u"Krzesło", 2, 0, 1}};
+        for (const auto& l : storedLines) {
+            auto& line = static_cast<TOrderItem&>(AddProductLine(
+                *stored.GetRecords(), {QString::fromUtf16(l.Name), 1, 1, 23, l.Quantity}));
+            line.Realised().SetValue(l.Realised);
+            line.Status().SetValue(l.Status);
+        }
+        const QByteArray storedText = stored.XMLText();
+
+        TOrder order;
+        order.SetId(31);
+        AddProductLine(*order.GetRecords(), {u"Stół"_s, 1, 1, 23, 1});
+        AddProductLine(*order.GetRecords(), {u"Krzesło"_s, 1, 1, 23, 1});
+        ScriptedClient client;
+        client.Reply = [&](const TRequest&) -> QByteArray {
+            switch (client.Sent.size()) {
+            case 1:
+                return "12;5\r\n13;2\r\n";
+            case 2:
+                return storedText;
+            default:
+                return "12;0\r\n12;0\r\n13;0\r\n";
+            }
+        };
+        TStockAvailabilityOptions options;
+        options.IncludeAvailability = true;
+        options.OptionMask = c.Mask;
+        options.OrderedTo = c.OrderedTo;
+        order.GetRecords()->FetchStockAvailabilityEx(options);
+        EXPECT_EQ(client.Sent.size(), c.Requests);
+        EXPECT_EQ(order.GetRecords()->GetLine(0)->AvailableQuantity(), c.Table);
+        EXPECT_EQ(order.GetRecords()->GetLine(1)->AvailableQuantity(), c.Chair);
+    }
+}
