@@ -281,7 +281,7 @@ void TOrderItemsList::FetchStockAvailabilityEx(const TStockAvailabilityOptions& 
     TOrder stored;
     stored.SetId(order->Id());
     stored.Retrieve();
-    TOrderItemsList* storedItems = stored.GetRecords();
+    TOrderItemsList* storedItems = stored.GetLines();
     if (!storedItems || !stored.OrderData())
         return;
     storedItems->FetchStockAvailability(false);
@@ -395,7 +395,7 @@ TPaymentTerms* TOrder::GetPaymentTerms() const
     return OrderData() ? OrderData()->PaymentTerms() : nullptr;
 }
 
-TOrderItemsList* TOrder::GetRecords() const
+TOrderItemsList* TOrder::GetLines() const
 {
     return OrderData() ? OrderData()->Items() : nullptr;
 }
@@ -413,7 +413,7 @@ std::uint32_t TOrder::GetMissingDataFlags() const
     if (Header() && !Header()->UndefinedRecipient().GetValue() &&
         NameOrAddressBlank(GetRecipient()))
         flags |= kRecipientMissing;
-    if (GetRecords() && !GetRecords()->AreAllComplete())
+    if (GetLines() && !GetLines()->AreAllComplete())
         flags |= kIncompleteLines;
     return flags;
 }
@@ -452,9 +452,9 @@ bool TOrder::HasFixedTaxRate() const
 bool TOrder::HasLineWithOtherTaxRate() const
 {
     const std::optional<double> rate = RegimeRate();
-    if (!rate || !GetRecords())
+    if (!rate || !GetLines())
         return false;
-    for (const TRegInvoiceRecordBase* line : GetRecords()->LiveRecords())
+    for (const TRegInvoiceRecordBase* line : GetLines()->LiveRecords())
         if (line->Product() && line->Product()->VatRate().GetValue() != *rate)
             return true;
     return false;
@@ -468,7 +468,7 @@ bool TOrder::SetRegimeB()
         return false;
     d->P<2170>().SetValue(true);
     d->P<2159>().SetValue(false);
-    TOrderItemsList* items = GetRecords();
+    TOrderItemsList* items = GetLines();
     if (items)
         for (int i = 0; i < items->GetCount(); ++i)
             if (TRegInvoiceRecordBase* line = items->GetRecord(i); line && line->Product())
@@ -494,8 +494,8 @@ void TOrder::UpdateProcedureMarkers()
     if (!d || d->P<2182>().GetValue())
         return;
     std::uint32_t bits = 0;
-    if (GetRecords())
-        for (const TRegInvoiceRecordBase* line : GetRecords()->LiveRecords())
+    if (GetLines())
+        for (const TRegInvoiceRecordBase* line : GetLines()->LiveRecords())
             if (line->ItemOptions())
                 bits |= line->ItemOptions()->ProcedureMarkers().GetValue();
     if (d->P<2179>().GetValue())
@@ -510,8 +510,8 @@ void TOrder::UpdateProductGroups()
         !IsMarkerLineDocumentType(Header()->DocumentType().GetValue()))
         return;
     std::uint32_t groups = 0;
-    if (GetRecords())
-        for (const TRegInvoiceRecordBase* line : GetRecords()->LiveRecords())
+    if (GetLines())
+        for (const TRegInvoiceRecordBase* line : GetLines()->LiveRecords())
             if (line->Product())
                 groups |= line->Product()->P<479>().GetValue();
     d->P<2172>().SetValue(groups);
@@ -531,8 +531,8 @@ void TOrder::CopyToDispatchedNote(TGoodsDispatchedNote& note) const
     CopySetting(note.GetDiscountProperty(), GetDiscountProperty());
     CopySetting(note.GetStockSetting1(), GetStockSetting1());
     CopySetting(note.GetStockSetting2(), GetStockSetting2());
-    if (GetRecords())
-        AddTakenLines(*GetRecords(), note, nullptr);
+    if (GetLines())
+        AddTakenLines(*GetLines(), note, nullptr);
     if (note.InventoryData())
         note.InventoryData()->OrderId().SetValue(Id());
     CallDocumentConversionHook(*this, note);
@@ -541,8 +541,8 @@ void TOrder::CopyToDispatchedNote(TGoodsDispatchedNote& note) const
 void TOrder::CopyToReceivedNote(TGoodsReceivedNote& note) const
 {
     CopyPartiesAndCurrency(*this, note);
-    if (GetRecords())
-        AddTakenLines(*GetRecords(), note, [](TProduct& product, const TStockManagingRecordBase&) {
+    if (GetLines())
+        AddTakenLines(*GetLines(), note, [](TProduct& product, const TStockManagingRecordBase&) {
             PriceForReceipt(product, Currency(), 2);
         });
     if (note.InventoryData())
@@ -800,7 +800,7 @@ TSupply::TSupply(TBasicDataObject* owner, int linkColumn, bool bare, bool refere
     : FvClass(owner, linkColumn, bare, referential)
 {
     FixDocumentType();
-    FLines = GetRecords();
+    FLines = GetLines();
 }
 
 TSupplyData* TSupply::SupplyData() const
@@ -808,7 +808,7 @@ TSupplyData* TSupply::SupplyData() const
     return Owned<TSupplyData>(1);
 }
 
-TSupplyItemsList* TSupply::GetRecords() const
+TSupplyItemsList* TSupply::GetLines() const
 {
     return SupplyData() ? SupplyData()->Items() : nullptr;
 }
@@ -825,7 +825,7 @@ std::uint32_t TSupply::GetMissingDataFlags() const
         flags |= kIssuerMissing;
     if (Header() && !Header()->UndefinedRecipient().GetValue() && NameOrAddressBlank(GetSupplier()))
         flags |= kSupplierMissing;
-    if (GetRecords() && !GetRecords()->AllLinesComplete())
+    if (GetLines() && !GetLines()->AllLinesComplete())
         flags |= kIncompleteLines;
     return flags;
 }
@@ -833,8 +833,8 @@ std::uint32_t TSupply::GetMissingDataFlags() const
 void TSupply::CopyToInventoryDocument(TInventoryDocument& target) const
 {
     CopyPartiesAndCurrency(*this, target);
-    if (GetRecords())
-        AddTakenLines(*GetRecords(), target, nullptr);
+    if (GetLines())
+        AddTakenLines(*GetLines(), target, nullptr);
     if (target.InventoryData())
         target.InventoryData()->SupplyId().SetValue(Id());
     CallDocumentConversionHook(*this, target);
@@ -845,8 +845,8 @@ void TSupply::CreatePricedReceivedNote(TGoodsReceivedNote& note) const
     CopyPartiesAndCurrency(*this, note);
     if (note.Header() && Header())
         CopyPropertyValue(*note.Header(), *Header(), 1812);
-    if (GetRecords())
-        AddTakenLines(*GetRecords(), note,
+    if (GetLines())
+        AddTakenLines(*GetLines(), note,
                       [](TProduct& product, const TStockManagingRecordBase& from) {
                           const auto& item = static_cast<const TSupplyItem&>(from);
                           PriceForReceipt(product, AmountOf(item.PurchasePrice()),

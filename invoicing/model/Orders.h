@@ -185,7 +185,8 @@ public:
     TOrderData* OrderData() const;
     std::uint32_t GetMissingDataFlags() const override;
     virtual TPaymentTerms* GetPaymentTerms() const;
-    virtual TOrderItemsList* GetRecords() const;
+    // The order's lines, typed (the stock-managing document's list).
+    virtual TOrderItemsList* GetLines() const;
     virtual TMaterialsList* GetMaterials() const;
     // The rate the VAT regime imposes on the lines; -3 when it imposes none.
     virtual double GetFixedTaxRate() const;
@@ -297,7 +298,7 @@ public:
     // Null for a bare supply.
     TSupplyData* SupplyData() const;
     std::uint32_t GetMissingDataFlags() const override;
-    virtual TSupplyItemsList* GetRecords() const;
+    virtual TSupplyItemsList* GetLines() const;
     virtual TCustomer* GetSupplier() const;
     virtual void CopyToInventoryDocument(TInventoryDocument& target) const;
     virtual void CreatePricedReceivedNote(TGoodsReceivedNote& note) const;

@@ -203,14 +203,14 @@ void AddValueLine(TStockManagingRecordsListBase& lines, const TOrderSettlementRe
 std::vector<double> OrderRates(const TOrderSettlementRequest& request)
 {
     std::vector<double> rates;
-    if (request.Order && request.Order->GetRecords())
-        request.Order->GetRecords()->GetTaxRates(rates);
+    if (request.Order && request.Order->GetLines())
+        request.Order->GetLines()->GetTaxRates(rates);
     return rates;
 }
 
 Currency OrderValueForRate(const TOrderSettlementRequest& request, double rate)
 {
-    const TOrderItemsList* items = request.Order ? request.Order->GetRecords() : nullptr;
+    const TOrderItemsList* items = request.Order ? request.Order->GetLines() : nullptr;
     if (!items)
         return {};
     return request.NetPrices() ? items->GetNetValueForRate(rate)
@@ -262,7 +262,7 @@ void TSaleDocument::AppendPreviousAdvances(QStringList& lines,
 void TSaleDocument::AppendEstimatedAmounts(QStringList& lines,
                                            const TOrderSettlementRequest& request) const
 {
-    const TOrderItemsList* items = request.Order ? request.Order->GetRecords() : nullptr;
+    const TOrderItemsList* items = request.Order ? request.Order->GetLines() : nullptr;
     if (!items)
         return;
     const std::uint32_t currency = CurrencyOf(*this);
@@ -342,8 +342,8 @@ bool TSaleDocument::CreateFromOrder(TOrderSettlementRequest& request)
     const auto addWholeLines = [&] {
         if (request.LinesSource == 1)
             AddOrderValueLines(request);
-        else if (request.LinesSource == 2 && order->GetRecords())
-            for (const TStockManagingRecordBase* line : order->GetRecords()->LiveLines())
+        else if (request.LinesSource == 2 && order->GetLines())
+            for (const TStockManagingRecordBase* line : order->GetLines()->LiveLines())
                 AddLineLike(lines, *line);
     };
     switch (request.Kind) {
@@ -370,8 +370,8 @@ bool TSaleDocument::CreateFromOrder(TOrderSettlementRequest& request)
                          1.0);
         }
         if (TOrderSpecificationItemsList* specification = GetOrderSpecification();
-            specification && order->GetRecords())
-            for (const TStockManagingRecordBase* line : order->GetRecords()->LiveLines())
+            specification && order->GetLines())
+            for (const TStockManagingRecordBase* line : order->GetLines()->LiveLines())
                 if (TStockManagingRecordBase* copy = AddLineLike(*specification, *line);
                     copy && copy->Product())
                     copy->Product()->Symbol().SetAsString(QString());

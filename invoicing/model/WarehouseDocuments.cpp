@@ -245,7 +245,7 @@ TGoodsDispatchedNoteData* TGoodsDispatchedNote::NoteData() const
     return Owned<TGoodsDispatchedNoteData>(2);
 }
 
-TGoodsDispatchedNoteRecordsList* TGoodsDispatchedNote::GetRecords() const
+TGoodsDispatchedNoteRecordsList* TGoodsDispatchedNote::GetLines() const
 {
     return NoteData() ? NoteData()->Records() : nullptr;
 }
@@ -257,7 +257,7 @@ std::uint32_t TGoodsDispatchedNote::GetMissingDataFlags() const
     if (Header() && !Header()->UndefinedRecipient().GetValue() && recipient &&
         !recipient->HasNameAddressAndCountry())
         flags |= kRecipientMissing;
-    if (GetRecords() && !GetRecords()->AreAllComplete())
+    if (GetLines() && !GetLines()->AreAllComplete())
         flags |= kIncompleteLines;
     return flags;
 }
@@ -396,7 +396,7 @@ TGoodsReceivedNote::TGoodsReceivedNote(TBasicDataObject* owner, int linkColumn, 
     : FvClass(owner, linkColumn, bare, referential)
 {
     FixDocumentType();
-    FLines = GetRecords();
+    FLines = GetLines();
 }
 
 TGoodsReceivedNoteData* TGoodsReceivedNote::NoteData() const
@@ -404,7 +404,7 @@ TGoodsReceivedNoteData* TGoodsReceivedNote::NoteData() const
     return Owned<TGoodsReceivedNoteData>(2);
 }
 
-TGoodsReceivedNoteSimpleRecordsList* TGoodsReceivedNote::GetRecords() const
+TGoodsReceivedNoteSimpleRecordsList* TGoodsReceivedNote::GetLines() const
 {
     return NoteData() ? NoteData()->Records() : nullptr;
 }
@@ -421,7 +421,7 @@ std::uint32_t TGoodsReceivedNote::GetMissingDataFlags() const
     if (Header() && !Header()->UndefinedRecipient().GetValue() && supplier &&
         !supplier->HasNameAddressAndCountry())
         flags |= kSupplierMissing;
-    if (GetRecords() && !GetRecords()->AllLinesComplete())
+    if (GetLines() && !GetLines()->AllLinesComplete())
         flags |= kIncompleteLines;
     return flags;
 }

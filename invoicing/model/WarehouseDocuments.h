@@ -134,7 +134,8 @@ public:
 
     TGoodsDispatchedNoteData* NoteData() const;
     std::uint32_t GetMissingDataFlags() const override;
-    virtual TGoodsDispatchedNoteRecordsList* GetRecords() const;
+    // The note's lines, typed (the stock-managing document's list).
+    virtual TGoodsDispatchedNoteRecordsList* GetLines() const;
     virtual bool CreateCorrection(const TGoodsDispatchedNote& source);
 };
 
@@ -206,7 +207,7 @@ public:
 
     TGoodsReceivedNoteData* NoteData() const;
     std::uint32_t GetMissingDataFlags() const override;
-    virtual TGoodsReceivedNoteSimpleRecordsList* GetRecords() const;
+    virtual TGoodsReceivedNoteSimpleRecordsList* GetLines() const;
     virtual TCustomer* GetSupplier() const;
     virtual bool CreateCorrection(const TGoodsReceivedNote& source);
 };

@@ -90,7 +90,7 @@ TEST(DocumentFamilies, BareDocumentsHaveNoDataAndNoGuard)
     EXPECT_EQ(static_cast<TFiscalReceipt&>(*receipt).GetRecords(), nullptr);
     EXPECT_EQ(static_cast<TFiscalReceipt&>(*receipt).GetGrossValue(), Currency());
     const auto order = MakeDocument(TOrder::kClassId, true);
-    EXPECT_EQ(static_cast<TOrder&>(*order).GetRecords(), nullptr);
+    EXPECT_EQ(static_cast<TOrder&>(*order).GetLines(), nullptr);
     EXPECT_FALSE(static_cast<TOrder&>(*order).HasFixedTaxRate());
 }
 

@@ -295,7 +295,7 @@ TEST(RRInvoice, ReceivedNoteOfTheSelectedStockLines)
                        {u"Towar %1"_s.arg(i), 10, 1, 7, double(i + 1), i == 3 ? 0u : 7u});
     TGoodsReceivedNote all;
     invoice.FillGoodsReceivedNote(all);
-    EXPECT_EQ(all.GetRecords()->GetCount(), 4);
+    EXPECT_EQ(all.GetLines()->GetCount(), 4);
     EXPECT_EQ(all.GetSupplier()->Name().GetAsString(), u"Rolnik"_s);
     EXPECT_EQ(all.GetIssuer()->Name().GetAsString(), u"Skup"_s);
     EXPECT_EQ(all.Header()->BaseCurrency().GetValue(), 1u);
@@ -305,7 +305,7 @@ TEST(RRInvoice, ReceivedNoteOfTheSelectedStockLines)
         invoice.GetRecords()->GetRecord(i)->SetSelected(true);
     TGoodsReceivedNote selected;
     invoice.FillGoodsReceivedNote(selected);
-    ASSERT_EQ(selected.GetRecords()->GetCount(), 1);
-    EXPECT_EQ(selected.GetRecords()->GetLineAt(0)->Product()->Name().GetAsString(), u"Towar 1"_s);
-    EXPECT_EQ(selected.GetRecords()->GetLineAt(0)->Quantity()->Value().GetValue(), 2.0);
+    ASSERT_EQ(selected.GetLines()->GetCount(), 1);
+    EXPECT_EQ(selected.GetLines()->GetLineAt(0)->Product()->Name().GetAsString(), u"Towar 1"_s);
+    EXPECT_EQ(selected.GetLines()->GetLineAt(0)->Quantity()->Value().GetValue(), 2.0);
 }

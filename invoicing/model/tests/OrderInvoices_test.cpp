@@ -35,7 +35,7 @@ std::unique_ptr<TOrder> MakeOrder(std::initializer_list<RateValue> lines)
     order->GetRecipient()->Name().SetAsString(u"Klient"_s);
     order->OrderData()->PriceBasis().SetValue(kGrossMode);
     for (const RateValue& line : lines) {
-        auto& item = AddProductLine(*order->GetRecords(), {u"Meble"_s, line.Gross, 2, line.Rate});
+        auto& item = AddProductLine(*order->GetLines(), {u"Meble"_s, line.Gross, 2, line.Rate});
         item.Product()->Symbol().SetAsString(u"31.01"_s);
     }
     return order;
@@ -46,7 +46,7 @@ TOrderSettlementRequest RequestFor(const TOrder& order, int kind)
     TOrderSettlementRequest request;
     request.Order = &order;
     request.CalculationMode = kGrossMode;
-    request.OrderValue = order.GetRecords()->GetGrossValue();
+    request.OrderValue = order.GetLines()->GetGrossValue();
     request.Kind = kind;
     request.Unit = u"usł."_s;
     return request;
@@ -85,7 +85,7 @@ TGoodsDispatchedNote& NoteWith(std::unique_ptr<TGoodsDispatchedNote>& holder, st
     holder->Header()->BaseCurrency().SetValue(1);
     holder->GetIssuer()->Name().SetAsString(u"Magazyn %1"_s.arg(id));
     holder->GetRecipient()->Name().SetAsString(u"Odbiorca"_s);
-    AddProductLine(*holder->GetRecords(), {name, 10, 2, 23, quantity});
+    AddProductLine(*holder->GetLines(), {name, 10, 2, 23, quantity});
     return *holder;
 }
 
@@ -136,7 +136,7 @@ TEST(FromDispatchNotes, HeaderAndLinesOfOneNote)
     note.NoteData()->P<1635>().SetValue(5);
     note.NoteData()->P<1636>().SetValue(6);
     note.GetRecipient()->Name().SetAsString(u"Budowa"_s);
-    AddProductLine(*note.GetRecords(), {u"Żwir"_s}).SetDeleted(true);
+    AddProductLine(*note.GetLines(), {u"Żwir"_s}).SetDeleted(true);
 
     TRegularInvoice invoice;
     invoice.InvoiceData()->Scope().SetValue(1);
@@ -169,7 +169,7 @@ TEST(ToDispatchNote, OnlyLinesKeptInStock)
     invoice.Add({20});
     TGoodsDispatchedNote note;
     invoice.Invoice().CopyToDispatchNote(note);
-    EXPECT_EQ(note.GetRecords()->GetCount(), 1);
+    EXPECT_EQ(note.GetLines()->GetCount(), 1);
     EXPECT_EQ(note.GetRecipient()->Name().GetAsString(), u"Klient"_s);
     EXPECT_EQ(note.NoteData()->PriceBasis().GetValue(), kNetMode);
     EXPECT_EQ(note.NoteData()->DiscountType().GetValue(), 3u);
@@ -227,7 +227,7 @@ TEST(FromOrder, WholeInvoiceByRateOrByLine)
 {
     const auto order = MakeOrder({{123, 23}, {54, 8}, {27, 8}});
     order->OrderData()->PriceBasis().SetValue(kNetMode);
-    for (TRegInvoiceRecordBase* line : order->GetRecords()->LiveRecords())
+    for (TRegInvoiceRecordBase* line : order->GetLines()->LiveRecords())
         line->Product()->PriceBasis().SetValue(TProduct::kNetGiven);
     order->Header()->Language().SetValue(2);
     order->Header()->P<1797>().SetAsString(u"Umowa 1"_s);
@@ -257,7 +257,7 @@ TEST(FromOrder, WholeInvoiceByRateOrByLine)
     EXPECT_EQ(byRate.Header()->P<1797>().GetAsString(), u"Umowa 1"_s);
     EXPECT_EQ(byRate.GetPaymentTerms()->Count().GetValue(), 14);
     EXPECT_EQ(byRate.GetRecipient()->Name().GetAsString(), u"Klient"_s);
-    EXPECT_EQ(byRate.GetNetValue(), order->GetRecords()->GetNetValue());
+    EXPECT_EQ(byRate.GetNetValue(), order->GetLines()->GetNetValue());
 
     request.LinesSource = 2;
     TRegularInvoice byLine;

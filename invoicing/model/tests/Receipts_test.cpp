@@ -240,7 +240,7 @@ TEST(FiscalReceipt, WithDispatchNotes)
     note.InventoryData()->OrderId().SetValue(5);
     note.GetIssuer()->Name().SetAsString(u"Magazyn"_s);
     note.GetRecipient()->TaxId().SetAsString(u"777"_s);
-    TStockManagingRecordBase& line = AddProductLine(*note.GetRecords(), {u"Mleko"_s, 3, 2, 5, 4});
+    TStockManagingRecordBase& line = AddProductLine(*note.GetLines(), {u"Mleko"_s, 3, 2, 5, 4});
     line.Product()->Fiscal().SetValue(true);
     line.Product()->FiscalName().SetAsString(u"MLEKO"_s);
 
@@ -260,7 +260,7 @@ TEST(FiscalReceipt, WithDispatchNotes)
     receipt.Header()->UndefinedRecipient().SetValue(false);
     TGoodsDispatchedNote back;
     receipt.CopyToDispatchNote(back);
-    EXPECT_EQ(back.GetRecords()->GetCount(), 1);
+    EXPECT_EQ(back.GetLines()->GetCount(), 1);
     EXPECT_EQ(back.GetRecipient()->TaxId().GetAsString(), u"777"_s);
     EXPECT_FALSE(back.Header()->UndefinedRecipient().GetValue());
     EXPECT_EQ(back.InventoryData()->OrderId().GetValue(), 5u);

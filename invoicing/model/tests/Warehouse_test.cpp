@@ -49,8 +49,8 @@ TEST(WarehouseNotes, CorrectionsReturnWhatWentOut)
     source.NoteData()->Discount().SetValue(0.25);
     source.NoteData()->P<1635>().SetValue(6);
     FillParty(*source.GetRecipient(), u"Odbiorca"_s);
-    AddProductLine(*source.GetRecords(), {u"Cegła"_s, 1, 1, 23, 3}).SetId(51);
-    AddProductLine(*source.GetRecords(), {u"Zwrot"_s, 1, 1, 23, -2});
+    AddProductLine(*source.GetLines(), {u"Cegła"_s, 1, 1, 23, 3}).SetId(51);
+    AddProductLine(*source.GetLines(), {u"Zwrot"_s, 1, 1, 23, -2});
 
     SetFvTodaySource([] { return EncodeDate(2025, 2, 3); });
     TGoodsDispatchedNote correction;
@@ -68,7 +68,7 @@ TEST(WarehouseNotes, CorrectionsReturnWhatWentOut)
     EXPECT_EQ(correction.NoteData()->Discount().GetValue(), 0.25);
     EXPECT_EQ(correction.NoteData()->P<1635>().GetValue(), 6u);
     EXPECT_EQ(correction.GetRecipient()->Name().GetAsString(), u"Odbiorca"_s);
-    const auto lines = correction.GetRecords()->LiveLines();
+    const auto lines = correction.GetLines()->LiveLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]->Quantity()->Value().GetValue(), -3.0);
     EXPECT_EQ(lines[1]->Quantity()->Value().GetValue(), 0.0);
@@ -83,16 +83,16 @@ TEST(WarehouseNotes, CorrectionsReturnWhatWentOut)
     TGoodsDispatchedNote again;
     EXPECT_FALSE(again.CreateCorrection(correction));
     EXPECT_EQ(again.Header()->DocumentType().GetValue(), 18u);
-    EXPECT_EQ(again.GetRecords()->GetCount(), 0);
+    EXPECT_EQ(again.GetLines()->GetCount(), 0);
     EXPECT_EQ(gHookCalls.size(), 1u);
     SetDocumentCorrectionHook(nullptr);
 
     TGoodsReceivedNote received;
-    AddProductLine(*received.GetRecords(), {u"Cegła"_s, 1, 1, 23, 4});
+    AddProductLine(*received.GetLines(), {u"Cegła"_s, 1, 1, 23, 4});
     TGoodsReceivedNote returned;
     ASSERT_TRUE(returned.CreateCorrection(received));
     EXPECT_EQ(returned.Header()->DocumentType().GetValue(), 21u);
-    EXPECT_EQ(returned.GetRecords()->GetLineAt(0)->Quantity()->Value().GetValue(), -4.0);
+    EXPECT_EQ(returned.GetLines()->GetLineAt(0)->Quantity()->Value().GetValue(), -4.0);
 }
 
 TEST(WarehouseNotes, MissingData)
@@ -143,10 +143,10 @@ TEST(WarehouseNotes, Values)
 {
     UseInvoicingFactory();
     TGoodsReceivedNote received;
-    AddProductLine(*received.GetRecords(), {u"Śruba"_s, 0.333, 1, 23, 3});
-    AddProductLine(*received.GetRecords(), {u"Nakrętka"_s, 0.10, 1, 23, 7});
-    EXPECT_EQ(received.GetRecords()->GetLineAt(0)->GetNetValue(), Pln(1.00));
-    EXPECT_EQ(received.GetRecords()->GetNetTotal(), Pln(1.70));
+    AddProductLine(*received.GetLines(), {u"Śruba"_s, 0.333, 1, 23, 3});
+    AddProductLine(*received.GetLines(), {u"Nakrętka"_s, 0.10, 1, 23, 7});
+    EXPECT_EQ(received.GetLines()->GetLineAt(0)->GetNetValue(), Pln(1.00));
+    EXPECT_EQ(received.GetLines()->GetNetTotal(), Pln(1.70));
     QStringList names;
     EXPECT_EQ(received.GetProductNames(names, true), 2);
     EXPECT_EQ(names, (QStringList{u"Śruba"_s, u"Nakrętka"_s}));
@@ -164,11 +164,11 @@ TEST(WarehouseNotes, Values)
     dispatched.NoteData()->PriceBasis().SetValue(kNetMode);
     dispatched.NoteData()->DiscountType().SetValue(2);
     dispatched.NoteData()->Discount().SetValue(0.1);
-    AddProductLine(*dispatched.GetRecords(), {u"Cement"_s, 10, 1, 23, 2});
-    EXPECT_EQ(dispatched.GetRecords()->GetNetValue(), Pln(18));
+    AddProductLine(*dispatched.GetLines(), {u"Cement"_s, 10, 1, 23, 2});
+    EXPECT_EQ(dispatched.GetLines()->GetNetValue(), Pln(18));
     dispatched.NoteData()->DiscountType().SetValue(1);
     dispatched.GetRecipient()->Discount().SetValue(0.5);
-    EXPECT_EQ(dispatched.GetRecords()->GetNetValue(), Pln(10));
+    EXPECT_EQ(dispatched.GetLines()->GetNetValue(), Pln(10));
 }
 
 TEST(OrderLines, RealiseInSteps)
@@ -191,7 +191,7 @@ TEST(OrderLines, RealiseInSteps)
         SCOPED_TRACE(testing::Message() << &c - cases);
         TOrder order;
         auto& line = static_cast<TOrderItem&>(
-            AddProductLine(*order.GetRecords(), {u"Stół"_s, 100, 1, 23, c.Quantity}));
+            AddProductLine(*order.GetLines(), {u"Stół"_s, 100, 1, 23, c.Quantity}));
         line.Realised().SetValue(c.Realised);
         line.Status().SetValue(c.Status);
         line.SetQuantity(c.Working);
@@ -210,7 +210,7 @@ TEST(OrderLines, UnrealiseAndTake)
     UseInvoicingFactory();
     TOrder order;
     auto& line =
-        static_cast<TOrderItem&>(AddProductLine(*order.GetRecords(), {u"Stół"_s, 100, 1, 23, 10}));
+        static_cast<TOrderItem&>(AddProductLine(*order.GetLines(), {u"Stół"_s, 100, 1, 23, 10}));
     line.Realised().SetValue(6);
     line.Status().SetValue(16);
     line.TakeRemaining(true);
@@ -230,12 +230,12 @@ TEST(OrderLines, UnrealiseAndTake)
     EXPECT_EQ(line.GetRealisedQuantity(), 6.0);
     EXPECT_EQ(line.GetRemainingQuantity(), 4.0);
     // The list visits the live lines and answers the count of all.
-    auto& gone = AddProductLine(*order.GetRecords(), {u"Krzesło"_s, 1, 1, 23, 5});
+    auto& gone = AddProductLine(*order.GetLines(), {u"Krzesło"_s, 1, 1, 23, 5});
     gone.SetInserted(false);
     gone.SetDeleted(true);
-    EXPECT_EQ(order.GetRecords()->TakeRemainingAll(true), 2);
+    EXPECT_EQ(order.GetLines()->TakeRemainingAll(true), 2);
     EXPECT_EQ(gone.GetQuantity(), 0.0);
-    EXPECT_EQ(order.GetRecords()->RealiseAll(32), 2);
+    EXPECT_EQ(order.GetLines()->RealiseAll(32), 2);
     EXPECT_EQ(line.Realised().GetValue(), 10.0);
     EXPECT_EQ(line.Status().GetValue(), 32u);
 }
@@ -245,7 +245,7 @@ TEST(Supply, ReceiveInSteps)
     UseInvoicingFactory();
     TSupply supply;
     auto& line =
-        static_cast<TSupplyItem&>(AddProductLine(*supply.GetRecords(), {u"Deska"_s, 0, 1, 23, 5}));
+        static_cast<TSupplyItem&>(AddProductLine(*supply.GetLines(), {u"Deska"_s, 0, 1, 23, 5}));
     line.PurchasePrice().SetValue(Pln(2.345).Raw());
     EXPECT_EQ(line.GetNetValue(), Pln(11.73));
     EXPECT_EQ(line.GetReceiptState(), -1);
@@ -266,15 +266,15 @@ TEST(Supply, ReceiveInSteps)
     line.UndoUnreceive();
     EXPECT_EQ(line.GetReceivedQuantity(), 3.0);
     // Tenths received three times add up to the whole, at six decimals.
-    auto& tenths = static_cast<TSupplyItem&>(
-        AddProductLine(*supply.GetRecords(), {u"Listwa"_s, 0, 1, 23, 0.3}));
+    auto& tenths =
+        static_cast<TSupplyItem&>(AddProductLine(*supply.GetLines(), {u"Listwa"_s, 0, 1, 23, 0.3}));
     for (int i = 0; i < 3; ++i) {
         tenths.SetQuantity(0.1);
         tenths.Receive();
     }
     EXPECT_EQ(tenths.GetRemainingQuantity(), 0.0);
     EXPECT_EQ(tenths.GetReceiptState(), 1);
-    EXPECT_EQ(supply.GetRecords()->GetNetTotal(), Pln(11.73));
+    EXPECT_EQ(supply.GetLines()->GetNetTotal(), Pln(11.73));
 }
 
 TEST(Order, FixedTaxRate)
@@ -311,9 +311,9 @@ TEST(Order, FixedTaxRate)
         d.P<2183>().SetValue(5);
         EXPECT_EQ(order.HasFixedTaxRate(), c.Fixed);
         EXPECT_EQ(order.GetFixedTaxRate(), c.Rate);
-        AddProductLine(*order.GetRecords(), {u"A"_s, 1, 1, c.Rate});
+        AddProductLine(*order.GetLines(), {u"A"_s, 1, 1, c.Rate});
         EXPECT_FALSE(order.HasLineWithOtherTaxRate());
-        AddProductLine(*order.GetRecords(), {u"B"_s, 1, 1, 23});
+        AddProductLine(*order.GetLines(), {u"B"_s, 1, 1, 23});
         EXPECT_EQ(order.HasLineWithOtherTaxRate(), c.Fixed);
     }
 }
@@ -323,7 +323,7 @@ TEST(Order, RegimeBAndMarkers)
     UseInvoicingFactory();
     TOrder order;
     order.OrderData()->P<2159>().SetValue(true);
-    auto& line = AddProductLine(*order.GetRecords(), {u"Usługa"_s, 100, 1, 23, 1});
+    auto& line = AddProductLine(*order.GetLines(), {u"Usługa"_s, 100, 1, 23, 1});
     line.ItemOptions()->ProcedureMarkers().SetValue(0x100);
     line.Product()->P<479>().SetValue(0x8);
     ASSERT_TRUE(order.SetRegimeB());
@@ -358,7 +358,7 @@ TEST(Order, MissingData)
     order.Header()->Number().SetAsString(u"Z/1"_s);
     FillParty(*order.GetIssuer(), u"Firma"_s);
     order.Header()->UndefinedRecipient().SetValue(true);
-    AddProductLine(*order.GetRecords(), {}).Product()->Name().SetAsString(u" "_s);
+    AddProductLine(*order.GetLines(), {}).Product()->Name().SetAsString(u" "_s);
     EXPECT_EQ(order.GetMissingDataFlags(), TOrder::kIncompleteLines);
     TSupply supply;
     EXPECT_EQ(supply.GetMissingDataFlags(),
@@ -381,9 +381,9 @@ TEST(Order, IntoWarehouseNotes)
     order.OrderData()->Discount().SetValue(0.05);
     order.OrderData()->P<2164>().SetValue(3);
     order.OrderData()->P<2165>().SetValue(4);
-    auto& kept = AddProductLine(*order.GetRecords(), {u"Stół"_s, 500, 1, 23, 4, 9});
+    auto& kept = AddProductLine(*order.GetLines(), {u"Stół"_s, 500, 1, 23, 4, 9});
     kept.SetQuantity(1.25);
-    AddProductLine(*order.GetRecords(), {u"Montaż"_s, 100, 1, 23, 1, 0}).SetQuantity(1);
+    AddProductLine(*order.GetLines(), {u"Montaż"_s, 100, 1, 23, 1, 0}).SetQuantity(1);
 
     TGoodsDispatchedNote note;
     order.CopyToDispatchedNote(note);
@@ -395,8 +395,8 @@ TEST(Order, IntoWarehouseNotes)
     EXPECT_EQ(note.NoteData()->P<1635>().GetValue(), 3u);
     EXPECT_EQ(note.NoteData()->P<1636>().GetValue(), 4u);
     EXPECT_EQ(note.InventoryData()->OrderId().GetValue(), 17u);
-    ASSERT_EQ(note.GetRecords()->GetCount(), 1);
-    const TStockManagingRecordBase& line = *note.GetRecords()->GetLine(0);
+    ASSERT_EQ(note.GetLines()->GetCount(), 1);
+    const TStockManagingRecordBase& line = *note.GetLines()->GetLine(0);
     EXPECT_EQ(line.Product()->Name().GetAsString(), u"Stół"_s);
     EXPECT_EQ(line.Quantity()->Value().GetValue(), 1.25);
     EXPECT_EQ(line.Quantity()->Precision().GetValue(), 2);
@@ -405,8 +405,8 @@ TEST(Order, IntoWarehouseNotes)
     TGoodsReceivedNote received;
     order.CopyToReceivedNote(received);
     EXPECT_EQ(received.GetSupplier()->Name().GetAsString(), u"Klient"_s);
-    ASSERT_EQ(received.GetRecords()->GetCount(), 1);
-    const TProduct& product = *received.GetRecords()->GetLineAt(0)->Product();
+    ASSERT_EQ(received.GetLines()->GetCount(), 1);
+    const TProduct& product = *received.GetLines()->GetLineAt(0)->Product();
     EXPECT_EQ(AmountOf(product.NetPrice()), Currency());
     EXPECT_EQ(product.VatRate().GetValue(), -2.0);
     EXPECT_EQ(product.PriceBasis().GetValue(), TProduct::kNetGiven);
@@ -415,7 +415,7 @@ TEST(Order, IntoWarehouseNotes)
     kept.SetStockItemId(0);
     TGoodsDispatchedNote empty;
     order.CopyToDispatchedNote(empty);
-    EXPECT_EQ(empty.GetRecords()->GetCount(), 0);
+    EXPECT_EQ(empty.GetLines()->GetCount(), 0);
     EXPECT_EQ(empty.InventoryData()->OrderId().GetValue(), 17u);
     EXPECT_EQ(gHookCalls.size(), 3u);
 
@@ -424,11 +424,11 @@ TEST(Order, IntoWarehouseNotes)
     supply.Header()->UndefinedRecipient().SetValue(true);
     FillParty(*supply.GetSupplier(), u"Tartak"_s);
     auto& board = static_cast<TSupplyItem&>(
-        AddProductLine(*supply.GetRecords(), {u"Deska"_s, 0, 1, 23, 10, 4}));
+        AddProductLine(*supply.GetLines(), {u"Deska"_s, 0, 1, 23, 10, 4}));
     board.PurchasePrice().SetValue(Pln(12.3456).Raw());
     board.PurchasePriceDecimals().SetValue(4);
     board.SetQuantity(6);
-    auto& plank = AddProductLine(*supply.GetRecords(), {u"Listwa"_s, 0, 1, 23, 10, 5});
+    auto& plank = AddProductLine(*supply.GetLines(), {u"Listwa"_s, 0, 1, 23, 10, 5});
     plank.SetQuantity(2);
     plank.SetSelected(true);
     TGoodsReceivedNote priced;
@@ -437,19 +437,19 @@ TEST(Order, IntoWarehouseNotes)
     EXPECT_TRUE(priced.Header()->UndefinedRecipient().GetValue());
     EXPECT_EQ(priced.InventoryData()->SupplyId().GetValue(), 23u);
     EXPECT_EQ(priced.GetSupplier()->Name().GetAsString(), u"Tartak"_s);
-    ASSERT_EQ(priced.GetRecords()->GetCount(), 1);
-    EXPECT_EQ(priced.GetRecords()->GetLineAt(0)->Product()->Name().GetAsString(), u"Listwa"_s);
+    ASSERT_EQ(priced.GetLines()->GetCount(), 1);
+    EXPECT_EQ(priced.GetLines()->GetLineAt(0)->Product()->Name().GetAsString(), u"Listwa"_s);
     plank.SetSelected(false);
     TGoodsReceivedNote both;
     supply.CreatePricedReceivedNote(both);
-    ASSERT_EQ(both.GetRecords()->GetCount(), 2);
-    const TProduct& boardProduct = *both.GetRecords()->GetLineAt(0)->Product();
+    ASSERT_EQ(both.GetLines()->GetCount(), 2);
+    const TProduct& boardProduct = *both.GetLines()->GetLineAt(0)->Product();
     EXPECT_EQ(AmountOf(boardProduct.NetPrice()), Pln(12.3456));
     EXPECT_EQ(boardProduct.PriceResolution().GetValue(), 4);
     EXPECT_EQ(boardProduct.VatRate().GetValue(), -2.0);
     EXPECT_EQ(AmountOf(boardProduct.GrossPrice()), Pln(12.3456));
-    EXPECT_EQ(both.GetRecords()->GetLineAt(0)->Quantity()->Value().GetValue(), 6.0);
-    EXPECT_EQ(both.GetRecords()->GetNetTotal(), Pln(74.07));
+    EXPECT_EQ(both.GetLines()->GetLineAt(0)->Quantity()->Value().GetValue(), 6.0);
+    EXPECT_EQ(both.GetLines()->GetNetTotal(), Pln(74.07));
     SetDocumentConversionHook(nullptr);
 }
 
@@ -522,20 +522,20 @@ TEST(WarehouseNotes, OfferedPricesFillOnlyMissingOnes)
         return QByteArray("12;1;szt.;10.25;2\r\n13;1;szt.;7.125;3\r\n");
     };
     TGoodsReceivedNote note;
-    AddProductLine(*note.GetRecords(), {u"Śruba"_s, 0, 1, 23, 1});
-    AddProductLine(*note.GetRecords(), {u"Nit"_s, 5, 1, 23, 1});
-    note.GetRecords()->FetchStockAvailability(true);
-    const TProduct& screw = *note.GetRecords()->GetLineAt(0)->Product();
-    EXPECT_EQ(note.GetRecords()->GetLineAt(0)->StockItemId(), 12u);
+    AddProductLine(*note.GetLines(), {u"Śruba"_s, 0, 1, 23, 1});
+    AddProductLine(*note.GetLines(), {u"Nit"_s, 5, 1, 23, 1});
+    note.GetLines()->FetchStockAvailability(true);
+    const TProduct& screw = *note.GetLines()->GetLineAt(0)->Product();
+    EXPECT_EQ(note.GetLines()->GetLineAt(0)->StockItemId(), 12u);
     EXPECT_EQ(AmountOf(screw.NetPrice()), Pln(10.25));
     EXPECT_EQ(screw.PriceResolution().GetValue(), 2);
-    EXPECT_EQ(AmountOf(note.GetRecords()->GetLineAt(1)->Product()->NetPrice()), Pln(5));
+    EXPECT_EQ(AmountOf(note.GetLines()->GetLineAt(1)->Product()->NetPrice()), Pln(5));
 
     TSupply supply;
-    auto& bare = static_cast<TSupplyItem&>(AddProductLine(*supply.GetRecords(), {u"Śruba"_s}));
-    auto& priced = static_cast<TSupplyItem&>(AddProductLine(*supply.GetRecords(), {u"Nit"_s}));
+    auto& bare = static_cast<TSupplyItem&>(AddProductLine(*supply.GetLines(), {u"Śruba"_s}));
+    auto& priced = static_cast<TSupplyItem&>(AddProductLine(*supply.GetLines(), {u"Nit"_s}));
     priced.PurchasePrice().SetValue(Pln(5).Raw());
-    supply.GetRecords()->FetchStockAvailability(true);
+    supply.GetLines()->FetchStockAvailability(true);
     EXPECT_EQ(AmountOf(bare.PurchasePrice()), Pln(10.25));
     EXPECT_EQ(bare.PurchasePriceDecimals().GetValue(), 2);
     EXPECT_EQ(AmountOf(priced.PurchasePrice()), Pln(5));
@@ -543,7 +543,7 @@ TEST(WarehouseNotes, OfferedPricesFillOnlyMissingOnes)
 
     // A single line asks on its own; a line that keeps its stock item keeps its price.
     client.Reply = [](const TRequest&) { return QByteArray("12;1;szt.;99;2\r\n"); };
-    TGoodsReceivedNoteSimpleRecord& line = *note.GetRecords()->GetLineAt(0);
+    TGoodsReceivedNoteSimpleRecord& line = *note.GetLines()->GetLineAt(0);
     line.Product()->NetPrice().SetValue(0);
     line.FetchStockAvailability(true);
     EXPECT_EQ(AmountOf(line.Product()->NetPrice()), Currency());
@@ -586,7 +586,7 @@ TEST(Order, OwnReservationsCountAsAvailable)
         } storedLines[] = {{u"Stół", 10, 4, 1}, {u"Stół", 3, 0, 128}, {u"Krzesło", 2, 0, 1}};
         for (const auto& l : storedLines) {
             auto& line = static_cast<TOrderItem&>(AddProductLine(
-                *stored.GetRecords(), {QString::fromUtf16(l.Name), 1, 1, 23, l.Quantity}));
+                *stored.GetLines(), {QString::fromUtf16(l.Name), 1, 1, 23, l.Quantity}));
             line.Realised().SetValue(l.Realised);
             line.Status().SetValue(l.Status);
         }
@@ -594,8 +594,8 @@ TEST(Order, OwnReservationsCountAsAvailable)
 
         TOrder order;
         order.SetId(31);
-        AddProductLine(*order.GetRecords(), {u"Stół"_s, 1, 1, 23, 1});
-        AddProductLine(*order.GetRecords(), {u"Krzesło"_s, 1, 1, 23, 1});
+        AddProductLine(*order.GetLines(), {u"Stół"_s, 1, 1, 23, 1});
+        AddProductLine(*order.GetLines(), {u"Krzesło"_s, 1, 1, 23, 1});
         ScriptedClient client;
         client.Reply = [&](const TRequest&) -> QByteArray {
             switch (client.Sent.size()) {
@@ -611,9 +611,9 @@ TEST(Order, OwnReservationsCountAsAvailable)
         options.IncludeAvailability = true;
         options.OptionMask = c.Mask;
         options.OrderedTo = c.OrderedTo;
-        order.GetRecords()->FetchStockAvailabilityEx(options);
+        order.GetLines()->FetchStockAvailabilityEx(options);
         EXPECT_EQ(client.Sent.size(), c.Requests);
-        EXPECT_EQ(order.GetRecords()->GetLine(0)->AvailableQuantity(), c.Table);
-        EXPECT_EQ(order.GetRecords()->GetLine(1)->AvailableQuantity(), c.Chair);
+        EXPECT_EQ(order.GetLines()->GetLine(0)->AvailableQuantity(), c.Table);
+        EXPECT_EQ(order.GetLines()->GetLine(1)->AvailableQuantity(), c.Chair);
     }
 }
