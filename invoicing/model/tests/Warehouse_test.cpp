@@ -617,3 +617,17 @@ TEST(Order, OwnReservationsCountAsAvailable)
         EXPECT_EQ(order.GetLines()->GetLine(1)->AvailableQuantity(), c.Chair);
     }
 }
+
+TEST(Order, MaterialsLeft)
+{
+    UseInvoicingFactory();
+    TOrder order;
+    TStockManagingRecordsListBase& materials = *order.GetMaterials();
+    auto& material = dynamic_cast<TMaterial&>(*materials.CreateItem());
+    material.Quantity()->Value().SetValue(0.3);
+    material.UsedQuantity()->Value().SetValue(0.1);
+    EXPECT_EQ(material.GetQuantityLeft(), 0.2);
+    EXPECT_EQ(material.UsedQuantity()->LinkColumn(), 2138);
+    EXPECT_EQ(material.Quantity()->LinkColumn(), 2137);
+    EXPECT_EQ(material.Product()->LinkColumn(), 2136);
+}
