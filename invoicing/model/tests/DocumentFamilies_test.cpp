@@ -97,6 +97,7 @@ TEST(DocumentFamilies, BareDocumentsHaveNoDataAndNoGuard)
 // A fiscal receipt starts in gross mode, in the home currency, of today.
 TEST(DocumentFamilies, NewFiscalReceipt)
 {
+    UseInvoicingFactory();
     SetFvTodaySource([] { return EncodeDate(2025, 6, 30); });
     TFiscalReceipt receipt;
     SetFvTodaySource(nullptr);
@@ -143,6 +144,7 @@ TEST(DocumentFamilies, ObjectTextRoundTrip)
 
 TEST(DocumentFamilies, StockTakingTextRoundTrip)
 {
+    UseInvoicingFactory();
     TStockTaking taking;
     taking.StockTakingData()->UsesRecordedQuantities().SetValue(true);
     TStockTakingItem* item = taking.GetItems()->CreateItem();
