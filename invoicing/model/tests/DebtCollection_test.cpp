@@ -429,34 +429,16 @@ protected:
     void SetUp() override
     {
         UseInvoicingFactory();
-        InitGUILingo(QStringLiteral(LG_BINARY_DIR "/lingo.so"));
-        ResetLanguages();
-        LG_ENTRY(Guilingo(), GTL_FreeAllShells)();
-        static const std::map<int, QByteArray> languages = {
+        const std::map<int, QByteArray> languages = {
             {1, "[HEAD]\nSymbol=PL\nName=Polski\n[PAYMENTS]\nPaymentDateToWords=PL\n"},
             {2, "[HEAD]\nSymbol=EN\nName=English\n[PAYMENTS]\nPaymentDateToWords=EN\n"},
             {3, "[HEAD]\nSymbol=DE\nName=Deutsch\n[PAYMENTS]\nPaymentDateToWords=De\n"},
             {6, "[HEAD]\nSymbol=NL\nName=Nederlands\n[NUMBERS]\nDateFormat=dd-mm-yyyy\n"
                 "[PAYMENTS]\nPaymentDateToWords=NL\n"},
         };
-        static const LingoResourceModule resources{nullptr,
-                                                   [](void*, int id, QByteArray* out) {
-                                                       const auto it = languages.find(id);
-                                                       if (it == languages.end())
-                                                           return false;
-                                                       *out = it->second;
-                                                       return true;
-                                                   },
-                                                   nullptr};
-        LG_ENTRY(Guilingo(), GTL_SetResourceModule)(&resources);
-        for (const int code : {kPolish, kEnglish, kGerman, kDutch})
-            ASSERT_TRUE(LoadEmbeddedDocLang(code, code + 1));
+        LoadTestDocLanguages(languages, {{kPolish, 1}, {kEnglish, 2}, {kGerman, 3}, {kDutch, 6}});
     }
-    void TearDown() override
-    {
-        ResetLanguages();
-        LG_ENTRY(Guilingo(), GTL_FreeAllShells)();
-    }
+    void TearDown() override { UnloadTestLanguages(); }
 };
 
 TEST_F(AppointedDateTexts, WordsOfTheLanguage)

@@ -8,6 +8,7 @@
 #include "Exception.h"
 #include "InvoiceExtras.h"
 #include "InvoiceFixture.h"
+#include "Languages.h"
 #include "MarginInvoice.h"
 #include "ModelTestSupport.h"
 #include "Parties.h"
@@ -308,4 +309,18 @@ TEST(RRInvoice, ReceivedNoteOfTheSelectedStockLines)
     ASSERT_EQ(selected.GetLines()->GetCount(), 1);
     EXPECT_EQ(selected.GetLines()->GetLineAt(0)->Product()->Name().GetAsString(), u"Towar 1"_s);
     EXPECT_EQ(selected.GetLines()->GetLineAt(0)->Quantity()->Value().GetValue(), 2.0);
+}
+
+TEST(RRInvoice, FundNamesOfTheActiveTexts)
+{
+    UseInvoicingFactory();
+    LoadTestDocLanguages({{1, "[HEAD]\nSymbol=EN\nName=English\n[DBALIASES]\nRRINVOICE_FUNDS="
+                              "Milk Promotion Fund;Pork Promotion Fund;\n"}},
+                         {{1, 1}});
+    ActivateDocLang(1);
+    EXPECT_EQ(RRFundName(0), u"Milk Promotion Fund"_s);
+    EXPECT_EQ(RRFundName(1), u"Pork Promotion Fund"_s);
+    EXPECT_TRUE(RRFundName(2).isEmpty());
+    EXPECT_TRUE(RRFundName(100).isEmpty());
+    UnloadTestLanguages();
 }

@@ -450,6 +450,16 @@ TEST(Order, IntoWarehouseNotes)
     EXPECT_EQ(AmountOf(boardProduct.GrossPrice()), Pln(12.3456));
     EXPECT_EQ(both.GetLines()->GetLineAt(0)->Quantity()->Value().GetValue(), 6.0);
     EXPECT_EQ(both.GetLines()->GetNetTotal(), Pln(74.07));
+
+    // Without prices: the lines as they are, into a dispatched note as well.
+    TGoodsDispatchedNote dispatched;
+    supply.CopyToInventoryDocument(dispatched);
+    EXPECT_EQ(dispatched.InventoryData()->SupplyId().GetValue(), 23u);
+    EXPECT_EQ(dispatched.GetRecipient()->Name().GetAsString(), u"Tartak"_s);
+    ASSERT_EQ(dispatched.GetLines()->GetCount(), 2);
+    EXPECT_EQ(dispatched.GetLines()->GetLine(1)->Quantity()->Value().GetValue(), 2.0);
+    EXPECT_EQ(dispatched.GetLines()->GetLine(0)->Product()->VatRate().GetValue(), 23.0);
+    EXPECT_EQ(gHookCalls.size(), 6u);
     SetDocumentConversionHook(nullptr);
 }
 
