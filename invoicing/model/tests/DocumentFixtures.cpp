@@ -5,18 +5,18 @@
 #include "Quantities.h"
 
 TStockManagingRecordBase& AddProductLine(TStockManagingRecordsListBase& lines,
-                                         const ProductLine& spec)
+                                         const ProductLine& line)
 {
-    auto& line = dynamic_cast<TStockManagingRecordBase&>(*lines.CreateItem());
-    line.SetInserted(true);
-    TProduct& product = *line.Product();
-    product.Name().SetAsString(spec.Name);
+    auto& made = dynamic_cast<TStockManagingRecordBase&>(*lines.CreateItem());
+    made.SetInserted(true);
+    TProduct& product = *made.Product();
+    product.Name().SetAsString(line.Name);
     product.Unit().SetAsString(QStringLiteral("szt."));
-    product.VatRate().SetValue(spec.Rate);
-    product.PriceBasis().SetValue(spec.Basis);
-    product.NetPrice().SetValue(Pln(spec.Price).Raw());
-    product.GrossPrice().SetValue(Pln(spec.Price).Raw());
-    line.Quantity()->Value().SetValue(spec.Quantity);
-    line.SetStockItemId(spec.StockItem);
-    return line;
+    product.VatRate().SetValue(line.Rate);
+    product.PriceBasis().SetValue(line.Basis);
+    product.NetPrice().SetValue(Pln(line.Price).Raw());
+    product.GrossPrice().SetValue(Pln(line.Price).Raw());
+    made.Quantity()->Value().SetValue(line.Quantity);
+    made.SetStockItemId(line.StockItem);
+    return made;
 }

@@ -17,4 +17,4 @@ struct ProductLine
 };
 
 TStockManagingRecordBase& AddProductLine(TStockManagingRecordsListBase& lines,
-                                         const ProductLine& spec);
+                                         const ProductLine& line);
