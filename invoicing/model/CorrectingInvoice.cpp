@@ -11,14 +11,6 @@ namespace {
 
 constexpr std::uint32_t kAdditionalBuyer = 4;
 
-template <std::size_t N>
-constexpr std::array<FvOwnedDecl, N> AllEvenBare(std::array<FvOwnedDecl, N> t)
-{
-    for (FvOwnedDecl& d : t)
-        d.EvenBare = true;
-    return t;
-}
-
 bool HasNameAndAddress(const TCustomer* c)
 {
     return c && !c->Name().IsBlank() && !c->Address().IsBlank();
@@ -85,7 +77,7 @@ TCrtOrderSpecificationItemsList* TCrtInvoiceData::OrderSpecification() const
 const FvClassDecl& TCrtInvoice::Decl()
 {
     static constexpr auto kOwned =
-        FvJoin(AllEvenBare(kCrtDocumentOwned),
+        FvJoin(FvAllEvenBare(kCrtDocumentOwned),
                {FvSubObject<TCrtInvoiceData>(TCrtInvoiceData::kClassId, 1162)});
     static constexpr FvClassDecl kDecl{kClassId, kProperties, kOwned};
     return kDecl;
@@ -94,7 +86,7 @@ const FvClassDecl& TCrtInvoice::Decl()
 TCrtInvoice::TCrtInvoice(TBasicDataObject* owner, int linkColumn, bool bare, bool referential)
     : FvClass(owner, linkColumn, bare, referential)
 {
-    FixDocumentTypes({5});
+    FixDocumentType();
     FLines = GetRecords();
 }
 

@@ -57,7 +57,7 @@ const FvClassDecl& TCrtNote::Decl()
 TCrtNote::TCrtNote(TBasicDataObject* owner, int linkColumn, bool bare, bool referential)
     : FvClass(owner, linkColumn, bare, referential)
 {
-    FixDocumentTypes({4});
+    FixDocumentType();
 }
 
 TTextProperty* TCrtNote::IncorrectContent() const

@@ -28,10 +28,12 @@ QChar SeparatorOf(const QString& format, QStringView letters)
     return QChar();
 }
 
+// Released by the data unit's end only: destroyed among the statics at exit, a list still held
+// would unregister from the core's registry after that registry is gone.
 std::unique_ptr<TPublicList>& InterestRatesHolder()
 {
-    static std::unique_ptr<TPublicList> list;
-    return list;
+    static auto* const list = new std::unique_ptr<TPublicList>;
+    return *list;
 }
 
 // The position text is "before" in any letter case, or anything else for after.

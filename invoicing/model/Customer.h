@@ -4,6 +4,7 @@
 #include "ObjectList.h"
 
 class TActualRecipientsList;
+class TBasicDocument;
 class TCustomFieldsList;
 class TThirdPartiesList;
 class TBankAccountsList;
@@ -82,6 +83,9 @@ public:
     // The other customer's values, and those of its owned objects pair by pair.
     virtual void CopyFrom(const TCustomer& other);
     virtual void MoveAccountToBankAccounts();
+    // Which side of a document this very object stands for: 1 the issuer's, 2 the recipient's,
+    // 0 none.
+    virtual int GetSideInDocument(const TBasicDocument& document) const;
 };
 
 // An entry of the customers directory: the id of a customer.

@@ -14,8 +14,10 @@
 #include "PaymentDocuments.h"
 #include "Payments.h"
 #include "RegularInvoice.h"
+#include "Reminders.h"
 #include "SaleDocuments.h"
 #include "TransactionTerms.h"
+#include "WarehouseDocuments.h"
 
 inline constexpr FvOwnedDecl kBasicDocumentOwned[] = {
     FvSubObject<TBasicDocumentData>(TBasicDocumentData::kClassId, 2762)};
@@ -31,3 +33,11 @@ inline constexpr auto kPaymentDocumentOwned = FvJoin(
 
 inline constexpr auto kCrtDocumentOwned =
     FvJoin(kBasicInvoiceOwned, {FvSubObject<TCrtDocumentData>(TCrtDocumentData::kClassId, 662)});
+
+inline constexpr auto kInventoryDocumentOwned =
+    FvJoin(kBasicDocumentOwned,
+           {FvSubObject<TInventoryDocumentData>(TInventoryDocumentData::kClassId, 1592)});
+
+inline constexpr auto kVindicationDocumentOwned =
+    FvJoin(kBasicDocumentOwned,
+           {FvSubObject<TVindicationDocumentData>(TVindicationDocumentData::kClassId, 1402)});

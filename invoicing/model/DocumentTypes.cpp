@@ -190,6 +190,11 @@ bool IsInvoiceOrMarginDocumentType(std::uint32_t type)
     return InSet(TypeSet({1, 2, 6, 9}), type);
 }
 
+bool IsDocumentLanguageType(std::uint32_t type)
+{
+    return InSet(TypeSet({1, 2, 4, 5, 6, 7, 8, 9, 23}), type);
+}
+
 bool IsJpkMarkedDocumentType(std::uint32_t type)
 {
     return InSet(TypeSet({1, 2, 5, 6, 8, 9, 10, 23}), type);

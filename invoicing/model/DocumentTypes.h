@@ -23,6 +23,8 @@ bool IsInvoiceLikeDocumentType(std::uint32_t type);
 bool IsInvoiceLikeOrOrderDocumentType(std::uint32_t type);
 bool IsInvoiceLikeOrMarginDocumentType(std::uint32_t type);
 bool IsInvoiceOrMarginDocumentType(std::uint32_t type);
+// Documents written in a document language of their own.
+bool IsDocumentLanguageType(std::uint32_t type);
 // Documents that gather their lines' GTU groups and procedure markers.
 bool IsJpkMarkedDocumentType(std::uint32_t type);
 // Documents whose lines are asked for their markers.

@@ -134,16 +134,84 @@ bool TBasicDocument::IsRecalculationShownAs1() const
     return IsRecalculationShown() && Header()->RecalculationShownAs() == 1;
 }
 
-void TBasicDocument::FixDocumentTypes(std::initializer_list<std::uint32_t> types)
+namespace {
+
+constexpr DocumentTypeRule kDocumentTypeRules[] = {
+    {28, {1, 2, 6, 8}},   // regular invoice
+    {32, {7}},            // receipt
+    {35, {9}},            // margin invoice
+    {38, {10}},           // daily report
+    {44, {4}},            // correcting note
+    {45, {3}},            // VAT RR invoice
+    {51, {13}},           // remittance form
+    {52, {11, 12}},       // cash receipt in, out
+    {58, {5}},            // correcting invoice
+    {61, {14, 15}},       // payment reminder and demand
+    {66, {16}},           // interest note
+    {72, {17}, true},     // accounting note
+    {81, {18, 19}, true}, // goods dispatched note and its correction
+    {84, {20, 21}, true}, // goods received note and its correction
+    {86, {22}},           // fiscal receipt
+    {96, {23}},           // order
+    {99, {24}},           // supply
+    {108, {25}},          // stock-taking
+};
+
+DocumentHook gConversionHook = nullptr;
+DocumentHook gCorrectionHook = nullptr;
+
+} // namespace
+
+void SetDocumentConversionHook(DocumentHook hook)
+{
+    gConversionHook = hook;
+}
+
+void SetDocumentCorrectionHook(DocumentHook hook)
+{
+    gCorrectionHook = hook;
+}
+
+void CallDocumentConversionHook(const TBasicDocument& source, TBasicDocument& target)
+{
+    if (gConversionHook)
+        gConversionHook(source, target);
+}
+
+void CallDocumentCorrectionHook(const TBasicDocument& source, TBasicDocument& target)
+{
+    if (gCorrectionHook)
+        gCorrectionHook(source, target);
+}
+
+bool DocumentTypeRule::Keeps(std::uint32_t type) const
+{
+    return type != 0 && std::find(Types.begin(), Types.end(), type) != Types.end();
+}
+
+std::span<const DocumentTypeRule> DocumentTypeRules()
+{
+    return kDocumentTypeRules;
+}
+
+const DocumentTypeRule* FindDocumentTypeRule(std::uint16_t classId)
+{
+    for (const DocumentTypeRule& rule : kDocumentTypeRules)
+        if (rule.ClassId == classId)
+            return &rule;
+    return nullptr;
+}
+
+void TBasicDocument::FixDocumentType()
 {
     TBasicDocumentData* h = Header();
-    if (!h)
+    const DocumentTypeRule* rule = FindDocumentTypeRule(Declaration().ClassId);
+    if (!h || !rule)
         return;
     TUnsignedIntegerProperty& type = h->DocumentType();
-    type.SetValue(*types.begin());
-    const std::vector<std::uint32_t> allowed(types);
-    type.OnChange = [&type, allowed](std::uint32_t& value) {
-        if (std::find(allowed.begin(), allowed.end(), value) == allowed.end())
-            value = type.GetValue();
+    type.SetValue(rule->Types[0]);
+    type.OnChange = [&type, rule](std::uint32_t& value) {
+        if (!rule->Keeps(value))
+            value = rule->OtherBecomesFirst ? rule->Types[0] : type.GetValue();
     };
 }

@@ -80,6 +80,30 @@ public:
     TAuthorizedPartiesList* AuthorizedParties() const;
 };
 
+// The document types a document class writes on a new document and keeps: any other value
+// written later is replaced by the current type, or by the first type where the class says so.
+struct DocumentTypeRule
+{
+    std::uint16_t ClassId = 0;
+    // The first is the one written; 0 ends the list.
+    std::array<std::uint8_t, 4> Types{};
+    bool OtherBecomesFirst = false;
+
+    bool Keeps(std::uint32_t type) const;
+};
+std::span<const DocumentTypeRule> DocumentTypeRules();
+// Null for a class that fixes no type.
+const DocumentTypeRule* FindDocumentTypeRule(std::uint16_t classId);
+
+class TBasicDocument;
+// Process-wide hooks called after a document was filled from another (conversion) or made as
+// a correction of another; unset by default.
+using DocumentHook = void (*)(const TBasicDocument& source, TBasicDocument& target);
+void SetDocumentConversionHook(DocumentHook hook);
+void SetDocumentCorrectionHook(DocumentHook hook);
+void CallDocumentConversionHook(const TBasicDocument& source, TBasicDocument& target);
+void CallDocumentCorrectionHook(const TBasicDocument& source, TBasicDocument& target);
+
 // The base of every document: it owns the header. Abstract: the factory never makes one.
 class TBasicDocument : public FvClass<TBasicDocument>
 {
@@ -114,9 +138,9 @@ protected:
                    bool referential)
         : FvClass(decl, owner, linkColumn, bare, referential)
     {}
-    // Keeps the header's document type among the types of the class: any other new value is
-    // replaced by the current one. Sets the first type unless the document is bare.
-    void FixDocumentTypes(std::initializer_list<std::uint32_t> types);
+    // Writes the class's document type and keeps it among the class's types (its rule in
+    // DocumentTypeRules); nothing for a bare document.
+    void FixDocumentType();
 };
 
 // A document that moves stock: its line list and five invoice settings that stock handling

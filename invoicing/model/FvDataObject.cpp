@@ -26,9 +26,9 @@ constexpr KindLayout kLayouts[] = {
     LayoutOf<FvKind::Varchar>(),  LayoutOf<FvKind::Text>(),     LayoutOf<FvKind::UnsignedInteger>(),
     LayoutOf<FvKind::Integer>(),  LayoutOf<FvKind::Boolean>(),  LayoutOf<FvKind::Byte>(),
     LayoutOf<FvKind::Double>(),   LayoutOf<FvKind::Currency>(), LayoutOf<FvKind::Date>(),
-    LayoutOf<FvKind::DateTime>(),
+    LayoutOf<FvKind::DateTime>(), LayoutOf<FvKind::Time>(),
 };
-static_assert(std::size(kLayouts) == std::size_t(FvKind::DateTime) + 1);
+static_assert(std::size(kLayouts) == std::size_t(FvKind::Time) + 1);
 static_assert(std::all_of(std::begin(kLayouts), std::end(kLayouts),
                           [](const KindLayout& l) { return (l.Align & (l.Align - 1)) == 0; }));
 
@@ -79,6 +79,9 @@ void ConstructProperty(void* at, const FvPropertyDecl& d, TBasicDataObject* owne
         break;
     case FvKind::DateTime:
         new (at) TDateTimeProperty(owner, d.Number, d.Id, a, b);
+        break;
+    case FvKind::Time:
+        new (at) TTimeProperty(owner, d.Number, d.Id, a, b);
         break;
     }
 }

@@ -29,7 +29,8 @@ enum class FvKind : std::uint8_t
     Double,
     Currency,
     Date,
-    DateTime
+    DateTime,
+    Time
 };
 
 template <FvKind K> struct FvKindProperty;
@@ -72,6 +73,10 @@ template <> struct FvKindProperty<FvKind::Date>
 template <> struct FvKindProperty<FvKind::DateTime>
 {
     using Type = TDateTimeProperty;
+};
+template <> struct FvKindProperty<FvKind::Time>
+{
+    using Type = TTimeProperty;
 };
 
 // One row of a class's property table, written with the builders of FvProp.
@@ -145,6 +150,7 @@ struct FvProp
         return {id, FvKind::Date, 0, nullptr, true};
     }
     static constexpr FvPropertyDecl DateTime(std::uint16_t id) { return {id, FvKind::DateTime}; }
+    static constexpr FvPropertyDecl Time(std::uint16_t id) { return {id, FvKind::Time}; }
 };
 
 // One object a class owns: a list (with the items' properties that hold the owner's id and
@@ -170,6 +176,14 @@ constexpr FvOwnedDecl FvEvenBare(FvOwnedDecl decl)
 {
     decl.EvenBare = true;
     return decl;
+}
+
+template <std::size_t N>
+constexpr std::array<FvOwnedDecl, N> FvAllEvenBare(std::array<FvOwnedDecl, N> table)
+{
+    for (FvOwnedDecl& d : table)
+        d.EvenBare = true;
+    return table;
 }
 
 template <class TList>

@@ -1,27 +1,39 @@
 #include "FvDataObjectFactory.h"
 
+#include "AccountingNotes.h"
 #include "CorrectingInvoice.h"
 #include "CorrectionLineLists.h"
 #include "Corrections.h"
 #include "Currencies.h"
 #include "Customer.h"
+#include "DailyReport.h"
 #include "Documents.h"
 #include "FvDataVersions.h"
+#include "InterestNotes.h"
+#include "InterestRates.h"
 #include "Invoice.h"
+#include "InvoiceCycles.h"
 #include "InvoiceExtras.h"
 #include "InvoiceLineLists.h"
 #include "LingoatedValues.h"
+#include "MarginInvoice.h"
+#include "Orders.h"
 #include "Parties.h"
 #include "PaymentDocuments.h"
 #include "Payments.h"
 #include "PriceLists.h"
 #include "Product.h"
 #include "Quantities.h"
+#include "RRInvoice.h"
+#include "Receipts.h"
 #include "RegularInvoice.h"
+#include "Reminders.h"
 #include "SaleDocuments.h"
 #include "SalesRegister.h"
 #include "StockItems.h"
+#include "StockTaking.h"
 #include "TransactionTerms.h"
+#include "WarehouseDocuments.h"
 
 #include <algorithm>
 
@@ -53,21 +65,21 @@ const FvClassEntry kFvClasses[] = {
     {29, "TRegularInvoiceData", &Make<TRegularInvoiceData>},
     {30, "TProductQuantity", &Make<TProductQuantity>},
     {31, "TCurrency", &Make<TCurrency>},
-    {32, "TReceipt", nullptr},
-    {33, "TReceiptData", nullptr},
-    {34, "TReceiptRecord", nullptr},
-    {35, "TMarginInvoice", nullptr},
-    {36, "TMarginInvoiceData", nullptr},
-    {37, "TMarginInvoiceRecord", nullptr},
-    {38, "TDailyReport", nullptr},
-    {39, "TDailyReportData", nullptr},
-    {40, "TDailyRecord", nullptr},
+    {32, "TReceipt", &Make<TReceipt>},
+    {33, "TReceiptData", &Make<TReceiptData>},
+    {34, "TReceiptRecord", &Make<TReceiptRecord>},
+    {35, "TMarginInvoice", &Make<TMarginInvoice>},
+    {36, "TMarginInvoiceData", &Make<TMarginInvoiceData>},
+    {37, "TMarginInvoiceRecord", &Make<TMarginInvoiceRecord>},
+    {38, "TDailyReport", &Make<TDailyReport>},
+    {39, "TDailyReportData", &Make<TDailyReportData>},
+    {40, "TDailyRecord", &Make<TDailyRecord>},
     {42, "TCrtDocumentData", &Make<TCrtDocumentData>},
     {43, "TCrtNoteData", &Make<TCrtNoteData>},
     {44, "TCrtNote", &Make<TCrtNote>},
-    {45, "TRRInvoice", nullptr},
-    {46, "TRRInvoiceData", nullptr},
-    {47, "TRRInvoiceRecord", nullptr},
+    {45, "TRRInvoice", &Make<TRRInvoice>},
+    {46, "TRRInvoiceData", &Make<TRRInvoiceData>},
+    {47, "TRRInvoiceRecord", &Make<TRRInvoiceRecord>},
     {48, "TPaymentDocument", nullptr},
     {49, "TPaymentDocumentData", &Make<TPaymentDocumentData>},
     {50, "TRemittanceFormData", &Make<TRemittanceFormData>},
@@ -80,52 +92,52 @@ const FvClassEntry kFvClasses[] = {
     {57, "TCrtInvoiceData", &Make<TCrtInvoiceData>},
     {58, "TCrtInvoice", &Make<TCrtInvoice>},
     {59, "TPayment", &Make<TPayment>},
-    {60, "TReminderRecord", nullptr},
-    {61, "TReminder", nullptr},
-    {62, "TReminderData", nullptr},
-    {63, "TAppointedDate", nullptr},
-    {64, "TInterestNoteRecord", nullptr},
-    {65, "TInterestNoteData", nullptr},
-    {66, "TInterestNote", nullptr},
-    {67, "TVindicationDocumentData", nullptr},
-    {69, "TInvoiceCycle", nullptr},
-    {70, "TCustomerToCycleAssignment", nullptr},
-    {71, "TAccountingNoteData", nullptr},
-    {72, "TAccountingNote", nullptr},
-    {73, "TAccountingNoteRecord", nullptr},
+    {60, "TReminderRecord", &Make<TReminderRecord>},
+    {61, "TReminder", &Make<TReminder>},
+    {62, "TReminderData", &Make<TReminderData>},
+    {63, "TAppointedDate", &Make<TAppointedDate>},
+    {64, "TInterestNoteRecord", &Make<TInterestNoteRecord>},
+    {65, "TInterestNoteData", &Make<TInterestNoteData>},
+    {66, "TInterestNote", &Make<TInterestNote>},
+    {67, "TVindicationDocumentData", &Make<TVindicationDocumentData>},
+    {69, "TInvoiceCycle", &Make<TInvoiceCycle>},
+    {70, "TCustomerToCycleAssignment", &Make<TCustomerToCycleAssignment>},
+    {71, "TAccountingNoteData", &Make<TAccountingNoteData>},
+    {72, "TAccountingNote", &Make<TAccountingNote>},
+    {73, "TAccountingNoteRecord", &Make<TAccountingNoteRecord>},
     {74, "TStockItem", &Make<TStockItem>},
     {75, "TStock", &Make<TStock>},
     {76, "TStockItemEvent", &Make<TStockItemEvent>},
-    {77, "TInventoryDocumentData", nullptr},
-    {78, "TInventoryDocument", nullptr},
-    {79, "TGoodsDispatchedNoteRecord", nullptr},
-    {80, "TGoodsDispatchedNoteData", nullptr},
-    {81, "TGoodsDispatchedNote", nullptr},
-    {82, "TGoodsReceivedNoteSimpleRecord", nullptr},
-    {83, "TGoodsReceivedNoteData", nullptr},
-    {84, "TGoodsReceivedNote", nullptr},
-    {85, "TFiscalReceiptData", nullptr},
-    {86, "TFiscalReceipt", nullptr},
-    {87, "TFiscalReceiptRecord", nullptr},
-    {90, "TInterestRate", nullptr},
+    {77, "TInventoryDocumentData", &Make<TInventoryDocumentData>},
+    {78, "TInventoryDocument", &Make<TInventoryDocument>},
+    {79, "TGoodsDispatchedNoteRecord", &Make<TGoodsDispatchedNoteRecord>},
+    {80, "TGoodsDispatchedNoteData", &Make<TGoodsDispatchedNoteData>},
+    {81, "TGoodsDispatchedNote", &Make<TGoodsDispatchedNote>},
+    {82, "TGoodsReceivedNoteSimpleRecord", &Make<TGoodsReceivedNoteSimpleRecord>},
+    {83, "TGoodsReceivedNoteData", &Make<TGoodsReceivedNoteData>},
+    {84, "TGoodsReceivedNote", &Make<TGoodsReceivedNote>},
+    {85, "TFiscalReceiptData", &Make<TFiscalReceiptData>},
+    {86, "TFiscalReceipt", &Make<TFiscalReceipt>},
+    {87, "TFiscalReceiptRecord", &Make<TFiscalReceiptRecord>},
+    {90, "TInterestRate", &Make<TInterestRate>},
     {91, "TActualIssuer", &Make<TActualIssuer>},
     {92, "TActualRecipient", &Make<TActualRecipient>},
-    {93, "TOrderItem", nullptr},
-    {94, "TMaterial", nullptr},
-    {95, "TOrderData", nullptr},
-    {96, "TOrder", nullptr},
-    {97, "TSupplyData", nullptr},
-    {98, "TSupplyItem", nullptr},
-    {99, "TSupply", nullptr},
+    {93, "TOrderItem", &Make<TOrderItem>},
+    {94, "TMaterial", &Make<TMaterial>},
+    {95, "TOrderData", &Make<TOrderData>},
+    {96, "TOrder", &Make<TOrder>},
+    {97, "TSupplyData", &Make<TSupplyData>},
+    {98, "TSupplyItem", &Make<TSupplyItem>},
+    {99, "TSupply", &Make<TSupply>},
     {100, "TProductToSupplierAssignment", &Make<TProductToSupplierAssignment>},
     {101, "TPriceList", &Make<TPriceList>},
     {102, "TPriceListItem", &Make<TPriceListItem>},
     {103, "TDispatchQueueItem", &Make<TDispatchQueueItem>},
-    {104, "TInventoryInsertion", nullptr},
+    {104, "TInventoryInsertion", &Make<TInventoryInsertion>},
     {105, "TCustomerAssistant", &Make<TCustomerAssistant>},
-    {106, "TStockTakingData", nullptr},
-    {107, "TStockTakingItem", nullptr},
-    {108, "TStockTaking", nullptr},
+    {106, "TStockTakingData", &Make<TStockTakingData>},
+    {107, "TStockTakingItem", &Make<TStockTakingItem>},
+    {108, "TStockTaking", &Make<TStockTaking>},
     {111, "TOrderSpecificationItem", &Make<TOrderSpecificationItem>},
     {112, "TInvoiceChainItem", &Make<TInvoiceChainItem>},
     {113, "TCustomField", &Make<TCustomField>},
@@ -182,13 +194,14 @@ TFvDataObjectFactory* FvDataObjectFactory()
 
 std::unique_ptr<TBasicObjectList> CreatePublicList(std::int32_t itemClassId)
 {
-    // The interest-rate list (item class 90) joins with its class.
     struct PublicListRow
     {
         std::int32_t ItemClassId;
         std::unique_ptr<TBasicObjectList> (*Make)();
     };
     static constexpr PublicListRow kPublicLists[] = {
+        {TInterestRate::kClassId,
+         [] { return std::unique_ptr<TBasicObjectList>(std::make_unique<TInterestRatesList>()); }},
         {TCustomerAssistant::kClassId,
          [] {
              return std::unique_ptr<TBasicObjectList>(std::make_unique<CustomerAssistantsList>());

@@ -706,8 +706,9 @@ void TBasicInvoice::UpdateProcedures()
     if (!d || d->P<1889>().GetValue() || !IsJpkMarkedDocumentType(DocumentType()))
         return;
     std::uint32_t bits = 0;
-    if (const TRegularInvoiceRecordsListBase* lines = InvoiceLines())
-        for (const TRegInvoiceRecordBase* r : lines->LiveRecords())
+    // Every document's lines, invoice lines or not (margin lines have options too).
+    if (const TStockManagingRecordsListBase* lines = GetLines())
+        for (const TStockManagingRecordBase* r : lines->LiveLines())
             if (r->ItemOptions())
                 bits |= r->ItemOptions()->ProcedureMarkers().GetValue();
     if (d->P<1887>().GetValue())
@@ -721,8 +722,8 @@ void TBasicInvoice::UpdateProductGroups()
     if (!d || d->P<1890>().GetValue() || !IsJpkMarkedDocumentType(DocumentType()))
         return;
     std::uint32_t bits = 0;
-    if (const TRegularInvoiceRecordsListBase* lines = InvoiceLines())
-        for (const TRegInvoiceRecordBase* r : lines->LiveRecords())
+    if (const TStockManagingRecordsListBase* lines = GetLines())
+        for (const TStockManagingRecordBase* r : lines->LiveLines())
             if (r->Product())
                 bits |= r->Product()->P<479>().GetValue();
     d->ProductGroups().SetValue(bits);

@@ -58,7 +58,8 @@ std::uint32_t TRegularInvoiceRecordsListBase::GetCalculationMode() const
 
 LineSettings TRegularInvoiceRecordsListBase::Settings() const
 {
-    LineSettings s = TRegInvoiceRecordBase::SettingsOf(GetInvoice());
+    const TBasicInvoice* invoice = GetInvoice();
+    LineSettings s = TRegInvoiceRecordBase::SettingsOf(invoice ? invoice : GetDocument());
     s.Mode = GetCalculationMode();
     return s;
 }
@@ -407,7 +408,7 @@ void FillCorrectionPart(TCrtSubrecordBase& part, const TRegInvoiceRecordBase& li
     part.SetDiscount(line.GetDiscount());
 }
 
-void CopyLanguageTexts(TCrtRecordBase& target, const TRegInvoiceRecordBase& line,
+void CopyLanguageTexts(TCrtRecordBase& target, const TStockManagingRecordBase& line,
                        std::uint32_t nameKey, std::uint32_t beforeUnitKey,
                        std::uint32_t afterUnitKey)
 {

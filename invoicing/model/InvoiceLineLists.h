@@ -110,6 +110,6 @@ public:
 // Both parts of a new correction line from an invoice line: product, quantity, the line's
 // discount and its values; the product's language texts under the correction line's keys.
 void FillCorrectionPart(TCrtSubrecordBase& part, const TRegInvoiceRecordBase& line);
-void CopyLanguageTexts(TCrtRecordBase& target, const TRegInvoiceRecordBase& line,
+void CopyLanguageTexts(TCrtRecordBase& target, const TStockManagingRecordBase& line,
                        std::uint32_t nameKey, std::uint32_t beforeUnitKey,
                        std::uint32_t afterUnitKey);

@@ -61,13 +61,13 @@ double TRegInvoiceRecordBase::DocumentDiscount() const
     return DocumentDiscountFor(GetInvoice(), Product());
 }
 
-LineSettings TRegInvoiceRecordBase::SettingsOf(const TBasicInvoice* invoice)
+LineSettings TRegInvoiceRecordBase::SettingsOf(const TBasicDocument* document)
 {
     LineSettings s;
-    const TBasicDocumentData* header = invoice ? invoice->Header() : nullptr;
+    const TBasicDocumentData* header = document ? document->Header() : nullptr;
     if (!header)
         return s;
-    s.Recalculated = invoice->IsRecalculated();
+    s.Recalculated = document->IsRecalculated();
     s.BaseCurrency = header->BaseCurrency().GetValue();
     s.ExchangeRate = header->ExchangeRate().GetValue();
     s.Denominator = header->Denominator().GetValue();
@@ -77,10 +77,12 @@ LineSettings TRegInvoiceRecordBase::SettingsOf(const TBasicInvoice* invoice)
 
 LineSettings TRegInvoiceRecordBase::Settings() const
 {
+    // Lines of warehouse documents and orders price like invoice lines, in their document.
     const TBasicInvoice* invoice = GetInvoice();
-    if (!invoice || !invoice->Header() || !invoice->InvoiceData())
+    const TBasicDocument* document = invoice ? invoice : GetDocument();
+    if (!document || !document->Header() || (invoice && !invoice->InvoiceData()))
         return {};
-    LineSettings s = SettingsOf(invoice);
+    LineSettings s = SettingsOf(document);
     s.Mode = GetCalculationMode();
     s.Discount = GetDiscount();
     return s;

@@ -83,8 +83,8 @@ public:
 
     // The settings of the line's document as the values read them.
     LineSettings Settings() const;
-    // The currency settings of an invoice (no mode, no discount); the defaults for none.
-    static LineSettings SettingsOf(const TBasicInvoice* invoice);
+    // The currency settings of a document (no mode, no discount); the defaults for none.
+    static LineSettings SettingsOf(const TBasicDocument* document);
     LineValues Values(const LineSettings& settings) const;
     // One amount into the second currency; the unit-price precision for prices.
     static Currency ConvertAmount(Currency amount, const LineSettings& settings, int decimals);

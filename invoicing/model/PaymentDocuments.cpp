@@ -44,7 +44,7 @@ TRemittanceForm::TRemittanceForm(TBasicDataObject* owner, int linkColumn, bool b
                                  bool referential)
     : FvClass(owner, linkColumn, bare, referential)
 {
-    FixDocumentTypes({13});
+    FixDocumentType();
 }
 
 TRemittanceFormData* TRemittanceForm::FormData() const
@@ -62,7 +62,7 @@ TPaymentReceipt::TPaymentReceipt(TBasicDataObject* owner, int linkColumn, bool b
                                  bool referential)
     : FvClass(owner, linkColumn, bare, referential)
 {
-    FixDocumentTypes({11, 12});
+    FixDocumentType();
 }
 
 QString CustomerAccount(const TCustomer& customer)

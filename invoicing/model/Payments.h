@@ -52,3 +52,26 @@ public:
     // The owner of the list's owner; null outside an invoice.
     virtual TBasicInvoice* GetInvoice() const;
 };
+
+class TInterestNote;
+class TAccountingNote;
+
+class TInterestNotePaymentsList : public TPaymentsListBase
+{
+public:
+    using TPaymentsListBase::TPaymentsListBase;
+    // The note's interest total less the payments; 0 outside a note.
+    Currency GetRemainingAmount() const override;
+    TBasicDocument* GetDocument() const override;
+    virtual TInterestNote* GetInterestNote() const;
+};
+
+class TAccountingNotePaymentsList : public TPaymentsListBase
+{
+public:
+    using TPaymentsListBase::TPaymentsListBase;
+    // The balance of the note's lines less the payments; 0 outside a note.
+    Currency GetRemainingAmount() const override;
+    TBasicDocument* GetDocument() const override;
+    virtual TAccountingNote* GetAccountingNote() const;
+};

@@ -5,6 +5,7 @@
 #include "InvoiceLineLists.h"
 #include "Product.h"
 #include "Quantities.h"
+#include "Receipts.h"
 
 void TRegularInvoiceBase::SetRecords(TRegularInvoiceRecordsListBase* records)
 {
@@ -18,82 +19,6 @@ std::uint32_t TRegularInvoiceBase::GetMissingDataFlags() const
     if (FRecords && !FRecords->AreAllComplete())
         flags |= kIncompleteLines;
     return flags;
-}
-
-Currency TRegularInvoiceBase::GetNetValue() const
-{
-    return FRecords ? FRecords->GetNetValue() : Currency();
-}
-
-Currency TRegularInvoiceBase::GetTaxAmount() const
-{
-    return FRecords ? FRecords->GetTaxAmount() : Currency();
-}
-
-Currency TRegularInvoiceBase::GetGrossValue() const
-{
-    return FRecords ? FRecords->GetGrossValue() : Currency();
-}
-
-Currency TRegularInvoiceBase::GetRecalcNetValue() const
-{
-    return FRecords ? FRecords->GetRecalcNetValue() : Currency();
-}
-
-Currency TRegularInvoiceBase::GetRecalcTaxAmount() const
-{
-    return FRecords ? FRecords->GetRecalcTaxAmount() : Currency();
-}
-
-Currency TRegularInvoiceBase::GetRecalcGrossValue() const
-{
-    return FRecords ? FRecords->GetRecalcGrossValue() : Currency();
-}
-
-int TRegularInvoiceBase::GetTaxRateCount() const
-{
-    return FRecords ? FRecords->GetTaxRateCount() : 0;
-}
-
-double TRegularInvoiceBase::GetTaxRate(int index) const
-{
-    return FRecords ? FRecords->GetTaxRate(index) : 0.0;
-}
-
-Currency TRegularInvoiceBase::GetNetValueForRate(double rate) const
-{
-    return FRecords ? FRecords->GetNetValueForRate(rate) : Currency();
-}
-
-Currency TRegularInvoiceBase::GetTaxAmountForRate(double rate) const
-{
-    return FRecords ? FRecords->GetTaxAmountForRate(rate) : Currency();
-}
-
-Currency TRegularInvoiceBase::GetGrossValueForRate(double rate) const
-{
-    return FRecords ? FRecords->GetGrossValueForRate(rate) : Currency();
-}
-
-Currency TRegularInvoiceBase::GetRecalcNetValueForRate(double rate) const
-{
-    return FRecords ? FRecords->GetRecalcNetValueForRate(rate) : Currency();
-}
-
-Currency TRegularInvoiceBase::GetRecalcTaxAmountForRate(double rate) const
-{
-    return FRecords ? FRecords->GetRecalcTaxAmountForRate(rate) : Currency();
-}
-
-Currency TRegularInvoiceBase::GetRecalcGrossValueForRate(double rate) const
-{
-    return FRecords ? FRecords->GetRecalcGrossValueForRate(rate) : Currency();
-}
-
-void TRegularInvoiceBase::GetNames(QStringList& names, bool unique) const
-{
-    if (FRecords)
-        FRecords->GetNames(names, unique);
 }
 
 void TRegularInvoiceBase::SwitchToGrossMode()
@@ -158,7 +83,7 @@ TRegularInvoice::TRegularInvoice(TBasicDataObject* owner, int linkColumn, bool b
                                  bool referential)
     : FvClass(owner, linkColumn, bare, referential)
 {
-    FixDocumentTypes({1, 2, 6, 8});
+    FixDocumentType();
     SetRecords(GetRecords());
 }
 
@@ -215,4 +140,28 @@ void TRegularInvoiceBase::InitCorrection(TCrtDocument& correction, bool zeroAfte
             after.GrossValue().SetValue(line->GetGrossValue().Raw());
         }
     }
+}
+
+bool TRegularInvoice::CreateFromFiscalReceipt(const TFiscalReceipt& receipt)
+{
+    TBasicInvoiceData* data = InvoiceData();
+    const TBasicDocumentData* from = receipt.Header();
+    if (!Header() || !data || !from || !receipt.InvoiceData())
+        return false;
+    if (GetIssuer() && receipt.GetIssuer())
+        GetIssuer()->CopyFrom(*receipt.GetIssuer());
+    const TCustomer* buyer = receipt.GetRecipientAsIssued();
+    if (!from->UndefinedRecipient().GetValue() && buyer && !buyer->TaxId().IsBlank() &&
+        GetRecipientAsIssued())
+        GetRecipientAsIssued()->TaxId().SetAsString(buyer->TaxId().GetAsString());
+    CopyPropertyValue(*Header(), *from, 1802);
+    for (const unsigned id : {1860u, 1857u, 1856u, 1873u, 1872u, 1867u, 1868u, 1862u, 1863u, 1861u})
+        CopyPropertyValue(*data, *receipt.InvoiceData(), id);
+    if (GetPaymentTerms() && receipt.ReceiptData())
+        GetPaymentTerms()->PaymentMode().SetValue(
+            PaymentModeOfFiscal(receipt.ReceiptData()->PaymentMode().GetValue()));
+    if (GetRecords() && receipt.GetRecords())
+        for (const TStockManagingRecordBase* line : receipt.GetRecords()->LiveLines())
+            AddLineLike(*GetRecords(), *line);
+    return true;
 }

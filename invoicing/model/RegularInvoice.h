@@ -1,32 +1,19 @@
 #pragma once
 
+#include "LineTotals.h"
 #include "SaleDocuments.h"
 
+class TFiscalReceipt;
 class TRegularInvoiceRecordsList;
 
 // A sale document that answers its totals, rates and names from a list of invoice lines.
-class TRegularInvoiceBase : public TSaleDocument
+class TRegularInvoiceBase : public LineTotals<TSaleDocument>
 {
 public:
     // Flag of a document with an incomplete line.
     static constexpr std::uint32_t kIncompleteLines = 0x80;
 
     std::uint32_t GetMissingDataFlags() const override;
-    Currency GetNetValue() const override;
-    Currency GetTaxAmount() const override;
-    Currency GetGrossValue() const override;
-    Currency GetRecalcNetValue() const override;
-    Currency GetRecalcTaxAmount() const override;
-    Currency GetRecalcGrossValue() const override;
-    int GetTaxRateCount() const override;
-    double GetTaxRate(int index) const override;
-    Currency GetNetValueForRate(double rate) const override;
-    Currency GetTaxAmountForRate(double rate) const override;
-    Currency GetGrossValueForRate(double rate) const override;
-    Currency GetRecalcNetValueForRate(double rate) const override;
-    Currency GetRecalcTaxAmountForRate(double rate) const override;
-    Currency GetRecalcGrossValueForRate(double rate) const override;
-    void GetNames(QStringList& names, bool unique) const override;
     // Then the correction's lines from the live lines; with zeroAfter the after parts are
     // recomputed at quantity 0.
     void InitCorrection(TCrtDocument& correction, bool zeroAfter) const override;
@@ -35,7 +22,7 @@ public:
     bool ClearExempt() override;
 
 protected:
-    using TSaleDocument::TSaleDocument;
+    using LineTotals::LineTotals;
     // The concrete class hands over its line list at the end of its constructor.
     void SetRecords(TRegularInvoiceRecordsListBase* records);
     // Gross mode, with every line's calculation base following it.
@@ -74,4 +61,7 @@ public:
     bool MakeSimplified() override;
     // Null for a bare invoice.
     virtual TRegularInvoiceRecordsList* GetRecords() const;
+    // The receipt's issuer, buyer's tax id, settings, source and lines; paid as the receipt
+    // was.
+    virtual bool CreateFromFiscalReceipt(const TFiscalReceipt& receipt);
 };

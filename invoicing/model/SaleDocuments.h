@@ -2,6 +2,11 @@
 
 #include "Invoice.h"
 
+#include <vector>
+
+class TGoodsDispatchedNote;
+class TOrder;
+
 // When a document is to be paid and how it is (or was) paid.
 class TPaymentTerms : public FvClass<TPaymentTerms>
 {
@@ -58,6 +63,43 @@ public:
     TPaymentTerms* PaymentTerms() const;
 };
 
+// What a sale document made from an order is to be, filled by the caller.
+struct TOrderSettlementRequest
+{
+    // Kinds.
+    static constexpr int kWhole = 1;
+    static constexpr int kAdvance = 2;
+    static constexpr int kFinal = 3;
+
+    // The order's documents list: the order, the documents issued for it so far, its
+    // calculation mode and its value.
+    const TOrder* Order = nullptr;
+    std::vector<const TBasicInvoice*> Documents;
+    std::uint32_t CalculationMode = 3;
+    Currency OrderValue;
+
+    std::uint32_t TargetType = 1;
+    // 1 one line per VAT rate of the order, 2 a copy of the order's lines.
+    int LinesSource = 1;
+    // 2: the advance is the order value times the fraction.
+    int AmountMode = 1;
+    // 1 the whole invoice's lines less a line per advance and rate, 2 a line per rate for what
+    // is left.
+    int FinalMode = 1;
+    int Kind = kWhole;
+    Currency Amount;
+    double Fraction = 0;
+    // Generated lines; an empty name becomes the order's number.
+    QString LineName;
+    QString Unit;
+    QString Symbol;
+
+    // The earlier advance invoices of the order.
+    std::vector<const TBasicInvoice*> Advances() const;
+    // Net values per rate for an order in net mode (not for a margin invoice), else gross.
+    bool NetPrices() const;
+};
+
 // The abstract document that sells to a customer.
 class TSaleDocument : public FvClass<TSaleDocument, TBasicInvoice>
 {
@@ -84,7 +126,28 @@ public:
     virtual TCustomer* GetRecipientAsIssued() const;
     virtual TPaymentTerms* GetPaymentTerms() const;
 
+    // Parties, settings and source of a document made from a dispatch note.
+    void CopyHeaderFromDispatchNote(const TGoodsDispatchedNote& note);
+    // The header and a copy of every live line.
+    virtual bool CreateFromDispatchNote(const TGoodsDispatchedNote& note);
+    // Lines of one product (by trimmed name, letter case counting) merge into one.
+    void CreateFromDispatchNotes(const std::vector<const TGoodsDispatchedNote*>& notes);
+    // The note gets this document's parties, settings and the lines kept in stock.
+    virtual void CopyToDispatchNote(TGoodsDispatchedNote& note) const;
+    void AddOrderValueLines(const TOrderSettlementRequest& request);
+    // The texts about the order's earlier advance invoices issued until this one.
+    void AppendPreviousAdvances(QStringList& lines, const TOrderSettlementRequest& request) const;
+    void AppendEstimatedAmounts(QStringList& lines, const TOrderSettlementRequest& request) const;
+    // A whole, advance or final invoice of an order; the request's empty line name becomes the
+    // order's number.
+    bool CreateFromOrder(TOrderSettlementRequest& request);
+
 protected:
+    // The note's settings, source and the lines that are kept in stock, from this document.
+    void CopySettingsToNote(TGoodsDispatchedNote& note) const;
+    // The invoice data's record of the note it was made from.
+    static void NoteSourceInto(TBasicInvoiceData& data, const TGoodsDispatchedNote& note);
+
     TSaleDocument(const FvClassDecl& decl, TBasicDataObject* owner, int linkColumn, bool bare,
                   bool referential)
         : FvClass(decl, owner, linkColumn, bare, referential)

@@ -433,3 +433,41 @@ void TStockManagingRecordsListBase::ExchangeContents(int a, int b)
     std::swap(first->FAvailable, second->FAvailable);
     std::swap(first->FShort, second->FShort);
 }
+
+TStockManagingRecordBase* AddLineWithProduct(TStockManagingRecordsListBase& list,
+                                             const TProduct& product)
+{
+    auto* line = dynamic_cast<TStockManagingRecordBase*>(list.CreateItem());
+    if (!line)
+        return nullptr;
+    line->SetInserted(true);
+    if (line->Product())
+        line->Product()->AssignValues(product);
+    return line;
+}
+
+TStockManagingRecordBase* AddLineLike(TStockManagingRecordsListBase& list,
+                                      const TStockManagingRecordBase& source)
+{
+    TStockManagingRecordBase* line = nullptr;
+    if (source.Product()) {
+        line = AddLineWithProduct(list, *source.Product());
+    } else if ((line = dynamic_cast<TStockManagingRecordBase*>(list.CreateItem()))) {
+        line->SetInserted(true);
+    }
+    if (line && line->Quantity() && source.Quantity())
+        line->Quantity()->AssignValues(*source.Quantity());
+    return line;
+}
+
+std::vector<TStockManagingRecordBase*> LinesForStock(const TStockManagingRecordsListBase& lines)
+{
+    const std::vector<TStockManagingRecordBase*> live = lines.LiveLines();
+    const bool selectedOnly =
+        std::any_of(live.begin(), live.end(), [](const auto* l) { return l->Selected(); });
+    std::vector<TStockManagingRecordBase*> taken;
+    for (TStockManagingRecordBase* line : live)
+        if ((!selectedOnly || line->Selected()) && line->StockItemId() != 0)
+            taken.push_back(line);
+    return taken;
+}

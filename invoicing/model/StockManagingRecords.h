@@ -133,3 +133,15 @@ public:
 QString ProductNamesParameter(const QStringList& names, bool list);
 // A quantity rounded to the six decimals that lines keep.
 double RoundedQuantity(double value);
+
+// A new line at the end of a list, marked inserted, whose product and quantity take the values
+// of another line's (as new objects: nothing of the source's stored ids comes along); null when
+// the list makes no stock line.
+TStockManagingRecordBase* AddLineLike(TStockManagingRecordsListBase& list,
+                                      const TStockManagingRecordBase& source);
+// The same with only the product; the quantity stays the new line's.
+TStockManagingRecordBase* AddLineWithProduct(TStockManagingRecordsListBase& list,
+                                             const TProduct& product);
+// The lines a warehouse document is filled with: the live lines (only the selected ones when
+// any is selected) that have a stock item.
+std::vector<TStockManagingRecordBase*> LinesForStock(const TStockManagingRecordsListBase& lines);

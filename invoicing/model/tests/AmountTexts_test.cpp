@@ -36,32 +36,13 @@ protected:
     void SetUp() override
     {
         UseInvoicingFactory();
-        InitGUILingo(QStringLiteral(LG_BINARY_DIR "/lingo.so"));
-        ResetLanguages();
-        LG_ENTRY(Guilingo(), GTL_FreeAllShells)();
-        static const LingoResourceModule resources{nullptr,
-                                                   [](void*, int id, QByteArray* out) {
-                                                       const auto it = kLanguages.find(id);
-                                                       if (it == kLanguages.end())
-                                                           return false;
-                                                       *out = it->second;
-                                                       return true;
-                                                   },
-                                                   nullptr};
-        LG_ENTRY(Guilingo(), GTL_SetResourceModule)(&resources);
-        ASSERT_TRUE(LoadEmbeddedDocLang(kPolish, 1));
-        ASSERT_TRUE(LoadEmbeddedDocLang(kEnglish, 2));
-        ASSERT_TRUE(LoadEmbeddedDocLang(kBare, 3));
+        LoadTestDocLanguages(kLanguages, {{kPolish, 1}, {kEnglish, 2}, {kBare, 3}});
         AddCurrency(1, u"PLN"_s, u"zł"_s);
         AddCurrency(2, u"EUR"_s, u"€"_s);
         AddCurrency(3, u"USD"_s, u""_s);
         AddCurrency(4, u"ZZZ"_s, u"z "_s);
     }
-    void TearDown() override
-    {
-        ResetLanguages();
-        LG_ENTRY(Guilingo(), GTL_FreeAllShells)();
-    }
+    void TearDown() override { UnloadTestLanguages(); }
 
     void AddCurrency(std::uint32_t id, const QString& iso, const QString& sign)
     {

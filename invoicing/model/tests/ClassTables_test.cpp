@@ -50,6 +50,8 @@ int KindTypeCode(FvKind kind)
         return TDateProperty::kTypeCode;
     case FvKind::DateTime:
         return TDateTimeProperty::kTypeCode;
+    case FvKind::Time:
+        return TTimeProperty::kTypeCode;
     }
     return -1;
 }
@@ -125,15 +127,22 @@ TEST(FvClassTable, ObjectsFollowTheirDeclarations)
                 }
             }
             // Only the sales register always owns its lines; a bare object otherwise holds only
-            // what is declared to exist even then, ahead of the rest.
+            // what is declared to exist even then, in declaration order, the other slots empty.
             const bool owns = !bare || entry.ClassId == 54;
-            const auto evenBare = std::count_if(decl.Owned.begin(), decl.Owned.end(),
-                                                [](const FvOwnedDecl& o) { return o.EvenBare; });
-            ASSERT_EQ(object->GetChildCount(), owns ? int(decl.Owned.size()) : int(evenBare));
+            std::vector<int> made;
+            for (std::size_t slot = 0; slot < decl.Owned.size(); ++slot) {
+                if (owns || decl.Owned[slot].EvenBare)
+                    made.push_back(int(slot));
+                else {
+                    EXPECT_EQ(declared->OwnedObject(int(slot)), nullptr);
+                }
+            }
+            ASSERT_EQ(object->GetChildCount(), int(made.size()));
             for (int c = 0; c < object->GetChildCount(); ++c) {
-                const FvOwnedDecl& o = decl.Owned[std::size_t(c)];
+                const int slot = made[std::size_t(c)];
+                const FvOwnedDecl& o = decl.Owned[std::size_t(slot)];
                 const TBasicDataObject* child = object->GetChild(c);
-                EXPECT_EQ(declared->OwnedObject(c), child);
+                EXPECT_EQ(declared->OwnedObject(slot), child);
                 EXPECT_EQ(child->ObjectType(), o.ClassId);
                 EXPECT_EQ(child->LinkColumn(), o.LinkColumn);
                 EXPECT_EQ(child->Owner(), object.get());

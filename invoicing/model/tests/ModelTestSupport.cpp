@@ -1,12 +1,17 @@
 #include "ModelTestSupport.h"
 
 #include "FvDataObjectFactory.h"
+#include "GuiLingo.h"
+#include "Languages.h"
+#include "LibraryUnits.h"
+#include "LingoExports.h"
 #include "ObjectFactory.h"
 #include "Stream.h"
 
 namespace {
 
 TDeliverable gDeliverable = TDeliverable::Lg;
+std::map<int, QByteArray> gLanguageTexts;
 
 } // namespace
 
@@ -49,4 +54,31 @@ void ScriptedClient::Execute(TStream& stream, const TRequest* request)
     stream.SetSize(0);
     stream.WriteBuffer(body.constData(), body.size());
     stream.SetPosition(0);
+}
+
+void LoadTestDocLanguages(const std::map<int, QByteArray>& texts,
+                          const std::vector<std::pair<int, int>>& languages)
+{
+    InitGUILingo(QStringLiteral(LG_BINARY_DIR "/lingo.so"));
+    UnloadTestLanguages();
+    gLanguageTexts = texts;
+    static const LingoResourceModule resources{nullptr,
+                                               [](void*, int id, QByteArray* out) {
+                                                   const auto it = gLanguageTexts.find(id);
+                                                   if (it == gLanguageTexts.end())
+                                                       return false;
+                                                   *out = it->second;
+                                                   return true;
+                                               },
+                                               nullptr};
+    LG_ENTRY(Guilingo(), GTL_SetResourceModule)(&resources);
+    for (const auto& [code, resId] : languages)
+        if (!LoadEmbeddedDocLang(code, resId))
+            throw std::runtime_error("a test language does not load");
+}
+
+void UnloadTestLanguages()
+{
+    ResetLanguages();
+    LG_ENTRY(Guilingo(), GTL_FreeAllShells)();
 }
