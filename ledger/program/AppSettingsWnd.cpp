@@ -44,8 +44,9 @@ void TAppSettingsWnd::Widen(int width)
 
 void TAppSettingsWnd::CreatePages()
 {
-    // The book and lump-sum record pages come with their editing frames.
     AddPage(new TSettingsPageCompany(FSettings, FUi, this), true);
+    AddPage(new TSettingsPageBook(FSettings, this), false);
+    AddPage(new TSettingsPageEwBook(FSettings, this), false);
     AddPage(new TSettingsPageDocuments(FSettings, FUi, FTemplates, this), false);
     AddPage(new TSettingsPageDeclarations(FSettings, this), false);
     AddPage(new TSettingsPageRecords(FSettings, this), false);

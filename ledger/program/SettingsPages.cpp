@@ -1,6 +1,8 @@
 #include "SettingsPages.h"
 
+#include "AmountFunctions.h"
 #include "AppSettings.h"
+#include "BookPickFrames.h"
 #include "CalendarWnd.h"
 #include "Company.h"
 #include "CompanyData.h"
@@ -14,8 +16,10 @@
 #include "StringUtils.h"
 #include "TextTrim.h"
 #include "UiServices.h"
+#include "VatPickFrames.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -93,7 +97,144 @@ TPageLayoutFrame* LayoutFrame(QGroupBox* group, const QString& name)
     return frame;
 }
 
+// A control under its label in a group.
+template <typename Control>
+Control* Labelled(QGroupBox* group, const QString& label, Control* control, const QString& name)
+{
+    control->setObjectName(name);
+    LayoutOf(group)->addWidget(Note(group, label));
+    LayoutOf(group)->addWidget(control);
+    return control;
+}
+
+// The default entry's VAT rate: typed, or one of the usual rates and the two special ones.
+QComboBox* RateCombo(QGroupBox* group, const QString& name)
+{
+    auto* combo = new QComboBox(group);
+    combo->setEditable(true);
+    combo->setCompleter(nullptr);
+    combo->addItems({u"23"_s, u"8"_s, u"7"_s, u"5"_s, u"4"_s, u"0"_s, u"zw."_s, u"n.p."_s});
+    return Labelled(group, u"Stawka VAT:"_s, combo, name);
+}
+
+void LoadRate(QComboBox* combo, double rate)
+{
+    combo->setCurrentIndex(-1);
+    combo->setCurrentText(VatRateToStr(rate, true, false));
+}
+
+TPageLayoutFrame* PrintoutLayout(QWidget* page, QVBoxLayout* layout, const QString& name,
+                                 const QString& note)
+{
+    QGroupBox* group = Group(page, layout, u"Układ wydruku*:"_s, u"GBAutoUpdate"_s);
+    TPageLayoutFrame* frame = LayoutFrame(group, name);
+    LayoutOf(group)->addWidget(Note(group, note));
+    return frame;
+}
+
 } // namespace
+
+// --- book
+
+TSettingsPageBook::TSettingsPageBook(TMySettings& settings, QWidget* parent)
+    : TAppSettingsFrame(parent), FSettings(settings)
+{
+    Page(*this, u"SettingsPageBook"_s, u"Księga"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    QGroupBox* entry = Group(this, layout, u"Domyślny wpis:"_s, u"GBBookItem"_s);
+    SalesBookAccountFrame = Labelled(entry, u"Konto sprzedaży:"_s, new TBookAccountFrame(entry),
+                                     u"SalesBookAccountFrame"_s);
+    PurchaseBookAccountFrame = Labelled(entry, u"Konto zakupów:"_s, new TBookAccountFrame(entry),
+                                        u"PurchaseBookAccountFrame"_s);
+    SalesVatQualificationFrame =
+        Labelled(entry, u"Sposób rozliczenia VAT dla sprzedaży:"_s,
+                 new TVatQualificationFrame(entry), u"SalesVatQualificationFrame"_s);
+    PurchaseVatQualificationFrame =
+        Labelled(entry, u"Sposób rozliczenia VAT dla zakupów:"_s, new TVatQualificationFrame(entry),
+                 u"PurchaseVatQualificationFrame"_s);
+    VatSalesTypeFrame = Labelled(entry, u"Sprzedaż powiązana VAT:"_s, new TVatSalesTypeFrame(entry),
+                                 u"VatSalesTypeFrame"_s);
+    CBTaxRate = RateCombo(entry, u"CBTaxRate"_s);
+    BookPageLayoutFrame =
+        PrintoutLayout(this, layout, u"BookPageLayoutFrame"_s,
+                       u"*) Nie zaleca się zmieniać układu wydruku księgi jeśli nie jest to "
+                       u"konieczne, gdyż układ domyślny jest specjalnie dostosowany do znacznego "
+                       u"rozmiaru poziomego tabeli księgi."_s);
+    layout->addStretch(1);
+}
+
+void TSettingsPageBook::LoadSettings()
+{
+    SalesBookAccountFrame->SetAccount(FSettings.BookItemSalesAccount);
+    PurchaseBookAccountFrame->SetAccount(FSettings.BookItemPurchaseAccount);
+    SalesVatQualificationFrame->SetValue(FSettings.BookItemSalesVatQualification);
+    PurchaseVatQualificationFrame->SetValue(FSettings.BookItemPurchaseVatQualification);
+    VatSalesTypeFrame->SetValue(FSettings.BookItemVatSalesType);
+    LoadRate(CBTaxRate, FSettings.BookItemVatRate);
+    BookPageLayoutFrame->Params = &FSettings.BookLayout();
+    BookPageLayoutFrame->LoadParams();
+}
+
+void TSettingsPageBook::SaveSettings()
+{
+    FSettings.BookItemSalesAccount = SalesBookAccountFrame->GetAccount();
+    FSettings.BookItemPurchaseAccount = PurchaseBookAccountFrame->GetAccount();
+    FSettings.BookItemSalesVatQualification = SalesVatQualificationFrame->GetValue();
+    FSettings.BookItemPurchaseVatQualification = PurchaseVatQualificationFrame->GetValue();
+    FSettings.BookItemVatSalesType = VatSalesTypeFrame->GetValue();
+    FSettings.BookItemVatRate = StrToVatRate(CBTaxRate->currentText());
+    BookPageLayoutFrame->SaveParams();
+}
+
+// --- lump-sum record
+
+TSettingsPageEwBook::TSettingsPageEwBook(TMySettings& settings, QWidget* parent)
+    : TAppSettingsFrame(parent), FSettings(settings)
+{
+    Page(*this, u"SettingsPageEwBook"_s, u"Ewidencja ryczałtu"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    QGroupBox* entry = Group(this, layout, u"Domyślny wpis:"_s, u"GBEwBookItem"_s);
+    EwSalesVatQualificationFrame =
+        Labelled(entry, u"Sposób rozliczenia VAT dla sprzedaży:"_s,
+                 new TVatQualificationFrame(entry), u"EwSalesVatQualificationFrame"_s);
+    EwPurchaseVatQualificationFrame =
+        Labelled(entry, u"Sposób rozliczenia VAT dla zakupów:"_s, new TVatQualificationFrame(entry),
+                 u"EwPurchaseVatQualificationFrame"_s);
+    CBEwVatPurchaseSkipInBook = Check(entry, u"CBEwVatPurchaseSkipInBook"_s,
+                                      u"Zakup VAT domyślnie niewidoczny w ewidencji"_s);
+    EwVatSalesTypeFrame = Labelled(entry, u"Sprzedaż powiązana VAT:"_s,
+                                   new TVatSalesTypeFrame(entry), u"EwVatSalesTypeFrame"_s);
+    CBEwTaxRate = RateCombo(entry, u"CBEwTaxRate"_s);
+    EwBookPageLayoutFrame =
+        PrintoutLayout(this, layout, u"EwBookPageLayoutFrame"_s,
+                       u"*) Nie zaleca się zmieniać układu wydruku ewidencji ryczałtu jeśli nie "
+                       u"jest to konieczne, gdyż układ domyślny jest dostosowany do znacznego "
+                       u"rozmiaru poziomego tabeli ewidencji."_s);
+    layout->addStretch(1);
+}
+
+void TSettingsPageEwBook::LoadSettings()
+{
+    EwSalesVatQualificationFrame->SetValue(FSettings.EwBookItemSalesVatQualification);
+    EwPurchaseVatQualificationFrame->SetValue(FSettings.EwBookItemPurchaseVatQualification);
+    CBEwVatPurchaseSkipInBook->setChecked(FSettings.EwVatPurchaseSkipInBook);
+    EwVatSalesTypeFrame->SetValue(FSettings.EwBookItemVatSalesType);
+    LoadRate(CBEwTaxRate, FSettings.EwBookItemVatRate);
+    EwBookPageLayoutFrame->Params = &FSettings.EwBookLayout();
+    EwBookPageLayoutFrame->LoadParams();
+}
+
+void TSettingsPageEwBook::SaveSettings()
+{
+    FSettings.EwBookItemSalesVatQualification = EwSalesVatQualificationFrame->GetValue();
+    FSettings.EwBookItemPurchaseVatQualification = EwPurchaseVatQualificationFrame->GetValue();
+    FSettings.EwVatPurchaseSkipInBook = CBEwVatPurchaseSkipInBook->isChecked();
+    FSettings.EwBookItemVatSalesType = EwVatSalesTypeFrame->GetValue();
+    FSettings.EwBookItemVatRate = StrToVatRate(CBEwTaxRate->currentText());
+    EwBookPageLayoutFrame->SaveParams();
+}
 
 // --- company
 

@@ -5,6 +5,10 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
+class TBookAccountFrame;
+class TVatQualificationFrame;
+class TVatSalesTypeFrame;
 class TCalendarWnd;
 class TCompanyFrame;
 namespace Lgdataspace {
@@ -37,6 +41,45 @@ private:
     TMySettings& FSettings;
     std::unique_ptr<Lgdataspace::TCompany> FCompany;
     TCalendarWnd* FCalendar; // owned by the page
+};
+
+// The book's default entry (accounts, VAT qualifications, sales type, rate) and its printout.
+class TSettingsPageBook : public TAppSettingsFrame
+{
+    Q_OBJECT
+public:
+    TSettingsPageBook(TMySettings& settings, QWidget* parent = nullptr);
+    void LoadSettings() override;
+    void SaveSettings() override;
+    TBookAccountFrame* SalesBookAccountFrame;
+    TBookAccountFrame* PurchaseBookAccountFrame;
+    TVatQualificationFrame* SalesVatQualificationFrame;
+    TVatQualificationFrame* PurchaseVatQualificationFrame;
+    TVatSalesTypeFrame* VatSalesTypeFrame;
+    QComboBox* CBTaxRate;
+    TPageLayoutFrame* BookPageLayoutFrame;
+
+private:
+    TMySettings& FSettings;
+};
+
+// The lump-sum record's default entry and its printout.
+class TSettingsPageEwBook : public TAppSettingsFrame
+{
+    Q_OBJECT
+public:
+    TSettingsPageEwBook(TMySettings& settings, QWidget* parent = nullptr);
+    void LoadSettings() override;
+    void SaveSettings() override;
+    TVatQualificationFrame* EwSalesVatQualificationFrame;
+    TVatQualificationFrame* EwPurchaseVatQualificationFrame;
+    QCheckBox* CBEwVatPurchaseSkipInBook;
+    TVatSalesTypeFrame* EwVatSalesTypeFrame;
+    QComboBox* CBEwTaxRate;
+    TPageLayoutFrame* EwBookPageLayoutFrame;
+
+private:
+    TMySettings& FSettings;
 };
 
 // The numbering of the documents the program issues and the internal receipts' printout.

@@ -1,7 +1,9 @@
 // The settings window and its pages over a settings object of their own: what each page shows
 // and writes back, what Cancel keeps, the page layout frame and the round trip through lg.ini.
+#include "AmountFunctions.h"
 #include "AppSettings.h"
 #include "AppSettingsWnd.h"
+#include "BookPickFrames.h"
 #include "CompanyFrame.h"
 #include "CompanyRules.h"
 #include "DocumentNumbering.h"
@@ -10,8 +12,11 @@
 #include "SeqNoModeFrame.h"
 #include "SeqNoTemplatesWnd.h"
 #include "SettingsPages.h"
+#include "VatPickFrames.h"
+
 #include "ShellTestSupport.h"
 #include "TempDir.h"
+#include <QComboBox>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,10 +67,44 @@ TEST_F(SettingsPagesTest, PagesInOrderWithTheirCaptions)
     QStringList captions;
     for (int i = 0; i < Wnd.GetPageCount(); ++i)
         captions << Wnd.GetPage(i)->windowTitle();
-    EXPECT_EQ(captions,
-              (QStringList{u"Firma"_s, u"Dowody księgowe"_s, u"Deklaracje"_s, u"Wydruki"_s,
-                           u"Baza danych"_s, u"Billwise"_s, u"Stockroom"_s}));
+    EXPECT_EQ(captions, (QStringList{u"Firma"_s, u"Księga"_s, u"Ewidencja ryczałtu"_s,
+                                     u"Dowody księgowe"_s, u"Deklaracje"_s, u"Wydruki"_s,
+                                     u"Baza danych"_s, u"Billwise"_s, u"Stockroom"_s}));
     EXPECT_EQ(Wnd.GetCurrentPage(), Wnd.GetPage(0));
+}
+
+// The default entries of a book and of a lump-sum record: shown from the settings, written on
+// OK, the special rates by their words (the list's "n.p." too, which the language spells "np.").
+TEST_F(SettingsPagesTest, BookPagesShowAndWriteTheDefaultEntry)
+{
+    Values.BookItemVatRate = 8;
+    Values.EwBookItemVatRate = -1;
+    Show();
+    auto& book = PageOf<TSettingsPageBook>();
+    EXPECT_EQ(book.SalesBookAccountFrame->GetAccount(), 1u);
+    EXPECT_EQ(book.PurchaseBookAccountFrame->GetAccount(), 6u);
+    EXPECT_EQ(book.SalesVatQualificationFrame->GetValue(), 1u);
+    EXPECT_EQ(book.PurchaseVatQualificationFrame->GetValue(), 1024u);
+    EXPECT_EQ(book.CBTaxRate->currentText(), u"8"_s);
+    EXPECT_EQ(book.CBTaxRate->count(), 8);
+    auto& ew = PageOf<TSettingsPageEwBook>();
+    EXPECT_EQ(ew.CBEwTaxRate->currentText(), u"zw."_s);
+    EXPECT_TRUE(ew.CBEwVatPurchaseSkipInBook->isChecked());
+
+    book.PurchaseBookAccountFrame->SetAccount(3);
+    book.VatSalesTypeFrame->SetValue(2);
+    book.CBTaxRate->setCurrentText(u"12"_s);
+    ew.CBEwTaxRate->setCurrentText(u"n.p."_s);
+    ew.CBEwVatPurchaseSkipInBook->setChecked(false);
+    ew.EwSalesVatQualificationFrame->SetValue(2);
+    EXPECT_EQ(Values.BookItemPurchaseAccount, 6u) << "nothing written before OK";
+    Wnd.BOK->click();
+    EXPECT_EQ(Values.BookItemPurchaseAccount, 3u);
+    EXPECT_EQ(Values.BookItemVatSalesType, 2u);
+    EXPECT_DOUBLE_EQ(Values.BookItemVatRate, 12);
+    EXPECT_DOUBLE_EQ(Values.EwBookItemVatRate, -2);
+    EXPECT_FALSE(Values.EwVatPurchaseSkipInBook);
+    EXPECT_EQ(Values.EwBookItemSalesVatQualification, 2u);
 }
 
 // The company page edits a copy: the settings change on OK only, and a person keeps a full name.
