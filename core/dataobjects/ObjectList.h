@@ -158,21 +158,20 @@ public:
     {
         return dynamic_cast<TItem*>(TBasicObjectList::FindById(id));
     }
-    TItem* CreateItemWithUndo()
+    // The undoable insertions, typed: an insert step recorded in the open undo group, or in a
+    // group of its own given its step code (cancelled when nothing was made).
+    TItem* AddNewUndoable() { return dynamic_cast<TItem*>(CreateItemWithUndo()); }
+    TItem* AddNewInGroup(int stepCode)
     {
-        return dynamic_cast<TItem*>(TBasicObjectList::CreateItemWithUndo());
+        return dynamic_cast<TItem*>(CreateItemAsUndoStep(stepCode));
     }
-    TItem* CreateItemAsUndoStep(int stepCode)
+    TItem* InsertNewUndoable(int index)
     {
-        return dynamic_cast<TItem*>(TBasicObjectList::CreateItemAsUndoStep(stepCode));
+        return dynamic_cast<TItem*>(CreateItemAtWithUndo(index));
     }
-    TItem* CreateItemAtWithUndo(int index)
+    TItem* InsertNewInGroup(int stepCode, int index)
     {
-        return dynamic_cast<TItem*>(TBasicObjectList::CreateItemAtWithUndo(index));
-    }
-    TItem* CreateItemAtAsUndoStep(int stepCode, int index)
-    {
-        return dynamic_cast<TItem*>(TBasicObjectList::CreateItemAtAsUndoStep(stepCode, index));
+        return dynamic_cast<TItem*>(CreateItemAtAsUndoStep(stepCode, index));
     }
 };
 

@@ -36,7 +36,7 @@ TEST(UndoGroups, UndoRunsBackwardsAndTheInverseReplays)
     ASSERT_NE(f.order->AddUndoAction(), nullptr);
     f.order->Customer = u"after"_s;
     ASSERT_TRUE(f.list->RemoveItemWithUndo(f.removed));
-    TTestItem* added = f.list->CreateItemWithUndo();
+    TTestItem* added = f.list->AddNewUndoable();
     ASSERT_NE(added, nullptr);
     ASSERT_TRUE(f.project.EndUndoStep());
     ASSERT_EQ(f.project.UndoGroupCount(), 1);
@@ -108,4 +108,25 @@ TEST(UndoGroups, StepsWithoutActionsAndCancelledSteps)
     auto inverse = empty.CreateInverse();
     EXPECT_EQ(inverse->GetActionCount(), 0);
     EXPECT_EQ(inverse->Tag, 9);
+}
+
+// The typed insertions give the list's own item class and record one undoable step each.
+TEST(UndoGroups, TypedInsertionsAreUndoable)
+{
+    Fixture f;
+    TTestItem* last = f.list->AddNewInGroup(3);
+    ASSERT_NE(last, nullptr);
+    TTestItem* first = f.list->InsertNewInGroup(4, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(f.list->GetItem(0), first);
+    EXPECT_EQ(f.project.UndoGroupCount(), 2);
+    f.project.BeginUndoStep(5);
+    EXPECT_NE(f.list->AddNewUndoable(), nullptr);
+    EXPECT_NE(f.list->InsertNewUndoable(1), nullptr);
+    EXPECT_TRUE(f.project.EndUndoStep());
+    EXPECT_EQ(f.list->GetCount(), 6);
+    f.project.UndoGroup(2)->Undo();
+    f.project.UndoGroup(1)->Undo();
+    EXPECT_EQ(f.list->GetActiveCount(), 3) << "the step's two items and the inserted one go";
+    EXPECT_EQ(f.list->GetActiveItem(2), last);
 }
