@@ -1,5 +1,7 @@
 #include "JpkV7Elements.h"
 
+#include "JpkTree.h"
+
 #include <cstring>
 #include <limits>
 
@@ -19,20 +21,12 @@ template <typename T> T& Make(TXsdAtom* parent, const char* name)
 
 TXsdElement& JpkV7AddChild(TXsdElement* parent, const JpkV7ChildRow& row, JpkV7Schema schema)
 {
-    auto* child = new TXsdElement(parent, Latin(row.Name), row.TypeId);
-    if (row.Optional)
-        child->Required = 0;
-    for (const JpkV7AttributeRow& a : row.Attributes) {
-        TXsdAttribute* attribute = child->AddAttribute(Latin(a.Name), a.TypeId);
-        attribute->Value()->SetText(Latin(a.Value[std::size_t(schema)]));
-        attribute->Required = true;
-    }
-    if (const int variant = row.FormVariant[std::size_t(schema)]; variant > 0) {
-        TMultiVar item;
-        item.SetAsInt64(variant);
-        child->Value()->AddEnumeratedItem(item, QString(), QString());
-    }
-    return *child;
+    TXsdElement& child = JpkAddChild(parent, row.Name, row.TypeId, row.Optional);
+    for (const JpkV7AttributeRow& a : row.Attributes)
+        JpkAddAttribute(child, a.Name, a.TypeId, a.Value[std::size_t(schema)]);
+    if (const int variant = row.FormVariant[std::size_t(schema)]; variant > 0)
+        JpkAddIntegerItem(child, variant);
+    return child;
 }
 
 template <JpkV7Schema S>
