@@ -2,6 +2,7 @@
 
 #include "Xsd.h"
 
+#include <array>
 #include <span>
 
 // Rows of the fixed elements of a JPK schema and how an element class makes its children from
@@ -32,3 +33,13 @@ void JpkAddAttribute(TXsdElement& element, const char* name, int typeId, const c
 void JpkAddAttributes(TXsdElement& element, std::span<const JpkAttributeRow> attributes);
 // The one integer the element's value accepts besides its type's own items.
 void JpkAddIntegerItem(TXsdElement& element, int value);
+
+// The children of a row table, made in row order.
+template <std::size_t N>
+std::array<TXsdElement*, N> JpkAddChildren(TXsdElement* parent, const JpkChildRow (&rows)[N])
+{
+    std::array<TXsdElement*, N> made{};
+    for (std::size_t i = 0; i < N; ++i)
+        made[i] = &JpkAddChild(parent, rows[i]);
+    return made;
+}

@@ -39,4 +39,5 @@ struct JpkTypeRow
     const char* Items = nullptr;
     int IntegerItem = 0;
     const char* RemoveItem = nullptr;
+    bool Strict = false; // reports what its base would correct (cut, round, bring to a bound)
 };

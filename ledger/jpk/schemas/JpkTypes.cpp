@@ -44,6 +44,8 @@ void MakeBlocks(const TXsdValue& base, const JpkTypeRow& row, JpkTypeBlocks& blo
         f.TotalDigits = row.TotalDigits;
     if (row.FractionDigits >= 0)
         f.FractionDigits = row.FractionDigits;
+    if (row.Strict)
+        f.AutoCorrect = false;
 
     blocks.Facets = std::make_shared<const XsdFacets>(std::move(f));
     if (!row.Items && row.IntegerItem == 0 && !row.RemoveItem)
