@@ -1,5 +1,7 @@
 #include "JpkV7Builder.h"
 
+#include "JpkFill.h"
+
 #include "Book.h"
 #include "BookItem.h"
 #include "Company.h"
@@ -8,8 +10,6 @@
 #include "JpkV7Registers.h"
 #include "JpkV7Rows.h"
 #include "VatRecord.h"
-
-#include <QDateTime>
 
 #include <cmath>
 #include <cstring>
@@ -101,15 +101,6 @@ void Collect(const Run& run, Records& records)
     }
 }
 
-TDateTime CurrentDateTime()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    return ComposeDateTime(EncodeDate(d.year(), d.month(), d.day()),
-                           EncodeTime(t.hour(), t.minute(), t.second(), 0));
-}
-
 void Set(TXsdElement* element, const TMultiVar& value)
 {
     if (element)
@@ -183,7 +174,7 @@ template <JpkV7Schema S> void FillHeader(const Run& run, JpkV7Binding<S>& bindin
         Set(header.Miesiac, TMultiVar(MonthOf(run.DateFrom)));
     }
     Set(header.WariantFormularza, FixedItem(header.WariantFormularza));
-    Set(header.DataWytworzeniaJPK, Date(CurrentDateTime()));
+    Set(header.DataWytworzeniaJPK, Date(CurrentJpkDateTime()));
     Set(header.NazwaSystemu, TMultiVar(run.SystemName));
     Set(header.CelZlozenia, TMultiVar(run.Correction ? 2 : 1));
     Set(header.KodUrzedu, TMultiVar(run.TaxOfficeCode));

@@ -1,8 +1,8 @@
 #include "JpkTree.h"
 
-TXsdElement& JpkAddChild(TXsdElement* parent, const char* name, int typeId, bool optional)
+TXsdElement& JpkAddChild(TXsdElement* parent, const QString& name, int typeId, bool optional)
 {
-    auto* child = new TXsdElement(parent, QString::fromLatin1(name), typeId);
+    auto* child = new TXsdElement(parent, name, typeId);
     if (optional)
         child->Required = 0;
     return *child;

@@ -24,7 +24,11 @@ struct JpkAttributeRow
 
 inline constexpr int kJpkStringId = 2;
 
-TXsdElement& JpkAddChild(TXsdElement* parent, const char* name, int typeId, bool optional);
+TXsdElement& JpkAddChild(TXsdElement* parent, const QString& name, int typeId, bool optional);
+inline TXsdElement& JpkAddChild(TXsdElement* parent, const char* name, int typeId, bool optional)
+{
+    return JpkAddChild(parent, QString::fromLatin1(name), typeId, optional);
+}
 inline TXsdElement& JpkAddChild(TXsdElement* parent, const JpkChildRow& row)
 {
     return JpkAddChild(parent, row.Name, row.TypeId, row.Optional);
