@@ -105,7 +105,7 @@ void AddJpkPkpirRows(const TBook& book, const TJpkPkpir_v2_0_Params& p)
     TBookSummary summary;
     summary.Calculate(book, table);
 
-    JpkPkpir_v2_0::TJpkPkpir_JPK& jpk = *p.Structure->GetJPK();
+    JpkPkpir_v2_0::TJpkPkpir_JPK& jpk = *p.Document->GetJPK();
     const int from = JpkDay(p.DateFrom);
     const int to = JpkDay(p.DateTo);
     int rows = 0;
@@ -144,7 +144,7 @@ void AddJpkPkpirRows(const TBook& book, const TJpkPkpir_v2_0_Params& p)
 
 void BuildJpkPkpir(const TJpkPkpir_v2_0_Params& p)
 {
-    JpkPkpir_v2_0::TJpkPkpir_JPK& jpk = *p.Structure->GetJPK();
+    JpkPkpir_v2_0::TJpkPkpir_JPK& jpk = *p.Document->GetJPK();
     JpkPkpir_v2_0::TJpkPkpir_Naglowek& h = jpk.Naglowek;
     JpkSet(h.KodFormularza, TMultiVar(QStringLiteral("JPK_PKPIR")));
     JpkSet(h.WariantFormularza, TMultiVar(jpkpkpir::kFormVariant));
@@ -157,7 +157,7 @@ void BuildJpkPkpir(const TJpkPkpir_v2_0_Params& p)
 
     auto& id = jpk.Podmiot1.IdentyfikatorPodmiotu;
     JpkSet(id.PelnaNazwa, TMultiVar(p.FullName));
-    JpkSet(id.NIP, TMultiVar(p.VatId));
+    JpkSet(id.NIP, TMultiVar(p.Nip));
     JpkSetOrOmit(id.REGON, p.Regon);
 
     auto& a = jpk.Podmiot1.AdresPodmiotu;
@@ -168,7 +168,7 @@ void BuildJpkPkpir(const TJpkPkpir_v2_0_Params& p)
     JpkSetOrOmit(a.Ulica, p.Street);
     JpkSetOrOmit(a.NrDomu, p.HouseNo);
     JpkSetOrOmit(a.NrLokalu, p.FlatNo);
-    JpkSet(a.Miejscowosc, TMultiVar(p.Town));
+    JpkSet(a.Miejscowosc, TMultiVar(p.City));
     JpkSetOrOmit(a.KodPocztowy, p.PostalCode);
     JpkSetOrOmit(a.Poczta, p.PostOffice);
 

@@ -15,7 +15,7 @@ struct TJpkPkpir_v2_0_Params
     TDateTime DateTo = 0;
     QString TaxOfficeCode;
     QString FullName;
-    QString VatId;
+    QString Nip;
     QString Regon;      // optional
     QString Voivodship; // optional
     QString County;     // optional
@@ -23,10 +23,10 @@ struct TJpkPkpir_v2_0_Params
     QString Street;     // optional
     QString HouseNo;    // optional
     QString FlatNo;     // optional
-    QString Town;
-    QString PostalCode;                            // optional
-    QString PostOffice;                            // optional
-    JpkPkpir_v2_0::TJpkPkpir* Structure = nullptr; // initialised, still empty
+    QString City;
+    QString PostalCode;                           // optional
+    QString PostOffice;                           // optional
+    JpkPkpir_v2_0::TJpkPkpir* Document = nullptr; // initialised, still empty
 };
 
 } // namespace Lgdataspace

@@ -230,7 +230,7 @@ void FillHeader(const TJpkVat_v3_0_Params& p, JpkVat_v3_0::TJpkVat_Naglowek& h)
 {
     JpkSet(h.KodFormularza, TMultiVar(QStringLiteral("JPK_VAT")));
     JpkSet(h.WariantFormularza, TMultiVar(jpkvat::kFormVariant));
-    JpkSet(h.CelZlozenia, TMultiVar(p.Correction ? p.CorrectionNumber : 0));
+    JpkSet(h.CelZlozenia, TMultiVar(p.Correction ? p.CorrectionNo : 0));
     JpkSetDate(h.DataWytworzeniaJPK, CurrentJpkDateTime());
     JpkSetDate(h.DataOd, p.DateFrom);
     JpkSetDate(h.DataDo, p.DateTo);
@@ -279,7 +279,7 @@ std::span<const JpkVatRule> JpkVatRules()
 
 void BuildJpkVat(const TJpkVat_v3_0_Params& p)
 {
-    JpkVat_v3_0::TJpkVat_JPK& jpk = *p.Structure->GetJPK();
+    JpkVat_v3_0::TJpkVat_JPK& jpk = *p.Document->GetJPK();
     FillHeader(p, jpk.Naglowek);
     if (p.Company)
         FillSubject(*p.Company, jpk.Podmiot1);

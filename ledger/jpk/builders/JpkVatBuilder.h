@@ -18,10 +18,10 @@ struct TJpkVat_v3_0_Params
     TDateTime DateFrom = 0;
     TDateTime DateTo = 0;
     bool Correction = false;
-    int CorrectionNumber = 0; // read only with Correction
+    int CorrectionNo = 0; // read only with Correction
     const TCompany* Company = nullptr;
     QString SystemName;
-    JpkVat_v3_0::TJpkVat* Structure = nullptr; // initialised, without rows
+    JpkVat_v3_0::TJpkVat* Document = nullptr; // initialised, without rows
 };
 
 } // namespace Lgdataspace

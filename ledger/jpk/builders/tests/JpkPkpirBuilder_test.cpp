@@ -75,8 +75,8 @@ struct Params : TJpkPkpir_v2_0_Params
         DateTo = EncodeDate(kYear, 1, 31);
         TaxOfficeCode = u"1471"_s;
         FullName = u"Jan Kowalski"_s;
-        VatId = u"1111111111"_s;
-        Town = u"Warszawa"_s;
+        Nip = u"1111111111"_s;
+        City = u"Warszawa"_s;
     }
 };
 
@@ -90,7 +90,7 @@ struct File
             raise = false;
         };
         p.Book = &ledger.Book;
-        p.Structure = &Binding;
+        p.Document = &Binding;
         BuildJpkPkpir(p);
         XsdLines lines;
         Binding.Document()->SaveToStrings(lines);
@@ -255,7 +255,7 @@ TEST(JpkPkpirBuilder, RejectedValuesReachTheReport)
     Ledger ledger;
     ledger.Add({});
     Params p;
-    p.VatId = u"123"_s;
+    p.Nip = u"123"_s;
     p.Regon = u"12"_s;
     File file(ledger, p);
     EXPECT_EQ(file.Reports.size(), 2);

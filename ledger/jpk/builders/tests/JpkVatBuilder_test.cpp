@@ -40,7 +40,7 @@ struct Ledger
 struct File
 {
     explicit File(const Ledger& ledger, int fromMonth = 3, int toMonth = 3, bool correction = false,
-                  int correctionNumber = 2)
+                  int correctionNo = 2)
     {
         Binding.Initialize();
         Binding.OnInvalidValue = [this](TXsdValue*, const QString& text, bool& raise) {
@@ -52,10 +52,10 @@ struct File
         p.DateFrom = EncodeDate(kYear, fromMonth, 1);
         p.DateTo = EncodeDate(kYear, toMonth, DaysInAMonth(kYear, toMonth));
         p.Correction = correction;
-        p.CorrectionNumber = correctionNumber;
+        p.CorrectionNo = correctionNo;
         p.Company = ledger.Book->Company;
         p.SystemName = u"Ledgerline"_s;
-        p.Structure = &Binding;
+        p.Document = &Binding;
         BuildJpkVat(p);
         XsdLines lines;
         Binding.Document()->SaveToStrings(lines);
