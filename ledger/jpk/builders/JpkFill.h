@@ -7,6 +7,17 @@
 
 // What the JPK builders share when they fill a document.
 
+// Visits the items of a ledger list that are not marked deleted, in list order; a null list has
+// none.
+template <typename List, typename Visit> void ForEachActive(const List* list, Visit visit)
+{
+    if (!list)
+        return;
+    for (int i = 0; i < list->GetCount(); ++i)
+        if (auto* item = list->GetItem(i); item && !item->Deleted())
+            visit(*item);
+}
+
 // The current local date and time to the second, as written into DataWytworzeniaJPK.
 TDateTime CurrentJpkDateTime();
 

@@ -50,29 +50,15 @@ struct Run
     const TJpkV7Declaration* OnDeclaration = nullptr;
 };
 
-template <typename List, typename Visit> void ForEachActive(const List* list, Visit visit)
-{
-    if (!list)
-        return;
-    for (int i = 0; i < list->GetCount(); ++i)
-        if (auto* item = list->GetItem(i); item && !item->Deleted())
-            visit(*item);
-}
-
-int Day(TDateTime value)
-{
-    return int(std::floor(value));
-}
-
 // The VAT records of the period, in book, month and entry order.
 void Collect(const Run& run, Records& records)
 {
-    const int from = Day(run.DateFrom);
-    const int to = Day(run.DateTo);
+    const int from = JpkDay(run.DateFrom);
+    const int to = JpkDay(run.DateTo);
     const auto take = [&](const TVatRecord* record) {
         if (!record || record->SkipVatAccounting.GetValue())
             return;
-        const int day = Day(record->VatDate.GetValue());
+        const int day = JpkDay(record->VatDate.GetValue());
         if (day >= from && day <= to)
             records.Add(const_cast<TVatRecord*>(record));
     };

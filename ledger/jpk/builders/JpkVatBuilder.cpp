@@ -163,15 +163,6 @@ Party PartyOf(const TBookItem& entry)
     return p;
 }
 
-template <typename List, typename Visit> void ForEachActive(const List* list, Visit visit)
-{
-    if (!list)
-        return;
-    for (int i = 0; i < list->GetCount(); ++i)
-        if (auto* item = list->GetItem(i); item && !item->Deleted())
-            visit(*item);
-}
-
 struct Registers
 {
     std::vector<Register> Sales;

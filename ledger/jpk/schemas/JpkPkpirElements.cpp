@@ -7,15 +7,6 @@
 
 using namespace jpkpkpir;
 
-namespace {
-
-template <typename T> T& Make(TXsdAtom* parent, const char* name)
-{
-    return *new T(parent, QString::fromLatin1(name));
-}
-
-} // namespace
-
 JpkPkpirHeader::JpkPkpirHeader(TXsdAtom* parent, const QString& name)
     : TXsdElement(parent, name, 0), KodFormularza(JpkAddChild(this, kHeader[0])),
       WariantFormularza(JpkAddChild(this, kHeader[1])), CelZlozenia(JpkAddChild(this, kHeader[2])),
@@ -41,9 +32,9 @@ JpkPkpirAddress::JpkPkpirAddress(TXsdAtom* parent, const QString& name)
 
 JpkPkpirSubject::JpkPkpirSubject(TXsdAtom* parent, const QString& name)
     : TXsdElement(parent, name, 0),
-      IdentyfikatorPodmiotu(
-          Make<eDStruct_v4_0E::TeDIdentyfikatorOsobyNiefizycznej>(this, "IdentyfikatorPodmiotu")),
-      AdresPodmiotu(Make<JpkPkpirAddress>(this, "AdresPodmiotu"))
+      IdentyfikatorPodmiotu(JpkMake<eDStruct_v4_0E::TeDIdentyfikatorOsobyNiefizycznej>(
+          this, "IdentyfikatorPodmiotu")),
+      AdresPodmiotu(JpkMake<JpkPkpirAddress>(this, "AdresPodmiotu"))
 {}
 
 JpkPkpirInfo::JpkPkpirInfo(TXsdAtom* parent, const QString& name)
@@ -79,12 +70,12 @@ JpkPkpirRow::JpkPkpirRow(TXsdAtom* parent, const QString& name)
 }
 
 JpkPkpirRoot::JpkPkpirRoot(const QString& name, TXsdStructure* structure)
-    : TXsdDocument(name, structure), Naglowek(Make<JpkPkpirHeader>(this, "Naglowek")),
-      Podmiot1(Make<JpkPkpirSubject>(this, "Podmiot1")),
-      PKPIRInfo(Make<JpkPkpirInfo>(this, "PKPIRInfo")),
+    : TXsdDocument(name, structure), Naglowek(JpkMake<JpkPkpirHeader>(this, "Naglowek")),
+      Podmiot1(JpkMake<JpkPkpirSubject>(this, "Podmiot1")),
+      PKPIRInfo(JpkMake<JpkPkpirInfo>(this, "PKPIRInfo")),
       PKPIRSpis(*new JpkPkpirRowList<0>(this, QStringLiteral("PKPIRSpis"))),
       PKPIRWiersz(*new JpkPkpirRowList<1>(this, QStringLiteral("PKPIRWiersz"))),
-      PKPIRCtrl(Make<JpkPkpirControl>(this, "PKPIRCtrl"))
+      PKPIRCtrl(JpkMake<JpkPkpirControl>(this, "PKPIRCtrl"))
 {
     PKPIRWiersz.Transparent = true;
     PKPIRSpis.Transparent = true;

@@ -38,6 +38,12 @@ void JpkAddAttributes(TXsdElement& element, std::span<const JpkAttributeRow> att
 // The one integer the element's value accepts besides its type's own items.
 void JpkAddIntegerItem(TXsdElement& element, int value);
 
+// A structural child of the class T, appended to its parent, which owns it.
+template <typename T> T& JpkMake(TXsdAtom* parent, const char* name)
+{
+    return *new T(parent, QString::fromLatin1(name));
+}
+
 // The children of a row table, made in row order.
 template <std::size_t N>
 std::array<TXsdElement*, N> JpkAddChildren(TXsdElement* parent, const JpkChildRow (&rows)[N])

@@ -6,15 +6,6 @@
 
 using namespace jpkvat;
 
-namespace {
-
-template <typename T> T& Make(TXsdAtom* parent, const char* name)
-{
-    return *new T(parent, QString::fromLatin1(name));
-}
-
-} // namespace
-
 JpkVatHeader::JpkVatHeader(TXsdAtom* parent, const QString& name)
     : TXsdElement(parent, name, 0), KodFormularza(JpkAddChild(this, kHeader[0])),
       WariantFormularza(JpkAddChild(this, kHeader[1])), CelZlozenia(JpkAddChild(this, kHeader[2])),
@@ -42,12 +33,12 @@ template class JpkVatControl<0>;
 template class JpkVatControl<1>;
 
 JpkVatRoot::JpkVatRoot(const QString& name, TXsdStructure* structure)
-    : TXsdDocument(name, structure), Naglowek(Make<JpkVatHeader>(this, "Naglowek")),
-      Podmiot1(Make<JpkVatSubject>(this, "Podmiot1")),
+    : TXsdDocument(name, structure), Naglowek(JpkMake<JpkVatHeader>(this, "Naglowek")),
+      Podmiot1(JpkMake<JpkVatSubject>(this, "Podmiot1")),
       SprzedazWiersz(*new JpkVatRowList<0>(this, QStringLiteral("SprzedazWiersz"))),
-      SprzedazCtrl(Make<JpkVatSalesControl>(this, "SprzedazCtrl")),
+      SprzedazCtrl(JpkMake<JpkVatSalesControl>(this, "SprzedazCtrl")),
       ZakupWiersz(*new JpkVatRowList<1>(this, QStringLiteral("ZakupWiersz"))),
-      ZakupCtrl(Make<JpkVatPurchaseControl>(this, "ZakupCtrl"))
+      ZakupCtrl(JpkMake<JpkVatPurchaseControl>(this, "ZakupCtrl"))
 {
     SprzedazWiersz.Transparent = true;
     ZakupWiersz.Transparent = true;
