@@ -1,5 +1,7 @@
 #include "JpkV7Builder.h"
 
+#include "JpkFill.h"
+
 #include "Book.h"
 #include "BookItem.h"
 #include "Company.h"
@@ -8,8 +10,6 @@
 #include "JpkV7Registers.h"
 #include "JpkV7Rows.h"
 #include "VatRecord.h"
-
-#include <QDateTime>
 
 #include <cmath>
 #include <cstring>
@@ -50,29 +50,15 @@ struct Run
     const TJpkV7Declaration* OnDeclaration = nullptr;
 };
 
-template <typename List, typename Visit> void ForEachActive(const List* list, Visit visit)
-{
-    if (!list)
-        return;
-    for (int i = 0; i < list->GetCount(); ++i)
-        if (auto* item = list->GetItem(i); item && !item->Deleted())
-            visit(*item);
-}
-
-int Day(TDateTime value)
-{
-    return int(std::floor(value));
-}
-
 // The VAT records of the period, in book, month and entry order.
 void Collect(const Run& run, Records& records)
 {
-    const int from = Day(run.DateFrom);
-    const int to = Day(run.DateTo);
+    const int from = JpkDay(run.DateFrom);
+    const int to = JpkDay(run.DateTo);
     const auto take = [&](const TVatRecord* record) {
         if (!record || record->SkipVatAccounting.GetValue())
             return;
-        const int day = Day(record->VatDate.GetValue());
+        const int day = JpkDay(record->VatDate.GetValue());
         if (day >= from && day <= to)
             records.Add(const_cast<TVatRecord*>(record));
     };
@@ -99,15 +85,6 @@ void Collect(const Run& run, Records& records)
             });
         });
     }
-}
-
-TDateTime CurrentDateTime()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    return ComposeDateTime(EncodeDate(d.year(), d.month(), d.day()),
-                           EncodeTime(t.hour(), t.minute(), t.second(), 0));
 }
 
 void Set(TXsdElement* element, const TMultiVar& value)
@@ -183,7 +160,7 @@ template <JpkV7Schema S> void FillHeader(const Run& run, JpkV7Binding<S>& bindin
         Set(header.Miesiac, TMultiVar(MonthOf(run.DateFrom)));
     }
     Set(header.WariantFormularza, FixedItem(header.WariantFormularza));
-    Set(header.DataWytworzeniaJPK, Date(CurrentDateTime()));
+    Set(header.DataWytworzeniaJPK, Date(CurrentJpkDateTime()));
     Set(header.NazwaSystemu, TMultiVar(run.SystemName));
     Set(header.CelZlozenia, TMultiVar(run.Correction ? 2 : 1));
     Set(header.KodUrzedu, TMultiVar(run.TaxOfficeCode));

@@ -1,5 +1,7 @@
 #include "JpkV7Elements.h"
 
+#include "JpkTree.h"
+
 #include <cstring>
 #include <limits>
 
@@ -10,29 +12,16 @@ QString Latin(const char* text)
     return QString::fromLatin1(text);
 }
 
-template <typename T> T& Make(TXsdAtom* parent, const char* name)
-{
-    return *new T(parent, Latin(name));
-}
-
 } // namespace
 
 TXsdElement& JpkV7AddChild(TXsdElement* parent, const JpkV7ChildRow& row, JpkV7Schema schema)
 {
-    auto* child = new TXsdElement(parent, Latin(row.Name), row.TypeId);
-    if (row.Optional)
-        child->Required = 0;
-    for (const JpkV7AttributeRow& a : row.Attributes) {
-        TXsdAttribute* attribute = child->AddAttribute(Latin(a.Name), a.TypeId);
-        attribute->Value()->SetText(Latin(a.Value[std::size_t(schema)]));
-        attribute->Required = true;
-    }
-    if (const int variant = row.FormVariant[std::size_t(schema)]; variant > 0) {
-        TMultiVar item;
-        item.SetAsInt64(variant);
-        child->Value()->AddEnumeratedItem(item, QString(), QString());
-    }
-    return *child;
+    TXsdElement& child = JpkAddChild(parent, row.Name, row.TypeId, row.Optional);
+    for (const JpkV7AttributeRow& a : row.Attributes)
+        JpkAddAttribute(child, a.Name, a.TypeId, a.Value[std::size_t(schema)]);
+    if (const int variant = row.FormVariant[std::size_t(schema)]; variant > 0)
+        JpkAddIntegerItem(child, variant);
+    return child;
 }
 
 template <JpkV7Schema S>
@@ -72,8 +61,8 @@ JpkV7NonNaturalPerson<S>::JpkV7NonNaturalPerson(TXsdAtom* parent, const QString&
 template <JpkV7Schema S>
 JpkV7Taxpayer<S>::JpkV7Taxpayer(TXsdAtom* parent, const QString& name)
     : TXsdElement(parent, name, 0),
-      OsobaFizyczna(Make<JpkV7NaturalPerson<S>>(this, "OsobaFizyczna")),
-      OsobaNiefizyczna(Make<JpkV7NonNaturalPerson<S>>(this, "OsobaNiefizyczna"))
+      OsobaFizyczna(JpkMake<JpkV7NaturalPerson<S>>(this, "OsobaFizyczna")),
+      OsobaNiefizyczna(JpkMake<JpkV7NonNaturalPerson<S>>(this, "OsobaNiefizyczna"))
 {
     AddChoice({&OsobaFizyczna, &OsobaNiefizyczna});
 }
@@ -192,8 +181,8 @@ template <JpkV7Schema S> void JpkV7Positions<S>::Recalculate()
 
 template <JpkV7Schema S>
 JpkV7Declaration<S>::JpkV7Declaration(TXsdAtom* parent, const QString& name)
-    : TXsdElement(parent, name, 0), Naglowek(Make<JpkV7DeclarationHeader<S>>(this, "Naglowek")),
-      PozycjeSzczegolowe(Make<JpkV7Positions<S>>(this, "PozycjeSzczegolowe")),
+    : TXsdElement(parent, name, 0), Naglowek(JpkMake<JpkV7DeclarationHeader<S>>(this, "Naglowek")),
+      PozycjeSzczegolowe(JpkMake<JpkV7Positions<S>>(this, "PozycjeSzczegolowe")),
       Pouczenia(JpkV7AddChild(this, jpkv7::kPouczenia, S))
 {}
 
@@ -209,9 +198,9 @@ template <JpkV7Schema S>
 JpkV7Records<S>::JpkV7Records(TXsdAtom* parent, const QString& name)
     : TXsdElement(parent, name, 0),
       SprzedazWiersz(*new JpkV7RowList<S, 0>(this, QStringLiteral("SprzedazWiersz"))),
-      SprzedazCtrl(Make<JpkV7SalesControl<S>>(this, "SprzedazCtrl")),
+      SprzedazCtrl(JpkMake<JpkV7SalesControl<S>>(this, "SprzedazCtrl")),
       ZakupWiersz(*new JpkV7RowList<S, 1>(this, QStringLiteral("ZakupWiersz"))),
-      ZakupCtrl(Make<JpkV7PurchaseControl<S>>(this, "ZakupCtrl"))
+      ZakupCtrl(JpkMake<JpkV7PurchaseControl<S>>(this, "ZakupCtrl"))
 {
     SprzedazWiersz.Transparent = true;
     ZakupWiersz.Transparent = true;
@@ -221,10 +210,10 @@ JpkV7Records<S>::JpkV7Records(TXsdAtom* parent, const QString& name)
 
 template <JpkV7Schema S>
 JpkV7Root<S>::JpkV7Root(const QString& name, TXsdStructure* structure)
-    : TXsdDocument(name, structure), Naglowek(Make<JpkV7Header<S>>(this, "Naglowek")),
-      Podmiot1(Make<JpkV7Taxpayer<S>>(this, "Podmiot1")),
-      Deklaracja(Make<JpkV7Declaration<S>>(this, "Deklaracja")),
-      Ewidencja(Make<JpkV7Records<S>>(this, "Ewidencja"))
+    : TXsdDocument(name, structure), Naglowek(JpkMake<JpkV7Header<S>>(this, "Naglowek")),
+      Podmiot1(JpkMake<JpkV7Taxpayer<S>>(this, "Podmiot1")),
+      Deklaracja(JpkMake<JpkV7Declaration<S>>(this, "Deklaracja")),
+      Ewidencja(JpkMake<JpkV7Records<S>>(this, "Ewidencja"))
 {
     TXsdAttribute* role = Podmiot1.AddAttribute(QStringLiteral("rola"), kJpkV7StringId);
     role->Value()->SetText(Latin(jpkv7::kTaxpayerRole));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JpkTypeRows.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -21,44 +23,11 @@ using JpkV7Texts = std::array<const char*, kJpkV7SchemaCount>;
 
 // ---- Simple types ----
 
-// What a type's class derives from.
-enum class JpkV7Base : std::uint8_t
-{
-    Absent, // the version has no type of this id
-    Token,
-    String,
-    Decimal,
-    Byte,
-    GYear,
-    EDeclaration, // the e-declaration type Parent of the version's elementary types
-    CountryCode,  // the version's e-declaration country code
-    Own           // the type Parent of this table
-};
-
 inline constexpr int kJpkV7FirstTypeId = 296;
 inline constexpr int kJpkV7LastTypeId = 331;
 
-// Facets the type sets on top of its base's; -1 and null keep the base's. Bounds are texts
-// ("1", "2020-07-01", "2030-12-31T23:59:59"); a bound that is not given keeps the base's, and a
-// RangeMode of 0 keeps the base's mode. Items are texts separated by '|'; IntegerItem > 0 is one
-// integer item instead.
-struct JpkV7TypeRow
-{
-    int Id = 0;
-    JpkV7Base Base = JpkV7Base::Absent;
-    int Parent = 0;
-    int MinLength = -1;
-    int MaxLength = -1;
-    const char* Pattern = nullptr;
-    int RangeMode = 0;
-    const char* Min = nullptr;
-    const char* Max = nullptr;
-    int TotalDigits = -1;
-    int FractionDigits = -1;
-    const char* Items = nullptr;
-    int IntegerItem = 0;
-    const char* RemoveItem = nullptr;
-};
+using JpkV7Base = JpkBase;
+using JpkV7TypeRow = JpkTypeRow;
 
 // The types of schema version 2.
 inline constexpr JpkV7TypeRow kJpkV7Types[] = {

@@ -14,7 +14,9 @@ QString WrapperFor(const OfficialSchema& schema, const QString& typeName)
 {
     static QTemporaryDir dir;
     static QHash<QString, QString> made;
-    const QString key = QString::fromLatin1(schema.FileName) + u'#' + typeName;
+    // Schemas of different namespaces share file names ("schemat.xsd").
+    const QString key = QString::fromLatin1(schema.Namespace) +
+                        QString::fromLatin1(schema.FileName) + u'#' + typeName;
     if (const auto found = made.constFind(key); found != made.constEnd())
         return *found;
     const QString ns = QString::fromLatin1(schema.Namespace);

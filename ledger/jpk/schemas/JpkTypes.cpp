@@ -1,4 +1,4 @@
-#include "JpkV7Types.h"
+#include "JpkTypes.h"
 
 #include "DateTime.h"
 
@@ -8,14 +8,6 @@
 #include <mutex>
 
 namespace {
-
-constexpr std::size_t kTypeCount = kJpkV7LastTypeId - kJpkV7FirstTypeId + 1;
-
-struct TypeBlocks
-{
-    std::shared_ptr<const XsdFacets> Facets;
-    std::shared_ptr<const XsdEnumeration> Items; // null: the base's stay
-};
 
 // "2030", "2006-01-01" or "2030-12-31T23:59:59": an integer or a date-time.
 TMultiVar Bound(const char* text)
@@ -33,7 +25,7 @@ TMultiVar Bound(const char* text)
     return TMultiVar::FromDateTime(when);
 }
 
-TypeBlocks MakeBlocks(const TXsdValue& base, const JpkV7TypeRow& row)
+void MakeBlocks(const TXsdValue& base, const JpkTypeRow& row, JpkTypeBlocks& blocks)
 {
     XsdFacets f = base.Facets();
     if (row.MinLength >= 0)
@@ -52,10 +44,12 @@ TypeBlocks MakeBlocks(const TXsdValue& base, const JpkV7TypeRow& row)
         f.TotalDigits = row.TotalDigits;
     if (row.FractionDigits >= 0)
         f.FractionDigits = row.FractionDigits;
+    if (row.Strict)
+        f.AutoCorrect = false;
 
-    TypeBlocks blocks{std::make_shared<const XsdFacets>(std::move(f)), nullptr};
+    blocks.Facets = std::make_shared<const XsdFacets>(std::move(f));
     if (!row.Items && row.IntegerItem == 0 && !row.RemoveItem)
-        return blocks;
+        return;
     std::vector<TXsdEnumeratedItem> items;
     items.reserve(base.GetEnumeratedItemCount() + 1);
     for (std::size_t i = 0; i < base.GetEnumeratedItemCount(); ++i)
@@ -75,20 +69,15 @@ TypeBlocks MakeBlocks(const TXsdValue& base, const JpkV7TypeRow& row)
             list->Remove(std::size_t(at));
     }
     blocks.Items = std::move(list);
-    return blocks;
 }
 
 } // namespace
 
-void ApplyJpkV7Type(TXsdValue& value, JpkV7Schema schema, int id)
+void ApplyJpkTypeRow(TXsdValue& value, const JpkTypeRow& row, JpkTypeBlocks& blocks)
 {
-    static std::array<std::array<TypeBlocks, kTypeCount>, kJpkV7SchemaCount> all;
-    static std::array<std::array<std::once_flag, kTypeCount>, kJpkV7SchemaCount> made;
-    const auto s = std::size_t(schema);
-    const auto i = std::size_t(id - kJpkV7FirstTypeId);
     // Every value of a type has the same base, so the first one's facets serve for all.
-    std::call_once(made[s][i], [&] { all[s][i] = MakeBlocks(value, JpkV7TypeOf(schema, id)); });
-    value.ShareFacets(all[s][i].Facets);
-    if (all[s][i].Items)
-        value.ShareEnumeratedItems(all[s][i].Items);
+    std::call_once(blocks.Made, [&] { MakeBlocks(value, row, blocks); });
+    value.ShareFacets(blocks.Facets);
+    if (blocks.Items)
+        value.ShareEnumeratedItems(blocks.Items);
 }

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "EdCountryCodes.h"
+#include "EdTypes.h"
+#include "JpkTypeRows.h"
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+// One class per simple type of a JPK schema, expanded from the schema's type rows. A table T
+// says which rows and which e-declaration versions the schema has:
+//   static constexpr int FirstId, LastId;             the ids the schema's factory answers
+//   static constexpr JpkTypeRow Row(int id);           Base Absent for an id the schema lacks
+//   static constexpr EdVersion Elementary;             the parent of EDeclaration rows
+//   static constexpr EdCountryList Countries;          the base of CountryCode rows
+
+// The facets and items of one type, made from the first value of the type and shared by every
+// later one.
+struct JpkTypeBlocks
+{
+    std::once_flag Made;
+    std::shared_ptr<const XsdFacets> Facets;
+    std::shared_ptr<const XsdEnumeration> Items; // null: the base's stay
+};
+
+// Puts the row's facets and items on a value whose base classes have set theirs.
+void ApplyJpkTypeRow(TXsdValue& value, const JpkTypeRow& row, JpkTypeBlocks& blocks);
+
+template <class T, int Id> class JpkType;
+
+template <JpkBase B> struct JpkBuiltIn
+{
+    using type = TXsdString;
+};
+template <> struct JpkBuiltIn<JpkBase::Token>
+{
+    using type = TXsdToken;
+};
+template <> struct JpkBuiltIn<JpkBase::Decimal>
+{
+    using type = TXsdDecimal;
+};
+template <> struct JpkBuiltIn<JpkBase::Byte>
+{
+    using type = TXsdByte;
+};
+template <> struct JpkBuiltIn<JpkBase::GYear>
+{
+    using type = TXsdGYear;
+};
+
+template <class T, int Id> struct JpkTypeBase
+{
+    static constexpr JpkTypeRow Row = T::Row(Id);
+    template <JpkBase B, int = 0> struct Pick
+    {
+        using type = typename JpkBuiltIn<B>::type;
+    };
+    template <int N> struct Pick<JpkBase::EDeclaration, N>
+    {
+        using type = EdType<T::Elementary, Row.Parent>;
+    };
+    template <int N> struct Pick<JpkBase::CountryCode, N>
+    {
+        using type = EdCountryCode<T::Countries>;
+    };
+    template <int N> struct Pick<JpkBase::Own, N>
+    {
+        using type = JpkType<T, Row.Parent>;
+    };
+    using type = typename Pick<Row.Base>::type;
+};
+
+// One simple type of one schema: its base's construction, then the row's facets.
+template <class T, int Id> class JpkType : public JpkTypeBase<T, Id>::type
+{
+    static_assert(T::Row(Id).Base != JpkBase::Absent, "the schema has no type of this id");
+
+public:
+    explicit JpkType(TXsdAtom* owner) : JpkTypeBase<T, Id>::type(owner)
+    {
+        static JpkTypeBlocks blocks;
+        ApplyJpkTypeRow(*this, JpkTypeBase<T, Id>::Row, blocks);
+    }
+};
+
+// The value factory of the schema's own types: the ids of its rows, none else.
+template <class T> class JpkTypeFactory : public TXsdValueFactory
+{
+protected:
+    std::unique_ptr<TXsdValue> CreateOwnValue(int typeId, TXsdAtom* owner) const override
+    {
+        if (typeId < T::FirstId || typeId > T::LastId)
+            return nullptr;
+        const Maker make = Makers()[std::size_t(typeId - T::FirstId)];
+        return make ? make(owner) : nullptr;
+    }
+
+private:
+    using Maker = std::unique_ptr<TXsdValue> (*)(TXsdAtom*);
+    static constexpr std::size_t kCount = T::LastId - T::FirstId + 1;
+
+    template <int Id> static constexpr Maker MakerOf()
+    {
+        if constexpr (T::Row(Id).Base == JpkBase::Absent)
+            return nullptr;
+        else
+            return [](TXsdAtom* owner) -> std::unique_ptr<TXsdValue> {
+                return std::make_unique<JpkType<T, Id>>(owner);
+            };
+    }
+    template <std::size_t... I>
+    static constexpr std::array<Maker, kCount> MakeMakers(std::index_sequence<I...>)
+    {
+        return {MakerOf<T::FirstId + int(I)>()...};
+    }
+    static const std::array<Maker, kCount>& Makers()
+    {
+        static constexpr std::array<Maker, kCount> makers =
+            MakeMakers(std::make_index_sequence<kCount>());
+        return makers;
+    }
+};
+
+// The row of an id in a table of rows; Base Absent when the table has none.
+template <std::size_t N> constexpr JpkTypeRow JpkRowOf(const JpkTypeRow (&rows)[N], int id)
+{
+    for (const JpkTypeRow& row : rows)
+        if (row.Id == id)
+            return row;
+    return {};
+}
