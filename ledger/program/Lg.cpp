@@ -24,6 +24,7 @@
 #include "XDI.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 LG_PROGRAM_VERSION_RESOURCE(u"12.6.0.26300", u"Varsona Ledgerline 2026", u"12.6",
@@ -32,6 +33,7 @@ LG_PROGRAM_VERSION_RESOURCE(u"12.6.0.26300", u"Varsona Ledgerline 2026", u"12.6"
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/IDB_ABOUT_LOGO"))); // every window's
     TProgramUi ui(MyApp().Title());
     SetShellUi(&ui);
     // The process-wide windows go before the application object does.

@@ -1,5 +1,8 @@
 #include "ScreenCapture.h"
 
+#include "AboutLgWnd.h"
+#include "ProgramServices.h"
+
 #include "AppSettings.h"
 #include "AppSettingsFrame.h"
 #include "AppSettingsWnd.h"
@@ -136,6 +139,10 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
         saved &= SaveShownWindowPicture(*popup, folder, u"menu-"_s + menu);
     }
     XDI()->SetMode(mode);
+
+    TAboutLgWnd about(mainWindow.Ui(), nullptr, &mainWindow);
+    ApplyProgramTexts(about);
+    saved &= SaveWindowPicture(about, folder, u"program-AboutLgWnd"_s);
 
     TAppSettingsWnd settingsWnd(mainWindow.Ui(), &mainWindow);
     settingsWnd.show();
