@@ -31,6 +31,8 @@
 #include <QFileInfo>
 #include <QWindowStateChangeEvent>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -498,7 +500,9 @@ void TObjectListBaseWnd::ExportToPdf()
             return;
         }
         if (PdfReportWnd->PdfAction == 1 &&
-            FPrinting.PreviewDocument(lines, true, PreviewWnd, PrecisePreview) != 1)
+            FPrinting.PreviewPdfDocument(lines, true, unsigned(std::max(used.PageWidth, 0)),
+                                         unsigned(std::max(used.PageHeight, 0)),
+                                         PrecisePreview) != 1)
             continue;
         // An existing file is replaced only after the user agreed; the output replaces it whole.
         if (!Output->ConfirmReplace(choices.FileName))

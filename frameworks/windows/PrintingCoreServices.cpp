@@ -3,6 +3,7 @@
 #include "AppPrinter.h"
 #include "DocumentOutput.h"
 #include "DocumentPreview.h"
+#include "PdfPreviewWnd.h"
 #include "PdfSigner.h"
 #include "PrintPreviewWnd.h"
 #include "StringList.h"
@@ -24,8 +25,9 @@ QByteArrayList Markup(const TStringList& script)
 
 } // namespace
 
-PrintingCoreServices::PrintingCoreServices(DocumentOutput& output, TPrintPreviewWnd& sharedPreview)
-    : FOutput(output), FSharedPreview(sharedPreview)
+PrintingCoreServices::PrintingCoreServices(DocumentOutput& output, TPrintPreviewWnd& sharedPreview,
+                                           TPdfPreviewWnd* pdfPreview)
+    : FOutput(output), FSharedPreview(sharedPreview), FPdfPreview(pdfPreview)
 {}
 
 int PrintingCoreServices::PrintDocument(const TStringList& script, bool showProgress, int firstPage,
@@ -44,6 +46,16 @@ int PrintingCoreServices::PreviewDocument(const TStringList& script, bool showPr
     FPreviewScript = Markup(script);
     return ::PreviewDocument(FOutput, FPreviewScript, showProgress,
                              previewWnd ? *previewWnd : FSharedPreview, precisePreview);
+}
+
+int PrintingCoreServices::PreviewPdfDocument(const TStringList& script, bool showProgress,
+                                             unsigned pageWidthMm, unsigned pageHeightMm,
+                                             bool precisePreview)
+{
+    if (!FPdfPreview)
+        return PreviewDocument(script, showProgress, nullptr, precisePreview);
+    FPdfPreview->SetPageSizeMm(pageWidthMm, pageHeightMm);
+    return PreviewDocument(script, showProgress, FPdfPreview, precisePreview);
 }
 
 bool PrintingCoreServices::SaveDocumentToPDF(const TStringList& script, const QByteArray& fileName,

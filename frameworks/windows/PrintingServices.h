@@ -20,6 +20,15 @@ public:
     // window means the shared one.
     virtual int PreviewDocument(const TStringList& script, bool showProgress,
                                 TPrintPreviewWnd* previewWnd, bool precisePreview) = 0;
+    // The preview of a PDF about to be written, on pages of the PDF's size (millimetres); 1 when
+    // the user chose to write it. Without a PDF preview of its own, the shared preview.
+    virtual int PreviewPdfDocument(const TStringList& script, bool showProgress,
+                                   unsigned pageWidthMm, unsigned pageHeightMm, bool precisePreview)
+    {
+        (void)pageWidthMm;
+        (void)pageHeightMm;
+        return PreviewDocument(script, showProgress, nullptr, precisePreview);
+    }
     // With AskForPath a save dialog proposes fileName and the chosen path comes back in
     // UsersPath. False when the user cancels or writing fails.
     virtual bool SaveDocumentToPDF(const TStringList& script, const QByteArray& fileName,

@@ -7,6 +7,7 @@
 #include "GuiLingo.h"
 #include "LibraryUnits.h"
 #include "LingoExports.h"
+#include "PdfPreviewWnd.h"
 #include "PreviewProgressWnd.h"
 #include "PrintPreviewWnd.h"
 #include "PrintRangeWnd.h"
@@ -68,8 +69,9 @@ struct Printing
     TPreviewProgressWnd Progress;
     TPrintRangeWnd Range{ShellUi()};
     TPrintPreviewWnd Preview{ShellUi(), Range};
+    TPdfPreviewWnd PdfPreview{ShellUi(), Range};
     DocumentOutput Output;
-    PrintingCoreServices Services{Output, Preview};
+    PrintingCoreServices Services{Output, Preview, &PdfPreview};
 };
 
 struct Services

@@ -121,6 +121,22 @@ TEST_F(PdfPreview, CoreServicesPrintPreviewWriteAndSign)
     });
     EXPECT_EQ(services.PreviewDocument(script, false, nullptr, false), 1);
 
+    // A PDF is previewed on pages of its own size; without a PDF preview, in the shared one.
+    Ui.AnswerModal([&](QDialog& dialog) {
+        EXPECT_EQ(&dialog, &shared);
+        return 2;
+    });
+    EXPECT_EQ(services.PreviewPdfDocument(script, false, 297, 210, false), 2);
+    TPdfPreviewWnd pdfPreview(Ui, Range);
+    PrintingCoreServices withPdfPreview(output, shared, &pdfPreview);
+    Ui.AnswerModal([&](QDialog& dialog) {
+        EXPECT_EQ(&dialog, &pdfPreview);
+        EXPECT_GT(pdfPreview.PageSize().width(), pdfPreview.PageSize().height()) << "landscape";
+        return 1;
+    });
+    EXPECT_EQ(withPdfPreview.PreviewPdfDocument(script, false, 297, 210, false), 1);
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+
     TPDFParams params;
     services.InitPDFParams(params);
     const QByteArray file = (dir.Path() + u"/faktura.pdf"_s).toUtf8();
