@@ -4,8 +4,10 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 struct MarkupElement;
@@ -57,10 +59,10 @@ public:
     // Creates a property owned by this item, appended in creation order.
     template <typename P, typename... Args> P& NewProperty(QString name, Args&&... args)
     {
-        auto p = std::make_unique<P>(this, std::move(name), std::forward<Args>(args)...);
-        P& ref = *p;
-        FProperties.push_back(std::move(p));
-        return ref;
+        void* place = AllocateProperty(sizeof(P), alignof(P));
+        P* p = new (place) P(this, std::move(name), std::forward<Args>(args)...);
+        FProperties.push_back(p);
+        return *p;
     }
     // Takes ownership of child, appended after the existing children.
     TDocItem& AddChild(std::unique_ptr<TDocItem> child);
@@ -73,13 +75,23 @@ protected:
     void ReRegister();
 
 private:
+    // Room for one property in the item's own blocks: an item has dozens, and one heap block
+    // each would cost more than most of them hold.
+    void* AllocateProperty(std::size_t size, std::size_t alignment);
+
+    struct PropertyBlock;
+    struct FreeBlocks
+    {
+        void operator()(PropertyBlock* block) const;
+    };
+
     TDocItem* FParent;
-    // Declared before the properties: members die in reverse order, and an item frees its
-    // properties before its children.
     std::vector<std::unique_ptr<TDocItem>> FChildren;
     std::uint32_t FNodeId = 0;
     std::uint32_t FElementType;
-    std::vector<std::unique_ptr<TTagProperty>> FProperties;
+    // Made in the blocks, ended by the destructor before the children go.
+    std::vector<TTagProperty*> FProperties;
+    std::unique_ptr<PropertyBlock, FreeBlocks> FBlocks;
 };
 
 // The process-wide node registry. It serves the most recently built tree.

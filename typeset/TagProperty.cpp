@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
+#include <unordered_set>
 
 using namespace Qt::StringLiterals;
 
@@ -143,13 +145,30 @@ int KeywordCode(QStringView keyword)
     return -1;
 }
 
-TTagProperty::TTagProperty(TDocItem* owner, QString name) : FOwner(owner), FName(std::move(name))
+const QString& PropertyName(const QString& name)
+{
+    // Names are mostly literals, whose text lies in the program, or copies of a kept name,
+    // which share its text: either is found by the address of the text before any hashing of
+    // characters. No other text can have such an address while the kept names live.
+    static std::unordered_set<QString> names;
+    static std::unordered_map<const QChar*, const QString*> byText;
+    if (const auto found = byText.find(name.constData()); found != byText.end())
+        return *found->second;
+    const QString& kept = *names.insert(name).first;
+    byText.emplace(kept.constData(), &kept);
+    if (!name.data_ptr().isMutable())
+        byText.emplace(name.constData(), &kept);
+    return kept;
+}
+
+TTagProperty::TTagProperty(TDocItem* owner, QString name)
+    : FOwner(owner), FName(&PropertyName(name))
 {}
 
 bool TTagProperty::ReadFromElement(const MarkupElement& element)
 {
     for (const auto& a : element.Attributes) {
-        if (a.Name == FName) {
+        if (a.Name == *FName) {
             Parse(a.Value);
             return true;
         }

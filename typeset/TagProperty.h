@@ -81,7 +81,7 @@ public:
     void LinkTo(TTagProperty& master) { master.AddLinked(*this); }
     void NotifyLinked();
 
-    const QString& Name() const { return FName; }
+    const QString& Name() const { return *FName; }
     TDocItem* Owner() const { return FOwner; }
 
 private:
@@ -89,8 +89,12 @@ private:
     // Only the shorthands (a few of an item's dozens of properties) have linked sides: the list
     // is made when the first is linked, an empty one would cost every property its size.
     std::unique_ptr<std::vector<TTagProperty*>> FLinked;
-    QString FName;
+    // Every item has the same few dozen names: each is kept once for the process.
+    const QString* FName;
 };
+
+// The one lasting copy of a property name.
+const QString& PropertyName(const QString& name);
 
 class TScalarProperty final : public TTagProperty
 {
