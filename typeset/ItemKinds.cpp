@@ -86,8 +86,7 @@ TDocBlock::TDocBlock(TDocItem* parent, std::uint32_t elementType)
       BcgImageScaling(NewProperty<TConstantProperty>(u"bcgimagescaling"_s, kwFast)),
       Transparent(NewProperty<TConstantProperty>(u"transparent"_s, kwOff))
 {
-    for (auto* side : BorderStyles)
-        side->LinkTo(BorderStyle);
+    BorderStyle.LinkFollowing(int(BorderStyles.size()));
     if (elementType != etPageBegin && elementType != etPageEnd)
         ClassProp.Parse(BlockElementName(elementType));
     if (const TDocBlock* parentBlock = GetParentBlock()) {
@@ -122,8 +121,7 @@ SideGroup TDocBlock::NewSideGroup(const QString& name)
     g.Left = &NewProperty<TScalarProperty>(sides[1], 0.0, kUnitPx);
     g.Bottom = &NewProperty<TScalarProperty>(sides[2], 0.0, kUnitPx);
     g.Right = &NewProperty<TScalarProperty>(sides[3], 0.0, kUnitPx);
-    for (auto* side : {g.Top, g.Left, g.Bottom, g.Right})
-        side->LinkTo(*g.All);
+    g.All->LinkFollowing(4);
     return g;
 }
 
