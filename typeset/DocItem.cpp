@@ -174,8 +174,9 @@ TDocItem::~TDocItem()
     UnregisterNode(FNodeId, *this);
 }
 
-// A block of an item's properties; the item's first block is sized by what the last item of
-// its type needed, so most items have one block that fits.
+// A block of an item's properties. An item's first block is sized by the most an item of its
+// type has needed so far (items of a type make the same properties), so most items have one
+// block that fits. Like the node registry, the sizes serve one thread.
 struct alignas(std::max_align_t) TDocItem::PropertyBlock
 {
     PropertyBlock* Next = nullptr;

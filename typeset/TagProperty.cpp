@@ -147,6 +147,7 @@ int KeywordCode(QStringView keyword)
 
 namespace {
 
+// Kept for the process and, like the node registry, used from one thread.
 struct PropertyNames
 {
     std::unordered_set<QString> Kept;
