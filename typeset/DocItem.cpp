@@ -169,8 +169,8 @@ TDocItem::TDocItem(TDocItem* parent, std::uint32_t elementType)
 
 TDocItem::~TDocItem()
 {
-    for (TTagProperty* p : FProperties)
-        p->~TTagProperty();
+    for (int i = GetPropertyCount() - 1; i >= 0; --i)
+        GetProperty(i).~TTagProperty();
     UnregisterNode(FNodeId, *this);
 }
 
@@ -218,8 +218,10 @@ void* TDocItem::AllocateProperty(std::size_t size, std::size_t alignment)
         FBlocks.reset(fresh);
         block = fresh;
         at = 0;
-        if (FProperties.empty())
-            FProperties.reserve(mine.Count);
+        if (!FFirstData) {
+            FFirstData = fresh->Data();
+            FPlaced.reserve(mine.Count);
+        }
     }
     block->Used = at + size;
     void* place = block->Data() + at;
@@ -227,8 +229,22 @@ void* TDocItem::AllocateProperty(std::size_t size, std::size_t alignment)
     for (const PropertyBlock* b = FBlocks.get(); b; b = b->Next)
         total += b->Used;
     mine.Bytes = std::max(mine.Bytes, total + alignment);
-    mine.Count = std::max(mine.Count, FProperties.size() + 1);
+    mine.Count = std::max(mine.Count, std::size_t(GetPropertyCount()) + 1);
     return place;
+}
+
+void TDocItem::KeepProperty(TTagProperty& property)
+{
+    const auto* at = reinterpret_cast<const std::byte*>(&property);
+    const PropertyBlock* first = FBlocks.get();
+    while (first && first->Next)
+        first = first->Next;
+    const bool inFirst = FSpilled.empty() && first && at >= FFirstData &&
+                         at < FFirstData + first->Size && at - FFirstData <= 0xFFFF;
+    if (inFirst)
+        FPlaced.push_back(std::uint16_t(at - FFirstData));
+    else
+        FSpilled.push_back(&property);
 }
 
 void TDocItem::ReRegister()

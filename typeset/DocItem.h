@@ -47,8 +47,14 @@ public:
     TDocItem(const TDocItem&) = delete;
     TDocItem& operator=(const TDocItem&) = delete;
 
-    TTagProperty& GetProperty(int n) const { return *FProperties.at(std::size_t(n)); }
-    int GetPropertyCount() const { return int(FProperties.size()); }
+    TTagProperty& GetProperty(int n) const
+    {
+        const auto i = std::size_t(n);
+        if (i < FPlaced.size())
+            return *std::launder(reinterpret_cast<TTagProperty*>(FFirstData + FPlaced[i]));
+        return *FSpilled.at(i - FPlaced.size());
+    }
+    int GetPropertyCount() const { return int(FPlaced.size() + FSpilled.size()); }
     TDocItem& GetChild(int n) const { return *FChildren.at(std::size_t(n)); }
     int GetChildCount() const { return int(FChildren.size()); }
     TDocItem* GetSibling(int n) const;
@@ -61,7 +67,7 @@ public:
     {
         void* place = AllocateProperty(sizeof(P), alignof(P));
         P* p = new (place) P(this, std::move(name), std::forward<Args>(args)...);
-        FProperties.push_back(p);
+        KeepProperty(*p);
         return *p;
     }
     // Takes ownership of child, appended after the existing children.
@@ -78,6 +84,7 @@ private:
     // Room for one property in the item's own blocks: an item has dozens, and one heap block
     // each would cost more than most of them hold.
     void* AllocateProperty(std::size_t size, std::size_t alignment);
+    void KeepProperty(TTagProperty& property);
 
     struct PropertyBlock;
     struct FreeBlocks
@@ -89,9 +96,13 @@ private:
     std::vector<std::unique_ptr<TDocItem>> FChildren;
     std::uint32_t FNodeId = 0;
     std::uint32_t FElementType;
-    // Made in the blocks, ended by the destructor before the children go.
-    std::vector<TTagProperty*> FProperties;
+    // Made in the blocks, ended by the destructor before the children go. Those in the first
+    // block are found by their offset in it, a fraction of a pointer's size; any after them,
+    // made in later blocks, by pointer.
     std::unique_ptr<PropertyBlock, FreeBlocks> FBlocks;
+    std::byte* FFirstData = nullptr;
+    std::vector<std::uint16_t> FPlaced;
+    std::vector<TTagProperty*> FSpilled;
 };
 
 // The process-wide node registry. It serves the most recently built tree.
