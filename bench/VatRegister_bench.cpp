@@ -24,6 +24,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
@@ -91,10 +93,17 @@ struct RegisterFixture
     QTemporaryDir Folder;
 };
 
+std::unique_ptr<RegisterFixture> theFixture;
+
+// Made on first use and gone before the application object: the windows and the dialog must
+// not outlive it (the application calls its post routines first thing in its destructor).
 RegisterFixture& Fixture()
 {
-    static RegisterFixture fixture;
-    return fixture;
+    if (!theFixture) {
+        theFixture = std::make_unique<RegisterFixture>();
+        qAddPostRoutine([] { theFixture.reset(); });
+    }
+    return *theFixture;
 }
 
 void BM_QueryOfAYear(benchmark::State& state)

@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release mode and runs them: scripts/bench.sh [benchmark filter]
+# Runs on a machine without a display (the offscreen platform); a benchmark that fails does not
+# stop the others, and the script ends with an error naming every one that failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DLG_BUILD_BENCH=ON -DLG_BUILD_TESTS=OFF
+export QT_QPA_PLATFORM=offscreen
+failed=()
 for b in "$root"/build-bench/bench/bench_*; do
     [ -x "$b" ] || continue
-    "$b" ${1:+--benchmark_filter="$1"}
+    "$b" ${1:+--benchmark_filter="$1"} || failed+=("$(basename "$b")")
 done
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "Failed: ${failed[*]}" >&2
+    exit 1
+fi

@@ -8,6 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr std::size_t kPropertyAlignment = alignof(std::max_align_t);
+
 struct NodeRegistry
 {
     std::vector<TDocItem*> Nodes;
@@ -167,7 +169,82 @@ TDocItem::TDocItem(TDocItem* parent, std::uint32_t elementType)
 
 TDocItem::~TDocItem()
 {
+    for (int i = GetPropertyCount() - 1; i >= 0; --i)
+        GetProperty(i).~TTagProperty();
     UnregisterNode(FNodeId, *this);
+}
+
+// A block of an item's properties. An item's first block is sized by the most an item of its
+// type has needed so far (items of a type make the same properties), so most items have one
+// block that fits. Like the node registry, the sizes serve one thread.
+struct alignas(std::max_align_t) TDocItem::PropertyBlock
+{
+    PropertyBlock* Next = nullptr;
+    std::size_t Size = 0;
+    std::size_t Used = 0;
+
+    std::byte* Data() { return reinterpret_cast<std::byte*>(this + 1); }
+};
+
+void TDocItem::FreeBlocks::operator()(PropertyBlock* block) const
+{
+    while (block) {
+        PropertyBlock* next = block->Next;
+        block->~PropertyBlock();
+        ::operator delete(block, std::align_val_t(kPropertyAlignment));
+        block = next;
+    }
+}
+
+void* TDocItem::AllocateProperty(std::size_t size, std::size_t alignment)
+{
+    struct TypeNeeds
+    {
+        std::size_t Bytes = 0;
+        std::size_t Count = 0;
+    };
+    static TypeNeeds needs[32];
+    TypeNeeds& mine = needs[FElementType % std::size(needs)];
+    PropertyBlock* block = FBlocks.get();
+    std::size_t at = block ? (block->Used + alignment - 1) / alignment * alignment : 0;
+    if (!block || at + size > block->Size) {
+        const std::size_t wanted =
+            std::max({size + alignment, block ? std::size_t(256) : mine.Bytes, std::size_t(64)});
+        void* memory =
+            ::operator new(sizeof(PropertyBlock) + wanted, std::align_val_t(kPropertyAlignment));
+        auto* fresh = new (memory) PropertyBlock;
+        fresh->Size = wanted;
+        fresh->Next = FBlocks.release();
+        FBlocks.reset(fresh);
+        block = fresh;
+        at = 0;
+        if (!FFirstData) {
+            FFirstData = fresh->Data();
+            FPlaced.reserve(mine.Count);
+        }
+    }
+    block->Used = at + size;
+    void* place = block->Data() + at;
+    std::size_t total = 0;
+    for (const PropertyBlock* b = FBlocks.get(); b; b = b->Next)
+        total += b->Used;
+    mine.Bytes = std::max(mine.Bytes, total + alignment);
+    mine.Count = std::max(mine.Count, std::size_t(GetPropertyCount()) + 1);
+    return place;
+}
+
+void TDocItem::KeepProperty(TTagProperty& property)
+{
+    const auto* at = reinterpret_cast<const std::byte*>(&property);
+    const PropertyBlock* first = FBlocks.get();
+    while (first && first->Next)
+        first = first->Next;
+    const bool inFirst = FSpilled.empty() && first && at >= FFirstData &&
+                         at < FFirstData + first->Size && at - FFirstData <= 0xFFFF;
+    if (inFirst)
+        FPlaced.push_back(std::uint16_t(at - FFirstData));
+    else
+        FSpilled.push_back(&property);
 }
 
 void TDocItem::ReRegister()

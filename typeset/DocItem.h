@@ -4,8 +4,10 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 struct MarkupElement;
@@ -45,8 +47,14 @@ public:
     TDocItem(const TDocItem&) = delete;
     TDocItem& operator=(const TDocItem&) = delete;
 
-    TTagProperty& GetProperty(int n) const { return *FProperties.at(std::size_t(n)); }
-    int GetPropertyCount() const { return int(FProperties.size()); }
+    TTagProperty& GetProperty(int n) const
+    {
+        const auto i = std::size_t(n);
+        if (i < FPlaced.size())
+            return *std::launder(reinterpret_cast<TTagProperty*>(FFirstData + FPlaced[i]));
+        return *FSpilled.at(i - FPlaced.size());
+    }
+    int GetPropertyCount() const { return int(FPlaced.size() + FSpilled.size()); }
     TDocItem& GetChild(int n) const { return *FChildren.at(std::size_t(n)); }
     int GetChildCount() const { return int(FChildren.size()); }
     TDocItem* GetSibling(int n) const;
@@ -57,10 +65,10 @@ public:
     // Creates a property owned by this item, appended in creation order.
     template <typename P, typename... Args> P& NewProperty(QString name, Args&&... args)
     {
-        auto p = std::make_unique<P>(this, std::move(name), std::forward<Args>(args)...);
-        P& ref = *p;
-        FProperties.push_back(std::move(p));
-        return ref;
+        void* place = AllocateProperty(sizeof(P), alignof(P));
+        P* p = new (place) P(this, std::move(name), std::forward<Args>(args)...);
+        KeepProperty(*p);
+        return *p;
     }
     // Takes ownership of child, appended after the existing children.
     TDocItem& AddChild(std::unique_ptr<TDocItem> child);
@@ -73,13 +81,28 @@ protected:
     void ReRegister();
 
 private:
+    // Room for one property in the item's own blocks: an item has dozens, and one heap block
+    // each would cost more than most of them hold.
+    void* AllocateProperty(std::size_t size, std::size_t alignment);
+    void KeepProperty(TTagProperty& property);
+
+    struct PropertyBlock;
+    struct FreeBlocks
+    {
+        void operator()(PropertyBlock* block) const;
+    };
+
     TDocItem* FParent;
-    // Declared before the properties: members die in reverse order, and an item frees its
-    // properties before its children.
     std::vector<std::unique_ptr<TDocItem>> FChildren;
     std::uint32_t FNodeId = 0;
     std::uint32_t FElementType;
-    std::vector<std::unique_ptr<TTagProperty>> FProperties;
+    // Made in the blocks, ended by the destructor before the children go. Those in the first
+    // block are found by their offset in it, a fraction of a pointer's size; any after them,
+    // made in later blocks, by pointer.
+    std::unique_ptr<PropertyBlock, FreeBlocks> FBlocks;
+    std::byte* FFirstData = nullptr;
+    std::vector<std::uint16_t> FPlaced;
+    std::vector<TTagProperty*> FSpilled;
 };
 
 // The process-wide node registry. It serves the most recently built tree.

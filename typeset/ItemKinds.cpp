@@ -2,6 +2,7 @@
 
 #include "CommonHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -85,8 +86,7 @@ TDocBlock::TDocBlock(TDocItem* parent, std::uint32_t elementType)
       BcgImageScaling(NewProperty<TConstantProperty>(u"bcgimagescaling"_s, kwFast)),
       Transparent(NewProperty<TConstantProperty>(u"transparent"_s, kwOff))
 {
-    for (auto* side : BorderStyles)
-        side->LinkTo(BorderStyle);
+    BorderStyle.LinkFollowing(int(BorderStyles.size()));
     if (elementType != etPageBegin && elementType != etPageEnd)
         ClassProp.Parse(BlockElementName(elementType));
     if (const TDocBlock* parentBlock = GetParentBlock()) {
@@ -99,14 +99,29 @@ TDocBlock::TDocBlock(TDocItem* parent, std::uint32_t elementType)
 
 SideGroup TDocBlock::NewSideGroup(const QString& name)
 {
+    // The side names are made once: every block has a dozen of them.
+    struct SideNames
+    {
+        QString Group;
+        std::array<QString, 4> Sides;
+    };
+    static std::vector<SideNames> known;
+    auto found = std::find_if(known.begin(), known.end(),
+                              [&](const SideNames& k) { return k.Group == name; });
+    if (found == known.end()) {
+        known.push_back({name,
+                         {PropertyName(name + u"-top"_s), PropertyName(name + u"-left"_s),
+                          PropertyName(name + u"-bottom"_s), PropertyName(name + u"-right"_s)}});
+        found = known.end() - 1;
+    }
+    const std::array<QString, 4> sides = found->Sides;
     SideGroup g;
     g.All = &NewProperty<TScalarProperty>(name, 0.0, kUnitPx);
-    g.Top = &NewProperty<TScalarProperty>(name + u"-top"_s, 0.0, kUnitPx);
-    g.Left = &NewProperty<TScalarProperty>(name + u"-left"_s, 0.0, kUnitPx);
-    g.Bottom = &NewProperty<TScalarProperty>(name + u"-bottom"_s, 0.0, kUnitPx);
-    g.Right = &NewProperty<TScalarProperty>(name + u"-right"_s, 0.0, kUnitPx);
-    for (auto* side : {g.Top, g.Left, g.Bottom, g.Right})
-        side->LinkTo(*g.All);
+    g.Top = &NewProperty<TScalarProperty>(sides[0], 0.0, kUnitPx);
+    g.Left = &NewProperty<TScalarProperty>(sides[1], 0.0, kUnitPx);
+    g.Bottom = &NewProperty<TScalarProperty>(sides[2], 0.0, kUnitPx);
+    g.Right = &NewProperty<TScalarProperty>(sides[3], 0.0, kUnitPx);
+    g.All->LinkFollowing(4);
     return g;
 }
 

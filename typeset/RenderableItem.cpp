@@ -56,7 +56,7 @@ TRenderableItem::TRenderableItem(TDocItem* parent, std::uint32_t elementType)
 
 TRenderableItem::~TRenderableItem()
 {
-    while (FOwnFont)
+    while (FPreviousFont)
         ReleaseFont();
 }
 
@@ -123,7 +123,7 @@ void TRenderableItem::SelectFont()
     if (!canvas)
         return;
     ++FFontNesting;
-    if (FOwnFont)
+    if (FPreviousFont)
         return;
     FontSpec font;
     font.Face = FontFace.Text();
@@ -132,21 +132,20 @@ void TRenderableItem::SelectFont()
     font.Weight = FontBold.IsOn() ? 700 : 400;
     font.Italic = FontItalic.IsOn();
     font.Underline = FontUnderline.IsOn();
-    FOwnFont = font;
-    FPreviousFont = canvas->SelectFont(font);
+    FPreviousFont = std::make_unique<FontSpec>(canvas->SelectFont(font));
     canvas->SetTextColor(FromColorRef(FontColor.ColorRef()));
 }
 
 void TRenderableItem::ReleaseFont()
 {
-    if (!FOwnFont)
+    if (!FPreviousFont)
         return;
     if (--FFontNesting > 0)
         return;
     FFontNesting = 0;
     if (Canvas* canvas = TDocument::GetCanvas())
-        canvas->SelectFont(FPreviousFont);
-    FOwnFont.reset();
+        canvas->SelectFont(*FPreviousFont);
+    FPreviousFont.reset();
 }
 
 std::uint16_t TRenderableItem::GetLineHeight()

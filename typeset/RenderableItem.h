@@ -150,9 +150,9 @@ public:
 private:
     void InheritFromParent();
 
-    // The font this item selected and the one it replaced, between SelectFont and ReleaseFont.
-    FontSpec FPreviousFont;
-    std::optional<FontSpec> FOwnFont;
+    // The font this item's own font replaced, between SelectFont and ReleaseFont; made only
+    // then, as most items are not drawing at any one time.
+    std::unique_ptr<FontSpec> FPreviousFont;
     int FFontNesting = 0;
     int FSavedLeft = 0;
     int FSavedTop = 0;

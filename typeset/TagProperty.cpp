@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
+#include <unordered_set>
 
 using namespace Qt::StringLiterals;
 
@@ -143,13 +145,63 @@ int KeywordCode(QStringView keyword)
     return -1;
 }
 
-TTagProperty::TTagProperty(TDocItem* owner, QString name) : FOwner(owner), FName(std::move(name))
+namespace {
+
+// Kept for the process and, like the node registry, used from one thread.
+struct PropertyNames
+{
+    std::unordered_set<QString> Kept;
+    // Names are mostly literals, whose text lies in the program, or copies of a kept name,
+    // which share its text: either is found by the address of the text before any hashing of
+    // characters. No other text can have such an address while the kept names live.
+    std::unordered_map<const QChar*, std::uint16_t> ByText;
+    std::unordered_map<const QString*, std::uint16_t> Index;
+    std::vector<const QString*> ByIndex;
+};
+
+PropertyNames& Names()
+{
+    static PropertyNames names;
+    return names;
+}
+
+std::uint16_t PropertyNameIndex(const QString& name)
+{
+    PropertyNames& n = Names();
+    if (const auto found = n.ByText.find(name.constData()); found != n.ByText.end())
+        return found->second;
+    const QString& kept = *n.Kept.insert(name).first;
+    auto [at, added] = n.Index.emplace(&kept, std::uint16_t(n.ByIndex.size()));
+    if (added) {
+        n.ByIndex.push_back(&kept);
+        n.ByText.emplace(kept.constData(), at->second);
+    }
+    if (!name.data_ptr().isMutable())
+        n.ByText.emplace(name.constData(), at->second);
+    return at->second;
+}
+
+} // namespace
+
+const QString& PropertyName(const QString& name)
+{
+    return *Names().ByIndex[PropertyNameIndex(name)];
+}
+
+TTagProperty::TTagProperty(TDocItem* owner, QString name)
+    : FOwner(owner), FNameIndex(PropertyNameIndex(name))
 {}
+
+const QString& TTagProperty::Name() const
+{
+    return *Names().ByIndex[FNameIndex];
+}
 
 bool TTagProperty::ReadFromElement(const MarkupElement& element)
 {
+    const QString& name = Name();
     for (const auto& a : element.Attributes) {
-        if (a.Name == FName) {
+        if (a.Name == name) {
             Parse(a.Value);
             return true;
         }
@@ -157,21 +209,25 @@ bool TTagProperty::ReadFromElement(const MarkupElement& element)
     return false;
 }
 
-void TTagProperty::AddLinked(TTagProperty& property)
+void TTagProperty::LinkFollowing(int count)
 {
-    if (!FLinked)
-        FLinked = std::make_unique<std::vector<TTagProperty*>>();
-    if (std::find(FLinked->begin(), FLinked->end(), &property) == FLinked->end())
-        FLinked->push_back(&property);
+    FLinkedCount = std::uint8_t(std::clamp(count, 0, 255));
 }
 
 void TTagProperty::NotifyLinked()
 {
-    if (!FLinked)
+    if (FLinkedCount == 0 || !FOwner)
         return;
-    for (TTagProperty* linked : *FLinked) {
-        linked->Assign(*this);
-        linked->NotifyLinked();
+    const int count = FOwner->GetPropertyCount();
+    for (int i = 0; i < count; ++i) {
+        if (&FOwner->GetProperty(i) != this)
+            continue;
+        for (int k = i + 1; k <= i + FLinkedCount && k < count; ++k) {
+            TTagProperty& linked = FOwner->GetProperty(k);
+            linked.Assign(*this);
+            linked.NotifyLinked();
+        }
+        return;
     }
 }
 
@@ -184,7 +240,7 @@ TScalarProperty::TScalarProperty(TDocItem* owner, QString name, const QString& t
 }
 
 TScalarProperty::TScalarProperty(TDocItem* owner, QString name, double value, std::uint32_t unit)
-    : TTagProperty(owner, std::move(name)), FValue(value), FUnit(unit)
+    : TTagProperty(owner, std::move(name)), FUnit(std::uint8_t(unit)), FValue(value)
 {}
 
 void TScalarProperty::Assign(const TTagProperty& other)
@@ -197,7 +253,10 @@ void TScalarProperty::Assign(const TTagProperty& other)
 
 void TScalarProperty::Parse(const QString& text)
 {
-    if (ParseMeasure(text, FValue, FUnit, kLengthUnits))
+    std::uint32_t unit = FUnit;
+    const bool parsed = ParseMeasure(text, FValue, unit, kLengthUnits);
+    FUnit = std::uint8_t(unit);
+    if (parsed)
         NotifyLinked();
 }
 
@@ -214,7 +273,7 @@ double TScalarProperty::GetValue() const
 void TScalarProperty::SetUnit(std::uint32_t unit)
 {
     if (unit >= kUnitMm && unit <= kUnitPx)
-        FUnit = unit;
+        FUnit = std::uint8_t(unit);
 }
 
 bool TScalarProperty::ResolveToPixels()
@@ -280,7 +339,10 @@ void TAngleProperty::Assign(const TTagProperty& other)
 
 void TAngleProperty::Parse(const QString& text)
 {
-    if (ParseMeasure(text, FValue, FUnit, kAngleUnits))
+    std::uint32_t unit = FUnit;
+    const bool parsed = ParseMeasure(text, FValue, unit, kAngleUnits);
+    FUnit = std::uint8_t(unit);
+    if (parsed)
         NotifyLinked();
 }
 
@@ -292,7 +354,7 @@ QString TAngleProperty::GetAsString() const
 void TAngleProperty::SetUnit(std::uint32_t unit)
 {
     if (unit == kUnitDeg || unit == kUnitRad)
-        FUnit = unit;
+        FUnit = std::uint8_t(unit);
 }
 
 long double TAngleProperty::GetRadians() const
@@ -332,17 +394,17 @@ void TColorProperty::Parse(const QString& raw)
     }
     if (text.size() != 7)
         text = u"#000000"_s;
-    FRed = std::uint32_t(HexPairValue(text.mid(1, 2)));
-    FGreen = std::uint32_t(HexPairValue(text.mid(3, 2)));
-    FBlue = std::uint32_t(HexPairValue(text.mid(5, 2)));
+    FRed = std::uint8_t(HexPairValue(text.mid(1, 2)));
+    FGreen = std::uint8_t(HexPairValue(text.mid(3, 2)));
+    FBlue = std::uint8_t(HexPairValue(text.mid(5, 2)));
     NotifyLinked();
 }
 
 QString TColorProperty::GetAsString() const
 {
-    return u"#%1%2%3"_s.arg(FRed, 2, 16, QChar(u'0'))
-        .arg(FGreen, 2, 16, QChar(u'0'))
-        .arg(FBlue, 2, 16, QChar(u'0'))
+    return u"#%1%2%3"_s.arg(uint(FRed), 2, 16, QChar(u'0'))
+        .arg(uint(FGreen), 2, 16, QChar(u'0'))
+        .arg(uint(FBlue), 2, 16, QChar(u'0'))
         .toUpper();
 }
 

@@ -62,8 +62,9 @@ enum : std::uint32_t
     kwPageCount = 104
 };
 
-// One attribute of an item or style class. The owner's property list owns it; linked
-// properties (the sides of a shorthand) are only referred to.
+// One attribute of an item or style class. The owner's property list owns it. A shorthand's
+// sides are the properties its owner made right after it. An item holds dozens of properties,
+// most at their defaults: each is kept as small as its value allows.
 class TTagProperty
 {
 public:
@@ -77,20 +78,23 @@ public:
     virtual void Parse(const QString& text) = 0;
     virtual QString GetAsString() const = 0;
     bool ReadFromElement(const MarkupElement& element);
-    void AddLinked(TTagProperty& property);
-    void LinkTo(TTagProperty& master) { master.AddLinked(*this); }
+    // The owner's next count properties (made right after this one) take this one's value
+    // whenever it is set.
+    void LinkFollowing(int count);
     void NotifyLinked();
 
-    const QString& Name() const { return FName; }
+    const QString& Name() const;
     TDocItem* Owner() const { return FOwner; }
 
 private:
     TDocItem* FOwner;
-    // Only the shorthands (a few of an item's dozens of properties) have linked sides: the list
-    // is made when the first is linked, an empty one would cost every property its size.
-    std::unique_ptr<std::vector<TTagProperty*>> FLinked;
-    QString FName;
+    // Every item has the same few dozen names: each is kept once for the process.
+    std::uint16_t FNameIndex;
+    std::uint8_t FLinkedCount = 0;
 };
+
+// The one lasting copy of a property name.
+const QString& PropertyName(const QString& name);
 
 class TScalarProperty final : public TTagProperty
 {
@@ -115,10 +119,11 @@ public:
     bool ResolveToPixels();
 
 private:
-    double FValue = 0;
+    // The small fields first: they fill the room the base leaves.
+    std::uint8_t FUnit = kUnitPt;
     bool FWholeNumber = false;
-    std::uint32_t FUnit = kUnitPt;
     bool FConvertible = true;
+    double FValue = 0;
 };
 
 class TAngleProperty final : public TTagProperty
@@ -135,8 +140,8 @@ public:
     long double GetDegrees() const;
 
 private:
+    std::uint8_t FUnit = kUnitDeg;
     long double FValue = 0;
-    std::uint32_t FUnit = kUnitDeg;
 };
 
 class TColorProperty final : public TTagProperty
@@ -149,10 +154,13 @@ public:
     QString GetAsString() const override;
 
     // red + green * 256 + blue * 65536, as drawing code wants it.
-    std::uint32_t ColorRef() const { return FRed | FGreen << 8 | FBlue << 16; }
+    std::uint32_t ColorRef() const
+    {
+        return std::uint32_t(FRed) | std::uint32_t(FGreen) << 8 | std::uint32_t(FBlue) << 16;
+    }
 
 private:
-    std::uint32_t FBlue = 0, FGreen = 0, FRed = 0;
+    std::uint8_t FBlue = 0, FGreen = 0, FRed = 0;
 };
 
 class TConstantProperty final : public TTagProperty

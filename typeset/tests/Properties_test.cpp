@@ -152,3 +152,41 @@ TEST(LinkedProperties, ShorthandSetsSidesAndSidesOverride)
     for (auto* side : b.BorderStyles)
         EXPECT_EQ(side->Code(), kwDash);
 }
+
+TEST(PropertyStore, ItemKeepsEveryPropertyBeyondWhatItsKindMakes)
+{
+    // More properties than any item of the kind has had, of every alignment, with names made
+    // at run time: each stays readable in its place and keeps its own value.
+    Tree tree(96);
+    TDocBlock& b = tree.Div;
+    const int before = b.GetPropertyCount();
+    constexpr int kExtra = 90;
+    for (int i = 0; i < kExtra; ++i) {
+        const QString name = u"extra%1"_s.arg(i);
+        switch (i % 3) {
+        case 0:
+            b.NewProperty<TAngleProperty>(name, u"%1deg"_s.arg(i));
+            break;
+        case 1:
+            b.NewProperty<TTextProperty>(name, u"text %1"_s.arg(i));
+            break;
+        default:
+            b.NewProperty<TScalarProperty>(name, double(i), kUnitMm);
+            break;
+        }
+    }
+    ASSERT_EQ(b.GetPropertyCount(), before + kExtra);
+    const QString expected[] = {u"%1deg"_s, u"text %1"_s, u"%1mm"_s};
+    for (int i = 0; i < kExtra; ++i) {
+        SCOPED_TRACE(i);
+        const TTagProperty& p = b.GetProperty(before + i);
+        EXPECT_EQ(p.Name(), u"extra%1"_s.arg(i));
+        EXPECT_EQ(FindProperty(b, p.Name()), &p);
+        EXPECT_EQ(p.GetAsString(), expected[i % 3].arg(i));
+    }
+    // The item's own properties are untouched, and another item of the kind has its own.
+    EXPECT_EQ(b.Width.GetAsString(), u"100%"_s);
+    TDocBlock& other = static_cast<TDocBlock&>(*tree.Page.CreateBlockChild(etDiv));
+    EXPECT_EQ(other.GetPropertyCount(), before);
+    EXPECT_EQ(FindProperty(other, u"extra0"), nullptr);
+}
