@@ -24,6 +24,37 @@ void ShowXmlViewUrl(QPlainTextEdit& browser, const QString& url)
         browser.setPlainText(QString::fromUtf8(file.readAll()));
 }
 
+QPlainTextEdit* NewXmlBrowser(QWidget* parent)
+{
+    auto* browser = new QPlainTextEdit(parent);
+    browser->setObjectName(u"Browser"_s);
+    browser->setReadOnly(true);
+    browser->setLineWrapMode(QPlainTextEdit::NoWrap);
+    browser->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    return browser;
+}
+
+QWidget* NewXmlButtonPanel(QWidget* parent)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(u"BottomPanel"_s);
+    panel->setFixedHeight(44);
+    return panel;
+}
+
+void LayOutXmlButtons(QWidget& panel, std::initializer_list<QPushButton*> buttons)
+{
+    auto* layout = new QHBoxLayout(&panel);
+    layout->setContentsMargins(10, 9, 9, 9);
+    layout->setSpacing(5);
+    layout->addStretch(1);
+    for (QPushButton* b : buttons) {
+        b->setAutoDefault(false);
+        b->setFixedSize(90, 26);
+        layout->addWidget(b, 0, Qt::AlignTop);
+    }
+}
+
 TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(QWidget* parent) : TBaseForm(parent)
 {
     setObjectName(u"JpkXmlConfirmWnd"_s);
@@ -63,29 +94,16 @@ TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(QWidget* parent) : TBaseForm(parent)
     header->addWidget(HeaderImage, 0, Qt::AlignTop);
     header->addWidget(Label1, 1);
 
-    Browser = new QPlainTextEdit(this);
-    Browser->setObjectName(u"Browser"_s);
-    Browser->setReadOnly(true);
-    Browser->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Browser->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Browser = NewXmlBrowser(this);
 
-    BottomPanel = new QWidget(this);
-    BottomPanel->setObjectName(u"BottomPanel"_s);
-    BottomPanel->setFixedHeight(44);
+    BottomPanel = NewXmlButtonPanel(this);
     BConfirm = new QPushButton(u"Zatwierdź"_s, BottomPanel);
     BConfirm->setObjectName(u"BConfirm"_s);
     BCancel = new QPushButton(u"Anuluj"_s, BottomPanel);
     BCancel->setObjectName(u"BCancel"_s);
-    auto* buttons = new QHBoxLayout(BottomPanel);
-    buttons->setContentsMargins(10, 9, 9, 9);
-    buttons->setSpacing(5);
-    buttons->addStretch(1);
-    for (QPushButton* b : {BConfirm, BCancel}) {
-        b->setFont(arial);
-        b->setAutoDefault(false);
-        b->setFixedSize(90, 26);
-        buttons->addWidget(b, 0, Qt::AlignTop);
-    }
+    BConfirm->setFont(arial);
+    BCancel->setFont(arial);
+    LayOutXmlButtons(*BottomPanel, {BConfirm, BCancel});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -48,3 +50,9 @@ protected:
 
 // What the XML confirmation windows share: the browser shows the text of a "file://" URL.
 void ShowXmlViewUrl(QPlainTextEdit& browser, const QString& url);
+
+// What the XML confirmation windows are made of: the read-only, unwrapped text of the file in a
+// fixed font, and the bottom panel with the given buttons (made on it) at its right.
+QPlainTextEdit* NewXmlBrowser(QWidget* parent);
+QWidget* NewXmlButtonPanel(QWidget* parent);
+void LayOutXmlButtons(QWidget& panel, std::initializer_list<QPushButton*> buttons);

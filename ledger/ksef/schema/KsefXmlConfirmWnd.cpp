@@ -23,27 +23,13 @@ TKsefXmlConfirmWnd::TKsefXmlConfirmWnd(UiServices& ui, QWidget* parent) : TBaseF
     QFont font(u"Tahoma"_s);
     font.setPixelSize(11);
     setFont(font);
-    Browser = new QPlainTextEdit(this);
-    Browser->setObjectName(u"Browser"_s);
-    Browser->setReadOnly(true);
-    Browser->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Browser->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    BottomPanel = new QWidget(this);
-    BottomPanel->setObjectName(u"BottomPanel"_s);
-    BottomPanel->setFixedHeight(44);
+    Browser = NewXmlBrowser(this);
+    BottomPanel = NewXmlButtonPanel(this);
     BCancel = new QPushButton(u"Anuluj"_s, BottomPanel);
     BCancel->setObjectName(u"BCancel"_s);
     BSave = new QPushButton(u"Zapisz"_s, BottomPanel);
     BSave->setObjectName(u"BSave"_s);
-    auto* buttons = new QHBoxLayout(BottomPanel);
-    buttons->setContentsMargins(10, 9, 9, 9);
-    buttons->setSpacing(5);
-    buttons->addStretch(1);
-    for (QPushButton* b : {BSave, BCancel}) {
-        b->setAutoDefault(false);
-        b->setFixedSize(90, 26);
-        buttons->addWidget(b, 0, Qt::AlignTop);
-    }
+    LayOutXmlButtons(*BottomPanel, {BSave, BCancel});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
