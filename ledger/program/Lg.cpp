@@ -34,6 +34,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/IDB_ABOUT_LOGO"))); // every window's
+    InstallQtPolishTexts();
     TProgramUi ui(MyApp().Title());
     SetShellUi(&ui);
     // The process-wide windows go before the application object does.

@@ -34,6 +34,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <memory>
 
@@ -249,6 +252,17 @@ bool InitializeApplication(bool full)
         SetStatus(LanguageText(u"INIT", u"LoadingDatabase"));
     LoadDatabase();
     return true;
+}
+
+bool InstallQtPolishTexts()
+{
+    static QTranslator texts;
+    if (!texts.isEmpty())
+        return true;
+    if (!texts.load(QLocale(QLocale::Polish, QLocale::Poland), u"qtbase"_s, u"_"_s,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&texts);
 }
 
 TSplashWnd* SplashWnd()
