@@ -5,6 +5,7 @@
 #include "Exception.h"
 #include "GuiLingo.h"
 #include "InstanceGuard.h"
+#include "JpkActions.h"
 #include "LG1260VR26.h"
 #include "LibraryUnits.h"
 #include "LingoExports.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
         RegisterPayrollActions();
         RegisterVat7Actions();
         RegisterRemoteStorageActions();
+        RegisterJpkActions();
         TApplicationWindows windows(ui);
         SetApplicationWindows(&windows);
         XDI()->SetHost(&windows);

@@ -15,6 +15,10 @@
 #include "FtpFileStorageWnd.h"
 #include "HealthContribution.h"
 #include "HealthPrevPeriodForm.h"
+#include "JpkActions.h"
+#include "JpkExecutionReportWnd.h"
+#include "JpkV7Command.h"
+#include "JpkXmlConfirmWnd.h"
 #include "LG1260VR26.h"
 #include "LgDBStorage.h"
 #include "MainActionHandlers.h"
@@ -37,6 +41,7 @@
 #include "Vat7Actions.h"
 #include "Vat7CreateForm.h"
 #include "XDI.h"
+#include "XsdLines.h"
 #include "ZipStreams.h"
 
 #include <QAction>
@@ -44,6 +49,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -65,6 +71,7 @@ protected:
         RegisterProgramActions();
         RegisterVat7Actions();
         RegisterRemoteStorageActions();
+        RegisterJpkActions();
     }
 
     void SetUp() override
@@ -250,7 +257,6 @@ TEST_F(FeatureActions, ActionsStillOffWaitForTheirWindows)
         const char16_t* Action;
         const char* WaitsFor;
     } off[] = {
-        {u"AJpkV7", "the JPK_V7 creation windows"},
         {u"AJpkVat", "the JPK_VAT creation windows"},
         {u"AJpkPkpir", "the JPK_PKPIR creation windows"},
         {u"AEmailFileStorage", "the mailbox storage windows"},
@@ -269,6 +275,31 @@ TEST_F(FeatureActions, ActionsStillOffWaitForTheirWindows)
         EXPECT_EQ(FindMainActionHandler(name) == nullptr, isOff(name));
         EXPECT_EQ(Window->Action(name)->isEnabled(), !isOff(name));
     }
+}
+
+// The JPK command reports rejected values and shows the file before it is written in the
+// program's report and confirmation windows.
+TEST_F(FeatureActions, JpkResultsShowInTheReportAndConfirmationWindows)
+{
+    const JpkResultWindows& windows = ProgramJpkResultWindows();
+    Ui.AnswerModal([&](QDialog& d) {
+        auto* report = dynamic_cast<TJpkExecutionReportWnd*>(&d);
+        EXPECT_NE(report, nullptr);
+        EXPECT_EQ(d.parentWidget(), Window.get());
+        return 1;
+    });
+    EXPECT_EQ(windows.ShowReport({u"P_1: wartość spoza zakresu"_s}, Window.get()), 1);
+    XsdLines xml;
+    xml.AddLine("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    xml.AddLine("<JPK>Żółw</JPK>");
+    Ui.AnswerModal([&](QDialog& d) {
+        auto* confirm = dynamic_cast<TJpkXmlConfirmWnd*>(&d);
+        EXPECT_NE(confirm, nullptr);
+        EXPECT_TRUE(confirm && confirm->Browser->toPlainText().contains(u"Żółw"_s));
+        return 2;
+    });
+    EXPECT_EQ(windows.ConfirmXml(xml, Window.get()), 2);
+    EXPECT_TRUE(Ui.ScriptUsedUp());
 }
 
 // The about window: its own caption and the program's logo; no agreement to show yet.

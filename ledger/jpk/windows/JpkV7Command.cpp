@@ -1,0 +1,94 @@
+#include "JpkV7Command.h"
+
+#include "AppCommons.h"
+#include "AppSettings.h"
+#include "Book.h"
+#include "EwBook.h"
+#include "JpkV7DeclarationWnd.h"
+#include "JpkV7SelectItemsWnd.h"
+#include "JpkV7SelectVatRecordsWnd.h"
+#include "MessageBoxes.h"
+#include "NewJpkV7Wnd.h"
+#include "ProgramServices.h"
+#include "ShellServices.h"
+#include "UiServices.h"
+
+#include <array>
+#include <memory>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Windows
+{
+    std::unique_ptr<TNewJpkV7Wnd> Parameters;
+    std::unique_ptr<TJpkV7SelectItemsWnd> Items;
+    std::unique_ptr<TJpkV7SelectVatRecordsWnd> VatRecords;
+    std::unique_ptr<TJpkV7_v1_0_DeclarationWnd> Declaration1;
+    std::unique_ptr<TJpkV7_v2_0_DeclarationWnd> Declaration2;
+    std::unique_ptr<TJpkV7_v3_0_DeclarationWnd> Declaration3;
+};
+
+Windows& Made()
+{
+    static Windows windows;
+    return windows;
+}
+
+constexpr int kReportLinesInBox = 20;
+
+JpkResultWindows& Results()
+{
+    static JpkResultWindows results{
+        [](const QStringList& report, QWidget*) {
+            QStringList shown = report.mid(0, kReportLinesInBox);
+            if (report.size() > kReportLinesInBox)
+                shown << u"…"_s;
+            return ConfirmMsg(ShellUi(), shown.join(u'\n') + u"\n\nKontynuować mimo wszystko?"_s)
+                       ? kIdOk
+                       : kIdCancel;
+        },
+        [](const XsdLines&, QWidget*) { return kIdOk; },
+    };
+    return results;
+}
+
+template <typename List> void LoadInFull(List& list)
+{
+    for (int i = 0; i < list.GetCount(); ++i)
+        list.GetItem(i)->Retrieve(0);
+}
+
+} // namespace
+
+void SetProgramJpkResultWindows(JpkResultWindows windows)
+{
+    Results() = std::move(windows);
+}
+
+const JpkResultWindows& ProgramJpkResultWindows()
+{
+    return Results();
+}
+
+void ExecuteProgramJpkV7(QWidget* mainWindow)
+{
+    Windows& w = Made();
+    UiServices& ui = ShellUi();
+    JpkV7GuiParts parts{
+        ui,
+        ProgramWindow(w.Parameters, ui, ProgramCalendar(), Settings()),
+        ProgramWindow(w.Items, ui, ProgramPrinting()),
+        ProgramWindow(w.VatRecords, ui, ProgramPrinting()),
+        {&ProgramWindow(w.Declaration1, ui), &ProgramWindow(w.Declaration2, ui),
+         &ProgramWindow(w.Declaration3, ui)},
+        ProgramJpkResultWindows(),
+        [](TBooksList& books) { LoadInFull(books); },
+        [](TEwBooksList& records) { LoadInFull(records); },
+        MyApp().ProductName() + u' ' + MyApp().FileVersion(),
+    };
+    TJpkV7Gui gui(std::move(parts));
+    gui.Execute(mainWindow);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Currency.h"
+#include "JpkV7Tables.h"
+
+#include <QString>
+#include <QStringView>
+
+class TXsdElement;
+
+// The declaration element of a JPK_V7 binding of any schema version, as the declaration window's
+// pages read and write it: positions by name, whole-zloty amounts, the position rules and the
+// "Pouczenia" box. Borrows the element.
+class JpkV7DeclarationData
+{
+public:
+    JpkV7DeclarationData(JpkV7Schema schema, TXsdElement& declaration);
+
+    JpkV7Schema Schema() const { return FSchema; }
+    // Null when the version has no such position.
+    TXsdElement* Position(QStringView name) const;
+    TXsdElement* Position(const char* name) const { return Position(QString::fromLatin1(name)); }
+    // 0 when empty or not in the version.
+    Currency Amount(QStringView name) const;
+    Currency Amount(const char* name) const { return Amount(QString::fromLatin1(name)); }
+    // Stores a whole amount through the position's type (its checks report as the binding says).
+    void SetAmount(QStringView name, Currency amount);
+    void SetAmount(const char* name, Currency amount)
+    {
+        SetAmount(QString::fromLatin1(name), amount);
+    }
+    void Recalculate();
+    bool PouczeniaTicked() const;
+    // Ticked: the value 1. Unticked: no value at all (reads as 0), whatever the type admits.
+    void SetPouczenia(bool ticked);
+
+private:
+    JpkV7Schema FSchema;
+    TXsdElement& FDeclaration;
+};
+
+// A typed amount in whole zloty (halves away from zero); only digits, minus signs and the
+// regional decimal separator count, and a "." that is the text's only separator is read as the
+// decimal point under a locale whose separator is another.
+Currency ReadJpkV7Amount(QStringView text);
+// Whole zloty with the regional grouping and a minus sign where negative.
+QString ShowJpkV7Amount(Currency amount);

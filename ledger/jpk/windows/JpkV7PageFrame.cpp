@@ -1,0 +1,124 @@
+#include "JpkV7PageFrame.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kAmountWidth = 110;
+
+// Clicks a check box when its caption is clicked, as a box's own text would.
+class CaptionClicks : public QObject
+{
+public:
+    CaptionClicks(QCheckBox* box, QObject* parent) : QObject(parent), FBox(box) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && FBox->isEnabled())
+            FBox->click();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QCheckBox* FBox;
+};
+
+QString EditName(const char* position)
+{
+    // "P_10" shows in "EFld10".
+    return u"EFld"_s + QString::fromLatin1(position + 2);
+}
+
+} // namespace
+
+JpkV7PageFrame::JpkV7PageFrame(JpkV7Schema schema, QWidget* parent)
+    : QScrollArea(parent), FSchema(schema)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Content = new QWidget;
+    Rows = new QVBoxLayout(Content);
+    Rows->setContentsMargins(0, 0, 8, 8);
+    setWidget(Content);
+}
+
+void JpkV7PageFrame::SetDeclaration(TXsdElement* declaration)
+{
+    if (declaration)
+        FData.emplace(FSchema, *declaration);
+    else
+        FData.reset();
+}
+
+void JpkV7PageFrame::ValuesChanged()
+{
+    if (Loading || !FData)
+        return;
+    StoreValues();
+    FData->Recalculate();
+    LoadValues(false);
+    if (OnValuesChanged)
+        OnValuesChanged(this);
+}
+
+bool JpkV7PageFrame::Keeps(const QWidget* control, bool includeFocused)
+{
+    return !includeFocused && control->hasFocus();
+}
+
+void JpkV7PageFrame::ShowAmount(QLineEdit* edit, const char* position)
+{
+    edit->setText(ShowJpkV7Amount(FData->Amount(position)));
+}
+
+void JpkV7PageFrame::StoreAmount(const QLineEdit* edit, const char* position)
+{
+    FData->SetAmount(position, ReadJpkV7Amount(edit->text()));
+}
+
+QLineEdit* JpkV7PageFrame::NewAmountEdit(const char* position, bool readOnly)
+{
+    auto* edit = new QLineEdit(Content);
+    edit->setObjectName(EditName(position));
+    edit->setAlignment(Qt::AlignRight);
+    edit->setFixedWidth(kAmountWidth);
+    edit->setReadOnly(readOnly);
+    if (readOnly) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        edit->setPalette(palette);
+        edit->setFocusPolicy(Qt::NoFocus);
+    }
+    return edit;
+}
+
+QLabel* JpkV7PageFrame::NewLabel(const QString& text, bool bold)
+{
+    auto* label = new QLabel(text, Content);
+    label->setWordWrap(true);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+QLabel* JpkV7PageFrame::AddBoxWithCaption(QCheckBox* box, const QString& caption)
+{
+    QLabel* label = NewLabel(caption);
+    label->setBuddy(box);
+    label->installEventFilter(new CaptionClicks(box, label));
+    auto* line = new QHBoxLayout;
+    line->addWidget(box, 0, Qt::AlignTop);
+    line->addWidget(label, 1);
+    Rows->addLayout(line);
+    return label;
+}

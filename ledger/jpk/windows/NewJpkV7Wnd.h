@@ -1,0 +1,110 @@
+#pragma once
+
+#include "BaseForm.h"
+#include "JpkV7Gui.h"
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+class TBooksFrame;
+class TCalendarWnd;
+class TEwBooksFrame;
+class TJpkTaxOfficeFrame;
+class TJpkV7ScopeFrame;
+class TMySettings;
+class TTDateFrame;
+class TTaxationPeriodFrame;
+
+// "Nowy JPK-V7M/K": the first window of every JPK_V7 attempt. Period, scope, the books or
+// lump-sum records, the tax office, the purpose and the taxpayer; "Dalej >>" hands the checked
+// books to the driver by id and keeps the office, e-mail and telephone in the settings. The
+// period, scope, source and purpose stay as the user left them for the program's life.
+class TNewJpkV7Wnd : public TBaseForm, public JpkV7ParametersView
+{
+public:
+    TNewJpkV7Wnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& settings,
+                 QWidget* parent = nullptr);
+    ~TNewJpkV7Wnd() override;
+
+    QString GetTaxOfficeCode() const override;
+    virtual void UpdateControls();
+    virtual void LoadBooks();
+    virtual void LoadEwBooks();
+    virtual void OnYearChanging(short& newYear);
+    TDateTime GetDateFrom() const override;
+    TDateTime GetDateTo() const override;
+    int GetPeriodNo() const override;
+    int GetYear() const override;
+    int GetScope() const override;
+    const Lgdataspace::TCompany* GetCompany() const override;
+    bool IsCorrection() const override;
+    virtual void ShowCompany();
+    virtual void StoreCompany();
+    virtual void LoadJpkSettings();
+    virtual void SaveJpkSettings();
+    virtual void OnScopeChanged();
+    virtual void OnPeriodChanged();
+    int GetBooksKind() const override;
+    virtual void SetBooksKind(int kind);
+    void Prepare() override;
+    void SetSelectedLists(Lgdataspace::TBooksList* books,
+                          Lgdataspace::TEwBooksList* ewBooks) override;
+    int ShowModal(QWidget* parent) override;
+
+    void BCreateClick();
+    void BCancelClick();
+    void reject() override { BCancelClick(); }
+
+    bool Prepared = false;
+    Lgdataspace::TBooksList* SelectedBooks = nullptr;     // the driver's
+    Lgdataspace::TEwBooksList* SelectedEwBooks = nullptr; // the driver's
+    std::unique_ptr<Lgdataspace::TBooksList> AllBooks;
+    std::unique_ptr<Lgdataspace::TEwBooksList> AllEwBooks;
+    // Where the lists come from: the open company unless replaced (the tests hand in their own).
+    std::function<std::unique_ptr<Lgdataspace::TBooksList>()> ReadBooks;
+    std::function<std::unique_ptr<Lgdataspace::TEwBooksList>()> ReadEwBooks;
+
+    QTabWidget* PageControl;
+    QWidget* TSGeneral;
+    QWidget* TSCompany;
+    TTaxationPeriodFrame* TaxationPeriodFrame;
+    QToolButton* SBBooks;
+    QToolButton* SBEwBooks;
+    TBooksFrame* BooksFrame;
+    TEwBooksFrame* EwBooksFrame;
+    TJpkTaxOfficeFrame* JpkTaxOfficeFrame;
+    QRadioButton* RBDeclaration;
+    QRadioButton* RBCorrection;
+    TJpkV7ScopeFrame* JpkV7ScopeFrame;
+    QRadioButton* RBPerson;
+    QRadioButton* RBPartnership;
+    QLabel* LFullName;
+    QLineEdit* EFullName;
+    QLabel* LFirstName;
+    QLineEdit* EFirstName;
+    QLabel* LLastName;
+    QLineEdit* ELastName;
+    QLabel* LBirthDate;
+    TTDateFrame* BirthDateFrame;
+    QLineEdit* EVatid;
+    QLineEdit* EEmail;
+    QLineEdit* EPhone;
+    QPushButton* BCreate;
+    QPushButton* BCancel;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CheckYear(int year);
+    bool FUpdating = false;
+    std::unique_ptr<Lgdataspace::TCompany> FCompany;
+    UiServices& FUi;
+    TMySettings& FSettings;
+};

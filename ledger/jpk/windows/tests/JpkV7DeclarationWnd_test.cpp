@@ -1,0 +1,250 @@
+// The JPK_V7 declaration window: every keystroke stores and recomputes, the other pages follow,
+// the refund controls follow the excess, and the marks, the corrections, the justification and
+// "Pouczenia" reach the declaration as the file needs them.
+#include "JpkV7AmountsFrame.h"
+#include "JpkV7DeclarationData.h"
+#include "JpkV7DeclarationWnd.h"
+#include "JpkV7OthersFrame.h"
+#include "JpkV7PayableTaxFrame.h"
+#include "Jpkv7_v1_0.h"
+#include "Jpkv7_v2_0.h"
+#include "Jpkv7_v3_0.h"
+#include "ListFrameTestSupport.h"
+#include "XsdElement.h"
+#include "XsdValue.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Currency Zl(std::int64_t whole)
+{
+    return Currency::FromRaw(whole * 10000);
+}
+
+template <JpkV7Schema S> struct Declaration
+{
+    Declaration()
+    {
+        Binding.Initialize();
+        // The driver silences the document while the window is open.
+        Binding.OnInvalidValue = [](TXsdValue*, const QString&, bool& raise) { raise = false; };
+    }
+    JpkV7DeclarationData Data() { return {S, Element()}; }
+    TXsdElement& Element() { return Binding.GetJPK()->Deklaracja; }
+    JpkV7Binding<S> Binding;
+};
+
+class JpkV7DeclarationWindow : public RecordListTest
+{
+protected:
+    void Open(JpkV7DeclarationWnd& wnd, TXsdElement& declaration)
+    {
+        wnd.SetDeclaration(&declaration);
+        wnd.LoadValues();
+        wnd.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&wnd));
+    }
+    static void Type(JpkV7DeclarationWnd& wnd, QWidget* page, QLineEdit& edit, const QString& text)
+    {
+        wnd.PGC->setCurrentWidget(page);
+        edit.setFocus();
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        QTest::keyClicks(&edit, text);
+    }
+};
+
+TEST_F(JpkV7DeclarationWindow, EveryKeystrokeStoresRecomputesAndReshowsTheOtherPages)
+{
+    TJpkV7_v3_0_DeclarationWnd wnd(FUi);
+    Declaration<JpkV7Schema::V3> d;
+    d.Data().SetAmount("P_20", Zl(100));
+    d.Data().Recalculate();
+    Open(wnd, d.Element());
+    EXPECT_EQ(wnd.PGC->currentWidget(), wnd.TSOutputTax);
+    QLineEdit& p16 = *wnd.OutputTaxFrame->Edit("P_16");
+    const struct
+    {
+        const char16_t* Typed;
+        int Stored;
+    } kCases[] = {
+        {u"1 234,56", 1235}, {u"12,5", 13}, {u"-12,5", -13},       {u"12.50", 13},
+        {u"abc", 0},         {u"", 0},      {u"1\u00a0000", 1000},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Typed).toStdString());
+        Type(wnd, wnd.TSOutputTax, p16, QString::fromUtf16(c.Typed));
+        EXPECT_EQ(p16.text(), QString::fromUtf16(c.Typed)); // the edit keeps what is typed
+        EXPECT_EQ(d.Data().Amount("P_16"), Zl(c.Stored));
+        const Currency tax = Zl(100 + c.Stored);
+        EXPECT_EQ(wnd.OutputTaxFrame->Edit("P_38")->text(), ShowJpkV7Amount(tax));
+        // The payable page shows what the rules made of it at once.
+        EXPECT_EQ(wnd.PayableTaxFrame->EFld51->text(),
+                  ShowJpkV7Amount(tax > Currency() ? tax : Currency()));
+    }
+    // The "w tym" rows are stored but not counted.
+    Type(wnd, wnd.TSOutputTax, *wnd.OutputTaxFrame->Edit("P_12"), u"500"_s);
+    Type(wnd, wnd.TSOutputTax, *wnd.OutputTaxFrame->Edit("P_11"), u"700"_s);
+    EXPECT_EQ(d.Data().Amount("P_12"), Zl(500));
+    EXPECT_EQ(d.Data().Amount("P_37"), Zl(700));
+    EXPECT_EQ(wnd.OutputTaxFrame->Edit("P_37")->text(), u"700"_s);
+    EXPECT_TRUE(wnd.OutputTaxFrame->Edit("P_37")->isReadOnly());
+}
+
+TEST_F(JpkV7DeclarationWindow, TheRefundControlsFollowTheExcess)
+{
+    TJpkV7_v3_0_DeclarationWnd wnd(FUi);
+    Declaration<JpkV7Schema::V3> d;
+    Open(wnd, d.Element());
+    JpkV7PayableTaxFrame& payable = *wnd.PayableTaxFrame;
+    // No alternative chosen: the 25-day return to the VAT account is offered.
+    EXPECT_TRUE(payable.RefundButton("P_55")->isChecked());
+    EXPECT_FALSE(payable.EFld54->isEnabled());
+    EXPECT_FALSE(payable.RefundButton("P_58")->isEnabled());
+    EXPECT_FALSE(payable.CBFld59->isEnabled());
+
+    Type(wnd, wnd.TSInputTax, *wnd.InputTaxFrame->Edit("P_43"), u"300"_s);
+    EXPECT_EQ(payable.EFld53->text(), u"300"_s);
+    EXPECT_TRUE(payable.EFld54->isEnabled());
+    EXPECT_TRUE(payable.CBFld59->isEnabled());
+    EXPECT_FALSE(payable.EFld60->isEnabled());
+    EXPECT_FALSE(payable.EFld61->isEnabled());
+
+    wnd.PGC->setCurrentWidget(wnd.TSPayableTax);
+    payable.RefundButton("P_540")->click();
+    EXPECT_TRUE(d.Data().Position("P_540")->Chosen);
+    EXPECT_FALSE(d.Data().Position("P_55")->Chosen);
+    payable.CBFld59->click();
+    EXPECT_TRUE(payable.EFld60->isEnabled());
+    Type(wnd, wnd.TSPayableTax, *payable.EFld60, u"100"_s);
+    Type(wnd, wnd.TSPayableTax, *payable.EFld61, u"  PIT "_s);
+    for (const char* p : {"P_59", "P_60", "P_61"})
+        EXPECT_FALSE(d.Data().Position(p)->Absent) << p;
+    EXPECT_EQ(d.Data().Position("P_61")->Value()->GetText(), u"PIT"_s);
+    // Unticked: left out, values kept; ticked again: back with what the edits show.
+    payable.CBFld59->click();
+    for (const char* p : {"P_59", "P_60", "P_61"})
+        EXPECT_TRUE(d.Data().Position(p)->Absent) << p;
+    EXPECT_EQ(d.Data().Amount("P_60"), Zl(100));
+    payable.CBFld59->click();
+    EXPECT_FALSE(d.Data().Position("P_60")->Absent);
+}
+
+TEST_F(JpkV7DeclarationWindow, TheOthersPageWritesOnlyWhatTheFileShouldHold)
+{
+    TJpkV7_v3_0_DeclarationWnd wnd(FUi);
+    Declaration<JpkV7Schema::V3> d;
+    Open(wnd, d.Element());
+    JpkV7OthersFrame& others = *wnd.OthersFrame;
+    wnd.PGC->setCurrentWidget(wnd.TSOthers);
+    others.Flag("P_63")->click();
+    EXPECT_FALSE(d.Data().Position("P_63")->Absent);
+    others.Flag("P_63")->click();
+    EXPECT_TRUE(d.Data().Position("P_63")->Absent);
+
+    Type(wnd, wnd.TSOthers, *others.EFld69, u"-50"_s);
+    EXPECT_FALSE(d.Data().Position("P_68")->Absent); // written as 0 beside P_69
+    EXPECT_FALSE(d.Data().Position("P_69")->Absent);
+    EXPECT_EQ(d.Data().Amount("P_69"), Zl(-50));
+    Type(wnd, wnd.TSOthers, *others.EFld69, {});
+    EXPECT_TRUE(d.Data().Position("P_68")->Absent);
+    EXPECT_TRUE(d.Data().Position("P_69")->Absent);
+
+    others.MOrdzu->setFocus();
+    others.MOrdzu->setPlainText(u"   \t"_s);
+    EXPECT_TRUE(d.Data().Position("P_ORDZU")->Absent);
+    others.MOrdzu->setPlainText(u"  Błędna stawka"_s);
+    EXPECT_FALSE(d.Data().Position("P_ORDZU")->Absent);
+    EXPECT_EQ(d.Data().Position("P_ORDZU")->Value()->GetText(), u"Błędna stawka"_s);
+    EXPECT_EQ(others.MOrdzu->toPlainText(), u"  Błędna stawka"_s);
+}
+
+TEST_F(JpkV7DeclarationWindow, DalejNeedsPouczenia)
+{
+    TJpkV7_v3_0_DeclarationWnd wnd(FUi);
+    Declaration<JpkV7Schema::V3> d;
+    Open(wnd, d.Element());
+    wnd.PGC->setCurrentWidget(wnd.TSInputTax);
+    FUi.AnswerMessage(kIdOk);
+    wnd.BCreate->click();
+    EXPECT_TRUE(wnd.isVisible());
+    EXPECT_EQ(wnd.PGC->currentWidget(), wnd.TSOthers);
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_EQ(FUi.Questions()[0].Text, u"Aby kontynuować, należy zaznaczyć pole Pouczenia."_s);
+    // A click on the caption ticks the box.
+    QTest::mouseClick(wnd.OthersFrame->findChild<QLabel*>(u"LPouczenia"_s), Qt::LeftButton);
+    EXPECT_TRUE(wnd.OthersFrame->CBPouczenia->isChecked());
+    EXPECT_TRUE(d.Data().PouczeniaTicked());
+    wnd.OthersFrame->CBPouczenia->click();
+    EXPECT_FALSE(d.Data().PouczeniaTicked()); // no value left, not even the old 1
+    wnd.OthersFrame->CBPouczenia->click();
+    wnd.BCreate->click();
+    EXPECT_EQ(wnd.result(), 1);
+    // Shown again for another file: the first page, the new values.
+    Declaration<JpkV7Schema::V3> second;
+    second.Data().SetAmount("P_10", Zl(42));
+    wnd.PGC->setCurrentWidget(wnd.TSOthers);
+    Open(wnd, second.Element());
+    EXPECT_EQ(wnd.PGC->currentWidget(), wnd.TSOutputTax);
+    EXPECT_EQ(wnd.OutputTaxFrame->Edit("P_10")->text(), u"42"_s);
+    EXPECT_FALSE(wnd.OthersFrame->CBPouczenia->isChecked());
+    QTest::keyClick(&wnd, Qt::Key_Escape);
+    EXPECT_EQ(wnd.result(), 2);
+}
+
+// The pages of each version hold the version's positions and captions.
+TEST_F(JpkV7DeclarationWindow, EachVersionShowsItsOwnPositions)
+{
+    TJpkV7_v1_0_DeclarationWnd v1(FUi);
+    TJpkV7_v2_0_DeclarationWnd v2(FUi);
+    TJpkV7_v3_0_DeclarationWnd v3(FUi);
+    const struct
+    {
+        JpkV7DeclarationWnd* Window;
+        bool P360, P540, P57, P660, Group;
+        int Height;
+    } kCases[] = {
+        {&v1, false, false, true, false, false, 486},
+        {&v2, false, true, true, true, false, 486},
+        {&v3, true, true, false, true, true, 611},
+    };
+    for (const auto& c : kCases) {
+        JpkV7DeclarationWnd& w = *c.Window;
+        SCOPED_TRACE(w.objectName().toStdString());
+        EXPECT_EQ(w.OutputTaxFrame->Edit("P_360") != nullptr, c.P360);
+        EXPECT_EQ(w.PayableTaxFrame->RefundButton("P_540") != nullptr, c.P540);
+        EXPECT_EQ(w.PayableTaxFrame->RefundButton("P_560") != nullptr, c.P540);
+        EXPECT_EQ(w.PayableTaxFrame->RefundButton("P_57") != nullptr, c.P57);
+        EXPECT_EQ(w.OthersFrame->Flag("P_660") != nullptr, c.P660);
+        const QLabel* pouczenia = w.OthersFrame->findChild<QLabel*>(u"LPouczenia"_s);
+        ASSERT_NE(pouczenia, nullptr);
+        EXPECT_EQ(pouczenia->text().contains(u"członka grupy VAT"_s), c.Group);
+        EXPECT_EQ(w.height(), c.Height);
+    }
+    EXPECT_EQ(v1.objectName(), u"JpkV7_v1_0_DeclarationWnd"_s);
+    EXPECT_EQ(v1.PayableTaxFrame->RefundButton("P_55")->text(),
+              u"Zwrot na rachunek VAT, o którym mowa w art. 87 ust. 6a ustawy (25 dni)"_s);
+
+    // A first-version declaration is stored through its own classes.
+    Declaration<JpkV7Schema::V1> d;
+    Open(v1, d.Element());
+    Type(v1, v1.TSOutputTax, *v1.OutputTaxFrame->Edit("P_19"), u"1000"_s);
+    Type(v1, v1.TSOutputTax, *v1.OutputTaxFrame->Edit("P_20"), u"230"_s);
+    EXPECT_EQ(d.Data().Amount("P_38"), Zl(230));
+    EXPECT_EQ(v1.PayableTaxFrame->EFld51->text(), u"230"_s);
+}
+
+} // namespace
