@@ -144,6 +144,7 @@ void TDBStorageCore::UpdateObject(TBasicDataObject& object)
         throw EStorageError(secNoSuchObject);
     if (stored->Referential())
         return;
+    ObjectChanging(container, *stored);
     container.RemoveFromMultiIndices(*stored);
     stored->CopyValues(object, true, true);
     container.AddToMultiIndices(*stored);
@@ -428,6 +429,7 @@ std::uint32_t TDBStorageCore::ResolveDuplicates(TBasicDataObject& object,
     if (params->Mode == 3) {
         for (const std::uint32_t id : ids) {
             TBasicDataObject* stored = container->FindObject(id);
+            ObjectChanging(*container, *stored);
             // Re-keyed like an update, so the multi-indices follow the copied values.
             container->RemoveFromMultiIndices(*stored);
             stored->CopyValues(object, true, true);

@@ -100,6 +100,13 @@ public:
                                   std::uint32_t propertyId);
     virtual void ArchiveLoaded(const TArchiveInformation&) {}
     virtual void ContainerLoaded(TGlobalContainer&) {}
+    // What a store that keeps a journal of its changes is told: a stored object is about to be
+    // changed in place or removed from position, was inserted, or a whole container is about to
+    // be emptied or refilled. Every change of stored content passes one of them.
+    virtual void ObjectChanging(TGlobalContainer&, const TBasicDataObject&) {}
+    virtual void ObjectRemoving(TGlobalContainer&, const TBasicDataObject&, int) {}
+    virtual void ObjectInserted(TGlobalContainer&, const TBasicDataObject&) {}
+    virtual void ContainerReplacing(TGlobalContainer&) {}
     [[noreturn]] void RaiseCorrupted() const;
     virtual std::uint32_t ResolveDuplicates(TBasicDataObject& object,
                                             const TDuplicationParams* params);

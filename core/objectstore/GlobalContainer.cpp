@@ -187,6 +187,8 @@ void TGlobalContainer::LoadFromFile()
     fresh->ReadFromStream(stream, QByteArray());
     if (stream.Position() != stream.Size())
         RaiseCorrupted();
+    if (FOwner)
+        FOwner->ContainerReplacing(*this);
     FObjects = std::move(fresh->FObjects);
     FMultiIndices = std::move(fresh->FMultiIndices);
     FPrimaryIndex = std::move(fresh->FPrimaryIndex);
@@ -206,6 +208,8 @@ void TGlobalContainer::LoadFromRawData(const QByteArray& bytes, bool newIds,
 {
     if (bytes.size() < 3)
         return;
+    if (FOwner)
+        FOwner->ContainerReplacing(*this);
     DropContent();
     FLastId = 0;
     QList<QByteArray> lines = bytes.mid(3).split('\n');
@@ -237,16 +241,42 @@ void TGlobalContainer::LoadFromRawData(const QByteArray& bytes, bool newIds,
 
 void TGlobalContainer::DeleteAt(int position)
 {
+    if (FOwner)
+        FOwner->ObjectRemoving(*this, *FObjects.at(position), position);
     Unindex(*FObjects.at(position));
     FObjects.erase(FObjects.begin() + position);
 }
 
 void TGlobalContainer::Remove(const TBasicDataObject* object)
 {
+    const int position = PositionOf(object);
+    if (position >= 0)
+        DeleteAt(position);
+}
+
+int TGlobalContainer::PositionOf(const TBasicDataObject* object) const
+{
     const auto it = std::find_if(FObjects.begin(), FObjects.end(),
                                  [object](const auto& p) { return p.get() == object; });
-    if (it != FObjects.end())
-        DeleteAt(int(it - FObjects.begin()));
+    return it == FObjects.end() ? -1 : int(it - FObjects.begin());
+}
+
+void TGlobalContainer::Restore(std::unique_ptr<TBasicDataObject> object, int position)
+{
+    if (!object || object->ObjectType() != FClassId)
+        return;
+    TBasicDataObject& ref = *object;
+    if (const TBasicDataObject* stored = FPrimaryIndex.Find(ref.Id())) {
+        const int at = PositionOf(stored);
+        Unindex(*stored);
+        FObjects[std::size_t(at)] = std::move(object);
+    } else {
+        const auto size = int(FObjects.size());
+        const int at = position < 0 || position > size ? size : position;
+        FObjects.insert(FObjects.begin() + at, std::move(object));
+    }
+    FLastId = std::max(FLastId, ref.Id());
+    IndexObject(ref);
 }
 
 bool TGlobalContainer::Insert(std::unique_ptr<TBasicDataObject> object)
@@ -257,11 +287,15 @@ bool TGlobalContainer::Insert(std::unique_ptr<TBasicDataObject> object)
     object->SetId(FLastId);
     IndexObject(*object);
     FObjects.push_back(std::move(object));
+    if (FOwner)
+        FOwner->ObjectInserted(*this, *FObjects.back());
     return true;
 }
 
 void TGlobalContainer::DeleteAll()
 {
+    if (FOwner)
+        FOwner->ContainerReplacing(*this);
     // Whole-container clear: dropping from the front one by one would be quadratic.
     DropContent();
 }

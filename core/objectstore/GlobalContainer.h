@@ -84,6 +84,13 @@ public:
     virtual bool Insert(std::unique_ptr<TBasicDataObject> object);
     virtual TBasicDataObject* FindObject(std::uint32_t id) const { return FPrimaryIndex.Find(id); }
     virtual void DeleteAll();
+    // Puts an object back with the id it has, at position (clamped; -1 the end), replacing a
+    // stored object of that id in place. For journal replay and roll-back: the owner is not told.
+    void Restore(std::unique_ptr<TBasicDataObject> object, int position = -1);
+    // For journal replay and roll-back: ids are never handed out twice.
+    void SetLastId(std::uint32_t id) { FLastId = id; }
+    // The object's position, -1 when it is not stored here.
+    int PositionOf(const TBasicDataObject* object) const;
     virtual void AddMultiIndex(std::uint32_t propertyId);
     virtual TDataObjectsMultiIndex* FindMultiIndex(std::uint32_t propertyId) const;
 

@@ -59,7 +59,7 @@ void SetUpdated(TBasicDataObject& object, std::initializer_list<unsigned> proper
 
 } // namespace
 
-TLgDBServer::TLgDBServer(Dbstorage::TLgDBStorage& store) : TDBServerCore(store)
+TLgDBServer::TLgDBServer(Dbstorage::TLgDBStorage& store) : TDBServerCore(store), FLedgerStore(store)
 {}
 
 QString TLgDBServer::GetCustomErrorText(std::uint32_t) const

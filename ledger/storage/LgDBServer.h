@@ -26,6 +26,7 @@ class TLgDBServer : public TDBServerCore
 public:
     // The store is not owned and must outlive the handler.
     explicit TLgDBServer(Dbstorage::TLgDBStorage& store);
+    Dbstorage::TLgDBStorage& LedgerStore() const { return FLedgerStore; }
 
 protected:
     QString GetCustomErrorText(std::uint32_t code) const override;
@@ -72,6 +73,8 @@ private:
     TObjectRef FindReceiptOwner(std::uint32_t documentDataId) const;
     // The payments booked in the entry, in index order; error 5 without the container or index.
     std::vector<std::uint32_t> PaymentsOf(std::uint32_t bookItemId) const;
+
+    Dbstorage::TLgDBStorage& FLedgerStore;
 };
 
 // The process-wide handler on the process-wide store.

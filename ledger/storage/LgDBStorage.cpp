@@ -11,6 +11,8 @@
 #include "VatRecord.h"
 #include "ZipStreams.h"
 
+#include "AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -177,6 +179,7 @@ void TLgDBStorage::LoadFromStream(TStream& stream)
 {
     FPendingVatDateRepair = false;
     TDBStorageCore::LoadFromStream(stream);
+    FChanges.RequireWholeFile();
 }
 
 void TLgDBStorage::LoadFromFile(const QString& fileName)
@@ -185,6 +188,7 @@ void TLgDBStorage::LoadFromFile(const QString& fileName)
     stream.LoadFromFile(fileName);
     if (stream.Size() == 0)
         RaiseCorrupted();
+    const TDataFileIdentity identity = TDataFileIdentity::Of(stream.Bytes());
     if (IsZipStream(stream)) {
         UnzipStreamInPlace(stream);
         if (stream.Size() == 0)
@@ -196,9 +200,13 @@ void TLgDBStorage::LoadFromFile(const QString& fileName)
         throw ENewerDataVersion(newer);
     stream.SetPosition(0);
     LoadFromStream(stream);
+    FLoadedIdentity = identity;
+    FLoadedPath = ProtectionKey(fileName);
+    FJournalValidLength = 0;
+    FCompactOnAttach = false;
 }
 
-void TLgDBStorage::SaveToFile(const QString& fileName, bool compress)
+void TLgDBStorage::CheckNotProtected(const QString& fileName)
 {
     const QString key = ProtectionKey(fileName);
     if (FProtectedFiles.contains(key)) {
@@ -206,7 +214,172 @@ void TLgDBStorage::SaveToFile(const QString& fileName, bool compress)
             throw EDataFileProtected(fileName);
         FProtectedFiles.remove(key);
     }
-    TDBStorageCore::SaveToFile(fileName, compress);
+}
+
+void TLgDBStorage::SaveToFile(const QString& fileName, bool compress)
+{
+    // The attached data file is only ever written together with its journal.
+    if (IsJournalAttached() && !compress && ProtectionKey(fileName) == ProtectionKey(FDataFile)) {
+        Compact();
+        return;
+    }
+    CheckNotProtected(fileName);
+    TMemoryStream stream;
+    SaveToStream(stream, compress);
+    stream.SaveToFile(fileName);
+    if (!compress) {
+        FLoadedIdentity = TDataFileIdentity::Of(stream.Bytes());
+        FLoadedPath = ProtectionKey(fileName);
+        FJournalValidLength = 0;
+    }
+}
+
+// --- the journal
+
+TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnly)
+{
+    TJournalReplay replay;
+    const QString path = TDataJournal::PathFor(dataFile);
+    TJournalContent content = TDataJournal::Read(path, FLoadedIdentity);
+    replay.End = content.End;
+    if (!content.Records.isEmpty() && !LgDataObjectFactory()->IsKnownVersion(content.DataSign)) {
+        replay.End = TJournalEnd::Unreadable;
+        content.Records.clear();
+        content.ValidLength = 0;
+    }
+    QString failure;
+    for (const QByteArray& record : content.Records) {
+        try {
+            TStoreChanges::Apply(*this, record, content.DataSign);
+            ++replay.Records;
+        } catch (const Exception& e) {
+            replay.End = TJournalEnd::Damaged;
+            failure = e.Message();
+            break;
+        }
+    }
+    FJournalValidLength = content.ValidLength;
+    FCompactOnAttach = false;
+    if (readOnly)
+        return replay;
+    switch (replay.End) {
+    case TJournalEnd::Clean:
+    case TJournalEnd::TornTail:
+        break;
+    case TJournalEnd::Foreign:
+        // Left by a compaction cut short after its rename, or beside a data file replaced
+        // whole: what it holds is in the data file already or belongs to another one.
+        QFile::remove(path);
+        FJournalValidLength = 0;
+        break;
+    case TJournalEnd::Damaged:
+    case TJournalEnd::Unreadable:
+        replay.MovedTo = MoveAside(path);
+        FJournalValidLength = 0;
+        // The records read so far now live only in memory: the data file takes them in.
+        FCompactOnAttach = replay.Records > 0 || replay.MovedTo.isEmpty();
+        replay.Message =
+            u"Dziennik zmian %1 jest uszkodzony (%2). Wczytano zmiany zapisane przed "
+            u"uszkodzeniem (%3); dalszej części nie można odczytać. "_s
+                .arg(path, failure.isEmpty() ? u"błędna suma kontrolna"_s : failure)
+                .arg(replay.Records) +
+            (replay.MovedTo.isEmpty() ? u"Nie udało się odłożyć dziennika; zostanie zastąpiony."_s
+                                      : u"Dziennik odłożono jako %1."_s.arg(replay.MovedTo));
+        break;
+    }
+    return replay;
+}
+
+void TLgDBStorage::AttachJournal(const QString& dataFile)
+{
+    DetachJournal();
+    FDataFile = dataFile;
+    FChanges.SetDurableLevel(true);
+    // A journal goes only with a data file whose bytes this store knows.
+    if (FLoadedPath != ProtectionKey(dataFile))
+        FCompactOnAttach = true;
+    if (FCompactOnAttach || !QFileInfo::exists(dataFile)) {
+        FCompactOnAttach = false;
+        if (QFileInfo::exists(dataFile)) {
+            try {
+                Compact();
+            } catch (const Exception&) {
+                // The first commit tries again: the journal stays closed until then.
+            }
+        }
+        return;
+    }
+    try {
+        FJournal.Open(TDataJournal::PathFor(dataFile), FLoadedIdentity, GetDataVersionSign(),
+                      FJournalValidLength);
+    } catch (const Exception&) {
+        FJournal.Close();
+    }
+}
+
+void TLgDBStorage::DetachJournal()
+{
+    FJournal.Close();
+    FChanges.SetDurableLevel(false);
+    FDataFile.clear();
+}
+
+void TLgDBStorage::CommitChanges()
+{
+    if (!IsJournalAttached() || FChanges.Depth() > 0)
+        return;
+    if (FChanges.NeedsWholeFile() || !FJournal.IsOpen() || !QFileInfo::exists(FDataFile)) {
+        Compact();
+        return;
+    }
+    const QByteArray payload = FChanges.DurablePayload();
+    if (!payload.isEmpty())
+        FJournal.Append(payload);
+    FChanges.ClearDurable();
+    if (FJournal.Size() > std::max(FLoadedIdentity.Size / 4, CompactionFloor)) {
+        try {
+            Compact();
+        } catch (const Exception&) {
+            // The commit is durable in the journal; the next one tries the compaction again.
+        }
+    }
+}
+
+void TLgDBStorage::Compact()
+{
+    if (!IsJournalAttached())
+        return;
+    CheckNotProtected(FDataFile);
+    TMemoryStream stream;
+    SaveToStream(stream, false);
+    AtomicWriteFile(FDataFile, stream.Bytes());
+    FLoadedIdentity = TDataFileIdentity::Of(stream.Bytes());
+    FLoadedPath = ProtectionKey(FDataFile);
+    FChanges.ClearDurable();
+    // Renamed over the old journal: a crash before this point leaves one of the old data file,
+    // which the next load recognises as foreign and drops.
+    FJournal.Open(TDataJournal::PathFor(FDataFile), FLoadedIdentity, GetDataVersionSign(), 0);
+}
+
+void TLgDBStorage::ObjectChanging(TGlobalContainer& container, const TBasicDataObject& object)
+{
+    FChanges.Changing(container, object, -1);
+}
+
+void TLgDBStorage::ObjectRemoving(TGlobalContainer& container, const TBasicDataObject& object,
+                                  int position)
+{
+    FChanges.Changing(container, object, position);
+}
+
+void TLgDBStorage::ObjectInserted(TGlobalContainer& container, const TBasicDataObject& object)
+{
+    FChanges.Inserted(container, object);
+}
+
+void TLgDBStorage::ContainerReplacing(TGlobalContainer& container)
+{
+    FChanges.Replacing(container);
 }
 
 void TLgDBStorage::LoadDataFile(const QString& fileName)

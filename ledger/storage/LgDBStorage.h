@@ -1,9 +1,13 @@
 #pragma once
 
 #include "DBStorageCore.h"
+#include "DataJournal.h"
+#include "StoreChanges.h"
 
 #include <QSet>
 #include <QString>
+
+#include <functional>
 
 namespace Dbstorage {
 
@@ -48,6 +52,15 @@ public:
 inline constexpr char kLedgerDataVersionSign[] = "LG1260VR26";
 inline constexpr char kLedgerArchiveVersionSign[] = "LG1200VR26_BCK";
 
+// What the replay of the journal beside a data file found.
+struct TJournalReplay
+{
+    int Records = 0; // whole records applied
+    TJournalEnd End = TJournalEnd::Clean;
+    QString MovedTo; // where a damaged journal was put aside (empty: not moved)
+    QString Message; // for the user; empty when there is nothing to tell
+};
+
 // The open company's database: the ledger's 39 stored classes in their data-file order, the
 // archive and data version rules, the load-time repair of older data, the captions and every
 // ledger query.
@@ -73,6 +86,33 @@ public:
     // the store as it was; a damaged file is first moved aside under a unique name.
     void LoadDataFile(const QString& fileName);
 
+    // --- edits and the journal beside the data file
+    //
+    // After LoadDataFile (or LoadFromFile), the journal's whole records go onto the store. A
+    // read-only copy only reads; otherwise a torn tail is cut off when the journal is attached,
+    // a journal of another data file is removed, and a damaged one is moved aside (its records
+    // before the damage are kept) and the data file rewritten.
+    TJournalReplay ReplayJournal(const QString& dataFile, bool readOnly);
+    // From now on every commit appends what changed to the data file's journal.
+    void AttachJournal(const QString& dataFile);
+    void DetachJournal();
+    bool IsJournalAttached() const { return !FDataFile.isEmpty(); }
+    const QString& AttachedDataFile() const { return FDataFile; }
+    // Makes the changes since the last durable point durable: one journal record, or the whole
+    // data file when the journal cannot take them. Waits for the outermost edit session. Throws
+    // what the file layer throws; the changes then stay pending for the next try.
+    void CommitChanges();
+    // Rewrites the data file whole, atomically, and starts an empty journal.
+    void Compact();
+    bool HasPendingChanges() const { return FChanges.HasPending() || FChanges.NeedsWholeFile(); }
+    TStoreChanges& Changes() { return FChanges; }
+    // The shell's durable step run by the outermost commit of an edit session (it shows a
+    // failure); without it the commit calls CommitChanges itself.
+    std::function<void()> OnEditCommitted;
+    // The journal is folded into the data file when it passes a quarter of it, but not below
+    // this size: rewriting a small file on almost every commit gains nothing.
+    qint64 CompactionFloor = 256 * 1024;
+
     void BuildQueryResult(TQueryRequest& query) override;
     QString GetQueryAlias(std::uint32_t queryId) const override;
     QString GetColumnAlias(std::uint32_t columnId) const override;
@@ -80,10 +120,25 @@ public:
 protected:
     void ContainerLoaded(TGlobalContainer& container) override;
     void ArchiveLoaded(const TArchiveInformation& information) override;
+    void ObjectChanging(TGlobalContainer& container, const TBasicDataObject& object) override;
+    void ObjectRemoving(TGlobalContainer& container, const TBasicDataObject& object,
+                        int position) override;
+    void ObjectInserted(TGlobalContainer& container, const TBasicDataObject& object) override;
+    void ContainerReplacing(TGlobalContainer& container) override;
 
 private:
+    void CheckNotProtected(const QString& fileName);
+
     bool FPendingVatDateRepair = false;
     QSet<QString> FProtectedFiles;
+    TStoreChanges FChanges{*this};
+    TDataJournal FJournal;
+    QString FDataFile;
+    // The data file as the last load or compaction left it.
+    TDataFileIdentity FLoadedIdentity;
+    QString FLoadedPath;
+    qint64 FJournalValidLength = 0;
+    bool FCompactOnAttach = false;
 };
 
 // The process-wide store, made on first use; never freed before the process ends.

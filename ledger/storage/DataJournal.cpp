@@ -1,0 +1,233 @@
+#include "DataJournal.h"
+
+#include "AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+using namespace Qt::StringLiterals;
+
+namespace Dbstorage {
+
+namespace {
+
+constexpr char kMagic[] = "LGJOURNAL1";
+constexpr int kMagicSize = 10;
+constexpr int kSignSize = 10;
+// magic, data sign, base size (8), base CRC (4), header CRC (4)
+constexpr int kHeaderSize = kMagicSize + kSignSize + 8 + 4 + 4;
+constexpr int kRecordHeadSize = 8;
+
+std::uint32_t Crc32(const char* data, qint64 size)
+{
+    uLong crc = crc32(0L, Z_NULL, 0);
+    // zlib takes the length as uInt: feed large inputs in pieces.
+    while (size > 0) {
+        const auto piece = uInt(std::min<qint64>(size, 1 << 30));
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(data), piece);
+        data += piece;
+        size -= piece;
+    }
+    return std::uint32_t(crc);
+}
+
+template <typename T> void Put(QByteArray& out, T value)
+{
+    const T le = qToLittleEndian(value);
+    out.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+template <typename T> T Get(const char* at)
+{
+    return qFromLittleEndian<T>(at);
+}
+
+QString SystemReason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+[[noreturn]] void RaiseIo(const QString& path, const QString& reason)
+{
+    throw EInOutError(u"Cannot write the journal %1: %2"_s.arg(path, reason));
+}
+
+} // namespace
+
+TDataFileIdentity TDataFileIdentity::Of(const QByteArray& bytes)
+{
+    return {bytes.size(), Crc32(bytes.constData(), bytes.size())};
+}
+
+TDataJournal::~TDataJournal()
+{
+    Close();
+}
+
+QString TDataJournal::PathFor(const QString& dataFile)
+{
+    const QFileInfo info(dataFile);
+    return info.dir().filePath(info.completeBaseName() + u".jnl"_s);
+}
+
+QByteArray TDataJournal::Header(const TDataFileIdentity& base, const QByteArray& dataSign)
+{
+    QByteArray header(kMagic, kMagicSize);
+    header.append(dataSign.left(kSignSize).leftJustified(kSignSize, ' '));
+    Put<std::uint64_t>(header, std::uint64_t(base.Size));
+    Put<std::uint32_t>(header, base.Crc);
+    Put<std::uint32_t>(header, Crc32(header.constData(), header.size()));
+    return header;
+}
+
+QByteArray TDataJournal::Record(const QByteArray& payload)
+{
+    QByteArray record;
+    record.reserve(kRecordHeadSize + payload.size());
+    Put<std::uint32_t>(record, std::uint32_t(payload.size()));
+    Put<std::uint32_t>(record, Crc32(payload.constData(), payload.size()));
+    record.append(payload);
+    return record;
+}
+
+TJournalContent TDataJournal::Parse(const QByteArray& bytes, const TDataFileIdentity& base)
+{
+    TJournalContent content;
+    if (bytes.isEmpty())
+        return content;
+    const char* data = bytes.constData();
+    if (bytes.size() < kHeaderSize || std::memcmp(data, kMagic, kMagicSize) != 0 ||
+        Get<std::uint32_t>(data + kHeaderSize - 4) != Crc32(data, kHeaderSize - 4)) {
+        // The header is written whole by a rename: a bad one is damage, not a torn write.
+        content.End = TJournalEnd::Unreadable;
+        return content;
+    }
+    const TDataFileIdentity written{qint64(Get<std::uint64_t>(data + kMagicSize + kSignSize)),
+                                    Get<std::uint32_t>(data + kMagicSize + kSignSize + 8)};
+    if (!(written == base)) {
+        content.End = TJournalEnd::Foreign;
+        return content;
+    }
+    content.DataSign = bytes.mid(kMagicSize, kSignSize);
+    qint64 position = kHeaderSize;
+    content.ValidLength = position;
+    const qint64 size = bytes.size();
+    while (position < size) {
+        const qint64 left = size - position;
+        if (left < kRecordHeadSize) {
+            content.End = TJournalEnd::TornTail;
+            break;
+        }
+        const qint64 length = Get<std::uint32_t>(data + position);
+        const std::uint32_t crc = Get<std::uint32_t>(data + position + 4);
+        if (length > kMaxRecordSize || length > left - kRecordHeadSize) {
+            // A length past the end is what a cut append leaves; one that fits but is absurd
+            // comes from damage.
+            content.End = length > kMaxRecordSize && left - kRecordHeadSize > kMaxRecordSize
+                              ? TJournalEnd::Damaged
+                              : TJournalEnd::TornTail;
+            break;
+        }
+        const qint64 end = position + kRecordHeadSize + length;
+        if (Crc32(data + position + kRecordHeadSize, length) != crc) {
+            content.End = end == size ? TJournalEnd::TornTail : TJournalEnd::Damaged;
+            break;
+        }
+        content.Records.append(bytes.mid(position + kRecordHeadSize, length));
+        position = end;
+        content.ValidLength = position;
+    }
+    return content;
+}
+
+TJournalContent TDataJournal::Read(const QString& path, const TDataFileIdentity& base)
+{
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        TJournalContent content;
+        content.End = TJournalEnd::Unreadable;
+        return content;
+    }
+    return Parse(file.readAll(), base);
+}
+
+void TDataJournal::Open(const QString& path, const TDataFileIdentity& base,
+                        const QByteArray& dataSign, qint64 validLength)
+{
+    Close();
+    if (validLength <= 0)
+        AtomicWriteFile(path, Header(base, dataSign));
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        RaiseIo(path, SystemReason());
+    struct stat status
+    {
+    };
+    const qint64 length = validLength > 0 ? validLength : qint64(kHeaderSize);
+    // A torn tail is cut off before anything follows it: it must stay the last record.
+    if (::fstat(fd, &status) != 0 ||
+        (status.st_size != length && (::ftruncate(fd, length) != 0 || ::fdatasync(fd) != 0)) ||
+        ::lseek(fd, length, SEEK_SET) != length) {
+        const QString reason = SystemReason();
+        ::close(fd);
+        RaiseIo(path, reason);
+    }
+    FFd = fd;
+    FSize = length;
+    FPath = path;
+}
+
+void TDataJournal::Close()
+{
+    if (FFd >= 0)
+        ::close(FFd);
+    FFd = -1;
+    FSize = 0;
+}
+
+void TDataJournal::Append(const QByteArray& payload)
+{
+    if (FFd < 0)
+        RaiseIo(FPath, u"not open"_s);
+    if (payload.size() > kMaxRecordSize)
+        RaiseIo(FPath, u"the change is too large for one record"_s);
+    const QByteArray record = Record(payload);
+    const char* data = record.constData();
+    qint64 left = record.size();
+    while (left > 0) {
+        const ssize_t written = ::write(FFd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const QString reason = written < 0 ? SystemReason() : u"no space"_s;
+            // Cut the half record off, so that later records do not follow garbage; when even
+            // that fails the journal is closed and the next commit rewrites the data file.
+            if (::ftruncate(FFd, FSize) != 0 || ::lseek(FFd, FSize, SEEK_SET) != FSize)
+                Close();
+            RaiseIo(FPath, reason);
+        }
+        data += written;
+        left -= written;
+    }
+    if (::fdatasync(FFd) != 0) {
+        const QString reason = SystemReason();
+        if (::ftruncate(FFd, FSize) != 0 || ::lseek(FFd, FSize, SEEK_SET) != FSize)
+            Close();
+        RaiseIo(FPath, reason);
+    }
+    FSize += record.size();
+}
+
+} // namespace Dbstorage

@@ -1,0 +1,35 @@
+#pragma once
+
+namespace Dbstorage {
+
+class TLgDBStorage;
+
+// One edit of the company's stored data. Open it around a change (the stores, inserts and
+// deletes of the data objects) and end it with Commit(), which keeps what changed and makes it
+// durable; a session left without Commit puts every stored object it changed back as it was.
+// Sessions nest: an inner commit joins the outer session, and only the outermost makes the
+// change durable.
+class TEditSession
+{
+public:
+    // On the store behind the process's in-process data handler; without a ledger store there
+    // the session does nothing.
+    TEditSession();
+    explicit TEditSession(TLgDBStorage& store);
+    ~TEditSession();
+    TEditSession(const TEditSession&) = delete;
+    TEditSession& operator=(const TEditSession&) = delete;
+
+    // Throws what the durable step throws when no handler shows it (OnEditCommitted); the
+    // change is kept in the store either way and made durable by the next commit.
+    void Commit();
+
+private:
+    TLgDBStorage* FStore;
+    bool FEnded = false;
+};
+
+// The ledger store that the installed in-process handler serves, or null.
+TLgDBStorage* InstalledLedgerStore();
+
+} // namespace Dbstorage

@@ -1,0 +1,369 @@
+#include "StorageTestSupport.h"
+
+#include "DataJournal.h"
+#include "EditSession.h"
+#include "Stream.h"
+#include "TempDir.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using namespace Dbstorage;
+using namespace Lgdataspace;
+
+namespace {
+
+constexpr int kBookClass = 21;
+constexpr int kEntryClass = 18;
+
+// Everything the store would write, without the header's save time.
+QByteArray Sections(TLgDBStorage& store)
+{
+    TMemoryStream stream;
+    store.SaveToStream(stream, false);
+    return stream.Bytes().mid(kArchiveHeaderSize);
+}
+
+std::uint32_t FirstId(TLgDBStorage& store, int classId)
+{
+    const TGlobalContainer& container = *store.FindContainer(classId);
+    return container.GetCount() > 0 ? container.GetObject(0)->Id() : 0;
+}
+
+// One step of a scripted edit sequence: books added, entries changed, removed, and stores that
+// change nothing.
+void Edit(TLgDBStorage& store, int step)
+{
+    switch (step % 4) {
+    case 0:
+        StoreBook(store, 2000 + step % 50, {{1, 1, 100 + step}, {2, 6, 200, 3, 1, 2, u"Łódź"_s}});
+        break;
+    case 1:
+    case 3:
+        if (const std::uint32_t id = FirstId(store, kBookClass)) {
+            TBook book;
+            book.SetId(id);
+            store.RetrieveObjectTree(book);
+            if (step % 4 == 1)
+                for (int m = 0; m < book.Months->GetCount(); ++m)
+                    if (auto* items = book.Months->GetItem(m)->Items; items->GetCount() > 0)
+                        items->GetItem(0)->Amount.SetValue(std::int64_t(step) * 10000);
+            TSmartColsRange all;
+            all.Include(0);
+            book.SetUpdateColumns(all);
+            store.UpdateObjectTree(book);
+        }
+        break;
+    case 2:
+        if (const std::uint32_t id = FirstId(store, kEntryClass))
+            store.DeleteObject(kEntryClass, id);
+        break;
+    }
+}
+
+class EditJournalTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseLedgerFactory();
+        Path = Dir.File(u"lg.dat"_s);
+        StoreBook(Store, 2024, {{1, 1, 100}, {3, 6, 300, 5, 1024, 1}});
+        Store.SaveToFile(Path, false);
+        Store.AttachJournal(Path);
+    }
+
+    // A fresh store loaded from the files as the start-up loads them.
+    QByteArray Reloaded(TJournalReplay* replay = nullptr, bool readOnly = false)
+    {
+        TLgDBStorage loaded;
+        loaded.LoadDataFile(Path);
+        const TJournalReplay r = loaded.ReplayJournal(Path, readOnly);
+        if (replay)
+            *replay = r;
+        return Sections(loaded);
+    }
+
+    qint64 JournalSize() const { return QFileInfo(TDataJournal::PathFor(Path)).size(); }
+
+    TempDir Dir;
+    QString Path;
+    TLgDBStorage Store;
+};
+
+} // namespace
+
+TEST_F(EditJournalTest, ASessionLeftWithoutCommitPutsEveryStoredObjectBack)
+{
+    for (int step = 0; step < 8; ++step) {
+        SCOPED_TRACE(step);
+        const QByteArray before = Sections(Store);
+        {
+            TEditSession session(Store);
+            Edit(Store, step);
+            Edit(Store, step + 2); // a removal after a change, and the other way round
+        }
+        EXPECT_EQ(Sections(Store), before);
+    }
+    const qint64 size = JournalSize();
+    Store.CommitChanges();
+    EXPECT_EQ(JournalSize(), size) << "nothing rolled back is made durable";
+}
+
+TEST_F(EditJournalTest, NestedSessionsKeepOrDropTheirOwnChanges)
+{
+    const QByteArray start = Sections(Store);
+    {
+        TEditSession outer(Store);
+        {
+            TEditSession inner(Store);
+            Edit(Store, 0);
+            inner.Commit();
+        }
+        EXPECT_NE(Sections(Store), start);
+    }
+    EXPECT_EQ(Sections(Store), start) << "the outer roll-back takes the inner commit with it";
+
+    TLgDBStorage expected;
+    expected.LoadDataFile(Path);
+    Edit(expected, 1);
+    {
+        TEditSession outer(Store);
+        Edit(Store, 1);
+        {
+            TEditSession inner(Store);
+            Edit(Store, 2);
+        }
+        outer.Commit();
+    }
+    EXPECT_EQ(Sections(Store), Sections(expected));
+    EXPECT_EQ(Reloaded(), Sections(expected));
+}
+
+TEST_F(EditJournalTest, EachCommitAppendsOnlyWhatChangedAndReloadsToTheSameState)
+{
+    const qint64 empty = JournalSize();
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE(step);
+        const qint64 size = JournalSize();
+        const QByteArray before = Sections(Store);
+        TEditSession session(Store);
+        Edit(Store, step);
+        session.Commit();
+        if (Sections(Store) == before)
+            EXPECT_EQ(JournalSize(), size) << "a store that changes nothing costs nothing";
+        else
+            EXPECT_GT(JournalSize(), size);
+        TJournalReplay replay;
+        EXPECT_EQ(Reloaded(&replay), Sections(Store));
+        EXPECT_EQ(replay.End, TJournalEnd::Clean);
+        EXPECT_TRUE(replay.Message.isEmpty());
+    }
+    // One changed amount is a few hundred bytes, not the book.
+    EXPECT_LT(JournalSize() - empty, 20000);
+}
+
+TEST_F(EditJournalTest, ATornLastRecordIsDroppedAndTheJournalGoesOnAfterIt)
+{
+    Edit(Store, 0);
+    Store.CommitChanges();
+    const QByteArray first = Sections(Store);
+    const qint64 whole = JournalSize();
+    Edit(Store, 1);
+    Store.CommitChanges();
+    const QByteArray second = Sections(Store);
+    const QString journal = TDataJournal::PathFor(Path);
+    const QByteArray bytes = Dir.Read(u"lg.jnl"_s);
+    Store.DetachJournal();
+    for (qint64 cut = whole; cut < bytes.size();
+         cut += std::max<qint64>(1, (bytes.size() - whole) / 23)) {
+        SCOPED_TRACE(cut);
+        Dir.Write(u"lg.jnl"_s, bytes.left(cut));
+        TJournalReplay replay;
+        EXPECT_EQ(Reloaded(&replay), first);
+        EXPECT_EQ(replay.End, cut == whole ? TJournalEnd::Clean : TJournalEnd::TornTail);
+        EXPECT_TRUE(replay.Message.isEmpty());
+    }
+    // Garbage in place of the last record's tail is torn as well.
+    QByteArray garbled = bytes;
+    garbled[garbled.size() - 1] = char(garbled.back() ^ 0x5a);
+    Dir.Write(u"lg.jnl"_s, garbled);
+    EXPECT_EQ(Reloaded(), first);
+
+    // The next session cuts the torn tail off before it appends.
+    TLgDBStorage next;
+    next.LoadDataFile(Path);
+    next.ReplayJournal(Path, false);
+    next.AttachJournal(Path);
+    Edit(next, 2);
+    next.CommitChanges();
+    TLgDBStorage expected;
+    expected.LoadDataFile(Path);
+    expected.ReplayJournal(Path, true);
+    EXPECT_EQ(Sections(expected), Sections(next));
+    EXPECT_NE(Sections(next), second);
+}
+
+TEST_F(EditJournalTest, ADamagedRecordStopsTheReplayMovesTheJournalAsideAndSaysSo)
+{
+    Edit(Store, 0);
+    Store.CommitChanges();
+    const QByteArray first = Sections(Store);
+    const qint64 whole = JournalSize();
+    Edit(Store, 1);
+    Store.CommitChanges();
+    Edit(Store, 0);
+    Store.CommitChanges();
+    Store.DetachJournal();
+    QByteArray bytes = Dir.Read(u"lg.jnl"_s);
+    bytes[whole + 20] = char(bytes[whole + 20] ^ 0x01); // inside the second of three records
+    Dir.Write(u"lg.jnl"_s, bytes);
+
+    // A read-only copy reads as much and changes no file.
+    TJournalReplay readOnly;
+    const QByteArray dataFile = Dir.Read(u"lg.dat"_s);
+    EXPECT_EQ(Reloaded(&readOnly, true), first);
+    EXPECT_EQ(readOnly.End, TJournalEnd::Damaged);
+    EXPECT_EQ(Dir.Read(u"lg.jnl"_s), bytes);
+    EXPECT_EQ(Dir.Read(u"lg.dat"_s), dataFile);
+
+    TLgDBStorage loaded;
+    loaded.LoadDataFile(Path);
+    const TJournalReplay replay = loaded.ReplayJournal(Path, false);
+    EXPECT_EQ(replay.End, TJournalEnd::Damaged);
+    EXPECT_EQ(replay.Records, 1);
+    EXPECT_EQ(Sections(loaded), first) << "what was committed before the damage stays";
+    EXPECT_TRUE(replay.Message.contains(replay.MovedTo)) << replay.Message.toStdString();
+    EXPECT_EQ(QFile(replay.MovedTo).size(), bytes.size()) << "the damaged journal is kept whole";
+    // The first record now lives in the data file itself.
+    loaded.AttachJournal(Path);
+    EXPECT_EQ(Reloaded(), first);
+}
+
+TEST_F(EditJournalTest, AJournalOfAnotherDataFileIsNeverReplayed)
+{
+    Edit(Store, 0);
+    Store.CommitChanges();
+    Store.DetachJournal();
+    // The data file replaced whole behind the journal's back (a restore, a compaction cut short
+    // after its rename).
+    TLgDBStorage other;
+    StoreBook(other, 2030, {{4, 1, 1}});
+    other.SaveToFile(Path, false);
+    TJournalReplay replay;
+    EXPECT_EQ(Reloaded(&replay), Sections(other));
+    EXPECT_EQ(replay.End, TJournalEnd::Foreign);
+    EXPECT_FALSE(QFileInfo::exists(TDataJournal::PathFor(Path)));
+}
+
+TEST_F(EditJournalTest, TheJournalIsFoldedIntoTheDataFileWhenItPassesAQuarterOfIt)
+{
+    Store.CompactionFloor = 0;
+    bool compacted = false;
+    for (int step = 0; step < 40 && !compacted; ++step) {
+        const qint64 size = JournalSize();
+        Edit(Store, step);
+        Store.CommitChanges();
+        compacted = JournalSize() < size;
+        EXPECT_LE(JournalSize(), QFileInfo(Path).size() / 4 + 4096);
+        EXPECT_EQ(Reloaded(), Sections(Store));
+    }
+    EXPECT_TRUE(compacted);
+}
+
+TEST_F(EditJournalTest, TheAttachedDataFileIsOnlyWrittenTogetherWithItsJournal)
+{
+    Edit(Store, 0);
+    Store.CommitChanges();
+    // A whole save over the attached data file must not leave a journal that no longer fits.
+    Store.SaveToFile(Path, false);
+    Edit(Store, 1);
+    Store.CommitChanges();
+    TJournalReplay replay;
+    EXPECT_EQ(Reloaded(&replay), Sections(Store));
+    EXPECT_EQ(replay.End, TJournalEnd::Clean);
+    EXPECT_EQ(replay.Records, 1);
+}
+
+// A scripted edit sequence killed at random moments (mid-append and mid-compaction included):
+// every load gives the state after exactly one of the edits, never an older one than the last
+// commit that returned and never a mix.
+TEST(EditJournalCrash, EveryCommittedEditSurvivesAKillAndNoneIsHalf)
+{
+    UseLedgerFactory();
+    constexpr int kSteps = 400;
+    std::vector<QByteArray> states;
+    {
+        TLgDBStorage reference;
+        StoreBook(reference, 2024, {{1, 1, 100}});
+        states.push_back(Sections(reference));
+        for (int step = 0; step < kSteps; ++step) {
+            Edit(reference, step);
+            states.push_back(Sections(reference));
+        }
+    }
+    std::mt19937 random(20261218);
+    for (int trial = 0; trial < 100; ++trial) {
+        SCOPED_TRACE(trial);
+        TempDir dir;
+        const QString path = dir.File(u"lg.dat"_s);
+        const QString progress = dir.File(u"progress"_s);
+        {
+            TLgDBStorage store;
+            StoreBook(store, 2024, {{1, 1, 100}});
+            store.SaveToFile(path, false);
+        }
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TLgDBStorage store;
+            store.LoadDataFile(path);
+            store.ReplayJournal(path, false);
+            // Small, so that kills land in compactions as well.
+            store.CompactionFloor = 16 * 1024;
+            store.AttachJournal(path);
+            for (int step = 0; step < kSteps; ++step) {
+                {
+                    // A session rolled back on the way changes nothing.
+                    TEditSession dropped(store);
+                    Edit(store, step + 1);
+                }
+                TEditSession session(store);
+                Edit(store, step);
+                session.Commit();
+                // Renamed into place, so that a kill never leaves it half written.
+                QFile file(progress + u".new"_s);
+                if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    file.write(QByteArray::number(step + 1));
+                file.close();
+                ::rename(QFile::encodeName(file.fileName()).constData(),
+                         QFile::encodeName(progress).constData());
+            }
+            ::_exit(0);
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 60000)(random));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QFile file(progress);
+        const int done = file.open(QIODevice::ReadOnly) ? file.readAll().toInt() : 0;
+        TLgDBStorage loaded;
+        ASSERT_NO_THROW(loaded.LoadDataFile(path));
+        const TJournalReplay replay = loaded.ReplayJournal(path, false);
+        EXPECT_NE(replay.End, TJournalEnd::Damaged);
+        EXPECT_NE(replay.End, TJournalEnd::Unreadable);
+        const QByteArray state = Sections(loaded);
+        const bool atDone = state == states[std::size_t(done)];
+        const bool oneMore = done < kSteps && state == states[std::size_t(done) + 1];
+        EXPECT_TRUE(atDone || oneMore) << "after " << done << " reported commits";
+    }
+}
