@@ -62,7 +62,7 @@ struct BookFixture
             line.GrossValue.SetValue(e.Amount.GetValue() * 6 / 5);
         }
         book->Months->RenumberAll();
-        StoreWholeBook(*book, Scripted);
+        StoreWholeBook(*book);
         Id = book->Id();
     }
 

@@ -11,18 +11,19 @@ namespace LargeCompany {
 inline constexpr int kBooks = 10;
 inline constexpr int kEntriesPerBook = 10000;
 
-inline void Fill(Dbstorage::TLgDBStorage& store)
+inline void Fill(Dbstorage::TLgDBStorage& store, int books = kBooks,
+                 int entriesPerBook = kEntriesPerBook)
 {
     using namespace Lgdataspace;
     const int accounts[] = {Sales, OtherRevenue, GoodsPurchase, SideCosts, Wages, OtherExpenses};
-    for (int b = 0; b < kBooks; ++b) {
+    for (int b = 0; b < books; ++b) {
         TBook book;
         book.Year.SetValue(2025);
         book.Company->FullName.SetAsString(QStringLiteral("Firma %1").arg(b));
         for (int i = 0; i < book.Months->GetCount(); ++i)
             book.Months->GetItem(i)->Status.SetValue(TBookMonth::Open);
-        for (int n = 0; n < kEntriesPerBook; ++n) {
-            const int month = n * 12 / kEntriesPerBook;
+        for (int n = 0; n < entriesPerBook; ++n) {
+            const int month = n * 12 / entriesPerBook;
             TBookItem* item = book.Months->GetItem(month)->Items->CreateItem();
             item->Account.SetValue(std::uint32_t(accounts[n % 6]));
             item->Amount.SetValue(std::int64_t(n % 9973) * 1234 + 5);

@@ -76,7 +76,7 @@ struct RegisterFixture
             line.GrossValue.SetValue(e.Amount.GetValue() + line.TaxAmount.GetValue());
         }
         book->Months->RenumberAll();
-        StoreWholeBook(*book, Scripted);
+        StoreWholeBook(*book);
         Dialog.FormShow();
         Dialog.BooksFrame->CheckYear(2024);
         Window.RunQuery();

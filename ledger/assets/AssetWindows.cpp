@@ -62,7 +62,7 @@ TFixedAssetsRecordWnd& FixedAssetsRecordWnd()
     Windows& made = Made();
     return ProgramWindow(made.FixedAssetsRecord, ShellUi(), ProgramPrinting(),
                          ProgramSignaturePrompts(), FixedAssetWnd(),
-                         ProgramWindow(made.FixedAssetsRecordPrintSettings), &SaveProgramDatabase);
+                         ProgramWindow(made.FixedAssetsRecordPrintSettings));
 }
 
 TEquipmentRecordItemWnd& EquipmentRecordItemWnd()
@@ -78,7 +78,7 @@ TEquipmentRecordWnd& EquipmentRecordWnd()
                                                          ProgramWindow(made.SaveXls, ShellUi()),
                                                          ProgramWindow(made.SaveCsv, ShellUi())};
         ProgramWindow(made.EquipmentRecord, ShellUi(), ProgramPrinting(), ProgramSignaturePrompts(),
-                      EquipmentRecordItemWnd(), exports, &SaveProgramDatabase);
+                      EquipmentRecordItemWnd(), exports);
     }
     return *made.EquipmentRecord;
 }

@@ -24,8 +24,8 @@ using namespace Qt::StringLiterals;
 TEquipmentRecordWnd::TEquipmentRecordWnd(UiServices& ui, PrintingServices& printing,
                                          SignaturePrompts& signature,
                                          TEquipmentRecordItemWnd& itemWnd, ExportWindows exports,
-                                         std::function<bool()> saveDatabase, QWidget* parent)
-    : TCompanyRecordWnd(ui, printing, signature, std::move(saveDatabase), parent), FExports(exports)
+                                         QWidget* parent)
+    : TCompanyRecordWnd(ui, printing, signature, parent), FExports(exports)
 {
     setObjectName(u"EquipmentRecordWnd"_s);
     CaptionText = u"Ewidencja wyposażenia"_s;

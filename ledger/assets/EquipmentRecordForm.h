@@ -31,7 +31,7 @@ public:
 
     TEquipmentRecordWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
                         TEquipmentRecordItemWnd& itemWnd, ExportWindows exports,
-                        std::function<bool()> saveDatabase, QWidget* parent = nullptr);
+                        QWidget* parent = nullptr);
 
     void UpdateControls(int mode) override;
     void ShowObject(bool initial) override;

@@ -27,9 +27,8 @@ using namespace Qt::StringLiterals;
 TFixedAssetsRecordWnd::TFixedAssetsRecordWnd(UiServices& ui, PrintingServices& printing,
                                              SignaturePrompts& signature, TFixedAssetWnd& assetWnd,
                                              TFixedAssetsRecordPrintSettingsWnd& settings,
-                                             std::function<bool()> saveDatabase, QWidget* parent)
-    : TCompanyRecordWnd(ui, printing, signature, std::move(saveDatabase), parent),
-      FSettings(settings)
+                                             QWidget* parent)
+    : TCompanyRecordWnd(ui, printing, signature, parent), FSettings(settings)
 {
     setObjectName(u"FixedAssetsRecordWnd"_s);
     CaptionText = u"Ewidencja środków trwałych oraz wartości niematerialnych i prawnych"_s;

@@ -18,7 +18,7 @@ class TFixedAssetsRecordWnd : public TCompanyRecordWnd
 public:
     TFixedAssetsRecordWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
                           TFixedAssetWnd& assetWnd, TFixedAssetsRecordPrintSettingsWnd& settings,
-                          std::function<bool()> saveDatabase, QWidget* parent = nullptr);
+                          QWidget* parent = nullptr);
 
     void UpdateControls(int mode) override;
     void ShowObject(bool initial) override;

@@ -728,7 +728,6 @@ public:
         Added.clear();
         StoreBook();
     }
-    void SaveDatabase() override { FLogic.Services().SaveDatabase(); }
 
     std::vector<TBasicDataObject*> Added;
 
@@ -998,7 +997,7 @@ bool BookItemsFrameLogic::DeleteEntries(const std::vector<TBasicDataObject*>& en
 void BookItemsFrameLogic::StoreBook()
 {
     if (TBook* book = Book())
-        StoreWholeBook(*book, FServices);
+        StoreWholeBook(*book);
     else if (TEwBook* ewBook = EwBook())
-        StoreWholeEwBook(*ewBook, FServices);
+        StoreWholeEwBook(*ewBook);
 }

@@ -34,7 +34,7 @@ using namespace Lgdataspace;
 namespace {
 
 // A book of the year with a month of sales and purchases, each with its VAT part.
-std::uint32_t StoreSampleBook(int year, int month, BookWindowServices& services)
+std::uint32_t StoreSampleBook(int year, int month)
 {
     TBook book;
     book.Year.SetValue(year);
@@ -69,7 +69,7 @@ std::uint32_t StoreSampleBook(int year, int month, BookWindowServices& services)
         line.GrossValue.SetValue(e.Amount.GetValue() + line.TaxAmount.GetValue());
     }
     book.Months->RenumberAll();
-    StoreWholeBook(book, services);
+    StoreWholeBook(book);
     return book.Id();
 }
 
@@ -104,7 +104,7 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
 {
     UiServices& ui = windows.Services().Ui();
     const QDate today = ui.Now().date();
-    const std::uint32_t id = StoreSampleBook(today.year(), today.month(), windows.Services());
+    const std::uint32_t id = StoreSampleBook(today.year(), today.month());
     bool saved = true;
 
     saved &= CaptureBooksList(windows, 1, folder, u"books-list"_s);

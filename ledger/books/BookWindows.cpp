@@ -58,7 +58,6 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
       FSaveXlsWnd(std::make_unique<TSaveXlsBookWnd>(ui)),
       FSaveCsvWnd(std::make_unique<TSaveCsvBookWnd>(ui))
 {
-    FTemplateWnd->SaveDatabase = [this] { FServices->SaveDatabase(); };
     FBookItemWnd->SaveAsTemplate = [this](Lgdataspace::TBookItem& item, QWidget* parent) {
         SaveAsTemplate(item, parent);
     };

@@ -13,6 +13,7 @@
 #include "Book.h"
 #include "BookMonthScript.h"
 #include "ColumnRanges.h"
+#include "EditSession.h"
 #include "EquipmentRecord.h"
 #include "EquipmentRecordExport.h"
 #include "NamedControls.h"
@@ -240,7 +241,7 @@ void TBookWnd::SetMonthStatus(std::uint32_t status)
 void TBookWnd::StoreBook()
 {
     if (FBook)
-        StoreWholeBook(*FBook, FServices);
+        StoreWholeBook(*FBook);
 }
 
 void TBookWnd::APropertiesExecute()
@@ -290,10 +291,11 @@ bool TBookWnd::CanAccept()
     TWaitCursor wait(Ui());
     if (!TObjectBaseWndEx::CanAccept())
         return false;
+    Dbstorage::TEditSession session;
     TSmartColsRange all;
     all.Include(0);
     EquipmentRecord().SetUpdateColumns(all);
     EquipmentRecord().Update(true);
-    FServices.SaveDatabase();
+    session.Commit();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "BookItem.h"
 #include "BookMonth.h"
 #include "ColumnRanges.h"
+#include "EditSession.h"
 #include "EquipmentRecord.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
@@ -170,19 +171,21 @@ bool EntryMatchesSearch(const TBasicDataObject& entry, const QString& text, std:
     return QLocale().toLower(value).contains(QLocale().toLower(phrase));
 }
 
-void StoreWholeBook(TBook& book, BookWindowServices& services)
+void StoreWholeBook(TBook& book)
 {
+    Dbstorage::TEditSession session;
     UpdateWhole(book);
     // Another company may have been opened since the record was first asked for.
     EnsureEquipmentRecordStored();
     UpdateWhole(EquipmentRecord());
-    services.SaveDatabase();
+    session.Commit();
 }
 
-void StoreWholeEwBook(TEwBook& book, BookWindowServices& services)
+void StoreWholeEwBook(TEwBook& book)
 {
+    Dbstorage::TEditSession session;
     UpdateWhole(book);
-    services.SaveDatabase();
+    session.Commit();
 }
 
 BookMonthActions::BookMonthActions(BookItemsFrameLogic& grid, BookWindowServices& services,
@@ -205,7 +208,7 @@ bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month)
         month->ClearEntries();
     }
     month->Status.SetValue(row.NewStatus);
-    StoreWholeBook(book, FServices);
+    StoreWholeBook(book);
     return true;
 }
 
@@ -219,6 +222,6 @@ bool BookMonthActions::Run(Action action, TEwBook& book, TEwBookMonth* month)
     if (action == Action::Delete)
         month->ClearItems();
     month->Status.SetValue(row.NewStatus);
-    StoreWholeEwBook(book, FServices);
+    StoreWholeEwBook(book);
     return true;
 }

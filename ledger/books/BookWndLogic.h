@@ -42,9 +42,10 @@ BookWndControlStates EwBookWndStates(const Lgdataspace::TEwBook& book,
 // give none.
 bool EntryMatchesSearch(const TBasicDataObject& entry, const QString& text, std::uint32_t column);
 
-// Book, equipment record (for a book) and data file, each change at once.
-void StoreWholeBook(Lgdataspace::TBook& book, BookWindowServices& services);
-void StoreWholeEwBook(Lgdataspace::TEwBook& book, BookWindowServices& services);
+// Book and equipment record (for a book) stored in one edit session and made durable: all of it
+// or, when a store fails, none.
+void StoreWholeBook(Lgdataspace::TBook& book);
+void StoreWholeEwBook(Lgdataspace::TEwBook& book);
 
 // The month buttons. Each asks first; false when the user declined. The grid logic holds the
 // selected month's entries (deleting a month's entries releases what they booked).

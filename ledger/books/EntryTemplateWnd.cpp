@@ -6,6 +6,7 @@
 #include "VatPickFrames.h"
 
 #include "CustomerFrame.h"
+#include "EditSession.h"
 #include "UiServices.h"
 
 #include <QCheckBox>
@@ -218,9 +219,9 @@ void EntryTemplateWnd::BSpecialVatQualificationsClick()
 
 bool EntryTemplateWnd::SaveObject(bool closing)
 {
+    Dbstorage::TEditSession session;
     if (!TObjectBaseWndEx::SaveObject(closing))
         return false;
-    if (SaveDatabase)
-        SaveDatabase();
+    session.Commit();
     return true;
 }

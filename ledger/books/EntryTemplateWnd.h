@@ -41,8 +41,6 @@ public:
     void CBSkipVatAccountingClick();
     void BSpecialVatQualificationsClick();
 
-    // Writes the company's data file after each stored template; none in tests that need no file.
-    std::function<void()> SaveDatabase;
     // The special VAT markings window over parent; the record takes the markings on OK.
     std::function<void(Lgdataspace::TVatRecord& record, QWidget* parent)> EditSpecialMarkings;
 

@@ -46,7 +46,6 @@ EwBookItemWindows::EwBookItemWindows(BookWindows& books, UiServices& ui, Printin
     };
     FEntryWnd->VatRecordFrame->EditSpecialMarkings = editMarkings;
     FTemplateWnd->EditSpecialMarkings = editMarkings;
-    FTemplateWnd->SaveDatabase = [this] { FBooks.Services().SaveDatabase(); };
     FEntryWnd->SaveAsTemplate = [this](TEwBookItem& entry, QWidget* parent) {
         SaveAsTemplate(entry, parent);
     };

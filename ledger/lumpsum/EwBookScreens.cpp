@@ -22,7 +22,7 @@ using namespace Lgdataspace;
 namespace {
 
 // A record of the year with a month of revenue at several rates, some entries with VAT.
-std::uint32_t StoreSampleRecord(int year, int month, BookWindowServices& services)
+std::uint32_t StoreSampleRecord(int year, int month)
 {
     TEwBook record;
     record.Year.SetValue(year);
@@ -51,7 +51,7 @@ std::uint32_t StoreSampleRecord(int year, int month, BookWindowServices& service
         e.Remarks.SetAsString(i == 1 ? u"zaliczka"_s : QString());
     }
     record.Months->RenumberItems();
-    StoreWholeEwBook(record, services);
+    StoreWholeEwBook(record);
     return record.Id();
 }
 
@@ -61,7 +61,7 @@ bool CaptureEwBookScreens(EwBookWindows& windows, const QString& folder)
 {
     ShellBookServices& services = windows.Books().Services();
     const QDate today = services.Ui().Now().date();
-    const std::uint32_t id = StoreSampleRecord(today.year(), today.month(), services);
+    const std::uint32_t id = StoreSampleRecord(today.year(), today.month());
     bool saved = true;
 
     saved &= CaptureBooksList(windows.Books(), 2, folder, u"ew-books-list"_s);

@@ -171,7 +171,7 @@ void TEwBookWnd::MonthStatusChanged()
 void TEwBookWnd::SaveRecord()
 {
     if (Book)
-        StoreWholeEwBook(*Book, FServices);
+        StoreWholeEwBook(*Book);
 }
 
 void TEwBookWnd::APropertiesExecute()

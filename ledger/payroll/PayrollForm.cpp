@@ -12,9 +12,8 @@ using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
 TPayrollWnd::TPayrollWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
-                         TEmployeeWnd& employeeWnd, std::function<bool()> saveDatabase,
-                         QWidget* parent)
-    : TCompanyRecordWnd(ui, printing, signature, std::move(saveDatabase), parent)
+                         TEmployeeWnd& employeeWnd, QWidget* parent)
+    : TCompanyRecordWnd(ui, printing, signature, parent)
 {
     setObjectName(u"PayrollWnd"_s);
     CaptionText = u"Lista płac"_s;

@@ -15,8 +15,7 @@ class TPayrollWnd : public TCompanyRecordWnd
     Q_OBJECT
 public:
     TPayrollWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
-                TEmployeeWnd& employeeWnd, std::function<bool()> saveDatabase,
-                QWidget* parent = nullptr);
+                TEmployeeWnd& employeeWnd, QWidget* parent = nullptr);
 
     void UpdateControls(int mode) override;
     void ShowObject(bool initial) override;

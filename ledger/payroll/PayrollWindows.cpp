@@ -106,5 +106,5 @@ TEmployeeWnd& EmployeeWnd()
 TPayrollWnd& PayrollWnd()
 {
     return ProgramWindow(Made().Payroll, ShellUi(), ProgramPrinting(), ProgramSignaturePrompts(),
-                         EmployeeWnd(), &SaveProgramDatabase);
+                         EmployeeWnd());
 }

@@ -146,14 +146,18 @@ void InstallDataPath()
 void LoadDatabase()
 {
     Dbstorage::TLgDBStorage& store = Dbstorage::LgDBStorage();
+    CloseDataJournal();
     store.ClearAll();
     const QString path = CompanyPath(MyApp().DataFile());
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path)) {
+        AttachDataJournal(path);
         return;
+    }
     if (DataSetReadOnly()) {
         // The running copy owns the file: even a damaged one is left exactly where it is.
         try {
             store.LoadFromFile(path);
+            ReplayDataJournal(path, true);
         } catch (const Exception& e) {
             store.ClearAll();
             WarnMsg(ShellUi(),
@@ -163,6 +167,7 @@ void LoadDatabase()
     }
     try {
         store.LoadDataFile(path);
+        ReplayDataJournal(path, false);
     } catch (const Dbstorage::EDataFileLoadError& e) {
         // The file is never saved over: a damaged one was moved aside, an unreadable or newer
         // one stays where it is and the store refuses to write over it.
@@ -173,6 +178,7 @@ void LoadDatabase()
             WarnMsg(ShellUi(),
                     LanguageText(u"INIT", u"ErrorInaccessibleDataFile", {path, e.Message(), path}));
     }
+    AttachDataJournal(path);
 }
 
 // The storage clients of the company anew, registered before any settings file is read.

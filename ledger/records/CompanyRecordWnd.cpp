@@ -1,5 +1,6 @@
 #include "CompanyRecordWnd.h"
 
+#include "EditSession.h"
 #include "MessageBoxes.h"
 #include "UiServices.h"
 #include "WaitCursor.h"
@@ -7,18 +8,17 @@
 using namespace Qt::StringLiterals;
 
 TCompanyRecordWnd::TCompanyRecordWnd(UiServices& ui, PrintingServices& printing,
-                                     SignaturePrompts& signature,
-                                     std::function<bool()> saveDatabase, QWidget* parent)
-    : TObjectBaseWndEx(ui, printing, signature, parent), FSaveDatabase(std::move(saveDatabase))
+                                     SignaturePrompts& signature, QWidget* parent)
+    : TObjectBaseWndEx(ui, printing, signature, parent)
 {}
 
 bool TCompanyRecordWnd::CanAccept()
 {
+    Dbstorage::TEditSession session;
     if (!TObjectBaseWndEx::CanAccept())
         return false;
     const TWaitCursor wait(Ui());
-    if (FSaveDatabase)
-        FSaveDatabase();
+    session.Commit();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "Customer.h"
 #include "DataObject.h"
 #include "DatabaseClient.h"
+#include "EditSession.h"
 #include "MessageBoxes.h"
 #include "SelectQuery.h"
 #include "TextTrim.h"
@@ -17,8 +18,7 @@ constexpr std::uint32_t kCustomersQuery = 25;
 
 } // namespace
 
-CustomerEditor::CustomerEditor(UiServices& ui, std::function<void()> saveDatabase)
-    : FUi(ui), FSaveDatabase(std::move(saveDatabase))
+CustomerEditor::CustomerEditor(UiServices& ui) : FUi(ui)
 {}
 
 CustomerFields CustomerEditor::Load(const TCustomer& customer)
@@ -80,6 +80,7 @@ bool CustomerEditor::Accept(const CustomerFields& fields, TCustomer& customer, i
         return false;
     constexpr int kOwnObject = 1;
     constexpr int kStoredOnOK = 3;
+    Dbstorage::TEditSession session;
     if (mode == kOwnObject || mode == kStoredOnOK) {
         // Only the dictionary's contractors count: the entries' own copies are no duplicates
         // and must never be replaced.
@@ -107,7 +108,6 @@ bool CustomerEditor::Accept(const CustomerFields& fields, TCustomer& customer, i
             write();
         }
     }
-    if (FSaveDatabase)
-        FSaveDatabase();
+    session.Commit();
     return true;
 }

@@ -24,13 +24,13 @@ struct CustomerFields
 class CustomerEditor
 {
 public:
-    // saveDatabase writes the company's data file (reporting its own failure).
-    CustomerEditor(UiServices& ui, std::function<void()> saveDatabase);
+    explicit CustomerEditor(UiServices& ui);
 
     static CustomerFields Load(const Lgdataspace::TCustomer& customer);
     // Trimmed texts into the contractor; false, after the error box, when it is not valid.
     bool Store(const CustomerFields& fields, Lgdataspace::TCustomer& customer);
-    // Stores in the window's modes 1 and 3, asking before the stored duplicates are replaced.
+    // Stores in the window's modes 1 and 3 in one edit session, asking before the stored
+    // duplicates are replaced.
     // objectId is the contractor's id, set after an insert. EDatabaseError other than a
     // refused duplicate passes to the caller.
     bool Accept(const CustomerFields& fields, Lgdataspace::TCustomer& customer, int mode,
@@ -41,5 +41,4 @@ public:
 
 private:
     UiServices& FUi;
-    std::function<void()> FSaveDatabase;
 };

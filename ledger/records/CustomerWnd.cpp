@@ -14,10 +14,9 @@ using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
 TCustomerWnd::TCustomerWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
-                           std::function<void()> saveDatabase, QWidget* parent)
+                           QWidget* parent)
     : TObjectBaseWndEx(ui, printing, signature, parent), EName(new QLineEdit(this)),
-      MAddress(new QPlainTextEdit(this)), ENIP(new QLineEdit(this)),
-      FEditor(ui, std::move(saveDatabase))
+      MAddress(new QPlainTextEdit(this)), ENIP(new QLineEdit(this)), FEditor(ui)
 {
     setObjectName(u"CustomerWnd"_s);
     ObjectType = kCustomerClass;

@@ -13,9 +13,8 @@ class TCustomerWnd : public TObjectBaseWndEx
 {
     Q_OBJECT
 public:
-    // saveDatabase writes the company's data file after each save.
     TCustomerWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
-                 std::function<void()> saveDatabase, QWidget* parent = nullptr);
+                 QWidget* parent = nullptr);
 
     bool SaveObject(bool closing) override;    // AcceptChanges
     bool ApplyControls(bool forSave) override; // StoreControls: checks whatever forSave says

@@ -1,6 +1,7 @@
 #include "ReceiptEditor.h"
 
 #include "CostUpdateReceipt.h"
+#include "EditSession.h"
 #include "MessageBoxes.h"
 #include "NumberUtils.h"
 #include "SelectQuery.h"
@@ -47,9 +48,7 @@ std::unique_ptr<TBasicDocument> NewReceipt(ReceiptFamily family)
 
 } // namespace
 
-ReceiptEditor::ReceiptEditor(const ReceiptKind& kind, UiServices& ui,
-                             std::function<void()> saveDatabase)
-    : FKind(kind), FUi(ui), FSaveDatabase(std::move(saveDatabase))
+ReceiptEditor::ReceiptEditor(const ReceiptKind& kind, UiServices& ui) : FKind(kind), FUi(ui)
 {}
 
 ReceiptFields ReceiptEditor::Load(const TBasicDocument& receipt) const
@@ -206,14 +205,17 @@ bool ReceiptEditor::Accept(const ReceiptFields& fields, TBasicDocument& receipt,
                                  u"edytowanym?"_s))
             return false;
     }
-    if (objectId != 0) {
-        receipt.SetId(objectId);
+    // The receipt and the numbers it takes over go together or not at all.
+    Dbstorage::TEditSession session;
+    std::uint32_t id = objectId;
+    if (id != 0) {
+        receipt.SetId(id);
         TSmartColsRange columns = receipt.GetUpdateColumns();
         columns.Include(0);
         receipt.SetUpdateColumns(columns);
         receipt.Update(true);
     } else {
-        objectId = receipt.Insert();
+        id = receipt.Insert();
     }
     if (!holders.empty()) {
         QList<std::uint32_t> ids;
@@ -221,7 +223,7 @@ bool ReceiptEditor::Accept(const ReceiptFields& fields, TBasicDocument& receipt,
             ids.append(h.Id);
         TBasicDataObject::DeleteObjects(FKind.ClassId, ids);
     }
-    if (FSaveDatabase)
-        FSaveDatabase();
+    session.Commit();
+    objectId = id;
     return true;
 }

@@ -56,15 +56,14 @@ public:
         PaymentReceipt
     };
 
-    // saveDatabase writes the company's data file (reporting its own failure).
-    ReceiptEditor(const ReceiptKind& kind, UiServices& ui, std::function<void()> saveDatabase);
+    ReceiptEditor(const ReceiptKind& kind, UiServices& ui);
 
     const ReceiptKind& Kind() const { return FKind; }
     ReceiptFields Load(const Lgdataspace::TBasicDocument& receipt) const;
     // False after a refused check or a "No"; FocusWanted then names the control to focus.
     bool Store(const ReceiptFields& fields, Lgdataspace::TBasicDocument& receipt, bool validate);
-    // Store with the checks, settle a number other receipts of the family carry, insert or
-    // update, save the database. objectId is the receipt's id, set after an insert.
+    // Store with the checks, then in one edit session settle a number other receipts of the
+    // family carry and insert or update. objectId is the receipt's id, set after an insert.
     bool Accept(const ReceiptFields& fields, Lgdataspace::TBasicDocument& receipt,
                 std::uint32_t& objectId);
     Focus FocusWanted() const { return FFocus; }
@@ -77,6 +76,5 @@ private:
 
     const ReceiptKind& FKind;
     UiServices& FUi;
-    std::function<void()> FSaveDatabase;
     Focus FFocus = Focus::None;
 };

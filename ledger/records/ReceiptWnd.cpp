@@ -38,9 +38,8 @@ template <class T> T* Named(T* widget, const QString& name)
 
 TReceiptWnd::TReceiptWnd(const ReceiptKind& kind, UiServices& ui, PrintingServices& printing,
                          SignaturePrompts& signature, TCalendarWnd& calendar,
-                         DocumentNumbering& numbering, std::function<void()> saveDatabase,
-                         QWidget* parent)
-    : TObjectBaseWndEx(ui, printing, signature, parent), FEditor(kind, ui, std::move(saveDatabase))
+                         DocumentNumbering& numbering, QWidget* parent)
+    : TObjectBaseWndEx(ui, printing, signature, parent), FEditor(kind, ui)
 {
     const bool internal = kind.Family == ReceiptFamily::Internal;
     setObjectName(internal ? u"InternalReceiptWnd"_s : u"CostUpdateReceiptWnd"_s);
@@ -293,16 +292,12 @@ void TReceiptWnd::ReceiptCancelClick()
 
 TInternalReceiptWnd::TInternalReceiptWnd(UiServices& ui, PrintingServices& printing,
                                          SignaturePrompts& signature, TCalendarWnd& calendar,
-                                         DocumentNumbering& numbering,
-                                         std::function<void()> saveDatabase, QWidget* parent)
-    : TReceiptWnd(InternalReceiptKind(), ui, printing, signature, calendar, numbering,
-                  std::move(saveDatabase), parent)
+                                         DocumentNumbering& numbering, QWidget* parent)
+    : TReceiptWnd(InternalReceiptKind(), ui, printing, signature, calendar, numbering, parent)
 {}
 
 TCostUpdateReceiptWnd::TCostUpdateReceiptWnd(UiServices& ui, PrintingServices& printing,
                                              SignaturePrompts& signature, TCalendarWnd& calendar,
-                                             DocumentNumbering& numbering,
-                                             std::function<void()> saveDatabase, QWidget* parent)
-    : TReceiptWnd(CostUpdateReceiptKind(), ui, printing, signature, calendar, numbering,
-                  std::move(saveDatabase), parent)
+                                             DocumentNumbering& numbering, QWidget* parent)
+    : TReceiptWnd(CostUpdateReceiptKind(), ui, printing, signature, calendar, numbering, parent)
 {}

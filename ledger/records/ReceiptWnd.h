@@ -25,10 +25,9 @@ class TReceiptWnd : public TObjectBaseWndEx
 {
     Q_OBJECT
 public:
-    // saveDatabase writes the company's data file after each save.
     TReceiptWnd(const ReceiptKind& kind, UiServices& ui, PrintingServices& printing,
                 SignaturePrompts& signature, TCalendarWnd& calendar, DocumentNumbering& numbering,
-                std::function<void()> saveDatabase, QWidget* parent = nullptr);
+                QWidget* parent = nullptr);
 
     bool SaveObject(bool closing) override;    // AcceptChanges
     bool ApplyControls(bool forSave) override; // StoreControls
@@ -80,7 +79,7 @@ class TInternalReceiptWnd : public TReceiptWnd
 public:
     TInternalReceiptWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
                         TCalendarWnd& calendar, DocumentNumbering& numbering,
-                        std::function<void()> saveDatabase, QWidget* parent = nullptr);
+                        QWidget* parent = nullptr);
 };
 
 class TCostUpdateReceiptWnd : public TReceiptWnd
@@ -89,5 +88,5 @@ class TCostUpdateReceiptWnd : public TReceiptWnd
 public:
     TCostUpdateReceiptWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
                           TCalendarWnd& calendar, DocumentNumbering& numbering,
-                          std::function<void()> saveDatabase, QWidget* parent = nullptr);
+                          QWidget* parent = nullptr);
 };

@@ -38,12 +38,6 @@ Windows& Made()
     return windows;
 }
 
-// The record windows save the data file after each store; a failure is shown there.
-void SaveAfterStore()
-{
-    SaveProgramDatabase();
-}
-
 } // namespace
 
 DocumentNumbering& ProgramNumbering()
@@ -54,8 +48,7 @@ DocumentNumbering& ProgramNumbering()
 
 TCustomerWnd& CustomerWnd()
 {
-    return ProgramWindow(Made().Customer, ShellUi(), ProgramPrinting(), ProgramSignaturePrompts(),
-                         &SaveAfterStore);
+    return ProgramWindow(Made().Customer, ShellUi(), ProgramPrinting(), ProgramSignaturePrompts());
 }
 
 TCustomersPickWnd& CustomersPickWnd()
@@ -66,15 +59,13 @@ TCustomersPickWnd& CustomersPickWnd()
 TInternalReceiptWnd& InternalReceiptWnd()
 {
     return ProgramWindow(Made().InternalReceipt, ShellUi(), ProgramPrinting(),
-                         ProgramSignaturePrompts(), ProgramCalendar(), ProgramNumbering(),
-                         &SaveAfterStore);
+                         ProgramSignaturePrompts(), ProgramCalendar(), ProgramNumbering());
 }
 
 TCostUpdateReceiptWnd& CostUpdateReceiptWnd()
 {
     return ProgramWindow(Made().CostUpdateReceipt, ShellUi(), ProgramPrinting(),
-                         ProgramSignaturePrompts(), ProgramCalendar(), ProgramNumbering(),
-                         &SaveAfterStore);
+                         ProgramSignaturePrompts(), ProgramCalendar(), ProgramNumbering());
 }
 
 TReceiptsListWnd& InternalReceiptsPickWnd()

@@ -23,11 +23,9 @@ public:
     // False when the user cancelled.
     virtual bool AcceptEntries(Lgdataspace::TBookItemsList& entries) = 0;
     // Adds the live converted entries to the book month and stores the book, so that they get
-    // their ids, without writing the data file; empty when none was added.
+    // their ids; the caller's edit session makes them durable. Empty when none was added.
     virtual std::vector<AddedEntry> AddEntries(Lgdataspace::TBookItemsList& entries) = 0;
     // Takes what AddEntries added out of the month and the store again, after a later step
     // failed.
     virtual void WithdrawEntries() = 0;
-    // Writes the company's data file.
-    virtual void SaveDatabase() = 0;
 };

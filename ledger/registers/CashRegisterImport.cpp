@@ -6,6 +6,7 @@
 #include "CashRegisterImportWnd.h"
 #include "CashRegisterMatchedPaymentsWnd.h"
 #include "ColumnRanges.h"
+#include "EditSession.h"
 #include "MessageBoxes.h"
 #include "UiServices.h"
 #include "WaitCursor.h"
@@ -55,10 +56,11 @@ std::vector<std::unique_ptr<TCashRegister>> RetrieveRegisters(const std::vector<
     return registers;
 }
 
-// The accepted entries reach the book and their payments are marked booked in the registers;
-// then one write of the data file takes both. Should any step before it fail, the entries are
-// taken back and the registers restored, so that the store never holds new entries beside
-// payments still open, which a later run skipping booked payments would book a second time.
+// The accepted entries reach the book and their payments are marked booked in the registers, in
+// one edit session whose commit makes both durable. Should any step before it fail, the session
+// puts the store back, and the entries leave the month and the payments get their marks back in
+// memory too, so that nothing holds new entries beside payments still open, which a later run
+// skipping booked payments would book a second time.
 bool Settle(TCashRegisterConverter& converter, TBookItemsList& entries,
             const std::vector<std::unique_ptr<TCashRegister>>& registers,
             const std::vector<TCashRegisterPayment*>& converted, CashRegisterBooking& booking)
@@ -68,6 +70,7 @@ bool Settle(TCashRegisterConverter& converter, TBookItemsList& entries,
         before.push_back({payment, payment->Booked.GetValue(), payment->BookItemId.GetValue()});
     std::size_t stored = 0;
     std::vector<CashRegisterBooking::AddedEntry> added;
+    Dbstorage::TEditSession session;
     try {
         added = booking.AddEntries(entries);
         for (const auto& [entry, id] : added)
@@ -93,7 +96,7 @@ bool Settle(TCashRegisterConverter& converter, TBookItemsList& entries,
             attempt([&] { Store(*registers[i]); });
         throw;
     }
-    booking.SaveDatabase();
+    session.Commit();
     return !added.empty();
 }
 

@@ -36,7 +36,7 @@ TCashRegisterWnd& RegisterWnd()
                                                ProgramSignaturePrompts(), ProgramCalendar());
     TPrintCashRegisterWnd& print = ProgramWindow(made.Print, ShellUi());
     return ProgramWindow(made.Register, ShellUi(), ProgramPrinting(), ProgramSignaturePrompts(),
-                         item, print, [] { SaveProgramDatabase(); });
+                         item, print);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "CashRegisterPeriodFrame.h"
 #include "CashRegisterRules.h"
 #include "CashRegisterScript.h"
+#include "EditSession.h"
 #include "LedgerValues.h"
 #include "MessageBoxes.h"
 #include "PrintCashRegisterWnd.h"
@@ -41,10 +42,8 @@ template <class T> T* Named(T* widget, const QString& name)
 
 TCashRegisterWnd::TCashRegisterWnd(UiServices& ui, PrintingServices& printing,
                                    SignaturePrompts& signature, TCashRegisterItemWnd& itemWnd,
-                                   TPrintCashRegisterWnd& printWnd,
-                                   std::function<void()> saveDatabase, QWidget* parent)
-    : TObjectBaseWndEx(ui, printing, signature, parent), FPrintWnd(printWnd),
-      FSaveDatabase(std::move(saveDatabase))
+                                   TPrintCashRegisterWnd& printWnd, QWidget* parent)
+    : TObjectBaseWndEx(ui, printing, signature, parent), FPrintWnd(printWnd)
 {
     setObjectName(u"CashRegisterWnd"_s);
     ObjectType = 63;
@@ -161,13 +160,15 @@ void TCashRegisterWnd::done(int result)
     if (modalResult != QDialog::Accepted && !ConfirmMsg(Ui(), u"Na pewno odrzucić zmiany?"_s))
         return;
     setResult(modalResult);
+    // The close query stores an accepted register; a refused close keeps nothing of it.
+    Dbstorage::TEditSession session;
     bool canClose = true;
     FormCloseQuery(canClose);
     if (!canClose)
         return;
-    if (modalResult == QDialog::Accepted && FSaveDatabase) {
+    if (modalResult == QDialog::Accepted) {
         const WaitCursor wait(Ui());
-        FSaveDatabase();
+        session.Commit();
     }
     TObjectBaseWnd::done(modalResult);
 }

@@ -23,11 +23,10 @@ class TCashRegisterWnd : public TObjectBaseWndEx
 {
     Q_OBJECT
 public:
-    // The item and print-options windows are the program's and outlive this one; saveDatabase
-    // writes the company's data file.
+    // The item and print-options windows are the program's and outlive this one.
     TCashRegisterWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
                      TCashRegisterItemWnd& itemWnd, TPrintCashRegisterWnd& printWnd,
-                     std::function<void()> saveDatabase, QWidget* parent = nullptr);
+                     QWidget* parent = nullptr);
 
     bool ApplyControls(bool forSave) override;          // StoreControls
     void ShowObject(bool initial) override;             // LoadControls
@@ -59,5 +58,4 @@ protected:
 
 private:
     TPrintCashRegisterWnd& FPrintWnd;
-    std::function<void()> FSaveDatabase;
 };

@@ -40,6 +40,21 @@ void SaveStore(const QString& path, bool compress)
     Dbstorage::LgDBStorage().SaveToFile(path, compress);
 }
 
+// What changed since the last durable point into the data file's journal, or the data file
+// rewritten whole (whole: always, the journal folded in).
+void MakeDurable(const QString& path, bool whole)
+{
+    if (DataSetReadOnly())
+        throw EInOutError(ReadOnlyMessage());
+    Dbstorage::TLgDBStorage& store = Dbstorage::LgDBStorage();
+    if (!store.IsJournalAttached())
+        store.SaveToFile(path, false);
+    else if (whole)
+        store.Compact();
+    else
+        store.CommitChanges();
+}
+
 } // namespace
 
 bool SaveBeforeClose(const std::function<void()>& closeChildWindows)
@@ -113,7 +128,7 @@ bool SaveDatabase(bool silent)
 {
     const QString path = CompanyPath(MyApp().DataFile());
     try {
-        SaveStore(path, false);
+        MakeDurable(path, false);
         return true;
     } catch (const Exception& e) {
         if (!silent)
@@ -126,11 +141,43 @@ bool SaveDatabaseOnClose()
 {
     const QString path = CompanyPath(MyApp().DataFile());
     try {
-        SaveStore(path, false);
+        MakeDurable(path, true);
         return true;
     } catch (const Exception& e) {
         return GoOn(LanguageText(u"GENERAL", u"CantSaveDataPrompt", {path, e.Message()}));
     }
+}
+
+void ReplayDataJournal(const QString& dataFile, bool readOnly)
+{
+    const Dbstorage::TJournalReplay replay =
+        Dbstorage::LgDBStorage().ReplayJournal(dataFile, readOnly);
+    if (!replay.Message.isEmpty())
+        WarnMsg(ShellUi(), replay.Message);
+}
+
+void AttachDataJournal(const QString& dataFile)
+{
+    Dbstorage::TLgDBStorage& store = Dbstorage::LgDBStorage();
+    if (DataSetReadOnly()) {
+        store.DetachJournal();
+        return;
+    }
+    store.AttachJournal(dataFile);
+    store.OnEditCommitted = [] { SaveDatabase(false); };
+}
+
+void CloseDataJournal()
+{
+    Dbstorage::TLgDBStorage& store = Dbstorage::LgDBStorage();
+    if (store.IsJournalAttached() && !DataSetReadOnly()) {
+        try {
+            store.Compact();
+        } catch (const Exception&) {
+            // The journal stays beside the data file and is replayed at the next load.
+        }
+    }
+    store.DetachJournal();
 }
 
 QString AutobackupPath(const QString& folder, const QDateTime& moment)
@@ -148,6 +195,9 @@ bool WriteAutobackup(bool silent)
     if (!Settings().DoAutobackup || DataSetReadOnly())
         return true;
     try {
+        // A backup always takes a whole file: the data file takes in its journal first.
+        if (Dbstorage::LgDBStorage().IsJournalAttached())
+            Dbstorage::LgDBStorage().Compact();
         const QString folder = CompanyFolder();
         QDir().mkpath(JoinPath(folder, kAutobackupFolder));
         SaveStore(AutobackupPath(folder, ShellUi().Now()), Settings().CompressAutobackup);

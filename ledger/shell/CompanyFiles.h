@@ -19,9 +19,18 @@ bool SaveRemoteStorageSettings(bool silent);
 void SetRemoteStorageSettingsWriter(std::function<void(const QString& path)> writer);
 // True when the settings file was read (a missing one counts as read).
 bool LoadSettings();
-// True when the data file was written.
+// True when the changes since the last save are durable: one record appended to the data file's
+// journal (the data file rewritten whole when the journal has grown to a quarter of it).
 bool SaveDatabase(bool silent);
+// The data file rewritten whole, the journal folded in.
 bool SaveDatabaseOnClose();
+// The journal beside the loaded data file onto the store; a damaged one is reported.
+void ReplayDataJournal(const QString& dataFile, bool readOnly);
+// From now on an edit session's commit makes its change durable through SaveDatabase. A
+// read-only copy attaches nothing.
+void AttachDataJournal(const QString& dataFile);
+// Before another company is loaded: the journal folded into the data file, then let go.
+void CloseDataJournal();
 bool WriteAutobackup(bool silent);
 void OpenHelpFile(const QString& path);
 

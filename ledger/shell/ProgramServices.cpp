@@ -126,11 +126,6 @@ void RunProgramCalc(TCalcType type)
     TCalcLauncher(MyApp().Directory(), ProgramCalcHooks(ShellUi())).RunCalc(type);
 }
 
-bool SaveProgramDatabase()
-{
-    return SaveDatabase(false);
-}
-
 void ApplyProgramTexts(QWidget& window)
 {
     if (Guilingo().IsBound())

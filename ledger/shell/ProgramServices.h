@@ -22,8 +22,6 @@ void InstallProgramSignaturePrompts(std::unique_ptr<SignaturePrompts> prompts);
 TCalendarWnd& ProgramCalendar();
 // Activates a running calculator or starts it; tells the user when it cannot be started.
 void RunProgramCalc(TCalcType type);
-// The company database written to its data file, failures shown to the user.
-bool SaveProgramDatabase();
 
 // The active language's texts on a window the program made.
 void ApplyProgramTexts(QWidget& window);

@@ -319,7 +319,10 @@ TMultiStorage& MultiStorage()
 
 void RegisterLedgerDataSet(TMultiStorage& storage)
 {
-    storage.DataFileNames = {u"lg.dat"_s, u"lg.ini"_s, u"remote.ini"_s, u"legacy.dat"_s};
+    // The journal travels with its data file: one without the other would lose the edits since
+    // the last compaction, and a journal left beside another data file is never replayed.
+    storage.DataFileNames = {u"lg.dat"_s, u"lg.jnl"_s, u"lg.ini"_s, u"remote.ini"_s,
+                             u"legacy.dat"_s};
     storage.DataFolderNames = {u"Autobackup"_s,
                                u"Remote"_s,
                                u"Remote\\Ftp"_s,

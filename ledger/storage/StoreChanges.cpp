@@ -184,9 +184,8 @@ void TStoreChanges::RollBackLevel(Level& level)
         container->Restore(ObjectFromImage(t->ClassId, t->Before, FStore.GetDataVersionSign()),
                            present ? -1 : t->Position);
     }
-    for (auto it = level.LastIds.cbegin(); it != level.LastIds.cend(); ++it)
-        if (TGlobalContainer* container = FStore.FindContainer(it.key()))
-            container->SetLastId(it.value());
+    // The last ids stay where they are: objects in memory may still carry the ids handed out
+    // here, and a new object given one of them again would be taken for the old one.
 }
 
 void TStoreChanges::Touch(TGlobalContainer& container, const TBasicDataObject* object,

@@ -43,7 +43,7 @@ public:
     void Begin();
     // The level's changes join the one below.
     void Commit();
-    // Puts every object the level touched back as it was.
+    // Puts every object the level touched back as it was; ids handed out meanwhile stay used.
     void RollBack();
     // Open edit levels, without the durable one.
     int Depth() const;

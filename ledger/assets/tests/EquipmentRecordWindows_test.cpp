@@ -10,6 +10,7 @@
 #include "ListFrameTestSupport.h"
 #include "SaveBookWnds.h"
 #include "ScriptedUi.h"
+#include "StorageTestSupport.h"
 #include "TDateFrame.h"
 #include "TempDir.h"
 #include "TextcodecUnit.h"
@@ -76,9 +77,8 @@ protected:
     TSaveHtmlBookWnd FHtml{FUi};
     TSaveXlsBookWnd FXls{FUi};
     TSaveCsvBookWnd FCsv{FUi};
-    int FSaved = 0;
-    TEquipmentRecordWnd FWnd{FUi,      FPrinting,           FSignature,
-                             FItemWnd, {FHtml, FXls, FCsv}, [this] { return ++FSaved > 0; }};
+    LedgerDatabase FDb;
+    TEquipmentRecordWnd FWnd{FUi, FPrinting, FSignature, FItemWnd, {FHtml, FXls, FCsv}};
     TEquipmentRecord FRecord;
 };
 
@@ -172,9 +172,9 @@ TEST_F(EquipmentWindows, CloseAsksBeforeDroppingChanges)
     FUi.AnswerMessage(kIdNo);
     FWnd.BCancelClick();
     EXPECT_EQ(FUi.Questions().back().Text, u"Na pewno odrzucić zmiany?"_s);
-    // Saving a caller's record stores nothing here but still saves the database.
+    // Saving a caller's record stores nothing here but still ends in a commit.
     FWnd.BSaveClick();
-    EXPECT_EQ(FSaved, 1);
+    EXPECT_EQ(FDb.Commits, 1);
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 

@@ -12,6 +12,7 @@
 #include "MonthBounds.h"
 #include "NextDepreciationYearForm.h"
 #include "RecalculateDepreciationForm.h"
+#include "StorageTestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,7 @@ namespace {
 class FixedAssetsRecord : public RecordListTest
 {
 protected:
+    LedgerDatabase FDb;
     TFixedAsset& Add(const QString& name, std::uint32_t mode, double rate, double multiplier)
     {
         auto* asset =
@@ -49,8 +51,7 @@ protected:
     TFixedAssetPrintSettingsWnd FCardSettings;
     TFixedAssetWnd FAssetWnd{FUi, FPrinting, FCalendar, {FFirst, FNext, FRecalc, FCardSettings}};
     TFixedAssetsRecordPrintSettingsWnd FSettings;
-    TFixedAssetsRecordWnd FWnd{FUi,       FPrinting, FSignature,
-                               FAssetWnd, FSettings, [this] { return ++FSaved > 0; }};
+    TFixedAssetsRecordWnd FWnd{FUi, FPrinting, FSignature, FAssetWnd, FSettings};
     TFixedAssetsRecord FRecord;
 };
 
@@ -96,7 +97,7 @@ TEST_F(FixedAssetsRecord, RowsSearchAndAdding)
     FWnd.BCancelClick();
     EXPECT_EQ(FUi.Questions().back().Text, u"Na pewno odrzucić zmiany?"_s);
     FWnd.BSaveClick();
-    EXPECT_EQ(FSaved, 1);
+    EXPECT_EQ(FDb.Commits, 1);
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 

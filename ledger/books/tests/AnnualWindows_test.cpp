@@ -111,7 +111,7 @@ protected:
             item.EventDescription.SetAsString(u"Wpis"_s);
         }
         book.Months->RenumberAll();
-        StoreWholeBook(book, FServices);
+        StoreWholeBook(book);
         return book.Id();
     }
 

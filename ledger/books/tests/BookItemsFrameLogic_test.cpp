@@ -12,6 +12,7 @@
 #include "ColumnRanges.h"
 #include "CostUpdateReceipt.h"
 #include "DateUtils.h"
+#include "EditSession.h"
 #include "EquipmentRecord.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
@@ -431,10 +432,11 @@ TEST_F(BookItemsLogic, CashRegisterPaymentsBecomeStoredEntriesOfTheMonth)
         convert({100.0, 5.0, 23.45});
         EXPECT_TRUE(booking.AcceptEntries(converted));
         EXPECT_FALSE(converted.GetItem(1)->IsNotDeleted());
+        Dbstorage::TEditSession session;
         added = booking.AddEntries(converted);
-        // The data file waits for the payments' marks.
+        // Nothing is durable before the payments' marks are stored too.
         EXPECT_EQ(FServices.Saves, 0);
-        booking.SaveDatabase();
+        session.Commit();
         return true;
     };
     const std::vector<TBasicDataObject*> entries = FLogic.ImportCashRegister();

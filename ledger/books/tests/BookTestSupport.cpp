@@ -5,12 +5,26 @@
 #include "Book.h"
 #include "CostUpdateReceipt.h"
 #include "Customer.h"
+#include "EditSession.h"
 #include "GuiLingo.h"
 #include "Languages.h"
+#include "LgDBStorage.h"
 
 #include <QLocale>
 
 using namespace Lgdataspace;
+
+ScriptedBookServices::ScriptedBookServices() : FStore(Dbstorage::InstalledLedgerStore())
+{
+    if (FStore)
+        FStore->OnEditCommitted = [this] { ++Saves; };
+}
+
+ScriptedBookServices::~ScriptedBookServices()
+{
+    if (FStore)
+        FStore->OnEditCommitted = nullptr;
+}
 
 void UseBookTestLanguage()
 {

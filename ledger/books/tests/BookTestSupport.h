@@ -21,6 +21,9 @@
 namespace Lgdataspace {
 class TBook;
 }
+namespace Dbstorage {
+class TLgDBStorage;
+}
 
 // Loads the Polish language texts through lingo.so once per process.
 void UseBookTestLanguage();
@@ -30,6 +33,10 @@ void UseBookTestLanguage();
 class ScriptedBookServices : public BookWindowServices
 {
 public:
+    // A durable step, whether asked for here or by the outermost commit of an edit session on
+    // the store installed for the test.
+    ScriptedBookServices();
+    ~ScriptedBookServices() override;
     void SaveDatabase() override { ++Saves; }
     void UnbookCashRegisterPayments(const std::vector<std::uint32_t>& ids) override
     {
@@ -113,6 +120,9 @@ public:
     std::function<std::optional<std::vector<bool>>(const TBasicObjectList&)> PickImported;
     std::vector<bool> PickedWithVatColumns;
     InvoiceImportWindows* InvoiceImportPeers = nullptr;
+
+private:
+    Dbstorage::TLgDBStorage* FStore;
 };
 
 // A stored book of the year with its months open from openMonth on (none when 0).

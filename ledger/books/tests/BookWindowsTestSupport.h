@@ -19,10 +19,8 @@ class OwnBookWindowPeers
 {
 public:
     OwnBookWindowPeers(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature)
-        : FInternalReceiptWnd(ui, printing, signature, FCalendar, FNumbering,
-                              [] { SaveDatabase(false); }),
-          FCostUpdateReceiptWnd(ui, printing, signature, FCalendar, FNumbering,
-                                [] { SaveDatabase(false); }),
+        : FInternalReceiptWnd(ui, printing, signature, FCalendar, FNumbering),
+          FCostUpdateReceiptWnd(ui, printing, signature, FCalendar, FNumbering),
           FHealthPrevPeriodWnd(ui,
                                [] {
                                    auto books = std::make_unique<Lgdataspace::TBooksList>();

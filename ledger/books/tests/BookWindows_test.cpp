@@ -117,7 +117,7 @@ protected:
             e.VatRecordObject->VatQualification.SetValue(i % 2 ? 1024u : 1u);
         }
         book->Months->RenumberAll();
-        StoreWholeBook(*book, FServices);
+        StoreWholeBook(*book);
         id = book->Id();
         auto wnd = std::make_unique<TBookWnd>(FServices, FUi, FPrinting, FSignature);
         wnd->ObjectId = id;

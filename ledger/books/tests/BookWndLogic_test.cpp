@@ -73,7 +73,7 @@ TEST_F(BookWndRules, MonthStatusChangesAskAndStore)
     FGrid.SetBookItems(january->Items);
     TBookItem& entry = *january->Items->CreateItem();
     entry.SetInserted(true);
-    StoreWholeBook(*book, FServices);
+    StoreWholeBook(*book);
     ASSERT_NE(entry.Id(), 0u);
     const std::uint32_t id = entry.Id();
     FUi.AnswerMessage(6);

@@ -110,7 +110,7 @@ std::uint32_t StoreRegisterBook(int year, bool vatTaxable, const std::vector<Ent
         item.Amount.SetValue(net * kGrosz);
     }
     book->Months->RenumberAll();
-    StoreWholeBook(*book, services);
+    StoreWholeBook(*book);
     return book->Id();
 }
 

@@ -94,7 +94,7 @@ protected:
         }
         record.Insert();
         record.Months->RenumberItems();
-        StoreWholeEwBook(record, FServices);
+        StoreWholeEwBook(record);
         return record.Id();
     }
 

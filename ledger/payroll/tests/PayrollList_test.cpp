@@ -40,7 +40,7 @@ protected:
     TEmployeeContributionYearWnd FYearWnd;
     TEmployeeContributionMonthWnd FMonthWnd{FUi, FPrinting, FCalendar};
     TEmployeeWnd FEmployeeWnd{FUi, FPrinting, FCalendar, FYearWnd, FMonthWnd};
-    TPayrollWnd FWnd{FUi, FPrinting, FSignature, FEmployeeWnd, [this] { return ++FSaved > 0; }};
+    TPayrollWnd FWnd{FUi, FPrinting, FSignature, FEmployeeWnd};
     TPayroll FPayroll;
 };
 

@@ -18,8 +18,7 @@ struct Contractors : ::testing::Test
 {
     LedgerDatabase Db;
     ScriptedUi Ui;
-    int Saves = 0;
-    CustomerEditor Editor{Ui, [this] { ++Saves; }};
+    CustomerEditor Editor{Ui};
 
     std::uint32_t StoreDirect(const QString& name, const QString& vatId)
     {
@@ -54,7 +53,7 @@ TEST_F(Contractors, ValidityNeedsNameAndAddressOrATaxId)
         ScriptedUi ui;
         if (!c.Valid)
             ui.AnswerMessage(kIdOk);
-        CustomerEditor editor(ui, {});
+        CustomerEditor editor(ui);
         TCustomer customer;
         EXPECT_EQ(editor.Store(c.Fields, customer), c.Valid) << c.Fields.Name.toStdString();
         EXPECT_EQ(ui.Questions().size(), c.Valid ? 0u : 1u);
@@ -76,7 +75,7 @@ TEST_F(Contractors, ADuplicateIsReplacedOnlyAfterYes)
     EXPECT_FALSE(Editor.Accept({u"Beta"_s, u"X"_s, u"5260001246"_s}, customer, kOwnObject, id));
     EXPECT_EQ(id, 0u);
     EXPECT_EQ(Count(), 2);
-    EXPECT_EQ(Saves, 0);
+    EXPECT_EQ(Db.Commits, 0);
     ASSERT_EQ(Ui.Questions().size(), 1u);
     EXPECT_EQ(Ui.Questions()[0].Text,
               u"W bazie danych istnieje już kontrahent o takim samym NIP-ie lub nazwie. Nadpisać "
@@ -87,7 +86,7 @@ TEST_F(Contractors, ADuplicateIsReplacedOnlyAfterYes)
     EXPECT_NE(id, 0u);
     EXPECT_FALSE(TBasicDataObject::ObjectExists(kCustomerClass, stored));
     EXPECT_EQ(Count(), 2);
-    EXPECT_EQ(Saves, 1);
+    EXPECT_EQ(Db.Commits, 1);
 
     // Saving the same contractor again updates it without a question.
     ASSERT_TRUE(Editor.Accept({u"Beta 2"_s, u"X"_s, u"5260001246"_s}, customer, kOwnObject, id));

@@ -34,7 +34,6 @@ struct NewReceipts : ::testing::Test
     TCalendarWnd Calendar;
     LedgerDocumentNumbering Numbering;
     QWidget Owner;
-    int Saves = 0;
 
     NewReceipts()
     {
@@ -48,7 +47,7 @@ struct NewReceipts : ::testing::Test
 
 TEST_F(NewReceipts, InternalReceiptOfTheTypeIsStoredOnOkOnly)
 {
-    TInternalReceiptWnd wnd(Ui, Printing, Signature, Calendar, Numbering, [this] { ++Saves; });
+    TInternalReceiptWnd wnd(Ui, Printing, Signature, Calendar, Numbering);
     Ui.AnswerModal([&](QDialog&) {
         EXPECT_EQ(wnd.parentWidget(), &Owner);
         EXPECT_EQ(wnd.TypeFrame->GetReceiptType(), 2u);
@@ -60,7 +59,7 @@ TEST_F(NewReceipts, InternalReceiptOfTheTypeIsStoredOnOkOnly)
     const std::uint32_t id = CreateInternalReceipt(Ui, wnd, 2, &Owner);
     ASSERT_NE(id, 0u);
     EXPECT_EQ(id, wnd.ObjectId);
-    EXPECT_EQ(Saves, 1);
+    EXPECT_EQ(Db.Commits, 1);
     EXPECT_NE(wnd.parentWidget(), &Owner);
     EXPECT_EQ(wnd.Object, nullptr); // the receipt is gone with the call
     TInternalReceipt back;
@@ -75,13 +74,13 @@ TEST_F(NewReceipts, InternalReceiptOfTheTypeIsStoredOnOkOnly)
         return int(kIdCancel);
     });
     EXPECT_EQ(CreateInternalReceipt(Ui, wnd, 1, &Owner), 0u);
-    EXPECT_EQ(Saves, 1);
+    EXPECT_EQ(Db.Commits, 1);
     EXPECT_EQ(Db.Store.GetObjectCount(35), 1);
 }
 
 TEST_F(NewReceipts, CostUpdateReceiptPeriodFixedOnlyWhenGiven)
 {
-    TCostUpdateReceiptWnd wnd(Ui, Printing, Signature, Calendar, Numbering, [this] { ++Saves; });
+    TCostUpdateReceiptWnd wnd(Ui, Printing, Signature, Calendar, Numbering);
     Ui.AnswerModal([&](QDialog&) {
         EXPECT_EQ(wnd.IssueDateFrame->Date, EncodeDate(2024, 2, 29));
         EXPECT_EQ(wnd.CBUpdateMonth->currentIndex(), 1);

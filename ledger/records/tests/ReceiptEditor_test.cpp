@@ -17,9 +17,8 @@ struct Receipts : ::testing::Test
 {
     LedgerDatabase Db;
     ScriptedUi Ui;
-    int Saves = 0;
-    ReceiptEditor Internal{InternalReceiptKind(), Ui, [this] { ++Saves; }};
-    ReceiptEditor CostUpdate{CostUpdateReceiptKind(), Ui, [this] { ++Saves; }};
+    ReceiptEditor Internal{InternalReceiptKind(), Ui};
+    ReceiptEditor CostUpdate{CostUpdateReceiptKind(), Ui};
 
     static ReceiptFields InternalFields(const QString& number)
     {
@@ -75,7 +74,7 @@ TEST_F(Receipts, NewInternalReceiptIsInsertedAndReadBack)
     std::uint32_t id = 0;
     ASSERT_TRUE(Internal.Accept(InternalFields(u" DW/1 "_s), receipt, id));
     EXPECT_NE(id, 0u);
-    EXPECT_EQ(Saves, 1);
+    EXPECT_EQ(Db.Commits, 1);
     EXPECT_TRUE(Asked().isEmpty());
     EXPECT_EQ(Ui.WaitCursorDepth(), 0);
 
@@ -154,7 +153,7 @@ TEST_F(Receipts, ChecksRefuseOrAskInOrder)
             ui.AnswerMessage(kIdOk);
         for (const int a : c.Answers)
             ui.AnswerMessage(a);
-        ReceiptEditor editor(ReceiptKindOf(c.Family), ui, {});
+        ReceiptEditor editor(ReceiptKindOf(c.Family), ui);
         std::unique_ptr<TBasicDocument> receipt;
         if (c.Family == ReceiptFamily::Internal)
             receipt = std::make_unique<TInternalReceipt>();
@@ -240,7 +239,7 @@ TEST_F(Receipts, OverwritingANumberAsksAndDeletesTheOtherReceipt)
               u"Dokument o numerze kolejnym DW/1 istnieje już w bazie danych. Czy nadpisać go "
               u"aktualnie edytowanym?"_s);
     EXPECT_TRUE(Exists(kInternalReceiptClass, other));
-    EXPECT_EQ(Saves, 0);
+    EXPECT_EQ(Db.Commits, 0);
 
     Ui.AnswerMessage(kIdYes);
     ASSERT_TRUE(Internal.Accept(InternalFields(u"DW/1"_s), receipt, id));
@@ -279,7 +278,7 @@ TEST_F(Receipts, ABookedReceiptIsNeverOverwritten)
     EXPECT_FALSE(CostUpdate.Accept(f, cost, id));
     EXPECT_TRUE(Exists(kCostUpdateReceiptClass, bookedCost));
     EXPECT_TRUE(Exists(kCostUpdateReceiptClass, plainCost));
-    EXPECT_EQ(Saves, 0);
+    EXPECT_EQ(Db.Commits, 0);
 }
 
 TEST_F(Receipts, ACloneOfABookedReceiptIsStoredUnbookedUnderItsOwnNumber)

@@ -72,7 +72,7 @@ TEST_F(RecordWindows, ContractorListCountsAllAndShownRows)
     LoadPolishTexts();
     StoreContractor(Db, u"Alfa"_s, u"111"_s);
     StoreContractor(Db, u"Beta"_s, u"222"_s);
-    TCustomerWnd editor(Ui, Printing, Signature, {});
+    TCustomerWnd editor(Ui, Printing, Signature);
     TListMultifilterPickerWnd picker;
     TCustomersListWnd list(Ui, Printing, editor, picker);
     list.RunQuery();
@@ -96,7 +96,7 @@ TEST_F(RecordWindows, ContractorListCountsAllAndShownRows)
 TEST_F(RecordWindows, EmptyContractorListShowsItsColumns)
 {
     LoadPolishTexts();
-    TCustomerWnd editor(Ui, Printing, Signature, {});
+    TCustomerWnd editor(Ui, Printing, Signature);
     TListMultifilterPickerWnd picker;
     TCustomersListWnd list(Ui, Printing, editor, picker);
     list.RunQuery();
@@ -176,7 +176,7 @@ TEST_F(RecordWindows, InternalReceiptsListFiltersByTypeAndClonesUnbooked)
     LoadPolishTexts();
     TCalendarWnd calendar;
     LedgerDocumentNumbering numbering;
-    TInternalReceiptWnd editor(Ui, Printing, Signature, calendar, numbering, {});
+    TInternalReceiptWnd editor(Ui, Printing, Signature, calendar, numbering);
     StoreReceipt<TInternalReceipt>(Db, 1, u"DW/1"_s);
     StoreReceipt<TInternalReceipt>(Db, 1, u"DW/2"_s);
     const std::uint32_t booked =

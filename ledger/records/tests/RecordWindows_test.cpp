@@ -57,7 +57,6 @@ struct RecordWindows : ::testing::Test
     FakeSignaturePrompts Signature;
     TCalendarWnd Calendar;
     LedgerDocumentNumbering Numbering;
-    int Saves = 0;
 
     RecordWindows()
     {
@@ -82,7 +81,7 @@ void SelectItem(QComboBox& combo, int index)
 
 TEST_F(RecordWindows, InternalReceiptIsNumberedCheckedAndStored)
 {
-    TInternalReceiptWnd wnd(Ui, Printing, Signature, Calendar, Numbering, [this] { ++Saves; });
+    TInternalReceiptWnd wnd(Ui, Printing, Signature, Calendar, Numbering);
     TInternalReceipt receipt;
     receipt.DocumentData->DocumentType.SetValue(2);
     receipt.DocumentData->IssueDate.SetValue(EncodeDate(2026, 4, 14));
@@ -111,7 +110,7 @@ TEST_F(RecordWindows, InternalReceiptIsNumberedCheckedAndStored)
     wnd.BSave->click();
     EXPECT_NE(wnd.ObjectId, 0u);
     EXPECT_EQ(wnd.result(), 1);
-    EXPECT_EQ(Saves, 1);
+    EXPECT_EQ(Db.Commits, 1);
     EXPECT_EQ(Db.Rows(31, {u"2026-01-01"_s, u"2026-12-31"_s}).size(), 1);
 }
 
@@ -126,7 +125,7 @@ TEST_F(RecordWindows, CostUpdateReceiptFollowsItsTypeAndMonthLock)
     stored.Data->Amount.SetValue(1234500);
     Db.Store.InsertObjectTree(stored);
 
-    TCostUpdateReceiptWnd wnd(Ui, Printing, Signature, Calendar, Numbering, [this] { ++Saves; });
+    TCostUpdateReceiptWnd wnd(Ui, Printing, Signature, Calendar, Numbering);
     wnd.ObjectId = stored.Id();
     wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
     EXPECT_EQ(wnd.SeqNoFrame->ESerialNo->text(), u"KZM/7/03/2026"_s);
@@ -150,10 +149,10 @@ TEST_F(RecordWindows, CostUpdateReceiptFollowsItsTypeAndMonthLock)
     Ui.AnswerMessage(kIdNo);
     wnd.BSave->click();
     EXPECT_EQ(Ui.Questions().size(), 1u);
-    EXPECT_EQ(Saves, 0);
+    EXPECT_EQ(Db.Commits, 0);
     Ui.AnswerMessage(kIdYes);
     wnd.BSave->click();
-    EXPECT_EQ(Saves, 1);
+    EXPECT_EQ(Db.Commits, 1);
     TCostUpdateReceipt back;
     back.SetId(stored.Id());
     back.Retrieve(0);
@@ -211,7 +210,7 @@ TEST_F(RecordWindows, TemplatesWindowShowsTheExampleAndCancelRestores)
 
 TEST_F(RecordWindows, ContractorWindowRefusesAnIncompleteContractor)
 {
-    TCustomerWnd wnd(Ui, Printing, Signature, [this] { ++Saves; });
+    TCustomerWnd wnd(Ui, Printing, Signature);
     wnd.ObjectId = 0;
     wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
     wnd.EName->setText(u"Jan Kowalski"_s);
@@ -433,7 +432,7 @@ TEST_F(RecordWindows, PreviewNeedsNoNumberButPrintingStoresFirst)
     }();
     (void)bound;
     Settings().SeqNoMode = 0;
-    TInternalReceiptWnd wnd(Ui, Printing, Signature, Calendar, Numbering, [this] { ++Saves; });
+    TInternalReceiptWnd wnd(Ui, Printing, Signature, Calendar, Numbering);
     TInternalReceipt receipt;
     receipt.DocumentData->DocumentType.SetValue(1);
     wnd.ExternalObject = &receipt;
@@ -452,9 +451,9 @@ TEST_F(RecordWindows, PreviewNeedsNoNumberButPrintingStoresFirst)
 
     wnd.SeqNoFrame->ESerialNo->setText(u"R/1"_s);
     wnd.BPrint->click();
-    EXPECT_EQ(Saves, 1);
+    EXPECT_EQ(Db.Commits, 1);
     EXPECT_TRUE(wnd.Printed);
     wnd.BCancel->click(); // printed, so stored: the caller refreshes
     EXPECT_EQ(wnd.result(), QDialog::Accepted);
-    EXPECT_EQ(Saves, 1);
+    EXPECT_EQ(Db.Commits, 1);
 }

@@ -79,12 +79,10 @@ public:
         if (FailWithdrawal)
             throw std::runtime_error("the book cannot be stored");
     }
-    void SaveDatabase() override { ++Saves; }
 
     TBookMonth* Month = nullptr;
     std::vector<std::int64_t> Shown;
     bool Accept = true;
-    int Saves = 0;
     std::function<void()> BeforeAdding;
     bool FailWithdrawal = false;
     int Withdrawals = 0;
@@ -179,7 +177,7 @@ TEST_F(RegisterImport, ChosenPaymentsBecomeEntriesAndAreBooked)
     });
     ASSERT_TRUE(ImportCashRegisterPayments(Ui, ImportWnd, MatchedWnd, Booking));
     EXPECT_EQ(Booking.Shown, std::vector<std::int64_t>{Raw(100)});
-    EXPECT_EQ(Booking.Saves, 1);
+    EXPECT_EQ(Db.Commits, 1);
     EXPECT_EQ(Booked(current),
               (std::vector<std::pair<bool, std::uint32_t>>{{true, 900}, {false, 0}, {false, 0}}));
     EXPECT_EQ(Booked(old), (std::vector<std::pair<bool, std::uint32_t>>{{false, 0}}));
@@ -211,7 +209,7 @@ TEST_F(RegisterImport, AFailedRunLeavesTheRegistersAsTheyWere)
         };
         EXPECT_ANY_THROW(ImportCashRegisterPayments(Ui, ImportWnd, MatchedWnd, Booking));
         EXPECT_EQ(Booking.Withdrawals, 1);
-        EXPECT_EQ(Booking.Saves, 0);
+        EXPECT_EQ(Db.Commits, 0);
         EXPECT_EQ(Booked(first), (std::vector<std::pair<bool, std::uint32_t>>{{false, 0}}));
     }
 }
@@ -242,7 +240,7 @@ TEST_F(RegisterImport, NothingFoundAndRefusals)
     Booking.Accept = false;
     EXPECT_FALSE(ImportCashRegisterPayments(Ui, ImportWnd, MatchedWnd, Booking));
     EXPECT_EQ(Booking.Shown, std::vector<std::int64_t>{Raw(40)});
-    EXPECT_EQ(Booking.Saves, 0);
+    EXPECT_EQ(Db.Commits, 0);
     EXPECT_EQ(Booked(id), (std::vector<std::pair<bool, std::uint32_t>>{{false, 0}}));
     Booking.Shown.clear();
 

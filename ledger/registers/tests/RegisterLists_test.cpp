@@ -96,8 +96,7 @@ TEST_F(RegisterLists, NewRegisterIsStoredThroughTheRegisterWindow)
 {
     TCashRegisterItemWnd itemWnd(Ui, Printing, Signature, Calendar);
     TPrintCashRegisterWnd printWnd(Ui);
-    int saves = 0;
-    TCashRegisterWnd registerWnd(Ui, Printing, Signature, itemWnd, printWnd, [&] { ++saves; });
+    TCashRegisterWnd registerWnd(Ui, Printing, Signature, itemWnd, printWnd);
     TNewCashRegisterWnd newWnd(Ui);
     TCashRegistersListWnd list(Ui, Printing, registerWnd, newWnd);
     list.RunQuery();
@@ -129,7 +128,7 @@ TEST_F(RegisterLists, NewRegisterIsStoredThroughTheRegisterWindow)
         return registerWnd.result();
     });
     list.AAddExternal->trigger();
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(Db.Commits, 1);
     ASSERT_EQ(Db.Rows(48).size(), 1);
     EXPECT_EQ(list.SelectResultFrame->Grid().RowCount(), 1);
     EXPECT_TRUE(Column(list.SelectResultFrame->Grid(), 0).contains(u"Ewidencja kasowa 2026"_s));

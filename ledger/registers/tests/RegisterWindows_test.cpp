@@ -59,8 +59,7 @@ struct RegisterWindows : ::testing::Test
     TCalendarWnd Calendar;
     TCashRegisterItemWnd ItemWnd{Ui, Printing, Signature, Calendar};
     TPrintCashRegisterWnd PrintWnd{Ui};
-    int Saves = 0;
-    TCashRegisterWnd Wnd{Ui, Printing, Signature, ItemWnd, PrintWnd, [this] { ++Saves; }};
+    TCashRegisterWnd Wnd{Ui, Printing, Signature, ItemWnd, PrintWnd};
 
     RegisterWindows()
     {
@@ -175,12 +174,12 @@ TEST_F(RegisterWindows, RegisterShowsItsItemsByPeriodAndStores)
     Wnd.BSave->click();
     EXPECT_EQ(Ui.Questions().back().Text,
               u"Należy podać nazwę krótko opisującą tę ewidencję kasową."_s);
-    EXPECT_EQ(Saves, 0);
+    EXPECT_EQ(Db.Commits, 0);
 
     Wnd.EName->setText(u" Ewidencja główna "_s);
     Wnd.BSave->click();
     EXPECT_EQ(Wnd.result(), 1);
-    EXPECT_EQ(Saves, 1);
+    EXPECT_EQ(Db.Commits, 1);
     EXPECT_NE(Wnd.ObjectId, 0u);
     EXPECT_EQ(record.Name.GetValue(), u"Ewidencja główna"_s);
     const QStringList rows = Db.Rows(48);
@@ -201,7 +200,7 @@ TEST_F(RegisterWindows, CancellingAsksBeforeDiscarding)
     Ui.AnswerMessage(kIdYes);
     Wnd.BCancel->click();
     EXPECT_EQ(Wnd.result(), 2);
-    EXPECT_EQ(Saves, 0);
+    EXPECT_EQ(Db.Commits, 0);
 }
 
 TEST_F(RegisterWindows, PrintingTakesTheChosenOptions)

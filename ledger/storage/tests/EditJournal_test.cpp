@@ -33,6 +33,18 @@ QByteArray Sections(TLgDBStorage& store)
     return stream.Bytes().mid(kArchiveHeaderSize);
 }
 
+// The stored objects alone, without the last ids handed out.
+QByteArray Objects(TLgDBStorage& store)
+{
+    TMemoryStream stream;
+    for (int c = 0; c < store.GetContainerCount(); ++c) {
+        const TGlobalContainer& container = *store.GetContainer(c);
+        for (int i = 0; container.IsPersistent() && i < container.GetCount(); ++i)
+            container.GetObject(i)->WriteToStreamWithId(stream);
+    }
+    return stream.Bytes();
+}
+
 std::uint32_t FirstId(TLgDBStorage& store, int classId)
 {
     const TGlobalContainer& container = *store.FindContainer(classId);
@@ -106,22 +118,27 @@ TEST_F(EditJournalTest, ASessionLeftWithoutCommitPutsEveryStoredObjectBack)
 {
     for (int step = 0; step < 8; ++step) {
         SCOPED_TRACE(step);
-        const QByteArray before = Sections(Store);
+        const QByteArray before = Objects(Store);
+        const std::uint32_t lastEntry = Store.FindContainer(kEntryClass)->GetLastId();
         {
             TEditSession session(Store);
             Edit(Store, step);
             Edit(Store, step + 2); // a removal after a change, and the other way round
         }
-        EXPECT_EQ(Sections(Store), before);
+        EXPECT_EQ(Objects(Store), before);
+        // Ids handed out in the session are not handed out again.
+        EXPECT_GE(Store.FindContainer(kEntryClass)->GetLastId(), lastEntry);
     }
+    // Of what was rolled back only the used-up ids become durable.
     const qint64 size = JournalSize();
     Store.CommitChanges();
-    EXPECT_EQ(JournalSize(), size) << "nothing rolled back is made durable";
+    EXPECT_LT(JournalSize() - size, 200);
+    EXPECT_EQ(Reloaded(), Sections(Store));
 }
 
 TEST_F(EditJournalTest, NestedSessionsKeepOrDropTheirOwnChanges)
 {
-    const QByteArray start = Sections(Store);
+    const QByteArray start = Objects(Store);
     {
         TEditSession outer(Store);
         {
@@ -129,12 +146,17 @@ TEST_F(EditJournalTest, NestedSessionsKeepOrDropTheirOwnChanges)
             Edit(Store, 0);
             inner.Commit();
         }
-        EXPECT_NE(Sections(Store), start);
+        EXPECT_NE(Objects(Store), start);
     }
-    EXPECT_EQ(Sections(Store), start) << "the outer roll-back takes the inner commit with it";
+    EXPECT_EQ(Objects(Store), start) << "the outer roll-back takes the inner commit with it";
 
     TLgDBStorage expected;
     expected.LoadDataFile(Path);
+    {
+        // The same ids used up as above.
+        TEditSession dropped(expected);
+        Edit(expected, 0);
+    }
     Edit(expected, 1);
     {
         TEditSession outer(Store);
@@ -307,6 +329,10 @@ TEST(EditJournalCrash, EveryCommittedEditSurvivesAKillAndNoneIsHalf)
         StoreBook(reference, 2024, {{1, 1, 100}});
         states.push_back(Sections(reference));
         for (int step = 0; step < kSteps; ++step) {
+            {
+                TEditSession dropped(reference);
+                Edit(reference, step + 1);
+            }
             Edit(reference, step);
             states.push_back(Sections(reference));
         }

@@ -3,24 +3,17 @@
 #include "DatabaseClientConst.h"
 #include "DateTime.h"
 #include "InProcessObjects.h"
-#include "LgDataObjectFactory.h"
-#include "ObjectFactory.h"
 #include "VatRecord.h"
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
-
-void UseLedgerFactory()
-{
-    RegisterDataObjectFactory(LgDataObjectFactory());
-    SetDefaultDataObjectFactory(LgDataObjectFactory());
-}
 
 LedgerDatabase::LedgerDatabase()
 {
     UseLedgerFactory();
     SetDatabaseClient(&Client);
     SetInProcessHandler(&Server);
+    Store.OnEditCommitted = [this] { ++Commits; };
 }
 
 LedgerDatabase::~LedgerDatabase()

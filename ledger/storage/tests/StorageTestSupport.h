@@ -2,6 +2,7 @@
 
 #include "Book.h"
 #include "DatabaseClient.h"
+#include "LedgerTestSupport.h"
 #include "LgDBServer.h"
 #include "LgDBStorage.h"
 #include "LocalDatabaseClient.h"
@@ -13,9 +14,6 @@
 #include <initializer_list>
 #include <utility>
 
-// Registers the ledger factory once per process and makes it the default.
-void UseLedgerFactory();
-
 // A fresh ledger store with its handler and local client, installed as the process's data path
 // for the life of one test.
 class LedgerDatabase
@@ -26,6 +24,8 @@ public:
     Dbstorage::TLgDBStorage Store;
     TLgDBServer Server{Store};
     TLocalDatabaseClient Client{Server};
+    // The outermost commits of edit sessions on the store: what became durable, one at a time.
+    int Commits = 0;
 
     // Action 51 with the sub-action and values; the reply text (a FAIL reply throws).
     QByteArray Ask(int exaction,
