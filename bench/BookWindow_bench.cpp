@@ -6,7 +6,6 @@
 #include "BookTestSupport.h"
 #include "BookWnd.h"
 #include "BookWndLogic.h"
-#include "ShellBookServices.h"
 #include "WindowsTestSupport.h"
 
 #include "AppSettings.h"
@@ -17,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -130,13 +130,15 @@ void BM_AddEntryStored(benchmark::State& state)
     state.counters["rows"] = wnd->BookItemsFrame->RowCount();
 }
 
-// The data file written by the shell's save, for comparison.
+// The whole data file of the company the fixture filled, for comparison: what every stored
+// change cost before edit sessions.
 void BM_SaveDataFile(benchmark::State& state)
 {
     BookFixture& f = Fixture();
-    ShellBookServices shell(f.Ui);
+    const QString path = f.Folder.filePath(u"lg.dat"_s);
     for (auto _ : state)
-        shell.SaveDatabase();
+        f.Db.Store.SaveToFile(path, false);
+    state.counters["bytes"] = double(QFileInfo(path).size());
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 
 #include "BookItem.h"
 #include "BookMonth.h"
-#include "ColumnRanges.h"
 #include "DatabaseClient.h"
 #include "InProcessObjects.h"
 #include "ObjectFactory.h"
@@ -47,6 +46,7 @@ struct Company
         Store.AttachJournal(Path);
         Book.SetId(Store.FindContainer(21)->GetObject(0)->Id());
         Store.RetrieveObjectTree(Book);
+        Book.ClearFlags(8);
     }
     void Install()
     {
@@ -55,24 +55,31 @@ struct Company
     }
     TBookItem& AddEntry()
     {
-        TBookMonth& month = *Book.Months->FindMonth(6);
+        TBookMonth& month = *Book.Months->FindMonth(12);
         TBookItem& entry = *month.Items->CreateItem();
         entry.SetInserted(true);
         entry.Account.SetValue(std::uint32_t(GoodsPurchase));
         entry.Amount.SetValue(std::int64_t(12345) * 100);
-        entry.EventDate.SetValue(EncodeDate(2025, 6, 30));
+        entry.EventDate.SetValue(EncodeDate(2025, 12, 30));
         entry.EventDescription.SetAsString(QStringLiteral("Zakup towarów handlowych"));
-        entry.DocumentSeqNo.SetAsString(QStringLiteral("FV/123/06/2025"));
+        entry.DocumentSeqNo.SetAsString(QStringLiteral("FV/123/12/2025"));
         entry.CustomerObject->Name.SetAsString(QStringLiteral("Kontrahent 7"));
         Book.Months->RenumberAll();
         return entry;
     }
+    // Every object of the book through the store, as before edit sessions.
     void StoreWholeBook()
     {
-        TSmartColsRange all;
-        all.Include(0);
-        Book.SetUpdateColumns(all);
-        Book.Update(false);
+        Book.MarkChanged(true);
+        StoreChangedObjects();
+    }
+    // The book and its months, and of the entries those marked inserted or changed.
+    void StoreChangedObjects()
+    {
+        for (int i = 0; i < Book.Months->GetCount(); ++i)
+            Book.Months->GetItem(i)->MarkChanged();
+        StoreMarkedObjects(Book);
+        Book.ClearFlags(8);
     }
 
     TLgDBStorage Store;
@@ -109,8 +116,8 @@ void AddEntryToday(benchmark::State& state)
     state.counters["entries"] = double(company.Store.FindContainer(18)->GetCount());
 }
 
-// An edit session around the same change: the store takes the book, the commit appends what
-// changed to the journal and flushes it.
+// An edit session around the same change: the store takes what the edit marked, the commit
+// appends what changed to the journal and flushes it.
 void AddEntrySession(benchmark::State& state)
 {
     Company& company = Shared(int(state.range(0)));
@@ -118,7 +125,7 @@ void AddEntrySession(benchmark::State& state)
     for (auto _ : state) {
         TEditSession session(company.Store);
         company.AddEntry();
-        company.StoreWholeBook();
+        company.StoreChangedObjects();
         session.Commit();
     }
     state.counters["journal"] = double(QFileInfo(TDataJournal::PathFor(company.Path)).size());

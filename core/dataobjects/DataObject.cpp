@@ -459,6 +459,22 @@ void TBasicDataObject::ClearFlags(unsigned mask)
         c->ClearFlags(mask);
 }
 
+void TBasicDataObject::MarkChanged(bool withSubtree)
+{
+    FPending = true;
+    if (withSubtree)
+        for (auto& c : FChildren)
+            c->MarkChanged(true);
+}
+
+bool TBasicDataObject::HasMarks() const
+{
+    if (FPending || FInserted || FDeleted)
+        return true;
+    return std::any_of(FChildren.begin(), FChildren.end(),
+                       [](const auto& c) { return c->HasMarks(); });
+}
+
 void TBasicDataObject::AddProperty(TObjectProperty* property)
 {
     if (std::find(FProperties.begin(), FProperties.end(), property) == FProperties.end())

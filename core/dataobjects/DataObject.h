@@ -139,7 +139,14 @@ public:
     void SetInserted(bool value) { FInserted = value; }
     bool Deleted() const { return FDeleted; }
     void SetDeleted(bool value) { FDeleted = value; }
+    // The changed mark: set on an object made or read (a fresh object counts as changed) and by
+    // MarkChanged, cleared by ClearFlags(8) once the object is stored. An update stores the
+    // list items marked changed, inserted or deleted, and those on the way to them.
     bool Pending() const { return FPending; }
+    // With withSubtree also every sub-object and list item.
+    virtual void MarkChanged(bool withSubtree = false);
+    // Whether the object or anything under it is marked changed, inserted or deleted.
+    virtual bool HasMarks() const;
     bool Selected() const { return FSelected; }
     void SetSelected(bool value) { FSelected = value; }
     bool Referential() const { return FReferential; }

@@ -247,7 +247,7 @@ void TBasicObjectList::UpdateItemByItem(bool dismiss, const DuplicateCheckOption
             InsertNewItem(item, duplicates, dictSave);
         else if (item.Deleted())
             item.Delete();
-        else if (item.Pending())
+        else if (item.HasMarks())
             item.Update(dismiss, duplicates);
     }
 }

@@ -744,6 +744,21 @@ void TBasicObjectList::ClearFlags(unsigned mask)
         item->ClearFlags(mask);
 }
 
+void TBasicObjectList::MarkChanged(bool withSubtree)
+{
+    FPending = true;
+    if (withSubtree)
+        for (auto* item : FItems)
+            item->MarkChanged(true);
+}
+
+bool TBasicObjectList::HasMarks() const
+{
+    if (Pending() || Inserted() || Deleted())
+        return true;
+    return std::any_of(FItems.begin(), FItems.end(), [](auto* o) { return o->HasMarks(); });
+}
+
 void TBasicObjectList::Undo(TUndoAction& action)
 {
     if (action.Kind == TUndoAction::Removal && action.Object) {

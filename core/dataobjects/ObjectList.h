@@ -48,6 +48,8 @@ public:
     void CollectRetrieveColumns(QList<unsigned>& ids, QList<unsigned>& visitedTypes) const override;
     void CollectUpdateColumns(QList<unsigned>& ids, QList<unsigned>& visitedTypes) const override;
     void ClearFlags(unsigned mask) override;
+    void MarkChanged(bool withSubtree = false) override;
+    bool HasMarks() const override;
     void Undo(TUndoAction& action) override;
     void ClearValues() override;
     void WriteXML(QByteArrayList& lines, bool withDeclaration = true,

@@ -601,11 +601,13 @@ bool BookItemsFrameLogic::EditEntry(TBasicDataObject& entry, bool& renumbered)
         const bool shown = item->IsShownInBook();
         if (!FServices.EditBookItem(*item))
             return false;
+        item->MarkChanged(true);
         renumbered = shown != item->IsShownInBook();
     } else if (auto* ewItem = dynamic_cast<TEwBookItem*>(&entry)) {
         const bool skipped = ewItem->SkipFromBook.GetValue();
         if (!FServices.EditEwBookItem(*ewItem))
             return false;
+        ewItem->MarkChanged(true);
         renumbered = skipped != ewItem->SkipFromBook.GetValue();
     } else {
         return false;
@@ -833,6 +835,8 @@ bool BookItemsFrameLogic::ExchangeEntries(TBasicDataObject& a, TBasicDataObject&
     if (a.Id() == 0 || b.Id() == 0)
         StoreBook();
     list->SwapItemValues(&a, &b);
+    a.MarkChanged(true);
+    b.MarkChanged(true);
     auto swapPositions = [](auto& x, auto& y) {
         const std::int32_t px = x.ItemPos.GetValue();
         const std::int32_t py = y.ItemPos.GetValue();

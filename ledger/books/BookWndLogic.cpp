@@ -174,11 +174,16 @@ bool EntryMatchesSearch(const TBasicDataObject& entry, const QString& text, std:
 void StoreWholeBook(TBook& book)
 {
     Dbstorage::TEditSession session;
-    UpdateWhole(book);
+    // The book and its months always; of the entries those marked inserted, deleted or changed.
+    for (int i = 0; i < book.Months->GetCount(); ++i)
+        book.Months->GetItem(i)->MarkChanged();
+    Dbstorage::StoreMarkedObjects(book);
     // Another company may have been opened since the record was first asked for.
     EnsureEquipmentRecordStored();
     UpdateWhole(EquipmentRecord());
     session.Commit();
+    // Stored: from here on only what an edit marks costs a store.
+    book.ClearFlags(8);
 }
 
 void StoreWholeEwBook(TEwBook& book)

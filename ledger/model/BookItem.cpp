@@ -500,7 +500,11 @@ std::int32_t TBookItemsList::NumberFrom(std::int32_t start)
         TBookItem* item = GetItem(i);
         if (!item->IsNotDeleted())
             continue;
-        item->ItemPos.SetValue(item->IsShownInBook() ? start++ : 0);
+        const std::int32_t position = item->IsShownInBook() ? start++ : 0;
+        if (item->ItemPos.GetValue() != position) {
+            item->ItemPos.SetValue(position);
+            item->MarkChanged();
+        }
     }
     return start;
 }

@@ -1,5 +1,7 @@
 #include "EditSession.h"
 
+#include "ColumnRanges.h"
+#include "DataObject.h"
 #include "InProcessObjects.h"
 #include "LgDBServer.h"
 #include "LgDBStorage.h"
@@ -10,6 +12,34 @@ TLgDBStorage* InstalledLedgerStore()
 {
     auto* server = dynamic_cast<TLgDBServer*>(InstalledInProcessHandler());
     return server ? &server->LedgerStore() : nullptr;
+}
+
+namespace {
+
+// All columns on what the update will visit, and nowhere else: setting them on a whole large
+// book would cost what the update saves.
+// always: the update visits the object whatever its marks (the root, and the plain sub-objects of
+// an object it visits); a list's items only when marked.
+void SetColumnsOnMarked(TBasicDataObject& object, const TSmartColsRange& all, bool always)
+{
+    if (!always && !object.HasMarks())
+        return;
+    object.UpdateColumns().Assign(all);
+    const bool list = object.AsList() != nullptr;
+    for (int i = 0; i < object.GetChildCount(); ++i) {
+        TBasicDataObject& child = *object.GetChild(i);
+        SetColumnsOnMarked(child, all, !list && !child.AsList());
+    }
+}
+
+} // namespace
+
+void StoreMarkedObjects(TBasicDataObject& root)
+{
+    TSmartColsRange all;
+    all.Include(0);
+    SetColumnsOnMarked(root, all, true);
+    root.Update(false);
 }
 
 TEditSession::TEditSession() : FStore(InstalledLedgerStore())

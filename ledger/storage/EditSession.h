@@ -1,5 +1,7 @@
 #pragma once
 
+class TBasicDataObject;
+
 namespace Dbstorage {
 
 class TLgDBStorage;
@@ -31,5 +33,11 @@ private:
 
 // The ledger store that the installed in-process handler serves, or null.
 TLgDBStorage* InstalledLedgerStore();
+
+// The changed-objects update of a stored object: the object itself with its plain sub-objects,
+// and of its lists the items marked inserted, deleted or changed and those on the way to them,
+// all columns each. The caller clears the changed marks (ClearFlags(8)) once its session has
+// committed: a session rolled back needs them for the next try.
+void StoreMarkedObjects(TBasicDataObject& root);
 
 } // namespace Dbstorage

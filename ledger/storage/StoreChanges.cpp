@@ -355,6 +355,14 @@ void TStoreChanges::Apply(TDBStorageCore& store, const QByteArray& payload,
             entry.Object = ObjectFromImage(classId, reader.Bytes(length), dataSign);
             if (entry.Object->Id() != id)
                 throw EJournalRecord(u"A journal entry is damaged."_s);
+            // The indices refuse a key above their limit: found now, before anything is applied.
+            for (int n = 0; n < target->GetMultiIndexCount(); ++n) {
+                bool found = false;
+                const std::uint32_t key =
+                    IndexKeyOf(*entry.Object, target->GetMultiIndex(n)->GetPropertyId(), found);
+                if (found && key > kMaxIndexSize)
+                    throw EJournalRecord(u"A journal entry is damaged."_s);
+            }
         }
         entries.push_back(std::move(entry));
     }

@@ -17,9 +17,13 @@
 #include "EwBook.h"
 #include "EwBookItem.h"
 #include "FixedAsset.h"
+#include "LgDBStorage.h"
 #include "NumberUtils.h"
+#include "Stream.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -623,3 +627,93 @@ TEST_F(BookItemsLogic, StoringSavesTheWholeBook)
 }
 
 } // namespace
+
+namespace {
+
+// Everything stored, as the data file would hold it, without the header's save time.
+QByteArray StoredState(Dbstorage::TLgDBStorage& store)
+{
+    TMemoryStream stream;
+    store.SaveToStream(stream, false);
+    return stream.Bytes().mid(Dbstorage::kArchiveHeaderSize);
+}
+
+// A random edit sequence on a book through the grid's actions, each followed by a store. With
+// whole set every object of the book is marked changed before each store, as a whole-book update
+// of old stored it; otherwise only what the actions marked goes to the store. Returns the stored
+// state after each step.
+std::vector<QByteArray> RunEdits(unsigned seed, bool whole)
+{
+    LedgerDatabase db;
+    ScriptedUi ui;
+    ui.SetNow(QDateTime(QDate(2026, 3, 5), QTime(17, 4)));
+    ScriptedBookServices services;
+    BookItemsFrameLogic logic{services, ui};
+    auto book = MakeStoredBook(2026, 1);
+    std::mt19937 random(seed);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    std::vector<QByteArray> states;
+    for (int step = 0; step < 60; ++step) {
+        TBookMonth& month = *book->Months->FindMonth(1 + pick(3));
+        logic.SetBookItems(month.Items);
+        logic.SetViewMode(BookItemsView::Book);
+        const std::vector<TBasicDataObject*> rows = logic.Rows();
+        const int amount = 1 + pick(100000);
+        services.EditBook = [&](TBookItem& entry) {
+            entry.Amount.SetValue(FloatToCurr(amount / 100.0).Raw());
+            entry.EventDate.SetValue(EncodeDate(2026, month.Month.GetValue(), 1 + amount % 28));
+            entry.EventDescription.SetAsString(u"Opis <%1> & „cudzysłów”"_s.arg(amount));
+            entry.CustomerObject->Name.SetAsString(u"Kontrahent %1"_s.arg(amount % 7));
+            entry.VatRecordObject->VatDate.SetValue(entry.EventDate.GetValue());
+            return true;
+        };
+        const int action = rows.size() < 2 ? pick(2) : pick(6);
+        bool renumbered = false;
+        switch (action) {
+        case 0:
+            logic.AddSales();
+            break;
+        case 1:
+            logic.AddPurchase();
+            break;
+        case 2:
+            logic.EditEntry(*rows[std::size_t(pick(int(rows.size())))], renumbered);
+            break;
+        case 3:
+            logic.ExchangeEntries(*rows[std::size_t(pick(int(rows.size())))],
+                                  *rows[std::size_t(pick(int(rows.size())))]);
+            break;
+        case 4:
+            ui.AnswerMessage(6); // Yes
+            logic.SortByDate();
+            break;
+        case 5:
+            ui.AnswerMessage(6); // Yes
+            logic.DeleteEntries({rows[std::size_t(pick(int(rows.size())))]}, true);
+            break;
+        }
+        if (whole)
+            book->MarkChanged(true);
+        logic.StoreBook();
+        states.push_back(StoredState(db.Store));
+    }
+    return states;
+}
+
+} // namespace
+
+// The store of what an edit marked gives, after every step of random edit sequences, exactly the
+// stored state that storing the whole book gives.
+TEST(ChangedObjectsUpdate, StoresWhatAWholeBookUpdateStores)
+{
+    UseBookTestLanguage();
+    RecreateSettings();
+    for (const unsigned seed : {1u, 7u, 20261218u}) {
+        SCOPED_TRACE(seed);
+        const std::vector<QByteArray> marked = RunEdits(seed, false);
+        const std::vector<QByteArray> whole = RunEdits(seed, true);
+        ASSERT_EQ(marked.size(), whole.size());
+        for (std::size_t step = 0; step < marked.size(); ++step)
+            ASSERT_EQ(marked[step], whole[step]) << "after step " << step;
+    }
+}

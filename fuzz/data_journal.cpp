@@ -1,0 +1,77 @@
+// The journal beside the company's data file as a load reads it: the header, the records with
+// their lengths and checksums, and each record's changed objects applied to the store. A record
+// either applies whole or is refused with EJournalRecord and leaves the store as it was; what
+// the store holds afterwards saves and loads again to the same bytes.
+#include "DataJournal.h"
+#include "Exception.h"
+#include "LgDBStorage.h"
+#include "LgDataObjectFactory.h"
+#include "ObjectFactory.h"
+#include "StoreChanges.h"
+#include "Stream.h"
+
+#include <QtEndian>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+QByteArray Sections(Dbstorage::TLgDBStorage& store)
+{
+    TMemoryStream stream;
+    store.SaveToStream(stream, false);
+    return stream.Bytes().mid(Dbstorage::kArchiveHeaderSize);
+}
+
+// The data file the header names: the fuzzer cannot forge a checksum of a file it never sees.
+Dbstorage::TDataFileIdentity NamedBase(const QByteArray& bytes)
+{
+    constexpr int kAt = 20; // magic and data sign
+    if (bytes.size() < kAt + 12)
+        return {};
+    return {qint64(qFromLittleEndian<std::uint64_t>(bytes.constData() + kAt)),
+            qFromLittleEndian<std::uint32_t>(bytes.constData() + kAt + 8)};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const bool factory = [] {
+        RegisterDataObjectFactory(Lgdataspace::LgDataObjectFactory());
+        return SetDefaultDataObjectFactory(Lgdataspace::LgDataObjectFactory());
+    }();
+    (void)factory;
+    static Dbstorage::TLgDBStorage store;
+
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const Dbstorage::TJournalContent content =
+        Dbstorage::TDataJournal::Parse(bytes, NamedBase(bytes));
+    if (content.ValidLength > bytes.size())
+        std::abort();
+    store.ClearAll();
+    for (const QByteArray& record : content.Records) {
+        const QByteArray before = Sections(store);
+        try {
+            Dbstorage::TStoreChanges::Apply(store, record, content.DataSign);
+        } catch (const Dbstorage::EJournalRecord&) {
+            if (Sections(store) != before)
+                std::abort(); // a refused record leaves nothing behind
+            break;
+        }
+    }
+    const QByteArray once = Sections(store);
+    TMemoryStream saved;
+    store.SaveToStream(saved, false);
+    saved.SetPosition(0);
+    try {
+        store.LoadFromStream(saved);
+    } catch (const Exception&) {
+        std::abort(); // what the store holds it must write readably
+    }
+    if (Sections(store) != once)
+        std::abort();
+    return 0;
+}
