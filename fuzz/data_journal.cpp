@@ -47,8 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Dbstorage::TLgDBStorage store;
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const Dbstorage::TJournalContent content =
-        Dbstorage::TDataJournal::Parse(bytes, NamedBase(bytes));
+    Dbstorage::TJournalContent content;
+    if (bytes.startsWith("PAYLOAD:")) {
+        // A record that passed its checksum: the fuzzer cannot forge one in the journal form.
+        content.Records.append(bytes.mid(8));
+        content.DataSign = Dbstorage::kLedgerDataVersionSign;
+    } else {
+        content = Dbstorage::TDataJournal::Parse(bytes, NamedBase(bytes));
+    }
     if (content.ValidLength > bytes.size())
         std::abort();
     store.ClearAll();
