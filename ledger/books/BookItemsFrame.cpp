@@ -530,10 +530,9 @@ void TBookItemsFrame::EntriesAdded(const std::vector<TBasicDataObject*>& entries
         return;
     UncheckAll();
     FUpdating = true;
-    for (TBasicDataObject* entry : entries) {
-        FLogic.EntryAdded(*entry);
+    // The logic has numbered and marked them; the frame only shows them.
+    for (TBasicDataObject* entry : entries)
         AppendRow(*entry);
-    }
     FUpdating = false;
     RefreshPositionTexts();
     UpdateButtons();

@@ -588,12 +588,6 @@ void BookItemsFrameLogic::MarkReceiptBooked(const QString& entryNumber, bool lum
     receipt->Update(true);
 }
 
-void BookItemsFrameLogic::EntryAdded(TBasicDataObject& entry)
-{
-    Renumber();
-    entry.SetInserted(entry.Id() == 0);
-}
-
 bool BookItemsFrameLogic::EditEntry(TBasicDataObject& entry, bool& renumbered)
 {
     renumbered = false;

@@ -124,8 +124,6 @@ public:
     bool ImportSales();
     bool ImportFromKsef();
 
-    // After an entry reached the grid: renumbering of the book and its inserted mark.
-    void EntryAdded(TBasicDataObject& entry);
     // Opens the entry in its editor; true when confirmed (the row then needs refilling; when
     // its numbering changed, every position text as well, told by renumbered).
     bool EditEntry(TBasicDataObject& entry, bool& renumbered);

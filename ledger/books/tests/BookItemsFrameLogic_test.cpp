@@ -260,7 +260,6 @@ TEST_F(BookItemsLogic, NewSalesAndPurchaseEntries)
     EXPECT_EQ(s.VatRecordObject->VatQualification.GetValue(), 4u);
     EXPECT_EQ(s.EventDate.GetValue(), EncodeDate(2025, 6, 30));
     EXPECT_EQ(s.VatRecordObject->DateOfSale.GetValue(), EncodeDate(2025, 6, 30));
-    FLogic.EntryAdded(*sale);
     EXPECT_TRUE(sale->Inserted());
     EXPECT_EQ(s.ItemPos.GetValue(), 1);
 
@@ -541,7 +540,6 @@ TEST_F(BookItemsLogic, DeletingReleasesPaymentsAndBookedReceipts)
     FServices.Picked = StoreReceipt(2, u"DW/7/2025"_s, 150, EncodeDate(2025, 2, 20));
     TBookItem* booked = static_cast<TBookItem*>(FLogic.BookInternalReceipt());
     ASSERT_NE(booked, nullptr);
-    FLogic.EntryAdded(*booked);
     FLogic.StoreBook();
     TBookItem& fresh = Entry(month, 1, 5, 3);
     const std::uint32_t bookedId = booked->Id();
@@ -598,7 +596,6 @@ TEST_F(BookItemsLogic, DeletingADepreciationEntryGivesTheMonthBack)
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(static_cast<TBookItem*>(added[0])->Amount.GetValue(), FloatToCurr(123.45).Raw());
     EXPECT_EQ(booked(), 2);
-    FLogic.EntryAdded(*added[0]);
     FLogic.StoreBook();
 
     // Another entry of the month leaves the marks; the depreciation entry gives them back.
