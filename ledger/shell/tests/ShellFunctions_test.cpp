@@ -8,7 +8,9 @@
 #include "CompanyFiles.h"
 #include "CostUpdateReceipt.h"
 #include "Customer.h"
+#include "DataJournal.h"
 #include "DatabaseClient.h"
+#include "EditSession.h"
 #include "GlobalContainer.h"
 #include "GuiLingo.h"
 #include "InProcessObjects.h"
@@ -73,6 +75,8 @@ protected:
 
     void TearDown() override
     {
+        Dbstorage::LgDBStorage().DetachJournal();
+        Dbstorage::LgDBStorage().OnEditCommitted = nullptr;
         SetShellUi(nullptr);
         SetDataSetReadOnly(false);
         SetInProcessHandler(nullptr);
@@ -325,6 +329,48 @@ TEST_F(ShellFunctions, UnwritableDataFileAsksBeforeClosing)
 
     EXPECT_FALSE(SaveDatabase(true)); // silent: no box
     EXPECT_EQ(FUi.Questions().size(), 2u);
+}
+
+// With the journal beside the data file an edit's save costs the change: the data file stays as
+// it was and the journal takes the change, which a second copy reads too; the close folds it in.
+TEST_F(ShellFunctions, SavesGoToTheJournalAndTheCloseFoldsItIn)
+{
+    const QString dataFile = Path(u"lg.dat"_s);
+    const QString journal = Dbstorage::TDataJournal::PathFor(dataFile);
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto addContractor = [](const QString& name) {
+        Dbstorage::TEditSession session;
+        TCustomer customer;
+        customer.Name.SetAsString(name);
+        customer.Insert();
+        session.Commit();
+    };
+    AttachDataJournal(dataFile);
+    addContractor(u"Pierwszy & Syn"_s); // no data file yet: the first commit writes it whole
+    const QByteArray data = read(dataFile);
+    ASSERT_FALSE(data.isEmpty());
+    const qint64 emptyJournal = QFileInfo(journal).size();
+    addContractor(u"Łódzka Spółdzielnia „Zgoda”"_s);
+    EXPECT_EQ(read(dataFile), data);
+    EXPECT_GT(QFileInfo(journal).size(), emptyJournal);
+
+    const int customerClass = TCustomer().ObjectType();
+    Dbstorage::TLgDBStorage copy;
+    copy.LoadFromFile(dataFile);
+    EXPECT_EQ(copy.ReplayJournal(dataFile, true).Records, 1);
+    EXPECT_EQ(copy.FindContainer(customerClass)->GetCount(), 2);
+
+    EXPECT_TRUE(SaveDatabaseOnClose());
+    EXPECT_NE(read(dataFile), data);
+    EXPECT_EQ(QFileInfo(journal).size(), emptyJournal);
+    Dbstorage::TLgDBStorage reloaded;
+    reloaded.LoadFromFile(dataFile);
+    EXPECT_EQ(reloaded.ReplayJournal(dataFile, true).Records, 0);
+    EXPECT_EQ(reloaded.FindContainer(customerClass)->GetCount(), 2);
+    EXPECT_TRUE(FUi.Questions().empty());
 }
 
 TEST_F(ShellFunctions, AReadOnlyCopyWritesNothing)

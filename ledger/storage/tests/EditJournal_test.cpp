@@ -1,10 +1,13 @@
 #include "StorageTestSupport.h"
 
 #include "DataJournal.h"
+#include "DataSetFiles.h"
 #include "EditSession.h"
+#include "MultiStorage.h"
 #include "Stream.h"
 #include "TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -314,6 +317,25 @@ TEST_F(EditJournalTest, TheAttachedDataFileIsOnlyWrittenTogetherWithItsJournal)
     EXPECT_EQ(Reloaded(&replay), Sections(Store));
     EXPECT_EQ(replay.End, TJournalEnd::Clean);
     EXPECT_EQ(replay.Records, 1);
+}
+
+// A copy of the data set takes the journal with the data file, so the copy holds every commit;
+// and a journal the copy leaves behind in the destination never goes with a data file it does
+// not belong to.
+TEST_F(EditJournalTest, ADataSetCopyTakesTheJournalAlong)
+{
+    Edit(Store, 0);
+    Store.CommitChanges();
+    TMultiStorage sets;
+    RegisterLedgerDataSet(sets);
+    ASSERT_TRUE(sets.DataFileNames.contains(u"lg.jnl"_s));
+    const QString to = Dir.File(u"copy"_s);
+    ASSERT_TRUE(QDir().mkpath(to));
+    ASSERT_TRUE(CopyDataSetFiles(Dir.Path(), to, sets.DataFileNames, true));
+    TLgDBStorage copy;
+    copy.LoadDataFile(to + u"/lg.dat"_s);
+    EXPECT_EQ(copy.ReplayJournal(to + u"/lg.dat"_s, true).Records, 1);
+    EXPECT_EQ(Sections(copy), Sections(Store));
 }
 
 // A scripted edit sequence killed at random moments (mid-append and mid-compaction included):
