@@ -20,7 +20,7 @@ class TEwBookItem;
 class TPayroll;
 } // namespace Lgdataspace
 
-// What the book windows' logic asks of the program around it: saving the data file, the
+// What the book windows' logic asks of the program around it: the
 // ledger's own requests, and the editors, pickers and dialogs of the other windows. The program
 // answers through the shell and the windows; tests answer from a script.
 
@@ -52,8 +52,6 @@ class BookWindowServices
 public:
     virtual ~BookWindowServices() = default;
 
-    // Writes the company's data file; a failure is shown to the user there.
-    virtual void SaveDatabase() = 0;
     virtual void UnbookCashRegisterPayments(const std::vector<std::uint32_t>& entryIds) = 0;
     virtual void ExchangeCashRegisterPaymentRefs(std::uint32_t first, std::uint32_t second) = 0;
     // Whether a cash-basis register payment refers to the stored entry.

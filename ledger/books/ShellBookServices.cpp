@@ -9,7 +9,6 @@
 #include "ImportedBookItemsWnd.h"
 
 #include "BookItem.h"
-#include "CompanyFiles.h"
 #include "EwBookItem.h"
 #include "LedgerRequests.h"
 #include "ReceiptCreation.h"
@@ -19,11 +18,6 @@ ShellBookServices::ShellBookServices(UiServices& ui) : FUi(ui)
 {}
 
 ShellBookServices::~ShellBookServices() = default;
-
-void ShellBookServices::SaveDatabase()
-{
-    ::SaveDatabase(false);
-}
 
 void ShellBookServices::UnbookCashRegisterPayments(const std::vector<std::uint32_t>& entryIds)
 {

@@ -22,7 +22,6 @@ public:
     explicit ShellBookServices(UiServices& ui);
     ~ShellBookServices() override;
 
-    void SaveDatabase() override;
     void UnbookCashRegisterPayments(const std::vector<std::uint32_t>& entryIds) override;
     void ExchangeCashRegisterPaymentRefs(std::uint32_t first, std::uint32_t second) override;
     bool BookItemHasCashRegisterPayment(std::uint32_t entryId) override;

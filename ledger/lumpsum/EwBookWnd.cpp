@@ -11,6 +11,7 @@
 #include "ShownFailures.h"
 
 #include "AppSettings.h"
+#include "EditSession.h"
 #include "EwBook.h"
 #include "EwBookMonthScript.h"
 #include "NamedControls.h"
@@ -237,9 +238,10 @@ void TEwBookWnd::MakePrintScript(TStringList& script)
 bool TEwBookWnd::CanAccept()
 {
     TWaitCursor wait(Ui());
+    Dbstorage::TEditSession session;
     if (!TObjectBaseWndEx::CanAccept())
         return false;
-    FServices.SaveDatabase();
+    session.Commit();
     return true;
 }
 

@@ -33,11 +33,10 @@ void UseBookTestLanguage();
 class ScriptedBookServices : public BookWindowServices
 {
 public:
-    // A durable step, whether asked for here or by the outermost commit of an edit session on
-    // the store installed for the test.
+    // Saves counts the durable steps: the outermost commits of edit sessions on the store
+    // installed for the test.
     ScriptedBookServices();
     ~ScriptedBookServices() override;
-    void SaveDatabase() override { ++Saves; }
     void UnbookCashRegisterPayments(const std::vector<std::uint32_t>& ids) override
     {
         Unbooked.push_back(ids);
