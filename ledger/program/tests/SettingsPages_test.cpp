@@ -69,7 +69,7 @@ TEST_F(SettingsPagesTest, PagesInOrderWithTheirCaptions)
         captions << Wnd.GetPage(i)->windowTitle();
     EXPECT_EQ(captions, (QStringList{u"Firma"_s, u"Księga"_s, u"Ewidencja ryczałtu"_s,
                                      u"Dowody księgowe"_s, u"Deklaracje"_s, u"Wydruki"_s,
-                                     u"Baza danych"_s, u"Billwise"_s, u"Stockroom"_s}));
+                                     u"Baza danych"_s, u"KSeF"_s, u"Billwise"_s, u"Stockroom"_s}));
     EXPECT_EQ(Wnd.GetCurrentPage(), Wnd.GetPage(0));
 }
 
