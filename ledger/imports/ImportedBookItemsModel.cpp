@@ -325,6 +325,15 @@ bool ImportedBookItemsModel::IsObjectChecked(const TBasicDataObject& entry) cons
     return row != FRows.end() && row->Checked;
 }
 
+std::unordered_set<const TBasicDataObject*> ImportedBookItemsModel::CheckedEntries() const
+{
+    std::unordered_set<const TBasicDataObject*> checked;
+    for (const Row& row : FRows)
+        if (row.Checked)
+            checked.insert(row.Entry);
+    return checked;
+}
+
 void ImportedBookItemsModel::SetChecked(int row, bool checked)
 {
     if (row < 0 || std::size_t(row) >= FRows.size() || FRows[std::size_t(row)].Checked == checked)

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 class TBasicDataObject;
@@ -74,6 +75,8 @@ public:
     int GetCheckedCount() const;
     // False for an entry that no row shows.
     bool IsObjectChecked(const TBasicDataObject& entry) const;
+    // The entries of the checked rows.
+    std::unordered_set<const TBasicDataObject*> CheckedEntries() const;
     void SetChecked(int row, bool checked);
     const TBasicDataObject* Entry(int row) const { return FRows[std::size_t(row)].Entry; }
     QString CellText(const TBasicDataObject& entry, ImportedColumn slot) const;

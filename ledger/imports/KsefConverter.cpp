@@ -284,6 +284,12 @@ bool TKsefToLgConverter::Convert()
     } else {
         return false;
     }
+    MakeTargetEntries();
+    return true;
+}
+
+void TKsefToLgConverter::MakeTargetEntries()
+{
     if (FBookItems)
         EmptyList(*FBookItems);
     if (FEwBookItems)
@@ -292,7 +298,6 @@ bool TKsefToLgConverter::Convert()
     for (const Document& document : FDocuments)
         MakeEntries(document);
     FDocuments.clear();
-    return true;
 }
 
 void TKsefToLgConverter::FillEntry(TBasicDataObject& entry, const Document& document,

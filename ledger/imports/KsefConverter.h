@@ -62,9 +62,13 @@ public:
     virtual bool IsSalesSource() const;
     virtual bool IsPurchaseSource() const;
 
-    // Reads one document (UTF-8 FA(3) XML) under its name and analyses it; public for the
-    // fuzz target and the tests.
+    // The steps of Convert, public for the fuzz target and the benchmark: one document (UTF-8
+    // FA(3) XML) read under its name and analysed; every invoice of an export package (those
+    // chosen, when a list is given); the entries of the documents read, which empties the target
+    // list first.
     void ReadDocument(const QString& name, const QByteArray& xml);
+    void ReadPackage(const QByteArray& zip, const TKsefInvoiceMetadataList* chosen);
+    void MakeTargetEntries();
     // The documents read so far that were not skipped.
     std::size_t ConvertedCount() const { return FDocuments.size(); }
 
@@ -92,7 +96,6 @@ private:
     void AddMessage(const QString& line);
     bool ReadFiles();
     bool ReadExport();
-    void ReadPackage(const QByteArray& zip, const TKsefInvoiceMetadataList* chosen);
     void MakeEntries(const Document& document);
     void FillEntry(TBasicDataObject& entry, const Document& document, Currency amount,
                    bool invisible);

@@ -16,6 +16,7 @@
 #include "StoredValues.h"
 #include "TempDir.h"
 #include "VatItem.h"
+#include "Zip.h"
 
 #include <gtest/gtest.h>
 
@@ -281,6 +282,32 @@ TEST_F(CollectiveEntriesTest, LumpSumCollectiveIsNumberedAsSalesAtTheRecordsRate
         EXPECT_EQ(sum.GetAmountAtRate(8.5), Currency::FromRaw(own ? 8000000 : 11000000));
         EXPECT_EQ(DateToDBText(sum.BookingDate.GetValue()), "2025-01-31");
     }
+}
+
+// Package entries: the list is no invoice (only under its exact name), an oversized entry is
+// skipped unread, and a name only names the document.
+TEST_F(KsefConverterTest, PackageEntriesAreReadByTheirNamesAndSize)
+{
+    Converter converter;
+    converter.Options.Source = 1;
+    converter.Messages = &FMessages;
+    converter.DefaultVatRate = 23;
+    const QByteArray list = R"({"invoices": []})";
+    converter.ReadPackage(ZipSingleEntry(u"_metadata.json"_s, list), nullptr);
+    converter.ReadPackage(ZipSingleEntry(u"_METADATA.json"_s, list), nullptr);
+    converter.ReadPackage(ZipSingleEntry(u"big.xml"_s, QByteArray((16 << 20) + 1, ' ')), nullptr);
+    converter.ReadPackage(
+        ZipSingleEntry(u"part/5265877635-20260201-0100001AF629-AF.xml"_s, Fa3Invoice().Xml()),
+        nullptr);
+    EXPECT_EQ(FMessages,
+              QStringList({u"_METADATA.json: Dokument nie jest poprawnym plikiem XML; dokument "
+                           u"został pominięty."_s,
+                           u"big.xml: Dokument przekracza 16 MiB; dokument został pominięty."_s}));
+    TBookItemsList items;
+    converter.SetBookItemsList(&items);
+    converter.MakeTargetEntries();
+    ASSERT_EQ(items.GetCount(), 1);
+    EXPECT_EQ(items.GetItem(0)->KsefNo.GetValue(), u"5265877635-20260201-0100001AF629-AF"_s);
 }
 
 // The export of the fake service: two invoices of the official template and the package's list.

@@ -15,6 +15,8 @@
 #include "BookMonth.h"
 #include "BookTestSupport.h"
 #include "DataProtection.h"
+#include "JpkV7Registers.h"
+#include "JpkV7Tables.h"
 #include "Ksef2Client.h"
 #include "Ksef2Commons.h"
 #include "Ksef2InvoicesMetadataFrame.h"
@@ -133,6 +135,21 @@ TEST_F(KsefImportFlowTest, FilesThroughTheReportAndBackIntoTheMonth)
     EXPECT_EQ(first.Amount.GetValue(), 1000000);
     EXPECT_TRUE(first.IsShownInBook());
     EXPECT_EQ(FMonth->Items->GetActiveItem(1)->VatRecordObject->VatDocumentType.GetValue(), 2u);
+
+    // The JPK_V7 rows read the posted entries: the KSeF number, or the offline marker.
+    JpkV7Registers registers;
+    for (int i = 0; i < FMonth->Items->GetActiveCount(); ++i)
+        AddJpkV7Record(*FMonth->Items->GetActiveItem(i)->VatRecordObject, true, kJpkV7All,
+                       registers);
+    ASSERT_EQ(registers.Sales.size(), 2u);
+    EXPECT_EQ(registers.Sales[0].KsefNo, u"5265877635-20260201-0100001AF629-AF"_s);
+    EXPECT_EQ(registers.Sales[0].KsefDocumentKind, 1u);
+    EXPECT_EQ(registers.Sales[0].ContractorId, u"1111111111"_s);
+    EXPECT_EQ(registers.Sales[0].Amounts[JpkV7AmountIndex(19)], Currency::FromRaw(1000000));
+    EXPECT_EQ(registers.Sales[0].Amounts[JpkV7AmountIndex(20)], Currency::FromRaw(230000));
+    EXPECT_EQ(registers.Sales[1].KsefDocumentKind, 2u);
+    EXPECT_TRUE(registers.Sales[1].KsefNo.isEmpty());
+    EXPECT_EQ(registers.SalesTax, Currency::FromRaw(460000));
 }
 
 TEST_F(KsefImportFlowTest, OnlineThroughThePickerIntoTheMonth)
