@@ -125,10 +125,10 @@ std::optional<std::vector<bool>> PickImportedEntries(TImportedBookItemsWnd& wind
     {
         const TDynamicPopupScope popup(window, parent);
         if (ui.RunModal(window) == 1) {
+            const auto checked = window.ImportedBookItemsFrame->Model.CheckedEntries();
             keep.emplace();
             for (int i = 0; i < entries.GetCount(); ++i)
-                keep->push_back(
-                    window.ImportedBookItemsFrame->Model.IsObjectChecked(*entries.GetItem(i)));
+                keep->push_back(checked.contains(entries.GetItem(i)));
         }
     }
     // The window keeps no pointer into a list that ends with the import.
