@@ -564,12 +564,16 @@ void TKsefConversionWnd::BAddNewFilesClick()
 
 void TKsefConversionWnd::BDeleteSelectedFilesClick()
 {
-    AskDeleteSelectedFiles();
+    {
+        const WaitCursor wait(FUi);
+        AskDeleteSelectedFiles();
+    }
     UpdateInterface();
 }
 
 void TKsefConversionWnd::BClearFilesClick()
 {
+    const WaitCursor wait(FUi);
     AskClearFiles();
 }
 

@@ -40,7 +40,7 @@ TKsefSettingsWnd::TKsefSettingsWnd(TMySettings& settings, UiServices& ui, QWidge
             done(1);
     });
     connect(BCancel, &QPushButton::clicked, this, [this] { done(2); });
-    resize(342, 525);
+    resize(370, 590);
 }
 
 void TKsefSettingsWnd::LoadSettings()

@@ -89,18 +89,26 @@ TSettingsPageKsef::TSettingsPageKsef(TMySettings& settings, UiServices& ui, QWid
     CBConfigure = Named(new QCheckBox(u"Skonfiguruj dostęp do KSeF:"_s, this), u"CBConfigure"_s);
     GBSession = Named(new QGroupBox(u"Sesja KSeF:"_s, this), u"GBSession"_s);
     auto* session = new QGridLayout(GBSession);
-    CBStoreSession = Named(new QCheckBox(u"Przechowuj utworzoną sesję KSeF w celu wykorzystania po "
-                                         u"ponownym uruchomieniu programu"_s,
-                                         GBSession),
-                           u"CBStoreSession"_s);
-    CBStoreSession->setStyleSheet(u"QCheckBox { min-height: 2.4em; }"_s);
+    // A check box does not wrap its text: the text is a label beside it that ticks it too.
+    CBStoreSession = Named(new QCheckBox(GBSession), u"CBStoreSession"_s);
+    auto* storeText = LStoreSession =
+        Named(new QLabel(u"Przechowuj utworzoną sesję KSeF w celu wykorzystania po "
+                         u"ponownym uruchomieniu programu"_s,
+                         GBSession),
+              u"LStoreSession"_s);
+    storeText->setWordWrap(true);
+    storeText->setBuddy(CBStoreSession);
+    CBStoreSession->setAccessibleName(storeText->text());
     LMode = Named(new QLabel(u"Domyślne środowisko:"_s, GBSession), u"LMode"_s);
     RBDemo = Named(new QRadioButton(u"demo"_s, GBSession), u"RBDemo"_s);
     RBDeployed = Named(new QRadioButton(u"produkcyjne"_s, GBSession), u"RBDeployed"_s);
     session->addWidget(LMode, 0, 0);
     session->addWidget(RBDemo, 0, 1);
     session->addWidget(RBDeployed, 0, 2);
-    session->addWidget(CBStoreSession, 1, 0, 1, 3);
+    auto* store = new QHBoxLayout;
+    store->addWidget(CBStoreSession, 0, Qt::AlignTop);
+    store->addWidget(storeText, 1);
+    session->addLayout(store, 1, 0, 1, 3);
     CertificatesPageControl = Named(new QTabWidget(this), u"CertificatesPageControl"_s);
     const EnvironmentControls demo = AddEnvironmentTab(
         *CertificatesPageControl, ui, u"TSDemo"_s, u"Środowisko demo"_s, u"Demo"_s, u"GroupBox1"_s);

@@ -35,6 +35,7 @@ public:
     QCheckBox* CBConfigure;
     QGroupBox* GBSession;
     QCheckBox* CBStoreSession;
+    QLabel* LStoreSession;
     QLabel* LMode;
     QRadioButton* RBDemo;
     QRadioButton* RBDeployed;
