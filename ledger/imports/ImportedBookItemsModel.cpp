@@ -313,6 +313,17 @@ void ImportedBookItemsModel::sort(int column, Qt::SortOrder order)
     emit layoutChanged();
 }
 
+int ImportedBookItemsModel::FindRow(int column, const QString& phrase, int from) const
+{
+    const ImportedColumn slot = SlotAt(column);
+    if (slot == icCheck || slot == icSlotCount || phrase.isEmpty())
+        return -1;
+    for (int row = std::max(from, 0); row < rowCount(); ++row)
+        if (CellText(*FRows[std::size_t(row)].Entry, slot).contains(phrase, Qt::CaseInsensitive))
+            return row;
+    return -1;
+}
+
 int ImportedBookItemsModel::GetCheckedCount() const
 {
     return int(std::count_if(FRows.begin(), FRows.end(), [](const Row& r) { return r.Checked; }));

@@ -72,6 +72,10 @@ public:
     // Negative when the first entry sorts before the second under the sort column.
     int CompareItems(const TBasicDataObject& first, const TBasicDataObject& second) const;
 
+    // The first row from `from` on whose cell in the column holds the phrase, letter case
+    // ignored; -1 when none does.
+    int FindRow(int column, const QString& phrase, int from) const;
+
     int GetCheckedCount() const;
     // False for an entry that no row shows.
     bool IsObjectChecked(const TBasicDataObject& entry) const;

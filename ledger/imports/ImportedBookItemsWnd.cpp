@@ -30,7 +30,7 @@ TImportedBookItemsWnd::TImportedBookItemsWnd(UiServices& ui, QWidget* parent)
     Label1->setObjectName(u"Label1"_s);
     Label1->setWordWrap(true);
     (new QVBoxLayout(Panel1))->addWidget(Label1);
-    ImportedBookItemsFrame = new TImportedBookItemsFrame(this);
+    ImportedBookItemsFrame = new TImportedBookItemsFrame(ui, this);
     Panel2 = new QWidget(this);
     Panel2->setObjectName(u"Panel2"_s);
     BImport = new QPushButton(u"Importuj"_s, Panel2);

@@ -42,6 +42,7 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -491,13 +492,25 @@ TEST_F(KsefImportWindowsTest, DocumentsToPostAnswerWhichEntriesAreChecked)
         EXPECT_FALSE(window.BImport->isEnabled());
         model.SetChecked(1, true);
         window.show();
+        // The search selects the row whose contractor holds the phrase; none further on.
+        Importedbookitems::TImportedBookItemsFrame& frame = *window.ImportedBookItemsFrame;
+        frame.CBSearchField->setCurrentIndex(frame.CBSearchField->findText(u"Kontrahent"_s));
+        frame.ESearchPhrase->setText(u"zorza"_s);
+        frame.SBSearchItemClick();
+        const QModelIndexList selected = frame.ListView->selectionModel()->selectedRows();
+        EXPECT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.value(0).row(), 1);
+        FUi.AnswerMessage(1);
+        frame.SBSearchNextItemClick();
+        EXPECT_EQ(FUi.Questions().back().Text, u"Nie znaleziono kolejnego pasującego rekordu."_s);
         SaveScreenshot(window, u"imported-book-items"_s);
+        FUi.AnswerMessage(kIdNo);
+        FUi.AnswerMessage(kIdYes);
         window.BImportClick(); // answered No: stays open
+        EXPECT_TRUE(window.isVisible());
         window.BImportClick();
         return window.result();
     });
-    FUi.AnswerMessage(7);
-    FUi.AnswerMessage(6);
     const std::optional<std::vector<bool>> keep =
         Importedbookitems::PickImportedEntries(window, FUi, book, true, nullptr);
     ASSERT_TRUE(keep);
