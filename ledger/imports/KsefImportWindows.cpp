@@ -29,10 +29,20 @@ public:
 
 } // namespace
 
-KsefImportWindows::KsefImportWindows(UiServices& ui, TMySettings& settings,
+KsefImportWindows::KsefImportWindows(UiServices& ui, std::function<TMySettings&()> settings,
                                      Ksef2CommandWindows& ksefWindows)
-    : FUi(ui), FSettings(settings), FCommands(ui, ksefWindows)
+    : FUi(ui), FSettings(std::move(settings)), FCommands(ui, ksefWindows)
 {}
+
+void KsefImportWindows::FollowSettings()
+{
+    const TMySettings* now = &FSettings();
+    if (now == FWindowsSettings)
+        return;
+    FConversionWnd.reset();
+    FSettingsWnd.reset();
+    FWindowsSettings = now;
+}
 
 KsefImportWindows::~KsefImportWindows() = default;
 
@@ -55,16 +65,18 @@ ImportProgress& KsefImportWindows::Progress()
 
 TKsefSettingsWnd& KsefImportWindows::SettingsWnd()
 {
+    FollowSettings();
     if (!FSettingsWnd)
-        FSettingsWnd = std::make_unique<TKsefSettingsWnd>(FSettings, FUi);
+        FSettingsWnd = std::make_unique<TKsefSettingsWnd>(FSettings(), FUi);
     return *FSettingsWnd;
 }
 
 TKsefConversionWnd& KsefImportWindows::ConversionWnd()
 {
+    FollowSettings();
     if (!FConversionWnd)
         FConversionWnd =
-            std::make_unique<TKsefConversionWnd>(FUi, FCommands, SettingsWnd(), FSettings);
+            std::make_unique<TKsefConversionWnd>(FUi, FCommands, SettingsWnd(), FSettings());
     return *FConversionWnd;
 }
 

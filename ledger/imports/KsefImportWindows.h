@@ -3,6 +3,7 @@
 #include "InvoiceImportWindows.h"
 #include "Ksef2Commons.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,7 +30,10 @@ class TImportedBookItemsWnd;
 class KsefImportWindows final : public InvoiceImportWindows
 {
 public:
-    KsefImportWindows(UiServices& ui, TMySettings& settings, Ksef2CommandWindows& ksefWindows);
+    // settings gives the program's settings object at the moment; it is made anew when the
+    // settings are reloaded, and the windows that edit it are made anew with it.
+    KsefImportWindows(UiServices& ui, std::function<TMySettings&()> settings,
+                      Ksef2CommandWindows& ksefWindows);
     ~KsefImportWindows() override;
 
     bool HasSalesImport() const override { return false; }
@@ -66,8 +70,12 @@ private:
     // The window the import's windows show over: the one the user works in.
     QWidget* Owner() const;
 
+    // Drops the windows made over another settings object than the current one.
+    void FollowSettings();
+
     UiServices& FUi;
-    TMySettings& FSettings;
+    std::function<TMySettings&()> FSettings;
+    const TMySettings* FWindowsSettings = nullptr;
     Ksef2Commands FCommands;
     std::unique_ptr<TKsefSettingsWnd> FSettingsWnd;
     std::unique_ptr<TKsefConversionWnd> FConversionWnd;

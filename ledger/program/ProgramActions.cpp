@@ -74,7 +74,8 @@ ProgramBookWindowSet& BookWindowSet(UiServices& ui)
                                                       ProgramSignaturePrompts(), ewZusWnd);
         set.EwBookItems = std::make_unique<EwBookItemWindows>(*set.Books, ui, ProgramPrinting(),
                                                               ProgramSignaturePrompts());
-        set.Imports = std::make_unique<KsefImportWindows>(ui, Settings(), ProgramKsef2Windows());
+        set.Imports = std::make_unique<KsefImportWindows>(
+            ui, []() -> TMySettings& { return Settings(); }, ProgramKsef2Windows());
         ShellBookServices& services = set.Books->Services();
         services.ImportWindows = set.Imports.get();
         services.ImportedEntriesPicker = [](const TBasicObjectList& entries, bool vatColumns) {

@@ -90,7 +90,7 @@ protected:
 
     TempDir FDir;
     NoKsefWindows FKsefWindows;
-    KsefImportWindows FImports{FUi, Settings(), FKsefWindows};
+    KsefImportWindows FImports{FUi, []() -> TMySettings& { return Settings(); }, FKsefWindows};
     std::unique_ptr<TBook> FBook;
     TBookMonth* FMonth = nullptr;
 };
@@ -150,6 +150,16 @@ TEST_F(KsefImportFlowTest, FilesThroughTheReportAndBackIntoTheMonth)
     EXPECT_EQ(registers.Sales[1].KsefDocumentKind, 2u);
     EXPECT_TRUE(registers.Sales[1].KsefNo.isEmpty());
     EXPECT_EQ(registers.SalesTax, Currency::FromRaw(460000));
+}
+
+// Reloaded settings are a new object: the windows that edit the settings follow it.
+TEST_F(KsefImportFlowTest, WindowsFollowTheSettingsMadeAnew)
+{
+    FImports.InitializeKsefConversion(FMonth, nullptr);
+    RecreateSettings();
+    Settings().BookItemSalesAccount = 5;
+    FImports.InitializeKsefConversion(FMonth, nullptr);
+    EXPECT_EQ(FImports.ConversionWnd().GetSalesAccount(), 5);
 }
 
 TEST_F(KsefImportFlowTest, OnlineThroughThePickerIntoTheMonth)
