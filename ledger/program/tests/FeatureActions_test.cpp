@@ -16,8 +16,8 @@
 #include "HealthContribution.h"
 #include "HealthPrevPeriodForm.h"
 #include "JpkActions.h"
+#include "JpkCommands.h"
 #include "JpkExecutionReportWnd.h"
-#include "JpkV7Command.h"
 #include "JpkXmlConfirmWnd.h"
 #include "LG1260VR26.h"
 #include "LgDBStorage.h"
@@ -257,8 +257,6 @@ TEST_F(FeatureActions, ActionsStillOffWaitForTheirWindows)
         const char16_t* Action;
         const char* WaitsFor;
     } off[] = {
-        {u"AJpkVat", "the JPK_VAT creation windows"},
-        {u"AJpkPkpir", "the JPK_PKPIR creation windows"},
         {u"AEmailFileStorage", "the mailbox storage windows"},
         {u"AGoogleFileStorage", "the cloud-drive storage windows"},
         {u"ALicence", "a licence text of the project's own"},
@@ -275,6 +273,29 @@ TEST_F(FeatureActions, ActionsStillOffWaitForTheirWindows)
         EXPECT_EQ(FindMainActionHandler(name) == nullptr, isOff(name));
         EXPECT_EQ(Window->Action(name)->isEnabled(), !isOff(name));
     }
+}
+
+// Each JPK command starts with its own parameters window over the main window; leaving it ends
+// the command without a file.
+TEST_F(FeatureActions, JpkCommandsStartWithTheirParametersWindows)
+{
+    const struct
+    {
+        const char16_t* Action;
+        const char16_t* Window;
+    } rows[] = {
+        {u"AJpkV7", u"NewJpkV7Wnd"},
+        {u"AJpkPkpir", u"NewJpkPkpirWnd"},
+        {u"AJpkVat", u"NewJpkVatWnd"},
+    };
+    for (const auto& row : rows) {
+        const QString action = QString::fromUtf16(row.Action);
+        RunModal(action, [&](QDialog& d) {
+            EXPECT_EQ(d.objectName(), QString::fromUtf16(row.Window)) << action.toStdString();
+            EXPECT_EQ(d.parentWidget(), Window.get()) << action.toStdString();
+        });
+    }
+    EXPECT_TRUE(Ui.ScriptUsedUp());
 }
 
 // The JPK command reports rejected values and shows the file before it is written in the
