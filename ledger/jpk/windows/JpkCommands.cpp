@@ -13,6 +13,7 @@
 #include "NewJpkV7Wnd.h"
 #include "NewJpkVatWnd.h"
 #include "ProgramServices.h"
+#include "SelectQuery.h"
 #include "ShellServices.h"
 #include "UiServices.h"
 
@@ -60,10 +61,12 @@ JpkResultWindows& Results()
     return results;
 }
 
+// The window hands over items that carry only their ids: without a query of its own the list
+// reads the objects of those ids in full, in one request.
 template <typename List> void LoadInFull(List& list)
 {
-    for (int i = 0; i < list.GetCount(); ++i)
-        list.GetItem(i)->Retrieve(0);
+    list.GetQuery().SetQueryId(0);
+    list.Retrieve(0);
 }
 
 QString SystemName()
