@@ -12,6 +12,7 @@
 #include "HtmlTipWnd.h"
 #include "Ksef2Client.h"
 #include "Ksef2Windows.h"
+#include "LgHTMLTipWnd.h"
 #include "MainActionHandlers.h"
 #include "MainActions.h"
 #include "MessageBoxes.h"
@@ -388,13 +389,8 @@ void TLG1260VR26::ActivateTimerTimer()
     const QString pages = MyApp().HintsDirectory();
     if (!QDir(pages).exists())
         return;
-    const THTMLTipWnd::Outside outside{
-        [this](const QString& url) {
-            return ConfirmMsg(FUi, LanguageText(u"LG1260VR26", u"OpenLinkPrompt", {url}));
-        },
-        [this](const QString& url) { return FUi.ShellOpen(url); }};
-    THTMLTipWnd welcome(outside, this);
-    THTMLTipWnd tip(outside, this);
+    TLgHTMLTipWnd welcome(FUi, this);
+    THTMLTipWnd tip(TLgHTMLTipWnd::ProgramOutside(FUi), this);
     ShowStartupHint(Settings(), pages, welcome, tip);
 }
 

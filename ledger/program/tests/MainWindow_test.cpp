@@ -6,6 +6,7 @@
 #include "DataProtection.h"
 #include "Ksef2Client.h"
 #include "LG1260VR26.h"
+#include "LgHTMLTipWnd.h"
 #include "MainActionHandlers.h"
 #include "MainActions.h"
 #include "MultiStorage.h"
@@ -29,6 +30,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
 #include <set>
 
@@ -386,3 +388,25 @@ TEST_F(MainWindowTest, KsefClientHooksAskTheUserAndKeepTheTokenSealed)
 }
 
 } // namespace
+
+// The welcome page's own window: a link that leaves the page opens in the user's browser only
+// after the program's question; an anchor of the page stays inside.
+TEST_F(MainWindowTest, WelcomeTipOpensLinksOutsideOnlyAfterTheQuestion)
+{
+    TLgHTMLTipWnd tip(Ui, Window.get());
+    EXPECT_EQ(tip.objectName(), u"LgHTMLTipWnd"_s);
+    tip.SetURL(u"file:///opt/lg/Hints/welcome.html"_s);
+    const QString away = u"https://www.example.pl/oferta"_s;
+    Ui.AnswerMessage(kIdNo);
+    tip.LinkClicked(QUrl(away));
+    Ui.AnswerMessage(kIdYes);
+    tip.LinkClicked(QUrl(away));
+    tip.LinkClicked(QUrl(u"file:///opt/lg/Hints/welcome.html#dalej"_s));
+    const auto& asked = Ui.Questions();
+    ASSERT_EQ(asked.size(), 3U);
+    EXPECT_EQ(asked[0].Text, LanguageText(u"LG1260VR26", u"OpenLinkPrompt", {away}));
+    EXPECT_EQ(asked[1].Kind, ScriptedUi::AskKind::Message);
+    EXPECT_EQ(asked[2].Kind, ScriptedUi::AskKind::ShellOpen);
+    EXPECT_EQ(asked[2].Text, away);
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+}
