@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "Exception.h"
 #include "GuiLingo.h"
+#include "InvoicingSettings.h"
 #include "LibraryUnits.h"
 #include "LingoExports.h"
 #include "MessageBoxes.h"
@@ -401,6 +402,11 @@ private:
 void Fvlanguagesex::LoadDocLang(UiServices& ui, int guiLanguage, int code, const QString& fileName)
 {
     DocLanguageLoader({kInvoicingDocLangChecks, &ui, guiLanguage}, fileName).Load(code);
+}
+
+void Fvlanguagesex::LoadDocLang(UiServices& ui, int code, const QString& fileName)
+{
+    LoadDocLang(ui, Invoicing::Settings().GUILanguage, code, fileName);
 }
 
 void Wmlanguagesex::LoadDocLang(int code, const QString& fileName)

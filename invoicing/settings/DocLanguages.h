@@ -69,7 +69,9 @@ inline bool VerifyDocLangStrictValues(TLanguageRecord& language, TLanguageRecord
 // path ends with a usable language registered and active.
 namespace Fvlanguagesex {
 void LoadDocLang(UiServices& ui, int guiLanguage, int code, const QString& fileName);
-}
+// In the GUI language of the process's invoicing settings.
+void LoadDocLang(UiServices& ui, int code, const QString& fileName);
+} // namespace Fvlanguagesex
 
 // The sales-and-warehouse library's loader: the same repair in memory only, without messages.
 namespace Wmlanguagesex {

@@ -2,6 +2,7 @@
 // check of their values, and the two libraries' loaders with their messages and write-back.
 #include "DocLanguages.h"
 #include "GuiLingo.h"
+#include "InvoicingSettings.h"
 #include "LibraryUnits.h"
 #include "LingoExports.h"
 #include "ScriptedUi.h"
@@ -259,7 +260,8 @@ TEST_F(DocLangLoading, AMissingFileIsCreatedFromTheReference)
 
     const QString nowhere = FDir.File(u"brak/dokumenty_DE.lng"_s);
     FUi.AnswerMessage(kIdOk);
-    Fvlanguagesex::LoadDocLang(FUi, 0, 2, nowhere);
+    Invoicing::RecreateSettings().GUILanguage = 0; // messages in the settings' GUI language
+    Fvlanguagesex::LoadDocLang(FUi, 2, nowhere);
     ASSERT_EQ(FUi.Questions().size(), 1u);
     EXPECT_TRUE(Texts().contains(nowhere));
     EXPECT_TRUE(Texts().startsWith(u"Plik "_s));

@@ -5,12 +5,18 @@
 #include "SettingsTestSupport.h"
 #include "TempDir.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using Invoicing::TMySettings;
@@ -549,6 +555,35 @@ TEST_F(InvoicingSettings, AFailedLoadKeepsTheValuesAndTheFile)
     EXPECT_EQ(s.BankAccountTemplates().GetItemCount(), 1);
     EXPECT_THROW(s.SaveToFile(path), EInvalidOperation);
     EXPECT_EQ(dir.Read(u"bw.ini"_s), bytes);
+}
+
+TEST_F(InvoicingSettings, AFailedWriteLeavesTheOldFileWhole)
+{
+    TempDir dir;
+    const QString path = dir.Write(u"bw.ini"_s, "[LANGUAGES]\r\nGUILanguage=1\r\n");
+    // In a child, so that the file-size limit cannot reach other tests.
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        TMySettings s;
+        try {
+            s.SaveToFile(path);
+        } catch (const EWriteError&) {
+            ::_exit(0);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write must raise EWriteError";
+    EXPECT_EQ(dir.Read(u"bw.ini"_s), QByteArray("[LANGUAGES]\r\nGUILanguage=1\r\n"));
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"bw.ini"_s});
 }
 
 TEST_F(InvoicingSettings, RecreateGivesTheDefaults)
