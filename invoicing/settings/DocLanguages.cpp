@@ -272,6 +272,10 @@ enum class Message
     WarnCantSaveCreatedDocTransl
 };
 
+// The messages are texts of the invoicing GUI language (kDocLangMessagesPolish and -English),
+// not of the main program's; DocLangMessageKeys() lists them for the tests that check both parts.
+constexpr const char* kMessageSection = "INIT";
+
 struct MessageRow
 {
     Message Id;
@@ -384,7 +388,8 @@ private:
         SwitchToGUILang(FPolicy.GuiLanguage);
         int answer = kIdNo;
         try {
-            answer = MsgBox(*FPolicy.Ui, GTL_LngStrW("INIT", row.Key, {FFileName}), row.Flags);
+            answer =
+                MsgBox(*FPolicy.Ui, GTL_LngStrW(kMessageSection, row.Key, {FFileName}), row.Flags);
         } catch (...) {
             BackToDocLang();
             throw;
@@ -398,6 +403,14 @@ private:
 };
 
 } // namespace
+
+std::vector<const char*> DocLangMessageKeys()
+{
+    std::vector<const char*> keys;
+    for (const MessageRow& row : kMessages)
+        keys.push_back(row.Key);
+    return keys;
+}
 
 void Fvlanguagesex::LoadDocLang(UiServices& ui, int guiLanguage, int code, const QString& fileName)
 {

@@ -26,6 +26,9 @@ inline constexpr EmbeddedDocLanguage kEmbeddedDocLanguages[] = {
 inline constexpr int kDocLangMessagesPolish = 10702;
 inline constexpr int kDocLangMessagesEnglish = 10703;
 
+// The keys of the loader's messages in section "INIT" of those parts.
+std::vector<const char*> DocLangMessageKeys();
+
 // The embedded data of id (a document language or a message part); empty for any other id.
 QByteArray InvoicingLanguageData(int id);
 // Hands lingo.so the embedded data above, and the program's own for every other id.

@@ -132,6 +132,19 @@ TEST_F(DocLanguagesTest, EmbeddedLanguagesMatchTheReferenceAndPassTheirChecks)
     EXPECT_EQ(Value(reference, "NUMBERS", "DateFormat"), u"dd-mm-yyyy"_s);
 }
 
+TEST_F(DocLanguagesTest, BothGuiPartsHoldEveryMessage)
+{
+    for (const int part : {kDocLangMessagesPolish, kDocLangMessagesEnglish}) {
+        TLanguageRecord& texts = Register(InvoicingLanguageData(part));
+        for (const char* key : DocLangMessageKeys()) {
+            const QString text = Value(texts, "INIT", key);
+            EXPECT_EQ(text.count(u"%s"_s), 1) << part << " " << key;
+            EXPECT_EQ(text.count(u'%'), 1) << part << " " << key;
+        }
+    }
+    EXPECT_EQ(DocLangMessageKeys().size(), 6u);
+}
+
 struct ValueCase
 {
     const char* Name;
