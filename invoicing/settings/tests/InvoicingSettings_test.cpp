@@ -1,6 +1,7 @@
 // The invoicing settings: defaults, the checks and cross-key rules of loading, saves by
 // sub-groups, old keys, secrets, the stockvault variant and failures of files.
 #include "FiscalDevicesCore.h"
+#include "Golden.h"
 #include "InvoicingSettings.h"
 #include "SettingsTestSupport.h"
 #include "TempDir.h"
@@ -237,6 +238,21 @@ TEST_F(InvoicingSettings, EverythingRoundTripsThroughTheFile)
     EXPECT_EQ(back.EmailPasswordText().View().toByteArray(), QByteArray("tajne hasło 123"));
     EXPECT_EQ(back.EmailTemplates().GetDefault(), back.EmailTemplates().getPointer(1));
     EXPECT_EQ(back.ReminderTemplate().FindItem(diAfterText)->Text, u"Własny tekst"_s);
+}
+
+// An older file in Windows-1250 with old keys, out-of-range values, broken layouts and lists
+// with gaps: what it loads as, written out, is the golden file, which loads to itself again.
+TEST_F(InvoicingSettings, AnOlderFileLoadsAsTheGoldenOne)
+{
+    TMySettings s;
+    s.LoadFromFile(QStringLiteral(LG_TEST_DATA "/old_bw.ini"));
+    const QString saved = s.AsString();
+    EXPECT_TRUE(MatchesGolden(QStringLiteral(LG_TEST_DATA "/old_bw.saved.ini"), saved.toUtf8()));
+    TMySettings again;
+    again.FromString(saved);
+    EXPECT_EQ(again.AsString(), saved);
+    EXPECT_EQ(s.DocumentRemarks(),
+              (QStringList{u"Dziękujemy za zakupy"_s, u"Towar pozostaje własnością sprzedawcy"_s}));
 }
 
 TEST_F(InvoicingSettings, SaveBySubGroupsKeepsTheRestOfTheFile)
