@@ -1353,6 +1353,27 @@ std::function<void()> TMySettings::KeepValues()
     };
 }
 
+std::vector<TMySettings::KeyPlacement> TMySettings::KeyPlacements()
+{
+    std::vector<KeyPlacement> placements;
+    for (const Key& key : kKeys) {
+        KeyPlacement p;
+        p.Section = Name(key.Section);
+        p.Key = Name(key.Name);
+        for (const Engine::Step& step : Engine::LoadOrder())
+            p.LoadSteps += !step.Do && step.Run == key.Run ? 1 : 0;
+        for (const Engine::Block& block : Engine::SaveBlocks())
+            for (const Engine::Step& item : block.Items)
+                if (!item.Do && item.Run == key.Run) {
+                    ++p.SaveBlocks;
+                    if (!block.Always)
+                        p.SubGroup = block.Group;
+                }
+        placements.push_back(p);
+    }
+    return placements;
+}
+
 void TMySettings::SaveToFile(const QString& path)
 {
     SaveToFile(path, 0);

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class TMemoryStream;
 class TStringList;
@@ -296,6 +298,18 @@ public:
         return *FKsefAdditionalDescriptionTemplates;
     }
     TBankAccountTemplates& BankAccountTemplates() const { return *FBankAccountTemplates; }
+
+    // Where the tables put each key: how many load steps read it and how many save blocks write
+    // it, and the sub-group of its block (none: written whatever the groups).
+    struct KeyPlacement
+    {
+        QString Section;
+        QString Key;
+        int LoadSteps = 0;
+        int SaveBlocks = 0;
+        std::optional<TSettingsSubGroup> SubGroup;
+    };
+    static std::vector<KeyPlacement> KeyPlacements();
 
     // The read-only defaults of the e-invoice printout.
     static constexpr const char16_t* kKsefInvoiceDefaultFontName = u"Arial";

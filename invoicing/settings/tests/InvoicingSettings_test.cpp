@@ -8,9 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -191,6 +193,48 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"PurposeOfType0", u"[SPECIALS]\nRemittancePurpose=1"_s,
                  u"sale 00 tax 000 exempt 00 term 0/1 purpose 1"_s}),
     [](const auto& c) { return std::string(c.param.Name); });
+
+TEST(SettingsTables, EveryKeyIsReadOnceAndWrittenByOneBlock)
+{
+    using Invoicing::TSettingsSubGroup;
+    const auto placements = TMySettings::KeyPlacements();
+    QSet<QString> seen;
+    for (const TMySettings::KeyPlacement& p : placements) {
+        const QString name = p.Section + u'/' + p.Key;
+        EXPECT_EQ(p.LoadSteps, 1) << name.toStdString();
+        EXPECT_EQ(p.SaveBlocks, 1) << name.toStdString();
+        EXPECT_FALSE(seen.contains(name.toUpper())) << name.toStdString();
+        seen.insert(name.toUpper());
+    }
+    // The keys whose block differs from the rest of their section.
+    const std::pair<QString, std::optional<TSettingsSubGroup>> expected[] = {
+        {u"DEFAULT_SELLER/StateCode"_s, Invoicing::ssgLocalization},
+        {u"DEFAULT_SELLER/Name"_s, Invoicing::ssgSeller},
+        {u"GENERAL/View"_s, Invoicing::ssgUserInterface},
+        {u"GENERAL/PDFMultipleSaveDirectory"_s, Invoicing::ssgSales},
+        {u"GENERAL/CustomersAutoSave"_s, std::nullopt},
+        {u"GENERAL/ExchangeRatesAutoUpdate"_s, std::nullopt},
+        {u"LANGUAGES/GUILanguage"_s, Invoicing::ssgLocalization},
+        {u"LANGUAGES/DocsLanguage"_s, Invoicing::ssgInvoices},
+        {u"LANGUAGES/EnforcePolishHeaders"_s, Invoicing::ssgDocuments},
+        {u"DEFAULT_INVOICE/Unit"_s, Invoicing::ssgSales},
+        {u"DEFAULT_INVOICE/CopyCount"_s, Invoicing::ssgInvoices},
+        {u"INVENTORY/InventoryHistoryMode"_s, Invoicing::ssgServer},
+        {u"INVENTORY/GRNHeader"_s, Invoicing::ssgInventory},
+        {u"SPECIALS/RemittanceType"_s, Invoicing::ssgRemittances},
+        {u"SPECIALS/PaymentReceiptAutoCreate"_s, Invoicing::ssgPaymentReceipts},
+        {u"KSEF/KsefMode"_s, std::nullopt},
+        {u"KSEF/KsefStoredMode"_s, Invoicing::ssgInvoices},
+        {u"JPK_FA/JpkFaPost"_s, Invoicing::ssgUserInterface},
+    };
+    for (const auto& [name, group] : expected) {
+        const auto found = std::find_if(placements.begin(), placements.end(), [&](const auto& p) {
+            return p.Section + u'/' + p.Key == name;
+        });
+        ASSERT_NE(found, placements.end()) << name.toStdString();
+        EXPECT_EQ(found->SubGroup, group) << name.toStdString();
+    }
+}
 
 TEST_F(InvoicingSettings, EverythingRoundTripsThroughTheFile)
 {
