@@ -519,25 +519,29 @@ QStringList MakerDomains()
 
 const SettingsVariant& InvoicingSettingsVariant()
 {
-    static const SettingsVariant variant{u"Billwise",  LG_UTF16(LG_BILLWISE_WEBSITE),
-                                         u"LANGUAGES", u"DEFAULT_SELLER",
-                                         false,        false,
-                                         true,         true,
-                                         false};
+    static const SettingsVariant variant{.ProductName = u"Billwise",
+                                         .ProductWebsite = LG_UTF16(LG_BILLWISE_WEBSITE),
+                                         .LanguageSection = u"LANGUAGES",
+                                         .SellerLocalSection = u"DEFAULT_SELLER",
+                                         .ReadsPresentSectionsOnly = false,
+                                         .LegacyAccountsNeedFirstKey = false,
+                                         .CorrectsCertificatePath = true,
+                                         .WritesProgramKeys = true,
+                                         .WarehouseNumbering = false};
     return variant;
 }
 
 const SettingsVariant& StockvaultSettingsVariant()
 {
-    static const SettingsVariant variant{u"Varsona Stockroom",
-                                         LG_UTF16(LG_STOCKROOM_WEBSITE),
-                                         u"LOCALIZATION",
-                                         u"LOCALIZATION",
-                                         true,
-                                         true,
-                                         false,
-                                         false,
-                                         true};
+    static const SettingsVariant variant{.ProductName = u"Varsona Stockroom",
+                                         .ProductWebsite = LG_UTF16(LG_STOCKROOM_WEBSITE),
+                                         .LanguageSection = u"LOCALIZATION",
+                                         .SellerLocalSection = u"LOCALIZATION",
+                                         .ReadsPresentSectionsOnly = true,
+                                         .LegacyAccountsNeedFirstKey = true,
+                                         .CorrectsCertificatePath = false,
+                                         .WritesProgramKeys = false,
+                                         .WarehouseNumbering = true};
     return variant;
 }
 

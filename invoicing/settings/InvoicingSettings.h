@@ -205,7 +205,7 @@ struct SettingsVariant
 {
     const char16_t* ProductName;        // in the default page footer
     const char16_t* ProductWebsite;     // ends the default page footer
-    const char16_t* LanguageSection;    // of "GUILanguage" (null: "LANGUAGES")
+    const char16_t* LanguageSection;    // of "GUILanguage"
     const char16_t* SellerLocalSection; // of "StateCode", "KsefTaxpayerPrefix"
     // Sections such as "EMAIL" or a template's are read only when the file has them.
     bool ReadsPresentSectionsOnly;
