@@ -57,23 +57,61 @@ public:
     }
 };
 
-#define LG_LAYOUT_TEMPLATE(Name)                                                                   \
-    class Name final : public TLayoutTemplateOf<Name>                                              \
-    {                                                                                              \
-    public:                                                                                        \
-        using TLayoutTemplateOf::TLayoutTemplateOf;                                                \
-        static const TemplateLayout& Layout();                                                     \
-    }
+// The invoice.
+class TInvoiceTemplate final : public TLayoutTemplateOf<TInvoiceTemplate>
+{
+public:
+    using TLayoutTemplateOf::TLayoutTemplateOf;
+    static const TemplateLayout& Layout();
+};
 
-LG_LAYOUT_TEMPLATE(TInvoiceTemplate);
-LG_LAYOUT_TEMPLATE(TReminderTemplate);
-LG_LAYOUT_TEMPLATE(TInterestNoteTemplate);
-LG_LAYOUT_TEMPLATE(TAccountingNoteTemplate);
-LG_LAYOUT_TEMPLATE(TOrderTemplate);
-LG_LAYOUT_TEMPLATE(TGoodsDispatchedNoteTemplate);
-LG_LAYOUT_TEMPLATE(TGoodsReceivedNoteTemplate);
+// The payment reminder and demand for payment.
+class TReminderTemplate final : public TLayoutTemplateOf<TReminderTemplate>
+{
+public:
+    using TLayoutTemplateOf::TLayoutTemplateOf;
+    static const TemplateLayout& Layout();
+};
 
-#undef LG_LAYOUT_TEMPLATE
+// The interest note.
+class TInterestNoteTemplate final : public TLayoutTemplateOf<TInterestNoteTemplate>
+{
+public:
+    using TLayoutTemplateOf::TLayoutTemplateOf;
+    static const TemplateLayout& Layout();
+};
+
+// The accounting note.
+class TAccountingNoteTemplate final : public TLayoutTemplateOf<TAccountingNoteTemplate>
+{
+public:
+    using TLayoutTemplateOf::TLayoutTemplateOf;
+    static const TemplateLayout& Layout();
+};
+
+// The order.
+class TOrderTemplate final : public TLayoutTemplateOf<TOrderTemplate>
+{
+public:
+    using TLayoutTemplateOf::TLayoutTemplateOf;
+    static const TemplateLayout& Layout();
+};
+
+// The goods-dispatched note.
+class TGoodsDispatchedNoteTemplate final : public TLayoutTemplateOf<TGoodsDispatchedNoteTemplate>
+{
+public:
+    using TLayoutTemplateOf::TLayoutTemplateOf;
+    static const TemplateLayout& Layout();
+};
+
+// The goods-received note.
+class TGoodsReceivedNoteTemplate final : public TLayoutTemplateOf<TGoodsReceivedNoteTemplate>
+{
+public:
+    using TLayoutTemplateOf::TLayoutTemplateOf;
+    static const TemplateLayout& Layout();
+};
 
 // The invoice template's own form in the settings file: switches and images in
 // "DEFAULT_INVOICE", the grid and alignments in "INVOICE_MATRIX", "COLORS", "SPACING".
