@@ -1,6 +1,11 @@
 #include "DBStorage.h"
 
+#include "Captions.h"
+#include "DataUpgrade.h"
 #include "FvDataVersions.h"
+#include "GuiLingo.h"
+#include "IntegerText.h"
+#include "Properties.h"
 #include "TableRegistry.h"
 #include "TextcodecCore.h"
 
@@ -38,6 +43,16 @@ QList<QByteArray> ReadResourceRecord(const QList<QByteArray>& lines, qsizetype& 
     for (const std::string& value : values)
         out.append(QByteArray(value.data(), qsizetype(value.size())));
     return out;
+}
+
+QString Caption(const char* section, const char* key)
+{
+    return key ? GTL_LngStrW(section, key) : QString();
+}
+
+QString Caption(const char* key)
+{
+    return Caption("DBALIASES", key);
 }
 
 } // namespace
@@ -79,11 +94,81 @@ bool TDBStorage::IsContainerInArchive(const QByteArray& containerSign,
     return ArchiveVersionRank(archiveSign) >= ArchiveVersionRank(containerSign);
 }
 
+void TDBStorage::ReplaceContainers(std::vector<std::unique_ptr<TGlobalContainer>>& list)
+{
+    UpgradeOlderData([&list](int objectType) -> TGlobalContainer* {
+        for (const auto& table : list)
+            if (table->GetClassId() == objectType)
+                return table.get();
+        return nullptr;
+    });
+    TDBStorageCore::ReplaceContainers(list);
+}
+
 void TDBStorage::BuildQueryResult(TQueryRequest& query)
 {
     if (!gQueryResultBuilder)
         throw EStorageError(kQueryDoesntExist);
     gQueryResultBuilder(*this, query);
+}
+
+QString TDBStorage::GetObjectTypeAlias(int objectType) const
+{
+    return Caption(FvCaptionKeys::Table(objectType));
+}
+
+QString TDBStorage::GetQueryAlias(std::uint32_t queryId) const
+{
+    return Caption("QUERYALIASES", FvCaptionKeys::QueryCsvList(queryId));
+}
+
+QString TDBStorage::GetColumnAlias(std::uint32_t propertyId) const
+{
+    return Caption(FvCaptionKeys::Property(propertyId));
+}
+
+bool TDBStorage::IsDocumentIssuedInPeriod(const TBasicDataObject& document, TDateTime from,
+                                          TDateTime to) const
+{
+    if (from == 0.0 && to == 0.0)
+        return true;
+    const TObjectProperty* link = document.FindProperty(2762);
+    if (!link)
+        return false;
+    const auto id = std::uint32_t(TextToInt(link->GetAsString()));
+    const TGlobalContainer* documentData = FindContainer(20);
+    const TBasicDataObject* data = id != 0 && documentData ? documentData->FindObject(id) : nullptr;
+    const auto* issued =
+        data ? dynamic_cast<const TDateProperty*>(data->FindProperty(1795)) : nullptr;
+    if (!issued)
+        return false;
+    const TDateTime day = DateOf(issued->GetValue());
+    return day >= DateOf(from) && day <= DateOf(to);
+}
+
+QString TDBStorage::GetDocumentTypeAlias(std::uint32_t documentType) const
+{
+    return Caption(FvCaptionKeys::DocumentType(documentType));
+}
+
+QString TDBStorage::GetJpkInvoiceTypeAlias(std::uint32_t jpkType) const
+{
+    return Caption(FvCaptionKeys::JpkInvoiceType(jpkType));
+}
+
+QString TDBStorage::GetInvoiceScopeAlias(std::int32_t scope) const
+{
+    return Caption(FvCaptionKeys::InvoiceScope(scope));
+}
+
+QString TDBStorage::GetTransactionKindAlias(std::int32_t kind) const
+{
+    return Caption(FvCaptionKeys::TransactionKind(kind));
+}
+
+QString TDBStorage::GetKsefStatusAlias(std::uint32_t status) const
+{
+    return Caption("KSEF2DBALIASES", FvCaptionKeys::KsefStatus(status));
 }
 
 TDBStorage* DBStorage()

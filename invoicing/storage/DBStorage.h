@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DBStorageCore.h"
+#include "DateTime.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,8 +32,25 @@ public:
     // "TMP" is never recent enough; an empty required sign is in every other archive.
     bool IsContainerInArchive(const QByteArray& containerSign,
                               const QByteArray& archiveSign) const override;
+    // Older tables are brought up to date while they are still the fresh copies: an upgrade
+    // that fails leaves the store as it was, like any other failed load.
+    void ReplaceContainers(std::vector<std::unique_ptr<TGlobalContainer>>& list) override;
     // Error 22 while no query builder is installed.
     void BuildQueryResult(TQueryRequest& query) override;
+
+    QString GetObjectTypeAlias(int objectType) const override;
+    QString GetQueryAlias(std::uint32_t queryId) const override;
+    QString GetColumnAlias(std::uint32_t propertyId) const override;
+
+    // Both bounds 0.0: every document. Otherwise the date of issue of the document's data,
+    // both days inclusive and their time of day ignored; false without such data.
+    virtual bool IsDocumentIssuedInPeriod(const TBasicDataObject& document, TDateTime from,
+                                          TDateTime to) const;
+    virtual QString GetDocumentTypeAlias(std::uint32_t documentType) const;
+    virtual QString GetJpkInvoiceTypeAlias(std::uint32_t jpkType) const;
+    virtual QString GetInvoiceScopeAlias(std::int32_t scope) const;
+    virtual QString GetTransactionKindAlias(std::int32_t kind) const;
+    virtual QString GetKsefStatusAlias(std::uint32_t status) const;
 
 protected:
     int ReservedHeaderBytes() const override { return 8; }

@@ -106,8 +106,9 @@ TEST_F(ArchiveFiles, ArchivesOfTheInvoicingProgramLoad)
     const Case cases[] = {{"empty.dat", 0, 0},
                           {"empty.zip", 0, 0},
                           {"old190.dat", 0, 0},
-                          {"old271.dat", 2, 3},
-                          {"old271.zip", 2, 3}};
+                          // Two stored customers and the copy the upgrade makes for a recipient.
+                          {"old271.dat", 3, 3},
+                          {"old271.zip", 3, 3}};
     for (const Case& c : cases) {
         TDBStorage& storage = FreshStorage();
         ASSERT_NO_THROW(storage.LoadFromFile(Fixture(c.File))) << c.File;
@@ -123,7 +124,7 @@ TEST_F(ArchiveFiles, AnOlderArchiveHasNoPartsOfLaterTables)
     const TBasicDataObject& customer = *storage.FindContainer(16)->FindObject(1);
     EXPECT_EQ(customer.FindProperty(423)->GetAsString(), u"ul. Długa 5, Łódź"_s);
     EXPECT_EQ(customer.FindProperty(424)->GetAsString(), u"725-000-11-22"_s);
-    EXPECT_EQ(storage.FindContainer(16)->GetLastId(), 4u);
+    EXPECT_EQ(storage.FindContainer(74)->GetLastId(), 5u);
     struct Case
     {
         int Type;

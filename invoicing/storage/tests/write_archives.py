@@ -13,6 +13,8 @@ Files written:
   badsign.dat     an unknown archive sign
   cut.dat         old271.dat cut inside the stock items' part
   trailing.dat    empty.dat with one byte more
+  upgradefail.dat old271.dat whose product quantities already used the highest id there can
+                  be, so the upgrade's first new quantity cannot be filed
 """
 import os
 import struct
@@ -83,15 +85,16 @@ def issuer(document_data, customer_id):
     return u32(document_data) + u32(customer_id)
 
 
-def archive(sign, data_sign, objects=None, reserved=b'\0' * 8):
+def archive(sign, data_sign, objects=None, reserved=b'\0' * 8, last_ids=None):
     objects = objects or {}
+    last_ids = last_ids or {}
     rank = ARCHIVE_SIGNS.index(sign) + 1
     out = sign.encode('ascii') + f64(46000.5) + reserved
     for object_type, since in TABLES:
         if since > rank:
             continue
         rows = objects.get(object_type, [])
-        last = max((i for i, _ in rows), default=0)
+        last = last_ids.get(object_type, max((i for i, _ in rows), default=0))
         out += data_sign.encode('ascii') + u32(len(rows)) + u32(last)
         for object_id, body in rows:
             out += u32(object_id) + body
@@ -116,19 +119,22 @@ def main():
     zipped(os.path.join(folder, 'empty.zip'), empty)
     write('trailing.dat', empty + b'\0')
 
-    old = archive('FV271VAR16_BCK', 'FV271VAR16', {
+    old_objects = {
         16: [(1, customer('Kowalski Sp. z o.o.', 'ul. Długa 5, Łódź', '725-000-11-22')),
              (4, customer('Nowak', 'Rynek 1, Kraków', ''))],
         74: [(1, stock_item(7, 0, 1)), (2, stock_item(8, 0, 1)), (5, stock_item(9, 0, 2))],
         76: [(3, stock_event(1, 46000.25, 'przyjęcie'))],
         92: [(1, recipient(4, 1, 1, 1)), (2, recipient(4, 9, 2, 0))],
         91: [(1, issuer(77, 1))],
-    })
+    }
+    old = archive('FV271VAR16_BCK', 'FV271VAR16', old_objects)
     write('old271.dat', old)
     zipped(os.path.join(folder, 'old271.zip'), old)
     # Cut three bytes into the first stock item's record.
     write('cut.dat', old[:old.find(u32(1) + stock_item(7, 0, 1)) + 3])
     write('old190.dat', archive('FV190VAR10_BCK', 'FV190VAR10'))
+    write('upgradefail.dat',
+          archive('FV271VAR16_BCK', 'FV271VAR16', old_objects, last_ids={30: 52428800}))
     write('badsign.dat', b'FV999VAR99_BCK' + empty[14:])
 
 
