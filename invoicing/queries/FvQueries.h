@@ -1,0 +1,13 @@
+#pragma once
+
+#include "QueryFrame.h"
+
+// The query blocks of the builder, each for the query ids its table lists.
+namespace Dbstorage::FvQueries {
+
+void MemoDictionaryEntries(TQueryFrame& frame);
+// Both answer false for an id that is not theirs.
+bool ChildIdList(TQueryFrame& frame);
+bool DictionaryList(TQueryFrame& frame);
+
+} // namespace Dbstorage::FvQueries

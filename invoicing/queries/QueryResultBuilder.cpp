@@ -1,0 +1,24 @@
+#include "QueryResultBuilder.h"
+
+#include "FvQueries.h"
+
+namespace Dbstorage {
+
+void BuildFvQueryResult(TDBStorage& storage, TQueryRequest& query)
+{
+    TQueryFrame frame(storage, query);
+    if (query.QueryId == 1) {
+        FvQueries::MemoDictionaryEntries(frame);
+        return;
+    }
+    if (FvQueries::ChildIdList(frame) || FvQueries::DictionaryList(frame))
+        return;
+    FailQuery(qecQueryDoesntExist);
+}
+
+void InstallQueryResultBuilder()
+{
+    SetQueryResultBuilder(&BuildFvQueryResult);
+}
+
+} // namespace Dbstorage
