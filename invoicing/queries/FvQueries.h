@@ -6,6 +6,8 @@
 namespace Dbstorage::FvQueries {
 
 void MemoDictionaryEntries(TQueryFrame& frame);
+// Query 35: every issued sales document, with its amounts, payments and tax-reporting marks.
+void SalesDocumentRegister(TQueryFrame& frame);
 // Both answer false for an id that is not theirs.
 bool ChildIdList(TQueryFrame& frame);
 bool DictionaryList(TQueryFrame& frame);

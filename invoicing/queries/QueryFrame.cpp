@@ -4,9 +4,44 @@
 #include "Properties.h"
 #include "StoredValues.h"
 
-#include <cstdlib>
+#include <QDate>
 
 namespace Dbstorage {
+
+namespace {
+
+TQueryClock gClock = nullptr;
+
+} // namespace
+
+void SetQueryClock(TQueryClock clock)
+{
+    gClock = clock;
+}
+
+TDateTime QueryToday()
+{
+    if (gClock)
+        return DateOf(gClock());
+    const QDate today = QDate::currentDate();
+    return EncodeDate(today.year(), today.month(), today.day());
+}
+
+std::int32_t DBTextToInt(QStringView text)
+{
+    bool negative = false;
+    bool digits = false;
+    std::uint32_t value = 0;
+    for (const QChar c : text) {
+        if (c == u'-' && !digits)
+            negative = true;
+        else if (c >= u'0' && c <= u'9') {
+            digits = true;
+            value = value * 10u + std::uint32_t(c.unicode() - u'0');
+        }
+    }
+    return std::int32_t(negative ? 0u - value : value);
+}
 
 void FailQuery(std::uint32_t code)
 {
@@ -28,19 +63,7 @@ QString TQueryFrame::Text(int line) const
 
 std::int32_t TQueryFrame::Number(int line) const
 {
-    const QString text = Text(line);
-    bool negative = false;
-    bool digits = false;
-    std::uint32_t value = 0;
-    for (const QChar c : text) {
-        if (c == u'-' && !digits)
-            negative = true;
-        else if (c >= u'0' && c <= u'9') {
-            digits = true;
-            value = value * 10u + std::uint32_t(c.unicode() - u'0');
-        }
-    }
-    return std::int32_t(negative ? 0u - value : value);
+    return DBTextToInt(Text(line));
 }
 
 TDateTime TQueryFrame::Date(int line) const

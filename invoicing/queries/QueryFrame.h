@@ -23,6 +23,16 @@ enum TQueryErrorCode : std::uint32_t
 
 [[noreturn]] void FailQuery(std::uint32_t code);
 
+// "Today" for the queries that compare with it (due dates); the system date unless a test sets
+// another clock. The time of day is dropped.
+using TQueryClock = TDateTime (*)();
+void SetQueryClock(TQueryClock clock);
+TDateTime QueryToday();
+
+// A number line's value: the digits and a minus met before the first digit, modulo 2^32; a
+// text without digits gives 0. So "12x3" reads 123, "1-2" 12 and "abc" 0.
+std::int32_t DBTextToInt(QStringView text);
+
 // How a column's caption is found: the text of a key of "DBALIASES" (the empty key included),
 // or no caption at all without a look-up.
 struct TColumnAlias

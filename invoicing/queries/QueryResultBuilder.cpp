@@ -11,6 +11,10 @@ void BuildFvQueryResult(TDBStorage& storage, TQueryRequest& query)
         FvQueries::MemoDictionaryEntries(frame);
         return;
     }
+    if (query.QueryId == 35) {
+        FvQueries::SalesDocumentRegister(frame);
+        return;
+    }
     if (FvQueries::ChildIdList(frame) || FvQueries::DictionaryList(frame))
         return;
     FailQuery(qecQueryDoesntExist);

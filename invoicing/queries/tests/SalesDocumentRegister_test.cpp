@@ -1,0 +1,310 @@
+#include "Customer.h"
+#include "DailyReport.h"
+#include "InvoiceLineLists.h"
+#include "ObjectFactory.h"
+#include "Payments.h"
+#include "Product.h"
+#include "Properties.h"
+#include "Quantities.h"
+#include "QueryFrame.h"
+#include "QueryTestSupport.h"
+#include "RegularInvoice.h"
+#include "SaleDocuments.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace Dbstorage;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void Set(TBasicDataObject& object, unsigned property, const QString& text)
+{
+    object.FindProperty(property)->SetAsString(text);
+}
+
+TDateTime Day(int y, int m, int d)
+{
+    return EncodeDate(y, m, d);
+}
+
+// The test company's "today".
+TDateTime Today()
+{
+    return Day(2024, 3, 1);
+}
+
+struct Line
+{
+    QString Name;
+    double NetPrice;
+    double Rate = 23;
+    double Quantity = 1;
+};
+
+void AddLine(TStockManagingRecordsListBase& lines, const Line& spec)
+{
+    auto& line = dynamic_cast<TStockManagingRecordBase&>(*lines.CreateItem());
+    line.SetInserted(true);
+    TProduct& product = *line.Product();
+    product.Name().SetAsString(spec.Name);
+    product.Unit().SetAsString(u"szt."_s);
+    product.VatRate().SetValue(spec.Rate);
+    product.PriceBasis().SetValue(TProduct::kNetGiven);
+    product.NetPrice().SetValue(FloatToCurr(spec.NetPrice).Raw());
+    product.GrossPrice().SetValue(FloatToCurr(spec.NetPrice).Raw());
+    line.Quantity()->Value().SetValue(spec.Quantity);
+}
+
+// The header every document shares: type, number, issue day, home currency, a recipient.
+void FillHeader(TBasicDocumentData& header, int type, const QString& number, TDateTime issued,
+                const QString& recipient)
+{
+    Set(header, 1792, QString::number(type));
+    Set(header, 1793, number);
+    header.IssueDate().SetValue(issued);
+    Set(header, 1802, u"1"_s);
+    if (!recipient.isEmpty()) {
+        Set(*header.Recipient(), 422, recipient);
+        Set(*header.Recipient(), 424, u"PL 725-000-11-22"_s);
+    }
+}
+
+struct InvoiceSpec
+{
+    int Type = 1;
+    QString Number;
+    TDateTime Issued = 0;
+    std::vector<Line> Lines;
+    bool StorePayments = false;
+    TDateTime Due = 0; // a fixed due date, payable by transfer
+    std::vector<std::pair<TDateTime, double>> Payments;
+    int Scope = 1;
+};
+
+std::uint32_t StoreInvoice(const InvoiceSpec& spec)
+{
+    auto object = CreateDataObject(28, false);
+    auto& invoice = dynamic_cast<TRegularInvoice&>(*object);
+    FillHeader(*invoice.Header(), spec.Type, spec.Number, spec.Issued, u"Kowalski Sp. z o.o."_s);
+    TBasicInvoiceData& data = *invoice.InvoiceData();
+    Set(data, 1860, u"1"_s);
+    Set(data, 1859, spec.StorePayments ? u"1"_s : u"0"_s);
+    Set(data, 1868, QString::number(spec.Scope));
+    for (const Line& line : spec.Lines)
+        AddLine(*invoice.GetRecords(), line);
+    TPaymentTerms& terms = *invoice.GetPaymentTerms();
+    terms.Rule().SetValue(TPaymentTerms::kFixedDate);
+    terms.FixedDate().SetValue(spec.Due);
+    terms.PaymentMode().SetValue(spec.Due != 0.0 ? 1 : 7);
+    for (const auto& [date, amount] : spec.Payments) {
+        TBasicDataObject& payment = *invoice.GetInvoicePayments()->CreateItem();
+        payment.SetInserted(true);
+        dynamic_cast<TDateProperty&>(*payment.FindProperty(1194)).SetValue(date);
+        Set(payment, 1195, QString::number(amount));
+    }
+    DBStorage()->InsertObjectTree(invoice);
+    return invoice.Id();
+}
+
+std::uint32_t StoreDailyReport(const QString& number, TDateTime issued)
+{
+    auto object = CreateDataObject(38, false);
+    auto& report = dynamic_cast<TDailyReport&>(*object);
+    FillHeader(*report.Header(), 10, number, issued, {});
+    AddLine(*report.GetRecords(), {u"Bułki"_s, 10, 8, 3});
+    DBStorage()->InsertObjectTree(report);
+    return report.Id();
+}
+
+// One row as column id -> cell.
+using Row = std::map<QByteArray, QByteArray>;
+
+std::vector<Row> Rows(const TQueryRequest& result)
+{
+    std::vector<Row> rows;
+    const qsizetype columns = result.Symbols.size();
+    for (qsizetype first = 0; first + columns <= result.Values.size(); first += columns) {
+        Row row;
+        for (qsizetype c = 0; c < columns; ++c)
+            row[result.Symbols[c]] = result.Values[first + c];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QByteArrayList Numbers(const TQueryRequest& result)
+{
+    QByteArrayList numbers;
+    for (const Row& row : Rows(result))
+        numbers.append(row.at("1793"));
+    return numbers;
+}
+
+class SalesDocumentRegister : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QueryStorage();
+        LoadBuiltInDictionaries();
+        SetQueryClock(&Today);
+        FLate = StoreInvoice({1,
+                              u"FV/1/2024"_s,
+                              Day(2024, 1, 1),
+                              {{u"Towar A"_s, 100}, {u"Towar B"_s, 50, 8, 2}},
+                              true,
+                              Day(2024, 1, 10),
+                              {{Day(2024, 1, 11), 50}}});
+        StoreInvoice({6, u"PRO/1/2024"_s, Day(2024, 1, 31), {{u"Usługa"_s, 200}}, false, 0, {}});
+        StoreInvoice({1, u"  "_s, Day(2024, 1, 15), {{u"Bez numeru"_s, 1}}, false, 0, {}});
+        FScope2 = StoreInvoice({2,
+                                u"FV/2/2024"_s,
+                                Day(2024, 2, 15),
+                                {{u"Towar A"_s, 100}},
+                                true,
+                                Day(2024, 2, 29),
+                                {{Day(2024, 2, 29), 123}},
+                                2});
+        StoreDailyReport(u"DZS/1/2024"_s, Day(2024, 1, 20));
+        AddStored(85, {{1753, QString::number(FLate)}, {1754, u"28"_s}});
+    }
+    void TearDown() override { SetQueryClock(nullptr); }
+
+    std::uint32_t FLate = 0;
+    std::uint32_t FScope2 = 0;
+};
+
+} // namespace
+
+TEST_F(SalesDocumentRegister, EveryIssuedDocumentWithItsOwnTotals)
+{
+    const TQueryRequest result = RunQuery(35);
+    EXPECT_EQ(result.Symbols,
+              QByteArrayList({"12", "2701", "1792", "1793", "1799", "1795", "422", "2550", "1868",
+                              "2703", "2704", "2705", "2714", "326", "2707", "2711", "1893"}));
+    EXPECT_EQ(result.Types, QByteArrayList({"3", "3", "3", "6", "6", "8", "6", "6", "12", "5", "5",
+                                            "5", "5", "12", "10", "1", "12"}));
+    const std::vector<Row> rows = Rows(result);
+    ASSERT_EQ(rows.size(), 4u);
+    // Regular invoices first in stored order, the blank number left out, the daily report last.
+    EXPECT_EQ(Numbers(result),
+              QByteArrayList({"FV/1/2024", "PRO/1/2024", "FV/2/2024", "DZS/1/2024"}));
+    const Row first = rows[0];
+    const Row expected = {{"12", "28"},
+                          {"2701", QByteArray::number(FLate)},
+                          {"1792", "1"},
+                          {"1793", "FV/1/2024"},
+                          {"1799", "0"},
+                          {"1795", "2024-01-01"},
+                          {"422", "Kowalski Sp. z o.o."},
+                          {"2550", "PL7250001122"},
+                          {"1868", "całość"},
+                          // 100 at 23% and 2 x 50 at 8%.
+                          {"2703", "200"},
+                          {"2704", "31"},
+                          {"2705", "231"},
+                          {"2714", "231"},
+                          {"326", "PLN"},
+                          {"2707", "Towar A\r\nTowar B\r\n"},
+                          {"2711", "1"},
+                          {"1893", ""}};
+    EXPECT_EQ(first, expected);
+    const Row daily = rows[3];
+    EXPECT_EQ(daily.at("12"), "38");
+    EXPECT_EQ(daily.at("422"), "");
+    EXPECT_EQ(daily.at("2550"), "");
+    EXPECT_EQ(daily.at("2703"), "30");
+    EXPECT_EQ(daily.at("2704"), "2.4");
+    EXPECT_EQ(daily.at("2705"), "32.4");
+    EXPECT_EQ(daily.at("2707"), "Bułki\r\n");
+    EXPECT_EQ(daily.at("2711"), "0");
+}
+
+TEST_F(SalesDocumentRegister, TypesPeriodAndScopeLines)
+{
+    struct Case
+    {
+        QByteArrayList Lines;
+        QByteArrayList Numbers;
+    };
+    const QByteArrayList all = {"FV/1/2024", "PRO/1/2024", "FV/2/2024", "DZS/1/2024"};
+    const Case cases[] = {
+        {{"1;2;6"}, {"FV/1/2024", "PRO/1/2024", "FV/2/2024"}},
+        {{"6"}, {"PRO/1/2024"}},
+        {{"  "}, all},
+        {{"30"}, {}},
+        {{"0;x"}, {}},
+        {{"10;99"}, {"DZS/1/2024"}},
+        // Two lines: the period is not read.
+        {{"", "2024-02-01"}, all},
+        {{"", "2024-01-01", "2024-01-31"}, {"FV/1/2024", "PRO/1/2024", "DZS/1/2024"}},
+        {{"", "2024-02-01", ""}, {}},
+        {{"", "", "", "0", "0", "0", "", "2"}, {"FV/2/2024"}},
+        {{"", "", "", "0", "0", "0", "", "0"}, all},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Numbers(RunQuery(35, c.Lines)), c.Numbers) << c.Lines.join('|').constData();
+}
+
+TEST_F(SalesDocumentRegister, OverdueAndPaidLateFilters)
+{
+    struct Case
+    {
+        QByteArray Overdue;
+        QByteArray PaidLate;
+        QByteArrayList Numbers;
+    };
+    // FV/1: due 10 January, 50 of 231 paid on the 11th. FV/2: due 29 February, paid in full on
+    // the day. The others keep no payment information.
+    const Case cases[] = {{"1", "0", {"FV/1/2024"}},
+                          {"0", "1", {"FV/1/2024"}},
+                          {"1", "1", {"FV/1/2024"}},
+                          {"0", "0", {"FV/1/2024", "PRO/1/2024", "FV/2/2024", "DZS/1/2024"}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Numbers(RunQuery(35, {"", "", "", "0", c.Overdue, c.PaidLate})), c.Numbers)
+            << c.Overdue.constData() << c.PaidLate.constData();
+    // Seen from the due day itself, FV/1 is not overdue yet.
+    SetQueryClock([] { return Day(2024, 1, 10) + 0.5; });
+    EXPECT_TRUE(Numbers(RunQuery(35, {"", "", "", "0", "1"})).isEmpty());
+    // Due tomorrow: never paid late.
+    SetQueryClock([] { return Day(2024, 1, 9); });
+    EXPECT_TRUE(Numbers(RunQuery(35, {"", "", "", "0", "0", "1"})).isEmpty());
+}
+
+TEST_F(SalesDocumentRegister, PaymentAndTaxReportingColumns)
+{
+    const TQueryRequest result = RunQuery(35, {"", "", "", "1", "0", "0", "", "0", "1"});
+    EXPECT_EQ(
+        result.Symbols,
+        QByteArrayList({"12",   "2701", "1792", "1793", "1799", "1795", "422",  "2550", "1868",
+                        "1855", "1858", "1881", "1879", "2796", "2794", "2703", "2704", "2705",
+                        "2714", "1194", "2709", "2710", "1859", "326",  "2707", "2711", "1893"}));
+    const std::vector<Row> rows = Rows(result);
+    ASSERT_EQ(rows.size(), 4u);
+    const Row& late = rows[0];
+    EXPECT_EQ(late.at("2796"), "przelew");
+    EXPECT_EQ(late.at("2794"), "2024-01-10");
+    EXPECT_EQ(late.at("1194"), "2024-01-11");
+    EXPECT_EQ(late.at("2709"), "50");
+    EXPECT_EQ(late.at("2710"), "181");
+    EXPECT_EQ(late.at("1859"), "1");
+    EXPECT_EQ(late.at("1855"), "krajowa");
+    EXPECT_EQ(rows[2].at("1868"), "zaliczka");
+    const Row& proforma = rows[1];
+    EXPECT_EQ(proforma.at("1194"), "1899-12-30");
+    EXPECT_EQ(proforma.at("2709"), "0");
+    EXPECT_EQ(proforma.at("2710"), "0");
+    EXPECT_EQ(proforma.at("1859"), "0");
+    // Payment mode 7 is no transfer or cash: no due date.
+    EXPECT_EQ(proforma.at("2794"), "1899-12-30");
+    const Row& daily = rows[3];
+    EXPECT_EQ(daily.at("2796"), "nie dotyczy");
+    EXPECT_EQ(daily.at("2794"), "1899-12-30");
+    EXPECT_EQ(daily.at("1858").size(), 10);
+    // A daily report is of the local kind whatever it stores.
+    EXPECT_EQ(daily.at("1855"), "krajowa");
+    EXPECT_EQ(daily.at("1881"), "");
+}
