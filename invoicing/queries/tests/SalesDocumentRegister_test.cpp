@@ -1,6 +1,8 @@
+#include "Corrections.h"
 #include "Customer.h"
 #include "DailyReport.h"
 #include "InvoiceLineLists.h"
+#include "MarginInvoice.h"
 #include "ObjectFactory.h"
 #include "Payments.h"
 #include "Product.h"
@@ -119,6 +121,27 @@ std::uint32_t StoreDailyReport(const QString& number, TDateTime issued)
     return report.Id();
 }
 
+std::uint32_t StoreMarginInvoice(const QString& number, TDateTime issued)
+{
+    auto object = CreateDataObject(35, false);
+    auto& invoice = dynamic_cast<TMarginInvoice&>(*object);
+    FillHeader(*invoice.Header(), 9, number, issued, u"Nowak"_s);
+    Set(*invoice.InvoiceData(), 1855, u"2"_s);
+    AddLine(*invoice.GetRecords(), {u"Antyk"_s, 500});
+    DBStorage()->InsertObjectTree(invoice);
+    return invoice.Id();
+}
+
+std::uint32_t StoreCorrectingNote(const QString& number, TDateTime issued)
+{
+    auto object = CreateDataObject(44, false);
+    auto& note = dynamic_cast<TCrtNote&>(*object);
+    FillHeader(*note.Header(), 4, number, issued, u"Nowak"_s);
+    Set(*note.InvoiceData(), 1855, u"1"_s);
+    DBStorage()->InsertObjectTree(note);
+    return note.Id();
+}
+
 // One row as column id -> cell.
 using Row = std::map<QByteArray, QByteArray>;
 
@@ -168,7 +191,9 @@ protected:
                                 Day(2024, 2, 29),
                                 {{Day(2024, 2, 29), 123}},
                                 2});
+        StoreCorrectingNote(u"NK/1/2024"_s, Day(2024, 1, 25));
         StoreDailyReport(u"DZS/1/2024"_s, Day(2024, 1, 20));
+        StoreMarginInvoice(u"VM/1/2024"_s, Day(2024, 2, 10));
         AddStored(85, {{1753, QString::number(FLate)}, {1754, u"28"_s}});
     }
     void TearDown() override { SetQueryClock(nullptr); }
@@ -188,10 +213,11 @@ TEST_F(SalesDocumentRegister, EveryIssuedDocumentWithItsOwnTotals)
     EXPECT_EQ(result.Types, QByteArrayList({"3", "3", "3", "6", "6", "8", "6", "6", "12", "5", "5",
                                             "5", "5", "12", "10", "1", "12"}));
     const std::vector<Row> rows = Rows(result);
-    ASSERT_EQ(rows.size(), 4u);
-    // Regular invoices first in stored order, the blank number left out, the daily report last.
-    EXPECT_EQ(Numbers(result),
-              QByteArrayList({"FV/1/2024", "PRO/1/2024", "FV/2/2024", "DZS/1/2024"}));
+    ASSERT_EQ(rows.size(), 6u);
+    // By class (regular invoices, margin invoices, daily reports, notes), each in stored order;
+    // the blank number left out.
+    EXPECT_EQ(Numbers(result), QByteArrayList({"FV/1/2024", "PRO/1/2024", "FV/2/2024", "VM/1/2024",
+                                               "DZS/1/2024", "NK/1/2024"}));
     const Row first = rows[0];
     const Row expected = {{"12", "28"},
                           {"2701", QByteArray::number(FLate)},
@@ -212,7 +238,18 @@ TEST_F(SalesDocumentRegister, EveryIssuedDocumentWithItsOwnTotals)
                           {"2711", "1"},
                           {"1893", ""}};
     EXPECT_EQ(first, expected);
-    const Row daily = rows[3];
+    const Row margin = rows[3];
+    EXPECT_EQ(margin.at("12"), "35");
+    EXPECT_EQ(margin.at("422"), "Nowak");
+    EXPECT_EQ(margin.at("2705"), "500");
+    EXPECT_EQ(margin.at("2714"), "500");
+    EXPECT_EQ(margin.at("2707"), "Antyk\r\n");
+    EXPECT_EQ(margin.at("2711"), "0");
+    const Row note = rows[5];
+    EXPECT_EQ(note.at("12"), "44");
+    EXPECT_EQ(note.at("2705"), "0");
+    EXPECT_EQ(note.at("2707"), "");
+    const Row daily = rows[4];
     EXPECT_EQ(daily.at("12"), "38");
     EXPECT_EQ(daily.at("422"), "");
     EXPECT_EQ(daily.at("2550"), "");
@@ -230,7 +267,8 @@ TEST_F(SalesDocumentRegister, TypesPeriodAndScopeLines)
         QByteArrayList Lines;
         QByteArrayList Numbers;
     };
-    const QByteArrayList all = {"FV/1/2024", "PRO/1/2024", "FV/2/2024", "DZS/1/2024"};
+    const QByteArrayList all = {"FV/1/2024", "PRO/1/2024", "FV/2/2024",
+                                "VM/1/2024", "DZS/1/2024", "NK/1/2024"};
     const Case cases[] = {
         {{"1;2;6"}, {"FV/1/2024", "PRO/1/2024", "FV/2/2024"}},
         {{"6"}, {"PRO/1/2024"}},
@@ -240,7 +278,8 @@ TEST_F(SalesDocumentRegister, TypesPeriodAndScopeLines)
         {{"10;99"}, {"DZS/1/2024"}},
         // Two lines: the period is not read.
         {{"", "2024-02-01"}, all},
-        {{"", "2024-01-01", "2024-01-31"}, {"FV/1/2024", "PRO/1/2024", "DZS/1/2024"}},
+        {{"", "2024-01-01", "2024-01-31"}, {"FV/1/2024", "PRO/1/2024", "DZS/1/2024", "NK/1/2024"}},
+        {{"9;4"}, {"VM/1/2024", "NK/1/2024"}},
         {{"", "2024-02-01", ""}, {}},
         {{"", "", "", "0", "0", "0", "", "2"}, {"FV/2/2024"}},
         {{"", "", "", "0", "0", "0", "", "0"}, all},
@@ -259,10 +298,13 @@ TEST_F(SalesDocumentRegister, OverdueAndPaidLateFilters)
     };
     // FV/1: due 10 January, 50 of 231 paid on the 11th. FV/2: due 29 February, paid in full on
     // the day. The others keep no payment information.
-    const Case cases[] = {{"1", "0", {"FV/1/2024"}},
-                          {"0", "1", {"FV/1/2024"}},
-                          {"1", "1", {"FV/1/2024"}},
-                          {"0", "0", {"FV/1/2024", "PRO/1/2024", "FV/2/2024", "DZS/1/2024"}}};
+    const Case cases[] = {
+        {"1", "0", {"FV/1/2024"}},
+        {"0", "1", {"FV/1/2024"}},
+        {"1", "1", {"FV/1/2024"}},
+        {"0",
+         "0",
+         {"FV/1/2024", "PRO/1/2024", "FV/2/2024", "VM/1/2024", "DZS/1/2024", "NK/1/2024"}}};
     for (const Case& c : cases)
         EXPECT_EQ(Numbers(RunQuery(35, {"", "", "", "0", c.Overdue, c.PaidLate})), c.Numbers)
             << c.Overdue.constData() << c.PaidLate.constData();
@@ -283,7 +325,7 @@ TEST_F(SalesDocumentRegister, PaymentAndTaxReportingColumns)
                         "1855", "1858", "1881", "1879", "2796", "2794", "2703", "2704", "2705",
                         "2714", "1194", "2709", "2710", "1859", "326",  "2707", "2711", "1893"}));
     const std::vector<Row> rows = Rows(result);
-    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), 6u);
     const Row& late = rows[0];
     EXPECT_EQ(late.at("2796"), "przelew");
     EXPECT_EQ(late.at("2794"), "2024-01-10");
@@ -300,7 +342,14 @@ TEST_F(SalesDocumentRegister, PaymentAndTaxReportingColumns)
     EXPECT_EQ(proforma.at("1859"), "0");
     // Payment mode 7 is no transfer or cash: no due date.
     EXPECT_EQ(proforma.at("2794"), "1899-12-30");
-    const Row& daily = rows[3];
+    // A margin invoice is of the local kind whatever it stores; a note has no tax-reporting
+    // cells and no payment terms.
+    EXPECT_EQ(rows[3].at("1855"), "krajowa");
+    const Row& note = rows[5];
+    for (const QByteArray column : {"1855", "1858", "1881", "1879"})
+        EXPECT_EQ(note.at(column), "") << column.constData();
+    EXPECT_EQ(note.at("2796"), "nie dotyczy");
+    const Row& daily = rows[4];
     EXPECT_EQ(daily.at("2796"), "nie dotyczy");
     EXPECT_EQ(daily.at("2794"), "1899-12-30");
     EXPECT_EQ(daily.at("1858").size(), 10);
