@@ -11,5 +11,7 @@ void SalesDocumentRegister(TQueryFrame& frame);
 // Both answer false for an id that is not theirs.
 bool ChildIdList(TQueryFrame& frame);
 bool DictionaryList(TQueryFrame& frame);
+// The sales document lists and their item exports.
+bool DocumentList(TQueryFrame& frame);
 
 } // namespace Dbstorage::FvQueries

@@ -15,7 +15,8 @@ void BuildFvQueryResult(TDBStorage& storage, TQueryRequest& query)
         FvQueries::SalesDocumentRegister(frame);
         return;
     }
-    if (FvQueries::ChildIdList(frame) || FvQueries::DictionaryList(frame))
+    if (FvQueries::ChildIdList(frame) || FvQueries::DictionaryList(frame) ||
+        FvQueries::DocumentList(frame))
         return;
     FailQuery(qecQueryDoesntExist);
 }
