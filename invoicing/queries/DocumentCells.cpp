@@ -384,6 +384,28 @@ std::unique_ptr<TBasicInvoice> LoadNumberedDocument(TDBStorage& storage,
     return document;
 }
 
+const TBasicDataObject* StoredHeaderOf(const TDBStorage& storage, const TBasicDataObject& stored)
+{
+    const TObjectProperty* link = stored.FindProperty(2762);
+    const TGlobalContainer* headers = storage.FindContainer(20);
+    if (!link || !headers)
+        return nullptr;
+    const TBasicDataObject* header =
+        headers->FindObject(std::uint32_t(DBTextToInt(link->GetAsString())));
+    return header && header->ObjectType() == 20 ? header : nullptr;
+}
+
+bool HasBlankNumber(const TBasicDataObject& header)
+{
+    const auto* number = dynamic_cast<const TStringProperty*>(header.FindProperty(1793));
+    return !number || number->IsBlank();
+}
+
+std::uint32_t StoredDocumentType(const TBasicDataObject& header)
+{
+    return UIntOf(&header, 1792);
+}
+
 std::uint32_t DocumentTypeOf(const TBasicInvoice& document)
 {
     return UIntOf(document.Header(), 1792);

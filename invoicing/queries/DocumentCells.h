@@ -131,6 +131,11 @@ void AddDocumentCells(TQueryFrame& frame, std::span<const DocColumn> columns,
 std::unique_ptr<TBasicInvoice> LoadNumberedDocument(TDBStorage& storage,
                                                     const TBasicDataObject& stored);
 std::uint32_t DocumentTypeOf(const TBasicInvoice& document);
+// The stored header data of a stored document (through its link 2762), or null; with it the
+// blank-number and type filters run before a document is loaded.
+const TBasicDataObject* StoredHeaderOf(const TDBStorage& storage, const TBasicDataObject& stored);
+bool HasBlankNumber(const TBasicDataObject& header);
+std::uint32_t StoredDocumentType(const TBasicDataObject& header);
 // Whether the document keeps payment information, and what the filters of the register read.
 bool StoresPayments(const TBasicInvoice& document);
 

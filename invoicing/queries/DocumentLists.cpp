@@ -188,12 +188,13 @@ bool DocumentList(TQueryFrame& frame)
         const TGlobalContainer* documents = storage.FindContainer(query.ObjectType);
         for (int i = 0; documents && i < documents->GetCount(); ++i) {
             const TBasicDataObject& stored = *documents->GetObject(i);
-            if (!storage.IsDocumentIssuedInPeriod(stored, from, to))
+            const TBasicDataObject* header = StoredHeaderOf(storage, stored);
+            if (!header || HasBlankNumber(*header) ||
+                (query.DocumentType != 0 && StoredDocumentType(*header) != query.DocumentType) ||
+                !storage.IsDocumentIssuedInPeriod(stored, from, to))
                 continue;
             const std::unique_ptr<TBasicInvoice> document = LoadNumberedDocument(storage, stored);
             if (!document)
-                continue;
-            if (query.DocumentType != 0 && DocumentTypeOf(*document) != query.DocumentType)
                 continue;
             AddRows(frame, family, choice, flag2, *document);
         }

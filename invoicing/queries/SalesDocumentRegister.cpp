@@ -83,6 +83,11 @@ RegisterOptions ReadOptions(const TQueryFrame& frame)
     return o;
 }
 
+bool IsListed(const RegisterOptions& o, std::uint32_t type)
+{
+    return type >= 1 && type <= kHighestDocumentType && (o.Types & (1u << type));
+}
+
 std::int32_t ScopeOf(const TBasicInvoice& document)
 {
     const TBasicInvoiceData* data = document.InvoiceData();
@@ -129,13 +134,12 @@ void SalesDocumentRegister(TQueryFrame& frame)
             continue;
         for (int i = 0; i < documents->GetCount(); ++i) {
             const TBasicDataObject& stored = *documents->GetObject(i);
-            if (!storage.IsDocumentIssuedInPeriod(stored, o.From, o.To))
+            const TBasicDataObject* header = StoredHeaderOf(storage, stored);
+            if (!header || HasBlankNumber(*header) || !IsListed(o, StoredDocumentType(*header)) ||
+                !storage.IsDocumentIssuedInPeriod(stored, o.From, o.To))
                 continue;
             const std::unique_ptr<TBasicInvoice> document = LoadNumberedDocument(storage, stored);
             if (!document)
-                continue;
-            const std::uint32_t type = DocumentTypeOf(*document);
-            if (type < 1 || type > kHighestDocumentType || !(o.Types & (1u << type)))
                 continue;
             if (o.Scope != 0 && ScopeOf(*document) != o.Scope)
                 continue;
