@@ -1,12 +1,16 @@
 #include "DocumentCells.h"
 
+#include "CorrectionLines.h"
+#include "Corrections.h"
 #include "Currencies.h"
 #include "Customer.h"
+#include "DailyReport.h"
 #include "DocumentTypes.h"
 #include "GuiLingo.h"
 #include "Invoice.h"
 #include "InvoiceLineLists.h"
 #include "InvoiceLines.h"
+#include "MarginInvoice.h"
 #include "ObjectFactory.h"
 #include "Payments.h"
 #include "Product.h"
@@ -128,14 +132,43 @@ QByteArray Price(const TProduct& product, Currency value)
     return CurrencyToDBText(value, product.PriceResolution().GetValue());
 }
 
+QByteArray CorrectionLineCell(DocCell cell, const TCrtRecordBase& line)
+{
+    switch (cell) {
+    case DocCell::CrtLineName:
+        return line.NameProperty().GetAsUTF8();
+    case DocCell::CrtLineTitle:
+        return line.TitleProperty().GetAsUTF8();
+    case DocCell::CrtLineUnit: {
+        const TProduct* after = line.After() ? line.After()->Product() : nullptr;
+        return after ? after->Unit().GetAsUTF8() : QByteArray();
+    }
+    case DocCell::CrtLineQuantityChange: {
+        const TProductQuantity* change = line.GetQuantityDifference();
+        return FloatToDBText(change ? change->Value().GetValue() : 0.0, -1);
+    }
+    case DocCell::CrtLineNetChange:
+        return Amount(line.GetNetDifference());
+    case DocCell::CrtLineTaxChange:
+        return Amount(line.GetTaxDifference());
+    case DocCell::CrtLineGrossChange:
+        return Amount(line.GetGrossDifference());
+    default:
+        return {};
+    }
+}
+
 QByteArray LineCell(DocCell cell, const TBasicInvoice& document,
                     const TStockManagingRecordBase* line)
 {
+    if (const auto* correction = dynamic_cast<const TCrtRecordBase*>(line))
+        return CorrectionLineCell(cell, *correction);
     const TProduct* product = line ? line->Product() : nullptr;
     if (!product)
         return {};
     const auto* invoiceLine = dynamic_cast<const TRegInvoiceRecordBase*>(line);
     const auto* receiptLine = dynamic_cast<const TReceiptRecord*>(line);
+    const auto* marginLine = dynamic_cast<const TMarginInvoiceRecord*>(line);
     const TUnsignedIntegerProperty* modeProperty = document.GetCalculationModeProperty();
     const std::uint32_t mode = modeProperty ? modeProperty->GetValue() : 0;
     switch (cell) {
@@ -150,6 +183,7 @@ QByteArray LineCell(DocCell cell, const TBasicInvoice& document,
     case DocCell::LineDiscount:
         return FloatToDBText(invoiceLine   ? invoiceLine->GetDiscount()
                              : receiptLine ? receiptLine->GetDiscount()
+                             : marginLine  ? marginLine->GetDiscount()
                                            : 0.0,
                              -1);
     case DocCell::LineNetPrice:
@@ -170,6 +204,10 @@ QByteArray LineCell(DocCell cell, const TBasicInvoice& document,
         return Price(*product, Currency::FromRaw(product->GrossPrice().GetValue()));
     case DocCell::ReceiptLineAmount:
         return Amount(receiptLine ? receiptLine->GetGrossValue() : Currency());
+    case DocCell::MarginLinePrice:
+        return Price(*product, marginLine ? marginLine->GetGrossPrice() : Currency());
+    case DocCell::MarginLineAmount:
+        return Amount(marginLine ? marginLine->GetValue() : Currency());
     default:
         return {};
     }
@@ -228,6 +266,30 @@ QByteArray CellText(DocCell cell, const TDBStorage& storage, const TBasicInvoice
         return document.GetMarkersText().toUtf8();
     case DocCell::ProductGroups:
         return GtuCodesText(UIntOf(data, 1879)).toUtf8();
+    case DocCell::TerritorialityLocal:
+        return storage.GetTransactionKindAlias(0).toUtf8();
+    case DocCell::ReportDate: {
+        const auto* report = dynamic_cast<const TDailyReport*>(&document);
+        return Utf8Of(report ? report->ReportData() : nullptr, 622);
+    }
+    case DocCell::CorrectedNumber:
+    case DocCell::CorrectedDateOfSale: {
+        const auto* correction = dynamic_cast<const TCrtDocument*>(&document);
+        return Utf8Of(correction ? correction->CorrectionData() : nullptr,
+                      cell == DocCell::CorrectedNumber ? 642 : 644);
+    }
+    case DocCell::IncorrectText:
+    case DocCell::CorrectedText: {
+        const auto* note = dynamic_cast<const TCrtNote*>(&document);
+        const TTextProperty* text = !note                            ? nullptr
+                                    : cell == DocCell::IncorrectText ? note->IncorrectContent()
+                                                                     : note->CorrectedContent();
+        return text ? text->GetAsUTF8() : QByteArray();
+    }
+    case DocCell::MarginTotal: {
+        const auto* lines = dynamic_cast<const TMarginInvoiceRecordsList*>(document.GetLines());
+        return Amount(lines ? lines->GetValue() : Currency());
+    }
     case DocCell::TerritorialityOfType:
         if (!HasVatDate(type))
             return {};

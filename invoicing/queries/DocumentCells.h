@@ -35,6 +35,8 @@ enum class DocCell : std::uint8_t
     Territoriality,
     Procedures,
     ProductGroups,
+    // Margin invoices and daily reports are local sales whatever they store.
+    TerritorialityLocal,
     // The same four for the register of every kind: filled by the document type's rules.
     TerritorialityOfType,
     VatDateOfType,
@@ -59,12 +61,20 @@ enum class DocCell : std::uint8_t
     TermsDueOrNone,
     // The due date by the terms' rule whatever the payment mode.
     TermsDue,
+    // A daily report's own date; corrections: the corrected invoice's number and date of sale,
+    // a note's wrong and corrected texts.
+    ReportDate,
+    CorrectedNumber,
+    CorrectedDateOfSale,
+    IncorrectText,
+    CorrectedText,
     DocumentNet,
     DocumentTax,
     DocumentGross,
     LinesNet,
     LinesTax,
     LinesGross,
+    MarginTotal,
     Balance,
     FundName,
     FundAmount,
@@ -90,6 +100,17 @@ enum class DocCell : std::uint8_t
     LineGross,
     ReceiptLinePrice,
     ReceiptLineAmount,
+    MarginLinePrice,
+    MarginLineAmount,
+    // A correcting invoice's line: its name and title, the unit after the correction and the
+    // changes it makes (after less before).
+    CrtLineName,
+    CrtLineTitle,
+    CrtLineUnit,
+    CrtLineQuantityChange,
+    CrtLineNetChange,
+    CrtLineTaxChange,
+    CrtLineGrossChange,
 };
 
 // When a column is there: always, or only with the payment (P) or tax-reporting (J) flag.

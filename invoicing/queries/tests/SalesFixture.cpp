@@ -1,5 +1,8 @@
 #include "SalesFixture.h"
 
+#include "CorrectingInvoice.h"
+#include "CorrectionLineLists.h"
+#include "CorrectionLines.h"
 #include "Corrections.h"
 #include "Customer.h"
 #include "DailyReport.h"
@@ -118,8 +121,41 @@ std::uint32_t StoreCorrectingNote(const QString& number, TDateTime issued)
     auto& note = dynamic_cast<TCrtNote&>(*object);
     FillHeader(*note.Header(), 4, number, issued, u"Nowak"_s);
     Set(*note.InvoiceData(), 1855, u"1"_s);
+    Set(*note.CorrectionData(), 642, u"FV/1/2024"_s);
+    note.IncorrectContent()->SetAsString(u"Nabywca: Kowalsky"_s);
+    note.CorrectedContent()->SetAsString(u"Nabywca:\r\nKowalski"_s);
     DBStorage()->InsertObjectTree(note);
     return note.Id();
+}
+
+std::uint32_t StoreCorrectingInvoice(const QString& number, TDateTime issued, double before,
+                                     double after)
+{
+    auto object = CreateDataObject(58, false);
+    auto& invoice = dynamic_cast<TCrtInvoice&>(*object);
+    FillHeader(*invoice.Header(), 5, number, issued, u"Kowalski Sp. z o.o."_s);
+    Set(*invoice.InvoiceData(), 1860, u"1"_s);
+    Set(*invoice.CorrectionData(), 642, u"FV/1/2024"_s);
+    Set(*invoice.CorrectionData(), 648, u"1"_s);
+    invoice.CorrectionData()->CorrectedSaleDate().SetValue(Day(2024, 1, 1));
+    TCrtInvoiceRecord& line = *invoice.GetRecords()->CreateItem();
+    line.SetInserted(true);
+    line.NameProperty().SetAsString(u"Towar A"_s);
+    line.TitleProperty().SetAsString(u"zmiana ilości"_s);
+    const std::pair<TCrtSubrecordBase*, double> parts[] = {{line.Before(), before},
+                                                           {line.After(), after}};
+    for (const auto& [part, quantity] : parts) {
+        TProduct& product = *part->Product();
+        product.Unit().SetAsString(part == line.After() ? u"kg"_s : u"szt."_s);
+        product.NetPrice().SetValue(FloatToCurr(10).Raw());
+        product.GrossPrice().SetValue(FloatToCurr(10).Raw());
+        product.PriceBasis().SetValue(TProduct::kNetGiven);
+        product.VatRate().SetValue(23);
+        part->Quantity()->Value().SetValue(quantity);
+        part->Recalculate();
+    }
+    DBStorage()->InsertObjectTree(invoice);
+    return invoice.Id();
 }
 
 std::uint32_t StoreReceipt(const QString& number, TDateTime issued, const std::vector<Line>& lines)

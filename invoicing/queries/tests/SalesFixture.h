@@ -43,6 +43,10 @@ std::uint32_t StoreInvoice(const InvoiceSpec& spec);
 std::uint32_t StoreDailyReport(const QString& number, TDateTime issued);
 std::uint32_t StoreMarginInvoice(const QString& number, TDateTime issued);
 std::uint32_t StoreCorrectingNote(const QString& number, TDateTime issued);
+// A correcting invoice of "FV/1/2024" with one line of 10 net at 23%, before and after the
+// correction at the given quantities; net prices given.
+std::uint32_t StoreCorrectingInvoice(const QString& number, TDateTime issued, double before,
+                                     double after);
 // A receipt with lines at the given gross prices.
 std::uint32_t StoreReceipt(const QString& number, TDateTime issued, const std::vector<Line>& lines);
 
