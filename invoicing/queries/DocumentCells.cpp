@@ -93,22 +93,6 @@ const TInvoicePaymentsList* StoredPayments(const TBasicInvoice& document)
     return StoresPayments(document) ? document.GetInvoicePayments() : nullptr;
 }
 
-bool HasFiscalReceipt(const TDBStorage& storage, const TBasicInvoice& document)
-{
-    if (document.ObjectType() != kRegularInvoiceType)
-        return false;
-    const TGlobalContainer* receipts = storage.FindContainer(kFiscalReceiptData);
-    const TDataObjectsMultiIndex* byDocument = receipts ? receipts->FindMultiIndex(1753) : nullptr;
-    if (!byDocument)
-        return false;
-    for (std::size_t n = 0; n < byDocument->Count(document.Id()); ++n) {
-        const TBasicDataObject* data = byDocument->Get(document.Id(), n);
-        if (data->ObjectType() == kFiscalReceiptData && UIntOf(data, 1754) == document.ObjectType())
-            return true;
-    }
-    return false;
-}
-
 struct Totals
 {
     Currency Net;
@@ -246,10 +230,8 @@ QByteArray CellText(DocCell cell, const TDBStorage& storage, const TBasicInvoice
         return Utf8Of(header, 1801);
     case DocCell::ExchangeRate:
         return Utf8Of(header, 1805);
-    case DocCell::Currency: {
-        const TGlobalContainer* currencies = storage.FindContainer(31);
-        return Utf8Of(currencies ? currencies->FindObject(UIntOf(header, 1802)) : nullptr, 326);
-    }
+    case DocCell::Currency:
+        return CurrencyIso(storage, UIntOf(header, 1802));
     case DocCell::DateOfSale:
         return Utf8Of(sale ? sale->SaleData() : nullptr, 1922);
     case DocCell::VatDate:
@@ -429,6 +411,28 @@ void AddDocumentCells(TQueryFrame& frame, std::span<const DocColumn> columns,
     for (const DocColumn& column : columns)
         if (choice.Has(column))
             frame.AddCell(CellText(column.Cell, frame.Storage(), document, line));
+}
+
+bool HasFiscalReceipt(const TDBStorage& storage, const TBasicInvoice& document)
+{
+    if (document.ObjectType() != kRegularInvoiceType)
+        return false;
+    const TGlobalContainer* receipts = storage.FindContainer(kFiscalReceiptData);
+    const TDataObjectsMultiIndex* byDocument = receipts ? receipts->FindMultiIndex(1753) : nullptr;
+    if (!byDocument)
+        return false;
+    for (std::size_t n = 0; n < byDocument->Count(document.Id()); ++n) {
+        const TBasicDataObject* data = byDocument->Get(document.Id(), n);
+        if (data->ObjectType() == kFiscalReceiptData && UIntOf(data, 1754) == document.ObjectType())
+            return true;
+    }
+    return false;
+}
+
+QByteArray CurrencyIso(const TDBStorage& storage, std::uint32_t currencyId)
+{
+    const TGlobalContainer* currencies = storage.FindContainer(31);
+    return Utf8Of(currencies ? currencies->FindObject(currencyId) : nullptr, 326);
 }
 
 std::unique_ptr<TBasicInvoice> LoadNumberedDocument(TDBStorage& storage,

@@ -157,6 +157,10 @@ std::uint32_t DocumentTypeOf(const TBasicInvoice& document);
 const TBasicDataObject* StoredHeaderOf(const TDBStorage& storage, const TBasicDataObject& stored);
 bool HasBlankNumber(const TBasicDataObject& header);
 std::uint32_t StoredDocumentType(const TBasicDataObject& header);
+// The ISO code of a currency of the store's table; empty for an unknown id.
+QByteArray CurrencyIso(const TDBStorage& storage, std::uint32_t currencyId);
+// Whether a fiscal receipt was printed for the document (regular invoices only).
+bool HasFiscalReceipt(const TDBStorage& storage, const TBasicInvoice& document);
 // Whether the document keeps payment information, and what the filters of the register read.
 bool StoresPayments(const TBasicInvoice& document);
 

@@ -27,6 +27,12 @@ TDateTime QueryToday()
     return EncodeDate(today.year(), today.month(), today.day());
 }
 
+TDateTime EndOfMonthDate(TDateTime date)
+{
+    const DateParts parts = DecodeDate(date);
+    return EncodeDate(parts.Year, parts.Month, QDate(parts.Year, parts.Month, 1).daysInMonth());
+}
+
 std::int32_t DBTextToInt(QStringView text)
 {
     bool negative = false;

@@ -29,6 +29,9 @@ using TQueryClock = TDateTime (*)();
 void SetQueryClock(TQueryClock clock);
 TDateTime QueryToday();
 
+// The last day of the date's month.
+TDateTime EndOfMonthDate(TDateTime date);
+
 // A number line's value: the digits and a minus met before the first digit, modulo 2^32; a
 // text without digits gives 0. So "12x3" reads 123, "1-2" 12 and "abc" 0.
 std::int32_t DBTextToInt(QStringView text);

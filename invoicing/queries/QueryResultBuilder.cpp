@@ -15,8 +15,12 @@ void BuildFvQueryResult(TDBStorage& storage, TQueryRequest& query)
         FvQueries::SalesDocumentRegister(frame);
         return;
     }
+    if (query.QueryId == 44) {
+        FvQueries::SalesRegister(frame);
+        return;
+    }
     if (FvQueries::ChildIdList(frame) || FvQueries::DictionaryList(frame) ||
-        FvQueries::DocumentList(frame))
+        FvQueries::DocumentList(frame) || FvQueries::VatSalesList(frame))
         return;
     FailQuery(qecQueryDoesntExist);
 }

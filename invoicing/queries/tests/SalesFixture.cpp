@@ -69,6 +69,16 @@ void FillHeader(TBasicDocumentData& header, int type, const QString& number, TDa
 
 } // namespace
 
+InvoiceSpec Spec(int type, const QString& number, TDateTime issued, std::vector<Line> lines)
+{
+    InvoiceSpec spec;
+    spec.Type = type;
+    spec.Number = number;
+    spec.Issued = issued;
+    spec.Lines = std::move(lines);
+    return spec;
+}
+
 std::uint32_t StoreInvoice(const InvoiceSpec& spec)
 {
     auto object = CreateDataObject(28, false);
@@ -78,6 +88,18 @@ std::uint32_t StoreInvoice(const InvoiceSpec& spec)
     Set(data, 1860, u"1"_s);
     Set(data, 1859, spec.StorePayments ? u"1"_s : u"0"_s);
     Set(data, 1868, QString::number(spec.Scope));
+    data.P<1858>().SetValue(spec.Issued);
+    TBasicDocumentData& header = *invoice.Header();
+    Set(header, 1802, QString::number(spec.Currency));
+    Set(header, 1799, spec.Duplicate ? u"1"_s : u"0"_s);
+    if (spec.RecalcCurrency != 0) {
+        header.Recalculate().SetValue(true);
+        header.RecalcCurrency().SetValue(spec.RecalcCurrency);
+        header.ExchangeRate().SetValue(spec.Rate);
+    }
+    TSaleDocumentData& sale = *invoice.SaleData();
+    sale.P<1922>().SetValue(spec.SaleDate != 0.0 ? spec.SaleDate : spec.Issued);
+    Set(sale, 1923, spec.ContinuousSale ? u"1"_s : u"0"_s);
     for (const Line& line : spec.Lines)
         AddLine(*invoice.GetRecords(), line);
     TPaymentTerms& terms = *invoice.GetPaymentTerms();
@@ -99,6 +121,8 @@ std::uint32_t StoreDailyReport(const QString& number, TDateTime issued)
     auto object = CreateDataObject(38, false);
     auto& report = dynamic_cast<TDailyReport&>(*object);
     FillHeader(*report.Header(), 10, number, issued, {});
+    report.InvoiceData()->P<1858>().SetValue(issued);
+    report.ReportData()->P<622>().SetValue(issued);
     AddLine(*report.GetRecords(), {u"Bułki"_s, 10, 8, 3});
     DBStorage()->InsertObjectTree(report);
     return report.Id();
@@ -109,6 +133,8 @@ std::uint32_t StoreMarginInvoice(const QString& number, TDateTime issued)
     auto object = CreateDataObject(35, false);
     auto& invoice = dynamic_cast<TMarginInvoice&>(*object);
     FillHeader(*invoice.Header(), 9, number, issued, u"Nowak"_s);
+    invoice.InvoiceData()->P<1858>().SetValue(issued);
+    invoice.SaleData()->P<1922>().SetValue(issued);
     Set(*invoice.InvoiceData(), 1855, u"2"_s);
     AddLine(*invoice.GetRecords(), {u"Antyk"_s, 500});
     DBStorage()->InsertObjectTree(invoice);
@@ -134,6 +160,7 @@ std::uint32_t StoreCorrectingInvoice(const QString& number, TDateTime issued, do
     auto object = CreateDataObject(58, false);
     auto& invoice = dynamic_cast<TCrtInvoice&>(*object);
     FillHeader(*invoice.Header(), 5, number, issued, u"Kowalski Sp. z o.o."_s);
+    invoice.InvoiceData()->P<1858>().SetValue(issued);
     Set(*invoice.InvoiceData(), 1860, u"1"_s);
     Set(*invoice.CorrectionData(), 642, u"FV/1/2024"_s);
     Set(*invoice.CorrectionData(), 648, u"1"_s);

@@ -36,7 +36,17 @@ struct InvoiceSpec
     TDateTime Due = 0; // a fixed due date, payable by transfer; none when 0
     std::vector<std::pair<TDateTime, double>> Payments;
     int Scope = 1;
+    TDateTime SaleDate = 0; // the issue day when 0
+    bool ContinuousSale = false;
+    bool Duplicate = false;
+    std::uint32_t Currency = 1;
+    // Recalculated into this currency at Rate when not 0.
+    std::uint32_t RecalcCurrency = 0;
+    double Rate = 1;
 };
+
+// The spec of an invoice without payment information.
+InvoiceSpec Spec(int type, const QString& number, TDateTime issued, std::vector<Line> lines);
 
 // A regular invoice issued by "Firma Testowa" to "Kowalski Sp. z o.o.", prices given net.
 std::uint32_t StoreInvoice(const InvoiceSpec& spec);
