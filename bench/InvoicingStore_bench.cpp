@@ -1,17 +1,26 @@
-// The invoicing store at the size of a large sales history: 100,000 regular invoices, each with its
-// document, invoice, sale and invoice-line data, three lines with their quantities, and a payment
-// for every third. Loading bw.dat (time, peak memory, bytes per stored object), and the look-up of
-// one invoice's payments (query 65, what its payments list loads through) at 10,000 and at 100,000
-// invoices: the same cost at both sizes, as it must not walk every payment. Every case runs in a
-// process of its own (FreshProcess.h).
+// The invoicing store at the size of a large sales history: 100,000 regular invoices of one year
+// made through the data model (three lines each, a payment for every third), stored as the store
+// keeps them. Loading bw.dat (time, peak memory, bytes per stored object); the look-up of one
+// invoice's payments (query 65, what its payments list loads through) at 10,000 and at 100,000
+// invoices: the same cost at both sizes, as it must not walk every payment; and the document
+// queries: the sales register (35) for a month and for the year with the payment and
+// tax-reporting columns, also at 200,000 invoices, the VAT invoice list (25) and the VAT list
+// (109) for a month. Every case runs in a process of its own (FreshProcess.h).
 #include "FreshProcess.h"
 
+#include "Customer.h"
 #include "DBStorage.h"
 #include "FvDataObjectFactory.h"
 #include "FvDataVersions.h"
+#include "InvoiceLineLists.h"
 #include "ObjectFactory.h"
+#include "Payments.h"
+#include "Product.h"
 #include "Properties.h"
+#include "Quantities.h"
 #include "QueryResultBuilder.h"
+#include "RegularInvoice.h"
+#include "SaleDocuments.h"
 
 #include <QTemporaryDir>
 
@@ -40,39 +49,39 @@ TDBStorage& FreshStore()
     return storage;
 }
 
-std::uint32_t Store(int type, std::initializer_list<std::pair<unsigned, QString>> values)
-{
-    std::unique_ptr<TBasicDataObject> object = CreateDataObject(type, true);
-    for (const auto& [property, text] : values)
-        if (TObjectProperty* p = object->FindProperty(property))
-            p->SetAsString(text);
-    TBasicDataObject& stored = *object;
-    DBStorage()->FindContainer(type)->Insert(std::move(object));
-    return stored.Id();
-}
-
 void Fill(int invoices)
 {
     for (int i = 0; i < invoices; ++i) {
-        const QString n = QString::number(i + 1);
-        const std::uint32_t documentData =
-            Store(20, {{1792, QStringLiteral("1")},
-                       {1793, QStringLiteral("FV/%1/2025").arg(n)},
-                       {1795, QStringLiteral("2025-%1-15").arg(i % 12 + 1, 2, 10, QChar(u'0'))}});
-        const std::uint32_t invoiceData = Store(22, {});
-        const std::uint32_t saleData = Store(25, {});
-        const std::uint32_t lineData = Store(29, {});
-        Store(28, {{2762, QString::number(documentData)},
-                   {2702, QString::number(invoiceData)},
-                   {202, QString::number(saleData)}});
+        const std::unique_ptr<TBasicDataObject> object = CreateDataObject(28, false);
+        auto& invoice = static_cast<TRegularInvoice&>(*object);
+        TBasicDocumentData& header = *invoice.Header();
+        header.P<1792>().SetValue(1);
+        header.Number().SetAsString(QStringLiteral("FV/%1/2025").arg(i + 1));
+        // Spread over the year's days.
+        header.IssueDate().SetValue(EncodeDate(2025, 1, 1) + double(i % 365));
+        header.BaseCurrency().SetValue(1);
+        header.Recipient()->P<422>().SetAsString(QStringLiteral("Odbiorca %1").arg(i % 5000));
+        TBasicInvoiceData& data = *invoice.InvoiceData();
+        data.P<1860>().SetValue(1);
+        data.P<1859>().SetValue(true);
+        data.P<1858>().SetValue(header.IssueDate().GetValue());
         for (int line = 0; line < kLinesPerInvoice; ++line) {
-            const std::uint32_t quantity = Store(30, {{233, QStringLiteral("2")}});
-            Store(27, {{212, QString::number(lineData)}, {214, QString::number(quantity)}});
+            auto& record =
+                static_cast<TStockManagingRecordBase&>(*invoice.GetRecords()->CreateItem());
+            record.Product()->Name().SetAsString(QStringLiteral("Towar %1").arg((i + line) % 800));
+            record.Product()->VatRate().SetValue(line == 2 ? 8 : 23);
+            record.Product()->NetPrice().SetValue(std::int64_t(125000 + 100 * line));
+            record.Quantity()->Value().SetValue(1 + line);
         }
-        if (i % kPaymentEvery == 0)
-            Store(59, {{1192, QString::number(invoiceData)},
-                       {1193, QStringLiteral("22")},
-                       {1195, QStringLiteral("123.45")}});
+        TPaymentTerms& terms = *invoice.GetPaymentTerms();
+        terms.Rule().SetValue(TPaymentTerms::kDays);
+        terms.Count().SetValue(14);
+        terms.PaymentMode().SetValue(1);
+        if (i % kPaymentEvery == 0) {
+            TBasicDataObject& payment = *invoice.GetInvoicePayments()->CreateItem();
+            payment.FindProperty(1195)->SetAsString(QStringLiteral("100"));
+        }
+        DBStorage()->InsertObjectTree(invoice);
     }
 }
 
@@ -95,7 +104,7 @@ struct Archives
     Archives()
     {
         FvDataObjectFactory(); // before any child forks
-        for (const int invoices : {10000, 100000}) {
+        for (const int invoices : {10000, 100000, 200000}) {
             bench::ChildReport report;
             std::string error;
             const QString path = Path(invoices);
@@ -150,6 +159,7 @@ void BM_InvoicePayments(benchmark::State& state)
         for (int k = 0; k < kLookups; ++k) {
             TQueryRequest query;
             query.QueryId = 65;
+            // Invoice data ids run with the invoices.
             const int invoiceData = (k * (invoices / kLookups)) + 1;
             query.Params = {QByteArray::number(invoiceData), QByteArrayLiteral("22")};
             storage.BuildQueryResult(query);
@@ -161,8 +171,70 @@ void BM_InvoicePayments(benchmark::State& state)
     });
 }
 
+// One query over a loaded store.
+void RunQueryCase(benchmark::State& state, std::uint32_t queryId, const QByteArrayList& params)
+{
+    const QString path = Data().Path(int(state.range(0)));
+    bench::RunFresh(state, [&](bench::FreshCase& c) {
+        TDBStorage& storage = FreshStore();
+        storage.LoadFromFile(path);
+        TQueryRequest query;
+        query.QueryId = queryId;
+        query.Params = params;
+        c.Start();
+        storage.BuildQueryResult(query);
+        c.Stop();
+        c.Counter("rows", double(query.Values.size()) / double(query.Symbols.size()));
+    });
+}
+
+void BM_SalesRegisterMonth(benchmark::State& state)
+{
+    RunQueryCase(state, 35, {"", "2025-03-01", "2025-03-31"});
+}
+
+void BM_SalesRegisterYearWithPaymentsAndJpk(benchmark::State& state)
+{
+    RunQueryCase(state, 35, {"", "2025-01-01", "2025-12-31", "1", "0", "0", "", "0", "1"});
+}
+
+void BM_VatInvoicesMonth(benchmark::State& state)
+{
+    RunQueryCase(state, 25, {"2025-03-01", "2025-03-31", "1", "1"});
+}
+
+void BM_VatListMonth(benchmark::State& state)
+{
+    RunQueryCase(state, 109, {"2025-03-01", "2025-03-31", "1", "1", "1", "1", "1", "1", "0", "1"});
+}
+
 } // namespace
 
+BENCHMARK(BM_SalesRegisterMonth)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalesRegisterYearWithPaymentsAndJpk)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VatInvoicesMonth)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VatListMonth)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBwDat)
     ->Arg(100000)
     ->UseManualTime()
