@@ -215,3 +215,29 @@ TEST_F(DocumentLists, ExportColumnsByQuery)
     EXPECT_EQ(receipt[0].at("2566"), "10");
     EXPECT_EQ(receipt[0].at("2705"), "10");
 }
+
+TEST_F(DocumentLists, CellFormsOnce)
+{
+    StoreInvoice(Spec(1, u"FV/9/2024"_s, Day(2024, 3, 1), {{u"Śruba M8"_s, 12.5, 23, 1.5, 3}}));
+    const std::vector<Row> rows = Rows(RunQuery(46, {"2024-03-01", "2024-03-31"}));
+    ASSERT_EQ(rows.size(), 1u);
+    struct Case
+    {
+        const char* Column;
+        QByteArray Cell;
+        const char* Form;
+    };
+    const Case cases[] = {
+        {"214", "1.5", "a Double in the general form"},
+        {"466", "12.500", "a price with the product's three decimals"},
+        {"467", "0.000", "a zero price with them"},
+        {"1805", "1.000000", "a Double property's six decimals"},
+        {"2703", "18.75", "an amount, no trailing zeros"},
+        {"1800", "1899-12-30", "the empty date"},
+        {"1795", "2024-03-01", "a Date property"},
+        {"213", "Śruba M8", "UTF-8 text"},
+        {"468", "0.23", "a tax rate as a fraction"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rows[0].at(c.Column), c.Cell) << c.Form;
+}

@@ -46,6 +46,7 @@ void AddLine(TStockManagingRecordsListBase& lines, const Line& spec)
     product.PriceBasis().SetValue(TProduct::kNetGiven);
     product.NetPrice().SetValue(FloatToCurr(spec.NetPrice).Raw());
     product.GrossPrice().SetValue(FloatToCurr(spec.NetPrice).Raw());
+    product.PriceResolution().SetValue(std::uint8_t(spec.PriceDecimals));
     line.Quantity()->Value().SetValue(spec.Quantity);
 }
 

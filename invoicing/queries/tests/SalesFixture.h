@@ -24,6 +24,7 @@ struct Line
     double NetPrice;
     double Rate = 23;
     double Quantity = 1;
+    int PriceDecimals = 0;
 };
 
 struct InvoiceSpec
