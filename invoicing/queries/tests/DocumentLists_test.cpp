@@ -241,3 +241,22 @@ TEST_F(DocumentLists, CellFormsOnce)
     for (const Case& c : cases)
         EXPECT_EQ(rows[0].at(c.Column), c.Cell) << c.Form;
 }
+
+TEST_F(DocumentLists, VatRRInvoicesNameTheirFarmerTwice)
+{
+    StoreRRInvoice(u"RR/1/2024"_s, Day(2024, 1, 8), {{u"Zboże"_s, 1000, 7}});
+    const TQueryRequest result = RunQuery(29);
+    EXPECT_EQ(result.Symbols, QByteArrayList({"12", "2701", "1793", "1799", "1795", "422", "745",
+                                              "432", "735", "736", "737", "743", "744", "2707"}));
+    const std::vector<Row> rows = Rows(result);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("422"), "Jan Rolnik");
+    EXPECT_EQ(rows[0].at("745"), "Jan Rolnik");
+    EXPECT_EQ(rows[0].at("432"), "85010112345");
+    EXPECT_EQ(rows[0].at("735"), "1000");
+    EXPECT_EQ(rows[0].at("2707"), "Zboże\r\n");
+    const std::vector<Row> lines = Rows(RunQuery(50));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].at("2769"), "850101-12345");
+    EXPECT_EQ(lines[0].at("213"), "Zboże");
+}

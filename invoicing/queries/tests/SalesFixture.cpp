@@ -14,6 +14,7 @@
 #include "Properties.h"
 #include "Quantities.h"
 #include "QueryRequest.h"
+#include "RRInvoice.h"
 #include "Receipts.h"
 #include "RegularInvoice.h"
 #include "SaleDocuments.h"
@@ -182,6 +183,20 @@ std::uint32_t StoreCorrectingInvoice(const QString& number, TDateTime issued, do
         part->Quantity()->Value().SetValue(quantity);
         part->Recalculate();
     }
+    DBStorage()->InsertObjectTree(invoice);
+    return invoice.Id();
+}
+
+std::uint32_t StoreRRInvoice(const QString& number, TDateTime issued,
+                             const std::vector<Line>& lines)
+{
+    auto object = CreateDataObject(45, false);
+    auto& invoice = dynamic_cast<TRRInvoice&>(*object);
+    FillHeader(*invoice.Header(), 3, number, issued, u"Jan Rolnik"_s);
+    Set(*invoice.Header()->Recipient(), 432, u"850101-12345"_s);
+    Set(*invoice.InvoiceData(), 1860, u"1"_s);
+    for (const Line& line : lines)
+        AddLine(*invoice.GetRecords(), line);
     DBStorage()->InsertObjectTree(invoice);
     return invoice.Id();
 }

@@ -58,6 +58,9 @@ std::uint32_t StoreCorrectingNote(const QString& number, TDateTime issued);
 // correction at the given quantities; net prices given.
 std::uint32_t StoreCorrectingInvoice(const QString& number, TDateTime issued, double before,
                                      double after);
+// A VAT RR invoice bought from the farmer "Jan Rolnik" (PESEL "850101-12345").
+std::uint32_t StoreRRInvoice(const QString& number, TDateTime issued,
+                             const std::vector<Line>& lines);
 // A receipt with lines at the given gross prices.
 std::uint32_t StoreReceipt(const QString& number, TDateTime issued, const std::vector<Line>& lines);
 
