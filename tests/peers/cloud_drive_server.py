@@ -88,7 +88,12 @@ def reset_drive():
 
 
 class Handler(tls_echo.Handler):
+    # Requests are kept in LOG, not written out: a launcher that reads standard error only on
+    # failure would otherwise fill the pipe and stall the peer after some hundred requests.
     def log_message(self, fmt, *args):
+        pass
+
+    def log_error(self, fmt, *args):
         sys.stderr.write("cloud_drive_server: " + (fmt % args) + "\n")
 
     # --- plumbing ---------------------------------------------------------------------------
