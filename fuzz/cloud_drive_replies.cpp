@@ -1,4 +1,5 @@
 #include "GoogleDriveStorageClient.h"
+#include "LoopbackListener.h"
 #include "RemoteStorageClient.h"
 #include "Stream.h"
 
@@ -28,15 +29,26 @@ private:
 
 } // namespace
 
-// The first byte chooses the reader: a files API listing page (or one item) into a folder, or
-// a reply of the maker's service through each of its actions. Whatever arrives, a reader fails
-// with its own errors only, and what it fills stays consistent.
+// The first byte chooses the reader: a files API listing page (or one item) into a folder, a
+// reply of the maker's service through each of its actions, or a sign-in redirect's query.
+// Whatever arrives, a reader fails with its own errors only, and what it fills stays consistent.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
     const QByteArray body(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
-    if (data[0] % 2 == 0) {
+    if (data[0] % 3 == 2) {
+        // A redirect's query while a sign-in waits; without a state of ours nothing is
+        // exchanged, but the query is decoded and a page written.
+        TGoogleDriveStorageClient client;
+        client.Operation = gdoAuthorizing;
+        const LoopbackReply reply = client.HandleRedirect(body);
+        if (client.IsConnected() ||
+            (!reply.Body.isEmpty() && !reply.Body.endsWith("</p></body></html>")))
+            __builtin_trap();
+        return 0;
+    }
+    if (data[0] % 3 == 0) {
         TRESTResponse reply;
         reply.RawBytes = body;
         const JsonHandle json = reply.JSONObject();

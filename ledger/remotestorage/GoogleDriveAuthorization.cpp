@@ -86,10 +86,10 @@ bool TGoogleDriveStorageClient::Connect()
                                          QString::number(Listener->Port()));
     Authenticator.SetClientCredentials(id, secret);
     Authenticator.NewAuthorizationSecrets();
-    const char16_t* keys[] = {u"OAuth2AuthorizationSuccess", u"OAuth2AccessDenied",
-                              u"OAuth2AuthorizationError", u"OAuth2CodeChangeError"};
-    for (int i = 0; i < 4; ++i)
-        FRedirectTexts[i] = LanguageText(SettingsSection, keys[i]);
+    FRedirectTexts[0] = LanguageText(u"GOOGLEDRIVEFILESTORAGE", u"OAuth2AuthorizationSuccess");
+    FRedirectTexts[1] = LanguageText(u"GOOGLEDRIVEFILESTORAGE", u"OAuth2AccessDenied");
+    FRedirectTexts[2] = LanguageText(u"GOOGLEDRIVEFILESTORAGE", u"OAuth2AuthorizationError");
+    FRedirectTexts[3] = LanguageText(u"GOOGLEDRIVEFILESTORAGE", u"OAuth2CodeChangeError");
     if (OnAuthorizationStarted)
         OnAuthorizationStarted(nullptr);
     // Waiting before the browser goes: its redirect may come back at once.

@@ -19,11 +19,6 @@ namespace Remotefilestorage {
 
 namespace {
 
-QString Text(const char16_t* key)
-{
-    return LanguageText(u"GOOGLEDRIVEFILESTORAGEDIRECTORYFRAME", key);
-}
-
 // An unknown time (0) shows as nothing rather than as 30 December 1899.
 QString DateTimeText(TDateTime value)
 {
@@ -130,11 +125,13 @@ TGoogleDriveFileStorageDirectoryFrame::TGoogleDriveFileStorageDirectoryFrame(QWi
 
 void TGoogleDriveFileStorageDirectoryFrame::SetupColumns()
 {
-    SetColumns({{Text(u"NameCol"), Qt::AlignLeft},
-                {Text(u"DateCol"), Qt::AlignHCenter},
-                {Text(u"ArchSizeCol"), Qt::AlignHCenter},
-                {Text(u"TypeCol"), Qt::AlignHCenter},
-                {Text(u"DescriptionCol"), Qt::AlignLeft}});
+    SetColumns(
+        {{LanguageText(u"GOOGLEDRIVEFILESTORAGEDIRECTORYFRAME", u"NameCol"), Qt::AlignLeft},
+         {LanguageText(u"GOOGLEDRIVEFILESTORAGEDIRECTORYFRAME", u"DateCol"), Qt::AlignHCenter},
+         {LanguageText(u"GOOGLEDRIVEFILESTORAGEDIRECTORYFRAME", u"ArchSizeCol"), Qt::AlignHCenter},
+         {LanguageText(u"GOOGLEDRIVEFILESTORAGEDIRECTORYFRAME", u"TypeCol"), Qt::AlignHCenter},
+         {LanguageText(u"GOOGLEDRIVEFILESTORAGEDIRECTORYFRAME", u"DescriptionCol"),
+          Qt::AlignLeft}});
     SetColumnWidths({0.26, 0.18, 0.14, 0.14, 0.28});
 }
 
@@ -151,18 +148,23 @@ DirectoryRow TGoogleDriveFileStorageDirectoryFrame::FillListItem(TRemoteItem* it
         row.Texts = {folder->GetDisplayName(),
                      DateTimeText(folder->CreatedTime),
                      {},
-                     Text(u"Directory"),
+                     LanguageText(u"GOOGLEDRIVEFILESTORAGEDIRECTORYFRAME", u"Directory"),
                      {}};
         row.StateImage = 3 + star;
     } else if (const auto* file = dynamic_cast<const TRemoteFile*>(item)) {
         if (file->Kind == akUnknown) {
-            row.Texts = {
-                file->GetDisplayName(), DateTimeText(file->DateTime), {}, Text(u"File"), {}};
+            row.Texts = {file->GetDisplayName(),
+                         DateTimeText(file->DateTime),
+                         {},
+                         LanguageText(u"GOOGLEDRIVEFILESTORAGEDIRECTORYFRAME", u"File"),
+                         {}};
             row.StateImage = 2 + star;
         } else {
             const bool database = file->Kind == akDatabase;
             row.Texts = {file->GetDisplayName(), DateTimeText(file->TimeStamp),
-                         SizeText(file->DataSize), Text(database ? u"Data" : u"Settings"),
+                         SizeText(file->DataSize),
+                         LanguageText(u"GOOGLEDRIVEFILESTORAGEDIRECTORYFRAME",
+                                      database ? u"Data" : u"Settings"),
                          file->Description};
             row.StateImage = (database ? 0 : 1) + star;
         }

@@ -45,13 +45,6 @@ namespace Remotefilestorage {
 
 namespace {
 
-constexpr char16_t kSection[] = u"GOOGLEDRIVEFILESTORAGEWND";
-
-QString Text(const char16_t* key)
-{
-    return LanguageText(kSection, key);
-}
-
 QToolButton* ToolButton(QWidget* parent, const QString& name, QAction* action,
                         QStyle::StandardPixmap icon)
 {
@@ -261,10 +254,13 @@ TRemoteFileStorageClient* TGoogleDriveFileStorageWnd::SetClient(TRemoteFileStora
 void TGoogleDriveFileStorageWnd::OnShellLoaded()
 {
     TRemoteFileStorageBaseWnd::OnShellLoaded();
-    ApplyActionText(AItemProperties, Text(u"AItemProperties"));
-    ApplyActionText(AItemDescription, Text(u"AItemDescription"));
-    ApplyActionText(ASwitchStarred, Text(u"ASwitchStarred"));
-    ApplyActionText(ARenameDirectory, Text(u"ARenameDirectory"));
+    ApplyActionText(AItemProperties,
+                    LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"AItemProperties"));
+    ApplyActionText(AItemDescription,
+                    LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"AItemDescription"));
+    ApplyActionText(ASwitchStarred, LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ASwitchStarred"));
+    ApplyActionText(ARenameDirectory,
+                    LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ARenameDirectory"));
 }
 
 void TGoogleDriveFileStorageWnd::showEvent(QShowEvent* event)
@@ -340,9 +336,10 @@ void TGoogleDriveFileStorageWnd::UpdateActionStates()
     // The two buttons share a place: only the action that applies shows.
     SBConnect->setVisible(AConnect->isVisible());
     SBDisconnect->setVisible(ADisconnect->isVisible());
-    setWindowTitle(GoogleDriveCaption(Text(u"GoogleDriveFileStorageWnd"),
-                                      FClient ? FClient->AccountDisplayName : QString(),
-                                      FClient ? FClient->AccountEmail : QString()));
+    setWindowTitle(
+        GoogleDriveCaption(LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"GoogleDriveFileStorageWnd"),
+                           FClient ? FClient->AccountDisplayName : QString(),
+                           FClient ? FClient->AccountEmail : QString()));
     const bool single = SingleSelected();
     AItemProperties->setEnabled(single);
     AItemDescription->setEnabled(single);
@@ -507,7 +504,8 @@ void TGoogleDriveFileStorageWnd::ExecuteRetrieve(bool saveToFile)
     if (!FClient || !item)
         return;
     if (item->Kind != akDatabase && item->Kind != akSettings) {
-        ErrorMsg(ShellUi(), Text(u"ErrorUnsupportedFileType"));
+        ErrorMsg(ShellUi(),
+                 LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ErrorUnsupportedFileType"));
         return;
     }
     WaitCursor cursor(ShellUi());
@@ -582,7 +580,8 @@ void TGoogleDriveFileStorageWnd::PrepareProgress()
 void TGoogleDriveFileStorageWnd::StoreBegin(TRemoteFileStorageClient*)
 {
     PrepareProgress();
-    ProgressWnd->setWindowTitle(Text(u"SendingToGoogleDrive"));
+    ProgressWnd->setWindowTitle(
+        LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"SendingToGoogleDrive"));
     ProgressWnd->show();
     SetWorking(true);
     QApplication::processEvents();
@@ -591,7 +590,8 @@ void TGoogleDriveFileStorageWnd::StoreBegin(TRemoteFileStorageClient*)
 void TGoogleDriveFileStorageWnd::RetrieveBegin(TRemoteFileStorageClient*)
 {
     PrepareProgress();
-    ProgressWnd->setWindowTitle(Text(u"RetrievingFromGoogleDrive"));
+    ProgressWnd->setWindowTitle(
+        LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"RetrievingFromGoogleDrive"));
     ProgressWnd->show();
     SetWorking(true);
     QApplication::processEvents();
@@ -607,7 +607,9 @@ void TGoogleDriveFileStorageWnd::TransferProgress(TRemoteFileStorageClient*, boo
     ProgressWnd->SetPosition(percent);
     if (ProgressWnd->Aborted) {
         ArrowCursor arrow(ShellUi());
-        if (ConfirmMsg(ShellUi(), Text(FUploading ? u"UploadAbortPrompt" : u"DownloadAbortPrompt")))
+        if (ConfirmMsg(ShellUi(),
+                       LanguageText(u"GOOGLEDRIVEFILESTORAGEWND",
+                                    FUploading ? u"UploadAbortPrompt" : u"DownloadAbortPrompt")))
             abort = true;
         else
             ProgressWnd->Aborted = false;
@@ -637,7 +639,7 @@ void TGoogleDriveFileStorageWnd::ExecuteDelete()
 {
     if (!FClient || GetSelectedCount() == 0)
         return;
-    if (!ConfirmMsg(ShellUi(), Text(u"DeleteItemPrompt")))
+    if (!ConfirmMsg(ShellUi(), LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"DeleteItemPrompt")))
         return;
     WaitCursor cursor(ShellUi());
     const std::vector<TRemoteItem*> selected = Frame->SelectedItems();
@@ -900,7 +902,8 @@ void TGoogleDriveFileStorageWnd::AgreementRequired(TRemoteFileStorageClient*, co
 void TGoogleDriveFileStorageWnd::QueryStoreSessions(TRemoteFileStorageClient*, bool& autoStore)
 {
     ArrowCursor arrow(ShellUi());
-    autoStore = ConfirmMsg(ShellUi(), Text(u"ConfirmSessionStorage"));
+    autoStore =
+        ConfirmMsg(ShellUi(), LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ConfirmSessionStorage"));
 }
 
 void TGoogleDriveFileStorageWnd::PresentScopeInformation()
@@ -937,7 +940,7 @@ void TGoogleDriveFileStorageWnd::FormActivate()
             ShowSignedIn();
     }
     if (!restored && FRestoreSessionAccepted)
-        ErrorMsg(ShellUi(), Text(u"ErrorSessionRecover"));
+        ErrorMsg(ShellUi(), LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ErrorSessionRecover"));
     UpdateActionStates();
     if (restored)
         PresentScopeInformation();
@@ -946,7 +949,7 @@ void TGoogleDriveFileStorageWnd::FormActivate()
 void TGoogleDriveFileStorageWnd::QueryRestoreSession(TRemoteFileStorageClient*, bool& cancel)
 {
     ArrowCursor arrow(ShellUi());
-    if (ConfirmMsg(ShellUi(), Text(u"SessionRecoverPrompt")))
+    if (ConfirmMsg(ShellUi(), LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"SessionRecoverPrompt")))
         FRestoreSessionAccepted = true;
     else
         cancel = true;
@@ -956,7 +959,8 @@ void TGoogleDriveFileStorageWnd::ExecuteDisconnect()
 {
     if (!FClient || !FClient->IsConnected())
         return;
-    if (FClient->AutoStoreSessions && !ConfirmMsg(ShellUi(), Text(u"DisconnectPrompt")))
+    if (FClient->AutoStoreSessions &&
+        !ConfirmMsg(ShellUi(), LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"DisconnectPrompt")))
         return;
     WaitCursor cursor(ShellUi());
     if (FClient->Disconnect()) {

@@ -282,7 +282,7 @@ void TGoogleDriveStorageClient::ExecuteRequest(TRESTRequest& request)
                           path);
         if (!RefreshAccessToken(false)) {
             ClearOperation();
-            throw Exception(LanguageText(SettingsSection, u"ErrorUnableRefreshToken"));
+            throw Exception(LanguageText(u"GOOGLEDRIVEFILESTORAGE", u"ErrorUnableRefreshToken"));
         }
         request.Execute();
         if (request.Response->StatusCode < 400)

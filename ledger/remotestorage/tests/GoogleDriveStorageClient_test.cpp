@@ -204,6 +204,38 @@ TEST_F(GoogleDrive, EachSignInListensOnAFreshPortAndCancelStopsTheListener)
         EXPECT_GE(port, 1024);
 }
 
+// The listener answers nothing but a small GET; after every port was tried it gives up.
+TEST_F(GoogleDrive, TheListenerRefusesWhatIsNoRedirectAndRunsOutOfPorts)
+{
+    Drive().Attach(Client());
+    ASSERT_TRUE(Client().Connect());
+    const std::uint16_t port = Client().Listener->Port();
+    const std::pair<QByteArray, int> cases[] = {
+        {"POST /?code=x HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 405},
+        {"garbage\r\n\r\n", 400},
+        {"GET /?" + QByteArray(16500, 'a') + " HTTP/1.1\r\n\r\n", 431},
+    };
+    for (const auto& [request, status] : cases) {
+        SCOPED_TRACE(status);
+        EXPECT_EQ(FakeCloudDrive::LoopbackSend(port, request).first, status);
+    }
+    EXPECT_EQ(Client().Operation.load(), gdoAuthorizing);
+    ASSERT_TRUE(Client().CancelAuthorization());
+
+    for (std::uint32_t p = 1024; Client().TriedPorts.size() < 64511; ++p)
+        if (std::find(Client().TriedPorts.begin(), Client().TriedPorts.end(), p) ==
+            Client().TriedPorts.end())
+            Client().TriedPorts.push_back(std::uint16_t(p));
+    try {
+        Client().Connect();
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Unable to initialize the OAuth2 HTTP listener."_s);
+    }
+    EXPECT_EQ(Client().Listener, nullptr);
+    EXPECT_EQ(Client().Operation.load(), gdoNone);
+}
+
 TEST_F(GoogleDrive, ListingFollowsPagesAndMapsTheItems)
 {
     Drive().Configure({{u"page_size"_s, 2}});

@@ -108,6 +108,12 @@ QByteArray FakeCloudDrive::FollowSignIn()
 
 std::pair<int, QByteArray> FakeCloudDrive::LoopbackGet(std::uint16_t port, const QByteArray& target)
 {
+    return LoopbackSend(port, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+}
+
+std::pair<int, QByteArray> FakeCloudDrive::LoopbackSend(std::uint16_t port,
+                                                        const QByteArray& request)
+{
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -117,7 +123,6 @@ std::pair<int, QByteArray> FakeCloudDrive::LoopbackGet(std::uint16_t port, const
         ::close(fd);
         return {-1, {}};
     }
-    const QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     (void)!::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL);
     QByteArray reply;
     char buffer[4096];

@@ -36,6 +36,8 @@ public:
     QByteArray FollowSignIn();
     // A GET to the client's loopback listener; the status and the body.
     static std::pair<int, QByteArray> LoopbackGet(std::uint16_t port, const QByteArray& target);
+    // Any bytes to it; the status and the body. Status -1: no connection.
+    static std::pair<int, QByteArray> LoopbackSend(std::uint16_t port, const QByteArray& request);
     // Connect, the browser, the redirect: the client is signed in.
     void SignIn(Remotefilestorage::TGoogleDriveStorageClient& client);
 
