@@ -230,10 +230,10 @@ TGoogleDriveFileStorageWnd::~TGoogleDriveFileStorageWnd()
 
 void TGoogleDriveFileStorageWnd::ClearClientHandlers()
 {
-    // The listener's thread calls OnAuthorizationFinished: it is stopped before the handler
-    // that points here goes.
-    if (!FClient->IsBusy())
-        FClient->StopListener();
+    // The listener's thread calls OnAuthorizationFinished: it is stopped, and a pending sign-in
+    // given up, before the handler that points here goes.
+    FClient->CancelAuthorization();
+    FClient->StopListener();
     FClient->OnAuthorizationStarted = nullptr;
     FClient->OnAuthorizationFinished = nullptr;
     FClient->OnAgreementRequired = nullptr;

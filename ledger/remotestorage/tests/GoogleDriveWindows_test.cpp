@@ -403,6 +403,21 @@ TEST_F(DriveWindow, CancelAndRefusedSignInLeaveTheWindowSignedOut)
     EXPECT_TRUE(FWindow.AConnect->isVisible());
 }
 
+// A window that goes while the browser sign-in waits takes the sign-in and its listener along:
+// the listener's thread must not call into a window that is gone.
+TEST_F(DriveWindow, AWindowGoingAwayEndsAPendingSignIn)
+{
+    {
+        TGoogleDriveFileStorageWnd other;
+        other.SetClient(&FClient);
+        other.ExecuteConnect();
+        ASSERT_NE(FClient.Listener, nullptr);
+    }
+    EXPECT_EQ(FClient.Listener, nullptr);
+    EXPECT_EQ(FClient.Operation.load(), gdoNone);
+    EXPECT_EQ(FClient.OnAuthorizationFinished, nullptr);
+}
+
 TEST_F(DriveWindow, StoreRetrieveAndSaveArchives)
 {
     SignIn();
