@@ -1,5 +1,6 @@
 #include "RemoteStorageActions.h"
 
+#include "AppCommons.h"
 #include "AppSettings.h"
 #include "AppTexts.h"
 #include "BackupWnd.h"
@@ -8,17 +9,30 @@
 #include "FtpFileStorageSettingsWnd.h"
 #include "FtpFileStorageWnd.h"
 #include "FtpStorageClient.h"
+#include "GoogleDriveFileStorageDescriptionWnd.h"
+#include "GoogleDriveFileStorageDirNameWnd.h"
+#include "GoogleDriveFileStorageItemInformationWnd.h"
+#include "GoogleDriveFileStorageItemPropertiesWnd.h"
+#include "GoogleDriveFileStorageLoginSplashWnd.h"
+#include "GoogleDriveFileStorageProgressWnd.h"
+#include "GoogleDriveFileStorageScopeInformationWnd.h"
+#include "GoogleDriveFileStorageSettingsWnd.h"
+#include "GoogleDriveFileStorageWnd.h"
+#include "GoogleDriveStorageClient.h"
 #include "LG1260VR26.h"
 #include "LgDBStorage.h"
 #include "MainActionHandlers.h"
 #include "MessageBoxes.h"
 #include "ProgramServices.h"
+#include "RemoteStorageClient.h"
 #include "ShellServices.h"
 #include "Stream.h"
 #include "UiServices.h"
 #include "WindowPictures.h"
 #include "XDI.h"
 #include "ZipStreams.h"
+
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -58,6 +72,39 @@ void ExecuteFtpStorage(TLG1260VR26& main)
     main.Ui().RunModal(window);
 }
 
+std::unique_ptr<TGoogleDriveFileStorageWnd> GGoogleDriveWnd;
+
+void ExecuteGoogleDriveStorage(TLG1260VR26& main)
+{
+    TGoogleDriveFileStorageWnd& window = ProgramWindow(GGoogleDriveWnd);
+    window.SetClient(GetGoogleDriveStorageClient());
+    GMainWindow = &main;
+    TDynamicPopupScope popup(window, &main);
+    const auto clear = qScopeGuard([&window] {
+        window.OnStoreDatabase = nullptr;
+        window.OnStoreSettings = nullptr;
+        window.OnRestoreDatabase = nullptr;
+        window.OnRestoreSettings = nullptr;
+        window.OnSettingsChanged = nullptr;
+        GMainWindow = nullptr;
+    });
+    window.OnStoreDatabase = &StoreDatabaseToStream;
+    window.OnStoreSettings = &StoreSettingsToStream;
+    window.OnRestoreDatabase = &RestoreDatabaseFromStream;
+    window.OnRestoreSettings = &RestoreSettingsFromStream;
+    window.OnSettingsChanged = [](QObject*) { SaveRemoteStorageSettings(true); };
+    main.Ui().RunModal(window);
+}
+
+// The maker's service learns which program asks, before every request.
+void DescribeServiceRequests(TRemoteStorageClient* client)
+{
+    const auto& app = MyApp();
+    client->ClientVersion = app.VersionSign();
+    client->ClientLanguage = 0;
+    client->UserAgent = app.ProductName() + u'/' + app.FileVersion() + u'/' + app.VersionSign();
+}
+
 void ExecuteBackup(TLG1260VR26& main)
 {
     TBackupWnd& window = ProgramWindow(GBackupWnd);
@@ -78,6 +125,8 @@ void RegisterRemoteStorageActions()
 {
     RegisterMainActionHandler(u"AFtpFileStorage", &ExecuteFtpStorage);
     RegisterMainActionHandler(u"ABackup", &ExecuteBackup);
+    RegisterMainActionHandler(u"AGoogleFileStorage", &ExecuteGoogleDriveStorage);
+    GetRemoteStorageClient()->OnBeforeRequest = &DescribeServiceRequests;
 }
 
 bool CaptureRemoteStorageScreens(const QString& folder)
@@ -87,6 +136,21 @@ bool CaptureRemoteStorageScreens(const QString& folder)
     bool saved = SaveWindowPicture(ftp, folder, u"remote-FtpFileStorageWnd"_s);
     saved &= SaveWindowPicture(*ftp.SettingsWnd, folder, u"remote-FtpFileStorageSettingsWnd"_s);
     saved &= SaveWindowPicture(*ftp.AccountWnd, folder, u"remote-FtpFileStorageAccountWnd"_s);
+    TGoogleDriveFileStorageWnd& drive = ProgramWindow(GGoogleDriveWnd);
+    drive.SetClient(GetGoogleDriveStorageClient());
+    saved &= SaveWindowPicture(drive, folder, u"remote-GoogleDriveFileStorageWnd"_s);
+    const std::pair<QWidget*, const char16_t*> driveWindows[] = {
+        {drive.SettingsWnd.get(), u"remote-GoogleDriveFileStorageSettingsWnd"},
+        {drive.LoginSplashWnd.get(), u"remote-GoogleDriveFileStorageLoginSplashWnd"},
+        {drive.ScopeInformationWnd.get(), u"remote-GoogleDriveFileStorageScopeInformationWnd"},
+        {drive.DirNameWnd.get(), u"remote-GoogleDriveFileStorageDirNameWnd"},
+        {drive.DescriptionWnd.get(), u"remote-GoogleDriveFileStorageDescriptionWnd"},
+        {drive.ProgressWnd.get(), u"remote-GoogleDriveFileStorageProgressWnd"},
+        {drive.ItemPropertiesWnd.get(), u"remote-GoogleDriveFileStorageItemPropertiesWnd"},
+        {drive.ItemInformationWnd.get(), u"remote-GoogleDriveFileStorageItemInformationWnd"},
+    };
+    for (const auto& [window, name] : driveWindows)
+        saved &= SaveWindowPicture(*window, folder, QString::fromUtf16(name));
     TBackupWnd& backup = ProgramWindow(GBackupWnd);
     saved &= SaveWindowPicture(backup, folder, u"remote-BackupWnd"_s);
     return saved;

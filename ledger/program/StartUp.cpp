@@ -8,6 +8,7 @@
 #include "DatabaseClient.h"
 #include "Exception.h"
 #include "FtpStorageClient.h"
+#include "GoogleDriveStorageClient.h"
 #include "GuiLingo.h"
 #include "InProcessObjects.h"
 #include "InstanceGuard.h"
@@ -184,6 +185,11 @@ void RecreateRemoteStorage()
     TFtpStorageClient* ftp = GetFtpStorageClient();
     ftp->OnKeepAliveFailed = [](const QString& message) { ErrorMsg(ShellUi(), message); };
     GetRemoteFileStorage().RegisterClient(ftp);
+    RecreateGoogleDriveStorageClient();
+    TGoogleDriveStorageClient* drive = GetGoogleDriveStorageClient();
+    drive->OpenBrowser = [](const QString& url) { return ShellUi().ShellOpen(url); };
+    drive->DataFolder = [] { return CompanyFolder(); };
+    GetRemoteFileStorage().RegisterClient(drive);
     SetRemoteStorageSettingsWriter(
         [](const QString& path) { GetRemoteFileStorage().SaveSettings(path); });
 }

@@ -13,6 +13,8 @@
 #include "EquipmentRecordForm.h"
 #include "FixedAssetsRecordForm.h"
 #include "FtpFileStorageWnd.h"
+#include "GoogleDriveFileStorageWnd.h"
+#include "GoogleDriveStorageClient.h"
 #include "HealthContribution.h"
 #include "HealthPrevPeriodForm.h"
 #include "JpkActions.h"
@@ -266,7 +268,6 @@ TEST_F(FeatureActions, ActionsStillOffWaitForTheirWindows)
         const char* WaitsFor;
     } off[] = {
         {u"AEmailFileStorage", "the mailbox storage windows"},
-        {u"AGoogleFileStorage", "the cloud-drive storage windows"},
         {u"ALicence", "a licence text of the project's own"},
     };
     const auto isOff = [&](QStringView action) {
@@ -462,6 +463,12 @@ TEST_F(FeatureActions, RemoteStorageAndBackupOpenTheirWindows)
         ftp.OnStoreDatabase = nullptr; // cleared again afterwards anyway
     });
     RunModal(u"ABackup"_s, [](QDialog& d) { EXPECT_NE(dynamic_cast<TBackupWnd*>(&d), nullptr); });
+    RunModal(u"AGoogleFileStorage"_s, [](QDialog& d) {
+        auto* drive = dynamic_cast<TGoogleDriveFileStorageWnd*>(&d);
+        ASSERT_NE(drive, nullptr);
+        EXPECT_TRUE(drive->OnStoreSettings && drive->OnRestoreDatabase && drive->OnSettingsChanged);
+        EXPECT_EQ(drive->FClient, GetGoogleDriveStorageClient());
+    });
 }
 
 // The database goes out zip-packed and comes back only with the user's consent.
