@@ -9,6 +9,7 @@
 #include "LgHTMLTipWnd.h"
 #include "MainActionHandlers.h"
 #include "MainActions.h"
+#include "MainWindowIcons.h"
 #include "MultiStorage.h"
 #include "ProgramActions.h"
 #include "ScriptedUi.h"
@@ -230,6 +231,46 @@ TEST_F(MainWindowTest, SimpleViewIsASmallFixedWindow)
     EXPECT_TRUE(Window->SimpleToolBar()->isVisibleTo(Window.get()));
     EXPECT_FALSE(Window->AdvancedToolBar()->isVisibleTo(Window.get()));
     EXPECT_FALSE(Window->MdiArea()->isVisibleTo(Window.get()));
+}
+
+// Every command but the view switches shows a picture from the bundled resources (a missing file
+// leaves the icon null), in menus at the menu size; every tool button has its picture at its
+// bar's size, so none is scaled.
+TEST_F(MainWindowTest, CommandsShowTheirBundledPictures)
+{
+    EXPECT_TRUE(BundledIcon(u"no-such-icon").isNull());
+    const QSize menuSize(kMenuIconSize, kMenuIconSize);
+    for (const NamedIcon& row : MainWindowIcons()) {
+        const QString name = Str(row.Name);
+        QAction* action = Window->Action(name);
+        QMenu* menu = Window->Menu(name);
+        ASSERT_TRUE(action || menu) << name.toStdString();
+        const QIcon icon = action ? action->icon() : menu->icon();
+        EXPECT_TRUE(icon.availableSizes().contains(menuSize)) << name.toStdString();
+    }
+    for (const MainActionDef& def : MainActionDefs()) {
+        const QAction* action = Window->Action(Str(def.Name));
+        EXPECT_EQ(action->icon().isNull(), action->isCheckable()) << Str(def.Name).toStdString();
+    }
+    const struct
+    {
+        QToolBar* Bar;
+        std::span<const ToolButtonDef> Buttons;
+        int Size;
+    } bars[] = {{Window->SimpleToolBar(), SimpleToolButtons(), kSimpleToolIconSize},
+                {Window->AdvancedToolBar(), AdvancedToolButtons(), kAdvancedToolIconSize}};
+    for (const auto& bar : bars) {
+        const QSize size(bar.Size, bar.Size);
+        EXPECT_EQ(bar.Bar->iconSize(), size);
+        for (const ToolButtonDef& def : bar.Buttons) {
+            if (QStringView(def.Name) == u"-")
+                continue;
+            const auto* button = bar.Bar->findChild<QToolButton*>(Str(def.Name));
+            ASSERT_NE(button, nullptr) << Str(def.Name).toStdString();
+            EXPECT_TRUE(button->icon().availableSizes().contains(size))
+                << Str(def.Name).toStdString();
+        }
+    }
 }
 
 // The current mode asks nothing; No keeps everything; Yes frees the registry's list windows,
