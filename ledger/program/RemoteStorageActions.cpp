@@ -4,6 +4,10 @@
 #include "AppTexts.h"
 #include "BackupWnd.h"
 #include "CompanyFiles.h"
+#include "EmailFileStorageAccountWnd.h"
+#include "EmailFileStorageSettingsWnd.h"
+#include "EmailFileStorageWnd.h"
+#include "EmailStorageClient.h"
 #include "FtpFileStorageAccountWnd.h"
 #include "FtpFileStorageSettingsWnd.h"
 #include "FtpFileStorageWnd.h"
@@ -28,25 +32,29 @@ using namespace Remotefilestorage;
 namespace {
 
 std::unique_ptr<TFtpFileStorageWnd> GFtpWnd;
+std::unique_ptr<TEmailFileStorageWnd> GEmailWnd;
 std::unique_ptr<TBackupWnd> GBackupWnd;
 TLG1260VR26* GMainWindow = nullptr;
 
-void ExecuteFtpStorage(TLG1260VR26& main)
+// A storage window shown modally with the main window's handlers for this showing only.
+template <typename Window>
+void ExecuteStorage(std::unique_ptr<Window>& slot, TRemoteFileStorageClient* client,
+                    TLG1260VR26& main)
 {
-    TFtpFileStorageWnd& window = ProgramWindow(GFtpWnd);
-    window.SetClient(GetFtpStorageClient());
+    Window& window = ProgramWindow(slot);
+    window.SetClient(client);
     GMainWindow = &main;
     TDynamicPopupScope popup(window, &main);
     struct Clear
     {
-        TFtpFileStorageWnd& Window;
+        Window& Wnd;
         ~Clear()
         {
-            Window.OnStoreDatabase = nullptr;
-            Window.OnStoreSettings = nullptr;
-            Window.OnRestoreDatabase = nullptr;
-            Window.OnRestoreSettings = nullptr;
-            Window.OnSettingsChanged = nullptr;
+            Wnd.OnStoreDatabase = nullptr;
+            Wnd.OnStoreSettings = nullptr;
+            Wnd.OnRestoreDatabase = nullptr;
+            Wnd.OnRestoreSettings = nullptr;
+            Wnd.OnSettingsChanged = nullptr;
             GMainWindow = nullptr;
         }
     } clear{window};
@@ -56,6 +64,11 @@ void ExecuteFtpStorage(TLG1260VR26& main)
     window.OnRestoreSettings = &RestoreSettingsFromStream;
     window.OnSettingsChanged = [](QObject*) { SaveRemoteStorageSettings(true); };
     main.Ui().RunModal(window);
+}
+
+void ExecuteFtpStorage(TLG1260VR26& main)
+{
+    ExecuteStorage(GFtpWnd, GetFtpStorageClient(), main);
 }
 
 void ExecuteBackup(TLG1260VR26& main)
@@ -72,12 +85,18 @@ void ExecuteBackup(TLG1260VR26& main)
     main.UpdateTitle();
 }
 
+void ExecuteEmailStorage(TLG1260VR26& main)
+{
+    ExecuteStorage(GEmailWnd, GetEmailStorageClient(), main);
+}
+
 } // namespace
 
 void RegisterRemoteStorageActions()
 {
     RegisterMainActionHandler(u"AFtpFileStorage", &ExecuteFtpStorage);
     RegisterMainActionHandler(u"ABackup", &ExecuteBackup);
+    RegisterMainActionHandler(u"AEmailFileStorage", &ExecuteEmailStorage);
 }
 
 bool CaptureRemoteStorageScreens(const QString& folder)
@@ -87,6 +106,11 @@ bool CaptureRemoteStorageScreens(const QString& folder)
     bool saved = SaveWindowPicture(ftp, folder, u"remote-FtpFileStorageWnd"_s);
     saved &= SaveWindowPicture(*ftp.SettingsWnd, folder, u"remote-FtpFileStorageSettingsWnd"_s);
     saved &= SaveWindowPicture(*ftp.AccountWnd, folder, u"remote-FtpFileStorageAccountWnd"_s);
+    TEmailFileStorageWnd& email = ProgramWindow(GEmailWnd);
+    email.SetClient(GetEmailStorageClient());
+    saved &= SaveWindowPicture(email, folder, u"remote-EmailFileStorageWnd"_s);
+    saved &= SaveWindowPicture(*email.SettingsWnd, folder, u"remote-EmailFileStorageSettingsWnd"_s);
+    saved &= SaveWindowPicture(*email.AccountWnd, folder, u"remote-EmailFileStorageAccountWnd"_s);
     TBackupWnd& backup = ProgramWindow(GBackupWnd);
     saved &= SaveWindowPicture(backup, folder, u"remote-BackupWnd"_s);
     return saved;

@@ -6,6 +6,7 @@
 #include "AppTexts.h"
 #include "CompanyFiles.h"
 #include "DatabaseClient.h"
+#include "EmailStorageClient.h"
 #include "Exception.h"
 #include "FtpStorageClient.h"
 #include "GuiLingo.h"
@@ -184,6 +185,11 @@ void RecreateRemoteStorage()
     TFtpStorageClient* ftp = GetFtpStorageClient();
     ftp->OnKeepAliveFailed = [](const QString& message) { ErrorMsg(ShellUi(), message); };
     GetRemoteFileStorage().RegisterClient(ftp);
+    RecreateEmailStorageClient();
+    TEmailStorageClient* email = GetEmailStorageClient();
+    // The folder itself is made when the client first needs it.
+    email->MailboxFolder = CompanyPath(u"Remote/Mailbox"_s);
+    GetRemoteFileStorage().RegisterClient(email);
     SetRemoteStorageSettingsWriter(
         [](const QString& path) { GetRemoteFileStorage().SaveSettings(path); });
 }

@@ -437,7 +437,7 @@ void TEmailStorageClient::ConfigureSmtp(SmtpClient& smtp)
         return;
     Configure(smtp.Settings, a->SmtpHost, a->SmtpUsername, a->SmtpUseTLS, a->SmtpTLSVersion,
               a->SmtpTLSMode, a->SmtpPort);
-    MailAgent = MyApp().ProductName() + u' ' + MyApp().FileVersion();
+    MailAgent = (MyApp().ProductName() + u' ' + MyApp().FileVersion()).trimmed();
 }
 
 void TEmailStorageClient::FreeConnections()

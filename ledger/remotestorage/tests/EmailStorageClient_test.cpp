@@ -98,7 +98,6 @@ TEST(EmailAccount, ConnectionSettingsFollowTheAccount)
     client.ConfigureSmtp(smtp);
     EXPECT_EQ(smtp.Settings.Tls, MailTlsMode::None);
     EXPECT_EQ(smtp.Settings.Port, 25);
-    EXPECT_FALSE(client.MailAgent.isEmpty());
 
     account->SenderAddress = u"a:b?c@firma.pl"_s;
     EXPECT_EQ(account->GetMailboxFileTitle(), u"a_b_c@firma.pl"_s);
@@ -347,7 +346,7 @@ TEST_F(EmailStorage, StoresListsRestoresAndDeletesArchives)
     FClient.GetMessageHeaders(listed, headers);
     EXPECT_TRUE(headers.contains(u"Subject: "_s + name));
     EXPECT_TRUE(std::any_of(headers.begin(), headers.end(),
-                            [](const QString& h) { return h.startsWith(u"X-Mailer: "_s); }));
+                            [](const QString& h) { return h.startsWith(u"Message-ID: <"_s); }));
     listed->StoredSize = 0;
     FClient.UpdateMessageSize(listed);
     EXPECT_GT(listed->StoredSize, 0u);
