@@ -8,8 +8,8 @@ class TRemoteFile;
 class TRemoteFileStorageClient;
 } // namespace Remotefilestorage
 
-// Enables the main window's FTP and mailbox storage and local backup actions. lg's start calls it before it
-// makes the main window.
+// Enables the main window's FTP and mailbox storage and local backup actions. lg's start calls it
+// before it makes the main window.
 void RegisterRemoteStorageActions();
 // Pictures of the FTP and mailbox storage windows, their configuration and account windows and
 // the local backup window in folder; false when one could not be written.
