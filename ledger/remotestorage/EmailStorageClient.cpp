@@ -449,7 +449,8 @@ void TEmailStorageClient::FreeConnections()
 QString TEmailStorageClient::GetMailboxFileName() const
 {
     const TEmailAccount* account = Accounts.GetActiveEmailAccount();
-    if (!account)
+    // Without a folder the file would land wherever the process happens to be.
+    if (!account || MailboxFolder.isEmpty())
         return {};
     QString folder = MailboxFolder;
     if (!folder.isEmpty() && !folder.endsWith(u'/'))
