@@ -1,8 +1,6 @@
 #include "EmailStorageClient.h"
 #include "Stream.h"
 
-#include <QTemporaryFile>
-
 #include <cstddef>
 #include <cstdint>
 
@@ -11,34 +9,30 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace Remotefilestorage;
-    static QTemporaryFile file;
-    if (!file.isOpen() && !file.open())
-        __builtin_trap();
-    file.resize(0);
-    file.seek(0);
-    file.write(reinterpret_cast<const char*>(data), qint64(size));
-    file.flush();
     TEmailDirectory directory(nullptr);
     auto* kept = new TEmailFile(&directory);
     kept->Uid = QStringLiteral("kept");
     directory.Add(kept);
     try {
-        directory.LoadFromFile(file.fileName());
+        directory.LoadFromBytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     } catch (const EInOutError&) {
         if (directory.GetCount() != 1 || directory.GetItem(0) != kept)
             __builtin_trap();
         return 0;
     }
-    TMemoryStream first;
-    TMemoryStream second;
-    for (int i = 0; i < directory.GetCount(); ++i)
-        static_cast<TEmailFile*>(directory.GetItem(i))->WriteToStream(first);
-    directory.SaveToFile(file.fileName());
+    auto image = [](const TEmailDirectory& d) {
+        TMemoryStream stream;
+        const std::int32_t header[2] = {1, d.GetCount()};
+        stream.WriteBuffer(header, sizeof header);
+        for (int i = 0; i < d.GetCount(); ++i)
+            static_cast<TEmailFile*>(d.GetItem(i))->WriteToStream(stream);
+        stream.SetPosition(0);
+        return stream.ReadAll();
+    };
+    const QByteArray written = image(directory);
     TEmailDirectory again(nullptr);
-    again.LoadFromFile(file.fileName());
-    for (int i = 0; i < again.GetCount(); ++i)
-        static_cast<TEmailFile*>(again.GetItem(i))->WriteToStream(second);
-    if (again.GetCount() != directory.GetCount() || first.ReadAll() != second.ReadAll())
+    again.LoadFromBytes(written);
+    if (image(again) != written)
         __builtin_trap();
     return 0;
 }

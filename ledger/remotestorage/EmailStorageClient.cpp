@@ -315,10 +315,15 @@ void TEmailDirectory::LoadFromFile(const QString& fileName)
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(
             u"Cannot open the mailbox file %1: %2"_s.arg(fileName, file.errorString()));
-    QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EInOutError(
             u"Cannot read the mailbox file %1: %2"_s.arg(fileName, file.errorString()));
+    LoadFromBytes(bytes);
+}
+
+void TEmailDirectory::LoadFromBytes(const QByteArray& bytes)
+{
     if (bytes.isEmpty()) {
         Clear();
         return;

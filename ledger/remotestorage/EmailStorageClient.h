@@ -81,6 +81,8 @@ public:
     virtual void SaveToFile(const QString& fileName) const;
     // An empty file is an empty mailbox; a damaged one throws EInOutError and changes nothing.
     virtual void LoadFromFile(const QString& fileName);
+    // The same from the file's bytes.
+    void LoadFromBytes(const QByteArray& bytes);
     // Drops the items whose line is gone from the listing and appends the listing's new lines.
     virtual void SynchronizeUids(const QStringList& listing);
 
