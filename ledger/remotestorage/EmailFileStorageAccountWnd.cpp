@@ -60,25 +60,35 @@ struct Check
     bool (*Fails)(const EmailAccountForm& form);
 };
 const Check kChecks[] = {
-    {{u"ErrorNoSenderAddress", false, 0, u"ESenderAddress"},
+    {{u"ErrorNoSenderAddress", false, 0, u"ESenderAddress",
+      [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ErrorNoSenderAddress"); }},
      [](const EmailAccountForm& f) { return Trimmed(f.SenderAddress).isEmpty(); }},
-    {{u"ErrorNoSenderName", false, 0, u"ESenderName"},
+    {{u"ErrorNoSenderName", false, 0, u"ESenderName",
+      [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ErrorNoSenderName"); }},
      [](const EmailAccountForm& f) { return Trimmed(f.SenderName).isEmpty(); }},
-    {{u"ErrorNoSmtpHost", false, 1, u"ESmtpHost"},
+    {{u"ErrorNoSmtpHost", false, 1, u"ESmtpHost",
+      [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ErrorNoSmtpHost"); }},
      [](const EmailAccountForm& f) { return Trimmed(f.SmtpHost).isEmpty(); }},
-    {{u"ErrorNoSmtpPort", false, 1, u"ESmtpPort"},
+    {{u"ErrorNoSmtpPort", false, 1, u"ESmtpPort",
+      [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ErrorNoSmtpPort"); }},
      [](const EmailAccountForm& f) { return Trimmed(f.SmtpPort).isEmpty(); }},
-    {{u"ConfirmSmtpPortNumber", true, 1, u"ESmtpPort"},
+    {{u"ConfirmSmtpPortNumber", true, 1, u"ESmtpPort",
+      [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ConfirmSmtpPortNumber"); }},
      [](const EmailAccountForm& f) { return OutOfRange(f.SmtpPort); }},
-    {{u"ErrorNoSmtpUsername", false, 1, u"ESmtpUsername"},
+    {{u"ErrorNoSmtpUsername", false, 1, u"ESmtpUsername",
+      [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ErrorNoSmtpUsername"); }},
      [](const EmailAccountForm& f) { return Trimmed(f.SmtpUsername).isEmpty(); }},
-    {{u"ErrorNoPop3Host", false, 2, u"EPop3Host"},
+    {{u"ErrorNoPop3Host", false, 2, u"EPop3Host",
+      [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ErrorNoPop3Host"); }},
      [](const EmailAccountForm& f) { return Trimmed(f.Pop3Host).isEmpty(); }},
-    {{u"ErrorNoPop3Port", false, 2, u"EPop3Port"},
+    {{u"ErrorNoPop3Port", false, 2, u"EPop3Port",
+      [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ErrorNoPop3Port"); }},
      [](const EmailAccountForm& f) { return Trimmed(f.Pop3Port).isEmpty(); }},
-    {{u"ConfirmPortPop3Number", true, 2, u"EPop3Port"},
+    {{u"ConfirmPortPop3Number", true, 2, u"EPop3Port",
+      [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ConfirmPortPop3Number"); }},
      [](const EmailAccountForm& f) { return OutOfRange(f.Pop3Port); }},
-    {{u"ErrorNoPop3Username", false, 2, u"EPop3Username"},
+    {{u"ErrorNoPop3Username", false, 2, u"EPop3Username",
+      [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ErrorNoPop3Username"); }},
      [](const EmailAccountForm& f) { return !f.CommonUser && Trimmed(f.Pop3Username).isEmpty(); }},
 };
 
@@ -345,7 +355,7 @@ void TEmailFileStorageAccountWnd::BOKClick()
 {
     const QWidget* tabs[] = {TSGeneral, TSSmtp, TSPop3};
     for (const EmailAccountProblem& problem : EmailAccountProblems(Form())) {
-        const QString text = LanguageText(u"EMAILFILESTORAGEACCOUNTWND", problem.Key);
+        const QString text = problem.Message();
         if (problem.Question ? ConfirmMsg(ShellUi(), text) : (ErrorMsg(ShellUi(), text), false))
             continue;
         PageControl->setCurrentWidget(const_cast<QWidget*>(tabs[problem.Tab]));

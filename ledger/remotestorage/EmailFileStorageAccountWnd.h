@@ -44,6 +44,7 @@ struct EmailAccountProblem
     bool Question;
     int Tab; // 0 general, 1 SMTP, 2 POP3
     const char16_t* Edit;
+    QString (*Message)(); // the text in the active language
 };
 std::vector<EmailAccountProblem> EmailAccountProblems(const EmailAccountForm& form);
 // The form's values into account: texts trimmed, ports read leniently, no POP3 login of its own

@@ -16,11 +16,6 @@ namespace Remotefilestorage {
 
 namespace {
 
-QString Text(const char16_t* key)
-{
-    return LanguageText(u"EMAILFILESTORAGEDIRECTORYFRAME", key);
-}
-
 // Empty for the zero date of a message that carried none.
 QString DateTimeText(TDateTime value)
 {
@@ -73,11 +68,11 @@ TEmailFileStorageDirectoryFrame::TEmailFileStorageDirectoryFrame(QWidget* parent
 
 void TEmailFileStorageDirectoryFrame::SetupColumns()
 {
-    SetColumns({{Text(u"NameCol"), Qt::AlignLeft},
-                {Text(u"DateCol"), Qt::AlignHCenter},
-                {Text(u"ArchSizeCol"), Qt::AlignHCenter},
-                {Text(u"ServSizeCol"), Qt::AlignHCenter},
-                {Text(u"TypeCol"), Qt::AlignHCenter}});
+    SetColumns({{LanguageText(u"EMAILFILESTORAGEDIRECTORYFRAME", u"NameCol"), Qt::AlignLeft},
+                {LanguageText(u"EMAILFILESTORAGEDIRECTORYFRAME", u"DateCol"), Qt::AlignHCenter},
+                {LanguageText(u"EMAILFILESTORAGEDIRECTORYFRAME", u"ArchSizeCol"), Qt::AlignHCenter},
+                {LanguageText(u"EMAILFILESTORAGEDIRECTORYFRAME", u"ServSizeCol"), Qt::AlignHCenter},
+                {LanguageText(u"EMAILFILESTORAGEDIRECTORYFRAME", u"TypeCol"), Qt::AlignHCenter}});
     SetColumnWidths({0.30, 0.25, 0.15, 0.15, 0.15});
 }
 
@@ -93,7 +88,9 @@ DirectoryRow TEmailFileStorageDirectoryFrame::FillListItem(TRemoteItem* item) co
     } else {
         row.Texts = {file->GetDisplayName(), DateTimeText(file->TimeStamp),
                      SizeText(file->DataSize), SizeText(file->StoredSize),
-                     file->Kind == akDatabase ? Text(u"Data") : Text(u"Settings")};
+                     file->Kind == akDatabase
+                         ? LanguageText(u"EMAILFILESTORAGEDIRECTORYFRAME", u"Data")
+                         : LanguageText(u"EMAILFILESTORAGEDIRECTORYFRAME", u"Settings")};
         row.StateImage = file->Kind == akDatabase ? 0 : 1;
     }
     return row;

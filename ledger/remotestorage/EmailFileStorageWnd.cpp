@@ -52,11 +52,6 @@ private:
     F FF;
 };
 
-QString Text(const char16_t* key)
-{
-    return LanguageText(u"EMAILFILESTORAGEWND", key);
-}
-
 QToolButton* ToolButton(QWidget* parent, const QString& name, QAction* action,
                         QStyle::StandardPixmap icon)
 {
@@ -184,7 +179,7 @@ TRemoteFileStorageClient* TEmailFileStorageWnd::SetClient(TRemoteFileStorageClie
 void TEmailFileStorageWnd::OnShellLoaded()
 {
     TRemoteFileStorageBaseWnd::OnShellLoaded();
-    ApplyActionText(AItemProperties, Text(u"AItemProperties"));
+    ApplyActionText(AItemProperties, LanguageText(u"EMAILFILESTORAGEWND", u"AItemProperties"));
 }
 
 void TEmailFileStorageWnd::showEvent(QShowEvent* event)
@@ -233,10 +228,14 @@ void TEmailFileStorageWnd::DirectorySelectionChanged()
     UpdateActionStates();
 }
 
-void TEmailFileStorageWnd::SetPromptCaptions(const char16_t* key)
+void TEmailFileStorageWnd::SetPromptCaptions(bool smtp)
 {
-    UsernameWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEUSERNAMEWND", key));
-    PasswordWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEPASSWORDWND", key));
+    UsernameWnd->setWindowTitle(smtp
+                                    ? LanguageText(u"EMAILFILESTORAGEUSERNAMEWND", u"SmtpCaption")
+                                    : LanguageText(u"EMAILFILESTORAGEUSERNAMEWND", u"Pop3Caption"));
+    PasswordWnd->setWindowTitle(smtp
+                                    ? LanguageText(u"EMAILFILESTORAGEPASSWORDWND", u"SmtpCaption")
+                                    : LanguageText(u"EMAILFILESTORAGEPASSWORDWND", u"Pop3Caption"));
 }
 
 void TEmailFileStorageWnd::SetSynchronizeHandlers(bool set)
@@ -265,7 +264,7 @@ void TEmailFileStorageWnd::ExecuteConnect()
     if (TAccessAccount* chosen = AccountsFrame->GetSelectedAccount())
         accounts.SetActiveAccount(chosen);
     if (!accounts.ActiveAccount) {
-        ErrorMsg(ShellUi(), Text(u"ErrorNoAccountConnect"));
+        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoAccountConnect"));
         return;
     }
     // These stay for the saving of the mailbox file after later refreshes.
@@ -276,7 +275,7 @@ void TEmailFileStorageWnd::ExecuteConnect()
     FClient->OnMailboxFileWriteError = [this](TRemoteFileStorageClient* s, const QString& m,
                                               bool& a) { MailboxFileWriteError(s, m, a); };
     WaitCursor cursor(ShellUi());
-    SetPromptCaptions(u"Pop3Caption");
+    SetPromptCaptions(false);
     FClient->OnGetPassword = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
         QueryPassword(s, v, a);
     };
@@ -345,10 +344,10 @@ void TEmailFileStorageWnd::ExecuteDelete()
     if (!FClient || GetSelectedCount() == 0)
         return;
     if (IsSelectedItemCreatedHere()) {
-        ErrorMsg(ShellUi(), Text(u"ErrorNoDeleteAvailable"));
+        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoDeleteAvailable"));
         return;
     }
-    if (!ConfirmMsg(ShellUi(), Text(u"DeleteItemPrompt")))
+    if (!ConfirmMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"DeleteItemPrompt")))
         return;
     Finally update([this] {
         // After a failure the rows may point to items the client has since dropped.
@@ -365,7 +364,7 @@ void TEmailFileStorageWnd::ExecuteDelete()
         if (!file)
             continue;
         if (!file->IsArchive()) {
-            ErrorMsg(ShellUi(), Text(u"ErrorUnrecognizedDelete"));
+            ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorUnrecognizedDelete"));
             return;
         }
         files.push_back(item);
@@ -390,7 +389,7 @@ void TEmailFileStorageWnd::StoreArchive(int kind)
     FClient->OnStoreEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
     FClient->OnStoreDatabase = OnStoreDatabase;
     FClient->OnStoreSettings = OnStoreSettings;
-    SetPromptCaptions(u"SmtpCaption");
+    SetPromptCaptions(true);
     FClient->OnGetSmtpPassword = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
         QueryPassword(s, v, a);
     };
@@ -426,11 +425,11 @@ void TEmailFileStorageWnd::ExecuteRetrieve(bool saveToFile)
     if (!FClient || !item)
         return;
     if (IsSelectedItemCreatedHere()) {
-        ErrorMsg(ShellUi(), Text(u"ErrorNoRetrieveAvailable"));
+        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoRetrieveAvailable"));
         return;
     }
     if (item->Kind == akUnknown) {
-        ErrorMsg(ShellUi(), Text(u"ErrorUnsupportedFileType"));
+        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorUnsupportedFileType"));
         return;
     }
     WaitCursor cursor(ShellUi());
@@ -528,7 +527,7 @@ void TEmailFileStorageWnd::PrepareProgress()
 void TEmailFileStorageWnd::StoreBegin(TRemoteFileStorageClient*)
 {
     PrepareProgress();
-    ProgressWnd->setWindowTitle(Text(u"SendingToSmtpServer"));
+    ProgressWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEWND", u"SendingToSmtpServer"));
     ProgressWnd->show();
     setEnabled(false);
     QApplication::processEvents();
@@ -537,7 +536,7 @@ void TEmailFileStorageWnd::StoreBegin(TRemoteFileStorageClient*)
 void TEmailFileStorageWnd::RetrieveBegin(TRemoteFileStorageClient*)
 {
     PrepareProgress();
-    ProgressWnd->setWindowTitle(Text(u"RetrievingFromPop3Server"));
+    ProgressWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEWND", u"RetrievingFromPop3Server"));
     ProgressWnd->show();
     setEnabled(false);
     QApplication::processEvents();
@@ -555,8 +554,9 @@ void TEmailFileStorageWnd::TransferProgress(TRemoteFileStorageClient*, bool& abo
     if (FAbortConfirmed || !ProgressWnd->Aborted)
         return;
     ArrowCursor arrow(ShellUi());
-    if (ConfirmMsg(ShellUi(),
-                   FUploading ? Text(u"UploadAbortPrompt") : Text(u"DownloadAbortPrompt"))) {
+    if (ConfirmMsg(ShellUi(), FUploading
+                                  ? LanguageText(u"EMAILFILESTORAGEWND", u"UploadAbortPrompt")
+                                  : LanguageText(u"EMAILFILESTORAGEWND", u"DownloadAbortPrompt"))) {
         abort = true;
         FAbortConfirmed = true;
     } else {
@@ -580,7 +580,7 @@ void TEmailFileStorageWnd::CloseProgress()
 void TEmailFileStorageWnd::SynchronizeBegin(TRemoteFileStorageClient*)
 {
     PrepareProgress();
-    ProgressWnd->setWindowTitle(Text(u"RetrievingMailboxInfo"));
+    ProgressWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEWND", u"RetrievingMailboxInfo"));
     ProgressWnd->SetAbortEnabled(false);
     ProgressWnd->show();
     setEnabled(false);
@@ -595,7 +595,7 @@ void TEmailFileStorageWnd::ExamineBegin(TRemoteFileStorageClient*, bool& abort, 
                                                 {QString::number(total)})))
             abort = true;
     }
-    ProgressWnd->setWindowTitle(Text(u"RetrievingMailboxContent"));
+    ProgressWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEWND", u"RetrievingMailboxContent"));
     ProgressWnd->SetAbortEnabled(true);
     QApplication::processEvents();
 }
@@ -615,28 +615,31 @@ void TEmailFileStorageWnd::SynchronizeEnd(TRemoteFileStorageClient*)
     CloseProgress();
 }
 
-bool TEmailFileStorageWnd::AskMailboxFileError(const char16_t* key, const QString& message)
+bool TEmailFileStorageWnd::AskMailboxFileError(const QString& question)
 {
     ArrowCursor arrow(ShellUi());
-    return ConfirmMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", key, {message}));
+    return ConfirmMsg(ShellUi(), question);
 }
 
 void TEmailFileStorageWnd::MailboxFileCreateError(TRemoteFileStorageClient*, const QString& message,
                                                   bool& abort)
 {
-    abort = !AskMailboxFileError(u"ErrorCreateMailbox", message);
+    abort = !AskMailboxFileError(
+        LanguageText(u"EMAILFILESTORAGEWND", u"ErrorCreateMailbox", {message}));
 }
 
 void TEmailFileStorageWnd::MailboxFileReadError(TRemoteFileStorageClient*, const QString& message,
                                                 bool& abort)
 {
-    abort = !AskMailboxFileError(u"ErrorReadMailbox", message);
+    abort =
+        !AskMailboxFileError(LanguageText(u"EMAILFILESTORAGEWND", u"ErrorReadMailbox", {message}));
 }
 
 void TEmailFileStorageWnd::MailboxFileWriteError(TRemoteFileStorageClient*, const QString& message,
                                                  bool& abort)
 {
-    abort = !AskMailboxFileError(u"ErrorWriteMailbox", message);
+    abort =
+        !AskMailboxFileError(LanguageText(u"EMAILFILESTORAGEWND", u"ErrorWriteMailbox", {message}));
 }
 
 void TEmailFileStorageWnd::ExecuteSettings()
@@ -644,7 +647,7 @@ void TEmailFileStorageWnd::ExecuteSettings()
     if (!FClient)
         return;
     if (FClient->IsConnected()) {
-        ErrorMsg(ShellUi(), Text(u"ErrorConfigurationConnected"));
+        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorConfigurationConnected"));
         return;
     }
     {
@@ -674,7 +677,8 @@ void TEmailFileStorageWnd::AItemPropertiesExecute()
     if (!FClient || !item)
         return;
     if (IsSelectedItemCreatedHere()) {
-        ErrorMsg(ShellUi(), Text(u"ErrorNoItemPropertiesAvailable"));
+        ErrorMsg(ShellUi(),
+                 LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoItemPropertiesAvailable"));
         return;
     }
     if (item->StoredSize == 0) {

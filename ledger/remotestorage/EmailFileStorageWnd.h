@@ -125,8 +125,9 @@ private:
     bool QueryValue(TBaseForm& window, QString& value);
     bool SaveArchiveToFile(TRemoteFile* item, TStream* source, bool database);
     void SetSynchronizeHandlers(bool set);
-    bool AskMailboxFileError(const char16_t* key, const QString& message);
-    void SetPromptCaptions(const char16_t* key);
+    bool AskMailboxFileError(const QString& question);
+    // The prompts' captions for the SMTP login or the POP3 one.
+    void SetPromptCaptions(bool smtp);
 };
 
 } // namespace Remotefilestorage

@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -86,6 +88,39 @@ int ConnectWithin(const addrinfo& address, int timeoutMs)
     fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     return fd;
 }
+
+// OpenSSL writes to the socket with write(): a server that has gone would raise SIGPIPE and end
+// the program. The signal is held back while TLS runs and a SIGPIPE it caused is discarded.
+class SigPipeGuard
+{
+public:
+    SigPipeGuard()
+    {
+        sigemptyset(&FPipe);
+        sigaddset(&FPipe, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        FWasPending = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &FPipe, &FOld);
+    }
+    ~SigPipeGuard()
+    {
+        sigset_t pending;
+        sigpending(&pending);
+        if (!FWasPending && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec zero{};
+            sigtimedwait(&FPipe, nullptr, &zero);
+        }
+        pthread_sigmask(SIG_SETMASK, &FOld, nullptr);
+    }
+    SigPipeGuard(const SigPipeGuard&) = delete;
+    SigPipeGuard& operator=(const SigPipeGuard&) = delete;
+
+private:
+    sigset_t FPipe;
+    sigset_t FOld;
+    bool FWasPending = false;
+};
 
 void SetTimeout(int fd, int timeoutMs)
 {
@@ -176,6 +211,7 @@ void MailSocket::StartTls(const MailServerSettings& settings)
         SSL_set_tlsext_host_name(d->Ssl.get(), host.constData());
     }
     SSL_set_fd(d->Ssl.get(), d->Fd);
+    const SigPipeGuard guard;
     if (SSL_connect(d->Ssl.get()) != 1) {
         const long verify = SSL_get_verify_result(d->Ssl.get());
         const QString reason = verify != X509_V_OK
@@ -208,6 +244,7 @@ void MailSocket::Write(QByteArrayView bytes)
         const qsizetype left = bytes.size() - done;
         qsizetype sent = 0;
         if (d->Ssl) {
+            const SigPipeGuard guard;
             const int n = SSL_write(d->Ssl.get(), bytes.data() + done,
                                     int(std::min<qsizetype>(left, 1 << 20)));
             sent = n > 0 ? n : -1;
@@ -230,6 +267,7 @@ qsizetype MailSocket::Read(char* buffer, qsizetype size)
         throw ENetError(u"The connection to the mail server is closed."_s);
     qsizetype received = 0;
     if (d->Ssl) {
+        const SigPipeGuard guard;
         const int n = SSL_read(d->Ssl.get(), buffer, int(std::min<qsizetype>(size, 1 << 20)));
         received = n > 0 ? n : -1;
     } else {
