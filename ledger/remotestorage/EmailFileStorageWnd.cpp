@@ -520,6 +520,8 @@ void TEmailFileStorageWnd::QueryUsername(TRemoteFileStorageClient*, QString& val
 void TEmailFileStorageWnd::PrepareProgress()
 {
     ProgressWnd->Reset();
+    // A synchronisation that failed before its examination left the button off.
+    ProgressWnd->SetAbortEnabled(true);
     ProgressWnd->SetStatus(u"0%"_s);
     ProgressWnd->InitializeDynamicPopup(this);
 }
@@ -529,7 +531,7 @@ void TEmailFileStorageWnd::StoreBegin(TRemoteFileStorageClient*)
     PrepareProgress();
     ProgressWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEWND", u"SendingToSmtpServer"));
     ProgressWnd->show();
-    setEnabled(false);
+    SetControlsEnabled(false);
     QApplication::processEvents();
 }
 
@@ -538,7 +540,7 @@ void TEmailFileStorageWnd::RetrieveBegin(TRemoteFileStorageClient*)
     PrepareProgress();
     ProgressWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEWND", u"RetrievingFromPop3Server"));
     ProgressWnd->show();
-    setEnabled(false);
+    SetControlsEnabled(false);
     QApplication::processEvents();
 }
 
@@ -569,9 +571,17 @@ void TEmailFileStorageWnd::TransferEnd(TRemoteFileStorageClient*)
     CloseProgress();
 }
 
+void TEmailFileStorageWnd::SetControlsEnabled(bool enabled)
+{
+    // The window itself stays enabled: the progress window is its child while shown, and its
+    // Abort button would go dead with it.
+    for (QWidget* panel : {TopPanel, DirectoryPanel, BottomPanel})
+        panel->setEnabled(enabled);
+}
+
 void TEmailFileStorageWnd::CloseProgress()
 {
-    setEnabled(true);
+    SetControlsEnabled(true);
     ProgressWnd->hide();
     ProgressWnd->UninitializeDynamicPopup();
     QApplication::processEvents();
@@ -583,7 +593,7 @@ void TEmailFileStorageWnd::SynchronizeBegin(TRemoteFileStorageClient*)
     ProgressWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEWND", u"RetrievingMailboxInfo"));
     ProgressWnd->SetAbortEnabled(false);
     ProgressWnd->show();
-    setEnabled(false);
+    SetControlsEnabled(false);
     QApplication::processEvents();
 }
 

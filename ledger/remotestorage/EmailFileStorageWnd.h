@@ -126,6 +126,7 @@ private:
     bool SaveArchiveToFile(TRemoteFile* item, TStream* source, bool database);
     void SetSynchronizeHandlers(bool set);
     bool AskMailboxFileError(const QString& question);
+    void SetControlsEnabled(bool enabled);
     // The prompts' captions for the SMTP login or the POP3 one.
     void SetPromptCaptions(bool smtp);
 };

@@ -443,9 +443,12 @@ TEST_F(MailboxWindow, AsksOnceBeforeAbortingAndBeforeALargeExamination)
     // The examination: up to 2500 new messages nothing is asked; the Abort button works then
     // without a question.
     FWindow.SynchronizeBegin(&FClient);
+    EXPECT_FALSE(FWindow.ProgressWnd->BAbort->isEnabled()); // reading the listing
+    EXPECT_FALSE(FWindow.BottomPanel->isEnabled());
     abort = false;
     FWindow.ExamineBegin(&FClient, abort, 2500);
     EXPECT_FALSE(abort);
+    EXPECT_TRUE(FWindow.ProgressWnd->BAbort->isEnabled());
     EXPECT_EQ(FUi.Questions().size(), asked);
     FUi.AnswerMessage(kIdNo);
     FWindow.ExamineBegin(&FClient, abort, 2501);
@@ -456,7 +459,15 @@ TEST_F(MailboxWindow, AsksOnceBeforeAbortingAndBeforeALargeExamination)
     FWindow.ExamineProgress(&FClient, abort, 10, 3);
     EXPECT_TRUE(abort);
     FWindow.SynchronizeEnd(&FClient);
-    EXPECT_TRUE(FWindow.isEnabled());
+    EXPECT_TRUE(FWindow.DirectoryPanel->isEnabled());
+    // A listing that failed before its examination leaves no dead Abort button behind.
+    FWindow.SynchronizeBegin(&FClient);
+    FWindow.SynchronizeEnd(&FClient);
+    FWindow.RetrieveBegin(&FClient);
+    EXPECT_TRUE(FWindow.ProgressWnd->BAbort->isEnabled());
+    FWindow.ProgressWnd->BAbort->click();
+    EXPECT_TRUE(FWindow.ProgressWnd->Aborted);
+    FWindow.TransferEnd(&FClient);
 
     // A damaged mailbox file: No ends the connection attempt before any prompt.
     FDir.Write(u"Remote/Mailbox/biuro@firma.pl"_s, "12345");
