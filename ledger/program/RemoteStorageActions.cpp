@@ -5,6 +5,10 @@
 #include "AppTexts.h"
 #include "BackupWnd.h"
 #include "CompanyFiles.h"
+#include "EmailFileStorageAccountWnd.h"
+#include "EmailFileStorageSettingsWnd.h"
+#include "EmailFileStorageWnd.h"
+#include "EmailStorageClient.h"
 #include "FtpFileStorageAccountWnd.h"
 #include "FtpFileStorageSettingsWnd.h"
 #include "FtpFileStorageWnd.h"
@@ -42,25 +46,28 @@ using namespace Remotefilestorage;
 namespace {
 
 std::unique_ptr<TFtpFileStorageWnd> GFtpWnd;
+std::unique_ptr<TEmailFileStorageWnd> GEmailWnd;
 std::unique_ptr<TBackupWnd> GBackupWnd;
 TLG1260VR26* GMainWindow = nullptr;
 
-void ExecuteFtpStorage(TLG1260VR26& main)
+// A storage window shown modally with the main window's handlers for this showing only.
+template <typename Window, typename Client>
+void ExecuteStorage(std::unique_ptr<Window>& slot, Client* client, TLG1260VR26& main)
 {
-    TFtpFileStorageWnd& window = ProgramWindow(GFtpWnd);
-    window.SetClient(GetFtpStorageClient());
+    Window& window = ProgramWindow(slot);
+    window.SetClient(client);
     GMainWindow = &main;
     TDynamicPopupScope popup(window, &main);
     struct Clear
     {
-        TFtpFileStorageWnd& Window;
+        Window& Wnd;
         ~Clear()
         {
-            Window.OnStoreDatabase = nullptr;
-            Window.OnStoreSettings = nullptr;
-            Window.OnRestoreDatabase = nullptr;
-            Window.OnRestoreSettings = nullptr;
-            Window.OnSettingsChanged = nullptr;
+            Wnd.OnStoreDatabase = nullptr;
+            Wnd.OnStoreSettings = nullptr;
+            Wnd.OnRestoreDatabase = nullptr;
+            Wnd.OnRestoreSettings = nullptr;
+            Wnd.OnSettingsChanged = nullptr;
             GMainWindow = nullptr;
         }
     } clear{window};
@@ -74,28 +81,6 @@ void ExecuteFtpStorage(TLG1260VR26& main)
 
 std::unique_ptr<TGoogleDriveFileStorageWnd> GGoogleDriveWnd;
 
-void ExecuteGoogleDriveStorage(TLG1260VR26& main)
-{
-    TGoogleDriveFileStorageWnd& window = ProgramWindow(GGoogleDriveWnd);
-    window.SetClient(GetGoogleDriveStorageClient());
-    GMainWindow = &main;
-    TDynamicPopupScope popup(window, &main);
-    const auto clear = qScopeGuard([&window] {
-        window.OnStoreDatabase = nullptr;
-        window.OnStoreSettings = nullptr;
-        window.OnRestoreDatabase = nullptr;
-        window.OnRestoreSettings = nullptr;
-        window.OnSettingsChanged = nullptr;
-        GMainWindow = nullptr;
-    });
-    window.OnStoreDatabase = &StoreDatabaseToStream;
-    window.OnStoreSettings = &StoreSettingsToStream;
-    window.OnRestoreDatabase = &RestoreDatabaseFromStream;
-    window.OnRestoreSettings = &RestoreSettingsFromStream;
-    window.OnSettingsChanged = [](QObject*) { SaveRemoteStorageSettings(true); };
-    main.Ui().RunModal(window);
-}
-
 // The maker's service learns which program asks, before every request.
 void DescribeServiceRequests(TRemoteStorageClient* client)
 {
@@ -103,6 +88,11 @@ void DescribeServiceRequests(TRemoteStorageClient* client)
     client->ClientVersion = app.VersionSign();
     client->ClientLanguage = 0;
     client->UserAgent = app.ProductName() + u'/' + app.FileVersion() + u'/' + app.VersionSign();
+}
+
+void ExecuteFtpStorage(TLG1260VR26& main)
+{
+    ExecuteStorage(GFtpWnd, GetFtpStorageClient(), main);
 }
 
 void ExecuteBackup(TLG1260VR26& main)
@@ -119,12 +109,23 @@ void ExecuteBackup(TLG1260VR26& main)
     main.UpdateTitle();
 }
 
+void ExecuteEmailStorage(TLG1260VR26& main)
+{
+    ExecuteStorage(GEmailWnd, GetEmailStorageClient(), main);
+}
+
+void ExecuteGoogleDriveStorage(TLG1260VR26& main)
+{
+    ExecuteStorage(GGoogleDriveWnd, GetGoogleDriveStorageClient(), main);
+}
+
 } // namespace
 
 void RegisterRemoteStorageActions()
 {
     RegisterMainActionHandler(u"AFtpFileStorage", &ExecuteFtpStorage);
     RegisterMainActionHandler(u"ABackup", &ExecuteBackup);
+    RegisterMainActionHandler(u"AEmailFileStorage", &ExecuteEmailStorage);
     RegisterMainActionHandler(u"AGoogleFileStorage", &ExecuteGoogleDriveStorage);
     GetRemoteStorageClient()->OnBeforeRequest = &DescribeServiceRequests;
 }
@@ -136,6 +137,11 @@ bool CaptureRemoteStorageScreens(const QString& folder)
     bool saved = SaveWindowPicture(ftp, folder, u"remote-FtpFileStorageWnd"_s);
     saved &= SaveWindowPicture(*ftp.SettingsWnd, folder, u"remote-FtpFileStorageSettingsWnd"_s);
     saved &= SaveWindowPicture(*ftp.AccountWnd, folder, u"remote-FtpFileStorageAccountWnd"_s);
+    TEmailFileStorageWnd& email = ProgramWindow(GEmailWnd);
+    email.SetClient(GetEmailStorageClient());
+    saved &= SaveWindowPicture(email, folder, u"remote-EmailFileStorageWnd"_s);
+    saved &= SaveWindowPicture(*email.SettingsWnd, folder, u"remote-EmailFileStorageSettingsWnd"_s);
+    saved &= SaveWindowPicture(*email.AccountWnd, folder, u"remote-EmailFileStorageAccountWnd"_s);
     TGoogleDriveFileStorageWnd& drive = ProgramWindow(GGoogleDriveWnd);
     drive.SetClient(GetGoogleDriveStorageClient());
     saved &= SaveWindowPicture(drive, folder, u"remote-GoogleDriveFileStorageWnd"_s);

@@ -6,6 +6,7 @@
 #include "AppTexts.h"
 #include "CompanyFiles.h"
 #include "DatabaseClient.h"
+#include "EmailStorageClient.h"
 #include "Exception.h"
 #include "FtpStorageClient.h"
 #include "GoogleDriveStorageClient.h"
@@ -190,6 +191,11 @@ void RecreateRemoteStorage()
     drive->OpenBrowser = [](const QString& url) { return ShellUi().ShellOpen(url); };
     drive->DataFolder = [] { return CompanyFolder(); };
     GetRemoteFileStorage().RegisterClient(drive);
+    RecreateEmailStorageClient();
+    TEmailStorageClient* email = GetEmailStorageClient();
+    // The folder itself is made when the client first needs it.
+    email->MailboxFolder = CompanyPath(u"Remote/Mailbox"_s);
+    GetRemoteFileStorage().RegisterClient(email);
     SetRemoteStorageSettingsWriter(
         [](const QString& path) { GetRemoteFileStorage().SaveSettings(path); });
 }

@@ -10,6 +10,8 @@
 #include "CashRegistersListWnd.h"
 #include "CsvWnd.h"
 #include "CustomersListWnd.h"
+#include "EmailFileStorageWnd.h"
+#include "EmailStorageClient.h"
 #include "EquipmentRecordForm.h"
 #include "FixedAssetsRecordForm.h"
 #include "FtpFileStorageWnd.h"
@@ -267,7 +269,6 @@ TEST_F(FeatureActions, ActionsStillOffWaitForTheirWindows)
         const char16_t* Action;
         const char* WaitsFor;
     } off[] = {
-        {u"AEmailFileStorage", "the mailbox storage windows"},
         {u"ALicence", "a licence text of the project's own"},
     };
     const auto isOff = [&](QStringView action) {
@@ -461,6 +462,12 @@ TEST_F(FeatureActions, RemoteStorageAndBackupOpenTheirWindows)
     RunModal(u"AFtpFileStorage"_s, [](QDialog& d) {
         auto& ftp = static_cast<TFtpFileStorageWnd&>(d);
         ftp.OnStoreDatabase = nullptr; // cleared again afterwards anyway
+    });
+    RunModal(u"AEmailFileStorage"_s, [](QDialog& d) {
+        auto* email = dynamic_cast<TEmailFileStorageWnd*>(&d);
+        ASSERT_NE(email, nullptr);
+        EXPECT_TRUE(email->OnStoreDatabase && email->OnRestoreSettings && email->OnSettingsChanged);
+        EXPECT_EQ(email->FClient, GetEmailStorageClient());
     });
     RunModal(u"ABackup"_s, [](QDialog& d) { EXPECT_NE(dynamic_cast<TBackupWnd*>(&d), nullptr); });
     RunModal(u"AGoogleFileStorage"_s, [](QDialog& d) {
