@@ -10,6 +10,9 @@
 
 #include <cstdint>
 
+// The most counter digits a template pads to.
+constexpr std::uint32_t kMaxSeqNoPadding = 99;
+
 // The numbering template of one document type: number = prefix, counter, suffix; prefix and
 // suffix may hold date tokens, padding is the minimum number of counter digits (0: none).
 class TSeqNoTemplate : public TObject

@@ -270,13 +270,10 @@ void TDBStorageCore::FillChildList(TBasicObjectList& list, const TBasicDataObjec
         const std::size_t n = byLink->Count(owner.Id());
         for (std::size_t k = 0; k < n; ++k) {
             const TBasicDataObject* stored = byLink->Get(owner.Id(), k);
-            if (byType) {
-                bool sameType = false;
-                for (std::size_t t = 0; t < byType->Count(ownerType) && !sameType; ++t)
-                    sameType = byType->Get(ownerType, t)->Id() == stored->Id();
-                if (!sameType)
-                    continue;
-            }
+            // The item's own parent type, not a walk over every item filed under the owner's
+            // type: that walk made loading each owner cost all the items of its type.
+            if (byType && ReferencedId(*stored, list.ParentTypeColumn()) != ownerType)
+                continue;
             append(*stored);
         }
         return;

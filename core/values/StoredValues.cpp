@@ -186,6 +186,9 @@ double DBTextToFloat(QStringView text)
                  std::pow(10.0, static_cast<double>(fraction.size()));
     if (e >= 0)
         value *= std::pow(10.0, static_cast<double>(LenientInt64(exponent)));
+    // A number beyond a double's range would be written as "inf", which reads back as 0.
+    if (!std::isfinite(value))
+        throw EConvertError(u"'%1' is not a valid number"_s.arg(text));
     return negative ? -value : value;
 }
 

@@ -4,6 +4,7 @@
 #include "BookItemsRows.h"
 #include "BookWindowServices.h"
 #include "BookWndLogic.h"
+#include "InvoiceImportWindows.h"
 
 #include "AppSettings.h"
 #include "BasicDocument.h"
@@ -253,6 +254,8 @@ BookItemsFrameLogic::ActionStates BookItemsFrameLogic::States(int rowCount, int 
     }
     if (!FServices.InvoiceImports())
         s.ImportSales = s.ImportFromKsef = false;
+    else if (!FServices.InvoiceImports()->HasSalesImport())
+        s.ImportSales = false;
     return s;
 }
 

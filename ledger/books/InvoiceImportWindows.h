@@ -44,6 +44,8 @@ class InvoiceImportWindows
 public:
     virtual ~InvoiceImportWindows() = default;
 
+    // Whether the sales-document import has its windows; without them its action stays off.
+    virtual bool HasSalesImport() const { return true; }
     // Sales documents. The settings window gets the book kind (1 book, 2 lump-sum record) and
     // the month of its kind; its answer carries every option but the book kind.
     virtual void ReloadCompanies() = 0;

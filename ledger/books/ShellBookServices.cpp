@@ -175,6 +175,8 @@ TImportedBookItemsWnd& ShellBookServices::ImportedItemsWnd()
 std::optional<std::vector<bool>>
 ShellBookServices::PickImportedEntries(const TBasicObjectList& entries, bool vatColumns)
 {
+    if (ImportedEntriesPicker)
+        return ImportedEntriesPicker(entries, vatColumns);
     TImportedBookItemsWnd& wnd = ImportedItemsWnd();
     if (const auto* items = dynamic_cast<const Lgdataspace::TBookItemsList*>(&entries))
         wnd.SetBookItems(items);

@@ -48,6 +48,7 @@ public:
     bool ImportCashRegister(CashRegisterBooking& booking) override;
     std::optional<std::vector<bool>> PickImportedEntries(const TBasicObjectList& entries,
                                                          bool vatColumns) override;
+    InvoiceImportWindows* InvoiceImports() override { return ImportWindows; }
 
     // Installed by the window modules that own these windows.
     std::function<bool(Lgdataspace::TBookItem&)> EntryEditor;
@@ -58,6 +59,11 @@ public:
     // costUpdate false: internal receipts.
     std::function<std::optional<std::uint32_t>(bool costUpdate)> ReceiptPicker;
     std::function<std::uint32_t(std::uint32_t type, int month, int year)> ReceiptCreator;
+    // The document imports' windows and converters, and the window of documents to post that
+    // replaces the plain one; installed by the import module (not owned).
+    InvoiceImportWindows* ImportWindows = nullptr;
+    std::function<std::optional<std::vector<bool>>(const TBasicObjectList&, bool vatColumns)>
+        ImportedEntriesPicker;
 
     UiServices& Ui() const { return FUi; }
     TBookDepreciationWnd& DepreciationWnd();

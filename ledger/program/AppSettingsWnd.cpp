@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "RecordsWindows.h"
+#include "SettingsPageKsefFrm.h"
 #include "SettingsPages.h"
 
 #include <QFrame>
@@ -51,6 +52,7 @@ void TAppSettingsWnd::CreatePages()
     AddPage(new TSettingsPageDeclarations(FSettings, this), false);
     AddPage(new TSettingsPageRecords(FSettings, this), false);
     AddPage(new TSettingsPageDatabase(FSettings, this), false);
+    AddPage(new TSettingsPageKsef(FSettings, FUi, this), false);
     AddPage(new TSettingsPageFv(FSettings, FUi, this), false);
     AddPage(new TSettingsPageWm(FSettings, this), false);
 }

@@ -1,8 +1,8 @@
 #include "JpkActions.h"
 
 #include "BaseForm.h"
+#include "JpkCommands.h"
 #include "JpkExecutionReportWnd.h"
-#include "JpkV7Command.h"
 #include "JpkXmlConfirmWnd.h"
 #include "LG1260VR26.h"
 #include "MainActionHandlers.h"
@@ -46,4 +46,6 @@ void RegisterJpkActions()
 {
     SetProgramJpkResultWindows({&ShowJpkReport, &ConfirmJpkXml});
     RegisterMainActionHandler(u"AJpkV7", [](TLG1260VR26& w) { ExecuteProgramJpkV7(&w); });
+    RegisterMainActionHandler(u"AJpkPkpir", [](TLG1260VR26& w) { ExecuteProgramJpkPkpir(&w); });
+    RegisterMainActionHandler(u"AJpkVat", [](TLG1260VR26& w) { ExecuteProgramJpkVat(&w); });
 }

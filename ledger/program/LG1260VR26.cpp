@@ -12,8 +12,10 @@
 #include "HtmlTipWnd.h"
 #include "Ksef2Client.h"
 #include "Ksef2Windows.h"
+#include "LgHTMLTipWnd.h"
 #include "MainActionHandlers.h"
 #include "MainActions.h"
+#include "MainWindowIcons.h"
 #include "MessageBoxes.h"
 #include "MultiCompanyGUI.h"
 #include "MultiStorage.h"
@@ -31,7 +33,6 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -58,32 +59,6 @@ constexpr int kStatusBarHeight = 24;
 QString Str(const char16_t* text)
 {
     return QString::fromUtf16(text);
-}
-
-// The pictures are free: a coloured tile per image index with the button's initials.
-QIcon ButtonIcon(int image, const QString& caption, int size)
-{
-    static const QColor colours[] = {QColor(0x2f, 0x6d, 0xb5), QColor(0x3a, 0x8f, 0x4a),
-                                     QColor(0xb5, 0x6a, 0x2f), QColor(0x7a, 0x3f, 0xa0),
-                                     QColor(0x2f, 0x8f, 0x8f), QColor(0xa0, 0x3f, 0x4f)};
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colours[std::size_t(image < 0 ? 0 : image) % std::size(colours)]);
-    painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 6.0, size / 6.0);
-    QString initials;
-    for (const QString& word : caption.split(u' ', Qt::SkipEmptyParts))
-        if (word.front().isLetter() && initials.size() < 2)
-            initials += word.front().toUpper();
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(size * 2 / 5);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, initials);
-    return QIcon(pixmap);
 }
 
 } // namespace
@@ -114,8 +89,9 @@ TLG1260VR26::TLG1260VR26(UiServices& ui, QWidget* parent) : QMainWindow(parent),
 
     CreateActions();
     CreateMenus();
-    FSimpleToolBar = CreateToolBar(u"SimpleToolBar"_s, true, kSimpleButton);
-    FAdvancedToolBar = CreateToolBar(u"AdvancedToolBar"_s, false, kAdvancedButton);
+    FSimpleToolBar = CreateToolBar(u"SimpleToolBar"_s, true, kSimpleButton, kSimpleToolIconSize);
+    FAdvancedToolBar =
+        CreateToolBar(u"AdvancedToolBar"_s, false, kAdvancedButton, kAdvancedToolIconSize);
     FAdvancedToolBar->hide();
 
     QStatusBar* status = statusBar();
@@ -186,6 +162,7 @@ void TLG1260VR26::CreateActions()
             action->setShortcut(QKeySequence(Str(def.ShortCut)));
         if (*def.Hint)
             action->setToolTip(Str(def.Hint));
+        action->setIcon(MainWindowIcon(name));
         const TMainActionHandler handler = FindMainActionHandler(name);
         action->setEnabled(handler != nullptr);
         if (handler)
@@ -208,6 +185,7 @@ void TLG1260VR26::CreateMenus()
             QMenu* menu = open.empty() ? bar->addMenu(Str(line.Caption))
                                        : open.back()->addMenu(Str(line.Caption));
             menu->setObjectName(name);
+            menu->setIcon(MainWindowIcon(name));
             menu->menuAction()->setObjectName(name);
             menu->menuAction()->setVisible(!line.Hidden);
             FMenus[name] = menu;
@@ -221,6 +199,7 @@ void TLG1260VR26::CreateMenus()
     for (const PopupMenuDef& popup : MainPopupMenus()) {
         auto* menu = new QMenu(this);
         menu->setObjectName(Str(popup.Name));
+        menu->setIcon(MainWindowIcon(Str(popup.Name)));
         for (const char16_t* item : popup.Items) {
             if (QStringView(item) == u"-")
                 menu->addSeparator();
@@ -231,13 +210,13 @@ void TLG1260VR26::CreateMenus()
     }
 }
 
-QToolBar* TLG1260VR26::CreateToolBar(const QString& name, bool simple, int buttonSize)
+QToolBar* TLG1260VR26::CreateToolBar(const QString& name, bool simple, int buttonSize, int iconSize)
 {
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(name);
     toolBar->setMovable(false);
     toolBar->setFloatable(false);
-    toolBar->setIconSize(QSize(buttonSize * 7 / 8, buttonSize * 7 / 8));
+    toolBar->setIconSize(QSize(iconSize, iconSize));
     toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     addToolBar(Qt::TopToolBarArea, toolBar);
     for (const ToolButtonDef& def : simple ? SimpleToolButtons() : AdvancedToolButtons()) {
@@ -250,11 +229,9 @@ QToolBar* TLG1260VR26::CreateToolBar(const QString& name, bool simple, int butto
         button->setFixedSize(buttonSize, buttonSize);
         button->setAutoRaise(true);
         button->setIconSize(toolBar->iconSize());
-        QString caption;
         if (*def.Action) {
-            QAction* action = Action(Str(def.Action));
-            button->setDefaultAction(action);
-            caption = action->text();
+            // The button shows its action's picture.
+            button->setDefaultAction(Action(Str(def.Action)));
         } else {
             QMenu* menu = Menu(Str(def.DropDown));
             button->setMenu(menu);
@@ -265,9 +242,8 @@ QToolBar* TLG1260VR26::CreateToolBar(const QString& name, bool simple, int butto
             button->setEnabled(std::any_of(items.begin(), items.end(), [](const QAction* a) {
                 return !a->isSeparator() && a->isEnabled();
             }));
-            caption = Str(def.Name).mid(2);
+            button->setIcon(menu->icon());
         }
-        button->setIcon(ButtonIcon(def.Image, caption, buttonSize));
         toolBar->addWidget(button)->setObjectName(Str(def.Name) + u"Item"_s);
     }
     return toolBar;
@@ -388,13 +364,8 @@ void TLG1260VR26::ActivateTimerTimer()
     const QString pages = MyApp().HintsDirectory();
     if (!QDir(pages).exists())
         return;
-    const THTMLTipWnd::Outside outside{
-        [this](const QString& url) {
-            return ConfirmMsg(FUi, LanguageText(u"LG1260VR26", u"OpenLinkPrompt", {url}));
-        },
-        [this](const QString& url) { return FUi.ShellOpen(url); }};
-    THTMLTipWnd welcome(outside, this);
-    THTMLTipWnd tip(outside, this);
+    TLgHTMLTipWnd welcome(FUi, this);
+    THTMLTipWnd tip(TLgHTMLTipWnd::ProgramOutside(FUi), this);
     ShowStartupHint(Settings(), pages, welcome, tip);
 }
 

@@ -68,7 +68,7 @@ protected:
 private:
     void CreateActions();
     void CreateMenus();
-    QToolBar* CreateToolBar(const QString& name, bool simple, int buttonSize);
+    QToolBar* CreateToolBar(const QString& name, bool simple, int buttonSize, int iconSize);
     void ApplySimpleView();
     void ApplyAdvancedView();
 

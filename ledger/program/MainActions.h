@@ -29,13 +29,12 @@ struct MenuLine
 };
 
 // A tool button: an action, or a drop-down button that opens the named pop-up menu; "-" is a
-// separator.
+// separator. The button shows the picture of its action or of its menu (MainWindowIcons).
 struct ToolButtonDef
 {
     const char16_t* Name;
     const char16_t* Action;   // empty for a drop-down button
     const char16_t* DropDown; // pop-up menu of a drop-down button
-    int Image;
 };
 
 struct PopupMenuDef

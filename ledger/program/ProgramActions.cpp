@@ -1,17 +1,21 @@
 #include "ProgramActions.h"
 
 #include "AboutLgWnd.h"
+#include "AppSettings.h"
 #include "AppSettingsWnd.h"
 #include "BookWindows.h"
 #include "BooksListWnd.h"
 #include "CompanyFiles.h"
 #include "EwBookItemWindows.h"
 #include "EwBookWindows.h"
+#include "Ksef2Windows.h"
+#include "KsefImportWindows.h"
 #include "LG1260VR26.h"
 #include "MainActionHandlers.h"
 #include "PayrollWindows.h"
 #include "ProgramServices.h"
 #include "RecordsWindows.h"
+#include "ShellBookServices.h"
 #include "UiServices.h"
 #include "XDI.h"
 
@@ -53,6 +57,7 @@ struct ProgramBookWindowSet
     std::unique_ptr<BookWindows> Books;
     std::unique_ptr<EwBookWindows> EwBooks;         // borrows Books' services
     std::unique_ptr<EwBookItemWindows> EwBookItems; // answers Books' entry and template requests
+    std::unique_ptr<KsefImportWindows> Imports;     // answers Books' import requests
 };
 
 ProgramBookWindowSet& BookWindowSet(UiServices& ui)
@@ -69,7 +74,18 @@ ProgramBookWindowSet& BookWindowSet(UiServices& ui)
                                                       ProgramSignaturePrompts(), ewZusWnd);
         set.EwBookItems = std::make_unique<EwBookItemWindows>(*set.Books, ui, ProgramPrinting(),
                                                               ProgramSignaturePrompts());
+        set.Imports = std::make_unique<KsefImportWindows>(
+            ui, []() -> TMySettings& { return Settings(); }, ProgramKsef2Windows());
+        ShellBookServices& services = set.Books->Services();
+        services.ImportWindows = set.Imports.get();
+        services.ImportedEntriesPicker = [](const TBasicObjectList& entries, bool vatColumns) {
+            return set.Imports->PickImportedEntries(entries, vatColumns);
+        };
         AtProgramWindowsRelease([] {
+            ShellBookServices& shell = set.Books->Services();
+            shell.ImportedEntriesPicker = nullptr;
+            shell.ImportWindows = nullptr;
+            set.Imports.reset();
             set.EwBookItems.reset();
             set.EwBooks.reset();
             set.Books.reset();

@@ -1,24 +1,42 @@
 #include "RemoteStorageActions.h"
 
+#include "AppCommons.h"
 #include "AppSettings.h"
 #include "AppTexts.h"
 #include "BackupWnd.h"
 #include "CompanyFiles.h"
+#include "EmailFileStorageAccountWnd.h"
+#include "EmailFileStorageSettingsWnd.h"
+#include "EmailFileStorageWnd.h"
+#include "EmailStorageClient.h"
 #include "FtpFileStorageAccountWnd.h"
 #include "FtpFileStorageSettingsWnd.h"
 #include "FtpFileStorageWnd.h"
 #include "FtpStorageClient.h"
+#include "GoogleDriveFileStorageDescriptionWnd.h"
+#include "GoogleDriveFileStorageDirNameWnd.h"
+#include "GoogleDriveFileStorageItemInformationWnd.h"
+#include "GoogleDriveFileStorageItemPropertiesWnd.h"
+#include "GoogleDriveFileStorageLoginSplashWnd.h"
+#include "GoogleDriveFileStorageProgressWnd.h"
+#include "GoogleDriveFileStorageScopeInformationWnd.h"
+#include "GoogleDriveFileStorageSettingsWnd.h"
+#include "GoogleDriveFileStorageWnd.h"
+#include "GoogleDriveStorageClient.h"
 #include "LG1260VR26.h"
 #include "LgDBStorage.h"
 #include "MainActionHandlers.h"
 #include "MessageBoxes.h"
 #include "ProgramServices.h"
+#include "RemoteStorageClient.h"
 #include "ShellServices.h"
 #include "Stream.h"
 #include "UiServices.h"
 #include "WindowPictures.h"
 #include "XDI.h"
 #include "ZipStreams.h"
+
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -28,25 +46,28 @@ using namespace Remotefilestorage;
 namespace {
 
 std::unique_ptr<TFtpFileStorageWnd> GFtpWnd;
+std::unique_ptr<TEmailFileStorageWnd> GEmailWnd;
 std::unique_ptr<TBackupWnd> GBackupWnd;
 TLG1260VR26* GMainWindow = nullptr;
 
-void ExecuteFtpStorage(TLG1260VR26& main)
+// A storage window shown modally with the main window's handlers for this showing only.
+template <typename Window, typename Client>
+void ExecuteStorage(std::unique_ptr<Window>& slot, Client* client, TLG1260VR26& main)
 {
-    TFtpFileStorageWnd& window = ProgramWindow(GFtpWnd);
-    window.SetClient(GetFtpStorageClient());
+    Window& window = ProgramWindow(slot);
+    window.SetClient(client);
     GMainWindow = &main;
     TDynamicPopupScope popup(window, &main);
     struct Clear
     {
-        TFtpFileStorageWnd& Window;
+        Window& Wnd;
         ~Clear()
         {
-            Window.OnStoreDatabase = nullptr;
-            Window.OnStoreSettings = nullptr;
-            Window.OnRestoreDatabase = nullptr;
-            Window.OnRestoreSettings = nullptr;
-            Window.OnSettingsChanged = nullptr;
+            Wnd.OnStoreDatabase = nullptr;
+            Wnd.OnStoreSettings = nullptr;
+            Wnd.OnRestoreDatabase = nullptr;
+            Wnd.OnRestoreSettings = nullptr;
+            Wnd.OnSettingsChanged = nullptr;
             GMainWindow = nullptr;
         }
     } clear{window};
@@ -56,6 +77,22 @@ void ExecuteFtpStorage(TLG1260VR26& main)
     window.OnRestoreSettings = &RestoreSettingsFromStream;
     window.OnSettingsChanged = [](QObject*) { SaveRemoteStorageSettings(true); };
     main.Ui().RunModal(window);
+}
+
+std::unique_ptr<TGoogleDriveFileStorageWnd> GGoogleDriveWnd;
+
+// The maker's service learns which program asks, before every request.
+void DescribeServiceRequests(TRemoteStorageClient* client)
+{
+    const auto& app = MyApp();
+    client->ClientVersion = app.VersionSign();
+    client->ClientLanguage = 0;
+    client->UserAgent = app.ProductName() + u'/' + app.FileVersion() + u'/' + app.VersionSign();
+}
+
+void ExecuteFtpStorage(TLG1260VR26& main)
+{
+    ExecuteStorage(GFtpWnd, GetFtpStorageClient(), main);
 }
 
 void ExecuteBackup(TLG1260VR26& main)
@@ -72,12 +109,25 @@ void ExecuteBackup(TLG1260VR26& main)
     main.UpdateTitle();
 }
 
+void ExecuteEmailStorage(TLG1260VR26& main)
+{
+    ExecuteStorage(GEmailWnd, GetEmailStorageClient(), main);
+}
+
+void ExecuteGoogleDriveStorage(TLG1260VR26& main)
+{
+    ExecuteStorage(GGoogleDriveWnd, GetGoogleDriveStorageClient(), main);
+}
+
 } // namespace
 
 void RegisterRemoteStorageActions()
 {
     RegisterMainActionHandler(u"AFtpFileStorage", &ExecuteFtpStorage);
     RegisterMainActionHandler(u"ABackup", &ExecuteBackup);
+    RegisterMainActionHandler(u"AEmailFileStorage", &ExecuteEmailStorage);
+    RegisterMainActionHandler(u"AGoogleFileStorage", &ExecuteGoogleDriveStorage);
+    GetRemoteStorageClient()->OnBeforeRequest = &DescribeServiceRequests;
 }
 
 bool CaptureRemoteStorageScreens(const QString& folder)
@@ -87,6 +137,26 @@ bool CaptureRemoteStorageScreens(const QString& folder)
     bool saved = SaveWindowPicture(ftp, folder, u"remote-FtpFileStorageWnd"_s);
     saved &= SaveWindowPicture(*ftp.SettingsWnd, folder, u"remote-FtpFileStorageSettingsWnd"_s);
     saved &= SaveWindowPicture(*ftp.AccountWnd, folder, u"remote-FtpFileStorageAccountWnd"_s);
+    TEmailFileStorageWnd& email = ProgramWindow(GEmailWnd);
+    email.SetClient(GetEmailStorageClient());
+    saved &= SaveWindowPicture(email, folder, u"remote-EmailFileStorageWnd"_s);
+    saved &= SaveWindowPicture(*email.SettingsWnd, folder, u"remote-EmailFileStorageSettingsWnd"_s);
+    saved &= SaveWindowPicture(*email.AccountWnd, folder, u"remote-EmailFileStorageAccountWnd"_s);
+    TGoogleDriveFileStorageWnd& drive = ProgramWindow(GGoogleDriveWnd);
+    drive.SetClient(GetGoogleDriveStorageClient());
+    saved &= SaveWindowPicture(drive, folder, u"remote-GoogleDriveFileStorageWnd"_s);
+    const std::pair<QWidget*, const char16_t*> driveWindows[] = {
+        {drive.SettingsWnd.get(), u"remote-GoogleDriveFileStorageSettingsWnd"},
+        {drive.LoginSplashWnd.get(), u"remote-GoogleDriveFileStorageLoginSplashWnd"},
+        {drive.ScopeInformationWnd.get(), u"remote-GoogleDriveFileStorageScopeInformationWnd"},
+        {drive.DirNameWnd.get(), u"remote-GoogleDriveFileStorageDirNameWnd"},
+        {drive.DescriptionWnd.get(), u"remote-GoogleDriveFileStorageDescriptionWnd"},
+        {drive.ProgressWnd.get(), u"remote-GoogleDriveFileStorageProgressWnd"},
+        {drive.ItemPropertiesWnd.get(), u"remote-GoogleDriveFileStorageItemPropertiesWnd"},
+        {drive.ItemInformationWnd.get(), u"remote-GoogleDriveFileStorageItemInformationWnd"},
+    };
+    for (const auto& [window, name] : driveWindows)
+        saved &= SaveWindowPicture(*window, folder, QString::fromUtf16(name));
     TBackupWnd& backup = ProgramWindow(GBackupWnd);
     saved &= SaveWindowPicture(backup, folder, u"remote-BackupWnd"_s);
     return saved;

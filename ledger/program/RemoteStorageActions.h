@@ -8,11 +8,11 @@ class TRemoteFile;
 class TRemoteFileStorageClient;
 } // namespace Remotefilestorage
 
-// Enables the main window's FTP storage and local backup actions. lg's start calls it before it
-// makes the main window.
+// Enables the main window's FTP and mailbox storage and local backup actions. lg's start calls it
+// before it makes the main window.
 void RegisterRemoteStorageActions();
-// Pictures of the FTP storage window, its configuration and account windows and the local backup
-// window in folder; false when one could not be written.
+// Pictures of the FTP and mailbox storage windows, their configuration and account windows and
+// the local backup window in folder; false when one could not be written.
 bool CaptureRemoteStorageScreens(const QString& folder);
 
 // What the storage windows hand the archives to: the database's archive image (zip-packed) and

@@ -6,8 +6,10 @@
 #include "AppTexts.h"
 #include "CompanyFiles.h"
 #include "DatabaseClient.h"
+#include "EmailStorageClient.h"
 #include "Exception.h"
 #include "FtpStorageClient.h"
+#include "GoogleDriveStorageClient.h"
 #include "GuiLingo.h"
 #include "InProcessObjects.h"
 #include "InstanceGuard.h"
@@ -190,6 +192,16 @@ void RecreateRemoteStorage()
     TFtpStorageClient* ftp = GetFtpStorageClient();
     ftp->OnKeepAliveFailed = [](const QString& message) { ErrorMsg(ShellUi(), message); };
     GetRemoteFileStorage().RegisterClient(ftp);
+    RecreateGoogleDriveStorageClient();
+    TGoogleDriveStorageClient* drive = GetGoogleDriveStorageClient();
+    drive->OpenBrowser = [](const QString& url) { return ShellUi().ShellOpen(url); };
+    drive->DataFolder = [] { return CompanyFolder(); };
+    GetRemoteFileStorage().RegisterClient(drive);
+    RecreateEmailStorageClient();
+    TEmailStorageClient* email = GetEmailStorageClient();
+    // The folder itself is made when the client first needs it.
+    email->MailboxFolder = CompanyPath(u"Remote/Mailbox"_s);
+    GetRemoteFileStorage().RegisterClient(email);
     SetRemoteStorageSettingsWriter(
         [](const QString& path) { GetRemoteFileStorage().SaveSettings(path); });
 }

@@ -75,7 +75,7 @@ TSeqNoTemplatesWnd::TSeqNoTemplatesWnd(UiServices& ui, DocumentNumbering& number
     grid->addWidget(CBLPadding, 3, 0, 1, 2);
     UDLPadding = Named(new QSpinBox(templateBox), u"UDLPadding"_s);
     UDLPadding->setAlignment(Qt::AlignCenter);
-    UDLPadding->setRange(0, 99);
+    UDLPadding->setRange(0, int(kMaxSeqNoPadding));
     grid->addWidget(Named(new QLabel(u"Min. ilość cyfr:"_s, templateBox), u"LMinNumbers"_s), 4, 0);
     grid->addWidget(UDLPadding, 4, 1);
 

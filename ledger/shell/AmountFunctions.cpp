@@ -102,3 +102,10 @@ bool IsKsefNumber(const QString& text)
 {
     return RegExMatch(kKsefNumberPattern, text);
 }
+
+QString KsefNumberIn(const QString& text)
+{
+    TStringList groups;
+    return RegExMatch(kKsefNumberPattern, text, &groups) && groups.Count() > 0 ? groups[0]
+                                                                               : QString();
+}

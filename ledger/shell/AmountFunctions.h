@@ -59,3 +59,5 @@ QString VatRateToStr(double rate, bool guiSeparators, bool percent);
 
 // The text holds an e-invoice (KSeF) number anywhere, in any letter case.
 bool IsKsefNumber(const QString& text);
+// The first e-invoice number the text holds, as it stands there; empty when it holds none.
+QString KsefNumberIn(const QString& text);

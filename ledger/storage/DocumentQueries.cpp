@@ -162,6 +162,10 @@ void NextDocumentNumber(TLgDBStorage& store, TQueryRequest& query)
     const QString prefix = TSeqNoTemplates::ExpandSeqNoTemplate(Param(query, 2), date);
     const QString suffix = TSeqNoTemplates::ExpandSeqNoTemplate(Param(query, 3), date);
     const std::uint32_t width = ParamNumber(query, 4);
+    // The numbering window offers up to 99 digits; a wider request would only build a text of
+    // that many zeros.
+    if (width > kMaxSeqNoPadding)
+        Fail(secInvalidRequest);
     const TGlobalContainer& documents = DocumentData(store);
     std::uint32_t highest = 0;
     for (int i = 0; i < documents.GetCount(); ++i) {

@@ -2,12 +2,8 @@
 
 #include <QFrame>
 
-#include <memory>
-
-class QFile;
 class QPlainTextEdit;
-class QStringDecoder;
-class QTimer;
+class TXmlTextLoader;
 
 // Shows an XML file as text in a read-only view. The file is read in pieces while the window is
 // idle, so a large reply opens at once; nothing the file names (style sheets, schemas, entities)
@@ -24,17 +20,12 @@ public:
     // False, with the view unchanged, when no file of the name exists.
     virtual bool ShowFile();
     // Whether the view holds the whole file (the reading has ended).
-    bool Loaded() const { return !FFile; }
+    bool Loaded() const;
     // Reads the rest of the file at once (tests, printing).
     void FinishLoading();
 
     QPlainTextEdit* WebBrowser;
 
 private:
-    void ReadPiece();
-    void StopLoading();
-
-    std::unique_ptr<QFile> FFile;
-    std::unique_ptr<QStringDecoder> FDecoder;
-    QTimer* FTimer;
+    TXmlTextLoader* FLoader;
 };

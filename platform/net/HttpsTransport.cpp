@@ -150,11 +150,11 @@ HttpReplyHead PerformHttps(const HttpRequest& request, const HttpBodySink& sink)
     addHeader("Expect:");
 
     const QByteArray method = request.Method.toUpper();
-    if (method == "POST" || method == "PUT") {
+    if (method == "POST" || method == "PUT" || method == "PATCH") {
         if (method == "POST")
             Check(curl_easy_setopt(h, CURLOPT_POST, 1L));
         else
-            Check(curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, "PUT"));
+            Check(curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method.constData()));
         Check(curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE,
                                static_cast<curl_off_t>(request.Body.size())));
         Check(curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.Body.constData()));

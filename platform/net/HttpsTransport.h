@@ -36,11 +36,11 @@ NetSettings& GetNetSettings();
 
 struct HttpRequest
 {
-    QByteArray Method = "GET"; // GET, POST, PUT, DELETE
+    QByteArray Method = "GET"; // GET, POST, PUT, PATCH, DELETE
     QString Url;
     // Name and value of every extra header, in order.
     QList<std::pair<QByteArray, QByteArray>> Headers;
-    // Sent for POST and PUT (an empty body is sent as such).
+    // Sent for POST, PUT and PATCH (an empty body is sent as such).
     QByteArray Body;
     QByteArray UserAgent;
     // The whole transfer fails after this long; 0: no limit beyond the settings' time-outs.

@@ -114,7 +114,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.reply(200, b"", "text/plain")
         return self.reply(404, b"{}")
 
-    do_GET = do_POST = do_PUT = do_DELETE = handle_any
+    do_GET = do_POST = do_PUT = do_PATCH = do_DELETE = handle_any
 
 
 if __name__ == "__main__":

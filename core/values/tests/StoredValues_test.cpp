@@ -75,9 +75,13 @@ TEST(DBText, FloatsRead)
         SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());
         EXPECT_DOUBLE_EQ(DBTextToFloat(c.Text), c.Value);
     }
-    for (const char16_t* comma : {u"12,5", u",", u"1,000.5"}) {
-        SCOPED_TRACE(QString::fromUtf16(comma).toStdString());
-        EXPECT_THROW(DBTextToFloat(comma), EConvertError);
+    // Numbers beyond a double's range, however the text reaches them.
+    // The last one a fuzzer found: its exponent's digits overflow.
+    const QString overflow = u"200ztype"_s + QString(91, u'0') + u"3.000000"_s;
+    for (const QString& refused :
+         {u"12,5"_s, u","_s, u"1,000.5"_s, u"1e400"_s, u"-1e309"_s, overflow}) {
+        SCOPED_TRACE(refused.toStdString());
+        EXPECT_THROW(DBTextToFloat(refused), EConvertError);
     }
 }
 

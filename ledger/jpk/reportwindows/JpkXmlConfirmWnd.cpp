@@ -1,8 +1,8 @@
 #include "JpkXmlConfirmWnd.h"
 
+#include "XmlTextLoader.h"
 #include "XmlViewFile.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,13 +15,14 @@ using namespace Qt::StringLiterals;
 
 void ShowXmlViewUrl(QPlainTextEdit& browser, const QString& url)
 {
-    browser.clear();
+    TXmlTextLoader& loader = TXmlTextLoader::Of(browser);
     const QString scheme = u"file://"_s;
-    if (!url.startsWith(scheme))
+    if (!url.startsWith(scheme)) {
+        loader.Stop();
+        browser.clear();
         return;
-    QFile file(url.mid(scheme.size()));
-    if (file.open(QIODevice::ReadOnly))
-        browser.setPlainText(QString::fromUtf8(file.readAll()));
+    }
+    loader.Load(url.mid(scheme.size()));
 }
 
 QPlainTextEdit* NewXmlBrowser(QWidget* parent)

@@ -25,10 +25,40 @@ QString WriteXmlViewFile(const QStringList& lines)
     return path;
 }
 
+namespace {
+
+// Files that could not be deleted when their window closed: they hold the company's data, so
+// the program tries again when it ends.
+struct LeftoverFiles
+{
+    ~LeftoverFiles() { DeleteLeftoverXmlViewFiles(); }
+    QStringList Paths;
+};
+
+LeftoverFiles& Leftovers()
+{
+    static LeftoverFiles files;
+    return files;
+}
+
+} // namespace
+
 void DeleteXmlViewFile(QString& path)
 {
-    if (!path.isEmpty() && QFile::exists(path) && QFile::remove(path))
+    if (path.isEmpty() || !QFile::exists(path))
+        return;
+    if (QFile::remove(path)) {
         path.clear();
+        return;
+    }
+    if (!Leftovers().Paths.contains(path))
+        Leftovers().Paths.append(path);
+}
+
+void DeleteLeftoverXmlViewFiles()
+{
+    QStringList& paths = Leftovers().Paths;
+    paths.removeIf([](const QString& path) { return !QFile::exists(path) || QFile::remove(path); });
 }
 
 QString XmlViewFileUrl(const QString& path)

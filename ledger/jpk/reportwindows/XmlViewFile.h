@@ -12,7 +12,10 @@
 QString WriteXmlViewFile(const QStringList& lines);
 
 // Deletes the file of path; path becomes empty only when the file existed and is deleted now.
+// A file that cannot be deleted is tried again by DeleteLeftoverXmlViewFiles, which runs at the
+// program's end.
 void DeleteXmlViewFile(QString& path);
+void DeleteLeftoverXmlViewFiles();
 
 // What a window's browser is given for a file: "file://" and the path as it stands.
 QString XmlViewFileUrl(const QString& path);

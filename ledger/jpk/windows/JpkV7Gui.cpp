@@ -4,12 +4,11 @@
 #include "BookItem.h"
 #include "Company.h"
 #include "EwBook.h"
-#include "Exception.h"
 #include "JpkV7Builder.h"
+#include "JpkV7Registers.h"
 #include "MessageBoxes.h"
 #include "UiServices.h"
 #include "VatRecord.h"
-#include "XsdAtom.h"
 #include "XsdDocument.h"
 #include "XsdElement.h"
 #include "XsdLines.h"
@@ -72,14 +71,7 @@ int JpkV7ScopeForPeriodMode(bool quarterly, int scope)
 
 bool JpkV7TaxpayerIncomplete(const TCompany& company)
 {
-    const auto blank = [](const TStringProperty& text) {
-        return text.GetAsString().trimmed().isEmpty();
-    };
-    if (blank(company.Vatid) || blank(company.Email))
-        return true;
-    if (company.Partnership.GetValue())
-        return blank(company.FullName);
-    return blank(company.FirstName) || blank(company.LastName);
+    return TrimJpkV7Text(company.Email.GetAsString()).isEmpty() || JpkTaxpayerIncomplete(company);
 }
 
 QString JpkV7DefaultFileName(int scope, int periodNo, int year)
@@ -89,35 +81,11 @@ QString JpkV7DefaultFileName(int scope, int periodNo, int year)
            QString::number(year) + u".xml"_s;
 }
 
-QString JpkInvalidValueLine(const TXsdValue& value, const QString& text)
-{
-    const TXsdAtom* owner = value.Owner();
-    const QString start = u"Nieprawidłowa lub niedopuszczalna wartość (\"%1\") "_s.arg(text);
-    if (owner->GetKind() == 2)
-        return start + u"atrybutu \"%1\" pola \"%2\" struktury JPK."_s.arg(
-                           owner->Name(), owner->Parent() ? owner->Parent()->Name() : QString());
-    return start + u"pola \"%1\" struktury JPK."_s.arg(owner->Name());
-}
-
-void SaveJpkXml(const XsdLines& lines, const QString& path)
-{
-    XsdFileLines file(path);
-    for (const std::string& line : lines.Lines())
-        file.AddLine(line);
-    file.Commit();
-}
-
-TJpkV7Gui::TJpkV7Gui(JpkV7GuiParts parts) : FParts(std::move(parts))
+TJpkV7Gui::TJpkV7Gui(JpkV7GuiParts parts)
+    : JpkCreationDriver(parts.Ui, parts.Results), FParts(std::move(parts))
 {}
 
 TJpkV7Gui::~TJpkV7Gui() = default;
-
-void TJpkV7Gui::OnInvalidValue(TXsdValue* value, const QString& text, bool& raise)
-{
-    raise = false;
-    if (FErrors && value)
-        FErrors->append(JpkInvalidValueLine(*value, text));
-}
 
 void TJpkV7Gui::IgnoreInvalidValue(TXsdValue*, const QString&, bool& raise)
 {
@@ -205,15 +173,14 @@ void TJpkV7Gui::EditDeclaration_v3_0(TXsdElement& element, bool& cancel)
     EditDeclaration(JpkV7Schema::V3, element, cancel);
 }
 
-template <JpkV7Schema S>
-bool TJpkV7Gui::Build(TBooksList* books, TEwBooksList* ewBooks, XsdLines& xml)
+template <JpkV7Schema S> bool TJpkV7Gui::BuildVersion(XsdLines& xml)
 {
     const JpkV7ParametersView& window = FParts.Parameters;
     JpkV7Binding<S> binding;
     binding.Initialize();
-    binding.OnInvalidValue = [this](TXsdValue* v, const QString& t, bool& r) {
-        OnInvalidValue(v, t, r);
-    };
+    ReportInvalidValues(binding);
+    TBooksList* const books = FLumpSum ? nullptr : FBooks.get();
+    TEwBooksList* const ewBooks = FLumpSum ? FEwBooks.get() : nullptr;
     const int scope = window.GetScope();
     const JpkV7Dates dates = JpkV7DatesOf(scope, window.GetDateFrom(), window.GetDateTo());
     const auto fill = [&](auto& p) {
@@ -232,7 +199,7 @@ bool TJpkV7Gui::Build(TBooksList* books, TEwBooksList* ewBooks, XsdLines& xml)
     };
     bool built = false;
     {
-        const WaitCursor wait(FParts.Ui);
+        const WaitCursor wait(Ui());
         if constexpr (S == JpkV7Schema::V1) {
             TJpkV7_v1_0_Params p;
             fill(p);
@@ -273,79 +240,52 @@ bool TJpkV7Gui::Build(TBooksList* books, TEwBooksList* ewBooks, XsdLines& xml)
     return built;
 }
 
-TJpkV7Gui::Outcome TJpkV7Gui::Attempt()
+void TJpkV7Gui::Prepare()
 {
-    JpkV7ParametersView& window = FParts.Parameters;
-    TBooksList books;
-    TEwBooksList ewBooks;
-    window.SetSelectedLists(&books, &ewBooks);
-    const auto unset = qScopeGuard([&window] { window.SetSelectedLists(nullptr, nullptr); });
-    if (window.ShowModal(Parent) != kIdOk)
-        return Outcome::Left;
-    const bool lumpSum = window.GetBooksKind() == 1;
-    if (lumpSum) {
-        if (FParts.LoadEwBooks)
-            FParts.LoadEwBooks(ewBooks);
-    } else if (FParts.LoadBooks) {
-        FParts.LoadBooks(books);
-    }
-    FErrors = std::make_unique<QStringList>();
-
-    XsdLines xml;
-    TBooksList* const sourceBooks = lumpSum ? nullptr : &books;
-    TEwBooksList* const sourceEwBooks = lumpSum ? &ewBooks : nullptr;
-    bool built = false;
-    switch (JpkV7SchemaOf(window.GetDateFrom(), window.GetScope())) {
-    case JpkV7Schema::V1:
-        built = Build<JpkV7Schema::V1>(sourceBooks, sourceEwBooks, xml);
-        break;
-    case JpkV7Schema::V2:
-        built = Build<JpkV7Schema::V2>(sourceBooks, sourceEwBooks, xml);
-        break;
-    case JpkV7Schema::V3:
-        built = Build<JpkV7Schema::V3>(sourceBooks, sourceEwBooks, xml);
-        break;
-    }
-    if (!built)
-        return Outcome::Retry;
-
-    const JpkResultWindows& results = FParts.Results;
-    if (!FErrors->isEmpty() && results.ShowReport && results.ShowReport(*FErrors, Parent) != kIdOk)
-        return Outcome::Retry;
-    if (results.ConfirmXml && results.ConfirmXml(xml, Parent) != kIdOk)
-        return Outcome::Retry;
-
-    FileDialogRequest request;
-    request.FileName =
-        JpkV7DefaultFileName(window.GetScope(), window.GetPeriodNo(), window.GetYear());
-    request.DefaultExt = u"xml"_s;
-    request.Filter = u"Dokumenty XML (*.xml)|*.xml|Wszystkie pliki (*.*)|*.*"_s;
-    request.OverwritePrompt = true;
-    const std::optional<FileDialogResult> chosen = FParts.Ui.SaveFile(request);
-    if (!chosen || chosen->Files.isEmpty())
-        return Outcome::Retry;
-    try {
-        const WaitCursor wait(FParts.Ui);
-        SaveJpkXml(xml, chosen->Files.first());
-    } catch (const Exception& e) {
-        ErrorMsg(FParts.Ui, e.Message());
-        return Outcome::Retry;
-    }
-    return Outcome::Saved;
+    FParts.Parameters.Prepare();
 }
 
-bool TJpkV7Gui::Execute(QWidget* parent)
+bool TJpkV7Gui::BeginAttempt()
 {
-    Parent = parent;
-    FParts.Parameters.Prepare();
-    for (;;) {
-        switch (Attempt()) {
-        case Outcome::Left:
-            return false;
-        case Outcome::Saved:
-            return true;
-        case Outcome::Retry:
-            break;
-        }
+    JpkV7ParametersView& window = FParts.Parameters;
+    FBooks = std::make_unique<TBooksList>();
+    FEwBooks = std::make_unique<TEwBooksList>();
+    window.SetSelectedLists(FBooks.get(), FEwBooks.get());
+    if (window.ShowModal(Parent) != kIdOk)
+        return false;
+    FLumpSum = window.GetBooksKind() == 1;
+    if (FLumpSum) {
+        if (FParts.LoadEwBooks)
+            FParts.LoadEwBooks(*FEwBooks);
+    } else if (FParts.LoadBooks) {
+        FParts.LoadBooks(*FBooks);
     }
+    return true;
+}
+
+bool TJpkV7Gui::Build(XsdLines& xml)
+{
+    const JpkV7ParametersView& window = FParts.Parameters;
+    switch (JpkV7SchemaOf(window.GetDateFrom(), window.GetScope())) {
+    case JpkV7Schema::V1:
+        return BuildVersion<JpkV7Schema::V1>(xml);
+    case JpkV7Schema::V2:
+        return BuildVersion<JpkV7Schema::V2>(xml);
+    case JpkV7Schema::V3:
+        return BuildVersion<JpkV7Schema::V3>(xml);
+    }
+    return false;
+}
+
+QString TJpkV7Gui::DefaultFileName() const
+{
+    const JpkV7ParametersView& window = FParts.Parameters;
+    return JpkV7DefaultFileName(window.GetScope(), window.GetPeriodNo(), window.GetYear());
+}
+
+void TJpkV7Gui::EndAttempt()
+{
+    FParts.Parameters.SetSelectedLists(nullptr, nullptr);
+    FBooks.reset();
+    FEwBooks.reset();
 }

@@ -4,6 +4,7 @@
 #include "CommonContainer.h"
 #include "DateTime.h"
 #include "EwBook.h"
+#include "JpkCreationDriver.h"
 #include "JpkV7Tables.h"
 
 #include <QString>
@@ -81,17 +82,6 @@ public:
     virtual bool StoreValues(bool skipCheck) = 0;
 };
 
-// The report window and the XML confirmation window, shared by the JPK creations. Each answers
-// the platform's modal result (1 OK).
-struct JpkResultWindows
-{
-    // The rejected values, one line each, shown before anything is written; OK is "Kontynuuj
-    // mimo wszystko >>".
-    std::function<int(const QStringList& report, QWidget* parent)> ShowReport;
-    // The XML as it will be saved: UTF-8 lines without their line ends; OK is "Zatwierdź".
-    std::function<int(const XsdLines& xml, QWidget* parent)> ConfirmXml;
-};
-
 // Everything one creation works with; the views are the program's single instances.
 struct JpkV7GuiParts
 {
@@ -132,25 +122,14 @@ bool JpkV7TaxpayerIncomplete(const Lgdataspace::TCompany& company);
 // "JPK-V7M_03_2026.xml", "JPK-V7K_01_2026.xml".
 QString JpkV7DefaultFileName(int scope, int periodNo, int year);
 
-// The report line of a value its type rejected, naming the element or the attribute and its
-// element as the schema does.
-QString JpkInvalidValueLine(const TXsdValue& value, const QString& text);
-
-// Writes the lines, each followed by CR LF, to a temporary file beside path renamed over it;
-// throws the platform's exception when that fails, path then left as it was.
-void SaveJpkXml(const XsdLines& lines, const QString& path);
-
 // One creation of a JPK_V7M or JPK_V7K file, from the parameters window to the saved file. Every
 // refusal after the parameters window shows that window again with its entries kept.
-class TJpkV7Gui
+class TJpkV7Gui : public JpkCreationDriver
 {
 public:
     explicit TJpkV7Gui(JpkV7GuiParts parts);
-    virtual ~TJpkV7Gui();
-    TJpkV7Gui(const TJpkV7Gui&) = delete;
-    TJpkV7Gui& operator=(const TJpkV7Gui&) = delete;
+    ~TJpkV7Gui() override;
 
-    virtual void OnInvalidValue(TXsdValue* value, const QString& text, bool& raise);
     virtual void IgnoreInvalidValue(TXsdValue* value, const QString& text, bool& raise);
     virtual void SelectItems(BorrowingContainer<Lgdataspace::TBookItem>& items, bool& cancel);
     virtual void SelectVatRecords(BorrowingContainer<Lgdataspace::TVatRecord>& records,
@@ -158,28 +137,23 @@ public:
     virtual void EditDeclaration_v1_0(TXsdElement& element, bool& cancel);
     virtual void EditDeclaration_v2_0(TXsdElement& element, bool& cancel);
     virtual void EditDeclaration_v3_0(TXsdElement& element, bool& cancel);
-    // True when a file was saved, false when the user left the parameters window. Exceptions
-    // other than those of writing the file pass on.
-    virtual bool Execute(QWidget* parent);
 
-    // The report lines of the current attempt; null before the first.
-    const QStringList* Errors() const { return FErrors.get(); }
-    QWidget* Parent = nullptr;
+protected:
+    void Prepare() override;
+    bool BeginAttempt() override;
+    bool Build(XsdLines& xml) override;
+    QString DefaultFileName() const override;
+    void EndAttempt() override;
 
 private:
-    enum class Outcome
-    {
-        Left,
-        Retry,
-        Saved
-    };
-    Outcome Attempt();
-    template <JpkV7Schema S>
-    bool Build(Lgdataspace::TBooksList* books, Lgdataspace::TEwBooksList* ewBooks, XsdLines& xml);
+    template <JpkV7Schema S> bool BuildVersion(XsdLines& xml);
     template <typename T>
     void Select(JpkV7PickerView<T>& picker, BorrowingContainer<T>& entries, bool& cancel);
     void EditDeclaration(JpkV7Schema schema, TXsdElement& element, bool& cancel);
 
     JpkV7GuiParts FParts;
-    std::unique_ptr<QStringList> FErrors;
+    // The attempt's lists: the checked books, or the checked lump-sum records, read in full.
+    std::unique_ptr<Lgdataspace::TBooksList> FBooks;
+    std::unique_ptr<Lgdataspace::TEwBooksList> FEwBooks;
+    bool FLumpSum = false;
 };

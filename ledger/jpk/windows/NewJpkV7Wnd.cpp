@@ -7,12 +7,14 @@
 #include "CompanyData.h"
 #include "EwBook.h"
 #include "EwBooksFrame.h"
+#include "JpkParametersPages.h"
 #include "JpkTaxOfficeFrame.h"
 #include "JpkV7Builder.h"
 #include "JpkV7DeclarationData.h"
 #include "JpkV7Registers.h"
 #include "JpkV7ScopeFrm.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "TDateFrame.h"
 #include "TaxationPeriodFrame.h"
 #include "UiServices.h"
@@ -27,32 +29,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QLineEdit* NamedEdit(QWidget* parent, const QString& name, int maxLength)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
-QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-} // namespace
 
 TNewJpkV7Wnd::TNewJpkV7Wnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& settings,
                            QWidget* parent)
@@ -224,9 +206,7 @@ TNewJpkV7Wnd::TNewJpkV7Wnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl, 1);
     layout->addLayout(buttons);
-    // Tabs as high as the buttons and a quarter of the pages' width wide.
-    PageControl->tabBar()->setStyleSheet(
-        u"QTabBar::tab { min-width: %1px; min-height: %2px; }"_s.arg(646 / 4 - 12).arg(20));
+    SizeJpkParametersTabs(*PageControl, width());
 
     TaxationPeriodFrame->OnYearChanging = [this](TTaxationPeriodFrame*, short& year) {
         OnYearChanging(year);
@@ -445,26 +425,14 @@ void TNewJpkV7Wnd::BCreateClick()
     StoreCompany();
     if (JpkV7TaxpayerIncomplete(*FCompany)) {
         PageControl->setCurrentWidget(TSCompany);
-        if (MsgBox(FUi,
-                   u"Nie zostały wypełnione wszystkie obowiązkowe dane podatnika. W pewnych "
-                   "sytuacjach może to spowodować, że utworzony JPK nie będzie prawidłowy. Mimo to "
-                   "kontynuować?"_s,
-                   52) == kIdNo)
+        if (!ContinueWithIncompleteTaxpayer(FUi))
             return;
     }
-    const auto refill = [](auto* list, const auto& ids) {
-        if (!list)
-            return;
-        while (list->GetCount() > 0)
-            list->DeleteItemAt(0);
-        for (const std::uint32_t id : ids)
-            list->CreateItem()->SetId(id);
-    };
     std::vector<std::uint32_t> ids;
     if (books) {
         for (const TBook* book : BooksFrame->CheckedBooks())
             ids.push_back(book->Id());
-        refill(SelectedBooks, ids);
+        HandOverIds(SelectedBooks, ids);
     } else {
         bool early = GetYear() < 2026;
         for (int i = 0; i < EwBooksFrame->GetCheckedCount(); ++i)
@@ -476,10 +444,10 @@ void TNewJpkV7Wnd::BCreateClick()
         if (early) {
             ErrorMsg(FUi, u"Jeśli źródłem danych jest ewidencja ryczałtu, najwcześniejszy możliwy "
                           "do wyboru rok to 2026."_s);
-            refill(SelectedEwBooks, std::vector<std::uint32_t>{});
+            HandOverIds(SelectedEwBooks, {});
             return;
         }
-        refill(SelectedEwBooks, ids);
+        HandOverIds(SelectedEwBooks, ids);
     }
     SaveJpkSettings();
     done(1);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct TKsefInvoiceMetadata
     QString CurrencyCode;
     QString InvoicingMode;
     QString InvoiceType;
+    QString KsefNumber;
+    // Written by the invoice picker of an import: 1 chosen, 0 not.
+    std::uint8_t SelectedForImport = 0;
 };
 
 // The rows of the invoice metadata list: the records of the caller's sequence that the filter

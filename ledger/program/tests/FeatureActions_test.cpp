@@ -10,19 +10,26 @@
 #include "CashRegistersListWnd.h"
 #include "CsvWnd.h"
 #include "CustomersListWnd.h"
+#include "EmailFileStorageWnd.h"
+#include "EmailStorageClient.h"
 #include "EquipmentRecordForm.h"
 #include "FixedAssetsRecordForm.h"
 #include "FtpFileStorageWnd.h"
+#include "GoogleDriveFileStorageWnd.h"
+#include "GoogleDriveStorageClient.h"
 #include "HealthContribution.h"
 #include "HealthPrevPeriodForm.h"
 #include "JpkActions.h"
+#include "JpkCommands.h"
 #include "JpkExecutionReportWnd.h"
-#include "JpkV7Command.h"
+#include "JpkTaxOfficeFrame.h"
 #include "JpkXmlConfirmWnd.h"
 #include "LG1260VR26.h"
 #include "LgDBStorage.h"
 #include "MainActionHandlers.h"
 #include "MainActions.h"
+#include "NewJpkPkpirWnd.h"
+#include "NewJpkVatWnd.h"
 #include "PayrollActions.h"
 #include "PayrollForm.h"
 #include "PayrollWindows.h"
@@ -38,6 +45,8 @@
 #include "ShellTestSupport.h"
 #include "StorageTestSupport.h"
 #include "Stream.h"
+#include "TDateFrame.h"
+#include "TaxationPeriodFrame.h"
 #include "Vat7Actions.h"
 #include "Vat7CreateForm.h"
 #include "XDI.h"
@@ -46,12 +55,15 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -257,10 +269,6 @@ TEST_F(FeatureActions, ActionsStillOffWaitForTheirWindows)
         const char16_t* Action;
         const char* WaitsFor;
     } off[] = {
-        {u"AJpkVat", "the JPK_VAT creation windows"},
-        {u"AJpkPkpir", "the JPK_PKPIR creation windows"},
-        {u"AEmailFileStorage", "the mailbox storage windows"},
-        {u"AGoogleFileStorage", "the cloud-drive storage windows"},
         {u"ALicence", "a licence text of the project's own"},
     };
     const auto isOff = [&](QStringView action) {
@@ -275,6 +283,98 @@ TEST_F(FeatureActions, ActionsStillOffWaitForTheirWindows)
         EXPECT_EQ(FindMainActionHandler(name) == nullptr, isOff(name));
         EXPECT_EQ(Window->Action(name)->isEnabled(), !isOff(name));
     }
+}
+
+// Each JPK command starts with its own parameters window over the main window; leaving it ends
+// the command without a file.
+TEST_F(FeatureActions, JpkCommandsStartWithTheirParametersWindows)
+{
+    const struct
+    {
+        const char16_t* Action;
+        const char16_t* Window;
+    } rows[] = {
+        {u"AJpkV7", u"NewJpkV7Wnd"},
+        {u"AJpkPkpir", u"NewJpkPkpirWnd"},
+        {u"AJpkVat", u"NewJpkVatWnd"},
+    };
+    for (const auto& row : rows) {
+        const QString action = QString::fromUtf16(row.Action);
+        RunModal(action, [&](QDialog& d) {
+            EXPECT_EQ(d.objectName(), QString::fromUtf16(row.Window)) << action.toStdString();
+            EXPECT_EQ(d.parentWidget(), Window.get()) << action.toStdString();
+        });
+    }
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+}
+
+// Both files of a book stored in the company's database, made through the program's windows:
+// the checked book is read in full from the store, a rejected value is reported in the report
+// window, and each file is saved where the user says.
+TEST_F(FeatureActions, JpkPkpirAndVatFilesOfAStoredBook)
+{
+    StoreBook(Db.Store, 2024, {TestEntry(3, 1, 100000, 15, 1, 1, u"Odbiorca"_s)});
+    Settings().CompanyVatid = u"1111111111"_s;
+    Settings().CompanyFirstName = u"Jan"_s;
+    Settings().CompanyLastName = u"Kowalski"_s;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto read = [&folder](const QString& name) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    // The year of the book; its taxpayer has no NIP, which the Next check asks about and the
+    // report names.
+    Ui.AnswerModal([](QDialog& d) {
+        auto& w = dynamic_cast<TNewJpkPkpirWnd&>(d);
+        w.BeginDateFrame->SetDate(EncodeDate(2024, 1, 1));
+        w.BeginDateChanged();
+        w.EndDateFrame->SetDate(EncodeDate(2024, 12, 31));
+        w.EndDateChanged();
+        w.JpkTaxOfficeFrame->SelectValue(TMultiVar(u"1471"_s));
+        w.BNext->click();
+        return d.result();
+    });
+    Ui.AnswerMessage(kIdYes);
+    Ui.AnswerModal([](QDialog& d) {
+        auto* report = dynamic_cast<TJpkExecutionReportWnd*>(&d);
+        EXPECT_TRUE(report && report->Report && report->Report->join(u'\n').contains(u"NIP\""_s));
+        return 1;
+    });
+    Ui.AnswerModal([](QDialog& d) {
+        EXPECT_NE(dynamic_cast<TJpkXmlConfirmWnd*>(&d), nullptr);
+        return 1;
+    });
+    Ui.AnswerSaveFile(FileDialogResult{{folder.filePath(u"pkpir.xml"_s)}});
+    Window->Action(u"AJpkPkpir"_s)->trigger();
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+    EXPECT_EQ(Ui.Questions().back().File.FileName, u"JPK_PKPIR_2024-01-01_2024-12-31.xml"_s);
+    const QByteArray pkpir = read(u"pkpir.xml"_s);
+    EXPECT_TRUE(pkpir.contains("<etd:PelnaNazwa>Firma</etd:PelnaNazwa>"));
+    EXPECT_TRUE(pkpir.contains("<K_4>Odbiorca</K_4>"));
+
+    // March of the book, the taxpayer of the settings. The test program has no version
+    // resource, so its system name is reported when the report window comes.
+    Ui.AnswerModal([](QDialog& d) {
+        auto& w = dynamic_cast<TNewJpkVatWnd&>(d);
+        w.TaxationPeriodFrame->EYearM->setValue(2024);
+        w.TaxationPeriodFrame->CBMonth->setCurrentIndex(2);
+        w.BCreate->click();
+        return d.result();
+    });
+    for (int i = 0; i < 2; ++i)
+        Ui.AnswerModal([](QDialog& d) {
+            EXPECT_TRUE(dynamic_cast<TJpkExecutionReportWnd*>(&d) ||
+                        dynamic_cast<TJpkXmlConfirmWnd*>(&d));
+            return 1;
+        });
+    Ui.AnswerSaveFile(FileDialogResult{{folder.filePath(u"vat.xml"_s)}});
+    Window->Action(u"AJpkVat"_s)->trigger();
+    EXPECT_EQ(Ui.Questions().back().File.FileName, u"JPK_VAT_03_2024.xml"_s);
+    const QByteArray vat = read(u"vat.xml"_s);
+    EXPECT_TRUE(vat.contains("<PelnaNazwa>Jan Kowalski</PelnaNazwa>"));
+    EXPECT_TRUE(vat.contains("<NazwaKontrahenta>Odbiorca</NazwaKontrahenta>"));
 }
 
 // The JPK command reports rejected values and shows the file before it is written in the
@@ -363,7 +463,19 @@ TEST_F(FeatureActions, RemoteStorageAndBackupOpenTheirWindows)
         auto& ftp = static_cast<TFtpFileStorageWnd&>(d);
         ftp.OnStoreDatabase = nullptr; // cleared again afterwards anyway
     });
+    RunModal(u"AEmailFileStorage"_s, [](QDialog& d) {
+        auto* email = dynamic_cast<TEmailFileStorageWnd*>(&d);
+        ASSERT_NE(email, nullptr);
+        EXPECT_TRUE(email->OnStoreDatabase && email->OnRestoreSettings && email->OnSettingsChanged);
+        EXPECT_EQ(email->FClient, GetEmailStorageClient());
+    });
     RunModal(u"ABackup"_s, [](QDialog& d) { EXPECT_NE(dynamic_cast<TBackupWnd*>(&d), nullptr); });
+    RunModal(u"AGoogleFileStorage"_s, [](QDialog& d) {
+        auto* drive = dynamic_cast<TGoogleDriveFileStorageWnd*>(&d);
+        ASSERT_NE(drive, nullptr);
+        EXPECT_TRUE(drive->OnStoreSettings && drive->OnRestoreDatabase && drive->OnSettingsChanged);
+        EXPECT_EQ(drive->FClient, GetGoogleDriveStorageClient());
+    });
 }
 
 // The database goes out zip-packed and comes back only with the user's consent.

@@ -6,8 +6,10 @@
 #include "DataProtection.h"
 #include "Ksef2Client.h"
 #include "LG1260VR26.h"
+#include "LgHTMLTipWnd.h"
 #include "MainActionHandlers.h"
 #include "MainActions.h"
+#include "MainWindowIcons.h"
 #include "MultiStorage.h"
 #include "ProgramActions.h"
 #include "ScriptedUi.h"
@@ -29,6 +31,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
 #include <set>
 
@@ -230,6 +233,46 @@ TEST_F(MainWindowTest, SimpleViewIsASmallFixedWindow)
     EXPECT_FALSE(Window->MdiArea()->isVisibleTo(Window.get()));
 }
 
+// Every command but the view switches shows a picture from the bundled resources (a missing file
+// leaves the icon null), in menus at the menu size; every tool button has its picture at its
+// bar's size, so none is scaled.
+TEST_F(MainWindowTest, CommandsShowTheirBundledPictures)
+{
+    EXPECT_TRUE(BundledIcon(u"no-such-icon").isNull());
+    const QSize menuSize(kMenuIconSize, kMenuIconSize);
+    for (const NamedIcon& row : MainWindowIcons()) {
+        const QString name = Str(row.Name);
+        QAction* action = Window->Action(name);
+        QMenu* menu = Window->Menu(name);
+        ASSERT_TRUE(action || menu) << name.toStdString();
+        const QIcon icon = action ? action->icon() : menu->icon();
+        EXPECT_TRUE(icon.availableSizes().contains(menuSize)) << name.toStdString();
+    }
+    for (const MainActionDef& def : MainActionDefs()) {
+        const QAction* action = Window->Action(Str(def.Name));
+        EXPECT_EQ(action->icon().isNull(), action->isCheckable()) << Str(def.Name).toStdString();
+    }
+    const struct
+    {
+        QToolBar* Bar;
+        std::span<const ToolButtonDef> Buttons;
+        int Size;
+    } bars[] = {{Window->SimpleToolBar(), SimpleToolButtons(), kSimpleToolIconSize},
+                {Window->AdvancedToolBar(), AdvancedToolButtons(), kAdvancedToolIconSize}};
+    for (const auto& bar : bars) {
+        const QSize size(bar.Size, bar.Size);
+        EXPECT_EQ(bar.Bar->iconSize(), size);
+        for (const ToolButtonDef& def : bar.Buttons) {
+            if (QStringView(def.Name) == u"-")
+                continue;
+            const auto* button = bar.Bar->findChild<QToolButton*>(Str(def.Name));
+            ASSERT_NE(button, nullptr) << Str(def.Name).toStdString();
+            EXPECT_TRUE(button->icon().availableSizes().contains(size))
+                << Str(def.Name).toStdString();
+        }
+    }
+}
+
 // The current mode asks nothing; No keeps everything; Yes frees the registry's list windows,
 // keeps the other windows and stores the mode in the settings.
 TEST_F(MainWindowTest, ViewSwitchAsksThenRebuildsTheListWindows)
@@ -386,3 +429,25 @@ TEST_F(MainWindowTest, KsefClientHooksAskTheUserAndKeepTheTokenSealed)
 }
 
 } // namespace
+
+// The welcome page's own window: a link that leaves the page opens in the user's browser only
+// after the program's question; an anchor of the page stays inside.
+TEST_F(MainWindowTest, WelcomeTipOpensLinksOutsideOnlyAfterTheQuestion)
+{
+    TLgHTMLTipWnd tip(Ui, Window.get());
+    EXPECT_EQ(tip.objectName(), u"LgHTMLTipWnd"_s);
+    tip.SetURL(u"file:///opt/lg/Hints/welcome.html"_s);
+    const QString away = u"https://www.example.pl/oferta"_s;
+    Ui.AnswerMessage(kIdNo);
+    tip.LinkClicked(QUrl(away));
+    Ui.AnswerMessage(kIdYes);
+    tip.LinkClicked(QUrl(away));
+    tip.LinkClicked(QUrl(u"file:///opt/lg/Hints/welcome.html#dalej"_s));
+    const auto& asked = Ui.Questions();
+    ASSERT_EQ(asked.size(), 3U);
+    EXPECT_EQ(asked[0].Text, LanguageText(u"LG1260VR26", u"OpenLinkPrompt", {away}));
+    EXPECT_EQ(asked[1].Kind, ScriptedUi::AskKind::Message);
+    EXPECT_EQ(asked[2].Kind, ScriptedUi::AskKind::ShellOpen);
+    EXPECT_EQ(asked[2].Text, away);
+    EXPECT_TRUE(Ui.ScriptUsedUp());
+}

@@ -6,11 +6,13 @@
 #include "BookPickFrames.h"
 #include "CompanyFrame.h"
 #include "CompanyRules.h"
+#include "DataProtection.h"
 #include "DocumentNumbering.h"
 #include "PageLayoutFrame.h"
 #include "ScriptedUi.h"
 #include "SeqNoModeFrame.h"
 #include "SeqNoTemplatesWnd.h"
+#include "SettingsPageKsefFrm.h"
 #include "SettingsPages.h"
 #include "VatPickFrames.h"
 
@@ -69,7 +71,7 @@ TEST_F(SettingsPagesTest, PagesInOrderWithTheirCaptions)
         captions << Wnd.GetPage(i)->windowTitle();
     EXPECT_EQ(captions, (QStringList{u"Firma"_s, u"Księga"_s, u"Ewidencja ryczałtu"_s,
                                      u"Dowody księgowe"_s, u"Deklaracje"_s, u"Wydruki"_s,
-                                     u"Baza danych"_s, u"Billwise"_s, u"Stockroom"_s}));
+                                     u"Baza danych"_s, u"KSeF"_s, u"Billwise"_s, u"Stockroom"_s}));
     EXPECT_EQ(Wnd.GetCurrentPage(), Wnd.GetPage(0));
 }
 
@@ -287,16 +289,25 @@ TEST_F(SettingsPagesTest, PageLayoutFrameLimitsDefaultsAndUnknownFonts)
 // What the pages write reaches lg.ini and comes back.
 TEST_F(SettingsPagesTest, RoundTripThroughTheSettingsFile)
 {
+    TempDir dir;
+    SetDataProtectionKeyFile(dir.File(u"keys/data-protection.key"_s));
     Show();
     PageOf<TSettingsPageDeclarations>().EVat7LastName->setText(u"Żółkiewska"_s);
     PageOf<TSettingsPageRecords>().EquipmentPageLayoutFrame->UDMarginBottom->setValue(22);
+    TSettingsPageKsef& ksef = PageOf<TSettingsPageKsef>();
+    ksef.CBConfigure->click();
+    ksef.ECredentialToken->setText(u"token-produkcyjny"_s);
     Wnd.BOK->click();
-    TempDir dir;
     Values.SaveToFile(dir.File(u"lg.ini"_s));
     TMySettings again;
     again.LoadFromFile(dir.File(u"lg.ini"_s));
     EXPECT_EQ(again.Vat7LastName, u"Żółkiewska"_s);
     EXPECT_EQ(again.EquipmentLayout().MarginBottom(), 22);
+    // The token reaches the file only sealed.
+    EXPECT_TRUE(again.KsefConfigure);
+    EXPECT_EQ(again.KsefSecret(&MySettingsValues::KsefCredentialToken), u"token-produkcyjny"_s);
+    EXPECT_FALSE(dir.Read(u"lg.ini"_s).contains("token-produkcyjny"));
+    SetDataProtectionKeyFile({});
 }
 
 } // namespace

@@ -78,6 +78,15 @@ TEST(LedgerRequests, DocumentNumbersCountDatesAndDuplicates)
     };
     EXPECT_EQ(next(u"4"_s), "KW/0013/2024");
     EXPECT_EQ(next(u"1"_s), "KW/13/2024");
+    EXPECT_EQ(next(u"99"_s).size(), 3 + 99 + 5);
+    // Wider than any template pads: refused before a text of that many zeros is built.
+    EXPECT_EQ(FailCode(db, laNextDocumentNumber,
+                       {{kDocumentType, u"1"_s},
+                        {kDocumentDate, u"2024-07-01"_s},
+                        {kSeqNoPrefix, u"KW/"_s},
+                        {kSeqNoSuffix, u""_s},
+                        {kSeqNoPadding, u"134217728"_s}}),
+              7);
     EXPECT_EQ(db.Ask(laNextDocumentNumber, {{kDocumentType, u"6"_s},
                                             {kDocumentDate, u"2024-07-01"_s},
                                             {kSeqNoPrefix, u""_s},

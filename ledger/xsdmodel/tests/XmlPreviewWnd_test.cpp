@@ -110,6 +110,21 @@ TEST(XmlPreviewWndTest, LargeFilesFillWhileIdle)
     EXPECT_EQ(frame.WebBrowser->toPlainText(), QString::fromUtf8(big));
 }
 
+// Lines end in CR LF in the files the program writes; a pair that falls between two pieces is
+// still one line end.
+TEST(XmlPreviewWndTest, CrLfBetweenTwoPiecesIsOneLineEnd)
+{
+    QTemporaryDir dir;
+    QByteArray bytes(256 * 1024 - 1, 'a');
+    bytes += "\r\nb\r\n";
+    TXmlFrame frame;
+    frame.FileName = WriteFile(dir, u"crlf.xml"_s, bytes);
+    ASSERT_TRUE(frame.ShowFile());
+    frame.FinishLoading();
+    EXPECT_EQ(frame.WebBrowser->blockCount(), 3);
+    EXPECT_TRUE(frame.WebBrowser->toPlainText().endsWith(u"a\nb\n"_s));
+}
+
 TEST(XmlPreviewWndTest, UnreadableFileStillShowsWithUnknownSize)
 {
     LoadPolishTexts();

@@ -69,6 +69,20 @@ TEST_F(HttpsTransport, SendsMethodHeadersAndBodyAndReadsTheReply)
     EXPECT_FALSE(headers.join(u'\n').contains(u"Expect"_s));
 }
 
+// PATCH carries its body like PUT; the method name goes out as given.
+TEST_F(HttpsTransport, PatchSendsItsBody)
+{
+    HttpRequest request;
+    request.Method = "PATCH";
+    request.Url = FPeer->BaseUrl() + u"/echo"_s;
+    request.Body = "{\"name\": \"x\"}";
+    QByteArray body;
+    ASSERT_EQ(PerformHttps(request, body).StatusCode, 200);
+    const QJsonObject echo = QJsonDocument::fromJson(body).object();
+    EXPECT_EQ(echo[u"method"_s].toString(), u"PATCH"_s);
+    EXPECT_EQ(echo[u"body"_s].toString().toLatin1(), request.Body);
+}
+
 TEST_F(HttpsTransport, ErrorStatusesAndRedirectsAreRepliesNotFailures)
 {
     struct Case

@@ -2,6 +2,7 @@
 // window closes, and the results.
 #include "JpkXmlConfirmWnd.h"
 #include "WindowsTestSupport.h"
+#include "XmlViewFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,4 +93,22 @@ TEST(JpkXmlConfirmWndTest, PathsWithSpacesReachTheBrowserUnchanged)
     window.TempFileName = dir.filePath(u"gone.tmp"_s);
     window.FormClose();
     EXPECT_EQ(window.TempFileName, dir.filePath(u"gone.tmp"_s));
+}
+
+// A file that cannot be deleted when the window closes is deleted when the program ends.
+TEST(JpkXmlConfirmWndTest, AFileThatStaysOnCloseGoesAtTheEnd)
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath(u"podgląd.tmp"_s);
+    // A folder of the name cannot be deleted as a file, not even by root.
+    ASSERT_TRUE(QDir().mkdir(path));
+    DeleteXmlViewFile(path);
+    EXPECT_FALSE(path.isEmpty());
+    DeleteLeftoverXmlViewFiles(); // still not possible: kept for the next try
+    ASSERT_TRUE(QDir().rmdir(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    DeleteLeftoverXmlViewFiles();
+    EXPECT_FALSE(QFile::exists(path));
 }

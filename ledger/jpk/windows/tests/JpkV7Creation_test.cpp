@@ -2,7 +2,7 @@
 // parameters window, the picker, the declaration window and the save dialog, for every schema
 // version, form and scope; each file written is checked against its official schema.
 #include "Book.h"
-#include "JpkV7Command.h"
+#include "JpkCommands.h"
 #include "JpkV7DeclarationWnd.h"
 #include "JpkV7Gui.h"
 #include "JpkV7OthersFrame.h"

@@ -18,8 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
@@ -144,22 +142,6 @@ TEST(JpkV7Rules, TheTaxpayerIsIncompleteWithoutTheDataOfItsKind)
 }
 
 // ---- The loop of attempts behind scripted windows.
-
-// Answers of one window, one per showing; Cancel when none is left.
-struct Answers
-{
-    std::deque<int> Results;
-    int Shown = 0;
-    int Next()
-    {
-        ++Shown;
-        if (Results.empty())
-            return kIdCancel;
-        const int result = Results.front();
-        Results.pop_front();
-        return result;
-    }
-};
 
 struct ParametersDouble : JpkV7ParametersView
 {

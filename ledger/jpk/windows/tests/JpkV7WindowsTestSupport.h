@@ -1,11 +1,16 @@
 #pragma once
 
+#include "BookItem.h"
 #include "Company.h"
+#include "Customer.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
 #include "JpkV7Ledger.h"
+#include "UiServices.h"
 
 #include <QString>
+
+#include <deque>
 
 // A small company's book for the JPK_V7 creation tests: in each month of the first quarter a
 // sale, in February an acquisition, in March a purchase and a sale at two rates, and one entry
@@ -50,3 +55,39 @@ inline void FillJpkV7EwBook(Lgdataspace::TEwBook& record, int year)
     line.GrossValue.SetValue(Raw(1230));
     line.TaxRate.SetValue(23.0);
 }
+
+// The book columns of the entries FillJpkV7Book made, for their JPK_PKPIR rows: numbered in the
+// order of the year, each a sale of goods with its contractor's address on two lines.
+inline void FillJpkPkpirColumns(Lgdataspace::TBook& book)
+{
+    int position = 0;
+    for (int month = 1; month <= 12; ++month) {
+        auto& items = *book.Months->FindMonth(month)->Items;
+        for (int i = 0; i < items.GetCount(); ++i) {
+            Lgdataspace::TBookItem& entry = *items.GetItem(i);
+            ++position;
+            entry.ItemPos.SetValue(position);
+            entry.Account.SetValue(1);
+            entry.Amount.SetValue(Raw(100.0 * position));
+            entry.EventDescription.SetAsString(QStringLiteral("Sprzedaż towarów"));
+            entry.CustomerObject->Address.SetAsString(
+                QStringLiteral("ul. Długa 1\r\n00-001 Warszawa"));
+        }
+    }
+}
+
+// A scripted window's answers, one per showing; Cancel when none is left.
+struct Answers
+{
+    std::deque<int> Results;
+    int Shown = 0;
+    int Next()
+    {
+        ++Shown;
+        if (Results.empty())
+            return kIdCancel;
+        const int result = Results.front();
+        Results.pop_front();
+        return result;
+    }
+};

@@ -14,6 +14,7 @@
 #include "Ksef2CredentialTypeFrame.h"
 #include "Ksef2CryptoErrorWnd.h"
 #include "Ksef2ExceptionWnd.h"
+#include "Ksef2InvoicePresendPreviewWnd.h"
 #include "Ksef2InvoiceProcessingProgressWnd.h"
 #include "Ksef2InvoicesMetadataFrame.h"
 #include "Ksef2InvoicesMetadataSubjectTypeFrame.h"
@@ -25,13 +26,17 @@
 #include "Ksef2RequireConnectionWnd.h"
 #include "Ksef2WindowSupport.h"
 #include "Ksef2Windows.h"
+#include "KsefFa.h"
 #include "KsefFilePathFrame.h"
+#include "KsefInvoiceErrorsWnd.h"
 #include "KsefTestSupport.h"
 #include "MakeClientSideKsef2OfflineInvoiceWnd.h"
 #include "NewClientSideKsef2SessionWnd.h"
 #include "ScriptedUi.h"
 #include "TempDir.h"
 #include "WindowsTestSupport.h"
+#include "XsdDocument.h"
+#include "XsdFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -689,6 +694,61 @@ TEST_F(Ksef2WindowsTest, MetadataListRaisesOnlyTheUsersEvents)
     progress.show();
     EXPECT_TRUE(progress.SBInProgress->isChecked());
     SaveScreenshot(progress, u"ksef2-invoice-processing"_s);
+}
+
+// Before sending, the invoice's tree: its caption says what follows, "Dalej >>" goes on,
+// "Anuluj" stops, and the problems open in view mode only when there are any.
+TEST_F(Ksef2WindowsTest, PresendPreviewGoesOnOrStopsAndShowsTheProblems)
+{
+    KsefFa_v3_0::TKsefFa invoice;
+    invoice.Initialize();
+    const std::string_view xml =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+        "<Faktura xmlns=\"http://crd.gov.pl/wzor/2025/06/25/13775/\"><Fa><KodWaluty>PLN"
+        "</KodWaluty><P_2>FV/7/2026</P_2></Fa></Faktura>";
+    invoice.OnNoRequiredElement = [](TXsdElement*, bool& raise) { raise = false; };
+    ASSERT_TRUE(invoice.Document()->LoadFromText(xml));
+    TKsefInvoiceErrorsWnd errors(FUi);
+    TKsef2InvoicePresendPreviewWnd preview(FUi, errors);
+    preview.Structure = &invoice;
+    preview.ShowStructure();
+    EXPECT_EQ(preview.XsdFrame->ExpandLevel, 3);
+    EXPECT_EQ(preview.windowTitle(), u"Wysyłanie faktury do KSeF"_s);
+    EXPECT_FALSE(preview.BErrors->isEnabled());
+    const QStringList none;
+    preview.Errors = &none;
+    preview.Offline = true;
+    preview.UpdateInterface();
+    EXPECT_FALSE(preview.BErrors->isEnabled());
+    EXPECT_EQ(preview.windowTitle(), u"Wystawianie faktury offline KSeF"_s);
+
+    const QStringList problems{u"Niezdefiniowany wymagany element \"Faktura::Fa::P_1\""_s};
+    preview.Errors = &problems;
+    preview.UpdateInterface();
+    ASSERT_TRUE(preview.BErrors->isEnabled());
+    bool shown = false;
+    FUi.AnswerModal([&](QDialog& d) {
+        EXPECT_EQ(&d, &errors);
+        EXPECT_EQ(errors.parentWidget(), &preview);
+        EXPECT_FALSE(errors.ContinueMode);
+        EXPECT_EQ(errors.Report, &problems);
+        shown = true;
+        return 2;
+    });
+    preview.BErrors->click();
+    EXPECT_TRUE(shown);
+    EXPECT_NE(errors.parentWidget(), &preview);
+    preview.show();
+    EXPECT_EQ(preview.BClose->text(), u"Anuluj"_s);
+    EXPECT_EQ(preview.BOK->text(), u"Dalej >>"_s);
+    SaveScreenshot(preview, u"ksef2-presend-preview"_s);
+    for (const auto& [button, result] : {std::pair{preview.BOK, 1}, std::pair{preview.BClose, 2}}) {
+        preview.show();
+        button->click();
+        EXPECT_EQ(preview.result(), result);
+        EXPECT_FALSE(preview.isVisible());
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 } // namespace

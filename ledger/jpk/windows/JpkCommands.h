@@ -1,10 +1,10 @@
 #pragma once
 
-#include "JpkV7Gui.h"
+#include "JpkCreationDriver.h"
 
 class QWidget;
 
-// The program's JPK_V7 command and its windows, made on first use and kept for the program's
+// The program's JPK commands and their windows, made on first use and kept for the program's
 // life.
 
 // The report and confirmation windows the command shows. Until the program installs its own,
@@ -12,5 +12,7 @@ class QWidget;
 void SetProgramJpkResultWindows(JpkResultWindows windows);
 const JpkResultWindows& ProgramJpkResultWindows();
 
-// The main window's JPK_V7 command: one creation over mainWindow.
+// The main window's JPK commands: one creation over mainWindow each.
 void ExecuteProgramJpkV7(QWidget* mainWindow);
+void ExecuteProgramJpkPkpir(QWidget* mainWindow);
+void ExecuteProgramJpkVat(QWidget* mainWindow);

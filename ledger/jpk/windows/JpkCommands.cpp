@@ -1,15 +1,19 @@
-#include "JpkV7Command.h"
+#include "JpkCommands.h"
 
 #include "AppCommons.h"
 #include "AppSettings.h"
 #include "Book.h"
 #include "EwBook.h"
 #include "JpkV7DeclarationWnd.h"
+#include "JpkV7Gui.h"
 #include "JpkV7SelectItemsWnd.h"
 #include "JpkV7SelectVatRecordsWnd.h"
 #include "MessageBoxes.h"
+#include "NewJpkPkpirWnd.h"
 #include "NewJpkV7Wnd.h"
+#include "NewJpkVatWnd.h"
 #include "ProgramServices.h"
+#include "SelectQuery.h"
 #include "ShellServices.h"
 #include "UiServices.h"
 
@@ -29,6 +33,8 @@ struct Windows
     std::unique_ptr<TJpkV7_v1_0_DeclarationWnd> Declaration1;
     std::unique_ptr<TJpkV7_v2_0_DeclarationWnd> Declaration2;
     std::unique_ptr<TJpkV7_v3_0_DeclarationWnd> Declaration3;
+    std::unique_ptr<TNewJpkPkpirWnd> PkpirParameters;
+    std::unique_ptr<TNewJpkVatWnd> VatParameters;
 };
 
 Windows& Made()
@@ -55,10 +61,17 @@ JpkResultWindows& Results()
     return results;
 }
 
+// The window hands over items that carry only their ids: without a query of its own the list
+// reads the objects of those ids in full, in one request.
 template <typename List> void LoadInFull(List& list)
 {
-    for (int i = 0; i < list.GetCount(); ++i)
-        list.GetItem(i)->Retrieve(0);
+    list.GetQuery().SetQueryId(0);
+    list.Retrieve(0);
+}
+
+QString SystemName()
+{
+    return MyApp().ProductName() + u' ' + MyApp().FileVersion();
 }
 
 } // namespace
@@ -87,8 +100,33 @@ void ExecuteProgramJpkV7(QWidget* mainWindow)
         ProgramJpkResultWindows(),
         [](TBooksList& books) { LoadInFull(books); },
         [](TEwBooksList& records) { LoadInFull(records); },
-        MyApp().ProductName() + u' ' + MyApp().FileVersion(),
+        SystemName(),
     };
     TJpkV7Gui gui(std::move(parts));
+    gui.Execute(mainWindow);
+}
+
+void ExecuteProgramJpkPkpir(QWidget* mainWindow)
+{
+    UiServices& ui = ShellUi();
+    TJpkPkpirGui gui({
+        ui,
+        ProgramWindow(Made().PkpirParameters, ui, ProgramCalendar(), Settings()),
+        ProgramJpkResultWindows(),
+        [](TBooksList& books) { LoadInFull(books); },
+    });
+    gui.Execute(mainWindow);
+}
+
+void ExecuteProgramJpkVat(QWidget* mainWindow)
+{
+    UiServices& ui = ShellUi();
+    TJpkVatGui gui({
+        ui,
+        ProgramWindow(Made().VatParameters, ui, ProgramCalendar(), Settings()),
+        ProgramJpkResultWindows(),
+        [](TBooksList& books) { LoadInFull(books); },
+        SystemName(),
+    });
     gui.Execute(mainWindow);
 }

@@ -1,0 +1,52 @@
+#include "EmailStorageClient.h"
+#include "RemoteFileStorage.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// Any remote.ini must load into the mailbox accounts with every port, TLS mode and version in its
+// range, and what was loaded must survive being written and read back.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace Remotefilestorage;
+    TMemIniFile ini;
+    ini.SetBytes(QByteArrayView(data, qsizetype(size)));
+    TEmailStorageClient client;
+    client.ReadSettings(&ini);
+    TEmailAccountsLib& accounts = *client.GetAccountsLib();
+    for (int i = 0; i < accounts.GetCount(); ++i) {
+        const TEmailAccount* a = accounts.GetEmailAccount(i);
+        for (const std::int32_t port : {a->SmtpPort, a->Pop3Port})
+            if (port < 1 || port > 65535)
+                __builtin_trap();
+        for (const std::int32_t mode : {a->SmtpTLSMode, a->Pop3TLSMode})
+            if (mode < 1 || mode > 2)
+                __builtin_trap();
+        for (const std::int32_t version : {a->SmtpTLSVersion, a->Pop3TLSVersion})
+            if (version < 1 || version > 3)
+                __builtin_trap();
+        // The mailbox file is named after the address: never a path of its own.
+        const QString title = a->GetMailboxFileTitle();
+        if (title.contains(u'/') || title.contains(u'\\'))
+            __builtin_trap();
+    }
+    TMemIniFile written;
+    try {
+        client.WriteSettings(&written);
+    } catch (const EArgumentException&) {
+        return 0; // a value the file form cannot carry
+    }
+    // A list saved without an active account reads back with its first one active; from then on
+    // a save and a load change nothing.
+    TMemIniFile rewritten = written;
+    for (int pass = 0; pass < 2; ++pass) {
+        written = rewritten;
+        TEmailStorageClient again;
+        again.ReadSettings(&written);
+        rewritten = TMemIniFile();
+        again.WriteSettings(&rewritten);
+    }
+    if (rewritten.Bytes() != written.Bytes())
+        __builtin_trap();
+    return 0;
+}

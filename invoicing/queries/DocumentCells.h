@@ -1,0 +1,167 @@
+#pragma once
+
+#include "QueryFrame.h"
+
+#include <cstdint>
+#include <span>
+
+class TBasicInvoice;
+class TStockManagingRecordBase;
+
+// The cells of the sales-document queries, and their columns as data: each query is a table of
+// columns, and one engine writes them for a loaded document (and, in the item exports, one of its
+// lines).
+namespace Dbstorage::FvQueries {
+
+enum class DocCell : std::uint8_t
+{
+    ObjectType,
+    ObjectId,
+    DocumentType,
+    SerialNo,
+    Duplicate,
+    IssueDate,
+    // The duplicate date when the document is a duplicate, else the empty date.
+    DuplicateDate,
+    Agreement,
+    Remarks,
+    ExchangeRate,
+    Currency,
+    DateOfSale,
+    VatDate,
+    ReverseCharge,
+    Simplified,
+    Scope,
+    Territoriality,
+    Procedures,
+    ProductGroups,
+    // Margin invoices and daily reports are local sales whatever they store.
+    TerritorialityLocal,
+    // The same four for the register of every kind: filled by the document type's rules.
+    TerritorialityOfType,
+    VatDateOfType,
+    ProceduresOfType,
+    ProductGroupsOfType,
+    IssuerName,
+    IssuerAddress,
+    IssuerNip,
+    RecipientName,
+    RecipientAddress,
+    RecipientNip,
+    RecipientCompactNip,
+    RecipientPesel,
+    RecipientPeselDigits,
+    RecipientAccount,
+    RecipientIdNumber,
+    RecipientIdIssuer,
+    RecipientIdDate,
+    // The payment mode's text; "not applicable" for a document without payment terms.
+    TermsMode,
+    // The due date of terms to be paid in cash or by transfer, else the empty date.
+    TermsDueOrNone,
+    // The due date by the terms' rule whatever the payment mode.
+    TermsDue,
+    // A daily report's own date; corrections: the corrected invoice's number and date of sale,
+    // a note's wrong and corrected texts.
+    ReportDate,
+    CorrectedNumber,
+    CorrectedDateOfSale,
+    IncorrectText,
+    CorrectedText,
+    DocumentNet,
+    DocumentTax,
+    DocumentGross,
+    LinesNet,
+    LinesTax,
+    LinesGross,
+    MarginTotal,
+    Balance,
+    FundName,
+    FundAmount,
+    PayableAmount,
+    LastPaymentDate,
+    PaidAmount,
+    RemainingAmount,
+    StoresPayments,
+    Products,
+    FiscalReceipt,
+    KsefStatus,
+    // Cells of one item line.
+    LineProduct,
+    LineQuantity,
+    LineUnit,
+    LineSymbol,
+    LineDiscount,
+    LineNetPrice,
+    LineGrossPrice,
+    LineTaxRate,
+    LineNet,
+    LineTax,
+    LineGross,
+    ReceiptLinePrice,
+    ReceiptLineAmount,
+    MarginLinePrice,
+    MarginLineAmount,
+    // A correcting invoice's line: its name and title, the unit after the correction and the
+    // changes it makes (after less before).
+    CrtLineName,
+    CrtLineTitle,
+    CrtLineUnit,
+    CrtLineQuantityChange,
+    CrtLineNetChange,
+    CrtLineTaxChange,
+    CrtLineGrossChange,
+};
+
+// When a column is there: always, or only with the payment (P) or tax-reporting (J) flag.
+enum class DocColumnWhen : std::uint8_t
+{
+    Always,
+    Payments,
+    TaxReporting,
+};
+
+struct DocColumn
+{
+    std::uint16_t Id;
+    std::uint8_t Type;
+    const char* Alias;
+    DocCell Cell;
+    DocColumnWhen When = DocColumnWhen::Always;
+    // Bit i: the column belongs to the i-th query of its family; 0 to every query.
+    std::uint8_t Queries = 0;
+};
+
+struct DocColumnChoice
+{
+    int QueryIndex = 0;
+    bool Payments = false;
+    bool TaxReporting = false;
+    bool Has(const DocColumn& column) const;
+};
+
+void AddDocumentColumns(TQueryFrame& frame, std::span<const DocColumn> columns,
+                        const DocColumnChoice& choice);
+// line: the item line of an export row, null elsewhere.
+void AddDocumentCells(TQueryFrame& frame, std::span<const DocColumn> columns,
+                      const DocColumnChoice& choice, const TBasicInvoice& document,
+                      const TStockManagingRecordBase* line);
+
+// The loaded document of a stored one, or null when the stored object is no invoice-like
+// document or its number is blank.
+std::unique_ptr<TBasicInvoice> LoadNumberedDocument(TDBStorage& storage,
+                                                    const TBasicDataObject& stored);
+std::uint32_t DocumentTypeOf(const TBasicInvoice& document);
+// The stored header data of a stored document (through its link 2762), or null; with it the
+// blank-number and type filters run before a document is loaded.
+const TBasicDataObject* StoredHeaderOf(const TDBStorage& storage, const TBasicDataObject& stored);
+bool HasBlankNumber(const TBasicDataObject& header);
+std::uint32_t StoredDocumentType(const TBasicDataObject& header);
+// The ISO code of a currency of the store's table; empty for an unknown id.
+QByteArray CurrencyIso(const TDBStorage& storage, std::uint32_t currencyId);
+// Whether a fiscal receipt was printed for the document (regular invoices only).
+bool HasFiscalReceipt(const TDBStorage& storage, const TBasicInvoice& document);
+// Whether the document keeps payment information, and what the filters of the register read.
+bool StoresPayments(const TBasicInvoice& document);
+
+} // namespace Dbstorage::FvQueries

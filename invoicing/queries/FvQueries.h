@@ -1,0 +1,21 @@
+#pragma once
+
+#include "QueryFrame.h"
+
+// The query blocks of the builder, each for the query ids its table lists.
+namespace Dbstorage::FvQueries {
+
+void MemoDictionaryEntries(TQueryFrame& frame);
+// Query 35: every issued sales document, with its amounts, payments and tax-reporting marks.
+void SalesDocumentRegister(TQueryFrame& frame);
+// Both answer false for an id that is not theirs.
+bool ChildIdList(TQueryFrame& frame);
+bool DictionaryList(TQueryFrame& frame);
+// The sales document lists and their item exports.
+bool DocumentList(TQueryFrame& frame);
+// Queries 109 and 116: the VAT-relevant sales documents of a period.
+bool VatSalesList(TQueryFrame& frame);
+// Query 44: the sales register, a row per document and tax rate.
+void SalesRegister(TQueryFrame& frame);
+
+} // namespace Dbstorage::FvQueries

@@ -1,0 +1,33 @@
+#include "QueryResultBuilder.h"
+
+#include "FvQueries.h"
+
+namespace Dbstorage {
+
+void BuildFvQueryResult(TDBStorage& storage, TQueryRequest& query)
+{
+    TQueryFrame frame(storage, query);
+    if (query.QueryId == 1) {
+        FvQueries::MemoDictionaryEntries(frame);
+        return;
+    }
+    if (query.QueryId == 35) {
+        FvQueries::SalesDocumentRegister(frame);
+        return;
+    }
+    if (query.QueryId == 44) {
+        FvQueries::SalesRegister(frame);
+        return;
+    }
+    if (FvQueries::ChildIdList(frame) || FvQueries::DictionaryList(frame) ||
+        FvQueries::DocumentList(frame) || FvQueries::VatSalesList(frame))
+        return;
+    FailQuery(qecQueryDoesntExist);
+}
+
+void InstallQueryResultBuilder()
+{
+    SetQueryResultBuilder(&BuildFvQueryResult);
+}
+
+} // namespace Dbstorage

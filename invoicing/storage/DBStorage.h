@@ -1,0 +1,73 @@
+#pragma once
+
+#include "DBStorageCore.h"
+#include "DateTime.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Dbstorage {
+
+class TDBStorage;
+
+// The query builder sits a floor above the store; the deliverable installs it at start-up.
+using TQueryResultBuilder = void (*)(TDBStorage& storage, TQueryRequest& query);
+
+// The invoicing database: the 105 tables of the invoicing data model in archive order, the
+// archive's version signs and reserved header bytes, the upgrade of older tables on load, and
+// the captions of properties, tables, query lists and codes.
+class TDBStorage : public TDBStorageCore
+{
+public:
+    TDBStorage();
+
+    // 1 to 19 by position among the archive signs; 0 for any other text.
+    static int ArchiveVersionRank(const QByteArray& sign);
+
+    bool IsKnownArchiveVersion(const QByteArray& archiveSign) const override;
+    // "TMP" is never recent enough; an empty required sign is in every other archive.
+    bool IsContainerInArchive(const QByteArray& containerSign,
+                              const QByteArray& archiveSign) const override;
+    // Older tables are brought up to date while they are still the fresh copies: an upgrade
+    // that fails leaves the store as it was, like any other failed load.
+    void ReplaceContainers(std::vector<std::unique_ptr<TGlobalContainer>>& list) override;
+    // Error 22 while no query builder is installed.
+    void BuildQueryResult(TQueryRequest& query) override;
+
+    QString GetObjectTypeAlias(int objectType) const override;
+    QString GetQueryAlias(std::uint32_t queryId) const override;
+    QString GetColumnAlias(std::uint32_t propertyId) const override;
+
+    // Both bounds 0.0: every document. Otherwise the date of issue of the document's data,
+    // both days inclusive and their time of day ignored; false without such data.
+    virtual bool IsDocumentIssuedInPeriod(const TBasicDataObject& document, TDateTime from,
+                                          TDateTime to) const;
+    virtual QString GetDocumentTypeAlias(std::uint32_t documentType) const;
+    virtual QString GetJpkInvoiceTypeAlias(std::uint32_t jpkType) const;
+    virtual QString GetInvoiceScopeAlias(std::int32_t scope) const;
+    virtual QString GetTransactionKindAlias(std::int32_t kind) const;
+    virtual QString GetKsefStatusAlias(std::uint32_t status) const;
+
+protected:
+    int ReservedHeaderBytes() const override { return 8; }
+};
+
+// The process-wide invoicing database, made with every table registered on the first call.
+TDBStorage* DBStorage();
+// Replaces it by a fresh one: every table empty, both version signs empty.
+void ResetDBStorage();
+// Fills the currencies, interest-rate periods and countries from the built-in resources, each
+// only while its table is empty.
+void LoadBuiltInDictionaries();
+void SetQueryResultBuilder(TQueryResultBuilder builder);
+
+// The resource ids of the built-in dictionaries.
+inline constexpr int kCurrenciesResource = 11003;
+inline constexpr int kInterestRatesResource = 11004;
+inline constexpr int kCountriesResource = 11005;
+
+} // namespace Dbstorage

@@ -1,0 +1,601 @@
+#include "KsefConversionWnd.h"
+
+#include "AppSettings.h"
+#include "Book.h"
+#include "BookMonth.h"
+#include "BookPickFrames.h"
+#include "DateUtils.h"
+#include "DefaultEwRateFrame.h"
+#include "EwBook.h"
+#include "Exception.h"
+#include "Ksef2Client.h"
+#include "Ksef2Commons.h"
+#include "Ksef2InvoicesMetadataSubjectTypeFrame.h"
+#include "KsefSettingsWnd.h"
+#include "MessageBoxes.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+template <typename W> W* Named(W* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+const QStringList kBookingMethods = {u"każdy dokument źródłowy jako osobne księgowanie"_s,
+                                     u"jedno księgowanie zbiorcze"_s};
+
+QString ModifiedText(TDateTime moment)
+{
+    if (moment <= 0)
+        return {};
+    const TimeParts t = DecodeTime(moment);
+    return DateToText(moment, false) + u' ' +
+           u"%1:%2"_s.arg(int(t.Hour), 2, 10, QChar(u'0')).arg(int(t.Minute), 2, 10, QChar(u'0'));
+}
+
+} // namespace
+
+TKsefConversionWnd::TKsefConversionWnd(UiServices& ui, Ksef2Commands& commands,
+                                       TKsefSettingsWnd& settingsWnd, TMySettings& settings,
+                                       QWidget* parent)
+    : TBaseForm(parent), FUi(ui), FCommands(commands), FSettingsWnd(settingsWnd),
+      FSettings(settings)
+{
+    setObjectName(u"KsefConversionWnd"_s);
+    setWindowTitle(u"Import faktur z Krajowego Systemu e-Faktur"_s);
+    SetDynamicPopup(true);
+
+    GBSource = Named(new QGroupBox(u"Źródło danych:"_s, this), u"GBSource"_s);
+    SBKsef = Named(new QToolButton(GBSource), u"SBKsef"_s);
+    SBKsef->setText(u"KSeF online"_s);
+    SBFiles = Named(new QToolButton(GBSource), u"SBFiles"_s);
+    SBFiles->setText(u"Lokalne pliki XML"_s);
+    auto* sources = new QButtonGroup(this);
+    for (QToolButton* b : {SBKsef, SBFiles}) {
+        b->setCheckable(true);
+        b->setAutoRaise(true);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setMinimumWidth(140);
+        sources->addButton(b);
+    }
+    SBKsef->setChecked(true);
+    auto* sourceRow = new QHBoxLayout;
+    sourceRow->addWidget(SBKsef);
+    sourceRow->addWidget(SBFiles);
+    sourceRow->addStretch(1);
+
+    // On line.
+    KsefPanel = Named(new QWidget(GBSource), u"KsefPanel"_s);
+    LActiveKsefAuthentication = Named(new QLabel(u"Aktualne uwierzytelnienie: BRAK"_s, KsefPanel),
+                                      u"LActiveKsefAuthentication"_s);
+    BKsefAuthentication =
+        Named(new QPushButton(u"Uwierzytelnienie"_s, KsefPanel), u"BKsefAuthentication"_s);
+    BKsefSettings = Named(new QPushButton(u"Ustawienia..."_s, KsefPanel), u"BKsefSettings"_s);
+    KsefMenu = Named(new QMenu(this), u"KsefMenu"_s);
+    popCreateNewKsefAuthentication = KsefMenu->addAction(u"Utwórz nowe..."_s);
+    KsefMenu->addSeparator();
+    popRestoreKsefAuthentication = KsefMenu->addAction(u"Przywróć zapisane..."_s);
+    popWipeKsefAuthentication = KsefMenu->addAction(u"Wyczyść zapisane..."_s);
+    KsefMenu->addSeparator();
+    popRevokeKsefAuthentication = KsefMenu->addAction(u"Unieważnij..."_s);
+    popCreateNewKsefAuthentication->setObjectName(u"popCreateNewKsefAuthentication"_s);
+    popRestoreKsefAuthentication->setObjectName(u"popRestoreKsefAuthentication"_s);
+    popWipeKsefAuthentication->setObjectName(u"popWipeKsefAuthentication"_s);
+    popRevokeKsefAuthentication->setObjectName(u"popRevokeKsefAuthentication"_s);
+    LMonth = Named(new QLabel(u"Okres źródłowy:"_s, KsefPanel), u"LMonth"_s);
+    CBMonth = Named(new QComboBox(KsefPanel), u"CBMonth"_s);
+    CBMonth->addItems({u"styczeń"_s, u"luty"_s, u"marzec"_s, u"kwiecień"_s, u"maj"_s, u"czerwiec"_s,
+                       u"lipiec"_s, u"sierpień"_s, u"wrzesień"_s, u"październik"_s, u"listopad"_s,
+                       u"grudzień"_s});
+    CBMonth->setMaxVisibleItems(12);
+    EYearM = Named(new QSpinBox(KsefPanel), u"EYearM"_s);
+    EYearM->setRange(2000, 2100);
+    EYearM->setValue(2000);
+    EYearM->setAlignment(Qt::AlignCenter);
+    EYearM->setGroupSeparatorShown(false);
+    LSubjectType = Named(new QLabel(u"Rodzaj podmiotu KSeF:"_s, KsefPanel), u"LSubjectType"_s);
+    KsefSubjectTypeFrame =
+        Named(new TKsef2InvoicesMetadataSubjectTypeFrame(KsefPanel), u"KsefSubjectTypeFrame"_s);
+    Label2 = Named(new QLabel(u"Rodzaje faktur KSeF:"_s, KsefPanel), u"Label2"_s);
+    const auto kind = [this](const QString& name, const QString& text) {
+        auto* box = Named(new QCheckBox(text, KsefPanel), name);
+        box->setChecked(true);
+        return box;
+    };
+    CBKsefVat = kind(u"CBKsefVat"_s, u"VAT"_s);
+    CBKsefZal = kind(u"CBKsefZal"_s, u"ZAL"_s);
+    CBKsefRoz = kind(u"CBKsefRoz"_s, u"ROZ"_s);
+    CBKsefUpr = kind(u"CBKsefUpr"_s, u"UPR"_s);
+    CBKsefKor = kind(u"CBKsefKor"_s, u"KOR"_s);
+    CBKsefKorZal = kind(u"CBKsefKorZal"_s, u"KOR_ZAL"_s);
+    CBKsefKorRoz = kind(u"CBKsefKorRoz"_s, u"KOR_ROZ"_s);
+    auto* ksef = new QGridLayout(KsefPanel);
+    ksef->setContentsMargins(0, 0, 0, 0);
+    auto* authRow = new QHBoxLayout;
+    authRow->addWidget(LActiveKsefAuthentication, 1);
+    authRow->addWidget(BKsefAuthentication);
+    authRow->addWidget(BKsefSettings);
+    ksef->addLayout(authRow, 0, 0, 1, 2);
+    auto* period = new QHBoxLayout;
+    period->addWidget(CBMonth);
+    period->addWidget(EYearM);
+    period->addStretch(1);
+    ksef->addWidget(LMonth, 1, 0);
+    ksef->addLayout(period, 1, 1);
+    ksef->addWidget(LSubjectType, 2, 0);
+    ksef->addWidget(KsefSubjectTypeFrame, 2, 1);
+    auto* kinds = new QGridLayout;
+    int k = 0;
+    for (QCheckBox* box : KindBoxes())
+        kinds->addWidget(box, k / 4, k % 4), ++k;
+    ksef->addWidget(Label2, 3, 0, Qt::AlignTop);
+    ksef->addLayout(kinds, 3, 1);
+    ksef->setRowStretch(4, 1);
+
+    // Files.
+    FilesPanel = Named(new QWidget(GBSource), u"FilesPanel"_s);
+    FilesListView = Named(new QTreeWidget(FilesPanel), u"FilesListView"_s);
+    FilesListView->setHeaderLabels({u"Nazwa"_s, u"Data i czas"_s, u"Rozmiar"_s});
+    FilesListView->setRootIsDecorated(false);
+    FilesListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    FilesListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FilesListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FilesListView->setColumnWidth(0, 300);
+    FilesListView->setColumnWidth(1, 120);
+    FilesListView->setColumnWidth(2, 80);
+    FilesListView->headerItem()->setTextAlignment(1, Qt::AlignCenter);
+    FilesListView->headerItem()->setTextAlignment(2, Qt::AlignCenter);
+    BAddNewFiles = Named(new QPushButton(u"Dodaj nowe..."_s, FilesPanel), u"BAddNewFiles"_s);
+    BDeleteSelectedFiles =
+        Named(new QPushButton(u"Wyczyść wybrane"_s, FilesPanel), u"BDeleteSelectedFiles"_s);
+    BClearFiles = Named(new QPushButton(u"Wyczyść wszystkie"_s, FilesPanel), u"BClearFiles"_s);
+    LFilesSourceType =
+        Named(new QLabel(u"Rodzaj dokumentów:"_s, FilesPanel), u"LFilesSourceType"_s);
+    CBFilesSourceType = Named(new QComboBox(FilesPanel), u"CBFilesSourceType"_s);
+    CBFilesSourceType->addItems({u"własne - podmiot1"_s, u"obce - podmiot 2/3"_s});
+    auto* files = new QVBoxLayout(FilesPanel);
+    files->setContentsMargins(0, 0, 0, 0);
+    files->addWidget(FilesListView, 1);
+    auto* fileButtons = new QHBoxLayout;
+    fileButtons->addWidget(BAddNewFiles);
+    fileButtons->addWidget(BDeleteSelectedFiles);
+    fileButtons->addWidget(BClearFiles);
+    fileButtons->addStretch(1);
+    files->addLayout(fileButtons);
+    auto* fileKind = new QHBoxLayout;
+    fileKind->addWidget(LFilesSourceType);
+    fileKind->addWidget(CBFilesSourceType);
+    fileKind->addStretch(1);
+    files->addLayout(fileKind);
+    FilesOpenDialog.Filter = u"Dokumenty XML (*.xml)|*.xml|Wszystkie pliki (*.*)|*.*"_s;
+    FilesOpenDialog.DefaultExt = u"xml"_s;
+    FilesOpenDialog.MultiSelect = true;
+
+    Label3 = Named(new QLabel(u"Oparta na powtarzalnym algorytmie maszynowa konwersja danych może "
+                              u"nie uwzględniać wszystkich okoliczności oraz specyfiki "
+                              u"indywidualnych przypadków i powinna podlegać weryfikacji przez "
+                              u"człowieka."_s,
+                              GBSource),
+                   u"Label3"_s);
+    Label1 =
+        Named(new QLabel(u"Zaimportowane mogą zostać faktury albo online bezpośrednio z KSeF, "
+                         u"albo z lokalnych plików KSeF-XML. W przypadku plików ich nazwy (bez "
+                         u"rozszerzenia) powinny odpowiadać poprawnemu numerowi KSeF. W "
+                         u"przeciwnym razie dokument zostanie oznaczony jako offline. Faktury "
+                         u"w walutach innych niż PLN importowane są wyłącznie, gdy "
+                         u"zadeklarowano w nich kurs wymiany w polu "
+                         u"Faktura::Fa::KursWalutyZ albo jeden kurs w polach KursWaluty "
+                         u"wszystkich wierszy."_s,
+                         GBSource),
+              u"Label1"_s);
+    for (QLabel* label : {Label3, Label1})
+        label->setWordWrap(true);
+    auto* source = new QVBoxLayout(GBSource);
+    source->addLayout(sourceRow);
+    source->addWidget(KsefPanel, 1);
+    source->addWidget(FilesPanel, 1);
+    source->addWidget(Label3);
+    source->addWidget(Label1);
+
+    // Targets.
+    GBTarget = Named(new QGroupBox(u"Księgi i konta docelowe:"_s, this), u"GBTarget"_s);
+    LSales = Named(new QLabel(u"Sprzedaż:"_s, GBTarget), u"LSales"_s);
+    SalesAccountFrame = Named(new TBookAccountFrame(GBTarget), u"SalesAccountFrame"_s);
+    EwRateFrame = Named(new TDefaultEwRateFrame(GBTarget), u"EwRateFrame"_s);
+    LPurchase = Named(new QLabel(u"Zakupy:"_s, GBTarget), u"LPurchase"_s);
+    PurchaseAccountFrame = Named(new TBookAccountFrame(GBTarget), u"PurchaseAccountFrame"_s);
+    CBBookIntoPit = Named(new QCheckBox(u"Księguj do PKPiR:"_s, GBTarget), u"CBBookIntoPit"_s);
+    CBBookIntoPit->setChecked(true);
+    CBPitBookingMethod = Named(new QComboBox(GBTarget), u"CBPitBookingMethod"_s);
+    CBPitBookingMethod->addItems(kBookingMethods);
+    CBBookIntoVat = Named(new QCheckBox(u"Księguj do VAT:"_s, GBTarget), u"CBBookIntoVat"_s);
+    CBBookIntoVat->setChecked(true);
+    CBVatBookingMethod = Named(new QComboBox(GBTarget), u"CBVatBookingMethod"_s);
+    CBVatBookingMethod->addItems(kBookingMethods);
+    CBVatBookingMethod->setEnabled(false);
+    auto* target = new QGridLayout(GBTarget);
+    auto* sales = new QHBoxLayout;
+    sales->addWidget(SalesAccountFrame, 1);
+    sales->addWidget(EwRateFrame, 1);
+    target->addWidget(LSales, 0, 0);
+    target->addLayout(sales, 0, 1);
+    target->addWidget(LPurchase, 1, 0);
+    target->addWidget(PurchaseAccountFrame, 1, 1);
+    target->addWidget(CBBookIntoPit, 2, 0);
+    target->addWidget(CBPitBookingMethod, 2, 1);
+    target->addWidget(CBBookIntoVat, 3, 0);
+    target->addWidget(CBVatBookingMethod, 3, 1);
+    target->setColumnStretch(1, 1);
+
+    BNext = Named(new QPushButton(u"Dalej >>"_s, this), u"BNext"_s);
+    BCancel = Named(new QPushButton(u"Anuluj"_s, this), u"BCancel"_s);
+    BNext->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BNext);
+    buttons->addWidget(BCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GBSource, 1);
+    layout->addWidget(GBTarget);
+    layout->addLayout(buttons);
+
+    connect(SBKsef, &QToolButton::clicked, this, &TKsefConversionWnd::UpdateInterface);
+    connect(SBFiles, &QToolButton::clicked, this, &TKsefConversionWnd::UpdateInterface);
+    connect(FilesListView, &QTreeWidget::itemSelectionChanged, this,
+            &TKsefConversionWnd::UpdateInterface);
+    connect(CBBookIntoPit, &QCheckBox::clicked, this, &TKsefConversionWnd::UpdateInterface);
+    connect(BKsefSettings, &QPushButton::clicked, this, &TKsefConversionWnd::BKsefSettingsClick);
+    connect(BKsefAuthentication, &QPushButton::clicked, this,
+            &TKsefConversionWnd::BKsefAuthenticationClick);
+    connect(popCreateNewKsefAuthentication, &QAction::triggered, this,
+            &TKsefConversionWnd::popCreateNewKsefAuthenticationClick);
+    connect(popRestoreKsefAuthentication, &QAction::triggered, this,
+            &TKsefConversionWnd::popRestoreKsefAuthenticationClick);
+    connect(popWipeKsefAuthentication, &QAction::triggered, this,
+            &TKsefConversionWnd::popWipeKsefAuthenticationClick);
+    connect(popRevokeKsefAuthentication, &QAction::triggered, this,
+            &TKsefConversionWnd::popRevokeKsefAuthenticationClick);
+    connect(BAddNewFiles, &QPushButton::clicked, this, &TKsefConversionWnd::BAddNewFilesClick);
+    connect(BDeleteSelectedFiles, &QPushButton::clicked, this,
+            &TKsefConversionWnd::BDeleteSelectedFilesClick);
+    connect(BClearFiles, &QPushButton::clicked, this, &TKsefConversionWnd::BClearFilesClick);
+    connect(BNext, &QPushButton::clicked, this, &TKsefConversionWnd::BNextClick);
+    connect(BCancel, &QPushButton::clicked, this, &TKsefConversionWnd::BCancelClick);
+    setMinimumSize(638, 588);
+    setMaximumWidth(760);
+    resize(640, 600);
+    UpdateInterface();
+}
+
+std::vector<QCheckBox*> TKsefConversionWnd::KindBoxes() const
+{
+    return {CBKsefVat, CBKsefZal, CBKsefRoz, CBKsefUpr, CBKsefKor, CBKsefKorZal, CBKsefKorRoz};
+}
+
+bool TKsefConversionWnd::TargetVatTaxable() const
+{
+    if (FBookMonth)
+        return FBookMonth->GetBook() && FBookMonth->GetBook()->VatTaxable.GetValue();
+    if (FEwBookMonth)
+        return FEwBookMonth->GetEwBook() && FEwBookMonth->GetEwBook()->VatTaxable.GetValue();
+    return false;
+}
+
+void TKsefConversionWnd::UpdateInterface()
+{
+    KsefPanel->setVisible(SBKsef->isChecked());
+    FilesPanel->setVisible(SBFiles->isChecked());
+    BDeleteSelectedFiles->setEnabled(!FilesListView->selectedItems().isEmpty());
+    BClearFiles->setEnabled(FilesListView->topLevelItemCount() > 0);
+    const int target = GetTargetType();
+    SalesAccountFrame->setVisible(target == 1);
+    PurchaseAccountFrame->setVisible(target == 1);
+    LPurchase->setVisible(target == 1);
+    EwRateFrame->setVisible(target == 2);
+    CBPitBookingMethod->setEnabled(CBBookIntoPit->isChecked());
+    CBBookIntoVat->setEnabled(TargetVatTaxable());
+    CBVatBookingMethod->setEnabled(false);
+    CBBookIntoPit->setText(target == 1 ? u"Księguj do PKPiR:"_s : u"Księguj do ryczałtu:"_s);
+    popCreateNewKsefAuthentication->setEnabled(IsKsef2AuthMissing());
+    popRestoreKsefAuthentication->setEnabled(CanRestoreKsef2Auth());
+    popWipeKsefAuthentication->setEnabled(HasStoredKsef2Auth());
+    popRevokeKsefAuthentication->setEnabled(IsKsef2Authenticated());
+    const Ksef2client::TKsef2Client& client = Ksef2client::GetKsef2Client();
+    LActiveKsefAuthentication->setText(ActiveKsefAuthenticationText(
+        IsKsef2Authenticated(), client.Mode, client.ContextType, client.ContextValue));
+}
+
+void TKsefConversionWnd::AddFiles(const QStringList& fullNames)
+{
+    // Each file shows as soon as it is listed: a failure later in the batch keeps them.
+    for (const QString& name : fullNames)
+        if (FFiles.Add(name))
+            AddFileListItem(FFiles.Files().back());
+}
+
+void TKsefConversionWnd::AddFileListItem(const TFileInfo& info)
+{
+    auto* row = new QTreeWidgetItem(FilesListView);
+    row->setText(0, info.FileName);
+    row->setText(1, ModifiedText(info.Modified));
+    row->setText(2, FileSizeText(info.Size));
+    row->setTextAlignment(1, Qt::AlignCenter);
+    row->setTextAlignment(2, Qt::AlignCenter);
+}
+
+void TKsefConversionWnd::DeleteSelectedFiles()
+{
+    std::vector<int> rows;
+    for (QTreeWidgetItem* item : FilesListView->selectedItems())
+        rows.push_back(FilesListView->indexOfTopLevelItem(item));
+    FFiles.Remove(rows);
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    for (const int row : rows)
+        delete FilesListView->takeTopLevelItem(row);
+}
+
+void TKsefConversionWnd::AskDeleteSelectedFiles()
+{
+    if (ConfirmMsg(FUi, u"Na pewno usunąć zaznaczone elementy z listy? Nie zmieni to plików na "
+                        u"dysku."_s))
+        DeleteSelectedFiles();
+}
+
+void TKsefConversionWnd::ClearFiles()
+{
+    FilesListView->clear();
+    FFiles.Clear();
+    UpdateInterface();
+}
+
+void TKsefConversionWnd::AskClearFiles()
+{
+    if (ConfirmMsg(FUi, u"Na pewno usunąć wszystkie elementy z listy? Nie zmieni to plików na "
+                        u"dysku."_s))
+        ClearFiles();
+}
+
+int TKsefConversionWnd::GetSourceType() const
+{
+    return SBKsef->isChecked() ? 1 : 2;
+}
+
+bool TKsefConversionWnd::GetBookIntoPit() const
+{
+    return CBBookIntoPit->isChecked();
+}
+
+int TKsefConversionWnd::GetPitBookingMethod() const
+{
+    return CBPitBookingMethod->currentIndex() == 1 ? 2 : 1;
+}
+
+bool TKsefConversionWnd::GetBookIntoVat() const
+{
+    return CBBookIntoVat->isChecked();
+}
+
+int TKsefConversionWnd::GetFilesCount() const
+{
+    return int(FFiles.Files().size());
+}
+
+double TKsefConversionWnd::GetEwRate() const
+{
+    return EwRateFrame->GetRate();
+}
+
+int TKsefConversionWnd::GetSalesAccount() const
+{
+    return int(SalesAccountFrame->GetAccount());
+}
+
+int TKsefConversionWnd::GetPurchaseAccount() const
+{
+    return int(PurchaseAccountFrame->GetAccount());
+}
+
+int TKsefConversionWnd::GetSubjectType() const
+{
+    return KsefSubjectTypeFrame->GetSubjectType();
+}
+
+TDateTime TKsefConversionWnd::GetDateFrom() const
+{
+    return MonthStart(EYearM->value(), CBMonth->currentIndex() + 1);
+}
+
+TDateTime TKsefConversionWnd::GetDateTo() const
+{
+    return MonthEnd(EYearM->value(), CBMonth->currentIndex() + 1);
+}
+
+int TKsefConversionWnd::GetTargetType() const
+{
+    return FBookMonth ? 1 : FEwBookMonth ? 2 : 0;
+}
+
+bool TKsefConversionWnd::GetFilesAreOwn() const
+{
+    return CBFilesSourceType->currentIndex() == 0;
+}
+
+bool TKsefConversionWnd::GetFilesAreForeign() const
+{
+    return CBFilesSourceType->currentIndex() == 1;
+}
+
+std::uint8_t TKsefConversionWnd::GetInvoiceKinds() const
+{
+    std::uint8_t kinds = 0;
+    const std::vector<QCheckBox*> boxes = KindBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i]->isChecked())
+            kinds |= std::uint8_t(1u << i);
+    return kinds;
+}
+
+void TKsefConversionWnd::Prepare()
+{
+    const QDate today = QDate::currentDate();
+    int month = today.month();
+    int year = today.year();
+    if (FBookMonth) {
+        month = FBookMonth->Month.GetValue();
+        if (FBookMonth->GetBook())
+            year = FBookMonth->GetBook()->Year.GetValue();
+    } else if (FEwBookMonth) {
+        month = FEwBookMonth->Month.GetValue();
+        if (FEwBookMonth->GetEwBook())
+            year = FEwBookMonth->GetEwBook()->Year.GetValue();
+    }
+    CBMonth->setCurrentIndex(std::clamp(month, 1, 12) - 1);
+    EYearM->setValue(year);
+    if (FEwBookMonth && !FBookMonth)
+        KsefSubjectTypeFrame->SetSubjectType(0);
+    SalesAccountFrame->SetAccount(FSettings.BookItemSalesAccount);
+    PurchaseAccountFrame->SetAccount(FSettings.BookItemPurchaseAccount);
+    if (FEwBookMonth && !FBookMonth && FEwBookMonth->GetEwBook())
+        EwRateFrame->SetRate(FEwBookMonth->GetEwBook()->DefaultRate.GetValue());
+    CBBookIntoVat->setChecked(TargetVatTaxable());
+    ClearFiles();
+}
+
+void TKsefConversionWnd::GetFilePaths(QStringList& paths) const
+{
+    paths = FFiles.Paths();
+}
+
+KsefConversionOptions TKsefConversionWnd::Options() const
+{
+    KsefConversionOptions o;
+    o.Source = GetSourceType();
+    o.TargetKind = GetTargetType();
+    o.DateFrom = GetDateFrom();
+    o.DateTo = GetDateTo();
+    o.SubjectType = GetSubjectType();
+    GetFilePaths(o.Files);
+    o.SalesAccount = std::uint32_t(GetSalesAccount());
+    o.PurchaseAccount = std::uint32_t(GetPurchaseAccount());
+    o.DefaultEwRate = GetEwRate();
+    o.BookIntoVat = TargetVatTaxable() && GetBookIntoVat();
+    o.VatBookingMethod = GetVatBookingMethod();
+    o.BookIntoPit = GetBookIntoPit();
+    o.PitBookingMethod = GetPitBookingMethod();
+    o.OwnInvoices = GetFilesAreOwn();
+    o.ForeignInvoices = GetFilesAreForeign();
+    o.InvoiceKinds = GetInvoiceKinds();
+    return o;
+}
+
+void TKsefConversionWnd::BKsefSettingsClick()
+{
+    const TDynamicPopupScope popup(FSettingsWnd, this);
+    FSettingsWnd.LoadSettings();
+    if (FUi.RunModal(FSettingsWnd) == 1)
+        FSettingsWnd.SaveSettings();
+}
+
+void TKsefConversionWnd::BKsefAuthenticationClick()
+{
+    UpdateInterface();
+    ShowButtonMenu(BKsefAuthentication, KsefMenu);
+}
+
+void TKsefConversionWnd::popCreateNewKsefAuthenticationClick()
+{
+    FCommands.CreateNewAuth(this);
+    UpdateInterface();
+}
+
+void TKsefConversionWnd::popRestoreKsefAuthenticationClick()
+{
+    FCommands.RestoreStoredAuth(this);
+    UpdateInterface();
+}
+
+void TKsefConversionWnd::popWipeKsefAuthenticationClick()
+{
+    FCommands.WipeStoredAuth(false);
+    UpdateInterface();
+}
+
+void TKsefConversionWnd::popRevokeKsefAuthenticationClick()
+{
+    FCommands.RevokeAuth(this);
+    UpdateInterface();
+}
+
+void TKsefConversionWnd::BAddNewFilesClick()
+{
+    const std::optional<FileDialogResult> chosen = FUi.OpenFile(FilesOpenDialog);
+    if (!chosen)
+        return;
+    try {
+        const WaitCursor wait(FUi);
+        AddFiles(chosen->Files);
+    } catch (const Exception& e) {
+        ErrorMsg(FUi, e.Message());
+    }
+    UpdateInterface();
+}
+
+void TKsefConversionWnd::BDeleteSelectedFilesClick()
+{
+    {
+        const WaitCursor wait(FUi);
+        AskDeleteSelectedFiles();
+    }
+    UpdateInterface();
+}
+
+void TKsefConversionWnd::BClearFilesClick()
+{
+    const WaitCursor wait(FUi);
+    AskClearFiles();
+}
+
+void TKsefConversionWnd::BNextClick()
+{
+    KsefConversionChoices c;
+    c.Source = GetSourceType();
+    c.TargetType = GetTargetType();
+    c.Authenticated = IsKsef2Authenticated();
+    c.InvoiceKinds = GetInvoiceKinds();
+    c.FileCount = GetFilesCount();
+    c.BookIntoPit = GetBookIntoPit();
+    c.BookIntoVat = GetBookIntoVat() && CBBookIntoVat->isEnabled();
+    c.SubjectType = GetSubjectType();
+    c.ForeignFiles = GetFilesAreForeign();
+    const KsefConversionStep step = CheckKsefConversion(c);
+    if (!step.Error.isEmpty()) {
+        ErrorMsg(FUi, step.Error);
+        return;
+    }
+    for (const QString& question : step.Questions)
+        if (!ConfirmMsg(FUi, question))
+            return;
+    done(1);
+}

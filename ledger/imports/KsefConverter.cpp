@@ -1,0 +1,505 @@
+#include "KsefConverter.h"
+
+#include "BookItem.h"
+#include "EwBookItem.h"
+#include "Exception.h"
+#include "Ksef2Client.h"
+#include "KsefExportPackage.h"
+#include "KsefFa.h"
+#include "LedgerValues.h"
+#include "Stream.h"
+#include "TextTrim.h"
+#include "VatItem.h"
+#include "XML.h"
+#include "XMLElement.h"
+#include "XsdDocument.h"
+#include "XsdValue.h"
+#include "Zip.h"
+
+#include "DateUtils.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+using namespace Ksef2client;
+
+namespace Kseftolgconverter {
+
+namespace {
+
+QString Quoted(const QString& text)
+{
+    return u'"' + text + u'"';
+}
+
+void EmptyList(TBasicObjectList& list)
+{
+    while (list.GetCount() > 0)
+        list.DeleteItemAt(list.GetCount() - 1);
+}
+
+constexpr std::uint32_t kDocumentKsef = 1;
+constexpr std::uint32_t kDocumentOffline = 2;
+
+} // namespace
+
+TKsefToLgConverter::TKsefToLgConverter()
+{
+    Options.DateFrom = Options.DateTo = Today();
+    Options.DefaultEwRate = 3.0;
+    Options.BookIntoVat = Options.BookIntoPit = true;
+    Options.SalesAccount = 1;
+    Options.PurchaseAccount = 3;
+}
+
+TKsefToLgConverter::~TKsefToLgConverter() = default;
+
+bool TKsefToLgConverter::IsSalesSource() const
+{
+    return Options.Source == 2 ? Options.OwnInvoices : Options.SubjectType == 0;
+}
+
+bool TKsefToLgConverter::IsPurchaseSource() const
+{
+    return Options.Source == 2 ? Options.ForeignInvoices : Options.SubjectType != 0;
+}
+
+int TKsefToLgConverter::KindCode(const TBasicDataObject& entry) const
+{
+    const auto kind = FKindCodes.find(&entry);
+    return kind == FKindCodes.end() ? kKindUnrecognised : kind->second;
+}
+
+void TKsefToLgConverter::AddMessage(const QString& line)
+{
+    if (Messages)
+        Messages->append(line);
+}
+
+void TKsefToLgConverter::OnInvalidValue(TXsdValue* value, const QString& text, bool& raise)
+{
+    raise = false;
+    const TXsdAtom* owner = value->Owner();
+    if (!owner->IsElement())
+        AddMessage(u"Nieprawidłowa lub niedopuszczalna wartość ("_s + Quoted(text) +
+                   u") atrybutu "_s + Quoted(owner->Name()) + u" pola "_s +
+                   Quoted(owner->Parent()->GetPath()) + u" struktury KSeF."_s);
+    else
+        AddMessage(u"Nieprawidłowa lub niedopuszczalna wartość ("_s + Quoted(text) + u") pola "_s +
+                   Quoted(owner->GetPath()) + u" struktury KSeF."_s);
+}
+
+void TKsefToLgConverter::OnMissingAttribute(TXsdAttribute* attribute, bool& raise)
+{
+    raise = false;
+    AddMessage(TrimmedText(FCurrentDocument + u" Niezdefiniowany wymagany atrybut "_s +
+                           Quoted(attribute->Name()) + u" pola "_s +
+                           Quoted(attribute->Parent()->GetPath()) + u" struktury KSeF."_s));
+}
+
+void TKsefToLgConverter::OnMissingElement(TXsdElement* element, bool& raise)
+{
+    raise = false;
+    // The rules then see it as absent, not as the default its value was made with.
+    element->Absent = true;
+    AddMessage(TrimmedText(FCurrentDocument + u" Niezdefiniowany wymagany element "_s +
+                           Quoted(element->GetPath()) + u" struktury KSeF."_s));
+}
+
+void TKsefToLgConverter::ReadDocument(const QString& name, const QByteArray& xml)
+{
+    FCurrentDocument = name;
+    const QString documentName = QFileInfo(name).fileName();
+    const auto skip = [&](const QString& reason) { AddMessage(documentName + u": "_s + reason); };
+    const std::string_view text(xml.constData(), std::size_t(xml.size()));
+    XML parsed;
+    if (text.find('\0') != std::string_view::npos || !parsed.Parse(text).Ok() ||
+        !parsed.IntegrityTest()) {
+        skip(u"Dokument nie jest poprawnym plikiem XML; dokument został pominięty."_s);
+        return;
+    }
+    // Another structure read as FA(3) would give entries made of whatever its names match.
+    const XMLElement& root = *parsed.GetRootElement();
+    const QString rootName = QString::fromStdString(root.GetElementName());
+    const QString prefix = TXsdAtom::GetPrefix(rootName);
+    const std::string xmlns = prefix.isEmpty() ? "xmlns" : "xmlns:" + prefix.toStdString();
+    if (root.GetVariableValue(xmlns) != KsefFa_v3_0::kKsefFaNamespace ||
+        rootName.mid(prefix.isEmpty() ? 0 : prefix.size() + 1) != u"Faktura"_s) {
+        skip(u"Dokument nie jest fakturą w strukturze FA(3); dokument został pominięty."_s);
+        return;
+    }
+
+    KsefFa_v3_0::TKsefFa invoice;
+    invoice.Initialize();
+    invoice.OnInvalidValue = [this](TXsdValue* value, const QString& t, bool& raise) {
+        OnInvalidValue(value, t, raise);
+    };
+    invoice.OnNoRequiredAttribute = [this](TXsdAttribute* attribute, bool& raise) {
+        OnMissingAttribute(attribute, raise);
+    };
+    invoice.OnNoRequiredElement = [this](TXsdElement* element, bool& raise) {
+        OnMissingElement(element, raise);
+    };
+    invoice.OnTooManyOccurrences = [this](TXsdElement* repeated, int, bool& raise) {
+        raise = false;
+        AddMessage(TrimmedText(FCurrentDocument + u" Zbyt wiele wystąpień elementu "_s +
+                               Quoted(repeated->GetPath()) + u" struktury KSeF."_s));
+    };
+    invoice.Document()->Prefix = prefix;
+    invoice.Document()->LoadFromXml(root);
+
+    const KsefRuleOptions options{IsSalesSource(), IsPurchaseSource(), Options.BookIntoVat,
+                                  DefaultVatRate};
+    KsefInvoiceVerdict verdict = AnalyseKsefInvoice(*invoice.GetFaktura(), options);
+    if (!verdict.Facts) {
+        skip(verdict.SkipReason);
+        return;
+    }
+    FDocuments.push_back({documentName, KsefNumberOfName(documentName), std::move(*verdict.Facts)});
+}
+
+bool TKsefToLgConverter::ReadFiles()
+{
+    for (const QString& path : Options.Files) {
+        FCurrentDocument.clear();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw EFOpenError(
+                u"Nie można otworzyć pliku \"%1\". %2"_s.arg(path, file.errorString()));
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw EReadError(
+                u"Nie można odczytać pliku \"%1\". %2"_s.arg(path, file.errorString()));
+        ReadDocument(TrimmedText(QFileInfo(path).fileName()), bytes);
+    }
+    return true;
+}
+
+void TKsefToLgConverter::ReadPackage(const QByteArray& zip, const TKsefInvoiceMetadataList* chosen)
+{
+    const ZipReader package(zip, u"paczka eksportu KSeF"_s);
+    for (qsizetype i = 0; i < package.Count(); ++i) {
+        FCurrentDocument.clear();
+        const ZipEntryInfo entry = package.Entry(i);
+        if (entry.Name == QStringView(kKsefMetadataEntry))
+            continue;
+        // The name only names the document; it never reaches a path.
+        const QString name = entry.Name.section(u'/', -1);
+        if (chosen) {
+            const QString number = KsefNumberOfName(name);
+            const bool picked = std::any_of(chosen->begin(), chosen->end(), [&](const auto& r) {
+                return r.SelectedForImport && !number.isEmpty() &&
+                       r.KsefNumber.compare(number, Qt::CaseInsensitive) == 0;
+            });
+            if (!picked)
+                continue;
+        }
+        if (entry.Size > kMaxDocumentSize) {
+            AddMessage(name + u": Dokument przekracza 16 MiB; dokument został pominięty."_s);
+            continue;
+        }
+        ReadDocument(name, package.Read(i, kMaxDocumentSize));
+    }
+}
+
+bool TKsefToLgConverter::ReadExport()
+{
+    TKsef2Client& client = GetKsef2Client();
+    TInvoicesExportsCreateParams create;
+    create.SubjectType = Options.SubjectType;
+    create.DateType = 1;
+    create.From = Options.DateFrom;
+    create.To = Options.DateTo;
+    create.InvoiceTypes = std::uint8_t(Options.InvoiceKinds);
+    create.OnlyMetadata = false;
+    if (!client.CreateInvoicesExport(create) || !create.Export)
+        return false;
+    TInvoicesExportsStatusParams poll;
+    poll.ReferenceNumber = create.Export->ReferenceNumber;
+    poll.Wait = true;
+    poll.Interval = 5000;
+    poll.Tries = 6;
+    if (!client.PollInvoicesExport(poll))
+        return false;
+    std::vector<QByteArray> parts;
+    TKsefInvoiceMetadataList invoices;
+    bool listed = false;
+    for (const TInvoicesExportsStatusPart& part : poll.Package.Parts) {
+        TInvoicesExportsRetrievePartParams retrieve;
+        retrieve.Export = create.Export;
+        retrieve.Method = part.Method;
+        retrieve.Url = part.Url;
+        retrieve.EncryptedPartHash = part.EncryptedPartHash;
+        retrieve.EncryptedPartSize = part.EncryptedPartSize;
+        if (!client.RetrieveExportPart(retrieve) || !retrieve.Content)
+            return false;
+        QByteArray zip = retrieve.Content->Bytes();
+        const ZipReader package(zip, u"paczka eksportu KSeF"_s);
+        for (qsizetype i = 0; i < package.Count(); ++i)
+            if (package.Entry(i).Name == QStringView(kKsefMetadataEntry))
+                listed =
+                    ReadKsefExportMetadata(package.Read(i, kMaxDocumentSize), invoices) || listed;
+        parts.push_back(std::move(zip));
+    }
+    // The user picks among the invoices the package lists; without a list every one is read.
+    if (listed && OnPickInvoices) {
+        bool aborted = false;
+        OnPickInvoices(invoices, aborted);
+        if (aborted)
+            return false;
+    }
+    for (QByteArray& zip : parts) {
+        ReadPackage(zip, listed && OnPickInvoices ? &invoices : nullptr);
+        zip.clear(); // each part goes as soon as it is read
+    }
+    return true;
+}
+
+bool TKsefToLgConverter::Convert()
+{
+    if (DefaultVatRate < 0)
+        DefaultVatRate = 23.0;
+    FDocuments.clear();
+    if (Options.Source == 2) {
+        ReadFiles();
+    } else if (Options.Source == 1) {
+        try {
+            if (!ReadExport())
+                return false;
+        } catch (const EKsef2Exception& e) {
+            if (!OnServiceError)
+                throw;
+            OnServiceError(e);
+            return false;
+        } catch (const EKsef2CryptoFailure& e) {
+            if (!OnCryptoError)
+                throw;
+            OnCryptoError(e);
+            return false;
+        }
+    } else {
+        return false;
+    }
+    MakeTargetEntries();
+    return true;
+}
+
+void TKsefToLgConverter::MakeTargetEntries()
+{
+    if (FBookItems)
+        EmptyList(*FBookItems);
+    if (FEwBookItems)
+        EmptyList(*FEwBookItems);
+    FKindCodes.clear();
+    for (const Document& document : FDocuments)
+        MakeEntries(document);
+    FDocuments.clear();
+}
+
+void TKsefToLgConverter::FillEntry(TBasicDataObject& entry, const Document& document,
+                                   Currency amount, bool invisible)
+{
+    const KsefInvoiceFacts& facts = document.Facts;
+    const bool sales = IsSalesSource();
+    TCustomer* customer = nullptr;
+    bool undefined = !facts.Contractor.has_value();
+    if (auto* item = dynamic_cast<TBookItem*>(&entry)) {
+        item->EventDate.SetValue(facts.SaleDate);
+        item->EventDescription.SetAsString(facts.Description);
+        item->DocumentSeqNo.SetAsString(facts.DocumentNumber);
+        item->Amount.SetValue(amount.Raw());
+        item->Account.SetValue(sales ? Options.SalesAccount : Options.PurchaseAccount);
+        item->UndefinedCustomer.SetValue(undefined);
+        item->Investment.SetValue(invisible);
+        item->KsefNo.SetAsString(document.KsefNumber);
+        customer = item->CustomerObject;
+    } else if (auto* ewItem = dynamic_cast<TEwBookItem*>(&entry)) {
+        ewItem->RevenueDate.SetValue(facts.SaleDate);
+        ewItem->DocumentSeqNo.SetAsString(facts.DocumentNumber);
+        ewItem->KsefNo.SetAsString(document.KsefNumber);
+        ewItem->UndefinedCustomer.SetValue(undefined);
+        ewItem->SkipFromBook.SetValue(invisible);
+        ewItem->Amounts->SetAmountAtRate(amount, Options.DefaultEwRate);
+        customer = ewItem->CustomerObject;
+    }
+    if (customer && facts.Contractor) {
+        customer->Name.SetAsString(facts.Contractor->Name);
+        customer->Address.SetAsString(facts.Contractor->Address);
+        customer->VatId.SetAsString(facts.Contractor->TaxId);
+    }
+    FKindCodes[&entry] = facts.KindCode;
+}
+
+void TKsefToLgConverter::FillGroupVat(TVatRecord& vat, const Document& document,
+                                      const TVatQualificationItem& group) const
+{
+    const KsefInvoiceFacts& facts = document.Facts;
+    vat.SkipVatAccounting.SetValue(false);
+    vat.VatDate.SetValue(facts.IssueDate);
+    vat.InvoiceDate.SetValue(facts.IssueDate);
+    vat.ReceptionDate.SetValue(facts.IssueDate);
+    vat.DateOfSale.SetValue(facts.SaleDate);
+    vat.VatQualification.SetValue(group.Qualification);
+    vat.SpecialVatQualifications.SetValue(group.LegalBases);
+    vat.SalesDocumentOptions.SetValue(group.SalesMarkers | facts.SalesMarkers);
+    vat.PurchaseDocumentOptions.SetValue(group.PurchaseMarkers | facts.PurchaseMarkers);
+    vat.Procedures.SetValue(facts.Procedures);
+    vat.ProductGroups.SetValue(facts.ProductGroups);
+    vat.VatDocumentType.SetValue(document.KsefNumber.isEmpty() ? kDocumentOffline : kDocumentKsef);
+    for (const TVatRateItem& rate : group.RateItems) {
+        TVatItem* row = vat.Items->CreateItem();
+        row->NetValue.SetValue(rate.NetAmount.Raw());
+        row->TaxAmount.SetValue(rate.VatAmount.Raw());
+        row->GrossValue.SetValue((rate.NetAmount + rate.VatAmount).Raw());
+        row->TaxRate.SetValue(rate.Rate);
+        row->LineCode.SetValue(1);
+        row->SetInserted(true);
+    }
+}
+
+void TKsefToLgConverter::FillAdditionalVat(TVatRecord& vat, const Document& document) const
+{
+    const KsefInvoiceFacts& facts = document.Facts;
+    vat.VatDocumentType.SetValue(document.KsefNumber.isEmpty() ? kDocumentOffline : kDocumentKsef);
+    if (!facts.MarginVat) {
+        vat.SkipVatAccounting.SetValue(true);
+        return;
+    }
+    vat.SkipVatAccounting.SetValue(false);
+    vat.Procedures.SetValue(facts.MarginProcedure);
+    TVatItem* row = vat.Items->CreateItem();
+    row->NetValue.SetValue(facts.AdditionalAmount.Raw());
+    row->TaxAmount.SetValue(0);
+    row->GrossValue.SetValue(facts.AdditionalAmount.Raw());
+    row->TaxRate.SetValue(kRateUndefined);
+    row->LineCode.SetValue(1);
+    row->SetInserted(true);
+    if (IsSalesSource()) {
+        vat.SalesDocumentOptions.SetValue(kSalesMargin);
+        vat.VatQualification.SetValue(kQualDomestic);
+    } else if (IsPurchaseSource()) {
+        vat.PurchaseDocumentOptions.SetValue(kPurchaseMargin);
+        vat.VatQualification.SetValue(kQualOtherPurchases);
+    }
+}
+
+void TKsefToLgConverter::MakeEntries(const Document& document)
+{
+    const KsefInvoiceFacts& facts = document.Facts;
+    const auto& groups = facts.Groups.QualificationItems;
+    const bool perDocument = Options.BookIntoPit && Options.PitBookingMethod == 1;
+    const auto newEntry = [&]() -> std::pair<TBasicDataObject*, TVatRecord*> {
+        if (FBookItems) {
+            TBookItem* item = FBookItems->CreateItem();
+            return {item, item->VatRecordObject};
+        }
+        if (FEwBookItems) {
+            TEwBookItem* item = FEwBookItems->CreateItem();
+            return {item, item->VatRecordObject};
+        }
+        return {nullptr, nullptr};
+    };
+    for (const TVatQualificationItem& group : groups) {
+        const auto [entry, vat] = newEntry();
+        if (!entry)
+            return;
+        FillEntry(*entry, document, group.GetNetTotal(), !(perDocument && groups.size() <= 1));
+        FillGroupVat(*vat, document, group);
+    }
+    if (facts.AdditionalAmount == Currency() && groups.size() == 1)
+        return;
+    const auto [entry, vat] = newEntry();
+    if (!entry)
+        return;
+    FillEntry(*entry, document, facts.AdditionalAmount, !perDocument);
+    FillAdditionalVat(*vat, document);
+}
+
+QString TKsefToLgConverter::PeriodLabel(const QString& word) const
+{
+    const DateParts end = DecodeDate(Options.DateTo);
+    return u"%1 %2.%3"_s.arg(word)
+        .arg(int(end.Month), 2, 10, QChar(u'0'))
+        .arg(int(end.Year), 4, 10, QChar(u'0'));
+}
+
+void TKsefToLgConverter::SetBookItemDates(TBookItem& item) const
+{
+    item.EventDate.SetValue(Options.DateTo);
+    item.UndefinedCustomer.SetValue(true);
+    TVatRecord& vat = *item.VatRecordObject;
+    vat.SkipVatAccounting.SetValue(true);
+    vat.VatDate.SetValue(Options.DateTo);
+    vat.InvoiceDate.SetValue(Options.DateTo);
+    vat.DateOfSale.SetValue(Options.DateTo);
+    vat.ReceptionDate.SetValue(Options.DateTo);
+}
+
+void TKsefToLgConverter::SetEwBookItemDates(TEwBookItem& item) const
+{
+    item.RevenueDate.SetValue(Options.DateTo);
+    item.BookingDate.SetValue(Options.DateTo);
+    item.UndefinedCustomer.SetValue(true);
+    TVatRecord& vat = *item.VatRecordObject;
+    vat.SkipVatAccounting.SetValue(true);
+    vat.VatDate.SetValue(Options.DateTo);
+    vat.InvoiceDate.SetValue(Options.DateTo);
+    vat.DateOfSale.SetValue(Options.DateTo);
+    vat.ReceptionDate.SetValue(Options.DateTo);
+}
+
+namespace {
+
+// Margin sales stay out of a collective sum: their book amount is the margin, not the revenue.
+bool CountsInCollective(int kind, bool purchase)
+{
+    return kind == kKindOrdinary || kind == kKindCashMethod || kind == kKindCorrection ||
+           (kind == kKindMargin && purchase);
+}
+
+} // namespace
+
+void TKsefToLgConverter::BookCollectiveItems()
+{
+    if (!FBookItems || !FCollectiveBookItems)
+        return;
+    Currency sum;
+    for (int i = 0; i < FBookItems->GetCount(); ++i) {
+        const TBookItem* item = FBookItems->GetItem(i);
+        if (item->IsNotDeleted() && CountsInCollective(KindCode(*item), IsPurchaseSource()))
+            sum += Currency::FromRaw(item->Amount.GetValue());
+    }
+    if (sum == Currency())
+        return;
+    TBookItem* collective = FCollectiveBookItems->CreateItem();
+    SetBookItemDates(*collective);
+    const QString label = PeriodLabel(IsSalesSource() ? u"Sprzedaż"_s : u"Zakupy"_s);
+    collective->DocumentSeqNo.SetAsString(label);
+    collective->EventDescription.SetAsString(label);
+    collective->Amount.SetValue(sum.Raw());
+    collective->Account.SetValue(IsSalesSource() ? Options.SalesAccount : Options.PurchaseAccount);
+}
+
+void TKsefToLgConverter::BookCollectiveEwItems()
+{
+    if (!FEwBookItems || !FCollectiveEwBookItems)
+        return;
+    Currency sum;
+    for (int i = 0; i < FEwBookItems->GetCount(); ++i) {
+        const TEwBookItem* item = FEwBookItems->GetItem(i);
+        if (item->IsNotDeleted() && CountsInCollective(KindCode(*item), IsPurchaseSource()))
+            sum += item->GetTotal();
+    }
+    if (sum == Currency())
+        return;
+    TEwBookItem* collective = FCollectiveEwBookItems->CreateItem();
+    SetEwBookItemDates(*collective);
+    collective->DocumentSeqNo.SetAsString(PeriodLabel(u"Sprzedaż"_s));
+    collective->Amounts->SetAmountAtRate(sum, Options.DefaultEwRate);
+}
+
+} // namespace Kseftolgconverter

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "DateTime.h"
+#include "KsefImportItems.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace KsefFa_v3_0 {
+class TKsefFa_Faktura;
+}
+
+// How one FA(3) e-invoice becomes the entries of an import: whether it is skipped, its kind,
+// currency, dates, description, VAT groups, additional amount, markers and contractor.
+namespace Kseftolgconverter {
+
+// The kind codes each converted entry carries.
+enum KsefKindCode : int
+{
+    kKindUnrecognised = 0,
+    kKindOrdinary = 1,
+    kKindCashMethod = 2,
+    kKindCorrection = 5,
+    kKindMargin = 9,
+};
+
+struct KsefRuleOptions
+{
+    bool Sales = false;
+    bool Purchase = false; // read only when Sales is false
+    bool BookIntoVat = true;
+    double DefaultVatRate = 23; // per cent; the buyer's own VAT
+};
+
+struct KsefContractor
+{
+    QString Name;
+    QString Address;
+    QString TaxId;
+};
+
+// What the rules take from one invoice. Amounts are in złoty already.
+struct KsefInvoiceFacts
+{
+    int KindCode = kKindUnrecognised;
+    double Rate = 1; // the exchange rate, 1 for złoty
+    TDateTime IssueDate = 0;
+    TDateTime SaleDate = 0;
+    QString Description;
+    QString DocumentNumber;
+    TVatQualificationsMap Groups;
+    Currency AdditionalAmount;
+    // Added to every group entry's VAT part.
+    std::uint32_t Procedures = 0;
+    std::uint32_t ProductGroups = 0;
+    std::uint32_t SalesMarkers = 0;
+    std::uint32_t PurchaseMarkers = 0;
+    // A margin invoice posted into VAT: the additional entry carries the margin's VAT row.
+    bool MarginVat = false;
+    std::uint32_t MarginProcedure = 0; // MR_T or MR_UZ; 0 when neither alternative was chosen
+    // None when the invoice names no contractor of the side asked for.
+    std::optional<KsefContractor> Contractor;
+};
+
+// Either the facts or why the invoice is skipped (a sentence after the document's name).
+struct KsefInvoiceVerdict
+{
+    std::optional<KsefInvoiceFacts> Facts;
+    QString SkipReason;
+};
+
+KsefInvoiceVerdict AnalyseKsefInvoice(const KsefFa_v3_0::TKsefFa_Faktura& invoice,
+                                      const KsefRuleOptions& options);
+
+// The markers of a GTU code ("GTU_01".."GTU_13", any letter case) and of a procedure code; 0 for
+// any other text.
+std::uint32_t GtuToFlag(const QString& text);
+std::uint32_t ProcedureToFlag(const QString& text);
+
+KsefContractor ContractorFromSeller(const KsefFa_v3_0::TKsefFa_Faktura& invoice);
+KsefContractor ContractorFromBuyer(const KsefFa_v3_0::TKsefFa_Faktura& invoice);
+
+// The e-invoice number within a document's name (folder and extension left out); empty when it
+// holds none.
+QString KsefNumberOfName(const QString& documentName);
+
+// The markers the rules write, as the ledger keeps them.
+inline constexpr std::uint32_t kQualDomestic = 1, kQualAbroad = 2, kQualWdt = 4, kQualExport = 8,
+                               kQualWnt = 16, kQualImportGoods = 32, kQualImportServices = 64,
+                               kQualSaleBuyerLiable = 128, kQualPurchaseBuyerLiable = 512,
+                               kQualOtherPurchases = 1024;
+inline constexpr std::uint32_t kLegalBasisServices = 2;
+inline constexpr std::uint32_t kSalesFp = 1, kSalesMargin = 32;
+inline constexpr std::uint32_t kPurchaseMk = 1, kPurchaseMpp = 8, kPurchaseMargin = 32;
+inline constexpr std::uint32_t kProcTp = 4, kProcMrT = 32, kProcMrUz = 64, kProcMpp = 8192;
+inline constexpr double kRateExempt = -1, kRateNotSubject = -2, kRateUndefined = -3;
+
+} // namespace Kseftolgconverter

@@ -1,0 +1,208 @@
+// The e-invoice import end to end through the entry grid's import: the wizard, the report with
+// its way back to the wizard, the documents to post and the posting into the month, from files
+// and on line against the fake e-invoicing service.
+#include "ImportedBookItemsFrm.h"
+#include "ImportedBookItemsWnd.h"
+#include "KsefConversionInvoicesMetadataWnd.h"
+#include "KsefConversionWnd.h"
+#include "KsefExecutionReportWnd.h"
+#include "KsefImportTestSupport.h"
+#include "KsefImportWindows.h"
+#include "KsefTestSupport.h"
+
+#include "AppSettings.h"
+#include "BookItem.h"
+#include "BookMonth.h"
+#include "BookTestSupport.h"
+#include "DataProtection.h"
+#include "JpkV7Registers.h"
+#include "JpkV7Tables.h"
+#include "Ksef2Client.h"
+#include "Ksef2Commons.h"
+#include "Ksef2InvoicesMetadataFrame.h"
+#include "ListViewEx.h"
+#include "TempDir.h"
+#include "VatRecord.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+class NoKsefWindows final : public Ksef2CommandWindows
+{
+public:
+    std::optional<NewKsef2AuthRequest> AskNewAuth(QWidget*) override { return std::nullopt; }
+    void StoreNewAuthSettings() override {}
+    int ShowExpiredWarning(QWidget*, int, TDateTime) override { return 2; }
+    int ShowException(QWidget*, const QString&, const Ksef2client::TKsef2Client&) override
+    {
+        return 1;
+    }
+    int ShowCryptoError(QWidget*, const QString&, const QString&) override { return 1; }
+    bool AskPrivateKeyPassword(QWidget*, QString&) override { return false; }
+};
+
+class KsefImportFlowTest : public BookItemsFrameFixture
+{
+protected:
+    static void SetUpTestSuite() { UseKsefTestLanguage(); }
+    void SetUp() override
+    {
+        RecreateSettings();
+        SetDataProtectionKeyFile(FDir.File(u"keys/data-protection.key"_s));
+        Ksef2client::RecreateKsef2Client();
+        FServices.InvoiceImportPeers = &FImports;
+        FServices.PickImported = [this](const TBasicObjectList& entries) {
+            return FImports.PickImportedEntries(entries, true);
+        };
+        FBook = MakeStoredBook(2026, 1);
+        FMonth = FBook->Months->FindMonth(2);
+        FLogic.SetBookItems(FMonth->Items);
+    }
+    void TearDown() override
+    {
+        Ksef2client::RecreateKsef2Client();
+        SetDataProtectionKeyFile({});
+    }
+
+    // Ticks every row and confirms.
+    std::function<int(QDialog&)> PostAll()
+    {
+        return [this](QDialog& d) {
+            EXPECT_EQ(&d, &FImports.ImportedItemsWnd());
+            auto& model = FImports.ImportedItemsWnd().ImportedBookItemsFrame->Model;
+            for (int row = 0; row < model.rowCount(); ++row)
+                model.SetChecked(row, true);
+            FUi.AnswerMessage(kIdYes);
+            FImports.ImportedItemsWnd().BImportClick();
+            return FImports.ImportedItemsWnd().result();
+        };
+    }
+
+    TempDir FDir;
+    NoKsefWindows FKsefWindows;
+    KsefImportWindows FImports{FUi, []() -> TMySettings& { return Settings(); }, FKsefWindows};
+    std::unique_ptr<TBook> FBook;
+    TBookMonth* FMonth = nullptr;
+};
+
+TEST_F(KsefImportFlowTest, FilesThroughTheReportAndBackIntoTheMonth)
+{
+    Fa3Invoice good;
+    Fa3Invoice noNumber;
+    noNumber.Head = u"<P_1>2026-02-03</P_1>"_s;
+    const QStringList files = {FDir.Write(u"5265877635-20260201-0100001AF629-AF.xml"_s, good.Xml()),
+                               FDir.Write(u"b.xml"_s, noNumber.Xml())};
+    int wizardShowings = 0;
+    const auto wizard = [&](QDialog& d) {
+        TKsefConversionWnd& w = FImports.ConversionWnd();
+        EXPECT_EQ(&d, &w);
+        if (++wizardShowings == 1) {
+            EXPECT_EQ(w.CBMonth->currentIndex(), 1); // February, the month shown
+            w.SBFiles->click();
+            w.AddFiles(files);
+        } else {
+            EXPECT_EQ(w.GetFilesCount(), 2); // as the user left it
+        }
+        w.BNextClick();
+        return w.result();
+    };
+    FUi.AnswerModal(wizard);
+    FUi.AnswerModal([&](QDialog& d) {
+        EXPECT_EQ(&d, &FImports.ReportWnd());
+        EXPECT_EQ(FImports.ReportWnd().ReportList->topLevelItemCount(), 1);
+        return 2; // back to the wizard
+    });
+    FUi.AnswerModal(wizard);
+    FUi.AnswerModal(1);
+    FUi.AnswerModal(PostAll());
+    EXPECT_TRUE(FLogic.ImportFromKsef());
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    EXPECT_EQ(wizardShowings, 2);
+    ASSERT_EQ(FMonth->Items->GetActiveCount(), 2);
+    const TBookItem& first = *FMonth->Items->GetActiveItem(0);
+    EXPECT_EQ(first.KsefNo.GetValue(), u"5265877635-20260201-0100001AF629-AF"_s);
+    EXPECT_EQ(first.VatRecordObject->VatDocumentType.GetValue(), 1u);
+    EXPECT_EQ(first.Amount.GetValue(), 1000000);
+    EXPECT_TRUE(first.IsShownInBook());
+    EXPECT_EQ(FMonth->Items->GetActiveItem(1)->VatRecordObject->VatDocumentType.GetValue(), 2u);
+
+    // The JPK_V7 rows read the posted entries: the KSeF number, or the offline marker.
+    JpkV7Registers registers;
+    for (int i = 0; i < FMonth->Items->GetActiveCount(); ++i)
+        AddJpkV7Record(*FMonth->Items->GetActiveItem(i)->VatRecordObject, true, kJpkV7All,
+                       registers);
+    ASSERT_EQ(registers.Sales.size(), 2u);
+    EXPECT_EQ(registers.Sales[0].KsefNo, u"5265877635-20260201-0100001AF629-AF"_s);
+    EXPECT_EQ(registers.Sales[0].KsefDocumentKind, 1u);
+    EXPECT_EQ(registers.Sales[0].ContractorId, u"1111111111"_s);
+    EXPECT_EQ(registers.Sales[0].Amounts[JpkV7AmountIndex(19)], Currency::FromRaw(1000000));
+    EXPECT_EQ(registers.Sales[0].Amounts[JpkV7AmountIndex(20)], Currency::FromRaw(230000));
+    EXPECT_EQ(registers.Sales[1].KsefDocumentKind, 2u);
+    EXPECT_TRUE(registers.Sales[1].KsefNo.isEmpty());
+    EXPECT_EQ(registers.SalesTax, Currency::FromRaw(460000));
+}
+
+// Reloaded settings are a new object: the windows that edit the settings follow it.
+TEST_F(KsefImportFlowTest, WindowsFollowTheSettingsMadeAnew)
+{
+    FImports.InitializeKsefConversion(FMonth, nullptr);
+    RecreateSettings();
+    Settings().BookItemSalesAccount = 5;
+    FImports.InitializeKsefConversion(FMonth, nullptr);
+    EXPECT_EQ(FImports.ConversionWnd().GetSalesAccount(), 5);
+}
+
+TEST_F(KsefImportFlowTest, OnlineThroughThePickerIntoTheMonth)
+{
+    FakeKsef service;
+    service.Script(R"({"invoices": 2})");
+    Ksef2client::TKsef2Client::SetPause([](int) {});
+    Ksef2client::TCreateNewAuthParams params;
+    params.CredentialType = 1;
+    params.KsefToken = u"ksef-token"_s;
+    params.Nip = u"5265877635"_s;
+    ASSERT_TRUE(Ksef2client::GetKsef2Client().CreateNewAuth(params));
+    FUi.AnswerModal([&](QDialog&) {
+        TKsefConversionWnd& w = FImports.ConversionWnd();
+        EXPECT_TRUE(w.LActiveKsefAuthentication->text().contains(u"[KSEF-DEMO-NIP-5265877635]"_s));
+        FUi.AnswerMessage(kIdYes); // the on-line question
+        w.BNextClick();
+        return w.result();
+    });
+    FUi.AnswerModal([&](QDialog& d) {
+        EXPECT_EQ(&d, &FImports.MetadataWnd());
+        TKsef2InvoicesMetadataFrame& frame = *FImports.MetadataWnd().Ksef2InvoicesMetadataFrame;
+        EXPECT_EQ(frame.GetItemCount(), 2);
+        const QModelIndex second = frame.InvoicesMetadataListView->model()->index(1, 0);
+        frame.InvoicesMetadataListView->model()->setData(second, Qt::Checked, Qt::CheckStateRole);
+        FImports.MetadataWnd().BOKClick();
+        return FImports.MetadataWnd().result();
+    });
+    // The official template may leave reading notes: the user goes on past them.
+    const auto onwards = [this](QDialog& d) {
+        return &d == &FImports.ReportWnd() ? 1 : PostAll()(d);
+    };
+    FUi.AnswerModal(onwards);
+    FUi.AnswerModal(onwards);
+    EXPECT_TRUE(FLogic.ImportFromKsef());
+    Ksef2client::TKsef2Client::SetPause(nullptr);
+    EXPECT_EQ(service.Problems(), QStringList());
+    ASSERT_GT(FMonth->Items->GetActiveCount(), 0);
+    QStringList numbers;
+    for (int i = 0; i < FMonth->Items->GetActiveCount(); ++i)
+        numbers << FMonth->Items->GetActiveItem(i)->KsefNo.GetValue();
+    numbers.removeDuplicates();
+    EXPECT_EQ(numbers.size(), 1); // the one invoice picked
+}
+
+} // namespace

@@ -1,0 +1,303 @@
+#include "NewJpkVatWnd.h"
+
+#include "AppSettings.h"
+#include "Book.h"
+#include "BookPickFrames.h"
+#include "Company.h"
+#include "CompanyData.h"
+#include "IntegerText.h"
+#include "JpkParametersPages.h"
+#include "JpkV7Registers.h"
+#include "MessageBoxes.h"
+#include "NamedControls.h"
+#include "TaxationPeriodFrame.h"
+#include "UiServices.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+
+using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
+
+TNewJpkVatWnd::TNewJpkVatWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& settings,
+                             QWidget* parent)
+    : TBaseForm(parent), FCompany(std::make_unique<TCompany>()), FUi(ui), FSettings(settings)
+{
+    setObjectName(u"NewJpkVatWnd"_s);
+    setWindowTitle(u"Nowy JPK-VAT"_s);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(646, 460);
+    ReadBooks = [] {
+        auto books = std::make_unique<TBooksList>();
+        books->Retrieve(0);
+        return books;
+    };
+
+    PageControl = NewNamed<QTabWidget>(u"PageControl"_s, this);
+    TSGeneral = NewNamed<QWidget>(u"TSGeneral"_s);
+    TSCompany = NewNamed<QWidget>(u"TSCompany"_s);
+    PageControl->addTab(TSGeneral, u"Ogólne"_s);
+    PageControl->addTab(TSCompany, u"Podatnik"_s);
+
+    // Page "Ogólne".
+    auto* period = NewNamed<QGroupBox>(u"GBPeriod"_s, u"Okres rozliczeniowy:"_s, TSGeneral);
+    TaxationPeriodFrame = new TTaxationPeriodFrame(ui, calendar, period);
+    TaxationPeriodFrame->setObjectName(u"TaxationPeriodFrame"_s);
+    TaxationPeriodFrame->SetAllowArbitrary(false);
+    TaxationPeriodFrame->SetMonthly(true);
+    TaxationPeriodFrame->setMinimumSize(237, 170);
+    (new QVBoxLayout(period))->addWidget(TaxationPeriodFrame);
+
+    auto* purpose = NewNamed<QGroupBox>(u"GroupBox1"_s, u"Cel wytworzenia dokumentu:"_s, TSGeneral);
+    RBDeclaration = NewNamed<QRadioButton>(u"RBDeclaration"_s, u"Pierwsze złożenie"_s, purpose);
+    RBDeclaration->setChecked(true);
+    RBCorrection = NewNamed<QRadioButton>(u"RBCorrection"_s, u"Korekta"_s, purpose);
+    for (QRadioButton* button : {RBDeclaration, RBCorrection})
+        connect(button, &QRadioButton::clicked, this, [this] { UpdateControls(); });
+    LCorrectionNo = NamedLabel(purpose, u"LCorrectionNo"_s, u"Nr korekty:"_s);
+    CBCorrectionNo = NewNamed<QComboBox>(u"CBCorrectionNo"_s, purpose);
+    CBCorrectionNo->setEditable(true);
+    for (int n = 1; n <= 8; ++n)
+        CBCorrectionNo->addItem(QString::number(n));
+    CBCorrectionNo->setCurrentText(u"1"_s);
+    auto* purposeLayout = new QGridLayout(purpose);
+    purposeLayout->addWidget(NamedLabel(purpose, u"Label3"_s, u"Cel wytworzenia:"_s), 0, 0, 1, 2);
+    purposeLayout->addWidget(RBDeclaration, 1, 0, 1, 2);
+    purposeLayout->addWidget(RBCorrection, 2, 0, 1, 2);
+    purposeLayout->addWidget(LCorrectionNo, 3, 0);
+    purposeLayout->addWidget(CBCorrectionNo, 3, 1);
+    purposeLayout->setColumnStretch(2, 1);
+    purposeLayout->setRowStretch(4, 1);
+
+    auto* sources = NewNamed<QGroupBox>(u"GroupBox2"_s, u"Księgi źródłowe:"_s, TSGeneral);
+    BooksFrame = new TBooksFrame(ui, sources);
+    BooksFrame->setObjectName(u"BooksFrame"_s);
+    BooksFrame->FVatTaxableOnly = true;
+    (new QVBoxLayout(sources))->addWidget(BooksFrame);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(period);
+    top->addWidget(purpose, 1);
+    auto* general = new QVBoxLayout(TSGeneral);
+    general->addLayout(top);
+    general->addWidget(sources, 1);
+
+    // Page "Podatnik".
+    RBPerson = NewNamed<QRadioButton>(u"RBPerson"_s, u"Osoba fizyczna"_s, TSCompany);
+    RBPerson->setChecked(true);
+    RBPartnership = NewNamed<QRadioButton>(u"RBPartnership"_s,
+                                           u"Podatnik niebędący osobą fizyczną"_s, TSCompany);
+    for (QRadioButton* button : {RBPerson, RBPartnership})
+        connect(button, &QRadioButton::clicked, this, [this] { UpdateControls(); });
+    EFullName = NamedEdit(TSCompany, u"EFullName"_s, 240);
+    EFirstName = NamedEdit(TSCompany, u"EFirstName"_s);
+    ELastName = NamedEdit(TSCompany, u"ELastName"_s);
+    EVatid = NamedEdit(TSCompany, u"EVatid"_s, 10);
+    EEmail = NamedEdit(TSCompany, u"EEmail"_s, 50);
+    auto* company = new QGridLayout(TSCompany);
+    company->addWidget(NamedLabel(TSCompany, u"LLegalShape"_s, u"Rodzaj podatnika:"_s), 0, 0);
+    company->addWidget(RBPerson, 0, 1);
+    company->addWidget(RBPartnership, 1, 1);
+    int row = 2;
+    for (auto [name, text, edit] : {std::tuple<const char16_t*, const char16_t*, QLineEdit*>{
+                                        u"LFullName", u"Nazwa*:", EFullName},
+                                    {u"LFirstName", u"Imię**:", EFirstName},
+                                    {u"LLastName", u"Nazwisko**:", ELastName},
+                                    {u"Label1", u"NIP*/**:", EVatid},
+                                    {u"Label2", u"Email:", EEmail}}) {
+        company->addWidget(
+            NamedLabel(TSCompany, QString::fromUtf16(name), QString::fromUtf16(text)), row, 0);
+        company->addWidget(edit, row++, 1);
+    }
+    company->addWidget(NamedLabel(TSCompany, u"LCompanyNotice"_s,
+                                  u"*)  Pola obowiązkowe w przypadku podatników niebędących "
+                                  "osobą fizyczną"_s),
+                       row++, 0, 1, 2);
+    company->addWidget(
+        NamedLabel(TSCompany, u"Label4"_s,
+                   u"**) Pola obowiązkowe w przypadku podatników, którzy są osobą fizyczną"_s),
+        row++, 0, 1, 2);
+    company->setRowStretch(row, 1);
+    company->setColumnStretch(1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl, 1);
+    layout->addLayout(ConfirmCancelRow(this, u"BCreate"_s, u"Utwórz"_s, BCreate, BCancel));
+    connect(BCreate, &QPushButton::clicked, this, &TNewJpkVatWnd::BCreateClick);
+    connect(BCancel, &QPushButton::clicked, this, &TNewJpkVatWnd::BCancelClick);
+    SizeJpkParametersTabs(*PageControl, width());
+
+    TaxationPeriodFrame->OnYearChanging = [this](TTaxationPeriodFrame*, short& year) {
+        OnYearChanging(year);
+    };
+    BooksFrame->OnChange = [this] { BooksChanged(); };
+    UpdateControls();
+}
+
+TNewJpkVatWnd::~TNewJpkVatWnd() = default;
+
+void TNewJpkVatWnd::UpdateControls()
+{
+    BCreate->setEnabled(!BooksFrame->CheckedBooks().empty());
+    const bool person = RBPerson->isChecked();
+    EFirstName->setEnabled(person);
+    ELastName->setEnabled(person);
+    const bool correction = RBCorrection->isChecked();
+    CBCorrectionNo->setEnabled(correction);
+    LCorrectionNo->setEnabled(correction);
+}
+
+void TNewJpkVatWnd::LoadBooks()
+{
+    BooksFrame->SetList(nullptr);
+    AllBooks = ReadBooks();
+    BooksFrame->SetList(AllBooks.get());
+    BooksFrame->RefreshList();
+    BooksFrame->CheckYear(DecodeDate(GetDateFrom()).Year);
+}
+
+void TNewJpkVatWnd::BooksChanged()
+{
+    UpdateControls();
+}
+
+void TNewJpkVatWnd::OnYearChanging(short& newYear)
+{
+    BooksFrame->CheckYear(newYear);
+    UpdateControls();
+}
+
+TDateTime TNewJpkVatWnd::GetDateFrom() const
+{
+    return TaxationPeriodFrame->GetSince();
+}
+
+TDateTime TNewJpkVatWnd::GetDateTo() const
+{
+    return TaxationPeriodFrame->GetUntil();
+}
+
+int TNewJpkVatWnd::GetPeriodNo() const
+{
+    return TaxationPeriodFrame->GetPeriodNumber();
+}
+
+int TNewJpkVatWnd::GetYear() const
+{
+    return TaxationPeriodFrame->GetYear();
+}
+
+bool TNewJpkVatWnd::GetQuarterly() const
+{
+    return TaxationPeriodFrame->IsQuarterly();
+}
+
+const TCompany* TNewJpkVatWnd::GetCompany() const
+{
+    return FCompany.get();
+}
+
+bool TNewJpkVatWnd::IsCorrection() const
+{
+    return RBCorrection->isChecked();
+}
+
+void TNewJpkVatWnd::ShowCompany()
+{
+    const TCompany& c = *FCompany;
+    EFirstName->setText(c.FirstName.GetAsString());
+    ELastName->setText(c.LastName.GetAsString());
+    EFullName->setText(c.FullName.GetAsString());
+    EVatid->setText(c.Vatid.GetAsString());
+    EEmail->setText(c.Email.GetAsString());
+    (c.Partnership.GetValue() ? RBPartnership : RBPerson)->setChecked(true);
+    UpdateControls();
+}
+
+void TNewJpkVatWnd::StoreCompany()
+{
+    TCompany& c = *FCompany;
+    c.FullName.SetAsString(TrimJpkV7Text(EFullName->text()));
+    c.FirstName.SetAsString(TrimJpkV7Text(EFirstName->text()));
+    c.LastName.SetAsString(TrimJpkV7Text(ELastName->text()));
+    c.Vatid.SetAsString(TrimJpkV7Text(EVatid->text()));
+    c.Email.SetAsString(TrimJpkV7Text(EEmail->text()));
+    c.Partnership.SetValue(RBPartnership->isChecked());
+}
+
+int TNewJpkVatWnd::GetCorrectionNo() const
+{
+    const QString digits = IntegerDigitsOnly(CBCorrectionNo->currentText());
+    if (digits.isEmpty() || digits == u"-"_s)
+        return 0;
+    // A number past the integers stays past the file's range, so that the build reports it.
+    bool ok = false;
+    const qint64 value = digits.toLongLong(&ok);
+    if (!ok)
+        return digits.startsWith(u'-') ? INT_MIN : INT_MAX;
+    return int(std::clamp<qint64>(value, INT_MIN, INT_MAX));
+}
+
+void TNewJpkVatWnd::Prepare()
+{
+    SelectedBooks = nullptr;
+    LoadBooks();
+    AssignCompanyFromSettings(FSettings, *FCompany);
+    ShowCompany();
+    Prepared = true;
+}
+
+void TNewJpkVatWnd::SetSelectedBooks(TBooksList* books)
+{
+    SelectedBooks = books;
+}
+
+int TNewJpkVatWnd::ShowModal(QWidget* parent)
+{
+    const TDynamicPopupScope popup(*this, parent);
+    return FUi.RunModal(*this);
+}
+
+void TNewJpkVatWnd::showEvent(QShowEvent* event)
+{
+    if (!Prepared)
+        Prepare();
+    PageControl->setCurrentWidget(TSGeneral);
+    UpdateControls();
+    TBaseForm::showEvent(event);
+}
+
+void TNewJpkVatWnd::BCreateClick()
+{
+    const std::vector<TBook*> checked = BooksFrame->CheckedBooks();
+    if (checked.empty())
+        return;
+    StoreCompany();
+    if (JpkTaxpayerIncomplete(*FCompany)) {
+        PageControl->setCurrentWidget(TSCompany);
+        if (!ContinueWithIncompleteTaxpayer(FUi))
+            return;
+    }
+    std::vector<std::uint32_t> ids;
+    for (const TBook* book : checked)
+        ids.push_back(book->Id());
+    HandOverIds(SelectedBooks, ids);
+    done(kIdOk);
+}
+
+void TNewJpkVatWnd::BCancelClick()
+{
+    done(kIdCancel);
+}

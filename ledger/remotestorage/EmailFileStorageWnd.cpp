@@ -1,0 +1,721 @@
+#include "EmailFileStorageWnd.h"
+
+#include "AppCommons.h"
+#include "AppTexts.h"
+#include "AtomicFile.h"
+#include "EmailFileStorageAccountWnd.h"
+#include "EmailFileStorageAccountsFrame.h"
+#include "EmailFileStorageDirectoryFrame.h"
+#include "EmailFileStorageItemHeadersWnd.h"
+#include "EmailFileStorageItemPropertiesWnd.h"
+#include "EmailFileStoragePasswordWnd.h"
+#include "EmailFileStorageProgressWnd.h"
+#include "EmailFileStorageSettingsWnd.h"
+#include "EmailFileStorageUsernameWnd.h"
+#include "EmailStorageClient.h"
+#include "FtpFileStorageWnd.h"
+#include "MessageBoxes.h"
+#include "NamedControls.h"
+#include "ProgramServices.h"
+#include "ShellServices.h"
+#include "Stream.h"
+#include "UiServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace Remotefilestorage {
+
+namespace {
+
+// Runs the rest of a scope on every way out.
+template <typename F> class Finally
+{
+public:
+    explicit Finally(F f) : FF(std::move(f)) {}
+    ~Finally() { FF(); }
+    Finally(const Finally&) = delete;
+    Finally& operator=(const Finally&) = delete;
+
+private:
+    F FF;
+};
+
+QToolButton* ToolButton(QWidget* parent, const QString& name, QAction* action,
+                        QStyle::StandardPixmap icon)
+{
+    action->setIcon(parent->style()->standardIcon(icon));
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setDefaultAction(action);
+    button->setFixedSize(48, 48);
+    button->setIconSize(QSize(32, 32));
+    button->setAutoRaise(true);
+    return button;
+}
+
+QFrame* Panel(QWidget* parent, const QString& name)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    return panel;
+}
+
+int Percent(std::int64_t done, std::int64_t total)
+{
+    return total > 0 ? int(std::floor(double(done) * 100.0 / double(total) + 0.5)) : 0;
+}
+
+} // namespace
+
+TEmailFileStorageWnd::TEmailFileStorageWnd(QWidget* parent)
+    : TRemoteFileStorageBaseWnd(parent),
+      PasswordWnd(std::make_unique<TEmailFileStoragePasswordWnd>()),
+      UsernameWnd(std::make_unique<TEmailFileStorageUsernameWnd>()),
+      ProgressWnd(std::make_unique<TEmailFileStorageProgressWnd>()),
+      ItemPropertiesWnd(std::make_unique<TEmailFileStorageItemPropertiesWnd>()),
+      ItemHeadersWnd(std::make_unique<TEmailFileStorageItemHeadersWnd>()),
+      AccountWnd(std::make_unique<TEmailFileStorageAccountWnd>()),
+      SettingsWnd(std::make_unique<TEmailFileStorageSettingsWnd>(*AccountWnd))
+{
+    setObjectName(u"EmailFileStorageWnd"_s);
+    setWindowTitle(u"Zdalny magazyn danych - skrzynka email"_s);
+    SetDynamicPopup(true);
+    resize(734, 561);
+    setMinimumSize(600, 400);
+    AItemProperties = new QAction(ActionList);
+    AItemProperties->setObjectName(u"AItemProperties"_s);
+    ApplyActionText(AItemProperties, u"Właściwości"_s);
+    connect(AItemProperties, &QAction::triggered, this,
+            [this] { RunGuarded([this] { AItemPropertiesExecute(); }); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    TopPanel = Panel(this, u"TopPanel"_s);
+    TopPanel->setFixedHeight(49);
+    auto* top = new QVBoxLayout(TopPanel);
+    CBShowOnlyRecognizedFiles = NewNamed<QCheckBox>(
+        u"CBShowOnlyRecognizedFiles"_s,
+        u"Pokazuj tylko elementy rozpoznane jako archiwa danych i ustawień"_s, TopPanel);
+    top->addWidget(CBShowOnlyRecognizedFiles);
+    layout->addWidget(TopPanel);
+
+    DirectoryPanel = Panel(this, u"DirectoryPanel"_s);
+    auto* directory = new QVBoxLayout(DirectoryPanel);
+    directory->setContentsMargins(4, 0, 4, 0);
+    Frame = new TEmailFileStorageDirectoryFrame(DirectoryPanel);
+    directory->addWidget(Frame);
+    DirectoryFrame = Frame;
+    layout->addWidget(DirectoryPanel, 1);
+
+    BottomPanel = Panel(this, u"BottomPanel"_s);
+    BottomPanel->setFixedHeight(114);
+    auto* bottom = new QVBoxLayout(BottomPanel);
+    auto* accountRow = new QHBoxLayout;
+    LAccount = NamedLabel(BottomPanel, u"LAccount"_s, u"Konto:"_s);
+    AccountsFrame = new TEmailFileStorageAccountsFrame(BottomPanel);
+    AccountsFrame->setObjectName(u"AccountsFrame"_s);
+    accountRow->addWidget(LAccount);
+    accountRow->addWidget(AccountsFrame, 1);
+    bottom->addLayout(accountRow);
+    auto* tools = new QHBoxLayout;
+    tools->setSpacing(2);
+    SBConnect = ToolButton(BottomPanel, u"SBConnect"_s, AConnect, QStyle::SP_DriveNetIcon);
+    SBDisconnect =
+        ToolButton(BottomPanel, u"SBDisconnect"_s, ADisconnect, QStyle::SP_DialogCloseButton);
+    SBStoreData = ToolButton(BottomPanel, u"SBStoreData"_s, AStoreDatabase, QStyle::SP_ArrowUp);
+    SBStoreSettings = ToolButton(BottomPanel, u"SBStoreSettings"_s, AStoreSettings,
+                                 QStyle::SP_FileDialogDetailedView);
+    SBRestore = ToolButton(BottomPanel, u"SBRestore"_s, ARestore, QStyle::SP_ArrowDown);
+    SBRetrieve = ToolButton(BottomPanel, u"SBRetrieve"_s, ASave, QStyle::SP_DialogSaveButton);
+    SBDelete = ToolButton(BottomPanel, u"SBDelete"_s, ADelete, QStyle::SP_TrashIcon);
+    SBItemProperties = ToolButton(BottomPanel, u"SBItemProperties"_s, AItemProperties,
+                                  QStyle::SP_FileDialogInfoView);
+    SBRefresh = ToolButton(BottomPanel, u"SBRefresh"_s, ARefresh, QStyle::SP_BrowserReload);
+    SBSettings = ToolButton(BottomPanel, u"SBSettings"_s, ASettings, QStyle::SP_FileDialogListView);
+    for (QToolButton* button : {SBConnect, SBDisconnect, SBStoreData, SBStoreSettings, SBRestore,
+                                SBRetrieve, SBDelete, SBItemProperties, SBRefresh, SBSettings})
+        tools->addWidget(button);
+    tools->addStretch();
+    bottom->addLayout(tools);
+    layout->addWidget(BottomPanel);
+
+    Frame->OnSelectionChanged = [this] { DirectorySelectionChanged(); };
+    AccountsFrame->OnAccountSelected = [this] { AccountSelected(); };
+    // The windows it opens have no parent until they are shown: each gets its texts here.
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             PasswordWnd.get(), UsernameWnd.get(), ProgressWnd.get(), ItemPropertiesWnd.get(),
+             ItemHeadersWnd.get(), AccountWnd.get(), SettingsWnd.get()})
+        ApplyProgramTexts(*window);
+    connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this,
+            &TEmailFileStorageWnd::CBShowOnlyRecognizedFilesClick);
+}
+
+TEmailFileStorageWnd::~TEmailFileStorageWnd() = default;
+
+TRemoteFileStorageClient* TEmailFileStorageWnd::SetClient(TRemoteFileStorageClient* client)
+{
+    auto* email = dynamic_cast<TEmailStorageClient*>(client);
+    if (!email)
+        return nullptr;
+    FClient = email;
+    StorageClient = email;
+    return email;
+}
+
+void TEmailFileStorageWnd::OnShellLoaded()
+{
+    TRemoteFileStorageBaseWnd::OnShellLoaded();
+    ApplyActionText(AItemProperties, LanguageText(u"EMAILFILESTORAGEWND", u"AItemProperties"));
+}
+
+void TEmailFileStorageWnd::showEvent(QShowEvent* event)
+{
+    TRemoteFileStorageBaseWnd::showEvent(event);
+    RunGuarded([this] { FormShow(); });
+}
+
+void TEmailFileStorageWnd::FormShow()
+{
+    Initializing = true;
+    Finally done([this] { Initializing = false; });
+    if (FClient) {
+        AccountsFrame->SetAccounts(FClient->GetAccountsLib());
+        AccountsFrame->FillAccounts();
+        AccountsFrame->SelectAccount(FClient->GetAccountsLib()->ActiveAccount);
+    }
+    Frame->Directory = FClient && FClient->IsConnected() ? FClient->CurrentDirectory : nullptr;
+    Frame->FillList();
+    CBShowOnlyRecognizedFiles->setChecked(Frame->ShowOnlyRecognizedFiles);
+    UpdateActionStates();
+}
+
+void TEmailFileStorageWnd::UpdateActionStates()
+{
+    const bool connected = FClient && FClient->IsConnected();
+    if (!connected && Frame->GetShownCount() > 0)
+        Frame->ClearList();
+    TopPanel->setVisible(connected);
+    TRemoteFileStorageBaseWnd::UpdateActionStates();
+    // The mailbox has no directories to make.
+    ACreateDirectory->setEnabled(false);
+    SBConnect->setVisible(AConnect->isVisible());
+    SBDisconnect->setVisible(ADisconnect->isVisible());
+    AItemProperties->setEnabled(connected && GetSelectedCount() == 1);
+    AccountsFrame->setEnabled(!connected);
+}
+
+void TEmailFileStorageWnd::AccountSelected()
+{
+    UpdateActionStates();
+}
+
+void TEmailFileStorageWnd::DirectorySelectionChanged()
+{
+    UpdateActionStates();
+}
+
+void TEmailFileStorageWnd::SetPromptCaptions(bool smtp)
+{
+    UsernameWnd->setWindowTitle(smtp
+                                    ? LanguageText(u"EMAILFILESTORAGEUSERNAMEWND", u"SmtpCaption")
+                                    : LanguageText(u"EMAILFILESTORAGEUSERNAMEWND", u"Pop3Caption"));
+    PasswordWnd->setWindowTitle(smtp
+                                    ? LanguageText(u"EMAILFILESTORAGEPASSWORDWND", u"SmtpCaption")
+                                    : LanguageText(u"EMAILFILESTORAGEPASSWORDWND", u"Pop3Caption"));
+}
+
+void TEmailFileStorageWnd::SetSynchronizeHandlers(bool set)
+{
+    if (!set) {
+        FClient->OnSynchronizeBegin = nullptr;
+        FClient->OnExamineBegin = nullptr;
+        FClient->OnExamineProgress = nullptr;
+        FClient->OnSynchronizeEnd = nullptr;
+        return;
+    }
+    FClient->OnSynchronizeBegin = [this](TRemoteFileStorageClient* s) { SynchronizeBegin(s); };
+    FClient->OnExamineBegin = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t t) {
+        ExamineBegin(s, a, t);
+    };
+    FClient->OnExamineProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t t,
+                                        std::int64_t d) { ExamineProgress(s, a, t, d); };
+    FClient->OnSynchronizeEnd = [this](TRemoteFileStorageClient* s) { SynchronizeEnd(s); };
+}
+
+void TEmailFileStorageWnd::ExecuteConnect()
+{
+    if (!FClient || FClient->IsConnected())
+        return;
+    TEmailAccountsLib& accounts = *FClient->GetAccountsLib();
+    if (TAccessAccount* chosen = AccountsFrame->GetSelectedAccount())
+        accounts.SetActiveAccount(chosen);
+    if (!accounts.ActiveAccount) {
+        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoAccountConnect"));
+        return;
+    }
+    // These stay for the saving of the mailbox file after later refreshes.
+    FClient->OnMailboxFileCreateError = [this](TRemoteFileStorageClient* s, const QString& m,
+                                               bool& a) { MailboxFileCreateError(s, m, a); };
+    FClient->OnMailboxFileReadError = [this](TRemoteFileStorageClient* s, const QString& m,
+                                             bool& a) { MailboxFileReadError(s, m, a); };
+    FClient->OnMailboxFileWriteError = [this](TRemoteFileStorageClient* s, const QString& m,
+                                              bool& a) { MailboxFileWriteError(s, m, a); };
+    WaitCursor cursor(ShellUi());
+    SetPromptCaptions(false);
+    FClient->OnGetPassword = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
+        QueryPassword(s, v, a);
+    };
+    FClient->OnGetUsername = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
+        QueryUsername(s, v, a);
+    };
+    SetSynchronizeHandlers(true);
+    Finally clear([this] {
+        FClient->OnGetPassword = nullptr;
+        FClient->OnGetUsername = nullptr;
+        SetSynchronizeHandlers(false);
+        CloseProgress();
+        UpdateActionStates();
+    });
+    // The rows point into the items that the connection rebuilds.
+    Frame->ClearList();
+    if (FClient->Connect()) {
+        Frame->Directory = FClient->CurrentDirectory;
+        Frame->FillList();
+    }
+}
+
+void TEmailFileStorageWnd::ExecuteDisconnect()
+{
+    if (!FClient || !FClient->IsConnected())
+        return;
+    WaitCursor cursor(ShellUi());
+    if (FClient->Disconnect()) {
+        Frame->Directory = nullptr;
+        UpdateActionStates();
+    }
+}
+
+void TEmailFileStorageWnd::ExecuteRefresh()
+{
+    if (!FClient || !FClient->IsConnected())
+        return;
+    WaitCursor cursor(ShellUi());
+    SetSynchronizeHandlers(true);
+    Finally clear([this] {
+        // After a failure the rows may point to items the client has since dropped.
+        if (Frame->IsListUpdating()) {
+            Frame->EndListUpdate();
+            Frame->FillList();
+        }
+        SetSynchronizeHandlers(false);
+        CloseProgress();
+        UpdateActionStates();
+    });
+    Frame->BeginListUpdate();
+    if (FClient->Refresh()) {
+        Frame->EndListUpdate();
+        Frame->FillList();
+    }
+}
+
+bool TEmailFileStorageWnd::IsSelectedItemCreatedHere() const
+{
+    const TRemoteItem* item = GetSelectedItem();
+    const auto* file = item && item->IsFile() ? dynamic_cast<const TEmailFile*>(item) : nullptr;
+    return file && file->CreatedHere;
+}
+
+void TEmailFileStorageWnd::ExecuteDelete()
+{
+    if (!FClient || GetSelectedCount() == 0)
+        return;
+    if (IsSelectedItemCreatedHere()) {
+        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoDeleteAvailable"));
+        return;
+    }
+    if (!ConfirmMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"DeleteItemPrompt")))
+        return;
+    Finally update([this] {
+        // After a failure the rows may point to items the client has since dropped.
+        if (Frame->IsListUpdating()) {
+            Frame->EndListUpdate();
+            Frame->FillList();
+        }
+        UpdateActionStates();
+    });
+    WaitCursor cursor(ShellUi());
+    std::vector<TRemoteItem*> files;
+    for (TRemoteItem* item : Frame->SelectedItems()) {
+        const auto* file = dynamic_cast<const TRemoteFile*>(item);
+        if (!file)
+            continue;
+        if (!file->IsArchive()) {
+            ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorUnrecognizedDelete"));
+            return;
+        }
+        files.push_back(item);
+    }
+    if (files.empty())
+        return;
+    Frame->BeginListUpdate();
+    FClient->DeleteItems(files);
+    FClient->Refresh();
+    Frame->EndListUpdate();
+    Frame->FillList();
+}
+
+void TEmailFileStorageWnd::StoreArchive(int kind)
+{
+    if (!FClient || (kind != 0 && kind != 1))
+        return;
+    WaitCursor cursor(ShellUi());
+    FClient->OnStoreBegin = [this](TRemoteFileStorageClient* s) { StoreBegin(s); };
+    FClient->OnStoreProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
+                                      std::int64_t t) { TransferProgress(s, a, d, t); };
+    FClient->OnStoreEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
+    FClient->OnStoreDatabase = OnStoreDatabase;
+    FClient->OnStoreSettings = OnStoreSettings;
+    SetPromptCaptions(true);
+    FClient->OnGetSmtpPassword = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
+        QueryPassword(s, v, a);
+    };
+    FClient->OnGetSmtpUsername = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
+        QueryUsername(s, v, a);
+    };
+    FUploading = true;
+    FAbortConfirmed = false;
+    Finally clear([this] {
+        FClient->OnStoreBegin = nullptr;
+        FClient->OnStoreProgress = nullptr;
+        FClient->OnStoreEnd = nullptr;
+        FClient->OnStoreDatabase = nullptr;
+        FClient->OnStoreSettings = nullptr;
+        FClient->OnGetSmtpPassword = nullptr;
+        FClient->OnGetSmtpUsername = nullptr;
+        CloseProgress();
+        UpdateActionStates();
+        Frame->RepaintList();
+    });
+    TRemoteFile* created = nullptr;
+    const bool stored = kind == 0 ? FClient->StoreDatabaseArchive(&created)
+                                  : FClient->StoreSettingsArchive(&created);
+    if (stored && created) {
+        static_cast<TEmailFile*>(created)->CreatedHere = true;
+        Frame->AddItem(created, true);
+    }
+}
+
+void TEmailFileStorageWnd::ExecuteRetrieve(bool saveToFile)
+{
+    auto* item = dynamic_cast<TRemoteFile*>(GetSelectedItem());
+    if (!FClient || !item)
+        return;
+    if (IsSelectedItemCreatedHere()) {
+        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoRetrieveAvailable"));
+        return;
+    }
+    if (item->Kind == akUnknown) {
+        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorUnsupportedFileType"));
+        return;
+    }
+    WaitCursor cursor(ShellUi());
+    FClient->OnRetrieveBegin = [this](TRemoteFileStorageClient* s) { RetrieveBegin(s); };
+    FClient->OnRetrieveProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
+                                         std::int64_t t) { TransferProgress(s, a, d, t); };
+    FClient->OnRetrieveEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
+    FUploading = false;
+    FAbortConfirmed = false;
+    if (saveToFile) {
+        FClient->OnRestoreDatabase = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
+                                            TStream* src) { return SaveDatabaseToFile(s, i, src); };
+        FClient->OnRestoreSettings = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
+                                            TStream* src) { return SaveSettingsToFile(s, i, src); };
+    } else {
+        FClient->OnRestoreDatabase = OnRestoreDatabase;
+        FClient->OnRestoreSettings = OnRestoreSettings;
+    }
+    Finally clear([this] {
+        FClient->OnRetrieveBegin = nullptr;
+        FClient->OnRetrieveProgress = nullptr;
+        FClient->OnRetrieveEnd = nullptr;
+        FClient->OnRestoreDatabase = nullptr;
+        FClient->OnRestoreSettings = nullptr;
+        CloseProgress();
+        UpdateActionStates();
+    });
+    FClient->RestoreArchive(item);
+}
+
+bool TEmailFileStorageWnd::SaveArchiveToFile(TRemoteFile* item, TStream* source, bool database)
+{
+    FileDialogRequest request;
+    request.FileName = ProposedArchiveFileName(MyApp().ProductName(), *item);
+    request.InitialDir = CompanyFolder();
+    request.DefaultExt = database ? u"bck"_s : u"ini"_s;
+    request.Filter = database ? u"Kopie zapasowe (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*"_s
+                              : u"Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*"_s;
+    request.OverwritePrompt = true;
+    std::optional<FileDialogResult> chosen;
+    {
+        ArrowCursor arrow(ShellUi());
+        chosen = ShellUi().SaveFile(request);
+    }
+    if (!chosen || chosen->Files.isEmpty())
+        return false;
+    source->SetPosition(0);
+    // Through a temporary file and a rename: a failed write leaves no half archive behind.
+    AtomicWriteFile(chosen->Files.first(), source->ReadAll());
+    return true;
+}
+
+bool TEmailFileStorageWnd::SaveDatabaseToFile(TRemoteFileStorageClient*, TRemoteFile* item,
+                                              TStream* source)
+{
+    return SaveArchiveToFile(item, source, true);
+}
+
+bool TEmailFileStorageWnd::SaveSettingsToFile(TRemoteFileStorageClient*, TRemoteFile* item,
+                                              TStream* source)
+{
+    return SaveArchiveToFile(item, source, false);
+}
+
+bool TEmailFileStorageWnd::QueryValue(TBaseForm& window, QString& value)
+{
+    auto& prompt = static_cast<TValueWnd&>(window);
+    TDynamicPopupScope popup(prompt, this);
+    prompt.SetValue({});
+    ArrowCursor arrow(ShellUi());
+    if (ShellUi().RunModal(prompt) != 1)
+        return false;
+    value = prompt.GetValue();
+    prompt.SetValue({});
+    return true;
+}
+
+void TEmailFileStorageWnd::QueryPassword(TRemoteFileStorageClient*, QString& value, bool& abort)
+{
+    abort = !QueryValue(*PasswordWnd, value);
+}
+
+void TEmailFileStorageWnd::QueryUsername(TRemoteFileStorageClient*, QString& value, bool& abort)
+{
+    abort = !QueryValue(*UsernameWnd, value);
+}
+
+void TEmailFileStorageWnd::PrepareProgress()
+{
+    ProgressWnd->Reset();
+    // A synchronisation that failed before its examination left the button off.
+    ProgressWnd->SetAbortEnabled(true);
+    ProgressWnd->SetStatus(u"0%"_s);
+    ProgressWnd->InitializeDynamicPopup(this);
+}
+
+void TEmailFileStorageWnd::StoreBegin(TRemoteFileStorageClient*)
+{
+    PrepareProgress();
+    ProgressWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEWND", u"SendingToSmtpServer"));
+    ProgressWnd->show();
+    SetControlsEnabled(false);
+    QApplication::processEvents();
+}
+
+void TEmailFileStorageWnd::RetrieveBegin(TRemoteFileStorageClient*)
+{
+    PrepareProgress();
+    ProgressWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEWND", u"RetrievingFromPop3Server"));
+    ProgressWnd->show();
+    SetControlsEnabled(false);
+    QApplication::processEvents();
+}
+
+void TEmailFileStorageWnd::TransferProgress(TRemoteFileStorageClient*, bool& abort,
+                                            std::int64_t done, std::int64_t total)
+{
+    // Lets the Abort button of the progress window be pressed.
+    QApplication::processEvents();
+    const int percent = Percent(done, total);
+    ProgressWnd->SetStatus(QString::number(percent) + u'%');
+    ProgressWnd->SetPosition(percent);
+    // One question per transfer: after a Yes only the percentage moves.
+    if (FAbortConfirmed || !ProgressWnd->Aborted)
+        return;
+    ArrowCursor arrow(ShellUi());
+    if (ConfirmMsg(ShellUi(), FUploading
+                                  ? LanguageText(u"EMAILFILESTORAGEWND", u"UploadAbortPrompt")
+                                  : LanguageText(u"EMAILFILESTORAGEWND", u"DownloadAbortPrompt"))) {
+        abort = true;
+        FAbortConfirmed = true;
+    } else {
+        ProgressWnd->Aborted = false;
+    }
+}
+
+void TEmailFileStorageWnd::TransferEnd(TRemoteFileStorageClient*)
+{
+    CloseProgress();
+}
+
+void TEmailFileStorageWnd::SetControlsEnabled(bool enabled)
+{
+    // The window itself stays enabled: the progress window is its child while shown, and its
+    // Abort button would go dead with it.
+    for (QWidget* panel : {TopPanel, DirectoryPanel, BottomPanel})
+        panel->setEnabled(enabled);
+}
+
+void TEmailFileStorageWnd::CloseProgress()
+{
+    SetControlsEnabled(true);
+    ProgressWnd->hide();
+    ProgressWnd->UninitializeDynamicPopup();
+    QApplication::processEvents();
+}
+
+void TEmailFileStorageWnd::SynchronizeBegin(TRemoteFileStorageClient*)
+{
+    PrepareProgress();
+    ProgressWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEWND", u"RetrievingMailboxInfo"));
+    ProgressWnd->SetAbortEnabled(false);
+    ProgressWnd->show();
+    SetControlsEnabled(false);
+    QApplication::processEvents();
+}
+
+void TEmailFileStorageWnd::ExamineBegin(TRemoteFileStorageClient*, bool& abort, std::int64_t total)
+{
+    if (total > kLargeNewCount) {
+        ArrowCursor arrow(ShellUi());
+        if (!ConfirmMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"LargeNewCountWarning",
+                                                {QString::number(total)})))
+            abort = true;
+    }
+    ProgressWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEWND", u"RetrievingMailboxContent"));
+    ProgressWnd->SetAbortEnabled(true);
+    QApplication::processEvents();
+}
+
+void TEmailFileStorageWnd::ExamineProgress(TRemoteFileStorageClient*, bool& abort,
+                                           std::int64_t total, std::int64_t done)
+{
+    QApplication::processEvents();
+    const int percent = Percent(done, total);
+    ProgressWnd->SetStatus(QString::number(percent) + u'%');
+    ProgressWnd->SetPosition(percent);
+    abort = ProgressWnd->Aborted;
+}
+
+void TEmailFileStorageWnd::SynchronizeEnd(TRemoteFileStorageClient*)
+{
+    CloseProgress();
+}
+
+bool TEmailFileStorageWnd::AskMailboxFileError(const QString& question)
+{
+    ArrowCursor arrow(ShellUi());
+    return ConfirmMsg(ShellUi(), question);
+}
+
+void TEmailFileStorageWnd::MailboxFileCreateError(TRemoteFileStorageClient*, const QString& message,
+                                                  bool& abort)
+{
+    abort = !AskMailboxFileError(
+        LanguageText(u"EMAILFILESTORAGEWND", u"ErrorCreateMailbox", {message}));
+}
+
+void TEmailFileStorageWnd::MailboxFileReadError(TRemoteFileStorageClient*, const QString& message,
+                                                bool& abort)
+{
+    abort =
+        !AskMailboxFileError(LanguageText(u"EMAILFILESTORAGEWND", u"ErrorReadMailbox", {message}));
+}
+
+void TEmailFileStorageWnd::MailboxFileWriteError(TRemoteFileStorageClient*, const QString& message,
+                                                 bool& abort)
+{
+    abort =
+        !AskMailboxFileError(LanguageText(u"EMAILFILESTORAGEWND", u"ErrorWriteMailbox", {message}));
+}
+
+void TEmailFileStorageWnd::ExecuteSettings()
+{
+    if (!FClient)
+        return;
+    if (FClient->IsConnected()) {
+        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorConfigurationConnected"));
+        return;
+    }
+    {
+        TDynamicPopupScope popup(*SettingsWnd, this);
+        SettingsWnd->Client = FClient;
+        SettingsWnd->Initialize();
+        ShellUi().RunModal(*SettingsWnd);
+    }
+    AccountsFrame->FillAccounts();
+    AccountsFrame->SelectAccount(FClient->GetAccountsLib()->ActiveAccount);
+    UpdateActionStates();
+    NotifySettingsChanged();
+}
+
+void TEmailFileStorageWnd::CBShowOnlyRecognizedFilesClick()
+{
+    if (Initializing || CBShowOnlyRecognizedFiles->isChecked() == Frame->ShowOnlyRecognizedFiles)
+        return;
+    WaitCursor cursor(ShellUi());
+    Frame->ShowOnlyRecognizedFiles = CBShowOnlyRecognizedFiles->isChecked();
+    Frame->FillList();
+}
+
+void TEmailFileStorageWnd::AItemPropertiesExecute()
+{
+    auto* item = dynamic_cast<TEmailFile*>(GetSelectedItem());
+    if (!FClient || !item)
+        return;
+    if (IsSelectedItemCreatedHere()) {
+        ErrorMsg(ShellUi(),
+                 LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoItemPropertiesAvailable"));
+        return;
+    }
+    if (item->StoredSize == 0) {
+        WaitCursor cursor(ShellUi());
+        FClient->UpdateMessageSize(item);
+    }
+    TDynamicPopupScope popup(*ItemPropertiesWnd, this);
+    ItemPropertiesWnd->Item = item;
+    ItemPropertiesWnd->OnShowHeaders = [this](QObject* sender) {
+        RunGuarded([this, sender] { ShowItemHeaders(sender); });
+    };
+    ItemPropertiesWnd->ShowItem();
+    ShellUi().RunModal(*ItemPropertiesWnd);
+}
+
+void TEmailFileStorageWnd::ShowItemHeaders(QObject* sender)
+{
+    if (!FClient || !FClient->IsConnected() || sender != ItemPropertiesWnd.get())
+        return;
+    QStringList headers;
+    {
+        WaitCursor cursor(ShellUi());
+        FClient->GetMessageHeaders(ItemPropertiesWnd->Item, headers);
+    }
+    TDynamicPopupScope popup(*ItemHeadersWnd, ItemPropertiesWnd.get());
+    ItemHeadersWnd->SetHeaders(headers);
+    ShellUi().RunModal(*ItemHeadersWnd);
+}
+
+} // namespace Remotefilestorage

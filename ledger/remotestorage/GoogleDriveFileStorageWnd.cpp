@@ -1,0 +1,985 @@
+#include "GoogleDriveFileStorageWnd.h"
+
+#include "AppCommons.h"
+#include "AppTexts.h"
+#include "AtomicFile.h"
+#include "FtpFileStorageWnd.h"
+#include "GoogleDriveFileStorageAgreementWnd.h"
+#include "GoogleDriveFileStorageDescriptionWnd.h"
+#include "GoogleDriveFileStorageDirNameWnd.h"
+#include "GoogleDriveFileStorageDirectoryFrame.h"
+#include "GoogleDriveFileStorageItemInformationWnd.h"
+#include "GoogleDriveFileStorageItemPropertiesWnd.h"
+#include "GoogleDriveFileStorageLoginSplashWnd.h"
+#include "GoogleDriveFileStorageProgressWnd.h"
+#include "GoogleDriveFileStorageScopeInformationWnd.h"
+#include "GoogleDriveFileStorageSettingsWnd.h"
+#include "GoogleDriveStorageClient.h"
+#include "MessageBoxes.h"
+#include "NamedControls.h"
+#include "ProgramServices.h"
+#include "ShellServices.h"
+#include "Stream.h"
+#include "StringList.h"
+#include "UiServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace Remotefilestorage {
+
+namespace {
+
+QToolButton* ToolButton(QWidget* parent, const QString& name, QAction* action,
+                        QStyle::StandardPixmap icon)
+{
+    action->setIcon(parent->style()->standardIcon(icon));
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setDefaultAction(action);
+    button->setFixedSize(48, 48);
+    button->setIconSize(QSize(32, 32));
+    button->setAutoRaise(true);
+    return button;
+}
+
+QFrame* Panel(QWidget* parent, const QString& name)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    return panel;
+}
+
+bool IsUp(const TRemoteItem* item)
+{
+    return dynamic_cast<const TGoogleDriveUpDirectory*>(item) != nullptr;
+}
+
+} // namespace
+
+QString GoogleDriveCaption(const QString& title, const QString& displayName, const QString& email)
+{
+    if (!displayName.isEmpty() && !email.isEmpty())
+        return title + u" ["_s + displayName + u" / "_s + email + u']';
+    if (!displayName.isEmpty() || !email.isEmpty())
+        return title + u" ["_s + displayName + email + u']';
+    return title;
+}
+
+QString GoogleDrivePathText(const TRemoteDirectory* root, const TRemoteDirectory* current)
+{
+    QString text = (root ? root->Name : QString()) + u":\\"_s;
+    QStringList names;
+    for (const TRemoteDirectory* d = current; d; d = d->Parent)
+        names.prepend(d->Name + u'\\');
+    return text + names.join(QString());
+}
+
+TGoogleDriveFileStorageWnd::TGoogleDriveFileStorageWnd(QWidget* parent)
+    : TRemoteFileStorageBaseWnd(parent), ActionListEx(new QObject(this)),
+      ConnectingTimer(new QTimer(this)),
+      LoginSplashWnd(std::make_unique<TGoogleDriveFileStorageLoginSplashWnd>()),
+      ScopeInformationWnd(std::make_unique<TGoogleDriveFileStorageScopeInformationWnd>()),
+      SettingsWnd(std::make_unique<TGoogleDriveFileStorageSettingsWnd>()),
+      DirNameWnd(std::make_unique<TGoogleDriveFileStorageDirNameWnd>()),
+      DescriptionWnd(std::make_unique<TGoogleDriveFileStorageDescriptionWnd>()),
+      ProgressWnd(std::make_unique<TGoogleDriveFileStorageProgressWnd>()),
+      ItemPropertiesWnd(std::make_unique<TGoogleDriveFileStorageItemPropertiesWnd>()),
+      ItemInformationWnd(std::make_unique<TGoogleDriveFileStorageItemInformationWnd>())
+{
+    setObjectName(u"GoogleDriveFileStorageWnd"_s);
+    setWindowTitle(u"Zdalny magazyn danych - Google Drive"_s);
+    SetDynamicPopup(true);
+    resize(834, 561);
+    setMinimumSize(780, 400);
+    ActionListEx->setObjectName(u"ActionListEx"_s);
+    ConnectingTimer->setObjectName(u"ConnectingTimer"_s);
+    ConnectingTimer->setInterval(1000);
+    connect(ConnectingTimer, &QTimer::timeout, this,
+            &TGoogleDriveFileStorageWnd::ConnectingTimerTimer);
+
+    struct OwnAction
+    {
+        QAction* TGoogleDriveFileStorageWnd::*Member;
+        const char16_t* Name;
+        const char16_t* Text;
+        void (TGoogleDriveFileStorageWnd::*Execute)();
+    };
+    static constexpr OwnAction kActions[] = {
+        {&TGoogleDriveFileStorageWnd::AItemProperties, u"AItemProperties", u"Właściwości",
+         &TGoogleDriveFileStorageWnd::AItemPropertiesExecute},
+        {&TGoogleDriveFileStorageWnd::ASwitchStarred, u"ASwitchStarred", u"Ulubione",
+         &TGoogleDriveFileStorageWnd::ASwitchStarredExecute},
+        {&TGoogleDriveFileStorageWnd::AItemDescription, u"AItemDescription", u"Opis",
+         &TGoogleDriveFileStorageWnd::AItemDescriptionExecute},
+        {&TGoogleDriveFileStorageWnd::ARenameDirectory, u"ARenameDirectory", u"Zmień nazwę",
+         &TGoogleDriveFileStorageWnd::ARenameDirectoryExecute},
+    };
+    for (const OwnAction& def : kActions) {
+        auto* action = new QAction(ActionListEx);
+        action->setObjectName(QString::fromUtf16(def.Name));
+        this->*def.Member = action;
+        ApplyActionText(action, QString::fromUtf16(def.Text));
+        const auto execute = def.Execute;
+        connect(action, &QAction::triggered, this,
+                [this, execute] { RunGuarded([this, execute] { (this->*execute)(); }); });
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    TopPanel = Panel(this, u"TopPanel"_s);
+    TopPanel->setFixedHeight(73);
+    auto* top = new QVBoxLayout(TopPanel);
+    auto* pathRow = new QHBoxLayout;
+    LPath = NamedLabel(TopPanel, u"LPath"_s, {});
+    QFont bold(u"Arial"_s, 9);
+    bold.setBold(true);
+    LPath->setFont(bold);
+    LPath->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    BReturnToRoot = NamedButton(TopPanel, u"BReturnToRoot"_s, u"/"_s);
+    BReturnToRoot->setFixedWidth(32);
+    pathRow->addWidget(LPath, 1);
+    pathRow->addWidget(BReturnToRoot);
+    top->addLayout(pathRow);
+    CBShowOnlyRecognizedFiles = NewNamed<QCheckBox>(
+        u"CBShowOnlyRecognizedFiles"_s,
+        u"Pokazuj tylko pliki rozpoznane jako archiwa danych i ustawień"_s, TopPanel);
+    top->addWidget(CBShowOnlyRecognizedFiles);
+    layout->addWidget(TopPanel);
+
+    DirectoryPanel = Panel(this, u"DirectoryPanel"_s);
+    auto* directory = new QVBoxLayout(DirectoryPanel);
+    directory->setContentsMargins(4, 0, 4, 0);
+    Frame = new TGoogleDriveFileStorageDirectoryFrame(DirectoryPanel);
+    directory->addWidget(Frame);
+    DirectoryFrame = Frame;
+    layout->addWidget(DirectoryPanel, 1);
+
+    BottomPanel = Panel(this, u"BottomPanel"_s);
+    BottomPanel->setFixedHeight(81);
+    auto* tools = new QHBoxLayout(BottomPanel);
+    tools->setSpacing(2);
+    tools->addStretch();
+    SBConnect = ToolButton(BottomPanel, u"SBConnect"_s, AConnect, QStyle::SP_DriveNetIcon);
+    SBDisconnect =
+        ToolButton(BottomPanel, u"SBDisconnect"_s, ADisconnect, QStyle::SP_DialogCloseButton);
+    SBStoreData = ToolButton(BottomPanel, u"SBStoreData"_s, AStoreDatabase, QStyle::SP_ArrowUp);
+    SBStoreSettings = ToolButton(BottomPanel, u"SBStoreSettings"_s, AStoreSettings,
+                                 QStyle::SP_FileDialogDetailedView);
+    SBRestore = ToolButton(BottomPanel, u"SBRestore"_s, ARestore, QStyle::SP_ArrowDown);
+    SBRetrieve = ToolButton(BottomPanel, u"SBRetrieve"_s, ASave, QStyle::SP_DialogSaveButton);
+    SBDelete = ToolButton(BottomPanel, u"SBDelete"_s, ADelete, QStyle::SP_TrashIcon);
+    SBItemDescription = ToolButton(BottomPanel, u"SBItemDescription"_s, AItemDescription,
+                                   QStyle::SP_FileDialogContentsView);
+    SBSwitchStarred =
+        ToolButton(BottomPanel, u"SBSwitchStarred"_s, ASwitchStarred, QStyle::SP_DialogYesButton);
+    SBItemProperties = ToolButton(BottomPanel, u"SBItemProperties"_s, AItemProperties,
+                                  QStyle::SP_FileDialogInfoView);
+    SBCreateDirectory = ToolButton(BottomPanel, u"SBCreateDirectory"_s, ACreateDirectory,
+                                   QStyle::SP_FileDialogNewFolder);
+    SBRenameDirectory =
+        ToolButton(BottomPanel, u"SBRenameDirectory"_s, ARenameDirectory, QStyle::SP_FileLinkIcon);
+    SBRefresh = ToolButton(BottomPanel, u"SBRefresh"_s, ARefresh, QStyle::SP_BrowserReload);
+    SBSettings = ToolButton(BottomPanel, u"SBSettings"_s, ASettings, QStyle::SP_FileDialogListView);
+    for (QToolButton* button :
+         {SBConnect, SBDisconnect, SBStoreData, SBStoreSettings, SBRestore, SBRetrieve, SBDelete,
+          SBItemDescription, SBSwitchStarred, SBItemProperties, SBCreateDirectory,
+          SBRenameDirectory, SBRefresh, SBSettings})
+        tools->addWidget(button);
+    layout->addWidget(BottomPanel);
+
+    Frame->OnItemDblClick = [this] { DirectoryDblClick(); };
+    Frame->OnSelectionChanged = [this] { DirectorySelectionChanged(); };
+    Frame->OnListKeyDown = [this](int& key, Qt::KeyboardModifiers shift) {
+        DirectoryKeyDown(key, shift);
+    };
+    // The windows it opens have no parent until they are shown: each gets its texts here.
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             LoginSplashWnd.get(), ScopeInformationWnd.get(), SettingsWnd.get(), DirNameWnd.get(),
+             DescriptionWnd.get(), ProgressWnd.get(), ItemPropertiesWnd.get(),
+             ItemInformationWnd.get()})
+        ApplyProgramTexts(*window);
+    connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this,
+            &TGoogleDriveFileStorageWnd::CBShowOnlyRecognizedFilesClick);
+    connect(BReturnToRoot, &QPushButton::clicked, this,
+            &TGoogleDriveFileStorageWnd::BReturnToRootClick);
+}
+
+TGoogleDriveFileStorageWnd::~TGoogleDriveFileStorageWnd()
+{
+    if (FClient)
+        ClearClientHandlers();
+}
+
+void TGoogleDriveFileStorageWnd::ClearClientHandlers()
+{
+    // The listener's thread calls OnAuthorizationFinished: it is stopped, and a pending sign-in
+    // given up, before the handler that points here goes.
+    FClient->CancelAuthorization();
+    FClient->StopListener();
+    FClient->OnAuthorizationStarted = nullptr;
+    FClient->OnAuthorizationFinished = nullptr;
+    FClient->OnAgreementRequired = nullptr;
+    FClient->OnQueryStoreSessions = nullptr;
+    FClient->OnQueryRestoreSession = nullptr;
+}
+
+TRemoteFileStorageClient* TGoogleDriveFileStorageWnd::SetClient(TRemoteFileStorageClient* client)
+{
+    auto* drive = dynamic_cast<TGoogleDriveStorageClient*>(client);
+    if (!drive)
+        return nullptr;
+    FClient = drive;
+    StorageClient = drive;
+    return drive;
+}
+
+void TGoogleDriveFileStorageWnd::OnShellLoaded()
+{
+    TRemoteFileStorageBaseWnd::OnShellLoaded();
+    ApplyActionText(AItemProperties,
+                    LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"AItemProperties"));
+    ApplyActionText(AItemDescription,
+                    LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"AItemDescription"));
+    ApplyActionText(ASwitchStarred, LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ASwitchStarred"));
+    ApplyActionText(ARenameDirectory,
+                    LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ARenameDirectory"));
+}
+
+void TGoogleDriveFileStorageWnd::showEvent(QShowEvent* event)
+{
+    TRemoteFileStorageBaseWnd::showEvent(event);
+    RunGuarded([this] { FormShow(); });
+}
+
+void TGoogleDriveFileStorageWnd::resizeEvent(QResizeEvent* event)
+{
+    TRemoteFileStorageBaseWnd::resizeEvent(event);
+    UpdatePath(); // the ellipsis follows the label's width
+}
+
+// Disabling the window itself would disable the splash and the progress window too, which it
+// parents: their Cancel and Abort must stay usable. So the content goes, and closing waits.
+void TGoogleDriveFileStorageWnd::SetWorking(bool working)
+{
+    FWorking = working;
+    for (QWidget* panel : {static_cast<QWidget*>(TopPanel), static_cast<QWidget*>(DirectoryPanel),
+                           static_cast<QWidget*>(BottomPanel)})
+        panel->setEnabled(!working);
+}
+
+void TGoogleDriveFileStorageWnd::reject()
+{
+    if (!FWorking)
+        TRemoteFileStorageBaseWnd::reject();
+}
+
+void TGoogleDriveFileStorageWnd::closeEvent(QCloseEvent* event)
+{
+    if (FWorking)
+        event->ignore();
+    else
+        TRemoteFileStorageBaseWnd::closeEvent(event);
+}
+
+bool TGoogleDriveFileStorageWnd::event(QEvent* event)
+{
+    const bool result = TRemoteFileStorageBaseWnd::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        RunGuarded([this] { FormActivate(); });
+    return result;
+}
+
+void TGoogleDriveFileStorageWnd::FormShow()
+{
+    FInFormShow = true;
+    const auto done = qScopeGuard([this] { FInFormShow = false; });
+    ShowCurrentDirectory();
+    CBShowOnlyRecognizedFiles->setChecked(Frame->ShowOnlyRecognizedFiles);
+    UpdateActionStates();
+}
+
+void TGoogleDriveFileStorageWnd::ShowCurrentDirectory()
+{
+    Frame->Directory = FClient ? FClient->CurrentDirectory : nullptr;
+    Frame->FillList();
+}
+
+bool TGoogleDriveFileStorageWnd::SingleSelected() const
+{
+    return FClient && FClient->IsConnected() && GetSelectedCount() == 1 && !IsUp(GetSelectedItem());
+}
+
+void TGoogleDriveFileStorageWnd::UpdateActionStates()
+{
+    const bool connected = FClient && FClient->IsConnected();
+    if (!connected && Frame->GetShownCount() != 0)
+        Frame->ClearList();
+    TRemoteFileStorageBaseWnd::UpdateActionStates();
+    // The two buttons share a place: only the action that applies shows.
+    SBConnect->setVisible(AConnect->isVisible());
+    SBDisconnect->setVisible(ADisconnect->isVisible());
+    setWindowTitle(
+        GoogleDriveCaption(LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"GoogleDriveFileStorageWnd"),
+                           FClient ? FClient->AccountDisplayName : QString(),
+                           FClient ? FClient->AccountEmail : QString()));
+    const bool single = SingleSelected();
+    AItemProperties->setEnabled(single);
+    AItemDescription->setEnabled(single);
+    ASwitchStarred->setEnabled(single);
+    ARenameDirectory->setEnabled(single && GetSelectedItem()->IsDirectory());
+    TopPanel->setVisible(connected);
+    UpdatePath();
+}
+
+void TGoogleDriveFileStorageWnd::UpdatePath()
+{
+    if (!FClient || !FClient->IsConnected())
+        return;
+    const QString path =
+        GoogleDrivePathText(FClient->RootDirectory.get(), FClient->CurrentDirectory);
+    LPath->setText(LPath->fontMetrics().elidedText(path, Qt::ElideRight, LPath->width()));
+    LPath->setToolTip(path);
+}
+
+void TGoogleDriveFileStorageWnd::ShowRelisted(const QString& selectName)
+{
+    // The rows point into the folder that is about to be listed anew.
+    Frame->Directory = nullptr;
+    Frame->ClearList();
+    FClient->CurrentDirectory->Clear();
+    const auto show = qScopeGuard([this, &selectName] {
+        ShowCurrentDirectory();
+        if (!selectName.isEmpty())
+            if (TRemoteItem* left = FClient->CurrentDirectory->FindByName(selectName))
+                Frame->SelectItem(left, true, true);
+        UpdateActionStates();
+    });
+    FClient->Refresh();
+}
+
+void TGoogleDriveFileStorageWnd::OpenSelected()
+{
+    if (!FClient || GetSelectedCount() != 1)
+        return;
+    auto* folder = dynamic_cast<TRemoteDirectory*>(GetSelectedItem());
+    if (!folder)
+        return;
+    WaitCursor cursor(ShellUi());
+    QString left;
+    bool changed = false;
+    if (IsUp(folder)) {
+        left = FClient->CurrentDirectory->Name;
+        changed = FClient->ChangeToParentDirectory();
+    } else {
+        changed = FClient->ChangeDirectory(folder);
+    }
+    if (changed)
+        ShowRelisted(left);
+}
+
+void TGoogleDriveFileStorageWnd::DirectoryDblClick()
+{
+    RunGuarded([this] { OpenSelected(); });
+}
+
+void TGoogleDriveFileStorageWnd::DirectorySelectionChanged()
+{
+    UpdateActionStates();
+}
+
+void TGoogleDriveFileStorageWnd::DirectoryKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    const bool ctrl = shift.testFlag(Qt::ControlModifier);
+    RunGuarded([&] {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            OpenSelected();
+        } else if (key == Qt::Key_Backspace) {
+            if (!FClient || !FClient->CurrentDirectory || !FClient->CurrentDirectory->Parent)
+                return;
+            WaitCursor cursor(ShellUi());
+            const QString left = FClient->CurrentDirectory->Name;
+            if (FClient->ChangeToParentDirectory())
+                ShowRelisted(left);
+        } else if (key == Qt::Key_Delete) {
+            ExecuteDelete();
+        } else if (ctrl && key == Qt::Key_R) {
+            ExecuteRefresh();
+        } else if (ctrl && (key == Qt::Key_Slash || key == Qt::Key_Backslash)) {
+            ReturnToRoot();
+        } else {
+            return;
+        }
+        key = 0;
+    });
+}
+
+void TGoogleDriveFileStorageWnd::ReturnToRoot()
+{
+    if (!FClient || FClient->CurrentDirectory == FClient->RootDirectory.get())
+        return;
+    WaitCursor cursor(ShellUi());
+    if (FClient->ChangeDirectory(FClient->RootDirectory.get()))
+        ShowRelisted({});
+}
+
+void TGoogleDriveFileStorageWnd::ExecuteRefresh()
+{
+    if (!FClient || !FClient->IsConnected() || FClient->IsBusy())
+        return;
+    WaitCursor cursor(ShellUi());
+    ShowRelisted({});
+}
+
+// Every store and retrieve lends the client the window's transfer handlers for the one call.
+void TGoogleDriveFileStorageWnd::ExecuteStoreDatabase()
+{
+    if (!FClient)
+        return;
+    WaitCursor cursor(ShellUi());
+    FClient->OnStoreBegin = [this](TRemoteFileStorageClient* s) { StoreBegin(s); };
+    FClient->OnStoreProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
+                                      std::int64_t t) { TransferProgress(s, a, d, t); };
+    FClient->OnStoreEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
+    FClient->OnStoreDatabase = OnStoreDatabase;
+    FUploading = true;
+    const auto clear = qScopeGuard([this] {
+        FClient->OnStoreBegin = nullptr;
+        FClient->OnStoreProgress = nullptr;
+        FClient->OnStoreEnd = nullptr;
+        FClient->OnStoreDatabase = nullptr;
+        CloseProgress();
+        UpdateActionStates();
+    });
+    TRemoteFile* created = nullptr;
+    if (FClient->StoreDatabaseArchive(&created) && created)
+        Frame->AddItem(created, true);
+}
+
+void TGoogleDriveFileStorageWnd::ExecuteStoreSettings()
+{
+    if (!FClient)
+        return;
+    WaitCursor cursor(ShellUi());
+    FClient->OnStoreBegin = [this](TRemoteFileStorageClient* s) { StoreBegin(s); };
+    FClient->OnStoreProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
+                                      std::int64_t t) { TransferProgress(s, a, d, t); };
+    FClient->OnStoreEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
+    FClient->OnStoreSettings = OnStoreSettings;
+    FUploading = true;
+    const auto clear = qScopeGuard([this] {
+        FClient->OnStoreBegin = nullptr;
+        FClient->OnStoreProgress = nullptr;
+        FClient->OnStoreEnd = nullptr;
+        FClient->OnStoreSettings = nullptr;
+        CloseProgress();
+        UpdateActionStates();
+        Frame->RepaintList();
+    });
+    TRemoteFile* created = nullptr;
+    if (FClient->StoreSettingsArchive(&created) && created)
+        Frame->AddItem(created, true);
+}
+
+void TGoogleDriveFileStorageWnd::ExecuteRetrieve(bool saveToFile)
+{
+    auto* item = dynamic_cast<TRemoteFile*>(GetSelectedItem());
+    if (!FClient || !item)
+        return;
+    if (item->Kind != akDatabase && item->Kind != akSettings) {
+        ErrorMsg(ShellUi(),
+                 LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ErrorUnsupportedFileType"));
+        return;
+    }
+    WaitCursor cursor(ShellUi());
+    FClient->OnRetrieveBegin = [this](TRemoteFileStorageClient* s) { RetrieveBegin(s); };
+    FClient->OnRetrieveProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
+                                         std::int64_t t) { TransferProgress(s, a, d, t); };
+    FClient->OnRetrieveEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
+    FUploading = false;
+    if (saveToFile) {
+        FClient->OnRestoreDatabase = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
+                                            TStream* src) { return SaveDatabaseToFile(s, i, src); };
+        FClient->OnRestoreSettings = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
+                                            TStream* src) { return SaveSettingsToFile(s, i, src); };
+    } else {
+        FClient->OnRestoreDatabase = OnRestoreDatabase;
+        FClient->OnRestoreSettings = OnRestoreSettings;
+    }
+    const auto clear = qScopeGuard([this] {
+        FClient->OnRetrieveBegin = nullptr;
+        FClient->OnRetrieveProgress = nullptr;
+        FClient->OnRetrieveEnd = nullptr;
+        FClient->OnRestoreDatabase = nullptr;
+        FClient->OnRestoreSettings = nullptr;
+        CloseProgress();
+        UpdateActionStates();
+    });
+    FClient->RestoreArchive(item);
+}
+
+bool TGoogleDriveFileStorageWnd::SaveArchiveToFile(TRemoteFile* item, TStream* source,
+                                                   bool database)
+{
+    FileDialogRequest request;
+    request.FileName = ProposedArchiveFileName(MyApp().ProductName(), *item);
+    request.InitialDir = CompanyFolder();
+    request.DefaultExt = database ? u"bck"_s : u"ini"_s;
+    request.Filter = database ? u"Kopie zapasowe (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*"_s
+                              : u"Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*"_s;
+    request.OverwritePrompt = true;
+    std::optional<FileDialogResult> chosen;
+    {
+        ArrowCursor arrow(ShellUi());
+        chosen = ShellUi().SaveFile(request);
+    }
+    if (!chosen || chosen->Files.isEmpty())
+        return false;
+    source->SetPosition(0);
+    // Through a temporary file and a rename: a failed write leaves no half archive behind.
+    AtomicWriteFile(chosen->Files.first(), source->ReadAll());
+    return true;
+}
+
+bool TGoogleDriveFileStorageWnd::SaveDatabaseToFile(TRemoteFileStorageClient*, TRemoteFile* item,
+                                                    TStream* source)
+{
+    return SaveArchiveToFile(item, source, true);
+}
+
+bool TGoogleDriveFileStorageWnd::SaveSettingsToFile(TRemoteFileStorageClient*, TRemoteFile* item,
+                                                    TStream* source)
+{
+    return SaveArchiveToFile(item, source, false);
+}
+
+void TGoogleDriveFileStorageWnd::PrepareProgress()
+{
+    ProgressWnd->Reset();
+    ProgressWnd->SetStatus(u"0%"_s);
+    ProgressWnd->InitializeDynamicPopup(this);
+}
+
+void TGoogleDriveFileStorageWnd::StoreBegin(TRemoteFileStorageClient*)
+{
+    PrepareProgress();
+    ProgressWnd->setWindowTitle(
+        LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"SendingToGoogleDrive"));
+    ProgressWnd->show();
+    SetWorking(true);
+    QApplication::processEvents();
+}
+
+void TGoogleDriveFileStorageWnd::RetrieveBegin(TRemoteFileStorageClient*)
+{
+    PrepareProgress();
+    ProgressWnd->setWindowTitle(
+        LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"RetrievingFromGoogleDrive"));
+    ProgressWnd->show();
+    SetWorking(true);
+    QApplication::processEvents();
+}
+
+void TGoogleDriveFileStorageWnd::TransferProgress(TRemoteFileStorageClient*, bool& abort,
+                                                  std::int64_t done, std::int64_t total)
+{
+    // Lets the Abort button of the progress window be pressed.
+    QApplication::processEvents();
+    const int percent = total > 0 ? int(std::floor(double(done) * 100.0 / double(total) + 0.5)) : 0;
+    ProgressWnd->SetStatus(QString::number(percent) + u'%');
+    ProgressWnd->SetPosition(percent);
+    if (ProgressWnd->Aborted) {
+        ArrowCursor arrow(ShellUi());
+        if (ConfirmMsg(ShellUi(),
+                       LanguageText(u"GOOGLEDRIVEFILESTORAGEWND",
+                                    FUploading ? u"UploadAbortPrompt" : u"DownloadAbortPrompt")))
+            abort = true;
+        else
+            ProgressWnd->Aborted = false;
+    }
+    QApplication::processEvents();
+}
+
+void TGoogleDriveFileStorageWnd::TransferEnd(TRemoteFileStorageClient*)
+{
+    CloseProgress();
+}
+
+void TGoogleDriveFileStorageWnd::CloseProgress()
+{
+    SetWorking(false);
+    ProgressWnd->hide();
+    ProgressWnd->UninitializeDynamicPopup();
+    QApplication::processEvents();
+}
+
+void TGoogleDriveFileStorageWnd::ItemDeleted(TRemoteFileStorageClient*, TRemoteItem* item)
+{
+    Frame->RemoveItem(item);
+}
+
+void TGoogleDriveFileStorageWnd::ExecuteDelete()
+{
+    if (!FClient || GetSelectedCount() == 0)
+        return;
+    if (!ConfirmMsg(ShellUi(), LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"DeleteItemPrompt")))
+        return;
+    WaitCursor cursor(ShellUi());
+    const std::vector<TRemoteItem*> selected = Frame->SelectedItems();
+    FClient->OnItemDeleted = [this](TRemoteFileStorageClient* s, TRemoteItem* i) {
+        ItemDeleted(s, i);
+    };
+    const auto clear = qScopeGuard([this] {
+        FClient->OnItemDeleted = nullptr;
+        UpdateActionStates();
+    });
+    FClient->DeleteItems(selected);
+}
+
+void TGoogleDriveFileStorageWnd::ExecuteCreateDirectory()
+{
+    if (!FClient)
+        return;
+    WaitCursor cursor(ShellUi());
+    FClient->OnQueryDirectoryName = [this](TRemoteFileStorageClient* s, QString& v, bool& c) {
+        QueryDirectoryName(s, v, c);
+    };
+    const auto clear = qScopeGuard([this] {
+        FClient->OnQueryDirectoryName = nullptr;
+        UpdateActionStates();
+    });
+    TRemoteDirectory* created = nullptr;
+    if (FClient->CreateRemoteDirectory(&created) && created) {
+        FClient->RefreshItem(created);
+        static_cast<TGoogleDriveDirectory*>(created)->IsNew = false;
+        Frame->AddItem(created, true);
+    }
+}
+
+void TGoogleDriveFileStorageWnd::QueryDirectoryName(TRemoteFileStorageClient*, QString& name,
+                                                    bool& cancel)
+{
+    TDynamicPopupScope popup(*DirNameWnd, this);
+    DirNameWnd->SetValue(name);
+    ArrowCursor arrow(ShellUi());
+    if (ShellUi().RunModal(*DirNameWnd) == 1)
+        name = DirNameWnd->GetValue().trimmed();
+    else
+        cancel = true;
+}
+
+void TGoogleDriveFileStorageWnd::ARenameDirectoryExecute()
+{
+    if (!FClient || GetSelectedCount() != 1)
+        return;
+    auto* folder = dynamic_cast<TRemoteDirectory*>(GetSelectedItem());
+    if (!folder || IsUp(folder))
+        return;
+    {
+        WaitCursor cursor(ShellUi());
+        FClient->OnQueryNewName = [this](TRemoteFileStorageClient* s, QString& v, bool& c) {
+            QueryDirectoryName(s, v, c);
+        };
+        const auto clear = qScopeGuard([this] { FClient->OnQueryNewName = nullptr; });
+        FClient->RenameItem(folder);
+    }
+    UpdateActionStates();
+    Frame->RepaintList();
+}
+
+void TGoogleDriveFileStorageWnd::AItemDescriptionExecute()
+{
+    if (!FClient || GetSelectedCount() != 1)
+        return;
+    TRemoteItem* item = GetSelectedItem();
+    {
+        WaitCursor cursor(ShellUi());
+        FClient->OnQueryDescription = [this](TRemoteFileStorageClient* s, QString& v, bool& c) {
+            QueryDescription(s, v, c);
+        };
+        const auto clear = qScopeGuard([this] { FClient->OnQueryDescription = nullptr; });
+        FClient->EditDescription(item);
+    }
+    UpdateActionStates();
+    Frame->RepaintList();
+}
+
+void TGoogleDriveFileStorageWnd::QueryDescription(TRemoteFileStorageClient*, QString& description,
+                                                  bool& cancel)
+{
+    TDynamicPopupScope popup(*DescriptionWnd, this);
+    DescriptionWnd->SetValue(description);
+    ArrowCursor arrow(ShellUi());
+    if (ShellUi().RunModal(*DescriptionWnd) == 1)
+        description = DescriptionWnd->GetValue();
+    else
+        cancel = true;
+}
+
+void TGoogleDriveFileStorageWnd::ASwitchStarredExecute()
+{
+    if (!FClient || GetSelectedCount() != 1)
+        return;
+    {
+        WaitCursor cursor(ShellUi());
+        FClient->ToggleStarred(GetSelectedItem());
+    }
+    UpdateActionStates();
+    Frame->RepaintList();
+}
+
+void TGoogleDriveFileStorageWnd::AItemPropertiesExecute()
+{
+    TRemoteItem* item = GetSelectedItem();
+    if (!FClient || !item)
+        return;
+    const auto* file = dynamic_cast<const TGoogleDriveFile*>(item);
+    if (dynamic_cast<const TGoogleDriveDirectory*>(item) || (file && file->IsNew)) {
+        if (!FClient->IsConnected() || FClient->IsBusy())
+            return;
+        WaitCursor cursor(ShellUi());
+        if (!FClient->RefreshItem(item))
+            return;
+        if (auto* changed = dynamic_cast<TGoogleDriveFile*>(item))
+            changed->IsNew = false;
+    }
+    TDynamicPopupScope popup(*ItemPropertiesWnd, this);
+    ItemPropertiesWnd->OnFullInformation = [this](QObject* s) { ShowFullInformation(s); };
+    const auto clear = qScopeGuard([this] { ItemPropertiesWnd->OnFullInformation = nullptr; });
+    ItemPropertiesWnd->Item = item;
+    ItemPropertiesWnd->ShowItem();
+    ShellUi().RunModal(*ItemPropertiesWnd);
+}
+
+void TGoogleDriveFileStorageWnd::ShowFullInformation(QObject* sender)
+{
+    if (!FClient || !FClient->IsConnected() || sender != ItemPropertiesWnd.get())
+        return;
+    RunGuarded([this] {
+        QString text;
+        {
+            WaitCursor cursor(ShellUi());
+            FClient->GetItemMetadataText(ItemPropertiesWnd->Item, text);
+        }
+        TDynamicPopupScope popup(*ItemInformationWnd, ItemPropertiesWnd.get());
+        ItemInformationWnd->SetContent(text);
+        ItemInformationWnd->FileName = ItemPropertiesWnd->Item->Name;
+        ShellUi().RunModal(*ItemInformationWnd);
+    });
+}
+
+void TGoogleDriveFileStorageWnd::CBShowOnlyRecognizedFilesClick()
+{
+    if (FInFormShow || CBShowOnlyRecognizedFiles->isChecked() == Frame->ShowOnlyRecognizedFiles)
+        return;
+    WaitCursor cursor(ShellUi());
+    Frame->ShowOnlyRecognizedFiles = CBShowOnlyRecognizedFiles->isChecked();
+    Frame->FillList();
+}
+
+// --- sign-in and session -------------------------------------------------------------------
+
+void TGoogleDriveFileStorageWnd::ExecuteConnect()
+{
+    if (!FClient || FClient->IsConnected() || FClient->IsBusy())
+        return;
+    FClient->OnAuthorizationStarted = [this](TRemoteFileStorageClient* s) {
+        AuthorizationStarted(s);
+    };
+    FClient->OnAuthorizationFinished = [this](TRemoteFileStorageClient* s) {
+        AuthorizationFinished(s);
+    };
+    FClient->OnAgreementRequired = [this](TRemoteFileStorageClient* s, const QString& title,
+                                          const QString& notice, const QString& acceptance,
+                                          const QByteArrayList& content, bool& cancel) {
+        AgreementRequired(s, title, notice, acceptance, content, cancel);
+    };
+    FClient->OnQueryStoreSessions = [this](TRemoteFileStorageClient* s, bool& autoStore) {
+        QueryStoreSessions(s, autoStore);
+    };
+    WaitCursor cursor(ShellUi());
+    FClient->Connect();
+}
+
+void TGoogleDriveFileStorageWnd::AuthorizationStarted(TRemoteFileStorageClient*)
+{
+    LoginSplashWnd->InitializeDynamicPopup(this);
+    LoginSplashWnd->OnCancel = [this](QObject* s) { LoginSplashCancel(s); };
+    LoginSplashWnd->show();
+    SetWorking(true);
+    FAuthorizing = true;
+    ConnectingTimer->start();
+}
+
+void TGoogleDriveFileStorageWnd::AuthorizationFinished(TRemoteFileStorageClient*)
+{
+    FAuthorizing = false;
+}
+
+void TGoogleDriveFileStorageWnd::ShowSignedIn()
+{
+    WaitCursor cursor(ShellUi());
+    Frame->ClearList();
+    Frame->Directory = FClient->CurrentDirectory;
+    FClient->LoadRootFolder();
+    FClient->Refresh();
+    Frame->FillList();
+    FClient->LoadAccountInfo();
+}
+
+void TGoogleDriveFileStorageWnd::ConnectingTimerTimer()
+{
+    if (FAuthorizing)
+        return;
+    ConnectingTimer->stop();
+    CloseLoginSplash();
+    if (FClient->IsConnected())
+        RunGuarded([this] { ShowSignedIn(); });
+    UpdateActionStates();
+    RunGuarded([this] {
+        FClient->PersistSession();
+        PresentScopeInformation();
+    });
+}
+
+void TGoogleDriveFileStorageWnd::LoginSplashCancel(QObject*)
+{
+    ConnectingTimer->stop();
+    FAuthorizing = false;
+    if (!FClient->CancelAuthorization())
+        FClient->StopListener();
+    CloseLoginSplash();
+}
+
+void TGoogleDriveFileStorageWnd::CloseLoginSplash()
+{
+    LoginSplashWnd->hide();
+    SetWorking(false);
+    LoginSplashWnd->UninitializeDynamicPopup();
+    LoginSplashWnd->OnCancel = nullptr;
+    // The redirect has been handled: its listener, whose thread calls the handler below, goes
+    // before the handler does.
+    FClient->StopListener();
+    FClient->OnAuthorizationStarted = nullptr;
+    FClient->OnAuthorizationFinished = nullptr;
+}
+
+void TGoogleDriveFileStorageWnd::AgreementRequired(TRemoteFileStorageClient*, const QString& title,
+                                                   const QString& notice, const QString& acceptance,
+                                                   const QByteArrayList& content, bool& cancel)
+{
+    AgreementWnd = std::make_unique<TGoogleDriveFileStorageAgreementWnd>();
+    ApplyProgramTexts(*AgreementWnd);
+    TDynamicPopupScope popup(*AgreementWnd, this);
+    AgreementWnd->SetNotice(notice);
+    AgreementWnd->SetAcceptCaption(acceptance);
+    AgreementWnd->setWindowTitle(title);
+    QStringList lines;
+    for (const QByteArray& line : content)
+        lines.append(QString::fromUtf8(line));
+    AgreementWnd->LoadText(TStringList(lines));
+    ArrowCursor arrow(ShellUi());
+    cancel = ShellUi().RunModal(*AgreementWnd) != 1;
+}
+
+void TGoogleDriveFileStorageWnd::QueryStoreSessions(TRemoteFileStorageClient*, bool& autoStore)
+{
+    ArrowCursor arrow(ShellUi());
+    autoStore =
+        ConfirmMsg(ShellUi(), LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ConfirmSessionStorage"));
+}
+
+void TGoogleDriveFileStorageWnd::PresentScopeInformation()
+{
+    if (!FClient || !FClient->ShowScopeInformation)
+        return;
+    TDynamicPopupScope popup(*ScopeInformationWnd, this);
+    ScopeInformationWnd->CBDontShowAgain->setChecked(false);
+    if (ShellUi().RunModal(*ScopeInformationWnd) == 1 && ScopeInformationWnd->GetDontShowAgain())
+        FClient->ShowScopeInformation = false;
+}
+
+void TGoogleDriveFileStorageWnd::FormActivate()
+{
+    if (!FFirstActivation || !FClient || FClient->IsConnected())
+        return;
+    FFirstActivation = false;
+    bool restored = false;
+    {
+        WaitCursor cursor(ShellUi());
+        FRestoreSessionAccepted = false;
+        FClient->OnQueryRestoreSession = [this](TRemoteFileStorageClient* s, bool& cancel) {
+            QueryRestoreSession(s, cancel);
+        };
+        const auto clear = qScopeGuard([this] { FClient->OnQueryRestoreSession = nullptr; });
+        try {
+            restored = FClient->RestoreSession();
+        } catch (const Exception&) {
+            // A session the drive refuses is one that cannot be restored: the user signs in
+            // again, told by the message below.
+            restored = false;
+        }
+        if (restored)
+            ShowSignedIn();
+    }
+    if (!restored && FRestoreSessionAccepted)
+        ErrorMsg(ShellUi(), LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ErrorSessionRecover"));
+    UpdateActionStates();
+    if (restored)
+        PresentScopeInformation();
+}
+
+void TGoogleDriveFileStorageWnd::QueryRestoreSession(TRemoteFileStorageClient*, bool& cancel)
+{
+    ArrowCursor arrow(ShellUi());
+    if (ConfirmMsg(ShellUi(), LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"SessionRecoverPrompt")))
+        FRestoreSessionAccepted = true;
+    else
+        cancel = true;
+}
+
+void TGoogleDriveFileStorageWnd::ExecuteDisconnect()
+{
+    if (!FClient || !FClient->IsConnected())
+        return;
+    if (FClient->AutoStoreSessions &&
+        !ConfirmMsg(ShellUi(), LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"DisconnectPrompt")))
+        return;
+    WaitCursor cursor(ShellUi());
+    if (FClient->Disconnect()) {
+        ShowCurrentDirectory();
+        UpdateActionStates();
+    }
+}
+
+void TGoogleDriveFileStorageWnd::ExecuteSettings()
+{
+    if (!FClient)
+        return;
+    TDynamicPopupScope popup(*SettingsWnd, this);
+    SettingsWnd->Client = FClient;
+    SettingsWnd->LoadFromClient();
+    if (ShellUi().RunModal(*SettingsWnd) == 1) {
+        SettingsWnd->SaveToClient();
+        NotifySettingsChanged();
+    }
+}
+
+} // namespace Remotefilestorage

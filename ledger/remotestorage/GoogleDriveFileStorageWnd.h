@@ -1,0 +1,180 @@
+#pragma once
+
+#include "RemoteFileStorageBaseWnd.h"
+#include "RemoteFileStorageClient.h"
+
+#include <QByteArrayList>
+
+#include <atomic>
+#include <memory>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+namespace Remotefilestorage {
+
+class TGoogleDriveFileStorageAgreementWnd;
+class TGoogleDriveFileStorageDescriptionWnd;
+class TGoogleDriveFileStorageDirNameWnd;
+class TGoogleDriveFileStorageDirectoryFrame;
+class TGoogleDriveFileStorageItemInformationWnd;
+class TGoogleDriveFileStorageItemPropertiesWnd;
+class TGoogleDriveFileStorageLoginSplashWnd;
+class TGoogleDriveFileStorageProgressWnd;
+class TGoogleDriveFileStorageScopeInformationWnd;
+class TGoogleDriveFileStorageSettingsWnd;
+class TGoogleDriveStorageClient;
+
+// The caption: the title, then the account's name and address in brackets as far as known.
+QString GoogleDriveCaption(const QString& title, const QString& displayName, const QString& email);
+// The path label: the root's name and ":\", then every folder from the root down with a "\".
+QString GoogleDrivePathText(const TRemoteDirectory* root, const TRemoteDirectory* current);
+
+// The archives of the company on Google Drive. Exists once; the opener hands it the client and
+// its store and restore handlers for each showing. The sign-in runs in the system browser while
+// a splash waits; the client's listener thread only clears FAuthorizing, which a timer polls.
+class TGoogleDriveFileStorageWnd : public TRemoteFileStorageBaseWnd
+{
+    Q_OBJECT
+public:
+    explicit TGoogleDriveFileStorageWnd(QWidget* parent = nullptr);
+    ~TGoogleDriveFileStorageWnd() override;
+
+    void ExecuteConnect() override;
+    void ExecuteDisconnect() override;
+    void ExecuteDelete() override;
+    void ExecuteRetrieve(bool saveToFile) override;
+    void ExecuteStoreSettings() override;
+    void ExecuteStoreDatabase() override;
+    void ExecuteRefresh() override;
+    void ExecuteSettings() override;
+    void ExecuteCreateDirectory() override;
+    void UpdateActionStates() override;
+    TRemoteFileStorageClient* SetClient(TRemoteFileStorageClient* client) override;
+    void OnShellLoaded() override;
+
+    virtual bool SaveDatabaseToFile(TRemoteFileStorageClient* sender, TRemoteFile* item,
+                                    TStream* source);
+    virtual bool SaveSettingsToFile(TRemoteFileStorageClient* sender, TRemoteFile* item,
+                                    TStream* source);
+    virtual void QueryRestoreSession(TRemoteFileStorageClient* sender, bool& cancel);
+    virtual void ReturnToRoot();
+    virtual void QueryDirectoryName(TRemoteFileStorageClient* sender, QString& name, bool& cancel);
+    virtual void DirectoryDblClick();
+    virtual void UpdatePath();
+    virtual void DirectorySelectionChanged();
+    virtual void DirectoryKeyDown(int& key, Qt::KeyboardModifiers shift);
+    virtual void OpenSelected();
+    virtual void AuthorizationStarted(TRemoteFileStorageClient* sender);
+    // Runs on the client's listener thread: clears the flag, nothing else.
+    virtual void AuthorizationFinished(TRemoteFileStorageClient* sender);
+    virtual void LoginSplashCancel(QObject* sender);
+    virtual void CloseLoginSplash();
+    virtual void StoreBegin(TRemoteFileStorageClient* sender);
+    virtual void RetrieveBegin(TRemoteFileStorageClient* sender);
+    virtual void TransferProgress(TRemoteFileStorageClient* sender, bool& abort, std::int64_t done,
+                                  std::int64_t total);
+    virtual void TransferEnd(TRemoteFileStorageClient* sender);
+    virtual void CloseProgress();
+    virtual void PrepareProgress();
+    virtual void ItemDeleted(TRemoteFileStorageClient* sender, TRemoteItem* item);
+    virtual void QueryDescription(TRemoteFileStorageClient* sender, QString& description,
+                                  bool& cancel);
+    virtual void ShowFullInformation(QObject* sender);
+    virtual void AgreementRequired(TRemoteFileStorageClient* sender, const QString& title,
+                                   const QString& notice, const QString& acceptance,
+                                   const QByteArrayList& content, bool& cancel);
+    virtual void QueryStoreSessions(TRemoteFileStorageClient* sender, bool& autoStore);
+    virtual void PresentScopeInformation();
+
+    void FormShow();
+    void FormActivate();
+    void ConnectingTimerTimer();
+    void AItemPropertiesExecute();
+    void AItemDescriptionExecute();
+    void ARenameDirectoryExecute();
+    void ASwitchStarredExecute();
+    void CBShowOnlyRecognizedFilesClick();
+    void reject() override;
+    // While a transfer or a sign-in runs: the content disabled, the window not closed.
+    bool IsWorking() const { return FWorking; }
+    void BReturnToRootClick()
+    {
+        RunGuarded([this] { ReturnToRoot(); });
+    }
+
+    TGoogleDriveStorageClient* FClient = nullptr; // not owned
+    bool FInFormShow = false;
+    std::atomic<bool> FAuthorizing{false};
+    bool FUploading = false;
+    bool FFirstActivation = true;
+    bool FRestoreSessionAccepted = false;
+    bool FWorking = false;
+    TStoreHandler OnStoreDatabase;
+    TRestoreHandler OnRestoreDatabase;
+    TStoreHandler OnStoreSettings;
+    TRestoreHandler OnRestoreSettings;
+
+    QFrame* TopPanel;
+    QLabel* LPath;
+    QPushButton* BReturnToRoot;
+    QCheckBox* CBShowOnlyRecognizedFiles;
+    QFrame* BottomPanel;
+    QToolButton* SBConnect;
+    QToolButton* SBDisconnect;
+    QToolButton* SBStoreData;
+    QToolButton* SBStoreSettings;
+    QToolButton* SBRestore;
+    QToolButton* SBRetrieve;
+    QToolButton* SBDelete;
+    QToolButton* SBItemDescription;
+    QToolButton* SBSwitchStarred;
+    QToolButton* SBItemProperties;
+    QToolButton* SBCreateDirectory;
+    QToolButton* SBRenameDirectory;
+    QToolButton* SBRefresh;
+    QToolButton* SBSettings;
+    QFrame* DirectoryPanel;
+    QObject* ActionListEx;
+    QAction* AItemProperties;
+    QAction* ASwitchStarred;
+    QAction* AItemDescription;
+    QAction* ARenameDirectory;
+    QTimer* ConnectingTimer;
+    TGoogleDriveFileStorageDirectoryFrame* Frame;
+
+    // The small windows it opens, made once with it.
+    std::unique_ptr<TGoogleDriveFileStorageLoginSplashWnd> LoginSplashWnd;
+    std::unique_ptr<TGoogleDriveFileStorageScopeInformationWnd> ScopeInformationWnd;
+    std::unique_ptr<TGoogleDriveFileStorageSettingsWnd> SettingsWnd;
+    std::unique_ptr<TGoogleDriveFileStorageDirNameWnd> DirNameWnd;
+    std::unique_ptr<TGoogleDriveFileStorageDescriptionWnd> DescriptionWnd;
+    std::unique_ptr<TGoogleDriveFileStorageProgressWnd> ProgressWnd;
+    std::unique_ptr<TGoogleDriveFileStorageItemPropertiesWnd> ItemPropertiesWnd;
+    std::unique_ptr<TGoogleDriveFileStorageItemInformationWnd> ItemInformationWnd;
+    // Made anew for each question: it keeps nothing between them.
+    std::unique_ptr<TGoogleDriveFileStorageAgreementWnd> AgreementWnd;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void SetWorking(bool working);
+    bool SingleSelected() const;
+    bool SaveArchiveToFile(TRemoteFile* item, TStream* source, bool database);
+    // The current folder listed anew and shown; selects the child folder named selectName.
+    void ShowRelisted(const QString& selectName);
+    void ShowCurrentDirectory();
+    // After a sign-in or a restored session: the root listed, shown, and the account read.
+    void ShowSignedIn();
+    void ClearClientHandlers();
+};
+
+} // namespace Remotefilestorage

@@ -1,0 +1,162 @@
+#include "Pop3Client.h"
+
+#include "MailSocket.h"
+#include "Pop3Replies.h"
+
+using namespace Qt::StringLiterals;
+
+struct Pop3Client::Private
+{
+    MailSocket Socket;
+    Pop3LineBuffer Lines;
+
+    QByteArray ReadLine()
+    {
+        for (;;) {
+            if (std::optional<QByteArray> line = Lines.TakeLine())
+                return *line;
+            char buffer[16384];
+            Lines.Append(QByteArrayView(buffer, Socket.Read(buffer, sizeof buffer)));
+        }
+    }
+
+    // Sends a command (never one carrying a line break) and reads its status line; -ERR throws.
+    QByteArray Command(const QByteArray& command, bool connectError = false)
+    {
+        Socket.Write(command + "\r\n");
+        return Status(connectError);
+    }
+
+    QByteArray Status(bool connectError = false)
+    {
+        QByteArray line = ReadLine();
+        if (!IsPop3Ok(line)) {
+            const QString text = Pop3StatusText(line);
+            line.fill('\0');
+            if (connectError)
+                throw EMailConnectError(u"The POP3 server refused the login: %1"_s.arg(text));
+            throw EMailProtocolError(u"The POP3 server refused a command: %1"_s.arg(text));
+        }
+        return line;
+    }
+
+    QByteArray MultiLine(qsizetype maxSize, const MailProgress& progress = {})
+    {
+        Pop3MultiLine reply(maxSize);
+        qint64 received = 0;
+        qint64 reported = 0;
+        while (!reply.Feed(ReadLine())) {
+            received = reply.Data().size();
+            if (progress && received - reported >= 65536) {
+                reported = received;
+                if (!progress(received))
+                    throw EMailAborted(u"The transfer was aborted."_s);
+            }
+        }
+        if (progress && !progress(reply.Data().size()))
+            throw EMailAborted(u"The transfer was aborted."_s);
+        return reply.TakeData();
+    }
+};
+
+Pop3Client::Pop3Client() : d(std::make_unique<Private>())
+{}
+
+Pop3Client::~Pop3Client()
+{
+    Close();
+}
+
+bool Pop3Client::Connected() const
+{
+    return d->Socket.IsOpen();
+}
+
+void Pop3Client::Connect()
+{
+    Close();
+    d->Lines = Pop3LineBuffer();
+    try {
+        d->Socket.Open(Settings);
+        if (Settings.Tls == MailTlsMode::Implicit)
+            d->Socket.StartTls(Settings);
+        d->Status(true);
+        if (Settings.Tls == MailTlsMode::Explicit) {
+            d->Command("STLS", true);
+            // Whatever came before the handshake must not be read as if it came through TLS.
+            if (d->Lines.PendingSize() > 0)
+                throw EMailConnectError(u"The POP3 server sent data before TLS started."_s);
+            d->Socket.StartTls(Settings);
+        }
+        for (const QChar c : Settings.Username)
+            if (c.unicode() < 32)
+                throw EMailConnectError(u"The user name holds a character POP3 cannot send."_s);
+        for (const char c : Settings.Password)
+            if (c == '\r' || c == '\n' || c == '\0')
+                throw EMailConnectError(u"The password holds a character POP3 cannot send."_s);
+        d->Command("USER " + Settings.Username.toUtf8(), true);
+        QByteArray pass = "PASS " + Settings.Password;
+        try {
+            d->Command(pass, true);
+        } catch (...) {
+            pass.fill('\0');
+            throw;
+        }
+        pass.fill('\0');
+    } catch (const ENetError& e) {
+        Close();
+        if (dynamic_cast<const EMailConnectError*>(&e))
+            throw;
+        throw EMailConnectError(e.Message());
+    }
+}
+
+void Pop3Client::Disconnect()
+{
+    if (!Connected())
+        return;
+    struct CloseAfter
+    {
+        Pop3Client* Client;
+        ~CloseAfter() { Client->Close(); }
+    } close{this};
+    d->Command("QUIT");
+}
+
+void Pop3Client::SendQuit()
+{
+    d->Socket.Write("QUIT\r\n");
+}
+
+void Pop3Client::Close() noexcept
+{
+    d->Socket.Close();
+}
+
+QStringList Pop3Client::Uidl()
+{
+    d->Command("UIDL");
+    return ParseUidlListing(d->MultiLine(kMaxMessageSize));
+}
+
+QByteArray Pop3Client::RetrieveHeader(int number)
+{
+    d->Command("TOP " + QByteArray::number(number) + " 0");
+    return d->MultiLine(kMaxHeaderSize);
+}
+
+QByteArray Pop3Client::Retrieve(int number, const MailProgress& progress)
+{
+    d->Command("RETR " + QByteArray::number(number));
+    return d->MultiLine(kMaxMessageSize, progress);
+}
+
+quint64 Pop3Client::RetrieveMsgSize(int number)
+{
+    return ParseListReply(d->Command("LIST " + QByteArray::number(number)), number);
+}
+
+void Pop3Client::Delete(int number)
+{
+    d->Command("DELE " + QByteArray::number(number));
+}

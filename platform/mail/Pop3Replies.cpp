@@ -1,0 +1,140 @@
+#include "Pop3Replies.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+[[noreturn]] void Malformed(const QString& what)
+{
+    throw EMailProtocolError(u"The POP3 server sent an invalid reply (%1)."_s.arg(what));
+}
+
+bool IsDigits(QByteArrayView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// Decimal digits into a number, or nothing when it overflows 64 bits.
+std::optional<quint64> ToNumber(QByteArrayView digits)
+{
+    if (!IsDigits(digits) || digits.size() > 19)
+        return std::nullopt;
+    quint64 value = 0;
+    for (const char c : digits)
+        value = value * 10 + quint64(c - '0');
+    return value;
+}
+
+} // namespace
+
+std::optional<QByteArray> Pop3LineBuffer::TakeLine()
+{
+    const qsizetype end = FPending.indexOf('\n', FStart);
+    if (end < 0) {
+        if (PendingSize() > kPop3MaxLine)
+            Malformed(u"line too long"_s);
+        // Keeps the buffer from growing with the lines already taken.
+        if (FStart > 0) {
+            FPending.remove(0, FStart);
+            FStart = 0;
+        }
+        return std::nullopt;
+    }
+    if (end - FStart > kPop3MaxLine)
+        Malformed(u"line too long"_s);
+    qsizetype length = end - FStart;
+    if (length > 0 && FPending.at(end - 1) == '\r')
+        --length;
+    QByteArray line = FPending.mid(FStart, length);
+    FStart = end + 1;
+    if (FStart == FPending.size()) {
+        FPending.clear();
+        FStart = 0;
+    }
+    return line;
+}
+
+bool IsPop3Ok(QByteArrayView statusLine)
+{
+    if (statusLine.startsWith("+OK") && (statusLine.size() == 3 || statusLine.at(3) == ' '))
+        return true;
+    if (statusLine.startsWith("-ERR") && (statusLine.size() == 4 || statusLine.at(4) == ' '))
+        return false;
+    Malformed(u"no status"_s);
+}
+
+QString Pop3StatusText(QByteArrayView statusLine)
+{
+    const qsizetype space = statusLine.indexOf(' ');
+    if (space < 0)
+        return {};
+    QString text = QString::fromUtf8(statusLine.sliced(space + 1)).trimmed();
+    // Only what can be shown on one line of a message box.
+    for (QChar& c : text)
+        if (c.unicode() < 32)
+            c = u' ';
+    return text.left(200);
+}
+
+bool Pop3MultiLine::Feed(QByteArrayView line)
+{
+    if (FComplete)
+        return true;
+    if (line == ".") {
+        FComplete = true;
+        return true;
+    }
+    if (line.startsWith('.'))
+        line = line.sliced(1);
+    if (FData.size() + line.size() + 2 > FMaxSize)
+        Malformed(u"reply too long"_s);
+    FData.append(line);
+    FData.append("\r\n");
+    return false;
+}
+
+QStringList ParseUidlListing(QByteArrayView listing)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < listing.size()) {
+        qsizetype end = listing.indexOf("\r\n", start);
+        if (end < 0)
+            end = listing.size();
+        const QByteArrayView line = listing.sliced(start, end - start);
+        start = end + 2;
+        const qsizetype space = line.indexOf(' ');
+        if (space <= 0)
+            Malformed(u"unique-id line without an id"_s);
+        const std::optional<quint64> number = ToNumber(line.first(space));
+        if (!number || *number != quint64(lines.size()) + 1)
+            Malformed(u"unique-id line out of order"_s);
+        const QByteArrayView uid = line.sliced(space + 1);
+        if (uid.isEmpty() || uid.size() > 70)
+            Malformed(u"unique id of a wrong length"_s);
+        for (const char c : uid)
+            if (c < 0x21 || c > 0x7e)
+                Malformed(u"unique id with a character it may not have"_s);
+        lines.append(QString::fromLatin1(line));
+    }
+    return lines;
+}
+
+quint64 ParseListReply(QByteArrayView statusLine, int number)
+{
+    if (!IsPop3Ok(statusLine))
+        Malformed(u"no size"_s);
+    QList<QByteArray> parts = QByteArray(statusLine.data(), statusLine.size()).split(' ');
+    parts.removeAll(QByteArray());
+    if (parts.size() < 3 || ToNumber(parts[1]) != quint64(number))
+        Malformed(u"size of another message"_s);
+    const std::optional<quint64> size = ToNumber(parts[2]);
+    if (!size)
+        Malformed(u"no size"_s);
+    return *size;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "MailServer.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringList>
+
+#include <optional>
+
+// The reading of POP3 replies, apart from the socket so that it can be tested and fuzzed. Every
+// reader throws EMailProtocolError on a reply the protocol does not allow or that is too long.
+
+inline constexpr qsizetype kPop3MaxLine = 8192;
+
+// Splits received bytes into lines ended by LF (a CR before it is dropped).
+class Pop3LineBuffer
+{
+public:
+    void Append(QByteArrayView bytes) { FPending.append(bytes); }
+    // The next whole line, or nothing until more bytes arrive; a line longer than kPop3MaxLine
+    // throws.
+    std::optional<QByteArray> TakeLine();
+    // Bytes received after the last whole line.
+    qsizetype PendingSize() const { return FPending.size() - FStart; }
+
+private:
+    QByteArray FPending;
+    qsizetype FStart = 0;
+};
+
+// "+OK ..." is true, "-ERR ..." false; anything else throws.
+bool IsPop3Ok(QByteArrayView statusLine);
+// The text after the status of a "-ERR" line, for a message.
+QString Pop3StatusText(QByteArrayView statusLine);
+
+// Collects the lines of a multi-line reply up to the line ".", removing the dot that the server
+// put before lines starting with one; lines are joined with CRLF. More than maxSize bytes throws.
+class Pop3MultiLine
+{
+public:
+    explicit Pop3MultiLine(qsizetype maxSize) : FMaxSize(maxSize) {}
+    // True once the terminating line has been fed.
+    bool Feed(QByteArrayView line);
+    bool Complete() const { return FComplete; }
+    const QByteArray& Data() const { return FData; }
+    QByteArray TakeData() { return std::move(FData); }
+
+private:
+    QByteArray FData;
+    qsizetype FMaxSize;
+    bool FComplete = false;
+};
+
+// The lines of a UIDL listing as the server sent them ("n uid"): the message numbers must run
+// 1, 2, 3, ... and a unique id is 1 to 70 printable characters.
+QStringList ParseUidlListing(QByteArrayView listing);
+
+// The size of "+OK n size" (the reply to LIST n) for message n.
+quint64 ParseListReply(QByteArrayView statusLine, int number);

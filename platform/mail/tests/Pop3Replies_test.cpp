@@ -1,0 +1,86 @@
+// Reading POP3 replies apart from the socket.
+#include "Pop3Replies.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(Pop3Replies, LinesSplitAcrossChunksAndLongLinesFail)
+{
+    Pop3LineBuffer lines;
+    lines.Append("+OK a\r\nsec");
+    EXPECT_EQ(lines.TakeLine(), QByteArray("+OK a"));
+    EXPECT_FALSE(lines.TakeLine());
+    lines.Append("ond\nthird\r");
+    EXPECT_EQ(lines.TakeLine(), QByteArray("second"));
+    EXPECT_FALSE(lines.TakeLine());
+    lines.Append("\n");
+    EXPECT_EQ(lines.TakeLine(), QByteArray("third"));
+
+    Pop3LineBuffer endless;
+    endless.Append(QByteArray(kPop3MaxLine + 1, 'x'));
+    EXPECT_THROW(endless.TakeLine(), EMailProtocolError);
+}
+
+TEST(Pop3Replies, StatusLines)
+{
+    EXPECT_TRUE(IsPop3Ok("+OK"));
+    EXPECT_TRUE(IsPop3Ok("+OK 2 320"));
+    EXPECT_FALSE(IsPop3Ok("-ERR [AUTH] no"));
+    EXPECT_EQ(Pop3StatusText("-ERR [AUTH] no\tway"), u"[AUTH] no way"_s);
+    for (const char* bad : {"", "+OKAY", "OK", "* 1 EXISTS"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(IsPop3Ok(bad), EMailProtocolError);
+    }
+}
+
+TEST(Pop3Replies, MultiLineRepliesLoseTheirStuffingDotsAndStopAtTheLimit)
+{
+    Pop3MultiLine reply(100);
+    EXPECT_FALSE(reply.Feed("Subject: x"));
+    EXPECT_FALSE(reply.Feed(".."));
+    EXPECT_FALSE(reply.Feed("..x"));
+    EXPECT_FALSE(reply.Feed(""));
+    EXPECT_TRUE(reply.Feed("."));
+    EXPECT_EQ(reply.Data(), "Subject: x\r\n.\r\n.x\r\n\r\n");
+
+    Pop3MultiLine small(10);
+    EXPECT_FALSE(small.Feed("12345678"));
+    EXPECT_THROW(small.Feed("1"), EMailProtocolError);
+}
+
+TEST(Pop3Replies, UniqueIdListings)
+{
+    EXPECT_EQ(ParseUidlListing("1 000000016b24f666\r\n2 AbC\r\n"),
+              (QStringList{u"1 000000016b24f666"_s, u"2 AbC"_s}));
+    EXPECT_TRUE(ParseUidlListing("").isEmpty());
+    const char* bad[] = {
+        "1\r\n",                         // no id
+        "2 a\r\n",                       // does not start at 1
+        "1 a\r\n1 b\r\n",                // repeats a number
+        "1 a b\r\n",                     // a blank inside the id
+        "x a\r\n",                       // no number
+        "1 \x01\r\n",                    // a control character
+        "99999999999999999999999 a\r\n", // a number beyond 64 bits
+    };
+    for (const char* listing : bad) {
+        SCOPED_TRACE(listing);
+        EXPECT_THROW(ParseUidlListing(listing), EMailProtocolError);
+    }
+    EXPECT_THROW(ParseUidlListing("1 " + QByteArray(71, 'a')), EMailProtocolError);
+    EXPECT_EQ(ParseUidlListing("1 " + QByteArray(70, 'a')).size(), 1);
+}
+
+TEST(Pop3Replies, ListReplies)
+{
+    EXPECT_EQ(ParseListReply("+OK 3 1234567", 3), 1234567u);
+    EXPECT_EQ(ParseListReply("+OK  3  12 extra", 3), 12u);
+    for (const char* bad : {"+OK 4 12", "+OK 3", "+OK 3 x", "-ERR no such message", "+OK"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(ParseListReply(bad, 3), EMailProtocolError);
+    }
+}
+
+} // namespace
