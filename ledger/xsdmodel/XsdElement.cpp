@@ -9,6 +9,7 @@
 #include "XsdStructure.h"
 #include "XsdValue.h"
 
+#include <new>
 #include <unordered_map>
 
 namespace {
@@ -56,6 +57,33 @@ TXsdElement::TXsdElement(TXsdAtom* parent, const QString& name, int typeId,
 {}
 
 TXsdElement::~TXsdElement() = default;
+
+TXsdElement* TXsdElement::AddPlainChildren(std::span<const XsdPlainChild> children)
+{
+    if (children.empty())
+        return nullptr;
+    ReserveChildren(children.size());
+    void* block = ::operator new(children.size() * sizeof(TXsdElement));
+    auto* first = static_cast<TXsdElement*>(block);
+    std::size_t made = 0;
+    try {
+        for (const XsdPlainChild& c : children) {
+            auto* child = new (first + made) TXsdElement(this, c.Name, c.TypeId);
+            child->FInBlock = true;
+            child->FBlockStart = made == 0;
+            if (c.Optional)
+                child->Required = 0;
+            ++made;
+        }
+    } catch (...) {
+        // The children made so far are this element's and free the block with it; with none made
+        // the block is no one's.
+        if (made == 0)
+            ::operator delete(block);
+        throw;
+    }
+    return first;
+}
 
 void TXsdElement::AddChoice(const TChoice& group)
 {
@@ -175,8 +203,8 @@ void TXsdElement::SaveToStrings(XsdLineSink& lines) const
         lines.AddLine(StartTag());
         SaveChildren(lines);
         lines.AddLine(endTag);
-    } else if (Value()) {
-        lines.AddLine(StartTag() + XsdXmlText(Value()->GetText()) + endTag);
+    } else if (QString text; WrittenText(text)) {
+        lines.AddLine(StartTag() + XsdXmlText(text) + endTag);
     } else {
         lines.AddLine(StartTag() + endTag);
     }
