@@ -92,9 +92,8 @@ TXsdAtom::TXsdAtom(TXsdAtom* parent, const QString& name, int typeId, TXsdStruct
 {
     // Most nodes take their parent's binding and keep none of their own.
     if (!parent || (structure && structure != parent->Structure())) {
-        XsdAtomExtras& extras = EnsureExtras();
-        extras.Structure = structure;
-        extras.OwnStructure = true;
+        EnsureExtras().Structure = structure;
+        FOwnStructure = true;
     }
     if (parent)
         parent->AddChild(this);
@@ -109,7 +108,7 @@ TXsdAtom::~TXsdAtom()
 TXsdStructure* TXsdAtom::Structure() const
 {
     const TXsdAtom* node = this;
-    while (node->FParent && !(node->FExtras && node->FExtras->OwnStructure))
+    while (node->FParent && !node->FOwnStructure)
         node = node->FParent;
     return node->FExtras ? node->FExtras->Structure : nullptr;
 }
@@ -141,12 +140,12 @@ bool TXsdAtom::WrittenText(QString& text) const
 
 const QString& TXsdAtom::Caption() const
 {
-    return FExtras ? FExtras->Caption : EmptyText();
+    return FExtras && FExtras->Texts ? FExtras->Texts->Caption : EmptyText();
 }
 
 const QString& TXsdAtom::Description() const
 {
-    return FExtras ? FExtras->Description : EmptyText();
+    return FExtras && FExtras->Texts ? FExtras->Texts->Description : EmptyText();
 }
 
 void TXsdAtom::SetCaption(const QString& text)
@@ -156,8 +155,11 @@ void TXsdAtom::SetCaption(const QString& text)
 
 void TXsdAtom::SetCaption(const QString& caption, const QString& description)
 {
-    EnsureExtras().Caption = caption;
-    EnsureExtras().Description = description;
+    std::unique_ptr<XsdAtomTexts>& texts = EnsureExtras().Texts;
+    if (!texts)
+        texts = std::make_unique<XsdAtomTexts>();
+    texts->Caption = caption;
+    texts->Description = description;
 }
 
 void TXsdAtom::AddChild(TXsdAtom* child)

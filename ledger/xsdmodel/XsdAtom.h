@@ -108,6 +108,9 @@ private:
     // Made in a block of its parent's (destroyed, not deleted); the first one starts the block.
     bool FInBlock : 1 = false;
     bool FBlockStart : 1 = false;
+    // Made without a parent or with another binding than its parent's: its binding is kept in
+    // its extras; the others take their parent's.
+    bool FOwnStructure : 1 = false;
 
 public:
     // Left out of the written document (elements and attributes that are optional). Declared

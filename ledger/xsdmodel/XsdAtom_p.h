@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class TXsdAtom;
@@ -9,16 +10,20 @@ class TXsdAttribute;
 class TXsdElement;
 class TXsdStructure;
 
+// Display texts, which only nodes a viewer shows have.
+struct XsdAtomTexts
+{
+    QString Caption;
+    QString Description;
+};
+
 // What leaves do not have, kept apart so that the many plain nodes stay small.
 struct XsdAtomExtras
 {
     std::vector<TXsdAtom*> Children;
-    // A binding of the node's own: set for a node made without a parent or with another binding
-    // than its parent's; the others take their parent's.
+    // A binding of the node's own (TXsdAtom::FOwnStructure); the others take their parent's.
     TXsdStructure* Structure = nullptr;
-    bool OwnStructure = false;
-    QString Caption;
-    QString Description;
     std::vector<std::vector<TXsdElement*>> Choices; // elements only
     std::vector<TXsdAttribute*> Attributes;         // elements only; children as well
+    std::unique_ptr<XsdAtomTexts> Texts;
 };
