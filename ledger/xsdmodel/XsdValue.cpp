@@ -31,13 +31,12 @@ TXsdValue::~TXsdValue()
 
 void TXsdValue::ReleasePayload()
 {
-    if (FKind == 4)
-        delete FPayload.Text;
-    else if (FKind == 3 && FWide)
+    if (FKind == 3 && FWide)
         delete FPayload.Wide;
     FKind = 0;
     FWide = false;
     FPayload.Int = 0;
+    FText = QString();
 }
 
 void TXsdValue::Store(const TMultiVar& value)
@@ -45,6 +44,7 @@ void TXsdValue::Store(const TMultiVar& value)
     // Whatever goes aside is made before the old content goes: a failed allocation keeps it.
     Payload payload{};
     bool wide = false;
+    QString text;
     switch (value.Kind()) {
     case 1:
         payload.Int = value.GetAsInt64();
@@ -62,11 +62,9 @@ void TXsdValue::Store(const TMultiVar& value)
             payload.Real = real;
         break;
     }
-    case 4: {
-        const QString text = value.GetAsString();
-        payload.Text = text.isNull() ? nullptr : new QString(text);
+    case 4:
+        text = value.GetAsString();
         break;
-    }
     case 5:
         payload.Flag = value.GetAsBoolean();
         break;
@@ -83,6 +81,7 @@ void TXsdValue::Store(const TMultiVar& value)
     FKind = std::uint8_t(value.Kind());
     FWide = wide;
     FPayload = payload;
+    FText = std::move(text);
 }
 
 TMultiVar TXsdValue::GetValue() const
@@ -99,7 +98,7 @@ TMultiVar TXsdValue::GetValue() const
         value.SetAsExtended(FWide ? *FPayload.Wide : static_cast<long double>(FPayload.Real));
         break;
     case 4:
-        value.SetAsString(FPayload.Text ? *FPayload.Text : QString());
+        value.SetAsString(FText);
         break;
     case 5:
         value.SetAsBoolean(FPayload.Flag);

@@ -86,20 +86,19 @@ private:
     void ReleasePayload();
 
     // What the value holds, kept small since a document holds many values: the kind of
-    // TMultiVar, and its field of that kind. Integers, flags, amounts, dates and doubles stay in
-    // place; texts and extended numbers that a double cannot hold exactly are kept aside. A null
-    // text has nothing aside.
+    // TMultiVar and its field of that kind only. An extended number that a double cannot hold
+    // exactly is kept aside.
     union Payload {
         std::int64_t Int;
         std::uint64_t UInt;
         double Real;
         bool Flag;
-        QString* Text;
         long double* Wide;
     };
     std::uint8_t FKind = 0;
     bool FWide = false; // kind 3 kept aside
     Payload FPayload{};
+    QString FText; // kind 4
     TXsdAtom* FOwner;
     std::shared_ptr<const XsdFacets> FFacets;
     std::shared_ptr<const XsdEnumeration> FItems;
