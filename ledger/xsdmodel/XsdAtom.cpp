@@ -140,12 +140,12 @@ bool TXsdAtom::WrittenText(QString& text) const
 
 const QString& TXsdAtom::Caption() const
 {
-    return FExtras && FExtras->Texts ? FExtras->Texts->Caption : EmptyText();
+    return FExtras ? FExtras->Caption : EmptyText();
 }
 
 const QString& TXsdAtom::Description() const
 {
-    return FExtras && FExtras->Texts ? FExtras->Texts->Description : EmptyText();
+    return FExtras ? FExtras->Description : EmptyText();
 }
 
 void TXsdAtom::SetCaption(const QString& text)
@@ -155,11 +155,8 @@ void TXsdAtom::SetCaption(const QString& text)
 
 void TXsdAtom::SetCaption(const QString& caption, const QString& description)
 {
-    std::unique_ptr<XsdAtomTexts>& texts = EnsureExtras().Texts;
-    if (!texts)
-        texts = std::make_unique<XsdAtomTexts>();
-    texts->Caption = caption;
-    texts->Description = description;
+    EnsureExtras().Caption = caption;
+    EnsureExtras().Description = description;
 }
 
 void TXsdAtom::AddChild(TXsdAtom* child)

@@ -10,11 +10,11 @@ class TXsdAttribute;
 class TXsdElement;
 class TXsdStructure;
 
-// Display texts, which only nodes a viewer shows have.
-struct XsdAtomTexts
+// Choice groups and attributes, which only some elements have.
+struct XsdAtomGroups
 {
-    QString Caption;
-    QString Description;
+    std::vector<std::vector<TXsdElement*>> Choices;
+    std::vector<TXsdAttribute*> Attributes; // children as well
 };
 
 // What leaves do not have, kept apart so that the many plain nodes stay small.
@@ -23,7 +23,7 @@ struct XsdAtomExtras
     std::vector<TXsdAtom*> Children;
     // A binding of the node's own (TXsdAtom::FOwnStructure); the others take their parent's.
     TXsdStructure* Structure = nullptr;
-    std::vector<std::vector<TXsdElement*>> Choices; // elements only
-    std::vector<TXsdAttribute*> Attributes;         // elements only; children as well
-    std::unique_ptr<XsdAtomTexts> Texts;
+    QString Caption;
+    QString Description;
+    std::unique_ptr<XsdAtomGroups> Groups; // elements only
 };

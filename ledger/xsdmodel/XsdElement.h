@@ -6,6 +6,7 @@
 #include <vector>
 
 class TXsdAttribute;
+struct XsdAtomGroups;
 
 // A plain child element made by TXsdElement::AddPlainChildren.
 struct XsdPlainChild
@@ -70,4 +71,8 @@ protected:
     std::string StartTag() const;
     // Writes the children in order, skipping attributes and unchosen alternatives.
     void SaveChildren(XsdLineSink& lines) const;
+
+private:
+    XsdAtomGroups* Groups() const;
+    XsdAtomGroups& EnsureGroups();
 };
