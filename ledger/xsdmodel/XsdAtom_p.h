@@ -17,7 +17,8 @@ struct XsdAtomGroups
     std::vector<TXsdAttribute*> Attributes; // children as well
 };
 
-// What leaves do not have, kept apart so that the many plain nodes stay small.
+// What plain leaves do not have (children, a binding of their own, display texts), kept apart
+// so that the many plain nodes stay small.
 struct XsdAtomExtras
 {
     std::vector<TXsdAtom*> Children;
