@@ -87,10 +87,14 @@ std::string XsdEndTag(const QString& name)
 }
 
 TXsdAtom::TXsdAtom(TXsdAtom* parent, const QString& name, int typeId, TXsdStructure* structure)
-    : FName(InternName(name)), FParent(parent),
-      FStructure(structure ? structure : (parent ? parent->Structure() : nullptr)), FTypeId(typeId),
+    : FName(InternName(name)), FParent(parent), FTypeId(typeId),
       FValueMade(typeId == 0) // no factory answers 0: structured nodes have no value
 {
+    // Most nodes take their parent's binding and keep none of their own.
+    if (!parent || (structure && structure != parent->Structure())) {
+        EnsureExtras().Structure = structure;
+        FOwnStructure = true;
+    }
     if (parent)
         parent->AddChild(this);
 }
@@ -101,11 +105,37 @@ TXsdAtom::~TXsdAtom()
     DeleteChildren();
 }
 
+TXsdStructure* TXsdAtom::Structure() const
+{
+    const TXsdAtom* node = this;
+    while (node->FParent && !node->FOwnStructure)
+        node = node->FParent;
+    return node->FExtras ? node->FExtras->Structure : nullptr;
+}
+
 void TXsdAtom::MakeValue() const
 {
     FValueMade = true;
-    if (FStructure && FStructure->ValueFactory())
-        FValue = FStructure->ValueFactory()->CreateValue(FTypeId, const_cast<TXsdAtom*>(this));
+    const TXsdStructure* binding = Structure();
+    if (binding && binding->ValueFactory())
+        FValue = binding->ValueFactory()->CreateValue(FTypeId, const_cast<TXsdAtom*>(this));
+}
+
+bool TXsdAtom::WrittenText(QString& text) const
+{
+    if (FValueMade) {
+        if (FValue)
+            text = FValue->GetText();
+        return bool(FValue);
+    }
+    const TXsdStructure* binding = Structure();
+    const std::unique_ptr<TXsdValue> made =
+        binding && binding->ValueFactory()
+            ? binding->ValueFactory()->CreateValue(FTypeId, const_cast<TXsdAtom*>(this))
+            : nullptr;
+    if (made)
+        text = made->GetText();
+    return bool(made);
 }
 
 const QString& TXsdAtom::Caption() const
@@ -133,12 +163,20 @@ void TXsdAtom::AddChild(TXsdAtom* child)
 {
     if (!child || child == this || child->FListed)
         return;
-    if (!FChildren)
-        FChildren = std::make_unique<std::vector<TXsdAtom*>>();
-    FChildren->push_back(child);
+    EnsureExtras().Children.push_back(child);
     child->FListed = true;
     if (!child->FParent)
         child->FParent = this;
+}
+
+std::size_t TXsdAtom::GetChildCount() const
+{
+    return FExtras ? FExtras->Children.size() : 0;
+}
+
+TXsdAtom* TXsdAtom::GetChild(std::size_t index) const
+{
+    return FExtras->Children[index];
 }
 
 XsdAtomExtras& TXsdAtom::EnsureExtras()
@@ -148,12 +186,31 @@ XsdAtomExtras& TXsdAtom::EnsureExtras()
     return *FExtras;
 }
 
+void TXsdAtom::ReserveChildren(std::size_t count)
+{
+    std::vector<TXsdAtom*>& children = EnsureExtras().Children;
+    children.reserve(children.size() + count);
+}
+
 void TXsdAtom::DeleteChildren()
 {
-    const std::unique_ptr<std::vector<TXsdAtom*>> children = std::move(FChildren);
-    if (children)
-        for (TXsdAtom* child : *children)
+    if (!FExtras)
+        return;
+    const std::vector<TXsdAtom*> children = std::move(FExtras->Children);
+    FExtras->Children = {};
+    std::vector<void*> blocks;
+    for (TXsdAtom* child : children) {
+        if (!child->FInBlock) {
             delete child;
+            continue;
+        }
+        // The block goes only once every child in it is gone.
+        if (child->FBlockStart)
+            blocks.push_back(child);
+        child->~TXsdAtom();
+    }
+    for (void* block : blocks)
+        ::operator delete(block);
 }
 
 std::size_t TXsdAtom::GetElementCount() const
@@ -167,7 +224,7 @@ std::size_t TXsdAtom::GetElementCount() const
 int TXsdAtom::IndexOfChild(const TXsdAtom* atom) const
 {
     for (std::size_t i = 0; i < GetChildCount(); ++i)
-        if ((*FChildren)[i] == atom)
+        if (FExtras->Children[i] == atom)
             return int(i);
     return -1;
 }
@@ -181,7 +238,8 @@ QString TXsdAtom::GetPrefix(const QString& name)
 
 QString TXsdAtom::GetQualifiedName() const
 {
-    const TXsdDocument* document = FStructure ? FStructure->Document() : nullptr;
+    const TXsdStructure* binding = Structure();
+    const TXsdDocument* document = binding ? binding->Document() : nullptr;
     const QString trimmed = Name().trimmed();
     if (!document || document->Prefix.isEmpty() || !GetPrefix(Name()).isEmpty())
         return trimmed;
@@ -190,7 +248,8 @@ QString TXsdAtom::GetQualifiedName() const
 
 QString TXsdAtom::GetXmlName() const
 {
-    const TXsdDocument* document = FStructure ? FStructure->Document() : nullptr;
+    const TXsdStructure* binding = Structure();
+    const TXsdDocument* document = binding ? binding->Document() : nullptr;
     if (document && !document->Prefix.isEmpty() && document->QualifyNames)
         return GetQualifiedName();
     return Name();
@@ -216,8 +275,8 @@ std::string TXsdAttribute::GetXmlText() const
         return {};
     std::string out = Name().toStdString();
     out += "=\"";
-    if (Value())
-        out += XsdXmlText(Value()->GetText());
+    if (QString text; WrittenText(text))
+        out += XsdXmlText(text);
     out += '"';
     return out;
 }

@@ -25,9 +25,11 @@ std::string XsdEndTag(const QString& name);
 // A node of an XSD-typed document. Kinds: 1 element or document, 2 attribute, 3 elements list,
 // 4 values list, 5 sequence, 6 repeated element. A node made with a parent joins the parent's
 // children, which own it: nodes are made with new and a parent, and deleted only by the parent
-// (or a list operation that also drops them from the parent). The node owns its value, made from
+// (or a list operation that also drops them from the parent); children made in one block
+// (TXsdElement::AddPlainChildren) are freed with their block. The node owns its value, made from
 // its type id by the binding's value factory (none for a structured node, type id 0). The value
-// is made on first use: the many optional elements a document never fills cost no value.
+// is made on first use: the many optional elements a document never fills cost no value, and
+// writing a value that was never made keeps none either.
 class TXsdAtom
 {
 public:
@@ -46,7 +48,7 @@ public:
     void SetCaption(const QString& text);
     void SetCaption(const QString& caption, const QString& description);
     TXsdAtom* Parent() const { return FParent; }
-    TXsdStructure* Structure() const { return FStructure; }
+    TXsdStructure* Structure() const;
     TXsdValue* Value() const
     {
         if (!FValueMade)
@@ -61,9 +63,9 @@ public:
     virtual int GetKind() const = 0;
     // Children that are not attributes.
     virtual std::size_t GetElementCount() const;
-    virtual std::size_t GetChildCount() const { return FChildren ? FChildren->size() : 0; }
+    virtual std::size_t GetChildCount() const;
     // index below GetChildCount.
-    virtual TXsdAtom* GetChild(std::size_t index) const { return (*FChildren)[index]; }
+    virtual TXsdAtom* GetChild(std::size_t index) const;
     // The qualified names from the root down, "::" between them, transparent nodes left out.
     virtual QString GetPath() const;
     virtual QString GetQualifiedName() const;
@@ -84,20 +86,31 @@ protected:
     void DeleteChildren();
     XsdAtomExtras* Extras() const { return FExtras.get(); }
     XsdAtomExtras& EnsureExtras();
+    // Room for count more children without growing the list one by one.
+    void ReserveChildren(std::size_t count);
+    // The text the value is written as; false when the type has no value. A value not made yet
+    // is written from a new one that is not kept: its text is what the made value would give.
+    bool WrittenText(QString& text) const;
 
 private:
+    friend class TXsdElement; // marks the children it makes in one block
+
     void MakeValue() const;
 
     const QString* FName;
-    std::unique_ptr<XsdAtomExtras> FExtras; // texts, attributes, choices: most nodes have none
+    std::unique_ptr<XsdAtomExtras> FExtras; // children, texts, attributes: leaves have none
     TXsdAtom* FParent;
-    TXsdStructure* FStructure;
     mutable std::unique_ptr<TXsdValue> FValue;
-    std::unique_ptr<std::vector<TXsdAtom*>> FChildren; // leaves have none
     int FTypeId;
-    mutable bool FValueMade;
+    mutable bool FValueMade : 1;
     // In some node's children already: makes AddChild's duplicate test O(1).
-    bool FListed = false;
+    bool FListed : 1 = false;
+    // Made in a block of its parent's (destroyed, not deleted); the first one starts the block.
+    bool FInBlock : 1 = false;
+    bool FBlockStart : 1 = false;
+    // Made without a parent or with another binding than its parent's: its binding is kept in
+    // its extras; the others take their parent's.
+    bool FOwnStructure : 1 = false;
 
 public:
     // Left out of the written document (elements and attributes that are optional). Declared

@@ -12,6 +12,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+TMultiVar Flag(bool value)
+{
+    TMultiVar v;
+    v.SetAsBoolean(value);
+    return v;
+}
+
 // Asking the clock means a look at the time zone file each time; a row of a register makes
 // several dates, so the day is taken again only when a second has passed.
 TDateTime Today()
@@ -116,14 +123,14 @@ void TXsdDateTimeBase::CheckValue(TMultiVar value)
 {
     CheckRange(value);
     CheckEnumeration(value);
-    Value = value;
+    Store(value);
 }
 
 TXsdDate::TXsdDate(TXsdAtom* owner) : TXsdDateTimeBase(owner)
 {
     static const auto facets = CalendarFacets(uR"(^(\d{4})-(\d{2})-(\d{2})$)"_s, u"yyyy-mm-dd"_s);
     ShareFacets(facets);
-    Value = TMultiVar::FromDateTime(Today());
+    Store(TMultiVar::FromDateTime(Today()));
 }
 
 TXsdDateTime::TXsdDateTime(TXsdAtom* owner) : TXsdDateTimeBase(owner)
@@ -131,21 +138,21 @@ TXsdDateTime::TXsdDateTime(TXsdAtom* owner) : TXsdDateTimeBase(owner)
     static const auto facets = CalendarFacets(
         uR"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2}))"_s, u"yyyy-mm-dd'T'hh:nn:ss"_s);
     ShareFacets(facets);
-    Value = TMultiVar::FromDateTime(Today());
+    Store(TMultiVar::FromDateTime(Today()));
 }
 
 TXsdBoolean::TXsdBoolean(TXsdAtom* owner) : TXsdValue(owner)
 {
-    Value.SetAsBoolean(false);
+    Store(Flag(false));
 }
 
 void TXsdBoolean::ParseText(const QString& text)
 {
     const QString lower = text.toLower();
     if (lower == u"false")
-        Value.SetAsBoolean(false);
+        Store(Flag(false));
     else if (lower == u"true")
-        Value.SetAsBoolean(true);
+        Store(Flag(true));
     else
         RaiseInvalidValueFormat(text);
 }

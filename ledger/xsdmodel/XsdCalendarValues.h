@@ -48,5 +48,5 @@ public:
 protected:
     void ParseText(const QString& text) override;
     QString FormatValue(const TMultiVar& value) const override;
-    void CheckValue(TMultiVar value) override { Value = value; }
+    void CheckValue(TMultiVar value) override { Store(value); }
 };

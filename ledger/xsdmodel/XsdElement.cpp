@@ -9,6 +9,7 @@
 #include "XsdStructure.h"
 #include "XsdValue.h"
 
+#include <new>
 #include <unordered_map>
 
 namespace {
@@ -57,41 +58,81 @@ TXsdElement::TXsdElement(TXsdAtom* parent, const QString& name, int typeId,
 
 TXsdElement::~TXsdElement() = default;
 
+XsdAtomGroups* TXsdElement::Groups() const
+{
+    return Extras() ? Extras()->Groups.get() : nullptr;
+}
+
+XsdAtomGroups& TXsdElement::EnsureGroups()
+{
+    std::unique_ptr<XsdAtomGroups>& groups = EnsureExtras().Groups;
+    if (!groups)
+        groups = std::make_unique<XsdAtomGroups>();
+    return *groups;
+}
+
+TXsdElement* TXsdElement::AddPlainChildren(std::span<const XsdPlainChild> children)
+{
+    if (children.empty())
+        return nullptr;
+    ReserveChildren(children.size());
+    void* block = ::operator new(children.size() * sizeof(TXsdElement));
+    auto* first = static_cast<TXsdElement*>(block);
+    std::size_t made = 0;
+    try {
+        for (const XsdPlainChild& c : children) {
+            auto* child = new (first + made) TXsdElement(this, c.Name, c.TypeId);
+            child->FInBlock = true;
+            child->FBlockStart = made == 0;
+            if (c.Optional)
+                child->Required = 0;
+            ++made;
+        }
+    } catch (...) {
+        // The children made so far are this element's and free the block with it; with none made
+        // the block is no one's.
+        if (made == 0)
+            ::operator delete(block);
+        throw;
+    }
+    return first;
+}
+
 void TXsdElement::AddChoice(const TChoice& group)
 {
-    EnsureExtras().Choices.push_back(group);
+    EnsureGroups().Choices.push_back(group);
 }
 
 std::size_t TXsdElement::GetAttributeCount() const
 {
-    return Extras() ? Extras()->Attributes.size() : 0;
+    return Groups() ? Groups()->Attributes.size() : 0;
 }
 
 TXsdAttribute* TXsdElement::GetAttribute(std::size_t index) const
 {
-    return Extras()->Attributes[index];
+    return Groups()->Attributes[index];
 }
 
 std::size_t TXsdElement::GetChoiceCount() const
 {
-    return Extras() ? Extras()->Choices.size() : 0;
+    return Groups() ? Groups()->Choices.size() : 0;
 }
 
 std::size_t TXsdElement::GetChoiceSize(std::size_t group) const
 {
-    return Extras()->Choices[group].size();
+    return Groups()->Choices[group].size();
 }
 
 TXsdElement* TXsdElement::GetChoiceItem(std::size_t group, std::size_t item) const
 {
-    return Extras()->Choices[group][item];
+    return Groups()->Choices[group][item];
 }
 
 bool TXsdElement::IsAlternative(const TXsdAtom* child) const
 {
-    if (!Extras())
+    if (!Groups())
         return false;
-    for (const TChoice& group : Extras()->Choices)
+    for (const TChoice& group : Groups()->Choices)
         for (const TXsdElement* alternative : group)
             if (alternative == child)
                 return true;
@@ -106,10 +147,10 @@ bool TXsdElement::IsUnchosenAlternative() const
 
 TXsdAttribute* TXsdElement::FindAttribute(const QString& name) const
 {
-    if (!Extras())
+    if (!Groups())
         return nullptr;
     const QString wanted = name.toLower();
-    for (TXsdAttribute* attribute : Extras()->Attributes)
+    for (TXsdAttribute* attribute : Groups()->Attributes)
         if (attribute->Name().toLower() == wanted)
             return attribute;
     return nullptr;
@@ -118,7 +159,7 @@ TXsdAttribute* TXsdElement::FindAttribute(const QString& name) const
 int TXsdElement::IndexOfAttribute(const TXsdAttribute* attribute) const
 {
     for (std::size_t i = 0; i < GetAttributeCount(); ++i)
-        if (Extras()->Attributes[i] == attribute)
+        if (Groups()->Attributes[i] == attribute)
             return int(i);
     return -1;
 }
@@ -128,7 +169,7 @@ TXsdAttribute* TXsdElement::AddAttribute(const QString& name, int typeId)
     if (TXsdAttribute* existing = FindAttribute(name))
         return existing;
     auto* attribute = new TXsdAttribute(this, name, typeId, Structure()); // owned as a child
-    EnsureExtras().Attributes.push_back(attribute);
+    EnsureGroups().Attributes.push_back(attribute);
     return attribute;
 }
 
@@ -143,7 +184,7 @@ std::string TXsdElement::StartTag() const
     std::string tag(1, '<');
     tag += Bytes(Name());
     for (std::size_t i = 0; i < GetAttributeCount(); ++i) {
-        const std::string text = Extras()->Attributes[i]->GetXmlText();
+        const std::string text = Groups()->Attributes[i]->GetXmlText();
         if (!text.empty()) {
             tag += ' ';
             tag += text;
@@ -175,8 +216,8 @@ void TXsdElement::SaveToStrings(XsdLineSink& lines) const
         lines.AddLine(StartTag());
         SaveChildren(lines);
         lines.AddLine(endTag);
-    } else if (Value()) {
-        lines.AddLine(StartTag() + XsdXmlText(Value()->GetText()) + endTag);
+    } else if (QString text; WrittenText(text)) {
+        lines.AddLine(StartTag() + XsdXmlText(text) + endTag);
     } else {
         lines.AddLine(StartTag() + endTag);
     }
@@ -185,7 +226,7 @@ void TXsdElement::SaveToStrings(XsdLineSink& lines) const
 void TXsdElement::LoadFromXml(const XMLElement& element)
 {
     for (std::size_t i = 0; i < GetAttributeCount(); ++i)
-        Extras()->Attributes[i]->LoadFromXml(element);
+        Groups()->Attributes[i]->LoadFromXml(element);
     if (GetElementCount() == 0) {
         if (Value()) {
             Value()->SetText(XsdElementText(element));

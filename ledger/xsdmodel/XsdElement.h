@@ -2,9 +2,19 @@
 
 #include "XsdAtom.h"
 
+#include <span>
 #include <vector>
 
 class TXsdAttribute;
+struct XsdAtomGroups;
+
+// A plain child element made by TXsdElement::AddPlainChildren.
+struct XsdPlainChild
+{
+    QString Name;
+    int TypeId = 0;
+    bool Optional = false; // the required flag cleared
+};
 
 // An element: a typed value (simple content) or child nodes (complex content), attributes, and
 // choice groups of which only the chosen alternatives are written. It writes itself as UTF-8
@@ -51,8 +61,18 @@ public:
     int IndexOfAttribute(const TXsdAttribute* attribute) const;
 
 protected:
+    // Makes children of class TXsdElement in one block of memory, as new TXsdElement(this,
+    // name, type id) with Required cleared for optional ones would, one after another in
+    // children's order: a row of many fixed children costs one allocation. The children are
+    // destroyed and the block freed with this element's children. Gives the first; child i is at
+    // first + i.
+    TXsdElement* AddPlainChildren(std::span<const XsdPlainChild> children);
     // The start tag with the attributes that are not left out.
     std::string StartTag() const;
     // Writes the children in order, skipping attributes and unchosen alternatives.
     void SaveChildren(XsdLineSink& lines) const;
+
+private:
+    XsdAtomGroups* Groups() const;
+    XsdAtomGroups& EnsureGroups();
 };

@@ -85,7 +85,7 @@ void TXsdNumericalBase::CheckIntegerValue(TMultiVar value)
         RaiseValueOutOfRange(value.GetAsString());
     CheckRange(value);
     CheckEnumeration(value);
-    Value = value;
+    Store(value);
 }
 
 QString TXsdNumericalBase::FormatIntegerValue(const TMultiVar& value)
@@ -100,7 +100,7 @@ TXsdDecimal::TXsdDecimal(TXsdAtom* owner) : TXsdNumericalBase(owner)
         f.MaxValue = Float(0);
     });
     ShareFacets(facets);
-    Value = Float(0);
+    Store(Float(0));
 }
 
 void TXsdDecimal::ParseText(const QString& text)
@@ -155,7 +155,7 @@ void TXsdDecimal::CheckDecimal(TMultiVar value, const std::string& canonical)
     }
     CheckRange(value);
     CheckEnumeration(value);
-    Value = value;
+    Store(value);
 }
 
 QString TXsdDecimal::FormatValue(const TMultiVar& value) const
@@ -171,7 +171,7 @@ TXsdInteger::TXsdInteger(TXsdAtom* owner) : TXsdNumericalBase(owner)
 {
     static const auto facets = IntegerFacets(0, 0, -1);
     ShareFacets(facets);
-    Value = Int(0);
+    Store(Int(0));
 }
 
 TXsdNonNegativeInteger::TXsdNonNegativeInteger(TXsdAtom* owner) : TXsdInteger(owner)
@@ -190,5 +190,5 @@ TXsdGYear::TXsdGYear(TXsdAtom* owner) : TXsdNumericalBase(owner)
 {
     static const auto facets = IntegerFacets(0, 0, -1);
     ShareFacets(facets);
-    Value = Int(0);
+    Store(Int(0));
 }

@@ -57,7 +57,7 @@ XsdTextValue::XsdTextValue(TXsdAtom* owner, const std::shared_ptr<const XsdFacet
     : TXsdValue(owner)
 {
     ShareFacets(facets);
-    Value.SetAsString(QString());
+    Store(TMultiVar(QString()));
 }
 
 TXsdString::TXsdString(TXsdAtom* owner) : XsdTextValue(owner, TextFacets(65535))
@@ -77,7 +77,7 @@ void XsdTextValue::ParseText(const QString& text)
     TMultiVar v;
     v.SetAsString(t);
     CheckEnumeration(v);
-    Value = v;
+    Store(v);
 }
 
 QString XsdTextValue::FormatValue(const TMultiVar& value) const

@@ -24,7 +24,96 @@ const std::shared_ptr<const XsdEnumeration>& NoItems()
 TXsdValue::TXsdValue(TXsdAtom* owner) : FOwner(owner), FFacets(PlainFacets()), FItems(NoItems())
 {}
 
-TXsdValue::~TXsdValue() = default;
+TXsdValue::~TXsdValue()
+{
+    ReleasePayload();
+}
+
+void TXsdValue::ReleasePayload()
+{
+    if (FKind == 3 && FWide)
+        delete FPayload.Wide;
+    FKind = 0;
+    FWide = false;
+    FPayload.Int = 0;
+    FText = QString();
+}
+
+void TXsdValue::Store(const TMultiVar& value)
+{
+    // Whatever goes aside is made before the old content goes: a failed allocation keeps it.
+    Payload payload{};
+    bool wide = false;
+    QString text;
+    switch (value.Kind()) {
+    case 1:
+        payload.Int = value.GetAsInt64();
+        break;
+    case 2:
+        payload.UInt = value.GetAsUInt64();
+        break;
+    case 3: {
+        const long double extended = value.GetAsExtended();
+        const auto real = static_cast<double>(extended);
+        wide = !(static_cast<long double>(real) == extended);
+        if (wide)
+            payload.Wide = new long double(extended);
+        else
+            payload.Real = real;
+        break;
+    }
+    case 4:
+        text = value.GetAsString();
+        break;
+    case 5:
+        payload.Flag = value.GetAsBoolean();
+        break;
+    case 6:
+        payload.Int = value.GetAsCurrency().Raw();
+        break;
+    case 7:
+        payload.Real = value.GetAsDateTime();
+        break;
+    default:
+        break;
+    }
+    ReleasePayload();
+    FKind = std::uint8_t(value.Kind());
+    FWide = wide;
+    FPayload = payload;
+    FText = std::move(text);
+}
+
+TMultiVar TXsdValue::GetValue() const
+{
+    TMultiVar value;
+    switch (FKind) {
+    case 1:
+        value.SetAsInt64(FPayload.Int);
+        break;
+    case 2:
+        value.SetAsUInt64(FPayload.UInt);
+        break;
+    case 3:
+        value.SetAsExtended(FWide ? *FPayload.Wide : static_cast<long double>(FPayload.Real));
+        break;
+    case 4:
+        value.SetAsString(FText);
+        break;
+    case 5:
+        value.SetAsBoolean(FPayload.Flag);
+        break;
+    case 6:
+        value.SetAsCurrency(Currency::FromRaw(FPayload.Int));
+        break;
+    case 7:
+        value.SetAsDateTime(FPayload.Real);
+        break;
+    default:
+        break;
+    }
+    return value;
+}
 
 TXsdStructure* TXsdValue::Binding() const
 {
@@ -207,7 +296,7 @@ bool TXsdValue::SetText(const QString& text)
 
 QString TXsdValue::GetText() const
 {
-    return FormatValue(Value);
+    return FormatValue(GetValue());
 }
 
 bool TXsdValue::SetValue(const TMultiVar& value)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 class TXsdAtom;
@@ -34,7 +35,7 @@ public:
     bool SetText(const QString& text);
     QString GetText() const;
     bool SetValue(const TMultiVar& value);
-    TMultiVar GetValue() const { return Value; }
+    TMultiVar GetValue() const;
     bool AssignValue(const TMultiVar& value);
     bool ReadOnly = false;
 
@@ -77,12 +78,27 @@ protected:
     void CheckEnumeration(const TMultiVar& value);
     bool AskBeforeSetText(QString& text);
     bool AskBeforeSetValue(TMultiVar& value);
-
-    TMultiVar Value;
+    // Keeps value as what the value holds, once the type's checks have passed it.
+    void Store(const TMultiVar& value);
 
 private:
     XsdEnumeration& EditEnumeration();
+    void ReleasePayload();
 
+    // What the value holds, kept small since a document holds many values: the kind of
+    // TMultiVar and its field of that kind only. An extended number that a double cannot hold
+    // exactly is kept aside.
+    union Payload {
+        std::int64_t Int;
+        std::uint64_t UInt;
+        double Real;
+        bool Flag;
+        long double* Wide;
+    };
+    std::uint8_t FKind = 0;
+    bool FWide = false; // kind 3 kept aside
+    Payload FPayload{};
+    QString FText; // kind 4
     TXsdAtom* FOwner;
     std::shared_ptr<const XsdFacets> FFacets;
     std::shared_ptr<const XsdEnumeration> FItems;

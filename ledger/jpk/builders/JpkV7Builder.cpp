@@ -110,6 +110,14 @@ TMultiVar Date(TDateTime value)
     return TMultiVar::FromDateTime(value);
 }
 
+// An amount's value holds zero as made, so a zero amount is left to it: the many empty amounts
+// of a row then keep no value of their own, and are written as "0.00" all the same.
+void SetAmount(TXsdElement* element, Currency amount)
+{
+    if (amount != Currency())
+        Set(element, TMultiVar(amount));
+}
+
 void Omit(TXsdElement* element)
 {
     if (element)
@@ -306,8 +314,8 @@ template <JpkV7Schema S> void WriteSales(const JpkV7SalesRecord& r, JpkV7RowList
     }
 
     for (int k = 10; k <= 36; ++k)
-        Set(row[F(int(F::K_10) + k - 10)], TMultiVar(r.Amounts[std::size_t(JpkV7AmountIndex(k))]));
-    Set(row[F::K_360], TMultiVar(r.Amounts[std::size_t(JpkV7AmountIndex(360))]));
+        SetAmount(row[F(int(F::K_10) + k - 10)], r.Amounts[std::size_t(JpkV7AmountIndex(k))]);
+    SetAmount(row[F::K_360], r.Amounts[std::size_t(JpkV7AmountIndex(360))]);
     ChooseKsef<JpkV7SalesRow<S>, F>(row, r.KsefNo, r.KsefDocumentKind);
 }
 
@@ -346,7 +354,7 @@ template <JpkV7Schema S> void WritePurchase(const JpkV7PurchaseRecord& r, JpkV7R
     else
         Omit(row[F::ZakupVAT_Marza]);
     for (int k = 40; k <= 47; ++k)
-        Set(row[F(int(F::K_40) + k - 40)], TMultiVar(r.Amounts[std::size_t(k - 40)]));
+        SetAmount(row[F(int(F::K_40) + k - 40)], r.Amounts[std::size_t(k - 40)]);
     ChooseKsef<JpkV7PurchaseRow<S>, F>(row, r.KsefNo, r.KsefDocumentKind);
 }
 

@@ -2,20 +2,19 @@
 
 #include <map>
 
-void JpkV7BuildRow(TXsdElement& row, std::span<const JpkV7RowChild> table, JpkV7Schema schema)
+JpkV7RowPlan JpkV7PlanRow(std::span<const JpkV7RowChild> table, JpkV7Schema schema)
 {
-    std::map<int, TXsdElement::TChoice> groups;
+    JpkV7RowPlan plan;
+    std::map<int, std::vector<std::size_t>> groups;
     const std::size_t typeColumn = schema == JpkV7Schema::V3 ? 1 : 0;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const JpkV7RowChild& c = table[i];
+    for (const JpkV7RowChild& c : table) {
         if (!JpkV7Has(c.Versions, schema))
             continue;
-        auto* child = new TXsdElement(&row, QString::fromLatin1(c.Name), c.TypeId[typeColumn]);
-        if (c.Optional)
-            child->Required = 0;
         if (c.Choice > 0)
-            groups[c.Choice].push_back(child);
+            groups[c.Choice].push_back(plan.Children.size());
+        plan.Children.push_back({QString::fromLatin1(c.Name), c.TypeId[typeColumn], c.Optional});
     }
-    for (const auto& [number, group] : groups)
-        row.AddChoice(group);
+    for (auto& [number, places] : groups)
+        plan.Choices.push_back(std::move(places));
+    return plan;
 }

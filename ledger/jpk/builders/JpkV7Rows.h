@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 // The sales and purchase rows of the JPK_V7 records part in the three schema versions: one table
 // of the children of any version, each with the versions that have it, expanded into the row of
@@ -146,8 +148,14 @@ enum class JpkV7Purchase : std::uint8_t
         Count
 };
 
-// Builds the children of a row of one version in table order, the version's own only.
-void JpkV7BuildRow(TXsdElement& row, std::span<const JpkV7RowChild> table, JpkV7Schema schema);
+// The children of a row of one version in table order, the version's own only, and its choice
+// groups in number order as places among those children.
+struct JpkV7RowPlan
+{
+    std::vector<XsdPlainChild> Children;
+    std::vector<std::vector<std::size_t>> Choices;
+};
+JpkV7RowPlan JpkV7PlanRow(std::span<const JpkV7RowChild> table, JpkV7Schema schema);
 // Where each child of the table stands among the children of a row of the version; -1 where
 // the version has none.
 template <std::size_t N>
@@ -161,13 +169,22 @@ constexpr std::array<int, N> JpkV7RowPlaces(const JpkV7RowChild (&table)[N], Jpk
 }
 
 // A row of one version: made with its list as parent and the list's name, which appends it.
-// A row keeps no table of its own: its children are found at their fixed places.
+// A row keeps no table of its own: its children are found at their fixed places. A file holds
+// many rows, so their children are made in one block each.
 template <JpkV7Schema S, typename Field, const auto& Table> class JpkV7Row : public TXsdElement
 {
 public:
     JpkV7Row(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
     {
-        JpkV7BuildRow(*this, Table, S);
+        static const JpkV7RowPlan plan = JpkV7PlanRow(Table, S);
+        TXsdElement* first = AddPlainChildren(plan.Children);
+        for (const std::vector<std::size_t>& places : plan.Choices) {
+            TChoice group;
+            group.reserve(places.size());
+            for (const std::size_t place : places)
+                group.push_back(first + place);
+            AddChoice(group);
+        }
     }
 
     // The child; null when the version has none of that name.

@@ -1,6 +1,10 @@
 // Names, paths, ownership and attributes of the node tree.
 #include "XsdTestSupport.h"
 
+#include <span>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Counts its destructions.
@@ -14,6 +18,16 @@ public:
 
 private:
     int* FDestroyed;
+};
+
+// A row that makes its fixed children in one block.
+class BlockRow : public TXsdElement
+{
+public:
+    BlockRow(TXsdAtom* parent, std::span<const XsdPlainChild> children)
+        : TXsdElement(parent, QStringLiteral("Row"), 0), First(AddPlainChildren(children))
+    {}
+    TXsdElement* First;
 };
 
 TEST(XsdTreeTest, AChildIsAddedOnceAndOwnedByOneParent)
@@ -42,6 +56,46 @@ TEST(XsdTreeTest, DeletingANodeDeletesEveryDescendantOnce)
         auto* b = new CountedElement(a, QStringLiteral("B"), &destroyed);
         new CountedElement(b, QStringLiteral("C"), &destroyed);
         new CountedElement(a, QStringLiteral("D"), &destroyed);
+    }
+    EXPECT_EQ(destroyed, 4);
+}
+
+TEST(XsdTreeTest, ChildrenMadeInOneBlockAreOrdinaryChildrenAndGoWithTheirParent)
+{
+    const XsdPlainChild children[] = {{QStringLiteral("A"), 2, false},
+                                      {QStringLiteral("B"), 3, true},
+                                      {QStringLiteral("C"), 0, false}};
+    int destroyed = 0;
+    {
+        TestBinding binding;
+        auto* list = new TXsdElementsList(&binding.Root(), QStringLiteral("Rows"));
+        for (int n = 0; n < 3; ++n) {
+            auto* row = new BlockRow(list, children);
+            ASSERT_EQ(row->GetChildCount(), 3u);
+            for (std::size_t i = 0; i < 3; ++i) {
+                auto* child = static_cast<TXsdElement*>(row->GetChild(i));
+                EXPECT_EQ(child, row->First + i);
+                EXPECT_EQ(child->Name(), children[i].Name);
+                EXPECT_EQ(child->TypeId(), children[i].TypeId);
+                EXPECT_EQ(child->Required, children[i].Optional ? 0 : 1);
+                EXPECT_EQ(child->Parent(), row);
+                EXPECT_EQ(child->Structure(), &binding);
+            }
+            // What block children own goes with them: values kept aside, attributes, children.
+            row->First[0].Value()->SetText(QStringLiteral("a text long enough to be kept aside"));
+            row->First[1].Value()->SetText(QStringLiteral("12.5"));
+            row->First[0].AddAttribute(QStringLiteral("x"), 2)->Value()->SetText(u"y"_s);
+            new CountedElement(&row->First[2], QStringLiteral("D"), &destroyed);
+            EXPECT_EQ(Written(*row), "<Row>\n<A x=\"y\">a text long enough to be kept aside</A>\n"
+                                     "<B>12.5</B>\n<C>\n<D></D>\n</C>\n</Row>\n");
+        }
+        list->Clear();
+        EXPECT_EQ(destroyed, 3);
+        new BlockRow(list, children);
+        new CountedElement(&static_cast<BlockRow*>(list->GetChild(0))->First[2],
+                           QStringLiteral("D"), &destroyed);
+        EXPECT_EQ(static_cast<BlockRow*>(list->GetChild(0))->GetChildCount(), 3u);
+        EXPECT_EQ(BlockRow(nullptr, {}).First, nullptr);
     }
     EXPECT_EQ(destroyed, 4);
 }
