@@ -14,6 +14,7 @@
 #include "CustomerFrame.h"
 #include "CustomersListWnd.h"
 #include "CustomersPickWnd.h"
+#include "EmployeeForm.h"
 #include "EquipmentRecordForm.h"
 #include "FixedAssetsRecordForm.h"
 #include "FtpFileStorageWnd.h"
@@ -60,10 +61,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -291,6 +294,20 @@ TEST_F(FeatureActions, ActionsStillOffWaitForTheirWindows)
         EXPECT_EQ(Window->Action(name)->isEnabled(),
                   MainActionAvailable(name, MyApp().Directory()));
     }
+}
+
+// The employee's preview calculators: no salary calculator is built with the program, so the
+// window offers none instead of failing on a missing file.
+TEST_F(FeatureActions, EmployeeOffersNoMissingCalculator)
+{
+    ASSERT_FALSE(QFileInfo::exists(MyApp().Directory() + CalcProgramFile(cvtLSalary)));
+    ASSERT_FALSE(QFileInfo::exists(MyApp().Directory() + CalcProgramFile(cvtCSalary)));
+    TEmployeeWnd& employee = EmployeeWnd();
+    EXPECT_FALSE(employee.BCalculator->isEnabled());
+    for (const char* name : {"popLabor", "popCivil"})
+        EXPECT_FALSE(
+            employee.CalculatorsMenu->findChild<QAction*>(QString::fromLatin1(name))->isEnabled())
+            << name;
 }
 
 // Each JPK command starts with its own parameters window over the main window; leaving it ends
