@@ -60,17 +60,22 @@ void ShowCsvExchange(TLG1260VR26& main)
     ShellUi().RunModal(wnd);
 }
 
-// The contractor frames' "..." buttons: one picker window, made on first use and shown over the
-// window of the frame that asked.
+// The contractor frames' "..." buttons: the picker window shown over the window of the frame
+// that asked.
 std::uint32_t PickCustomer(std::uint32_t column, QWidget* parent)
 {
-    static std::unique_ptr<TCustomersPickWnd> picker;
-    TCustomersPickWnd& wnd = ProgramWindow(picker, ShellUi(), ProgramPrinting());
+    TCustomersPickWnd& wnd = ProgramCustomersPickWnd();
     const TDynamicPopupScope popup(wnd, parent);
     return CustomerPicker(wnd, ShellUi())(column, parent);
 }
 
 } // namespace
+
+TCustomersPickWnd& ProgramCustomersPickWnd()
+{
+    static std::unique_ptr<TCustomersPickWnd> picker;
+    return ProgramWindow(picker, ShellUi(), ProgramPrinting());
+}
 
 void RegisterRecordsActions()
 {
