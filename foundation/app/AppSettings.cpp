@@ -206,6 +206,7 @@ void WriteKey(TCustomIniFile& ini, const V& values, const Key& key)
 }
 
 const QString kSeqNosSection = QStringLiteral("SEQNOS");
+const QString kWindowsSection = QStringLiteral("WINDOWS");
 
 std::size_t FirstKeyOf(QStringView section)
 {
@@ -258,6 +259,7 @@ void TMySettings::DoLoad(TCustomIniFile& iniFile)
     FSeqNoTemplates->LoadFromIni(iniFile, kSeqNosSection, AppSettingsEscaping());
     for (const auto& [section, layout] : Layouts())
         layout->LoadFromIni(iniFile, SettingsName(section));
+    WindowPlacements.LoadFromIni(iniFile, kWindowsSection);
 }
 
 std::function<void()> TMySettings::KeepValues()
@@ -298,6 +300,7 @@ void TMySettings::DoSave(TCustomIniFile& iniFile)
     }
     for (const auto& [section, layout] : Layouts())
         layout->SaveToIni(iniFile, SettingsName(section));
+    WindowPlacements.SaveToIni(iniFile, kWindowsSection);
 }
 
 bool TMySettings::CompanyDataFilled() const

@@ -3,6 +3,7 @@
 #include "AppSettingsBase.h"
 #include "PageLayoutParams.h"
 #include "SeqNoTemplates.h"
+#include "WindowPlacements.h"
 
 #include <QString>
 
@@ -73,6 +74,8 @@ struct MySettingsValues
     bool ShowWelcomeScreen = true, ShowTRHint = true, ShowFVHint = true, ShowBackupHint = true,
          ShowOnlineBackupHint = true, ShowAutonumberingHint = true, ShowGUIHint = true;
     std::uint32_t SeqNoMode = 0;
+    // The sizes the user gave the resizable windows, section "WINDOWS".
+    TWindowPlacements WindowPlacements;
 };
 
 // The main program's settings of one company, kept in its lg.ini. Unlike the base, it writes no

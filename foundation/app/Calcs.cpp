@@ -3,6 +3,7 @@
 #include "AppTexts.h"
 #include "MessageBoxes.h"
 
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 
@@ -78,6 +79,15 @@ TCalcLauncher::TCalcLauncher(QString programFolder, CalcLauncherHooks hooks)
 {
     if (!FProgramFolder.endsWith(u'/'))
         FProgramFolder += u'/';
+}
+
+bool TCalcLauncher::IsCalcInstalled(TCalcType type) const
+{
+    const QString file = CalcProgramFile(type);
+    if (file.isEmpty())
+        return false;
+    const QFileInfo program(FProgramFolder + file);
+    return program.isFile() && program.isExecutable();
 }
 
 bool TCalcLauncher::IsCalcRunning(TCalcType type) const

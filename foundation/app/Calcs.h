@@ -60,6 +60,8 @@ class TCalcLauncher
 public:
     TCalcLauncher(QString programFolder, CalcLauncherHooks hooks);
 
+    // The calculator's program file is there to start; a command for a missing one stays off.
+    bool IsCalcInstalled(TCalcType type) const;
     bool IsCalcRunning(TCalcType type) const;
     bool ActivateCalc(TCalcType type) const;
     bool ShutDownCalc(TCalcType type) const;

@@ -48,7 +48,7 @@ TCsvWnd::TCsvWnd(UiServices& ui, QWidget* parent) : TBaseForm(parent), FUi(ui)
     LImportMode = Named(new QLabel(u"Metoda:"_s, operation), u"LImportMode"_s);
     auto* operationForm = new QFormLayout(operation);
     operationForm->addRow(
-        Named(new QLabel(u"Baza żródłowa / docelowa:"_s, operation), u"LDatabase"_s), CBDatabase);
+        Named(new QLabel(u"Baza źródłowa / docelowa:"_s, operation), u"LDatabase"_s), CBDatabase);
     operationForm->addRow(LOperationType, CBOperationType);
     operationForm->addRow(LImportMode, CBImportMode);
 

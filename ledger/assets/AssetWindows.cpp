@@ -13,6 +13,8 @@
 #include "SaveBookWnds.h"
 #include "ShellServices.h"
 
+#include <QPushButton>
+
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -51,8 +53,10 @@ TFixedAssetWnd& FixedAssetWnd()
                                         ProgramWindow(made.NextDepreciationYear),
                                         ProgramWindow(made.RecalculateDepreciation),
                                         ProgramWindow(made.FixedAssetPrintSettings)};
-        ProgramWindow(made.FixedAsset, ShellUi(), ProgramPrinting(), ProgramCalendar(), dialogs)
-            .RunCalculator = [] { RunProgramCalc(cvtDepreciation); };
+        TFixedAssetWnd& wnd = ProgramWindow(made.FixedAsset, ShellUi(), ProgramPrinting(),
+                                            ProgramCalendar(), dialogs);
+        wnd.RunCalculator = [] { RunProgramCalc(cvtDepreciation); };
+        wnd.BCalculator->setEnabled(ProgramCalcInstalled(cvtDepreciation));
     }
     return *made.FixedAsset;
 }

@@ -11,7 +11,7 @@ const std::vector<BookAccountItem>& BookAccountItems()
         {4, u"koszty uboczne zakupu (11)"_s},
         {5, u"wynagrodzenia (12)"_s},
         {6, u"pozostałe wydatki (13)"_s},
-        {9, u"działaność bad.-rozw. (16)"_s},
+        {9, u"działalność bad.-rozw. (16)"_s},
     };
     return items;
 }

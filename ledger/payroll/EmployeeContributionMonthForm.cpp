@@ -291,7 +291,7 @@ void TEmployeeContributionMonthWnd::BRecalculateClick()
 {
     if (!FMonth ||
         !ConfirmMsg(Ui(), u"Ta operacja obliczy wynagrodzenie zatrudnionego za ten miesiąc "
-                          u"opierając się na wprowadzonych paremetrach. Kontynuować?"_s))
+                          u"opierając się na wprowadzonych parametrach. Kontynuować?"_s))
         return;
     FMonth->Calculate();
     ShowObject(true);

@@ -14,6 +14,10 @@
 #include "YearlyHealthContributionForm.h"
 #include "ZUSForm.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -96,9 +100,16 @@ TEmployeeWnd& EmployeeWnd()
 {
     Windows& made = Made();
     if (!made.Employee) {
-        ProgramWindow(made.Employee, ShellUi(), ProgramPrinting(), ProgramCalendar(),
-                      EmployeeContributionYearWnd(), EmployeeContributionMonthWnd())
-            .RunCalculator = [](bool civil) { RunProgramCalc(civil ? cvtCSalary : cvtLSalary); };
+        TEmployeeWnd& wnd =
+            ProgramWindow(made.Employee, ShellUi(), ProgramPrinting(), ProgramCalendar(),
+                          EmployeeContributionYearWnd(), EmployeeContributionMonthWnd());
+        wnd.RunCalculator = [](bool civil) { RunProgramCalc(civil ? cvtCSalary : cvtLSalary); };
+        // A calculator whose program is missing is not offered.
+        const bool labor = ProgramCalcInstalled(cvtLSalary);
+        const bool civil = ProgramCalcInstalled(cvtCSalary);
+        wnd.CalculatorsMenu->findChild<QAction*>(u"popLabor"_s)->setEnabled(labor);
+        wnd.CalculatorsMenu->findChild<QAction*>(u"popCivil"_s)->setEnabled(civil);
+        wnd.BCalculator->setEnabled(labor || civil);
     }
     return *made.Employee;
 }

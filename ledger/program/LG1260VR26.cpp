@@ -164,7 +164,7 @@ void TLG1260VR26::CreateActions()
             action->setToolTip(Str(def.Hint));
         action->setIcon(MainWindowIcon(name));
         const TMainActionHandler handler = FindMainActionHandler(name);
-        action->setEnabled(handler != nullptr);
+        action->setEnabled(MainActionAvailable(name, MyApp().Directory()));
         if (handler)
             connect(action, &QAction::triggered, this, [this, handler] { handler(*this); });
         FActions[name] = action;

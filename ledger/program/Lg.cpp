@@ -22,6 +22,7 @@
 #include "SingleInstance.h"
 #include "StartUp.h"
 #include "Vat7Actions.h"
+#include "WindowPlacementKeeper.h"
 #include "XDI.h"
 
 #include <QApplication>
@@ -63,6 +64,8 @@ int main(int argc, char** argv)
         TLG1260VR26 mainWindow(ui);
         windows.AddWindow(&mainWindow);
         windows.SetMdiArea(mainWindow.MdiArea());
+        TWindowPlacementKeeper placements(&mainWindow);
+        application.installEventFilter(&placements);
         LG_ENTRY(Guilingo(), GTL_UpdateAll)();
         CloseSplashWnd();
         XDI()->SetMode(Settings().View);

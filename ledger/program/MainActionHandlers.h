@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 class TLG1260VR26;
@@ -15,3 +16,7 @@ using TMainActionHandler = void (*)(TLG1260VR26& window);
 void RegisterMainActionHandler(QStringView action, TMainActionHandler handler);
 // Null when the action has no handler.
 TMainActionHandler FindMainActionHandler(QStringView action);
+// Whether the action can work with the program in programFolder: it has a handler, and what it
+// starts is there (a calculator's program file, the help file). The main window shows the others
+// disabled rather than let them fail on a missing file.
+bool MainActionAvailable(QStringView action, const QString& programFolder);

@@ -3,6 +3,8 @@
 #include "BaseForm.h"
 #include "CashRegisterProgramWindows.h"
 #include "CsvWnd.h"
+#include "CustomerFrame.h"
+#include "CustomersPickWnd.h"
 #include "LG1260VR26.h"
 #include "LgDBStorage.h"
 #include "LgDataExchange.h"
@@ -58,10 +60,26 @@ void ShowCsvExchange(TLG1260VR26& main)
     ShellUi().RunModal(wnd);
 }
 
+// The contractor frames' "..." buttons: the picker window shown over the window of the frame
+// that asked.
+std::uint32_t PickCustomer(std::uint32_t column, QWidget* parent)
+{
+    TCustomersPickWnd& wnd = ProgramCustomersPickWnd();
+    const TDynamicPopupScope popup(wnd, parent);
+    return CustomerPicker(wnd, ShellUi())(column, parent);
+}
+
 } // namespace
+
+TCustomersPickWnd& ProgramCustomersPickWnd()
+{
+    static std::unique_ptr<TCustomersPickWnd> picker;
+    return ProgramWindow(picker, ShellUi(), ProgramPrinting());
+}
 
 void RegisterRecordsActions()
 {
+    InstallCustomerPicker(&PickCustomer);
     RegisterMainActionHandler(u"AExchange", &ShowCsvExchange);
     RegisterMainActionHandler(u"ACustomers", [](TLG1260VR26&) { ShowCustomersList(); });
     RegisterMainActionHandler(u"ACashRegisters", [](TLG1260VR26&) { ShowCashRegistersList(); });

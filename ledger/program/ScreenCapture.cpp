@@ -11,6 +11,7 @@
 #include "Book.h"
 #include "BookScreens.h"
 #include "CompanyWindows.h"
+#include "CustomersPickWnd.h"
 #include "DateTime.h"
 #include "EquipmentRecord.h"
 #include "EquipmentRecordForm.h"
@@ -24,6 +25,7 @@
 #include "PayrollWindows.h"
 #include "ProgramActions.h"
 #include "ReceiptWnd.h"
+#include "RecordsActions.h"
 #include "RecordsWindows.h"
 #include "RegistryWindows.h"
 #include "RemoteStorageActions.h"
@@ -69,6 +71,13 @@ bool CaptureFeatureWindows(const QString& folder, const QDate& today)
     receiptWnd.ExternalObject = &receipt;
     receiptWnd.UpdateControls(TObjectBaseWnd::kCallersObject);
     saved &= SaveWindowPicture(receiptWnd, folder, u"records-InternalReceiptWnd"_s);
+
+    // The picker as a contractor frame's "..." by name opens it.
+    TCustomersPickWnd& picker = ProgramCustomersPickWnd();
+    picker.FPickColumn = 202;
+    picker.RunQuery();
+    picker.ReloadResults();
+    saved &= SaveWindowPicture(picker, folder, u"records-CustomersPickWnd"_s);
 
     TBook book;
     book.Year.SetValue(today.year());

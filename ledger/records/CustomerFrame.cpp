@@ -14,6 +14,21 @@
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
+namespace {
+
+TCustomerFrame::TPicker& InstalledPicker()
+{
+    static TCustomerFrame::TPicker picker;
+    return picker;
+}
+
+} // namespace
+
+void InstallCustomerPicker(TCustomerFrame::TPicker picker)
+{
+    InstalledPicker() = std::move(picker);
+}
+
 TCustomerFrame::TCustomerFrame(QWidget* parent)
     : QFrame(parent), EName(new QLineEdit(this)), SBName(new QToolButton(this)),
       MAddress(new QPlainTextEdit(this)), ENIP(new QLineEdit(this)), SBNIP(new QToolButton(this)),
@@ -73,11 +88,17 @@ void TCustomerFrame::SetPicker(TPicker picker)
     UpdateCommands();
 }
 
+const TCustomerFrame::TPicker& TCustomerFrame::Picker() const
+{
+    return FPicker ? FPicker : InstalledPicker();
+}
+
 void TCustomerFrame::UpdateCommands()
 {
     // The commands wait for the windows they open.
-    SBName->setEnabled(isEnabled() && FPicker != nullptr);
-    SBNIP->setEnabled(isEnabled() && FPicker != nullptr);
+    const bool picker = Picker() != nullptr;
+    SBName->setEnabled(isEnabled() && picker);
+    SBNIP->setEnabled(isEnabled() && picker);
     const bool lookups = InstalledRegistryLookups() != nullptr;
     popVatRegister->setEnabled(lookups);
     popVies->setEnabled(lookups);
@@ -85,9 +106,10 @@ void TCustomerFrame::UpdateCommands()
 
 void TCustomerFrame::PickCustomer(std::uint32_t column)
 {
-    if (!FPicker || !FCustomer)
+    const TPicker& picker = Picker();
+    if (!picker || !FCustomer)
         return;
-    const std::uint32_t id = FPicker(column, window());
+    const std::uint32_t id = picker(column, window());
     if (id == 0)
         return;
     TCustomer picked;

@@ -37,6 +37,7 @@ public:
     void BRegistersClick();
     void popVatRegisterClick();
     void popViesClick();
+    // This frame's own picker in place of the installed one.
     void SetPicker(TPicker picker);
 
     QLineEdit* EName;
@@ -57,6 +58,11 @@ protected:
 
 private:
     void UpdateCommands();
+    const TPicker& Picker() const;
 
     TPicker FPicker;
 };
+
+// The picker of every frame not given its own; the program installs its picker window once at
+// start, before it makes the frames. Empty uninstalls it.
+void InstallCustomerPicker(TCustomerFrame::TPicker picker);

@@ -49,7 +49,7 @@ TCashRegisterImportWnd::TCashRegisterImportWnd(UiServices& ui, BookAccountChoice
     ItemTypeFrame = Named(new TCashRegisterItemTypeFrame(payments), u"ItemTypeFrame"_s);
     PaymentMonthFrame = Named(new TCashRegisterPeriodFrame(payments), u"PaymentMonthFrame"_s);
     CBSkipAlreadyBooked =
-        Named(new QCheckBox(u"Pomiń już zaskięgowane"_s, payments), u"CBSkipAlreadyBooked"_s);
+        Named(new QCheckBox(u"Pomiń już zaksięgowane"_s, payments), u"CBSkipAlreadyBooked"_s);
     auto* paymentsForm = new QFormLayout(payments);
     paymentsForm->addRow(Named(new QLabel(u"Rodzaj dowodu (faktury):"_s, payments), u"Label1"_s),
                          ItemTypeFrame);

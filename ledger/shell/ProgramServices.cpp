@@ -126,6 +126,11 @@ void RunProgramCalc(TCalcType type)
     TCalcLauncher(MyApp().Directory(), ProgramCalcHooks(ShellUi())).RunCalc(type);
 }
 
+bool ProgramCalcInstalled(TCalcType type)
+{
+    return TCalcLauncher(MyApp().Directory(), {}).IsCalcInstalled(type);
+}
+
 void ApplyProgramTexts(QWidget& window)
 {
     if (Guilingo().IsBound())

@@ -22,6 +22,8 @@ void InstallProgramSignaturePrompts(std::unique_ptr<SignaturePrompts> prompts);
 TCalendarWnd& ProgramCalendar();
 // Activates a running calculator or starts it; tells the user when it cannot be started.
 void RunProgramCalc(TCalcType type);
+// The calculator's program file is beside the program; its commands are offered only then.
+bool ProgramCalcInstalled(TCalcType type);
 
 // The active language's texts on a window the program made.
 void ApplyProgramTexts(QWidget& window);

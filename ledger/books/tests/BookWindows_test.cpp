@@ -323,7 +323,7 @@ TEST_F(BookWindowScenarios, PickFrames)
     EXPECT_EQ(account.GetAccount(), 1u);
     account.SetAccount(9);
     EXPECT_EQ(account.GetAccount(), 9u);
-    EXPECT_EQ(account.CBBookAccount->currentText(), u"działaność bad.-rozw. (16)"_s);
+    EXPECT_EQ(account.CBBookAccount->currentText(), u"działalność bad.-rozw. (16)"_s);
     account.SetAccount(7);
     EXPECT_EQ(account.GetAccount(), 9u);
 

@@ -250,7 +250,7 @@ TEST_F(ContributionWindows, YearlyWindow)
     FUi.AnswerMessage(kIdOk);
     FYearly.BCalculateClick();
     EXPECT_EQ(FUi.Questions().back().Text,
-              u"Pierwszy miesiąc nie może być poźniejszy niż ostatni."_s);
+              u"Pierwszy miesiąc nie może być późniejszy niż ostatni."_s);
     FYearly.FirstMonthFrame->SetValue(3);
     FYearly.LastMonthFrame->SetValue(12);
     FYearly.BCalculateClick();

@@ -1,6 +1,7 @@
 // The main window's actions that open the feature libraries' windows: enabled once the
 // libraries registered them, and each opens its window as the view mode demands.
 #include "AboutLgWnd.h"
+#include "AppCommons.h"
 #include "AppSettings.h"
 #include "ApplicationWindows.h"
 #include "BackupWnd.h"
@@ -9,9 +10,13 @@
 #include "CashRegisterProgramWindows.h"
 #include "CashRegistersListWnd.h"
 #include "CsvWnd.h"
+#include "Customer.h"
+#include "CustomerFrame.h"
 #include "CustomersListWnd.h"
+#include "CustomersPickWnd.h"
 #include "EmailFileStorageWnd.h"
 #include "EmailStorageClient.h"
+#include "EmployeeForm.h"
 #include "EquipmentRecordForm.h"
 #include "FixedAssetsRecordForm.h"
 #include "FtpFileStorageWnd.h"
@@ -41,6 +46,8 @@
 #include "RecordsWindows.h"
 #include "RemoteStorageActions.h"
 #include "ScriptedUi.h"
+#include "SelectResultFrame.h"
+#include "SelectResultGrid.h"
 #include "ShellServices.h"
 #include "ShellTestSupport.h"
 #include "StorageTestSupport.h"
@@ -56,14 +63,18 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <functional>
 
@@ -281,8 +292,23 @@ TEST_F(FeatureActions, ActionsStillOffWaitForTheirWindows)
         const QString name = QString::fromUtf16(def.Name);
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(FindMainActionHandler(name) == nullptr, isOff(name));
-        EXPECT_EQ(Window->Action(name)->isEnabled(), !isOff(name));
+        EXPECT_EQ(Window->Action(name)->isEnabled(),
+                  MainActionAvailable(name, MyApp().Directory()));
     }
+}
+
+// The employee's preview calculators: no salary calculator is built with the program, so the
+// window offers none instead of failing on a missing file.
+TEST_F(FeatureActions, EmployeeOffersNoMissingCalculator)
+{
+    ASSERT_FALSE(QFileInfo::exists(MyApp().Directory() + CalcProgramFile(cvtLSalary)));
+    ASSERT_FALSE(QFileInfo::exists(MyApp().Directory() + CalcProgramFile(cvtCSalary)));
+    TEmployeeWnd& employee = EmployeeWnd();
+    EXPECT_FALSE(employee.BCalculator->isEnabled());
+    for (const char* name : {"popLabor", "popCivil"})
+        EXPECT_FALSE(
+            employee.CalculatorsMenu->findChild<QAction*>(QString::fromLatin1(name))->isEnabled())
+            << name;
 }
 
 // Each JPK command starts with its own parameters window over the main window; leaving it ends
@@ -415,6 +441,73 @@ TEST_F(FeatureActions, AboutShowsTheProgramsOwnWindow)
         EXPECT_EQ(about->findChild<QPushButton*>(u"BHelp"_s)->text(), u"Pomoc"_s);
         EXPECT_EQ(d.parentWidget(), Window.get());
     });
+}
+
+// Every contractor frame gets the program's picker: its "..." buttons search the dictionary by
+// name or tax id over the frame's window; a pick fills the frame, a cancel leaves it alone.
+TEST_F(FeatureActions, ContractorFramesPickFromTheDictionary)
+{
+    const auto store = [&](const QString& name, const QString& vatId) {
+        Lgdataspace::TCustomer c;
+        c.Name.SetAsString(name);
+        c.Address.SetAsString(u"ul. Polna 1, "_s + name);
+        c.VatId.SetAsString(vatId);
+        Db.Store.InsertObjectTree(c);
+        const int dictionary = 1;
+        Db.Store.AddToDictionary(c, &dictionary);
+        return int(c.Id());
+    };
+    store(u"Alfa"_s, u"1111111111"_s);
+    const int beta = store(u"Żuraw sp. z o.o."_s, u"2222222222"_s);
+
+    QDialog entry(Window.get());
+    auto* frame = new TCustomerFrame(&entry);
+    Lgdataspace::TCustomer own;
+    own.Name.SetAsString(u"Dotychczasowy"_s);
+    frame->FCustomer = &own;
+    frame->LoadFromObject();
+    int changes = 0;
+    frame->OnCustomerChange = [&](TCustomerFrame*) { ++changes; };
+
+    const struct
+    {
+        QToolButton* Button;
+        const char* Filter; // the one filter the picker shows
+        bool Pick;
+        const char16_t* Name; // the frame's name afterwards
+    } cases[] = {
+        {frame->SBName, "NameFilter", false, u"Dotychczasowy"},
+        {frame->SBNIP, "NIPFilter", false, u"Dotychczasowy"},
+        {frame->SBName, "NameFilter", true, u"Żuraw sp. z o.o."},
+        {frame->SBNIP, "NIPFilter", true, u"Żuraw sp. z o.o."},
+    };
+    int picks = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Filter + std::string(c.Pick ? " pick" : " cancel"));
+        ASSERT_TRUE(c.Button->isEnabled());
+        bool shown = false;
+        Ui.AnswerModal([&](QDialog& d) {
+            shown = true;
+            auto* picker = dynamic_cast<TCustomersPickWnd*>(&d);
+            EXPECT_NE(picker, nullptr);
+            if (!picker)
+                return int(QDialog::Rejected);
+            EXPECT_EQ(picker->parentWidget(), &entry);
+            EXPECT_FALSE(picker->findChild<QWidget*>(QString::fromLatin1(c.Filter))->isHidden());
+            EXPECT_EQ(picker->SelectResultFrame->Grid().RowCount(), 2);
+            if (!c.Pick)
+                return int(QDialog::Rejected);
+            picker->SelectResultFrame->Grid().SelectByKey(beta);
+            return int(kIdOk);
+        });
+        c.Button->click();
+        EXPECT_TRUE(shown);
+        picks += c.Pick ? 1 : 0;
+        EXPECT_EQ(frame->EName->text(), QString::fromUtf16(c.Name));
+        EXPECT_EQ(own.Name.GetValue(), QString::fromUtf16(c.Name));
+        EXPECT_EQ(changes, picks);
+    }
+    EXPECT_EQ(frame->ENIP->text(), u"2222222222"_s);
 }
 
 // The data exchange offers the contractors under their caption, in both directions.

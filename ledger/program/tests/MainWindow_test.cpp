@@ -1,5 +1,6 @@
 // The main window: its action table, menus and tool bars, disabled actions and the view modes
 // with the open-window registry.
+#include "AppCommons.h"
 #include "AppSettings.h"
 #include "AppTexts.h"
 #include "ApplicationWindows.h"
@@ -204,22 +205,64 @@ TEST_F(MainWindowTest, ActionsCarryCaptionsShortCutsAndMenus)
     EXPECT_EQ(jpk->toolTip(), u"JPK..."_s);
 }
 
-// An action whose window the program lacks is there, disabled, and does nothing.
+// An action whose window the program lacks, or whose program or help file is missing beside
+// the program, is there, disabled, and does nothing.
 TEST_F(MainWindowTest, ActionsWithoutTheirWindowAreDisabled)
 {
     for (const MainActionDef& def : MainActionDefs()) {
         QAction* action = Window->Action(Str(def.Name));
         ASSERT_NE(action, nullptr);
-        EXPECT_EQ(action->isEnabled(), FindMainActionHandler(Str(def.Name)) != nullptr)
+        EXPECT_EQ(action->isEnabled(), MainActionAvailable(Str(def.Name), MyApp().Directory()))
             << Str(def.Name).toStdString();
     }
     for (const char16_t* name : {u"APayroll", u"AVat7", u"ABackup", u"ACustomers"})
         EXPECT_FALSE(Window->Action(Str(name))->isEnabled()) << Str(name).toStdString();
-    for (const char16_t* name : {u"ASettings", u"ACompanies", u"ASimpleView", u"AExit",
-                                 u"ACCSalary", u"ABooks", u"AEwBooks", u"AVatRegisters"})
+    for (const char16_t* name : {u"ASettings", u"ACompanies", u"ASimpleView", u"AExit", u"ABooks",
+                                 u"AEwBooks", u"AVatRegisters"})
         EXPECT_TRUE(Window->Action(Str(name))->isEnabled()) << Str(name).toStdString();
-    Window->Action(u"AVat7"_s)->trigger(); // no handler: nothing to ask, nothing thrown
+    // No help file is built: F1 does nothing rather than report a missing path.
+    EXPECT_FALSE(Window->Action(u"AHelp"_s)->isEnabled());
+    for (const char16_t* name : {u"AVat7", u"AHelp"})
+        Window->Action(Str(name))->trigger(); // nothing to ask, nothing thrown
     EXPECT_TRUE(Ui.Questions().empty());
+}
+
+// A calculator's command or help works only with its file beside the program: a missing one
+// (or a calculator file that cannot run) keeps the command off.
+TEST_F(MainWindowTest, CommandsNeedTheirFilesBesideTheProgram)
+{
+    const struct
+    {
+        const char16_t* Action;
+        const char16_t* File; // null: needs none
+        bool Executable;
+        bool Available;
+    } cases[] = {
+        {u"ACCSalary", nullptr, false, false},
+        {u"ACCSalary", u"paycivil", true, true},
+        {u"ALCSalary", u"payemploy", true, true},
+        {u"ACInterest", u"statinterest", false, false},
+        {u"ACInterest", u"statinterest", true, true},
+        {u"ATInterest", u"vovozev", true, true},
+        {u"ADepreciation", u"veduvuvirir", true, true},
+        {u"AVerifier", u"zivezurivuv", true, true},
+        {u"AMileage", u"vovozev", true, false}, // another calculator's file
+        {u"AHelp", nullptr, false, false},
+        {u"AHelp", u"lg.chm", false, true},
+        {u"AExit", nullptr, false, true},
+        {u"AVat7", nullptr, false, false}, // no window in this program
+    };
+    for (const auto& c : cases) {
+        const QString action = Str(c.Action);
+        SCOPED_TRACE(action.toStdString() + " " + (c.File ? Str(c.File).toStdString() : "-"));
+        TempDir folder;
+        if (c.File) {
+            QFile file(folder.Write(Str(c.File), "#!/bin/sh\n"));
+            if (c.Executable)
+                file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        }
+        EXPECT_EQ(MainActionAvailable(action, folder.Path()), c.Available);
+    }
 }
 
 TEST_F(MainWindowTest, SimpleViewIsASmallFixedWindow)
