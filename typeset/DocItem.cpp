@@ -3,12 +3,11 @@
 #include "CommonHelpers.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr std::size_t kPropertyAlignment = alignof(std::max_align_t);
 
 struct NodeRegistry
 {
@@ -142,109 +141,188 @@ TDocItem* FindNode(std::uint32_t id)
     return id != 0 && id < r.Nodes.size() ? r.Nodes[id] : nullptr;
 }
 
-TTagProperty* FindProperty(const TDocItem& item, QStringView name)
+int PropertyIndexOf(const TDocItem& item, QStringView name)
 {
     for (int i = 0; i < item.GetPropertyCount(); ++i)
         if (item.GetProperty(i).Name() == name)
-            return &item.GetProperty(i);
-    return nullptr;
+            return i;
+    return -1;
+}
+
+const TTagProperty* FindProperty(const TDocItem& item, QStringView name)
+{
+    const int i = PropertyIndexOf(item, name);
+    return i < 0 ? nullptr : &item.GetProperty(i);
 }
 
 void ApplyClass(TDocItem& item, const TDocItem& styleClass)
 {
     for (int i = 0; i < item.GetPropertyCount(); ++i) {
-        TTagProperty& p = item.GetProperty(i);
-        if (const TTagProperty* source = FindProperty(styleClass, p.Name())) {
+        if (const TTagProperty* source = FindProperty(styleClass, item.GetProperty(i).Name())) {
+            TTagProperty& p = item.MutableProperty(i);
             p.Assign(*source);
             p.NotifyLinked();
         }
     }
 }
 
+// ---- shared sets
+
+namespace {
+
+std::unordered_map<std::string, TPropertySet*>& SharedSets()
+{
+    static std::unordered_map<std::string, TPropertySet*> sets;
+    return sets;
+}
+
+} // namespace
+
+TPropertySet::TPropertySet(std::string key) : FKey(std::move(key))
+{}
+
+TPropertySet::~TPropertySet()
+{
+    for (const TTagProperty* p : FProps)
+        if (p)
+            p->~TTagProperty();
+    if (FResolved && FResolved != this)
+        FResolved->Release();
+}
+
+const TPropertySet* TPropertySet::Hold(const std::vector<const TTagProperty*>& props)
+{
+    std::string key;
+    key.reserve(props.size() * 16);
+    for (const TTagProperty* p : props) {
+        if (p)
+            p->AppendKey(key);
+        else
+            key += '\0';
+    }
+    auto& sets = SharedSets();
+    auto [at, added] = sets.try_emplace(std::move(key), nullptr);
+    if (added) {
+        auto* set = new TPropertySet(at->first);
+        set->FProps.reserve(props.size());
+        for (const TTagProperty* p : props)
+            set->FProps.push_back(p ? p->Clone(set->FArena, nullptr) : nullptr);
+        at->second = set;
+    }
+    at->second->Retain();
+    return at->second;
+}
+
+void TPropertySet::Release() const
+{
+    if (--FHolds > 0)
+        return;
+    SharedSets().erase(FKey);
+    delete this;
+}
+
+void TPropertySet::KeepResolved(std::uint32_t dpi, const TPropertySet* resolved) const
+{
+    if (FResolved && FResolved != this)
+        FResolved->Release();
+    FResolved = resolved;
+    FResolvedDpi = dpi;
+    // A set that resolves to itself does not hold itself.
+    if (FResolved && FResolved != this)
+        FResolved->Retain();
+}
+
+// ---- items
+
 TDocItem::TDocItem(TDocItem* parent, std::uint32_t elementType)
-    : FParent(parent), FElementType(elementType)
+    : FParent(parent), FElementType(std::uint16_t(elementType))
 {
     FNodeId = RegisterNode(*this);
 }
 
 TDocItem::~TDocItem()
 {
-    for (int i = GetPropertyCount() - 1; i >= 0; --i)
-        GetProperty(i).~TTagProperty();
+    FOwn.reset();
+    if (FShared)
+        FShared->Release();
     UnregisterNode(FNodeId, *this);
 }
 
-// A block of an item's properties. An item's first block is sized by the most an item of its
-// type has needed so far (items of a type make the same properties), so most items have one
-// block that fits. Like the node registry, the sizes serve one thread.
-struct alignas(std::max_align_t) TDocItem::PropertyBlock
+TDocItem::OwnProperties::~OwnProperties()
 {
-    PropertyBlock* Next = nullptr;
-    std::size_t Size = 0;
-    std::size_t Used = 0;
-
-    std::byte* Data() { return reinterpret_cast<std::byte*>(this + 1); }
-};
-
-void TDocItem::FreeBlocks::operator()(PropertyBlock* block) const
-{
-    while (block) {
-        PropertyBlock* next = block->Next;
-        block->~PropertyBlock();
-        ::operator delete(block, std::align_val_t(kPropertyAlignment));
-        block = next;
-    }
+    for (auto it = ByIndex.rbegin(); it != ByIndex.rend(); ++it)
+        if (*it)
+            (*it)->~TTagProperty();
 }
 
-void* TDocItem::AllocateProperty(std::size_t size, std::size_t alignment)
+TDocItem::OwnProperties& TDocItem::OwnStore()
 {
-    struct TypeNeeds
-    {
-        std::size_t Bytes = 0;
-        std::size_t Count = 0;
-    };
-    static TypeNeeds needs[32];
-    TypeNeeds& mine = needs[FElementType % std::size(needs)];
-    PropertyBlock* block = FBlocks.get();
-    std::size_t at = block ? (block->Used + alignment - 1) / alignment * alignment : 0;
-    if (!block || at + size > block->Size) {
-        const std::size_t wanted =
-            std::max({size + alignment, block ? std::size_t(256) : mine.Bytes, std::size_t(64)});
-        void* memory =
-            ::operator new(sizeof(PropertyBlock) + wanted, std::align_val_t(kPropertyAlignment));
-        auto* fresh = new (memory) PropertyBlock;
-        fresh->Size = wanted;
-        fresh->Next = FBlocks.release();
-        FBlocks.reset(fresh);
-        block = fresh;
-        at = 0;
-        if (!FFirstData) {
-            FFirstData = fresh->Data();
-            FPlaced.reserve(mine.Count);
-        }
+    if (!FOwn) {
+        FOwn = std::make_unique<OwnProperties>();
+        FOwn->ByIndex.resize(FCount, nullptr);
     }
-    block->Used = at + size;
-    void* place = block->Data() + at;
-    std::size_t total = 0;
-    for (const PropertyBlock* b = FBlocks.get(); b; b = b->Next)
-        total += b->Used;
-    mine.Bytes = std::max(mine.Bytes, total + alignment);
-    mine.Count = std::max(mine.Count, std::size_t(GetPropertyCount()) + 1);
-    return place;
+    return *FOwn;
 }
 
 void TDocItem::KeepProperty(TTagProperty& property)
 {
-    const auto* at = reinterpret_cast<const std::byte*>(&property);
-    const PropertyBlock* first = FBlocks.get();
-    while (first && first->Next)
-        first = first->Next;
-    const bool inFirst = FSpilled.empty() && first && at >= FFirstData &&
-                         at < FFirstData + first->Size && at - FFirstData <= 0xFFFF;
-    if (inFirst)
-        FPlaced.push_back(std::uint16_t(at - FFirstData));
-    else
-        FSpilled.push_back(&property);
+    OwnProperties& own = OwnStore();
+    own.ByIndex.resize(FCount, nullptr);
+    own.ByIndex.push_back(&property);
+    ++FCount;
+}
+
+TTagProperty& TDocItem::MutableProperty(int n)
+{
+    if (FOwn) {
+        if (const TTagProperty* own = FOwn->At(n))
+            return const_cast<TTagProperty&>(*own);
+    }
+    const TTagProperty* shared = FShared ? FShared->At(n) : nullptr;
+    if (!shared)
+        return *FixedProperty(n);
+    OwnProperties& own = OwnStore();
+    own.ByIndex.resize(FCount, nullptr);
+    TTagProperty* copy = shared->Clone(own.Arena, this);
+    own.ByIndex[std::size_t(n)] = copy;
+    PropertiesMoved();
+    return *copy;
+}
+
+void TDocItem::UnsealProperties()
+{
+    for (int n = 0; n < FCount; ++n)
+        if (FShared && FShared->At(n))
+            MutableProperty(n);
+}
+
+void TDocItem::SealProperties()
+{
+    if (!FOwn)
+        return;
+    std::vector<const TTagProperty*> props(FCount, nullptr);
+    for (int n = 0; n < FCount; ++n) {
+        if (const TTagProperty* own = FOwn->At(n))
+            props[std::size_t(n)] = own;
+        else if (FShared)
+            props[std::size_t(n)] = FShared->At(n);
+    }
+    const TPropertySet* set = TPropertySet::Hold(props);
+    FOwn.reset();
+    if (FShared)
+        FShared->Release();
+    FShared = set;
+    PropertiesMoved();
+}
+
+void TDocItem::UseSharedSet(const TPropertySet* set)
+{
+    set->Retain();
+    FOwn.reset();
+    if (FShared)
+        FShared->Release();
+    FShared = set;
+    PropertiesMoved();
 }
 
 void TDocItem::ReRegister()

@@ -24,40 +24,59 @@ constexpr QStringView kInherited[] = {
 using shapemath::RectWidth;
 
 TRenderableItem::TRenderableItem(TDocItem* parent, std::uint32_t elementType)
-    : TDocItem(parent, elementType), ClassProp(NewProperty<TTextProperty>(u"class"_s, QString())),
-      NameProp(NewProperty<TTextProperty>(u"name"_s, QString())),
-      TextAlign(NewProperty<TConstantProperty>(u"textalign"_s, kwLeft)),
-      TextVAlign(NewProperty<TConstantProperty>(u"textvalign"_s, kwTop)),
-      FontFace(NewProperty<TTextProperty>(u"fontface"_s, u"Arial"_s)),
-      FontColor(NewProperty<TColorProperty>(u"fontcolor"_s, u"black"_s)),
-      FontSize(NewProperty<TScalarProperty>(u"fontsize"_s, 10.0, kUnitPt)),
-      FontBold(NewProperty<TConstantProperty>(u"fontbold"_s, kwOff)),
-      FontItalic(NewProperty<TConstantProperty>(u"fontitalic"_s, kwOff)),
-      FontUnderline(NewProperty<TConstantProperty>(u"fontunderline"_s, kwOff)),
-      Height(NewProperty<TScalarProperty>(u"height"_s, 0.0, kUnitPx)),
-      Width(NewProperty<TScalarProperty>(u"width"_s, 100.0, kUnitPercent)),
-      VAlign(NewProperty<TConstantProperty>(u"valign"_s, kwTop)),
-      Align(NewProperty<TConstantProperty>(u"align"_s, kwLeft)),
-      Breakable(NewProperty<TConstantProperty>(u"breakable"_s, kwOn)),
-      Left(NewProperty<TScalarProperty>(u"left"_s, 0.0, kUnitPx)),
-      Top(NewProperty<TScalarProperty>(u"top"_s, 0.0, kUnitPx)),
-      NegativeCoordinatesMode(
-          NewProperty<TConstantProperty>(u"negativecoordinatesmode"_s, kwBouncing)),
-      Interln(NewProperty<TScalarProperty>(u"interln"_s, 100.0, kUnitPercent)),
-      Rotation(NewProperty<TAngleProperty>(u"rotation"_s, u"0"_s)),
-      Position(NewProperty<TConstantProperty>(u"position"_s, kwRelative)),
-      VerticalOrder(NewProperty<TConstantProperty>(u"verticalorder"_s, kwAbove)),
-      PenColor(NewProperty<TColorProperty>(u"pencolor"_s, u"black"_s)),
-      PenSize(NewProperty<TScalarProperty>(u"pensize"_s, 1.0, kUnitPx)),
-      PenStyle(NewProperty<TConstantProperty>(u"penstyle"_s, kwSolid))
+    : TDocItem(parent, elementType), Height(this, u"height"_s, 0.0, kUnitPx),
+      Width(this, u"width"_s, 100.0, kUnitPercent), Left(this, u"left"_s, 0.0, kUnitPx),
+      Top(this, u"top"_s, 0.0, kUnitPx)
 {
+    // In the order of the names' places.
+    NewProperty<TTextProperty>(u"class"_s, QString());
+    NewProperty<TTextProperty>(u"name"_s, QString());
+    NewProperty<TConstantProperty>(u"textalign"_s, kwLeft);
+    NewProperty<TConstantProperty>(u"textvalign"_s, kwTop);
+    NewProperty<TTextProperty>(u"fontface"_s, u"Arial"_s);
+    NewProperty<TColorProperty>(u"fontcolor"_s, u"black"_s);
+    NewProperty<TScalarProperty>(u"fontsize"_s, 10.0, kUnitPt);
+    NewProperty<TConstantProperty>(u"fontbold"_s, kwOff);
+    NewProperty<TConstantProperty>(u"fontitalic"_s, kwOff);
+    NewProperty<TConstantProperty>(u"fontunderline"_s, kwOff);
+    KeepFixedProperty(); // height
+    KeepFixedProperty(); // width
+    NewProperty<TConstantProperty>(u"valign"_s, kwTop);
+    NewProperty<TConstantProperty>(u"align"_s, kwLeft);
+    NewProperty<TConstantProperty>(u"breakable"_s, kwOn);
+    KeepFixedProperty(); // left
+    KeepFixedProperty(); // top
+    NewProperty<TConstantProperty>(u"negativecoordinatesmode"_s, kwBouncing);
+    NewProperty<TScalarProperty>(u"interln"_s, 100.0, kUnitPercent);
+    NewProperty<TAngleProperty>(u"rotation"_s, u"0"_s);
+    NewProperty<TConstantProperty>(u"position"_s, kwRelative);
+    NewProperty<TConstantProperty>(u"verticalorder"_s, kwAbove);
+    NewProperty<TColorProperty>(u"pencolor"_s, u"black"_s);
+    NewProperty<TScalarProperty>(u"pensize"_s, 1.0, kUnitPx);
+    NewProperty<TConstantProperty>(u"penstyle"_s, kwSolid);
     InheritFromParent();
 }
 
 TRenderableItem::~TRenderableItem()
 {
-    while (FPreviousFont)
+    while (FDrawing && FDrawing->PreviousFont)
         ReleaseFont();
+}
+
+TTagProperty* TRenderableItem::FixedProperty(int n) const
+{
+    switch (n) {
+    case kHeightAt:
+        return const_cast<TScalarProperty*>(&Height);
+    case kWidthAt:
+        return const_cast<TScalarProperty*>(&Width);
+    case kLeftAt:
+        return const_cast<TScalarProperty*>(&Left);
+    case kTopAt:
+        return const_cast<TScalarProperty*>(&Top);
+    default:
+        return nullptr;
+    }
 }
 
 void TRenderableItem::InheritFromParent()
@@ -66,30 +85,44 @@ void TRenderableItem::InheritFromParent()
     if (!parent)
         return;
     for (const QStringView name : kInherited) {
-        TTagProperty* mine = FindProperty(*this, name);
+        const int mine = PropertyIndexOf(*this, name);
         const TTagProperty* theirs = FindProperty(*parent, name);
-        if (mine && theirs)
-            mine->Assign(*theirs);
+        if (mine >= 0 && theirs)
+            MutableProperty(mine).Assign(*theirs);
     }
+}
+
+void TRenderableItem::SetLengthAt(int n, double value)
+{
+    if (static_cast<const TScalarProperty&>(GetProperty(n)).RawValue() != value)
+        static_cast<TScalarProperty&>(MutableProperty(n)).SetValue(value);
+}
+
+bool TRenderableItem::ReadAttribute(int n, const MarkupElement& element)
+{
+    const QString& name = GetProperty(n).Name();
+    for (const auto& a : element.Attributes) {
+        if (a.Name == name) {
+            MutableProperty(n).Parse(a.Value);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TRenderableItem::LoadFromXml(const MarkupElement& element)
 {
     const std::size_t attributeCount = element.Attributes.size();
     std::size_t used = 0;
-    if (attributeCount > 0 && ClassProp.ReadFromElement(element))
+    if (attributeCount > 0 && ReadAttribute(ClassProp.kIndex, element))
         ++used;
     if (const TDocument* document = GetDocument()) {
         if (const TClass* styleClass = document->FindClass(ClassProp.Text()))
             ApplyClass(*this, *styleClass);
     }
-    if (used == attributeCount)
-        return;
-    for (int i = 0; i < GetPropertyCount() && used < attributeCount; ++i) {
-        TTagProperty& p = GetProperty(i);
-        if (&p != &ClassProp && p.ReadFromElement(element))
+    for (int i = 0; i < GetPropertyCount() && used < attributeCount; ++i)
+        if (i != ClassProp.kIndex && ReadAttribute(i, element))
             ++used;
-    }
 }
 
 const TRenderableItem::TBreakPointParams* TRenderableItem::FindBreakPoint(std::int32_t page) const
@@ -117,13 +150,28 @@ bool TRenderableItem::RestoreBreakPoint(std::int32_t page)
     return true;
 }
 
+TRenderableItem::DrawingState& TRenderableItem::Drawing()
+{
+    if (!FDrawing)
+        FDrawing = std::make_unique<DrawingState>();
+    return *FDrawing;
+}
+
+void TRenderableItem::DropDrawingStateIfIdle()
+{
+    if (FDrawing && !FDrawing->PreviousFont && !FDrawing->RotationBitmap && !FDrawing->SavedClip &&
+        FDrawing->FontNesting == 0)
+        FDrawing.reset();
+}
+
 void TRenderableItem::SelectFont()
 {
     Canvas* canvas = TDocument::GetCanvas();
     if (!canvas)
         return;
-    ++FFontNesting;
-    if (FPreviousFont)
+    DrawingState& d = Drawing();
+    ++d.FontNesting;
+    if (d.PreviousFont)
         return;
     FontSpec font;
     font.Face = FontFace.Text();
@@ -132,20 +180,22 @@ void TRenderableItem::SelectFont()
     font.Weight = FontBold.IsOn() ? 700 : 400;
     font.Italic = FontItalic.IsOn();
     font.Underline = FontUnderline.IsOn();
-    FPreviousFont = std::make_unique<FontSpec>(canvas->SelectFont(font));
+    d.PreviousFont = canvas->SelectFont(font);
     canvas->SetTextColor(FromColorRef(FontColor.ColorRef()));
 }
 
 void TRenderableItem::ReleaseFont()
 {
-    if (!FPreviousFont)
+    if (!FDrawing || !FDrawing->PreviousFont)
         return;
-    if (--FFontNesting > 0)
+    DrawingState& d = *FDrawing;
+    if (--d.FontNesting > 0)
         return;
-    FFontNesting = 0;
+    d.FontNesting = 0;
     if (Canvas* canvas = TDocument::GetCanvas())
-        canvas->SelectFont(*FPreviousFont);
-    FPreviousFont.reset();
+        canvas->SelectFont(*d.PreviousFont);
+    d.PreviousFont.reset();
+    DropDrawingStateIfIdle();
 }
 
 std::uint16_t TRenderableItem::GetLineHeight()
@@ -283,11 +333,7 @@ void TRenderableItem::ResolveUnits()
     FLineHeight = 0;
     if (Width.GetValue() == 0)
         Width.Parse(u"100%"_s);
-    for (int i = 0; i < GetPropertyCount(); ++i) {
-        auto* length = dynamic_cast<TScalarProperty*>(&GetProperty(i));
-        if (length && length != &Interln)
-            length->ResolveToPixels();
-    }
+    ResolveLengths();
     const TRenderableItem* parent = GetParent();
     if (Position.Code() == kwAbsolute && parent && NegativeCoordinatesMode.Code() == kwBouncing &&
         Left.GetValue() < 0)
@@ -296,6 +342,79 @@ void TRenderableItem::ResolveUnits()
     for (int i = 0; i < GetItemCount(); ++i)
         if (TRenderableItem* child = GetItem(i))
             child->ResolveUnits();
+}
+
+namespace {
+
+enum : std::uint8_t
+{
+    kFactsKnown = 1,
+    // Resolving changes nothing.
+    kInPixels = 2,
+    // Nothing but the resolution decides the pixels (no percentages, no lines).
+    kResolutionOnly = 4
+};
+
+std::uint8_t LengthFactsOf(const TPropertySet& set, int interlnAt)
+{
+    if (set.LengthFacts == 0) {
+        std::uint8_t facts = kFactsKnown | kInPixels | kResolutionOnly;
+        for (int n = 0; n < set.Count(); ++n) {
+            const auto* length = dynamic_cast<const TScalarProperty*>(set.At(n));
+            if (!length || n == interlnAt || !length->IsConvertible())
+                continue;
+            if (!length->IsInPixels())
+                facts &= std::uint8_t(~kInPixels);
+            if (length->Unit() == kUnitPercent || length->Unit() == kUnitLn)
+                facts &= std::uint8_t(~kResolutionOnly);
+        }
+        set.LengthFacts = facts;
+    }
+    return set.LengthFacts;
+}
+
+} // namespace
+
+void TRenderableItem::ResolveLengths()
+{
+    const std::uint32_t dpi = TDocument::GetEffectiveResolution();
+    // Items built from markup share; one made and changed by hand keeps its own.
+    const bool shares = SharedSet() != nullptr;
+    const TPropertySet* set = IsSealed() ? SharedSet() : nullptr;
+    std::uint8_t facts = 0;
+    if (set) {
+        facts = LengthFactsOf(*set, kInterlnAt);
+        const TPropertySet* resolved = facts & kInPixels ? set : set->ResolvedAt(dpi);
+        if (resolved) {
+            if (resolved != set)
+                UseSharedSet(resolved);
+            ResolveFixedLengths();
+            return;
+        }
+    }
+    // In place, in the order of the list: a length in lines needs the font size in pixels.
+    const TPropertySet* before = facts & kResolutionOnly ? set : nullptr;
+    if (before)
+        before->Retain();
+    UnsealProperties();
+    for (int i = 0; i < GetPropertyCount(); ++i) {
+        if (i == kInterlnAt)
+            continue;
+        if (auto* length = dynamic_cast<TScalarProperty*>(&MutableProperty(i)))
+            length->ResolveToPixels();
+    }
+    if (shares)
+        SealProperties();
+    if (before) {
+        before->KeepResolved(dpi, SharedSet());
+        before->Release();
+    }
+}
+
+void TRenderableItem::ResolveFixedLengths()
+{
+    for (TScalarProperty* length : {&Height, &Width, &Left, &Top})
+        length->ResolveToPixels();
 }
 
 bool TRenderableItem::Paginate(const PaginationContext*)
@@ -322,44 +441,48 @@ void TRenderableItem::ResetBreakState()
 
 void TRenderableItem::BeginRotation()
 {
-    FRotationBitmap.reset();
+    DrawingState& d = Drawing();
+    d.RotationBitmap.reset();
     const shapemath::TRect outer = GetOuterRect();
     const shapemath::TRect box = GetBoxRect();
-    FRotationBitmap = std::make_unique<CContextBitmap>(TDocument::GetDevice(), RectWidth(outer),
-                                                       shapemath::RectHeight(outer), 24);
-    if (!FRotationBitmap->GetDC()) {
-        FRotationBitmap.reset();
+    d.RotationBitmap = std::make_unique<CContextBitmap>(TDocument::GetDevice(), RectWidth(outer),
+                                                        shapemath::RectHeight(outer), 24);
+    if (!d.RotationBitmap->GetDC()) {
+        d.RotationBitmap.reset();
+        DropDrawingStateIfIdle();
         if (TDocument* document = GetDocument())
             document->ReportRunFailure();
         return;
     }
-    FRotationBitmap->Clear(0x0000FF);
-    FSavedLeft = TruncToInt(Left.GetValue());
-    FSavedTop = TruncToInt(Top.GetValue());
+    d.RotationBitmap->Clear(0x0000FF);
+    d.SavedLeft = TruncToInt(Left.GetValue());
+    d.SavedTop = TruncToInt(Top.GetValue());
     Left.SetValue(double(box.left) - outer.left);
     Top.SetValue(double(box.top) - outer.top);
-    FSavedCanvas = TDocument::GetCanvas();
-    TDocument::SetCanvas(FRotationBitmap->GetDC());
+    d.SavedCanvas = TDocument::GetCanvas();
+    TDocument::SetCanvas(d.RotationBitmap->GetDC());
 }
 
 void TRenderableItem::EndRotation()
 {
-    if (!FRotationBitmap)
+    if (!FDrawing || !FDrawing->RotationBitmap)
         return;
-    Left.SetValue(FSavedLeft);
-    Top.SetValue(FSavedTop);
-    TDocument::SetCanvas(FSavedCanvas);
+    DrawingState& d = *FDrawing;
+    Left.SetValue(d.SavedLeft);
+    Top.SetValue(d.SavedTop);
+    TDocument::SetCanvas(d.SavedCanvas);
     const shapemath::TRect outer = GetOuterRect();
-    KitImage image(FRotationBitmap->GetHandle()->Image());
+    KitImage image(d.RotationBitmap->GetHandle()->Image());
     const int width = image.Width();
     const int height = image.Height();
     image.Rotate(double(Rotation.GetDegrees()));
     // Centred on the item's outer rectangle: the picture grew by the rotation.
     const QPoint at(int(std::int64_t(outer.left) - (image.Width() - width) / 2),
                     int(std::int64_t(outer.top) - (image.Height() - height) / 2));
-    if (FSavedCanvas)
-        image.Draw(*FSavedCanvas, at);
-    FRotationBitmap.reset();
+    if (d.SavedCanvas)
+        image.Draw(*d.SavedCanvas, at);
+    d.RotationBitmap.reset();
+    DropDrawingStateIfIdle();
 }
 
 void TRenderableItem::SetClipRect(const shapemath::TRect& rect)
@@ -367,7 +490,7 @@ void TRenderableItem::SetClipRect(const shapemath::TRect& rect)
     Canvas* canvas = TDocument::GetCanvas();
     if (!canvas)
         return;
-    FSavedClip = canvas->Clip();
+    Drawing().SavedClip = canvas->Clip();
     int left = rect.left;
     int top = rect.top;
     int right = rect.right;
@@ -389,8 +512,11 @@ void TRenderableItem::SetClipRect(const shapemath::TRect& rect)
 
 void TRenderableItem::RestoreClip()
 {
+    if (!FDrawing)
+        return;
     Canvas* canvas = TDocument::GetCanvas();
-    if (canvas && FSavedClip)
-        canvas->RestoreClip(*FSavedClip);
-    FSavedClip.reset();
+    if (canvas && FDrawing->SavedClip)
+        canvas->RestoreClip(*FDrawing->SavedClip);
+    FDrawing->SavedClip.reset();
+    DropDrawingStateIfIdle();
 }

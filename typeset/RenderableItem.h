@@ -2,6 +2,7 @@
 
 #include "ContextBitmap.h"
 #include "DocItem.h"
+#include "NamedProperty.h"
 
 #include "GeomRects.h"
 
@@ -51,10 +52,40 @@ struct PaginationContext
     std::uint32_t LastPage = 0;
 };
 
+class TRenderableItem;
+
+// The common properties by name (see TNamedProperty); the four that place the item are members.
+struct TRenderableNames
+{
+    template <typename P, int I>
+    using Named = TNamedProperty<P, I, TRenderableNames, TRenderableItem>;
+    [[no_unique_address]] Named<TTextProperty, 0> ClassProp;
+    [[no_unique_address]] Named<TTextProperty, 1> NameProp;
+    [[no_unique_address]] Named<TConstantProperty, 2> TextAlign;
+    [[no_unique_address]] Named<TConstantProperty, 3> TextVAlign;
+    [[no_unique_address]] Named<TTextProperty, 4> FontFace;
+    [[no_unique_address]] Named<TColorProperty, 5> FontColor;
+    [[no_unique_address]] Named<TScalarProperty, 6> FontSize;
+    [[no_unique_address]] Named<TConstantProperty, 7> FontBold;
+    [[no_unique_address]] Named<TConstantProperty, 8> FontItalic;
+    [[no_unique_address]] Named<TConstantProperty, 9> FontUnderline;
+    [[no_unique_address]] Named<TConstantProperty, 12> VAlign;
+    [[no_unique_address]] Named<TConstantProperty, 13> Align;
+    [[no_unique_address]] Named<TConstantProperty, 14> Breakable;
+    [[no_unique_address]] Named<TConstantProperty, 17> NegativeCoordinatesMode;
+    [[no_unique_address]] Named<TScalarProperty, 18> Interln;
+    [[no_unique_address]] Named<TAngleProperty, 19> Rotation;
+    [[no_unique_address]] Named<TConstantProperty, 20> Position;
+    [[no_unique_address]] Named<TConstantProperty, 21> VerticalOrder;
+    [[no_unique_address]] Named<TColorProperty, 22> PenColor;
+    [[no_unique_address]] Named<TScalarProperty, 23> PenSize;
+    [[no_unique_address]] Named<TConstantProperty, 24> PenStyle;
+};
+
 // Base of every item that takes part in layout: the 25 common properties, inheritance of font
 // and text settings, attribute and style-class reading, unit resolution and the layout state
 // that pagination keeps per item. Rectangles are inclusive (shapemath::RectWidth).
-class TRenderableItem : public TDocItem
+class TRenderableItem : public TDocItem, public TRenderableNames
 {
 public:
     struct TBreakPointParams
@@ -114,31 +145,21 @@ public:
     void SetClipRect(const shapemath::TRect& rect);
     void RestoreClip();
 
-    TTextProperty& ClassProp;
-    TTextProperty& NameProp;
-    TConstantProperty& TextAlign;
-    TConstantProperty& TextVAlign;
-    TTextProperty& FontFace;
-    TColorProperty& FontColor;
-    TScalarProperty& FontSize;
-    TConstantProperty& FontBold;
-    TConstantProperty& FontItalic;
-    TConstantProperty& FontUnderline;
-    TScalarProperty& Height;
-    TScalarProperty& Width;
-    TConstantProperty& VAlign;
-    TConstantProperty& Align;
-    TConstantProperty& Breakable;
-    TScalarProperty& Left;
-    TScalarProperty& Top;
-    TConstantProperty& NegativeCoordinatesMode;
-    TScalarProperty& Interln;
-    TAngleProperty& Rotation;
-    TConstantProperty& Position;
-    TConstantProperty& VerticalOrder;
-    TColorProperty& PenColor;
-    TScalarProperty& PenSize;
-    TConstantProperty& PenStyle;
+    // Places in the property list.
+    enum : int
+    {
+        kHeightAt = 10,
+        kWidthAt = 11,
+        kLeftAt = 15,
+        kTopAt = 16,
+        kInterlnAt = 18,
+        kRenderableCount = 25
+    };
+    // Layout changes these for every item, so each item has them as its own.
+    TScalarProperty Height;
+    TScalarProperty Width;
+    TScalarProperty Left;
+    TScalarProperty Top;
 
     std::int32_t BreakState = 0;
     std::uint32_t ConsumedHeight = 0;
@@ -147,18 +168,36 @@ public:
     std::uint32_t NextChild = 0;
     std::int32_t AlignOffset = 0;
 
+protected:
+    TTagProperty* FixedProperty(int n) const override;
+    // Sets the length at place n, making it the item's own only when it changes.
+    void SetLengthAt(int n, double value);
+    // Parses the attribute named like property n into it; false when the element has none.
+    bool ReadAttribute(int n, const MarkupElement& element);
+    // Every length in device pixels: shared values once per set and resolution where nothing
+    // else decides them, the item's own in place.
+    void ResolveLengths();
+
 private:
     void InheritFromParent();
+    void ResolveFixedLengths();
 
-    // The font this item's own font replaced, between SelectFont and ReleaseFont; made only
-    // then, as most items are not drawing at any one time.
-    std::unique_ptr<FontSpec> FPreviousFont;
-    int FFontNesting = 0;
-    int FSavedLeft = 0;
-    int FSavedTop = 0;
-    Canvas* FSavedCanvas = nullptr;
-    std::unique_ptr<CContextBitmap> FRotationBitmap;
-    std::optional<ClipState> FSavedClip;
+    // What drawing keeps between calls, made only then: most items are not drawing at any time.
+    struct DrawingState
+    {
+        // The font this item's own font replaced, between SelectFont and ReleaseFont.
+        std::optional<FontSpec> PreviousFont;
+        int FontNesting = 0;
+        int SavedLeft = 0;
+        int SavedTop = 0;
+        Canvas* SavedCanvas = nullptr;
+        std::unique_ptr<CContextBitmap> RotationBitmap;
+        std::optional<ClipState> SavedClip;
+    };
+    DrawingState& Drawing();
+    void DropDrawingStateIfIdle();
+
+    std::unique_ptr<DrawingState> FDrawing;
     std::uint16_t FLineHeight = 0;
 
     std::vector<TBreakPointParams> FBreakPoints;

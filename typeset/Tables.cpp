@@ -19,13 +19,12 @@ int SpanOf(const TScalarProperty& span)
     return v >= 1 && v < 1e9 ? int(v) : 1;
 }
 
-void CopySides(SideGroup& to, const SideGroup& from)
+// The five lengths of a group into the group at place toAt of another item.
+void CopySides(TDocItem& to, int toAt, const SideGroup& from)
 {
-    to.All->Assign(*from.All);
-    to.Top->Assign(*from.Top);
-    to.Left->Assign(*from.Left);
-    to.Bottom->Assign(*from.Bottom);
-    to.Right->Assign(*from.Right);
+    const TScalarProperty* sides[] = {from.All, from.Top, from.Left, from.Bottom, from.Right};
+    for (int i = 0; i < 5; ++i)
+        to.MutableProperty(toAt + i).Assign(*sides[i]);
 }
 
 TTableCell* AsCell(TRenderableItem* item)
@@ -47,8 +46,8 @@ TRenderableItem* TTable::CreateBlockChild(std::uint32_t type)
     if (type != etTableRow)
         return nullptr;
     auto* row = static_cast<TTableRow*>(TDocBlock::CreateBlockChild(type));
-    CopySides(row->CellPadding, CellPadding);
-    CopySides(row->CellBorder, CellBorder);
+    CopySides(*row, kCellPaddingAt, CellPadding);
+    CopySides(*row, kCellBorderAt, CellBorder);
     return row;
 }
 
@@ -180,8 +179,8 @@ TRenderableItem* TTableRow::CreateBlockChild(std::uint32_t type)
     if (type != etTableCell || !table || GetItemCount() >= table->GetColumnCount())
         return nullptr;
     auto* cell = static_cast<TTableCell*>(TDocBlock::CreateBlockChild(type));
-    CopySides(cell->Padding, CellPadding);
-    CopySides(cell->Border, CellBorder);
+    CopySides(*cell, kPaddingAt, CellPadding);
+    CopySides(*cell, kBorderAt, CellBorder);
     const int column = cell->GetColumnIndex();
     if (column >= 0 && column < table->GetColumnCount())
         cell->TextAlign.SetCode(table->Columns()[std::size_t(column)].TextAlign);
@@ -190,9 +189,9 @@ TRenderableItem* TTableRow::CreateBlockChild(std::uint32_t type)
 
 void TTableRow::PlaceHorizontally()
 {
-    Margin.All->SetValue(0);
-    Border.All->SetValue(0);
-    Padding.All->SetValue(0);
+    SetLengthAt(kMarginAt, 0);
+    SetLengthAt(kBorderAt, 0);
+    SetLengthAt(kPaddingAt, 0);
     TTable* table = OwnerTable();
     if (!table)
         return;
@@ -333,7 +332,7 @@ int TTableCell::GetColumnIndex() const
 
 void TTableCell::PlaceHorizontally()
 {
-    Margin.All->SetValue(0);
+    SetLengthAt(kMarginAt, 0);
     TTableRow* row = OwnerRow();
     TTable* table = OwnerTable();
     if (!row || !table)

@@ -193,14 +193,18 @@ bool TTypesetter::BuildTree()
         }
     }
     TPage& page = FDocument->AddPage();
-    if (pageElement) {
+    if (pageElement)
         page.LoadFromXml(*pageElement);
+    // Each item's properties go to a shared set once read: its children read them from there.
+    page.SealProperties();
+    if (pageElement) {
         for (const auto& child : pageElement->Children) {
             const std::uint32_t type = BlockTypeOf(child.Name);
             if (type != etPageBegin && type != etPageEnd)
                 continue;
             if (TRenderableItem* delimiter = page.CreateBlockChild(type)) {
                 delimiter->LoadFromXml(child);
+                delimiter->SealProperties();
                 ReadElement(child, *delimiter);
             }
         }
@@ -215,6 +219,7 @@ void TTypesetter::ReadElement(const MarkupElement& element, TRenderableItem& ite
         for (const auto& text : element.Texts) {
             auto& textItem = static_cast<TText&>(item.AddChild(std::make_unique<TText>(&item)));
             textItem.Text = text;
+            textItem.SealProperties();
         }
         return;
     }
@@ -232,11 +237,13 @@ void TTypesetter::ReadElement(const MarkupElement& element, TRenderableItem& ite
         } else if (const std::uint32_t blockType = BlockTypeOf(child.Name)) {
             if (TRenderableItem* created = block->CreateBlockChild(blockType)) {
                 created->LoadFromXml(child);
+                created->SealProperties();
                 ReadElement(child, *created);
             }
         } else if (const std::uint32_t contentType = ContentTypeOf(child.Name)) {
             if (TRenderableItem* created = block->CreateContentChild(contentType)) {
                 created->LoadFromXml(child);
+                created->SealProperties();
                 if (auto* text = dynamic_cast<TText*>(created))
                     text->Text = ElementText(child, 0);
             }
