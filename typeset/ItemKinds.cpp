@@ -5,8 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
+
+// The names take no room: each holds only members that find their item from their address.
+static_assert(std::is_empty_v<TRenderableNames> && std::is_empty_v<TBlockNames> &&
+              std::is_empty_v<TPageNames> && std::is_empty_v<TPageDelimiterNames> &&
+              std::is_empty_v<TTableFrameworkNames> && std::is_empty_v<TTableCellNames> &&
+              std::is_empty_v<TTextFieldNames> && std::is_empty_v<TImgNames> &&
+              std::is_empty_v<TGlyphNames> && std::is_empty_v<TShapeNames> &&
+              std::is_empty_v<TFilledShapeNames>);
 
 namespace {
 
@@ -136,8 +145,6 @@ SideGroup TDocBlock::SideGroupAt(int n) const
 void TDocBlock::PropertiesMoved()
 {
     Margin = SideGroupAt(kMarginAt);
-    Padding = SideGroupAt(kPaddingAt);
-    Border = SideGroupAt(kBorderAt);
 }
 
 QString TDocBlock::GetElementName() const
@@ -238,14 +245,6 @@ TTableFramework::TTableFramework(TDocItem* parent, std::uint32_t elementType)
 {
     NewSideGroup(u"cellpadding"_s);
     NewSideGroup(u"cellborder"_s);
-    TTableFramework::PropertiesMoved();
-}
-
-void TTableFramework::PropertiesMoved()
-{
-    TDocBlock::PropertiesMoved();
-    CellPadding = SideGroupAt(kCellPaddingAt);
-    CellBorder = SideGroupAt(kCellBorderAt);
 }
 
 void TTable::AddColumn(const QString& width, const QString& textAlign)

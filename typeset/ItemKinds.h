@@ -13,9 +13,9 @@ class TPageDelimiter;
 class TTableCell;
 class TTableRow;
 
-// A length with its four sides, the sides linked to it: the item's properties in five places in
-// a row, where they are now (the item points them again whenever its properties move). Changes
-// go through the item (TDocItem::MutableProperty), not through these.
+// A length with its four sides, the sides linked to it, as pointers to where the item's
+// properties are now (the item points them again whenever its properties move). Changes go
+// through the item (TDocItem::MutableProperty), not through these.
 struct SideGroup
 {
     TScalarProperty* All = nullptr;
@@ -31,7 +31,9 @@ struct TBlockNames
 {
     template <typename P, int I> using Named = TNamedProperty<P, I, TBlockNames, TDocBlock>;
     [[no_unique_address]] Named<TColorProperty, 30> MarginColor;
+    [[no_unique_address]] TNamedSides<31, TBlockNames, TDocBlock> Padding;
     [[no_unique_address]] Named<TColorProperty, 36> BorderColor;
+    [[no_unique_address]] TNamedSides<37, TBlockNames, TDocBlock> Border;
     [[no_unique_address]] Named<TConstantProperty, 42> BorderStyle;
     // left, top, right, bottom
     [[no_unique_address]] TNamedPropertyRange<TConstantProperty, 43, 4, TBlockNames, TDocBlock>
@@ -73,16 +75,9 @@ public:
     virtual TRenderableItem* CreateContentChild(std::uint32_t type);
     void AlignChildrenVertically();
 
-    enum : int
-    {
-        kMarginAt = 25,
-        kPaddingAt = 31,
-        kBorderAt = 37,
-        kBlockCount = 51
-    };
+    // Margin's place in the property list.
+    static constexpr int kMarginAt = 25;
     SideGroup Margin;
-    SideGroup Padding;
-    SideGroup Border;
     bool DrawsDecoration = true;
     std::unique_ptr<KitImage> BackgroundImage;
 
@@ -230,21 +225,19 @@ public:
     bool Paginate(const PaginationContext* context) override;
 };
 
+class TTableFramework;
+
+struct TTableFrameworkNames
+{
+    [[no_unique_address]] TNamedSides<51, TTableFrameworkNames, TTableFramework> CellPadding;
+    [[no_unique_address]] TNamedSides<56, TTableFrameworkNames, TTableFramework> CellBorder;
+};
+
 // A table or a row: default padding and borders for its cells.
-class TTableFramework : public TDocBlock
+class TTableFramework : public TDocBlock, public TTableFrameworkNames
 {
 public:
     TTableFramework(TDocItem* parent, std::uint32_t elementType);
-    enum : int
-    {
-        kCellPaddingAt = 51,
-        kCellBorderAt = 56
-    };
-    SideGroup CellPadding;
-    SideGroup CellBorder;
-
-protected:
-    void PropertiesMoved() override;
 };
 
 struct TTableColParams
@@ -337,12 +330,6 @@ protected:
 
 private:
     int Split();
-    struct SavedLastLine
-    {
-        std::int32_t Page = 0;
-        std::int32_t LastLine = -1;
-    };
-    std::vector<SavedLastLine> FSavedLastLines;
 };
 
 class TTextField;

@@ -17,6 +17,8 @@ public:
 
     const P& Get() const { return static_cast<const P&>(ItemOf().GetProperty(Index)); }
     operator const P&() const { return Get(); }
+    // For a side of a group read like a pointer: Padding.Left->GetValue().
+    const TNamedProperty* operator->() const { return this; }
     P& Own() const { return static_cast<P&>(const_cast<Item&>(ItemOf()).MutableProperty(Index)); }
 
     auto GetValue() const { return Get().GetValue(); }
@@ -92,4 +94,16 @@ private:
     {
         return static_cast<const Item&>(*reinterpret_cast<const Names*>(this));
     }
+};
+
+// A length with its four sides, the sides linked to it, by name (see TNamedProperty).
+template <int First, typename Names, typename Item> struct TNamedSides
+{
+    template <int I> using Side = TNamedProperty<TScalarProperty, First + I, Names, Item>;
+    static constexpr int kFirst = First;
+    [[no_unique_address]] Side<0> All;
+    [[no_unique_address]] Side<1> Top;
+    [[no_unique_address]] Side<2> Left;
+    [[no_unique_address]] Side<3> Bottom;
+    [[no_unique_address]] Side<4> Right;
 };

@@ -59,7 +59,7 @@ TRenderableItem::TRenderableItem(TDocItem* parent, std::uint32_t elementType)
 
 TRenderableItem::~TRenderableItem()
 {
-    while (FDrawing && FDrawing->PreviousFont)
+    while (FOccasional && FOccasional->PreviousFont)
         ReleaseFont();
 }
 
@@ -127,13 +127,21 @@ void TRenderableItem::LoadFromXml(const MarkupElement& element)
 
 const TRenderableItem::TBreakPointParams* TRenderableItem::FindBreakPoint(std::int32_t page) const
 {
-    const auto it = FindSavedPage(FBreakPoints, page, &TBreakPointParams::Page);
-    return it == FBreakPoints.end() || it->Page != page ? nullptr : &*it;
+    if (!FOccasional)
+        return nullptr;
+    const auto& records = FOccasional->BreakPoints;
+    const auto it = FindSavedPage(records, page, &TBreakPointParams::Page);
+    return it == records.end() || it->Page != page ? nullptr : &*it;
+}
+
+TRenderableItem::TBreakPointParams& TRenderableItem::BreakPointRecord(std::int32_t page)
+{
+    return SavedPageRecord(Occasional().BreakPoints, page, &TBreakPointParams::Page);
 }
 
 void TRenderableItem::SaveBreakPoint(std::int32_t page)
 {
-    TBreakPointParams& record = SavedPageRecord(FBreakPoints, page, &TBreakPointParams::Page);
+    TBreakPointParams& record = BreakPointRecord(page);
     record.BreakState = BreakState;
     record.ConsumedHeight = std::int32_t(ConsumedHeight);
     record.NextChild = std::int32_t(NextChild);
@@ -150,18 +158,19 @@ bool TRenderableItem::RestoreBreakPoint(std::int32_t page)
     return true;
 }
 
-TRenderableItem::DrawingState& TRenderableItem::Drawing()
+TRenderableItem::OccasionalState& TRenderableItem::Occasional()
 {
-    if (!FDrawing)
-        FDrawing = std::make_unique<DrawingState>();
-    return *FDrawing;
+    if (!FOccasional)
+        FOccasional = std::make_unique<OccasionalState>();
+    return *FOccasional;
 }
 
-void TRenderableItem::DropDrawingStateIfIdle()
+void TRenderableItem::DropOccasionalStateIfIdle()
 {
-    if (FDrawing && !FDrawing->PreviousFont && !FDrawing->RotationBitmap && !FDrawing->SavedClip &&
-        FDrawing->FontNesting == 0)
-        FDrawing.reset();
+    const OccasionalState* o = FOccasional.get();
+    if (o && !o->PreviousFont && !o->RotationBitmap && !o->SavedClip && o->FontNesting == 0 &&
+        o->BreakPoints.empty())
+        FOccasional.reset();
 }
 
 void TRenderableItem::SelectFont()
@@ -169,7 +178,7 @@ void TRenderableItem::SelectFont()
     Canvas* canvas = TDocument::GetCanvas();
     if (!canvas)
         return;
-    DrawingState& d = Drawing();
+    OccasionalState& d = Occasional();
     ++d.FontNesting;
     if (d.PreviousFont)
         return;
@@ -186,16 +195,16 @@ void TRenderableItem::SelectFont()
 
 void TRenderableItem::ReleaseFont()
 {
-    if (!FDrawing || !FDrawing->PreviousFont)
+    if (!FOccasional || !FOccasional->PreviousFont)
         return;
-    DrawingState& d = *FDrawing;
+    OccasionalState& d = *FOccasional;
     if (--d.FontNesting > 0)
         return;
     d.FontNesting = 0;
     if (Canvas* canvas = TDocument::GetCanvas())
         canvas->SelectFont(*d.PreviousFont);
     d.PreviousFont.reset();
-    DropDrawingStateIfIdle();
+    DropOccasionalStateIfIdle();
 }
 
 std::uint16_t TRenderableItem::GetLineHeight()
@@ -441,7 +450,7 @@ void TRenderableItem::ResetBreakState()
 
 void TRenderableItem::BeginRotation()
 {
-    DrawingState& d = Drawing();
+    OccasionalState& d = Occasional();
     d.RotationBitmap.reset();
     const shapemath::TRect outer = GetOuterRect();
     const shapemath::TRect box = GetBoxRect();
@@ -449,7 +458,7 @@ void TRenderableItem::BeginRotation()
                                                         shapemath::RectHeight(outer), 24);
     if (!d.RotationBitmap->GetDC()) {
         d.RotationBitmap.reset();
-        DropDrawingStateIfIdle();
+        DropOccasionalStateIfIdle();
         if (TDocument* document = GetDocument())
             document->ReportRunFailure();
         return;
@@ -465,9 +474,9 @@ void TRenderableItem::BeginRotation()
 
 void TRenderableItem::EndRotation()
 {
-    if (!FDrawing || !FDrawing->RotationBitmap)
+    if (!FOccasional || !FOccasional->RotationBitmap)
         return;
-    DrawingState& d = *FDrawing;
+    OccasionalState& d = *FOccasional;
     Left.SetValue(d.SavedLeft);
     Top.SetValue(d.SavedTop);
     TDocument::SetCanvas(d.SavedCanvas);
@@ -482,7 +491,7 @@ void TRenderableItem::EndRotation()
     if (d.SavedCanvas)
         image.Draw(*d.SavedCanvas, at);
     d.RotationBitmap.reset();
-    DropDrawingStateIfIdle();
+    DropOccasionalStateIfIdle();
 }
 
 void TRenderableItem::SetClipRect(const shapemath::TRect& rect)
@@ -490,7 +499,7 @@ void TRenderableItem::SetClipRect(const shapemath::TRect& rect)
     Canvas* canvas = TDocument::GetCanvas();
     if (!canvas)
         return;
-    Drawing().SavedClip = canvas->Clip();
+    Occasional().SavedClip = canvas->Clip();
     int left = rect.left;
     int top = rect.top;
     int right = rect.right;
@@ -512,11 +521,11 @@ void TRenderableItem::SetClipRect(const shapemath::TRect& rect)
 
 void TRenderableItem::RestoreClip()
 {
-    if (!FDrawing)
+    if (!FOccasional)
         return;
     Canvas* canvas = TDocument::GetCanvas();
-    if (canvas && FDrawing->SavedClip)
-        canvas->RestoreClip(*FDrawing->SavedClip);
-    FDrawing->SavedClip.reset();
-    DropDrawingStateIfIdle();
+    if (canvas && FOccasional->SavedClip)
+        canvas->RestoreClip(*FOccasional->SavedClip);
+    FOccasional->SavedClip.reset();
+    DropOccasionalStateIfIdle();
 }

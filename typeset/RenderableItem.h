@@ -94,6 +94,8 @@ public:
         std::int32_t BreakState = 0;
         std::int32_t ConsumedHeight = 0;
         std::int32_t NextChild = 0;
+        // A text's last line drawn (-1 for none).
+        std::int32_t LastLine = -1;
     };
 
     TRenderableItem(TDocItem* parent, std::uint32_t elementType);
@@ -136,6 +138,8 @@ public:
     virtual bool Paginate(const PaginationContext* context);
     virtual int GetFittingHeight(int top, int bottom);
     virtual void SaveBreakPoint(std::int32_t page);
+    // The record SaveBreakPoint made for the page (made now when there is none).
+    TBreakPointParams& BreakPointRecord(std::int32_t page);
     virtual bool RestoreBreakPoint(std::int32_t page);
     // Only for absolute leaf items with a rotation: the item draws into a bitmap in between,
     // which is then turned and drawn centred on the item's outer rectangle.
@@ -182,9 +186,11 @@ private:
     void InheritFromParent();
     void ResolveFixedLengths();
 
-    // What drawing keeps between calls, made only then: most items are not drawing at any time.
-    struct DrawingState
+    // What drawing keeps between calls and the page breaks inside the item, made only when
+    // needed: most items are not drawing at any time and lie whole on one page.
+    struct OccasionalState
     {
+        std::vector<TBreakPointParams> BreakPoints;
         // The font this item's own font replaced, between SelectFont and ReleaseFont.
         std::optional<FontSpec> PreviousFont;
         int FontNesting = 0;
@@ -194,11 +200,9 @@ private:
         std::unique_ptr<CContextBitmap> RotationBitmap;
         std::optional<ClipState> SavedClip;
     };
-    DrawingState& Drawing();
-    void DropDrawingStateIfIdle();
+    OccasionalState& Occasional();
+    void DropOccasionalStateIfIdle();
 
-    std::unique_ptr<DrawingState> FDrawing;
+    std::unique_ptr<OccasionalState> FOccasional;
     std::uint16_t FLineHeight = 0;
-
-    std::vector<TBreakPointParams> FBreakPoints;
 };

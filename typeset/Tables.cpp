@@ -19,12 +19,11 @@ int SpanOf(const TScalarProperty& span)
     return v >= 1 && v < 1e9 ? int(v) : 1;
 }
 
-// The five lengths of a group into the group at place toAt of another item.
-void CopySides(TDocItem& to, int toAt, const SideGroup& from)
+// The five lengths of a group at place fromAt into the group at place toAt of another item.
+void CopySides(TDocItem& to, int toAt, const TDocItem& from, int fromAt)
 {
-    const TScalarProperty* sides[] = {from.All, from.Top, from.Left, from.Bottom, from.Right};
     for (int i = 0; i < 5; ++i)
-        to.MutableProperty(toAt + i).Assign(*sides[i]);
+        to.MutableProperty(toAt + i).Assign(from.GetProperty(fromAt + i));
 }
 
 TTableCell* AsCell(TRenderableItem* item)
@@ -46,8 +45,8 @@ TRenderableItem* TTable::CreateBlockChild(std::uint32_t type)
     if (type != etTableRow)
         return nullptr;
     auto* row = static_cast<TTableRow*>(TDocBlock::CreateBlockChild(type));
-    CopySides(*row, kCellPaddingAt, CellPadding);
-    CopySides(*row, kCellBorderAt, CellBorder);
+    CopySides(*row, CellPadding.kFirst, *this, CellPadding.kFirst);
+    CopySides(*row, CellBorder.kFirst, *this, CellBorder.kFirst);
     return row;
 }
 
@@ -179,8 +178,8 @@ TRenderableItem* TTableRow::CreateBlockChild(std::uint32_t type)
     if (type != etTableCell || !table || GetItemCount() >= table->GetColumnCount())
         return nullptr;
     auto* cell = static_cast<TTableCell*>(TDocBlock::CreateBlockChild(type));
-    CopySides(*cell, kPaddingAt, CellPadding);
-    CopySides(*cell, kBorderAt, CellBorder);
+    CopySides(*cell, Padding.kFirst, *this, CellPadding.kFirst);
+    CopySides(*cell, Border.kFirst, *this, CellBorder.kFirst);
     const int column = cell->GetColumnIndex();
     if (column >= 0 && column < table->GetColumnCount())
         cell->TextAlign.SetCode(table->Columns()[std::size_t(column)].TextAlign);
@@ -190,8 +189,8 @@ TRenderableItem* TTableRow::CreateBlockChild(std::uint32_t type)
 void TTableRow::PlaceHorizontally()
 {
     SetLengthAt(kMarginAt, 0);
-    SetLengthAt(kBorderAt, 0);
-    SetLengthAt(kPaddingAt, 0);
+    SetLengthAt(Border.kFirst, 0);
+    SetLengthAt(Padding.kFirst, 0);
     TTable* table = OwnerTable();
     if (!table)
         return;

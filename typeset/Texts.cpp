@@ -76,16 +76,14 @@ void TText::ResetBreakState()
 void TText::SaveBreakPoint(std::int32_t page)
 {
     TDocContent::SaveBreakPoint(page);
-    SavedPageRecord(FSavedLastLines, page, &SavedLastLine::Page).LastLine = LastLine;
+    BreakPointRecord(page).LastLine = LastLine;
 }
 
 bool TText::RestoreBreakPoint(std::int32_t page)
 {
     if (!TDocContent::RestoreBreakPoint(page))
         return false;
-    const auto saved = FindSavedPage(FSavedLastLines, page, &SavedLastLine::Page);
-    if (saved != FSavedLastLines.end() && saved->Page == page)
-        LastLine = saved->LastLine;
+    LastLine = FindBreakPoint(page)->LastLine;
     return true;
 }
 

@@ -159,17 +159,21 @@ bool TTypesetter::LoadXML(const char* buffer, std::size_t length)
     if (!markup)
         return false;
     FMarkup = std::move(markup);
+    FSource = QByteArray(buffer, qsizetype(length));
     return true;
 }
 
 bool TTypesetter::BuildTree()
 {
+    // The parsed markup goes into the tree as it is built: a second tree reads the text again.
+    if (!FMarkup && !FSource.isNull())
+        FMarkup = ReadMarkup(FSource.constData(), std::size_t(FSource.size()));
     if (!FMarkup || FMarkup->Name != u"document")
         return false;
-    const MarkupElement* head = nullptr;
-    const MarkupElement* pageElement = nullptr;
-    const MarkupElement* body = nullptr;
-    for (const auto& child : FMarkup->Children) {
+    MarkupElement* head = nullptr;
+    MarkupElement* pageElement = nullptr;
+    MarkupElement* body = nullptr;
+    for (auto& child : FMarkup->Children) {
         if (child.Name == u"head")
             head = &child;
         else if (child.Name == u"page")
@@ -179,6 +183,8 @@ bool TTypesetter::BuildTree()
     }
     if (!body)
         return false;
+    MarkupElement markup = std::move(*FMarkup); // the children stay where they are
+    FMarkup.reset();
 
     FDocument.reset();
     FDocument = std::make_unique<TDocument>(this);
@@ -198,7 +204,7 @@ bool TTypesetter::BuildTree()
     // Each item's properties go to a shared set once read: its children read them from there.
     page.SealProperties();
     if (pageElement) {
-        for (const auto& child : pageElement->Children) {
+        for (auto& child : pageElement->Children) {
             const std::uint32_t type = BlockTypeOf(child.Name);
             if (type != etPageBegin && type != etPageEnd)
                 continue;
@@ -213,12 +219,12 @@ bool TTypesetter::BuildTree()
     return true;
 }
 
-void TTypesetter::ReadElement(const MarkupElement& element, TRenderableItem& item)
+void TTypesetter::ReadElement(MarkupElement& element, TRenderableItem& item)
 {
     if (element.Children.empty() && !element.Texts.empty() && TakesBareText(item.ElementType())) {
-        for (const auto& text : element.Texts) {
+        for (auto& text : element.Texts) {
             auto& textItem = static_cast<TText&>(item.AddChild(std::make_unique<TText>(&item)));
-            textItem.Text = text;
+            textItem.Text = std::move(text);
             textItem.SealProperties();
         }
         return;
@@ -226,7 +232,7 @@ void TTypesetter::ReadElement(const MarkupElement& element, TRenderableItem& ite
     auto* block = dynamic_cast<TDocBlock*>(&item);
     if (!block)
         return;
-    for (const auto& child : element.Children) {
+    for (auto& child : element.Children) {
         if (child.Name == u"columns") {
             if (auto* table = dynamic_cast<TTable*>(block)) {
                 for (const auto& col : child.Children)
@@ -248,6 +254,7 @@ void TTypesetter::ReadElement(const MarkupElement& element, TRenderableItem& ite
                     text->Text = ElementText(child, 0);
             }
         }
+        child = MarkupElement();
     }
 }
 

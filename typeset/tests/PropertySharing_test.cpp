@@ -161,3 +161,23 @@ TEST(PropertySharing, SharedLengthsResolveAsTheItemsOwnWould)
         EXPECT_EQ(fresh.Cell[0]->FontSize.Unit(), kUnitPx);
     }
 }
+
+TEST(PropertySharing, TreeBuiltAgainFromTheSameMarkupIsTheSame)
+{
+    // The parsed markup goes into the first tree; the second is read from the text again.
+    Cells t;
+    ASSERT_TRUE(t.Ok);
+    const QString before = t.Cell[2]->FontSize.GetAsString();
+    ASSERT_TRUE(t.Renderer.BuildTree());
+    const auto* page = dynamic_cast<TPage*>(FindNode(2));
+    ASSERT_NE(page, nullptr);
+    const TRenderableItem* table = page->GetItem(0);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->GetItemCount(), 3);
+    const auto* cell = dynamic_cast<TTableCell*>(table->GetItem(2)->GetItem(0));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->FontSize.GetAsString(), before);
+    const auto* text = dynamic_cast<TText*>(cell->GetItem(0));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text, u"c"_s);
+}
