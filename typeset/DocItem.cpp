@@ -144,7 +144,7 @@ TDocItem* FindNode(std::uint32_t id)
 int PropertyIndexOf(const TDocItem& item, QStringView name)
 {
     for (int i = 0; i < item.GetPropertyCount(); ++i)
-        if (item.GetProperty(i).Name() == name)
+        if (item.PropertyNameAt(i) == name)
             return i;
     return -1;
 }
@@ -158,7 +158,7 @@ const TTagProperty* FindProperty(const TDocItem& item, QStringView name)
 void ApplyClass(TDocItem& item, const TDocItem& styleClass)
 {
     for (int i = 0; i < item.GetPropertyCount(); ++i) {
-        if (const TTagProperty* source = FindProperty(styleClass, item.GetProperty(i).Name())) {
+        if (const TTagProperty* source = FindProperty(styleClass, item.PropertyNameAt(i))) {
             TTagProperty& p = item.MutableProperty(i);
             p.Assign(*source);
             p.NotifyLinked();
@@ -264,12 +264,27 @@ TDocItem::OwnProperties& TDocItem::OwnStore()
     return *FOwn;
 }
 
-void TDocItem::KeepProperty(TTagProperty& property)
+void TDocItem::KeepProperty(TTagProperty& property, int n)
 {
     OwnProperties& own = OwnStore();
+    if (n == FCount)
+        ++FCount;
     own.ByIndex.resize(FCount, nullptr);
-    own.ByIndex.push_back(&property);
-    ++FCount;
+    own.ByIndex[std::size_t(n)] = &property;
+}
+
+const QString& TDocItem::PropertyNameAt(int n) const
+{
+    if (const TTagProperty* own = OwnPropertyAt(n))
+        return own->Name();
+    if (const TTagProperty* shared = FShared ? FShared->At(n) : nullptr)
+        return shared->Name();
+    return FixedPropertyName(n);
+}
+
+const QString& TDocItem::FixedPropertyName(int n) const
+{
+    return FixedProperty(n)->Name();
 }
 
 TTagProperty& TDocItem::MutableProperty(int n)
@@ -302,12 +317,15 @@ void TDocItem::SealProperties()
         return;
     std::vector<const TTagProperty*> props(FCount, nullptr);
     for (int n = 0; n < FCount; ++n) {
+        if (IsFixed(n))
+            continue;
         if (const TTagProperty* own = FOwn->At(n))
             props[std::size_t(n)] = own;
         else if (FShared)
             props[std::size_t(n)] = FShared->At(n);
     }
     const TPropertySet* set = TPropertySet::Hold(props);
+    KeepFixedValues();
     FOwn.reset();
     if (FShared)
         FShared->Release();
@@ -318,6 +336,7 @@ void TDocItem::SealProperties()
 void TDocItem::UseSharedSet(const TPropertySet* set)
 {
     set->Retain();
+    KeepFixedValues();
     FOwn.reset();
     if (FShared)
         FShared->Release();

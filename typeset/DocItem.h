@@ -103,6 +103,8 @@ public:
     }
     // The item's own copy of property n, made from the shared value when it has none.
     TTagProperty& MutableProperty(int n);
+    // The name of property n, without making anything.
+    const QString& PropertyNameAt(int n) const;
     int GetPropertyCount() const { return FCount; }
     TDocItem& GetChild(int n) const { return *FChildren.at(std::size_t(n)); }
     int GetChildCount() const { return int(FChildren.size()); }
@@ -116,9 +118,18 @@ public:
     {
         P* p =
             OwnStore().Arena.template Make<P>(this, std::move(name), std::forward<Args>(args)...);
-        KeepProperty(*p);
+        KeepProperty(*p, FCount);
         return *p;
     }
+    // Makes property n of kind P the item's own (for a fixed place, from what the item keeps).
+    template <typename P, typename... Args> P& PlaceProperty(int n, QString name, Args&&... args)
+    {
+        P* p =
+            OwnStore().Arena.template Make<P>(this, std::move(name), std::forward<Args>(args)...);
+        KeepProperty(*p, n);
+        return *p;
+    }
+    const TTagProperty* OwnPropertyAt(int n) const { return FOwn ? FOwn->At(n) : nullptr; }
     // Moves the values of the item's own properties (all but those it holds as members) to the
     // shared set with the same values.
     void SealProperties();
@@ -132,9 +143,14 @@ public:
 
 protected:
     void ReRegister();
-    // A property the item holds as a member, counted in its place.
+    // A property the item keeps in a form of its own, counted in its place. Asked for as a
+    // property, it is made one of the item's own properties until they are sealed, when the
+    // item takes the value back (KeepFixedValues).
     void KeepFixedProperty() { ++FCount; }
+    virtual bool IsFixed(int) const { return false; }
+    virtual const QString& FixedPropertyName(int n) const;
     virtual TTagProperty* FixedProperty(int) const { return nullptr; }
+    virtual void KeepFixedValues() {}
     // After any property changed its place (sealed or copied back): for pointers kept to them.
     virtual void PropertiesMoved() {}
     const TPropertySet* SharedSet() const { return FShared; }
@@ -155,7 +171,7 @@ private:
         ~OwnProperties();
     };
     OwnProperties& OwnStore();
-    void KeepProperty(TTagProperty& property);
+    void KeepProperty(TTagProperty& property, int n);
 
     TDocItem* FParent;
     std::vector<std::unique_ptr<TDocItem>> FChildren;

@@ -13,10 +13,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+template <typename Name> constexpr int PlaceOf = Name::kIndex;
+using N = TRenderableNames;
+
 // What a child takes from its parent when it is created.
-constexpr QStringView kInherited[] = {
-    u"fontface",   u"fontsize",  u"fontcolor",  u"fontbold", u"fontunderline",
-    u"fontitalic", u"textalign", u"textvalign", u"interln",  u"negativecoordinatesmode",
+constexpr int kInherited[] = {
+    PlaceOf<decltype(N::FontFace)>,      PlaceOf<decltype(N::FontSize)>,
+    PlaceOf<decltype(N::FontColor)>,     PlaceOf<decltype(N::FontBold)>,
+    PlaceOf<decltype(N::FontUnderline)>, PlaceOf<decltype(N::FontItalic)>,
+    PlaceOf<decltype(N::TextAlign)>,     PlaceOf<decltype(N::TextVAlign)>,
+    PlaceOf<decltype(N::Interln)>,       PlaceOf<decltype(N::NegativeCoordinatesMode)>,
 };
 
 } // namespace
@@ -24,9 +30,7 @@ constexpr QStringView kInherited[] = {
 using shapemath::RectWidth;
 
 TRenderableItem::TRenderableItem(TDocItem* parent, std::uint32_t elementType)
-    : TDocItem(parent, elementType), Height(this, u"height"_s, 0.0, kUnitPx),
-      Width(this, u"width"_s, 100.0, kUnitPercent), Left(this, u"left"_s, 0.0, kUnitPx),
-      Top(this, u"top"_s, 0.0, kUnitPx)
+    : TDocItem(parent, elementType)
 {
     // In the order of the names' places.
     NewProperty<TTextProperty>(u"class"_s, QString());
@@ -63,20 +67,96 @@ TRenderableItem::~TRenderableItem()
         ReleaseFont();
 }
 
-TTagProperty* TRenderableItem::FixedProperty(int n) const
+namespace {
+
+const QString kPlacementNames[] = {u"height"_s, u"width"_s, u"left"_s, u"top"_s};
+
+} // namespace
+
+int TRenderableItem::PlacementSlot(int n)
 {
     switch (n) {
     case kHeightAt:
-        return const_cast<TScalarProperty*>(&Height);
+        return 0;
     case kWidthAt:
-        return const_cast<TScalarProperty*>(&Width);
+        return 1;
     case kLeftAt:
-        return const_cast<TScalarProperty*>(&Left);
+        return 2;
     case kTopAt:
-        return const_cast<TScalarProperty*>(&Top);
+        return 3;
     default:
-        return nullptr;
+        return -1;
     }
+}
+
+double TRenderableItem::PlacementValue(int n) const
+{
+    if (const TTagProperty* own = OwnPropertyAt(n))
+        return static_cast<const TScalarProperty*>(own)->GetValue();
+    return FPlacement[PlacementSlot(n)];
+}
+
+std::uint32_t TRenderableItem::PlacementUnit(int n) const
+{
+    if (const TTagProperty* own = OwnPropertyAt(n))
+        return static_cast<const TScalarProperty*>(own)->Unit();
+    return FPlacementUnit[PlacementSlot(n)];
+}
+
+void TRenderableItem::SetPlacementValue(int n, double value)
+{
+    if (const TTagProperty* own = OwnPropertyAt(n))
+        const_cast<TScalarProperty*>(static_cast<const TScalarProperty*>(own))->SetValue(value);
+    else
+        FPlacement[PlacementSlot(n)] = value;
+}
+
+TScalarProperty TRenderableItem::PlacementAsProperty(int n) const
+{
+    const int slot = PlacementSlot(n);
+    return TScalarProperty(const_cast<TRenderableItem*>(this), kPlacementNames[slot],
+                           FPlacement[slot], FPlacementUnit[slot]);
+}
+
+void TRenderableItem::KeepPlacement(int n, const TScalarProperty& p)
+{
+    const int slot = PlacementSlot(n);
+    FPlacement[slot] = p.RawValue();
+    FPlacementUnit[slot] = std::uint8_t(p.Unit());
+}
+
+double TRenderableItem::LengthNamed(const QString& name) const
+{
+    for (const int n : {int(kHeightAt), int(kWidthAt), int(kLeftAt), int(kTopAt)})
+        if (name == kPlacementNames[PlacementSlot(n)])
+            return PlacementValue(n);
+    const auto* length = dynamic_cast<const TScalarProperty*>(FindProperty(*this, name));
+    return length ? length->GetValue() : 0;
+}
+
+const QString& TRenderableItem::FixedPropertyName(int n) const
+{
+    return kPlacementNames[PlacementSlot(n)];
+}
+
+TTagProperty* TRenderableItem::FixedProperty(int n) const
+{
+    const int slot = PlacementSlot(n);
+    if (slot < 0)
+        return nullptr;
+    if (const TTagProperty* own = OwnPropertyAt(n))
+        return const_cast<TTagProperty*>(own);
+    // Asked for as a property: it becomes one until the properties are sealed again.
+    auto* self = const_cast<TRenderableItem*>(this);
+    return &self->PlaceProperty<TScalarProperty>(n, kPlacementNames[slot], FPlacement[slot],
+                                                 std::uint32_t(FPlacementUnit[slot]));
+}
+
+void TRenderableItem::KeepFixedValues()
+{
+    for (const int n : {int(kHeightAt), int(kWidthAt), int(kLeftAt), int(kTopAt)})
+        if (const TTagProperty* own = OwnPropertyAt(n))
+            KeepPlacement(n, static_cast<const TScalarProperty&>(*own));
 }
 
 void TRenderableItem::InheritFromParent()
@@ -84,12 +164,8 @@ void TRenderableItem::InheritFromParent()
     const auto* parent = dynamic_cast<const TRenderableItem*>(Parent());
     if (!parent)
         return;
-    for (const QStringView name : kInherited) {
-        const int mine = PropertyIndexOf(*this, name);
-        const TTagProperty* theirs = FindProperty(*parent, name);
-        if (mine >= 0 && theirs)
-            MutableProperty(mine).Assign(*theirs);
-    }
+    for (const int n : kInherited)
+        MutableProperty(n).Assign(parent->GetProperty(n));
 }
 
 void TRenderableItem::SetLengthAt(int n, double value)
@@ -407,11 +483,12 @@ void TRenderableItem::ResolveLengths()
         before->Retain();
     UnsealProperties();
     for (int i = 0; i < GetPropertyCount(); ++i) {
-        if (i == kInterlnAt)
+        if (i == kInterlnAt || IsFixed(i))
             continue;
         if (auto* length = dynamic_cast<TScalarProperty*>(&MutableProperty(i)))
             length->ResolveToPixels();
     }
+    ResolveFixedLengths();
     if (shares)
         SealProperties();
     if (before) {
@@ -422,8 +499,8 @@ void TRenderableItem::ResolveLengths()
 
 void TRenderableItem::ResolveFixedLengths()
 {
-    for (TScalarProperty* length : {&Height, &Width, &Left, &Top})
-        length->ResolveToPixels();
+    for (const int n : {int(kHeightAt), int(kWidthAt), int(kLeftAt), int(kTopAt)})
+        ChangePlacement(n, [](TScalarProperty& p) { return p.ResolveToPixels(); });
 }
 
 bool TRenderableItem::Paginate(const PaginationContext*)

@@ -53,8 +53,45 @@ struct PaginationContext
 };
 
 class TRenderableItem;
+struct TRenderableNames;
 
-// The common properties by name (see TNamedProperty); the four that place the item are members.
+// One of the four lengths that place an item (height, width, left, top), by name. Layout changes
+// them for every item, so each item keeps their values itself, in a few bytes, rather than as
+// properties; they read and change like a TScalarProperty.
+template <int Index> class TPlacementProperty
+{
+public:
+    TPlacementProperty() = default;
+    TPlacementProperty(const TPlacementProperty&) = delete;
+    TPlacementProperty& operator=(const TPlacementProperty&) = delete;
+
+    static constexpr int kIndex = Index;
+
+    double GetValue() const { return ItemOf().PlacementValue(Index); }
+    double RawValue() const { return ItemOf().PlacementValue(Index); }
+    std::uint32_t Unit() const { return ItemOf().PlacementUnit(Index); }
+    void SetValue(double value) const { Item().SetPlacementValue(Index, value); }
+    void Parse(const QString& text) const
+    {
+        Item().ChangePlacement(Index, [&](TScalarProperty& p) {
+            p.Parse(text);
+            return true;
+        });
+    }
+    bool ResolveToPixels() const
+    {
+        return Item().ChangePlacement(Index,
+                                      [](TScalarProperty& p) { return p.ResolveToPixels(); });
+    }
+    QString GetAsString() const;
+    const QString& Name() const;
+
+private:
+    const TRenderableItem& ItemOf() const;
+    TRenderableItem& Item() const { return const_cast<TRenderableItem&>(ItemOf()); }
+};
+
+// The common properties by name (see TNamedProperty).
 struct TRenderableNames
 {
     template <typename P, int I>
@@ -69,9 +106,13 @@ struct TRenderableNames
     [[no_unique_address]] Named<TConstantProperty, 7> FontBold;
     [[no_unique_address]] Named<TConstantProperty, 8> FontItalic;
     [[no_unique_address]] Named<TConstantProperty, 9> FontUnderline;
+    [[no_unique_address]] TPlacementProperty<10> Height;
+    [[no_unique_address]] TPlacementProperty<11> Width;
     [[no_unique_address]] Named<TConstantProperty, 12> VAlign;
     [[no_unique_address]] Named<TConstantProperty, 13> Align;
     [[no_unique_address]] Named<TConstantProperty, 14> Breakable;
+    [[no_unique_address]] TPlacementProperty<15> Left;
+    [[no_unique_address]] TPlacementProperty<16> Top;
     [[no_unique_address]] Named<TConstantProperty, 17> NegativeCoordinatesMode;
     [[no_unique_address]] Named<TScalarProperty, 18> Interln;
     [[no_unique_address]] Named<TAngleProperty, 19> Rotation;
@@ -159,11 +200,23 @@ public:
         kInterlnAt = 18,
         kRenderableCount = 25
     };
-    // Layout changes these for every item, so each item has them as its own.
-    TScalarProperty Height;
-    TScalarProperty Width;
-    TScalarProperty Left;
-    TScalarProperty Top;
+    // The placing lengths (see TPlacementProperty).
+    double PlacementValue(int n) const;
+    std::uint32_t PlacementUnit(int n) const;
+    void SetPlacementValue(int n, double value);
+    // Runs change on the placing length n as a property and keeps what it made of it.
+    template <typename F> bool ChangePlacement(int n, F change)
+    {
+        if (auto* own = const_cast<TTagProperty*>(OwnPropertyAt(n)))
+            return change(static_cast<TScalarProperty&>(*own));
+        TScalarProperty p = PlacementAsProperty(n);
+        const bool result = change(p);
+        KeepPlacement(n, p);
+        return result;
+    }
+    TScalarProperty PlacementAsProperty(int n) const;
+    // The pixels of the length named name (0 when the item has no such length).
+    double LengthNamed(const QString& name) const;
 
     std::int32_t BreakState = 0;
     std::uint32_t ConsumedHeight = 0;
@@ -173,7 +226,10 @@ public:
     std::int32_t AlignOffset = 0;
 
 protected:
+    bool IsFixed(int n) const override { return PlacementSlot(n) >= 0; }
+    const QString& FixedPropertyName(int n) const override;
     TTagProperty* FixedProperty(int n) const override;
+    void KeepFixedValues() override;
     // Sets the length at place n, making it the item's own only when it changes.
     void SetLengthAt(int n, double value);
     // Parses the attribute named like property n into it; false when the element has none.
@@ -203,6 +259,27 @@ private:
     OccasionalState& Occasional();
     void DropOccasionalStateIfIdle();
 
+    static int PlacementSlot(int n);
+    void KeepPlacement(int n, const TScalarProperty& p);
+
     std::unique_ptr<OccasionalState> FOccasional;
+    // Height, width, left and top.
+    double FPlacement[4] = {0, 100, 0, 0};
+    std::uint8_t FPlacementUnit[4] = {kUnitPx, kUnitPercent, kUnitPx, kUnitPx};
     std::uint16_t FLineHeight = 0;
 };
+
+template <int Index> const TRenderableItem& TPlacementProperty<Index>::ItemOf() const
+{
+    return static_cast<const TRenderableItem&>(*reinterpret_cast<const TRenderableNames*>(this));
+}
+
+template <int Index> QString TPlacementProperty<Index>::GetAsString() const
+{
+    return ItemOf().PlacementAsProperty(Index).GetAsString();
+}
+
+template <int Index> const QString& TPlacementProperty<Index>::Name() const
+{
+    return ItemOf().PropertyNameAt(Index);
+}

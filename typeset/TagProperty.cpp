@@ -255,7 +255,7 @@ void TTagProperty::NotifyLinked()
         return;
     const int count = FOwner->GetPropertyCount();
     for (int i = 0; i < count; ++i) {
-        if (&FOwner->GetProperty(i) != this)
+        if (FOwner->OwnPropertyAt(i) != this)
             continue;
         for (int k = i + 1; k <= i + FLinkedCount && k < count; ++k) {
             TTagProperty& linked = FOwner->MutableProperty(k);
@@ -359,9 +359,7 @@ bool TScalarProperty::ResolveToPixels()
         break;
     case kUnitPercent: {
         const TRenderableItem* parent = item->GetParent();
-        const auto* base =
-            parent ? dynamic_cast<const TScalarProperty*>(FindProperty(*parent, Name())) : nullptr;
-        pixels = base ? base->GetValue() * FValue * 0.01 : 0;
+        pixels = parent ? parent->LengthNamed(Name()) * FValue * 0.01 : 0;
         break;
     }
     case kUnitLn:

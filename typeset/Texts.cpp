@@ -63,7 +63,11 @@ int TText::Split()
                         kVSpacedCountOnly | TextFormat::kWordBreak | TextFormat::kNoPrefix |
                             TextFormat::kEditControl | AlignmentCode(*this),
                         Interln.GetValue() / 100 - 1, -1, -1, &list);
-    Lines.assign(list.begin(), list.end());
+    // A text of one line is mostly that line: the line then shares the text's characters.
+    if (list.size() == 1 && list.front() == Text)
+        Lines.assign(1, Text);
+    else
+        Lines.assign(list.begin(), list.end());
     return n;
 }
 
