@@ -170,10 +170,11 @@ void ApplyClass(TDocItem& item, const TDocItem& styleClass)
 
 namespace {
 
+// Never destroyed: items in static objects may give their sets back after the end of main.
 std::unordered_map<std::string, TPropertySet*>& SharedSets()
 {
-    static std::unordered_map<std::string, TPropertySet*> sets;
-    return sets;
+    static auto* sets = new std::unordered_map<std::string, TPropertySet*>;
+    return *sets;
 }
 
 } // namespace
@@ -366,6 +367,9 @@ int TDocItem::GetIndex() const
     if (!FParent)
         return 0;
     const auto& siblings = FParent->FChildren;
+    // Mostly asked of the child being built, the last one.
+    if (!siblings.empty() && siblings.back().get() == this)
+        return int(siblings.size() - 1);
     const auto it = std::find_if(siblings.begin(), siblings.end(),
                                  [this](const auto& c) { return c.get() == this; });
     return it == siblings.end() ? 0 : int(it - siblings.begin());

@@ -130,8 +130,8 @@ public:
         return *p;
     }
     const TTagProperty* OwnPropertyAt(int n) const { return FOwn ? FOwn->At(n) : nullptr; }
-    // Moves the values of the item's own properties (all but those it holds as members) to the
-    // shared set with the same values.
+    // Moves the values of the item's own properties (all but the fixed ones) to the shared set
+    // with the same values.
     void SealProperties();
     bool IsSealed() const { return !FOwn; }
     // Takes ownership of child, appended after the existing children.

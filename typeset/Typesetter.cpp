@@ -159,15 +159,18 @@ bool TTypesetter::LoadXML(const char* buffer, std::size_t length)
     if (!markup)
         return false;
     FMarkup = std::move(markup);
-    FSource = QByteArray(buffer, qsizetype(length));
+    // Markup repeats itself a lot: kept packed, it costs a small part of its length.
+    FSource = qCompress(reinterpret_cast<const uchar*>(buffer), qsizetype(length), 1);
     return true;
 }
 
 bool TTypesetter::BuildTree()
 {
     // The parsed markup goes into the tree as it is built: a second tree reads the text again.
-    if (!FMarkup && !FSource.isNull())
-        FMarkup = ReadMarkup(FSource.constData(), std::size_t(FSource.size()));
+    if (!FMarkup && !FSource.isEmpty()) {
+        const QByteArray text = qUncompress(FSource);
+        FMarkup = ReadMarkup(text.constData(), std::size_t(text.size()));
+    }
     if (!FMarkup || FMarkup->Name != u"document")
         return false;
     MarkupElement* head = nullptr;

@@ -72,7 +72,8 @@ private:
     std::uint32_t FPhysicalWidth = 0;
     std::uint32_t FPhysicalHeight = 0;
     double FScale = 1.0;
-    // The parsed markup until a tree is built from it; the text stays for building again.
+    // The parsed markup until a tree is built from it; the text stays (packed) for building
+    // again.
     std::optional<MarkupElement> FMarkup;
     QByteArray FSource;
     std::unique_ptr<TDocument> FDocument;
