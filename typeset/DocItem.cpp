@@ -222,8 +222,10 @@ void TPropertySet::Release() const
     delete this;
 }
 
-void TPropertySet::KeepResolved(std::uint32_t dpi, const TPropertySet* resolved) const
+void TPropertySet::KeepResolved(std::uint32_t dpi, std::uint16_t lineHeight,
+                                const TPropertySet* resolved) const
 {
+    FResolvedLineHeight = lineHeight;
     if (FResolved && FResolved != this)
         FResolved->Release();
     FResolved = resolved;
@@ -243,23 +245,70 @@ TDocItem::TDocItem(TDocItem* parent, std::uint32_t elementType)
 
 TDocItem::~TDocItem()
 {
-    FOwn.reset();
+    DropOwnStore();
     if (FShared)
         FShared->Release();
     UnregisterNode(FNodeId, *this);
 }
 
-TDocItem::OwnProperties::~OwnProperties()
+void TDocItem::OwnProperties::Clear()
 {
     for (auto it = ByIndex.rbegin(); it != ByIndex.rend(); ++it)
         if (*it)
             (*it)->~TTagProperty();
+    ByIndex.clear();
+    Arena.Reset();
 }
+
+// One store given back by the item that sealed last, for the next one being built: items are
+// built one after another, and making and freeing a store for each costs more than filling it.
+// Never destroyed, as items in static objects may give theirs back after the end of main; like
+// the node registry, it serves one thread.
+std::unique_ptr<TDocItem::OwnProperties>& TDocItem::SpareStore()
+{
+    static auto* spare = new std::unique_ptr<OwnProperties>;
+    return *spare;
+}
+
+void TDocItem::DropOwnStore()
+{
+    if (!FOwn)
+        return;
+    FOwn->Clear();
+    if (auto& spare = SpareStore(); !spare)
+        spare = std::move(FOwn);
+    FOwn.reset();
+}
+
+namespace {
+
+// What the items of a type made so far needed, to make room for all of a new one's properties
+// at once (items of a type make the same ones). Like the node registry, these serve one thread.
+struct KindNeeds
+{
+    std::size_t Bytes = 0;
+    std::size_t Count = 0;
+};
+
+KindNeeds& NeedsOf(std::uint32_t elementType)
+{
+    static KindNeeds needs[32];
+    return needs[elementType % std::size(needs)];
+}
+
+} // namespace
 
 TDocItem::OwnProperties& TDocItem::OwnStore()
 {
     if (!FOwn) {
-        FOwn = std::make_unique<OwnProperties>();
+        auto& spare = SpareStore();
+        FOwn = spare ? std::move(spare) : std::make_unique<OwnProperties>();
+        const KindNeeds& needs = NeedsOf(FElementType);
+        // Only an item being built makes all its properties; one that changes a value, one.
+        if (!FShared) {
+            FOwn->Arena.Reserve(needs.Bytes + alignof(std::max_align_t) * 4);
+            FOwn->ByIndex.reserve(needs.Count);
+        }
         FOwn->ByIndex.resize(FCount, nullptr);
     }
     return *FOwn;
@@ -327,7 +376,10 @@ void TDocItem::SealProperties()
     }
     const TPropertySet* set = TPropertySet::Hold(props);
     KeepFixedValues();
-    FOwn.reset();
+    KindNeeds& needs = NeedsOf(FElementType);
+    needs.Bytes = std::max(needs.Bytes, FOwn->Arena.Used());
+    needs.Count = std::max(needs.Count, std::size_t(FCount));
+    DropOwnStore();
     if (FShared)
         FShared->Release();
     FShared = set;
@@ -338,7 +390,7 @@ void TDocItem::UseSharedSet(const TPropertySet* set)
 {
     set->Retain();
     KeepFixedValues();
-    FOwn.reset();
+    DropOwnStore();
     if (FShared)
         FShared->Release();
     FShared = set;

@@ -57,12 +57,15 @@ public:
     int Count() const { return int(FProps.size()); }
 
     // What resolving lengths made of this set at a resolution, when nothing but the resolution
-    // decides it; none until known.
+    // and the line height decide it; none until known.
     const TPropertySet* ResolvedAt(std::uint32_t dpi) const
     {
         return FResolvedDpi == dpi ? FResolved : nullptr;
     }
-    void KeepResolved(std::uint32_t dpi, const TPropertySet* resolved) const;
+    // The line height lengths in lines were resolved with.
+    std::uint16_t ResolvedLineHeight() const { return FResolvedLineHeight; }
+    void KeepResolved(std::uint32_t dpi, std::uint16_t lineHeight,
+                      const TPropertySet* resolved) const;
     // Facts about the lengths that the item kind works out once per set (0 = not yet).
     mutable std::uint8_t LengthFacts = 0;
 
@@ -75,6 +78,7 @@ private:
     std::vector<const TTagProperty*> FProps;
     mutable std::uint32_t FHolds = 0;
     mutable std::uint32_t FResolvedDpi = 0;
+    mutable std::uint16_t FResolvedLineHeight = 0;
     mutable const TPropertySet* FResolved = nullptr;
 };
 
@@ -168,9 +172,13 @@ private:
         {
             return std::size_t(n) < ByIndex.size() ? ByIndex[std::size_t(n)] : nullptr;
         }
-        ~OwnProperties();
+        ~OwnProperties() { Clear(); }
+        // Ends the properties and keeps the room for another item's.
+        void Clear();
     };
     OwnProperties& OwnStore();
+    void DropOwnStore();
+    static std::unique_ptr<OwnProperties>& SpareStore();
     void KeepProperty(TTagProperty& property, int n);
 
     TDocItem* FParent;

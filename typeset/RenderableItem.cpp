@@ -113,9 +113,16 @@ void TRenderableItem::SetPlacementValue(int n, double value)
 
 TScalarProperty TRenderableItem::PlacementAsProperty(int n) const
 {
+    // Copied from a made one, the name is not looked up again.
+    static const TScalarProperty kMade[] = {
+        {nullptr, kPlacementNames[0], 0, kUnitPx},
+        {nullptr, kPlacementNames[1], 0, kUnitPx},
+        {nullptr, kPlacementNames[2], 0, kUnitPx},
+        {nullptr, kPlacementNames[3], 0, kUnitPx},
+    };
     const int slot = PlacementSlot(n);
-    return TScalarProperty(const_cast<TRenderableItem*>(this), kPlacementNames[slot],
-                           FPlacement[slot], FPlacementUnit[slot]);
+    return TScalarProperty(kMade[slot], const_cast<TRenderableItem*>(this), FPlacement[slot],
+                           FPlacementUnit[slot]);
 }
 
 void TRenderableItem::KeepPlacement(int n, const TScalarProperty& p)
@@ -134,9 +141,28 @@ double TRenderableItem::LengthNamed(const QString& name) const
     return length ? length->GetValue() : 0;
 }
 
+QString TRenderableItem::PropertyText(int n) const
+{
+    if (IsFixed(n) && !OwnPropertyAt(n))
+        return PlacementAsProperty(n).GetAsString();
+    return GetProperty(n).GetAsString();
+}
+
 const QString& TRenderableItem::FixedPropertyName(int n) const
 {
     return kPlacementNames[PlacementSlot(n)];
+}
+
+TRenderableItem* AsRenderable(TDocItem* item)
+{
+    return item && item->ElementType() != etClass && item->ElementType() != etDocument
+               ? static_cast<TRenderableItem*>(item)
+               : nullptr;
+}
+
+const TRenderableItem* AsRenderable(const TDocItem* item)
+{
+    return AsRenderable(const_cast<TDocItem*>(item));
 }
 
 TTagProperty* TRenderableItem::FixedProperty(int n) const
@@ -161,7 +187,7 @@ void TRenderableItem::KeepFixedValues()
 
 void TRenderableItem::InheritFromParent()
 {
-    const auto* parent = dynamic_cast<const TRenderableItem*>(Parent());
+    const auto* parent = AsRenderable(Parent());
     if (!parent)
         return;
     for (const int n : kInherited)
@@ -308,17 +334,17 @@ std::uint16_t TRenderableItem::GetLinePitch()
 
 TRenderableItem* TRenderableItem::GetParent() const
 {
-    return dynamic_cast<TRenderableItem*>(Parent());
+    return AsRenderable(Parent());
 }
 
 TRenderableItem* TRenderableItem::GetItem(int n) const
 {
-    return n >= 0 && n < GetChildCount() ? dynamic_cast<TRenderableItem*>(&GetChild(n)) : nullptr;
+    return n >= 0 && n < GetChildCount() ? AsRenderable(&GetChild(n)) : nullptr;
 }
 
 TRenderableItem* TRenderableItem::GetSiblingItem(int n) const
 {
-    return dynamic_cast<TRenderableItem*>(GetSibling(n));
+    return AsRenderable(GetSibling(n));
 }
 
 shapemath::TRect TRenderableItem::GetBoxRect() const
@@ -375,9 +401,9 @@ TDocument* TRenderableItem::GetDocument() const
     TDocItem* parent = Parent();
     if (!parent)
         return nullptr;
-    if (auto* document = dynamic_cast<TDocument*>(parent))
-        return document;
-    const auto* item = dynamic_cast<const TRenderableItem*>(parent);
+    if (parent->ElementType() == etDocument)
+        return static_cast<TDocument*>(parent);
+    const auto* item = AsRenderable(parent);
     return item ? item->GetDocument() : nullptr;
 }
 
@@ -437,13 +463,15 @@ enum : std::uint8_t
     // Resolving changes nothing.
     kInPixels = 2,
     // Nothing but the resolution decides the pixels (no percentages, no lines).
-    kResolutionOnly = 4
+    kResolutionOnly = 4,
+    // Nothing but the resolution and the item's line height decide them (no percentages).
+    kNoPercent = 8
 };
 
 std::uint8_t LengthFactsOf(const TPropertySet& set, int interlnAt)
 {
     if (set.LengthFacts == 0) {
-        std::uint8_t facts = kFactsKnown | kInPixels | kResolutionOnly;
+        std::uint8_t facts = kFactsKnown | kInPixels | kResolutionOnly | kNoPercent;
         for (int n = 0; n < set.Count(); ++n) {
             const auto* length = dynamic_cast<const TScalarProperty*>(set.At(n));
             if (!length || n == interlnAt || !length->IsConvertible())
@@ -452,6 +480,8 @@ std::uint8_t LengthFactsOf(const TPropertySet& set, int interlnAt)
                 facts &= std::uint8_t(~kInPixels);
             if (length->Unit() == kUnitPercent || length->Unit() == kUnitLn)
                 facts &= std::uint8_t(~kResolutionOnly);
+            if (length->Unit() == kUnitPercent)
+                facts &= std::uint8_t(~kNoPercent);
         }
         set.LengthFacts = facts;
     }
@@ -469,16 +499,29 @@ void TRenderableItem::ResolveLengths()
     std::uint8_t facts = 0;
     if (set) {
         facts = LengthFactsOf(*set, kInterlnAt);
-        const TPropertySet* resolved = facts & kInPixels ? set : set->ResolvedAt(dpi);
-        if (resolved) {
-            if (resolved != set)
-                UseSharedSet(resolved);
+        if (facts & kInPixels) {
             ResolveFixedLengths();
             return;
         }
+        if (const TPropertySet* resolved = set->ResolvedAt(dpi)) {
+            set->Retain();
+            UseSharedSet(resolved);
+            // Lengths in lines took the line height of the item first resolved: the same font on
+            // the same canvas gives the same height, which is checked rather than assumed.
+            const bool fits =
+                (facts & kResolutionOnly) || GetLineHeight() == set->ResolvedLineHeight();
+            if (fits) {
+                set->Release();
+                ResolveFixedLengths();
+                return;
+            }
+            UseSharedSet(set);
+            set->Release();
+            FLineHeight = 0;
+        }
     }
     // In place, in the order of the list: a length in lines needs the font size in pixels.
-    const TPropertySet* before = facts & kResolutionOnly ? set : nullptr;
+    const TPropertySet* before = facts & kNoPercent ? set : nullptr;
     if (before)
         before->Retain();
     UnsealProperties();
@@ -492,7 +535,7 @@ void TRenderableItem::ResolveLengths()
     if (shares)
         SealProperties();
     if (before) {
-        before->KeepResolved(dpi, SharedSet());
+        before->KeepResolved(dpi, FLineHeight, SharedSet());
         before->Release();
     }
 }

@@ -55,6 +55,11 @@ struct PaginationContext
 class TRenderableItem;
 struct TRenderableNames;
 
+// The item as a renderable one: every item but a style class and the document is one. The type
+// code tells them apart at a fraction of a checked cast's cost, which layout pays per child.
+TRenderableItem* AsRenderable(TDocItem* item);
+const TRenderableItem* AsRenderable(const TDocItem* item);
+
 // One of the four lengths that place an item (height, width, left, top), by name. Layout changes
 // them for every item, so each item keeps their values itself, in a few bytes, rather than as
 // properties; they read and change like a TScalarProperty.
@@ -215,6 +220,8 @@ public:
         return result;
     }
     TScalarProperty PlacementAsProperty(int n) const;
+    // Property n as text, read without making anything (the node browser asks for many).
+    QString PropertyText(int n) const;
     // The pixels of the length named name (0 when the item has no such length).
     double LengthNamed(const QString& name) const;
 

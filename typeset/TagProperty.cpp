@@ -224,7 +224,31 @@ void* TPropertyArena::Allocate(std::size_t size, std::size_t alignment)
     }
     void* place = FBlocks.back().Data.get() + FUsed;
     FUsed += size;
+    FTotal += size;
     return place;
+}
+
+void TPropertyArena::Reserve(std::size_t bytes)
+{
+    if (FTotal == 0 && bytes > 0 && (FBlocks.empty() || FBlocks.front().Size < bytes)) {
+        FBlocks.clear();
+        FBlocks.push_back({std::make_unique<std::byte[]>(bytes), bytes});
+        FUsed = 0;
+    }
+}
+
+void TPropertyArena::Reset()
+{
+    const auto largest =
+        std::max_element(FBlocks.begin(), FBlocks.end(),
+                         [](const Block& a, const Block& b) { return a.Size < b.Size; });
+    if (largest != FBlocks.end()) {
+        Block kept = std::move(*largest);
+        FBlocks.clear();
+        FBlocks.push_back(std::move(kept));
+    }
+    FUsed = 0;
+    FTotal = 0;
 }
 
 const QString& TTagProperty::Name() const
@@ -282,6 +306,14 @@ TScalarProperty::TScalarProperty(const TScalarProperty& other, TDocItem* owner)
     : TTagProperty(other, owner), FUnit(other.FUnit), FWholeNumber(other.FWholeNumber),
       FConvertible(other.FConvertible), FValue(other.FValue)
 {}
+
+TScalarProperty::TScalarProperty(const TScalarProperty& other, TDocItem* owner, double value,
+                                 std::uint32_t unit)
+    : TScalarProperty(other, owner)
+{
+    FValue = value;
+    FUnit = std::uint8_t(unit);
+}
 
 TTagProperty* TScalarProperty::Clone(TPropertyArena& arena, TDocItem* owner) const
 {

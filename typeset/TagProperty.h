@@ -112,6 +112,9 @@ class TScalarProperty final : public TTagProperty
 {
 public:
     TScalarProperty(const TScalarProperty& other, TDocItem* owner);
+    // Other's name and settings with another value, for another owner.
+    TScalarProperty(const TScalarProperty& other, TDocItem* owner, double value,
+                    std::uint32_t unit);
     // From text: the unit starts as "pt" and the text is parsed.
     TScalarProperty(TDocItem* owner, QString name, const QString& text);
     TScalarProperty(TDocItem* owner, QString name, double value, std::uint32_t unit);
@@ -240,6 +243,12 @@ public:
         return new (Allocate(sizeof(P), alignof(P))) P(std::forward<Args>(args)...);
     }
 
+    // Makes the first block hold bytes.
+    void Reserve(std::size_t bytes);
+    // Forgets everything made, keeping the largest block for what comes next.
+    void Reset();
+    std::size_t Used() const { return FTotal; }
+
 private:
     void* Allocate(std::size_t size, std::size_t alignment);
 
@@ -250,6 +259,7 @@ private:
     };
     std::vector<Block> FBlocks;
     std::size_t FUsed = 0;
+    std::size_t FTotal = 0;
 };
 
 // Keyword code of a markup keyword, or -1.
