@@ -323,6 +323,7 @@ public:
     bool ResplitOnPlace = false;
     std::int32_t LastLine = -1;
     std::int32_t LineCount = 0;
+    // The lines of the last split; none when the text is one line (FOneLine).
     std::vector<QString> Lines;
 
 protected:
@@ -330,6 +331,7 @@ protected:
 
 private:
     int Split();
+    bool FOneLine = false;
 };
 
 class TTextField;
