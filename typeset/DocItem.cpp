@@ -3,12 +3,11 @@
 #include "CommonHelpers.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr std::size_t kPropertyAlignment = alignof(std::max_align_t);
 
 struct NodeRegistry
 {
@@ -142,109 +141,260 @@ TDocItem* FindNode(std::uint32_t id)
     return id != 0 && id < r.Nodes.size() ? r.Nodes[id] : nullptr;
 }
 
-TTagProperty* FindProperty(const TDocItem& item, QStringView name)
+int PropertyIndexOf(const TDocItem& item, QStringView name)
 {
     for (int i = 0; i < item.GetPropertyCount(); ++i)
-        if (item.GetProperty(i).Name() == name)
-            return &item.GetProperty(i);
-    return nullptr;
+        if (item.PropertyNameAt(i) == name)
+            return i;
+    return -1;
+}
+
+const TTagProperty* FindProperty(const TDocItem& item, QStringView name)
+{
+    const int i = PropertyIndexOf(item, name);
+    return i < 0 ? nullptr : &item.GetProperty(i);
 }
 
 void ApplyClass(TDocItem& item, const TDocItem& styleClass)
 {
     for (int i = 0; i < item.GetPropertyCount(); ++i) {
-        TTagProperty& p = item.GetProperty(i);
-        if (const TTagProperty* source = FindProperty(styleClass, p.Name())) {
+        if (const TTagProperty* source = FindProperty(styleClass, item.PropertyNameAt(i))) {
+            TTagProperty& p = item.MutableProperty(i);
             p.Assign(*source);
             p.NotifyLinked();
         }
     }
 }
 
+// ---- shared sets
+
+namespace {
+
+// Never destroyed: items in static objects may give their sets back after the end of main.
+std::unordered_map<std::string, TPropertySet*>& SharedSets()
+{
+    static auto* sets = new std::unordered_map<std::string, TPropertySet*>;
+    return *sets;
+}
+
+} // namespace
+
+TPropertySet::TPropertySet(std::string key) : FKey(std::move(key))
+{}
+
+TPropertySet::~TPropertySet()
+{
+    for (const TTagProperty* p : FProps)
+        if (p)
+            p->~TTagProperty();
+    if (FResolved && FResolved != this)
+        FResolved->Release();
+}
+
+const TPropertySet* TPropertySet::Hold(const std::vector<const TTagProperty*>& props)
+{
+    std::string key;
+    key.reserve(props.size() * 16);
+    for (const TTagProperty* p : props) {
+        if (p)
+            p->AppendKey(key);
+        else
+            key += '\0';
+    }
+    auto& sets = SharedSets();
+    auto [at, added] = sets.try_emplace(std::move(key), nullptr);
+    if (added) {
+        auto* set = new TPropertySet(at->first);
+        set->FProps.reserve(props.size());
+        for (const TTagProperty* p : props)
+            set->FProps.push_back(p ? p->Clone(set->FArena, nullptr) : nullptr);
+        at->second = set;
+    }
+    at->second->Retain();
+    return at->second;
+}
+
+void TPropertySet::Release() const
+{
+    if (--FHolds > 0)
+        return;
+    SharedSets().erase(FKey);
+    delete this;
+}
+
+void TPropertySet::KeepResolved(std::uint32_t dpi, std::uint16_t lineHeight,
+                                const TPropertySet* resolved) const
+{
+    FResolvedLineHeight = lineHeight;
+    if (FResolved && FResolved != this)
+        FResolved->Release();
+    FResolved = resolved;
+    FResolvedDpi = dpi;
+    // A set that resolves to itself does not hold itself.
+    if (FResolved && FResolved != this)
+        FResolved->Retain();
+}
+
+// ---- items
+
 TDocItem::TDocItem(TDocItem* parent, std::uint32_t elementType)
-    : FParent(parent), FElementType(elementType)
+    : FParent(parent), FElementType(std::uint16_t(elementType))
 {
     FNodeId = RegisterNode(*this);
 }
 
 TDocItem::~TDocItem()
 {
-    for (int i = GetPropertyCount() - 1; i >= 0; --i)
-        GetProperty(i).~TTagProperty();
+    DropOwnStore();
+    if (FShared)
+        FShared->Release();
     UnregisterNode(FNodeId, *this);
 }
 
-// A block of an item's properties. An item's first block is sized by the most an item of its
-// type has needed so far (items of a type make the same properties), so most items have one
-// block that fits. Like the node registry, the sizes serve one thread.
-struct alignas(std::max_align_t) TDocItem::PropertyBlock
+void TDocItem::OwnProperties::Clear()
 {
-    PropertyBlock* Next = nullptr;
-    std::size_t Size = 0;
-    std::size_t Used = 0;
+    for (auto it = ByIndex.rbegin(); it != ByIndex.rend(); ++it)
+        if (*it)
+            (*it)->~TTagProperty();
+    ByIndex.clear();
+    Arena.Reset();
+}
 
-    std::byte* Data() { return reinterpret_cast<std::byte*>(this + 1); }
+// One store given back by the item that sealed last, for the next one being built: items are
+// built one after another, and making and freeing a store for each costs more than filling it.
+// Never destroyed, as items in static objects may give theirs back after the end of main; like
+// the node registry, it serves one thread.
+std::unique_ptr<TDocItem::OwnProperties>& TDocItem::SpareStore()
+{
+    static auto* spare = new std::unique_ptr<OwnProperties>;
+    return *spare;
+}
+
+void TDocItem::DropOwnStore()
+{
+    if (!FOwn)
+        return;
+    FOwn->Clear();
+    if (auto& spare = SpareStore(); !spare)
+        spare = std::move(FOwn);
+    FOwn.reset();
+}
+
+namespace {
+
+// What the items of a type made so far needed, to make room for all of a new one's properties
+// at once (items of a type make the same ones). Like the node registry, these serve one thread.
+struct KindNeeds
+{
+    std::size_t Bytes = 0;
+    std::size_t Count = 0;
 };
 
-void TDocItem::FreeBlocks::operator()(PropertyBlock* block) const
+KindNeeds& NeedsOf(std::uint32_t elementType)
 {
-    while (block) {
-        PropertyBlock* next = block->Next;
-        block->~PropertyBlock();
-        ::operator delete(block, std::align_val_t(kPropertyAlignment));
-        block = next;
-    }
+    static KindNeeds needs[32];
+    return needs[elementType % std::size(needs)];
 }
 
-void* TDocItem::AllocateProperty(std::size_t size, std::size_t alignment)
+} // namespace
+
+TDocItem::OwnProperties& TDocItem::OwnStore()
 {
-    struct TypeNeeds
-    {
-        std::size_t Bytes = 0;
-        std::size_t Count = 0;
-    };
-    static TypeNeeds needs[32];
-    TypeNeeds& mine = needs[FElementType % std::size(needs)];
-    PropertyBlock* block = FBlocks.get();
-    std::size_t at = block ? (block->Used + alignment - 1) / alignment * alignment : 0;
-    if (!block || at + size > block->Size) {
-        const std::size_t wanted =
-            std::max({size + alignment, block ? std::size_t(256) : mine.Bytes, std::size_t(64)});
-        void* memory =
-            ::operator new(sizeof(PropertyBlock) + wanted, std::align_val_t(kPropertyAlignment));
-        auto* fresh = new (memory) PropertyBlock;
-        fresh->Size = wanted;
-        fresh->Next = FBlocks.release();
-        FBlocks.reset(fresh);
-        block = fresh;
-        at = 0;
-        if (!FFirstData) {
-            FFirstData = fresh->Data();
-            FPlaced.reserve(mine.Count);
+    if (!FOwn) {
+        auto& spare = SpareStore();
+        FOwn = spare ? std::move(spare) : std::make_unique<OwnProperties>();
+        const KindNeeds& needs = NeedsOf(FElementType);
+        // Only an item being built makes all its properties; one that changes a value, one.
+        if (!FShared) {
+            FOwn->Arena.Reserve(needs.Bytes + alignof(std::max_align_t) * 4);
+            FOwn->ByIndex.reserve(needs.Count);
         }
+        FOwn->ByIndex.resize(FCount, nullptr);
     }
-    block->Used = at + size;
-    void* place = block->Data() + at;
-    std::size_t total = 0;
-    for (const PropertyBlock* b = FBlocks.get(); b; b = b->Next)
-        total += b->Used;
-    mine.Bytes = std::max(mine.Bytes, total + alignment);
-    mine.Count = std::max(mine.Count, std::size_t(GetPropertyCount()) + 1);
-    return place;
+    return *FOwn;
 }
 
-void TDocItem::KeepProperty(TTagProperty& property)
+void TDocItem::KeepProperty(TTagProperty& property, int n)
 {
-    const auto* at = reinterpret_cast<const std::byte*>(&property);
-    const PropertyBlock* first = FBlocks.get();
-    while (first && first->Next)
-        first = first->Next;
-    const bool inFirst = FSpilled.empty() && first && at >= FFirstData &&
-                         at < FFirstData + first->Size && at - FFirstData <= 0xFFFF;
-    if (inFirst)
-        FPlaced.push_back(std::uint16_t(at - FFirstData));
-    else
-        FSpilled.push_back(&property);
+    OwnProperties& own = OwnStore();
+    if (n == FCount)
+        ++FCount;
+    own.ByIndex.resize(FCount, nullptr);
+    own.ByIndex[std::size_t(n)] = &property;
+}
+
+const QString& TDocItem::PropertyNameAt(int n) const
+{
+    if (const TTagProperty* own = OwnPropertyAt(n))
+        return own->Name();
+    if (const TTagProperty* shared = FShared ? FShared->At(n) : nullptr)
+        return shared->Name();
+    return FixedPropertyName(n);
+}
+
+const QString& TDocItem::FixedPropertyName(int n) const
+{
+    return FixedProperty(n)->Name();
+}
+
+TTagProperty& TDocItem::MutableProperty(int n)
+{
+    if (FOwn) {
+        if (const TTagProperty* own = FOwn->At(n))
+            return const_cast<TTagProperty&>(*own);
+    }
+    const TTagProperty* shared = FShared ? FShared->At(n) : nullptr;
+    if (!shared)
+        return *FixedProperty(n);
+    OwnProperties& own = OwnStore();
+    own.ByIndex.resize(FCount, nullptr);
+    TTagProperty* copy = shared->Clone(own.Arena, this);
+    own.ByIndex[std::size_t(n)] = copy;
+    PropertiesMoved();
+    return *copy;
+}
+
+void TDocItem::UnsealProperties()
+{
+    for (int n = 0; n < FCount; ++n)
+        if (FShared && FShared->At(n))
+            MutableProperty(n);
+}
+
+void TDocItem::SealProperties()
+{
+    if (!FOwn)
+        return;
+    std::vector<const TTagProperty*> props(FCount, nullptr);
+    for (int n = 0; n < FCount; ++n) {
+        if (IsFixed(n))
+            continue;
+        if (const TTagProperty* own = FOwn->At(n))
+            props[std::size_t(n)] = own;
+        else if (FShared)
+            props[std::size_t(n)] = FShared->At(n);
+    }
+    const TPropertySet* set = TPropertySet::Hold(props);
+    KeepFixedValues();
+    KindNeeds& needs = NeedsOf(FElementType);
+    needs.Bytes = std::max(needs.Bytes, FOwn->Arena.Used());
+    needs.Count = std::max(needs.Count, std::size_t(FCount));
+    DropOwnStore();
+    if (FShared)
+        FShared->Release();
+    FShared = set;
+    PropertiesMoved();
+}
+
+void TDocItem::UseSharedSet(const TPropertySet* set)
+{
+    set->Retain();
+    KeepFixedValues();
+    DropOwnStore();
+    if (FShared)
+        FShared->Release();
+    FShared = set;
+    PropertiesMoved();
 }
 
 void TDocItem::ReRegister()
@@ -269,6 +419,9 @@ int TDocItem::GetIndex() const
     if (!FParent)
         return 0;
     const auto& siblings = FParent->FChildren;
+    // Mostly asked of the child being built, the last one.
+    if (!siblings.empty() && siblings.back().get() == this)
+        return int(siblings.size() - 1);
     const auto it = std::find_if(siblings.begin(), siblings.end(),
                                  [this](const auto& c) { return c.get() == this; });
     return it == siblings.end() ? 0 : int(it - siblings.begin());

@@ -5,8 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
+
+// The names take no room: each holds only members that find their item from their address.
+static_assert(std::is_empty_v<TRenderableNames> && std::is_empty_v<TBlockNames> &&
+              std::is_empty_v<TPageNames> && std::is_empty_v<TPageDelimiterNames> &&
+              std::is_empty_v<TTableFrameworkNames> && std::is_empty_v<TTableCellNames> &&
+              std::is_empty_v<TTextFieldNames> && std::is_empty_v<TImgNames> &&
+              std::is_empty_v<TGlyphNames> && std::is_empty_v<TShapeNames> &&
+              std::is_empty_v<TFilledShapeNames>);
 
 namespace {
 
@@ -71,33 +80,36 @@ TRenderableItem* CreateChild(TDocItem& parent, std::uint32_t type, const ChildKi
 // ---- blocks
 
 TDocBlock::TDocBlock(TDocItem* parent, std::uint32_t elementType)
-    : TRenderableItem(parent, elementType), Margin(NewSideGroup(u"margin"_s)),
-      MarginColor(NewProperty<TColorProperty>(u"margincolor"_s, u"white"_s)),
-      Padding(NewSideGroup(u"padding"_s)),
-      BorderColor(NewProperty<TColorProperty>(u"bordercolor"_s, u"black"_s)),
-      Border(NewSideGroup(u"border"_s)),
-      BorderStyle(NewProperty<TConstantProperty>(u"borderstyle"_s, kwSolid)),
-      BorderStyles{&NewProperty<TConstantProperty>(u"borderstyle-left"_s, kwSolid),
-                   &NewProperty<TConstantProperty>(u"borderstyle-top"_s, kwSolid),
-                   &NewProperty<TConstantProperty>(u"borderstyle-right"_s, kwSolid),
-                   &NewProperty<TConstantProperty>(u"borderstyle-bottom"_s, kwSolid)},
-      BcgColor(NewProperty<TColorProperty>(u"bcgcolor"_s, u"white"_s)),
-      BcgImage(NewProperty<TTextProperty>(u"bcgimage"_s, QString())),
-      BcgImageScaling(NewProperty<TConstantProperty>(u"bcgimagescaling"_s, kwFast)),
-      Transparent(NewProperty<TConstantProperty>(u"transparent"_s, kwOff))
+    : TRenderableItem(parent, elementType)
 {
+    // In the order of the names' places.
+    NewSideGroup(u"margin"_s);
+    NewProperty<TColorProperty>(u"margincolor"_s, u"white"_s);
+    NewSideGroup(u"padding"_s);
+    NewProperty<TColorProperty>(u"bordercolor"_s, u"black"_s);
+    NewSideGroup(u"border"_s);
+    NewProperty<TConstantProperty>(u"borderstyle"_s, kwSolid);
+    NewProperty<TConstantProperty>(u"borderstyle-left"_s, kwSolid);
+    NewProperty<TConstantProperty>(u"borderstyle-top"_s, kwSolid);
+    NewProperty<TConstantProperty>(u"borderstyle-right"_s, kwSolid);
+    NewProperty<TConstantProperty>(u"borderstyle-bottom"_s, kwSolid);
+    NewProperty<TColorProperty>(u"bcgcolor"_s, u"white"_s);
+    NewProperty<TTextProperty>(u"bcgimage"_s, QString());
+    NewProperty<TConstantProperty>(u"bcgimagescaling"_s, kwFast);
+    NewProperty<TConstantProperty>(u"transparent"_s, kwOff);
+    TDocBlock::PropertiesMoved();
     BorderStyle.LinkFollowing(int(BorderStyles.size()));
     if (elementType != etPageBegin && elementType != etPageEnd)
         ClassProp.Parse(BlockElementName(elementType));
     if (const TDocBlock* parentBlock = GetParentBlock()) {
-        BcgColor.Assign(parentBlock->BcgColor);
-        Transparent.Assign(parentBlock->Transparent);
-        BorderColor.Assign(parentBlock->BorderColor);
-        BorderStyle.Assign(parentBlock->BorderStyle);
+        BcgColor.Assign(parentBlock->BcgColor.Get());
+        Transparent.Assign(parentBlock->Transparent.Get());
+        BorderColor.Assign(parentBlock->BorderColor.Get());
+        BorderStyle.Assign(parentBlock->BorderStyle.Get());
     }
 }
 
-SideGroup TDocBlock::NewSideGroup(const QString& name)
+void TDocBlock::NewSideGroup(const QString& name)
 {
     // The side names are made once: every block has a dozen of them.
     struct SideNames
@@ -115,14 +127,24 @@ SideGroup TDocBlock::NewSideGroup(const QString& name)
         found = known.end() - 1;
     }
     const std::array<QString, 4> sides = found->Sides;
-    SideGroup g;
-    g.All = &NewProperty<TScalarProperty>(name, 0.0, kUnitPx);
-    g.Top = &NewProperty<TScalarProperty>(sides[0], 0.0, kUnitPx);
-    g.Left = &NewProperty<TScalarProperty>(sides[1], 0.0, kUnitPx);
-    g.Bottom = &NewProperty<TScalarProperty>(sides[2], 0.0, kUnitPx);
-    g.Right = &NewProperty<TScalarProperty>(sides[3], 0.0, kUnitPx);
-    g.All->LinkFollowing(4);
-    return g;
+    NewProperty<TScalarProperty>(name, 0.0, kUnitPx).LinkFollowing(4);
+    for (const QString& side : sides)
+        NewProperty<TScalarProperty>(side, 0.0, kUnitPx);
+}
+
+SideGroup TDocBlock::SideGroupAt(int n) const
+{
+    if (n + 4 >= GetPropertyCount())
+        return {};
+    const auto at = [&](int k) {
+        return const_cast<TScalarProperty*>(static_cast<const TScalarProperty*>(&GetProperty(k)));
+    };
+    return {at(n), at(n + 1), at(n + 2), at(n + 3), at(n + 4)};
+}
+
+void TDocBlock::PropertiesMoved()
+{
+    Margin = SideGroupAt(kMarginAt);
 }
 
 QString TDocBlock::GetElementName() const
@@ -192,11 +214,10 @@ bool TDocContent::IsBreakable() const
 
 // ---- kinds
 
-TPage::TPage(TDocItem* parent)
-    : TDocBlock(parent, etPage),
-      AutoDimensions(NewProperty<TConstantProperty>(u"autodimensions"_s, kwOff)),
-      AdjustPadding(NewProperty<TConstantProperty>(u"adjustpadding"_s, kwOff))
+TPage::TPage(TDocItem* parent) : TDocBlock(parent, etPage)
 {
+    NewProperty<TConstantProperty>(u"autodimensions"_s, kwOff);
+    NewProperty<TConstantProperty>(u"adjustpadding"_s, kwOff);
     Width.Parse(u"21cm"_s);
     Height.Parse(u"29.7cm"_s);
     Padding.All->Parse(u"2.5cm"_s);
@@ -208,10 +229,11 @@ TPara::TPara(TDocItem* parent) : TDocBlock(parent, etPara)
 }
 
 TPageDelimiter::TPageDelimiter(TDocItem* parent, std::uint32_t elementType)
-    : TDocBlock(parent, elementType),
-      OnBreakOnly(NewProperty<TConstantProperty>(u"onbreakonly"_s, kwOff)),
-      BreakType(NewProperty<TConstantProperty>(u"breaktype"_s, kwAll))
-{}
+    : TDocBlock(parent, elementType)
+{
+    NewProperty<TConstantProperty>(u"onbreakonly"_s, kwOff);
+    NewProperty<TConstantProperty>(u"breaktype"_s, kwAll);
+}
 
 TPageBreak::TPageBreak(TDocItem* parent) : TDocBlock(parent, etPageBreak)
 {
@@ -219,9 +241,11 @@ TPageBreak::TPageBreak(TDocItem* parent) : TDocBlock(parent, etPageBreak)
 }
 
 TTableFramework::TTableFramework(TDocItem* parent, std::uint32_t elementType)
-    : TDocBlock(parent, elementType), CellPadding(NewSideGroup(u"cellpadding"_s)),
-      CellBorder(NewSideGroup(u"cellborder"_s))
-{}
+    : TDocBlock(parent, elementType)
+{
+    NewSideGroup(u"cellpadding"_s);
+    NewSideGroup(u"cellborder"_s);
+}
 
 void TTable::AddColumn(const QString& width, const QString& textAlign)
 {
@@ -239,49 +263,49 @@ TTableRow::TTableRow(TDocItem* parent) : TTableFramework(parent, etTableRow)
     DrawsDecoration = false;
 }
 
-TTableCell::TTableCell(TDocItem* parent)
-    : TDocBlock(parent, etTableCell),
-      ColSpan(NewProperty<TScalarProperty>(u"colspan"_s, 1.0, kUnitPx)),
-      RowSpan(NewProperty<TScalarProperty>(u"rowspan"_s, 1.0, kUnitPx))
+TTableCell::TTableCell(TDocItem* parent) : TDocBlock(parent, etTableCell)
 {
-    Breakable.SetCode(kwOff);
-    for (auto* span : {&ColSpan, &RowSpan}) {
-        span->SetWholeNumber(true);
-        span->SetConvertible(false);
+    for (const QString& name : {u"colspan"_s, u"rowspan"_s}) {
+        auto& span = NewProperty<TScalarProperty>(name, 1.0, kUnitPx);
+        span.SetWholeNumber(true);
+        span.SetConvertible(false);
     }
+    Breakable.SetCode(kwOff);
 }
 
 TText::TText(TDocItem* parent, std::uint32_t elementType) : TDocContent(parent, elementType)
 {}
 
-TTextField::TTextField(TDocItem* parent)
-    : TText(parent, etTextField),
-      FillType(NewProperty<TConstantProperty>(u"filltype"_s, kwPageNum)),
-      FillPattern(NewProperty<TTextProperty>(u"fillpattern"_s, QString()))
+TTextField::TTextField(TDocItem* parent) : TText(parent, etTextField)
 {
+    NewProperty<TConstantProperty>(u"filltype"_s, kwPageNum);
+    NewProperty<TTextProperty>(u"fillpattern"_s, QString());
     ResplitOnPlace = true;
 }
 
-TImg::TImg(TDocItem* parent)
-    : TDocContent(parent, etImg), Src(NewProperty<TTextProperty>(u"src"_s, QString())),
-      Scaling(NewProperty<TConstantProperty>(u"scaling"_s, kwFast)),
-      Proportions(NewProperty<TConstantProperty>(u"proportions"_s, kwFree))
-{}
+TImg::TImg(TDocItem* parent) : TDocContent(parent, etImg)
+{
+    NewProperty<TTextProperty>(u"src"_s, QString());
+    NewProperty<TConstantProperty>(u"scaling"_s, kwFast);
+    NewProperty<TConstantProperty>(u"proportions"_s, kwFree);
+}
 
-TGlyph::TGlyph(TDocItem* parent)
-    : TDocContent(parent, etGlyph), Char(NewProperty<TTextProperty>(u"char"_s, QString())),
-      Outline(NewProperty<TConstantProperty>(u"outline"_s, kwOn)),
-      Proportions(NewProperty<TConstantProperty>(u"proportions"_s, kwFree))
-{}
+TGlyph::TGlyph(TDocItem* parent) : TDocContent(parent, etGlyph)
+{
+    NewProperty<TTextProperty>(u"char"_s, QString());
+    NewProperty<TConstantProperty>(u"outline"_s, kwOn);
+    NewProperty<TConstantProperty>(u"proportions"_s, kwFree);
+}
 
-TShape::TShape(TDocItem* parent, std::uint32_t elementType)
-    : TDocContent(parent, elementType), X1(NewProperty<TScalarProperty>(u"x1"_s, 0.0, kUnitPx)),
-      Y1(NewProperty<TScalarProperty>(u"y1"_s, 0.0, kUnitPx)),
-      X2(NewProperty<TScalarProperty>(u"x2"_s, 0.0, kUnitPx)),
-      Y2(NewProperty<TScalarProperty>(u"y2"_s, 0.0, kUnitPx))
-{}
+TShape::TShape(TDocItem* parent, std::uint32_t elementType) : TDocContent(parent, elementType)
+{
+    for (const QString& name : {u"x1"_s, u"y1"_s, u"x2"_s, u"y2"_s})
+        NewProperty<TScalarProperty>(name, 0.0, kUnitPx);
+}
 
 TFilledShape::TFilledShape(TDocItem* parent, std::uint32_t elementType)
-    : TShape(parent, elementType), Filled(NewProperty<TConstantProperty>(u"filled"_s, kwOff)),
-      FillColor(NewProperty<TColorProperty>(u"fillcolor"_s, u"black"_s))
-{}
+    : TShape(parent, elementType)
+{
+    NewProperty<TConstantProperty>(u"filled"_s, kwOff);
+    NewProperty<TColorProperty>(u"fillcolor"_s, u"black"_s);
+}

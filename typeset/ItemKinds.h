@@ -13,7 +13,9 @@ class TPageDelimiter;
 class TTableCell;
 class TTableRow;
 
-// A length with its four sides, the sides linked to it.
+// A length with its four sides, the sides linked to it, as pointers to where the item's
+// properties are now (the item points them again whenever its properties move). Changes go
+// through the item (TDocItem::MutableProperty), not through these.
 struct SideGroup
 {
     TScalarProperty* All = nullptr;
@@ -23,8 +25,27 @@ struct SideGroup
     TScalarProperty* Right = nullptr;
 };
 
+class TDocBlock;
+
+struct TBlockNames
+{
+    template <typename P, int I> using Named = TNamedProperty<P, I, TBlockNames, TDocBlock>;
+    [[no_unique_address]] Named<TColorProperty, 30> MarginColor;
+    [[no_unique_address]] TNamedSides<31, TBlockNames, TDocBlock> Padding;
+    [[no_unique_address]] Named<TColorProperty, 36> BorderColor;
+    [[no_unique_address]] TNamedSides<37, TBlockNames, TDocBlock> Border;
+    [[no_unique_address]] Named<TConstantProperty, 42> BorderStyle;
+    // left, top, right, bottom
+    [[no_unique_address]] TNamedPropertyRange<TConstantProperty, 43, 4, TBlockNames, TDocBlock>
+        BorderStyles;
+    [[no_unique_address]] Named<TColorProperty, 47> BcgColor;
+    [[no_unique_address]] Named<TTextProperty, 48> BcgImage;
+    [[no_unique_address]] Named<TConstantProperty, 49> BcgImageScaling;
+    [[no_unique_address]] Named<TConstantProperty, 50> Transparent;
+};
+
 // A box with margins, borders, padding and a background, holding flowing children.
-class TDocBlock : public TRenderableItem
+class TDocBlock : public TRenderableItem, public TBlockNames
 {
 public:
     TDocBlock(TDocItem* parent, std::uint32_t elementType);
@@ -54,22 +75,17 @@ public:
     virtual TRenderableItem* CreateContentChild(std::uint32_t type);
     void AlignChildrenVertically();
 
+    // Margin's place in the property list.
+    static constexpr int kMarginAt = 25;
     SideGroup Margin;
-    TColorProperty& MarginColor;
-    SideGroup Padding;
-    TColorProperty& BorderColor;
-    SideGroup Border;
-    TConstantProperty& BorderStyle;
-    std::array<TConstantProperty*, 4> BorderStyles{}; // left, top, right, bottom
-    TColorProperty& BcgColor;
-    TTextProperty& BcgImage;
-    TConstantProperty& BcgImageScaling;
-    TConstantProperty& Transparent;
     bool DrawsDecoration = true;
     std::unique_ptr<KitImage> BackgroundImage;
 
 protected:
-    SideGroup NewSideGroup(const QString& name);
+    void NewSideGroup(const QString& name);
+    // The group whose shorthand is at place n.
+    SideGroup SideGroupAt(int n) const;
+    void PropertiesMoved() override;
 
 private:
     std::int64_t SliceForPage(TPage& page, bool breakable, bool& forced);
@@ -98,7 +114,16 @@ public:
     virtual bool Layout(const PaginationContext* context, int& outHeight, bool measureOnly) = 0;
 };
 
-class TPage final : public TDocBlock
+class TPage;
+
+struct TPageNames
+{
+    template <typename P, int I> using Named = TNamedProperty<P, I, TPageNames, TPage>;
+    [[no_unique_address]] Named<TConstantProperty, 51> AutoDimensions;
+    [[no_unique_address]] Named<TConstantProperty, 52> AdjustPadding;
+};
+
+class TPage final : public TDocBlock, public TPageNames
 {
 public:
     struct BreakRecord
@@ -135,8 +160,6 @@ public:
     // The flow area of the page in page coordinates, for clipping forced items.
     shapemath::TRect GetFlowRect() const;
 
-    TConstantProperty& AutoDimensions;
-    TConstantProperty& AdjustPadding;
     // Output pages found by the last counting pass.
     std::uint32_t PagesCount = 0;
     // The output page the page item is at.
@@ -179,12 +202,20 @@ public:
     explicit TDiv(TDocItem* parent) : TDocBlock(parent, etDiv) {}
 };
 
-class TPageDelimiter : public TDocBlock
+class TPageDelimiter;
+
+struct TPageDelimiterNames
+{
+    template <typename P, int I>
+    using Named = TNamedProperty<P, I, TPageDelimiterNames, TPageDelimiter>;
+    [[no_unique_address]] Named<TConstantProperty, 51> OnBreakOnly;
+    [[no_unique_address]] Named<TConstantProperty, 52> BreakType;
+};
+
+class TPageDelimiter : public TDocBlock, public TPageDelimiterNames
 {
 public:
     TPageDelimiter(TDocItem* parent, std::uint32_t elementType);
-    TConstantProperty& OnBreakOnly;
-    TConstantProperty& BreakType;
 };
 
 class TPageBreak final : public TDocBlock
@@ -194,13 +225,19 @@ public:
     bool Paginate(const PaginationContext* context) override;
 };
 
+class TTableFramework;
+
+struct TTableFrameworkNames
+{
+    [[no_unique_address]] TNamedSides<51, TTableFrameworkNames, TTableFramework> CellPadding;
+    [[no_unique_address]] TNamedSides<56, TTableFrameworkNames, TTableFramework> CellBorder;
+};
+
 // A table or a row: default padding and borders for its cells.
-class TTableFramework : public TDocBlock
+class TTableFramework : public TDocBlock, public TTableFrameworkNames
 {
 public:
     TTableFramework(TDocItem* parent, std::uint32_t elementType);
-    SideGroup CellPadding;
-    SideGroup CellBorder;
 };
 
 struct TTableColParams
@@ -253,7 +290,16 @@ public:
     TTable* OwnerTable() const;
 };
 
-class TTableCell final : public TDocBlock
+class TTableCell;
+
+struct TTableCellNames
+{
+    template <typename P, int I> using Named = TNamedProperty<P, I, TTableCellNames, TTableCell>;
+    [[no_unique_address]] Named<TScalarProperty, 51> ColSpan;
+    [[no_unique_address]] Named<TScalarProperty, 52> RowSpan;
+};
+
+class TTableCell final : public TDocBlock, public TTableCellNames
 {
 public:
     explicit TTableCell(TDocItem* parent);
@@ -262,8 +308,6 @@ public:
     int GetColumnIndex() const;
     TTableRow* OwnerRow() const;
     TTable* OwnerTable() const;
-    TScalarProperty& ColSpan;
-    TScalarProperty& RowSpan;
 };
 
 class TText : public TDocContent
@@ -279,6 +323,7 @@ public:
     bool ResplitOnPlace = false;
     std::int32_t LastLine = -1;
     std::int32_t LineCount = 0;
+    // The lines of the last split; none when the text is one line (FOneLine).
     std::vector<QString> Lines;
 
 protected:
@@ -286,27 +331,39 @@ protected:
 
 private:
     int Split();
-    struct SavedLastLine
-    {
-        std::int32_t Page = 0;
-        std::int32_t LastLine = -1;
-    };
-    std::vector<SavedLastLine> FSavedLastLines;
+    bool FOneLine = false;
 };
 
-class TTextField final : public TText
+class TTextField;
+
+struct TTextFieldNames
+{
+    template <typename P, int I> using Named = TNamedProperty<P, I, TTextFieldNames, TTextField>;
+    [[no_unique_address]] Named<TConstantProperty, 25> FillType;
+    [[no_unique_address]] Named<TTextProperty, 26> FillPattern;
+};
+
+class TTextField final : public TText, public TTextFieldNames
 {
 public:
     explicit TTextField(TDocItem* parent);
     QString GetFilledText();
-    TConstantProperty& FillType;
-    TTextProperty& FillPattern;
 
 protected:
     void FillText() override;
 };
 
-class TImg final : public TDocContent
+class TImg;
+
+struct TImgNames
+{
+    template <typename P, int I> using Named = TNamedProperty<P, I, TImgNames, TImg>;
+    [[no_unique_address]] Named<TTextProperty, 25> Src;
+    [[no_unique_address]] Named<TConstantProperty, 26> Scaling;
+    [[no_unique_address]] Named<TConstantProperty, 27> Proportions;
+};
+
+class TImg final : public TDocContent, public TImgNames
 {
 public:
     explicit TImg(TDocItem* parent);
@@ -316,16 +373,23 @@ public:
     int GetFittingHeight(int top, int bottom) override;
     bool Layout(const PaginationContext* context, int& outHeight, bool measureOnly) override;
     shapemath::TRect GetParentFitRect();
-    TTextProperty& Src;
-    TConstantProperty& Scaling;
-    TConstantProperty& Proportions;
     KitImage* Picture = nullptr;
     bool OwnsImage = false;
     std::int32_t NaturalWidth = 0;
     std::int32_t NaturalHeight = 0;
 };
 
-class TGlyph final : public TDocContent
+class TGlyph;
+
+struct TGlyphNames
+{
+    template <typename P, int I> using Named = TNamedProperty<P, I, TGlyphNames, TGlyph>;
+    [[no_unique_address]] Named<TTextProperty, 25> Char;
+    [[no_unique_address]] Named<TConstantProperty, 26> Outline;
+    [[no_unique_address]] Named<TConstantProperty, 27> Proportions;
+};
+
+class TGlyph final : public TDocContent, public TGlyphNames
 {
 public:
     explicit TGlyph(TDocItem* parent);
@@ -333,13 +397,21 @@ public:
     void PlaceHorizontally() override;
     int GetFittingHeight(int top, int bottom) override;
     bool Layout(const PaginationContext* context, int& outHeight, bool measureOnly) override;
-    TTextProperty& Char;
-    TConstantProperty& Outline;
-    TConstantProperty& Proportions;
     std::unique_ptr<TStrokeCollection> Strokes; // the character's outline
 };
 
-class TShape : public TDocContent
+class TShape;
+
+struct TShapeNames
+{
+    template <typename P, int I> using Named = TNamedProperty<P, I, TShapeNames, TShape>;
+    [[no_unique_address]] Named<TScalarProperty, 25> X1;
+    [[no_unique_address]] Named<TScalarProperty, 26> Y1;
+    [[no_unique_address]] Named<TScalarProperty, 27> X2;
+    [[no_unique_address]] Named<TScalarProperty, 28> Y2;
+};
+
+class TShape : public TDocContent, public TShapeNames
 {
 public:
     TShape(TDocItem* parent, std::uint32_t elementType);
@@ -347,10 +419,6 @@ public:
     bool Layout(const PaginationContext* context, int& outHeight, bool measureOnly) override;
     void SelectPen();
     void RestorePen();
-    TScalarProperty& X1;
-    TScalarProperty& Y1;
-    TScalarProperty& X2;
-    TScalarProperty& Y2;
 
 protected:
     // The figure on (left, top, right, bottom) with the shape's pen selected.
@@ -360,13 +428,21 @@ private:
     std::optional<PenSpec> FSavedPen;
 };
 
+class TFilledShape;
+
+struct TFilledShapeNames
+{
+    template <typename P, int I>
+    using Named = TNamedProperty<P, I, TFilledShapeNames, TFilledShape>;
+    [[no_unique_address]] Named<TConstantProperty, 29> Filled;
+    [[no_unique_address]] Named<TColorProperty, 30> FillColor;
+};
+
 // Base of the rectangle and the ellipse.
-class TFilledShape : public TShape
+class TFilledShape : public TShape, public TFilledShapeNames
 {
 public:
     TFilledShape(TDocItem* parent, std::uint32_t elementType);
-    TConstantProperty& Filled;
-    TColorProperty& FillColor;
 };
 
 class TRect final : public TFilledShape

@@ -90,11 +90,7 @@ void TPage::ResolveUnits()
         Width.Parse(u"21.0cm"_s);
     if (Height.GetValue() == 0)
         Height.Parse(u"29.7cm"_s);
-    for (int i = 0; i < GetPropertyCount(); ++i) {
-        auto* length = dynamic_cast<TScalarProperty*>(&GetProperty(i));
-        if (length && length != &Interln)
-            length->ResolveToPixels();
-    }
+    ResolveLengths();
     for (int i = 0; i < GetItemCount(); ++i)
         if (TRenderableItem* child = GetItem(i))
             child->ResolveUnits();

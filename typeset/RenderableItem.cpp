@@ -13,10 +13,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+template <typename Name> constexpr int PlaceOf = Name::kIndex;
+using N = TRenderableNames;
+
 // What a child takes from its parent when it is created.
-constexpr QStringView kInherited[] = {
-    u"fontface",   u"fontsize",  u"fontcolor",  u"fontbold", u"fontunderline",
-    u"fontitalic", u"textalign", u"textvalign", u"interln",  u"negativecoordinatesmode",
+constexpr int kInherited[] = {
+    PlaceOf<decltype(N::FontFace)>,      PlaceOf<decltype(N::FontSize)>,
+    PlaceOf<decltype(N::FontColor)>,     PlaceOf<decltype(N::FontBold)>,
+    PlaceOf<decltype(N::FontUnderline)>, PlaceOf<decltype(N::FontItalic)>,
+    PlaceOf<decltype(N::TextAlign)>,     PlaceOf<decltype(N::TextVAlign)>,
+    PlaceOf<decltype(N::Interln)>,       PlaceOf<decltype(N::NegativeCoordinatesMode)>,
 };
 
 } // namespace
@@ -24,83 +30,220 @@ constexpr QStringView kInherited[] = {
 using shapemath::RectWidth;
 
 TRenderableItem::TRenderableItem(TDocItem* parent, std::uint32_t elementType)
-    : TDocItem(parent, elementType), ClassProp(NewProperty<TTextProperty>(u"class"_s, QString())),
-      NameProp(NewProperty<TTextProperty>(u"name"_s, QString())),
-      TextAlign(NewProperty<TConstantProperty>(u"textalign"_s, kwLeft)),
-      TextVAlign(NewProperty<TConstantProperty>(u"textvalign"_s, kwTop)),
-      FontFace(NewProperty<TTextProperty>(u"fontface"_s, u"Arial"_s)),
-      FontColor(NewProperty<TColorProperty>(u"fontcolor"_s, u"black"_s)),
-      FontSize(NewProperty<TScalarProperty>(u"fontsize"_s, 10.0, kUnitPt)),
-      FontBold(NewProperty<TConstantProperty>(u"fontbold"_s, kwOff)),
-      FontItalic(NewProperty<TConstantProperty>(u"fontitalic"_s, kwOff)),
-      FontUnderline(NewProperty<TConstantProperty>(u"fontunderline"_s, kwOff)),
-      Height(NewProperty<TScalarProperty>(u"height"_s, 0.0, kUnitPx)),
-      Width(NewProperty<TScalarProperty>(u"width"_s, 100.0, kUnitPercent)),
-      VAlign(NewProperty<TConstantProperty>(u"valign"_s, kwTop)),
-      Align(NewProperty<TConstantProperty>(u"align"_s, kwLeft)),
-      Breakable(NewProperty<TConstantProperty>(u"breakable"_s, kwOn)),
-      Left(NewProperty<TScalarProperty>(u"left"_s, 0.0, kUnitPx)),
-      Top(NewProperty<TScalarProperty>(u"top"_s, 0.0, kUnitPx)),
-      NegativeCoordinatesMode(
-          NewProperty<TConstantProperty>(u"negativecoordinatesmode"_s, kwBouncing)),
-      Interln(NewProperty<TScalarProperty>(u"interln"_s, 100.0, kUnitPercent)),
-      Rotation(NewProperty<TAngleProperty>(u"rotation"_s, u"0"_s)),
-      Position(NewProperty<TConstantProperty>(u"position"_s, kwRelative)),
-      VerticalOrder(NewProperty<TConstantProperty>(u"verticalorder"_s, kwAbove)),
-      PenColor(NewProperty<TColorProperty>(u"pencolor"_s, u"black"_s)),
-      PenSize(NewProperty<TScalarProperty>(u"pensize"_s, 1.0, kUnitPx)),
-      PenStyle(NewProperty<TConstantProperty>(u"penstyle"_s, kwSolid))
+    : TDocItem(parent, elementType)
 {
+    // In the order of the names' places.
+    NewProperty<TTextProperty>(u"class"_s, QString());
+    NewProperty<TTextProperty>(u"name"_s, QString());
+    NewProperty<TConstantProperty>(u"textalign"_s, kwLeft);
+    NewProperty<TConstantProperty>(u"textvalign"_s, kwTop);
+    NewProperty<TTextProperty>(u"fontface"_s, u"Arial"_s);
+    NewProperty<TColorProperty>(u"fontcolor"_s, u"black"_s);
+    NewProperty<TScalarProperty>(u"fontsize"_s, 10.0, kUnitPt);
+    NewProperty<TConstantProperty>(u"fontbold"_s, kwOff);
+    NewProperty<TConstantProperty>(u"fontitalic"_s, kwOff);
+    NewProperty<TConstantProperty>(u"fontunderline"_s, kwOff);
+    KeepFixedProperty(); // height
+    KeepFixedProperty(); // width
+    NewProperty<TConstantProperty>(u"valign"_s, kwTop);
+    NewProperty<TConstantProperty>(u"align"_s, kwLeft);
+    NewProperty<TConstantProperty>(u"breakable"_s, kwOn);
+    KeepFixedProperty(); // left
+    KeepFixedProperty(); // top
+    NewProperty<TConstantProperty>(u"negativecoordinatesmode"_s, kwBouncing);
+    NewProperty<TScalarProperty>(u"interln"_s, 100.0, kUnitPercent);
+    NewProperty<TAngleProperty>(u"rotation"_s, u"0"_s);
+    NewProperty<TConstantProperty>(u"position"_s, kwRelative);
+    NewProperty<TConstantProperty>(u"verticalorder"_s, kwAbove);
+    NewProperty<TColorProperty>(u"pencolor"_s, u"black"_s);
+    NewProperty<TScalarProperty>(u"pensize"_s, 1.0, kUnitPx);
+    NewProperty<TConstantProperty>(u"penstyle"_s, kwSolid);
     InheritFromParent();
 }
 
 TRenderableItem::~TRenderableItem()
 {
-    while (FPreviousFont)
+    while (FOccasional && FOccasional->PreviousFont)
         ReleaseFont();
+}
+
+namespace {
+
+const QString kPlacementNames[] = {u"height"_s, u"width"_s, u"left"_s, u"top"_s};
+
+} // namespace
+
+int TRenderableItem::PlacementSlot(int n)
+{
+    switch (n) {
+    case kHeightAt:
+        return 0;
+    case kWidthAt:
+        return 1;
+    case kLeftAt:
+        return 2;
+    case kTopAt:
+        return 3;
+    default:
+        return -1;
+    }
+}
+
+double TRenderableItem::PlacementValue(int n) const
+{
+    if (const TTagProperty* own = OwnPropertyAt(n))
+        return static_cast<const TScalarProperty*>(own)->GetValue();
+    return FPlacement[PlacementSlot(n)];
+}
+
+std::uint32_t TRenderableItem::PlacementUnit(int n) const
+{
+    if (const TTagProperty* own = OwnPropertyAt(n))
+        return static_cast<const TScalarProperty*>(own)->Unit();
+    return FPlacementUnit[PlacementSlot(n)];
+}
+
+void TRenderableItem::SetPlacementValue(int n, double value)
+{
+    if (const TTagProperty* own = OwnPropertyAt(n))
+        const_cast<TScalarProperty*>(static_cast<const TScalarProperty*>(own))->SetValue(value);
+    else
+        FPlacement[PlacementSlot(n)] = value;
+}
+
+TScalarProperty TRenderableItem::PlacementAsProperty(int n) const
+{
+    // Copied from a made one, the name is not looked up again.
+    static const TScalarProperty kMade[] = {
+        {nullptr, kPlacementNames[0], 0, kUnitPx},
+        {nullptr, kPlacementNames[1], 0, kUnitPx},
+        {nullptr, kPlacementNames[2], 0, kUnitPx},
+        {nullptr, kPlacementNames[3], 0, kUnitPx},
+    };
+    const int slot = PlacementSlot(n);
+    return TScalarProperty(kMade[slot], const_cast<TRenderableItem*>(this), FPlacement[slot],
+                           FPlacementUnit[slot]);
+}
+
+void TRenderableItem::KeepPlacement(int n, const TScalarProperty& p)
+{
+    const int slot = PlacementSlot(n);
+    FPlacement[slot] = p.RawValue();
+    FPlacementUnit[slot] = std::uint8_t(p.Unit());
+}
+
+double TRenderableItem::LengthNamed(const QString& name) const
+{
+    for (const int n : {int(kHeightAt), int(kWidthAt), int(kLeftAt), int(kTopAt)})
+        if (name == kPlacementNames[PlacementSlot(n)])
+            return PlacementValue(n);
+    const auto* length = dynamic_cast<const TScalarProperty*>(FindProperty(*this, name));
+    return length ? length->GetValue() : 0;
+}
+
+QString TRenderableItem::PropertyText(int n) const
+{
+    if (IsFixed(n) && !OwnPropertyAt(n))
+        return PlacementAsProperty(n).GetAsString();
+    return GetProperty(n).GetAsString();
+}
+
+const QString& TRenderableItem::FixedPropertyName(int n) const
+{
+    return kPlacementNames[PlacementSlot(n)];
+}
+
+TRenderableItem* AsRenderable(TDocItem* item)
+{
+    return item && item->ElementType() != etClass && item->ElementType() != etDocument
+               ? static_cast<TRenderableItem*>(item)
+               : nullptr;
+}
+
+const TRenderableItem* AsRenderable(const TDocItem* item)
+{
+    return AsRenderable(const_cast<TDocItem*>(item));
+}
+
+TTagProperty* TRenderableItem::FixedProperty(int n) const
+{
+    const int slot = PlacementSlot(n);
+    if (slot < 0)
+        return nullptr;
+    if (const TTagProperty* own = OwnPropertyAt(n))
+        return const_cast<TTagProperty*>(own);
+    // Asked for as a property: it becomes one until the properties are sealed again.
+    auto* self = const_cast<TRenderableItem*>(this);
+    return &self->PlaceProperty<TScalarProperty>(n, kPlacementNames[slot], FPlacement[slot],
+                                                 std::uint32_t(FPlacementUnit[slot]));
+}
+
+void TRenderableItem::KeepFixedValues()
+{
+    for (const int n : {int(kHeightAt), int(kWidthAt), int(kLeftAt), int(kTopAt)})
+        if (const TTagProperty* own = OwnPropertyAt(n))
+            KeepPlacement(n, static_cast<const TScalarProperty&>(*own));
 }
 
 void TRenderableItem::InheritFromParent()
 {
-    const auto* parent = dynamic_cast<const TRenderableItem*>(Parent());
+    const auto* parent = AsRenderable(Parent());
     if (!parent)
         return;
-    for (const QStringView name : kInherited) {
-        TTagProperty* mine = FindProperty(*this, name);
-        const TTagProperty* theirs = FindProperty(*parent, name);
-        if (mine && theirs)
-            mine->Assign(*theirs);
+    for (const int n : kInherited)
+        MutableProperty(n).Assign(parent->GetProperty(n));
+}
+
+void TRenderableItem::SetLengthAt(int n, double value)
+{
+    if (static_cast<const TScalarProperty&>(GetProperty(n)).RawValue() != value)
+        static_cast<TScalarProperty&>(MutableProperty(n)).SetValue(value);
+}
+
+bool TRenderableItem::ReadAttribute(int n, const MarkupElement& element)
+{
+    const QString& name = GetProperty(n).Name();
+    for (const auto& a : element.Attributes) {
+        if (a.Name == name) {
+            MutableProperty(n).Parse(a.Value);
+            return true;
+        }
     }
+    return false;
 }
 
 void TRenderableItem::LoadFromXml(const MarkupElement& element)
 {
     const std::size_t attributeCount = element.Attributes.size();
     std::size_t used = 0;
-    if (attributeCount > 0 && ClassProp.ReadFromElement(element))
+    if (attributeCount > 0 && ReadAttribute(ClassProp.kIndex, element))
         ++used;
     if (const TDocument* document = GetDocument()) {
         if (const TClass* styleClass = document->FindClass(ClassProp.Text()))
             ApplyClass(*this, *styleClass);
     }
-    if (used == attributeCount)
-        return;
-    for (int i = 0; i < GetPropertyCount() && used < attributeCount; ++i) {
-        TTagProperty& p = GetProperty(i);
-        if (&p != &ClassProp && p.ReadFromElement(element))
+    for (int i = 0; i < GetPropertyCount() && used < attributeCount; ++i)
+        if (i != ClassProp.kIndex && ReadAttribute(i, element))
             ++used;
-    }
 }
 
 const TRenderableItem::TBreakPointParams* TRenderableItem::FindBreakPoint(std::int32_t page) const
 {
-    const auto it = FindSavedPage(FBreakPoints, page, &TBreakPointParams::Page);
-    return it == FBreakPoints.end() || it->Page != page ? nullptr : &*it;
+    if (!FOccasional)
+        return nullptr;
+    const auto& records = FOccasional->BreakPoints;
+    const auto it = FindSavedPage(records, page, &TBreakPointParams::Page);
+    return it == records.end() || it->Page != page ? nullptr : &*it;
+}
+
+TRenderableItem::TBreakPointParams& TRenderableItem::BreakPointRecord(std::int32_t page)
+{
+    return SavedPageRecord(Occasional().BreakPoints, page, &TBreakPointParams::Page);
 }
 
 void TRenderableItem::SaveBreakPoint(std::int32_t page)
 {
-    TBreakPointParams& record = SavedPageRecord(FBreakPoints, page, &TBreakPointParams::Page);
+    TBreakPointParams& record = BreakPointRecord(page);
     record.BreakState = BreakState;
     record.ConsumedHeight = std::int32_t(ConsumedHeight);
     record.NextChild = std::int32_t(NextChild);
@@ -117,13 +260,29 @@ bool TRenderableItem::RestoreBreakPoint(std::int32_t page)
     return true;
 }
 
+TRenderableItem::OccasionalState& TRenderableItem::Occasional()
+{
+    if (!FOccasional)
+        FOccasional = std::make_unique<OccasionalState>();
+    return *FOccasional;
+}
+
+void TRenderableItem::DropOccasionalStateIfIdle()
+{
+    const OccasionalState* o = FOccasional.get();
+    if (o && !o->PreviousFont && !o->RotationBitmap && !o->SavedClip && o->FontNesting == 0 &&
+        o->BreakPoints.empty())
+        FOccasional.reset();
+}
+
 void TRenderableItem::SelectFont()
 {
     Canvas* canvas = TDocument::GetCanvas();
     if (!canvas)
         return;
-    ++FFontNesting;
-    if (FPreviousFont)
+    OccasionalState& d = Occasional();
+    ++d.FontNesting;
+    if (d.PreviousFont)
         return;
     FontSpec font;
     font.Face = FontFace.Text();
@@ -132,20 +291,22 @@ void TRenderableItem::SelectFont()
     font.Weight = FontBold.IsOn() ? 700 : 400;
     font.Italic = FontItalic.IsOn();
     font.Underline = FontUnderline.IsOn();
-    FPreviousFont = std::make_unique<FontSpec>(canvas->SelectFont(font));
+    d.PreviousFont = canvas->SelectFont(font);
     canvas->SetTextColor(FromColorRef(FontColor.ColorRef()));
 }
 
 void TRenderableItem::ReleaseFont()
 {
-    if (!FPreviousFont)
+    if (!FOccasional || !FOccasional->PreviousFont)
         return;
-    if (--FFontNesting > 0)
+    OccasionalState& d = *FOccasional;
+    if (--d.FontNesting > 0)
         return;
-    FFontNesting = 0;
+    d.FontNesting = 0;
     if (Canvas* canvas = TDocument::GetCanvas())
-        canvas->SelectFont(*FPreviousFont);
-    FPreviousFont.reset();
+        canvas->SelectFont(*d.PreviousFont);
+    d.PreviousFont.reset();
+    DropOccasionalStateIfIdle();
 }
 
 std::uint16_t TRenderableItem::GetLineHeight()
@@ -173,17 +334,17 @@ std::uint16_t TRenderableItem::GetLinePitch()
 
 TRenderableItem* TRenderableItem::GetParent() const
 {
-    return dynamic_cast<TRenderableItem*>(Parent());
+    return AsRenderable(Parent());
 }
 
 TRenderableItem* TRenderableItem::GetItem(int n) const
 {
-    return n >= 0 && n < GetChildCount() ? dynamic_cast<TRenderableItem*>(&GetChild(n)) : nullptr;
+    return n >= 0 && n < GetChildCount() ? AsRenderable(&GetChild(n)) : nullptr;
 }
 
 TRenderableItem* TRenderableItem::GetSiblingItem(int n) const
 {
-    return dynamic_cast<TRenderableItem*>(GetSibling(n));
+    return AsRenderable(GetSibling(n));
 }
 
 shapemath::TRect TRenderableItem::GetBoxRect() const
@@ -240,9 +401,9 @@ TDocument* TRenderableItem::GetDocument() const
     TDocItem* parent = Parent();
     if (!parent)
         return nullptr;
-    if (auto* document = dynamic_cast<TDocument*>(parent))
-        return document;
-    const auto* item = dynamic_cast<const TRenderableItem*>(parent);
+    if (parent->ElementType() == etDocument)
+        return static_cast<TDocument*>(parent);
+    const auto* item = AsRenderable(parent);
     return item ? item->GetDocument() : nullptr;
 }
 
@@ -283,11 +444,7 @@ void TRenderableItem::ResolveUnits()
     FLineHeight = 0;
     if (Width.GetValue() == 0)
         Width.Parse(u"100%"_s);
-    for (int i = 0; i < GetPropertyCount(); ++i) {
-        auto* length = dynamic_cast<TScalarProperty*>(&GetProperty(i));
-        if (length && length != &Interln)
-            length->ResolveToPixels();
-    }
+    ResolveLengths();
     const TRenderableItem* parent = GetParent();
     if (Position.Code() == kwAbsolute && parent && NegativeCoordinatesMode.Code() == kwBouncing &&
         Left.GetValue() < 0)
@@ -296,6 +453,97 @@ void TRenderableItem::ResolveUnits()
     for (int i = 0; i < GetItemCount(); ++i)
         if (TRenderableItem* child = GetItem(i))
             child->ResolveUnits();
+}
+
+namespace {
+
+enum : std::uint8_t
+{
+    kFactsKnown = 1,
+    // Resolving changes nothing.
+    kInPixels = 2,
+    // Nothing but the resolution decides the pixels (no percentages, no lines).
+    kResolutionOnly = 4,
+    // Nothing but the resolution and the item's line height decide them (no percentages).
+    kNoPercent = 8
+};
+
+std::uint8_t LengthFactsOf(const TPropertySet& set, int interlnAt)
+{
+    if (set.LengthFacts == 0) {
+        std::uint8_t facts = kFactsKnown | kInPixels | kResolutionOnly | kNoPercent;
+        for (int n = 0; n < set.Count(); ++n) {
+            const auto* length = dynamic_cast<const TScalarProperty*>(set.At(n));
+            if (!length || n == interlnAt || !length->IsConvertible())
+                continue;
+            if (!length->IsInPixels())
+                facts &= std::uint8_t(~kInPixels);
+            if (length->Unit() == kUnitPercent || length->Unit() == kUnitLn)
+                facts &= std::uint8_t(~kResolutionOnly);
+            if (length->Unit() == kUnitPercent)
+                facts &= std::uint8_t(~kNoPercent);
+        }
+        set.LengthFacts = facts;
+    }
+    return set.LengthFacts;
+}
+
+} // namespace
+
+void TRenderableItem::ResolveLengths()
+{
+    const std::uint32_t dpi = TDocument::GetEffectiveResolution();
+    // Items built from markup share; one made and changed by hand keeps its own.
+    const bool shares = SharedSet() != nullptr;
+    const TPropertySet* set = IsSealed() ? SharedSet() : nullptr;
+    std::uint8_t facts = 0;
+    if (set) {
+        facts = LengthFactsOf(*set, kInterlnAt);
+        if (facts & kInPixels) {
+            ResolveFixedLengths();
+            return;
+        }
+        if (const TPropertySet* resolved = set->ResolvedAt(dpi)) {
+            set->Retain();
+            UseSharedSet(resolved);
+            // Lengths in lines took the line height of the item first resolved: the same font on
+            // the same canvas gives the same height, which is checked rather than assumed.
+            const bool fits =
+                (facts & kResolutionOnly) || GetLineHeight() == set->ResolvedLineHeight();
+            if (fits) {
+                set->Release();
+                ResolveFixedLengths();
+                return;
+            }
+            UseSharedSet(set);
+            set->Release();
+            FLineHeight = 0;
+        }
+    }
+    // In place, in the order of the list: a length in lines needs the font size in pixels.
+    const TPropertySet* before = facts & kNoPercent ? set : nullptr;
+    if (before)
+        before->Retain();
+    UnsealProperties();
+    for (int i = 0; i < GetPropertyCount(); ++i) {
+        if (i == kInterlnAt || IsFixed(i))
+            continue;
+        if (auto* length = dynamic_cast<TScalarProperty*>(&MutableProperty(i)))
+            length->ResolveToPixels();
+    }
+    ResolveFixedLengths();
+    if (shares)
+        SealProperties();
+    if (before) {
+        before->KeepResolved(dpi, FLineHeight, SharedSet());
+        before->Release();
+    }
+}
+
+void TRenderableItem::ResolveFixedLengths()
+{
+    for (const int n : {int(kHeightAt), int(kWidthAt), int(kLeftAt), int(kTopAt)})
+        ChangePlacement(n, [](TScalarProperty& p) { return p.ResolveToPixels(); });
 }
 
 bool TRenderableItem::Paginate(const PaginationContext*)
@@ -322,44 +570,48 @@ void TRenderableItem::ResetBreakState()
 
 void TRenderableItem::BeginRotation()
 {
-    FRotationBitmap.reset();
+    OccasionalState& d = Occasional();
+    d.RotationBitmap.reset();
     const shapemath::TRect outer = GetOuterRect();
     const shapemath::TRect box = GetBoxRect();
-    FRotationBitmap = std::make_unique<CContextBitmap>(TDocument::GetDevice(), RectWidth(outer),
-                                                       shapemath::RectHeight(outer), 24);
-    if (!FRotationBitmap->GetDC()) {
-        FRotationBitmap.reset();
+    d.RotationBitmap = std::make_unique<CContextBitmap>(TDocument::GetDevice(), RectWidth(outer),
+                                                        shapemath::RectHeight(outer), 24);
+    if (!d.RotationBitmap->GetDC()) {
+        d.RotationBitmap.reset();
+        DropOccasionalStateIfIdle();
         if (TDocument* document = GetDocument())
             document->ReportRunFailure();
         return;
     }
-    FRotationBitmap->Clear(0x0000FF);
-    FSavedLeft = TruncToInt(Left.GetValue());
-    FSavedTop = TruncToInt(Top.GetValue());
+    d.RotationBitmap->Clear(0x0000FF);
+    d.SavedLeft = TruncToInt(Left.GetValue());
+    d.SavedTop = TruncToInt(Top.GetValue());
     Left.SetValue(double(box.left) - outer.left);
     Top.SetValue(double(box.top) - outer.top);
-    FSavedCanvas = TDocument::GetCanvas();
-    TDocument::SetCanvas(FRotationBitmap->GetDC());
+    d.SavedCanvas = TDocument::GetCanvas();
+    TDocument::SetCanvas(d.RotationBitmap->GetDC());
 }
 
 void TRenderableItem::EndRotation()
 {
-    if (!FRotationBitmap)
+    if (!FOccasional || !FOccasional->RotationBitmap)
         return;
-    Left.SetValue(FSavedLeft);
-    Top.SetValue(FSavedTop);
-    TDocument::SetCanvas(FSavedCanvas);
+    OccasionalState& d = *FOccasional;
+    Left.SetValue(d.SavedLeft);
+    Top.SetValue(d.SavedTop);
+    TDocument::SetCanvas(d.SavedCanvas);
     const shapemath::TRect outer = GetOuterRect();
-    KitImage image(FRotationBitmap->GetHandle()->Image());
+    KitImage image(d.RotationBitmap->GetHandle()->Image());
     const int width = image.Width();
     const int height = image.Height();
     image.Rotate(double(Rotation.GetDegrees()));
     // Centred on the item's outer rectangle: the picture grew by the rotation.
     const QPoint at(int(std::int64_t(outer.left) - (image.Width() - width) / 2),
                     int(std::int64_t(outer.top) - (image.Height() - height) / 2));
-    if (FSavedCanvas)
-        image.Draw(*FSavedCanvas, at);
-    FRotationBitmap.reset();
+    if (d.SavedCanvas)
+        image.Draw(*d.SavedCanvas, at);
+    d.RotationBitmap.reset();
+    DropOccasionalStateIfIdle();
 }
 
 void TRenderableItem::SetClipRect(const shapemath::TRect& rect)
@@ -367,7 +619,7 @@ void TRenderableItem::SetClipRect(const shapemath::TRect& rect)
     Canvas* canvas = TDocument::GetCanvas();
     if (!canvas)
         return;
-    FSavedClip = canvas->Clip();
+    Occasional().SavedClip = canvas->Clip();
     int left = rect.left;
     int top = rect.top;
     int right = rect.right;
@@ -389,8 +641,11 @@ void TRenderableItem::SetClipRect(const shapemath::TRect& rect)
 
 void TRenderableItem::RestoreClip()
 {
+    if (!FOccasional)
+        return;
     Canvas* canvas = TDocument::GetCanvas();
-    if (canvas && FSavedClip)
-        canvas->RestoreClip(*FSavedClip);
-    FSavedClip.reset();
+    if (canvas && FOccasional->SavedClip)
+        canvas->RestoreClip(*FOccasional->SavedClip);
+    FOccasional->SavedClip.reset();
+    DropOccasionalStateIfIdle();
 }

@@ -19,13 +19,11 @@ int SpanOf(const TScalarProperty& span)
     return v >= 1 && v < 1e9 ? int(v) : 1;
 }
 
-void CopySides(SideGroup& to, const SideGroup& from)
+// The five lengths of a group at place fromAt into the group at place toAt of another item.
+void CopySides(TDocItem& to, int toAt, const TDocItem& from, int fromAt)
 {
-    to.All->Assign(*from.All);
-    to.Top->Assign(*from.Top);
-    to.Left->Assign(*from.Left);
-    to.Bottom->Assign(*from.Bottom);
-    to.Right->Assign(*from.Right);
+    for (int i = 0; i < 5; ++i)
+        to.MutableProperty(toAt + i).Assign(from.GetProperty(fromAt + i));
 }
 
 TTableCell* AsCell(TRenderableItem* item)
@@ -47,8 +45,8 @@ TRenderableItem* TTable::CreateBlockChild(std::uint32_t type)
     if (type != etTableRow)
         return nullptr;
     auto* row = static_cast<TTableRow*>(TDocBlock::CreateBlockChild(type));
-    CopySides(row->CellPadding, CellPadding);
-    CopySides(row->CellBorder, CellBorder);
+    CopySides(*row, CellPadding.kFirst, *this, CellPadding.kFirst);
+    CopySides(*row, CellBorder.kFirst, *this, CellBorder.kFirst);
     return row;
 }
 
@@ -180,8 +178,8 @@ TRenderableItem* TTableRow::CreateBlockChild(std::uint32_t type)
     if (type != etTableCell || !table || GetItemCount() >= table->GetColumnCount())
         return nullptr;
     auto* cell = static_cast<TTableCell*>(TDocBlock::CreateBlockChild(type));
-    CopySides(cell->Padding, CellPadding);
-    CopySides(cell->Border, CellBorder);
+    CopySides(*cell, Padding.kFirst, *this, CellPadding.kFirst);
+    CopySides(*cell, Border.kFirst, *this, CellBorder.kFirst);
     const int column = cell->GetColumnIndex();
     if (column >= 0 && column < table->GetColumnCount())
         cell->TextAlign.SetCode(table->Columns()[std::size_t(column)].TextAlign);
@@ -190,9 +188,9 @@ TRenderableItem* TTableRow::CreateBlockChild(std::uint32_t type)
 
 void TTableRow::PlaceHorizontally()
 {
-    Margin.All->SetValue(0);
-    Border.All->SetValue(0);
-    Padding.All->SetValue(0);
+    SetLengthAt(kMarginAt, 0);
+    SetLengthAt(Border.kFirst, 0);
+    SetLengthAt(Padding.kFirst, 0);
     TTable* table = OwnerTable();
     if (!table)
         return;
@@ -333,7 +331,7 @@ int TTableCell::GetColumnIndex() const
 
 void TTableCell::PlaceHorizontally()
 {
-    Margin.All->SetValue(0);
+    SetLengthAt(kMarginAt, 0);
     TTableRow* row = OwnerRow();
     TTable* table = OwnerTable();
     if (!row || !table)

@@ -192,6 +192,65 @@ TTagProperty::TTagProperty(TDocItem* owner, QString name)
     : FOwner(owner), FNameIndex(PropertyNameIndex(name))
 {}
 
+TTagProperty::TTagProperty(const TTagProperty& other, TDocItem* owner)
+    : FOwner(owner), FNameIndex(other.FNameIndex), FLinkedCount(other.FLinkedCount)
+{}
+
+void TTagProperty::AppendBaseKey(std::string& key, char kind) const
+{
+    key += kind;
+    key += char(FNameIndex & 0xFF);
+    key += char(FNameIndex >> 8);
+    key += char(FLinkedCount);
+}
+
+namespace {
+
+template <typename T> void AppendBytes(std::string& key, const T& value)
+{
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+} // namespace
+
+void* TPropertyArena::Allocate(std::size_t size, std::size_t alignment)
+{
+    // Blocks come from new[] of bytes, aligned for any fundamental type.
+    FUsed = (FUsed + alignment - 1) / alignment * alignment;
+    if (FBlocks.empty() || FUsed + size > FBlocks.back().Size) {
+        const std::size_t wanted = std::max<std::size_t>(size, FBlocks.empty() ? 512 : 2048);
+        FBlocks.push_back({std::make_unique<std::byte[]>(wanted), wanted});
+        FUsed = 0;
+    }
+    void* place = FBlocks.back().Data.get() + FUsed;
+    FUsed += size;
+    FTotal += size;
+    return place;
+}
+
+void TPropertyArena::Reserve(std::size_t bytes)
+{
+    if (FTotal == 0 && bytes > 0 && (FBlocks.empty() || FBlocks.front().Size < bytes)) {
+        FBlocks.clear();
+        FBlocks.push_back({std::make_unique<std::byte[]>(bytes), bytes});
+        FUsed = 0;
+    }
+}
+
+void TPropertyArena::Reset()
+{
+    const auto largest =
+        std::max_element(FBlocks.begin(), FBlocks.end(),
+                         [](const Block& a, const Block& b) { return a.Size < b.Size; });
+    if (largest != FBlocks.end()) {
+        Block kept = std::move(*largest);
+        FBlocks.clear();
+        FBlocks.push_back(std::move(kept));
+    }
+    FUsed = 0;
+    FTotal = 0;
+}
+
 const QString& TTagProperty::Name() const
 {
     return *Names().ByIndex[FNameIndex];
@@ -220,10 +279,10 @@ void TTagProperty::NotifyLinked()
         return;
     const int count = FOwner->GetPropertyCount();
     for (int i = 0; i < count; ++i) {
-        if (&FOwner->GetProperty(i) != this)
+        if (FOwner->OwnPropertyAt(i) != this)
             continue;
         for (int k = i + 1; k <= i + FLinkedCount && k < count; ++k) {
-            TTagProperty& linked = FOwner->GetProperty(k);
+            TTagProperty& linked = FOwner->MutableProperty(k);
             linked.Assign(*this);
             linked.NotifyLinked();
         }
@@ -242,6 +301,31 @@ TScalarProperty::TScalarProperty(TDocItem* owner, QString name, const QString& t
 TScalarProperty::TScalarProperty(TDocItem* owner, QString name, double value, std::uint32_t unit)
     : TTagProperty(owner, std::move(name)), FUnit(std::uint8_t(unit)), FValue(value)
 {}
+
+TScalarProperty::TScalarProperty(const TScalarProperty& other, TDocItem* owner)
+    : TTagProperty(other, owner), FUnit(other.FUnit), FWholeNumber(other.FWholeNumber),
+      FConvertible(other.FConvertible), FValue(other.FValue)
+{}
+
+TScalarProperty::TScalarProperty(const TScalarProperty& other, TDocItem* owner, double value,
+                                 std::uint32_t unit)
+    : TScalarProperty(other, owner)
+{
+    FValue = value;
+    FUnit = std::uint8_t(unit);
+}
+
+TTagProperty* TScalarProperty::Clone(TPropertyArena& arena, TDocItem* owner) const
+{
+    return arena.Make<TScalarProperty>(*this, owner);
+}
+
+void TScalarProperty::AppendKey(std::string& key) const
+{
+    AppendBaseKey(key, 'S');
+    key += char(FUnit | FWholeNumber << 6 | FConvertible << 7);
+    AppendBytes(key, FValue);
+}
 
 void TScalarProperty::Assign(const TTagProperty& other)
 {
@@ -276,6 +360,11 @@ void TScalarProperty::SetUnit(std::uint32_t unit)
         FUnit = std::uint8_t(unit);
 }
 
+bool TScalarProperty::IsInPixels() const
+{
+    return FUnit == kUnitPx && FValue == LengthInBounds(FValue);
+}
+
 bool TScalarProperty::ResolveToPixels()
 {
     auto* item = dynamic_cast<TRenderableItem*>(Owner());
@@ -302,9 +391,7 @@ bool TScalarProperty::ResolveToPixels()
         break;
     case kUnitPercent: {
         const TRenderableItem* parent = item->GetParent();
-        const auto* base =
-            parent ? dynamic_cast<const TScalarProperty*>(FindProperty(*parent, Name())) : nullptr;
-        pixels = base ? base->GetValue() * FValue * 0.01 : 0;
+        pixels = parent ? parent->LengthNamed(Name()) * FValue * 0.01 : 0;
         break;
     }
     case kUnitLn:
@@ -327,6 +414,25 @@ TAngleProperty::TAngleProperty(TDocItem* owner, QString name, const QString& tex
     : TTagProperty(owner, std::move(name))
 {
     Parse(text);
+}
+
+TAngleProperty::TAngleProperty(const TAngleProperty& other, TDocItem* owner)
+    : TTagProperty(other, owner), FUnit(other.FUnit), FValue(other.FValue)
+{}
+
+TTagProperty* TAngleProperty::Clone(TPropertyArena& arena, TDocItem* owner) const
+{
+    return arena.Make<TAngleProperty>(*this, owner);
+}
+
+void TAngleProperty::AppendKey(std::string& key) const
+{
+    AppendBaseKey(key, 'A');
+    key += char(FUnit);
+    // Only the value's bytes: a long double's padding holds anything.
+    const double value = double(FValue);
+    AppendBytes(key, value);
+    AppendBytes(key, double(FValue - value));
 }
 
 void TAngleProperty::Assign(const TTagProperty& other)
@@ -375,6 +481,23 @@ TColorProperty::TColorProperty(TDocItem* owner, QString name, const QString& tex
     Parse(text);
 }
 
+TColorProperty::TColorProperty(const TColorProperty& other, TDocItem* owner)
+    : TTagProperty(other, owner), FBlue(other.FBlue), FGreen(other.FGreen), FRed(other.FRed)
+{}
+
+TTagProperty* TColorProperty::Clone(TPropertyArena& arena, TDocItem* owner) const
+{
+    return arena.Make<TColorProperty>(*this, owner);
+}
+
+void TColorProperty::AppendKey(std::string& key) const
+{
+    AppendBaseKey(key, 'C');
+    key += char(FRed);
+    key += char(FGreen);
+    key += char(FBlue);
+}
+
 void TColorProperty::Assign(const TTagProperty& other)
 {
     if (const auto* o = dynamic_cast<const TColorProperty*>(&other)) {
@@ -414,6 +537,21 @@ TConstantProperty::TConstantProperty(TDocItem* owner, QString name, std::uint32_
     : TTagProperty(owner, std::move(name)), FCode(code)
 {}
 
+TConstantProperty::TConstantProperty(const TConstantProperty& other, TDocItem* owner)
+    : TTagProperty(other, owner), FCode(other.FCode)
+{}
+
+TTagProperty* TConstantProperty::Clone(TPropertyArena& arena, TDocItem* owner) const
+{
+    return arena.Make<TConstantProperty>(*this, owner);
+}
+
+void TConstantProperty::AppendKey(std::string& key) const
+{
+    AppendBaseKey(key, 'K');
+    AppendBytes(key, FCode);
+}
+
 void TConstantProperty::Assign(const TTagProperty& other)
 {
     if (const auto* o = dynamic_cast<const TConstantProperty*>(&other))
@@ -441,6 +579,23 @@ QString TConstantProperty::GetAsString() const
 TTextProperty::TTextProperty(TDocItem* owner, QString name, QString text)
     : TTagProperty(owner, std::move(name)), FText(std::move(text))
 {}
+
+TTextProperty::TTextProperty(const TTextProperty& other, TDocItem* owner)
+    : TTagProperty(other, owner), FText(other.FText)
+{}
+
+TTagProperty* TTextProperty::Clone(TPropertyArena& arena, TDocItem* owner) const
+{
+    return arena.Make<TTextProperty>(*this, owner);
+}
+
+void TTextProperty::AppendKey(std::string& key) const
+{
+    AppendBaseKey(key, 'T');
+    AppendBytes(key, std::uint32_t(FText.size()));
+    key.append(reinterpret_cast<const char*>(FText.constData()),
+               std::size_t(FText.size()) * sizeof(QChar));
+}
 
 void TTextProperty::Assign(const TTagProperty& other)
 {

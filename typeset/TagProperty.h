@@ -2,11 +2,15 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <string>
 #include <vector>
 
 class TDocItem;
+class TPropertyArena;
 struct MarkupElement;
 
 // Unit codes of lengths and angles.
@@ -62,9 +66,9 @@ enum : std::uint32_t
     kwPageCount = 104
 };
 
-// One attribute of an item or style class. The owner's property list owns it. A shorthand's
-// sides are the properties its owner made right after it. An item holds dozens of properties,
-// most at their defaults: each is kept as small as its value allows.
+// One attribute of an item or style class. The owner's property list owns it; a property in a
+// shared set has no owner and is never changed. A shorthand's sides are the properties its owner
+// made right after it.
 class TTagProperty
 {
 public:
@@ -77,6 +81,10 @@ public:
     virtual void Assign(const TTagProperty& other) = 0;
     virtual void Parse(const QString& text) = 0;
     virtual QString GetAsString() const = 0;
+    // A copy of name and value made in the arena for another owner (none for a shared set).
+    virtual TTagProperty* Clone(TPropertyArena& arena, TDocItem* owner) const = 0;
+    // Appends bytes that tell this property's kind, name, links and value apart from any other's.
+    virtual void AppendKey(std::string& key) const = 0;
     bool ReadFromElement(const MarkupElement& element);
     // The owner's next count properties (made right after this one) take this one's value
     // whenever it is set.
@@ -85,6 +93,10 @@ public:
 
     const QString& Name() const;
     TDocItem* Owner() const { return FOwner; }
+
+protected:
+    TTagProperty(const TTagProperty& other, TDocItem* owner);
+    void AppendBaseKey(std::string& key, char kind) const;
 
 private:
     TDocItem* FOwner;
@@ -99,6 +111,10 @@ const QString& PropertyName(const QString& name);
 class TScalarProperty final : public TTagProperty
 {
 public:
+    TScalarProperty(const TScalarProperty& other, TDocItem* owner);
+    // Other's name and settings with another value, for another owner.
+    TScalarProperty(const TScalarProperty& other, TDocItem* owner, double value,
+                    std::uint32_t unit);
     // From text: the unit starts as "pt" and the text is parsed.
     TScalarProperty(TDocItem* owner, QString name, const QString& text);
     TScalarProperty(TDocItem* owner, QString name, double value, std::uint32_t unit);
@@ -106,6 +122,8 @@ public:
     void Assign(const TTagProperty& other) override;
     void Parse(const QString& text) override;
     QString GetAsString() const override;
+    TTagProperty* Clone(TPropertyArena& arena, TDocItem* owner) const override;
+    void AppendKey(std::string& key) const override;
 
     double GetValue() const;
     double RawValue() const { return FValue; }
@@ -114,6 +132,9 @@ public:
     void SetUnit(std::uint32_t unit);
     void SetWholeNumber(bool on) { FWholeNumber = on; }
     void SetConvertible(bool on) { FConvertible = on; }
+    bool IsConvertible() const { return FConvertible; }
+    // In pixels and within the layout bounds: resolving leaves it as it is.
+    bool IsInPixels() const;
     // Converts once to device pixels at the document's effective resolution; true when the
     // value is in pixels now.
     bool ResolveToPixels();
@@ -129,11 +150,14 @@ private:
 class TAngleProperty final : public TTagProperty
 {
 public:
+    TAngleProperty(const TAngleProperty& other, TDocItem* owner);
     TAngleProperty(TDocItem* owner, QString name, const QString& text);
 
     void Assign(const TTagProperty& other) override;
     void Parse(const QString& text) override;
     QString GetAsString() const override;
+    TTagProperty* Clone(TPropertyArena& arena, TDocItem* owner) const override;
+    void AppendKey(std::string& key) const override;
 
     void SetUnit(std::uint32_t unit);
     long double GetRadians() const;
@@ -147,11 +171,14 @@ private:
 class TColorProperty final : public TTagProperty
 {
 public:
+    TColorProperty(const TColorProperty& other, TDocItem* owner);
     TColorProperty(TDocItem* owner, QString name, const QString& text);
 
     void Assign(const TTagProperty& other) override;
     void Parse(const QString& text) override;
     QString GetAsString() const override;
+    TTagProperty* Clone(TPropertyArena& arena, TDocItem* owner) const override;
+    void AppendKey(std::string& key) const override;
 
     // red + green * 256 + blue * 65536, as drawing code wants it.
     std::uint32_t ColorRef() const
@@ -166,11 +193,14 @@ private:
 class TConstantProperty final : public TTagProperty
 {
 public:
+    TConstantProperty(const TConstantProperty& other, TDocItem* owner);
     TConstantProperty(TDocItem* owner, QString name, std::uint32_t code);
 
     void Assign(const TTagProperty& other) override;
     void Parse(const QString& text) override;
     QString GetAsString() const override;
+    TTagProperty* Clone(TPropertyArena& arena, TDocItem* owner) const override;
+    void AppendKey(std::string& key) const override;
 
     std::uint32_t Code() const { return FCode; }
     void SetCode(std::uint32_t code) { FCode = code; }
@@ -183,16 +213,53 @@ private:
 class TTextProperty final : public TTagProperty
 {
 public:
+    TTextProperty(const TTextProperty& other, TDocItem* owner);
     TTextProperty(TDocItem* owner, QString name, QString text);
 
     void Assign(const TTagProperty& other) override;
     void Parse(const QString& text) override;
     QString GetAsString() const override;
+    TTagProperty* Clone(TPropertyArena& arena, TDocItem* owner) const override;
+    void AppendKey(std::string& key) const override;
 
     const QString& Text() const { return FText; }
 
 private:
     QString FText;
+};
+
+// Room for properties, handed out in blocks and given back all at once: properties are many and
+// small, and a heap block each would cost more than most of them hold. The arena ends none of
+// them; whoever made them does.
+class TPropertyArena
+{
+public:
+    TPropertyArena() = default;
+    TPropertyArena(const TPropertyArena&) = delete;
+    TPropertyArena& operator=(const TPropertyArena&) = delete;
+
+    template <typename P, typename... Args> P* Make(Args&&... args)
+    {
+        return new (Allocate(sizeof(P), alignof(P))) P(std::forward<Args>(args)...);
+    }
+
+    // Makes the first block hold bytes.
+    void Reserve(std::size_t bytes);
+    // Forgets everything made, keeping the largest block for what comes next.
+    void Reset();
+    std::size_t Used() const { return FTotal; }
+
+private:
+    void* Allocate(std::size_t size, std::size_t alignment);
+
+    struct Block
+    {
+        std::unique_ptr<std::byte[]> Data;
+        std::size_t Size = 0;
+    };
+    std::vector<Block> FBlocks;
+    std::size_t FUsed = 0;
+    std::size_t FTotal = 0;
 };
 
 // Keyword code of a markup keyword, or -1.

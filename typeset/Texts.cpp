@@ -54,6 +54,7 @@ int TText::Split()
     Canvas* canvas = TDocument::GetCanvas();
     if (!canvas) {
         Lines.clear();
+        FOneLine = false;
         return 0;
     }
     shapemath::TRect rect = GetBoxRect();
@@ -63,7 +64,12 @@ int TText::Split()
                         kVSpacedCountOnly | TextFormat::kWordBreak | TextFormat::kNoPrefix |
                             TextFormat::kEditControl | AlignmentCode(*this),
                         Interln.GetValue() / 100 - 1, -1, -1, &list);
-    Lines.assign(list.begin(), list.end());
+    // A text of one line is mostly that line: it is then not kept twice.
+    FOneLine = list.size() == 1 && list.front() == Text;
+    if (FOneLine)
+        Lines = {};
+    else
+        Lines.assign(list.begin(), list.end());
     return n;
 }
 
@@ -76,16 +82,14 @@ void TText::ResetBreakState()
 void TText::SaveBreakPoint(std::int32_t page)
 {
     TDocContent::SaveBreakPoint(page);
-    SavedPageRecord(FSavedLastLines, page, &SavedLastLine::Page).LastLine = LastLine;
+    BreakPointRecord(page).LastLine = LastLine;
 }
 
 bool TText::RestoreBreakPoint(std::int32_t page)
 {
     if (!TDocContent::RestoreBreakPoint(page))
         return false;
-    const auto saved = FindSavedPage(FSavedLastLines, page, &SavedLastLine::Page);
-    if (saved != FSavedLastLines.end() && saved->Page == page)
-        LastLine = saved->LastLine;
+    LastLine = FindBreakPoint(page)->LastLine;
     return true;
 }
 
@@ -161,11 +165,12 @@ bool TText::Layout(const PaginationContext* context, int& outHeight, bool measur
                 (AlignmentCode(*this) & (TextFormat::kCenter | TextFormat::kRight)) |
                 TextFormat::kNoPrefix | TextFormat::kEditControl;
             int y = rect.top;
-            for (std::int64_t i = first; i < first + n && i < std::int64_t(Lines.size()); ++i) {
+            const std::int64_t lineCount = FOneLine ? 1 : std::int64_t(Lines.size());
+            for (std::int64_t i = first; i < first + n && i < lineCount; ++i) {
                 if (i != first)
                     y += m.Gap;
                 canvas->DrawText(GdiRect{rect.left, y, rect.right, y + 2 * m.Pitch},
-                                 Lines[std::size_t(i)], format);
+                                 FOneLine ? Text : Lines[std::size_t(i)], format);
                 y += m.Height;
             }
             placed = y - rect.top;

@@ -43,8 +43,9 @@ void CopyPropertyText(std::uint32_t handle, std::uint32_t nodeId, std::uint32_t 
             const TRenderableItem* node = RenderableNode(nodeId);
             if (!node || index >= std::uint32_t(node->GetPropertyCount()))
                 return 0;
-            const TTagProperty& p = node->GetProperty(int(index));
-            CopyTextToBuffer((value ? p.GetAsString() : p.Name()).toUtf8(), buffer, size);
+            const int n = int(index);
+            CopyTextToBuffer((value ? node->PropertyText(n) : node->PropertyNameAt(n)).toUtf8(),
+                             buffer, size);
             return 1;
         });
         return 0;

@@ -141,7 +141,7 @@ std::int32_t FindPropertyIndex(std::uint32_t nodeId, const QByteArray& name)
         return -1;
     const QString wanted = QString::fromUtf8(name).toLower();
     for (int i = 0; i < node->GetPropertyCount(); ++i)
-        if (node->GetProperty(i).Name().toLower() == wanted)
+        if (node->PropertyNameAt(i).toLower() == wanted)
             return i;
     return -1;
 }

@@ -159,17 +159,24 @@ bool TTypesetter::LoadXML(const char* buffer, std::size_t length)
     if (!markup)
         return false;
     FMarkup = std::move(markup);
+    // Markup repeats itself a lot: kept packed, it costs a small part of its length.
+    FSource = qCompress(reinterpret_cast<const uchar*>(buffer), qsizetype(length), 1);
     return true;
 }
 
 bool TTypesetter::BuildTree()
 {
+    // The parsed markup goes into the tree as it is built: a second tree reads the text again.
+    if (!FMarkup && !FSource.isEmpty()) {
+        const QByteArray text = qUncompress(FSource);
+        FMarkup = ReadMarkup(text.constData(), std::size_t(text.size()));
+    }
     if (!FMarkup || FMarkup->Name != u"document")
         return false;
-    const MarkupElement* head = nullptr;
-    const MarkupElement* pageElement = nullptr;
-    const MarkupElement* body = nullptr;
-    for (const auto& child : FMarkup->Children) {
+    MarkupElement* head = nullptr;
+    MarkupElement* pageElement = nullptr;
+    MarkupElement* body = nullptr;
+    for (auto& child : FMarkup->Children) {
         if (child.Name == u"head")
             head = &child;
         else if (child.Name == u"page")
@@ -179,6 +186,8 @@ bool TTypesetter::BuildTree()
     }
     if (!body)
         return false;
+    MarkupElement markup = std::move(*FMarkup); // the children stay where they are
+    FMarkup.reset();
 
     FDocument.reset();
     FDocument = std::make_unique<TDocument>(this);
@@ -193,14 +202,18 @@ bool TTypesetter::BuildTree()
         }
     }
     TPage& page = FDocument->AddPage();
-    if (pageElement) {
+    if (pageElement)
         page.LoadFromXml(*pageElement);
-        for (const auto& child : pageElement->Children) {
+    // Each item's properties go to a shared set once read: its children read them from there.
+    page.SealProperties();
+    if (pageElement) {
+        for (auto& child : pageElement->Children) {
             const std::uint32_t type = BlockTypeOf(child.Name);
             if (type != etPageBegin && type != etPageEnd)
                 continue;
             if (TRenderableItem* delimiter = page.CreateBlockChild(type)) {
                 delimiter->LoadFromXml(child);
+                delimiter->SealProperties();
                 ReadElement(child, *delimiter);
             }
         }
@@ -209,19 +222,20 @@ bool TTypesetter::BuildTree()
     return true;
 }
 
-void TTypesetter::ReadElement(const MarkupElement& element, TRenderableItem& item)
+void TTypesetter::ReadElement(MarkupElement& element, TRenderableItem& item)
 {
     if (element.Children.empty() && !element.Texts.empty() && TakesBareText(item.ElementType())) {
-        for (const auto& text : element.Texts) {
+        for (auto& text : element.Texts) {
             auto& textItem = static_cast<TText&>(item.AddChild(std::make_unique<TText>(&item)));
-            textItem.Text = text;
+            textItem.Text = std::move(text);
+            textItem.SealProperties();
         }
         return;
     }
     auto* block = dynamic_cast<TDocBlock*>(&item);
     if (!block)
         return;
-    for (const auto& child : element.Children) {
+    for (auto& child : element.Children) {
         if (child.Name == u"columns") {
             if (auto* table = dynamic_cast<TTable*>(block)) {
                 for (const auto& col : child.Children)
@@ -232,15 +246,18 @@ void TTypesetter::ReadElement(const MarkupElement& element, TRenderableItem& ite
         } else if (const std::uint32_t blockType = BlockTypeOf(child.Name)) {
             if (TRenderableItem* created = block->CreateBlockChild(blockType)) {
                 created->LoadFromXml(child);
+                created->SealProperties();
                 ReadElement(child, *created);
             }
         } else if (const std::uint32_t contentType = ContentTypeOf(child.Name)) {
             if (TRenderableItem* created = block->CreateContentChild(contentType)) {
                 created->LoadFromXml(child);
+                created->SealProperties();
                 if (auto* text = dynamic_cast<TText*>(created))
                     text->Text = ElementText(child, 0);
             }
         }
+        child = MarkupElement();
     }
 }
 

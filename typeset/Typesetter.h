@@ -63,7 +63,8 @@ public:
 private:
     void ApplySettings();
     void HandOver();
-    void ReadElement(const MarkupElement& element, TRenderableItem& item);
+    // Builds the element's children into item and drops each one's markup once built.
+    void ReadElement(MarkupElement& element, TRenderableItem& item);
 
     Canvas* FDevice = nullptr;
     Canvas* FCanvas = nullptr;
@@ -71,7 +72,10 @@ private:
     std::uint32_t FPhysicalWidth = 0;
     std::uint32_t FPhysicalHeight = 0;
     double FScale = 1.0;
+    // The parsed markup until a tree is built from it; the text stays (packed) for building
+    // again.
     std::optional<MarkupElement> FMarkup;
+    QByteArray FSource;
     std::unique_ptr<TDocument> FDocument;
     int (*FPageBreakNotify)(TPageBreakStruct&) = nullptr;
     bool FSavePagesToFiles = false;

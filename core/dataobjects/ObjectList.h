@@ -3,6 +3,7 @@
 #include "DataObject.h"
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 class TRequest;
@@ -135,6 +136,16 @@ private:
     std::unique_ptr<TSelectQuery> FQuery;
 };
 
+// The object as an item of class TItem, or none: a plain cast when it is exactly of that class,
+// as a typed list makes its items, and a checked one otherwise. Reading a list item by item is
+// the model's most frequent step; the checked cast costs more than most of them.
+template <class TItem> TItem* AsItemOf(TBasicDataObject* object)
+{
+    if (object && typeid(*object) == typeid(TItem))
+        return static_cast<TItem*>(object);
+    return dynamic_cast<TItem*>(object);
+}
+
 // A list of one item class and type, loaded by the query of its list type (0: only by ids).
 template <class TItem, std::uint16_t ItemType, std::uint32_t ListType>
 class TItemsListBase : public TBasicObjectList
@@ -143,13 +154,10 @@ public:
     explicit TItemsListBase(TBasicDataObject* owner = nullptr, int linkColumn = 0,
                             std::uint32_t parentTypeColumn = 0);
 
-    TItem* GetItem(int index) const
-    {
-        return dynamic_cast<TItem*>(TBasicObjectList::GetItem(index));
-    }
+    TItem* GetItem(int index) const { return AsItemOf<TItem>(TBasicObjectList::GetItem(index)); }
     TItem* GetActiveItem(int n) const
     {
-        return dynamic_cast<TItem*>(TBasicObjectList::GetActiveItem(n));
+        return AsItemOf<TItem>(TBasicObjectList::GetActiveItem(n));
     }
     TItem* CreateItem() override { return dynamic_cast<TItem*>(TBasicObjectList::CreateItem()); }
     TItem* CreateItemAt(int index)
@@ -158,7 +166,7 @@ public:
     }
     TItem* FindById(std::uint32_t id) const
     {
-        return dynamic_cast<TItem*>(TBasicObjectList::FindById(id));
+        return AsItemOf<TItem>(TBasicObjectList::FindById(id));
     }
     // The undoable insertions, typed: an insert step recorded in the open undo group, or in a
     // group of its own given its step code (cancelled when nothing was made).

@@ -16,12 +16,12 @@ TVatRegisterRecord* TVatRegisterRecordsList::GetRecord(int index) const
 {
     if (index < 0 || index >= GetCount())
         return nullptr;
-    return dynamic_cast<TVatRegisterRecord*>(GetItem(index));
+    return AsItemOf<TVatRegisterRecord>(GetItem(index));
 }
 
 TVatRegisterRecord* TVatRegisterRecordsList::GetUndeletedRecord(int index) const
 {
-    return index < 0 ? nullptr : dynamic_cast<TVatRegisterRecord*>(GetActiveItem(index));
+    return index < 0 ? nullptr : AsItemOf<TVatRegisterRecord>(GetActiveItem(index));
 }
 
 std::vector<double> TVatRegisterRecordsList::GetTaxRates() const

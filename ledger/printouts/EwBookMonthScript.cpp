@@ -95,6 +95,35 @@ QString TEwBookMonthScript::MakeTitle() const
            (company ? company->Vatid.GetValue() : QString());
 }
 
+void TEwBookMonthScript::BeginFigures()
+{
+    // Each page's sums ask for the totals up to two of its entries: worked out entry by entry
+    // they would cost the month's length on every page.
+    const TEwBookItemsList* items = FEwBookMonth->Items;
+    for (std::size_t r = 0; r < kRateCount; ++r)
+        FRunningTotals[r] =
+            items ? items->GetRunningTotalsAtRate(kRates[r]) : std::vector<Currency>();
+    FRunningTotals[kRateCount] = items ? items->GetRunningTotals() : std::vector<Currency>();
+    FEntryIndex.clear();
+    for (int i = 0; items && i < items->GetCount(); ++i)
+        FEntryIndex.emplace(items->GetItem(i), std::size_t(i));
+}
+
+void TEwBookMonthScript::EndFigures()
+{
+    for (auto& totals : FRunningTotals)
+        totals = {};
+    FEntryIndex.clear();
+}
+
+Currency TEwBookMonthScript::RunningTotal(const TEwBookItem& item, std::size_t rate) const
+{
+    const auto found = FEntryIndex.find(&item);
+    if (found != FEntryIndex.end() && found->second < FRunningTotals[rate].size())
+        return FRunningTotals[rate][found->second];
+    return rate < kRateCount ? item.GetRunningTotalAtRate(kRates[rate]) : item.GetRunningTotal();
+}
+
 int TEwBookMonthScript::EntryCount() const
 {
     return FEwBookMonth->Items ? FEwBookMonth->Items->GetCount() : 0;
@@ -163,17 +192,16 @@ void TEwBookMonthScript::WritePageSums(const TEwBookItem* first, const TEwBookIt
         sums[2].Total = FEwBookMonth->GetTotalToDate();
     } else if (first && last) {
         for (std::size_t r = 0; r < kRateCount; ++r) {
-            const Currency before =
-                first->GetRunningTotalAtRate(kRates[r]) - first->GetAmountAtRate(kRates[r]);
-            const Currency through = last->GetRunningTotalAtRate(kRates[r]);
+            const Currency before = RunningTotal(*first, r) - first->GetAmountAtRate(kRates[r]);
+            const Currency through = RunningTotal(*last, r);
             sums[0].Rates[r] = through - before;
             sums[1].Rates[r] = before;
             sums[2].Rates[r] = through;
         }
-        const Currency before = first->GetRunningTotal() - first->GetTotal();
-        sums[0].Total = last->GetRunningTotal() - before;
+        const Currency before = RunningTotal(*first, kRateCount) - first->GetTotal();
+        sums[0].Total = RunningTotal(*last, kRateCount) - before;
         sums[1].Total = before;
-        sums[2].Total = last->GetRunningTotal();
+        sums[2].Total = RunningTotal(*last, kRateCount);
     }
     static constexpr const char16_t* kLabels[] = {u"Podsumowanie strony",
                                                   u"Przeniesienie z poprzedniej strony",

@@ -2,6 +2,13 @@
 
 #include "PagedMonthScript.h"
 
+#include "Currency.h"
+
+#include <array>
+#include <iterator>
+#include <unordered_map>
+#include <vector>
+
 namespace Lgdataspace {
 class TEwBookItem;
 class TEwBookMonth;
@@ -25,8 +32,20 @@ protected:
     void WritePageSums(const Lgdataspace::TEwBookItem* first,
                        const Lgdataspace::TEwBookItem* last) override;
 
+    // The running totals of the month's entries, worked out once for all pages.
+    void BeginFigures() override;
+    void EndFigures() override;
+
     int EntryCount() const override;
     const Lgdataspace::TEwBookItem* EntryAt(int index) const override;
     bool IsPrinted(const Lgdataspace::TEwBookItem& item) const override;
     QString MakeTitle() const override;
+
+private:
+    // Up to and including the entry, as TEwBookItem::GetRunningTotalAtRate and GetRunningTotal
+    // answer it: by rate in the order of kRates, then the total.
+    Currency RunningTotal(const Lgdataspace::TEwBookItem& item, std::size_t rate) const;
+
+    std::array<std::vector<Currency>, std::size(kRates) + 1> FRunningTotals;
+    std::unordered_map<const Lgdataspace::TEwBookItem*, std::size_t> FEntryIndex;
 };
