@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <bit>
@@ -23,19 +24,6 @@ using namespace Qt::StringLiterals;
 namespace Remotefilestorage {
 
 namespace {
-
-// Runs the rest of a scope on every way out.
-template <typename F> class Finally
-{
-public:
-    explicit Finally(F f) : FF(std::move(f)) {}
-    ~Finally() { FF(); }
-    Finally(const Finally&) = delete;
-    Finally& operator=(const Finally&) = delete;
-
-private:
-    F FF;
-};
 
 // Fills a text with zeros before it goes, so a password does not linger in freed memory.
 void Wipe(QString& text)
@@ -730,7 +718,7 @@ void TEmailStorageClient::StoreArchive(TStream* data, TRemoteFile** created, TAr
     }
     if (OnStoreBegin)
         OnStoreBegin(this);
-    Finally end([this] {
+    const auto end = qScopeGuard([this] {
         if (OnStoreEnd)
             OnStoreEnd(this);
     });
@@ -767,7 +755,7 @@ void TEmailStorageClient::RetrieveArchive(TRemoteFile* item, TStream* target)
             TransferTotal = item->StoredSize;
         if (OnRetrieveBegin)
             OnRetrieveBegin(this);
-        Finally end([this] {
+        const auto end = qScopeGuard([this] {
             if (OnRetrieveEnd)
                 OnRetrieveEnd(this);
         });

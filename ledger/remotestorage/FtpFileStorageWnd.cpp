@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
@@ -41,24 +42,6 @@ using namespace Qt::StringLiterals;
 namespace Remotefilestorage {
 
 namespace {
-
-// Runs the rest of a scope on every way out.
-template <typename F> class Finally
-{
-public:
-    explicit Finally(F f) : FF(std::move(f)) {}
-    ~Finally() { FF(); }
-    Finally(const Finally&) = delete;
-    Finally& operator=(const Finally&) = delete;
-
-private:
-    F FF;
-};
-
-QString Two(int value)
-{
-    return QString::number(value).rightJustified(2, u'0');
-}
 
 QToolButton* ToolButton(QWidget* parent, const QString& name, QAction* action,
                         QStyle::StandardPixmap icon)
@@ -82,18 +65,6 @@ QFrame* Panel(QWidget* parent, const QString& name)
 
 } // namespace
 
-QString ProposedArchiveFileName(const QString& productName, const TRemoteFile& item)
-{
-    const DateParts d = DecodeDate(item.TimeStamp);
-    const TimeParts t = DecodeTime(item.TimeStamp);
-    const QString stamp = QString::number(d.Year).rightJustified(4, u'0') + Two(d.Month) +
-                          Two(d.Day) + u' ' + Two(t.Hour) + Two(t.Minute);
-    const bool database = item.Kind == akDatabase;
-    return ValidFileName(productName) +
-           (database ? u" - baza danych - "_s : u" - ustawienia - "_s) + stamp +
-           (database ? u".bck"_s : u".ini"_s);
-}
-
 QString FtpPathText(const QString& host, int port, const TRemoteDirectory* current)
 {
     QStringList names;
@@ -115,6 +86,8 @@ TFtpFileStorageWnd::TFtpFileStorageWnd(QWidget* parent)
     setObjectName(u"FtpFileStorageWnd"_s);
     setWindowTitle(u"Zdalny magazyn danych - FTP"_s);
     SetDynamicPopup(true);
+    TransferWnd = ProgressWnd.get();
+    TransferTexts = {u"FTPFILESTORAGEWND", u"SendingToFtpServer", u"RetrievingFromFtpServer"};
     resize(734, 561);
     setMinimumSize(700, 400);
     AItemProperties = new QAction(ActionList);
@@ -191,6 +164,7 @@ TFtpFileStorageWnd::TFtpFileStorageWnd(QWidget* parent)
     tools->addStretch();
     bottom->addLayout(tools);
     layout->addWidget(BottomPanel);
+    ContentPanels = {TopPanel, DirectoryPanel, BottomPanel};
 
     Frame->OnItemDblClick = [this] { DirectoryDblClick(); };
     Frame->OnSelectionChanged = [this] { DirectorySelectionChanged(); };
@@ -242,7 +216,7 @@ void TFtpFileStorageWnd::resizeEvent(QResizeEvent* event)
 void TFtpFileStorageWnd::FormShow()
 {
     Initializing = true;
-    Finally done([this] { Initializing = false; });
+    const auto done = qScopeGuard([this] { Initializing = false; });
     if (FClient) {
         AccountsFrame->SetAccounts(FClient->GetAccountsLib());
         AccountsFrame->FillAccounts();
@@ -309,7 +283,7 @@ void TFtpFileStorageWnd::ExecuteConnect()
         FClient->OnGetUsername = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
             QueryUsername(s, v, a);
         };
-        Finally clear([this] {
+        const auto clear = qScopeGuard([this] {
             FClient->OnGetPassword = nullptr;
             FClient->OnGetUsername = nullptr;
             UpdateActionStates();
@@ -342,7 +316,7 @@ void TFtpFileStorageWnd::ExecuteRefresh()
     if (!FClient || !FClient->IsConnected())
         return;
     WaitCursor cursor(ShellUi());
-    Finally update([this] { UpdateActionStates(); });
+    const auto update = qScopeGuard([this] { UpdateActionStates(); });
     if (FClient->Refresh())
         Frame->FillList();
 }
@@ -353,7 +327,7 @@ void TFtpFileStorageWnd::ShowRelisted(const QString& selectName)
     Frame->Directory = nullptr;
     Frame->ClearList();
     FClient->CurrentDirectory->Clear();
-    Finally show([this, &selectName] {
+    const auto show = qScopeGuard([this, &selectName] {
         ShowCurrentDirectory();
         if (!selectName.isEmpty())
             if (TRemoteItem* left = FClient->CurrentDirectory->FindByName(selectName))
@@ -438,7 +412,7 @@ void TFtpFileStorageWnd::GoToDefault()
     if (!FClient)
         return;
     WaitCursor cursor(ShellUi());
-    Finally show([this] {
+    const auto show = qScopeGuard([this] {
         ShowCurrentDirectory();
         UpdateActionStates();
     });
@@ -451,7 +425,7 @@ void TFtpFileStorageWnd::ExecuteDelete()
         return;
     if (!ConfirmMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"DeleteItemPrompt")))
         return;
-    Finally update([this] { UpdateActionStates(); });
+    const auto update = qScopeGuard([this] { UpdateActionStates(); });
     WaitCursor cursor(ShellUi());
     const std::vector<TRemoteItem*> selected = Frame->SelectedItems();
     for (TRemoteItem* item : selected)
@@ -464,124 +438,6 @@ void TFtpFileStorageWnd::ExecuteDelete()
     }
 }
 
-void TFtpFileStorageWnd::ExecuteStoreDatabase()
-{
-    if (!FClient)
-        return;
-    WaitCursor cursor(ShellUi());
-    FClient->OnStoreBegin = [this](TRemoteFileStorageClient* s) { StoreBegin(s); };
-    FClient->OnStoreProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
-                                      std::int64_t t) { TransferProgress(s, a, d, t); };
-    FClient->OnStoreEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
-    FClient->OnStoreDatabase = OnStoreDatabase;
-    FUploading = true;
-    Finally clear([this] {
-        FClient->OnStoreBegin = nullptr;
-        FClient->OnStoreProgress = nullptr;
-        FClient->OnStoreEnd = nullptr;
-        FClient->OnStoreDatabase = nullptr;
-        CloseProgress();
-        UpdateActionStates();
-    });
-    TRemoteFile* created = nullptr;
-    if (FClient->StoreDatabaseArchive(&created) && created)
-        Frame->AddItem(created, true);
-}
-
-void TFtpFileStorageWnd::ExecuteStoreSettings()
-{
-    if (!FClient)
-        return;
-    WaitCursor cursor(ShellUi());
-    FClient->OnStoreBegin = [this](TRemoteFileStorageClient* s) { StoreBegin(s); };
-    FClient->OnStoreProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
-                                      std::int64_t t) { TransferProgress(s, a, d, t); };
-    FClient->OnStoreEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
-    FClient->OnStoreSettings = OnStoreSettings;
-    FUploading = true;
-    Finally clear([this] {
-        FClient->OnStoreBegin = nullptr;
-        FClient->OnStoreProgress = nullptr;
-        FClient->OnStoreEnd = nullptr;
-        FClient->OnStoreSettings = nullptr;
-        CloseProgress();
-        UpdateActionStates();
-    });
-    TRemoteFile* created = nullptr;
-    if (FClient->StoreSettingsArchive(&created) && created)
-        Frame->AddItem(created, true);
-}
-
-void TFtpFileStorageWnd::ExecuteRetrieve(bool saveToFile)
-{
-    auto* item = dynamic_cast<TRemoteFile*>(GetSelectedItem());
-    if (!FClient || !item)
-        return;
-    if (item->Kind == akUnknown) {
-        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"ErrorUnsupportedFileType"));
-        return;
-    }
-    WaitCursor cursor(ShellUi());
-    FClient->OnRetrieveBegin = [this](TRemoteFileStorageClient* s) { RetrieveBegin(s); };
-    FClient->OnRetrieveProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
-                                         std::int64_t t) { TransferProgress(s, a, d, t); };
-    FClient->OnRetrieveEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
-    FUploading = false;
-    if (saveToFile) {
-        FClient->OnRestoreDatabase = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
-                                            TStream* src) { return SaveDatabaseToFile(s, i, src); };
-        FClient->OnRestoreSettings = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
-                                            TStream* src) { return SaveSettingsToFile(s, i, src); };
-    } else {
-        FClient->OnRestoreDatabase = OnRestoreDatabase;
-        FClient->OnRestoreSettings = OnRestoreSettings;
-    }
-    Finally clear([this] {
-        FClient->OnRetrieveBegin = nullptr;
-        FClient->OnRetrieveProgress = nullptr;
-        FClient->OnRetrieveEnd = nullptr;
-        FClient->OnRestoreDatabase = nullptr;
-        FClient->OnRestoreSettings = nullptr;
-        CloseProgress();
-        UpdateActionStates();
-    });
-    FClient->RestoreArchive(item);
-}
-
-bool TFtpFileStorageWnd::SaveArchiveToFile(TRemoteFile* item, TStream* source, bool database)
-{
-    FileDialogRequest request;
-    request.FileName = ProposedArchiveFileName(MyApp().ProductName(), *item);
-    request.InitialDir = CompanyFolder();
-    request.DefaultExt = database ? u"bck"_s : u"ini"_s;
-    request.Filter = database ? u"Kopie zapasowe (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*"_s
-                              : u"Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*"_s;
-    request.OverwritePrompt = true;
-    std::optional<FileDialogResult> chosen;
-    {
-        ArrowCursor arrow(ShellUi());
-        chosen = ShellUi().SaveFile(request);
-    }
-    if (!chosen || chosen->Files.isEmpty())
-        return false;
-    source->SetPosition(0);
-    // Through a temporary file and a rename: a failed write leaves no half archive behind.
-    AtomicWriteFile(chosen->Files.first(), source->ReadAll());
-    return true;
-}
-
-bool TFtpFileStorageWnd::SaveDatabaseToFile(TRemoteFileStorageClient*, TRemoteFile* item,
-                                            TStream* source)
-{
-    return SaveArchiveToFile(item, source, true);
-}
-
-bool TFtpFileStorageWnd::SaveSettingsToFile(TRemoteFileStorageClient*, TRemoteFile* item,
-                                            TStream* source)
-{
-    return SaveArchiveToFile(item, source, false);
-}
-
 void TFtpFileStorageWnd::ExecuteCreateDirectory()
 {
     if (!FClient)
@@ -590,26 +446,13 @@ void TFtpFileStorageWnd::ExecuteCreateDirectory()
     FClient->OnGetDirectoryName = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
         QueryDirectoryName(s, v, a);
     };
-    Finally clear([this] {
+    const auto clear = qScopeGuard([this] {
         FClient->OnGetDirectoryName = nullptr;
         UpdateActionStates();
     });
     TRemoteDirectory* created = nullptr;
     if (FClient->CreateRemoteDirectory(&created) && created)
         Frame->AddItem(created, true);
-}
-
-bool TFtpFileStorageWnd::QueryValue(TBaseForm& window, QString& value)
-{
-    auto& prompt = static_cast<TValueWnd&>(window);
-    TDynamicPopupScope popup(prompt, this);
-    prompt.SetValue({});
-    ArrowCursor arrow(ShellUi());
-    if (ShellUi().RunModal(prompt) != 1)
-        return false;
-    value = prompt.GetValue();
-    prompt.SetValue({});
-    return true;
 }
 
 void TFtpFileStorageWnd::QueryPassword(TRemoteFileStorageClient*, QString& value, bool& abort)
@@ -625,63 +468,6 @@ void TFtpFileStorageWnd::QueryUsername(TRemoteFileStorageClient*, QString& value
 void TFtpFileStorageWnd::QueryDirectoryName(TRemoteFileStorageClient*, QString& value, bool& abort)
 {
     abort = !QueryValue(*DirNameWnd, value);
-}
-
-void TFtpFileStorageWnd::PrepareProgress()
-{
-    ProgressWnd->Reset();
-    ProgressWnd->SetStatus(u"0%"_s);
-    ProgressWnd->InitializeDynamicPopup(this);
-}
-
-void TFtpFileStorageWnd::StoreBegin(TRemoteFileStorageClient*)
-{
-    PrepareProgress();
-    ProgressWnd->setWindowTitle(LanguageText(u"FTPFILESTORAGEWND", u"SendingToFtpServer"));
-    ProgressWnd->show();
-    setEnabled(false);
-    QApplication::processEvents();
-}
-
-void TFtpFileStorageWnd::RetrieveBegin(TRemoteFileStorageClient*)
-{
-    PrepareProgress();
-    ProgressWnd->setWindowTitle(LanguageText(u"FTPFILESTORAGEWND", u"RetrievingFromFtpServer"));
-    ProgressWnd->show();
-    setEnabled(false);
-    QApplication::processEvents();
-}
-
-void TFtpFileStorageWnd::TransferProgress(TRemoteFileStorageClient*, bool& abort, std::int64_t done,
-                                          std::int64_t total)
-{
-    // Lets the Abort button of the progress window be pressed.
-    QApplication::processEvents();
-    const int percent = total > 0 ? int(std::floor(double(done) * 100.0 / double(total) + 0.5)) : 0;
-    ProgressWnd->SetStatus(QString::number(percent) + u'%');
-    ProgressWnd->SetPosition(percent);
-    if (!ProgressWnd->Aborted)
-        return;
-    ArrowCursor arrow(ShellUi());
-    if (ConfirmMsg(ShellUi(), FUploading
-                                  ? LanguageText(u"FTPFILESTORAGEWND", u"UploadAbortPrompt")
-                                  : LanguageText(u"FTPFILESTORAGEWND", u"DownloadAbortPrompt")))
-        abort = true;
-    else
-        ProgressWnd->Aborted = false;
-}
-
-void TFtpFileStorageWnd::TransferEnd(TRemoteFileStorageClient*)
-{
-    CloseProgress();
-}
-
-void TFtpFileStorageWnd::CloseProgress()
-{
-    setEnabled(true);
-    ProgressWnd->hide();
-    ProgressWnd->UninitializeDynamicPopup();
-    QApplication::processEvents();
 }
 
 void TFtpFileStorageWnd::ExecuteSettings()

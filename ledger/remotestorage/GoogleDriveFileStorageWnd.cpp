@@ -105,6 +105,9 @@ TGoogleDriveFileStorageWnd::TGoogleDriveFileStorageWnd(QWidget* parent)
     setObjectName(u"GoogleDriveFileStorageWnd"_s);
     setWindowTitle(u"Zdalny magazyn danych - Google Drive"_s);
     SetDynamicPopup(true);
+    TransferWnd = ProgressWnd.get();
+    TransferTexts = {u"GOOGLEDRIVEFILESTORAGEWND", u"SendingToGoogleDrive",
+                     u"RetrievingFromGoogleDrive"};
     resize(834, 561);
     setMinimumSize(780, 400);
     ActionListEx->setObjectName(u"ActionListEx"_s);
@@ -204,6 +207,7 @@ TGoogleDriveFileStorageWnd::TGoogleDriveFileStorageWnd(QWidget* parent)
           SBRenameDirectory, SBRefresh, SBSettings})
         tools->addWidget(button);
     layout->addWidget(BottomPanel);
+    ContentPanels = {TopPanel, DirectoryPanel, BottomPanel};
 
     Frame->OnItemDblClick = [this] { DirectoryDblClick(); };
     Frame->OnSelectionChanged = [this] { DirectorySelectionChanged(); };
@@ -277,12 +281,10 @@ void TGoogleDriveFileStorageWnd::resizeEvent(QResizeEvent* event)
 
 // Disabling the window itself would disable the splash and the progress window too, which it
 // parents: their Cancel and Abort must stay usable. So the content goes, and closing waits.
-void TGoogleDriveFileStorageWnd::SetWorking(bool working)
+void TGoogleDriveFileStorageWnd::SetContentEnabled(bool enabled)
 {
-    FWorking = working;
-    for (QWidget* panel : {static_cast<QWidget*>(TopPanel), static_cast<QWidget*>(DirectoryPanel),
-                           static_cast<QWidget*>(BottomPanel)})
-        panel->setEnabled(!working);
+    FWorking = !enabled;
+    TRemoteFileStorageBaseWnd::SetContentEnabled(enabled);
 }
 
 void TGoogleDriveFileStorageWnd::reject()
@@ -446,188 +448,6 @@ void TGoogleDriveFileStorageWnd::ExecuteRefresh()
         return;
     WaitCursor cursor(ShellUi());
     ShowRelisted({});
-}
-
-// Every store and retrieve lends the client the window's transfer handlers for the one call.
-void TGoogleDriveFileStorageWnd::ExecuteStoreDatabase()
-{
-    if (!FClient)
-        return;
-    WaitCursor cursor(ShellUi());
-    FClient->OnStoreBegin = [this](TRemoteFileStorageClient* s) { StoreBegin(s); };
-    FClient->OnStoreProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
-                                      std::int64_t t) { TransferProgress(s, a, d, t); };
-    FClient->OnStoreEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
-    FClient->OnStoreDatabase = OnStoreDatabase;
-    FUploading = true;
-    const auto clear = qScopeGuard([this] {
-        FClient->OnStoreBegin = nullptr;
-        FClient->OnStoreProgress = nullptr;
-        FClient->OnStoreEnd = nullptr;
-        FClient->OnStoreDatabase = nullptr;
-        CloseProgress();
-        UpdateActionStates();
-    });
-    TRemoteFile* created = nullptr;
-    if (FClient->StoreDatabaseArchive(&created) && created)
-        Frame->AddItem(created, true);
-}
-
-void TGoogleDriveFileStorageWnd::ExecuteStoreSettings()
-{
-    if (!FClient)
-        return;
-    WaitCursor cursor(ShellUi());
-    FClient->OnStoreBegin = [this](TRemoteFileStorageClient* s) { StoreBegin(s); };
-    FClient->OnStoreProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
-                                      std::int64_t t) { TransferProgress(s, a, d, t); };
-    FClient->OnStoreEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
-    FClient->OnStoreSettings = OnStoreSettings;
-    FUploading = true;
-    const auto clear = qScopeGuard([this] {
-        FClient->OnStoreBegin = nullptr;
-        FClient->OnStoreProgress = nullptr;
-        FClient->OnStoreEnd = nullptr;
-        FClient->OnStoreSettings = nullptr;
-        CloseProgress();
-        UpdateActionStates();
-        Frame->RepaintList();
-    });
-    TRemoteFile* created = nullptr;
-    if (FClient->StoreSettingsArchive(&created) && created)
-        Frame->AddItem(created, true);
-}
-
-void TGoogleDriveFileStorageWnd::ExecuteRetrieve(bool saveToFile)
-{
-    auto* item = dynamic_cast<TRemoteFile*>(GetSelectedItem());
-    if (!FClient || !item)
-        return;
-    if (item->Kind != akDatabase && item->Kind != akSettings) {
-        ErrorMsg(ShellUi(),
-                 LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ErrorUnsupportedFileType"));
-        return;
-    }
-    WaitCursor cursor(ShellUi());
-    FClient->OnRetrieveBegin = [this](TRemoteFileStorageClient* s) { RetrieveBegin(s); };
-    FClient->OnRetrieveProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
-                                         std::int64_t t) { TransferProgress(s, a, d, t); };
-    FClient->OnRetrieveEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
-    FUploading = false;
-    if (saveToFile) {
-        FClient->OnRestoreDatabase = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
-                                            TStream* src) { return SaveDatabaseToFile(s, i, src); };
-        FClient->OnRestoreSettings = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
-                                            TStream* src) { return SaveSettingsToFile(s, i, src); };
-    } else {
-        FClient->OnRestoreDatabase = OnRestoreDatabase;
-        FClient->OnRestoreSettings = OnRestoreSettings;
-    }
-    const auto clear = qScopeGuard([this] {
-        FClient->OnRetrieveBegin = nullptr;
-        FClient->OnRetrieveProgress = nullptr;
-        FClient->OnRetrieveEnd = nullptr;
-        FClient->OnRestoreDatabase = nullptr;
-        FClient->OnRestoreSettings = nullptr;
-        CloseProgress();
-        UpdateActionStates();
-    });
-    FClient->RestoreArchive(item);
-}
-
-bool TGoogleDriveFileStorageWnd::SaveArchiveToFile(TRemoteFile* item, TStream* source,
-                                                   bool database)
-{
-    FileDialogRequest request;
-    request.FileName = ProposedArchiveFileName(MyApp().ProductName(), *item);
-    request.InitialDir = CompanyFolder();
-    request.DefaultExt = database ? u"bck"_s : u"ini"_s;
-    request.Filter = database ? u"Kopie zapasowe (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*"_s
-                              : u"Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*"_s;
-    request.OverwritePrompt = true;
-    std::optional<FileDialogResult> chosen;
-    {
-        ArrowCursor arrow(ShellUi());
-        chosen = ShellUi().SaveFile(request);
-    }
-    if (!chosen || chosen->Files.isEmpty())
-        return false;
-    source->SetPosition(0);
-    // Through a temporary file and a rename: a failed write leaves no half archive behind.
-    AtomicWriteFile(chosen->Files.first(), source->ReadAll());
-    return true;
-}
-
-bool TGoogleDriveFileStorageWnd::SaveDatabaseToFile(TRemoteFileStorageClient*, TRemoteFile* item,
-                                                    TStream* source)
-{
-    return SaveArchiveToFile(item, source, true);
-}
-
-bool TGoogleDriveFileStorageWnd::SaveSettingsToFile(TRemoteFileStorageClient*, TRemoteFile* item,
-                                                    TStream* source)
-{
-    return SaveArchiveToFile(item, source, false);
-}
-
-void TGoogleDriveFileStorageWnd::PrepareProgress()
-{
-    ProgressWnd->Reset();
-    ProgressWnd->SetStatus(u"0%"_s);
-    ProgressWnd->InitializeDynamicPopup(this);
-}
-
-void TGoogleDriveFileStorageWnd::StoreBegin(TRemoteFileStorageClient*)
-{
-    PrepareProgress();
-    ProgressWnd->setWindowTitle(
-        LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"SendingToGoogleDrive"));
-    ProgressWnd->show();
-    SetWorking(true);
-    QApplication::processEvents();
-}
-
-void TGoogleDriveFileStorageWnd::RetrieveBegin(TRemoteFileStorageClient*)
-{
-    PrepareProgress();
-    ProgressWnd->setWindowTitle(
-        LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"RetrievingFromGoogleDrive"));
-    ProgressWnd->show();
-    SetWorking(true);
-    QApplication::processEvents();
-}
-
-void TGoogleDriveFileStorageWnd::TransferProgress(TRemoteFileStorageClient*, bool& abort,
-                                                  std::int64_t done, std::int64_t total)
-{
-    // Lets the Abort button of the progress window be pressed.
-    QApplication::processEvents();
-    const int percent = total > 0 ? int(std::floor(double(done) * 100.0 / double(total) + 0.5)) : 0;
-    ProgressWnd->SetStatus(QString::number(percent) + u'%');
-    ProgressWnd->SetPosition(percent);
-    if (ProgressWnd->Aborted) {
-        ArrowCursor arrow(ShellUi());
-        if (ConfirmMsg(ShellUi(),
-                       LanguageText(u"GOOGLEDRIVEFILESTORAGEWND",
-                                    FUploading ? u"UploadAbortPrompt" : u"DownloadAbortPrompt")))
-            abort = true;
-        else
-            ProgressWnd->Aborted = false;
-    }
-    QApplication::processEvents();
-}
-
-void TGoogleDriveFileStorageWnd::TransferEnd(TRemoteFileStorageClient*)
-{
-    CloseProgress();
-}
-
-void TGoogleDriveFileStorageWnd::CloseProgress()
-{
-    SetWorking(false);
-    ProgressWnd->hide();
-    ProgressWnd->UninitializeDynamicPopup();
-    QApplication::processEvents();
 }
 
 void TGoogleDriveFileStorageWnd::ItemDeleted(TRemoteFileStorageClient*, TRemoteItem* item)
@@ -823,7 +643,7 @@ void TGoogleDriveFileStorageWnd::AuthorizationStarted(TRemoteFileStorageClient*)
     LoginSplashWnd->InitializeDynamicPopup(this);
     LoginSplashWnd->OnCancel = [this](QObject* s) { LoginSplashCancel(s); };
     LoginSplashWnd->show();
-    SetWorking(true);
+    SetContentEnabled(false);
     FAuthorizing = true;
     ConnectingTimer->start();
 }
@@ -871,7 +691,7 @@ void TGoogleDriveFileStorageWnd::LoginSplashCancel(QObject*)
 void TGoogleDriveFileStorageWnd::CloseLoginSplash()
 {
     LoginSplashWnd->hide();
-    SetWorking(false);
+    SetContentEnabled(true);
     LoginSplashWnd->UninitializeDynamicPopup();
     LoginSplashWnd->OnCancel = nullptr;
     // The redirect has been handled: its listener, whose thread calls the handler below, goes

@@ -47,9 +47,6 @@ public:
     void ExecuteConnect() override;
     void ExecuteDisconnect() override;
     void ExecuteDelete() override;
-    void ExecuteRetrieve(bool saveToFile) override;
-    void ExecuteStoreSettings() override;
-    void ExecuteStoreDatabase() override;
     void ExecuteRefresh() override;
     void ExecuteSettings() override;
     void ExecuteCreateDirectory() override;
@@ -57,10 +54,6 @@ public:
     TRemoteFileStorageClient* SetClient(TRemoteFileStorageClient* client) override;
     void OnShellLoaded() override;
 
-    virtual bool SaveDatabaseToFile(TRemoteFileStorageClient* sender, TRemoteFile* item,
-                                    TStream* source);
-    virtual bool SaveSettingsToFile(TRemoteFileStorageClient* sender, TRemoteFile* item,
-                                    TStream* source);
     virtual void QueryRestoreSession(TRemoteFileStorageClient* sender, bool& cancel);
     virtual void ReturnToRoot();
     virtual void QueryDirectoryName(TRemoteFileStorageClient* sender, QString& name, bool& cancel);
@@ -74,13 +67,6 @@ public:
     virtual void AuthorizationFinished(TRemoteFileStorageClient* sender);
     virtual void LoginSplashCancel(QObject* sender);
     virtual void CloseLoginSplash();
-    virtual void StoreBegin(TRemoteFileStorageClient* sender);
-    virtual void RetrieveBegin(TRemoteFileStorageClient* sender);
-    virtual void TransferProgress(TRemoteFileStorageClient* sender, bool& abort, std::int64_t done,
-                                  std::int64_t total);
-    virtual void TransferEnd(TRemoteFileStorageClient* sender);
-    virtual void CloseProgress();
-    virtual void PrepareProgress();
     virtual void ItemDeleted(TRemoteFileStorageClient* sender, TRemoteItem* item);
     virtual void QueryDescription(TRemoteFileStorageClient* sender, QString& description,
                                   bool& cancel);
@@ -110,14 +96,9 @@ public:
     TGoogleDriveStorageClient* FClient = nullptr; // not owned
     bool FInFormShow = false;
     std::atomic<bool> FAuthorizing{false};
-    bool FUploading = false;
     bool FFirstActivation = true;
     bool FRestoreSessionAccepted = false;
     bool FWorking = false;
-    TStoreHandler OnStoreDatabase;
-    TRestoreHandler OnRestoreDatabase;
-    TStoreHandler OnStoreSettings;
-    TRestoreHandler OnRestoreSettings;
 
     QFrame* TopPanel;
     QLabel* LPath;
@@ -164,11 +145,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void SetContentEnabled(bool enabled) override;
 
 private:
-    void SetWorking(bool working);
     bool SingleSelected() const;
-    bool SaveArchiveToFile(TRemoteFile* item, TStream* source, bool database);
     // The current folder listed anew and shown; selects the child folder named selectName.
     void ShowRelisted(const QString& selectName);
     void ShowCurrentDirectory();

@@ -1,16 +1,75 @@
 #include "RemoteFileStorageBaseWnd.h"
 
+#include "AppCommons.h"
 #include "AppTexts.h"
+#include "AtomicFile.h"
+#include "FileUtils.h"
 #include "MessageBoxes.h"
+#include "ProgressWnd.h"
 #include "RemoteFileStorageClient.h"
 #include "RemoteFileStorageDirectoryFrame.h"
 #include "ShellServices.h"
+#include "Stream.h"
+#include "UiServices.h"
+#include "ValueWnd.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScopeGuard>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace Remotefilestorage {
+
+namespace {
+
+QString Two(int value)
+{
+    return QString::number(value).rightJustified(2, u'0');
+}
+
+} // namespace
+
+int TransferPercent(std::int64_t done, std::int64_t total)
+{
+    return total > 0 ? int(std::floor(double(done) * 100.0 / double(total) + 0.5)) : 0;
+}
+
+QString ProposedArchiveFileName(const QString& productName, const TRemoteFile& item)
+{
+    const DateParts d = DecodeDate(item.TimeStamp);
+    const TimeParts t = DecodeTime(item.TimeStamp);
+    const QString stamp = QString::number(d.Year).rightJustified(4, u'0') + Two(d.Month) +
+                          Two(d.Day) + u' ' + Two(t.Hour) + Two(t.Minute);
+    const bool database = item.Kind == akDatabase;
+    return ValidFileName(productName) +
+           (database ? u" - baza danych - "_s : u" - ustawienia - "_s) + stamp +
+           (database ? u".bck"_s : u".ini"_s);
+}
+
+bool SaveArchiveToChosenFile(const TRemoteFile& item, TStream& source, bool database)
+{
+    FileDialogRequest request;
+    request.FileName = ProposedArchiveFileName(MyApp().ProductName(), item);
+    request.InitialDir = CompanyFolder();
+    request.DefaultExt = database ? u"bck"_s : u"ini"_s;
+    request.Filter = database ? u"Kopie zapasowe (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*"_s
+                              : u"Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*"_s;
+    request.OverwritePrompt = true;
+    std::optional<FileDialogResult> chosen;
+    {
+        ArrowCursor arrow(ShellUi());
+        chosen = ShellUi().SaveFile(request);
+    }
+    if (!chosen || chosen->Files.isEmpty())
+        return false;
+    source.SetPosition(0);
+    // Through a temporary file and a rename: a failed write leaves no half archive behind.
+    AtomicWriteFile(chosen->Files.first(), source.ReadAll());
+    return true;
+}
 
 StorageActionStates StorageActionStatesOf(const StorageActionState& s)
 {
@@ -149,6 +208,186 @@ void TRemoteFileStorageBaseWnd::NotifySettingsChanged()
 {
     if (OnSettingsChanged)
         OnSettingsChanged(this);
+}
+
+bool TRemoteFileStorageBaseWnd::QueryValue(TValueWnd& prompt, QString& value)
+{
+    TDynamicPopupScope popup(prompt, this);
+    prompt.SetValue({});
+    ArrowCursor arrow(ShellUi());
+    if (ShellUi().RunModal(prompt) != 1)
+        return false;
+    value = prompt.GetValue();
+    prompt.SetValue({});
+    return true;
+}
+
+// Every store and retrieve lends the client the window's transfer handlers for the one call.
+void TRemoteFileStorageBaseWnd::StoreArchive(bool database)
+{
+    TRemoteFileStorageClient* client = StorageClient;
+    if (!client)
+        return;
+    WaitCursor cursor(ShellUi());
+    client->OnStoreBegin = [this](TRemoteFileStorageClient* s) { StoreBegin(s); };
+    client->OnStoreProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
+                                     std::int64_t t) { TransferProgress(s, a, d, t); };
+    client->OnStoreEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
+    (database ? client->OnStoreDatabase : client->OnStoreSettings) =
+        database ? OnStoreDatabase : OnStoreSettings;
+    LendStoreHandlers(true);
+    FUploading = true;
+    const auto clear = qScopeGuard([this, client] {
+        client->OnStoreBegin = nullptr;
+        client->OnStoreProgress = nullptr;
+        client->OnStoreEnd = nullptr;
+        client->OnStoreDatabase = nullptr;
+        client->OnStoreSettings = nullptr;
+        LendStoreHandlers(false);
+        CloseProgress();
+        UpdateActionStates();
+        if (DirectoryFrame)
+            DirectoryFrame->RepaintList();
+    });
+    TRemoteFile* created = nullptr;
+    const bool stored =
+        database ? client->StoreDatabaseArchive(&created) : client->StoreSettingsArchive(&created);
+    if (stored && created)
+        ArchiveStored(created);
+}
+
+void TRemoteFileStorageBaseWnd::ExecuteRetrieve(bool saveToFile)
+{
+    TRemoteFileStorageClient* client = StorageClient;
+    auto* item = dynamic_cast<TRemoteFile*>(GetSelectedItem());
+    if (!client || !item || !CanRetrieve(*item))
+        return;
+    WaitCursor cursor(ShellUi());
+    client->OnRetrieveBegin = [this](TRemoteFileStorageClient* s) { RetrieveBegin(s); };
+    client->OnRetrieveProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
+                                        std::int64_t t) { TransferProgress(s, a, d, t); };
+    client->OnRetrieveEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
+    FUploading = false;
+    if (saveToFile) {
+        client->OnRestoreDatabase = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
+                                           TStream* src) { return SaveDatabaseToFile(s, i, src); };
+        client->OnRestoreSettings = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
+                                           TStream* src) { return SaveSettingsToFile(s, i, src); };
+    } else {
+        client->OnRestoreDatabase = OnRestoreDatabase;
+        client->OnRestoreSettings = OnRestoreSettings;
+    }
+    const auto clear = qScopeGuard([this, client] {
+        client->OnRetrieveBegin = nullptr;
+        client->OnRetrieveProgress = nullptr;
+        client->OnRetrieveEnd = nullptr;
+        client->OnRestoreDatabase = nullptr;
+        client->OnRestoreSettings = nullptr;
+        CloseProgress();
+        UpdateActionStates();
+    });
+    client->RestoreArchive(item);
+}
+
+bool TRemoteFileStorageBaseWnd::CanRetrieve(const TRemoteFile& item)
+{
+    if (item.Kind == akDatabase || item.Kind == akSettings)
+        return true;
+    ErrorMsg(ShellUi(), LanguageText(TransferTexts.Section, u"ErrorUnsupportedFileType"));
+    return false;
+}
+
+void TRemoteFileStorageBaseWnd::LendStoreHandlers(bool)
+{}
+
+void TRemoteFileStorageBaseWnd::ArchiveStored(TRemoteFile* created)
+{
+    if (DirectoryFrame)
+        DirectoryFrame->AddItem(created, true);
+}
+
+bool TRemoteFileStorageBaseWnd::SaveDatabaseToFile(TRemoteFileStorageClient*, TRemoteFile* item,
+                                                   TStream* source)
+{
+    return SaveArchiveToChosenFile(*item, *source, true);
+}
+
+bool TRemoteFileStorageBaseWnd::SaveSettingsToFile(TRemoteFileStorageClient*, TRemoteFile* item,
+                                                   TStream* source)
+{
+    return SaveArchiveToChosenFile(*item, *source, false);
+}
+
+void TRemoteFileStorageBaseWnd::SetContentEnabled(bool enabled)
+{
+    for (QWidget* panel : ContentPanels)
+        panel->setEnabled(enabled);
+}
+
+void TRemoteFileStorageBaseWnd::PrepareProgress()
+{
+    TransferWnd->Reset();
+    TransferWnd->SetStatus(u"0%"_s);
+    TransferWnd->InitializeDynamicPopup(this);
+    FAbortConfirmed = false;
+}
+
+void TRemoteFileStorageBaseWnd::TransferBegin(const char16_t* captionKey)
+{
+    PrepareProgress();
+    TransferWnd->setWindowTitle(LanguageText(TransferTexts.Section, captionKey));
+    TransferWnd->show();
+    SetContentEnabled(false);
+    QApplication::processEvents();
+}
+
+void TRemoteFileStorageBaseWnd::StoreBegin(TRemoteFileStorageClient*)
+{
+    TransferBegin(TransferTexts.Sending);
+}
+
+void TRemoteFileStorageBaseWnd::RetrieveBegin(TRemoteFileStorageClient*)
+{
+    TransferBegin(TransferTexts.Retrieving);
+}
+
+void TRemoteFileStorageBaseWnd::TransferProgress(TRemoteFileStorageClient*, bool& abort,
+                                                 std::int64_t done, std::int64_t total)
+{
+    // Lets the Abort button of the progress window be pressed.
+    QApplication::processEvents();
+    const int percent = TransferPercent(done, total);
+    TransferWnd->SetStatus(QString::number(percent) + u'%');
+    TransferWnd->SetPosition(percent);
+    // One question per transfer: after a Yes only the percentage moves.
+    if (FAbortConfirmed) {
+        abort = true;
+        return;
+    }
+    if (!TransferWnd->Aborted)
+        return;
+    ArrowCursor arrow(ShellUi());
+    if (ConfirmMsg(ShellUi(),
+                   LanguageText(TransferTexts.Section,
+                                FUploading ? u"UploadAbortPrompt" : u"DownloadAbortPrompt"))) {
+        abort = true;
+        FAbortConfirmed = true;
+    } else {
+        TransferWnd->Aborted = false;
+    }
+}
+
+void TRemoteFileStorageBaseWnd::TransferEnd(TRemoteFileStorageClient*)
+{
+    CloseProgress();
+}
+
+void TRemoteFileStorageBaseWnd::CloseProgress()
+{
+    SetContentEnabled(true);
+    TransferWnd->hide();
+    TransferWnd->UninitializeDynamicPopup();
+    QApplication::processEvents();
 }
 
 } // namespace Remotefilestorage

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "BaseForm.h"
+#include "RemoteFileStorageClient.h"
 
 #include <functional>
+#include <vector>
 
 class QAction;
+class TProgressWnd;
+class TValueWnd;
 
 namespace Remotefilestorage {
 
-class TRemoteFileStorageClient;
 class TRemoteFileStorageDirectoryFrame;
-class TRemoteItem;
 
 // What the action states depend on.
 struct StorageActionState
@@ -28,8 +30,27 @@ struct StorageActionStates
 };
 StorageActionStates StorageActionStatesOf(const StorageActionState& state);
 
-// The common base of the storage windows: the ten actions, their texts and states, and a hook
-// per action for the concrete window.
+// The proposed file name of a downloaded archive: the product name made safe for a file name,
+// the kind's middle part, the archive's time stamp to the minute and the kind's extension.
+QString ProposedArchiveFileName(const QString& productName, const TRemoteFile& item);
+
+// The share done in whole percent, rounded; 0 while the total is unknown.
+int TransferPercent(std::int64_t done, std::int64_t total);
+
+// Asks where to save a downloaded archive and writes it there; false when the user cancelled.
+bool SaveArchiveToChosenFile(const TRemoteFile& item, TStream& source, bool database);
+
+// Where a storage's transfer texts are: its section of the program's texts and the keys of the
+// progress window's captions (the abort questions have the same keys in every section).
+struct StorageTransferTexts
+{
+    const char16_t* Section;
+    const char16_t* Sending;
+    const char16_t* Retrieving;
+};
+
+// The common base of the storage windows: the ten actions, their texts and states, a hook per
+// action for the concrete window, and the store and retrieve flows with their progress window.
 class TRemoteFileStorageBaseWnd : public TBaseForm
 {
     Q_OBJECT
@@ -39,11 +60,11 @@ public:
     virtual void ExecuteConnect() = 0;
     virtual void ExecuteDisconnect() = 0;
     virtual void ExecuteDelete() = 0;
-    virtual void ExecuteRetrieve(bool saveToFile) = 0;
+    virtual void ExecuteRetrieve(bool saveToFile);
     virtual void ExecuteRestore() { ExecuteRetrieve(false); }
     virtual void ExecuteSave() { ExecuteRetrieve(true); }
-    virtual void ExecuteStoreSettings() = 0;
-    virtual void ExecuteStoreDatabase() = 0;
+    virtual void ExecuteStoreSettings() { StoreArchive(false); }
+    virtual void ExecuteStoreDatabase() { StoreArchive(true); }
     virtual void ExecuteRefresh() = 0;
     virtual void ExecuteSettings() = 0;
     virtual void ExecuteCreateDirectory() = 0;
@@ -56,6 +77,18 @@ public:
     virtual TRemoteFileStorageClient* SetClient(TRemoteFileStorageClient* client) = 0;
     virtual void NotifySettingsChanged();
 
+    virtual void StoreBegin(TRemoteFileStorageClient* sender);
+    virtual void RetrieveBegin(TRemoteFileStorageClient* sender);
+    virtual void TransferProgress(TRemoteFileStorageClient* sender, bool& abort, std::int64_t done,
+                                  std::int64_t total);
+    virtual void TransferEnd(TRemoteFileStorageClient* sender);
+    virtual void PrepareProgress();
+    virtual void CloseProgress();
+    virtual bool SaveDatabaseToFile(TRemoteFileStorageClient* sender, TRemoteFile* item,
+                                    TStream* source);
+    virtual bool SaveSettingsToFile(TRemoteFileStorageClient* sender, TRemoteFile* item,
+                                    TStream* source);
+
     void OnShellLoaded() override;
 
     TRemoteFileStorageClient* StorageClient = nullptr; // not owned
@@ -64,6 +97,12 @@ public:
     TRemoteFileStorageDirectoryFrame* DirectoryFrame = nullptr;
     bool Initializing = false;
     std::function<void(QObject* sender)> OnSettingsChanged;
+    TStoreHandler OnStoreDatabase;
+    TRestoreHandler OnRestoreDatabase;
+    TStoreHandler OnStoreSettings;
+    TRestoreHandler OnRestoreSettings;
+    bool FUploading = false;
+    bool FAbortConfirmed = false;
 
     QObject* ActionList;
     QAction* AConnect;
@@ -84,6 +123,29 @@ public:
 protected:
     // Caption and hint of an action from its text, as the two options say.
     void ApplyActionText(QAction* action, const QString& text) const;
+    // A prompt for one value run modally; false when cancelled.
+    bool QueryValue(TValueWnd& prompt, QString& value);
+
+    // Stores the database or the settings archive with the window's transfer handlers lent to
+    // the client for the one call.
+    void StoreArchive(bool database);
+    // Whether the item may be retrieved; says why not.
+    virtual bool CanRetrieve(const TRemoteFile& item);
+    // Handlers a storage lends the client for a store besides the transfer ones; unset after it.
+    virtual void LendStoreHandlers(bool lend);
+    // A stored archive's new item shown in the list.
+    virtual void ArchiveStored(TRemoteFile* created);
+    // While a transfer or a sign-in runs, the content is disabled but the window is not: the
+    // progress window is its child while shown and its Abort button must stay alive.
+    virtual void SetContentEnabled(bool enabled);
+
+    // Set by the concrete window.
+    TProgressWnd* TransferWnd = nullptr;
+    StorageTransferTexts TransferTexts{};
+    std::vector<QWidget*> ContentPanels;
+
+private:
+    void TransferBegin(const char16_t* captionKey);
 };
 
 } // namespace Remotefilestorage

@@ -555,9 +555,13 @@ TEST_F(FtpWindow, PromptsAbortsAndErrorsLeaveItUsable)
     FWindow.ProgressWnd->Aborted = false;
     FClient.OnStoreProgress = nullptr;
     FUi.AnswerMessage(kIdYes);
-    // The click on Abort arrives while the transfer lets events through.
-    QTimer::singleShot(0, FWindow.ProgressWnd.get(),
-                       [this] { FWindow.ProgressWnd->BAbortClick(); });
+    // The click on Abort arrives while the transfer lets events through: the button is alive,
+    // only the window's content is disabled.
+    QTimer::singleShot(0, FWindow.ProgressWnd.get(), [this] {
+        EXPECT_FALSE(FWindow.BottomPanel->isEnabled());
+        EXPECT_TRUE(FWindow.ProgressWnd->BAbort->isEnabled());
+        FWindow.ProgressWnd->BAbort->click();
+    });
     FWindow.AStoreDatabase->trigger();
     EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Na pewno przerwać wysyłanie?"_s));
     EXPECT_EQ(QDir(FPeer->File(u"root"_s)).entryList({u"LG_*"_s}), QStringList());
