@@ -94,11 +94,10 @@ TNewJpkPkpirWnd::TNewJpkPkpirWnd(UiServices& ui, TCalendarWnd& calendar, TMySett
         return books;
     };
 
-    PageControl = NewNamed<QTabWidget>(u"PageControl"_s, this);
-    TSGeneral = NewNamed<QWidget>(u"TSGeneral"_s);
-    TSCompany = NewNamed<QWidget>(u"TSCompany"_s);
-    PageControl->addTab(TSGeneral, u"Ogólne"_s);
-    PageControl->addTab(TSCompany, u"Podatnik"_s);
+    const JpkParametersTabs tabs = MakeJpkParametersTabs(*this);
+    PageControl = tabs.Pages;
+    TSGeneral = tabs.General;
+    TSCompany = tabs.Company;
 
     // Page "Ogólne".
     auto* period = NewNamed<QGroupBox>(u"GBPeriod"_s, u"Zakres czasowy:"_s, TSGeneral);
@@ -270,12 +269,8 @@ void TNewJpkPkpirWnd::UpdateButtons()
 
 void TNewJpkPkpirWnd::LoadBooks()
 {
-    BooksFrame->SetList(nullptr);
-    AllBooks = ReadBooks();
     BooksFrame->FVatTaxableOnly = false;
-    BooksFrame->SetList(AllBooks.get());
-    BooksFrame->RefreshList();
-    BooksFrame->CheckYear(YearOf(GetDateFrom()));
+    ReloadJpkSources(*BooksFrame, AllBooks, ReadBooks, YearOf(GetDateFrom()));
 }
 
 void TNewJpkPkpirWnd::FillCompanyFromBook()
@@ -346,8 +341,7 @@ void TNewJpkPkpirWnd::SetSelectedBooks(TBooksList* books)
 
 int TNewJpkPkpirWnd::ShowModal(QWidget* parent)
 {
-    const TDynamicPopupScope popup(*this, parent);
-    return FUi.RunModal(*this);
+    return RunJpkParametersWindow(*this, parent, FUi);
 }
 
 void TNewJpkPkpirWnd::showEvent(QShowEvent* event)

@@ -56,14 +56,10 @@ TNewJpkV7Wnd::TNewJpkV7Wnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& 
         return records;
     };
 
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName(u"PageControl"_s);
-    TSGeneral = new QWidget;
-    TSGeneral->setObjectName(u"TSGeneral"_s);
-    TSCompany = new QWidget;
-    TSCompany->setObjectName(u"TSCompany"_s);
-    PageControl->addTab(TSGeneral, u"Ogólne"_s);
-    PageControl->addTab(TSCompany, u"Podatnik"_s);
+    const JpkParametersTabs tabs = MakeJpkParametersTabs(*this);
+    PageControl = tabs.Pages;
+    TSGeneral = tabs.General;
+    TSCompany = tabs.Company;
 
     // Page "Ogólne".
     auto* period = new QGroupBox(u"Okres rozliczeniowy:"_s, TSGeneral);
@@ -222,6 +218,12 @@ TNewJpkV7Wnd::TNewJpkV7Wnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& 
 
 TNewJpkV7Wnd::~TNewJpkV7Wnd() = default;
 
+JpkTaxpayerEdits TNewJpkV7Wnd::TaxpayerEdits() const
+{
+    return {RBPerson, RBPartnership, EFullName, EFirstName,    ELastName,
+            EVatid,   EEmail,        EPhone,    BirthDateFrame};
+}
+
 QString TNewJpkV7Wnd::GetTaxOfficeCode() const
 {
     return JpkTaxOfficeFrame->GetSelectedValue().GetAsString();
@@ -251,20 +253,12 @@ void TNewJpkV7Wnd::CheckYear(int year)
 
 void TNewJpkV7Wnd::LoadBooks()
 {
-    BooksFrame->SetList(nullptr);
-    AllBooks = ReadBooks();
-    BooksFrame->SetList(AllBooks.get());
-    BooksFrame->RefreshList();
-    BooksFrame->CheckYear(DecodeDate(GetDateFrom()).Year);
+    ReloadJpkSources(*BooksFrame, AllBooks, ReadBooks, DecodeDate(GetDateFrom()).Year);
 }
 
 void TNewJpkV7Wnd::LoadEwBooks()
 {
-    EwBooksFrame->SetList(nullptr);
-    AllEwBooks = ReadEwBooks();
-    EwBooksFrame->SetList(AllEwBooks.get());
-    EwBooksFrame->RefreshList();
-    EwBooksFrame->CheckYear(DecodeDate(GetDateFrom()).Year);
+    ReloadJpkSources(*EwBooksFrame, AllEwBooks, ReadEwBooks, DecodeDate(GetDateFrom()).Year);
 }
 
 void TNewJpkV7Wnd::OnYearChanging(short& newYear)
@@ -310,29 +304,13 @@ bool TNewJpkV7Wnd::IsCorrection() const
 
 void TNewJpkV7Wnd::ShowCompany()
 {
-    const TCompany& c = *FCompany;
-    EFirstName->setText(c.FirstName.GetAsString());
-    ELastName->setText(c.LastName.GetAsString());
-    EFullName->setText(c.FullName.GetAsString());
-    BirthDateFrame->SetDate(c.BirthDate.GetValue());
-    EVatid->setText(c.Vatid.GetAsString());
-    EEmail->setText(c.Email.GetAsString());
-    EPhone->setText(c.Phone.GetAsString());
-    (c.Partnership.GetValue() ? RBPartnership : RBPerson)->setChecked(true);
+    ShowJpkTaxpayer(*FCompany, TaxpayerEdits());
     UpdateControls();
 }
 
 void TNewJpkV7Wnd::StoreCompany()
 {
-    TCompany& c = *FCompany;
-    c.FullName.SetAsString(TrimJpkV7Text(EFullName->text()));
-    c.FirstName.SetAsString(TrimJpkV7Text(EFirstName->text()));
-    c.LastName.SetAsString(TrimJpkV7Text(ELastName->text()));
-    c.Vatid.SetAsString(TrimJpkV7Text(EVatid->text()));
-    c.Email.SetAsString(TrimJpkV7Text(EEmail->text()));
-    c.Phone.SetAsString(TrimJpkV7Text(EPhone->text()));
-    c.BirthDate.SetValue(BirthDateFrame->Date);
-    c.Partnership.SetValue(RBPartnership->isChecked());
+    StoreJpkTaxpayer(TaxpayerEdits(), *FCompany);
 }
 
 void TNewJpkV7Wnd::LoadJpkSettings()
@@ -404,8 +382,7 @@ void TNewJpkV7Wnd::SetSelectedLists(TBooksList* books, TEwBooksList* ewBooks)
 
 int TNewJpkV7Wnd::ShowModal(QWidget* parent)
 {
-    const TDynamicPopupScope popup(*this, parent);
-    return FUi.RunModal(*this);
+    return RunJpkParametersWindow(*this, parent, FUi);
 }
 
 void TNewJpkV7Wnd::showEvent(QShowEvent* event)

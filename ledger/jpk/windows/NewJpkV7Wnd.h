@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseForm.h"
+#include "JpkParametersPages.h"
 #include "JpkV7Gui.h"
 
 #include <functional>
@@ -102,6 +103,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    JpkTaxpayerEdits TaxpayerEdits() const;
+
     void CheckYear(int year);
     bool FUpdating = false;
     std::unique_ptr<Lgdataspace::TCompany> FCompany;

@@ -45,11 +45,10 @@ TNewJpkVatWnd::TNewJpkVatWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings
         return books;
     };
 
-    PageControl = NewNamed<QTabWidget>(u"PageControl"_s, this);
-    TSGeneral = NewNamed<QWidget>(u"TSGeneral"_s);
-    TSCompany = NewNamed<QWidget>(u"TSCompany"_s);
-    PageControl->addTab(TSGeneral, u"Ogólne"_s);
-    PageControl->addTab(TSCompany, u"Podatnik"_s);
+    const JpkParametersTabs tabs = MakeJpkParametersTabs(*this);
+    PageControl = tabs.Pages;
+    TSGeneral = tabs.General;
+    TSCompany = tabs.Company;
 
     // Page "Ogólne".
     auto* period = NewNamed<QGroupBox>(u"GBPeriod"_s, u"Okres rozliczeniowy:"_s, TSGeneral);
@@ -148,6 +147,11 @@ TNewJpkVatWnd::TNewJpkVatWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings
 
 TNewJpkVatWnd::~TNewJpkVatWnd() = default;
 
+JpkTaxpayerEdits TNewJpkVatWnd::TaxpayerEdits() const
+{
+    return {RBPerson, RBPartnership, EFullName, EFirstName, ELastName, EVatid, EEmail};
+}
+
 void TNewJpkVatWnd::UpdateControls()
 {
     BCreate->setEnabled(!BooksFrame->CheckedBooks().empty());
@@ -161,11 +165,7 @@ void TNewJpkVatWnd::UpdateControls()
 
 void TNewJpkVatWnd::LoadBooks()
 {
-    BooksFrame->SetList(nullptr);
-    AllBooks = ReadBooks();
-    BooksFrame->SetList(AllBooks.get());
-    BooksFrame->RefreshList();
-    BooksFrame->CheckYear(DecodeDate(GetDateFrom()).Year);
+    ReloadJpkSources(*BooksFrame, AllBooks, ReadBooks, DecodeDate(GetDateFrom()).Year);
 }
 
 void TNewJpkVatWnd::BooksChanged()
@@ -216,25 +216,13 @@ bool TNewJpkVatWnd::IsCorrection() const
 
 void TNewJpkVatWnd::ShowCompany()
 {
-    const TCompany& c = *FCompany;
-    EFirstName->setText(c.FirstName.GetAsString());
-    ELastName->setText(c.LastName.GetAsString());
-    EFullName->setText(c.FullName.GetAsString());
-    EVatid->setText(c.Vatid.GetAsString());
-    EEmail->setText(c.Email.GetAsString());
-    (c.Partnership.GetValue() ? RBPartnership : RBPerson)->setChecked(true);
+    ShowJpkTaxpayer(*FCompany, TaxpayerEdits());
     UpdateControls();
 }
 
 void TNewJpkVatWnd::StoreCompany()
 {
-    TCompany& c = *FCompany;
-    c.FullName.SetAsString(TrimJpkV7Text(EFullName->text()));
-    c.FirstName.SetAsString(TrimJpkV7Text(EFirstName->text()));
-    c.LastName.SetAsString(TrimJpkV7Text(ELastName->text()));
-    c.Vatid.SetAsString(TrimJpkV7Text(EVatid->text()));
-    c.Email.SetAsString(TrimJpkV7Text(EEmail->text()));
-    c.Partnership.SetValue(RBPartnership->isChecked());
+    StoreJpkTaxpayer(TaxpayerEdits(), *FCompany);
 }
 
 int TNewJpkVatWnd::GetCorrectionNo() const
@@ -266,8 +254,7 @@ void TNewJpkVatWnd::SetSelectedBooks(TBooksList* books)
 
 int TNewJpkVatWnd::ShowModal(QWidget* parent)
 {
-    const TDynamicPopupScope popup(*this, parent);
-    return FUi.RunModal(*this);
+    return RunJpkParametersWindow(*this, parent, FUi);
 }
 
 void TNewJpkVatWnd::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseForm.h"
+#include "JpkParametersPages.h"
 #include "JpkVatGui.h"
 
 #include <functional>
@@ -79,6 +80,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    JpkTaxpayerEdits TaxpayerEdits() const;
+
     std::unique_ptr<Lgdataspace::TCompany> FCompany;
     UiServices& FUi;
     TMySettings& FSettings;
