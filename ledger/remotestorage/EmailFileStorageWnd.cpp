@@ -209,11 +209,6 @@ void TEmailFileStorageWnd::AccountSelected()
     UpdateActionStates();
 }
 
-void TEmailFileStorageWnd::DirectorySelectionChanged()
-{
-    UpdateActionStates();
-}
-
 void TEmailFileStorageWnd::SetPromptCaptions(bool smtp)
 {
     UsernameWnd->setWindowTitle(smtp
@@ -490,15 +485,6 @@ void TEmailFileStorageWnd::ExecuteSettings()
     AccountsFrame->SelectAccount(FClient->GetAccountsLib()->ActiveAccount);
     UpdateActionStates();
     NotifySettingsChanged();
-}
-
-void TEmailFileStorageWnd::CBShowOnlyRecognizedFilesClick()
-{
-    if (Initializing || CBShowOnlyRecognizedFiles->isChecked() == Frame->ShowOnlyRecognizedFiles)
-        return;
-    WaitCursor cursor(ShellUi());
-    Frame->ShowOnlyRecognizedFiles = CBShowOnlyRecognizedFiles->isChecked();
-    Frame->FillList();
 }
 
 void TEmailFileStorageWnd::AItemPropertiesExecute()

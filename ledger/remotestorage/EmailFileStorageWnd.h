@@ -48,7 +48,6 @@ public:
     virtual void AccountSelected();
     virtual void QueryPassword(TRemoteFileStorageClient* sender, QString& value, bool& abort);
     virtual void QueryUsername(TRemoteFileStorageClient* sender, QString& value, bool& abort);
-    virtual void DirectorySelectionChanged();
     virtual void MailboxFileCreateError(TRemoteFileStorageClient* sender, const QString& message,
                                         bool& abort);
     virtual void MailboxFileReadError(TRemoteFileStorageClient* sender, const QString& message,
@@ -64,13 +63,11 @@ public:
     virtual bool IsSelectedItemCreatedHere() const;
 
     void FormShow();
-    void CBShowOnlyRecognizedFilesClick();
     void AItemPropertiesExecute();
 
     TEmailStorageClient* FClient = nullptr; // not owned
 
     QFrame* TopPanel;
-    QCheckBox* CBShowOnlyRecognizedFiles;
     QFrame* BottomPanel;
     QLabel* LAccount;
     TEmailFileStorageAccountsFrame* AccountsFrame;

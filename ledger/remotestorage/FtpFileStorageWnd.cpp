@@ -227,12 +227,6 @@ void TFtpFileStorageWnd::FormShow()
     UpdateActionStates();
 }
 
-void TFtpFileStorageWnd::ShowCurrentDirectory()
-{
-    Frame->Directory = FClient ? FClient->CurrentDirectory : nullptr;
-    Frame->FillList();
-}
-
 void TFtpFileStorageWnd::UpdateActionStates()
 {
     const bool connected = FClient && FClient->IsConnected();
@@ -321,90 +315,14 @@ void TFtpFileStorageWnd::ExecuteRefresh()
         Frame->FillList();
 }
 
-void TFtpFileStorageWnd::ShowRelisted(const QString& selectName)
-{
-    // The rows point into the tree that is about to be listed anew.
-    Frame->Directory = nullptr;
-    Frame->ClearList();
-    FClient->CurrentDirectory->Clear();
-    const auto show = qScopeGuard([this, &selectName] {
-        ShowCurrentDirectory();
-        if (!selectName.isEmpty())
-            if (TRemoteItem* left = FClient->CurrentDirectory->FindByName(selectName))
-                Frame->SelectItem(left, true, true);
-        UpdateActionStates();
-    });
-    FClient->Refresh();
-}
-
-void TFtpFileStorageWnd::OpenSelected()
-{
-    if (!FClient || GetSelectedCount() != 1)
-        return;
-    auto* directory = dynamic_cast<TRemoteDirectory*>(GetSelectedItem());
-    if (!directory)
-        return;
-    WaitCursor cursor(ShellUi());
-    QString left;
-    bool changed = false;
-    if (dynamic_cast<TFtpUpDirectory*>(directory)) {
-        left = FClient->CurrentDirectory->Name;
-        changed = FClient->ChangeToParentDirectory();
-    } else {
-        changed = FClient->ChangeDirectory(directory);
-    }
-    if (changed)
-        ShowRelisted(left);
-}
-
-void TFtpFileStorageWnd::DirectoryDblClick()
-{
-    RunGuarded([this] { OpenSelected(); });
-}
-
-void TFtpFileStorageWnd::DirectorySelectionChanged()
-{
-    UpdateActionStates();
-}
-
 void TFtpFileStorageWnd::AccountSelected()
 {
     UpdateActionStates();
 }
 
-void TFtpFileStorageWnd::DirectoryKeyDown(int& key, Qt::KeyboardModifiers shift)
+bool TFtpFileStorageWnd::IsUpEntry(const TRemoteItem* item) const
 {
-    const bool ctrl = shift.testFlag(Qt::ControlModifier);
-    RunGuarded([&] {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            OpenSelected();
-        } else if (key == Qt::Key_Backspace) {
-            if (!FClient || !FClient->CurrentDirectory || !FClient->CurrentDirectory->Parent)
-                return;
-            WaitCursor cursor(ShellUi());
-            const QString left = FClient->CurrentDirectory->Name;
-            if (FClient->ChangeToParentDirectory())
-                ShowRelisted(left);
-        } else if (key == Qt::Key_Delete) {
-            ExecuteDelete();
-        } else if (ctrl && key == Qt::Key_R) {
-            ExecuteRefresh();
-        } else if (ctrl && (key == Qt::Key_Slash || key == Qt::Key_Backslash)) {
-            ReturnToRoot();
-        } else {
-            return;
-        }
-        key = 0;
-    });
-}
-
-void TFtpFileStorageWnd::ReturnToRoot()
-{
-    if (!FClient || FClient->CurrentDirectory == FClient->RootDirectory.get())
-        return;
-    WaitCursor cursor(ShellUi());
-    if (FClient->ChangeDirectory(FClient->RootDirectory.get()))
-        ShowRelisted({});
+    return dynamic_cast<const TFtpUpDirectory*>(item) != nullptr;
 }
 
 void TFtpFileStorageWnd::GoToDefault()
@@ -488,15 +406,6 @@ void TFtpFileStorageWnd::ExecuteSettings()
     AccountsFrame->SelectAccount(FClient->GetAccountsLib()->ActiveAccount);
     UpdateActionStates();
     NotifySettingsChanged();
-}
-
-void TFtpFileStorageWnd::CBShowOnlyRecognizedFilesClick()
-{
-    if (Initializing || CBShowOnlyRecognizedFiles->isChecked() == Frame->ShowOnlyRecognizedFiles)
-        return;
-    WaitCursor cursor(ShellUi());
-    Frame->ShowOnlyRecognizedFiles = CBShowOnlyRecognizedFiles->isChecked();
-    Frame->FillList();
 }
 
 void TFtpFileStorageWnd::AItemPropertiesExecute()

@@ -46,24 +46,14 @@ public:
     TRemoteFileStorageClient* SetClient(TRemoteFileStorageClient* client) override;
     void OnShellLoaded() override;
 
-    virtual void ReturnToRoot();
     virtual void QueryPassword(TRemoteFileStorageClient* sender, QString& value, bool& abort);
     virtual void QueryUsername(TRemoteFileStorageClient* sender, QString& value, bool& abort);
     virtual void QueryDirectoryName(TRemoteFileStorageClient* sender, QString& value, bool& abort);
-    virtual void DirectoryDblClick();
     virtual void AccountSelected();
     virtual void UpdatePath();
-    virtual void DirectorySelectionChanged();
-    virtual void DirectoryKeyDown(int& key, Qt::KeyboardModifiers shift);
-    virtual void OpenSelected();
     virtual void GoToDefault();
 
     void FormShow();
-    void CBShowOnlyRecognizedFilesClick();
-    void BReturnToRootClick()
-    {
-        RunGuarded([this] { ReturnToRoot(); });
-    }
     void BGoToDefaultClick()
     {
         RunGuarded([this] { GoToDefault(); });
@@ -76,7 +66,6 @@ public:
     QLabel* LPath;
     QPushButton* BReturnToRoot;
     QPushButton* BGoToDefault;
-    QCheckBox* CBShowOnlyRecognizedFiles;
     QFrame* BottomPanel;
     QLabel* LAccount;
     TFtpFileStorageAccountsFrame* AccountsFrame;
@@ -106,12 +95,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool IsUpEntry(const TRemoteItem* item) const override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The current directory listed anew and shown; selects the child named selectName.
-    void ShowRelisted(const QString& selectName);
-    void ShowCurrentDirectory();
 };
 
 } // namespace Remotefilestorage

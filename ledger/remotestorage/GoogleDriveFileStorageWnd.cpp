@@ -311,17 +311,11 @@ bool TGoogleDriveFileStorageWnd::event(QEvent* event)
 
 void TGoogleDriveFileStorageWnd::FormShow()
 {
-    FInFormShow = true;
-    const auto done = qScopeGuard([this] { FInFormShow = false; });
+    FInFormShow = Initializing = true;
+    const auto done = qScopeGuard([this] { FInFormShow = Initializing = false; });
     ShowCurrentDirectory();
     CBShowOnlyRecognizedFiles->setChecked(Frame->ShowOnlyRecognizedFiles);
     UpdateActionStates();
-}
-
-void TGoogleDriveFileStorageWnd::ShowCurrentDirectory()
-{
-    Frame->Directory = FClient ? FClient->CurrentDirectory : nullptr;
-    Frame->FillList();
 }
 
 bool TGoogleDriveFileStorageWnd::SingleSelected() const
@@ -361,85 +355,9 @@ void TGoogleDriveFileStorageWnd::UpdatePath()
     LPath->setToolTip(path);
 }
 
-void TGoogleDriveFileStorageWnd::ShowRelisted(const QString& selectName)
+bool TGoogleDriveFileStorageWnd::IsUpEntry(const TRemoteItem* item) const
 {
-    // The rows point into the folder that is about to be listed anew.
-    Frame->Directory = nullptr;
-    Frame->ClearList();
-    FClient->CurrentDirectory->Clear();
-    const auto show = qScopeGuard([this, &selectName] {
-        ShowCurrentDirectory();
-        if (!selectName.isEmpty())
-            if (TRemoteItem* left = FClient->CurrentDirectory->FindByName(selectName))
-                Frame->SelectItem(left, true, true);
-        UpdateActionStates();
-    });
-    FClient->Refresh();
-}
-
-void TGoogleDriveFileStorageWnd::OpenSelected()
-{
-    if (!FClient || GetSelectedCount() != 1)
-        return;
-    auto* folder = dynamic_cast<TRemoteDirectory*>(GetSelectedItem());
-    if (!folder)
-        return;
-    WaitCursor cursor(ShellUi());
-    QString left;
-    bool changed = false;
-    if (IsUp(folder)) {
-        left = FClient->CurrentDirectory->Name;
-        changed = FClient->ChangeToParentDirectory();
-    } else {
-        changed = FClient->ChangeDirectory(folder);
-    }
-    if (changed)
-        ShowRelisted(left);
-}
-
-void TGoogleDriveFileStorageWnd::DirectoryDblClick()
-{
-    RunGuarded([this] { OpenSelected(); });
-}
-
-void TGoogleDriveFileStorageWnd::DirectorySelectionChanged()
-{
-    UpdateActionStates();
-}
-
-void TGoogleDriveFileStorageWnd::DirectoryKeyDown(int& key, Qt::KeyboardModifiers shift)
-{
-    const bool ctrl = shift.testFlag(Qt::ControlModifier);
-    RunGuarded([&] {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            OpenSelected();
-        } else if (key == Qt::Key_Backspace) {
-            if (!FClient || !FClient->CurrentDirectory || !FClient->CurrentDirectory->Parent)
-                return;
-            WaitCursor cursor(ShellUi());
-            const QString left = FClient->CurrentDirectory->Name;
-            if (FClient->ChangeToParentDirectory())
-                ShowRelisted(left);
-        } else if (key == Qt::Key_Delete) {
-            ExecuteDelete();
-        } else if (ctrl && key == Qt::Key_R) {
-            ExecuteRefresh();
-        } else if (ctrl && (key == Qt::Key_Slash || key == Qt::Key_Backslash)) {
-            ReturnToRoot();
-        } else {
-            return;
-        }
-        key = 0;
-    });
-}
-
-void TGoogleDriveFileStorageWnd::ReturnToRoot()
-{
-    if (!FClient || FClient->CurrentDirectory == FClient->RootDirectory.get())
-        return;
-    WaitCursor cursor(ShellUi());
-    if (FClient->ChangeDirectory(FClient->RootDirectory.get()))
-        ShowRelisted({});
+    return IsUp(item);
 }
 
 void TGoogleDriveFileStorageWnd::ExecuteRefresh()
@@ -603,15 +521,6 @@ void TGoogleDriveFileStorageWnd::ShowFullInformation(QObject* sender)
         ItemInformationWnd->FileName = ItemPropertiesWnd->Item->Name;
         ShellUi().RunModal(*ItemInformationWnd);
     });
-}
-
-void TGoogleDriveFileStorageWnd::CBShowOnlyRecognizedFilesClick()
-{
-    if (FInFormShow || CBShowOnlyRecognizedFiles->isChecked() == Frame->ShowOnlyRecognizedFiles)
-        return;
-    WaitCursor cursor(ShellUi());
-    Frame->ShowOnlyRecognizedFiles = CBShowOnlyRecognizedFiles->isChecked();
-    Frame->FillList();
 }
 
 // --- sign-in and session -------------------------------------------------------------------

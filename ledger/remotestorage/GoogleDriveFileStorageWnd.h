@@ -55,13 +55,8 @@ public:
     void OnShellLoaded() override;
 
     virtual void QueryRestoreSession(TRemoteFileStorageClient* sender, bool& cancel);
-    virtual void ReturnToRoot();
     virtual void QueryDirectoryName(TRemoteFileStorageClient* sender, QString& name, bool& cancel);
-    virtual void DirectoryDblClick();
     virtual void UpdatePath();
-    virtual void DirectorySelectionChanged();
-    virtual void DirectoryKeyDown(int& key, Qt::KeyboardModifiers shift);
-    virtual void OpenSelected();
     virtual void AuthorizationStarted(TRemoteFileStorageClient* sender);
     // Runs on the client's listener thread: clears the flag, nothing else.
     virtual void AuthorizationFinished(TRemoteFileStorageClient* sender);
@@ -84,14 +79,9 @@ public:
     void AItemDescriptionExecute();
     void ARenameDirectoryExecute();
     void ASwitchStarredExecute();
-    void CBShowOnlyRecognizedFilesClick();
     void reject() override;
     // While a transfer or a sign-in runs: the content disabled, the window not closed.
     bool IsWorking() const { return FWorking; }
-    void BReturnToRootClick()
-    {
-        RunGuarded([this] { ReturnToRoot(); });
-    }
 
     TGoogleDriveStorageClient* FClient = nullptr; // not owned
     bool FInFormShow = false;
@@ -103,7 +93,6 @@ public:
     QFrame* TopPanel;
     QLabel* LPath;
     QPushButton* BReturnToRoot;
-    QCheckBox* CBShowOnlyRecognizedFiles;
     QFrame* BottomPanel;
     QToolButton* SBConnect;
     QToolButton* SBDisconnect;
@@ -142,6 +131,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool IsUpEntry(const TRemoteItem* item) const override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -149,9 +139,6 @@ protected:
 
 private:
     bool SingleSelected() const;
-    // The current folder listed anew and shown; selects the child folder named selectName.
-    void ShowRelisted(const QString& selectName);
-    void ShowCurrentDirectory();
     // After a sign-in or a restored session: the root listed, shown, and the account read.
     void ShowSignedIn();
     void ClearClientHandlers();

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QScopeGuard>
 
 #include <cmath>
@@ -388,6 +389,109 @@ void TRemoteFileStorageBaseWnd::CloseProgress()
     TransferWnd->hide();
     TransferWnd->UninitializeDynamicPopup();
     QApplication::processEvents();
+}
+
+bool TRemoteFileStorageBaseWnd::IsUpEntry(const TRemoteItem*) const
+{
+    return false;
+}
+
+void TRemoteFileStorageBaseWnd::ShowCurrentDirectory()
+{
+    DirectoryFrame->Directory = StorageClient ? StorageClient->CurrentDirectory : nullptr;
+    DirectoryFrame->FillList();
+}
+
+void TRemoteFileStorageBaseWnd::ShowRelisted(const QString& selectName)
+{
+    // The rows point into the tree that is about to be listed anew.
+    DirectoryFrame->Directory = nullptr;
+    DirectoryFrame->ClearList();
+    StorageClient->CurrentDirectory->Clear();
+    const auto show = qScopeGuard([this, &selectName] {
+        ShowCurrentDirectory();
+        if (!selectName.isEmpty())
+            if (TRemoteItem* left = StorageClient->CurrentDirectory->FindByName(selectName))
+                DirectoryFrame->SelectItem(left, true, true);
+        UpdateActionStates();
+    });
+    StorageClient->Refresh();
+}
+
+void TRemoteFileStorageBaseWnd::OpenSelected()
+{
+    if (!StorageClient || GetSelectedCount() != 1)
+        return;
+    auto* directory = dynamic_cast<TRemoteDirectory*>(GetSelectedItem());
+    if (!directory)
+        return;
+    WaitCursor cursor(ShellUi());
+    QString left;
+    bool changed = false;
+    if (IsUpEntry(directory)) {
+        left = StorageClient->CurrentDirectory->Name;
+        changed = StorageClient->ChangeToParentDirectory();
+    } else {
+        changed = StorageClient->ChangeDirectory(directory);
+    }
+    if (changed)
+        ShowRelisted(left);
+}
+
+void TRemoteFileStorageBaseWnd::ReturnToRoot()
+{
+    if (!StorageClient || StorageClient->CurrentDirectory == StorageClient->RootDirectory.get())
+        return;
+    WaitCursor cursor(ShellUi());
+    if (StorageClient->ChangeDirectory(StorageClient->RootDirectory.get()))
+        ShowRelisted({});
+}
+
+void TRemoteFileStorageBaseWnd::DirectoryDblClick()
+{
+    RunGuarded([this] { OpenSelected(); });
+}
+
+void TRemoteFileStorageBaseWnd::DirectorySelectionChanged()
+{
+    UpdateActionStates();
+}
+
+void TRemoteFileStorageBaseWnd::DirectoryKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    const bool ctrl = shift.testFlag(Qt::ControlModifier);
+    RunGuarded([&] {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            OpenSelected();
+        } else if (key == Qt::Key_Backspace) {
+            TRemoteFileStorageClient* client = StorageClient;
+            if (!client || !client->CurrentDirectory || !client->CurrentDirectory->Parent)
+                return;
+            WaitCursor cursor(ShellUi());
+            const QString left = client->CurrentDirectory->Name;
+            if (client->ChangeToParentDirectory())
+                ShowRelisted(left);
+        } else if (key == Qt::Key_Delete) {
+            ExecuteDelete();
+        } else if (ctrl && key == Qt::Key_R) {
+            ExecuteRefresh();
+        } else if (ctrl && (key == Qt::Key_Slash || key == Qt::Key_Backslash)) {
+            ReturnToRoot();
+        } else {
+            return;
+        }
+        key = 0;
+    });
+}
+
+void TRemoteFileStorageBaseWnd::CBShowOnlyRecognizedFilesClick()
+{
+    if (Initializing ||
+        CBShowOnlyRecognizedFiles->isChecked() == DirectoryFrame->ShowOnlyRecognizedFiles)
+        return;
+    WaitCursor cursor(ShellUi());
+    DirectoryFrame->ShowOnlyRecognizedFiles = CBShowOnlyRecognizedFiles->isChecked();
+    DirectoryFrame->FillList();
 }
 
 } // namespace Remotefilestorage

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
 class TProgressWnd;
 class TValueWnd;
 
@@ -89,7 +90,18 @@ public:
     virtual bool SaveSettingsToFile(TRemoteFileStorageClient* sender, TRemoteFile* item,
                                     TStream* source);
 
+    virtual void ReturnToRoot();
+    virtual void OpenSelected();
+    virtual void DirectoryDblClick();
+    virtual void DirectorySelectionChanged();
+    virtual void DirectoryKeyDown(int& key, Qt::KeyboardModifiers shift);
+
     void OnShellLoaded() override;
+    void CBShowOnlyRecognizedFilesClick();
+    void BReturnToRootClick()
+    {
+        RunGuarded([this] { ReturnToRoot(); });
+    }
 
     TRemoteFileStorageClient* StorageClient = nullptr; // not owned
     bool ShowActionCaptions = false;
@@ -104,6 +116,7 @@ public:
     bool FUploading = false;
     bool FAbortConfirmed = false;
 
+    QCheckBox* CBShowOnlyRecognizedFiles = nullptr;
     QObject* ActionList;
     QAction* AConnect;
     QAction* ADisconnect;
@@ -138,6 +151,12 @@ protected:
     // While a transfer or a sign-in runs, the content is disabled but the window is not: the
     // progress window is its child while shown and its Abort button must stay alive.
     virtual void SetContentEnabled(bool enabled);
+
+    // The entry that leads to the parent directory.
+    virtual bool IsUpEntry(const TRemoteItem* item) const;
+    void ShowCurrentDirectory();
+    // The current directory listed anew and shown; selects the child named selectName.
+    void ShowRelisted(const QString& selectName);
 
     // Set by the concrete window.
     TProgressWnd* TransferWnd = nullptr;
