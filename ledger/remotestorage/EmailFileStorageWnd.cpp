@@ -38,29 +38,7 @@ using namespace Qt::StringLiterals;
 
 namespace Remotefilestorage {
 
-namespace {
-
-QToolButton* ToolButton(QWidget* parent, const QString& name, QAction* action,
-                        QStyle::StandardPixmap icon)
-{
-    action->setIcon(parent->style()->standardIcon(icon));
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setDefaultAction(action);
-    button->setFixedSize(48, 48);
-    button->setIconSize(QSize(32, 32));
-    button->setAutoRaise(true);
-    return button;
-}
-
-QFrame* Panel(QWidget* parent, const QString& name)
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    return panel;
-}
-
-} // namespace
+namespace {} // namespace
 
 TEmailFileStorageWnd::TEmailFileStorageWnd(QWidget* parent)
     : TRemoteFileStorageBaseWnd(parent),
@@ -85,69 +63,32 @@ TEmailFileStorageWnd::TEmailFileStorageWnd(QWidget* parent)
     connect(AItemProperties, &QAction::triggered, this,
             [this] { RunGuarded([this] { AItemPropertiesExecute(); }); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    TopPanel = Panel(this, u"TopPanel"_s);
-    TopPanel->setFixedHeight(49);
-    auto* top = new QVBoxLayout(TopPanel);
-    CBShowOnlyRecognizedFiles = NewNamed<QCheckBox>(
-        u"CBShowOnlyRecognizedFiles"_s,
-        u"Pokazuj tylko elementy rozpoznane jako archiwa danych i ustawień"_s, TopPanel);
-    top->addWidget(CBShowOnlyRecognizedFiles);
-    layout->addWidget(TopPanel);
-
-    DirectoryPanel = Panel(this, u"DirectoryPanel"_s);
-    auto* directory = new QVBoxLayout(DirectoryPanel);
-    directory->setContentsMargins(4, 0, 4, 0);
+    BuildPanels(49, 114);
+    AddRecognizedFilesCheck(*new QVBoxLayout(TopPanel),
+                            u"Pokazuj tylko elementy rozpoznane jako archiwa danych i ustawień"_s);
     Frame = new TEmailFileStorageDirectoryFrame(DirectoryPanel);
-    directory->addWidget(Frame);
-    DirectoryFrame = Frame;
-    layout->addWidget(DirectoryPanel, 1);
-
-    BottomPanel = Panel(this, u"BottomPanel"_s);
-    BottomPanel->setFixedHeight(114);
+    PlaceDirectoryFrame(Frame, false);
     auto* bottom = new QVBoxLayout(BottomPanel);
-    auto* accountRow = new QHBoxLayout;
-    LAccount = NamedLabel(BottomPanel, u"LAccount"_s, u"Konto:"_s);
     AccountsFrame = new TEmailFileStorageAccountsFrame(BottomPanel);
-    AccountsFrame->setObjectName(u"AccountsFrame"_s);
-    accountRow->addWidget(LAccount);
-    accountRow->addWidget(AccountsFrame, 1);
-    bottom->addLayout(accountRow);
-    auto* tools = new QHBoxLayout;
-    tools->setSpacing(2);
-    SBConnect = ToolButton(BottomPanel, u"SBConnect"_s, AConnect, QStyle::SP_DriveNetIcon);
-    SBDisconnect =
-        ToolButton(BottomPanel, u"SBDisconnect"_s, ADisconnect, QStyle::SP_DialogCloseButton);
-    SBStoreData = ToolButton(BottomPanel, u"SBStoreData"_s, AStoreDatabase, QStyle::SP_ArrowUp);
-    SBStoreSettings = ToolButton(BottomPanel, u"SBStoreSettings"_s, AStoreSettings,
-                                 QStyle::SP_FileDialogDetailedView);
-    SBRestore = ToolButton(BottomPanel, u"SBRestore"_s, ARestore, QStyle::SP_ArrowDown);
-    SBRetrieve = ToolButton(BottomPanel, u"SBRetrieve"_s, ASave, QStyle::SP_DialogSaveButton);
-    SBDelete = ToolButton(BottomPanel, u"SBDelete"_s, ADelete, QStyle::SP_TrashIcon);
-    SBItemProperties = ToolButton(BottomPanel, u"SBItemProperties"_s, AItemProperties,
-                                  QStyle::SP_FileDialogInfoView);
-    SBRefresh = ToolButton(BottomPanel, u"SBRefresh"_s, ARefresh, QStyle::SP_BrowserReload);
-    SBSettings = ToolButton(BottomPanel, u"SBSettings"_s, ASettings, QStyle::SP_FileDialogListView);
-    for (QToolButton* button : {SBConnect, SBDisconnect, SBStoreData, SBStoreSettings, SBRestore,
-                                SBRetrieve, SBDelete, SBItemProperties, SBRefresh, SBSettings})
-        tools->addWidget(button);
-    tools->addStretch();
-    bottom->addLayout(tools);
-    layout->addWidget(BottomPanel);
-    ContentPanels = {TopPanel, DirectoryPanel, BottomPanel};
-
-    Frame->OnSelectionChanged = [this] { DirectorySelectionChanged(); };
+    bottom->addLayout(AccountRow(LAccount, AccountsFrame));
+    bottom->addLayout(ToolRow(
+        {{&SBConnect, u"SBConnect", AConnect, QStyle::SP_DriveNetIcon},
+         {&SBDisconnect, u"SBDisconnect", ADisconnect, QStyle::SP_DialogCloseButton},
+         {&SBStoreData, u"SBStoreData", AStoreDatabase, QStyle::SP_ArrowUp},
+         {&SBStoreSettings, u"SBStoreSettings", AStoreSettings, QStyle::SP_FileDialogDetailedView},
+         {&SBRestore, u"SBRestore", ARestore, QStyle::SP_ArrowDown},
+         {&SBRetrieve, u"SBRetrieve", ASave, QStyle::SP_DialogSaveButton},
+         {&SBDelete, u"SBDelete", ADelete, QStyle::SP_TrashIcon},
+         {&SBItemProperties, u"SBItemProperties", AItemProperties, QStyle::SP_FileDialogInfoView},
+         {&SBRefresh, u"SBRefresh", ARefresh, QStyle::SP_BrowserReload},
+         {&SBSettings, u"SBSettings", ASettings, QStyle::SP_FileDialogListView}},
+        false));
     AccountsFrame->OnAccountSelected = [this] { AccountSelected(); };
     // The windows it opens have no parent until they are shown: each gets its texts here.
     for (QWidget* window : std::initializer_list<QWidget*>{
              PasswordWnd.get(), UsernameWnd.get(), ProgressWnd.get(), ItemPropertiesWnd.get(),
              ItemHeadersWnd.get(), AccountWnd.get(), SettingsWnd.get()})
         ApplyProgramTexts(*window);
-    connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this,
-            &TEmailFileStorageWnd::CBShowOnlyRecognizedFilesClick);
 }
 
 TEmailFileStorageWnd::~TEmailFileStorageWnd() = default;
@@ -471,20 +412,10 @@ void TEmailFileStorageWnd::ExecuteSettings()
 {
     if (!FClient)
         return;
-    if (FClient->IsConnected()) {
-        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorConfigurationConnected"));
-        return;
-    }
-    {
-        TDynamicPopupScope popup(*SettingsWnd, this);
+    RunAccountsSettings(*SettingsWnd, *AccountsFrame, *FClient->GetAccountsLib(), [this] {
         SettingsWnd->Client = FClient;
         SettingsWnd->Initialize();
-        ShellUi().RunModal(*SettingsWnd);
-    }
-    AccountsFrame->FillAccounts();
-    AccountsFrame->SelectAccount(FClient->GetAccountsLib()->ActiveAccount);
-    UpdateActionStates();
-    NotifySettingsChanged();
+    });
 }
 
 void TEmailFileStorageWnd::AItemPropertiesExecute()

@@ -67,8 +67,6 @@ public:
 
     TEmailStorageClient* FClient = nullptr; // not owned
 
-    QFrame* TopPanel;
-    QFrame* BottomPanel;
     QLabel* LAccount;
     TEmailFileStorageAccountsFrame* AccountsFrame;
     QToolButton* SBConnect;
@@ -81,7 +79,6 @@ public:
     QToolButton* SBItemProperties;
     QToolButton* SBRefresh;
     QToolButton* SBSettings;
-    QFrame* DirectoryPanel;
     QAction* AItemProperties;
     TEmailFileStorageDirectoryFrame* Frame;
 

@@ -62,11 +62,7 @@ public:
 
     TFtpStorageClient* FClient = nullptr; // not owned
 
-    QFrame* TopPanel;
-    QLabel* LPath;
-    QPushButton* BReturnToRoot;
     QPushButton* BGoToDefault;
-    QFrame* BottomPanel;
     QLabel* LAccount;
     TFtpFileStorageAccountsFrame* AccountsFrame;
     QToolButton* SBConnect;
@@ -80,7 +76,6 @@ public:
     QToolButton* SBCreateDirectory;
     QToolButton* SBRefresh;
     QToolButton* SBSettings;
-    QFrame* DirectoryPanel;
     QAction* AItemProperties;
     TFtpFileStorageDirectoryFrame* Frame;
 

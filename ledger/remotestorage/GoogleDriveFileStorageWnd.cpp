@@ -45,26 +45,6 @@ namespace Remotefilestorage {
 
 namespace {
 
-QToolButton* ToolButton(QWidget* parent, const QString& name, QAction* action,
-                        QStyle::StandardPixmap icon)
-{
-    action->setIcon(parent->style()->standardIcon(icon));
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setDefaultAction(action);
-    button->setFixedSize(48, 48);
-    button->setIconSize(QSize(32, 32));
-    button->setAutoRaise(true);
-    return button;
-}
-
-QFrame* Panel(QWidget* parent, const QString& name)
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    return panel;
-}
-
 bool IsUp(const TRemoteItem* item)
 {
     return dynamic_cast<const TGoogleDriveUpDirectory*>(item) != nullptr;
@@ -143,87 +123,37 @@ TGoogleDriveFileStorageWnd::TGoogleDriveFileStorageWnd(QWidget* parent)
                 [this, execute] { RunGuarded([this, execute] { (this->*execute)(); }); });
     }
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    TopPanel = Panel(this, u"TopPanel"_s);
-    TopPanel->setFixedHeight(73);
+    BuildPanels(73, 81);
     auto* top = new QVBoxLayout(TopPanel);
-    auto* pathRow = new QHBoxLayout;
-    LPath = NamedLabel(TopPanel, u"LPath"_s, {});
-    QFont bold(u"Arial"_s, 9);
-    bold.setBold(true);
-    LPath->setFont(bold);
-    LPath->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    BReturnToRoot = NamedButton(TopPanel, u"BReturnToRoot"_s, u"/"_s);
-    BReturnToRoot->setFixedWidth(32);
-    pathRow->addWidget(LPath, 1);
-    pathRow->addWidget(BReturnToRoot);
-    top->addLayout(pathRow);
-    CBShowOnlyRecognizedFiles = NewNamed<QCheckBox>(
-        u"CBShowOnlyRecognizedFiles"_s,
-        u"Pokazuj tylko pliki rozpoznane jako archiwa danych i ustawień"_s, TopPanel);
-    top->addWidget(CBShowOnlyRecognizedFiles);
-    layout->addWidget(TopPanel);
-
-    DirectoryPanel = Panel(this, u"DirectoryPanel"_s);
-    auto* directory = new QVBoxLayout(DirectoryPanel);
-    directory->setContentsMargins(4, 0, 4, 0);
+    AddPathRow(*top);
+    AddRecognizedFilesCheck(*top,
+                            u"Pokazuj tylko pliki rozpoznane jako archiwa danych i ustawień"_s);
     Frame = new TGoogleDriveFileStorageDirectoryFrame(DirectoryPanel);
-    directory->addWidget(Frame);
-    DirectoryFrame = Frame;
-    layout->addWidget(DirectoryPanel, 1);
-
-    BottomPanel = Panel(this, u"BottomPanel"_s);
-    BottomPanel->setFixedHeight(81);
-    auto* tools = new QHBoxLayout(BottomPanel);
-    tools->setSpacing(2);
-    tools->addStretch();
-    SBConnect = ToolButton(BottomPanel, u"SBConnect"_s, AConnect, QStyle::SP_DriveNetIcon);
-    SBDisconnect =
-        ToolButton(BottomPanel, u"SBDisconnect"_s, ADisconnect, QStyle::SP_DialogCloseButton);
-    SBStoreData = ToolButton(BottomPanel, u"SBStoreData"_s, AStoreDatabase, QStyle::SP_ArrowUp);
-    SBStoreSettings = ToolButton(BottomPanel, u"SBStoreSettings"_s, AStoreSettings,
-                                 QStyle::SP_FileDialogDetailedView);
-    SBRestore = ToolButton(BottomPanel, u"SBRestore"_s, ARestore, QStyle::SP_ArrowDown);
-    SBRetrieve = ToolButton(BottomPanel, u"SBRetrieve"_s, ASave, QStyle::SP_DialogSaveButton);
-    SBDelete = ToolButton(BottomPanel, u"SBDelete"_s, ADelete, QStyle::SP_TrashIcon);
-    SBItemDescription = ToolButton(BottomPanel, u"SBItemDescription"_s, AItemDescription,
-                                   QStyle::SP_FileDialogContentsView);
-    SBSwitchStarred =
-        ToolButton(BottomPanel, u"SBSwitchStarred"_s, ASwitchStarred, QStyle::SP_DialogYesButton);
-    SBItemProperties = ToolButton(BottomPanel, u"SBItemProperties"_s, AItemProperties,
-                                  QStyle::SP_FileDialogInfoView);
-    SBCreateDirectory = ToolButton(BottomPanel, u"SBCreateDirectory"_s, ACreateDirectory,
-                                   QStyle::SP_FileDialogNewFolder);
-    SBRenameDirectory =
-        ToolButton(BottomPanel, u"SBRenameDirectory"_s, ARenameDirectory, QStyle::SP_FileLinkIcon);
-    SBRefresh = ToolButton(BottomPanel, u"SBRefresh"_s, ARefresh, QStyle::SP_BrowserReload);
-    SBSettings = ToolButton(BottomPanel, u"SBSettings"_s, ASettings, QStyle::SP_FileDialogListView);
-    for (QToolButton* button :
-         {SBConnect, SBDisconnect, SBStoreData, SBStoreSettings, SBRestore, SBRetrieve, SBDelete,
-          SBItemDescription, SBSwitchStarred, SBItemProperties, SBCreateDirectory,
-          SBRenameDirectory, SBRefresh, SBSettings})
-        tools->addWidget(button);
-    layout->addWidget(BottomPanel);
-    ContentPanels = {TopPanel, DirectoryPanel, BottomPanel};
-
-    Frame->OnItemDblClick = [this] { DirectoryDblClick(); };
-    Frame->OnSelectionChanged = [this] { DirectorySelectionChanged(); };
-    Frame->OnListKeyDown = [this](int& key, Qt::KeyboardModifiers shift) {
-        DirectoryKeyDown(key, shift);
-    };
+    PlaceDirectoryFrame(Frame, true);
+    BottomPanel->setLayout(ToolRow(
+        {{&SBConnect, u"SBConnect", AConnect, QStyle::SP_DriveNetIcon},
+         {&SBDisconnect, u"SBDisconnect", ADisconnect, QStyle::SP_DialogCloseButton},
+         {&SBStoreData, u"SBStoreData", AStoreDatabase, QStyle::SP_ArrowUp},
+         {&SBStoreSettings, u"SBStoreSettings", AStoreSettings, QStyle::SP_FileDialogDetailedView},
+         {&SBRestore, u"SBRestore", ARestore, QStyle::SP_ArrowDown},
+         {&SBRetrieve, u"SBRetrieve", ASave, QStyle::SP_DialogSaveButton},
+         {&SBDelete, u"SBDelete", ADelete, QStyle::SP_TrashIcon},
+         {&SBItemDescription, u"SBItemDescription", AItemDescription,
+          QStyle::SP_FileDialogContentsView},
+         {&SBSwitchStarred, u"SBSwitchStarred", ASwitchStarred, QStyle::SP_DialogYesButton},
+         {&SBItemProperties, u"SBItemProperties", AItemProperties, QStyle::SP_FileDialogInfoView},
+         {&SBCreateDirectory, u"SBCreateDirectory", ACreateDirectory,
+          QStyle::SP_FileDialogNewFolder},
+         {&SBRenameDirectory, u"SBRenameDirectory", ARenameDirectory, QStyle::SP_FileLinkIcon},
+         {&SBRefresh, u"SBRefresh", ARefresh, QStyle::SP_BrowserReload},
+         {&SBSettings, u"SBSettings", ASettings, QStyle::SP_FileDialogListView}},
+        true));
     // The windows it opens have no parent until they are shown: each gets its texts here.
     for (QWidget* window : std::initializer_list<QWidget*>{
              LoginSplashWnd.get(), ScopeInformationWnd.get(), SettingsWnd.get(), DirNameWnd.get(),
              DescriptionWnd.get(), ProgressWnd.get(), ItemPropertiesWnd.get(),
              ItemInformationWnd.get()})
         ApplyProgramTexts(*window);
-    connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this,
-            &TGoogleDriveFileStorageWnd::CBShowOnlyRecognizedFilesClick);
-    connect(BReturnToRoot, &QPushButton::clicked, this,
-            &TGoogleDriveFileStorageWnd::BReturnToRootClick);
 }
 
 TGoogleDriveFileStorageWnd::~TGoogleDriveFileStorageWnd()

@@ -90,10 +90,6 @@ public:
     bool FRestoreSessionAccepted = false;
     bool FWorking = false;
 
-    QFrame* TopPanel;
-    QLabel* LPath;
-    QPushButton* BReturnToRoot;
-    QFrame* BottomPanel;
     QToolButton* SBConnect;
     QToolButton* SBDisconnect;
     QToolButton* SBStoreData;
@@ -108,7 +104,6 @@ public:
     QToolButton* SBRenameDirectory;
     QToolButton* SBRefresh;
     QToolButton* SBSettings;
-    QFrame* DirectoryPanel;
     QObject* ActionListEx;
     QAction* AItemProperties;
     QAction* ASwitchStarred;

@@ -5,7 +5,9 @@
 #include "AtomicFile.h"
 #include "FileUtils.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
 #include "ProgressWnd.h"
+#include "RemoteFileStorageAccessAccountsFrame.h"
 #include "RemoteFileStorageClient.h"
 #include "RemoteFileStorageDirectoryFrame.h"
 #include "ShellServices.h"
@@ -16,7 +18,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -492,6 +500,125 @@ void TRemoteFileStorageBaseWnd::CBShowOnlyRecognizedFilesClick()
     WaitCursor cursor(ShellUi());
     DirectoryFrame->ShowOnlyRecognizedFiles = CBShowOnlyRecognizedFiles->isChecked();
     DirectoryFrame->FillList();
+}
+
+void TRemoteFileStorageBaseWnd::BuildPanels(int topHeight, int bottomHeight)
+{
+    const auto panel = [this](const QString& name) {
+        auto* made = new QFrame(this);
+        made->setObjectName(name);
+        return made;
+    };
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    TopPanel = panel(u"TopPanel"_s);
+    TopPanel->setFixedHeight(topHeight);
+    layout->addWidget(TopPanel);
+    DirectoryPanel = panel(u"DirectoryPanel"_s);
+    layout->addWidget(DirectoryPanel, 1);
+    BottomPanel = panel(u"BottomPanel"_s);
+    BottomPanel->setFixedHeight(bottomHeight);
+    layout->addWidget(BottomPanel);
+    ContentPanels = {TopPanel, DirectoryPanel, BottomPanel};
+}
+
+void TRemoteFileStorageBaseWnd::PlaceDirectoryFrame(TRemoteFileStorageDirectoryFrame* frame,
+                                                    bool navigable)
+{
+    auto* directory = new QVBoxLayout(DirectoryPanel);
+    directory->setContentsMargins(4, 0, 4, 0);
+    directory->addWidget(frame);
+    DirectoryFrame = frame;
+
+    frame->OnSelectionChanged = [this] { DirectorySelectionChanged(); };
+    if (!navigable)
+        return;
+    frame->OnItemDblClick = [this] { DirectoryDblClick(); };
+    frame->OnListKeyDown = [this](int& key, Qt::KeyboardModifiers shift) {
+        DirectoryKeyDown(key, shift);
+    };
+}
+
+QHBoxLayout* TRemoteFileStorageBaseWnd::AddPathRow(QVBoxLayout& top)
+{
+    auto* row = new QHBoxLayout;
+    LPath = NamedLabel(TopPanel, u"LPath"_s, {});
+    QFont bold(u"Arial"_s, 9);
+    bold.setBold(true);
+    LPath->setFont(bold);
+    LPath->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    BReturnToRoot = NamedButton(TopPanel, u"BReturnToRoot"_s, u"/"_s);
+    BReturnToRoot->setFixedWidth(32);
+    row->addWidget(LPath, 1);
+    row->addWidget(BReturnToRoot);
+    top.addLayout(row);
+    connect(BReturnToRoot, &QPushButton::clicked, this,
+            &TRemoteFileStorageBaseWnd::BReturnToRootClick);
+    return row;
+}
+
+void TRemoteFileStorageBaseWnd::AddRecognizedFilesCheck(QVBoxLayout& top, const QString& text)
+{
+    CBShowOnlyRecognizedFiles = NewNamed<QCheckBox>(u"CBShowOnlyRecognizedFiles"_s, text, TopPanel);
+    top.addWidget(CBShowOnlyRecognizedFiles);
+    connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this,
+            &TRemoteFileStorageBaseWnd::CBShowOnlyRecognizedFilesClick);
+}
+
+QHBoxLayout* TRemoteFileStorageBaseWnd::AccountRow(QLabel*& label, QWidget* accountsFrame)
+{
+    auto* row = new QHBoxLayout;
+    label = NamedLabel(BottomPanel, u"LAccount"_s, u"Konto:"_s);
+    accountsFrame->setObjectName(u"AccountsFrame"_s);
+    row->addWidget(label);
+    row->addWidget(accountsFrame, 1);
+    return row;
+}
+
+QHBoxLayout* TRemoteFileStorageBaseWnd::ToolRow(std::initializer_list<StorageTool> tools,
+                                                bool alignRight)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    if (alignRight)
+        row->addStretch();
+    for (const StorageTool& tool : tools) {
+        tool.Action->setIcon(style()->standardIcon(tool.Icon));
+        auto* button = new QToolButton(BottomPanel);
+        button->setObjectName(QString::fromUtf16(tool.Name));
+        button->setDefaultAction(tool.Action);
+        button->setFixedSize(48, 48);
+        button->setIconSize(QSize(32, 32));
+        button->setAutoRaise(true);
+        *tool.Button = button;
+        row->addWidget(button);
+    }
+    if (!alignRight)
+        row->addStretch();
+    return row;
+}
+
+void TRemoteFileStorageBaseWnd::RunAccountsSettings(TBaseForm& settings,
+                                                    TRemoteFileStorageAccessAccountsFrame& frame,
+                                                    const TAccessAccountsLib& accounts,
+                                                    const std::function<void()>& initialize)
+{
+    if (!StorageClient)
+        return;
+    if (StorageClient->IsConnected()) {
+        ErrorMsg(ShellUi(), LanguageText(TransferTexts.Section, u"ErrorConfigurationConnected"));
+        return;
+    }
+    {
+        TDynamicPopupScope popup(settings, this);
+        initialize();
+        ShellUi().RunModal(settings);
+    }
+    frame.FillAccounts();
+    frame.SelectAccount(accounts.ActiveAccount);
+    UpdateActionStates();
+    NotifySettingsChanged();
 }
 
 } // namespace Remotefilestorage

@@ -3,16 +3,26 @@
 #include "BaseForm.h"
 #include "RemoteFileStorageClient.h"
 
+#include <QStyle>
+
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QAction;
 class QCheckBox;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
 class TProgressWnd;
 class TValueWnd;
 
 namespace Remotefilestorage {
 
+class TRemoteFileStorageAccessAccountsFrame;
 class TRemoteFileStorageDirectoryFrame;
 
 // What the action states depend on.
@@ -116,7 +126,12 @@ public:
     bool FUploading = false;
     bool FAbortConfirmed = false;
 
+    QFrame* TopPanel = nullptr;
+    QLabel* LPath = nullptr;
+    QPushButton* BReturnToRoot = nullptr;
     QCheckBox* CBShowOnlyRecognizedFiles = nullptr;
+    QFrame* DirectoryPanel = nullptr;
+    QFrame* BottomPanel = nullptr;
     QObject* ActionList;
     QAction* AConnect;
     QAction* ADisconnect;
@@ -157,6 +172,32 @@ protected:
     void ShowCurrentDirectory();
     // The current directory listed anew and shown; selects the child named selectName.
     void ShowRelisted(const QString& selectName);
+
+    // The window's three panels, top to bottom, still empty.
+    void BuildPanels(int topHeight, int bottomHeight);
+    // The directory frame in the middle panel. A navigable frame opens directories on a double
+    // click and takes the keys.
+    void PlaceDirectoryFrame(TRemoteFileStorageDirectoryFrame* frame, bool navigable);
+    // The path label and the root button in a row of the top panel.
+    QHBoxLayout* AddPathRow(QVBoxLayout& top);
+    // The check box of the top panel that hides what is no archive.
+    void AddRecognizedFilesCheck(QVBoxLayout& top, const QString& text);
+    // A row of the bottom panel: a label and the accounts frame.
+    QHBoxLayout* AccountRow(QLabel*& label, QWidget* accountsFrame);
+    struct StorageTool
+    {
+        QToolButton** Button;
+        const char16_t* Name;
+        QAction* Action;
+        QStyle::StandardPixmap Icon;
+    };
+    // The tool buttons in a row, pushed to the left or, with alignRight, to the right.
+    QHBoxLayout* ToolRow(std::initializer_list<StorageTool> tools, bool alignRight);
+    // The accounts window while disconnected; afterwards the accounts frame shows the active
+    // account.
+    void RunAccountsSettings(TBaseForm& settings, TRemoteFileStorageAccessAccountsFrame& frame,
+                             const TAccessAccountsLib& accounts,
+                             const std::function<void()>& initialize);
 
     // Set by the concrete window.
     TProgressWnd* TransferWnd = nullptr;
