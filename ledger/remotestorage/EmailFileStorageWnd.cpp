@@ -38,8 +38,6 @@ using namespace Qt::StringLiterals;
 
 namespace Remotefilestorage {
 
-namespace {} // namespace
-
 TEmailFileStorageWnd::TEmailFileStorageWnd(QWidget* parent)
     : TRemoteFileStorageBaseWnd(parent),
       PasswordWnd(std::make_unique<TEmailFileStoragePasswordWnd>()),
@@ -57,11 +55,8 @@ TEmailFileStorageWnd::TEmailFileStorageWnd(QWidget* parent)
     TransferTexts = {u"EMAILFILESTORAGEWND", u"SendingToSmtpServer", u"RetrievingFromPop3Server"};
     resize(734, 561);
     setMinimumSize(600, 400);
-    AItemProperties = new QAction(ActionList);
-    AItemProperties->setObjectName(u"AItemProperties"_s);
-    ApplyActionText(AItemProperties, u"Właściwości"_s);
-    connect(AItemProperties, &QAction::triggered, this,
-            [this] { RunGuarded([this] { AItemPropertiesExecute(); }); });
+    AItemProperties = AddOwnAction(ActionList, u"AItemProperties", u"Właściwości",
+                                   [this] { AItemPropertiesExecute(); });
 
     BuildPanels(49, 114);
     AddRecognizedFilesCheck(*new QVBoxLayout(TopPanel),
@@ -95,24 +90,7 @@ TEmailFileStorageWnd::~TEmailFileStorageWnd() = default;
 
 TRemoteFileStorageClient* TEmailFileStorageWnd::SetClient(TRemoteFileStorageClient* client)
 {
-    auto* email = dynamic_cast<TEmailStorageClient*>(client);
-    if (!email)
-        return nullptr;
-    FClient = email;
-    StorageClient = email;
-    return email;
-}
-
-void TEmailFileStorageWnd::OnShellLoaded()
-{
-    TRemoteFileStorageBaseWnd::OnShellLoaded();
-    ApplyActionText(AItemProperties, LanguageText(u"EMAILFILESTORAGEWND", u"AItemProperties"));
-}
-
-void TEmailFileStorageWnd::showEvent(QShowEvent* event)
-{
-    TRemoteFileStorageBaseWnd::showEvent(event);
-    RunGuarded([this] { FormShow(); });
+    return AdoptClient(client, FClient);
 }
 
 void TEmailFileStorageWnd::FormShow()

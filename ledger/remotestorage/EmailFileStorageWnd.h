@@ -43,7 +43,6 @@ public:
     void ExecuteCreateDirectory() override {}
     void UpdateActionStates() override;
     TRemoteFileStorageClient* SetClient(TRemoteFileStorageClient* client) override;
-    void OnShellLoaded() override;
 
     virtual void AccountSelected();
     virtual void QueryPassword(TRemoteFileStorageClient* sender, QString& value, bool& abort);
@@ -62,7 +61,7 @@ public:
     virtual void ShowItemHeaders(QObject* sender);
     virtual bool IsSelectedItemCreatedHere() const;
 
-    void FormShow();
+    void FormShow() override;
     void AItemPropertiesExecute();
 
     TEmailStorageClient* FClient = nullptr; // not owned
@@ -92,7 +91,6 @@ public:
     std::unique_ptr<TEmailFileStorageSettingsWnd> SettingsWnd;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool CanRetrieve(const TRemoteFile& item) override;
     void LendStoreHandlers(bool lend) override;
     void ArchiveStored(TRemoteFile* created) override;

@@ -41,8 +41,6 @@ using namespace Qt::StringLiterals;
 
 namespace Remotefilestorage {
 
-namespace {} // namespace
-
 QString FtpPathText(const QString& host, int port, const TRemoteDirectory* current)
 {
     QStringList names;
@@ -68,11 +66,8 @@ TFtpFileStorageWnd::TFtpFileStorageWnd(QWidget* parent)
     TransferTexts = {u"FTPFILESTORAGEWND", u"SendingToFtpServer", u"RetrievingFromFtpServer"};
     resize(734, 561);
     setMinimumSize(700, 400);
-    AItemProperties = new QAction(ActionList);
-    AItemProperties->setObjectName(u"AItemProperties"_s);
-    ApplyActionText(AItemProperties, u"Właściwości"_s);
-    connect(AItemProperties, &QAction::triggered, this,
-            [this] { RunGuarded([this] { AItemPropertiesExecute(); }); });
+    AItemProperties = AddOwnAction(ActionList, u"AItemProperties", u"Właściwości",
+                                   [this] { AItemPropertiesExecute(); });
 
     BuildPanels(73, 114);
     auto* top = new QVBoxLayout(TopPanel);
@@ -113,24 +108,7 @@ TFtpFileStorageWnd::~TFtpFileStorageWnd() = default;
 
 TRemoteFileStorageClient* TFtpFileStorageWnd::SetClient(TRemoteFileStorageClient* client)
 {
-    auto* ftp = dynamic_cast<TFtpStorageClient*>(client);
-    if (!ftp)
-        return nullptr;
-    FClient = ftp;
-    StorageClient = ftp;
-    return ftp;
-}
-
-void TFtpFileStorageWnd::OnShellLoaded()
-{
-    TRemoteFileStorageBaseWnd::OnShellLoaded();
-    ApplyActionText(AItemProperties, LanguageText(u"FTPFILESTORAGEWND", u"AItemProperties"));
-}
-
-void TFtpFileStorageWnd::showEvent(QShowEvent* event)
-{
-    TRemoteFileStorageBaseWnd::showEvent(event);
-    RunGuarded([this] { FormShow(); });
+    return AdoptClient(client, FClient);
 }
 
 void TFtpFileStorageWnd::resizeEvent(QResizeEvent* event)

@@ -44,7 +44,6 @@ public:
     void ExecuteCreateDirectory() override;
     void UpdateActionStates() override;
     TRemoteFileStorageClient* SetClient(TRemoteFileStorageClient* client) override;
-    void OnShellLoaded() override;
 
     virtual void QueryPassword(TRemoteFileStorageClient* sender, QString& value, bool& abort);
     virtual void QueryUsername(TRemoteFileStorageClient* sender, QString& value, bool& abort);
@@ -53,7 +52,7 @@ public:
     virtual void UpdatePath();
     virtual void GoToDefault();
 
-    void FormShow();
+    void FormShow() override;
     void BGoToDefaultClick()
     {
         RunGuarded([this] { GoToDefault(); });
@@ -89,7 +88,6 @@ public:
     std::unique_ptr<TFtpFileStorageSettingsWnd> SettingsWnd;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool IsUpEntry(const TRemoteItem* item) const override;
     void resizeEvent(QResizeEvent* event) override;
 

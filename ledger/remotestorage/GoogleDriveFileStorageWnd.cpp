@@ -114,13 +114,9 @@ TGoogleDriveFileStorageWnd::TGoogleDriveFileStorageWnd(QWidget* parent)
          &TGoogleDriveFileStorageWnd::ARenameDirectoryExecute},
     };
     for (const OwnAction& def : kActions) {
-        auto* action = new QAction(ActionListEx);
-        action->setObjectName(QString::fromUtf16(def.Name));
-        this->*def.Member = action;
-        ApplyActionText(action, QString::fromUtf16(def.Text));
         const auto execute = def.Execute;
-        connect(action, &QAction::triggered, this,
-                [this, execute] { RunGuarded([this, execute] { (this->*execute)(); }); });
+        this->*def.Member =
+            AddOwnAction(ActionListEx, def.Name, def.Text, [this, execute] { (this->*execute)(); });
     }
 
     BuildPanels(73, 81);
@@ -177,30 +173,7 @@ void TGoogleDriveFileStorageWnd::ClearClientHandlers()
 
 TRemoteFileStorageClient* TGoogleDriveFileStorageWnd::SetClient(TRemoteFileStorageClient* client)
 {
-    auto* drive = dynamic_cast<TGoogleDriveStorageClient*>(client);
-    if (!drive)
-        return nullptr;
-    FClient = drive;
-    StorageClient = drive;
-    return drive;
-}
-
-void TGoogleDriveFileStorageWnd::OnShellLoaded()
-{
-    TRemoteFileStorageBaseWnd::OnShellLoaded();
-    ApplyActionText(AItemProperties,
-                    LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"AItemProperties"));
-    ApplyActionText(AItemDescription,
-                    LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"AItemDescription"));
-    ApplyActionText(ASwitchStarred, LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ASwitchStarred"));
-    ApplyActionText(ARenameDirectory,
-                    LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ARenameDirectory"));
-}
-
-void TGoogleDriveFileStorageWnd::showEvent(QShowEvent* event)
-{
-    TRemoteFileStorageBaseWnd::showEvent(event);
-    RunGuarded([this] { FormShow(); });
+    return AdoptClient(client, FClient);
 }
 
 void TGoogleDriveFileStorageWnd::resizeEvent(QResizeEvent* event)

@@ -52,7 +52,6 @@ public:
     void ExecuteCreateDirectory() override;
     void UpdateActionStates() override;
     TRemoteFileStorageClient* SetClient(TRemoteFileStorageClient* client) override;
-    void OnShellLoaded() override;
 
     virtual void QueryRestoreSession(TRemoteFileStorageClient* sender, bool& cancel);
     virtual void QueryDirectoryName(TRemoteFileStorageClient* sender, QString& name, bool& cancel);
@@ -72,7 +71,7 @@ public:
     virtual void QueryStoreSessions(TRemoteFileStorageClient* sender, bool& autoStore);
     virtual void PresentScopeInformation();
 
-    void FormShow();
+    void FormShow() override;
     void FormActivate();
     void ConnectingTimerTimer();
     void AItemPropertiesExecute();
@@ -125,7 +124,6 @@ public:
     std::unique_ptr<TGoogleDriveFileStorageAgreementWnd> AgreementWnd;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool IsUpEntry(const TRemoteItem* item) const override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;

@@ -157,17 +157,30 @@ void TRemoteFileStorageBaseWnd::ApplyActionText(QAction* action, const QString& 
 void TRemoteFileStorageBaseWnd::OnShellLoaded()
 {
     TBaseForm::OnShellLoaded();
-    ApplyActionText(AConnect, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"AConnect"));
-    ApplyActionText(ADisconnect, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ADisconnect"));
-    ApplyActionText(ADelete, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ADelete"));
-    ApplyActionText(AStoreSettings, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"AStoreSettings"));
-    ApplyActionText(AStoreDatabase, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"AStoreDatabase"));
-    ApplyActionText(ARefresh, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ARefresh"));
-    ApplyActionText(ASettings, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ASettings"));
-    ApplyActionText(ASave, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ASave"));
-    ApplyActionText(ARestore, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ARestore"));
-    ApplyActionText(ACreateDirectory,
-                    LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ACreateDirectory"));
+    for (QAction* action : {AConnect, ADisconnect, ADelete, AStoreSettings, AStoreDatabase,
+                            ARefresh, ASettings, ASave, ARestore, ACreateDirectory})
+        ApplyActionText(action, LanguageText(u"REMOTEFILESTORAGEBASEWND", action->objectName()));
+    for (QAction* action : FOwnActions)
+        ApplyActionText(action, LanguageText(TransferTexts.Section, action->objectName()));
+}
+
+void TRemoteFileStorageBaseWnd::showEvent(QShowEvent* event)
+{
+    TBaseForm::showEvent(event);
+    RunGuarded([this] { FormShow(); });
+}
+
+QAction* TRemoteFileStorageBaseWnd::AddOwnAction(QObject* list, const char16_t* name,
+                                                 const char16_t* text,
+                                                 std::function<void()> execute)
+{
+    auto* action = new QAction(list);
+    action->setObjectName(QString::fromUtf16(name));
+    ApplyActionText(action, QString::fromUtf16(text));
+    connect(action, &QAction::triggered, this,
+            [execute = std::move(execute)] { RunGuarded(execute); });
+    FOwnActions.push_back(action);
+    return action;
 }
 
 void TRemoteFileStorageBaseWnd::UpdateActionStates()

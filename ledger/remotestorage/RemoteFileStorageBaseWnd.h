@@ -107,6 +107,8 @@ public:
     virtual void DirectoryKeyDown(int& key, Qt::KeyboardModifiers shift);
 
     void OnShellLoaded() override;
+    // Fills the window when it is shown.
+    virtual void FormShow() {}
     void CBShowOnlyRecognizedFilesClick();
     void BReturnToRootClick()
     {
@@ -151,6 +153,22 @@ public:
 protected:
     // Caption and hint of an action from its text, as the two options say.
     void ApplyActionText(QAction* action, const QString& text) const;
+    void showEvent(QShowEvent* event) override;
+    // An action of the concrete window in list: its text in the window's section of the
+    // program's texts under its name, its work run guarded.
+    QAction* AddOwnAction(QObject* list, const char16_t* name, const char16_t* text,
+                          std::function<void()> execute);
+    // The client when it is the storage's own kind, kept as typed and as StorageClient.
+    template <typename Client>
+    TRemoteFileStorageClient* AdoptClient(TRemoteFileStorageClient* client, Client*& typed)
+    {
+        auto* own = dynamic_cast<Client*>(client);
+        if (!own)
+            return nullptr;
+        typed = own;
+        StorageClient = own;
+        return own;
+    }
     // A prompt for one value run modally; false when cancelled.
     bool QueryValue(TValueWnd& prompt, QString& value);
 
@@ -206,6 +224,8 @@ protected:
 
 private:
     void TransferBegin(const char16_t* captionKey);
+
+    std::vector<QAction*> FOwnActions;
 };
 
 } // namespace Remotefilestorage
