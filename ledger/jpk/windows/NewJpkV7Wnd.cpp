@@ -38,7 +38,7 @@ using namespace Qt::StringLiterals;
 
 TNewJpkV7Wnd::TNewJpkV7Wnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& settings,
                            QWidget* parent)
-    : TBaseForm(parent), FCompany(std::make_unique<TCompany>()), FUi(ui), FSettings(settings)
+    : TJpkPeriodParametersWnd(ui, parent), FSettings(settings)
 {
     setObjectName(u"NewJpkV7Wnd"_s);
     setWindowTitle(u"Nowy JPK-V7M/K"_s);
@@ -267,39 +267,9 @@ void TNewJpkV7Wnd::OnYearChanging(short& newYear)
     UpdateControls();
 }
 
-TDateTime TNewJpkV7Wnd::GetDateFrom() const
-{
-    return TaxationPeriodFrame->GetSince();
-}
-
-TDateTime TNewJpkV7Wnd::GetDateTo() const
-{
-    return TaxationPeriodFrame->GetUntil();
-}
-
-int TNewJpkV7Wnd::GetPeriodNo() const
-{
-    return TaxationPeriodFrame->GetPeriodNumber();
-}
-
-int TNewJpkV7Wnd::GetYear() const
-{
-    return TaxationPeriodFrame->GetYear();
-}
-
 int TNewJpkV7Wnd::GetScope() const
 {
     return JpkV7ScopeFrame->GetValue();
-}
-
-const TCompany* TNewJpkV7Wnd::GetCompany() const
-{
-    return FCompany.get();
-}
-
-bool TNewJpkV7Wnd::IsCorrection() const
-{
-    return RBCorrection->isChecked();
 }
 
 void TNewJpkV7Wnd::ShowCompany()
@@ -378,11 +348,6 @@ void TNewJpkV7Wnd::SetSelectedLists(TBooksList* books, TEwBooksList* ewBooks)
 {
     SelectedBooks = books;
     SelectedEwBooks = ewBooks;
-}
-
-int TNewJpkV7Wnd::ShowModal(QWidget* parent)
-{
-    return RunJpkParametersWindow(*this, parent, FUi);
 }
 
 void TNewJpkV7Wnd::showEvent(QShowEvent* event)

@@ -32,7 +32,7 @@ using namespace Qt::StringLiterals;
 
 TNewJpkVatWnd::TNewJpkVatWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& settings,
                              QWidget* parent)
-    : TBaseForm(parent), FCompany(std::make_unique<TCompany>()), FUi(ui), FSettings(settings)
+    : TJpkPeriodParametersWnd(ui, parent), FSettings(settings)
 {
     setObjectName(u"NewJpkVatWnd"_s);
     setWindowTitle(u"Nowy JPK-VAT"_s);
@@ -179,39 +179,9 @@ void TNewJpkVatWnd::OnYearChanging(short& newYear)
     UpdateControls();
 }
 
-TDateTime TNewJpkVatWnd::GetDateFrom() const
-{
-    return TaxationPeriodFrame->GetSince();
-}
-
-TDateTime TNewJpkVatWnd::GetDateTo() const
-{
-    return TaxationPeriodFrame->GetUntil();
-}
-
-int TNewJpkVatWnd::GetPeriodNo() const
-{
-    return TaxationPeriodFrame->GetPeriodNumber();
-}
-
-int TNewJpkVatWnd::GetYear() const
-{
-    return TaxationPeriodFrame->GetYear();
-}
-
 bool TNewJpkVatWnd::GetQuarterly() const
 {
     return TaxationPeriodFrame->IsQuarterly();
-}
-
-const TCompany* TNewJpkVatWnd::GetCompany() const
-{
-    return FCompany.get();
-}
-
-bool TNewJpkVatWnd::IsCorrection() const
-{
-    return RBCorrection->isChecked();
 }
 
 void TNewJpkVatWnd::ShowCompany()
@@ -250,11 +220,6 @@ void TNewJpkVatWnd::Prepare()
 void TNewJpkVatWnd::SetSelectedBooks(TBooksList* books)
 {
     SelectedBooks = books;
-}
-
-int TNewJpkVatWnd::ShowModal(QWidget* parent)
-{
-    return RunJpkParametersWindow(*this, parent, FUi);
 }
 
 void TNewJpkVatWnd::showEvent(QShowEvent* event)
