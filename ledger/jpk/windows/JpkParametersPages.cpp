@@ -1,6 +1,7 @@
 #include "JpkParametersPages.h"
 
 #include "BaseForm.h"
+#include "Book.h"
 #include "Company.h"
 #include "JpkV7Registers.h"
 #include "MessageBoxes.h"
@@ -72,4 +73,21 @@ void StoreJpkTaxpayer(const JpkTaxpayerEdits& e, Lgdataspace::TCompany& c)
     if (e.BirthDate)
         c.BirthDate.SetValue(e.BirthDate->Date);
     c.Partnership.SetValue(e.Partnership->isChecked());
+}
+
+void SetUpJpkParametersWindow(QWidget& window, const QString& name, const QString& title,
+                              int height)
+{
+    window.setObjectName(name);
+    window.setWindowTitle(title);
+    window.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint);
+    window.setFixedSize(646, height);
+}
+
+std::unique_ptr<Lgdataspace::TBooksList> ReadCompanyBooks()
+{
+    auto books = std::make_unique<Lgdataspace::TBooksList>();
+    books->Retrieve(0);
+    return books;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,13 +15,20 @@ class TTDateFrame;
 class UiServices;
 
 namespace Lgdataspace {
+class TBooksList;
 class TCompany;
-}
+} // namespace Lgdataspace
 
 // What the parameters windows of the JPK creations share.
 
 // The tabs of the two pages: as high as the window's buttons and a quarter of the window wide.
 void SizeJpkParametersTabs(QTabWidget& pages, int windowWidth);
+
+// A parameters window's name, caption and fixed size, framed as a dialog.
+void SetUpJpkParametersWindow(QWidget& window, const QString& name, const QString& title,
+                              int height);
+// The books of the open company, where the windows read them from unless told otherwise.
+std::unique_ptr<Lgdataspace::TBooksList> ReadCompanyBooks();
 
 // The window's two pages, "Ogólne" and "Podatnik", in a new tab control.
 struct JpkParametersTabs

@@ -83,16 +83,8 @@ TNewJpkPkpirWnd::TNewJpkPkpirWnd(UiServices& ui, TCalendarWnd& calendar, TMySett
                                  QWidget* parent)
     : TBaseForm(parent), FUi(ui), FSettings(settings)
 {
-    setObjectName(u"NewJpkPkpirWnd"_s);
-    setWindowTitle(u"Nowy JPK-PKPIR"_s);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(646, 451);
-    ReadBooks = [] {
-        auto books = std::make_unique<TBooksList>();
-        books->Retrieve(0);
-        return books;
-    };
+    SetUpJpkParametersWindow(*this, u"NewJpkPkpirWnd"_s, u"Nowy JPK-PKPIR"_s, 451);
+    ReadBooks = ReadCompanyBooks;
 
     const JpkParametersTabs tabs = MakeJpkParametersTabs(*this);
     PageControl = tabs.Pages;

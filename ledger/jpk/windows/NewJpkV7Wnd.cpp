@@ -40,16 +40,8 @@ TNewJpkV7Wnd::TNewJpkV7Wnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& 
                            QWidget* parent)
     : TJpkPeriodParametersWnd(ui, parent), FSettings(settings)
 {
-    setObjectName(u"NewJpkV7Wnd"_s);
-    setWindowTitle(u"Nowy JPK-V7M/K"_s);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(646, 525);
-    ReadBooks = [] {
-        auto books = std::make_unique<TBooksList>();
-        books->Retrieve(0);
-        return books;
-    };
+    SetUpJpkParametersWindow(*this, u"NewJpkV7Wnd"_s, u"Nowy JPK-V7M/K"_s, 525);
+    ReadBooks = ReadCompanyBooks;
     ReadEwBooks = [] {
         auto records = std::make_unique<TEwBooksList>();
         records->Retrieve(0);

@@ -34,16 +34,8 @@ TNewJpkVatWnd::TNewJpkVatWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings
                              QWidget* parent)
     : TJpkPeriodParametersWnd(ui, parent), FSettings(settings)
 {
-    setObjectName(u"NewJpkVatWnd"_s);
-    setWindowTitle(u"Nowy JPK-VAT"_s);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(646, 460);
-    ReadBooks = [] {
-        auto books = std::make_unique<TBooksList>();
-        books->Retrieve(0);
-        return books;
-    };
+    SetUpJpkParametersWindow(*this, u"NewJpkVatWnd"_s, u"Nowy JPK-VAT"_s, 460);
+    ReadBooks = ReadCompanyBooks;
 
     const JpkParametersTabs tabs = MakeJpkParametersTabs(*this);
     PageControl = tabs.Pages;
