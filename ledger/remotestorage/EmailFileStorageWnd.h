@@ -68,17 +68,6 @@ public:
 
     QLabel* LAccount;
     TEmailFileStorageAccountsFrame* AccountsFrame;
-    QToolButton* SBConnect;
-    QToolButton* SBDisconnect;
-    QToolButton* SBStoreData;
-    QToolButton* SBStoreSettings;
-    QToolButton* SBRestore;
-    QToolButton* SBRetrieve;
-    QToolButton* SBDelete;
-    QToolButton* SBItemProperties;
-    QToolButton* SBRefresh;
-    QToolButton* SBSettings;
-    QAction* AItemProperties;
     TEmailFileStorageDirectoryFrame* Frame;
 
     // The small windows it opens, made once with it.

@@ -64,18 +64,7 @@ public:
     QPushButton* BGoToDefault;
     QLabel* LAccount;
     TFtpFileStorageAccountsFrame* AccountsFrame;
-    QToolButton* SBConnect;
-    QToolButton* SBDisconnect;
-    QToolButton* SBStoreData;
-    QToolButton* SBStoreSettings;
-    QToolButton* SBRestore;
-    QToolButton* SBRetrieve;
-    QToolButton* SBDelete;
-    QToolButton* SBItemProperties;
     QToolButton* SBCreateDirectory;
-    QToolButton* SBRefresh;
-    QToolButton* SBSettings;
-    QAction* AItemProperties;
     TFtpFileStorageDirectoryFrame* Frame;
 
     // The small windows it opens, made once with it.

@@ -89,22 +89,11 @@ public:
     bool FRestoreSessionAccepted = false;
     bool FWorking = false;
 
-    QToolButton* SBConnect;
-    QToolButton* SBDisconnect;
-    QToolButton* SBStoreData;
-    QToolButton* SBStoreSettings;
-    QToolButton* SBRestore;
-    QToolButton* SBRetrieve;
-    QToolButton* SBDelete;
     QToolButton* SBItemDescription;
     QToolButton* SBSwitchStarred;
-    QToolButton* SBItemProperties;
     QToolButton* SBCreateDirectory;
     QToolButton* SBRenameDirectory;
-    QToolButton* SBRefresh;
-    QToolButton* SBSettings;
     QObject* ActionListEx;
-    QAction* AItemProperties;
     QAction* ASwitchStarred;
     QAction* AItemDescription;
     QAction* ARenameDirectory;

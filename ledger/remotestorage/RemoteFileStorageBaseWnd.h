@@ -134,6 +134,17 @@ public:
     QCheckBox* CBShowOnlyRecognizedFiles = nullptr;
     QFrame* DirectoryPanel = nullptr;
     QFrame* BottomPanel = nullptr;
+    // The tool buttons every storage shows, made by the concrete window.
+    QToolButton* SBConnect = nullptr;
+    QToolButton* SBDisconnect = nullptr;
+    QToolButton* SBStoreData = nullptr;
+    QToolButton* SBStoreSettings = nullptr;
+    QToolButton* SBRestore = nullptr;
+    QToolButton* SBRetrieve = nullptr;
+    QToolButton* SBDelete = nullptr;
+    QToolButton* SBItemProperties = nullptr;
+    QToolButton* SBRefresh = nullptr;
+    QToolButton* SBSettings = nullptr;
     QObject* ActionList;
     QAction* AConnect;
     QAction* ADisconnect;
@@ -145,6 +156,7 @@ public:
     QAction* ASave;
     QAction* ARestore;
     QAction* ACreateDirectory;
+    QAction* AItemProperties = nullptr;
 
     // Runs an action's work as the program's top level would: an abort by the user is shown to
     // nobody, any other failure in an error box.
