@@ -656,17 +656,6 @@ int TEmailStorageClient::MessageNumber(const TRemoteFile* item, const QStringLis
     return int(position) + 1;
 }
 
-bool TEmailStorageClient::Progress(const TProgressHandler& handler, std::int64_t done)
-{
-    if (handler) {
-        bool abort = false;
-        handler(this, abort, done, TransferTotal);
-        if (abort)
-            RaiseAborted();
-    }
-    return true;
-}
-
 void TEmailStorageClient::StoreArchive(TStream* data, TRemoteFile** created, TArchiveKind kind)
 {
     const TEmailAccount* account = Accounts.GetActiveEmailAccount();
