@@ -70,6 +70,7 @@ bool TProgressWnd::GetAbortEnabled() const
 void TProgressWnd::Reset()
 {
     Aborted = false;
+    SetAbortEnabled(true);
     SetPosition(0);
     SetStatus({});
 }

@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "ShellServices.h"
+#include "StorageAccountForms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,30 +27,9 @@ namespace Remotefilestorage {
 
 namespace {
 
-std::int32_t LenientInt(const QString& text)
-{
-    try {
-        return TextToInt(text);
-    } catch (const EConvertError&) {
-        return 0;
-    }
-}
-
-QString Trimmed(const QString& text)
-{
-    // Blanks and control characters at both ends.
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start].unicode() <= u' ')
-        ++start;
-    while (end > start && text[end - 1].unicode() <= u' ')
-        --end;
-    return text.mid(start, end - start);
-}
-
 bool OutOfRange(const QString& port)
 {
-    const std::int32_t value = LenientInt(port);
+    const std::int32_t value = AccountFormInt(port);
     return value < 1 || value > 65535;
 }
 
@@ -62,34 +42,36 @@ struct Check
 const Check kChecks[] = {
     {{u"ErrorNoSenderAddress", false, 0, u"ESenderAddress",
       [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ErrorNoSenderAddress"); }},
-     [](const EmailAccountForm& f) { return Trimmed(f.SenderAddress).isEmpty(); }},
+     [](const EmailAccountForm& f) { return AccountFormText(f.SenderAddress).isEmpty(); }},
     {{u"ErrorNoSenderName", false, 0, u"ESenderName",
       [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ErrorNoSenderName"); }},
-     [](const EmailAccountForm& f) { return Trimmed(f.SenderName).isEmpty(); }},
+     [](const EmailAccountForm& f) { return AccountFormText(f.SenderName).isEmpty(); }},
     {{u"ErrorNoSmtpHost", false, 1, u"ESmtpHost",
       [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ErrorNoSmtpHost"); }},
-     [](const EmailAccountForm& f) { return Trimmed(f.SmtpHost).isEmpty(); }},
+     [](const EmailAccountForm& f) { return AccountFormText(f.SmtpHost).isEmpty(); }},
     {{u"ErrorNoSmtpPort", false, 1, u"ESmtpPort",
       [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ErrorNoSmtpPort"); }},
-     [](const EmailAccountForm& f) { return Trimmed(f.SmtpPort).isEmpty(); }},
+     [](const EmailAccountForm& f) { return AccountFormText(f.SmtpPort).isEmpty(); }},
     {{u"ConfirmSmtpPortNumber", true, 1, u"ESmtpPort",
       [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ConfirmSmtpPortNumber"); }},
      [](const EmailAccountForm& f) { return OutOfRange(f.SmtpPort); }},
     {{u"ErrorNoSmtpUsername", false, 1, u"ESmtpUsername",
       [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ErrorNoSmtpUsername"); }},
-     [](const EmailAccountForm& f) { return Trimmed(f.SmtpUsername).isEmpty(); }},
+     [](const EmailAccountForm& f) { return AccountFormText(f.SmtpUsername).isEmpty(); }},
     {{u"ErrorNoPop3Host", false, 2, u"EPop3Host",
       [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ErrorNoPop3Host"); }},
-     [](const EmailAccountForm& f) { return Trimmed(f.Pop3Host).isEmpty(); }},
+     [](const EmailAccountForm& f) { return AccountFormText(f.Pop3Host).isEmpty(); }},
     {{u"ErrorNoPop3Port", false, 2, u"EPop3Port",
       [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ErrorNoPop3Port"); }},
-     [](const EmailAccountForm& f) { return Trimmed(f.Pop3Port).isEmpty(); }},
+     [](const EmailAccountForm& f) { return AccountFormText(f.Pop3Port).isEmpty(); }},
     {{u"ConfirmPortPop3Number", true, 2, u"EPop3Port",
       [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ConfirmPortPop3Number"); }},
      [](const EmailAccountForm& f) { return OutOfRange(f.Pop3Port); }},
     {{u"ErrorNoPop3Username", false, 2, u"EPop3Username",
       [] { return LanguageText(u"EMAILFILESTORAGEACCOUNTWND", u"ErrorNoPop3Username"); }},
-     [](const EmailAccountForm& f) { return !f.CommonUser && Trimmed(f.Pop3Username).isEmpty(); }},
+     [](const EmailAccountForm& f) {
+         return !f.CommonUser && AccountFormText(f.Pop3Username).isEmpty();
+     }},
 };
 
 QLineEdit* PortEdit(QWidget* parent, const QString& name)
@@ -113,18 +95,18 @@ std::vector<EmailAccountProblem> EmailAccountProblems(const EmailAccountForm& fo
 
 void SaveEmailAccountForm(const EmailAccountForm& form, TEmailAccount& account)
 {
-    account.SenderName = Trimmed(form.SenderName);
-    account.SenderAddress = Trimmed(form.SenderAddress);
-    account.SmtpHost = Trimmed(form.SmtpHost);
-    account.SmtpPort = LenientInt(form.SmtpPort);
-    account.SmtpUsername = Trimmed(form.SmtpUsername);
+    account.SenderName = AccountFormText(form.SenderName);
+    account.SenderAddress = AccountFormText(form.SenderAddress);
+    account.SmtpHost = AccountFormText(form.SmtpHost);
+    account.SmtpPort = AccountFormInt(form.SmtpPort);
+    account.SmtpUsername = AccountFormText(form.SmtpUsername);
     account.SmtpUseTLS = form.SmtpUseTLS;
     account.SmtpTLSMode = form.SmtpTLSMode;
     account.SmtpTLSVersion = form.SmtpTLSVersion;
-    account.Pop3Host = Trimmed(form.Pop3Host);
-    account.Pop3Port = LenientInt(form.Pop3Port);
+    account.Pop3Host = AccountFormText(form.Pop3Host);
+    account.Pop3Port = AccountFormInt(form.Pop3Port);
     account.CommonUser = form.CommonUser;
-    account.Pop3Username = form.CommonUser ? QString() : Trimmed(form.Pop3Username);
+    account.Pop3Username = form.CommonUser ? QString() : AccountFormText(form.Pop3Username);
     account.Pop3UseTLS = form.Pop3UseTLS;
     account.Pop3TLSMode = form.Pop3TLSMode;
     account.Pop3TLSVersion = form.Pop3TLSVersion;
@@ -246,25 +228,22 @@ void TEmailFileStorageAccountWnd::showEvent(QShowEvent* event)
 
 void TEmailFileStorageAccountWnd::SetTLSMode(QComboBox* list, int mode)
 {
-    if (mode == 1 || mode == 2)
-        list->setCurrentIndex(mode - 1);
+    SelectTLSMode(*list, mode);
 }
 
 int TEmailFileStorageAccountWnd::GetTLSMode(const QComboBox* list) const
 {
-    return list->currentIndex() == 0 ? 1 : 2;
+    return TLSModeOf(*list);
 }
 
 void TEmailFileStorageAccountWnd::SetTLSVersion(QComboBox* list, int version)
 {
-    if (version >= 1 && version <= 3)
-        list->setCurrentIndex(version - 1);
+    SelectTLSVersion(*list, version);
 }
 
 int TEmailFileStorageAccountWnd::GetTLSVersion(const QComboBox* list) const
 {
-    const int index = list->currentIndex();
-    return index == 0 ? 1 : index == 1 ? 2 : 3;
+    return TLSVersionOf(*list);
 }
 
 void TEmailFileStorageAccountWnd::UpdateControls()

@@ -16,18 +16,6 @@ namespace Remotefilestorage {
 
 namespace {
 
-// Empty for the zero date of a message that carried none.
-QString DateTimeText(TDateTime value)
-{
-    if (value == 0)
-        return {};
-    const DateParts d = DecodeDate(value);
-    const TimeParts t = DecodeTime(value);
-    return QLocale().toString(
-        QDateTime(QDate(d.Year, d.Month, d.Day), QTime(t.Hour, t.Minute, t.Second)),
-        QLocale::ShortFormat);
-}
-
 // An envelope in the kind's colour.
 QIcon StateImage(const QColor& colour)
 {
@@ -41,16 +29,6 @@ QIcon StateImage(const QColor& colour)
     painter.drawLine(2, 5, 10, 11);
     painter.drawLine(18, 5, 10, 11);
     return QIcon(pixmap);
-}
-
-int Rank(const TRemoteFile* file)
-{
-    return file->Kind == akDatabase ? 3 : file->Kind == akSettings ? 2 : 1;
-}
-
-template <typename T> int Descending(T a, T b)
-{
-    return a > b ? -1 : a < b ? 1 : 0;
 }
 
 } // namespace
@@ -83,10 +61,10 @@ DirectoryRow TEmailFileStorageDirectoryFrame::FillListItem(TRemoteItem* item) co
     if (!file)
         return row;
     if (file->Kind == akUnknown) {
-        row.Texts = {file->GetDisplayName(), DateTimeText(file->DateTime), {}, {}, {}};
+        row.Texts = {file->GetDisplayName(), ListDateTimeText(file->DateTime), {}, {}, {}};
         row.StateImage = 2;
     } else {
-        row.Texts = {file->GetDisplayName(), DateTimeText(file->TimeStamp),
+        row.Texts = {file->GetDisplayName(), ListDateTimeText(file->TimeStamp),
                      SizeText(file->DataSize), SizeText(file->StoredSize),
                      file->Kind == akDatabase
                          ? LanguageText(u"EMAILFILESTORAGEDIRECTORYFRAME", u"Data")
@@ -101,32 +79,8 @@ int TEmailFileStorageDirectoryFrame::CompareItems(TRemoteItem* a, TRemoteItem* b
     int result = 0;
     if (a->IsDirectory() != b->IsDirectory()) {
         result = a->IsDirectory() ? -1 : 1;
-    } else {
-        const auto* fa = dynamic_cast<const TRemoteFile*>(a);
-        const auto* fb = dynamic_cast<const TRemoteFile*>(b);
-        switch (SortColumn) {
-        case 0: {
-            static const QCollator collator{QLocale(QLocale::Polish, QLocale::Poland)};
-            result = a->GetDisplayName() != b->GetDisplayName()
-                         ? collator.compare(a->GetDisplayName(), b->GetDisplayName())
-                         : collator.compare(a->Name, b->Name);
-            break;
-        }
-        case 1:
-            result = Descending(a->DateTime, b->DateTime);
-            break;
-        case 2:
-            result = fa && fb ? Descending(fa->DataSize, fb->DataSize) : 0;
-            break;
-        case 3:
-            result = fa && fb ? Descending(fa->StoredSize, fb->StoredSize) : 0;
-            break;
-        case 4:
-            result = fa && fb ? Rank(fa) - Rank(fb) : 0;
-            break;
-        default:
-            break;
-        }
+    } else if (SortColumn >= 0 && SortColumn <= 4) {
+        result = CompareListItems(*a, *b, ListSortKey(SortColumn));
     }
     // Unlike the FTP list, the reversal reaches the directories too: a mailbox holds none.
     return SortAscending ? result : -result;

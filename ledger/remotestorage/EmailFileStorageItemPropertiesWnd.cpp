@@ -2,6 +2,7 @@
 
 #include "EmailStorageClient.h"
 #include "NamedControls.h"
+#include "RemoteFileStorageDirectoryFrame.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -73,11 +74,7 @@ void TEmailFileStorageItemPropertiesWnd::ShowItem()
     ESubject->setText(Item->Name);
     ESubject->setCursorPosition(0);
     ESubject->deselect();
-    const DateParts d = DecodeDate(Item->DateTime);
-    const TimeParts t = DecodeTime(Item->DateTime);
-    LDateTimeValue->setText(QLocale().toString(
-        QDateTime(QDate(d.Year, d.Month, d.Day), QTime(t.Hour, t.Minute, t.Second)),
-        QLocale::ShortFormat));
+    LDateTimeValue->setText(ListDateTimeText(Item->DateTime));
     LSizeValue->setText(QLocale().toString(qulonglong(Item->StoredSize)));
     LFromValue->setText(Item->Sender);
     LRecipientsValue->setText(Item->Recipients.join(u"; "_s));

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "BaseForm.h"
-
-class QLabel;
-class QPushButton;
+#include "RemoteFileStorageSettingsWnd.h"
 
 namespace Remotefilestorage {
 
@@ -12,7 +9,7 @@ class TEmailFileStorageAccountWnd;
 class TEmailStorageClient;
 
 // The mailbox accounts: add, edit and delete, each change made at once in the client's list.
-class TEmailFileStorageSettingsWnd : public TBaseForm
+class TEmailFileStorageSettingsWnd : public TRemoteFileStorageSettingsWnd
 {
     Q_OBJECT
 public:
@@ -20,25 +17,15 @@ public:
     TEmailFileStorageSettingsWnd(TEmailFileStorageAccountWnd& accountWnd,
                                  QWidget* parent = nullptr);
 
-    virtual void UpdateButtons();
-    virtual void Initialize();
-
-    void BAddClick();
-    void BEditClick();
-    void BDeleteClick();
-    void BCloseClick() { done(1); }
-
     TEmailStorageClient* Client = nullptr; // not owned
-    QLabel* LAccounts;
     TEmailFileStorageAccountsFrame* EmailFileStorageAccountsFrame;
-    QPushButton* BAdd;
-    QPushButton* BEdit;
-    QPushButton* BDelete;
-    QPushButton* BClose;
+
+protected:
+    TAccessAccountsLib* GetAccounts() const override;
+    void LoadAccount(TAccessAccount* account) override;
+    void SaveAccount() override;
 
 private:
-    int ShowAccountWnd();
-
     TEmailFileStorageAccountWnd& FAccountWnd;
 };
 

@@ -27,6 +27,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,48 +37,6 @@
 using namespace Qt::StringLiterals;
 
 namespace Remotefilestorage {
-
-namespace {
-
-// Runs the rest of a scope on every way out.
-template <typename F> class Finally
-{
-public:
-    explicit Finally(F f) : FF(std::move(f)) {}
-    ~Finally() { FF(); }
-    Finally(const Finally&) = delete;
-    Finally& operator=(const Finally&) = delete;
-
-private:
-    F FF;
-};
-
-QToolButton* ToolButton(QWidget* parent, const QString& name, QAction* action,
-                        QStyle::StandardPixmap icon)
-{
-    action->setIcon(parent->style()->standardIcon(icon));
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setDefaultAction(action);
-    button->setFixedSize(48, 48);
-    button->setIconSize(QSize(32, 32));
-    button->setAutoRaise(true);
-    return button;
-}
-
-QFrame* Panel(QWidget* parent, const QString& name)
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    return panel;
-}
-
-int Percent(std::int64_t done, std::int64_t total)
-{
-    return total > 0 ? int(std::floor(double(done) * 100.0 / double(total) + 0.5)) : 0;
-}
-
-} // namespace
 
 TEmailFileStorageWnd::TEmailFileStorageWnd(QWidget* parent)
     : TRemoteFileStorageBaseWnd(parent),
@@ -92,106 +51,52 @@ TEmailFileStorageWnd::TEmailFileStorageWnd(QWidget* parent)
     setObjectName(u"EmailFileStorageWnd"_s);
     setWindowTitle(u"Zdalny magazyn danych - skrzynka email"_s);
     SetDynamicPopup(true);
+    TransferWnd = ProgressWnd.get();
+    TransferTexts = {u"EMAILFILESTORAGEWND", u"SendingToSmtpServer", u"RetrievingFromPop3Server"};
     resize(734, 561);
     setMinimumSize(600, 400);
-    AItemProperties = new QAction(ActionList);
-    AItemProperties->setObjectName(u"AItemProperties"_s);
-    ApplyActionText(AItemProperties, u"Właściwości"_s);
-    connect(AItemProperties, &QAction::triggered, this,
-            [this] { RunGuarded([this] { AItemPropertiesExecute(); }); });
+    AItemProperties = AddOwnAction(ActionList, u"AItemProperties", u"Właściwości",
+                                   [this] { AItemPropertiesExecute(); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    TopPanel = Panel(this, u"TopPanel"_s);
-    TopPanel->setFixedHeight(49);
-    auto* top = new QVBoxLayout(TopPanel);
-    CBShowOnlyRecognizedFiles = NewNamed<QCheckBox>(
-        u"CBShowOnlyRecognizedFiles"_s,
-        u"Pokazuj tylko elementy rozpoznane jako archiwa danych i ustawień"_s, TopPanel);
-    top->addWidget(CBShowOnlyRecognizedFiles);
-    layout->addWidget(TopPanel);
-
-    DirectoryPanel = Panel(this, u"DirectoryPanel"_s);
-    auto* directory = new QVBoxLayout(DirectoryPanel);
-    directory->setContentsMargins(4, 0, 4, 0);
+    BuildPanels(49, 114);
+    AddRecognizedFilesCheck(*new QVBoxLayout(TopPanel),
+                            u"Pokazuj tylko elementy rozpoznane jako archiwa danych i ustawień"_s);
     Frame = new TEmailFileStorageDirectoryFrame(DirectoryPanel);
-    directory->addWidget(Frame);
-    DirectoryFrame = Frame;
-    layout->addWidget(DirectoryPanel, 1);
-
-    BottomPanel = Panel(this, u"BottomPanel"_s);
-    BottomPanel->setFixedHeight(114);
+    PlaceDirectoryFrame(Frame, false);
     auto* bottom = new QVBoxLayout(BottomPanel);
-    auto* accountRow = new QHBoxLayout;
-    LAccount = NamedLabel(BottomPanel, u"LAccount"_s, u"Konto:"_s);
     AccountsFrame = new TEmailFileStorageAccountsFrame(BottomPanel);
-    AccountsFrame->setObjectName(u"AccountsFrame"_s);
-    accountRow->addWidget(LAccount);
-    accountRow->addWidget(AccountsFrame, 1);
-    bottom->addLayout(accountRow);
-    auto* tools = new QHBoxLayout;
-    tools->setSpacing(2);
-    SBConnect = ToolButton(BottomPanel, u"SBConnect"_s, AConnect, QStyle::SP_DriveNetIcon);
-    SBDisconnect =
-        ToolButton(BottomPanel, u"SBDisconnect"_s, ADisconnect, QStyle::SP_DialogCloseButton);
-    SBStoreData = ToolButton(BottomPanel, u"SBStoreData"_s, AStoreDatabase, QStyle::SP_ArrowUp);
-    SBStoreSettings = ToolButton(BottomPanel, u"SBStoreSettings"_s, AStoreSettings,
-                                 QStyle::SP_FileDialogDetailedView);
-    SBRestore = ToolButton(BottomPanel, u"SBRestore"_s, ARestore, QStyle::SP_ArrowDown);
-    SBRetrieve = ToolButton(BottomPanel, u"SBRetrieve"_s, ASave, QStyle::SP_DialogSaveButton);
-    SBDelete = ToolButton(BottomPanel, u"SBDelete"_s, ADelete, QStyle::SP_TrashIcon);
-    SBItemProperties = ToolButton(BottomPanel, u"SBItemProperties"_s, AItemProperties,
-                                  QStyle::SP_FileDialogInfoView);
-    SBRefresh = ToolButton(BottomPanel, u"SBRefresh"_s, ARefresh, QStyle::SP_BrowserReload);
-    SBSettings = ToolButton(BottomPanel, u"SBSettings"_s, ASettings, QStyle::SP_FileDialogListView);
-    for (QToolButton* button : {SBConnect, SBDisconnect, SBStoreData, SBStoreSettings, SBRestore,
-                                SBRetrieve, SBDelete, SBItemProperties, SBRefresh, SBSettings})
-        tools->addWidget(button);
-    tools->addStretch();
-    bottom->addLayout(tools);
-    layout->addWidget(BottomPanel);
-
-    Frame->OnSelectionChanged = [this] { DirectorySelectionChanged(); };
+    bottom->addLayout(AccountRow(LAccount, AccountsFrame));
+    bottom->addLayout(ToolRow(
+        {{&SBConnect, u"SBConnect", AConnect, QStyle::SP_DriveNetIcon},
+         {&SBDisconnect, u"SBDisconnect", ADisconnect, QStyle::SP_DialogCloseButton},
+         {&SBStoreData, u"SBStoreData", AStoreDatabase, QStyle::SP_ArrowUp},
+         {&SBStoreSettings, u"SBStoreSettings", AStoreSettings, QStyle::SP_FileDialogDetailedView},
+         {&SBRestore, u"SBRestore", ARestore, QStyle::SP_ArrowDown},
+         {&SBRetrieve, u"SBRetrieve", ASave, QStyle::SP_DialogSaveButton},
+         {&SBDelete, u"SBDelete", ADelete, QStyle::SP_TrashIcon},
+         {&SBItemProperties, u"SBItemProperties", AItemProperties, QStyle::SP_FileDialogInfoView},
+         {&SBRefresh, u"SBRefresh", ARefresh, QStyle::SP_BrowserReload},
+         {&SBSettings, u"SBSettings", ASettings, QStyle::SP_FileDialogListView}},
+        false));
     AccountsFrame->OnAccountSelected = [this] { AccountSelected(); };
     // The windows it opens have no parent until they are shown: each gets its texts here.
     for (QWidget* window : std::initializer_list<QWidget*>{
              PasswordWnd.get(), UsernameWnd.get(), ProgressWnd.get(), ItemPropertiesWnd.get(),
              ItemHeadersWnd.get(), AccountWnd.get(), SettingsWnd.get()})
         ApplyProgramTexts(*window);
-    connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this,
-            &TEmailFileStorageWnd::CBShowOnlyRecognizedFilesClick);
 }
 
 TEmailFileStorageWnd::~TEmailFileStorageWnd() = default;
 
 TRemoteFileStorageClient* TEmailFileStorageWnd::SetClient(TRemoteFileStorageClient* client)
 {
-    auto* email = dynamic_cast<TEmailStorageClient*>(client);
-    if (!email)
-        return nullptr;
-    FClient = email;
-    StorageClient = email;
-    return email;
-}
-
-void TEmailFileStorageWnd::OnShellLoaded()
-{
-    TRemoteFileStorageBaseWnd::OnShellLoaded();
-    ApplyActionText(AItemProperties, LanguageText(u"EMAILFILESTORAGEWND", u"AItemProperties"));
-}
-
-void TEmailFileStorageWnd::showEvent(QShowEvent* event)
-{
-    TRemoteFileStorageBaseWnd::showEvent(event);
-    RunGuarded([this] { FormShow(); });
+    return AdoptClient(client, FClient);
 }
 
 void TEmailFileStorageWnd::FormShow()
 {
     Initializing = true;
-    Finally done([this] { Initializing = false; });
+    const auto done = qScopeGuard([this] { Initializing = false; });
     if (FClient) {
         AccountsFrame->SetAccounts(FClient->GetAccountsLib());
         AccountsFrame->FillAccounts();
@@ -219,11 +124,6 @@ void TEmailFileStorageWnd::UpdateActionStates()
 }
 
 void TEmailFileStorageWnd::AccountSelected()
-{
-    UpdateActionStates();
-}
-
-void TEmailFileStorageWnd::DirectorySelectionChanged()
 {
     UpdateActionStates();
 }
@@ -283,7 +183,7 @@ void TEmailFileStorageWnd::ExecuteConnect()
         QueryUsername(s, v, a);
     };
     SetSynchronizeHandlers(true);
-    Finally clear([this] {
+    const auto clear = qScopeGuard([this] {
         FClient->OnGetPassword = nullptr;
         FClient->OnGetUsername = nullptr;
         SetSynchronizeHandlers(false);
@@ -315,7 +215,7 @@ void TEmailFileStorageWnd::ExecuteRefresh()
         return;
     WaitCursor cursor(ShellUi());
     SetSynchronizeHandlers(true);
-    Finally clear([this] {
+    const auto clear = qScopeGuard([this] {
         // After a failure the rows may point to items the client has since dropped.
         if (Frame->IsListUpdating()) {
             Frame->EndListUpdate();
@@ -330,6 +230,39 @@ void TEmailFileStorageWnd::ExecuteRefresh()
         Frame->EndListUpdate();
         Frame->FillList();
     }
+}
+
+bool TEmailFileStorageWnd::CanRetrieve(const TRemoteFile& item)
+{
+    if (IsSelectedItemCreatedHere()) {
+        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoRetrieveAvailable"));
+        return false;
+    }
+    return TRemoteFileStorageBaseWnd::CanRetrieve(item);
+}
+
+// A store logs in to the SMTP server, which may ask for its own user name and password.
+void TEmailFileStorageWnd::LendStoreHandlers(bool lend)
+{
+    if (!lend) {
+        FClient->OnGetSmtpPassword = nullptr;
+        FClient->OnGetSmtpUsername = nullptr;
+        return;
+    }
+    SetPromptCaptions(true);
+    FClient->OnGetSmtpPassword = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
+        QueryPassword(s, v, a);
+    };
+    FClient->OnGetSmtpUsername = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
+        QueryUsername(s, v, a);
+    };
+}
+
+// The message just sent is not on the POP3 server's list until the next listing.
+void TEmailFileStorageWnd::ArchiveStored(TRemoteFile* created)
+{
+    static_cast<TEmailFile*>(created)->CreatedHere = true;
+    TRemoteFileStorageBaseWnd::ArchiveStored(created);
 }
 
 bool TEmailFileStorageWnd::IsSelectedItemCreatedHere() const
@@ -349,7 +282,7 @@ void TEmailFileStorageWnd::ExecuteDelete()
     }
     if (!ConfirmMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"DeleteItemPrompt")))
         return;
-    Finally update([this] {
+    const auto update = qScopeGuard([this] {
         // After a failure the rows may point to items the client has since dropped.
         if (Frame->IsListUpdating()) {
             Frame->EndListUpdate();
@@ -378,135 +311,6 @@ void TEmailFileStorageWnd::ExecuteDelete()
     Frame->FillList();
 }
 
-void TEmailFileStorageWnd::StoreArchive(int kind)
-{
-    if (!FClient || (kind != 0 && kind != 1))
-        return;
-    WaitCursor cursor(ShellUi());
-    FClient->OnStoreBegin = [this](TRemoteFileStorageClient* s) { StoreBegin(s); };
-    FClient->OnStoreProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
-                                      std::int64_t t) { TransferProgress(s, a, d, t); };
-    FClient->OnStoreEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
-    FClient->OnStoreDatabase = OnStoreDatabase;
-    FClient->OnStoreSettings = OnStoreSettings;
-    SetPromptCaptions(true);
-    FClient->OnGetSmtpPassword = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
-        QueryPassword(s, v, a);
-    };
-    FClient->OnGetSmtpUsername = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
-        QueryUsername(s, v, a);
-    };
-    FUploading = true;
-    FAbortConfirmed = false;
-    Finally clear([this] {
-        FClient->OnStoreBegin = nullptr;
-        FClient->OnStoreProgress = nullptr;
-        FClient->OnStoreEnd = nullptr;
-        FClient->OnStoreDatabase = nullptr;
-        FClient->OnStoreSettings = nullptr;
-        FClient->OnGetSmtpPassword = nullptr;
-        FClient->OnGetSmtpUsername = nullptr;
-        CloseProgress();
-        UpdateActionStates();
-        Frame->RepaintList();
-    });
-    TRemoteFile* created = nullptr;
-    const bool stored = kind == 0 ? FClient->StoreDatabaseArchive(&created)
-                                  : FClient->StoreSettingsArchive(&created);
-    if (stored && created) {
-        static_cast<TEmailFile*>(created)->CreatedHere = true;
-        Frame->AddItem(created, true);
-    }
-}
-
-void TEmailFileStorageWnd::ExecuteRetrieve(bool saveToFile)
-{
-    auto* item = dynamic_cast<TRemoteFile*>(GetSelectedItem());
-    if (!FClient || !item)
-        return;
-    if (IsSelectedItemCreatedHere()) {
-        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoRetrieveAvailable"));
-        return;
-    }
-    if (item->Kind == akUnknown) {
-        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorUnsupportedFileType"));
-        return;
-    }
-    WaitCursor cursor(ShellUi());
-    FClient->OnRetrieveBegin = [this](TRemoteFileStorageClient* s) { RetrieveBegin(s); };
-    FClient->OnRetrieveProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
-                                         std::int64_t t) { TransferProgress(s, a, d, t); };
-    FClient->OnRetrieveEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
-    FUploading = false;
-    FAbortConfirmed = false;
-    if (saveToFile) {
-        FClient->OnRestoreDatabase = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
-                                            TStream* src) { return SaveDatabaseToFile(s, i, src); };
-        FClient->OnRestoreSettings = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
-                                            TStream* src) { return SaveSettingsToFile(s, i, src); };
-    } else {
-        FClient->OnRestoreDatabase = OnRestoreDatabase;
-        FClient->OnRestoreSettings = OnRestoreSettings;
-    }
-    Finally clear([this] {
-        FClient->OnRetrieveBegin = nullptr;
-        FClient->OnRetrieveProgress = nullptr;
-        FClient->OnRetrieveEnd = nullptr;
-        FClient->OnRestoreDatabase = nullptr;
-        FClient->OnRestoreSettings = nullptr;
-        CloseProgress();
-        UpdateActionStates();
-    });
-    FClient->RestoreArchive(item);
-}
-
-bool TEmailFileStorageWnd::SaveArchiveToFile(TRemoteFile* item, TStream* source, bool database)
-{
-    FileDialogRequest request;
-    request.FileName = ProposedArchiveFileName(MyApp().ProductName(), *item);
-    request.InitialDir = CompanyFolder();
-    request.DefaultExt = database ? u"bck"_s : u"ini"_s;
-    request.Filter = database ? u"Kopie zapasowe (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*"_s
-                              : u"Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*"_s;
-    request.OverwritePrompt = true;
-    std::optional<FileDialogResult> chosen;
-    {
-        ArrowCursor arrow(ShellUi());
-        chosen = ShellUi().SaveFile(request);
-    }
-    if (!chosen || chosen->Files.isEmpty())
-        return false;
-    source->SetPosition(0);
-    // Through a temporary file and a rename: a failed write leaves no half archive behind.
-    AtomicWriteFile(chosen->Files.first(), source->ReadAll());
-    return true;
-}
-
-bool TEmailFileStorageWnd::SaveDatabaseToFile(TRemoteFileStorageClient*, TRemoteFile* item,
-                                              TStream* source)
-{
-    return SaveArchiveToFile(item, source, true);
-}
-
-bool TEmailFileStorageWnd::SaveSettingsToFile(TRemoteFileStorageClient*, TRemoteFile* item,
-                                              TStream* source)
-{
-    return SaveArchiveToFile(item, source, false);
-}
-
-bool TEmailFileStorageWnd::QueryValue(TBaseForm& window, QString& value)
-{
-    auto& prompt = static_cast<TValueWnd&>(window);
-    TDynamicPopupScope popup(prompt, this);
-    prompt.SetValue({});
-    ArrowCursor arrow(ShellUi());
-    if (ShellUi().RunModal(prompt) != 1)
-        return false;
-    value = prompt.GetValue();
-    prompt.SetValue({});
-    return true;
-}
-
 void TEmailFileStorageWnd::QueryPassword(TRemoteFileStorageClient*, QString& value, bool& abort)
 {
     abort = !QueryValue(*PasswordWnd, value);
@@ -517,83 +321,13 @@ void TEmailFileStorageWnd::QueryUsername(TRemoteFileStorageClient*, QString& val
     abort = !QueryValue(*UsernameWnd, value);
 }
 
-void TEmailFileStorageWnd::PrepareProgress()
-{
-    ProgressWnd->Reset();
-    // A synchronisation that failed before its examination left the button off.
-    ProgressWnd->SetAbortEnabled(true);
-    ProgressWnd->SetStatus(u"0%"_s);
-    ProgressWnd->InitializeDynamicPopup(this);
-}
-
-void TEmailFileStorageWnd::StoreBegin(TRemoteFileStorageClient*)
-{
-    PrepareProgress();
-    ProgressWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEWND", u"SendingToSmtpServer"));
-    ProgressWnd->show();
-    SetControlsEnabled(false);
-    QApplication::processEvents();
-}
-
-void TEmailFileStorageWnd::RetrieveBegin(TRemoteFileStorageClient*)
-{
-    PrepareProgress();
-    ProgressWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEWND", u"RetrievingFromPop3Server"));
-    ProgressWnd->show();
-    SetControlsEnabled(false);
-    QApplication::processEvents();
-}
-
-void TEmailFileStorageWnd::TransferProgress(TRemoteFileStorageClient*, bool& abort,
-                                            std::int64_t done, std::int64_t total)
-{
-    // Lets the Abort button of the progress window be pressed.
-    QApplication::processEvents();
-    const int percent = Percent(done, total);
-    ProgressWnd->SetStatus(QString::number(percent) + u'%');
-    ProgressWnd->SetPosition(percent);
-    // One question per transfer: after a Yes only the percentage moves.
-    if (FAbortConfirmed || !ProgressWnd->Aborted)
-        return;
-    ArrowCursor arrow(ShellUi());
-    if (ConfirmMsg(ShellUi(), FUploading
-                                  ? LanguageText(u"EMAILFILESTORAGEWND", u"UploadAbortPrompt")
-                                  : LanguageText(u"EMAILFILESTORAGEWND", u"DownloadAbortPrompt"))) {
-        abort = true;
-        FAbortConfirmed = true;
-    } else {
-        ProgressWnd->Aborted = false;
-    }
-}
-
-void TEmailFileStorageWnd::TransferEnd(TRemoteFileStorageClient*)
-{
-    CloseProgress();
-}
-
-void TEmailFileStorageWnd::SetControlsEnabled(bool enabled)
-{
-    // The window itself stays enabled: the progress window is its child while shown, and its
-    // Abort button would go dead with it.
-    for (QWidget* panel : {TopPanel, DirectoryPanel, BottomPanel})
-        panel->setEnabled(enabled);
-}
-
-void TEmailFileStorageWnd::CloseProgress()
-{
-    SetControlsEnabled(true);
-    ProgressWnd->hide();
-    ProgressWnd->UninitializeDynamicPopup();
-    QApplication::processEvents();
-}
-
 void TEmailFileStorageWnd::SynchronizeBegin(TRemoteFileStorageClient*)
 {
     PrepareProgress();
     ProgressWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEWND", u"RetrievingMailboxInfo"));
     ProgressWnd->SetAbortEnabled(false);
     ProgressWnd->show();
-    SetControlsEnabled(false);
+    SetContentEnabled(false);
     QApplication::processEvents();
 }
 
@@ -614,7 +348,7 @@ void TEmailFileStorageWnd::ExamineProgress(TRemoteFileStorageClient*, bool& abor
                                            std::int64_t total, std::int64_t done)
 {
     QApplication::processEvents();
-    const int percent = Percent(done, total);
+    const int percent = TransferPercent(done, total);
     ProgressWnd->SetStatus(QString::number(percent) + u'%');
     ProgressWnd->SetPosition(percent);
     abort = ProgressWnd->Aborted;
@@ -656,29 +390,10 @@ void TEmailFileStorageWnd::ExecuteSettings()
 {
     if (!FClient)
         return;
-    if (FClient->IsConnected()) {
-        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorConfigurationConnected"));
-        return;
-    }
-    {
-        TDynamicPopupScope popup(*SettingsWnd, this);
+    RunAccountsSettings(*SettingsWnd, *AccountsFrame, *FClient->GetAccountsLib(), [this] {
         SettingsWnd->Client = FClient;
         SettingsWnd->Initialize();
-        ShellUi().RunModal(*SettingsWnd);
-    }
-    AccountsFrame->FillAccounts();
-    AccountsFrame->SelectAccount(FClient->GetAccountsLib()->ActiveAccount);
-    UpdateActionStates();
-    NotifySettingsChanged();
-}
-
-void TEmailFileStorageWnd::CBShowOnlyRecognizedFilesClick()
-{
-    if (Initializing || CBShowOnlyRecognizedFiles->isChecked() == Frame->ShowOnlyRecognizedFiles)
-        return;
-    WaitCursor cursor(ShellUi());
-    Frame->ShowOnlyRecognizedFiles = CBShowOnlyRecognizedFiles->isChecked();
-    Frame->FillList();
+    });
 }
 
 void TEmailFileStorageWnd::AItemPropertiesExecute()

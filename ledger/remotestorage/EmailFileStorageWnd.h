@@ -38,32 +38,15 @@ public:
     void ExecuteConnect() override;
     void ExecuteDisconnect() override;
     void ExecuteDelete() override;
-    void ExecuteRetrieve(bool saveToFile) override;
-    void ExecuteStoreSettings() override { StoreArchive(1); }
-    void ExecuteStoreDatabase() override { StoreArchive(0); }
     void ExecuteRefresh() override;
     void ExecuteSettings() override;
     void ExecuteCreateDirectory() override {}
     void UpdateActionStates() override;
     TRemoteFileStorageClient* SetClient(TRemoteFileStorageClient* client) override;
-    void OnShellLoaded() override;
 
     virtual void AccountSelected();
-    virtual void StoreArchive(int kind);
-    virtual void StoreBegin(TRemoteFileStorageClient* sender);
-    virtual void RetrieveBegin(TRemoteFileStorageClient* sender);
-    virtual void TransferProgress(TRemoteFileStorageClient* sender, bool& abort, std::int64_t done,
-                                  std::int64_t total);
-    virtual void TransferEnd(TRemoteFileStorageClient* sender);
-    virtual void PrepareProgress();
-    virtual void CloseProgress();
-    virtual bool SaveDatabaseToFile(TRemoteFileStorageClient* sender, TRemoteFile* item,
-                                    TStream* source);
-    virtual bool SaveSettingsToFile(TRemoteFileStorageClient* sender, TRemoteFile* item,
-                                    TStream* source);
     virtual void QueryPassword(TRemoteFileStorageClient* sender, QString& value, bool& abort);
     virtual void QueryUsername(TRemoteFileStorageClient* sender, QString& value, bool& abort);
-    virtual void DirectorySelectionChanged();
     virtual void MailboxFileCreateError(TRemoteFileStorageClient* sender, const QString& message,
                                         bool& abort);
     virtual void MailboxFileReadError(TRemoteFileStorageClient* sender, const QString& message,
@@ -78,35 +61,13 @@ public:
     virtual void ShowItemHeaders(QObject* sender);
     virtual bool IsSelectedItemCreatedHere() const;
 
-    void FormShow();
-    void CBShowOnlyRecognizedFilesClick();
+    void FormShow() override;
     void AItemPropertiesExecute();
 
     TEmailStorageClient* FClient = nullptr; // not owned
-    TStoreHandler OnStoreDatabase;
-    TRestoreHandler OnRestoreDatabase;
-    TStoreHandler OnStoreSettings;
-    TRestoreHandler OnRestoreSettings;
-    bool FUploading = false;
-    bool FAbortConfirmed = false;
 
-    QFrame* TopPanel;
-    QCheckBox* CBShowOnlyRecognizedFiles;
-    QFrame* BottomPanel;
     QLabel* LAccount;
     TEmailFileStorageAccountsFrame* AccountsFrame;
-    QToolButton* SBConnect;
-    QToolButton* SBDisconnect;
-    QToolButton* SBStoreData;
-    QToolButton* SBStoreSettings;
-    QToolButton* SBRestore;
-    QToolButton* SBRetrieve;
-    QToolButton* SBDelete;
-    QToolButton* SBItemProperties;
-    QToolButton* SBRefresh;
-    QToolButton* SBSettings;
-    QFrame* DirectoryPanel;
-    QAction* AItemProperties;
     TEmailFileStorageDirectoryFrame* Frame;
 
     // The small windows it opens, made once with it.
@@ -119,14 +80,13 @@ public:
     std::unique_ptr<TEmailFileStorageSettingsWnd> SettingsWnd;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool CanRetrieve(const TRemoteFile& item) override;
+    void LendStoreHandlers(bool lend) override;
+    void ArchiveStored(TRemoteFile* created) override;
 
 private:
-    bool QueryValue(TBaseForm& window, QString& value);
-    bool SaveArchiveToFile(TRemoteFile* item, TStream* source, bool database);
     void SetSynchronizeHandlers(bool set);
     bool AskMailboxFileError(const QString& question);
-    void SetControlsEnabled(bool enabled);
     // The prompts' captions for the SMTP login or the POP3 one.
     void SetPromptCaptions(bool smtp);
 };

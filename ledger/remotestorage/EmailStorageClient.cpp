@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <bit>
@@ -23,19 +24,6 @@ using namespace Qt::StringLiterals;
 namespace Remotefilestorage {
 
 namespace {
-
-// Runs the rest of a scope on every way out.
-template <typename F> class Finally
-{
-public:
-    explicit Finally(F f) : FF(std::move(f)) {}
-    ~Finally() { FF(); }
-    Finally(const Finally&) = delete;
-    Finally& operator=(const Finally&) = delete;
-
-private:
-    F FF;
-};
 
 // Fills a text with zeros before it goes, so a password does not linger in freed memory.
 void Wipe(QString& text)
@@ -668,17 +656,6 @@ int TEmailStorageClient::MessageNumber(const TRemoteFile* item, const QStringLis
     return int(position) + 1;
 }
 
-bool TEmailStorageClient::Progress(const TProgressHandler& handler, std::int64_t done)
-{
-    if (handler) {
-        bool abort = false;
-        handler(this, abort, done, TransferTotal);
-        if (abort)
-            RaiseAborted();
-    }
-    return true;
-}
-
 void TEmailStorageClient::StoreArchive(TStream* data, TRemoteFile** created, TArchiveKind kind)
 {
     const TEmailAccount* account = Accounts.GetActiveEmailAccount();
@@ -730,7 +707,7 @@ void TEmailStorageClient::StoreArchive(TStream* data, TRemoteFile** created, TAr
     }
     if (OnStoreBegin)
         OnStoreBegin(this);
-    Finally end([this] {
+    const auto end = qScopeGuard([this] {
         if (OnStoreEnd)
             OnStoreEnd(this);
     });
@@ -767,7 +744,7 @@ void TEmailStorageClient::RetrieveArchive(TRemoteFile* item, TStream* target)
             TransferTotal = item->StoredSize;
         if (OnRetrieveBegin)
             OnRetrieveBegin(this);
-        Finally end([this] {
+        const auto end = qScopeGuard([this] {
             if (OnRetrieveEnd)
                 OnRetrieveEnd(this);
         });

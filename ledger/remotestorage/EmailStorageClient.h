@@ -153,7 +153,6 @@ public:
     TEmailAccountsLib Accounts;
     const QString SectionName = QStringLiteral("EMAILFILESTORAGE");
     QString MailboxFolder;
-    std::int64_t TransferTotal = 0;
     TValueQueryHandler OnGetSmtpPassword;
     TValueQueryHandler OnGetSmtpUsername;
     TValueQueryHandler OnGetPassword;
@@ -170,7 +169,6 @@ private:
     // The message number of an item in a fresh listing; throws "Resource not found.".
     int MessageNumber(const TRemoteFile* item, const QStringList& listing) const;
     void ConnectPop3IfNeeded();
-    bool Progress(const TProgressHandler& handler, std::int64_t done);
     // Asks a handler for a value; false when the user aborted.
     bool Ask(const TValueQueryHandler& handler, QString& value);
 };

@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "ShellServices.h"
+#include "StorageAccountForms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,40 +22,15 @@ using namespace Qt::StringLiterals;
 
 namespace Remotefilestorage {
 
-namespace {
-
-std::int32_t LenientInt(const QString& text)
-{
-    try {
-        return TextToInt(text);
-    } catch (const EConvertError&) {
-        return 0;
-    }
-}
-
-QString Trimmed(const QString& text)
-{
-    // Blanks and control characters at both ends.
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start].unicode() <= u' ')
-        ++start;
-    while (end > start && text[end - 1].unicode() <= u' ')
-        --end;
-    return text.mid(start, end - start);
-}
-
-} // namespace
-
 FtpAccountProblem CheckFtpAccountForm(const FtpAccountForm& form)
 {
-    if (Trimmed(form.SessionName).isEmpty())
+    if (AccountFormText(form.SessionName).isEmpty())
         return FtpAccountProblem::NoSessionName;
-    if (Trimmed(form.Host).isEmpty())
+    if (AccountFormText(form.Host).isEmpty())
         return FtpAccountProblem::NoHost;
-    if (Trimmed(form.Port).isEmpty())
+    if (AccountFormText(form.Port).isEmpty())
         return FtpAccountProblem::NoPort;
-    const std::int32_t port = LenientInt(form.Port);
+    const std::int32_t port = AccountFormInt(form.Port);
     if (port < 1 || port > 65535)
         return FtpAccountProblem::PortOutOfRange;
     return FtpAccountProblem::None;
@@ -62,20 +38,20 @@ FtpAccountProblem CheckFtpAccountForm(const FtpAccountForm& form)
 
 void SaveFtpAccountForm(const FtpAccountForm& form, TFtpAccount& account)
 {
-    account.SessionName = Trimmed(form.SessionName);
-    account.Host = Trimmed(form.Host);
-    account.Port = LenientInt(form.Port);
-    account.Username = Trimmed(form.Username);
+    account.SessionName = AccountFormText(form.SessionName);
+    account.Host = AccountFormText(form.Host);
+    account.Port = AccountFormInt(form.Port);
+    account.Username = AccountFormText(form.Username);
     account.UseTLS = form.UseTLS;
     account.TLSMode = form.TLSMode;
     account.TLSVersion = form.TLSVersion;
     account.Passive = form.Passive;
     account.Noop = form.Noop;
-    account.NoopInterval = LenientInt(form.NoopInterval);
+    account.NoopInterval = AccountFormInt(form.NoopInterval);
     if (account.Noop && account.NoopInterval == 0)
         account.Noop = false;
     account.AutoUseDefaultDir = form.AutoUseDefaultDir;
-    account.DefaultDir = Trimmed(form.DefaultDir);
+    account.DefaultDir = AccountFormText(form.DefaultDir);
     if (account.DefaultDir.isEmpty())
         account.AutoUseDefaultDir = false;
 }
@@ -172,25 +148,22 @@ TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(QWidget* parent) : TBaseFor
 
 void TFtpFileStorageAccountWnd::SetTLSMode(int mode)
 {
-    if (mode == 1 || mode == 2)
-        CBTLSMode->setCurrentIndex(mode - 1);
+    SelectTLSMode(*CBTLSMode, mode);
 }
 
 int TFtpFileStorageAccountWnd::GetTLSMode() const
 {
-    return CBTLSMode->currentIndex() == 0 ? 1 : 2;
+    return TLSModeOf(*CBTLSMode);
 }
 
 void TFtpFileStorageAccountWnd::SetTLSVersion(int version)
 {
-    if (version >= 1 && version <= 3)
-        CBTLSVersion->setCurrentIndex(version - 1);
+    SelectTLSVersion(*CBTLSVersion, version);
 }
 
 int TFtpFileStorageAccountWnd::GetTLSVersion() const
 {
-    const int index = CBTLSVersion->currentIndex();
-    return index == 0 ? 1 : index == 1 ? 2 : 3;
+    return TLSVersionOf(*CBTLSVersion);
 }
 
 void TFtpFileStorageAccountWnd::UpdateControls()

@@ -16,55 +16,19 @@ namespace Remotefilestorage {
 
 namespace {
 
-QString DateTimeText(TDateTime value)
-{
-    const DateParts d = DecodeDate(value);
-    const TimeParts t = DecodeTime(value);
-    return QLocale().toString(
-        QDateTime(QDate(d.Year, d.Month, d.Day), QTime(t.Hour, t.Minute, t.Second)),
-        QLocale::ShortFormat);
-}
-
 // The five row kinds: a coloured sheet for archives and files, a folder for directories.
 QIcon StateImage(const QColor& colour, bool folder, bool up)
 {
     QPixmap pixmap(20, 20);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(colour.darker(160));
-    painter.setBrush(colour);
-    if (folder) {
-        painter.drawRect(2, 6, 16, 11);
-        painter.drawRect(2, 4, 7, 3);
-        if (up) {
-            painter.setPen(QPen(Qt::white, 2));
-            painter.drawLine(10, 15, 10, 9);
-            painter.drawLine(7, 11, 10, 8);
-            painter.drawLine(13, 11, 10, 8);
-        }
-    } else {
-        painter.drawRect(4, 2, 12, 16);
-        painter.setPen(colour.darker(200));
-        for (int y = 6; y <= 14; y += 4)
-            painter.drawLine(6, y, 14, y);
-    }
+    PaintItemImage(painter, colour, folder, up);
     return QIcon(pixmap);
 }
 
 bool IsUp(const TRemoteItem* item)
 {
     return dynamic_cast<const TFtpUpDirectory*>(item) != nullptr;
-}
-
-int Rank(const TRemoteFile* file)
-{
-    return file->Kind == akDatabase ? 3 : file->Kind == akSettings ? 2 : 1;
-}
-
-template <typename T> int Descending(T a, T b)
-{
-    return a > b ? -1 : a < b ? 1 : 0;
 }
 
 } // namespace
@@ -118,7 +82,7 @@ DirectoryRow TFtpFileStorageDirectoryFrame::FillListItem(TRemoteItem* item) cons
         row.StateImage = 4;
     } else if (item->IsDirectory()) {
         row.Texts = {item->GetDisplayName(),
-                     DateTimeText(item->DateTime),
+                     ListDateTimeText(item->DateTime),
                      {},
                      {},
                      LanguageText(u"FTPFILESTORAGEDIRECTORYFRAME", u"Directory")};
@@ -126,13 +90,13 @@ DirectoryRow TFtpFileStorageDirectoryFrame::FillListItem(TRemoteItem* item) cons
     } else if (const auto* file = dynamic_cast<const TRemoteFile*>(item)) {
         if (file->Kind == akUnknown) {
             row.Texts = {file->GetDisplayName(),
-                         DateTimeText(file->DateTime),
+                         ListDateTimeText(file->DateTime),
                          {},
                          SizeText(file->StoredSize),
                          LanguageText(u"FTPFILESTORAGEDIRECTORYFRAME", u"File")};
             row.StateImage = 2;
         } else {
-            row.Texts = {file->GetDisplayName(), DateTimeText(file->TimeStamp),
+            row.Texts = {file->GetDisplayName(), ListDateTimeText(file->TimeStamp),
                          SizeText(file->DataSize), SizeText(file->StoredSize),
                          file->Kind == akDatabase
                              ? LanguageText(u"FTPFILESTORAGEDIRECTORYFRAME", u"Data")
@@ -153,32 +117,8 @@ int TFtpFileStorageDirectoryFrame::CompareItems(TRemoteItem* a, TRemoteItem* b) 
         return IsUp(b) ? 0 : -1;
     if (IsUp(b) && a->IsDirectory())
         return 1;
-    int result = 0;
-    const auto* fa = dynamic_cast<const TRemoteFile*>(a);
-    const auto* fb = dynamic_cast<const TRemoteFile*>(b);
-    switch (SortColumn) {
-    case 0: {
-        static const QCollator collator{QLocale(QLocale::Polish, QLocale::Poland)};
-        result = a->GetDisplayName() != b->GetDisplayName()
-                     ? collator.compare(a->GetDisplayName(), b->GetDisplayName())
-                     : collator.compare(a->Name, b->Name);
-        break;
-    }
-    case 1:
-        result = Descending(a->DateTime, b->DateTime);
-        break;
-    case 2:
-        result = fa && fb ? Descending(fa->DataSize, fb->DataSize) : 0;
-        break;
-    case 3:
-        result = fa && fb ? Descending(fa->StoredSize, fb->StoredSize) : 0;
-        break;
-    case 4:
-        result = fa && fb ? Rank(fa) - Rank(fb) : 0;
-        break;
-    default:
-        break;
-    }
+    const int result =
+        SortColumn >= 0 && SortColumn <= 4 ? CompareListItems(*a, *b, ListSortKey(SortColumn)) : 0;
     return SortAscending ? result : -result;
 }
 

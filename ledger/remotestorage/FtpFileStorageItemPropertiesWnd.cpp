@@ -2,6 +2,7 @@
 
 #include "FtpStorageClient.h"
 #include "NamedControls.h"
+#include "RemoteFileStorageDirectoryFrame.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -75,11 +76,7 @@ void TFtpFileStorageItemPropertiesWnd::ShowItem()
     EFileName->setText(Item->Name);
     EFileName->setCursorPosition(0);
     EFileName->deselect();
-    const DateParts d = DecodeDate(Item->DateTime);
-    const TimeParts t = DecodeTime(Item->DateTime);
-    LModifiedDateValue->setText(QLocale().toString(
-        QDateTime(QDate(d.Year, d.Month, d.Day), QTime(t.Hour, t.Minute, t.Second)),
-        QLocale::ShortFormat));
+    LModifiedDateValue->setText(ListDateTimeText(Item->DateTime));
     int type = 1;
     QString permissions;
     std::uint64_t size = 0;

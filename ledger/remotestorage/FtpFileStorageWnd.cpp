@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
@@ -39,60 +40,6 @@
 using namespace Qt::StringLiterals;
 
 namespace Remotefilestorage {
-
-namespace {
-
-// Runs the rest of a scope on every way out.
-template <typename F> class Finally
-{
-public:
-    explicit Finally(F f) : FF(std::move(f)) {}
-    ~Finally() { FF(); }
-    Finally(const Finally&) = delete;
-    Finally& operator=(const Finally&) = delete;
-
-private:
-    F FF;
-};
-
-QString Two(int value)
-{
-    return QString::number(value).rightJustified(2, u'0');
-}
-
-QToolButton* ToolButton(QWidget* parent, const QString& name, QAction* action,
-                        QStyle::StandardPixmap icon)
-{
-    action->setIcon(parent->style()->standardIcon(icon));
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setDefaultAction(action);
-    button->setFixedSize(48, 48);
-    button->setIconSize(QSize(32, 32));
-    button->setAutoRaise(true);
-    return button;
-}
-
-QFrame* Panel(QWidget* parent, const QString& name)
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    return panel;
-}
-
-} // namespace
-
-QString ProposedArchiveFileName(const QString& productName, const TRemoteFile& item)
-{
-    const DateParts d = DecodeDate(item.TimeStamp);
-    const TimeParts t = DecodeTime(item.TimeStamp);
-    const QString stamp = QString::number(d.Year).rightJustified(4, u'0') + Two(d.Month) +
-                          Two(d.Day) + u' ' + Two(t.Hour) + Two(t.Minute);
-    const bool database = item.Kind == akDatabase;
-    return ValidFileName(productName) +
-           (database ? u" - baza danych - "_s : u" - ustawienia - "_s) + stamp +
-           (database ? u".bck"_s : u".ini"_s);
-}
 
 QString FtpPathText(const QString& host, int port, const TRemoteDirectory* current)
 {
@@ -115,97 +62,45 @@ TFtpFileStorageWnd::TFtpFileStorageWnd(QWidget* parent)
     setObjectName(u"FtpFileStorageWnd"_s);
     setWindowTitle(u"Zdalny magazyn danych - FTP"_s);
     SetDynamicPopup(true);
+    TransferWnd = ProgressWnd.get();
+    TransferTexts = {u"FTPFILESTORAGEWND", u"SendingToFtpServer", u"RetrievingFromFtpServer"};
     resize(734, 561);
     setMinimumSize(700, 400);
-    AItemProperties = new QAction(ActionList);
-    AItemProperties->setObjectName(u"AItemProperties"_s);
-    ApplyActionText(AItemProperties, u"Właściwości"_s);
-    connect(AItemProperties, &QAction::triggered, this,
-            [this] { RunGuarded([this] { AItemPropertiesExecute(); }); });
+    AItemProperties = AddOwnAction(ActionList, u"AItemProperties", u"Właściwości",
+                                   [this] { AItemPropertiesExecute(); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    TopPanel = Panel(this, u"TopPanel"_s);
-    TopPanel->setFixedHeight(73);
+    BuildPanels(73, 114);
     auto* top = new QVBoxLayout(TopPanel);
-    auto* pathRow = new QHBoxLayout;
-    LPath = NamedLabel(TopPanel, u"LPath"_s, {});
-    QFont bold(u"Arial"_s, 9);
-    bold.setBold(true);
-    LPath->setFont(bold);
-    LPath->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    BReturnToRoot = NamedButton(TopPanel, u"BReturnToRoot"_s, u"/"_s);
-    BReturnToRoot->setFixedWidth(32);
+    QHBoxLayout* pathRow = AddPathRow(*top);
     BGoToDefault = NamedButton(TopPanel, u"BGoToDefault"_s, u"Domyślny"_s);
-    pathRow->addWidget(LPath, 1);
-    pathRow->addWidget(BReturnToRoot);
     pathRow->addWidget(BGoToDefault);
-    top->addLayout(pathRow);
-    CBShowOnlyRecognizedFiles = NewNamed<QCheckBox>(
-        u"CBShowOnlyRecognizedFiles"_s,
-        u"Pokazuj tylko pliki rozpoznane jako archiwa danych i ustawień"_s, TopPanel);
-    top->addWidget(CBShowOnlyRecognizedFiles);
-    layout->addWidget(TopPanel);
-
-    DirectoryPanel = Panel(this, u"DirectoryPanel"_s);
-    auto* directory = new QVBoxLayout(DirectoryPanel);
-    directory->setContentsMargins(4, 0, 4, 0);
+    AddRecognizedFilesCheck(*top,
+                            u"Pokazuj tylko pliki rozpoznane jako archiwa danych i ustawień"_s);
     Frame = new TFtpFileStorageDirectoryFrame(DirectoryPanel);
-    directory->addWidget(Frame);
-    DirectoryFrame = Frame;
-    layout->addWidget(DirectoryPanel, 1);
-
-    BottomPanel = Panel(this, u"BottomPanel"_s);
-    BottomPanel->setFixedHeight(114);
+    PlaceDirectoryFrame(Frame, true);
     auto* bottom = new QVBoxLayout(BottomPanel);
-    auto* accountRow = new QHBoxLayout;
-    LAccount = NamedLabel(BottomPanel, u"LAccount"_s, u"Konto:"_s);
     AccountsFrame = new TFtpFileStorageAccountsFrame(BottomPanel);
-    AccountsFrame->setObjectName(u"AccountsFrame"_s);
-    accountRow->addWidget(LAccount);
-    accountRow->addWidget(AccountsFrame, 1);
-    bottom->addLayout(accountRow);
-    auto* tools = new QHBoxLayout;
-    tools->setSpacing(2);
-    SBConnect = ToolButton(BottomPanel, u"SBConnect"_s, AConnect, QStyle::SP_DriveNetIcon);
-    SBDisconnect =
-        ToolButton(BottomPanel, u"SBDisconnect"_s, ADisconnect, QStyle::SP_DialogCloseButton);
-    SBStoreData = ToolButton(BottomPanel, u"SBStoreData"_s, AStoreDatabase, QStyle::SP_ArrowUp);
-    SBStoreSettings = ToolButton(BottomPanel, u"SBStoreSettings"_s, AStoreSettings,
-                                 QStyle::SP_FileDialogDetailedView);
-    SBRestore = ToolButton(BottomPanel, u"SBRestore"_s, ARestore, QStyle::SP_ArrowDown);
-    SBRetrieve = ToolButton(BottomPanel, u"SBRetrieve"_s, ASave, QStyle::SP_DialogSaveButton);
-    SBDelete = ToolButton(BottomPanel, u"SBDelete"_s, ADelete, QStyle::SP_TrashIcon);
-    SBItemProperties = ToolButton(BottomPanel, u"SBItemProperties"_s, AItemProperties,
-                                  QStyle::SP_FileDialogInfoView);
-    SBCreateDirectory = ToolButton(BottomPanel, u"SBCreateDirectory"_s, ACreateDirectory,
-                                   QStyle::SP_FileDialogNewFolder);
-    SBRefresh = ToolButton(BottomPanel, u"SBRefresh"_s, ARefresh, QStyle::SP_BrowserReload);
-    SBSettings = ToolButton(BottomPanel, u"SBSettings"_s, ASettings, QStyle::SP_FileDialogListView);
-    for (QToolButton* button :
-         {SBConnect, SBDisconnect, SBStoreData, SBStoreSettings, SBRestore, SBRetrieve, SBDelete,
-          SBItemProperties, SBCreateDirectory, SBRefresh, SBSettings})
-        tools->addWidget(button);
-    tools->addStretch();
-    bottom->addLayout(tools);
-    layout->addWidget(BottomPanel);
-
-    Frame->OnItemDblClick = [this] { DirectoryDblClick(); };
-    Frame->OnSelectionChanged = [this] { DirectorySelectionChanged(); };
-    Frame->OnListKeyDown = [this](int& key, Qt::KeyboardModifiers shift) {
-        DirectoryKeyDown(key, shift);
-    };
+    bottom->addLayout(AccountRow(LAccount, AccountsFrame));
+    bottom->addLayout(ToolRow(
+        {{&SBConnect, u"SBConnect", AConnect, QStyle::SP_DriveNetIcon},
+         {&SBDisconnect, u"SBDisconnect", ADisconnect, QStyle::SP_DialogCloseButton},
+         {&SBStoreData, u"SBStoreData", AStoreDatabase, QStyle::SP_ArrowUp},
+         {&SBStoreSettings, u"SBStoreSettings", AStoreSettings, QStyle::SP_FileDialogDetailedView},
+         {&SBRestore, u"SBRestore", ARestore, QStyle::SP_ArrowDown},
+         {&SBRetrieve, u"SBRetrieve", ASave, QStyle::SP_DialogSaveButton},
+         {&SBDelete, u"SBDelete", ADelete, QStyle::SP_TrashIcon},
+         {&SBItemProperties, u"SBItemProperties", AItemProperties, QStyle::SP_FileDialogInfoView},
+         {&SBCreateDirectory, u"SBCreateDirectory", ACreateDirectory,
+          QStyle::SP_FileDialogNewFolder},
+         {&SBRefresh, u"SBRefresh", ARefresh, QStyle::SP_BrowserReload},
+         {&SBSettings, u"SBSettings", ASettings, QStyle::SP_FileDialogListView}},
+        false));
     AccountsFrame->OnAccountSelected = [this] { AccountSelected(); };
     // The windows it opens have no parent until they are shown: each gets its texts here.
     for (QWidget* window : std::initializer_list<QWidget*>{
              PasswordWnd.get(), UsernameWnd.get(), DirNameWnd.get(), ProgressWnd.get(),
              ItemPropertiesWnd.get(), AccountWnd.get(), SettingsWnd.get()})
         ApplyProgramTexts(*window);
-    connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this,
-            &TFtpFileStorageWnd::CBShowOnlyRecognizedFilesClick);
-    connect(BReturnToRoot, &QPushButton::clicked, this, &TFtpFileStorageWnd::BReturnToRootClick);
     connect(BGoToDefault, &QPushButton::clicked, this, &TFtpFileStorageWnd::BGoToDefaultClick);
 }
 
@@ -213,24 +108,7 @@ TFtpFileStorageWnd::~TFtpFileStorageWnd() = default;
 
 TRemoteFileStorageClient* TFtpFileStorageWnd::SetClient(TRemoteFileStorageClient* client)
 {
-    auto* ftp = dynamic_cast<TFtpStorageClient*>(client);
-    if (!ftp)
-        return nullptr;
-    FClient = ftp;
-    StorageClient = ftp;
-    return ftp;
-}
-
-void TFtpFileStorageWnd::OnShellLoaded()
-{
-    TRemoteFileStorageBaseWnd::OnShellLoaded();
-    ApplyActionText(AItemProperties, LanguageText(u"FTPFILESTORAGEWND", u"AItemProperties"));
-}
-
-void TFtpFileStorageWnd::showEvent(QShowEvent* event)
-{
-    TRemoteFileStorageBaseWnd::showEvent(event);
-    RunGuarded([this] { FormShow(); });
+    return AdoptClient(client, FClient);
 }
 
 void TFtpFileStorageWnd::resizeEvent(QResizeEvent* event)
@@ -242,7 +120,7 @@ void TFtpFileStorageWnd::resizeEvent(QResizeEvent* event)
 void TFtpFileStorageWnd::FormShow()
 {
     Initializing = true;
-    Finally done([this] { Initializing = false; });
+    const auto done = qScopeGuard([this] { Initializing = false; });
     if (FClient) {
         AccountsFrame->SetAccounts(FClient->GetAccountsLib());
         AccountsFrame->FillAccounts();
@@ -251,12 +129,6 @@ void TFtpFileStorageWnd::FormShow()
     ShowCurrentDirectory();
     CBShowOnlyRecognizedFiles->setChecked(Frame->ShowOnlyRecognizedFiles);
     UpdateActionStates();
-}
-
-void TFtpFileStorageWnd::ShowCurrentDirectory()
-{
-    Frame->Directory = FClient ? FClient->CurrentDirectory : nullptr;
-    Frame->FillList();
 }
 
 void TFtpFileStorageWnd::UpdateActionStates()
@@ -309,7 +181,7 @@ void TFtpFileStorageWnd::ExecuteConnect()
         FClient->OnGetUsername = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
             QueryUsername(s, v, a);
         };
-        Finally clear([this] {
+        const auto clear = qScopeGuard([this] {
             FClient->OnGetPassword = nullptr;
             FClient->OnGetUsername = nullptr;
             UpdateActionStates();
@@ -342,55 +214,9 @@ void TFtpFileStorageWnd::ExecuteRefresh()
     if (!FClient || !FClient->IsConnected())
         return;
     WaitCursor cursor(ShellUi());
-    Finally update([this] { UpdateActionStates(); });
+    const auto update = qScopeGuard([this] { UpdateActionStates(); });
     if (FClient->Refresh())
         Frame->FillList();
-}
-
-void TFtpFileStorageWnd::ShowRelisted(const QString& selectName)
-{
-    // The rows point into the tree that is about to be listed anew.
-    Frame->Directory = nullptr;
-    Frame->ClearList();
-    FClient->CurrentDirectory->Clear();
-    Finally show([this, &selectName] {
-        ShowCurrentDirectory();
-        if (!selectName.isEmpty())
-            if (TRemoteItem* left = FClient->CurrentDirectory->FindByName(selectName))
-                Frame->SelectItem(left, true, true);
-        UpdateActionStates();
-    });
-    FClient->Refresh();
-}
-
-void TFtpFileStorageWnd::OpenSelected()
-{
-    if (!FClient || GetSelectedCount() != 1)
-        return;
-    auto* directory = dynamic_cast<TRemoteDirectory*>(GetSelectedItem());
-    if (!directory)
-        return;
-    WaitCursor cursor(ShellUi());
-    QString left;
-    bool changed = false;
-    if (dynamic_cast<TFtpUpDirectory*>(directory)) {
-        left = FClient->CurrentDirectory->Name;
-        changed = FClient->ChangeToParentDirectory();
-    } else {
-        changed = FClient->ChangeDirectory(directory);
-    }
-    if (changed)
-        ShowRelisted(left);
-}
-
-void TFtpFileStorageWnd::DirectoryDblClick()
-{
-    RunGuarded([this] { OpenSelected(); });
-}
-
-void TFtpFileStorageWnd::DirectorySelectionChanged()
-{
-    UpdateActionStates();
 }
 
 void TFtpFileStorageWnd::AccountSelected()
@@ -398,39 +224,9 @@ void TFtpFileStorageWnd::AccountSelected()
     UpdateActionStates();
 }
 
-void TFtpFileStorageWnd::DirectoryKeyDown(int& key, Qt::KeyboardModifiers shift)
+bool TFtpFileStorageWnd::IsUpEntry(const TRemoteItem* item) const
 {
-    const bool ctrl = shift.testFlag(Qt::ControlModifier);
-    RunGuarded([&] {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            OpenSelected();
-        } else if (key == Qt::Key_Backspace) {
-            if (!FClient || !FClient->CurrentDirectory || !FClient->CurrentDirectory->Parent)
-                return;
-            WaitCursor cursor(ShellUi());
-            const QString left = FClient->CurrentDirectory->Name;
-            if (FClient->ChangeToParentDirectory())
-                ShowRelisted(left);
-        } else if (key == Qt::Key_Delete) {
-            ExecuteDelete();
-        } else if (ctrl && key == Qt::Key_R) {
-            ExecuteRefresh();
-        } else if (ctrl && (key == Qt::Key_Slash || key == Qt::Key_Backslash)) {
-            ReturnToRoot();
-        } else {
-            return;
-        }
-        key = 0;
-    });
-}
-
-void TFtpFileStorageWnd::ReturnToRoot()
-{
-    if (!FClient || FClient->CurrentDirectory == FClient->RootDirectory.get())
-        return;
-    WaitCursor cursor(ShellUi());
-    if (FClient->ChangeDirectory(FClient->RootDirectory.get()))
-        ShowRelisted({});
+    return dynamic_cast<const TFtpUpDirectory*>(item) != nullptr;
 }
 
 void TFtpFileStorageWnd::GoToDefault()
@@ -438,7 +234,7 @@ void TFtpFileStorageWnd::GoToDefault()
     if (!FClient)
         return;
     WaitCursor cursor(ShellUi());
-    Finally show([this] {
+    const auto show = qScopeGuard([this] {
         ShowCurrentDirectory();
         UpdateActionStates();
     });
@@ -451,7 +247,7 @@ void TFtpFileStorageWnd::ExecuteDelete()
         return;
     if (!ConfirmMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"DeleteItemPrompt")))
         return;
-    Finally update([this] { UpdateActionStates(); });
+    const auto update = qScopeGuard([this] { UpdateActionStates(); });
     WaitCursor cursor(ShellUi());
     const std::vector<TRemoteItem*> selected = Frame->SelectedItems();
     for (TRemoteItem* item : selected)
@@ -464,124 +260,6 @@ void TFtpFileStorageWnd::ExecuteDelete()
     }
 }
 
-void TFtpFileStorageWnd::ExecuteStoreDatabase()
-{
-    if (!FClient)
-        return;
-    WaitCursor cursor(ShellUi());
-    FClient->OnStoreBegin = [this](TRemoteFileStorageClient* s) { StoreBegin(s); };
-    FClient->OnStoreProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
-                                      std::int64_t t) { TransferProgress(s, a, d, t); };
-    FClient->OnStoreEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
-    FClient->OnStoreDatabase = OnStoreDatabase;
-    FUploading = true;
-    Finally clear([this] {
-        FClient->OnStoreBegin = nullptr;
-        FClient->OnStoreProgress = nullptr;
-        FClient->OnStoreEnd = nullptr;
-        FClient->OnStoreDatabase = nullptr;
-        CloseProgress();
-        UpdateActionStates();
-    });
-    TRemoteFile* created = nullptr;
-    if (FClient->StoreDatabaseArchive(&created) && created)
-        Frame->AddItem(created, true);
-}
-
-void TFtpFileStorageWnd::ExecuteStoreSettings()
-{
-    if (!FClient)
-        return;
-    WaitCursor cursor(ShellUi());
-    FClient->OnStoreBegin = [this](TRemoteFileStorageClient* s) { StoreBegin(s); };
-    FClient->OnStoreProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
-                                      std::int64_t t) { TransferProgress(s, a, d, t); };
-    FClient->OnStoreEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
-    FClient->OnStoreSettings = OnStoreSettings;
-    FUploading = true;
-    Finally clear([this] {
-        FClient->OnStoreBegin = nullptr;
-        FClient->OnStoreProgress = nullptr;
-        FClient->OnStoreEnd = nullptr;
-        FClient->OnStoreSettings = nullptr;
-        CloseProgress();
-        UpdateActionStates();
-    });
-    TRemoteFile* created = nullptr;
-    if (FClient->StoreSettingsArchive(&created) && created)
-        Frame->AddItem(created, true);
-}
-
-void TFtpFileStorageWnd::ExecuteRetrieve(bool saveToFile)
-{
-    auto* item = dynamic_cast<TRemoteFile*>(GetSelectedItem());
-    if (!FClient || !item)
-        return;
-    if (item->Kind == akUnknown) {
-        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"ErrorUnsupportedFileType"));
-        return;
-    }
-    WaitCursor cursor(ShellUi());
-    FClient->OnRetrieveBegin = [this](TRemoteFileStorageClient* s) { RetrieveBegin(s); };
-    FClient->OnRetrieveProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
-                                         std::int64_t t) { TransferProgress(s, a, d, t); };
-    FClient->OnRetrieveEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
-    FUploading = false;
-    if (saveToFile) {
-        FClient->OnRestoreDatabase = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
-                                            TStream* src) { return SaveDatabaseToFile(s, i, src); };
-        FClient->OnRestoreSettings = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
-                                            TStream* src) { return SaveSettingsToFile(s, i, src); };
-    } else {
-        FClient->OnRestoreDatabase = OnRestoreDatabase;
-        FClient->OnRestoreSettings = OnRestoreSettings;
-    }
-    Finally clear([this] {
-        FClient->OnRetrieveBegin = nullptr;
-        FClient->OnRetrieveProgress = nullptr;
-        FClient->OnRetrieveEnd = nullptr;
-        FClient->OnRestoreDatabase = nullptr;
-        FClient->OnRestoreSettings = nullptr;
-        CloseProgress();
-        UpdateActionStates();
-    });
-    FClient->RestoreArchive(item);
-}
-
-bool TFtpFileStorageWnd::SaveArchiveToFile(TRemoteFile* item, TStream* source, bool database)
-{
-    FileDialogRequest request;
-    request.FileName = ProposedArchiveFileName(MyApp().ProductName(), *item);
-    request.InitialDir = CompanyFolder();
-    request.DefaultExt = database ? u"bck"_s : u"ini"_s;
-    request.Filter = database ? u"Kopie zapasowe (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*"_s
-                              : u"Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*"_s;
-    request.OverwritePrompt = true;
-    std::optional<FileDialogResult> chosen;
-    {
-        ArrowCursor arrow(ShellUi());
-        chosen = ShellUi().SaveFile(request);
-    }
-    if (!chosen || chosen->Files.isEmpty())
-        return false;
-    source->SetPosition(0);
-    // Through a temporary file and a rename: a failed write leaves no half archive behind.
-    AtomicWriteFile(chosen->Files.first(), source->ReadAll());
-    return true;
-}
-
-bool TFtpFileStorageWnd::SaveDatabaseToFile(TRemoteFileStorageClient*, TRemoteFile* item,
-                                            TStream* source)
-{
-    return SaveArchiveToFile(item, source, true);
-}
-
-bool TFtpFileStorageWnd::SaveSettingsToFile(TRemoteFileStorageClient*, TRemoteFile* item,
-                                            TStream* source)
-{
-    return SaveArchiveToFile(item, source, false);
-}
-
 void TFtpFileStorageWnd::ExecuteCreateDirectory()
 {
     if (!FClient)
@@ -590,26 +268,13 @@ void TFtpFileStorageWnd::ExecuteCreateDirectory()
     FClient->OnGetDirectoryName = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
         QueryDirectoryName(s, v, a);
     };
-    Finally clear([this] {
+    const auto clear = qScopeGuard([this] {
         FClient->OnGetDirectoryName = nullptr;
         UpdateActionStates();
     });
     TRemoteDirectory* created = nullptr;
     if (FClient->CreateRemoteDirectory(&created) && created)
         Frame->AddItem(created, true);
-}
-
-bool TFtpFileStorageWnd::QueryValue(TBaseForm& window, QString& value)
-{
-    auto& prompt = static_cast<TValueWnd&>(window);
-    TDynamicPopupScope popup(prompt, this);
-    prompt.SetValue({});
-    ArrowCursor arrow(ShellUi());
-    if (ShellUi().RunModal(prompt) != 1)
-        return false;
-    value = prompt.GetValue();
-    prompt.SetValue({});
-    return true;
 }
 
 void TFtpFileStorageWnd::QueryPassword(TRemoteFileStorageClient*, QString& value, bool& abort)
@@ -627,90 +292,14 @@ void TFtpFileStorageWnd::QueryDirectoryName(TRemoteFileStorageClient*, QString& 
     abort = !QueryValue(*DirNameWnd, value);
 }
 
-void TFtpFileStorageWnd::PrepareProgress()
-{
-    ProgressWnd->Reset();
-    ProgressWnd->SetStatus(u"0%"_s);
-    ProgressWnd->InitializeDynamicPopup(this);
-}
-
-void TFtpFileStorageWnd::StoreBegin(TRemoteFileStorageClient*)
-{
-    PrepareProgress();
-    ProgressWnd->setWindowTitle(LanguageText(u"FTPFILESTORAGEWND", u"SendingToFtpServer"));
-    ProgressWnd->show();
-    setEnabled(false);
-    QApplication::processEvents();
-}
-
-void TFtpFileStorageWnd::RetrieveBegin(TRemoteFileStorageClient*)
-{
-    PrepareProgress();
-    ProgressWnd->setWindowTitle(LanguageText(u"FTPFILESTORAGEWND", u"RetrievingFromFtpServer"));
-    ProgressWnd->show();
-    setEnabled(false);
-    QApplication::processEvents();
-}
-
-void TFtpFileStorageWnd::TransferProgress(TRemoteFileStorageClient*, bool& abort, std::int64_t done,
-                                          std::int64_t total)
-{
-    // Lets the Abort button of the progress window be pressed.
-    QApplication::processEvents();
-    const int percent = total > 0 ? int(std::floor(double(done) * 100.0 / double(total) + 0.5)) : 0;
-    ProgressWnd->SetStatus(QString::number(percent) + u'%');
-    ProgressWnd->SetPosition(percent);
-    if (!ProgressWnd->Aborted)
-        return;
-    ArrowCursor arrow(ShellUi());
-    if (ConfirmMsg(ShellUi(), FUploading
-                                  ? LanguageText(u"FTPFILESTORAGEWND", u"UploadAbortPrompt")
-                                  : LanguageText(u"FTPFILESTORAGEWND", u"DownloadAbortPrompt")))
-        abort = true;
-    else
-        ProgressWnd->Aborted = false;
-}
-
-void TFtpFileStorageWnd::TransferEnd(TRemoteFileStorageClient*)
-{
-    CloseProgress();
-}
-
-void TFtpFileStorageWnd::CloseProgress()
-{
-    setEnabled(true);
-    ProgressWnd->hide();
-    ProgressWnd->UninitializeDynamicPopup();
-    QApplication::processEvents();
-}
-
 void TFtpFileStorageWnd::ExecuteSettings()
 {
     if (!FClient)
         return;
-    if (FClient->IsConnected()) {
-        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"ErrorConfigurationConnected"));
-        return;
-    }
-    {
-        TDynamicPopupScope popup(*SettingsWnd, this);
+    RunAccountsSettings(*SettingsWnd, *AccountsFrame, *FClient->GetAccountsLib(), [this] {
         SettingsWnd->Client = FClient;
         SettingsWnd->Initialize();
-        ShellUi().RunModal(*SettingsWnd);
-    }
-    AccountsFrame->FillAccounts();
-    AccountsFrame->SelectAccount(FClient->GetAccountsLib()->ActiveAccount);
-    UpdateActionStates();
-    NotifySettingsChanged();
-}
-
-void TFtpFileStorageWnd::CBShowOnlyRecognizedFilesClick()
-{
-    if (Initializing || CBShowOnlyRecognizedFiles->isChecked() == Frame->ShowOnlyRecognizedFiles)
-        return;
-    WaitCursor cursor(ShellUi());
-    Frame->ShowOnlyRecognizedFiles = CBShowOnlyRecognizedFiles->isChecked();
-    Frame->FillList();
+    });
 }
 
 void TFtpFileStorageWnd::AItemPropertiesExecute()

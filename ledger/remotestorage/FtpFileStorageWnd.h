@@ -24,10 +24,6 @@ class TFtpFileStorageSettingsWnd;
 class TFtpFileStorageUsernameWnd;
 class TFtpStorageClient;
 
-// The proposed file name of a downloaded archive: the product name made safe for a file name,
-// the kind's middle part, the archive's time stamp to the minute and the kind's extension.
-QString ProposedArchiveFileName(const QString& productName, const TRemoteFile& item);
-
 // The path label: host, ":", port, then every directory from the root down with a "\" after it.
 QString FtpPathText(const QString& host, int port, const TRemoteDirectory* current);
 
@@ -43,45 +39,20 @@ public:
     void ExecuteConnect() override;
     void ExecuteDisconnect() override;
     void ExecuteDelete() override;
-    void ExecuteRetrieve(bool saveToFile) override;
-    void ExecuteStoreSettings() override;
-    void ExecuteStoreDatabase() override;
     void ExecuteRefresh() override;
     void ExecuteSettings() override;
     void ExecuteCreateDirectory() override;
     void UpdateActionStates() override;
     TRemoteFileStorageClient* SetClient(TRemoteFileStorageClient* client) override;
-    void OnShellLoaded() override;
 
-    virtual bool SaveDatabaseToFile(TRemoteFileStorageClient* sender, TRemoteFile* item,
-                                    TStream* source);
-    virtual bool SaveSettingsToFile(TRemoteFileStorageClient* sender, TRemoteFile* item,
-                                    TStream* source);
-    virtual void ReturnToRoot();
     virtual void QueryPassword(TRemoteFileStorageClient* sender, QString& value, bool& abort);
     virtual void QueryUsername(TRemoteFileStorageClient* sender, QString& value, bool& abort);
-    virtual void StoreBegin(TRemoteFileStorageClient* sender);
-    virtual void RetrieveBegin(TRemoteFileStorageClient* sender);
-    virtual void TransferProgress(TRemoteFileStorageClient* sender, bool& abort, std::int64_t done,
-                                  std::int64_t total);
-    virtual void TransferEnd(TRemoteFileStorageClient* sender);
     virtual void QueryDirectoryName(TRemoteFileStorageClient* sender, QString& value, bool& abort);
-    virtual void PrepareProgress();
-    virtual void CloseProgress();
-    virtual void DirectoryDblClick();
     virtual void AccountSelected();
     virtual void UpdatePath();
-    virtual void DirectorySelectionChanged();
-    virtual void DirectoryKeyDown(int& key, Qt::KeyboardModifiers shift);
-    virtual void OpenSelected();
     virtual void GoToDefault();
 
-    void FormShow();
-    void CBShowOnlyRecognizedFilesClick();
-    void BReturnToRootClick()
-    {
-        RunGuarded([this] { ReturnToRoot(); });
-    }
+    void FormShow() override;
     void BGoToDefaultClick()
     {
         RunGuarded([this] { GoToDefault(); });
@@ -89,33 +60,11 @@ public:
     void AItemPropertiesExecute();
 
     TFtpStorageClient* FClient = nullptr; // not owned
-    TStoreHandler OnStoreDatabase;
-    TRestoreHandler OnRestoreDatabase;
-    TStoreHandler OnStoreSettings;
-    TRestoreHandler OnRestoreSettings;
-    bool FUploading = false;
 
-    QFrame* TopPanel;
-    QLabel* LPath;
-    QPushButton* BReturnToRoot;
     QPushButton* BGoToDefault;
-    QCheckBox* CBShowOnlyRecognizedFiles;
-    QFrame* BottomPanel;
     QLabel* LAccount;
     TFtpFileStorageAccountsFrame* AccountsFrame;
-    QToolButton* SBConnect;
-    QToolButton* SBDisconnect;
-    QToolButton* SBStoreData;
-    QToolButton* SBStoreSettings;
-    QToolButton* SBRestore;
-    QToolButton* SBRetrieve;
-    QToolButton* SBDelete;
-    QToolButton* SBItemProperties;
     QToolButton* SBCreateDirectory;
-    QToolButton* SBRefresh;
-    QToolButton* SBSettings;
-    QFrame* DirectoryPanel;
-    QAction* AItemProperties;
     TFtpFileStorageDirectoryFrame* Frame;
 
     // The small windows it opens, made once with it.
@@ -128,15 +77,10 @@ public:
     std::unique_ptr<TFtpFileStorageSettingsWnd> SettingsWnd;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool IsUpEntry(const TRemoteItem* item) const override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool QueryValue(TBaseForm& window, QString& value);
-    bool SaveArchiveToFile(TRemoteFile* item, TStream* source, bool database);
-    // The current directory listed anew and shown; selects the child named selectName.
-    void ShowRelisted(const QString& selectName);
-    void ShowCurrentDirectory();
 };
 
 } // namespace Remotefilestorage

@@ -4,6 +4,7 @@
 #include "Stream.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -26,19 +27,6 @@ TDateTime ToDateTime(const QDateTime& value)
     return ComposeDateTime(EncodeDate(d.year(), d.month(), d.day()),
                            EncodeTime(t.hour(), t.minute(), t.second(), 0));
 }
-
-// Runs the rest of a scope on every way out.
-template <typename F> class Finally
-{
-public:
-    explicit Finally(F f) : FF(std::move(f)) {}
-    ~Finally() { FF(); }
-    Finally(const Finally&) = delete;
-    Finally& operator=(const Finally&) = delete;
-
-private:
-    F FF;
-};
 
 std::unique_ptr<TFtpStorageClient>& ClientInstance()
 {
@@ -190,17 +178,6 @@ std::unique_ptr<TRemoteDirectory> TFtpStorageClient::CreateDirectoryItem(TRemote
     return std::make_unique<TFtpDirectory>(parent);
 }
 
-bool TFtpStorageClient::Progress(const TProgressHandler& handler, std::int64_t done)
-{
-    if (handler) {
-        bool abort = false;
-        handler(this, abort, done, TransferTotal);
-        if (abort)
-            RaiseAborted();
-    }
-    return true;
-}
-
 void TFtpStorageClient::StoreArchive(TStream* data, TRemoteFile** created, TArchiveKind kind)
 {
     if (created)
@@ -216,10 +193,10 @@ void TFtpStorageClient::StoreArchive(TStream* data, TRemoteFile** created, TArch
     item->CreatedHere = true;
     TransferTotal = size;
     BeginOperation();
-    Finally end([this] { EndOperation(); });
+    const auto end = qScopeGuard([this] { EndOperation(); });
     if (OnStoreBegin)
         OnStoreBegin(this);
-    Finally storeEnd([this] {
+    const auto storeEnd = qScopeGuard([this] {
         if (OnStoreEnd)
             OnStoreEnd(this);
     });
@@ -247,11 +224,11 @@ void TFtpStorageClient::RetrieveArchive(TRemoteFile* item, TStream* target)
     if (!IsConnected())
         return;
     BeginOperation();
-    Finally end([this] { EndOperation(); });
+    const auto end = qScopeGuard([this] { EndOperation(); });
     TransferTotal = item->StoredSize > 0 ? std::int64_t(item->StoredSize) : item->DataSize;
     if (OnRetrieveBegin)
         OnRetrieveBegin(this);
-    Finally retrieveEnd([this] {
+    const auto retrieveEnd = qScopeGuard([this] {
         if (OnRetrieveEnd)
             OnRetrieveEnd(this);
     });
@@ -270,7 +247,7 @@ bool TFtpStorageClient::DeleteItems(const std::vector<TRemoteItem*>& items)
     if (!IsConnected() || !CurrentDirectory)
         return false;
     BeginOperation();
-    Finally end([this] { EndOperation(); });
+    const auto end = qScopeGuard([this] { EndOperation(); });
     for (TRemoteItem* item : items) {
         // The up-directory entry has no name of its own: nothing to send for it.
         if (!CurrentDirectory->Contains(item) || dynamic_cast<TFtpUpDirectory*>(item))
@@ -288,7 +265,7 @@ bool TFtpStorageClient::ChangeDirectory(TRemoteDirectory* directory)
     if (!IsConnected() || !directory)
         return false;
     BeginOperation();
-    Finally end([this] { EndOperation(); });
+    const auto end = qScopeGuard([this] { EndOperation(); });
     Ftp->ChangeDir(directory->Name.isEmpty() && directory == RootDirectory.get() ? u"/"_s
                                                                                  : directory->Name);
     CurrentDirectory = directory;
@@ -300,7 +277,7 @@ bool TFtpStorageClient::ChangeToParentDirectory()
     if (!IsConnected() || !CurrentDirectory || !CurrentDirectory->Parent)
         return false;
     BeginOperation();
-    Finally end([this] { EndOperation(); });
+    const auto end = qScopeGuard([this] { EndOperation(); });
     Ftp->ChangeDirUp();
     CurrentDirectory = CurrentDirectory->Parent;
     return true;
@@ -318,7 +295,7 @@ bool TFtpStorageClient::CreateRemoteDirectory(TRemoteDirectory** created)
     if (abort)
         return false;
     BeginOperation();
-    Finally end([this] { EndOperation(); });
+    const auto end = qScopeGuard([this] { EndOperation(); });
     Ftp->MakeDir(value);
     std::unique_ptr<TRemoteDirectory> directory = CreateDirectoryItem(CurrentDirectory);
     auto* item = static_cast<TFtpDirectory*>(directory.get());
@@ -341,7 +318,7 @@ bool TFtpStorageClient::Refresh()
     if (!IsConnected() || !CurrentDirectory)
         return false;
     BeginOperation();
-    Finally end([this] { EndOperation(); });
+    const auto end = qScopeGuard([this] { EndOperation(); });
     ListCurrent();
     return true;
 }
@@ -393,7 +370,7 @@ bool TFtpStorageClient::Connect()
     }
     options.Password = password.toUtf8();
     Wipe(password);
-    Finally wipe([&options] { options.Password.fill('\0'); });
+    const auto wipe = qScopeGuard([&options] { options.Password.fill('\0'); });
     Ftp->Connect(options);
     RootDirectory->Clear();
     CurrentDirectory = RootDirectory.get();
@@ -486,7 +463,7 @@ bool TFtpStorageClient::GoToDefaultDirectory()
     if (components.isEmpty())
         return false;
     BeginOperation();
-    Finally end([this] { EndOperation(); });
+    const auto end = qScopeGuard([this] { EndOperation(); });
     if (CurrentDirectory != RootDirectory.get()) {
         Ftp->ChangeDir(u"/"_s);
         CurrentDirectory = RootDirectory.get();

@@ -111,7 +111,6 @@ public:
     std::unique_ptr<FtpConnection> Ftp;
     TFtpAccountsLib Accounts;
     const QString SectionName = QStringLiteral("FTPFILESTORAGE");
-    std::int64_t TransferTotal = 0;
     TValueQueryHandler OnGetPassword;
     TValueQueryHandler OnGetUsername;
     TValueQueryHandler OnGetDirectoryName;
@@ -124,7 +123,6 @@ public:
 private:
     // Lists the current directory into its item.
     void ListCurrent();
-    bool Progress(const TProgressHandler& handler, std::int64_t done);
 
     std::unique_ptr<QTimer> FKeepAliveTimer;
 };

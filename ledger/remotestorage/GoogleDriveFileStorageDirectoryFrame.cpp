@@ -19,42 +19,13 @@ namespace Remotefilestorage {
 
 namespace {
 
-// An unknown time (0) shows as nothing rather than as 30 December 1899.
-QString DateTimeText(TDateTime value)
-{
-    if (value == 0)
-        return {};
-    const DateParts d = DecodeDate(value);
-    const TimeParts t = DecodeTime(value);
-    return QLocale().toString(
-        QDateTime(QDate(d.Year, d.Month, d.Day), QTime(t.Hour, t.Minute, t.Second)),
-        QLocale::ShortFormat);
-}
-
 // The nine images of 40 x 20: the kind at the left, a star at the right for starred rows.
 QIcon StateImage(const QColor& colour, bool folder, bool up, bool starred)
 {
     QPixmap pixmap(40, 20);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(colour.darker(160));
-    painter.setBrush(colour);
-    if (folder) {
-        painter.drawRect(2, 6, 16, 11);
-        painter.drawRect(2, 4, 7, 3);
-        if (up) {
-            painter.setPen(QPen(Qt::white, 2));
-            painter.drawLine(10, 15, 10, 9);
-            painter.drawLine(7, 11, 10, 8);
-            painter.drawLine(13, 11, 10, 8);
-        }
-    } else {
-        painter.drawRect(4, 2, 12, 16);
-        painter.setPen(colour.darker(200));
-        for (int y = 6; y <= 14; y += 4)
-            painter.drawLine(6, y, 14, y);
-    }
+    PaintItemImage(painter, colour, folder, up);
     if (starred) {
         QPolygonF star;
         for (int i = 0; i < 10; ++i) {
@@ -81,23 +52,6 @@ bool IsStarred(const TRemoteItem* item)
     if (const auto* folder = dynamic_cast<const TGoogleDriveDirectory*>(item))
         return folder->Starred;
     return false;
-}
-
-int Rank(const TRemoteFile* file)
-{
-    return file->Kind == akDatabase ? 3 : file->Kind == akSettings ? 2 : 1;
-}
-
-template <typename T> int Descending(T a, T b)
-{
-    return a > b ? -1 : a < b ? 1 : 0;
-}
-
-int CompareTexts(const QString& a, const QString& b)
-{
-    static const QCollator collator{QLocale(QLocale::Polish, QLocale::Poland)};
-    const int result = collator.compare(a, b);
-    return result < 0 ? -1 : result > 0 ? 1 : 0;
 }
 
 } // namespace
@@ -146,7 +100,7 @@ DirectoryRow TGoogleDriveFileStorageDirectoryFrame::FillListItem(TRemoteItem* it
         row.StateImage = 4;
     } else if (const auto* folder = dynamic_cast<const TGoogleDriveDirectory*>(item)) {
         row.Texts = {folder->GetDisplayName(),
-                     DateTimeText(folder->CreatedTime),
+                     ListDateTimeText(folder->CreatedTime),
                      {},
                      LanguageText(u"GOOGLEDRIVEFILESTORAGEDIRECTORYFRAME", u"Directory"),
                      {}};
@@ -154,14 +108,14 @@ DirectoryRow TGoogleDriveFileStorageDirectoryFrame::FillListItem(TRemoteItem* it
     } else if (const auto* file = dynamic_cast<const TRemoteFile*>(item)) {
         if (file->Kind == akUnknown) {
             row.Texts = {file->GetDisplayName(),
-                         DateTimeText(file->DateTime),
+                         ListDateTimeText(file->DateTime),
                          {},
                          LanguageText(u"GOOGLEDRIVEFILESTORAGEDIRECTORYFRAME", u"File"),
                          {}};
             row.StateImage = 2 + star;
         } else {
             const bool database = file->Kind == akDatabase;
-            row.Texts = {file->GetDisplayName(), DateTimeText(file->TimeStamp),
+            row.Texts = {file->GetDisplayName(), ListDateTimeText(file->TimeStamp),
                          SizeText(file->DataSize),
                          LanguageText(u"GOOGLEDRIVEFILESTORAGEDIRECTORYFRAME",
                                       database ? u"Data" : u"Settings"),
@@ -181,25 +135,17 @@ int TGoogleDriveFileStorageDirectoryFrame::CompareItems(TRemoteItem* a, TRemoteI
     if (a->IsDirectory() && b->IsDirectory() && IsUp(a) != IsUp(b))
         return IsUp(a) ? -1 : 1;
     int result = 0;
-    const auto* fa = dynamic_cast<const TRemoteFile*>(a);
-    const auto* fb = dynamic_cast<const TRemoteFile*>(b);
     switch (SortColumn) {
     case 0:
-        result = a->GetDisplayName() != b->GetDisplayName()
-                     ? CompareTexts(a->GetDisplayName(), b->GetDisplayName())
-                     : CompareTexts(a->Name, b->Name);
-        break;
     case 1:
-        result = Descending(a->DateTime, b->DateTime);
-        break;
     case 2:
-        result = fa && fb ? Descending(fa->DataSize, fb->DataSize) : 0;
+        result = CompareListItems(*a, *b, ListSortKey(SortColumn));
         break;
     case 3:
-        result = fa && fb ? Rank(fa) - Rank(fb) : 0;
+        result = CompareListItems(*a, *b, ListSortKey::Kind);
         break;
     case 4:
-        result = CompareTexts(a->Description, b->Description);
+        result = ComparePolishTexts(a->Description, b->Description);
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #include "AppTexts.h"
 #include "GoogleDriveStorageClient.h"
 #include "NamedControls.h"
+#include "RemoteFileStorageDirectoryFrame.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -25,12 +26,7 @@ QString TimeText(TDateTime value, bool utc)
 {
     if (value == 0)
         return {}; // not known
-    const DateParts d = DecodeDate(value);
-    const TimeParts t = DecodeTime(value);
-    return QLocale().toString(
-               QDateTime(QDate(d.Year, d.Month, d.Day), QTime(t.Hour, t.Minute, t.Second)),
-               QLocale::ShortFormat) +
-           (utc ? u" UTC"_s : QString());
+    return ListDateTimeText(value) + (utc ? u" UTC"_s : QString());
 }
 
 QString YesNo(bool value)

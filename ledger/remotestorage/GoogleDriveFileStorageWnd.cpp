@@ -45,26 +45,6 @@ namespace Remotefilestorage {
 
 namespace {
 
-QToolButton* ToolButton(QWidget* parent, const QString& name, QAction* action,
-                        QStyle::StandardPixmap icon)
-{
-    action->setIcon(parent->style()->standardIcon(icon));
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setDefaultAction(action);
-    button->setFixedSize(48, 48);
-    button->setIconSize(QSize(32, 32));
-    button->setAutoRaise(true);
-    return button;
-}
-
-QFrame* Panel(QWidget* parent, const QString& name)
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    return panel;
-}
-
 bool IsUp(const TRemoteItem* item)
 {
     return dynamic_cast<const TGoogleDriveUpDirectory*>(item) != nullptr;
@@ -105,6 +85,9 @@ TGoogleDriveFileStorageWnd::TGoogleDriveFileStorageWnd(QWidget* parent)
     setObjectName(u"GoogleDriveFileStorageWnd"_s);
     setWindowTitle(u"Zdalny magazyn danych - Google Drive"_s);
     SetDynamicPopup(true);
+    TransferWnd = ProgressWnd.get();
+    TransferTexts = {u"GOOGLEDRIVEFILESTORAGEWND", u"SendingToGoogleDrive",
+                     u"RetrievingFromGoogleDrive"};
     resize(834, 561);
     setMinimumSize(780, 400);
     ActionListEx->setObjectName(u"ActionListEx"_s);
@@ -131,95 +114,42 @@ TGoogleDriveFileStorageWnd::TGoogleDriveFileStorageWnd(QWidget* parent)
          &TGoogleDriveFileStorageWnd::ARenameDirectoryExecute},
     };
     for (const OwnAction& def : kActions) {
-        auto* action = new QAction(ActionListEx);
-        action->setObjectName(QString::fromUtf16(def.Name));
-        this->*def.Member = action;
-        ApplyActionText(action, QString::fromUtf16(def.Text));
         const auto execute = def.Execute;
-        connect(action, &QAction::triggered, this,
-                [this, execute] { RunGuarded([this, execute] { (this->*execute)(); }); });
+        this->*def.Member =
+            AddOwnAction(ActionListEx, def.Name, def.Text, [this, execute] { (this->*execute)(); });
     }
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    TopPanel = Panel(this, u"TopPanel"_s);
-    TopPanel->setFixedHeight(73);
+    BuildPanels(73, 81);
     auto* top = new QVBoxLayout(TopPanel);
-    auto* pathRow = new QHBoxLayout;
-    LPath = NamedLabel(TopPanel, u"LPath"_s, {});
-    QFont bold(u"Arial"_s, 9);
-    bold.setBold(true);
-    LPath->setFont(bold);
-    LPath->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    BReturnToRoot = NamedButton(TopPanel, u"BReturnToRoot"_s, u"/"_s);
-    BReturnToRoot->setFixedWidth(32);
-    pathRow->addWidget(LPath, 1);
-    pathRow->addWidget(BReturnToRoot);
-    top->addLayout(pathRow);
-    CBShowOnlyRecognizedFiles = NewNamed<QCheckBox>(
-        u"CBShowOnlyRecognizedFiles"_s,
-        u"Pokazuj tylko pliki rozpoznane jako archiwa danych i ustawień"_s, TopPanel);
-    top->addWidget(CBShowOnlyRecognizedFiles);
-    layout->addWidget(TopPanel);
-
-    DirectoryPanel = Panel(this, u"DirectoryPanel"_s);
-    auto* directory = new QVBoxLayout(DirectoryPanel);
-    directory->setContentsMargins(4, 0, 4, 0);
+    AddPathRow(*top);
+    AddRecognizedFilesCheck(*top,
+                            u"Pokazuj tylko pliki rozpoznane jako archiwa danych i ustawień"_s);
     Frame = new TGoogleDriveFileStorageDirectoryFrame(DirectoryPanel);
-    directory->addWidget(Frame);
-    DirectoryFrame = Frame;
-    layout->addWidget(DirectoryPanel, 1);
-
-    BottomPanel = Panel(this, u"BottomPanel"_s);
-    BottomPanel->setFixedHeight(81);
-    auto* tools = new QHBoxLayout(BottomPanel);
-    tools->setSpacing(2);
-    tools->addStretch();
-    SBConnect = ToolButton(BottomPanel, u"SBConnect"_s, AConnect, QStyle::SP_DriveNetIcon);
-    SBDisconnect =
-        ToolButton(BottomPanel, u"SBDisconnect"_s, ADisconnect, QStyle::SP_DialogCloseButton);
-    SBStoreData = ToolButton(BottomPanel, u"SBStoreData"_s, AStoreDatabase, QStyle::SP_ArrowUp);
-    SBStoreSettings = ToolButton(BottomPanel, u"SBStoreSettings"_s, AStoreSettings,
-                                 QStyle::SP_FileDialogDetailedView);
-    SBRestore = ToolButton(BottomPanel, u"SBRestore"_s, ARestore, QStyle::SP_ArrowDown);
-    SBRetrieve = ToolButton(BottomPanel, u"SBRetrieve"_s, ASave, QStyle::SP_DialogSaveButton);
-    SBDelete = ToolButton(BottomPanel, u"SBDelete"_s, ADelete, QStyle::SP_TrashIcon);
-    SBItemDescription = ToolButton(BottomPanel, u"SBItemDescription"_s, AItemDescription,
-                                   QStyle::SP_FileDialogContentsView);
-    SBSwitchStarred =
-        ToolButton(BottomPanel, u"SBSwitchStarred"_s, ASwitchStarred, QStyle::SP_DialogYesButton);
-    SBItemProperties = ToolButton(BottomPanel, u"SBItemProperties"_s, AItemProperties,
-                                  QStyle::SP_FileDialogInfoView);
-    SBCreateDirectory = ToolButton(BottomPanel, u"SBCreateDirectory"_s, ACreateDirectory,
-                                   QStyle::SP_FileDialogNewFolder);
-    SBRenameDirectory =
-        ToolButton(BottomPanel, u"SBRenameDirectory"_s, ARenameDirectory, QStyle::SP_FileLinkIcon);
-    SBRefresh = ToolButton(BottomPanel, u"SBRefresh"_s, ARefresh, QStyle::SP_BrowserReload);
-    SBSettings = ToolButton(BottomPanel, u"SBSettings"_s, ASettings, QStyle::SP_FileDialogListView);
-    for (QToolButton* button :
-         {SBConnect, SBDisconnect, SBStoreData, SBStoreSettings, SBRestore, SBRetrieve, SBDelete,
-          SBItemDescription, SBSwitchStarred, SBItemProperties, SBCreateDirectory,
-          SBRenameDirectory, SBRefresh, SBSettings})
-        tools->addWidget(button);
-    layout->addWidget(BottomPanel);
-
-    Frame->OnItemDblClick = [this] { DirectoryDblClick(); };
-    Frame->OnSelectionChanged = [this] { DirectorySelectionChanged(); };
-    Frame->OnListKeyDown = [this](int& key, Qt::KeyboardModifiers shift) {
-        DirectoryKeyDown(key, shift);
-    };
+    PlaceDirectoryFrame(Frame, true);
+    BottomPanel->setLayout(ToolRow(
+        {{&SBConnect, u"SBConnect", AConnect, QStyle::SP_DriveNetIcon},
+         {&SBDisconnect, u"SBDisconnect", ADisconnect, QStyle::SP_DialogCloseButton},
+         {&SBStoreData, u"SBStoreData", AStoreDatabase, QStyle::SP_ArrowUp},
+         {&SBStoreSettings, u"SBStoreSettings", AStoreSettings, QStyle::SP_FileDialogDetailedView},
+         {&SBRestore, u"SBRestore", ARestore, QStyle::SP_ArrowDown},
+         {&SBRetrieve, u"SBRetrieve", ASave, QStyle::SP_DialogSaveButton},
+         {&SBDelete, u"SBDelete", ADelete, QStyle::SP_TrashIcon},
+         {&SBItemDescription, u"SBItemDescription", AItemDescription,
+          QStyle::SP_FileDialogContentsView},
+         {&SBSwitchStarred, u"SBSwitchStarred", ASwitchStarred, QStyle::SP_DialogYesButton},
+         {&SBItemProperties, u"SBItemProperties", AItemProperties, QStyle::SP_FileDialogInfoView},
+         {&SBCreateDirectory, u"SBCreateDirectory", ACreateDirectory,
+          QStyle::SP_FileDialogNewFolder},
+         {&SBRenameDirectory, u"SBRenameDirectory", ARenameDirectory, QStyle::SP_FileLinkIcon},
+         {&SBRefresh, u"SBRefresh", ARefresh, QStyle::SP_BrowserReload},
+         {&SBSettings, u"SBSettings", ASettings, QStyle::SP_FileDialogListView}},
+        true));
     // The windows it opens have no parent until they are shown: each gets its texts here.
     for (QWidget* window : std::initializer_list<QWidget*>{
              LoginSplashWnd.get(), ScopeInformationWnd.get(), SettingsWnd.get(), DirNameWnd.get(),
              DescriptionWnd.get(), ProgressWnd.get(), ItemPropertiesWnd.get(),
              ItemInformationWnd.get()})
         ApplyProgramTexts(*window);
-    connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this,
-            &TGoogleDriveFileStorageWnd::CBShowOnlyRecognizedFilesClick);
-    connect(BReturnToRoot, &QPushButton::clicked, this,
-            &TGoogleDriveFileStorageWnd::BReturnToRootClick);
 }
 
 TGoogleDriveFileStorageWnd::~TGoogleDriveFileStorageWnd()
@@ -243,30 +173,7 @@ void TGoogleDriveFileStorageWnd::ClearClientHandlers()
 
 TRemoteFileStorageClient* TGoogleDriveFileStorageWnd::SetClient(TRemoteFileStorageClient* client)
 {
-    auto* drive = dynamic_cast<TGoogleDriveStorageClient*>(client);
-    if (!drive)
-        return nullptr;
-    FClient = drive;
-    StorageClient = drive;
-    return drive;
-}
-
-void TGoogleDriveFileStorageWnd::OnShellLoaded()
-{
-    TRemoteFileStorageBaseWnd::OnShellLoaded();
-    ApplyActionText(AItemProperties,
-                    LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"AItemProperties"));
-    ApplyActionText(AItemDescription,
-                    LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"AItemDescription"));
-    ApplyActionText(ASwitchStarred, LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ASwitchStarred"));
-    ApplyActionText(ARenameDirectory,
-                    LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ARenameDirectory"));
-}
-
-void TGoogleDriveFileStorageWnd::showEvent(QShowEvent* event)
-{
-    TRemoteFileStorageBaseWnd::showEvent(event);
-    RunGuarded([this] { FormShow(); });
+    return AdoptClient(client, FClient);
 }
 
 void TGoogleDriveFileStorageWnd::resizeEvent(QResizeEvent* event)
@@ -277,12 +184,10 @@ void TGoogleDriveFileStorageWnd::resizeEvent(QResizeEvent* event)
 
 // Disabling the window itself would disable the splash and the progress window too, which it
 // parents: their Cancel and Abort must stay usable. So the content goes, and closing waits.
-void TGoogleDriveFileStorageWnd::SetWorking(bool working)
+void TGoogleDriveFileStorageWnd::SetContentEnabled(bool enabled)
 {
-    FWorking = working;
-    for (QWidget* panel : {static_cast<QWidget*>(TopPanel), static_cast<QWidget*>(DirectoryPanel),
-                           static_cast<QWidget*>(BottomPanel)})
-        panel->setEnabled(!working);
+    FWorking = !enabled;
+    TRemoteFileStorageBaseWnd::SetContentEnabled(enabled);
 }
 
 void TGoogleDriveFileStorageWnd::reject()
@@ -309,17 +214,11 @@ bool TGoogleDriveFileStorageWnd::event(QEvent* event)
 
 void TGoogleDriveFileStorageWnd::FormShow()
 {
-    FInFormShow = true;
-    const auto done = qScopeGuard([this] { FInFormShow = false; });
+    FInFormShow = Initializing = true;
+    const auto done = qScopeGuard([this] { FInFormShow = Initializing = false; });
     ShowCurrentDirectory();
     CBShowOnlyRecognizedFiles->setChecked(Frame->ShowOnlyRecognizedFiles);
     UpdateActionStates();
-}
-
-void TGoogleDriveFileStorageWnd::ShowCurrentDirectory()
-{
-    Frame->Directory = FClient ? FClient->CurrentDirectory : nullptr;
-    Frame->FillList();
 }
 
 bool TGoogleDriveFileStorageWnd::SingleSelected() const
@@ -359,85 +258,9 @@ void TGoogleDriveFileStorageWnd::UpdatePath()
     LPath->setToolTip(path);
 }
 
-void TGoogleDriveFileStorageWnd::ShowRelisted(const QString& selectName)
+bool TGoogleDriveFileStorageWnd::IsUpEntry(const TRemoteItem* item) const
 {
-    // The rows point into the folder that is about to be listed anew.
-    Frame->Directory = nullptr;
-    Frame->ClearList();
-    FClient->CurrentDirectory->Clear();
-    const auto show = qScopeGuard([this, &selectName] {
-        ShowCurrentDirectory();
-        if (!selectName.isEmpty())
-            if (TRemoteItem* left = FClient->CurrentDirectory->FindByName(selectName))
-                Frame->SelectItem(left, true, true);
-        UpdateActionStates();
-    });
-    FClient->Refresh();
-}
-
-void TGoogleDriveFileStorageWnd::OpenSelected()
-{
-    if (!FClient || GetSelectedCount() != 1)
-        return;
-    auto* folder = dynamic_cast<TRemoteDirectory*>(GetSelectedItem());
-    if (!folder)
-        return;
-    WaitCursor cursor(ShellUi());
-    QString left;
-    bool changed = false;
-    if (IsUp(folder)) {
-        left = FClient->CurrentDirectory->Name;
-        changed = FClient->ChangeToParentDirectory();
-    } else {
-        changed = FClient->ChangeDirectory(folder);
-    }
-    if (changed)
-        ShowRelisted(left);
-}
-
-void TGoogleDriveFileStorageWnd::DirectoryDblClick()
-{
-    RunGuarded([this] { OpenSelected(); });
-}
-
-void TGoogleDriveFileStorageWnd::DirectorySelectionChanged()
-{
-    UpdateActionStates();
-}
-
-void TGoogleDriveFileStorageWnd::DirectoryKeyDown(int& key, Qt::KeyboardModifiers shift)
-{
-    const bool ctrl = shift.testFlag(Qt::ControlModifier);
-    RunGuarded([&] {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            OpenSelected();
-        } else if (key == Qt::Key_Backspace) {
-            if (!FClient || !FClient->CurrentDirectory || !FClient->CurrentDirectory->Parent)
-                return;
-            WaitCursor cursor(ShellUi());
-            const QString left = FClient->CurrentDirectory->Name;
-            if (FClient->ChangeToParentDirectory())
-                ShowRelisted(left);
-        } else if (key == Qt::Key_Delete) {
-            ExecuteDelete();
-        } else if (ctrl && key == Qt::Key_R) {
-            ExecuteRefresh();
-        } else if (ctrl && (key == Qt::Key_Slash || key == Qt::Key_Backslash)) {
-            ReturnToRoot();
-        } else {
-            return;
-        }
-        key = 0;
-    });
-}
-
-void TGoogleDriveFileStorageWnd::ReturnToRoot()
-{
-    if (!FClient || FClient->CurrentDirectory == FClient->RootDirectory.get())
-        return;
-    WaitCursor cursor(ShellUi());
-    if (FClient->ChangeDirectory(FClient->RootDirectory.get()))
-        ShowRelisted({});
+    return IsUp(item);
 }
 
 void TGoogleDriveFileStorageWnd::ExecuteRefresh()
@@ -446,188 +269,6 @@ void TGoogleDriveFileStorageWnd::ExecuteRefresh()
         return;
     WaitCursor cursor(ShellUi());
     ShowRelisted({});
-}
-
-// Every store and retrieve lends the client the window's transfer handlers for the one call.
-void TGoogleDriveFileStorageWnd::ExecuteStoreDatabase()
-{
-    if (!FClient)
-        return;
-    WaitCursor cursor(ShellUi());
-    FClient->OnStoreBegin = [this](TRemoteFileStorageClient* s) { StoreBegin(s); };
-    FClient->OnStoreProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
-                                      std::int64_t t) { TransferProgress(s, a, d, t); };
-    FClient->OnStoreEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
-    FClient->OnStoreDatabase = OnStoreDatabase;
-    FUploading = true;
-    const auto clear = qScopeGuard([this] {
-        FClient->OnStoreBegin = nullptr;
-        FClient->OnStoreProgress = nullptr;
-        FClient->OnStoreEnd = nullptr;
-        FClient->OnStoreDatabase = nullptr;
-        CloseProgress();
-        UpdateActionStates();
-    });
-    TRemoteFile* created = nullptr;
-    if (FClient->StoreDatabaseArchive(&created) && created)
-        Frame->AddItem(created, true);
-}
-
-void TGoogleDriveFileStorageWnd::ExecuteStoreSettings()
-{
-    if (!FClient)
-        return;
-    WaitCursor cursor(ShellUi());
-    FClient->OnStoreBegin = [this](TRemoteFileStorageClient* s) { StoreBegin(s); };
-    FClient->OnStoreProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
-                                      std::int64_t t) { TransferProgress(s, a, d, t); };
-    FClient->OnStoreEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
-    FClient->OnStoreSettings = OnStoreSettings;
-    FUploading = true;
-    const auto clear = qScopeGuard([this] {
-        FClient->OnStoreBegin = nullptr;
-        FClient->OnStoreProgress = nullptr;
-        FClient->OnStoreEnd = nullptr;
-        FClient->OnStoreSettings = nullptr;
-        CloseProgress();
-        UpdateActionStates();
-        Frame->RepaintList();
-    });
-    TRemoteFile* created = nullptr;
-    if (FClient->StoreSettingsArchive(&created) && created)
-        Frame->AddItem(created, true);
-}
-
-void TGoogleDriveFileStorageWnd::ExecuteRetrieve(bool saveToFile)
-{
-    auto* item = dynamic_cast<TRemoteFile*>(GetSelectedItem());
-    if (!FClient || !item)
-        return;
-    if (item->Kind != akDatabase && item->Kind != akSettings) {
-        ErrorMsg(ShellUi(),
-                 LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ErrorUnsupportedFileType"));
-        return;
-    }
-    WaitCursor cursor(ShellUi());
-    FClient->OnRetrieveBegin = [this](TRemoteFileStorageClient* s) { RetrieveBegin(s); };
-    FClient->OnRetrieveProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
-                                         std::int64_t t) { TransferProgress(s, a, d, t); };
-    FClient->OnRetrieveEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
-    FUploading = false;
-    if (saveToFile) {
-        FClient->OnRestoreDatabase = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
-                                            TStream* src) { return SaveDatabaseToFile(s, i, src); };
-        FClient->OnRestoreSettings = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
-                                            TStream* src) { return SaveSettingsToFile(s, i, src); };
-    } else {
-        FClient->OnRestoreDatabase = OnRestoreDatabase;
-        FClient->OnRestoreSettings = OnRestoreSettings;
-    }
-    const auto clear = qScopeGuard([this] {
-        FClient->OnRetrieveBegin = nullptr;
-        FClient->OnRetrieveProgress = nullptr;
-        FClient->OnRetrieveEnd = nullptr;
-        FClient->OnRestoreDatabase = nullptr;
-        FClient->OnRestoreSettings = nullptr;
-        CloseProgress();
-        UpdateActionStates();
-    });
-    FClient->RestoreArchive(item);
-}
-
-bool TGoogleDriveFileStorageWnd::SaveArchiveToFile(TRemoteFile* item, TStream* source,
-                                                   bool database)
-{
-    FileDialogRequest request;
-    request.FileName = ProposedArchiveFileName(MyApp().ProductName(), *item);
-    request.InitialDir = CompanyFolder();
-    request.DefaultExt = database ? u"bck"_s : u"ini"_s;
-    request.Filter = database ? u"Kopie zapasowe (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*"_s
-                              : u"Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*"_s;
-    request.OverwritePrompt = true;
-    std::optional<FileDialogResult> chosen;
-    {
-        ArrowCursor arrow(ShellUi());
-        chosen = ShellUi().SaveFile(request);
-    }
-    if (!chosen || chosen->Files.isEmpty())
-        return false;
-    source->SetPosition(0);
-    // Through a temporary file and a rename: a failed write leaves no half archive behind.
-    AtomicWriteFile(chosen->Files.first(), source->ReadAll());
-    return true;
-}
-
-bool TGoogleDriveFileStorageWnd::SaveDatabaseToFile(TRemoteFileStorageClient*, TRemoteFile* item,
-                                                    TStream* source)
-{
-    return SaveArchiveToFile(item, source, true);
-}
-
-bool TGoogleDriveFileStorageWnd::SaveSettingsToFile(TRemoteFileStorageClient*, TRemoteFile* item,
-                                                    TStream* source)
-{
-    return SaveArchiveToFile(item, source, false);
-}
-
-void TGoogleDriveFileStorageWnd::PrepareProgress()
-{
-    ProgressWnd->Reset();
-    ProgressWnd->SetStatus(u"0%"_s);
-    ProgressWnd->InitializeDynamicPopup(this);
-}
-
-void TGoogleDriveFileStorageWnd::StoreBegin(TRemoteFileStorageClient*)
-{
-    PrepareProgress();
-    ProgressWnd->setWindowTitle(
-        LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"SendingToGoogleDrive"));
-    ProgressWnd->show();
-    SetWorking(true);
-    QApplication::processEvents();
-}
-
-void TGoogleDriveFileStorageWnd::RetrieveBegin(TRemoteFileStorageClient*)
-{
-    PrepareProgress();
-    ProgressWnd->setWindowTitle(
-        LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"RetrievingFromGoogleDrive"));
-    ProgressWnd->show();
-    SetWorking(true);
-    QApplication::processEvents();
-}
-
-void TGoogleDriveFileStorageWnd::TransferProgress(TRemoteFileStorageClient*, bool& abort,
-                                                  std::int64_t done, std::int64_t total)
-{
-    // Lets the Abort button of the progress window be pressed.
-    QApplication::processEvents();
-    const int percent = total > 0 ? int(std::floor(double(done) * 100.0 / double(total) + 0.5)) : 0;
-    ProgressWnd->SetStatus(QString::number(percent) + u'%');
-    ProgressWnd->SetPosition(percent);
-    if (ProgressWnd->Aborted) {
-        ArrowCursor arrow(ShellUi());
-        if (ConfirmMsg(ShellUi(),
-                       LanguageText(u"GOOGLEDRIVEFILESTORAGEWND",
-                                    FUploading ? u"UploadAbortPrompt" : u"DownloadAbortPrompt")))
-            abort = true;
-        else
-            ProgressWnd->Aborted = false;
-    }
-    QApplication::processEvents();
-}
-
-void TGoogleDriveFileStorageWnd::TransferEnd(TRemoteFileStorageClient*)
-{
-    CloseProgress();
-}
-
-void TGoogleDriveFileStorageWnd::CloseProgress()
-{
-    SetWorking(false);
-    ProgressWnd->hide();
-    ProgressWnd->UninitializeDynamicPopup();
-    QApplication::processEvents();
 }
 
 void TGoogleDriveFileStorageWnd::ItemDeleted(TRemoteFileStorageClient*, TRemoteItem* item)
@@ -785,15 +426,6 @@ void TGoogleDriveFileStorageWnd::ShowFullInformation(QObject* sender)
     });
 }
 
-void TGoogleDriveFileStorageWnd::CBShowOnlyRecognizedFilesClick()
-{
-    if (FInFormShow || CBShowOnlyRecognizedFiles->isChecked() == Frame->ShowOnlyRecognizedFiles)
-        return;
-    WaitCursor cursor(ShellUi());
-    Frame->ShowOnlyRecognizedFiles = CBShowOnlyRecognizedFiles->isChecked();
-    Frame->FillList();
-}
-
 // --- sign-in and session -------------------------------------------------------------------
 
 void TGoogleDriveFileStorageWnd::ExecuteConnect()
@@ -823,7 +455,7 @@ void TGoogleDriveFileStorageWnd::AuthorizationStarted(TRemoteFileStorageClient*)
     LoginSplashWnd->InitializeDynamicPopup(this);
     LoginSplashWnd->OnCancel = [this](QObject* s) { LoginSplashCancel(s); };
     LoginSplashWnd->show();
-    SetWorking(true);
+    SetContentEnabled(false);
     FAuthorizing = true;
     ConnectingTimer->start();
 }
@@ -871,7 +503,7 @@ void TGoogleDriveFileStorageWnd::LoginSplashCancel(QObject*)
 void TGoogleDriveFileStorageWnd::CloseLoginSplash()
 {
     LoginSplashWnd->hide();
-    SetWorking(false);
+    SetContentEnabled(true);
     LoginSplashWnd->UninitializeDynamicPopup();
     LoginSplashWnd->OnCancel = nullptr;
     // The redirect has been handled: its listener, whose thread calls the handler below, goes

@@ -47,40 +47,20 @@ public:
     void ExecuteConnect() override;
     void ExecuteDisconnect() override;
     void ExecuteDelete() override;
-    void ExecuteRetrieve(bool saveToFile) override;
-    void ExecuteStoreSettings() override;
-    void ExecuteStoreDatabase() override;
     void ExecuteRefresh() override;
     void ExecuteSettings() override;
     void ExecuteCreateDirectory() override;
     void UpdateActionStates() override;
     TRemoteFileStorageClient* SetClient(TRemoteFileStorageClient* client) override;
-    void OnShellLoaded() override;
 
-    virtual bool SaveDatabaseToFile(TRemoteFileStorageClient* sender, TRemoteFile* item,
-                                    TStream* source);
-    virtual bool SaveSettingsToFile(TRemoteFileStorageClient* sender, TRemoteFile* item,
-                                    TStream* source);
     virtual void QueryRestoreSession(TRemoteFileStorageClient* sender, bool& cancel);
-    virtual void ReturnToRoot();
     virtual void QueryDirectoryName(TRemoteFileStorageClient* sender, QString& name, bool& cancel);
-    virtual void DirectoryDblClick();
     virtual void UpdatePath();
-    virtual void DirectorySelectionChanged();
-    virtual void DirectoryKeyDown(int& key, Qt::KeyboardModifiers shift);
-    virtual void OpenSelected();
     virtual void AuthorizationStarted(TRemoteFileStorageClient* sender);
     // Runs on the client's listener thread: clears the flag, nothing else.
     virtual void AuthorizationFinished(TRemoteFileStorageClient* sender);
     virtual void LoginSplashCancel(QObject* sender);
     virtual void CloseLoginSplash();
-    virtual void StoreBegin(TRemoteFileStorageClient* sender);
-    virtual void RetrieveBegin(TRemoteFileStorageClient* sender);
-    virtual void TransferProgress(TRemoteFileStorageClient* sender, bool& abort, std::int64_t done,
-                                  std::int64_t total);
-    virtual void TransferEnd(TRemoteFileStorageClient* sender);
-    virtual void CloseProgress();
-    virtual void PrepareProgress();
     virtual void ItemDeleted(TRemoteFileStorageClient* sender, TRemoteItem* item);
     virtual void QueryDescription(TRemoteFileStorageClient* sender, QString& description,
                                   bool& cancel);
@@ -91,56 +71,29 @@ public:
     virtual void QueryStoreSessions(TRemoteFileStorageClient* sender, bool& autoStore);
     virtual void PresentScopeInformation();
 
-    void FormShow();
+    void FormShow() override;
     void FormActivate();
     void ConnectingTimerTimer();
     void AItemPropertiesExecute();
     void AItemDescriptionExecute();
     void ARenameDirectoryExecute();
     void ASwitchStarredExecute();
-    void CBShowOnlyRecognizedFilesClick();
     void reject() override;
     // While a transfer or a sign-in runs: the content disabled, the window not closed.
     bool IsWorking() const { return FWorking; }
-    void BReturnToRootClick()
-    {
-        RunGuarded([this] { ReturnToRoot(); });
-    }
 
     TGoogleDriveStorageClient* FClient = nullptr; // not owned
     bool FInFormShow = false;
     std::atomic<bool> FAuthorizing{false};
-    bool FUploading = false;
     bool FFirstActivation = true;
     bool FRestoreSessionAccepted = false;
     bool FWorking = false;
-    TStoreHandler OnStoreDatabase;
-    TRestoreHandler OnRestoreDatabase;
-    TStoreHandler OnStoreSettings;
-    TRestoreHandler OnRestoreSettings;
 
-    QFrame* TopPanel;
-    QLabel* LPath;
-    QPushButton* BReturnToRoot;
-    QCheckBox* CBShowOnlyRecognizedFiles;
-    QFrame* BottomPanel;
-    QToolButton* SBConnect;
-    QToolButton* SBDisconnect;
-    QToolButton* SBStoreData;
-    QToolButton* SBStoreSettings;
-    QToolButton* SBRestore;
-    QToolButton* SBRetrieve;
-    QToolButton* SBDelete;
     QToolButton* SBItemDescription;
     QToolButton* SBSwitchStarred;
-    QToolButton* SBItemProperties;
     QToolButton* SBCreateDirectory;
     QToolButton* SBRenameDirectory;
-    QToolButton* SBRefresh;
-    QToolButton* SBSettings;
-    QFrame* DirectoryPanel;
     QObject* ActionListEx;
-    QAction* AItemProperties;
     QAction* ASwitchStarred;
     QAction* AItemDescription;
     QAction* ARenameDirectory;
@@ -160,18 +113,14 @@ public:
     std::unique_ptr<TGoogleDriveFileStorageAgreementWnd> AgreementWnd;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool IsUpEntry(const TRemoteItem* item) const override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void SetContentEnabled(bool enabled) override;
 
 private:
-    void SetWorking(bool working);
     bool SingleSelected() const;
-    bool SaveArchiveToFile(TRemoteFile* item, TStream* source, bool database);
-    // The current folder listed anew and shown; selects the child folder named selectName.
-    void ShowRelisted(const QString& selectName);
-    void ShowCurrentDirectory();
     // After a sign-in or a restored session: the root listed, shown, and the account read.
     void ShowSignedIn();
     void ClearClientHandlers();

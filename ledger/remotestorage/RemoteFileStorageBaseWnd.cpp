@@ -1,16 +1,84 @@
 #include "RemoteFileStorageBaseWnd.h"
 
+#include "AppCommons.h"
 #include "AppTexts.h"
+#include "AtomicFile.h"
+#include "FileUtils.h"
 #include "MessageBoxes.h"
+#include "NamedControls.h"
+#include "ProgressWnd.h"
+#include "RemoteFileStorageAccessAccountsFrame.h"
 #include "RemoteFileStorageClient.h"
 #include "RemoteFileStorageDirectoryFrame.h"
 #include "ShellServices.h"
+#include "Stream.h"
+#include "UiServices.h"
+#include "ValueWnd.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace Remotefilestorage {
+
+namespace {
+
+QString Two(int value)
+{
+    return QString::number(value).rightJustified(2, u'0');
+}
+
+} // namespace
+
+int TransferPercent(std::int64_t done, std::int64_t total)
+{
+    return total > 0 ? int(std::floor(double(done) * 100.0 / double(total) + 0.5)) : 0;
+}
+
+QString ProposedArchiveFileName(const QString& productName, const TRemoteFile& item)
+{
+    const DateParts d = DecodeDate(item.TimeStamp);
+    const TimeParts t = DecodeTime(item.TimeStamp);
+    const QString stamp = QString::number(d.Year).rightJustified(4, u'0') + Two(d.Month) +
+                          Two(d.Day) + u' ' + Two(t.Hour) + Two(t.Minute);
+    const bool database = item.Kind == akDatabase;
+    return ValidFileName(productName) +
+           (database ? u" - baza danych - "_s : u" - ustawienia - "_s) + stamp +
+           (database ? u".bck"_s : u".ini"_s);
+}
+
+bool SaveArchiveToChosenFile(const TRemoteFile& item, TStream& source, bool database)
+{
+    FileDialogRequest request;
+    request.FileName = ProposedArchiveFileName(MyApp().ProductName(), item);
+    request.InitialDir = CompanyFolder();
+    request.DefaultExt = database ? u"bck"_s : u"ini"_s;
+    request.Filter = database ? u"Kopie zapasowe (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*"_s
+                              : u"Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*"_s;
+    request.OverwritePrompt = true;
+    std::optional<FileDialogResult> chosen;
+    {
+        ArrowCursor arrow(ShellUi());
+        chosen = ShellUi().SaveFile(request);
+    }
+    if (!chosen || chosen->Files.isEmpty())
+        return false;
+    source.SetPosition(0);
+    // Through a temporary file and a rename: a failed write leaves no half archive behind.
+    AtomicWriteFile(chosen->Files.first(), source.ReadAll());
+    return true;
+}
 
 StorageActionStates StorageActionStatesOf(const StorageActionState& s)
 {
@@ -89,17 +157,30 @@ void TRemoteFileStorageBaseWnd::ApplyActionText(QAction* action, const QString& 
 void TRemoteFileStorageBaseWnd::OnShellLoaded()
 {
     TBaseForm::OnShellLoaded();
-    ApplyActionText(AConnect, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"AConnect"));
-    ApplyActionText(ADisconnect, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ADisconnect"));
-    ApplyActionText(ADelete, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ADelete"));
-    ApplyActionText(AStoreSettings, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"AStoreSettings"));
-    ApplyActionText(AStoreDatabase, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"AStoreDatabase"));
-    ApplyActionText(ARefresh, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ARefresh"));
-    ApplyActionText(ASettings, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ASettings"));
-    ApplyActionText(ASave, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ASave"));
-    ApplyActionText(ARestore, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ARestore"));
-    ApplyActionText(ACreateDirectory,
-                    LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ACreateDirectory"));
+    for (QAction* action : {AConnect, ADisconnect, ADelete, AStoreSettings, AStoreDatabase,
+                            ARefresh, ASettings, ASave, ARestore, ACreateDirectory})
+        ApplyActionText(action, LanguageText(u"REMOTEFILESTORAGEBASEWND", action->objectName()));
+    for (QAction* action : FOwnActions)
+        ApplyActionText(action, LanguageText(TransferTexts.Section, action->objectName()));
+}
+
+void TRemoteFileStorageBaseWnd::showEvent(QShowEvent* event)
+{
+    TBaseForm::showEvent(event);
+    RunGuarded([this] { FormShow(); });
+}
+
+QAction* TRemoteFileStorageBaseWnd::AddOwnAction(QObject* list, const char16_t* name,
+                                                 const char16_t* text,
+                                                 std::function<void()> execute)
+{
+    auto* action = new QAction(list);
+    action->setObjectName(QString::fromUtf16(name));
+    ApplyActionText(action, QString::fromUtf16(text));
+    connect(action, &QAction::triggered, this,
+            [execute = std::move(execute)] { RunGuarded(execute); });
+    FOwnActions.push_back(action);
+    return action;
 }
 
 void TRemoteFileStorageBaseWnd::UpdateActionStates()
@@ -149,6 +230,408 @@ void TRemoteFileStorageBaseWnd::NotifySettingsChanged()
 {
     if (OnSettingsChanged)
         OnSettingsChanged(this);
+}
+
+bool TRemoteFileStorageBaseWnd::QueryValue(TValueWnd& prompt, QString& value)
+{
+    TDynamicPopupScope popup(prompt, this);
+    prompt.SetValue({});
+    ArrowCursor arrow(ShellUi());
+    if (ShellUi().RunModal(prompt) != 1)
+        return false;
+    value = prompt.GetValue();
+    prompt.SetValue({});
+    return true;
+}
+
+// Every store and retrieve lends the client the window's transfer handlers for the one call.
+void TRemoteFileStorageBaseWnd::StoreArchive(bool database)
+{
+    TRemoteFileStorageClient* client = StorageClient;
+    if (!client)
+        return;
+    WaitCursor cursor(ShellUi());
+    client->OnStoreBegin = [this](TRemoteFileStorageClient* s) { StoreBegin(s); };
+    client->OnStoreProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
+                                     std::int64_t t) { TransferProgress(s, a, d, t); };
+    client->OnStoreEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
+    (database ? client->OnStoreDatabase : client->OnStoreSettings) =
+        database ? OnStoreDatabase : OnStoreSettings;
+    LendStoreHandlers(true);
+    FUploading = true;
+    const auto clear = qScopeGuard([this, client] {
+        client->OnStoreBegin = nullptr;
+        client->OnStoreProgress = nullptr;
+        client->OnStoreEnd = nullptr;
+        client->OnStoreDatabase = nullptr;
+        client->OnStoreSettings = nullptr;
+        LendStoreHandlers(false);
+        CloseProgress();
+        UpdateActionStates();
+        if (DirectoryFrame)
+            DirectoryFrame->RepaintList();
+    });
+    TRemoteFile* created = nullptr;
+    const bool stored =
+        database ? client->StoreDatabaseArchive(&created) : client->StoreSettingsArchive(&created);
+    if (stored && created)
+        ArchiveStored(created);
+}
+
+void TRemoteFileStorageBaseWnd::ExecuteRetrieve(bool saveToFile)
+{
+    TRemoteFileStorageClient* client = StorageClient;
+    auto* item = dynamic_cast<TRemoteFile*>(GetSelectedItem());
+    if (!client || !item || !CanRetrieve(*item))
+        return;
+    WaitCursor cursor(ShellUi());
+    client->OnRetrieveBegin = [this](TRemoteFileStorageClient* s) { RetrieveBegin(s); };
+    client->OnRetrieveProgress = [this](TRemoteFileStorageClient* s, bool& a, std::int64_t d,
+                                        std::int64_t t) { TransferProgress(s, a, d, t); };
+    client->OnRetrieveEnd = [this](TRemoteFileStorageClient* s) { TransferEnd(s); };
+    FUploading = false;
+    if (saveToFile) {
+        client->OnRestoreDatabase = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
+                                           TStream* src) { return SaveDatabaseToFile(s, i, src); };
+        client->OnRestoreSettings = [this](TRemoteFileStorageClient* s, TRemoteFile* i,
+                                           TStream* src) { return SaveSettingsToFile(s, i, src); };
+    } else {
+        client->OnRestoreDatabase = OnRestoreDatabase;
+        client->OnRestoreSettings = OnRestoreSettings;
+    }
+    const auto clear = qScopeGuard([this, client] {
+        client->OnRetrieveBegin = nullptr;
+        client->OnRetrieveProgress = nullptr;
+        client->OnRetrieveEnd = nullptr;
+        client->OnRestoreDatabase = nullptr;
+        client->OnRestoreSettings = nullptr;
+        CloseProgress();
+        UpdateActionStates();
+    });
+    client->RestoreArchive(item);
+}
+
+bool TRemoteFileStorageBaseWnd::CanRetrieve(const TRemoteFile& item)
+{
+    if (item.Kind == akDatabase || item.Kind == akSettings)
+        return true;
+    ErrorMsg(ShellUi(), LanguageText(TransferTexts.Section, u"ErrorUnsupportedFileType"));
+    return false;
+}
+
+void TRemoteFileStorageBaseWnd::LendStoreHandlers(bool)
+{}
+
+void TRemoteFileStorageBaseWnd::ArchiveStored(TRemoteFile* created)
+{
+    if (DirectoryFrame)
+        DirectoryFrame->AddItem(created, true);
+}
+
+bool TRemoteFileStorageBaseWnd::SaveDatabaseToFile(TRemoteFileStorageClient*, TRemoteFile* item,
+                                                   TStream* source)
+{
+    return SaveArchiveToChosenFile(*item, *source, true);
+}
+
+bool TRemoteFileStorageBaseWnd::SaveSettingsToFile(TRemoteFileStorageClient*, TRemoteFile* item,
+                                                   TStream* source)
+{
+    return SaveArchiveToChosenFile(*item, *source, false);
+}
+
+void TRemoteFileStorageBaseWnd::SetContentEnabled(bool enabled)
+{
+    for (QWidget* panel : ContentPanels)
+        panel->setEnabled(enabled);
+}
+
+void TRemoteFileStorageBaseWnd::PrepareProgress()
+{
+    TransferWnd->Reset();
+    TransferWnd->SetStatus(u"0%"_s);
+    TransferWnd->InitializeDynamicPopup(this);
+    FAbortConfirmed = false;
+}
+
+void TRemoteFileStorageBaseWnd::TransferBegin(const char16_t* captionKey)
+{
+    PrepareProgress();
+    TransferWnd->setWindowTitle(LanguageText(TransferTexts.Section, captionKey));
+    TransferWnd->show();
+    SetContentEnabled(false);
+    QApplication::processEvents();
+}
+
+void TRemoteFileStorageBaseWnd::StoreBegin(TRemoteFileStorageClient*)
+{
+    TransferBegin(TransferTexts.Sending);
+}
+
+void TRemoteFileStorageBaseWnd::RetrieveBegin(TRemoteFileStorageClient*)
+{
+    TransferBegin(TransferTexts.Retrieving);
+}
+
+void TRemoteFileStorageBaseWnd::TransferProgress(TRemoteFileStorageClient*, bool& abort,
+                                                 std::int64_t done, std::int64_t total)
+{
+    // Lets the Abort button of the progress window be pressed.
+    QApplication::processEvents();
+    const int percent = TransferPercent(done, total);
+    TransferWnd->SetStatus(QString::number(percent) + u'%');
+    TransferWnd->SetPosition(percent);
+    // One question per transfer: after a Yes only the percentage moves.
+    if (FAbortConfirmed) {
+        abort = true;
+        return;
+    }
+    if (!TransferWnd->Aborted)
+        return;
+    ArrowCursor arrow(ShellUi());
+    if (ConfirmMsg(ShellUi(),
+                   LanguageText(TransferTexts.Section,
+                                FUploading ? u"UploadAbortPrompt" : u"DownloadAbortPrompt"))) {
+        abort = true;
+        FAbortConfirmed = true;
+    } else {
+        TransferWnd->Aborted = false;
+    }
+}
+
+void TRemoteFileStorageBaseWnd::TransferEnd(TRemoteFileStorageClient*)
+{
+    CloseProgress();
+}
+
+void TRemoteFileStorageBaseWnd::CloseProgress()
+{
+    SetContentEnabled(true);
+    TransferWnd->hide();
+    TransferWnd->UninitializeDynamicPopup();
+    QApplication::processEvents();
+}
+
+bool TRemoteFileStorageBaseWnd::IsUpEntry(const TRemoteItem*) const
+{
+    return false;
+}
+
+void TRemoteFileStorageBaseWnd::ShowCurrentDirectory()
+{
+    DirectoryFrame->Directory = StorageClient ? StorageClient->CurrentDirectory : nullptr;
+    DirectoryFrame->FillList();
+}
+
+void TRemoteFileStorageBaseWnd::ShowRelisted(const QString& selectName)
+{
+    // The rows point into the tree that is about to be listed anew.
+    DirectoryFrame->Directory = nullptr;
+    DirectoryFrame->ClearList();
+    StorageClient->CurrentDirectory->Clear();
+    const auto show = qScopeGuard([this, &selectName] {
+        ShowCurrentDirectory();
+        if (!selectName.isEmpty())
+            if (TRemoteItem* left = StorageClient->CurrentDirectory->FindByName(selectName))
+                DirectoryFrame->SelectItem(left, true, true);
+        UpdateActionStates();
+    });
+    StorageClient->Refresh();
+}
+
+void TRemoteFileStorageBaseWnd::OpenSelected()
+{
+    if (!StorageClient || GetSelectedCount() != 1)
+        return;
+    auto* directory = dynamic_cast<TRemoteDirectory*>(GetSelectedItem());
+    if (!directory)
+        return;
+    WaitCursor cursor(ShellUi());
+    QString left;
+    bool changed = false;
+    if (IsUpEntry(directory)) {
+        left = StorageClient->CurrentDirectory->Name;
+        changed = StorageClient->ChangeToParentDirectory();
+    } else {
+        changed = StorageClient->ChangeDirectory(directory);
+    }
+    if (changed)
+        ShowRelisted(left);
+}
+
+void TRemoteFileStorageBaseWnd::ReturnToRoot()
+{
+    if (!StorageClient || StorageClient->CurrentDirectory == StorageClient->RootDirectory.get())
+        return;
+    WaitCursor cursor(ShellUi());
+    if (StorageClient->ChangeDirectory(StorageClient->RootDirectory.get()))
+        ShowRelisted({});
+}
+
+void TRemoteFileStorageBaseWnd::DirectoryDblClick()
+{
+    RunGuarded([this] { OpenSelected(); });
+}
+
+void TRemoteFileStorageBaseWnd::DirectorySelectionChanged()
+{
+    UpdateActionStates();
+}
+
+void TRemoteFileStorageBaseWnd::DirectoryKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    const bool ctrl = shift.testFlag(Qt::ControlModifier);
+    RunGuarded([&] {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            OpenSelected();
+        } else if (key == Qt::Key_Backspace) {
+            TRemoteFileStorageClient* client = StorageClient;
+            if (!client || !client->CurrentDirectory || !client->CurrentDirectory->Parent)
+                return;
+            WaitCursor cursor(ShellUi());
+            const QString left = client->CurrentDirectory->Name;
+            if (client->ChangeToParentDirectory())
+                ShowRelisted(left);
+        } else if (key == Qt::Key_Delete) {
+            ExecuteDelete();
+        } else if (ctrl && key == Qt::Key_R) {
+            ExecuteRefresh();
+        } else if (ctrl && (key == Qt::Key_Slash || key == Qt::Key_Backslash)) {
+            ReturnToRoot();
+        } else {
+            return;
+        }
+        key = 0;
+    });
+}
+
+void TRemoteFileStorageBaseWnd::CBShowOnlyRecognizedFilesClick()
+{
+    if (Initializing ||
+        CBShowOnlyRecognizedFiles->isChecked() == DirectoryFrame->ShowOnlyRecognizedFiles)
+        return;
+    WaitCursor cursor(ShellUi());
+    DirectoryFrame->ShowOnlyRecognizedFiles = CBShowOnlyRecognizedFiles->isChecked();
+    DirectoryFrame->FillList();
+}
+
+void TRemoteFileStorageBaseWnd::BuildPanels(int topHeight, int bottomHeight)
+{
+    const auto panel = [this](const QString& name) {
+        auto* made = new QFrame(this);
+        made->setObjectName(name);
+        return made;
+    };
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    TopPanel = panel(u"TopPanel"_s);
+    TopPanel->setFixedHeight(topHeight);
+    layout->addWidget(TopPanel);
+    DirectoryPanel = panel(u"DirectoryPanel"_s);
+    layout->addWidget(DirectoryPanel, 1);
+    BottomPanel = panel(u"BottomPanel"_s);
+    BottomPanel->setFixedHeight(bottomHeight);
+    layout->addWidget(BottomPanel);
+    ContentPanels = {TopPanel, DirectoryPanel, BottomPanel};
+}
+
+void TRemoteFileStorageBaseWnd::PlaceDirectoryFrame(TRemoteFileStorageDirectoryFrame* frame,
+                                                    bool navigable)
+{
+    auto* directory = new QVBoxLayout(DirectoryPanel);
+    directory->setContentsMargins(4, 0, 4, 0);
+    directory->addWidget(frame);
+    DirectoryFrame = frame;
+
+    frame->OnSelectionChanged = [this] { DirectorySelectionChanged(); };
+    if (!navigable)
+        return;
+    frame->OnItemDblClick = [this] { DirectoryDblClick(); };
+    frame->OnListKeyDown = [this](int& key, Qt::KeyboardModifiers shift) {
+        DirectoryKeyDown(key, shift);
+    };
+}
+
+QHBoxLayout* TRemoteFileStorageBaseWnd::AddPathRow(QVBoxLayout& top)
+{
+    auto* row = new QHBoxLayout;
+    LPath = NamedLabel(TopPanel, u"LPath"_s, {});
+    QFont bold(u"Arial"_s, 9);
+    bold.setBold(true);
+    LPath->setFont(bold);
+    LPath->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    BReturnToRoot = NamedButton(TopPanel, u"BReturnToRoot"_s, u"/"_s);
+    BReturnToRoot->setFixedWidth(32);
+    row->addWidget(LPath, 1);
+    row->addWidget(BReturnToRoot);
+    top.addLayout(row);
+    connect(BReturnToRoot, &QPushButton::clicked, this,
+            &TRemoteFileStorageBaseWnd::BReturnToRootClick);
+    return row;
+}
+
+void TRemoteFileStorageBaseWnd::AddRecognizedFilesCheck(QVBoxLayout& top, const QString& text)
+{
+    CBShowOnlyRecognizedFiles = NewNamed<QCheckBox>(u"CBShowOnlyRecognizedFiles"_s, text, TopPanel);
+    top.addWidget(CBShowOnlyRecognizedFiles);
+    connect(CBShowOnlyRecognizedFiles, &QCheckBox::toggled, this,
+            &TRemoteFileStorageBaseWnd::CBShowOnlyRecognizedFilesClick);
+}
+
+QHBoxLayout* TRemoteFileStorageBaseWnd::AccountRow(QLabel*& label, QWidget* accountsFrame)
+{
+    auto* row = new QHBoxLayout;
+    label = NamedLabel(BottomPanel, u"LAccount"_s, u"Konto:"_s);
+    accountsFrame->setObjectName(u"AccountsFrame"_s);
+    row->addWidget(label);
+    row->addWidget(accountsFrame, 1);
+    return row;
+}
+
+QHBoxLayout* TRemoteFileStorageBaseWnd::ToolRow(std::initializer_list<StorageTool> tools,
+                                                bool alignRight)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    if (alignRight)
+        row->addStretch();
+    for (const StorageTool& tool : tools) {
+        tool.Action->setIcon(style()->standardIcon(tool.Icon));
+        auto* button = new QToolButton(BottomPanel);
+        button->setObjectName(QString::fromUtf16(tool.Name));
+        button->setDefaultAction(tool.Action);
+        button->setFixedSize(48, 48);
+        button->setIconSize(QSize(32, 32));
+        button->setAutoRaise(true);
+        *tool.Button = button;
+        row->addWidget(button);
+    }
+    if (!alignRight)
+        row->addStretch();
+    return row;
+}
+
+void TRemoteFileStorageBaseWnd::RunAccountsSettings(TBaseForm& settings,
+                                                    TRemoteFileStorageAccessAccountsFrame& frame,
+                                                    const TAccessAccountsLib& accounts,
+                                                    const std::function<void()>& initialize)
+{
+    if (!StorageClient)
+        return;
+    if (StorageClient->IsConnected()) {
+        ErrorMsg(ShellUi(), LanguageText(TransferTexts.Section, u"ErrorConfigurationConnected"));
+        return;
+    }
+    {
+        TDynamicPopupScope popup(settings, this);
+        initialize();
+        ShellUi().RunModal(settings);
+    }
+    frame.FillAccounts();
+    frame.SelectAccount(accounts.ActiveAccount);
+    UpdateActionStates();
+    NotifySettingsChanged();
 }
 
 } // namespace Remotefilestorage

@@ -312,4 +312,15 @@ bool TRemoteFileStorageClient::RestoreArchive(TRemoteFile* item)
     return handler(this, item, &stream);
 }
 
+bool TRemoteFileStorageClient::Progress(const TProgressHandler& handler, std::int64_t done)
+{
+    if (handler) {
+        bool abort = false;
+        handler(this, abort, done, TransferTotal);
+        if (abort)
+            RaiseAborted();
+    }
+    return true;
+}
+
 } // namespace Remotefilestorage

@@ -191,6 +191,12 @@ public:
     TProgressHandler OnRetrieveProgress;
     TNotifyHandler OnRetrieveEnd;
 
+protected:
+    // Tells handler how far the transfer of TransferTotal bytes is; raises the abort it asks for.
+    bool Progress(const TProgressHandler& handler, std::int64_t done);
+
+    std::int64_t TransferTotal = 0;
+
 private:
     bool StoreArchiveOfKind(TRemoteFile** created, const TStoreHandler& handler, bool database);
 };

@@ -3,8 +3,12 @@
 #include "RemoteFileStorageClient.h"
 
 #include <QAbstractTableModel>
+#include <QCollator>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -19,6 +23,81 @@
 using namespace Qt::StringLiterals;
 
 namespace Remotefilestorage {
+
+namespace {
+
+int KindRank(const TRemoteFile* file)
+{
+    return file->Kind == akDatabase ? 3 : file->Kind == akSettings ? 2 : 1;
+}
+
+template <typename T> int Descending(T a, T b)
+{
+    return a > b ? -1 : a < b ? 1 : 0;
+}
+
+} // namespace
+
+int ComparePolishTexts(const QString& a, const QString& b)
+{
+    static const QCollator collator{QLocale(QLocale::Polish, QLocale::Poland)};
+    const int result = collator.compare(a, b);
+    return result < 0 ? -1 : result > 0 ? 1 : 0;
+}
+
+QString ListDateTimeText(double value)
+{
+    if (value == 0)
+        return {};
+    const DateParts d = DecodeDate(value);
+    const TimeParts t = DecodeTime(value);
+    return QLocale().toString(
+        QDateTime(QDate(d.Year, d.Month, d.Day), QTime(t.Hour, t.Minute, t.Second)),
+        QLocale::ShortFormat);
+}
+
+void PaintItemImage(QPainter& painter, const QColor& colour, bool folder, bool up)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(colour.darker(160));
+    painter.setBrush(colour);
+    if (folder) {
+        painter.drawRect(2, 6, 16, 11);
+        painter.drawRect(2, 4, 7, 3);
+        if (up) {
+            painter.setPen(QPen(Qt::white, 2));
+            painter.drawLine(10, 15, 10, 9);
+            painter.drawLine(7, 11, 10, 8);
+            painter.drawLine(13, 11, 10, 8);
+        }
+    } else {
+        painter.drawRect(4, 2, 12, 16);
+        painter.setPen(colour.darker(200));
+        for (int y = 6; y <= 14; y += 4)
+            painter.drawLine(6, y, 14, y);
+    }
+}
+
+int CompareListItems(const TRemoteItem& a, const TRemoteItem& b, ListSortKey key)
+{
+    const auto* fa = dynamic_cast<const TRemoteFile*>(&a);
+    const auto* fb = dynamic_cast<const TRemoteFile*>(&b);
+    switch (key) {
+    case ListSortKey::Name:
+        return a.GetDisplayName() != b.GetDisplayName()
+                   ? ComparePolishTexts(a.GetDisplayName(), b.GetDisplayName())
+                   : ComparePolishTexts(a.Name, b.Name);
+    case ListSortKey::Date:
+        return Descending(a.DateTime, b.DateTime);
+    case ListSortKey::DataSize:
+        return fa && fb ? Descending(fa->DataSize, fb->DataSize) : 0;
+    case ListSortKey::StoredSize:
+        return fa && fb ? Descending(fa->StoredSize, fb->StoredSize) : 0;
+    case ListSortKey::Kind:
+        return fa && fb ? KindRank(fa) - KindRank(fb) : 0;
+    }
+    return 0;
+}
 
 class DirectoryListModel : public QAbstractTableModel
 {

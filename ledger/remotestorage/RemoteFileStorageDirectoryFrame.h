@@ -7,6 +7,8 @@
 
 #include <QIcon>
 
+class QColor;
+class QPainter;
 class QTableView;
 class QTimer;
 
@@ -14,6 +16,27 @@ namespace Remotefilestorage {
 
 class TRemoteDirectory;
 class TRemoteItem;
+
+// A list's date and time, short in the active locale; nothing for an unknown time (0) rather
+// than 30 December 1899.
+QString ListDateTimeText(double value);
+// The kind image at the left of a row: a sheet in the kind's colour, or a folder, with an
+// arrow for the up entry.
+void PaintItemImage(QPainter& painter, const QColor& colour, bool folder, bool up);
+// -1, 0 or 1 as a goes before, with or after b in Polish order.
+int ComparePolishTexts(const QString& a, const QString& b);
+// The columns the lists sort by alike.
+enum class ListSortKey
+{
+    Name,
+    Date,
+    DataSize,
+    StoredSize,
+    Kind
+};
+// Ascending order by the key: names in Polish order, dates and sizes newest and largest first,
+// kinds database, settings, other.
+int CompareListItems(const TRemoteItem& a, const TRemoteItem& b, ListSortKey key);
 class DirectoryListModel;
 
 // What a row shows: one text per column and the index of its state image (-1: none).

@@ -143,6 +143,8 @@ TEST_F(SmallWindows, ProgressWindowResetAndAbort)
     EXPECT_EQ(wnd.GetPosition(), 0);
     wnd.SetAbortEnabled(false);
     EXPECT_FALSE(wnd.GetAbortEnabled());
+    wnd.Reset(); // the next operation may be aborted again
+    EXPECT_TRUE(wnd.GetAbortEnabled());
 }
 
 TEST_F(SmallWindows, ProgressBoxIsCentredAndUnknownStatesDrawNothing)

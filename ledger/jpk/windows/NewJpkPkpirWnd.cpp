@@ -83,22 +83,13 @@ TNewJpkPkpirWnd::TNewJpkPkpirWnd(UiServices& ui, TCalendarWnd& calendar, TMySett
                                  QWidget* parent)
     : TBaseForm(parent), FUi(ui), FSettings(settings)
 {
-    setObjectName(u"NewJpkPkpirWnd"_s);
-    setWindowTitle(u"Nowy JPK-PKPIR"_s);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(646, 451);
-    ReadBooks = [] {
-        auto books = std::make_unique<TBooksList>();
-        books->Retrieve(0);
-        return books;
-    };
+    SetUpJpkParametersWindow(*this, u"NewJpkPkpirWnd"_s, u"Nowy JPK-PKPIR"_s, 451);
+    ReadBooks = ReadCompanyBooks;
 
-    PageControl = NewNamed<QTabWidget>(u"PageControl"_s, this);
-    TSGeneral = NewNamed<QWidget>(u"TSGeneral"_s);
-    TSCompany = NewNamed<QWidget>(u"TSCompany"_s);
-    PageControl->addTab(TSGeneral, u"Ogólne"_s);
-    PageControl->addTab(TSCompany, u"Podatnik"_s);
+    const JpkParametersTabs tabs = MakeJpkParametersTabs(*this);
+    PageControl = tabs.Pages;
+    TSGeneral = tabs.General;
+    TSCompany = tabs.Company;
 
     // Page "Ogólne".
     auto* period = NewNamed<QGroupBox>(u"GBPeriod"_s, u"Zakres czasowy:"_s, TSGeneral);
@@ -270,12 +261,8 @@ void TNewJpkPkpirWnd::UpdateButtons()
 
 void TNewJpkPkpirWnd::LoadBooks()
 {
-    BooksFrame->SetList(nullptr);
-    AllBooks = ReadBooks();
     BooksFrame->FVatTaxableOnly = false;
-    BooksFrame->SetList(AllBooks.get());
-    BooksFrame->RefreshList();
-    BooksFrame->CheckYear(YearOf(GetDateFrom()));
+    ReloadJpkSources(*BooksFrame, AllBooks, ReadBooks, YearOf(GetDateFrom()));
 }
 
 void TNewJpkPkpirWnd::FillCompanyFromBook()
@@ -346,8 +333,7 @@ void TNewJpkPkpirWnd::SetSelectedBooks(TBooksList* books)
 
 int TNewJpkPkpirWnd::ShowModal(QWidget* parent)
 {
-    const TDynamicPopupScope popup(*this, parent);
-    return FUi.RunModal(*this);
+    return RunJpkParametersWindow(*this, parent, FUi);
 }
 
 void TNewJpkPkpirWnd::showEvent(QShowEvent* event)

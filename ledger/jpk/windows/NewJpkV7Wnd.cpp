@@ -38,32 +38,20 @@ using namespace Qt::StringLiterals;
 
 TNewJpkV7Wnd::TNewJpkV7Wnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& settings,
                            QWidget* parent)
-    : TBaseForm(parent), FCompany(std::make_unique<TCompany>()), FUi(ui), FSettings(settings)
+    : TJpkPeriodParametersWnd(ui, parent), FSettings(settings)
 {
-    setObjectName(u"NewJpkV7Wnd"_s);
-    setWindowTitle(u"Nowy JPK-V7M/K"_s);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(646, 525);
-    ReadBooks = [] {
-        auto books = std::make_unique<TBooksList>();
-        books->Retrieve(0);
-        return books;
-    };
+    SetUpJpkParametersWindow(*this, u"NewJpkV7Wnd"_s, u"Nowy JPK-V7M/K"_s, 525);
+    ReadBooks = ReadCompanyBooks;
     ReadEwBooks = [] {
         auto records = std::make_unique<TEwBooksList>();
         records->Retrieve(0);
         return records;
     };
 
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName(u"PageControl"_s);
-    TSGeneral = new QWidget;
-    TSGeneral->setObjectName(u"TSGeneral"_s);
-    TSCompany = new QWidget;
-    TSCompany->setObjectName(u"TSCompany"_s);
-    PageControl->addTab(TSGeneral, u"Ogólne"_s);
-    PageControl->addTab(TSCompany, u"Podatnik"_s);
+    const JpkParametersTabs tabs = MakeJpkParametersTabs(*this);
+    PageControl = tabs.Pages;
+    TSGeneral = tabs.General;
+    TSCompany = tabs.Company;
 
     // Page "Ogólne".
     auto* period = new QGroupBox(u"Okres rozliczeniowy:"_s, TSGeneral);
@@ -222,6 +210,12 @@ TNewJpkV7Wnd::TNewJpkV7Wnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& 
 
 TNewJpkV7Wnd::~TNewJpkV7Wnd() = default;
 
+JpkTaxpayerEdits TNewJpkV7Wnd::TaxpayerEdits() const
+{
+    return {RBPerson, RBPartnership, EFullName, EFirstName,    ELastName,
+            EVatid,   EEmail,        EPhone,    BirthDateFrame};
+}
+
 QString TNewJpkV7Wnd::GetTaxOfficeCode() const
 {
     return JpkTaxOfficeFrame->GetSelectedValue().GetAsString();
@@ -251,20 +245,12 @@ void TNewJpkV7Wnd::CheckYear(int year)
 
 void TNewJpkV7Wnd::LoadBooks()
 {
-    BooksFrame->SetList(nullptr);
-    AllBooks = ReadBooks();
-    BooksFrame->SetList(AllBooks.get());
-    BooksFrame->RefreshList();
-    BooksFrame->CheckYear(DecodeDate(GetDateFrom()).Year);
+    ReloadJpkSources(*BooksFrame, AllBooks, ReadBooks, DecodeDate(GetDateFrom()).Year);
 }
 
 void TNewJpkV7Wnd::LoadEwBooks()
 {
-    EwBooksFrame->SetList(nullptr);
-    AllEwBooks = ReadEwBooks();
-    EwBooksFrame->SetList(AllEwBooks.get());
-    EwBooksFrame->RefreshList();
-    EwBooksFrame->CheckYear(DecodeDate(GetDateFrom()).Year);
+    ReloadJpkSources(*EwBooksFrame, AllEwBooks, ReadEwBooks, DecodeDate(GetDateFrom()).Year);
 }
 
 void TNewJpkV7Wnd::OnYearChanging(short& newYear)
@@ -273,66 +259,20 @@ void TNewJpkV7Wnd::OnYearChanging(short& newYear)
     UpdateControls();
 }
 
-TDateTime TNewJpkV7Wnd::GetDateFrom() const
-{
-    return TaxationPeriodFrame->GetSince();
-}
-
-TDateTime TNewJpkV7Wnd::GetDateTo() const
-{
-    return TaxationPeriodFrame->GetUntil();
-}
-
-int TNewJpkV7Wnd::GetPeriodNo() const
-{
-    return TaxationPeriodFrame->GetPeriodNumber();
-}
-
-int TNewJpkV7Wnd::GetYear() const
-{
-    return TaxationPeriodFrame->GetYear();
-}
-
 int TNewJpkV7Wnd::GetScope() const
 {
     return JpkV7ScopeFrame->GetValue();
 }
 
-const TCompany* TNewJpkV7Wnd::GetCompany() const
-{
-    return FCompany.get();
-}
-
-bool TNewJpkV7Wnd::IsCorrection() const
-{
-    return RBCorrection->isChecked();
-}
-
 void TNewJpkV7Wnd::ShowCompany()
 {
-    const TCompany& c = *FCompany;
-    EFirstName->setText(c.FirstName.GetAsString());
-    ELastName->setText(c.LastName.GetAsString());
-    EFullName->setText(c.FullName.GetAsString());
-    BirthDateFrame->SetDate(c.BirthDate.GetValue());
-    EVatid->setText(c.Vatid.GetAsString());
-    EEmail->setText(c.Email.GetAsString());
-    EPhone->setText(c.Phone.GetAsString());
-    (c.Partnership.GetValue() ? RBPartnership : RBPerson)->setChecked(true);
+    ShowJpkTaxpayer(*FCompany, TaxpayerEdits());
     UpdateControls();
 }
 
 void TNewJpkV7Wnd::StoreCompany()
 {
-    TCompany& c = *FCompany;
-    c.FullName.SetAsString(TrimJpkV7Text(EFullName->text()));
-    c.FirstName.SetAsString(TrimJpkV7Text(EFirstName->text()));
-    c.LastName.SetAsString(TrimJpkV7Text(ELastName->text()));
-    c.Vatid.SetAsString(TrimJpkV7Text(EVatid->text()));
-    c.Email.SetAsString(TrimJpkV7Text(EEmail->text()));
-    c.Phone.SetAsString(TrimJpkV7Text(EPhone->text()));
-    c.BirthDate.SetValue(BirthDateFrame->Date);
-    c.Partnership.SetValue(RBPartnership->isChecked());
+    StoreJpkTaxpayer(TaxpayerEdits(), *FCompany);
 }
 
 void TNewJpkV7Wnd::LoadJpkSettings()
@@ -400,12 +340,6 @@ void TNewJpkV7Wnd::SetSelectedLists(TBooksList* books, TEwBooksList* ewBooks)
 {
     SelectedBooks = books;
     SelectedEwBooks = ewBooks;
-}
-
-int TNewJpkV7Wnd::ShowModal(QWidget* parent)
-{
-    const TDynamicPopupScope popup(*this, parent);
-    return FUi.RunModal(*this);
 }
 
 void TNewJpkV7Wnd::showEvent(QShowEvent* event)

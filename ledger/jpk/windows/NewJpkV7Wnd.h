@@ -1,6 +1,7 @@
 #pragma once
 
-#include "BaseForm.h"
+#include "JpkParametersPages.h"
+#include "JpkPeriodParametersWnd.h"
 #include "JpkV7Gui.h"
 
 #include <functional>
@@ -19,13 +20,12 @@ class TJpkTaxOfficeFrame;
 class TJpkV7ScopeFrame;
 class TMySettings;
 class TTDateFrame;
-class TTaxationPeriodFrame;
 
 // "Nowy JPK-V7M/K": the first window of every JPK_V7 attempt. Period, scope, the books or
 // lump-sum records, the tax office, the purpose and the taxpayer; "Dalej >>" hands the checked
 // books to the driver by id and keeps the office, e-mail and telephone in the settings. The
 // period, scope, source and purpose stay as the user left them for the program's life.
-class TNewJpkV7Wnd : public TBaseForm, public JpkV7ParametersView
+class TNewJpkV7Wnd : public TJpkPeriodParametersWnd<JpkV7ParametersView>
 {
 public:
     TNewJpkV7Wnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& settings,
@@ -37,13 +37,7 @@ public:
     virtual void LoadBooks();
     virtual void LoadEwBooks();
     virtual void OnYearChanging(short& newYear);
-    TDateTime GetDateFrom() const override;
-    TDateTime GetDateTo() const override;
-    int GetPeriodNo() const override;
-    int GetYear() const override;
     int GetScope() const override;
-    const Lgdataspace::TCompany* GetCompany() const override;
-    bool IsCorrection() const override;
     virtual void ShowCompany();
     virtual void StoreCompany();
     virtual void LoadJpkSettings();
@@ -55,7 +49,6 @@ public:
     void Prepare() override;
     void SetSelectedLists(Lgdataspace::TBooksList* books,
                           Lgdataspace::TEwBooksList* ewBooks) override;
-    int ShowModal(QWidget* parent) override;
 
     void BCreateClick();
     void BCancelClick();
@@ -73,14 +66,12 @@ public:
     QTabWidget* PageControl;
     QWidget* TSGeneral;
     QWidget* TSCompany;
-    TTaxationPeriodFrame* TaxationPeriodFrame;
     QToolButton* SBBooks;
     QToolButton* SBEwBooks;
     TBooksFrame* BooksFrame;
     TEwBooksFrame* EwBooksFrame;
     TJpkTaxOfficeFrame* JpkTaxOfficeFrame;
     QRadioButton* RBDeclaration;
-    QRadioButton* RBCorrection;
     TJpkV7ScopeFrame* JpkV7ScopeFrame;
     QRadioButton* RBPerson;
     QRadioButton* RBPartnership;
@@ -102,9 +93,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    JpkTaxpayerEdits TaxpayerEdits() const;
+
     void CheckYear(int year);
     bool FUpdating = false;
-    std::unique_ptr<Lgdataspace::TCompany> FCompany;
-    UiServices& FUi;
     TMySettings& FSettings;
 };

@@ -32,24 +32,15 @@ using namespace Qt::StringLiterals;
 
 TNewJpkVatWnd::TNewJpkVatWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& settings,
                              QWidget* parent)
-    : TBaseForm(parent), FCompany(std::make_unique<TCompany>()), FUi(ui), FSettings(settings)
+    : TJpkPeriodParametersWnd(ui, parent), FSettings(settings)
 {
-    setObjectName(u"NewJpkVatWnd"_s);
-    setWindowTitle(u"Nowy JPK-VAT"_s);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(646, 460);
-    ReadBooks = [] {
-        auto books = std::make_unique<TBooksList>();
-        books->Retrieve(0);
-        return books;
-    };
+    SetUpJpkParametersWindow(*this, u"NewJpkVatWnd"_s, u"Nowy JPK-VAT"_s, 460);
+    ReadBooks = ReadCompanyBooks;
 
-    PageControl = NewNamed<QTabWidget>(u"PageControl"_s, this);
-    TSGeneral = NewNamed<QWidget>(u"TSGeneral"_s);
-    TSCompany = NewNamed<QWidget>(u"TSCompany"_s);
-    PageControl->addTab(TSGeneral, u"Ogólne"_s);
-    PageControl->addTab(TSCompany, u"Podatnik"_s);
+    const JpkParametersTabs tabs = MakeJpkParametersTabs(*this);
+    PageControl = tabs.Pages;
+    TSGeneral = tabs.General;
+    TSCompany = tabs.Company;
 
     // Page "Ogólne".
     auto* period = NewNamed<QGroupBox>(u"GBPeriod"_s, u"Okres rozliczeniowy:"_s, TSGeneral);
@@ -148,6 +139,11 @@ TNewJpkVatWnd::TNewJpkVatWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings
 
 TNewJpkVatWnd::~TNewJpkVatWnd() = default;
 
+JpkTaxpayerEdits TNewJpkVatWnd::TaxpayerEdits() const
+{
+    return {RBPerson, RBPartnership, EFullName, EFirstName, ELastName, EVatid, EEmail};
+}
+
 void TNewJpkVatWnd::UpdateControls()
 {
     BCreate->setEnabled(!BooksFrame->CheckedBooks().empty());
@@ -161,11 +157,7 @@ void TNewJpkVatWnd::UpdateControls()
 
 void TNewJpkVatWnd::LoadBooks()
 {
-    BooksFrame->SetList(nullptr);
-    AllBooks = ReadBooks();
-    BooksFrame->SetList(AllBooks.get());
-    BooksFrame->RefreshList();
-    BooksFrame->CheckYear(DecodeDate(GetDateFrom()).Year);
+    ReloadJpkSources(*BooksFrame, AllBooks, ReadBooks, DecodeDate(GetDateFrom()).Year);
 }
 
 void TNewJpkVatWnd::BooksChanged()
@@ -179,62 +171,20 @@ void TNewJpkVatWnd::OnYearChanging(short& newYear)
     UpdateControls();
 }
 
-TDateTime TNewJpkVatWnd::GetDateFrom() const
-{
-    return TaxationPeriodFrame->GetSince();
-}
-
-TDateTime TNewJpkVatWnd::GetDateTo() const
-{
-    return TaxationPeriodFrame->GetUntil();
-}
-
-int TNewJpkVatWnd::GetPeriodNo() const
-{
-    return TaxationPeriodFrame->GetPeriodNumber();
-}
-
-int TNewJpkVatWnd::GetYear() const
-{
-    return TaxationPeriodFrame->GetYear();
-}
-
 bool TNewJpkVatWnd::GetQuarterly() const
 {
     return TaxationPeriodFrame->IsQuarterly();
 }
 
-const TCompany* TNewJpkVatWnd::GetCompany() const
-{
-    return FCompany.get();
-}
-
-bool TNewJpkVatWnd::IsCorrection() const
-{
-    return RBCorrection->isChecked();
-}
-
 void TNewJpkVatWnd::ShowCompany()
 {
-    const TCompany& c = *FCompany;
-    EFirstName->setText(c.FirstName.GetAsString());
-    ELastName->setText(c.LastName.GetAsString());
-    EFullName->setText(c.FullName.GetAsString());
-    EVatid->setText(c.Vatid.GetAsString());
-    EEmail->setText(c.Email.GetAsString());
-    (c.Partnership.GetValue() ? RBPartnership : RBPerson)->setChecked(true);
+    ShowJpkTaxpayer(*FCompany, TaxpayerEdits());
     UpdateControls();
 }
 
 void TNewJpkVatWnd::StoreCompany()
 {
-    TCompany& c = *FCompany;
-    c.FullName.SetAsString(TrimJpkV7Text(EFullName->text()));
-    c.FirstName.SetAsString(TrimJpkV7Text(EFirstName->text()));
-    c.LastName.SetAsString(TrimJpkV7Text(ELastName->text()));
-    c.Vatid.SetAsString(TrimJpkV7Text(EVatid->text()));
-    c.Email.SetAsString(TrimJpkV7Text(EEmail->text()));
-    c.Partnership.SetValue(RBPartnership->isChecked());
+    StoreJpkTaxpayer(TaxpayerEdits(), *FCompany);
 }
 
 int TNewJpkVatWnd::GetCorrectionNo() const
@@ -262,12 +212,6 @@ void TNewJpkVatWnd::Prepare()
 void TNewJpkVatWnd::SetSelectedBooks(TBooksList* books)
 {
     SelectedBooks = books;
-}
-
-int TNewJpkVatWnd::ShowModal(QWidget* parent)
-{
-    const TDynamicPopupScope popup(*this, parent);
-    return FUi.RunModal(*this);
 }
 
 void TNewJpkVatWnd::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "BaseForm.h"
+#include "JpkParametersPages.h"
+#include "JpkPeriodParametersWnd.h"
 #include "JpkVatGui.h"
 
 #include <functional>
@@ -15,13 +16,12 @@ class QTabWidget;
 class TBooksFrame;
 class TCalendarWnd;
 class TMySettings;
-class TTaxationPeriodFrame;
 
 // "Nowy JPK-VAT": the first window of every JPK_VAT attempt. The month or quarter, the VAT books,
 // a first filing or a numbered correction, and the taxpayer of the header from the company data
 // of the settings; "Utwórz" hands the checked books to the driver by id. The period and purpose
 // stay as the user left them for the program's life; the taxpayer's edits are never saved.
-class TNewJpkVatWnd : public TBaseForm, public JpkVatParametersView
+class TNewJpkVatWnd : public TJpkPeriodParametersWnd<JpkVatParametersView>
 {
 public:
     TNewJpkVatWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings& settings,
@@ -32,19 +32,12 @@ public:
     virtual void LoadBooks();
     virtual void BooksChanged();
     virtual void OnYearChanging(short& newYear);
-    TDateTime GetDateFrom() const override;
-    TDateTime GetDateTo() const override;
-    int GetPeriodNo() const override;
-    int GetYear() const override;
     virtual bool GetQuarterly() const;
-    const Lgdataspace::TCompany* GetCompany() const override;
-    bool IsCorrection() const override;
     virtual void ShowCompany();
     virtual void StoreCompany();
     int GetCorrectionNo() const override;
     void Prepare() override;
     void SetSelectedBooks(Lgdataspace::TBooksList* books) override;
-    int ShowModal(QWidget* parent) override;
 
     void BCreateClick();
     void BCancelClick();
@@ -59,10 +52,8 @@ public:
     QTabWidget* PageControl;
     QWidget* TSGeneral;
     QWidget* TSCompany;
-    TTaxationPeriodFrame* TaxationPeriodFrame;
     TBooksFrame* BooksFrame;
     QRadioButton* RBDeclaration;
-    QRadioButton* RBCorrection;
     QLabel* LCorrectionNo;
     QComboBox* CBCorrectionNo;
     QRadioButton* RBPerson;
@@ -79,7 +70,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::unique_ptr<Lgdataspace::TCompany> FCompany;
-    UiServices& FUi;
+    JpkTaxpayerEdits TaxpayerEdits() const;
+
     TMySettings& FSettings;
 };

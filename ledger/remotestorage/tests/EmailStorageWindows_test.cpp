@@ -21,6 +21,7 @@
 #include "ProgramServices.h"
 #include "ScriptedUi.h"
 #include "ShellServices.h"
+#include "StorageWindowsTestSupport.h"
 #include "Stream.h"
 #include "TempDir.h"
 
@@ -44,39 +45,11 @@ namespace {
 
 void SavePicture(QWidget& window, const QString& name)
 {
-    window.show();
-    QApplication::processEvents();
-    window.grab().save(QDir::temp().filePath(u"lg-mailbox-"_s + name + u".png"_s));
+    SaveStoragePicture(window, u"lg-mailbox-"_s, name);
 }
 
-class MailboxWindows : public testing::Test
+class MailboxWindows : public StorageWindowsTest
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        InitGUILingo(QStringLiteral(LG_BINARY_DIR "/lingo.so"));
-        InstallProgramLanguageResources();
-        InstallLingoLanguageTexts();
-        LoadEmbeddedGUILang(kMainProgramLanguageCode, kMainProgramLanguageParts);
-        TLanguageRecord* polish = GUILanguages().FindByCode(kMainProgramLanguageCode);
-        ASSERT_NE(polish, nullptr);
-        polish->Activate();
-        polish->Load();
-    }
-    void SetUp() override
-    {
-        SetShellUi(&FUi);
-        MultiStorage().SingleModeFolder = FDir.Path();
-        MultiStorage().Mode = TMultiStorageMode::Single;
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(FUi.ScriptUsedUp());
-        SetShellUi(nullptr);
-    }
-
-    TempDir FDir;
-    ScriptedUi FUi;
 };
 
 TEST_F(MailboxWindows, TheListShowsArchivesNewestFirstAndOtherMessagesByDate)

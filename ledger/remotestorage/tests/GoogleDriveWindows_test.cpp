@@ -22,6 +22,7 @@
 #include "MultiStorage.h"
 #include "ScriptedUi.h"
 #include "ShellServices.h"
+#include "StorageWindowsTestSupport.h"
 #include "Stream.h"
 #include "TempDir.h"
 
@@ -49,60 +50,24 @@ namespace {
 
 void SavePicture(QWidget& window, const QString& name)
 {
-    window.show();
-    QApplication::processEvents();
-    window.grab().save(QDir::temp().filePath(u"lg-remote-storage-gd-"_s + name + u".png"_s));
+    SaveStoragePicture(window, u"lg-remote-storage-gd-"_s, name);
 }
 
-template <typename T> T* AddItem(TRemoteDirectory& folder, const QString& name)
+class DriveWindows : public StorageWindowsTest
 {
-    auto* item = new T(&folder);
-    item->Name = name;
-    item->ParseName();
-    folder.Add(item);
-    return item;
-}
-
-class DriveWindows : public testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        InitGUILingo(QStringLiteral(LG_BINARY_DIR "/lingo.so"));
-        InstallProgramLanguageResources();
-        InstallLingoLanguageTexts();
-        LoadEmbeddedGUILang(kMainProgramLanguageCode, kMainProgramLanguageParts);
-        TLanguageRecord* polish = GUILanguages().FindByCode(kMainProgramLanguageCode);
-        ASSERT_NE(polish, nullptr);
-        polish->Activate();
-        polish->Load();
-    }
-    void SetUp() override
-    {
-        SetShellUi(&FUi);
-        MultiStorage().SingleModeFolder = FDir.Path();
-        MultiStorage().Mode = TMultiStorageMode::Single;
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(FUi.ScriptUsedUp());
-        SetShellUi(nullptr);
-    }
-
-    TempDir FDir;
-    ScriptedUi FUi;
 };
 
 TEST_F(DriveWindows, RowsShowKindDateSizeAndStar)
 {
     TGoogleDriveDirectory root(nullptr);
-    TGoogleDriveDirectory& folder = *AddItem<TGoogleDriveDirectory>(root, u"Kopie"_s);
-    auto* up = AddItem<TGoogleDriveUpDirectory>(folder, {});
-    auto* sub = AddItem<TGoogleDriveDirectory>(folder, u"Stare"_s);
-    auto* data = AddItem<TGoogleDriveFile>(folder, u"LG_010203_DAT_20240101120000_1535_001"_s);
+    TGoogleDriveDirectory& folder = *AddStorageItem<TGoogleDriveDirectory>(root, u"Kopie"_s);
+    auto* up = AddStorageItem<TGoogleDriveUpDirectory>(folder, {});
+    auto* sub = AddStorageItem<TGoogleDriveDirectory>(folder, u"Stare"_s);
+    auto* data =
+        AddStorageItem<TGoogleDriveFile>(folder, u"LG_010203_DAT_20240101120000_1535_001"_s);
     auto* settings =
-        AddItem<TGoogleDriveFile>(folder, u"LG_010203_INI_20250101120000_4294967295_002"_s);
-    auto* other = AddItem<TGoogleDriveFile>(folder, u"notatki.txt"_s);
+        AddStorageItem<TGoogleDriveFile>(folder, u"LG_010203_INI_20250101120000_4294967295_002"_s);
+    auto* other = AddStorageItem<TGoogleDriveFile>(folder, u"notatki.txt"_s);
     data->Description = u"przed zamknięciem roku"_s;
     sub->Description = u"nie pokazywany"_s;
     TGoogleDriveFileStorageDirectoryFrame frame;
@@ -144,11 +109,13 @@ TEST_F(DriveWindows, RowsShowKindDateSizeAndStar)
 TEST_F(DriveWindows, SortingKeepsFoldersOnTop)
 {
     TGoogleDriveDirectory root(nullptr);
-    TGoogleDriveDirectory& folder = *AddItem<TGoogleDriveDirectory>(root, u"Kopie"_s);
-    auto* up = AddItem<TGoogleDriveUpDirectory>(folder, {});
-    auto* sub = AddItem<TGoogleDriveDirectory>(folder, u"Ala"_s);
-    auto* small = AddItem<TGoogleDriveFile>(folder, u"LG_010203_INI_20250101120000_100_002"_s);
-    auto* large = AddItem<TGoogleDriveFile>(folder, u"LG_010203_DAT_20240101120000_9000_001"_s);
+    TGoogleDriveDirectory& folder = *AddStorageItem<TGoogleDriveDirectory>(root, u"Kopie"_s);
+    auto* up = AddStorageItem<TGoogleDriveUpDirectory>(folder, {});
+    auto* sub = AddStorageItem<TGoogleDriveDirectory>(folder, u"Ala"_s);
+    auto* small =
+        AddStorageItem<TGoogleDriveFile>(folder, u"LG_010203_INI_20250101120000_100_002"_s);
+    auto* large =
+        AddStorageItem<TGoogleDriveFile>(folder, u"LG_010203_DAT_20240101120000_9000_001"_s);
     small->DateTime = 100; // stamped later, modified earlier
     large->DateTime = 200;
     TGoogleDriveFileStorageDirectoryFrame frame;
@@ -189,7 +156,7 @@ TEST(GoogleDriveTexts, CaptionAndPath)
     EXPECT_EQ(GoogleDriveCaption(title, u"Jan"_s, u"j@x.pl"_s), title + u" [Jan / j@x.pl]"_s);
     TGoogleDriveDirectory root(nullptr);
     root.Name = u"Mój dysk"_s;
-    TGoogleDriveDirectory& child = *AddItem<TGoogleDriveDirectory>(root, u"Kopie"_s);
+    TGoogleDriveDirectory& child = *AddStorageItem<TGoogleDriveDirectory>(root, u"Kopie"_s);
     EXPECT_EQ(GoogleDrivePathText(&root, &root), u"Mój dysk:\\Mój dysk\\"_s);
     EXPECT_EQ(GoogleDrivePathText(&root, &child), u"Mój dysk:\\Mój dysk\\Kopie\\"_s);
 }

@@ -19,6 +19,7 @@
 #include "ProgramServices.h"
 #include "ScriptedUi.h"
 #include "ShellServices.h"
+#include "StorageWindowsTestSupport.h"
 #include "Stream.h"
 #include "TempDir.h"
 #include "TlsPeer.h"
@@ -46,51 +47,18 @@ namespace {
 
 void SavePicture(QWidget& window, const QString& name)
 {
-    window.show();
-    QApplication::processEvents();
-    window.grab().save(QDir::temp().filePath(u"lg-remote-storage-"_s + name + u".png"_s));
+    SaveStoragePicture(window, u"lg-remote-storage-"_s, name);
 }
 
-class RemoteWindows : public testing::Test
+class RemoteWindows : public StorageWindowsTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        InitGUILingo(QStringLiteral(LG_BINARY_DIR "/lingo.so"));
-        InstallProgramLanguageResources();
-        InstallLingoLanguageTexts();
-        LoadEmbeddedGUILang(kMainProgramLanguageCode, kMainProgramLanguageParts);
-        TLanguageRecord* polish = GUILanguages().FindByCode(kMainProgramLanguageCode);
-        ASSERT_NE(polish, nullptr);
-        polish->Activate();
-        polish->Load();
-    }
     void SetUp() override
     {
-        SetShellUi(&FUi);
+        StorageWindowsTest::SetUp();
         FUi.SetNow(QDateTime(QDate(2026, 3, 5), QTime(17, 4)));
-        MultiStorage().SingleModeFolder = FDir.Path();
-        MultiStorage().Mode = TMultiStorageMode::Single;
     }
-    void TearDown() override
-    {
-        EXPECT_TRUE(FUi.ScriptUsedUp());
-        SetShellUi(nullptr);
-    }
-
-    TempDir FDir;
-    ScriptedUi FUi;
 };
-
-// A file or directory item of a listing.
-template <typename T> T* AddItem(TRemoteDirectory& directory, const QString& name)
-{
-    auto* item = new T(&directory);
-    item->Name = name;
-    item->ParseName();
-    directory.Add(item);
-    return item;
-}
 
 TEST(StorageActions, FollowTheConnectionAndTheSelection)
 {
@@ -140,16 +108,16 @@ TEST(FtpDirectoryFrame, SizesAreWholeKilobytesOrUnknown)
 TEST_F(RemoteWindows, TheFtpListFiltersSortsAndKeepsTheSelection)
 {
     TFtpDirectory root(nullptr);
-    TFtpDirectory& dir = *AddItem<TFtpDirectory>(root, u"backup"_s);
-    auto* older = AddItem<TFtpFile>(dir, u"LG_120600_DAT_20240101120000_2048_001"_s);
-    auto* newer = AddItem<TFtpFile>(dir, u"LG_120600_INI_20250101120000_100_002"_s);
-    auto* other = AddItem<TFtpFile>(dir, u"notes.txt"_s);
+    TFtpDirectory& dir = *AddStorageItem<TFtpDirectory>(root, u"backup"_s);
+    auto* older = AddStorageItem<TFtpFile>(dir, u"LG_120600_DAT_20240101120000_2048_001"_s);
+    auto* newer = AddStorageItem<TFtpFile>(dir, u"LG_120600_INI_20250101120000_100_002"_s);
+    auto* other = AddStorageItem<TFtpFile>(dir, u"notes.txt"_s);
     other->StoredSize = 1536;
     other->DateTime = 10;
-    auto* sub = AddItem<TFtpDirectory>(dir, u"sub"_s);
-    AddItem<TFtpDirectory>(dir, u".."_s);
-    AddItem<TFtpDirectory>(dir, u"a\\b"_s);
-    auto* up = AddItem<TFtpUpDirectory>(dir, {});
+    auto* sub = AddStorageItem<TFtpDirectory>(dir, u"sub"_s);
+    AddStorageItem<TFtpDirectory>(dir, u".."_s);
+    AddStorageItem<TFtpDirectory>(dir, u"a\\b"_s);
+    auto* up = AddStorageItem<TFtpUpDirectory>(dir, {});
     older->DateTime = 100;
     newer->DateTime = 200;
     sub->DateTime = 50;
@@ -555,9 +523,13 @@ TEST_F(FtpWindow, PromptsAbortsAndErrorsLeaveItUsable)
     FWindow.ProgressWnd->Aborted = false;
     FClient.OnStoreProgress = nullptr;
     FUi.AnswerMessage(kIdYes);
-    // The click on Abort arrives while the transfer lets events through.
-    QTimer::singleShot(0, FWindow.ProgressWnd.get(),
-                       [this] { FWindow.ProgressWnd->BAbortClick(); });
+    // The click on Abort arrives while the transfer lets events through: the button is alive,
+    // only the window's content is disabled.
+    QTimer::singleShot(0, FWindow.ProgressWnd.get(), [this] {
+        EXPECT_FALSE(FWindow.BottomPanel->isEnabled());
+        EXPECT_TRUE(FWindow.ProgressWnd->BAbort->isEnabled());
+        FWindow.ProgressWnd->BAbort->click();
+    });
     FWindow.AStoreDatabase->trigger();
     EXPECT_TRUE(FUi.Questions().back().Text.startsWith(u"Na pewno przerwać wysyłanie?"_s));
     EXPECT_EQ(QDir(FPeer->File(u"root"_s)).entryList({u"LG_*"_s}), QStringList());

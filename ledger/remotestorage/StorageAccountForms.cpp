@@ -1,0 +1,53 @@
+#include "StorageAccountForms.h"
+
+#include "Exception.h"
+#include "IntegerText.h"
+
+#include <QComboBox>
+
+namespace Remotefilestorage {
+
+std::int32_t AccountFormInt(const QString& text)
+{
+    try {
+        return TextToInt(text);
+    } catch (const EConvertError&) {
+        return 0;
+    }
+}
+
+QString AccountFormText(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start].unicode() <= u' ')
+        ++start;
+    while (end > start && text[end - 1].unicode() <= u' ')
+        --end;
+    return text.mid(start, end - start);
+}
+
+void SelectTLSMode(QComboBox& list, int mode)
+{
+    if (mode == 1 || mode == 2)
+        list.setCurrentIndex(mode - 1);
+}
+
+int TLSModeOf(const QComboBox& list)
+{
+    return list.currentIndex() == 0 ? 1 : 2;
+}
+
+void SelectTLSVersion(QComboBox& list, int version)
+{
+    if (version >= 1 && version <= 3)
+        list.setCurrentIndex(version - 1);
+}
+
+int TLSVersionOf(const QComboBox& list)
+{
+    const int index = list.currentIndex();
+    return index == 0 ? 1 : index == 1 ? 2 : 3;
+}
+
+} // namespace Remotefilestorage
