@@ -157,9 +157,21 @@ void TRemoteFileStorageBaseWnd::ApplyActionText(QAction* action, const QString& 
 void TRemoteFileStorageBaseWnd::OnShellLoaded()
 {
     TBaseForm::OnShellLoaded();
-    for (QAction* action : {AConnect, ADisconnect, ADelete, AStoreSettings, AStoreDatabase,
-                            ARefresh, ASettings, ASave, ARestore, ACreateDirectory})
-        ApplyActionText(action, LanguageText(u"REMOTEFILESTORAGEBASEWND", action->objectName()));
+    // Keys written out, so that the language check finds each one in the section.
+    const std::pair<QAction*, QString> texts[] = {
+        {AConnect, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"AConnect")},
+        {ADisconnect, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ADisconnect")},
+        {ADelete, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ADelete")},
+        {AStoreSettings, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"AStoreSettings")},
+        {AStoreDatabase, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"AStoreDatabase")},
+        {ARefresh, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ARefresh")},
+        {ASettings, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ASettings")},
+        {ASave, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ASave")},
+        {ARestore, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ARestore")},
+        {ACreateDirectory, LanguageText(u"REMOTEFILESTORAGEBASEWND", u"ACreateDirectory")},
+    };
+    for (const auto& [action, text] : texts)
+        ApplyActionText(action, text);
     for (QAction* action : FOwnActions)
         ApplyActionText(action, LanguageText(TransferTexts.Section, action->objectName()));
 }
