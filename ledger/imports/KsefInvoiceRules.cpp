@@ -1,6 +1,7 @@
 #include "KsefInvoiceRules.h"
 
 #include "AmountFunctions.h"
+#include "Exception.h"
 #include "InvoicingHelpers.h"
 #include "KsefFaClasses.h"
 #include "Rounding.h"
@@ -29,9 +30,20 @@ QString Text(const TXsdElement* e)
     return Has(e) ? e->Value()->GetText() : QString();
 }
 
+// The schema's amounts have 18 digits; the books hold about 15 before the point.
+struct AmountOutOfRange
+{
+};
+
 Currency Amount(const TXsdElement* e)
 {
-    return Has(e) ? e->Value()->GetValue().GetAsCurrency() : Currency();
+    if (!Has(e))
+        return Currency();
+    try {
+        return e->Value()->GetValue().GetAsCurrency();
+    } catch (const EConvertError&) {
+        throw AmountOutOfRange();
+    }
 }
 
 // Where a group's VAT comes from.
@@ -227,8 +239,7 @@ QString KsefNumberOfName(const QString& documentName)
     return KsefNumberIn(QFileInfo(documentName).completeBaseName());
 }
 
-KsefInvoiceVerdict AnalyseKsefInvoice(const TKsefFa_Faktura& invoice,
-                                      const KsefRuleOptions& options)
+static KsefInvoiceVerdict Analyse(const TKsefFa_Faktura& invoice, const KsefRuleOptions& options)
 {
     const TKsefFa_FakturaFa& fa = *invoice.Fa;
     KsefInvoiceFacts facts;
@@ -357,6 +368,17 @@ KsefInvoiceVerdict AnalyseKsefInvoice(const TKsefFa_Faktura& invoice,
     else if (purchase && !invoice.Podmiot1->Absent)
         facts.Contractor = ContractorFromSeller(invoice);
     return {std::move(facts), {}};
+}
+
+KsefInvoiceVerdict AnalyseKsefInvoice(const TKsefFa_Faktura& invoice,
+                                      const KsefRuleOptions& options)
+{
+    try {
+        return Analyse(invoice, options);
+    } catch (const AmountOutOfRange&) {
+        return {std::nullopt, u"Dokument zawiera kwotę większą, niż program może zapisać; "
+                              u"dokument został pominięty."_s};
+    }
 }
 
 } // namespace Kseftolgconverter

@@ -120,6 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                  u"kind 1 | rate 1 | sale 2026-02-01 | Usługa | [1/0: 23 100.00 23.00, 8 50.00 "
                  u"4.00] | add 0.00 | proc 0 gtu 0 sm 0 pm 0 | margin 0 0 | Nabywca & Syn /  / "
                  u"1111111111"},
+        // The schema's 18 digits hold amounts the books cannot: the document is left out.
+        RuleCase{"amount_beyond_the_books",
+                 With({{&F::Amounts, u"<P_13_1>9999999999999999.99</P_13_1><P_14_1>23.00"
+                                     u"</P_14_1><P_15>9999999999999999.99</P_15>"_s}}),
+                 Side::Sale, true, 23,
+                 u"skipped: Dokument zawiera kwotę większą, niż program może zapisać; dokument "
+                 u"został pominięty."},
         RuleCase{
             "the_same_as_purchase",
             With({{&F::Amounts, u"<P_13_1>100.00</P_13_1><P_14_1>23.00</P_14_1><P_13_2>50.00"
