@@ -1,7 +1,7 @@
 #include "CurrExchangeScript.h"
+#include "CurrExchngRates.h"
 #include "CurrencyConversion.h"
 #include "CurrencyData.h"
-#include "Currexchngrates.h"
 
 #include "CalcTesting.h"
 #include "HttpsTransport.h"

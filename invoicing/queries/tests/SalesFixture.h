@@ -46,7 +46,7 @@ struct InvoiceSpec
     double Rate = 1;
 };
 
-// The spec of an invoice without payment information.
+// The description of an invoice without payment information.
 InvoiceSpec Spec(int type, const QString& number, TDateTime issued, std::vector<Line> lines);
 
 // A regular invoice issued by "Firma Testowa" to "Kowalski Sp. z o.o.", prices given net.

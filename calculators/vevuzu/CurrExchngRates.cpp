@@ -1,4 +1,4 @@
-#include "Currexchngrates.h"
+#include "CurrExchngRates.h"
 
 #include "Codepage.h"
 #include "Exception.h"
