@@ -170,11 +170,23 @@ void ApplyClass(TDocItem& item, const TDocItem& styleClass)
 
 namespace {
 
-// Never destroyed: items in static objects may give their sets back after the end of main.
-std::unordered_map<std::string, TPropertySet*>& SharedSets()
+// Set when the library's statics end (at its unloading or the program's end). Items in static
+// objects may give their stores and sets back after that; they then free them directly. Trivially
+// destructible, so it can still be read then.
+bool gStaticsGone = false;
+
+struct StaticsGone
 {
-    static auto* sets = new std::unordered_map<std::string, TPropertySet*>;
-    return *sets;
+    ~StaticsGone() { gStaticsGone = true; }
+};
+
+// Null once the statics have ended. (A map made with new and never freed would be lost when the
+// library is unloaded.)
+std::unordered_map<std::string, TPropertySet*>* SharedSets()
+{
+    static std::unordered_map<std::string, TPropertySet*> sets;
+    static const StaticsGone gone; // made after the map, so it ends first
+    return gStaticsGone ? nullptr : &sets;
 }
 
 } // namespace
@@ -201,7 +213,16 @@ const TPropertySet* TPropertySet::Hold(const std::vector<const TTagProperty*>& p
         else
             key += '\0';
     }
-    auto& sets = SharedSets();
+    auto* shared = SharedSets();
+    if (!shared) {
+        auto* set = new TPropertySet(std::move(key));
+        set->FProps.reserve(props.size());
+        for (const TTagProperty* p : props)
+            set->FProps.push_back(p ? p->Clone(set->FArena, nullptr) : nullptr);
+        set->Retain();
+        return set;
+    }
+    auto& sets = *shared;
     auto [at, added] = sets.try_emplace(std::move(key), nullptr);
     if (added) {
         auto* set = new TPropertySet(at->first);
@@ -218,7 +239,8 @@ void TPropertySet::Release() const
 {
     if (--FHolds > 0)
         return;
-    SharedSets().erase(FKey);
+    if (auto* sets = SharedSets())
+        sets->erase(FKey);
     delete this;
 }
 
@@ -262,12 +284,13 @@ void TDocItem::OwnProperties::Clear()
 
 // One store given back by the item that sealed last, for the next one being built: items are
 // built one after another, and making and freeing a store for each costs more than filling it.
-// Never destroyed, as items in static objects may give theirs back after the end of main; like
-// the node registry, it serves one thread.
-std::unique_ptr<TDocItem::OwnProperties>& TDocItem::SpareStore()
+// Null once the library's statics have ended, as items in static objects may give theirs back
+// after that; like the node registry, it serves one thread.
+std::unique_ptr<TDocItem::OwnProperties>* TDocItem::SpareStore()
 {
-    static auto* spare = new std::unique_ptr<OwnProperties>;
-    return *spare;
+    static std::unique_ptr<OwnProperties> spare;
+    static const StaticsGone gone; // made after the store, so it ends first
+    return gStaticsGone ? nullptr : &spare;
 }
 
 void TDocItem::DropOwnStore()
@@ -275,8 +298,8 @@ void TDocItem::DropOwnStore()
     if (!FOwn)
         return;
     FOwn->Clear();
-    if (auto& spare = SpareStore(); !spare)
-        spare = std::move(FOwn);
+    if (auto* spare = SpareStore(); spare && !*spare)
+        *spare = std::move(FOwn);
     FOwn.reset();
 }
 
@@ -301,8 +324,8 @@ KindNeeds& NeedsOf(std::uint32_t elementType)
 TDocItem::OwnProperties& TDocItem::OwnStore()
 {
     if (!FOwn) {
-        auto& spare = SpareStore();
-        FOwn = spare ? std::move(spare) : std::make_unique<OwnProperties>();
+        auto* spare = SpareStore();
+        FOwn = spare && *spare ? std::move(*spare) : std::make_unique<OwnProperties>();
         const KindNeeds& needs = NeedsOf(FElementType);
         // Only an item being built makes all its properties; one that changes a value, one.
         if (!FShared) {

@@ -178,7 +178,7 @@ private:
     };
     OwnProperties& OwnStore();
     void DropOwnStore();
-    static std::unique_ptr<OwnProperties>& SpareStore();
+    static std::unique_ptr<OwnProperties>* SpareStore();
     void KeepProperty(TTagProperty& property, int n);
 
     TDocItem* FParent;

@@ -30,20 +30,9 @@ QString Text(const TXsdElement* e)
     return Has(e) ? e->Value()->GetText() : QString();
 }
 
-// The schema's amounts have 18 digits; the books hold about 15 before the point.
-struct AmountOutOfRange
-{
-};
-
 Currency Amount(const TXsdElement* e)
 {
-    if (!Has(e))
-        return Currency();
-    try {
-        return e->Value()->GetValue().GetAsCurrency();
-    } catch (const EConvertError&) {
-        throw AmountOutOfRange();
-    }
+    return Has(e) ? e->Value()->GetValue().GetAsCurrency() : Currency();
 }
 
 // Where a group's VAT comes from.
@@ -375,7 +364,9 @@ KsefInvoiceVerdict AnalyseKsefInvoice(const TKsefFa_Faktura& invoice,
 {
     try {
         return Analyse(invoice, options);
-    } catch (const AmountOutOfRange&) {
+    } catch (const EConvertError&) {
+        // The schema's amounts have 18 digits; the books hold about 15 before the point, and
+        // sums and shares of such amounts overflow on the way.
         return {std::nullopt, u"Dokument zawiera kwotę większą, niż program może zapisać; "
                               u"dokument został pominięty."_s};
     }

@@ -199,7 +199,9 @@ TEST_F(GoogleDrive, EachSignInListensOnAFreshPortAndCancelStopsTheListener)
     EXPECT_FALSE(Client().CancelAuthorization());
     ASSERT_TRUE(Client().Connect());
     EXPECT_NE(Client().Listener->Port(), first);
-    EXPECT_EQ(Client().TriedPorts.size(), 2u);
+    // A drawn port that another program holds is passed over, so there may be more than two.
+    ASSERT_GE(Client().TriedPorts.size(), 2u);
+    EXPECT_EQ(Client().TriedPorts.back(), Client().Listener->Port());
     for (const std::uint16_t port : Client().TriedPorts)
         EXPECT_GE(port, 1024);
 }
