@@ -8,6 +8,7 @@
 #include "TempDir.h"
 #include "TlsPeer.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QWidget>
@@ -55,8 +56,15 @@ TEST_F(CurrencyTableTest, KnowsItsCurrencies)
         inB += c.TableLetter.GetAsString() == u"B"_s;
         symbols += !c.Symbol.IsBlank();
         EXPECT_EQ(c.Id(), std::uint32_t(i + 1));
-        EXPECT_DOUBLE_EQ(c.Rate.GetValue(), 0);
     }
+    // The process-wide table carries rates other windows fetched; the shipped one has none.
+    QFile shipped(u":/rcdata/IDR_CURRENCIES"_s);
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    TCurrenciesList fresh;
+    LoadCurrencies(fresh, shipped.readAll());
+    ASSERT_EQ(fresh.GetCount(), list.GetCount());
+    for (int i = 0; i < fresh.GetCount(); ++i)
+        EXPECT_DOUBLE_EQ(fresh.GetItem(i)->Rate.GetValue(), 0);
     EXPECT_EQ(inA, 38);
     EXPECT_EQ(inB, 117);
     EXPECT_EQ(symbols, 5);
