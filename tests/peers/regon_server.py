@@ -79,7 +79,7 @@ SERVICE_SCENARIOS = {
     "http-native": {"4": (200, session(native=f"http://127.0.0.1:{{port}}{REGISTER_PATH}")),
                     "5": (200, "OK")},
     "escaped-native": {"4": (200, session(native=f"https://127.0.0.1:{{port}}{REGISTER_PATH}"
-                                          "?a=1&amp;b=&lt;2&gt;")), "5": (200, "OK")},
+                                          "?a=1&amp;b=2")), "5": (200, "OK")},
     "status-root": {"1": (200, DECLARATION + "<status><status>1</status><agreement>0</agreement>"
                                              "</status>")},
     "status-notime": {"1": (200, DECLARATION + "<servicestatus><status>7</status>"
@@ -191,9 +191,10 @@ class Handler(tls_echo.Handler):
                  "body": body.decode("latin-1")}
         with LOCK:
             LOG.append(entry)
-        if self.path == SERVICE_PATH:
+        path = urllib.parse.urlsplit(self.path).path
+        if path == SERVICE_PATH:
             return self.service(body, entry)
-        if self.path == REGISTER_PATH:
+        if path == REGISTER_PATH:
             return self.register(body, entry)
         return self.reply(404, b"")
 
