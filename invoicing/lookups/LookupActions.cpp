@@ -11,8 +11,6 @@
 #include "PostArray.h"
 #include "RegonClient.h"
 #include "StringUtils.h"
-#include "VatRegisterActionReply.h"
-#include "ViesActionReply.h"
 
 #include <initializer_list>
 #include <optional>
@@ -21,33 +19,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::uint32_t kInvalidRequest = 7;
-
-// The error reply for the first missing name; none when all are posted.
-std::optional<TLookupReply> Missing(const TPostArray& request,
-                                    std::initializer_list<const char*> names)
-{
-    for (const char* name : names)
-        if (!request.Exists(name))
-            return TLookupReply{kInvalidRequest, {}};
-    return std::nullopt;
-}
-
-TLookupReply Reply(const char* root, std::uint32_t code, const QString& message,
-                   const QByteArrayList* content = nullptr)
-{
-    return {0, ActionReplyDocument(root, code, message, content)};
-}
-
 TLookupReply RegonReply(std::uint32_t code, const QString& message,
                         const QByteArrayList* content = nullptr)
 {
-    return Reply(kRegonActionReplyRoot, code, message, content);
+    return LookupActionReply(kRegonActionReplyRoot, code, message, content);
 }
 
 TLookupReply NbpReply(std::uint32_t code, const QString& message)
 {
-    return Reply(kNbpActionReplyRoot, code, message);
+    return LookupActionReply(kNbpActionReplyRoot, code, message);
 }
 
 // After a central-bank request that answered false.
@@ -85,80 +65,10 @@ std::uint32_t RegonFailureCode(const Regonclient::TRegonClient& client)
 
 } // namespace
 
-TLookupReply DoViesCheck(const TPostArray& request)
-{
-    using namespace Viesclient;
-    if (auto missing = Missing(request, {kCountryCodeField, kVatNumberField, kApproxModeField}))
-        return *missing;
-    TViesClient client;
-    client.ApproxMode = request.GetBoolean(kApproxModeField);
-    if (client.ApproxMode)
-        if (auto missing = Missing(request, {kRequesterCountryCodeField, kRequesterVatNumberField}))
-            return *missing;
-    client.CountryCode = request.GetText(kCountryCodeField);
-    client.VatNumber = request.GetText(kVatNumberField);
-    if (client.ApproxMode) {
-        client.RequesterCountryCode = request.GetText(kRequesterCountryCodeField);
-        client.RequesterVatNumber = request.GetText(kRequesterVatNumberField);
-    }
-    try {
-        client.Execute();
-    } catch (const EViesConnectionFault& e) {
-        return Reply(kViesActionReplyRoot, 1, e.Message());
-    } catch (const EViesParseFault& e) {
-        return Reply(kViesActionReplyRoot, 2, e.Message());
-    } catch (const EViesSoapFault& e) {
-        return Reply(kViesActionReplyRoot, 3, e.Message());
-    }
-    const QByteArrayList content = ViesReportContent(client);
-    return Reply(kViesActionReplyRoot, 0, {}, &content);
-}
-
-TLookupReply DoVatRegisterSearch(const TPostArray& request)
-{
-    using namespace Vatregisterclient;
-    if (auto missing = Missing(request, {kSearchValueTypeField, kReportingDateField}))
-        return *missing;
-    struct KindValue
-    {
-        const char* Field;
-        QString TVatRegisterReport::*Value;
-    };
-    static constexpr KindValue kKinds[] = {
-        {kNipField, &TVatRegisterReport::Nip},
-        {kRegonField, &TVatRegisterReport::Regon},
-        {kBankAccountField, &TVatRegisterReport::BankAccount},
-    };
-    const std::int32_t kind = request.GetInteger(kSearchValueTypeField);
-    // The service has no search for another kind.
-    if (kind < 1 || kind > 3)
-        return {kInvalidRequest, {}};
-    const KindValue& value = kKinds[kind - 1];
-    if (auto missing = Missing(request, {value.Field}))
-        return *missing;
-    TVatRegisterClient client;
-    TVatRegisterReport report;
-    report.SearchValueType = kind;
-    report.*(value.Value) = request.GetText(value.Field);
-    report.ReportingDate = request.GetDate(kReportingDateField);
-    bool found = false;
-    try {
-        found = client.Search(report);
-    } catch (const Exception& e) {
-        return Reply(kVatRegisterActionReplyRoot, 1, e.Message());
-    }
-    if (!found) {
-        const auto [code, message] = VatRegisterClientError(client);
-        return Reply(kVatRegisterActionReplyRoot, code, message);
-    }
-    const QByteArrayList content = VatRegisterReportContent(report);
-    return Reply(kVatRegisterActionReplyRoot, 0, {}, &content);
-}
-
 TLookupReply DoRegonSearch(const TPostArray& request)
 {
     using namespace Regonclient;
-    if (auto missing = Missing(request, {"nip", "regon", "krs"}))
+    if (auto missing = MissingLookupParameter(request, {"nip", "regon", "krs"}))
         return *missing;
     TRegonClient& client = PreparedRegonClient();
     struct Identifier
@@ -218,12 +128,12 @@ TLookupReply DoRegonAcceptAgreement(const TPostArray&)
 TLookupReply DoGetCurrencyRate(const TPostArray& request)
 {
     using namespace Nbpclient;
-    if (auto missing =
-            Missing(request, {kExchangeRateDateField, kCurrencyIsoField, kTableTypeField}))
+    if (auto missing = MissingLookupParameter(
+            request, {kExchangeRateDateField, kCurrencyIsoField, kTableTypeField}))
         return *missing;
     const QString table = request.GetText(kTableTypeField);
     if (table.size() != 1)
-        return {kInvalidRequest, {}};
+        return {kLookupInvalidRequest, {}};
     TNbpCurr currency;
     currency.Code = request.GetText(kCurrencyIsoField);
     currency.Table = table.at(0).unicode();
@@ -236,13 +146,13 @@ TLookupReply DoGetCurrencyRate(const TPostArray& request)
         return NbpReply(1, e.Message());
     }
     const QByteArrayList content = CurrencyRateContent(currency);
-    return Reply(kNbpActionReplyRoot, 0, {}, &content);
+    return LookupActionReply(kNbpActionReplyRoot, 0, {}, &content);
 }
 
 TLookupReply DoUpdateCurrencyRates(const TPostArray& request, Dbstorage::TDBStorageCore& store)
 {
     using namespace Nbpclient;
-    if (auto missing = Missing(request, {kExchangeRateDateField}))
+    if (auto missing = MissingLookupParameter(request, {kExchangeRateDateField}))
         return *missing;
     enum Switch
     {
@@ -258,7 +168,7 @@ TLookupReply DoUpdateCurrencyRates(const TPostArray& request, Dbstorage::TDBStor
         try {
             SplitUInts(u';', request.GetText("columns"), columns);
         } catch (const Exception&) {
-            return {kInvalidRequest, {}};
+            return {kLookupInvalidRequest, {}};
         }
         for (int i = 0; i < 4; ++i)
             on[i] = std::find(columns.begin(), columns.end(), kSwitchColumns[i]) != columns.end();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegistryActions.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -25,23 +27,11 @@ enum TLookupSubAction : std::uint32_t
     lsaVatRegisterSearch = 42,
 };
 
+// Sub-actions 40 and 42 are the registries' own DoViesCheck and DoVatRegisterSearch.
+
 // The handler's error when sub-action 36 gets three blank identifiers; it has an empty text.
 inline constexpr std::uint32_t kNoCompanyIdentifierError = 87;
 
-// What the handler replies: the numbered error when ErrorCode is set (7 for a missing or
-// malformed parameter, 87), else the XML document when there is one (the line after the
-// declaration), else "OK".
-struct TLookupReply
-{
-    std::uint32_t ErrorCode = 0;
-    QByteArray Xml;
-};
-
-// Sub-action 40: "viesactionreply"; codes 1 connection, 2 unreadable reply, 3 SOAP fault.
-TLookupReply DoViesCheck(const TPostArray& request);
-// Sub-action 42: "vatregisteractionreply"; codes 1 exception, 2 service fault, 3 unreadable
-// reply, 4 nothing found. A search value type outside 1-3 is error 7.
-TLookupReply DoVatRegisterSearch(const TPostArray& request);
 // Sub-action 36: "regonactionreply" with the "companyinfo" document, or empty content when the
 // register found nothing; a failure carries the client's code (13 when it left none).
 TLookupReply DoRegonSearch(const TPostArray& request);

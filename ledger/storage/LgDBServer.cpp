@@ -1,6 +1,5 @@
 #include "LgDBServer.h"
 
-#include "ActionReplies.h"
 #include "CodeLists.h"
 #include "DatabaseClientConst.h"
 #include "IntegerText.h"
@@ -10,10 +9,9 @@
 #include "ObjectFactory.h"
 #include "Properties.h"
 #include "QueryRequest.h"
+#include "RegistryActions.h"
 #include "StoredValues.h"
 #include "StringUtils.h"
-#include "VatRegisterActionReply.h"
-#include "ViesActionReply.h"
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -406,95 +404,20 @@ TLgDBServer& LgDBServer()
 
 // --- the white-list and VIES checks
 
-void TLgDBServer::SendVatRegisterActionReply(std::uint32_t code, const QString& message,
-                                             const QByteArrayList* content)
+void TLgDBServer::SendLookupReply(const TLookupReply& reply)
 {
-    ReplyXml(ActionReplyDocument(Vatregisterclient::kVatRegisterActionReplyRoot, code, message,
-                                 content));
-}
-
-void TLgDBServer::SendViesActionReply(std::uint32_t code, const QString& message,
-                                      const QByteArrayList* content)
-{
-    ReplyXml(ActionReplyDocument(Viesclient::kViesActionReplyRoot, code, message, content));
-}
-
-void TLgDBServer::SendVatRegisterClientError(const Vatregisterclient::TVatRegisterClient& client)
-{
-    const auto [code, message] = Vatregisterclient::VatRegisterClientError(client);
-    SendVatRegisterActionReply(code, message);
+    if (reply.ErrorCode != 0)
+        ReplyError(reply.ErrorCode);
+    else
+        ReplyXml(reply.Xml);
 }
 
 void TLgDBServer::VatRegisterSearch()
 {
-    using namespace Vatregisterclient;
-    if (!Require({kSearchValueTypeField, kReportingDateField}))
-        return;
-    struct KindValue
-    {
-        const char* Field;
-        QString TVatRegisterReport::*Value;
-    };
-    static constexpr KindValue kKinds[] = {
-        {kNipField, &TVatRegisterReport::Nip},
-        {kRegonField, &TVatRegisterReport::Regon},
-        {kBankAccountField, &TVatRegisterReport::BankAccount},
-    };
-    const std::uint32_t kind = Request().GetUnsigned(kSearchValueTypeField);
-    // A kind the service has no search for is refused like a missing value.
-    if (kind < 1 || kind > 3) {
-        ReplyError(decInvalidRequest);
-        return;
-    }
-    if (!Require({kKinds[kind - 1].Field}))
-        return;
-    TVatRegisterClient client;
-    TVatRegisterReport report;
-    report.SearchValueType = std::int32_t(kind);
-    report.*(kKinds[kind - 1].Value) = Request().GetText(kKinds[kind - 1].Field);
-    report.ReportingDate = Request().GetDate(kReportingDateField);
-    bool found = false;
-    try {
-        found = client.Search(report);
-    } catch (const Exception& e) {
-        SendVatRegisterActionReply(1, e.Message());
-        return;
-    }
-    if (!found) {
-        SendVatRegisterClientError(client);
-        return;
-    }
-    const QByteArrayList lines = VatRegisterReportContent(report);
-    SendVatRegisterActionReply(0, {}, &lines);
+    SendLookupReply(DoVatRegisterSearch(Request()));
 }
 
 void TLgDBServer::ViesCheck()
 {
-    using namespace Viesclient;
-    if (!Require({kCountryCodeField, kVatNumberField, kApproxModeField}))
-        return;
-    TViesClient client;
-    client.ApproxMode = Request().GetBoolean(kApproxModeField);
-    if (client.ApproxMode && !Require({kRequesterCountryCodeField, kRequesterVatNumberField}))
-        return;
-    client.CountryCode = Request().GetText(kCountryCodeField);
-    client.VatNumber = Request().GetText(kVatNumberField);
-    if (client.ApproxMode) {
-        client.RequesterCountryCode = Request().GetText(kRequesterCountryCodeField);
-        client.RequesterVatNumber = Request().GetText(kRequesterVatNumberField);
-    }
-    try {
-        client.Execute();
-    } catch (const EViesConnectionFault& e) {
-        SendViesActionReply(1, e.Message());
-        return;
-    } catch (const EViesParseFault& e) {
-        SendViesActionReply(2, e.Message());
-        return;
-    } catch (const EViesSoapFault& e) {
-        SendViesActionReply(3, e.Message());
-        return;
-    }
-    const QByteArrayList lines = ViesReportContent(client);
-    SendViesActionReply(0, {}, &lines);
+    SendLookupReply(DoViesCheck(Request()));
 }

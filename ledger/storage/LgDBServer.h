@@ -12,9 +12,7 @@
 namespace Dbstorage {
 class TLgDBStorage;
 }
-namespace Vatregisterclient {
-class TVatRegisterClient;
-}
+struct TLookupReply;
 
 // The ledger's in-process request handler: the core's generic actions on the ledger store, and
 // the ledger's own action 51 (document numbers, receipt dates and counts, the links of
@@ -48,13 +46,7 @@ protected:
     // and their outcome comes back as an action reply; the store is not touched.
     virtual void VatRegisterSearch();
     virtual void ViesCheck();
-    // The action replies; the content lines are UTF-8 and travel in Base64.
-    void SendVatRegisterActionReply(std::uint32_t code, const QString& message,
-                                    const QByteArrayList* content = nullptr);
-    void SendViesActionReply(std::uint32_t code, const QString& message,
-                             const QByteArrayList* content = nullptr);
-    // A search that answered false: code 3, 2 or 4 with its text.
-    void SendVatRegisterClientError(const Vatregisterclient::TVatRegisterClient& client);
+    void SendLookupReply(const TLookupReply& reply);
 
 private:
     using TObjectRef = std::pair<int, std::uint32_t>; // class id, object id
