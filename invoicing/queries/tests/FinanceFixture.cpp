@@ -174,6 +174,15 @@ std::uint32_t StorePaymentDocument(const PaymentSpec& spec, std::uint32_t link)
     return document->Id();
 }
 
+std::uint32_t CurrencyIdOf(const char* iso)
+{
+    const TGlobalContainer& currencies = *DBStorage()->FindContainer(31);
+    for (int i = 0; i < currencies.GetCount(); ++i)
+        if (currencies.GetObject(i)->FindProperty(326)->GetAsUTF8() == iso)
+            return currencies.GetObject(i)->Id();
+    return 0;
+}
+
 std::uint32_t InvoiceDataId(std::uint32_t invoiceId)
 {
     return std::uint32_t(DBTextToInt(

@@ -2,6 +2,7 @@
 
 #include "DateTime.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -56,6 +57,8 @@ std::uint32_t StorePaidInvoice(const QString& number, TDateTime issued,
                                const std::vector<PaymentSpec>& payments);
 // A payment document on its own, its invoice link holding link.
 std::uint32_t StorePaymentDocument(const PaymentSpec& spec, std::uint32_t link = 0);
+// The id of the stored currency of an ISO code; 0 for none.
+std::uint32_t CurrencyIdOf(const char* iso);
 // The invoice data id of a stored regular invoice.
 std::uint32_t InvoiceDataId(std::uint32_t invoiceId);
 
