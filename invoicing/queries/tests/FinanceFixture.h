@@ -69,7 +69,7 @@ struct ReminderLine
     double Total;
     TDateTime Maturity;
     double Paid;
-    double Rate; // percent a year
+    double Rate; // a fraction a year, as the model keeps it
 };
 // A payment reminder (14) or demand (15) charging each line at its own rate; the payment is
 // requested days after the date of issue.
@@ -83,7 +83,7 @@ struct InterestLine
     double Amount;
     TDateTime Maturity;
     TDateTime Paid;
-    double Rate; // percent a year
+    double Rate; // a fraction a year, as the model keeps it
 };
 struct NoteTerms
 {
