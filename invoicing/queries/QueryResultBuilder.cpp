@@ -21,7 +21,7 @@ void BuildFvQueryResult(TDBStorage& storage, TQueryRequest& query)
     }
     if (FvQueries::ChildIdList(frame) || FvQueries::DictionaryList(frame) ||
         FvQueries::DocumentList(frame) || FvQueries::VatSalesList(frame) ||
-        FvQueries::WarehouseAndFinanceList(frame))
+        FvQueries::WarehouseAndFinanceList(frame) || FvQueries::DirectoryList(frame))
         return;
     FailQuery(qecQueryDoesntExist);
 }
