@@ -134,6 +134,22 @@ const TPaymentTerms* TermsOf(const TBasicDocument& document, bool& hasTerms)
     return nullptr;
 }
 
+// The payment mode's text ("not applicable" for a document without terms), the due date of
+// terms to be paid in cash or by transfer, or the due date whatever the mode.
+QByteArray TermsCell(DocCell cell, const TBasicDocument& document, TDateTime issued)
+{
+    bool hasTerms = false;
+    const TPaymentTerms* terms = TermsOf(document, hasTerms);
+    if (cell == DocCell::TermsMode) {
+        if (!hasTerms)
+            return GTL_LngStrW("PAYMENTS", "NotApplicable").toUtf8();
+        return terms ? PaymentModeText(terms->PaymentMode().GetValue(), -1).toUtf8() : QByteArray();
+    }
+    if (cell == DocCell::TermsDueOrNone)
+        return DateToDBText(hasTerms ? GetMaturityDate(terms, issued) : 0.0);
+    return DateToDBText(terms ? terms->GetDueDate(issued) : 0.0);
+}
+
 QByteArray LinesText(const QStringList& names)
 {
     QString text;
@@ -291,10 +307,9 @@ QByteArray LineCell(const DocColumn& column, const TBasicDocument& document,
     }
 }
 
-// The cells of warehouse, payment, debt-collection, accounting-note and fiscal-receipt documents;
-// the line cells for any other.
-QByteArray OtherDocumentCell(const DocColumn& column, const TDBStorage& storage,
-                             const TBasicDocument& document, const TBasicDataObject* line)
+// The cells of warehouse, payment, debt-collection, accounting-note and fiscal-receipt documents.
+QByteArray NonSalesCell(const DocColumn& column, const TDBStorage& storage,
+                        const TBasicDocument& document)
 {
     const TBasicDocumentData* header = document.Header();
     const auto* inventory = dynamic_cast<const TInventoryDocument*>(&document);
@@ -393,6 +408,44 @@ QByteArray OtherDocumentCell(const DocColumn& column, const TDBStorage& storage,
         return Utf8Of(invoiceHeader, 1793);
     }
     default:
+        return {};
+    }
+}
+
+// The line cells pass by the casts the other documents' cells need.
+QByteArray OtherDocumentCell(const DocColumn& column, const TDBStorage& storage,
+                             const TBasicDocument& document, const TBasicDataObject* line)
+{
+    switch (column.Cell) {
+    case DocCell::UniqueProducts:
+    case DocCell::AcceptedSigned:
+    case DocCell::Accepted:
+    case DocCell::PayRecipient:
+    case DocCell::PayRemitter:
+    case DocCell::PaidInvoiceNumber:
+    case DocCell::PaidInvoiceLink:
+    case DocCell::PayAmount:
+    case DocCell::PaySignedAmount:
+    case DocCell::PayCurrency:
+    case DocCell::PayCounterparty:
+    case DocCell::RecipientsAccount:
+    case DocCell::RemittersAccount:
+    case DocCell::Empty:
+    case DocCell::RequestedPaymentDate:
+    case DocCell::PendingTotal:
+    case DocCell::OverdueTotal:
+    case DocCell::InterestTotal:
+    case DocCell::ReminderTotal:
+    case DocCell::DebitTotal:
+    case DocCell::CreditTotal:
+    case DocCell::Titles:
+    case DocCell::OrdinalNumber:
+    case DocCell::ReceiptDateTime:
+    case DocCell::FiscalPaymentMode:
+    case DocCell::Printed:
+    case DocCell::ReceiptInvoice:
+        return NonSalesCell(column, storage, document);
+    default:
         return LineCell(column, document, line);
     }
 }
@@ -405,8 +458,6 @@ QByteArray CellText(const DocColumn& column, const TDBStorage& storage,
     const auto* invoice = dynamic_cast<const TBasicInvoice*>(&document);
     const TBasicInvoiceData* data = invoice ? invoice->InvoiceData() : nullptr;
     const auto* sale = dynamic_cast<const TSaleDocument*>(&document);
-    bool hasTerms = false;
-    const TPaymentTerms* terms = TermsOf(document, hasTerms);
     const TDateTime issued = header ? header->IssueDate().GetValue() : 0.0;
     const std::uint32_t type = UIntOf(header, 1792);
     const TCustomer* issuer = document.GetIssuer();
@@ -516,13 +567,9 @@ QByteArray CellText(const DocColumn& column, const TDBStorage& storage,
     case DocCell::RecipientIdDate:
         return Utf8Of(recipient, 435);
     case DocCell::TermsMode:
-        if (!hasTerms)
-            return GTL_LngStrW("PAYMENTS", "NotApplicable").toUtf8();
-        return terms ? PaymentModeText(terms->PaymentMode().GetValue(), -1).toUtf8() : QByteArray();
     case DocCell::TermsDueOrNone:
-        return Date(hasTerms ? GetMaturityDate(terms, issued) : 0.0);
     case DocCell::TermsDue:
-        return Date(terms ? terms->GetDueDate(issued) : 0.0);
+        return TermsCell(cell, document, issued);
     case DocCell::DocumentNet:
         return Amount(invoice ? invoice->GetNetValue() : Currency());
     case DocCell::DocumentTax:

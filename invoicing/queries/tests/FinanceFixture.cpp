@@ -265,14 +265,14 @@ std::uint32_t StoreFiscalReceipt(const FiscalSpec& spec)
     Set(data, 1755, QString::number(spec.PaymentMode));
     data.FindProperty(1756)->SetAsString(spec.Time);
     Set(data, 1757, QString::number(spec.Ordinal));
-    for (const FiscalLine& spec : spec.Lines) {
+    for (const FiscalLine& item : spec.Lines) {
         auto& line = *receipt->GetRecords()->CreateItem();
         line.SetInserted(true);
-        FillProduct(*line.Product(), spec.FiscalName.toLower(), spec.GrossPrice, true, spec.Rate,
-                    spec.PriceDecimals);
-        line.Product()->FiscalName().SetAsString(spec.FiscalName);
-        line.Product()->Symbol().SetAsString(u"S-"_s + spec.FiscalName.left(3));
-        line.Quantity()->Value().SetValue(spec.Quantity);
+        FillProduct(*line.Product(), item.FiscalName.toLower(), item.GrossPrice, true, item.Rate,
+                    item.PriceDecimals);
+        line.Product()->FiscalName().SetAsString(item.FiscalName);
+        line.Product()->Symbol().SetAsString(u"S-"_s + item.FiscalName.left(3));
+        line.Quantity()->Value().SetValue(item.Quantity);
     }
     DBStorage()->InsertObjectTree(*receipt);
     return receipt->Id();

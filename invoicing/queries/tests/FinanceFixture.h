@@ -17,12 +17,12 @@
 
 struct NoteLine
 {
-    QString Name;
-    double Price; // net, or gross when the note is priced from gross
+    QString Name = {};
+    double Price = {}; // net, or gross when the note is priced from gross
     double Quantity = 1;
     double Rate = 23;
     int PriceDecimals = 2;
-    QString Symbol;
+    QString Symbol = {};
 };
 
 // A goods dispatched note (18) or its correction (19); priceBasis 1 net prices, 2 gross prices.
@@ -37,19 +37,19 @@ std::uint32_t StoreReceivedNote(int type, const QString& number, TDateTime issue
 struct PaymentSpec
 {
     int Type = 11;
-    QString Number;
+    QString Number = {};
     TDateTime Issued = 0;
-    QString Title;
+    QString Title = {};
     double Amount = 0;
-    QString Remitter;
-    QString Recipient;
+    QString Remitter = {};
+    QString Recipient = {};
     std::uint32_t Currency = 1;
     // What the document takes from the invoice it pays.
     bool FromInvoice = false;
     // A remittance form: outgoing, and its accounts.
     bool Outgoing = false;
-    QString RemittersAccount;
-    QString RecipientsAccount;
+    QString RemittersAccount = {};
+    QString RecipientsAccount = {};
 };
 // A regular invoice of one line of 100 net at 23% (gross 123) paid by the given documents,
 // which take their parties and amount from it.
@@ -64,12 +64,12 @@ std::uint32_t InvoiceDataId(std::uint32_t invoiceId);
 
 struct ReminderLine
 {
-    QString Number;
-    TDateTime Date;
-    double Total;
-    TDateTime Maturity;
-    double Paid;
-    double Rate; // a fraction a year, as the model keeps it
+    QString Number = {};
+    TDateTime Date = {};
+    double Total = {};
+    TDateTime Maturity = {};
+    double Paid = {};
+    double Rate = {}; // a fraction a year, as the model keeps it
 };
 // A payment reminder (14) or demand (15) charging each line at its own rate; the payment is
 // requested days after the date of issue.
@@ -78,19 +78,19 @@ std::uint32_t StoreReminder(int type, const QString& number, TDateTime issued,
 
 struct InterestLine
 {
-    QString Number;
-    TDateTime Date;
-    double Amount;
-    TDateTime Maturity;
-    TDateTime Paid;
-    double Rate; // a fraction a year, as the model keeps it
+    QString Number = {};
+    TDateTime Date = {};
+    double Amount = {};
+    TDateTime Maturity = {};
+    TDateTime Paid = {};
+    double Rate = {}; // a fraction a year, as the model keeps it
 };
 struct NoteTerms
 {
     int PaymentMode = 1; // transfer
     TDateTime Due = 0;
     bool StorePayments = false;
-    std::vector<std::pair<TDateTime, double>> Payments;
+    std::vector<std::pair<TDateTime, double>> Payments = {};
 };
 // An interest note (16) charging each line at its own rate.
 std::uint32_t StoreInterestNote(const QString& number, TDateTime issued,
@@ -98,17 +98,17 @@ std::uint32_t StoreInterestNote(const QString& number, TDateTime issued,
 
 struct AccountingLine
 {
-    QString Title;
-    double Debit;
-    double Credit;
+    QString Title = {};
+    double Debit = {};
+    double Credit = {};
 };
 std::uint32_t StoreAccountingNote(const QString& number, TDateTime issued,
                                   const std::vector<AccountingLine>& lines, const NoteTerms& terms);
 
 struct FiscalLine
 {
-    QString FiscalName;
-    double GrossPrice;
+    QString FiscalName = {};
+    double GrossPrice = {};
     double Quantity = 1;
     double Rate = 23;
     int PriceDecimals = 2;
@@ -116,13 +116,13 @@ struct FiscalLine
 struct FiscalSpec
 {
     TDateTime Issued = 0;
-    QString Time; // "hh:nn:ss"
+    QString Time = {}; // "hh:nn:ss"
     int Ordinal = 0;
     int PaymentMode = 1;
     bool Printed = true;
     std::uint32_t InvoiceId = 0;
     std::uint32_t InvoiceType = 0;
-    std::vector<FiscalLine> Lines;
+    std::vector<FiscalLine> Lines = {};
 };
 std::uint32_t StoreFiscalReceipt(const FiscalSpec& spec);
 
