@@ -163,3 +163,15 @@ TEST_F(PaymentLists, QueriesLeaveTheStoreAsItWas)
         RunQuery(id);
     EXPECT_EQ(StoreImage(), before);
 }
+
+TEST_F(PaymentLists, OfTwoDocumentsWithOneInvoiceDataTheLaterClassIsPaid)
+{
+    // A receipt (indexed after regular invoices) claiming the invoice data of FV/P/1.
+    const TBasicDataObject& header = AddStored(20, {{1792, u"7"_s}, {1793, u"PAR/1/2024"_s}});
+    AddStored(32, {{2762, QString::number(header.Id())},
+                   {2702, QString::number(InvoiceDataId(FInvoice))}});
+    const std::vector<Row> rows = Rows(RunQuery(58, {"2024-05-03", "2024-05-03"}));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("793"), "PAR/1/2024");
+    EXPECT_EQ(rows[0].at("2702"), QByteArray::number(InvoiceDataId(FInvoice)));
+}
