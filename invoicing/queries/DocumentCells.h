@@ -8,9 +8,9 @@
 class TBasicDocument;
 class TBasicInvoice;
 
-// The cells of the sales-document queries, and their columns as data: each query is a table of
-// columns, and one engine writes them for a loaded document (and, in the item exports, one of its
-// lines).
+// The cells of the document queries, and their columns as data: each query is a table of
+// columns, and one engine writes them for a loaded document (and, in a row per line, one of its
+// lines or records).
 namespace Dbstorage::FvQueries {
 
 enum class DocCell : std::uint8_t
