@@ -1,5 +1,6 @@
 #include "DocumentCells.h"
 
+#include "AccountingNotes.h"
 #include "CorrectionLines.h"
 #include "Corrections.h"
 #include "Currencies.h"
@@ -7,18 +8,22 @@
 #include "DailyReport.h"
 #include "DocumentTypes.h"
 #include "GuiLingo.h"
+#include "InterestNotes.h"
 #include "Invoice.h"
 #include "InvoiceLineLists.h"
 #include "InvoiceLines.h"
 #include "MarginInvoice.h"
 #include "ObjectFactory.h"
+#include "PaymentDocuments.h"
 #include "Payments.h"
 #include "Product.h"
 #include "Quantities.h"
 #include "RRInvoice.h"
 #include "Receipts.h"
+#include "Reminders.h"
 #include "SaleDocuments.h"
 #include "StoredValues.h"
+#include "WarehouseDocuments.h"
 
 #include <QStringList>
 
@@ -29,6 +34,7 @@ namespace {
 constexpr std::uint16_t kRegularInvoiceType = 28;
 constexpr std::uint16_t kFiscalReceiptData = 85;
 constexpr std::uint32_t kFullFund = 100;
+constexpr std::uint32_t kDemand = 15;
 
 std::uint32_t UIntOf(const TBasicDataObject* object, unsigned id)
 {
@@ -88,9 +94,68 @@ QByteArray Date(TDateTime value)
     return DateToDBText(value);
 }
 
-const TInvoicePaymentsList* StoredPayments(const TBasicInvoice& document)
+// Invoices, interest notes and accounting notes keep their payments when their data says so.
+bool KeepsPayments(const TBasicDocument& document)
 {
-    return StoresPayments(document) ? document.GetInvoicePayments() : nullptr;
+    if (const auto* invoice = dynamic_cast<const TBasicInvoice*>(&document))
+        return StoresPayments(*invoice);
+    if (const auto* note = dynamic_cast<const TInterestNote*>(&document))
+        return note->GetPayments() && BoolOf(note->GetPayments()->Owner(), 1343);
+    if (const auto* note = dynamic_cast<const TAccountingNote*>(&document))
+        return BoolOf(note->NoteData(), 1453);
+    return false;
+}
+
+const TPaymentsListBase* StoredPayments(const TBasicDocument& document)
+{
+    if (!KeepsPayments(document))
+        return nullptr;
+    if (const auto* invoice = dynamic_cast<const TBasicInvoice*>(&document))
+        return invoice->GetInvoicePayments();
+    if (const auto* note = dynamic_cast<const TInterestNote*>(&document))
+        return note->GetPayments();
+    if (const auto* note = dynamic_cast<const TAccountingNote*>(&document))
+        return note->GetPayments();
+    return nullptr;
+}
+
+// The payment terms of a sales document, an interest note or an accounting note; whether the
+// document has terms at all.
+const TPaymentTerms* TermsOf(const TBasicDocument& document, bool& hasTerms)
+{
+    hasTerms = true;
+    if (const auto* sale = dynamic_cast<const TSaleDocument*>(&document))
+        return sale->GetPaymentTerms();
+    if (const auto* note = dynamic_cast<const TInterestNote*>(&document))
+        return note->GetPaymentTerms();
+    if (const auto* note = dynamic_cast<const TAccountingNote*>(&document))
+        return note->GetPaymentTerms();
+    hasTerms = false;
+    return nullptr;
+}
+
+// The payment mode's text ("not applicable" for a document without terms), the due date of
+// terms to be paid in cash or by transfer, or the due date whatever the mode.
+QByteArray TermsCell(DocCell cell, const TBasicDocument& document, TDateTime issued)
+{
+    bool hasTerms = false;
+    const TPaymentTerms* terms = TermsOf(document, hasTerms);
+    if (cell == DocCell::TermsMode) {
+        if (!hasTerms)
+            return GTL_LngStrW("PAYMENTS", "NotApplicable").toUtf8();
+        return terms ? PaymentModeText(terms->PaymentMode().GetValue(), -1).toUtf8() : QByteArray();
+    }
+    if (cell == DocCell::TermsDueOrNone)
+        return DateToDBText(hasTerms ? GetMaturityDate(terms, issued) : 0.0);
+    return DateToDBText(terms ? terms->GetDueDate(issued) : 0.0);
+}
+
+QByteArray LinesText(const QStringList& names)
+{
+    QString text;
+    for (const QString& name : names)
+        text += name + QStringLiteral("\r\n");
+    return text.toUtf8();
 }
 
 struct Totals
@@ -101,12 +166,13 @@ struct Totals
 };
 
 // The totals of the document's item lines (a receipt's lines have a gross total only).
-Totals LineTotalsOf(const TBasicInvoice& document)
+Totals LineTotalsOf(const TBasicDocument& document)
 {
-    if (const auto* lines =
-            dynamic_cast<const TRegularInvoiceRecordsListBase*>(document.GetLines()))
+    const auto* stock = dynamic_cast<const TStockManagingDocument*>(&document);
+    const TStockManagingRecordsListBase* all = stock ? stock->GetLines() : nullptr;
+    if (const auto* lines = dynamic_cast<const TRegularInvoiceRecordsListBase*>(all))
         return {lines->GetNetValue(), lines->GetTaxAmount(), lines->GetGrossValue()};
-    if (const auto* lines = dynamic_cast<const TReceiptRecordsList*>(document.GetLines()))
+    if (const auto* lines = dynamic_cast<const TReceiptRecordsList*>(all))
         return {{}, {}, lines->GetGrossValue()};
     return {};
 }
@@ -142,22 +208,66 @@ QByteArray CorrectionLineCell(DocCell cell, const TCrtRecordBase& line)
     }
 }
 
-QByteArray LineCell(DocCell cell, const TBasicInvoice& document,
-                    const TStockManagingRecordBase* line)
+// The record of a reminder, an interest note or an accounting note.
+QByteArray RecordCell(const DocColumn& column, const TBasicDataObject& record)
 {
-    if (const auto* correction = dynamic_cast<const TCrtRecordBase*>(line))
+    const auto* reminder = dynamic_cast<const TReminderRecord*>(&record);
+    const auto* interest = dynamic_cast<const TInterestNoteRecord*>(&record);
+    switch (column.Cell) {
+    case DocCell::RecordText:
+        return Utf8Of(&record, column.Id);
+    case DocCell::RecordAmount: {
+        const auto* amount = dynamic_cast<const TCurrencyProperty*>(record.FindProperty(column.Id));
+        return amount ? Amount(Currency::FromRaw(amount->GetValue())) : QByteArray();
+    }
+    case DocCell::RecordRate: {
+        const auto* rate = dynamic_cast<const TDoubleProperty*>(record.FindProperty(column.Id));
+        if (!rate)
+            return {};
+        // Through a currency value, so to 4 decimals; a rate beyond its range as it is.
+        Currency rounded;
+        return FloatToDBText(
+            TryFloatToCurr(rate->GetValue(), rounded) ? rounded.ToDouble() : rate->GetValue(), -1);
+    }
+    case DocCell::RecordPending:
+        return reminder ? Amount(reminder->GetPendingAmount()) : QByteArray();
+    case DocCell::RecordDelay:
+        return reminder   ? QByteArray::number(reminder->GetDelay())
+               : interest ? QByteArray::number(interest->GetDelay())
+                          : QByteArray();
+    case DocCell::RecordInterest:
+        return reminder   ? Amount(reminder->GetInterestAmount())
+               : interest ? Amount(interest->GetInterestAmount())
+                          : QByteArray();
+    default:
+        return {};
+    }
+}
+
+QByteArray LineCell(const DocColumn& column, const TBasicDocument& document,
+                    const TBasicDataObject* record)
+{
+    const DocCell cell = column.Cell;
+    if (const auto* correction = dynamic_cast<const TCrtRecordBase*>(record))
         return CorrectionLineCell(cell, *correction);
+    const auto* line = dynamic_cast<const TStockManagingRecordBase*>(record);
+    if (record && !line)
+        return RecordCell(column, *record);
     const TProduct* product = line ? line->Product() : nullptr;
     if (!product)
         return {};
     const auto* invoiceLine = dynamic_cast<const TRegInvoiceRecordBase*>(line);
     const auto* receiptLine = dynamic_cast<const TReceiptRecord*>(line);
     const auto* marginLine = dynamic_cast<const TMarginInvoiceRecord*>(line);
-    const TUnsignedIntegerProperty* modeProperty = document.GetCalculationModeProperty();
+    const auto* stock = dynamic_cast<const TStockManagingDocument*>(&document);
+    const TUnsignedIntegerProperty* modeProperty =
+        stock ? stock->GetCalculationModeProperty() : nullptr;
     const std::uint32_t mode = modeProperty ? modeProperty->GetValue() : 0;
     switch (cell) {
     case DocCell::LineProduct:
         return product->Name().GetAsUTF8();
+    case DocCell::LineFiscalName:
+        return product->FiscalName().GetAsUTF8();
     case DocCell::LineQuantity:
         return FloatToDBText(line->Quantity() ? line->Quantity()->Value().GetValue() : 0.0, -1);
     case DocCell::LineUnit:
@@ -197,13 +307,157 @@ QByteArray LineCell(DocCell cell, const TBasicInvoice& document,
     }
 }
 
-QByteArray CellText(DocCell cell, const TDBStorage& storage, const TBasicInvoice& document,
-                    const TStockManagingRecordBase* line)
+// The cells of warehouse, payment, debt-collection, accounting-note and fiscal-receipt documents.
+QByteArray NonSalesCell(const DocColumn& column, const TDBStorage& storage,
+                        const TBasicDocument& document)
 {
     const TBasicDocumentData* header = document.Header();
-    const TBasicInvoiceData* data = document.InvoiceData();
+    const auto* inventory = dynamic_cast<const TInventoryDocument*>(&document);
+    const auto* payment = dynamic_cast<const TPaymentDocument*>(&document);
+    const auto* form = dynamic_cast<const TRemittanceForm*>(&document);
+    const auto* reminder = dynamic_cast<const TReminder*>(&document);
+    const TReminderRecordsList* reminderRecords = reminder ? reminder->GetRecords() : nullptr;
+    const auto* interestNote = dynamic_cast<const TInterestNote*>(&document);
+    const auto* accountingNote = dynamic_cast<const TAccountingNote*>(&document);
+    const TAccountingNoteRecordsList* noteLines =
+        accountingNote ? accountingNote->GetRecords() : nullptr;
+    const auto* fiscal = dynamic_cast<const TFiscalReceipt*>(&document);
+    const TFiscalReceiptData* fiscalData = fiscal ? fiscal->ReceiptData() : nullptr;
+    switch (column.Cell) {
+    case DocCell::UniqueProducts: {
+        QStringList names;
+        if (inventory)
+            inventory->GetProductNames(names, true);
+        else if (const auto* invoice = dynamic_cast<const TBasicInvoice*>(&document))
+            invoice->GetNames(names, true);
+        return LinesText(names);
+    }
+    case DocCell::AcceptedSigned:
+    case DocCell::Accepted: {
+        const bool accepted = BoolOf(inventory ? inventory->InventoryData() : nullptr, 1583);
+        return accepted ? "1" : column.Cell == DocCell::Accepted ? "0" : "-1";
+    }
+    case DocCell::PayRecipient:
+        return payment ? payment->GetPaymentRecipient().toUtf8() : QByteArray();
+    case DocCell::PayRemitter:
+        return payment ? payment->GetRemitter().toUtf8() : QByteArray();
+    case DocCell::PaidInvoiceNumber: {
+        const TBasicInvoice* paid = payment ? payment->GetParentInvoice() : nullptr;
+        return Utf8Of(paid ? paid->Header() : nullptr, 1793);
+    }
+    case DocCell::PaidInvoiceLink:
+        return form ? Utf8Of(form, 823) : payment ? Utf8Of(payment, 842) : QByteArray("0");
+    case DocCell::PayAmount:
+        return Amount(payment ? payment->GetAmount() : Currency());
+    case DocCell::PaySignedAmount:
+        return Amount(payment ? payment->GetSignedAmount() : Currency());
+    case DocCell::PayCurrency:
+        return payment ? CurrencyIso(storage, payment->GetCurrency()) : QByteArray();
+    case DocCell::PayCounterparty:
+        return payment ? payment->GetTitle().toUtf8() : QByteArray();
+    case DocCell::RecipientsAccount:
+        return form ? form->GetRecipientsAccount().toUtf8() : QByteArray();
+    case DocCell::RemittersAccount:
+        return form ? form->GetRemittersAccount().toUtf8() : QByteArray();
+    case DocCell::Empty:
+        return {};
+    case DocCell::RequestedPaymentDate: {
+        const TAppointedDate* appointed = reminder ? reminder->GetAppointedDate() : nullptr;
+        const bool demand = UIntOf(header, 1792) == kDemand;
+        return Date(demand && appointed && header
+                        ? appointed->ComputeDate(header->IssueDate().GetValue())
+                        : 0.0);
+    }
+    case DocCell::PendingTotal:
+        return Amount(reminderRecords ? reminderRecords->GetPendingAmount() : Currency());
+    case DocCell::OverdueTotal:
+        return Amount(reminderRecords ? reminderRecords->GetOverdueAmount() : Currency());
+    case DocCell::InterestTotal:
+        if (interestNote && interestNote->GetRecords())
+            return Amount(interestNote->GetRecords()->GetInterestAmount());
+        return Amount(reminderRecords ? reminderRecords->GetInterestAmount() : Currency());
+    case DocCell::ReminderTotal:
+        return Amount(reminderRecords ? reminderRecords->GetTotalAmount() : Currency());
+    case DocCell::DebitTotal:
+        return Amount(noteLines ? noteLines->GetDebitTotal() : Currency());
+    case DocCell::CreditTotal:
+        return Amount(noteLines ? noteLines->GetCreditTotal() : Currency());
+    case DocCell::Titles: {
+        QStringList titles;
+        if (noteLines)
+            noteLines->GetTitles(titles, false);
+        return LinesText(titles);
+    }
+    case DocCell::OrdinalNumber:
+        return Utf8Of(fiscalData, 1757);
+    case DocCell::ReceiptDateTime:
+        return fiscal ? DateTimeToDBText(fiscal->GetReceiptDateTime()) : QByteArray();
+    case DocCell::FiscalPaymentMode:
+        return FiscalPaymentModeText(UIntOf(fiscalData, 1755), -1).toUtf8();
+    case DocCell::Printed:
+        return BoolOf(fiscalData, 1752) ? "1" : "0";
+    case DocCell::ReceiptInvoice: {
+        // Only a regular invoice that is still stored.
+        const std::uint32_t id = UIntOf(fiscalData, 1753);
+        const TGlobalContainer* invoices = storage.FindContainer(kRegularInvoiceType);
+        const TBasicDataObject* stored =
+            id != 0 && UIntOf(fiscalData, 1754) == kRegularInvoiceType && invoices
+                ? invoices->FindObject(id)
+                : nullptr;
+        const TBasicDataObject* invoiceHeader = stored ? StoredHeaderOf(storage, *stored) : nullptr;
+        return Utf8Of(invoiceHeader, 1793);
+    }
+    default:
+        return {};
+    }
+}
+
+// The line cells pass by the casts the other documents' cells need.
+QByteArray OtherDocumentCell(const DocColumn& column, const TDBStorage& storage,
+                             const TBasicDocument& document, const TBasicDataObject* line)
+{
+    switch (column.Cell) {
+    case DocCell::UniqueProducts:
+    case DocCell::AcceptedSigned:
+    case DocCell::Accepted:
+    case DocCell::PayRecipient:
+    case DocCell::PayRemitter:
+    case DocCell::PaidInvoiceNumber:
+    case DocCell::PaidInvoiceLink:
+    case DocCell::PayAmount:
+    case DocCell::PaySignedAmount:
+    case DocCell::PayCurrency:
+    case DocCell::PayCounterparty:
+    case DocCell::RecipientsAccount:
+    case DocCell::RemittersAccount:
+    case DocCell::Empty:
+    case DocCell::RequestedPaymentDate:
+    case DocCell::PendingTotal:
+    case DocCell::OverdueTotal:
+    case DocCell::InterestTotal:
+    case DocCell::ReminderTotal:
+    case DocCell::DebitTotal:
+    case DocCell::CreditTotal:
+    case DocCell::Titles:
+    case DocCell::OrdinalNumber:
+    case DocCell::ReceiptDateTime:
+    case DocCell::FiscalPaymentMode:
+    case DocCell::Printed:
+    case DocCell::ReceiptInvoice:
+        return NonSalesCell(column, storage, document);
+    default:
+        return LineCell(column, document, line);
+    }
+}
+
+QByteArray CellText(const DocColumn& column, const TDBStorage& storage,
+                    const TBasicDocument& document, const TBasicDataObject* line)
+{
+    const DocCell cell = column.Cell;
+    const TBasicDocumentData* header = document.Header();
+    const auto* invoice = dynamic_cast<const TBasicInvoice*>(&document);
+    const TBasicInvoiceData* data = invoice ? invoice->InvoiceData() : nullptr;
     const auto* sale = dynamic_cast<const TSaleDocument*>(&document);
-    const TPaymentTerms* terms = sale ? sale->GetPaymentTerms() : nullptr;
     const TDateTime issued = header ? header->IssueDate().GetValue() : 0.0;
     const std::uint32_t type = UIntOf(header, 1792);
     const TCustomer* issuer = document.GetIssuer();
@@ -245,7 +499,7 @@ QByteArray CellText(DocCell cell, const TDBStorage& storage, const TBasicInvoice
     case DocCell::Territoriality:
         return storage.GetTransactionKindAlias(std::int32_t(UIntOf(data, 1855))).toUtf8();
     case DocCell::Procedures:
-        return document.GetMarkersText().toUtf8();
+        return invoice ? invoice->GetMarkersText().toUtf8() : QByteArray();
     case DocCell::ProductGroups:
         return GtuCodesText(UIntOf(data, 1879)).toUtf8();
     case DocCell::TerritorialityLocal:
@@ -269,7 +523,8 @@ QByteArray CellText(DocCell cell, const TDBStorage& storage, const TBasicInvoice
         return text ? text->GetAsUTF8() : QByteArray();
     }
     case DocCell::MarginTotal: {
-        const auto* lines = dynamic_cast<const TMarginInvoiceRecordsList*>(document.GetLines());
+        const auto* lines =
+            dynamic_cast<const TMarginInvoiceRecordsList*>(invoice ? invoice->GetLines() : nullptr);
         return Amount(lines ? lines->GetValue() : Currency());
     }
     case DocCell::TerritorialityOfType:
@@ -281,7 +536,7 @@ QByteArray CellText(DocCell cell, const TDBStorage& storage, const TBasicInvoice
     case DocCell::VatDateOfType:
         return HasVatDate(type) ? Utf8Of(data, 1858) : QByteArray();
     case DocCell::ProceduresOfType:
-        return HasJpkMarkers(type) ? document.GetMarkersText().toUtf8() : QByteArray();
+        return HasJpkMarkers(type) && invoice ? invoice->GetMarkersText().toUtf8() : QByteArray();
     case DocCell::ProductGroupsOfType:
         return HasJpkMarkers(type) ? GtuCodesText(UIntOf(data, 1879) & 0xFFFFu).toUtf8()
                                    : QByteArray();
@@ -312,19 +567,15 @@ QByteArray CellText(DocCell cell, const TDBStorage& storage, const TBasicInvoice
     case DocCell::RecipientIdDate:
         return Utf8Of(recipient, 435);
     case DocCell::TermsMode:
-        if (!sale)
-            return GTL_LngStrW("PAYMENTS", "NotApplicable").toUtf8();
-        return terms ? PaymentModeText(terms->PaymentMode().GetValue(), -1).toUtf8() : QByteArray();
     case DocCell::TermsDueOrNone:
-        return Date(sale ? GetMaturityDate(terms, issued) : 0.0);
     case DocCell::TermsDue:
-        return Date(terms ? terms->GetDueDate(issued) : 0.0);
+        return TermsCell(cell, document, issued);
     case DocCell::DocumentNet:
-        return Amount(document.GetNetValue());
+        return Amount(invoice ? invoice->GetNetValue() : Currency());
     case DocCell::DocumentTax:
-        return Amount(document.GetTaxAmount());
+        return Amount(invoice ? invoice->GetTaxAmount() : Currency());
     case DocCell::DocumentGross:
-        return Amount(document.GetGrossValue());
+        return Amount(invoice ? invoice->GetGrossValue() : Currency());
     case DocCell::LinesNet:
         return Amount(LineTotalsOf(document).Net);
     case DocCell::LinesTax:
@@ -332,7 +583,7 @@ QByteArray CellText(DocCell cell, const TDBStorage& storage, const TBasicInvoice
     case DocCell::LinesGross:
         return Amount(LineTotalsOf(document).Gross);
     case DocCell::Balance:
-        return Amount(document.GetBalanceBase());
+        return Amount(invoice ? invoice->GetBalanceBase() : Currency());
     case DocCell::FundName: {
         const TUnsignedIntegerProperty* fund = rr ? rr->Fund() : nullptr;
         const TBooleanProperty* compensate = rr ? rr->CompensateFund() : nullptr;
@@ -345,7 +596,7 @@ QByteArray CellText(DocCell cell, const TDBStorage& storage, const TBasicInvoice
     case DocCell::PayableAmount:
         return Amount(rr ? rr->GetPayableAmount() : Currency());
     case DocCell::LastPaymentDate: {
-        const TInvoicePaymentsList* payments = StoredPayments(document);
+        const TPaymentsListBase* payments = StoredPayments(document);
         TDateTime last = 0;
         if (payments && payments->GetCount() > 0)
             if (const auto* date = dynamic_cast<const TDateProperty*>(
@@ -354,29 +605,27 @@ QByteArray CellText(DocCell cell, const TDBStorage& storage, const TBasicInvoice
         return Date(last);
     }
     case DocCell::PaidAmount: {
-        const TInvoicePaymentsList* payments = StoredPayments(document);
+        const TPaymentsListBase* payments = StoredPayments(document);
         return Amount(payments ? payments->GetPaidAmount() : Currency());
     }
     case DocCell::RemainingAmount: {
-        const TInvoicePaymentsList* payments = StoredPayments(document);
+        const TPaymentsListBase* payments = StoredPayments(document);
         return Amount(payments ? payments->GetRemainingAmount() : Currency());
     }
     case DocCell::StoresPayments:
-        return StoresPayments(document) ? "1" : "0";
+        return KeepsPayments(document) ? "1" : "0";
     case DocCell::Products: {
         QStringList names;
-        document.GetNames(names, false);
-        QString text;
-        for (const QString& name : names)
-            text += name + QStringLiteral("\r\n");
-        return text.toUtf8();
+        if (invoice)
+            invoice->GetNames(names, false);
+        return LinesText(names);
     }
     case DocCell::FiscalReceipt:
-        return HasFiscalReceipt(storage, document) ? "1" : "0";
+        return invoice && HasFiscalReceipt(storage, *invoice) ? "1" : "0";
     case DocCell::KsefStatus:
         return storage.GetKsefStatusAlias(UIntOf(data, 1893)).toUtf8();
     default:
-        return LineCell(cell, document, line);
+        return OtherDocumentCell(column, storage, document, line);
     }
 }
 
@@ -405,12 +654,12 @@ void AddDocumentColumns(TQueryFrame& frame, std::span<const DocColumn> columns,
 }
 
 void AddDocumentCells(TQueryFrame& frame, std::span<const DocColumn> columns,
-                      const DocColumnChoice& choice, const TBasicInvoice& document,
-                      const TStockManagingRecordBase* line)
+                      const DocColumnChoice& choice, const TBasicDocument& document,
+                      const TBasicDataObject* line)
 {
     for (const DocColumn& column : columns)
         if (choice.Has(column))
-            frame.AddCell(CellText(column.Cell, frame.Storage(), document, line));
+            frame.AddCell(CellText(column, frame.Storage(), document, line));
 }
 
 bool HasFiscalReceipt(const TDBStorage& storage, const TBasicInvoice& document)
@@ -433,6 +682,17 @@ QByteArray CurrencyIso(const TDBStorage& storage, std::uint32_t currencyId)
 {
     const TGlobalContainer* currencies = storage.FindContainer(31);
     return Utf8Of(currencies ? currencies->FindObject(currencyId) : nullptr, 326);
+}
+
+std::unique_ptr<TBasicDocument> LoadDocument(TDBStorage& storage, const TBasicDataObject& stored)
+{
+    std::unique_ptr<TBasicDataObject> loaded = CreateDataObject(stored.ObjectType());
+    if (!dynamic_cast<TBasicDocument*>(loaded.get()))
+        return nullptr;
+    std::unique_ptr<TBasicDocument> document(static_cast<TBasicDocument*>(loaded.release()));
+    document->SetId(stored.Id());
+    storage.RetrieveObjectTree(*document);
+    return document;
 }
 
 std::unique_ptr<TBasicInvoice> LoadNumberedDocument(TDBStorage& storage,

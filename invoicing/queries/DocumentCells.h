@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <span>
 
+class TBasicDocument;
 class TBasicInvoice;
-class TStockManagingRecordBase;
 
-// The cells of the sales-document queries, and their columns as data: each query is a table of
-// columns, and one engine writes them for a loaded document (and, in the item exports, one of its
-// lines).
+// The cells of the document queries, and their columns as data: each query is a table of
+// columns, and one engine writes them for a loaded document (and, in a row per line, one of its
+// lines or records).
 namespace Dbstorage::FvQueries {
 
 enum class DocCell : std::uint8_t
@@ -111,6 +111,52 @@ enum class DocCell : std::uint8_t
     CrtLineNetChange,
     CrtLineTaxChange,
     CrtLineGrossChange,
+    // Warehouse documents: the product names each once; accepted as 1 or -1, or as 1 or 0.
+    UniqueProducts,
+    AcceptedSigned,
+    Accepted,
+    // Payment documents, with the invoice they pay joined: the parties' texts, the paid
+    // invoice's number and its data id as the document stores it, the amount, its sign, its
+    // currency and the counterparty; a remittance form's accounts; an always empty cell.
+    PayRecipient,
+    PayRemitter,
+    PaidInvoiceNumber,
+    PaidInvoiceLink,
+    PayAmount,
+    PaySignedAmount,
+    PayCurrency,
+    PayCounterparty,
+    RecipientsAccount,
+    RemittersAccount,
+    Empty,
+    // Debt collection: a demand's requested payment date (the empty date for a reminder), the
+    // totals of the records.
+    RequestedPaymentDate,
+    PendingTotal,
+    OverdueTotal,
+    InterestTotal,
+    ReminderTotal,
+    // Accounting notes: the totals of the lines and their titles.
+    DebitTotal,
+    CreditTotal,
+    Titles,
+    // One record of a reminder, an interest note or an accounting note: the record's property
+    // of the column's id as text or as an amount, and what the record computes.
+    RecordText,
+    RecordAmount,
+    RecordPending,
+    RecordDelay,
+    // The rate to 4 decimals.
+    RecordRate,
+    RecordInterest,
+    // Fiscal receipts: ordinal number, date and time, payment mode, printed flag, the number of
+    // the stored regular invoice it was printed for; a line's fiscal name.
+    OrdinalNumber,
+    ReceiptDateTime,
+    FiscalPaymentMode,
+    Printed,
+    ReceiptInvoice,
+    LineFiscalName,
 };
 
 // When a column is there: always, or only with the payment (P) or tax-reporting (J) flag.
@@ -142,15 +188,18 @@ struct DocColumnChoice
 
 void AddDocumentColumns(TQueryFrame& frame, std::span<const DocColumn> columns,
                         const DocColumnChoice& choice);
-// line: the item line of an export row, null elsewhere.
+// line: the item line or record of a row per line, null elsewhere (its cells then empty).
 void AddDocumentCells(TQueryFrame& frame, std::span<const DocColumn> columns,
-                      const DocColumnChoice& choice, const TBasicInvoice& document,
-                      const TStockManagingRecordBase* line);
+                      const DocColumnChoice& choice, const TBasicDocument& document,
+                      const TBasicDataObject* line);
 
 // The loaded document of a stored one, or null when the stored object is no invoice-like
 // document or its number is blank.
 std::unique_ptr<TBasicInvoice> LoadNumberedDocument(TDBStorage& storage,
                                                     const TBasicDataObject& stored);
+// The loaded document of a stored one, whatever its number; null for an object of no document
+// class.
+std::unique_ptr<TBasicDocument> LoadDocument(TDBStorage& storage, const TBasicDataObject& stored);
 std::uint32_t DocumentTypeOf(const TBasicInvoice& document);
 // The stored header data of a stored document (through its link 2762), or null; with it the
 // blank-number and type filters run before a document is loaded.

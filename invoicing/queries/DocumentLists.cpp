@@ -1,38 +1,11 @@
-#include "DocumentCells.h"
+#include "DocumentWalker.h"
 #include "FvQueries.h"
-
-#include "Invoice.h"
-#include "StockManagingRecords.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace Dbstorage::FvQueries {
 
 namespace {
 
 using W = DocColumnWhen;
-
-// One query of a family: the class it walks and the document type it keeps (0: every type).
-struct DocumentQuery
-{
-    std::uint32_t QueryId;
-    std::uint16_t ObjectType;
-    std::uint32_t DocumentType;
-};
-
-// Queries that share one table of columns; a column's Queries bits are positions in Queries.
-struct DocumentFamily
-{
-    std::span<const DocumentQuery> Queries;
-    std::span<const DocColumn> Columns;
-    // Item exports: a row per item line (only the first unless line 2, all lines, is on), no
-    // row for a document without lines. Lists: a row per document.
-    bool PerLine;
-    // Lists: line 2 turns the payment columns on, line 3 the tax-reporting ones.
-    bool ReadsPayments = false;
-    bool ReadsTaxReporting = false;
-};
 
 // The sales document lists: VAT, VAT MP, pro forma and internal invoices, VAT RR invoices and
 // receipts.
@@ -346,61 +319,11 @@ constexpr DocumentFamily kFamilies[] = {
     {kCorrectionExportQueries, kCorrectionExportColumns, true},
 };
 
-void AddRows(TQueryFrame& frame, const DocumentFamily& family, const DocColumnChoice& choice,
-             bool allLines, const TBasicInvoice& document)
-{
-    if (!family.PerLine) {
-        AddDocumentCells(frame, family.Columns, choice, document, nullptr);
-        return;
-    }
-    const TStockManagingRecordsListBase* lines = document.GetLines();
-    for (int i = 0; lines && i < lines->GetCount(); ++i) {
-        AddDocumentCells(frame, family.Columns, choice, document,
-                         dynamic_cast<const TStockManagingRecordBase*>(lines->GetItem(i)));
-        if (!allLines)
-            break;
-    }
-}
-
 } // namespace
 
 bool DocumentList(TQueryFrame& frame)
 {
-    for (const DocumentFamily& family : kFamilies) {
-        const auto found = std::find_if(
-            family.Queries.begin(), family.Queries.end(),
-            [&frame](const DocumentQuery& q) { return q.QueryId == frame.Query().QueryId; });
-        if (found == family.Queries.end())
-            continue;
-        const DocumentQuery& query = *found;
-        const qsizetype lines = frame.Query().Params.size();
-        DocColumnChoice choice;
-        choice.QueryIndex = int(found - family.Queries.begin());
-        // Lists: line 2 the payment columns, line 3 the tax-reporting ones. Exports: line 2 all
-        // item lines instead of the first.
-        const bool flag2 = lines >= 3 && frame.Flag(2);
-        choice.Payments = family.ReadsPayments && flag2;
-        choice.TaxReporting = family.ReadsTaxReporting && lines >= 4 && frame.Flag(3);
-        AddDocumentColumns(frame, family.Columns, choice);
-        const TDateTime from = lines >= 2 ? frame.Date(0) : 0.0;
-        const TDateTime to = lines >= 2 ? frame.Date(1) : 0.0;
-        TDBStorage& storage = frame.Storage();
-        const TGlobalContainer* documents = storage.FindContainer(query.ObjectType);
-        for (int i = 0; documents && i < documents->GetCount(); ++i) {
-            const TBasicDataObject& stored = *documents->GetObject(i);
-            const TBasicDataObject* header = StoredHeaderOf(storage, stored);
-            if (!header || HasBlankNumber(*header) ||
-                (query.DocumentType != 0 && StoredDocumentType(*header) != query.DocumentType) ||
-                !storage.IsDocumentIssuedInPeriod(stored, from, to))
-                continue;
-            const std::unique_ptr<TBasicInvoice> document = LoadNumberedDocument(storage, stored);
-            if (!document)
-                continue;
-            AddRows(frame, family, choice, flag2, *document);
-        }
-        return true;
-    }
-    return false;
+    return WalkDocuments(frame, kFamilies);
 }
 
 } // namespace Dbstorage::FvQueries

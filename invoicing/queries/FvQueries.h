@@ -13,6 +13,11 @@ bool ChildIdList(TQueryFrame& frame);
 bool DictionaryList(TQueryFrame& frame);
 // The sales document lists and their item exports.
 bool DocumentList(TQueryFrame& frame);
+// Warehouse notes, payment documents, reminders and demands, interest notes, fiscal receipts
+// and accounting notes.
+bool WarehouseAndFinanceList(TQueryFrame& frame);
+// The customer and product directories, the invoice cycles and the stock events of a stock item.
+bool DirectoryList(TQueryFrame& frame);
 // Queries 109 and 116: the VAT-relevant sales documents of a period.
 bool VatSalesList(TQueryFrame& frame);
 // Query 44: the sales register, a row per document and tax rate.
