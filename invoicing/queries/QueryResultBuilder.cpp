@@ -20,7 +20,8 @@ void BuildFvQueryResult(TDBStorage& storage, TQueryRequest& query)
         return;
     }
     if (FvQueries::ChildIdList(frame) || FvQueries::DictionaryList(frame) ||
-        FvQueries::DocumentList(frame) || FvQueries::VatSalesList(frame))
+        FvQueries::DocumentList(frame) || FvQueries::VatSalesList(frame) ||
+        FvQueries::DocumentNumberQuery(frame))
         return;
     FailQuery(qecQueryDoesntExist);
 }
