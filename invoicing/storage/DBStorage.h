@@ -80,6 +80,9 @@ void ResetDBStorage();
 // Fills the currencies, interest-rate periods and countries from the built-in resources, each
 // only while its table is empty.
 void LoadBuiltInDictionaries();
+// Refills one table from its built-in resource, whatever it holds; false for a table without one
+// or a store without the table.
+bool ReloadBuiltInDictionary(int objectType);
 void SetQueryResultBuilder(TQueryResultBuilder builder);
 
 // The resource ids of the built-in dictionaries.
