@@ -68,10 +68,15 @@ std::uint32_t UIntOf(const TBasicDataObject& object, std::uint32_t property)
     return Dbstorage::IndexKeyOf(object, property, found);
 }
 
+// A date or date-time property's value; 0 for anything else.
 TDateTime DateValueOf(const TBasicDataObject& object, std::uint32_t property)
 {
-    const auto* date = dynamic_cast<const TDateProperty*>(object.FindProperty(property));
-    return date ? date->GetValue() : 0.0;
+    const TObjectProperty* value = object.FindProperty(property);
+    if (const auto* date = dynamic_cast<const TDateProperty*>(value))
+        return date->GetValue();
+    if (const auto* stamp = dynamic_cast<const TDateTimeProperty*>(value))
+        return stamp->GetValue();
+    return 0.0;
 }
 
 const TGlobalContainer& ContainerOrFail(const Dbstorage::TDBStorage& store, int classId)
@@ -371,14 +376,14 @@ std::unique_ptr<TBasicDataObject> TDBServer::ReadRequestObject()
     if (!Require({Databaseclientconst::kObjectXml, Databaseclientconst::kObjectType}))
         return nullptr;
     const int classId = Request().GetInteger(Databaseclientconst::kObjectType);
-    const TGlobalContainer* container = Store().FindContainer(classId);
-    if (!container || container->GetDictionaryClassId() == 0)
-        throw EStorageError(decDbQueryFailed);
     std::unique_ptr<TBasicDataObject> object = CreateDataObject(classId, false);
     if (!object) {
         ReplyError(decUnknownObjectType);
         return nullptr;
     }
+    const TGlobalContainer* container = Store().FindContainer(classId);
+    if (!container || container->GetDictionaryClassId() == 0)
+        throw EStorageError(decDbQueryFailed);
     // A text that does not read would otherwise store an object of default values.
     if (!object->ReadFromXMLText(Request().GetText(Databaseclientconst::kObjectXml).toUtf8())) {
         ReplyError(decInvalidRequest);
