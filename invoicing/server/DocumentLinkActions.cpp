@@ -57,6 +57,18 @@ TDataObjectsMultiIndex* MultiIndexOf(const Dbstorage::TDBStorage& store, int cla
     return container ? container->FindMultiIndex(property) : nullptr;
 }
 
+// The object, then each of its own sub-objects that the store holds: the column range picks what
+// changes, and a sub-object that was never stored has nothing to update.
+void UpdateWithChildren(Dbstorage::TDBStorage& store, TBasicDataObject& object)
+{
+    store.UpdateObject(object);
+    for (int c = 0; c < object.GetChildCount(); ++c) {
+        TBasicDataObject& child = *object.GetChild(c);
+        if (!child.AsList() && store.ObjectExists(child.ObjectType(), child.Id()))
+            store.UpdateObject(child);
+    }
+}
+
 // How a payable document keeps its payments: the class of its data child, the data child's
 // tracking flag.
 struct PayableKind
@@ -137,9 +149,7 @@ void TDBServer::DoUnlinkFiscalReceipts()
         data->SourceClassId().SetValue(0);
         data->SourceId().SetValue(0);
         SetColumns(receipt, {1753, 1754});
-        Store().UpdateObject(receipt);
-        for (int c = 0; c < receipt.GetChildCount(); ++c)
-            Store().UpdateObject(*receipt.GetChild(c));
+        UpdateWithChildren(FInvoicingStore, receipt);
         ReplyOk();
         return;
     }
@@ -177,9 +187,7 @@ void TDBServer::DoDetachPaymentDocuments()
             document->StoreParentValues();
             SetUInt(*document, link, 0);
             SetColumns(*document, {0});
-            Store().UpdateObject(*document);
-            for (int c = 0; c < document->GetChildCount(); ++c)
-                Store().UpdateObject(*document->GetChild(c));
+            UpdateWithChildren(FInvoicingStore, *document);
         }
     };
     detach(forms, kRemittanceInvoiceLink);
