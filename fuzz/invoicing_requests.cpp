@@ -48,7 +48,8 @@ void FillDatabase()
                {2702, QByteArray::number(data).constData()}});
     Store(51, {{823, QByteArray::number(data).constData()}});
     Store(52, {{842, QByteArray::number(data).constData()}});
-    const std::uint32_t product = Store(17, {{462, "Krzesło"}, {464, "szt."}, {471, "1"}, {472, "K"}});
+    const std::uint32_t product =
+        Store(17, {{462, "Krzesło"}, {464, "szt."}, {471, "1"}, {472, "K"}});
     Store(19, {{2272, QByteArray::number(product).constData()}});
     const std::uint32_t quantity = Store(30, {{233, "4"}});
     const std::uint32_t item = Store(74, {{1512, QByteArray::number(product).constData()},
