@@ -12,7 +12,7 @@ std::span<const char* const> InvoicingProgramWindowClasses();
 // The invoicing library's API object: its start (the shared libraries of the host's folder, the
 // invoicing factory, the in-process data path, the built-in dictionaries), its embedded
 // languages, and the document numbers and currency look-ups.
-class TBillvault final : public TStorageLibCore
+class TBillvault : public TStorageLibCore
 {
 public:
     ~TBillvault() override;

@@ -112,11 +112,11 @@ TEST(InvoicingHandler, DocumentsWithANumber)
     };
     EXPECT_EQ(ask(5).Lines, QByteArrayList({"NO"}));
     const TBasicDataObject& other = Header(1, u"FV/1"_s, u"2024-01-11"_s);
-    const TBasicDataObject& clash = Invoice(other);
+    const std::uint32_t clash = Invoice(other).Id();
     Header(1, u"FV/1 "_s, u"2024-01-11"_s); // not the same text
     EXPECT_EQ(ask(5).Lines, QByteArrayList({"YES"}));
     EXPECT_EQ(ask(6).Lines, QByteArrayList({"OK"}));
-    EXPECT_FALSE(DBStorage()->ObjectExists(28, clash.Id()));
+    EXPECT_FALSE(DBStorage()->ObjectExists(28, clash));
     EXPECT_TRUE(DBStorage()->ObjectExists(28, invoice.Id()));
     // The referenced class must be a document class the factory knows.
     for (const char* type : {"9999", "16"})
