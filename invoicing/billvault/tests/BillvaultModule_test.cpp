@@ -114,6 +114,11 @@ TEST(BillvaultExports, ExportsExactlyItsEntryPoints)
 
 TEST_F(BillvaultModule, ImportsAMonthEndToEnd)
 {
+    const auto contents = [] {
+        QFile file(FixtureFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = contents();
     ASSERT_TRUE(BV(FvStorage_LoadDatabase)());
     const QByteArray xml = Query(35, {"", "2024-01-01", "2024-01-31"});
     ASSERT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<select>\r\n"));
@@ -147,6 +152,9 @@ TEST_F(BillvaultModule, ImportsAMonthEndToEnd)
     EXPECT_FALSE(message.Bytes().isEmpty());
     ASSERT_TRUE(BV(FvStorage_LoadDatabase)());
     EXPECT_TRUE(BV(FvStorage_ObjectExists)(type, id));
+    BV(FvStorage_ResetStorage)();
+    // The library only reads its file.
+    EXPECT_EQ(contents(), before);
 }
 
 TEST_F(BillvaultModule, FailuresKeepOrClearTheLastErrorAsDocumented)
@@ -170,6 +178,14 @@ TEST_F(BillvaultModule, FailuresKeepOrClearTheLastErrorAsDocumented)
         file.write("FV430VAR26_BCK and then nothing that reads");
     }
     const QByteArray damagedPath = damaged.toUtf8();
+    // A file of another program: a ledger archive's sign.
+    const QString foreign = folder.filePath(u"lg.dat"_s);
+    {
+        QFile file(foreign);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("LG1200VR26_BCK") + QByteArray(64, '\0'));
+    }
+    const QByteArray foreignPath = foreign.toUtf8();
     const Case unchanged[] = {
         {"empty path",
          [] {
@@ -189,6 +205,11 @@ TEST_F(BillvaultModule, FailuresKeepOrClearTheLastErrorAsDocumented)
         {"damaged file",
          [&] {
              BV(FvStorage_SetStoragePath)(damagedPath.constData());
+             return BV(FvStorage_LoadDatabase)();
+         }},
+        {"foreign file",
+         [&] {
+             BV(FvStorage_SetStoragePath)(foreignPath.constData());
              return BV(FvStorage_LoadDatabase)();
          }},
         {"unknown type", [&] { return BV(FvStorage_RetrieveObject)(9999, 1, &text, &size, 0); }},
