@@ -341,6 +341,8 @@ TEST_F(BillvaultModule, LanguagesWindowsAndThreads)
     BV(FvStorage_LoadLanguages)();
     EXPECT_FALSE(BV(FvStorage_IsApplicationRunning)());
     ASSERT_TRUE(BV(FvStorage_LoadDatabase)());
+    // The Polish language is active: the result's captions are its texts.
+    EXPECT_TRUE(Query(35, {}).contains("alias=\"Data wystawienia\""));
     // The library's lock keeps callers of several threads from corrupting its state.
     std::vector<std::thread> threads;
     std::atomic<int> wrong = 0;
