@@ -7,6 +7,7 @@
 // tax-reporting columns, also at 200,000 invoices, the VAT invoice list (25) and the VAT list
 // (109) for a month. Every case runs in a process of its own (FreshProcess.h).
 #include "FreshProcess.h"
+#include "InvoicingHistory.h"
 
 #include "Customer.h"
 #include "DBStorage.h"
@@ -33,8 +34,6 @@ using namespace Dbstorage;
 
 namespace {
 
-constexpr int kLinesPerInvoice = 3;
-constexpr int kPaymentEvery = 3;
 constexpr int kLookups = 2000;
 
 TDBStorage& FreshStore()
@@ -47,42 +46,6 @@ TDBStorage& FreshStore()
     storage.SetArchiveVersionSign(CurrentFvArchiveVersion());
     InstallQueryResultBuilder();
     return storage;
-}
-
-void Fill(int invoices)
-{
-    for (int i = 0; i < invoices; ++i) {
-        const std::unique_ptr<TBasicDataObject> object = CreateDataObject(28, false);
-        auto& invoice = static_cast<TRegularInvoice&>(*object);
-        TBasicDocumentData& header = *invoice.Header();
-        header.P<1792>().SetValue(1);
-        header.Number().SetAsString(QStringLiteral("FV/%1/2025").arg(i + 1));
-        // Spread over the year's days.
-        header.IssueDate().SetValue(EncodeDate(2025, 1, 1) + double(i % 365));
-        header.BaseCurrency().SetValue(1);
-        header.Recipient()->P<422>().SetAsString(QStringLiteral("Odbiorca %1").arg(i % 5000));
-        TBasicInvoiceData& data = *invoice.InvoiceData();
-        data.P<1860>().SetValue(1);
-        data.P<1859>().SetValue(true);
-        data.P<1858>().SetValue(header.IssueDate().GetValue());
-        for (int line = 0; line < kLinesPerInvoice; ++line) {
-            auto& record =
-                static_cast<TStockManagingRecordBase&>(*invoice.GetRecords()->CreateItem());
-            record.Product()->Name().SetAsString(QStringLiteral("Towar %1").arg((i + line) % 800));
-            record.Product()->VatRate().SetValue(line == 2 ? 8 : 23);
-            record.Product()->NetPrice().SetValue(std::int64_t(125000 + 100 * line));
-            record.Quantity()->Value().SetValue(1 + line);
-        }
-        TPaymentTerms& terms = *invoice.GetPaymentTerms();
-        terms.Rule().SetValue(TPaymentTerms::kDays);
-        terms.Count().SetValue(14);
-        terms.PaymentMode().SetValue(1);
-        if (i % kPaymentEvery == 0) {
-            TBasicDataObject& payment = *invoice.GetInvoicePayments()->CreateItem();
-            payment.FindProperty(1195)->SetAsString(QStringLiteral("100"));
-        }
-        DBStorage()->InsertObjectTree(invoice);
-    }
 }
 
 int StoredObjects()
@@ -111,7 +74,7 @@ struct Archives
             if (!bench::RunInChild(
                     [&](bench::FreshCase&) {
                         FreshStore();
-                        Fill(invoices);
+                        FillInvoicingHistory(invoices);
                         DBStorage()->SaveToFile(path, false);
                     },
                     report, error)) {

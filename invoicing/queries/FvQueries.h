@@ -20,6 +20,9 @@ bool WarehouseAndFinanceList(TQueryFrame& frame);
 bool DirectoryList(TQueryFrame& frame);
 // Queries 109 and 116: the VAT-relevant sales documents of a period.
 bool VatSalesList(TQueryFrame& frame);
+// Queries 36, 38 and 39: the numbered documents, the last number of a type, the next number of
+// a template.
+bool DocumentNumberQuery(TQueryFrame& frame);
 // Query 44: the sales register, a row per document and tax rate.
 void SalesRegister(TQueryFrame& frame);
 

@@ -21,7 +21,8 @@ void BuildFvQueryResult(TDBStorage& storage, TQueryRequest& query)
     }
     if (FvQueries::ChildIdList(frame) || FvQueries::DictionaryList(frame) ||
         FvQueries::DocumentList(frame) || FvQueries::VatSalesList(frame) ||
-        FvQueries::WarehouseAndFinanceList(frame) || FvQueries::DirectoryList(frame))
+        FvQueries::WarehouseAndFinanceList(frame) || FvQueries::DirectoryList(frame) ||
+        FvQueries::DocumentNumberQuery(frame))
         return;
     FailQuery(qecQueryDoesntExist);
 }

@@ -184,16 +184,35 @@ void ResetDBStorage()
     gStorage = std::make_unique<TDBStorage>();
 }
 
+namespace {
+
+constexpr std::pair<int, int> kBuiltInDictionaries[] = {
+    {31, kCurrenciesResource}, {90, kInterestRatesResource}, {115, kCountriesResource}};
+
+} // namespace
+
 void LoadBuiltInDictionaries()
 {
     const TDBStorage& storage = *DBStorage();
-    const std::pair<int, int> dictionaries[] = {
-        {31, kCurrenciesResource}, {90, kInterestRatesResource}, {115, kCountriesResource}};
-    for (const auto& [objectType, resource] : dictionaries) {
+    for (const auto& [objectType, resource] : kBuiltInDictionaries) {
         TGlobalContainer* table = storage.FindContainer(objectType);
         if (table && table->GetCount() == 0)
             table->LoadFromResource(resource, true, ReadResourceRecord);
     }
+}
+
+bool ReloadBuiltInDictionary(int objectType)
+{
+    for (const auto& [type, resource] : kBuiltInDictionaries) {
+        if (type != objectType)
+            continue;
+        TGlobalContainer* table = DBStorage()->FindContainer(objectType);
+        if (!table)
+            return false;
+        table->LoadFromResource(resource, true, ReadResourceRecord);
+        return true;
+    }
+    return false;
 }
 
 void SetQueryResultBuilder(TQueryResultBuilder builder)

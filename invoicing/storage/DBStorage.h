@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Dbstorage {
@@ -52,6 +53,22 @@ public:
     virtual QString GetTransactionKindAlias(std::int32_t kind) const;
     virtual QString GetKsefStatusAlias(std::uint32_t status) const;
 
+    // Document numbers are prefix + counter + suffix; prefix and suffix are templates whose date
+    // tokens (#RRRR# #RR# #YYYY# #YY# #MM# #M# #DD# #D#, any case) are expanded for the
+    // document's date, each token once, at its first occurrence.
+    virtual QString ExpandSeqNoTemplate(const QString& templateText, TDateTime date) const;
+    // The first occurrence of token, found without regard to case, becomes value.
+    virtual void ReplaceSeqNoToken(QString& text, QStringView token, const QString& value) const;
+    // Prefix and suffix match exactly (case matters) and the counter between them holds digits
+    // only; an empty counter matches.
+    virtual bool SeqNoMatchesTemplate(QStringView number, QStringView prefix,
+                                      QStringView suffix) const;
+    // The counter part's digits as a number (negative when a minus stands before the first
+    // digit, 0 without digits); none when it has more than 18 significant digits, so that a
+    // counter is never cut to fewer bits and the next number cannot wrap onto a used one.
+    virtual std::optional<std::int64_t> GetSeqNoCounter(QStringView number, QStringView prefix,
+                                                        QStringView suffix) const;
+
 protected:
     int ReservedHeaderBytes() const override { return 8; }
 };
@@ -63,6 +80,9 @@ void ResetDBStorage();
 // Fills the currencies, interest-rate periods and countries from the built-in resources, each
 // only while its table is empty.
 void LoadBuiltInDictionaries();
+// Refills one table from its built-in resource, whatever it holds; false for a table without one
+// or a store without the table.
+bool ReloadBuiltInDictionary(int objectType);
 void SetQueryResultBuilder(TQueryResultBuilder builder);
 
 // The resource ids of the built-in dictionaries.

@@ -1,0 +1,151 @@
+// The API object's own rules, on an instance of the test's own (the module's instance is what
+// BillvaultModule_test reaches).
+#include "Billvault.h"
+#include "Captions.h"
+#include "DBServerCore.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace Dbstorage;
+
+namespace {
+
+// Windows of the given classes are open.
+class WithWindows : public TBillvault
+{
+public:
+    explicit WithWindows(std::set<QByteArray> classes) : FClasses(std::move(classes)) {}
+    bool WindowClassExists(const QByteArray& name) const override
+    {
+        FAsked.push_back(name);
+        return FClasses.count(name) > 0;
+    }
+    std::set<QByteArray> FClasses;
+    mutable std::vector<QByteArray> FAsked;
+};
+
+} // namespace
+
+TEST(BillvaultObject, RunningProgramByItsWindowClasses)
+{
+    const auto names = InvoicingProgramWindowClasses();
+    ASSERT_EQ(names.size(), 51u);
+    EXPECT_STREQ(names.front(), "TFV100RKM05");
+    EXPECT_STREQ(names.back(), "TFV390VAR23");
+    for (const char* name : names)
+        EXPECT_EQ(std::strlen(name), 11u) << name;
+
+    EXPECT_TRUE(WithWindows({"TFV390VAR23"}).IsApplicationRunning());
+    WithWindows later({"TFV400VAR24", "TFV391VAR23", "Notepad"});
+    EXPECT_FALSE(later.IsApplicationRunning());
+    EXPECT_EQ(later.FAsked.size(), 51u);
+    // Asked in list order, up to the first that exists.
+    WithWindows early({"TFV195VAR13", "TFV200VAR12"});
+    EXPECT_TRUE(early.IsApplicationRunning());
+    EXPECT_EQ(early.FAsked.back(), QByteArray("TFV195VAR13"));
+    // On this platform no other program's window class is ever found.
+    EXPECT_FALSE(TBillvault().WindowClassExists("TFV390VAR23"));
+}
+
+TEST(BillvaultObject, ObjectTypeOfAnXmlText)
+{
+    struct Case
+    {
+        const char* Xml;
+        std::uint32_t Type;
+    };
+    const Case cases[] = {
+        {"<?xml version=\"1.0\"?><object type=\"28\" id=\"1\"/>", 28},
+        {"<object type=\"a1b2\"/>", 12},
+        {"<object type=\"-5\"/>", std::uint32_t(-5)},
+        {"<object type=\"x\"/>", 0},
+        {"<object id=\"3\"/>", 0},
+        {"<select type=\"28\"/>", 0},
+        {"<object type=\"28\">", 0},
+        {"", 0},
+    };
+    const TBillvault api;
+    for (const Case& c : cases)
+        EXPECT_EQ(api.GetObjectTypeFromXml(c.Xml), c.Type) << c.Xml;
+}
+
+TEST(BillvaultObject, ResultBuffers)
+{
+    const TBillvault api;
+    char sentinel = 0;
+    char* text = &sentinel;
+    std::uint32_t size = 9;
+    api.ReturnText({}, &text, &size);
+    EXPECT_EQ(text, nullptr);
+    EXPECT_EQ(size, 0u);
+    api.ReturnText(QByteArray("abc\0d", 5), &text, &size);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(size, 6u);
+    EXPECT_EQ(QByteArray(text, 6), QByteArray("abc\0d\0", 6));
+    api.FreeMem(text);
+    api.FreeMem(nullptr);
+}
+
+namespace {
+
+// Section and key to text, of one embedded language file.
+std::map<std::pair<QByteArray, QByteArray>, QString> LanguageFile(int id)
+{
+    QFile file(QStringLiteral(LG_BILLVAULT_LANGUAGES "/%1.lng").arg(id));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << id;
+    std::map<std::pair<QByteArray, QByteArray>, QString> texts;
+    QByteArray section;
+    for (QByteArray line : file.readAll().split('\n')) {
+        line = line.trimmed();
+        if (line.startsWith("\xef\xbb\xbf"))
+            line = line.mid(3);
+        if (line.startsWith('[') && line.endsWith(']'))
+            section = line.mid(1, line.size() - 2);
+        else if (const qsizetype eq = line.indexOf('='); eq > 0)
+            texts[{section, line.left(eq).trimmed()}] = QString::fromUtf8(line.mid(eq + 1));
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST(BillvaultObject, EmbeddedLanguagesCarryEveryCaptionKey)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> keys;
+    const auto add = [&keys](const char* section, const char* key) {
+        // The language library trims keys as it reads them (one stored key has a trailing blank).
+        if (key)
+            keys.push_back({section, QByteArray(key).trimmed()});
+    };
+    for (std::uint32_t id = 0; id < 4000; ++id) {
+        add("DBALIASES", FvCaptionKeys::Property(id));
+        add("QUERYALIASES", FvCaptionKeys::QueryCsvList(id));
+    }
+    for (int code = -2; code < 300; ++code) {
+        add("DBALIASES", FvCaptionKeys::Table(code));
+        add("DBALIASES", FvCaptionKeys::DocumentType(std::uint32_t(code)));
+        add("DBALIASES", FvCaptionKeys::JpkInvoiceType(std::uint32_t(code)));
+        add("DBALIASES", FvCaptionKeys::InvoiceScope(code));
+        add("DBALIASES", FvCaptionKeys::TransactionKind(code));
+        add("KSEF2DBALIASES", FvCaptionKeys::KsefStatus(std::uint32_t(code)));
+    }
+    ASSERT_GT(keys.size(), 300u);
+    // The request protocol's error texts.
+    for (const DBErrorEntry& error : DBErrorTable())
+        keys.push_back({"DBSERVER", error.Key});
+    for (const auto& [gui, shared] : {std::pair{20102, 10002}, std::pair{20103, 10003}}) {
+        auto texts = LanguageFile(gui);
+        texts.merge(LanguageFile(shared));
+        for (const auto& key : keys) {
+            const auto found = texts.find(key);
+            ASSERT_NE(found, texts.end())
+                << gui << " " << key.first.constData() << " " << key.second.constData();
+            EXPECT_FALSE(found->second.isEmpty()) << key.second.constData();
+        }
+    }
+}
