@@ -82,6 +82,12 @@ bool IsHttpsUrl(const QString& url)
     return url.startsWith(u"https://"_s, Qt::CaseInsensitive);
 }
 
+bool IsAllowedUrl(const HttpRequest& request)
+{
+    return IsHttpsUrl(request.Url) ||
+           (request.AllowPlainHttp && request.Url.startsWith(u"http://"_s, Qt::CaseInsensitive));
+}
+
 } // namespace
 
 NetSettings& GetNetSettings()
@@ -93,7 +99,7 @@ NetSettings& GetNetSettings()
 HttpReplyHead PerformHttps(const HttpRequest& request, const HttpBodySink& sink)
 {
     // Checked here as well as by libcurl's protocol list, so the message says what is wrong.
-    if (!IsHttpsUrl(request.Url))
+    if (!IsAllowedUrl(request))
         throw ENetError(u"Only https addresses are allowed: %1"_s.arg(request.Url));
     InitCurlOnce();
     CurlHandle curl(curl_easy_init());
@@ -107,7 +113,8 @@ HttpReplyHead PerformHttps(const HttpRequest& request, const HttpBodySink& sink)
 
     Check(curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText));
     Check(curl_easy_setopt(h, CURLOPT_URL, url.constData()));
-    Check(curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https"));
+    Check(curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR,
+                           request.AllowPlainHttp ? "http,https" : "https"));
     Check(curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https"));
     Check(curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L));
     Check(curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L));
