@@ -1,6 +1,7 @@
 // The sales-document import's windows with Qt's offscreen platform and the scripted UI services:
 // the import window's rules and answers, the server's login, progress and settings windows.
 // Each window leaves a screenshot.
+#include "FvCompaniesFrm.h"
 #include "FvConversionRules.h"
 #include "FvConversionWnd.h"
 #include "FvSettingsWnd.h"
@@ -20,10 +21,14 @@
 #include "LedgerTestSupport.h"
 #include "ScriptedUi.h"
 #include "StoredValues.h"
+#include "TempDir.h"
 #include "VatPickFrames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -247,6 +252,67 @@ TEST_F(SiblingWindows, NextChecksTheSourceLocation)
     const FvConversionOptions options = FWnd.Options();
     EXPECT_EQ(options.Source, 19);
     EXPECT_EQ(options.BookKind, 1);
+}
+
+// The data folder of the invoicing program's companies lies under the data home.
+class DataHome
+{
+public:
+    explicit DataHome(const QString& folder) : FSaved(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", folder.toLocal8Bit());
+    }
+    ~DataHome()
+    {
+        if (FSaved.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", FSaved);
+    }
+
+private:
+    QByteArray FSaved;
+};
+
+void WriteFile(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+TEST_F(SiblingWindows, CompaniesOfTheInvoicingProgram)
+{
+    TempDir home;
+    const DataHome dataHome(home.Path());
+    const QString companies = home.File(u"Billwise"_s);
+    WriteFile(companies + u"/001/info"_s, "[INFO]\nDescription=Sklep Łąka\n");
+    WriteFile(companies + u"/002/info"_s, "[INFO]\nDescription=Hurtownia\n");
+    const QString program = home.File(u"program"_s);
+    WriteFile(program + u"/multistorage.info"_s, "[INFO]\nMode=2\nSelectedItem=002\n");
+
+    // A folder that does not exist: no company, and no import from it.
+    FSettings.FvDirectory = home.File(u"brak"_s);
+    FWnd.RefreshCompanies();
+    EXPECT_EQ(FWnd.BwCompaniesFrame->CBCompany->count(), 0);
+    EXPECT_FALSE(FWnd.BwCompaniesFrame->CBCompany->isEnabled());
+    EXPECT_TRUE(FWnd.GetCompanyPath().isEmpty());
+
+    FSettings.FvDirectory = program;
+    FWnd.RefreshCompanies();
+    const QComboBox& box = *FWnd.BwCompaniesFrame->CBCompany;
+    ASSERT_EQ(box.count(), 3);
+    EXPECT_EQ(box.itemText(0), u"Domyślna (tryb pojedynczej firmy)"_s);
+    EXPECT_EQ(box.itemText(1), u"Sklep Łąka"_s);
+    EXPECT_EQ(box.currentIndex(), 2); // the list's current company
+    EXPECT_EQ(FWnd.GetCompanyPath(), companies + u"/002"_s);
+    FWnd.BwCompaniesFrame->CBCompany->setCurrentIndex(0);
+    EXPECT_EQ(FWnd.GetCompanyPath(), QDir(program).absolutePath());
+    FWnd.BookMonth = FMonth;
+    FWnd.show();
+    SaveScreenshot(FWnd, u"sibling-import-companies"_s);
+    FWnd.hide();
 }
 
 TEST_F(SiblingWindows, ServerSettingsWindowStoresOnlyOnOk)
