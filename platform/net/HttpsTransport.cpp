@@ -27,6 +27,28 @@ void InitCurlOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// TLS sessions are shared between the transfers of the process, so that a client that opens a
+// connection per request resumes its session instead of a full handshake each time.
+std::mutex gShareLocks[CURL_LOCK_DATA_LAST];
+
+CURLSH* SessionShare()
+{
+    static CURLSH* share = [] {
+        CURLSH* s = curl_share_init();
+        if (!s)
+            return s;
+        curl_share_setopt(
+            s, CURLSHOPT_LOCKFUNC,
+            +[](CURL*, curl_lock_data data, curl_lock_access, void*) { gShareLocks[data].lock(); });
+        curl_share_setopt(
+            s, CURLSHOPT_UNLOCKFUNC,
+            +[](CURL*, curl_lock_data data, void*) { gShareLocks[data].unlock(); });
+        curl_share_setopt(s, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        return s;
+    }();
+    return share;
+}
+
 struct Transfer
 {
     const HttpBodySink* Sink = nullptr;
@@ -125,6 +147,8 @@ HttpReplyHead PerformHttps(const HttpRequest& request, const HttpBodySink& sink)
     // An empty proxy keeps libcurl from taking one from the environment.
     Check(curl_easy_setopt(h, CURLOPT_PROXY, ""));
     Check(curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
+    if (CURLSH* share = SessionShare())
+        Check(curl_easy_setopt(h, CURLOPT_SHARE, share));
     Check(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
                            static_cast<long>(settings.ConnectTimeoutMs)));
     // libcurl has no read time-out of its own: a transfer slower than one byte per second
