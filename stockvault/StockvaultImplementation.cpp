@@ -6,20 +6,12 @@
 #include "RendererBinding.h"
 #include "TextcodecUnit.h"
 #include "WmDataObjectFactory.h"
-#include "WmNetwork.h"
 
 #include <QString>
 
 using namespace Qt::StringLiterals;
 
-TStockvault::~TStockvault()
-{
-    // The client goes before the libraries it may still reach are unloaded.
-    try {
-        Wmnetwork::FreeDatabaseClient();
-    } catch (...) {
-    }
-}
+TStockvault::~TStockvault() = default;
 
 void TStockvault::Initialize()
 {

@@ -107,10 +107,21 @@ const std::array<const char*, 48> kParameterNames = {
 
 namespace {
 
+// The client ends with the library; the data objects' reference to it goes first.
+struct ClientHolder
+{
+    std::unique_ptr<TFvDatabaseClient> Client;
+    ~ClientHolder()
+    {
+        if (Client)
+            SetDatabaseClient(nullptr);
+    }
+};
+
 std::unique_ptr<TFvDatabaseClient>& TheClient()
 {
-    static std::unique_ptr<TFvDatabaseClient> client;
-    return client;
+    static ClientHolder holder;
+    return holder.Client;
 }
 
 } // namespace
