@@ -226,8 +226,10 @@ bool BookItemsImport::ImportSales()
                                      ewItems ? ewItems->GetEwBookMonth() : nullptr);
         if (!settings)
             return false;
+        QStringList messages;
         const std::unique_ptr<TFvToLgConverter> converter = FWindows.NewFvConverter();
         converter->Options = *settings;
+        converter->Messages = &messages;
         converter->Options.BookKind = bookKind;
         converter->Options.BookIntoVat = VatTaxable() && settings->BookIntoVat;
         if (settings->Source == 19) {
@@ -242,7 +244,7 @@ bool BookItemsImport::ImportSales()
         }
         // The progress window stays up after the disconnection; whatever the outcome, it goes
         // once the conversion is over.
-        if (RunPass(*converter, converter->Options, nullptr, [this] { CloseProgress(); }) ==
+        if (RunPass(*converter, converter->Options, &messages, [this] { CloseProgress(); }) ==
             PassResult::Done)
             break;
     }

@@ -62,6 +62,8 @@ struct FvConversionOptions
     std::uint32_t RrAccount = 0;
     std::uint32_t RrQualification = 0;
     std::uint32_t Company = 0;
+    // The invoicing program's data folder of the company to read (source 15).
+    QString CompanyPath;
     bool BookIntoVat = false;
     int VatBookingMethod = 2;
     bool BookIntoPit = false;
@@ -95,6 +97,8 @@ public:
     std::function<void()> OnQuery;
     std::function<void(int current, bool& aborted, int total)> OnRetrieve;
     std::function<void()> OnDisconnect;
+    // One line naming the documents that were found but could not be read (not owned).
+    QStringList* Messages = nullptr;
 };
 
 // The options of an e-invoice import, as its settings window gives them.

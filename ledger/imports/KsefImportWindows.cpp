@@ -7,13 +7,14 @@
 #include "KsefConverter.h"
 #include "KsefExecutionReportWnd.h"
 #include "KsefSettingsWnd.h"
+#include "SiblingImportWindows.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 
 namespace {
 
-// The sales-document import is off, so nothing shows progress.
+// Without the sales-document import nothing shows progress.
 class NoProgress final : public ImportProgress
 {
 public:
@@ -51,13 +52,33 @@ QWidget* KsefImportWindows::Owner() const
     return QApplication::activeWindow();
 }
 
+void KsefImportWindows::ReloadCompanies()
+{
+    if (FSales)
+        FSales->ReloadCompanies();
+}
+
+std::optional<FvConversionOptions>
+KsefImportWindows::AskFvConversion(int bookKind, Lgdataspace::TBookMonth* month,
+                                   Lgdataspace::TEwBookMonth* ewMonth)
+{
+    return FSales ? FSales->AskFvConversion(bookKind, month, ewMonth) : std::nullopt;
+}
+
 std::unique_ptr<TFvToLgConverter> KsefImportWindows::NewFvConverter()
 {
-    return nullptr;
+    return FSales ? FSales->NewFvConverter() : nullptr;
+}
+
+std::optional<ServerLogin> KsefImportWindows::AskServerLogin()
+{
+    return FSales ? FSales->AskServerLogin() : std::nullopt;
 }
 
 ImportProgress& KsefImportWindows::Progress()
 {
+    if (FSales)
+        return FSales->Progress();
     if (!FProgress)
         FProgress = std::make_unique<NoProgress>();
     return *FProgress;

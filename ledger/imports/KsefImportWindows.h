@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class SiblingImportWindows;
 class TBasicObjectList;
 class TKsefConversionInvoicesMetadataWnd;
 class TKsefConversionWnd;
@@ -25,8 +26,9 @@ namespace Importedbookitems {
 class TImportedBookItemsWnd;
 }
 
-// The e-invoice import's windows and converter as the entry grid's import drives them, made on
-// first use and kept. The sales-document import has no windows here: it stays off.
+// The import windows and converters as the entry grid's import drives them, made on first use
+// and kept: those of the e-invoice import here, the sales-document import's through
+// SiblingImportWindows.
 class KsefImportWindows final : public InvoiceImportWindows
 {
 public:
@@ -36,15 +38,14 @@ public:
                       Ksef2CommandWindows& ksefWindows);
     ~KsefImportWindows() override;
 
-    bool HasSalesImport() const override { return false; }
-    void ReloadCompanies() override {}
-    std::optional<FvConversionOptions> AskFvConversion(int, Lgdataspace::TBookMonth*,
-                                                       Lgdataspace::TEwBookMonth*) override
-    {
-        return std::nullopt;
-    }
+    // The sales-document import's windows (not owned); without them its action stays off.
+    void SetSalesImport(SiblingImportWindows* windows) { FSales = windows; }
+    bool HasSalesImport() const override { return FSales != nullptr; }
+    void ReloadCompanies() override;
+    std::optional<FvConversionOptions> AskFvConversion(int bookKind, Lgdataspace::TBookMonth* month,
+                                                       Lgdataspace::TEwBookMonth* ewMonth) override;
     std::unique_ptr<TFvToLgConverter> NewFvConverter() override;
-    std::optional<ServerLogin> AskServerLogin() override { return std::nullopt; }
+    std::optional<ServerLogin> AskServerLogin() override;
     ImportProgress& Progress() override;
 
     void InitializeKsefConversion(Lgdataspace::TBookMonth* month,
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<TKsefConversionInvoicesMetadataWnd> FMetadataWnd;
     std::unique_ptr<Importedbookitems::TImportedBookItemsWnd> FImportedItemsWnd;
     std::unique_ptr<ImportProgress> FProgress;
+    SiblingImportWindows* FSales = nullptr;
     // The client's export-wait hook before the import put its own.
     std::optional<std::function<void(Ksef2client::TKsef2Client&, bool&)>> FSavedExportWait;
 };

@@ -15,7 +15,9 @@
 #include "PayrollWindows.h"
 #include "ProgramServices.h"
 #include "RecordsWindows.h"
+#include "SettingsPages.h"
 #include "ShellBookServices.h"
+#include "SiblingImportWindows.h"
 #include "UiServices.h"
 #include "XDI.h"
 
@@ -58,6 +60,7 @@ struct ProgramBookWindowSet
     std::unique_ptr<EwBookWindows> EwBooks;         // borrows Books' services
     std::unique_ptr<EwBookItemWindows> EwBookItems; // answers Books' entry and template requests
     std::unique_ptr<KsefImportWindows> Imports;     // answers Books' import requests
+    std::unique_ptr<SiblingImportWindows> SalesImports; // Imports' sales-document part
 };
 
 ProgramBookWindowSet& BookWindowSet(UiServices& ui)
@@ -76,6 +79,13 @@ ProgramBookWindowSet& BookWindowSet(UiServices& ui)
                                                               ProgramSignaturePrompts());
         set.Imports = std::make_unique<KsefImportWindows>(
             ui, []() -> TMySettings& { return Settings(); }, ProgramKsef2Windows());
+        set.SalesImports = std::make_unique<SiblingImportWindows>(
+            ui, SiblingImportWindows::Setup{
+                    []() -> TMySettings& { return Settings(); },
+                    [&ui](QWidget* panel) { return new TSettingsPageFv(Settings(), ui, panel); },
+                    [](QWidget* panel) { return new TSettingsPageWm(Settings(), panel); },
+                    [] { SaveSettings(false); }});
+        set.Imports->SetSalesImport(set.SalesImports.get());
         ShellBookServices& services = set.Books->Services();
         services.ImportWindows = set.Imports.get();
         services.ImportedEntriesPicker = [](const TBasicObjectList& entries, bool vatColumns) {
@@ -86,6 +96,7 @@ ProgramBookWindowSet& BookWindowSet(UiServices& ui)
             shell.ImportedEntriesPicker = nullptr;
             shell.ImportWindows = nullptr;
             set.Imports.reset();
+            set.SalesImports.reset();
             set.EwBookItems.reset();
             set.EwBooks.reset();
             set.Books.reset();

@@ -27,6 +27,28 @@ void InitCurlOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// TLS sessions are shared between the transfers of the process, so that a client that opens a
+// connection per request resumes its session instead of a full handshake each time.
+std::mutex gShareLocks[CURL_LOCK_DATA_LAST];
+
+CURLSH* SessionShare()
+{
+    static CURLSH* share = [] {
+        CURLSH* s = curl_share_init();
+        if (!s)
+            return s;
+        curl_share_setopt(
+            s, CURLSHOPT_LOCKFUNC,
+            +[](CURL*, curl_lock_data data, curl_lock_access, void*) { gShareLocks[data].lock(); });
+        curl_share_setopt(
+            s, CURLSHOPT_UNLOCKFUNC,
+            +[](CURL*, curl_lock_data data, void*) { gShareLocks[data].unlock(); });
+        curl_share_setopt(s, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        return s;
+    }();
+    return share;
+}
+
 struct Transfer
 {
     const HttpBodySink* Sink = nullptr;
@@ -82,6 +104,12 @@ bool IsHttpsUrl(const QString& url)
     return url.startsWith(u"https://"_s, Qt::CaseInsensitive);
 }
 
+bool IsAllowedUrl(const HttpRequest& request)
+{
+    return IsHttpsUrl(request.Url) ||
+           (request.AllowPlainHttp && request.Url.startsWith(u"http://"_s, Qt::CaseInsensitive));
+}
+
 } // namespace
 
 NetSettings& GetNetSettings()
@@ -93,7 +121,7 @@ NetSettings& GetNetSettings()
 HttpReplyHead PerformHttps(const HttpRequest& request, const HttpBodySink& sink)
 {
     // Checked here as well as by libcurl's protocol list, so the message says what is wrong.
-    if (!IsHttpsUrl(request.Url))
+    if (!IsAllowedUrl(request))
         throw ENetError(u"Only https addresses are allowed: %1"_s.arg(request.Url));
     InitCurlOnce();
     CurlHandle curl(curl_easy_init());
@@ -107,7 +135,8 @@ HttpReplyHead PerformHttps(const HttpRequest& request, const HttpBodySink& sink)
 
     Check(curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText));
     Check(curl_easy_setopt(h, CURLOPT_URL, url.constData()));
-    Check(curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https"));
+    Check(curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR,
+                           request.AllowPlainHttp ? "http,https" : "https"));
     Check(curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https"));
     Check(curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L));
     Check(curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L));
@@ -118,6 +147,8 @@ HttpReplyHead PerformHttps(const HttpRequest& request, const HttpBodySink& sink)
     // An empty proxy keeps libcurl from taking one from the environment.
     Check(curl_easy_setopt(h, CURLOPT_PROXY, ""));
     Check(curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
+    if (CURLSH* share = SessionShare())
+        Check(curl_easy_setopt(h, CURLOPT_SHARE, share));
     Check(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
                            static_cast<long>(settings.ConnectTimeoutMs)));
     // libcurl has no read time-out of its own: a transfer slower than one byte per second

@@ -10,7 +10,8 @@
 #include <utility>
 
 // HTTPS over libcurl. The server certificate is always verified (against the system's trust
-// store, or the CA bundle of NetSettings), only https addresses are requested, TLS 1.2 is the
+// store, or the CA bundle of NetSettings), only https addresses are requested (unless a request
+// allows plain http), TLS 1.2 is the
 // least version accepted and redirects are not followed. Nothing of a request or reply is
 // logged: headers carry bearer tokens.
 
@@ -45,6 +46,9 @@ struct HttpRequest
     QByteArray UserAgent;
     // The whole transfer fails after this long; 0: no limit beyond the settings' time-outs.
     int TotalTimeoutMs = 0;
+    // Also takes an http address: for a server of the user's own network that the user set up
+    // without TLS. https addresses are verified as always.
+    bool AllowPlainHttp = false;
 };
 
 struct HttpReplyHead

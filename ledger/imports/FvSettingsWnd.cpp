@@ -1,0 +1,11 @@
+#include "FvSettingsWnd.h"
+
+using namespace Qt::StringLiterals;
+
+TFvSettingsWnd::TFvSettingsWnd(const PageMaker& makePage, QWidget* parent)
+    : TSettingsPageWnd(makePage, parent)
+{
+    setObjectName(u"FvSettingsWnd"_s);
+    setWindowTitle(u"Billwise - ustawienia"_s);
+    resize(420, 200);
+}

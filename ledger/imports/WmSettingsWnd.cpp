@@ -1,0 +1,11 @@
+#include "WmSettingsWnd.h"
+
+using namespace Qt::StringLiterals;
+
+TWmSettingsWnd::TWmSettingsWnd(const PageMaker& makePage, QWidget* parent)
+    : TSettingsPageWnd(makePage, parent)
+{
+    setObjectName(u"WmSettingsWnd"_s);
+    setWindowTitle(u"Varsona Stockroom - ustawienia"_s);
+    resize(420, 200);
+}

@@ -1,0 +1,180 @@
+// The sales-document import end to end through the entry grid's import: the import window, the
+// login and progress windows, stockvault.so against the fake sales-and-warehouse server, the
+// documents to post and the posting into the month.
+#include "DocumentTables.h" // the invoicing customer, before the ledger's Customer.h
+#include "FvConversionWnd.h"
+#include "ImportedBookItemsFrm.h"
+#include "ImportedBookItemsWnd.h"
+#include "InvoiceFixture.h"
+#include "KsefImportWindows.h"
+#include "SiblingImportWindows.h"
+#include "StockvaultTestSupport.h"
+#include "WmLoginWnd.h"
+#include "WmProgressWnd.h"
+
+#include "AppSettings.h"
+#include "AppSettingsFrame.h"
+#include "BookItem.h"
+#include "BookMonth.h"
+#include "BookTestSupport.h"
+#include "FvDataObjectFactory.h"
+#include "LgDataObjectFactory.h"
+#include "LibraryUnits.h"
+#include "ObjectFactory.h"
+#include "SelectQuery.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+class NoPage final : public TAppSettingsFrame
+{
+public:
+    using TAppSettingsFrame::TAppSettingsFrame;
+    void LoadSettings() override {}
+    void SaveSettings() override {}
+};
+
+class NoKsefWindows final : public Ksef2CommandWindows
+{
+public:
+    std::optional<NewKsef2AuthRequest> AskNewAuth(QWidget*) override { return std::nullopt; }
+    void StoreNewAuthSettings() override {}
+    int ShowExpiredWarning(QWidget*, int, TDateTime) override { return 2; }
+    int ShowException(QWidget*, const QString&, const Ksef2client::TKsef2Client&) override
+    {
+        return 1;
+    }
+    int ShowCryptoError(QWidget*, const QString&, const QString&) override { return 1; }
+    bool AskPrivateKeyPassword(QWidget*, QString&) override { return false; }
+};
+
+class SiblingImportFlowTest : public BookItemsFrameFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!Stockvault().IsBound())
+            InitStockvault(QStringLiteral(LG_BINARY_DIR "/stockvault.so"));
+    }
+    void SetUp() override
+    {
+        RecreateSettings();
+        Settings().FvServerPath = u"127.0.0.1"_s;
+        Settings().FvServerPort = std::uint32_t(FPeer.Port());
+        FImports.SetSalesImport(&FSales);
+        FServices.InvoiceImportPeers = &FImports;
+        FServices.PickImported = [this](const TBasicObjectList& entries) {
+            return FImports.PickImportedEntries(entries, true);
+        };
+        FBook = MakeStoredBook(2024, 1);
+        FMonth = FBook->Months->FindMonth(3);
+        FLogic.SetBookItems(FMonth->Items);
+    }
+
+    void PutInvoices(int count)
+    {
+        RegisterDataObjectFactory(FvDataObjectFactory());
+        SetDefaultDataObjectFactory(FvDataObjectFactory());
+        TSelectResult list;
+        list.InsertColumn(0, 1792, 3, u"1792"_s);
+        list.InsertColumn(1, 2701, 3, u"2701"_s);
+        for (int i = 1; i <= count; ++i) {
+            InvoiceFixture invoice(1);
+            invoice.Invoice().SetId(std::uint32_t(i));
+            invoice.Header().DocumentType().SetValue(1);
+            invoice.Header().Number() = u"FV %1/03/2024"_s.arg(i);
+            invoice.Add({100, TProduct::kNetGiven, 23});
+            FPeer.PutObject(invoice.Invoice());
+            TSelectRecord* record = list.AddRecord();
+            record->AddField(u"1");
+            record->AddField(QString::number(i));
+        }
+        FPeer.PutQuery(35, list);
+        RegisterDataObjectFactory(LgDataObjectFactory());
+        SetDefaultDataObjectFactory(LgDataObjectFactory());
+    }
+
+    StockroomPeer FPeer{false};
+    NoKsefWindows FKsefWindows;
+    KsefImportWindows FImports{FUi, []() -> TMySettings& { return Settings(); }, FKsefWindows};
+    SiblingImportWindows FSales{FUi,
+                                {[]() -> TMySettings& { return Settings(); },
+                                 [](QWidget* panel) { return new NoPage(panel); },
+                                 [](QWidget* panel) { return new NoPage(panel); }, [] {}}};
+    std::unique_ptr<TBook> FBook;
+    TBookMonth* FMonth = nullptr;
+};
+
+TEST_F(SiblingImportFlowTest, FromTheServerIntoTheMonth)
+{
+    PutInvoices(2);
+    FUi.AnswerModal([this](QDialog& d) {
+        TFvConversionWnd& w = FSales.ConversionWnd();
+        EXPECT_EQ(&d, &w);
+        w.show();
+        EXPECT_EQ(w.CBMonth->currentIndex(), 2); // March, the month shown
+        w.RBWm->setChecked(true);
+        w.BNextClick();
+        w.hide();
+        return w.result();
+    });
+    FUi.AnswerModal([this](QDialog& d) {
+        TWmLoginWnd& w = FSales.LoginWnd();
+        EXPECT_EQ(&d, &w);
+        w.show();
+        w.ELogin->setText(u"jan"_s);
+        w.EPassword->setText(u"tajne"_s);
+        w.BLoginClick();
+        w.hide();
+        return w.result();
+    });
+    FUi.AnswerModal([this](QDialog& d) {
+        EXPECT_EQ(&d, &FImports.ImportedItemsWnd());
+        auto& model = FImports.ImportedItemsWnd().ImportedBookItemsFrame->Model;
+        EXPECT_EQ(model.rowCount(), 2);
+        for (int row = 0; row < model.rowCount(); ++row)
+            model.SetChecked(row, true);
+        FUi.AnswerMessage(kIdYes);
+        FImports.ImportedItemsWnd().BImportClick();
+        return FImports.ImportedItemsWnd().result();
+    });
+    EXPECT_TRUE(FLogic.ImportSales());
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    ASSERT_EQ(FMonth->Items->GetActiveCount(), 2);
+    EXPECT_EQ(FMonth->Items->GetActiveItem(0)->DocumentSeqNo.GetValue(), u"FV 1/03/2024"_s);
+    EXPECT_EQ(FMonth->Items->GetActiveItem(0)->Amount.GetValue(), 1000000);
+    EXPECT_TRUE(FSales.LoginWnd().EPassword->text().isEmpty());
+    EXPECT_FALSE(FSales.ProgressWnd().isVisible());
+    EXPECT_EQ(Settings().FvApp, 19u);
+    // Login, query, two documents, logout.
+    EXPECT_EQ(FPeer.Requests().size(), 5);
+}
+
+TEST_F(SiblingImportFlowTest, CancelledLoginReachesNoServer)
+{
+    PutInvoices(1);
+    FUi.AnswerModal([this](QDialog&) {
+        TFvConversionWnd& w = FSales.ConversionWnd();
+        w.show();
+        w.RBWm->setChecked(true);
+        w.BNextClick();
+        w.hide();
+        return w.result();
+    });
+    FUi.AnswerModal(2); // the login window
+    FUi.AnswerModal(2); // back in the import window: the user gives up
+    EXPECT_FALSE(FLogic.ImportSales());
+    EXPECT_EQ(FPeer.Requests().size(), 0);
+    EXPECT_EQ(FMonth->Items->GetActiveCount(), 0);
+}
+
+} // namespace
