@@ -83,7 +83,7 @@ struct TPropertyLayout
 class TPropertyList
 {
 public:
-    static constexpr std::uint32_t kInline = 5;
+    static constexpr std::uint32_t kInline = 4;
 
     // Yields property pointers; the same code walks both forms (an entry is an address, or an
     // offset from the base).
@@ -417,8 +417,8 @@ protected:
     void ApplyReplyRecords(const XML& reply);
 
     TPropertyList FProperties;
-    // Only a generic object owns its properties.
-    std::vector<std::unique_ptr<TObjectProperty>> FOwnedProperties;
+    // Only a generic object owns its properties: made with the first one.
+    std::unique_ptr<std::vector<std::unique_ptr<TObjectProperty>>> FOwnedProperties;
     std::vector<std::unique_ptr<TBasicDataObject>> FChildren;
 
 private:
@@ -441,17 +441,18 @@ private:
     const ColumnRanges& Ranges() const;
 
     TBasicDataObject* FOwner = nullptr;
-    std::uint32_t FId = 0;
-    std::uint16_t FObjectType = 0;
-    bool FReadOnly = false;
     std::unique_ptr<ColumnRanges> FColumnRanges;
-    bool FInserted = false;
-    bool FDeleted = false;
-    bool FPending = true;
-    std::uint16_t FLinkColumn = 0;
-    bool FReferential = false;
-    bool FSelected = false;
+    std::uint32_t FId = 0;
     std::int32_t FItemNumber = 0;
+    std::uint16_t FObjectType = 0;
+    std::uint16_t FLinkColumn = 0;
+    // Packed: every stored object carries them.
+    bool FReadOnly : 1 = false;
+    bool FInserted : 1 = false;
+    bool FDeleted : 1 = false;
+    bool FPending : 1 = true;
+    bool FReferential : 1 = false;
+    bool FSelected : 1 = false;
 
     friend class TBasicObjectList;
 };

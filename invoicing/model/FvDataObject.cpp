@@ -235,3 +235,7 @@ TBasicDataObject* FvDataObject::OwnedObject(int slot) const
         return nullptr;
     return OwnedSlots()[slot];
 }
+
+// Millions of these are stored at once: the object must stay within the allocator's 160-byte
+// block.
+static_assert(sizeof(FvDataObject) <= 152);
