@@ -102,7 +102,7 @@ void TPropertyList::PushSlow(TObjectProperty* property)
 
 TBasicDataObject::TBasicDataObject(std::uint16_t objectType, TBasicDataObject* owner,
                                    int linkColumn, bool referential)
-    : FOwner(owner), FObjectType(objectType), FReferential(referential)
+    : FObjectType(objectType), FReferential(referential), FOwner(owner)
 {
     if (owner && linkColumn != 0)
         FLinkColumn = static_cast<std::uint16_t>(linkColumn);

@@ -416,6 +416,22 @@ protected:
     // winning.
     void ApplyReplyRecords(const XML& reply);
 
+private:
+    // First, beside the virtual table pointer: a walk over many objects that reads their type,
+    // id and flags then touches one cache line of each.
+    std::uint32_t FId = 0;
+    std::int32_t FItemNumber = 0;
+    std::uint16_t FObjectType = 0;
+    std::uint16_t FLinkColumn = 0;
+    // Packed: every stored object carries them.
+    bool FReadOnly : 1 = false;
+    bool FInserted : 1 = false;
+    bool FDeleted : 1 = false;
+    bool FPending : 1 = true;
+    bool FReferential : 1 = false;
+    bool FSelected : 1 = false;
+
+protected:
     TPropertyList FProperties;
     // Only a generic object owns its properties: made with the first one.
     std::unique_ptr<std::vector<std::unique_ptr<TObjectProperty>>> FOwnedProperties;
@@ -442,17 +458,6 @@ private:
 
     TBasicDataObject* FOwner = nullptr;
     std::unique_ptr<ColumnRanges> FColumnRanges;
-    std::uint32_t FId = 0;
-    std::int32_t FItemNumber = 0;
-    std::uint16_t FObjectType = 0;
-    std::uint16_t FLinkColumn = 0;
-    // Packed: every stored object carries them.
-    bool FReadOnly : 1 = false;
-    bool FInserted : 1 = false;
-    bool FDeleted : 1 = false;
-    bool FPending : 1 = true;
-    bool FReferential : 1 = false;
-    bool FSelected : 1 = false;
 
     friend class TBasicObjectList;
 };
