@@ -28,13 +28,6 @@ bool SameShape(const TBasicDataObject& a, const TBasicDataObject& b)
     return a.GetChildCount() == b.GetChildCount();
 }
 
-// The entry of the property with the id, or the list's end.
-TObjectProperty* const* FindEntry(const TPropertyList& list, unsigned id)
-{
-    return std::find_if(list.begin(), list.end(),
-                        [id](const TObjectProperty* p) { return p->PropertyId() == id; });
-}
-
 } // namespace
 
 QString JoinIds(const QList<unsigned>& ids)
@@ -46,32 +39,70 @@ QString JoinIds(const QList<unsigned>& ids)
     return parts.join(u';');
 }
 
-// Every stored object carries one list: it must stay the inline pointers, the heap pointer and
-// the two counts.
-static_assert(sizeof(TPropertyList) == sizeof(void*) * (TPropertyList::kInline + 2));
+// Every stored object carries one list: it must stay the inline entries, the base, the entries
+// address and the two counts.
+static_assert(sizeof(TPropertyList) == sizeof(void*) * (TPropertyList::kInline + 3));
+
+TPropertyList::~TPropertyList()
+{
+    if (OnHeap())
+        delete[] FEntries;
+}
 
 TObjectProperty* TPropertyList::at(std::size_t index) const
 {
     if (index >= FSize)
         throw std::out_of_range("TPropertyList::at");
-    return Data()[index];
+    return (*this)[index];
 }
 
-void TPropertyList::PushBeyondInline(TObjectProperty* property)
+int TPropertyList::IndexOf(unsigned id) const
 {
-    if (FSize == FCapacity) {
-        const std::uint32_t capacity = FCapacity * 2;
-        auto grown = std::make_unique_for_overwrite<TObjectProperty*[]>(capacity);
-        std::copy(Data(), Data() + FSize, grown.get());
-        FHeap = std::move(grown);
-        FCapacity = capacity;
+    if (FCapacity == 0) {
+        const std::uint16_t* ids = FLayout->Ids.data();
+        for (std::uint32_t i = 0; i < FSize; ++i)
+            if (ids[i] == id)
+                return int(i);
+        return -1;
     }
-    FHeap[FSize++] = property;
+    for (std::uint32_t i = 0; i < FSize; ++i)
+        if ((*this)[i]->PropertyId() == id)
+            return int(i);
+    return -1;
+}
+
+void TPropertyList::UseLayout(const TPropertyLayout& layout, void* base)
+{
+    if (FSize != 0 || OnHeap())
+        return;
+    FLayout = &layout;
+    FBase = reinterpret_cast<std::uintptr_t>(base);
+    FEntries = layout.Offsets.data();
+    FCapacity = 0;
+}
+
+void TPropertyList::MoveToHeap(std::uint32_t capacity)
+{
+    auto* grown = new std::uintptr_t[capacity];
+    for (std::uint32_t i = 0; i < FSize; ++i)
+        grown[i] = reinterpret_cast<std::uintptr_t>((*this)[i]);
+    if (OnHeap())
+        delete[] FEntries;
+    FBase = 0;
+    FEntries = grown;
+    FCapacity = capacity;
+}
+
+void TPropertyList::PushSlow(TObjectProperty* property)
+{
+    // A property off the layout (or one more than it holds) turns the list into plain pointers.
+    MoveToHeap(std::max<std::uint32_t>(FSize * 2, kInline * 2));
+    Entries()[FSize++] = reinterpret_cast<std::uintptr_t>(property);
 }
 
 TBasicDataObject::TBasicDataObject(std::uint16_t objectType, TBasicDataObject* owner,
                                    int linkColumn, bool referential)
-    : FOwner(owner), FObjectType(objectType), FReferential(referential)
+    : FObjectType(objectType), FReferential(referential), FOwner(owner)
 {
     if (owner && linkColumn != 0)
         FLinkColumn = static_cast<std::uint16_t>(linkColumn);
@@ -237,8 +268,8 @@ bool TBasicDataObject::CopyValues(const TBasicDataObject& source, bool restricte
         return false;
     const auto count = std::min(FProperties.size(), source.FProperties.size());
     // Taken once: the virtual calls below would make each indexing look the lists up again.
-    TObjectProperty* const* mine = FProperties.begin();
-    TObjectProperty* const* theirs = source.FProperties.begin();
+    const TPropertyList::const_iterator mine = FProperties.begin();
+    const TPropertyList::const_iterator theirs = source.FProperties.begin();
     for (std::size_t i = 0; i < count; ++i) {
         const unsigned id = mine[i]->PropertyId();
         if (!withLinkColumns && IsLinkColumn(id) && !IsReferentialLinkColumn(id))
@@ -483,14 +514,13 @@ void TBasicDataObject::AddProperty(TObjectProperty* property)
 
 TObjectProperty* TBasicDataObject::FindProperty(unsigned id) const
 {
-    TObjectProperty* const* found = FindEntry(FProperties, id);
-    return found == FProperties.end() ? nullptr : *found;
+    const int index = FProperties.IndexOf(id);
+    return index < 0 ? nullptr : FProperties[std::size_t(index)];
 }
 
 int TBasicDataObject::IndexOfProperty(unsigned id) const
 {
-    TObjectProperty* const* found = FindEntry(FProperties, id);
-    return found == FProperties.end() ? -1 : int(found - FProperties.begin());
+    return FProperties.IndexOf(id);
 }
 
 void TBasicDataObject::ClearValues()

@@ -7,7 +7,9 @@
 #include <QList>
 #include <QString>
 
+#include <compare>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -65,43 +67,154 @@ struct ObjectComparison
     std::vector<TObjectComparisonItem> Items;
 };
 
-// The property pointers of one object, in registration order. Most stored objects are small: up
-// to kInline pointers live in the object itself, so making one costs no allocation for them.
-// Beyond that FHeap owns the pointers; its pointer replaces a separate data pointer, so the list
-// is no larger than the inline pointers and two counts.
+// Where the properties of every object of one class lie: offsets from one base address, in
+// registration order, and their ids, so that a look-up by id reads one small shared array instead
+// of every property. Made once per class and kept for the life of the process.
+struct TPropertyLayout
+{
+    std::vector<std::uintptr_t> Offsets;
+    std::vector<std::uint16_t> Ids;
+};
+
+// The properties of one object, in registration order. Most stored objects are small: up to
+// kInline pointers live in the object itself, so making one costs no allocation for them; beyond
+// that they move to the heap. An object whose properties lie where a shared layout says keeps
+// only the base address and the layout (UseLayout): nothing per property.
 class TPropertyList
 {
 public:
-    static constexpr std::uint32_t kInline = 6;
+    static constexpr std::uint32_t kInline = 4;
+
+    // Yields property pointers; the same code walks both forms (an entry is an address, or an
+    // offset from the base).
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = TObjectProperty*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = TObjectProperty*;
+
+        const_iterator() = default;
+        const_iterator(std::uintptr_t base, const std::uintptr_t* entry)
+            : FBase(base), FEntry(entry)
+        {}
+        TObjectProperty* operator*() const
+        {
+            return reinterpret_cast<TObjectProperty*>(FBase + *FEntry);
+        }
+        TObjectProperty* operator[](difference_type n) const
+        {
+            return reinterpret_cast<TObjectProperty*>(FBase + FEntry[n]);
+        }
+        const_iterator& operator++()
+        {
+            ++FEntry;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator old = *this;
+            ++FEntry;
+            return old;
+        }
+        const_iterator& operator--()
+        {
+            --FEntry;
+            return *this;
+        }
+        const_iterator operator--(int)
+        {
+            const_iterator old = *this;
+            --FEntry;
+            return old;
+        }
+        const_iterator& operator+=(difference_type n)
+        {
+            FEntry += n;
+            return *this;
+        }
+        const_iterator& operator-=(difference_type n)
+        {
+            FEntry -= n;
+            return *this;
+        }
+        friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
+        friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
+        friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b)
+        {
+            return a.FEntry - b.FEntry;
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b)
+        {
+            return a.FEntry == b.FEntry;
+        }
+        friend auto operator<=>(const const_iterator& a, const const_iterator& b)
+        {
+            return a.FEntry <=> b.FEntry;
+        }
+
+    private:
+        std::uintptr_t FBase = 0;
+        const std::uintptr_t* FEntry = nullptr;
+    };
+    using iterator = const_iterator;
 
     TPropertyList() = default;
+    ~TPropertyList();
     TPropertyList(const TPropertyList&) = delete;
     TPropertyList& operator=(const TPropertyList&) = delete;
 
     std::size_t size() const { return FSize; }
     bool empty() const { return FSize == 0; }
-    TObjectProperty* operator[](std::size_t index) const { return Data()[index]; }
+    TObjectProperty* operator[](std::size_t index) const
+    {
+        return reinterpret_cast<TObjectProperty*>(FBase + FEntries[index]);
+    }
     // std::out_of_range outside 0..size-1, like the vector it stands for.
     TObjectProperty* at(std::size_t index) const;
-    TObjectProperty* const* begin() const { return Data(); }
-    TObjectProperty* const* end() const { return Data() + FSize; }
+    const_iterator begin() const { return {FBase, FEntries}; }
+    const_iterator end() const { return {FBase, FEntries + FSize}; }
+    // The position of the property with the id, -1 when there is none.
+    int IndexOf(unsigned id) const;
     void push_back(TObjectProperty* property)
     {
-        // The list never shrinks: below kInline entries it cannot have moved to the heap yet.
-        if (FSize < kInline)
-            FInline[FSize++] = property;
-        else
-            PushBeyondInline(property);
+        const auto address = reinterpret_cast<std::uintptr_t>(property);
+        // Each property registers as it is made: with a layout it is where the layout says.
+        if (FCapacity == 0) {
+            if (FSize < FLayout->Offsets.size() && address == FBase + FLayout->Offsets[FSize]) {
+                ++FSize;
+                return;
+            }
+        } else if (FSize < FCapacity) {
+            Entries()[FSize++] = address;
+            return;
+        }
+        PushSlow(property);
     }
+    // Before the first property registers: every property will lie at base plus the layout's
+    // offset of its position. One that does not turns the list into plain pointers.
+    void UseLayout(const TPropertyLayout& layout, void* base);
 
 private:
-    TObjectProperty* const* Data() const { return FHeap ? FHeap.get() : FInline; }
-    void PushBeyondInline(TObjectProperty* property);
+    void PushSlow(TObjectProperty* property);
+    // Plain pointers on the heap with room for capacity entries.
+    void MoveToHeap(std::uint32_t capacity);
+    bool OnHeap() const { return FCapacity != 0 && FEntries != FInline; }
+    // Writable in both pointer forms (never with a layout).
+    std::uintptr_t* Entries() { return const_cast<std::uintptr_t*>(FEntries); }
 
-    std::unique_ptr<TObjectProperty*[]> FHeap;
+    std::uintptr_t FBase = 0;
+    const std::uintptr_t* FEntries = FInline;
     std::uint32_t FSize = 0;
+    // 0 while a layout places the properties.
     std::uint32_t FCapacity = kInline;
-    TObjectProperty* FInline[kInline];
+    union {
+        std::uintptr_t FInline[kInline];
+        const TPropertyLayout* FLayout;
+    };
 };
 
 // The base of every persistent object: an object type, typed properties (members of the derived
@@ -303,9 +416,25 @@ protected:
     // winning.
     void ApplyReplyRecords(const XML& reply);
 
+private:
+    // First, beside the virtual table pointer: a walk over many objects that reads their type,
+    // id and flags then touches one cache line of each.
+    std::uint32_t FId = 0;
+    std::int32_t FItemNumber = 0;
+    std::uint16_t FObjectType = 0;
+    std::uint16_t FLinkColumn = 0;
+    // Packed: every stored object carries them.
+    bool FReadOnly : 1 = false;
+    bool FInserted : 1 = false;
+    bool FDeleted : 1 = false;
+    bool FPending : 1 = true;
+    bool FReferential : 1 = false;
+    bool FSelected : 1 = false;
+
+protected:
     TPropertyList FProperties;
-    // Only a generic object owns its properties.
-    std::vector<std::unique_ptr<TObjectProperty>> FOwnedProperties;
+    // Only a generic object owns its properties: made with the first one.
+    std::unique_ptr<std::vector<std::unique_ptr<TObjectProperty>>> FOwnedProperties;
     std::vector<std::unique_ptr<TBasicDataObject>> FChildren;
 
 private:
@@ -328,17 +457,7 @@ private:
     const ColumnRanges& Ranges() const;
 
     TBasicDataObject* FOwner = nullptr;
-    std::uint32_t FId = 0;
-    std::uint16_t FObjectType = 0;
-    bool FReadOnly = false;
     std::unique_ptr<ColumnRanges> FColumnRanges;
-    bool FInserted = false;
-    bool FDeleted = false;
-    bool FPending = true;
-    std::uint16_t FLinkColumn = 0;
-    bool FReferential = false;
-    bool FSelected = false;
-    std::int32_t FItemNumber = 0;
 
     friend class TBasicObjectList;
 };

@@ -61,7 +61,15 @@ public:
     int GetActiveCount() const;
     TSelectQuery& GetQuery() const { return *FQuery; }
     // The position must be below GetCount.
-    TBasicDataObject* GetItem(int index) const { return FItems.at(index); }
+    TBasicDataObject* GetItem(int index) const
+    {
+        TBasicDataObject* item = FItems.at(index);
+        // Lists are mostly read front to back, and their items lie apart in memory: asking for
+        // an item a few places on overlaps the cache misses of a walk instead of waiting on each.
+        if (std::size_t ahead = std::size_t(index) + kPrefetchDistance; ahead < FItems.size())
+            __builtin_prefetch(FItems[ahead]);
+        return item;
+    }
     TBasicDataObject* GetActiveItem(int n) const;
     int GetInsertedCount() const;
     int GetDeletedCount() const;
@@ -132,6 +140,7 @@ protected:
 
 private:
     std::uint32_t FParentTypeColumn = 0;
+    static constexpr std::size_t kPrefetchDistance = 6;
     std::vector<TBasicDataObject*> FItems;
     std::unique_ptr<TSelectQuery> FQuery;
 };

@@ -256,7 +256,9 @@ void TBasicDataObject::ReadFromXMLGeneric(const XMLElement& record)
         if (!property)
             continue;
         property->SetAsString(f.Value);
-        FOwnedProperties.push_back(std::move(property));
+        if (!FOwnedProperties)
+            FOwnedProperties = std::make_unique<std::vector<std::unique_ptr<TObjectProperty>>>();
+        FOwnedProperties->push_back(std::move(property));
     }
 
     // Plain sub-records first, then lists; the first record out of that order ends the reading.

@@ -18,6 +18,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <typeinfo>
 
 using namespace Qt::StringLiterals;
 
@@ -177,7 +178,11 @@ void TValueProperty<T, Code>::ReadFromStream(TStream& stream, const QByteArray& 
 
 template <typename T, int Code> void TValueProperty<T, Code>::Assign(const TObjectProperty& other)
 {
-    if (const auto* same = dynamic_cast<const TValueProperty<T, Code>*>(&other))
+    // Copies between properties of one class are the common case (loading a stored object):
+    // comparing the classes costs less than the cast's search through the hierarchy.
+    if (typeid(other) == typeid(*this))
+        FValue = static_cast<const TValueProperty&>(other).FValue;
+    else if (const auto* same = dynamic_cast<const TValueProperty<T, Code>*>(&other))
         FValue = same->FValue;
     else
         TObjectProperty::Assign(other);
@@ -371,7 +376,9 @@ TStringProperty::TStringProperty(TBasicDataObject* owner, const QString& text, u
 
 void TStringProperty::Assign(const TObjectProperty& other)
 {
-    if (const auto* text = dynamic_cast<const TStringProperty*>(&other))
+    if (typeid(other) == typeid(*this))
+        FBytes = static_cast<const TStringProperty&>(other).FBytes;
+    else if (const auto* text = dynamic_cast<const TStringProperty*>(&other))
         FBytes = text->FBytes;
     else
         TObjectProperty::Assign(other);

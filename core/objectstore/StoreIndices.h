@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "PagedVector.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -67,6 +68,93 @@ private:
     PagedVector<T*> FItems;
 };
 
+// The objects filed under one key, in the order they were added. Most keys hold one object: it
+// sits in the entry itself, so neither a look-up nor the entry costs a block of its own; more move
+// to the heap.
+template <typename T> class TKeyQueue
+{
+public:
+    TKeyQueue() = default;
+    ~TKeyQueue() { Release(); }
+    TKeyQueue(TKeyQueue&& other) noexcept { Take(other); }
+    TKeyQueue& operator=(TKeyQueue&& other) noexcept
+    {
+        if (this != &other) {
+            Release();
+            Take(other);
+        }
+        return *this;
+    }
+    TKeyQueue(const TKeyQueue&) = delete;
+    TKeyQueue& operator=(const TKeyQueue&) = delete;
+
+    std::size_t size() const { return FSize; }
+    T* operator[](std::size_t n) const { return FCapacity == 0 ? FOne : FMany[n]; }
+    void push_back(T* object)
+    {
+        if (FSize == 0 && FCapacity == 0) {
+            FOne = object;
+            FSize = 1;
+            return;
+        }
+        if (FCapacity == 0 || FSize == FCapacity)
+            Grow();
+        FMany[FSize++] = object;
+    }
+    void erase(std::size_t n)
+    {
+        T** data = Data();
+        std::copy(data + n + 1, data + FSize, data + n);
+        --FSize;
+    }
+    void erase_all(const T* object)
+    {
+        T** data = Data();
+        FSize = std::uint32_t(std::remove(data, data + FSize, object) - data);
+    }
+    void clear()
+    {
+        Release();
+        FOne = nullptr;
+        FSize = 0;
+        FCapacity = 0;
+    }
+
+private:
+    T** Data() { return FCapacity == 0 ? &FOne : FMany; }
+    void Grow()
+    {
+        const std::uint32_t capacity = FCapacity == 0 ? 4 : FCapacity * 2;
+        T** grown = new T*[capacity];
+        std::copy(Data(), Data() + FSize, grown);
+        Release();
+        FMany = grown;
+        FCapacity = capacity;
+    }
+    void Release()
+    {
+        if (FCapacity != 0)
+            delete[] FMany;
+    }
+    void Take(TKeyQueue& other)
+    {
+        FOne = other.FOne;
+        FSize = other.FSize;
+        FCapacity = other.FCapacity;
+        other.FOne = nullptr;
+        other.FSize = 0;
+        other.FCapacity = 0;
+    }
+
+    // FOne while the capacity is 0, else FMany.
+    union {
+        T* FOne = nullptr;
+        T** FMany;
+    };
+    std::uint32_t FSize = 0;
+    std::uint32_t FCapacity = 0;
+};
+
 // The value of one unsigned-integer property to the objects holding it, in the order they were
 // added; never owns the objects.
 template <typename T> class TMultiIndex
@@ -88,30 +176,24 @@ public:
         CheckIndexKey(key);
         if (key >= FQueues.Length())
             FQueues.Resize(GrownLength(FQueues.Length(), key));
-        auto& q = FQueues.At(key);
-        if (!q) {
-            q = std::make_unique<Queue>();
-            // Room for up to three costs no more heap than one: the allocator's smallest block.
-            q->reserve(3);
-        }
-        q->push_back(object);
+        FQueues.At(key).push_back(object);
         return object;
     }
     virtual void RemoveKey(std::uint32_t key)
     {
-        if (auto* slot = FQueues.Find(key))
-            slot->reset();
+        if (Queue* q = FQueues.Find(key))
+            q->clear();
     }
     virtual void RemoveAt(std::uint32_t key, std::size_t n)
     {
-        Queue* q = QueueOf(key);
+        Queue* q = FQueues.Find(key);
         if (q && n < q->size())
-            q->erase(q->begin() + std::ptrdiff_t(n));
+            q->erase(n);
     }
     virtual void Remove(std::uint32_t key, const T* object)
     {
-        if (Queue* q = QueueOf(key))
-            std::erase(*q, object);
+        if (Queue* q = FQueues.Find(key))
+            q->erase_all(object);
     }
     virtual void Clear() { FQueues.Clear(); }
     virtual void Resize(std::size_t length) { FQueues.Resize(length); }
@@ -125,16 +207,11 @@ public:
     std::size_t Length() const { return FQueues.Length(); }
 
 private:
-    // Most keys hold one or two objects: a small vector beats a deque on memory.
-    using Queue = std::vector<T*>;
-    Queue* QueueOf(std::uint32_t key) const
-    {
-        const auto* slot = FQueues.Find(key);
-        return slot ? slot->get() : nullptr;
-    }
+    using Queue = TKeyQueue<T>;
+    const Queue* QueueOf(std::uint32_t key) const { return FQueues.Find(key); }
 
     std::uint32_t FPropertyId;
-    PagedVector<std::unique_ptr<Queue>> FQueues;
+    PagedVector<Queue> FQueues;
 };
 
 using TDataObjectsMultiIndex = TMultiIndex<TBasicDataObject>;

@@ -3,8 +3,12 @@
 #include <QDate>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <limits>
+#include <mutex>
 #include <new>
+#include <unordered_map>
 
 namespace {
 
@@ -101,70 +105,137 @@ TDateTime FvToday()
     return EncodeDate(today.year(), today.month(), today.day());
 }
 
-void FvDataObject::BlockDeleter::operator()(std::byte* block) const
+struct FvLayout : TPropertyLayout
 {
-    ::operator delete(block);
+    const FvClassDecl* Decl = nullptr;
+    std::size_t BlockSize = 0;
+    std::size_t SlotOffset = 0;
+};
+
+namespace {
+
+std::unique_ptr<FvLayout> MakeLayout(const FvClassDecl& decl)
+{
+    auto layout = std::make_unique<FvLayout>();
+    layout->Decl = &decl;
+    layout->Offsets.reserve(decl.Properties.size());
+    layout->Ids.reserve(decl.Properties.size());
+    std::size_t offset = 0;
+    for (const FvPropertyDecl& d : decl.Properties) {
+        offset = NextOffset(offset, d.Kind);
+        layout->Offsets.push_back(offset);
+        layout->Ids.push_back(d.Id);
+        offset += kLayouts[std::size_t(d.Kind)].Size;
+    }
+    layout->SlotOffset = AlignUp(offset, alignof(TBasicDataObject*));
+    layout->BlockSize = layout->SlotOffset + decl.Owned.size() * sizeof(TBasicDataObject*);
+    return layout;
 }
+
+// One layout per declaration for the life of the process: found by class id without a lock; a
+// class id whose slot holds another declaration's layout goes through the locked map.
+const FvLayout& LayoutOf(const FvClassDecl& decl)
+{
+    static std::atomic<const FvLayout*> byClassId[std::numeric_limits<std::uint16_t>::max() + 1];
+    std::atomic<const FvLayout*>& slot = byClassId[decl.ClassId];
+    const FvLayout* known = slot.load(std::memory_order_acquire);
+    if (known && known->Decl == &decl)
+        return *known;
+    static std::mutex mutex;
+    static std::unordered_map<const FvClassDecl*, std::unique_ptr<FvLayout>> byDecl;
+    const std::lock_guard lock(mutex);
+    std::unique_ptr<FvLayout>& made = byDecl[&decl];
+    if (!made)
+        made = MakeLayout(decl);
+    if (!known)
+        slot.store(made.get(), std::memory_order_release);
+    return *made;
+}
+
+} // namespace
 
 FvDataObject::FvDataObject(const FvClassDecl& decl, TBasicDataObject* owner, int linkColumn,
                            bool bare, bool referential)
-    : TBasicDataObject(decl.ClassId, owner, linkColumn, referential), FDecl(decl)
+    : TBasicDataObject(decl.ClassId, owner, linkColumn, referential), FLayout(LayoutOf(decl))
 {
     DeclareProperties();
     try {
         CreateOwned(bare);
     } catch (...) {
         // No destructor runs for an object whose constructor failed.
-        for (int i = int(FDecl.Properties.size()) - 1; i >= 0; --i)
-            PropertyAt(i).~TObjectProperty();
+        DestroyProperties();
         throw;
     }
 }
 
 FvDataObject::~FvDataObject()
 {
-    // The properties go first, newest first; the owned objects are children and leave with the
-    // base, which only forgets the property pointers.
-    for (int i = int(FDecl.Properties.size()) - 1; i >= 0; --i)
-        PropertyAt(i).~TObjectProperty();
+    // The properties go first; the owned objects are children and leave with the base, which
+    // only forgets the property pointers.
+    DestroyProperties();
+}
+
+const FvClassDecl& FvDataObject::Declaration() const
+{
+    return *FLayout.Decl;
+}
+
+void FvDataObject::DestroyProperties()
+{
+    // Newest first.
+    for (int i = int(FLayout.Offsets.size()) - 1; i >= 0; --i)
+        std::launder(reinterpret_cast<TObjectProperty*>(FBlock + FLayout.Offsets[std::size_t(i)]))
+            ->~TObjectProperty();
+    ::operator delete(FBlock);
+    FBlock = nullptr;
 }
 
 void FvDataObject::DeclareProperties()
 {
-    std::size_t size = 0;
-    for (const FvPropertyDecl& d : FDecl.Properties)
-        size = NextOffset(size, d.Kind) + kLayouts[std::size_t(d.Kind)].Size;
-    const std::size_t slotOffset = AlignUp(size, alignof(TBasicDataObject*));
-    size = slotOffset + FDecl.Owned.size() * sizeof(TBasicDataObject*);
-    if (size == 0)
+    if (FLayout.BlockSize == 0)
         return;
-    FBlock.reset(static_cast<std::byte*>(::operator new(size)));
-    std::size_t offset = 0;
-    for (const FvPropertyDecl& d : FDecl.Properties) {
-        offset = NextOffset(offset, d.Kind);
-        // Registers itself with this object, so the property list follows the table.
-        ConstructProperty(FBlock.get() + offset, d, this);
-        offset += kLayouts[std::size_t(d.Kind)].Size;
+    FBlock = static_cast<std::byte*>(::operator new(FLayout.BlockSize));
+    FProperties.UseLayout(FLayout, FBlock);
+    const FvClassDecl& decl = *FLayout.Decl;
+    std::size_t made = 0;
+    try {
+        // Each registers itself with this object, so the property list follows the table.
+        for (; made < decl.Properties.size(); ++made)
+            ConstructProperty(FBlock + FLayout.Offsets[made], decl.Properties[made], this);
+    } catch (...) {
+        while (made-- > 0)
+            std::launder(reinterpret_cast<TObjectProperty*>(FBlock + FLayout.Offsets[made]))
+                ->~TObjectProperty();
+        ::operator delete(FBlock);
+        FBlock = nullptr;
+        throw;
     }
-    if (!FDecl.Owned.empty()) {
-        FOwned = reinterpret_cast<TBasicDataObject**>(FBlock.get() + slotOffset);
-        std::fill_n(FOwned, FDecl.Owned.size(), nullptr);
-    }
+    std::fill_n(OwnedSlots(), decl.Owned.size(), nullptr);
+}
+
+TBasicDataObject** FvDataObject::OwnedSlots() const
+{
+    return reinterpret_cast<TBasicDataObject**>(FBlock + FLayout.SlotOffset);
 }
 
 void FvDataObject::CreateOwned(bool bare)
 {
-    for (std::size_t i = 0; i < FDecl.Owned.size(); ++i) {
-        const FvOwnedDecl& d = FDecl.Owned[i];
+    const FvClassDecl& decl = *FLayout.Decl;
+    for (std::size_t i = 0; i < decl.Owned.size(); ++i) {
+        const FvOwnedDecl& d = decl.Owned[i];
         if (bare && !d.EvenBare)
             continue;
-        FOwned[i] = &AddChild(d.Make(this, d));
+        OwnedSlots()[i] = &AddChild(d.Make(this, d));
     }
 }
 
 TBasicDataObject* FvDataObject::OwnedObject(int slot) const
 {
-    if (!FOwned || slot < 0 || std::size_t(slot) >= FDecl.Owned.size())
+    if (!FBlock || slot < 0 || std::size_t(slot) >= FLayout.Decl->Owned.size())
         return nullptr;
-    return FOwned[slot];
+    return OwnedSlots()[slot];
 }
+
+// Millions of these are stored at once: the object must stay within the allocator's 160-byte
+// block.
+static_assert(sizeof(FvDataObject) <= 152);

@@ -228,15 +228,20 @@ using FvTodaySource = TDateTime (*)();
 void SetFvTodaySource(FvTodaySource source);
 TDateTime FvToday();
 
+// Where a class's properties and owned-object slots lie in its objects' blocks, worked out once
+// per class from its table.
+struct FvLayout;
+
 // The base of every declared invoicing class. Its properties live in one block that the object
-// owns (one allocation for all of them); owned lists and sub-objects are its children, each also
+// owns (one allocation for all of them), at offsets that the class's table fixes, so the object
+// keeps no pointer per property; owned lists and sub-objects are its children, each also
 // reachable through its slot.
 class FvDataObject : public TBasicDataObject
 {
 public:
     ~FvDataObject() override;
 
-    const FvClassDecl& Declaration() const { return FDecl; }
+    const FvClassDecl& Declaration() const;
     // The owned object of a slot (table order); null for a bare object.
     TBasicDataObject* OwnedObject(int slot) const;
 
@@ -249,15 +254,11 @@ protected:
 private:
     void DeclareProperties();
     void CreateOwned(bool bare);
+    TBasicDataObject** OwnedSlots() const;
+    void DestroyProperties();
 
-    const FvClassDecl& FDecl;
-    struct BlockDeleter
-    {
-        void operator()(std::byte* block) const;
-    };
-    std::unique_ptr<std::byte, BlockDeleter> FBlock;
-    // Slots for the owned objects, kept after the properties in the block.
-    TBasicDataObject** FOwned = nullptr;
+    const FvLayout& FLayout;
+    std::byte* FBlock = nullptr;
 };
 
 namespace FvDetail {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <new>
+
 using namespace Qt::StringLiterals;
 
 TEST(DataObject, OwnerWithoutLinkColumnIsRecordedButNotAttached)
@@ -179,6 +182,45 @@ TEST(DataObject, PropertiesKeepTheirOrderPastTheInlineCapacity)
     EXPECT_EQ(object.FindProperty(3101 + count - 1), properties.back().get());
     EXPECT_THROW(object.GetProperty(count), std::out_of_range);
     EXPECT_THROW(object.GetProperty(-1), std::out_of_range);
+}
+
+namespace {
+
+// An object whose properties lie in a block of its own at a layout's offsets.
+class TLaidOutObject : public TBasicDataObject
+{
+public:
+    TLaidOutObject(const TPropertyLayout& layout, void* block) : TBasicDataObject(1)
+    {
+        FProperties.UseLayout(layout, block);
+    }
+};
+
+} // namespace
+
+TEST(DataObject, PropertiesAtALayoutAreFoundBeforeAndAfterOneLyingElsewhere)
+{
+    constexpr std::size_t kSize = sizeof(TIntegerProperty);
+    alignas(TIntegerProperty) std::byte block[2 * kSize];
+    const TPropertyLayout layout{{0, kSize}, {3201, 3202}};
+    TLaidOutObject object(layout, block);
+    auto* first = new (block) TIntegerProperty(&object, 1, 3201);
+    auto* second = new (block + kSize) TIntegerProperty(&object, 2, 3202);
+    ASSERT_EQ(object.GetPropertyCount(), 2);
+    EXPECT_EQ(object.FindProperty(3202), second);
+    EXPECT_EQ(object.IndexOfProperty(3201), 0);
+    EXPECT_EQ(object.FindProperty(3203), nullptr);
+    // Off the layout: the list keeps plain pointers from then on, in the same order.
+    const std::unique_ptr<TObjectProperty> third =
+        CreatePropertyOfType(TIntegerProperty::kTypeCode, &object, 3203);
+    ASSERT_EQ(object.GetPropertyCount(), 3);
+    EXPECT_EQ(object.GetProperty(0), first);
+    EXPECT_EQ(object.GetProperty(1), second);
+    EXPECT_EQ(object.GetProperty(2), third.get());
+    EXPECT_EQ(object.FindProperty(3202), second);
+    EXPECT_EQ(object.IndexOfProperty(3203), 2);
+    second->~TIntegerProperty();
+    first->~TIntegerProperty();
 }
 
 TEST(DataObject, AssignCopiesColumnRangesBothToAndFromAnObjectWithout)
