@@ -133,7 +133,8 @@ std::unique_ptr<FvLayout> MakeLayout(const FvClassDecl& decl)
 }
 
 // One layout per declaration for the life of the process: found by class id without a lock; a
-// class id whose slot holds another declaration's layout goes through the locked map.
+// class id whose slot holds another declaration's layout goes through the locked map. The map is
+// never destroyed: objects of process-wide stores made before it are destroyed after it.
 const FvLayout& LayoutOf(const FvClassDecl& decl)
 {
     static std::atomic<const FvLayout*> byClassId[std::numeric_limits<std::uint16_t>::max() + 1];
@@ -141,8 +142,8 @@ const FvLayout& LayoutOf(const FvClassDecl& decl)
     const FvLayout* known = slot.load(std::memory_order_acquire);
     if (known && known->Decl == &decl)
         return *known;
-    static std::mutex mutex;
-    static std::unordered_map<const FvClassDecl*, std::unique_ptr<FvLayout>> byDecl;
+    static std::mutex& mutex = *new std::mutex;
+    static auto& byDecl = *new std::unordered_map<const FvClassDecl*, std::unique_ptr<FvLayout>>;
     const std::lock_guard lock(mutex);
     std::unique_ptr<FvLayout>& made = byDecl[&decl];
     if (!made)
