@@ -67,6 +67,19 @@ struct Company
         Book.Months->RenumberAll();
         return entry;
     }
+    // The added entry taken out again, stored and durable, so that every iteration adds to a
+    // company of the size its name says.
+    void RemoveEntry(TBookItem& entry)
+    {
+        TBookItemsList& items = *Book.Months->FindMonth(12)->Items;
+        TEditSession session(Store);
+        items.MarkDeleted(&entry);
+        Book.Months->RenumberAll();
+        StoreChangedObjects();
+        session.Commit();
+        // Gone from the store: the list lets go of it too, as a book read anew would not have it.
+        items.DeleteItem(&entry);
+    }
     // Every object of the book through the store, as before edit sessions.
     void StoreWholeBook()
     {
@@ -108,9 +121,12 @@ void AddEntryToday(benchmark::State& state)
     company.Store.DetachJournal();
     const QString path = company.Dir.filePath(QStringLiteral("today.dat"));
     for (auto _ : state) {
-        company.AddEntry();
+        TBookItem& entry = company.AddEntry();
         company.StoreWholeBook();
         company.Store.SaveToFile(path, false);
+        state.PauseTiming();
+        company.RemoveEntry(entry);
+        state.ResumeTiming();
     }
     company.Store.AttachJournal(company.Path);
     state.counters["entries"] = double(company.Store.FindContainer(18)->GetCount());
@@ -124,9 +140,12 @@ void AddEntrySession(benchmark::State& state)
     company.Store.CompactionFloor = std::numeric_limits<qint64>::max();
     for (auto _ : state) {
         TEditSession session(company.Store);
-        company.AddEntry();
+        TBookItem& entry = company.AddEntry();
         company.StoreChangedObjects();
         session.Commit();
+        state.PauseTiming();
+        company.RemoveEntry(entry);
+        state.ResumeTiming();
     }
     state.counters["journal"] = double(QFileInfo(TDataJournal::PathFor(company.Path)).size());
     company.Store.Compact();

@@ -205,7 +205,17 @@ TBasicDataObject& TBasicDataObject::AddChild(std::unique_ptr<TBasicDataObject> c
 {
     child->FOwner = this;
     FChildren.push_back(std::move(child));
-    return *FChildren.back();
+    TBasicDataObject& added = *FChildren.back();
+    if (added.HasMarks())
+        added.NoteMarkForOwners();
+    return added;
+}
+
+void TBasicDataObject::NoteMarkForOwners()
+{
+    // The owners above one already noted are noted too.
+    for (TBasicDataObject* owner = FOwner; owner && !owner->FMarksBelow; owner = owner->FOwner)
+        owner->FMarksBelow = true;
 }
 
 std::unique_ptr<TBasicDataObject> TBasicDataObject::RemoveChild(const TBasicDataObject* child)
@@ -294,6 +304,8 @@ bool TBasicDataObject::Assign(const TBasicDataObject& source, bool restricted)
     FInserted = source.FInserted;
     FDeleted = source.FDeleted;
     FPending = source.FPending;
+    if (FInserted || FDeleted || FPending)
+        NoteMarkForOwners();
     if (FColumnRanges || source.FColumnRanges) {
         Ranges().Update.Assign(source.Ranges().Update);
         Ranges().SkipUpdate.Assign(source.Ranges().SkipUpdate);
@@ -486,24 +498,24 @@ void TBasicDataObject::ClearFlags(unsigned mask)
         FDeleted = false;
     if (mask & 8)
         FPending = false;
-    for (auto& c : FChildren)
+    // Nothing under an object without the note carries a flag to clear.
+    if (!FMarksBelow)
+        return;
+    bool below = false;
+    for (auto& c : FChildren) {
         c->ClearFlags(mask);
+        below = below || c->HasMarks();
+    }
+    FMarksBelow = below;
 }
 
 void TBasicDataObject::MarkChanged(bool withSubtree)
 {
     FPending = true;
+    NoteMarkForOwners();
     if (withSubtree)
         for (auto& c : FChildren)
             c->MarkChanged(true);
-}
-
-bool TBasicDataObject::HasMarks() const
-{
-    if (FPending || FInserted || FDeleted)
-        return true;
-    return std::any_of(FChildren.begin(), FChildren.end(),
-                       [](const auto& c) { return c->HasMarks(); });
 }
 
 void TBasicDataObject::AddProperty(TObjectProperty* property)

@@ -249,17 +249,28 @@ public:
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value) { FReadOnly = value; }
     bool Inserted() const { return FInserted; }
-    void SetInserted(bool value) { FInserted = value; }
+    void SetInserted(bool value)
+    {
+        FInserted = value;
+        if (value)
+            NoteMarkForOwners();
+    }
     bool Deleted() const { return FDeleted; }
-    void SetDeleted(bool value) { FDeleted = value; }
+    void SetDeleted(bool value)
+    {
+        FDeleted = value;
+        if (value)
+            NoteMarkForOwners();
+    }
     // The changed mark: set on an object made or read (a fresh object counts as changed) and by
     // MarkChanged, cleared by ClearFlags(8) once the object is stored. An update stores the
     // list items marked changed, inserted or deleted, and those on the way to them.
     bool Pending() const { return FPending; }
     // With withSubtree also every sub-object and list item.
     virtual void MarkChanged(bool withSubtree = false);
-    // Whether the object or anything under it is marked changed, inserted or deleted.
-    virtual bool HasMarks() const;
+    // Whether the object or anything under it is marked changed, inserted or deleted; at once,
+    // as every mark is noted on the owners above it.
+    bool HasMarks() const { return FPending || FInserted || FDeleted || FMarksBelow; }
     bool Selected() const { return FSelected; }
     void SetSelected(bool value) { FSelected = value; }
     bool Referential() const { return FReferential; }
@@ -430,6 +441,9 @@ private:
     bool FPending : 1 = true;
     bool FReferential : 1 = false;
     bool FSelected : 1 = false;
+    // Something under the object may carry a mark: set on the owners of every object marked or
+    // attached with marks, cleared by ClearFlags once nothing under it has any left.
+    bool FMarksBelow : 1 = false;
 
 protected:
     TPropertyList FProperties;
@@ -453,6 +467,7 @@ private:
         TSmartColsRange SkipRetrieve;
     };
     ColumnRanges& Ranges();
+    void NoteMarkForOwners();
     // Without ranges of its own an object reads as having the empty ones; nothing is made.
     const ColumnRanges& Ranges() const;
 

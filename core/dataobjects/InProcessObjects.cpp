@@ -241,6 +241,9 @@ void TBasicObjectList::InsertItemByItem(const DuplicateCheckOptions* duplicates,
 void TBasicObjectList::UpdateItemByItem(bool dismiss, const DuplicateCheckOptions* duplicates,
                                         const DictSaveOptions* dictSave)
 {
+    // No item is marked: nothing to insert, delete or update, and no need to look at each.
+    if (!FMarksBelow)
+        return;
     for (int i = 0; i < GetCount(); ++i) {
         TBasicDataObject& item = *GetItem(i);
         if (item.Inserted())

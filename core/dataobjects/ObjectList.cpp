@@ -740,23 +740,23 @@ void TBasicObjectList::ClearFlags(unsigned mask)
         SetDeleted(false);
     if (mask & 8)
         FPending = false;
-    for (auto* item : FItems)
+    if (!FMarksBelow)
+        return;
+    bool below = false;
+    for (auto* item : FItems) {
         item->ClearFlags(mask);
+        below = below || item->HasMarks();
+    }
+    FMarksBelow = below;
 }
 
 void TBasicObjectList::MarkChanged(bool withSubtree)
 {
     FPending = true;
+    NoteMarkForOwners();
     if (withSubtree)
         for (auto* item : FItems)
             item->MarkChanged(true);
-}
-
-bool TBasicObjectList::HasMarks() const
-{
-    if (Pending() || Inserted() || Deleted())
-        return true;
-    return std::any_of(FItems.begin(), FItems.end(), [](auto* o) { return o->HasMarks(); });
 }
 
 void TBasicObjectList::Undo(TUndoAction& action)
@@ -766,6 +766,8 @@ void TBasicObjectList::Undo(TUndoAction& action)
             FItems.insert(FItems.begin() + action.Index, action.Object);
         else
             FItems.push_back(action.Object);
+        if (action.Object->HasMarks())
+            action.Object->NoteMarkForOwners();
     } else if (action.Kind == TUndoAction::Addition) {
         TakeItem(action.Object);
     }

@@ -50,7 +50,6 @@ public:
     void CollectUpdateColumns(QList<unsigned>& ids, QList<unsigned>& visitedTypes) const override;
     void ClearFlags(unsigned mask) override;
     void MarkChanged(bool withSubtree = false) override;
-    bool HasMarks() const override;
     void Undo(TUndoAction& action) override;
     void ClearValues() override;
     void WriteXML(QByteArrayList& lines, bool withDeclaration = true,

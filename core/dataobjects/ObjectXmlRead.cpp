@@ -130,6 +130,8 @@ void TBasicDataObject::ReadRecordAttributes(const XMLElement& record, bool gener
         FInserted = Number(*v) != 0;
     if (const auto* v = Find(record, "deleted"))
         FDeleted = Number(*v) != 0;
+    if (FInserted || FDeleted)
+        NoteMarkForOwners();
     if (const auto* v = Find(record, "selected"))
         FSelected = Number(*v) != 0;
     if (!generic)

@@ -8,10 +8,14 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class BookEntriesLogic;
 class BookWindowServices;
+class EntriesKindLogic;
+class EwBookEntriesLogic;
 class TBasicDataObject;
 class UiServices;
 
@@ -29,7 +33,9 @@ class TEwBookMonth;
 // What the entry grid shows and does, without the grid: the layout of the view, row texts and
 // sums, which actions the month allows, and the operations that add, book, move, sort, delete
 // and store entries. The frame keeps one row per live entry in list order and asks this class;
-// every operation that changes the ledger tells what the frame has to redraw.
+// every operation that changes the ledger tells what the frame has to redraw. What depends on
+// the kind of record shown (a book or a lump-sum record) is the kind's own logic, made for the
+// list shown.
 class BookItemsFrameLogic
 {
 public:
@@ -61,6 +67,9 @@ public:
     };
 
     BookItemsFrameLogic(BookWindowServices& services, UiServices& ui);
+    ~BookItemsFrameLogic();
+    BookItemsFrameLogic(const BookItemsFrameLogic&) = delete;
+    BookItemsFrameLogic& operator=(const BookItemsFrameLogic&) = delete;
 
     // A list of each kind, or none; the other kind is cleared.
     void SetBookItems(Lgdataspace::TBookItemsList* items);
@@ -138,8 +147,8 @@ public:
     // payments, receipts and depreciation months, then the book renumbered. False when declined.
     bool DeleteEntries(const std::vector<TBasicDataObject*>& entries, bool confirm);
 
-    // Stores the whole book (or lump-sum record) with the equipment record and saves the data
-    // file.
+    // Stores the book (with the equipment record) or lump-sum record in one edit session and
+    // makes it durable.
     void StoreBook();
 
     int FNewEntryKind = nkNone;
@@ -148,28 +157,18 @@ public:
     std::uint32_t FReceiptId = 0;
 
 private:
-    Lgdataspace::TBook* Book() const;
-    Lgdataspace::TEwBook* EwBook() const;
-    Lgdataspace::TBookMonth* Month() const;
-    Lgdataspace::TEwBookMonth* EwMonth() const;
-    TDateTime Now() const;
     void Renumber();
-    // Fills a new entry by the kind; false abandons it.
-    bool FillBookItem(Lgdataspace::TBookItem& entry);
-    bool FillEwBookItem(Lgdataspace::TEwBookItem& entry);
-    void MarkReceiptBooked(const QString& entryNumber, bool lumpSum);
-    // The number of a new internal receipt issued for a booked entry.
-    QString IssueInternalReceipt(TDateTime date, Currency amount, const QString& title);
-    Lgdataspace::TBookItem& NewBookedEntry(TDateTime date, const QString& description,
-                                           Currency amount, std::uint32_t account,
-                                           const QString& number, bool setVatDates);
-    void ReleaseMarksOf(const std::vector<Lgdataspace::TBookItem*>& deleted);
+    void MarkReceiptBooked(const QString& entryNumber);
 
     BookWindowServices& FServices;
     UiServices& FUi;
     BookItemsView FViewMode = BookItemsView::Book;
     Lgdataspace::TBookItemsList* FBookItems = nullptr;
     Lgdataspace::TEwBookItemsList* FEwBookItems = nullptr;
+    // The kind logic of the list shown (none without a list), and the same as its kind.
+    std::unique_ptr<EntriesKindLogic> FKind;
+    BookEntriesLogic* FBookKind = nullptr;
+    EwBookEntriesLogic* FEwKind = nullptr;
     std::vector<BookItemsColumn> FLayout;
     BookItemsColumnMap FColumns;
 };

@@ -171,26 +171,48 @@ bool EntryMatchesSearch(const TBasicDataObject& entry, const QString& text, std:
     return QLocale().toLower(value).contains(QLocale().toLower(phrase));
 }
 
-void StoreWholeBook(TBook& book)
+namespace {
+
+// Edits of the record outside its entries (the properties, the company with its partners and
+// contributions, the opening amounts, month statuses) leave no marks; all of that is small, so
+// it goes to the store whole. Entries go by their marks: what the grid inserted, deleted or
+// marked changed. also stores what belongs with the record in the same session.
+template <typename Also>
+void StoreMarkedRecord(TBasicDataObject& record, TBasicObjectList& months, Also also)
 {
     Dbstorage::TEditSession session;
-    // The book and its months always; of the entries those marked inserted, deleted or changed.
-    for (int i = 0; i < book.Months->GetCount(); ++i)
-        book.Months->GetItem(i)->MarkChanged();
-    Dbstorage::StoreMarkedObjects(book);
-    // Another company may have been opened since the record was first asked for.
-    EnsureEquipmentRecordStored();
-    UpdateWhole(EquipmentRecord());
+    record.MarkChanged();
+    for (int i = 0; i < record.GetChildCount(); ++i) {
+        TBasicDataObject& part = *record.GetChild(i);
+        if (&part != &months) {
+            part.MarkChanged(true);
+            continue;
+        }
+        months.MarkChanged();
+        for (int m = 0; m < months.GetCount(); ++m)
+            months.GetItem(m)->MarkChanged();
+    }
+    Dbstorage::StoreMarkedObjects(record);
+    also();
     session.Commit();
     // Stored: from here on only what an edit marks costs a store.
-    book.ClearFlags(8);
+    record.ClearFlags(8);
+}
+
+} // namespace
+
+void StoreWholeBook(TBook& book)
+{
+    StoreMarkedRecord(book, *book.Months, [] {
+        // Another company may have been opened since the record was first asked for.
+        EnsureEquipmentRecordStored();
+        UpdateWhole(EquipmentRecord());
+    });
 }
 
 void StoreWholeEwBook(TEwBook& book)
 {
-    Dbstorage::TEditSession session;
-    UpdateWhole(book);
-    session.Commit();
+    StoreMarkedRecord(book, *book.Months, [] {});
 }
 
 BookMonthActions::BookMonthActions(BookItemsFrameLogic& grid, BookWindowServices& services,

@@ -43,7 +43,8 @@ BookWndControlStates EwBookWndStates(const Lgdataspace::TEwBook& book,
 bool EntryMatchesSearch(const TBasicDataObject& entry, const QString& text, std::uint32_t column);
 
 // Book and equipment record (for a book) stored in one edit session and made durable: all of it
-// or, when a store fails, none.
+// or, when a store fails, none. Of the entries only those an edit marked inserted, deleted or
+// changed go to the store (the marks stay when the store fails); the rest of the record whole.
 void StoreWholeBook(Lgdataspace::TBook& book);
 void StoreWholeEwBook(Lgdataspace::TEwBook& book);
 

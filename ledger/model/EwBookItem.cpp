@@ -330,7 +330,11 @@ void TEwBookItemsList::Renumber()
         TEwBookItem* item = GetItem(i);
         if (!item->IsNotDeleted())
             continue;
-        item->ItemPos.SetValue(item->IsBooked() ? next++ : 0);
+        const std::int32_t position = item->IsBooked() ? next++ : 0;
+        if (item->ItemPos.GetValue() != position) {
+            item->ItemPos.SetValue(position);
+            item->MarkChanged();
+        }
     }
 }
 

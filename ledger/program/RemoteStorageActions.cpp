@@ -164,7 +164,7 @@ bool CaptureRemoteStorageScreens(const QString& folder)
 
 bool StoreDatabaseToStream(TRemoteFileStorageClient*, TStream* stream)
 {
-    Dbstorage::LgDBStorage().SaveToStream(*stream, true);
+    Dbstorage::LgDBStorage().SaveCopyToStream(*stream, true);
     return true;
 }
 

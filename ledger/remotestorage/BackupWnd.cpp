@@ -225,7 +225,7 @@ void TBackupWnd::BBackupClick()
     {
         WaitCursor cursor(ShellUi());
         if (RBDatabase->isChecked()) {
-            Dbstorage::LgDBStorage().SaveToFile(path, CBCompress->isChecked());
+            Dbstorage::LgDBStorage().SaveCopyToFile(path, CBCompress->isChecked());
         } else {
             // The settings alone: a file there before is replaced whole, not merged.
             TMemoryStream image;

@@ -361,6 +361,28 @@ void TLgDBStorage::Compact()
     FJournal.Open(TDataJournal::PathFor(FDataFile), FLoadedIdentity, GetDataVersionSign(), 0);
 }
 
+void TLgDBStorage::FoldJournalBeforeCopy()
+{
+    try {
+        Compact();
+    } catch (const Exception&) {
+        // The copy comes from memory and is whole anyway; the data file and its journal stay a
+        // consistent pair.
+    }
+}
+
+void TLgDBStorage::SaveCopyToStream(TStream& stream, bool compress)
+{
+    FoldJournalBeforeCopy();
+    SaveToStream(stream, compress);
+}
+
+void TLgDBStorage::SaveCopyToFile(const QString& fileName, bool compress)
+{
+    FoldJournalBeforeCopy();
+    SaveToFile(fileName, compress);
+}
+
 void TLgDBStorage::ObjectChanging(TGlobalContainer& container, const TBasicDataObject& object)
 {
     FChanges.Changing(container, object, -1);

@@ -104,6 +104,11 @@ public:
     void CommitChanges();
     // Rewrites the data file whole, atomically, and starts an empty journal.
     void Compact();
+    // A whole copy of the company for a backup or a remote store, taken from memory. The data
+    // file takes in its journal first, so that it is whole as well; when that fails the journal
+    // stays beside it (the next load replays it) and the copy is made all the same.
+    void SaveCopyToStream(TStream& stream, bool compress);
+    void SaveCopyToFile(const QString& fileName, bool compress);
     bool HasPendingChanges() const { return FChanges.HasPending() || FChanges.NeedsWholeFile(); }
     TStoreChanges& Changes() { return FChanges; }
     // The shell's durable step run by the outermost commit of an edit session (it shows a
@@ -128,6 +133,7 @@ protected:
 
 private:
     void CheckNotProtected(const QString& fileName);
+    void FoldJournalBeforeCopy();
 
     bool FPendingVatDateRepair = false;
     QSet<QString> FProtectedFiles;

@@ -1,11 +1,14 @@
 #include "DataObject.h"
 #include "TestSupport.h"
 
+#include "ObjectList.h"
 #include "Stream.h"
+#include "UndoGroups.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <new>
 
 using namespace Qt::StringLiterals;
@@ -239,4 +242,54 @@ TEST(DataObject, AssignCopiesColumnRangesBothToAndFromAnObjectWithout)
     const TTestItem& untouched = plain;
     EXPECT_TRUE(untouched.SkipRetrieveColumns().IsEmpty());
     EXPECT_FALSE(untouched.RetrieveColumns().HasSet());
+}
+
+// An update finds what to store by the marks under an object without walking it: every way of
+// marking something deep in the tree shows at the root, and clearing the flags takes the note
+// away only once nothing under it is marked.
+TEST(DataObject, EveryMarkUnderAnObjectShowsAtItsRoot)
+{
+    UseTestFactory();
+    const std::pair<const char*, std::function<void(TTestOrder&)>> marks[] = {
+        {"item changed", [](TTestOrder& o) { o.Items->GetItem(1)->MarkChanged(); }},
+        {"item deleted", [](TTestOrder& o) { o.Items->MarkDeleted(o.Items->GetItem(0)); }},
+        {"item added", [](TTestOrder& o) { o.Items->CreateItem(); }},
+        {"item given a new one's flags",
+         [](TTestOrder& o) { o.Items->GetItem(1)->Assign(TTestItem()); }},
+        {"note changed", [](TTestOrder& o) { o.Note->MarkChanged(); }},
+        {"note inserted", [](TTestOrder& o) { o.Note->SetInserted(true); }},
+        {"removal undone",
+         [](TTestOrder& o) {
+             TBasicDataObject* item = o.Items->GetItem(0);
+             ASSERT_TRUE(o.Items->RemoveItemWithUndo(item));
+             item->MarkChanged();
+             o.ClearAllFlags();
+             TUndoAction undo;
+             undo.Kind = TUndoAction::Removal;
+             undo.Object = item;
+             o.Items->Undo(undo);
+         }},
+    };
+    for (const auto& [name, mark] : marks) {
+        SCOPED_TRACE(name);
+        TTestOrder order;
+        order.Items->CreateItem();
+        order.Items->CreateItem();
+        order.ClearAllFlags();
+        ASSERT_FALSE(order.HasMarks());
+        mark(order);
+        EXPECT_TRUE(order.HasMarks());
+        order.ClearAllFlags();
+        EXPECT_FALSE(order.HasMarks());
+        EXPECT_FALSE(order.Items->HasMarks());
+    }
+
+    // The changed mark cleared alone leaves an inserted item to be seen.
+    TTestOrder order;
+    order.ClearAllFlags();
+    order.Items->CreateItem()->SetInserted(true);
+    order.ClearFlags(8);
+    EXPECT_TRUE(order.HasMarks());
+    order.ClearFlags(2);
+    EXPECT_FALSE(order.HasMarks());
 }

@@ -635,43 +635,99 @@ QByteArray StoredState(Dbstorage::TLgDBStorage& store)
     return stream.Bytes().mid(Dbstorage::kArchiveHeaderSize);
 }
 
-// A random edit sequence on a book through the grid's actions, each followed by a store. With
-// whole set every object of the book is marked changed before each store, as a whole-book update
-// of old stored it; otherwise only what the actions marked goes to the store. Returns the stored
-// state after each step.
-std::vector<QByteArray> RunEdits(unsigned seed, bool whole)
+// What the random edit sequences need of a record kind: a stored record, a month shown in the
+// grid, the two add actions and a scripted entry editor.
+struct BookKind
+{
+    static std::unique_ptr<TBook> Make() { return MakeStoredBook(2026, 1); }
+    static void Show(BookItemsFrameLogic& logic, TBook& book, int month)
+    {
+        logic.SetBookItems(book.Months->FindMonth(month)->Items);
+        logic.SetViewMode(BookItemsView::Book);
+    }
+    static void Add(BookItemsFrameLogic& logic, bool purchase)
+    {
+        purchase ? logic.AddPurchase() : logic.AddSales();
+    }
+    static void ScriptEditor(ScriptedBookServices& services, int month, int amount)
+    {
+        services.EditBook = [=](TBookItem& entry) {
+            entry.Amount.SetValue(FloatToCurr(amount / 100.0).Raw());
+            entry.EventDate.SetValue(EncodeDate(2026, month, 1 + amount % 28));
+            entry.EventDescription.SetAsString(u"Opis <%1> & „cudzysłów”"_s.arg(amount));
+            entry.CustomerObject->Name.SetAsString(u"Kontrahent %1"_s.arg(amount % 7));
+            entry.VatRecordObject->VatDate.SetValue(entry.EventDate.GetValue());
+            return true;
+        };
+    }
+    static void EditOpeningAmounts(TBook&, int) {}
+};
+
+struct EwBookKind
+{
+    static std::unique_ptr<TEwBook> Make() { return MakeStoredEwBook(2026, 1); }
+    static void Show(BookItemsFrameLogic& logic, TEwBook& book, int month)
+    {
+        logic.SetEwBookItems(book.Months->FindMonth(month)->Items);
+        logic.SetViewMode(BookItemsView::EwBook);
+    }
+    static void Add(BookItemsFrameLogic& logic, bool purchase)
+    {
+        purchase ? logic.AddEwPurchase() : logic.AddEwRevenue();
+    }
+    static void ScriptEditor(ScriptedBookServices& services, int month, int amount)
+    {
+        services.EditEw = [=](TEwBookItem& entry) {
+            const TDateTime day = EncodeDate(2026, month, 1 + amount % 28);
+            entry.RevenueDate.SetValue(day);
+            entry.BookingDate.SetValue(day);
+            entry.Remarks.SetAsString(u"Uwagi <%1> & „cudzysłów”"_s.arg(amount));
+            entry.CustomerObject->Name.SetAsString(u"Kontrahent %1"_s.arg(amount % 7));
+            entry.VatRecordObject->VatDate.SetValue(day);
+            const double rate = kLumpSumRates[std::size_t(amount) % std::size(kLumpSumRates)];
+            entry.Amounts->SetAmountAtRate(FloatToCurr(amount / 100.0), rate);
+            // Left out of the record or back in: renumbers the record.
+            if (amount % 5 == 0)
+                entry.SkipFromBook.SetValue(!entry.SkipFromBook.GetValue());
+            return true;
+        };
+    }
+    static void EditOpeningAmounts(TEwBook& book, int amount)
+    {
+        book.InitialAmounts->SetAmountAtRate(FloatToCurr(amount / 100.0), 8.5);
+    }
+};
+
+// A random edit sequence on a record through the grid's actions and the record's own windows
+// (which change the company, its partners and contributions, and the opening amounts in place),
+// each followed by a store. With whole set every object of the record is marked changed before
+// each store, as a whole-record update of old stored it; otherwise only what the actions marked
+// goes to the store. Returns the stored state after each step.
+template <typename Kind> std::vector<QByteArray> RunEdits(unsigned seed, bool whole)
 {
     LedgerDatabase db;
     ScriptedUi ui;
     ui.SetNow(QDateTime(QDate(2026, 3, 5), QTime(17, 4)));
     ScriptedBookServices services;
     BookItemsFrameLogic logic{services, ui};
-    auto book = MakeStoredBook(2026, 1);
+    auto record = Kind::Make();
+    TPartner& partner = *record->Company->Partners->CreateItem();
+    partner.SetInserted(true);
     std::mt19937 random(seed);
     const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     std::vector<QByteArray> states;
     for (int step = 0; step < 60; ++step) {
-        TBookMonth& month = *book->Months->FindMonth(1 + pick(3));
-        logic.SetBookItems(month.Items);
-        logic.SetViewMode(BookItemsView::Book);
+        const int month = 1 + pick(3);
+        Kind::Show(logic, *record, month);
         const std::vector<TBasicDataObject*> rows = logic.Rows();
         const int amount = 1 + pick(100000);
-        services.EditBook = [&](TBookItem& entry) {
-            entry.Amount.SetValue(FloatToCurr(amount / 100.0).Raw());
-            entry.EventDate.SetValue(EncodeDate(2026, month.Month.GetValue(), 1 + amount % 28));
-            entry.EventDescription.SetAsString(u"Opis <%1> & „cudzysłów”"_s.arg(amount));
-            entry.CustomerObject->Name.SetAsString(u"Kontrahent %1"_s.arg(amount % 7));
-            entry.VatRecordObject->VatDate.SetValue(entry.EventDate.GetValue());
-            return true;
-        };
-        const int action = rows.size() < 2 ? pick(2) : pick(6);
+        Kind::ScriptEditor(services, month, amount);
+        const int action = rows.size() < 2 ? pick(2) : pick(7);
         bool renumbered = false;
         switch (action) {
         case 0:
-            logic.AddSales();
-            break;
         case 1:
-            logic.AddPurchase();
+            Kind::Add(logic, action == 1);
             break;
         case 2:
             logic.EditEntry(*rows[std::size_t(pick(int(rows.size())))], renumbered);
@@ -688,29 +744,47 @@ std::vector<QByteArray> RunEdits(unsigned seed, bool whole)
             ui.AnswerMessage(6); // Yes
             logic.DeleteEntries({rows[std::size_t(pick(int(rows.size())))]}, true);
             break;
+        case 6: {
+            TCompany& company = *record->Company;
+            company.FullName.SetAsString(u"Firma %1"_s.arg(amount));
+            partner.LastName.SetAsString(u"Wspólnik %1"_s.arg(amount));
+            company.Contributions->Months->GetItem(pick(12))->PaidSocial.SetValue(amount);
+            Kind::EditOpeningAmounts(*record, amount);
+            break;
+        }
         }
         if (whole)
-            book->MarkChanged(true);
+            record->MarkChanged(true);
         logic.StoreBook();
         states.push_back(StoredState(db.Store));
     }
     return states;
 }
 
-} // namespace
-
-// The store of what an edit marked gives, after every step of random edit sequences, exactly the
-// stored state that storing the whole book gives.
-TEST(ChangedObjectsUpdate, StoresWhatAWholeBookUpdateStores)
+template <typename Kind> void CompareWithWholeUpdates()
 {
     UseBookTestLanguage();
     RecreateSettings();
     for (const unsigned seed : {1u, 7u, 20261218u}) {
         SCOPED_TRACE(seed);
-        const std::vector<QByteArray> marked = RunEdits(seed, false);
-        const std::vector<QByteArray> whole = RunEdits(seed, true);
+        const std::vector<QByteArray> marked = RunEdits<Kind>(seed, false);
+        const std::vector<QByteArray> whole = RunEdits<Kind>(seed, true);
         ASSERT_EQ(marked.size(), whole.size());
         for (std::size_t step = 0; step < marked.size(); ++step)
             ASSERT_EQ(marked[step], whole[step]) << "after step " << step;
     }
+}
+
+} // namespace
+
+// The store of what an edit marked gives, after every step of random edit sequences, exactly the
+// stored state that storing the whole book or lump-sum record gives.
+TEST(ChangedObjectsUpdate, StoresWhatAWholeBookUpdateStores)
+{
+    CompareWithWholeUpdates<BookKind>();
+}
+
+TEST(ChangedObjectsUpdate, StoresWhatAWholeLumpSumRecordUpdateStores)
+{
+    CompareWithWholeUpdates<EwBookKind>();
 }

@@ -6,6 +6,7 @@
 #include "CostUpdateReceipt.h"
 #include "Customer.h"
 #include "EditSession.h"
+#include "EwBook.h"
 #include "GuiLingo.h"
 #include "Languages.h"
 #include "LgDBStorage.h"
@@ -58,6 +59,19 @@ std::unique_ptr<TBook> MakeStoredBook(int year, int openMonth, bool vatTaxable)
     for (int m = 1; openMonth > 0 && m <= 12; ++m)
         if (m >= openMonth)
             book->Months->FindMonth(m)->Status.SetValue(TBookMonth::Open);
+    book->Insert();
+    return book;
+}
+
+std::unique_ptr<TEwBook> MakeStoredEwBook(int year, int openMonth)
+{
+    UseLedgerFactory();
+    auto book = std::make_unique<TEwBook>();
+    book->Year.SetValue(year);
+    book->Company->FullName.SetAsString(QStringLiteral("Firma"));
+    for (int m = 1; openMonth > 0 && m <= 12; ++m)
+        if (m >= openMonth)
+            book->Months->FindMonth(m)->Status.SetValue(TEwBookMonth::Open);
     book->Insert();
     return book;
 }

@@ -20,7 +20,8 @@
 
 namespace Lgdataspace {
 class TBook;
-}
+class TEwBook;
+} // namespace Lgdataspace
 namespace Dbstorage {
 class TLgDBStorage;
 }
@@ -62,7 +63,10 @@ public:
         ++Edits;
         return EditBook ? EditBook(entry) : true;
     }
-    bool EditEwBookItem(Lgdataspace::TEwBookItem&) override { return true; }
+    bool EditEwBookItem(Lgdataspace::TEwBookItem& entry) override
+    {
+        return EditEw ? EditEw(entry) : true;
+    }
     std::optional<std::uint32_t> PickBookItemTemplate() override { return Picked; }
     std::optional<std::uint32_t> PickEwBookItemTemplate() override { return Picked; }
     std::optional<std::uint32_t> PickInternalReceipt() override { return Picked; }
@@ -108,6 +112,7 @@ public:
     int Edits = 0;
     int SeqNo = 0;
     std::function<bool(Lgdataspace::TBookItem&)> EditBook;
+    std::function<bool(Lgdataspace::TEwBookItem&)> EditEw;
     std::optional<std::uint32_t> Picked;
     std::pair<int, int> ReceiptPeriod;
     std::vector<std::vector<std::uint32_t>> Unbooked;
@@ -126,6 +131,8 @@ private:
 
 // A stored book of the year with its months open from openMonth on (none when 0).
 std::unique_ptr<Lgdataspace::TBook> MakeStoredBook(int year, int openMonth, bool vatTaxable = true);
+// The same for a lump-sum record.
+std::unique_ptr<Lgdataspace::TEwBook> MakeStoredEwBook(int year, int openMonth);
 // A stored internal (types 1, 2) or cost-update (3 to 5) receipt; its id.
 std::uint32_t StoreReceipt(std::uint32_t documentType, const QString& number, double amount,
                            TDateTime issued);

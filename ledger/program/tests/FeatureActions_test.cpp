@@ -14,6 +14,7 @@
 #include "CustomerFrame.h"
 #include "CustomersListWnd.h"
 #include "CustomersPickWnd.h"
+#include "EditSession.h"
 #include "EmailFileStorageWnd.h"
 #include "EmailStorageClient.h"
 #include "EmployeeForm.h"
@@ -54,6 +55,7 @@
 #include "Stream.h"
 #include "TDateFrame.h"
 #include "TaxationPeriodFrame.h"
+#include "TempDir.h"
 #include "Vat7Actions.h"
 #include "Vat7CreateForm.h"
 #include "XDI.h"
@@ -71,6 +73,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -569,6 +572,31 @@ TEST_F(FeatureActions, RemoteStorageAndBackupOpenTheirWindows)
         EXPECT_TRUE(drive->OnStoreSettings && drive->OnRestoreDatabase && drive->OnSettingsChanged);
         EXPECT_EQ(drive->FClient, GetGoogleDriveStorageClient());
     });
+}
+
+// A remote store takes the company from memory; the data file takes in its journal first, so
+// that it is whole by itself as well.
+TEST_F(FeatureActions, ARemoteStoreFoldsTheJournalIntoTheDataFile)
+{
+    Dbstorage::TLgDBStorage& store = Dbstorage::LgDBStorage();
+    TempDir dir;
+    const QString dataFile = dir.File(u"lg.dat"_s);
+    store.SaveToFile(dataFile, false);
+    store.AttachJournal(dataFile);
+    const auto detach = qScopeGuard([&] { store.DetachJournal(); });
+    Lgdataspace::TCustomer customer;
+    customer.Name.SetAsString(u"Archiwum zdalne"_s);
+    {
+        Dbstorage::TEditSession session(store);
+        store.InsertObjectTree(customer);
+        session.Commit();
+    }
+    TMemoryStream archive;
+    ASSERT_TRUE(StoreDatabaseToStream(nullptr, &archive));
+    Dbstorage::TLgDBStorage alone;
+    alone.LoadFromFile(dataFile);
+    EXPECT_EQ(alone.ReplayJournal(dataFile, true).Records, 0);
+    EXPECT_NE(alone.FindContainer(customer.ObjectType())->FindObject(customer.Id()), nullptr);
 }
 
 // The database goes out zip-packed and comes back only with the user's consent.

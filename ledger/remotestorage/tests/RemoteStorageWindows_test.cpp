@@ -3,6 +3,9 @@
 // local backup window. Pictures of every window go to $TMPDIR/lg-remote-storage-*.png.
 #include "BackupLogic.h"
 #include "BackupWnd.h"
+#include "Customer.h"
+#include "DataJournal.h"
+#include "EditSession.h"
 #include "FtpFileStorageAccountWnd.h"
 #include "FtpFileStorageAccountsFrame.h"
 #include "FtpFileStorageDirNameWnd.h"
@@ -15,7 +18,10 @@
 #include "FtpStorageClient.h"
 #include "GuiLingo.h"
 #include "Languages.h"
+#include "LgDBStorage.h"
+#include "LgDataObjectFactory.h"
 #include "MultiStorage.h"
+#include "ObjectFactory.h"
 #include "ProgramServices.h"
 #include "ScriptedUi.h"
 #include "ShellServices.h"
@@ -34,6 +40,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -651,6 +658,44 @@ TEST_F(RemoteWindows, BackupWindowWritesArchivesAndForgetsARejectedOne)
     window.PGC->setCurrentWidget(window.TSRestore);
     SavePicture(window, u"BackupWnd-restore"_s);
     window.hide();
+}
+
+// A database backup takes the company from memory; the data file takes in its journal first,
+// so that it is whole by itself as well.
+TEST_F(RemoteWindows, ADatabaseBackupFoldsTheJournalIntoTheDataFile)
+{
+    RegisterDataObjectFactory(Lgdataspace::LgDataObjectFactory());
+    SetDefaultDataObjectFactory(Lgdataspace::LgDataObjectFactory());
+    Dbstorage::TLgDBStorage& store = Dbstorage::LgDBStorage();
+    const QString dataFile = FDir.File(u"lg.dat"_s);
+    const QString journal = Dbstorage::TDataJournal::PathFor(dataFile);
+    store.SaveToFile(dataFile, false);
+    store.AttachJournal(dataFile);
+    const auto detach = qScopeGuard([&] { store.DetachJournal(); });
+    const qint64 emptyJournal = QFileInfo(journal).size();
+    Lgdataspace::TCustomer customer;
+    customer.Name.SetAsString(u"Kopia „Zapasowa”"_s);
+    {
+        Dbstorage::TEditSession session(store);
+        store.InsertObjectTree(customer);
+        session.Commit();
+    }
+    ASSERT_GT(QFileInfo(journal).size(), emptyJournal);
+
+    TBackupWnd window;
+    window.show();
+    const QString backup = FDir.File(u"kopia.bck"_s);
+    window.EDestinationFile->setText(backup);
+    FUi.AnswerMessage(kIdOk);
+    window.BBackup->click();
+    window.hide();
+    EXPECT_EQ(QFileInfo(journal).size(), emptyJournal);
+    for (const QString& file : {dataFile, backup}) {
+        Dbstorage::TLgDBStorage alone;
+        alone.LoadFromFile(file);
+        EXPECT_NE(alone.FindContainer(customer.ObjectType())->FindObject(customer.Id()), nullptr)
+            << file.toStdString();
+    }
 }
 
 TEST_F(RemoteWindows, PromptPictures)

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <signal.h>
 #include <sys/wait.h>
@@ -317,6 +318,54 @@ TEST_F(EditJournalTest, TheAttachedDataFileIsOnlyWrittenTogetherWithItsJournal)
     EXPECT_EQ(Reloaded(&replay), Sections(Store));
     EXPECT_EQ(replay.End, TJournalEnd::Clean);
     EXPECT_EQ(replay.Records, 1);
+}
+
+// A backup or a remote store takes the whole company from memory; the data file takes in its
+// journal first, so that it is whole by itself too. A data file that cannot be rewritten keeps
+// its journal and does not stop the copy.
+TEST_F(EditJournalTest, AWholeCopyFoldsTheJournalIntoTheDataFileFirst)
+{
+    const qint64 empty = JournalSize();
+    const QString target = Dir.File(u"kopia.bck"_s);
+    const std::pair<const char*, std::function<QByteArray()>> copies[] = {
+        {"stream",
+         [&] {
+             TMemoryStream stream;
+             Store.SaveCopyToStream(stream, false);
+             return stream.Bytes().mid(kArchiveHeaderSize);
+         }},
+        {"file",
+         [&] {
+             Store.SaveCopyToFile(target, false);
+             TLgDBStorage copy;
+             copy.LoadFromFile(target);
+             return Sections(copy);
+         }},
+    };
+    int step = 0;
+    for (const auto& [kind, copy] : copies) {
+        SCOPED_TRACE(kind);
+        Edit(Store, step++);
+        Store.CommitChanges();
+        ASSERT_GT(JournalSize(), empty);
+        EXPECT_EQ(copy(), Sections(Store));
+        EXPECT_EQ(JournalSize(), empty);
+        TLgDBStorage alone;
+        alone.LoadDataFile(Path);
+        EXPECT_EQ(Sections(alone), Sections(Store));
+    }
+
+    Edit(Store, step);
+    Store.CommitChanges();
+    const qint64 journal = JournalSize();
+    const QString kept = Dir.File(u"lg.keep"_s);
+    ASSERT_TRUE(QFile::rename(Path, kept));
+    ASSERT_TRUE(QDir().mkpath(Path + u"/zajęte"_s));
+    EXPECT_EQ(copies[0].second(), Sections(Store));
+    EXPECT_EQ(JournalSize(), journal);
+    ASSERT_TRUE(QDir(Path).removeRecursively());
+    ASSERT_TRUE(QFile::rename(kept, Path));
+    EXPECT_EQ(Reloaded(), Sections(Store));
 }
 
 // A copy of the data set takes the journal with the data file, so the copy holds every commit;

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "BookItemsFrameLogic.h"
+
+#include "Currency.h"
+#include "DateTime.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+class BookWindowServices;
+class TBasicDataObject;
+class TBasicObjectList;
+class TSmartColsRange;
+class UiServices;
+
+namespace Lgdataspace {
+class TBasicDocument;
+class TVatRecord;
+} // namespace Lgdataspace
+
+// What a new entry is made from: the kind asked for, a template or a receipt.
+struct NewEntryRequest
+{
+    int Kind = BookItemsFrameLogic::nkNone;
+    std::uint32_t TemplateId = 0;
+    std::uint32_t EwTemplateId = 0;
+    std::uint32_t ReceiptId = 0;
+};
+
+// The entry grid's rules that depend on the kind of record shown, a book or a lump-sum record:
+// BookItemsFrameLogic holds one for the month in the grid and keeps the rules both share. The
+// entries handed in are the month's own (their class is EntryClass()).
+class EntriesKindLogic
+{
+public:
+    EntriesKindLogic(BookWindowServices& services, UiServices& ui);
+    virtual ~EntriesKindLogic() = default;
+    EntriesKindLogic(const EntriesKindLogic&) = delete;
+    EntriesKindLogic& operator=(const EntriesKindLogic&) = delete;
+
+    virtual TBasicObjectList& List() const = 0;
+    // The stored class of the entries: what tells an entry of this kind.
+    virtual std::uint16_t EntryClass() const = 0;
+    virtual int Year() const = 0;
+    virtual int MonthNumber() const = 0;
+    virtual bool MonthOpen() const = 0;
+    // The live entries in list order.
+    std::vector<TBasicDataObject*> LiveEntries() const;
+
+    virtual QStringList RowTexts(const TBasicDataObject& entry,
+                                 const std::vector<BookItemsColumn>& layout) const = 0;
+    virtual std::int32_t Position(const TBasicDataObject& entry) const = 0;
+    virtual void SetPosition(TBasicDataObject& entry, std::int32_t position) const = 0;
+    virtual std::vector<std::optional<Currency>>
+    Sums(const std::vector<BookItemsColumn>& layout) const = 0;
+    // The states of the kind's own actions, with the month open or not.
+    virtual void SetStates(BookItemsFrameLogic::ActionStates& s, bool open, int rowCount,
+                           BookItemsView view) const = 0;
+
+    // Fills a new entry by the request and opens it in its editor: true when confirmed, with
+    // the entry's document number in number; false abandons the entry.
+    virtual bool FillAndEdit(TBasicDataObject& entry, const NewEntryRequest& request,
+                             QString& number) = 0;
+    // Opens the entry in its editor; when confirmed marks it changed and tells whether its
+    // numbering changed.
+    virtual bool Edit(TBasicDataObject& entry, bool& renumbered) = 0;
+    // After two entries exchanged their data and kept their positions: what links to the data
+    // follows it.
+    virtual void Exchanged(TBasicDataObject& a, TBasicDataObject& b);
+
+    // The view that sorts, its question and each entry's date in it.
+    virtual BookItemsView SortedView() const = 0;
+    virtual QString SortQuestion() const = 0;
+    virtual TDateTime SortDate(const TBasicDataObject& entry) const = 0;
+    // Numbers the month's entries alone, as a sort leaves them.
+    virtual void RenumberMonth() = 0;
+
+    // Around deleting entries: what the stored ones booked is released before, their ids
+    // after.
+    virtual void Deleting(const std::vector<TBasicDataObject*>& stored);
+    virtual void Deleted(const std::vector<std::uint32_t>& ids);
+
+    // Numbers every entry of the record.
+    virtual void Renumber() = 0;
+    // Stores the record with what belongs to it, in one edit session.
+    virtual void Store() = 0;
+
+    // A receipt booked by an entry carries this mark and the entry's class.
+    static constexpr std::uint32_t kBookedMark = 0xFFFFFFFFu;
+    // Blanks and control characters at both ends removed, as document numbers are compared.
+    static QString TrimControls(const QString& text);
+    static TSmartColsRange ColumnSet(std::initializer_list<unsigned> ids);
+
+protected:
+    // The receipt of the id read whole; false when it cannot be read.
+    static bool RetrieveReceipt(Lgdataspace::TBasicDocument& receipt, std::uint32_t id);
+    // The date a new entry of the month gets: none when date lies in the month; else the
+    // month's last day for a past or current month, its first day for a later one.
+    std::optional<TDateTime> DateForMonth(TDateTime date) const;
+    static void SetVatDates(Lgdataspace::TVatRecord* record, TDateTime date);
+    TDateTime Now() const;
+
+    BookWindowServices& FServices;
+    UiServices& FUi;
+};

@@ -1,0 +1,206 @@
+#include "EwBookEntriesLogic.h"
+
+#include "BookItemsRows.h"
+#include "BookWindowServices.h"
+#include "BookWndLogic.h"
+
+#include "AppSettings.h"
+#include "BasicDocument.h"
+#include "EwBook.h"
+#include "EwBookItem.h"
+#include "EwBookItemTemplate.h"
+#include "LedgerClassIds.h"
+
+using namespace Qt::StringLiterals;
+using namespace Lgdataspace;
+
+namespace {
+
+const TEwBookItem& AsEntry(const TBasicDataObject& entry)
+{
+    return static_cast<const TEwBookItem&>(entry);
+}
+
+TEwBookItem& AsEntry(TBasicDataObject& entry)
+{
+    return static_cast<TEwBookItem&>(entry);
+}
+
+} // namespace
+
+EwBookEntriesLogic::EwBookEntriesLogic(TEwBookItemsList& items, BookWindowServices& services,
+                                       UiServices& ui)
+    : EntriesKindLogic(services, ui), FItems(items)
+{}
+
+TBasicObjectList& EwBookEntriesLogic::List() const
+{
+    return FItems;
+}
+
+std::uint16_t EwBookEntriesLogic::EntryClass() const
+{
+    return kEwBookItemClass;
+}
+
+TEwBookMonth* EwBookEntriesLogic::Month() const
+{
+    return FItems.GetEwBookMonth();
+}
+
+TEwBook* EwBookEntriesLogic::Book() const
+{
+    const TEwBookMonth* month = Month();
+    return month ? month->GetEwBook() : nullptr;
+}
+
+int EwBookEntriesLogic::Year() const
+{
+    const TEwBook* book = Book();
+    return book ? book->Year.GetValue() : 0;
+}
+
+int EwBookEntriesLogic::MonthNumber() const
+{
+    const TEwBookMonth* month = Month();
+    return month ? month->Month.GetValue() : 0;
+}
+
+bool EwBookEntriesLogic::MonthOpen() const
+{
+    const TEwBookMonth* month = Month();
+    return month && month->Status.GetValue() == 3;
+}
+
+QStringList EwBookEntriesLogic::RowTexts(const TBasicDataObject& entry,
+                                         const std::vector<BookItemsColumn>& layout) const
+{
+    return EwBookItemRowTexts(AsEntry(entry), layout);
+}
+
+std::int32_t EwBookEntriesLogic::Position(const TBasicDataObject& entry) const
+{
+    return AsEntry(entry).ItemPos.GetValue();
+}
+
+void EwBookEntriesLogic::SetPosition(TBasicDataObject& entry, std::int32_t position) const
+{
+    AsEntry(entry).ItemPos.SetValue(position);
+}
+
+std::vector<std::optional<Currency>>
+EwBookEntriesLogic::Sums(const std::vector<BookItemsColumn>& layout) const
+{
+    return EwBookItemsColumnSums(FItems, layout);
+}
+
+void EwBookEntriesLogic::SetStates(BookItemsFrameLogic::ActionStates& s, bool open, int rowCount,
+                                   BookItemsView view) const
+{
+    s.AddEwRevenue = s.AddEwPurchase = s.AddFromEwTemplate = open;
+    s.NewInternalReceipt = s.BookInternalReceipt = open;
+    s.ImportSales = s.ImportFromKsef = open;
+    const TEwBook* book = Book();
+    s.AddEwPurchaseVisible = book && book->VatTaxable.GetValue();
+    s.Sort = open && rowCount > 1 && view == BookItemsView::EwBook;
+}
+
+void EwBookEntriesLogic::FitDateToMonth(TEwBookItem& entry) const
+{
+    if (!Book() || !Month())
+        return;
+    if (const std::optional<TDateTime> date = DateForMonth(entry.RevenueDate.GetValue())) {
+        entry.RevenueDate.SetValue(*date);
+        SetVatDates(entry.VatRecordObject, *date);
+    }
+}
+
+bool EwBookEntriesLogic::Fill(TEwBookItem& entry, const NewEntryRequest& request)
+{
+    const TMySettings& settings = Settings();
+    if (request.EwTemplateId != 0) {
+        TEwBookItemTemplate source;
+        source.SetId(request.EwTemplateId);
+        source.Retrieve(0);
+        entry.AssignFromTemplate(source);
+        FitDateToMonth(entry);
+        return true;
+    }
+    switch (request.Kind) {
+    case BookItemsFrameLogic::nkEwRevenue:
+        entry.VatRecordObject->VatQualification.SetValue(settings.EwBookItemSalesVatQualification);
+        FitDateToMonth(entry);
+        return true;
+    case BookItemsFrameLogic::nkEwPurchase:
+        entry.VatRecordObject->VatQualification.SetValue(
+            settings.EwBookItemPurchaseVatQualification);
+        entry.SkipFromBook.SetValue(settings.EwVatPurchaseSkipInBook);
+        FitDateToMonth(entry);
+        entry.RevenueDate.SetValue(0.0);
+        return true;
+    case BookItemsFrameLogic::nkNewInternalReceipt:
+    case BookItemsFrameLogic::nkBookInternalReceipt: {
+        TInternalReceipt receipt;
+        if (!RetrieveReceipt(receipt, request.ReceiptId))
+            return false;
+        entry.AssignFromInternalReceipt(receipt);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool EwBookEntriesLogic::FillAndEdit(TBasicDataObject& entry, const NewEntryRequest& request,
+                                     QString& number)
+{
+    TEwBookItem& item = AsEntry(entry);
+    if (!Fill(item, request))
+        return false;
+    const bool saved = FServices.EditEwBookItem(item);
+    number = item.DocumentSeqNo.GetAsString();
+    return saved;
+}
+
+bool EwBookEntriesLogic::Edit(TBasicDataObject& entry, bool& renumbered)
+{
+    TEwBookItem& item = AsEntry(entry);
+    const bool skipped = item.SkipFromBook.GetValue();
+    if (!FServices.EditEwBookItem(item))
+        return false;
+    item.MarkChanged(true);
+    renumbered = skipped != item.SkipFromBook.GetValue();
+    return true;
+}
+
+BookItemsView EwBookEntriesLogic::SortedView() const
+{
+    return BookItemsView::EwBook;
+}
+
+QString EwBookEntriesLogic::SortQuestion() const
+{
+    return u"Księgowania w wybranym miesiącu zostaną posortowane wg dat wpisów. Kontynuować?"_s;
+}
+
+TDateTime EwBookEntriesLogic::SortDate(const TBasicDataObject& entry) const
+{
+    return AsEntry(entry).BookingDate.GetValue();
+}
+
+void EwBookEntriesLogic::RenumberMonth()
+{
+    FItems.Renumber();
+}
+
+void EwBookEntriesLogic::Renumber()
+{
+    if (TEwBook* book = Book(); book && book->Months)
+        book->Months->RenumberItems();
+}
+
+void EwBookEntriesLogic::Store()
+{
+    if (TEwBook* book = Book())
+        StoreWholeEwBook(*book);
+}
