@@ -41,6 +41,7 @@ TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalend
     auto* grid = new QGridLayout(booking);
     MakeItemPosEdit(booking);
     EventDateFrame = NewNamed<TTDateFrame>(u"EventDateFrame"_s, ui, calendar, booking);
+    EventDateFrame->SetEditable(true);
     EDocumentSeqno = NamedEdit(booking, u"EDocumentSeqno"_s, 128);
     LKsefNo = NewNamed<QLabel>(u"LKsefNo"_s, u"Nr KSeF:"_s, booking);
     EKsefNo = NamedEdit(booking, u"EKsefNo"_s, 128);
