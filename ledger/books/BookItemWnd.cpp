@@ -144,12 +144,7 @@ TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalend
     connect(BProportionalTaxSettlement, &QPushButton::clicked, this,
             &TBookItemWnd::BProportionalTaxSettlementClick);
     connect(BSaveAsTemplate, &QPushButton::clicked, this, &TBookItemWnd::BSaveAsTemplateClick);
-    connect(BAddToEquipment, &QPushButton::clicked, this, [this] {
-        if (!ReadOnly() && AddToEquipment && FItem) {
-            StoreToItem(false);
-            AddToEquipment(*FItem, this);
-        }
-    });
+    connect(BAddToEquipment, &QPushButton::clicked, this, &TBookItemWnd::BAddToEquipmentClick);
 }
 
 TBookItemWnd::~TBookItemWnd() = default;
@@ -301,4 +296,13 @@ void TBookItemWnd::BSaveAsTemplateClick()
         return;
     StoreToItem(false);
     SaveAsTemplate(*FItem, this);
+}
+
+void TBookItemWnd::BAddToEquipmentClick()
+{
+    if (ReadOnly() || !FItem || !AddToEquipment)
+        return;
+    StoreToItem(false);
+    if (AddToEquipment(*FItem, this))
+        LoadFromItem(true);
 }

@@ -22,6 +22,7 @@
 #include "CalendarWnd.h"
 #include "CompanyFrame.h"
 #include "CustomerFrame.h"
+#include "EquipmentRecordItemForm.h"
 #include "ListMultifilterPickerWnd.h"
 #include "MultiStorage.h"
 #include "PartnerWnd.h"
@@ -790,3 +791,62 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
 }
 
 } // namespace
+
+// "Dodaj do wyposażenia..." on a new purchase: the entry is stored first (and stays, even when
+// its editor is then cancelled), the item dialog shows what the item takes over, and the item
+// is stored with the entry's id.
+TEST_F(BookWindowScenarios, NewEntryAddedToEquipment)
+{
+    QTemporaryDir folder;
+    SetShellUi(&FUi);
+    MultiStorage().SingleModeFolder = folder.path();
+    MultiStorage().Mode = TMultiStorageMode::Single;
+    std::uint32_t id = 0;
+    OpenBook(id);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = id;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookItemsFrame& grid = *wnd.BookItemsFrame;
+    std::uint32_t entryId = 0;
+    FUi.AnswerModal([&](QDialog& dialog) {
+        auto& editor = static_cast<TBookItemWnd&>(dialog);
+        EXPECT_TRUE(editor.BAddToEquipment->isEnabled());
+        editor.EDocumentSeqno->setText(u"F/55/2026"_s);
+        editor.EEventDescription->setText(u"Drukarka laserowa"_s);
+        editor.EAmount->setText(u"899,00"_s);
+        FUi.AnswerMessage(6); // store the entry now
+        FUi.AnswerModal([](QDialog& itemDialog) {
+            auto& item = static_cast<TEquipmentRecordItemWnd&>(itemDialog);
+            EXPECT_EQ(item.EName->text(), u"Drukarka laserowa"_s);
+            EXPECT_EQ(item.EDocumentSeqNo->text(), u"F/55/2026"_s);
+            EXPECT_EQ(item.EBookItemPos->text(), u"7"_s);
+            item.BOK->click();
+            return item.result();
+        });
+        editor.BAddToEquipment->click();
+        entryId = editor.FItem->Id();
+        EXPECT_NE(entryId, 0u);
+        EXPECT_EQ(editor.EItemPos->text(), u"7"_s);
+        editor.BCancel->click();
+        return editor.result();
+    });
+    grid.AAddPurchase->trigger();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    EXPECT_EQ(grid.RowCount(), 7);
+
+    TBook stored;
+    stored.SetId(id);
+    stored.Retrieve(0);
+    EXPECT_EQ(stored.Months->FindMonth(3)->Items->GetActiveCount(), 7);
+    TEquipmentRecord record;
+    record.Retrieve(1);
+    ASSERT_EQ(record.Items->GetActiveCount(), 1);
+    EXPECT_EQ(record.Items->GetItem(0)->BookItemId.GetValue(), entryId);
+    EXPECT_EQ(record.Items->GetItem(0)->Price.GetValue(), FloatToCurr(899).Raw());
+    // Another test's database has no such item.
+    TEquipmentRecordItemsList& items = *EquipmentRecord().Items;
+    while (items.GetCount() > 0)
+        items.DeleteItemAt(items.GetCount() - 1);
+    SetShellUi(nullptr);
+}
