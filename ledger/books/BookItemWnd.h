@@ -65,7 +65,9 @@ public:
     QPushButton* BProportionalTaxSettlement;
     QLabel* LResearchAndDevelopmentDescription;
     QLineEdit* EResearchAndDevelopmentDescription;
+    QLabel* LFreeColumn;
     QLineEdit* EFreeColumn;
+    QLabel* LRemarks;
     QCheckBox* CBInvestment;
     QCheckBox* CBStockTaking;
     TStockTakingTypeFrame* StockTakingTypeFrame;
@@ -79,6 +81,8 @@ protected:
 private:
     BookItemEditorValues ReadControls() const;
     void ShowValues(const BookItemEditorValues& values);
+    // The labels and account captions that name book columns, by the book form of the year.
+    void ShowColumnNumbers(int year);
 
     BookItemWndLogic FLogic;
 };

@@ -42,6 +42,13 @@ TBookAccountFrame::TBookAccountFrame(QWidget* parent) : QWidget(parent)
     });
 }
 
+void TBookAccountFrame::SetYear(int year)
+{
+    const std::vector<BookAccountItem> items = BookAccountItems(year);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        CBBookAccount->setItemText(int(i), items[i].Caption);
+}
+
 std::uint32_t TBookAccountFrame::GetAccount() const
 {
     return BookAccountAt(CBBookAccount->currentIndex());

@@ -36,6 +36,8 @@ public:
     std::uint32_t GetAccount() const;
     // Codes 1 to 6 and 9; any other code keeps the selection. Raises no change.
     void SetAccount(std::uint32_t account);
+    // The captions name the columns of the book form of the year; the selection stays.
+    void SetYear(int year);
 
     std::function<void()> OnChange;
     QComboBox* CBBookAccount;

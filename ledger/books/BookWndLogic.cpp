@@ -44,7 +44,7 @@ constexpr MonthActionRow kMonthActions[] = {
      u"wszystkie księgowania. Kontynuować?",
      TBookMonth::Closed},
     {BookMonthActions::Action::Open, TBookMonth::Closed,
-     u"Ta operacja ponownie otworzy do księgownia wcześniej zamknięty miesiąc. Nie jest to jednak "
+     u"Ta operacja ponownie otworzy do księgowania wcześniej zamknięty miesiąc. Nie jest to jednak "
      u"zalecane i powinno być stosowane tylko w wyjątkowych przypadkach. Na pewno kontynuować?",
      TBookMonth::Open},
     {BookMonthActions::Action::Delete, TBookMonth::Open,
