@@ -171,6 +171,55 @@ bool EntryMatchesSearch(const TBasicDataObject& entry, const QString& text, std:
     return QLocale().toLower(value).contains(QLocale().toLower(phrase));
 }
 
+std::vector<MonthAtStart> MonthsAtStart(const TBook& book)
+{
+    std::vector<MonthAtStart> months;
+    for (int i = 0; book.Months && i < book.Months->GetCount(); ++i) {
+        const TBookMonth& month = *book.Months->GetItem(i);
+        months.push_back({month.Status.GetValue() == TBookMonth::Open,
+                          month.Items && month.Items->GetActiveCount() > 0});
+    }
+    return months;
+}
+
+std::vector<MonthAtStart> MonthsAtStart(const TEwBook& book)
+{
+    std::vector<MonthAtStart> months;
+    for (int i = 0; book.Months && i < book.Months->GetCount(); ++i) {
+        const TEwBookMonth& month = *book.Months->GetItem(i);
+        months.push_back({month.Status.GetValue() == TEwBookMonth::Open,
+                          month.Items && month.Items->GetActiveCount() > 0});
+    }
+    return months;
+}
+
+int StartMonth(const std::vector<MonthAtStart>& months, int bookYear, QDate today, int keptMonth)
+{
+    const int count = int(months.size());
+    if (keptMonth >= 1 && keptMonth <= count)
+        return keptMonth;
+    const int current = today.month();
+    if (bookYear == today.year() && current <= count && months[std::size_t(current - 1)].Open)
+        return current;
+    for (int i = count; i >= 1; --i)
+        if (months[std::size_t(i - 1)].HasEntries)
+            return i;
+    for (int i = 1; i <= count; ++i)
+        if (months[std::size_t(i - 1)].Open)
+            return i;
+    return 1;
+}
+
+QString BookViewKey(const TBook& book)
+{
+    return u"Book%1"_s.arg(book.Id());
+}
+
+QString BookViewKey(const TEwBook& book)
+{
+    return u"EwBook%1"_s.arg(book.Id());
+}
+
 void StoreWholeBook(TBook& book)
 {
     Dbstorage::TEditSession session;

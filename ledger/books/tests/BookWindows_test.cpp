@@ -850,3 +850,29 @@ TEST_F(BookWindowScenarios, NewEntryAddedToEquipment)
         items.DeleteItemAt(items.GetCount() - 1);
     SetShellUi(nullptr);
 }
+
+// A book reopens on the month and view it was left on, also after the settings went through
+// lg.ini; a book never shown opens on its working month.
+TEST_F(BookWindowScenarios, ReopensOnTheMonthAndViewLeft)
+{
+    std::uint32_t id = 0;
+    {
+        auto wnd = OpenBook(id);
+        EXPECT_EQ(wnd->BookMonthsFrame->SelectedIndex(), 2);
+        wnd->BookMonthsFrame->CBMonths->setCurrentIndex(5);
+        wnd->MonthSelected();
+        wnd->BookItemsViewModeFrame->CBOptions->setCurrentIndex(1);
+        wnd->ViewModeSelected();
+    }
+    TMemIniFile ini;
+    Settings().BookViews.SaveToIni(ini, u"BOOKVIEWS"_s);
+    RecreateSettings();
+    Settings().BookViews.LoadFromIni(ini, u"BOOKVIEWS"_s);
+    TBookWnd again(FServices, FUi, FPrinting, FSignature);
+    again.ObjectId = id;
+    again.UpdateControls(TObjectBaseWnd::kOwnObject);
+    EXPECT_EQ(again.BookMonthsFrame->SelectedIndex(), 5);
+    EXPECT_TRUE(again.BookItemsViewModeFrame->IsVatView());
+    EXPECT_EQ(again.BookItemsFrame->ListView->Columns().ColumnCount(), 21);
+    EXPECT_EQ(again.BookItemsFrame->RowCount(), 0); // June has no entries
+}
