@@ -198,6 +198,10 @@ TSelectResultFrame::TSelectResultFrame(UiServices& ui, QWidget* parent)
     SumPanel->setFixedHeight(kSumPanelHeight);
     SumPanel->setFont(ListFont());
     SumPanel->hide();
+    FSumsCaption = new QLabel(SumPanel);
+    FSumsCaption->setObjectName(u"SumsCaption"_s);
+    FSumsCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FSumsCaption->hide();
     layout->addWidget(SumPanel);
     ResizeTimer = new QTimer(this);
     ResizeTimer->setObjectName(u"ResizeTimer"_s);
@@ -385,6 +389,7 @@ void TSelectResultFrame::PlaceSumCells()
     const int origin = List->viewport()->mapTo(this, QPoint(0, 0)).x();
     for (QLabel* label : FSumLabels)
         label->hide();
+    int firstSum = SumPanel->width();
     for (int c = 0; c < FHeader->count(); ++c) {
         const int id = FGrid.ColumnIdAt(c);
         for (std::size_t k = 0; k < FGrid.SumCells.size() && k < FSumLabels.size(); ++k) {
@@ -404,9 +409,21 @@ void TSelectResultFrame::PlaceSumCells()
             label->setGeometry(origin + FHeader->sectionViewportPosition(c), 0,
                                FHeader->sectionSize(c), SumPanel->height());
             label->show();
+            firstSum = std::min(firstSum, label->x());
             break;
         }
     }
+    // The caption fills the strip up to the first sum, unless that leaves it no room.
+    const int captionWidth = firstSum - 4;
+    FSumsCaption->setVisible(!FSumsCaption->text().isEmpty() &&
+                             captionWidth >= FSumsCaption->sizeHint().width());
+    FSumsCaption->setGeometry(0, 0, std::max(captionWidth, 0), SumPanel->height());
+}
+
+void TSelectResultFrame::SetSumsCaption(const QString& caption)
+{
+    FSumsCaption->setText(caption);
+    PlaceSumCells();
 }
 
 int TSelectResultFrame::UsableWidth() const
