@@ -78,6 +78,13 @@ std::vector<QWidget*> TFilterHeader::Buttons() const
     return {FButtons.begin(), FButtons.end()};
 }
 
+int TFilterHeader::CaptionWidth(int section) const
+{
+    const QWidget* button =
+        std::size_t(section) < FButtons.size() ? FButtons[std::size_t(section)].data() : nullptr;
+    return sectionSizeFromContents(section).width() + (button ? button->width() + 2 : 0);
+}
+
 void TFilterHeader::PlaceHeaderFilters()
 {
     for (std::size_t i = 0; i < FButtons.size(); ++i) {
@@ -436,8 +443,11 @@ void TSelectResultFrame::ApplyColumnProportions()
 {
     StopResizeTimer();
     const std::vector<int> widths = FGrid.ProportionalWidths(UsableWidth());
+    // No column narrower than its caption: a list wider than its window scrolls instead.
     for (std::size_t c = 0; c < widths.size() && int(c) < FHeader->count(); ++c)
-        FHeader->resizeSection(int(c), widths[c]);
+        FHeader->resizeSection(int(c), FHeader->isSectionHidden(int(c))
+                                           ? widths[c]
+                                           : std::max(widths[c], FHeader->CaptionWidth(int(c))));
 }
 
 void TSelectResultFrame::SaveColumnProportions()

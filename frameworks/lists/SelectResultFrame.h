@@ -31,6 +31,8 @@ public:
     void SetButtons(std::vector<QWidget*> buttons);
     void PlaceHeaderFilters();
     std::vector<QWidget*> Buttons() const;
+    // The width that shows the section's whole caption beside its filter button.
+    int CaptionWidth(int section) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -35,7 +35,9 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -305,6 +307,15 @@ TEST_F(VatRegisterScenarios, SalesRegisterOfAMonth)
     FWindow->resize(1100, 448);
     FWindow->show();
     SaveScreenshot(*FWindow, u"vat-register-sales"_s);
+    // Every column as wide as its caption; the list scrolls where the window cannot hold them.
+    QHeaderView& header = *FWindow->SelectResultFrame->List->horizontalHeader();
+    for (int c = 0; c < header.count(); ++c) {
+        if (!header.isSectionHidden(c)) {
+            EXPECT_GE(header.sectionSize(c), FWindow->SelectResultFrame->Header().CaptionWidth(c))
+                << c;
+        }
+    }
+    EXPECT_GT(FWindow->SelectResultFrame->List->horizontalScrollBar()->maximum(), 0);
     const auto* caption =
         FWindow->SelectResultFrame->SumPanel->findChild<QLabel*>(u"SumsCaption"_s);
     ASSERT_NE(caption, nullptr);
