@@ -191,7 +191,13 @@ void TVatItemsFrame::BAddClick()
     if (OnBeforeAdd)
         OnBeforeAdd();
     FAsInBook = false;
-    AddNew();
+    if (AddNew())
+        FocusNewLine();
+}
+
+void TVatItemsFrame::FocusNewLine()
+{
+    ListView->FocusCell(ListView->Items().Count() - 1, 0);
 }
 
 void TVatItemsFrame::BAsInBookClick()
@@ -202,5 +208,6 @@ void TVatItemsFrame::BAsInBookClick()
         FItems->MarkAllDeleted();
     RefreshList();
     FAsInBook = true;
-    AddNew();
+    if (AddNew())
+        FocusNewLine();
 }

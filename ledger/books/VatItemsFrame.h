@@ -33,6 +33,8 @@ public:
     virtual void ComputeFromGross(TSmartListItem& item);
     void BAddClick();
     void BAsInBookClick();
+    // A line just added takes the focus in its net amount, ready to be typed over.
+    void FocusNewLine();
     void UpdateAsInBookButton();
 
     QPushButton* BAsInBook;

@@ -10,8 +10,13 @@
 #include "CustomerFrame.h"
 #include "PrintingTestEnvironment.h"
 #include "ShellServices.h"
+#include "SmartListModel.h"
+#include "SmartListView.h"
 #include "TDateFrame.h"
+#include "VatItemsFrame.h"
+#include "VatRecordFrame.h"
 #include "WindowsTestSupport.h"
+#include <QPushButton>
 
 #include "AppSettings.h"
 #include "Book.h"
@@ -224,6 +229,48 @@ TEST_F(KeyboardEntryScenario, AMonthOfEntriesTypedByKeyboardAlone)
         EXPECT_EQ(entry->CustomerObject->Address.GetAsString(), QString::fromUtf16(typed.Address));
         EXPECT_EQ(entry->CustomerObject->VatId.GetAsString(), QString::fromUtf16(typed.VatId));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The keys of a VAT line "as in the book", its net amount typed over.
+void TypeVatLine(TBookItemWnd& editor)
+{
+    TVatItemsFrame& lines = *editor.VatRecordFrame->VatItemsFrame;
+    editor.EAmount->setFocus(Qt::TabFocusReason);
+    Type(u"100"_s);
+    lines.BAsInBook->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(lines.ListView->Items().Count(), 1);
+    TSmartListItem& line = lines.ListView->Items().Items(0);
+    auto* net = qobject_cast<QLineEdit*>(Focused());
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->selectedText(), line.GetValues(0).toString());
+    Type(u"150"_s);
+    EXPECT_EQ(line.GetValues(0).toString(), u"150"_s);
+    Press(Qt::Key_Return);
+    EXPECT_NE(Focused(), net);
+    EXPECT_TRUE(editor.isVisible());
+}
+
+// A VAT line by keyboard: the line made "as in the book" takes the focus in its net amount,
+// typing replaces the amount shown, and Enter leaves the cell for the next one without pressing
+// any button.
+TEST_F(KeyboardEntryScenario, VatLineTypedOverByKeyboard)
+{
+    auto book = MakeStoredBook(2026, 1, true);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = book->Id();
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    FUi.AnswerModal([](QDialog& dialog) {
+        TypeVatLine(Shown(dialog));
+        return 2;
+    });
+    wnd.BookItemsFrame->AAddSales->trigger();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 } // namespace
