@@ -63,6 +63,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -697,9 +698,15 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
         FUi.AnswerModal(
             [fill](QDialog& dialog) { return fill(static_cast<TBookItemTemplateWnd&>(dialog)); });
     };
-    saveAsTemplate([](TBookItemTemplateWnd& editor) {
+    saveAsTemplate([this](TBookItemTemplateWnd& editor) {
         EXPECT_EQ(editor.EEventDescription->text(), u"Abonament telefoniczny"_s);
-        editor.BCancel->click();
+        // Esc on a changed template asks: No keeps it open, Yes drops it.
+        editor.EEventDescription->setText(u"Abonament"_s);
+        FUi.AnswerMessage(7);
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        EXPECT_NE(editor.result(), 2);
+        FUi.AnswerMessage(6);
+        QTest::keyClick(&editor, Qt::Key_Escape);
         return editor.result();
     });
     windows.BookItemWnd().Edit(entry, nullptr);
