@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Copies the main window's pictures out of the Oxygen icon theme into data/icons/oxygen/.
 
-The icon names are those of the table in ledger/program/MainWindowIcons.cpp. Each picture is
+The icon names are those of the tables in ledger/program/MainWindowIcons.cpp (the main window)
+and ledger/books/VatItemsFrame.cpp (the VAT line buttons). Each picture is
 written at the sizes the program shows it: 16 (menus), 48 (advanced tool bar) and 72 (simple
 tool bar). A size the theme has is copied as it is; another is scaled down from the theme's next
 larger picture; none is ever scaled up, so a picture the theme has only small is left out there.
@@ -20,10 +21,14 @@ SIZES = (16, 48, 72)
 root = pathlib.Path(__file__).resolve().parents[2]
 theme = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "/usr/share/icons/oxygen/base")
 target = root / "data" / "icons" / "oxygen"
-table = (root / "ledger" / "program" / "MainWindowIcons.cpp").read_text(encoding="utf-8")
-names = sorted(set(re.findall(r'\{u"\w+",\s*u"([a-z0-9.+_-]+)"\}', table)))
-if not names:
-    sys.exit("no icon names found in MainWindowIcons.cpp")
+TABLES = ("ledger/program/MainWindowIcons.cpp", "ledger/books/VatItemsFrame.cpp")
+names = set()
+for table in TABLES:
+    found = re.findall(r'\{u"\w+",\s*u"([a-z0-9.+_-]+)"\}', (root / table).read_text(encoding="utf-8"))
+    if not found:
+        sys.exit(f"no icon names found in {table}")
+    names.update(found)
+names = sorted(names)
 
 
 def sources(name):

@@ -207,6 +207,7 @@ void WriteKey(TCustomIniFile& ini, const V& values, const Key& key)
 
 const QString kSeqNosSection = QStringLiteral("SEQNOS");
 const QString kWindowsSection = QStringLiteral("WINDOWS");
+const QString kBookViewsSection = QStringLiteral("BOOKVIEWS");
 
 std::size_t FirstKeyOf(QStringView section)
 {
@@ -260,6 +261,7 @@ void TMySettings::DoLoad(TCustomIniFile& iniFile)
     for (const auto& [section, layout] : Layouts())
         layout->LoadFromIni(iniFile, SettingsName(section));
     WindowPlacements.LoadFromIni(iniFile, kWindowsSection);
+    BookViews.LoadFromIni(iniFile, kBookViewsSection);
 }
 
 std::function<void()> TMySettings::KeepValues()
@@ -301,6 +303,7 @@ void TMySettings::DoSave(TCustomIniFile& iniFile)
     for (const auto& [section, layout] : Layouts())
         layout->SaveToIni(iniFile, SettingsName(section));
     WindowPlacements.SaveToIni(iniFile, kWindowsSection);
+    BookViews.SaveToIni(iniFile, kBookViewsSection);
 }
 
 bool TMySettings::CompanyDataFilled() const

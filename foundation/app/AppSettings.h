@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppSettingsBase.h"
+#include "BookViews.h"
 #include "PageLayoutParams.h"
 #include "SeqNoTemplates.h"
 #include "WindowPlacements.h"
@@ -76,6 +77,8 @@ struct MySettingsValues
     std::uint32_t SeqNoMode = 0;
     // The sizes the user gave the resizable windows, section "WINDOWS".
     TWindowPlacements WindowPlacements;
+    // The month and view each book was left on, section "BOOKVIEWS".
+    TBookViews BookViews;
 };
 
 // The main program's settings of one company, kept in its lg.ini. Unlike the base, it writes no

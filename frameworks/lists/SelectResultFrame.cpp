@@ -78,6 +78,13 @@ std::vector<QWidget*> TFilterHeader::Buttons() const
     return {FButtons.begin(), FButtons.end()};
 }
 
+int TFilterHeader::CaptionWidth(int section) const
+{
+    const QWidget* button =
+        std::size_t(section) < FButtons.size() ? FButtons[std::size_t(section)].data() : nullptr;
+    return sectionSizeFromContents(section).width() + (button ? button->width() + 2 : 0);
+}
+
 void TFilterHeader::PlaceHeaderFilters()
 {
     for (std::size_t i = 0; i < FButtons.size(); ++i) {
@@ -198,6 +205,10 @@ TSelectResultFrame::TSelectResultFrame(UiServices& ui, QWidget* parent)
     SumPanel->setFixedHeight(kSumPanelHeight);
     SumPanel->setFont(ListFont());
     SumPanel->hide();
+    FSumsCaption = new QLabel(SumPanel);
+    FSumsCaption->setObjectName(u"SumsCaption"_s);
+    FSumsCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FSumsCaption->hide();
     layout->addWidget(SumPanel);
     ResizeTimer = new QTimer(this);
     ResizeTimer->setObjectName(u"ResizeTimer"_s);
@@ -385,6 +396,7 @@ void TSelectResultFrame::PlaceSumCells()
     const int origin = List->viewport()->mapTo(this, QPoint(0, 0)).x();
     for (QLabel* label : FSumLabels)
         label->hide();
+    int firstSum = SumPanel->width();
     for (int c = 0; c < FHeader->count(); ++c) {
         const int id = FGrid.ColumnIdAt(c);
         for (std::size_t k = 0; k < FGrid.SumCells.size() && k < FSumLabels.size(); ++k) {
@@ -404,9 +416,21 @@ void TSelectResultFrame::PlaceSumCells()
             label->setGeometry(origin + FHeader->sectionViewportPosition(c), 0,
                                FHeader->sectionSize(c), SumPanel->height());
             label->show();
+            firstSum = std::min(firstSum, label->x());
             break;
         }
     }
+    // The caption fills the strip up to the first sum, unless that leaves it no room.
+    const int captionWidth = firstSum - 4;
+    FSumsCaption->setVisible(!FSumsCaption->text().isEmpty() &&
+                             captionWidth >= FSumsCaption->sizeHint().width());
+    FSumsCaption->setGeometry(0, 0, std::max(captionWidth, 0), SumPanel->height());
+}
+
+void TSelectResultFrame::SetSumsCaption(const QString& caption)
+{
+    FSumsCaption->setText(caption);
+    PlaceSumCells();
 }
 
 int TSelectResultFrame::UsableWidth() const
@@ -419,8 +443,11 @@ void TSelectResultFrame::ApplyColumnProportions()
 {
     StopResizeTimer();
     const std::vector<int> widths = FGrid.ProportionalWidths(UsableWidth());
+    // No column narrower than its caption: a list wider than its window scrolls instead.
     for (std::size_t c = 0; c < widths.size() && int(c) < FHeader->count(); ++c)
-        FHeader->resizeSection(int(c), widths[c]);
+        FHeader->resizeSection(int(c), FHeader->isSectionHidden(int(c))
+                                           ? widths[c]
+                                           : std::max(widths[c], FHeader->CaptionWidth(int(c))));
 }
 
 void TSelectResultFrame::SaveColumnProportions()

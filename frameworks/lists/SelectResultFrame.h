@@ -31,6 +31,8 @@ public:
     void SetButtons(std::vector<QWidget*> buttons);
     void PlaceHeaderFilters();
     std::vector<QWidget*> Buttons() const;
+    // The width that shows the section's whole caption beside its filter button.
+    int CaptionWidth(int section) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -89,6 +91,9 @@ public:
     void ScaleColumnWidths();
     void StopResizeTimer();
     void PlaceSumCells();
+    // A caption at the sum strip's left, before the first sum (what the sums are of); empty
+    // shows none.
+    void SetSumsCaption(const QString& caption);
     int UsableWidth() const;
     bool GetMultiSelect() const;
     void SetMultiSelect(bool value);
@@ -125,6 +130,7 @@ private:
     TGridCellDelegate* FDelegate = nullptr;
     QWidget* FViewport = nullptr;    // the list's, watched for clicks on check boxes
     std::vector<QLabel*> FSumLabels; // owned by SumPanel
+    QLabel* FSumsCaption = nullptr;  // owned by SumPanel
     std::vector<int> FWidths;        // the widths before a reload
     bool FSyncing = false;
     bool ResizePending = false;

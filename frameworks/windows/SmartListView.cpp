@@ -502,6 +502,11 @@ void TSmartListView::SetFocus()
     setFocus();
 }
 
+void TSmartListView::FocusCell(int row, int column)
+{
+    MoveTo(FModel.index(row, column));
+}
+
 void TSmartListView::Defocus()
 {
     QWidget* parent = parentWidget();

@@ -83,6 +83,9 @@ public:
     void Clear() { FModel.Clear(); }
     // The first editable cell takes the focus or, in nmGrid, the selection.
     void SetFocus();
+    // The focus into the cell's editor, its text selected so that typing replaces it, or onto
+    // the cell in a grid.
+    void FocusCell(int row, int column);
     // The focus moves to the next control of the parent in tab order.
     void Defocus();
     bool Editing() const;

@@ -5,6 +5,7 @@
 #include "UiServices.h"
 
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QStyle>
@@ -40,24 +41,30 @@ TTDateFrame::TTDateFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* parent
     : QFrame(parent), Date(ValueOfDateTime(ui.Now())), FUi(ui), FCalendar(calendar)
 {
     setObjectName(u"TDateFrame"_s);
-    setFocusPolicy(Qt::TabFocus);
+    // Tab stops on the field alone: the calendar is reached from it with F4 or Alt+Down.
+    setFocusPolicy(Qt::NoFocus);
     resize(124, 24);
     // Its parts are placed by hand, so layouts learn its height here.
     setMinimumHeight(24);
     EDate = new QLineEdit(u"EDate"_s, this);
     EDate->setObjectName(u"EDate"_s);
     EDate->setGeometry(0, 0, 79, 22);
+    EDate->installEventFilter(this);
+    setFocusProxy(EDate);
     BChange = new QToolButton(this);
     BChange->setObjectName(u"BChange"_s);
     BChange->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     BChange->setGeometry(78, 0, 22, 22);
+    BChange->setFocusPolicy(Qt::NoFocus);
     BClear = new QToolButton(this);
     BClear->setObjectName(u"BClear"_s);
     BClear->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
     BClear->setGeometry(102, 0, 22, 22);
+    BClear->setFocusPolicy(Qt::NoFocus);
     connect(BChange, &QToolButton::clicked, this, &TTDateFrame::BChangeClick);
     connect(BClear, &QToolButton::clicked, this, &TTDateFrame::BClearClick);
     connect(EDate, &QLineEdit::textChanged, this, &TTDateFrame::EDateChange);
+    connect(EDate, &QLineEdit::editingFinished, this, &TTDateFrame::EDateExit);
     UpdateLayout();
 }
 
@@ -141,6 +148,32 @@ void TTDateFrame::BClearClick()
     SetDate(0);
 }
 
+bool TTDateFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == EDate && event->type() == QEvent::KeyPress && BChange->isEnabled()) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_F4 ||
+            (key.key() == Qt::Key_Down && key.modifiers().testFlag(Qt::AltModifier))) {
+            BChangeClick();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void TTDateFrame::EDateExit()
+{
+    // What was typed shows as the date it was read as; text that is no date gives way to the
+    // date still in force, so the field never shows what will not be stored.
+    if (!Editable || Updating)
+        return;
+    const QString shown = Date == 0 ? QString() : DateToStr(Date, FormatSettingsFromLocale());
+    if (EDate->text() != shown) {
+        FlagScope updating(Updating);
+        EDate->setText(shown);
+    }
+}
+
 void TTDateFrame::EDateChange()
 {
     if (!Editable || Updating)
@@ -148,5 +181,7 @@ void TTDateFrame::EDateChange()
     TDateTime value = 0;
     if (TryStrToDate(EDate->text(), FormatSettingsFromLocale(), value, FUi.Now().date().year()))
         Date = value;
+    else if (ClearVisible && EDate->text().trimmed().isEmpty())
+        Date = 0; // a date that may be cleared by its button may be cleared by typing too
     FireChange();
 }

@@ -29,6 +29,8 @@ public:
     void BChangeClick();
     void BClearClick();
     void EDateChange();
+    // Leaving the field.
+    void EDateExit();
 
     QLineEdit* EDate;
     QToolButton* BChange;
@@ -41,6 +43,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FireChange();

@@ -1,32 +1,52 @@
 #include "BookAccounts.h"
 
+#include "BookItemsColumns.h"
+
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
-const std::vector<BookAccountItem>& BookAccountItems()
+namespace {
+
+struct AccountRow
 {
-    static const std::vector<BookAccountItem> items{
-        {1, u"sprzedane towary i usługi (7)"_s},
-        {2, u"pozostałe przychody (8)"_s},
-        {3, u"zakup tow. handl. i mat. (10)"_s},
-        {4, u"koszty uboczne zakupu (11)"_s},
-        {5, u"wynagrodzenia (12)"_s},
-        {6, u"pozostałe wydatki (13)"_s},
-        {9, u"działalność bad.-rozw. (16)"_s},
-    };
+    std::uint32_t Account;
+    const char16_t* Caption;
+    ColumnRole Column;
+};
+
+constexpr AccountRow kAccounts[] = {
+    {1, u"sprzedane towary i usługi", ColumnRole::Sales},
+    {2, u"pozostałe przychody", ColumnRole::OtherRevenue},
+    {3, u"zakup tow. handl. i mat.", ColumnRole::Goods},
+    {4, u"koszty uboczne zakupu", ColumnRole::IncidentalCosts},
+    {5, u"wynagrodzenia", ColumnRole::Salaries},
+    {6, u"pozostałe wydatki", ColumnRole::OtherExpenses},
+    {9, u"działalność bad.-rozw.", ColumnRole::Research},
+};
+
+} // namespace
+
+std::vector<BookAccountItem> BookAccountItems(int year)
+{
+    std::vector<BookAccountItem> items;
+    for (const AccountRow& row : kAccounts)
+        items.push_back({row.Account, u"%1 (%2)"_s.arg(QString::fromUtf16(row.Caption))
+                                          .arg(BookColumnNumber(row.Column, year))});
     return items;
 }
 
 int BookAccountIndex(std::uint32_t account)
 {
-    const auto& items = BookAccountItems();
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].Account == account)
+    for (std::size_t i = 0; i < std::size(kAccounts); ++i)
+        if (kAccounts[i].Account == account)
             return int(i);
     return -1;
 }
 
 std::uint32_t BookAccountAt(int index)
 {
-    const auto& items = BookAccountItems();
-    return index >= 0 && std::size_t(index) < items.size() ? items[std::size_t(index)].Account : 0;
+    return index >= 0 && std::size_t(index) < std::size(kAccounts)
+               ? kAccounts[std::size_t(index)].Account
+               : 0;
 }

@@ -9,10 +9,11 @@
 struct BookAccountItem
 {
     std::uint32_t Account;
-    QString Caption;
+    QString Caption; // ends with the column's number in the book form of the year
 };
 
-const std::vector<BookAccountItem>& BookAccountItems();
+// year: the book's; 0 gives the numbers of the form before the KSeF columns.
+std::vector<BookAccountItem> BookAccountItems(int year = 0);
 // The item of an account code; -1 for a code without one (7, 8 and others).
 int BookAccountIndex(std::uint32_t account);
 // The account code of an item; 0 for no item.

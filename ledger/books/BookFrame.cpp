@@ -1,5 +1,6 @@
 #include "BookFrame.h"
 
+#include "BookItemsColumns.h"
 #include "BookSettings.h"
 
 #include "Book.h"
@@ -19,26 +20,31 @@ namespace {
 
 struct OpeningRow
 {
-    const char16_t* Label;
+    const char16_t* Label; // %1: the column's number in the book form of the year
     const char16_t* LabelName;
     const char16_t* EditName;
+    ColumnRole Column; // Check for a row that names no column
 };
 
 // In the page's order; the last one is the first entry position.
 constexpr OpeningRow kOpenings[] = {
-    {u"Wartość sprzedanych towarów i usług (7):", u"LInitialSales", u"EInitialSales"},
-    {u"Pozostałe przychody (8):", u"LInitialOtherRevenues", u"EInitialOtherRevenues"},
-    {u"Zakup towarów handlowych i materiałów (10):", u"LInitialGoodsAcquisition",
-     u"EInitialGoodsAcquisition"},
-    {u"Koszty uboczne zakupu (11):", u"LInitialAcquisitionSideCosts",
-     u"EInitialAcquisitionSideCosts"},
-    {u"Wynagrodzenia w gotówce i naturze (12):", u"LInitialWages", u"EInitialWages"},
-    {u"Pozostałe wydatki (13):", u"LInitialOtherExpenses", u"EInitialOtherExpenses"},
-    {u"Działalność badawczo-rozwojowa (16):", u"LInitialResearchAndDevelopment",
-     u"EInitialResearchAndDevelopment"},
+    {u"Wartość sprzedanych towarów i usług (%1):", u"LInitialSales", u"EInitialSales",
+     ColumnRole::Sales},
+    {u"Pozostałe przychody (%1):", u"LInitialOtherRevenues", u"EInitialOtherRevenues",
+     ColumnRole::OtherRevenue},
+    {u"Zakup towarów handlowych i materiałów (%1):", u"LInitialGoodsAcquisition",
+     u"EInitialGoodsAcquisition", ColumnRole::Goods},
+    {u"Koszty uboczne zakupu (%1):", u"LInitialAcquisitionSideCosts",
+     u"EInitialAcquisitionSideCosts", ColumnRole::IncidentalCosts},
+    {u"Wynagrodzenia w gotówce i naturze (%1):", u"LInitialWages", u"EInitialWages",
+     ColumnRole::Salaries},
+    {u"Pozostałe wydatki (%1):", u"LInitialOtherExpenses", u"EInitialOtherExpenses",
+     ColumnRole::OtherExpenses},
+    {u"Działalność badawczo-rozwojowa (%1):", u"LInitialResearchAndDevelopment",
+     u"EInitialResearchAndDevelopment", ColumnRole::Research},
     {u"Wykluczenie z podstawy składki zdrowotnej:", u"LInitialSkipFromHealth",
-     u"EInitialSkipFromHealth"},
-    {u"Początkowy numer porządkowy:", u"LInitialItemPos", u"EInitialItemPos"},
+     u"EInitialSkipFromHealth", ColumnRole::Check},
+    {u"Początkowy numer porządkowy:", u"LInitialItemPos", u"EInitialItemPos", ColumnRole::Check},
 };
 
 } // namespace
@@ -48,12 +54,12 @@ TBookFrame::TBookFrame(QWidget* parent) : BookPeriodFrame(parent)
     setObjectName(u"BookFrame"_s);
     auto* layout = new QVBoxLayout(this);
     AddPeriodControls(*layout, 2000, 2100,
-                      u"Księga prowadzona jest od początku działaności firmy w danym roku"_s,
+                      u"Księga prowadzona jest od początku działalności firmy w danym roku"_s,
                       u"W tym roku księga była już prowadzona wcześniej poza programem, użyj "
                       u"następujących wartości początkowych:"_s);
     auto* openings = new QGridLayout;
     for (std::size_t i = 0; i < OpeningEdits.size(); ++i) {
-        OpeningLabels[i] = new QLabel(QString::fromUtf16(kOpenings[i].Label), this);
+        OpeningLabels[i] = new QLabel(this);
         OpeningLabels[i]->setObjectName(QString::fromUtf16(kOpenings[i].LabelName));
         OpeningEdits[i] = new QLineEdit(this);
         OpeningEdits[i]->setObjectName(QString::fromUtf16(kOpenings[i].EditName));
@@ -71,6 +77,19 @@ TBookFrame::TBookFrame(QWidget* parent) : BookPeriodFrame(parent)
     layout->addStretch(1);
     for (QRadioButton* b : {RBNoExternalPredecessor, RBHasExternalPredecessor})
         connect(b, &QRadioButton::clicked, this, &TBookFrame::UpdateEnabled);
+    ShowColumnNumbers(UDYear->value());
+    connect(UDYear, &QSpinBox::valueChanged, this, &TBookFrame::ShowColumnNumbers);
+}
+
+void TBookFrame::ShowColumnNumbers(int year)
+{
+    for (std::size_t i = 0; i < OpeningLabels.size(); ++i) {
+        const OpeningRow& row = kOpenings[i];
+        QString text = QString::fromUtf16(row.Label);
+        if (row.Column != ColumnRole::Check)
+            text = text.arg(BookColumnNumber(row.Column, year));
+        OpeningLabels[i]->setText(text);
+    }
 }
 
 void TBookFrame::UpdateEnabled()

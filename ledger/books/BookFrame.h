@@ -22,6 +22,8 @@ public:
     explicit TBookFrame(QWidget* parent = nullptr);
 
     void UpdateEnabled();
+    // The opening values' labels name the columns of the book form of the year.
+    void ShowColumnNumbers(int year);
     void LoadFromBook();
     void SaveToBook();
     // Why the page cannot be stored as typed; empty when it can.

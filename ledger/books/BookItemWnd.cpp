@@ -1,5 +1,6 @@
 #include "BookItemWnd.h"
 
+#include "BookItemsColumns.h"
 #include "BookPickFrames.h"
 #include "NamedControls.h"
 #include "VatRecordFrame.h"
@@ -41,6 +42,7 @@ TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalend
     auto* grid = new QGridLayout(booking);
     MakeItemPosEdit(booking);
     EventDateFrame = NewNamed<TTDateFrame>(u"EventDateFrame"_s, ui, calendar, booking);
+    EventDateFrame->SetEditable(true);
     EDocumentSeqno = NamedEdit(booking, u"EDocumentSeqno"_s, 128);
     LKsefNo = NewNamed<QLabel>(u"LKsefNo"_s, u"Nr KSeF:"_s, booking);
     EKsefNo = NamedEdit(booking, u"EKsefNo"_s, 128);
@@ -51,8 +53,7 @@ TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalend
     BProportionalTaxSettlement = NewNamed<QPushButton>(
         u"BProportionalTaxSettlement"_s, u"Rozliczenie proporcjonalne (zakup)..."_s, booking);
     LResearchAndDevelopmentDescription =
-        NewNamed<QLabel>(u"LResearchAndDevelopmentDescription"_s,
-                         u"Działalność badawczo rozwojowa - opis (kolumna 16):"_s, booking);
+        NewNamed<QLabel>(u"LResearchAndDevelopmentDescription"_s, QString(), booking);
     EResearchAndDevelopmentDescription =
         NamedEdit(booking, u"EResearchAndDevelopmentDescription"_s, 255);
     EFreeColumn = NamedAmountEdit(booking, u"EFreeColumn"_s);
@@ -91,10 +92,13 @@ TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalend
     grid->addWidget(BProportionalTaxSettlement, row++, 3);
     grid->addWidget(LResearchAndDevelopmentDescription, row++, 0, 1, 4);
     grid->addWidget(EResearchAndDevelopmentDescription, row++, 0, 1, 4);
-    label(u"Kolumna 15:"_s, 0);
+    LFreeColumn = NewNamed<QLabel>(u"LFreeColumn"_s, QString(), booking);
+    LRemarks = NewNamed<QLabel>(u"LRemarks"_s, QString(), booking);
+    grid->addWidget(LFreeColumn, row, 0);
     grid->addWidget(EFreeColumn, row, 1);
-    label(u"Uwagi (kolumna 17):"_s, 2);
+    grid->addWidget(LRemarks, row, 2);
     grid->addWidget(ERemarks, row++, 3);
+    ShowColumnNumbers(0);
     grid->addWidget(CBInvestment, row++, 0, 1, 4);
     grid->addWidget(CBSkipFromHealth, row++, 0, 1, 4);
     grid->addWidget(CBStockTaking, row, 0, 1, 2);
@@ -143,12 +147,7 @@ TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalend
     connect(BProportionalTaxSettlement, &QPushButton::clicked, this,
             &TBookItemWnd::BProportionalTaxSettlementClick);
     connect(BSaveAsTemplate, &QPushButton::clicked, this, &TBookItemWnd::BSaveAsTemplateClick);
-    connect(BAddToEquipment, &QPushButton::clicked, this, [this] {
-        if (!ReadOnly() && AddToEquipment && FItem) {
-            StoreToItem(false);
-            AddToEquipment(*FItem, this);
-        }
-    });
+    connect(BAddToEquipment, &QPushButton::clicked, this, &TBookItemWnd::BAddToEquipmentClick);
 }
 
 TBookItemWnd::~TBookItemWnd() = default;
@@ -166,8 +165,21 @@ void TBookItemWnd::LoadFromItem(bool takeCopy)
         ShowEntry([&] { ShowValues(FLogic.LoadFromItem(*FItem, takeCopy)); });
 }
 
+void TBookItemWnd::ShowColumnNumbers(int year)
+{
+    const auto column = [year](ColumnRole role) {
+        return QString::number(BookColumnNumber(role, year));
+    };
+    LResearchAndDevelopmentDescription->setText(
+        u"Działalność badawczo rozwojowa - opis (kolumna %1):"_s.arg(column(ColumnRole::Research)));
+    LFreeColumn->setText(u"Kolumna %1:"_s.arg(column(ColumnRole::FreeColumn)));
+    LRemarks->setText(u"Uwagi (kolumna %1):"_s.arg(column(ColumnRole::Remarks)));
+    BookAccountFrame->SetYear(year);
+}
+
 void TBookItemWnd::ShowValues(const BookItemEditorValues& values)
 {
+    ShowColumnNumbers(FLogic.BookYear());
     EventDateFrame->SetDate(values.EventDate);
     EEventDescription->setText(values.EventDescription);
     EAmount->setText(values.Amount);
@@ -300,4 +312,13 @@ void TBookItemWnd::BSaveAsTemplateClick()
         return;
     StoreToItem(false);
     SaveAsTemplate(*FItem, this);
+}
+
+void TBookItemWnd::BAddToEquipmentClick()
+{
+    if (ReadOnly() || !FItem || !AddToEquipment)
+        return;
+    StoreToItem(false);
+    if (AddToEquipment(*FItem, this))
+        LoadFromItem(true);
 }

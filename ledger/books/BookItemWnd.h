@@ -45,12 +45,14 @@ public:
     void CBCashAccountingClick();
     void BProportionalTaxSettlementClick();
     void BSaveAsTemplateClick();
+    void BAddToEquipmentClick();
 
     // Installed by the windows that own them: the proportional settlement (true when applied to
-    // the entry) and the template editor for an entry saved as a template.
+    // the entry), the template editor for an entry saved as a template, and the equipment item
+    // made from the entry (true when the entry was stored on the way: the editor reloads it).
     std::function<bool(Lgdataspace::TBookItem& item, QWidget* parent)> SettleProportionally;
     std::function<void(Lgdataspace::TBookItem& item, QWidget* parent)> SaveAsTemplate;
-    std::function<void(Lgdataspace::TBookItem& item, QWidget* parent)> AddToEquipment;
+    std::function<bool(Lgdataspace::TBookItem& item, QWidget* parent)> AddToEquipment;
 
     Lgdataspace::TBookItem* FItem = nullptr; // not owned
 
@@ -63,7 +65,9 @@ public:
     QPushButton* BProportionalTaxSettlement;
     QLabel* LResearchAndDevelopmentDescription;
     QLineEdit* EResearchAndDevelopmentDescription;
+    QLabel* LFreeColumn;
     QLineEdit* EFreeColumn;
+    QLabel* LRemarks;
     QCheckBox* CBInvestment;
     QCheckBox* CBStockTaking;
     TStockTakingTypeFrame* StockTakingTypeFrame;
@@ -77,6 +81,8 @@ protected:
 private:
     BookItemEditorValues ReadControls() const;
     void ShowValues(const BookItemEditorValues& values);
+    // The labels and account captions that name book columns, by the book form of the year.
+    void ShowColumnNumbers(int year);
 
     BookItemWndLogic FLogic;
 };

@@ -110,7 +110,8 @@ std::vector<BookItemsColumn> Build(const ColumnRow (&rows)[N], bool withKsef)
         QString caption = QString::fromUtf16(row.Caption);
         if (row.Numbered)
             caption.prepend(QString::number(++number));
-        layout.push_back({row.Role, caption, row.Align, row.Width, row.Summed});
+        layout.push_back(
+            {row.Role, caption, row.Align, row.Width, row.Summed, row.Numbered ? number : 0});
     }
     return layout;
 }
@@ -129,6 +130,14 @@ std::vector<BookItemsColumn> BookItemsColumnLayout(BookItemsView view, int year)
         return Build(kEwColumns, true);
     }
     return {};
+}
+
+int BookColumnNumber(ColumnRole role, int year)
+{
+    for (const BookItemsColumn& column : BookItemsColumnLayout(BookItemsView::Book, year))
+        if (column.Role == role)
+            return column.Number;
+    return 0;
 }
 
 BookItemsColumnMap MapColumns(const std::vector<BookItemsColumn>& layout)

@@ -86,6 +86,7 @@ struct BookItemsColumn
     ColumnAlign Align;
     double Width;
     bool Summed;
+    int Number = 0; // the book form's column number; 0 for a column without one
 };
 
 // The list-view column of every role, -1 for a role the layout lacks.
@@ -111,6 +112,9 @@ constexpr int kKsefColumnsYear = 2026;
 
 std::vector<BookItemsColumn> BookItemsColumnLayout(BookItemsView view, int year);
 BookItemsColumnMap MapColumns(const std::vector<BookItemsColumn>& layout);
+// The number of the role's column in the book form of the year, as the grid, the entry editor,
+// the book's settings and the yearly summary name it; 0 for a role without a numbered column.
+int BookColumnNumber(ColumnRole role, int year);
 std::vector<BookItemsSearchField> BookItemsSearchFields(BookItemsView view, int year);
 // The lump-sum rate of a rate column; 0 for any other role.
 double RateOfColumn(ColumnRole role);

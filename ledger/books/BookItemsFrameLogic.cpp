@@ -267,10 +267,15 @@ TBasicDataObject* BookItemsFrameLogic::AddNewEntry()
     QString number;
     saved = FKind->FillAndEdit(*created, {FNewEntryKind, FTemplateId, FEwTemplateId, FReceiptId},
                                number);
+    // An entry stored while it was edited (to give an equipment item its id) stays, whatever
+    // the editor's answer.
+    const bool storedMeanwhile = created->Id() != 0;
+    saved = saved || storedMeanwhile;
     if (!saved)
         return nullptr;
     // Kept: inserted on the next store, numbered among the month's entries.
-    created->SetInserted(true);
+    if (!storedMeanwhile)
+        created->SetInserted(true);
     Renumber();
     if (FTemplateId == 0 && FEwTemplateId == 0)
         MarkReceiptBooked(number);

@@ -3,6 +3,7 @@
 #include "ShownFailures.h"
 
 #include "AppSettings.h"
+#include "BookColumns.h"
 #include "BookSummaryScript.h"
 #include "NamedControls.h"
 #include "NumberUtils.h"
@@ -22,28 +23,29 @@ namespace {
 
 struct SummaryRow
 {
-    const char16_t* Caption;
-    const char* ValueName; // null: a heading across both columns
+    const char16_t* Caption; // %1: the number of the book column it names
+    const char* ValueName;   // null: a heading across both columns
     TCurrencyProperty TBookSummary::*Amount;
     QLabel* TBookSummaryWnd::*Panel;
+    int Column = 0; // the BookColumn named, 0 for none
 };
 
 const SummaryRow kRows[] = {
-    {u" 1) Przychód (kolumna 9)", "TotalRevenuesValue", &TBookSummary::TotalRevenues,
-     &TBookSummaryWnd::TotalRevenuesValue},
+    {u" 1) Przychód (kolumna %1)", "TotalRevenuesValue", &TBookSummary::TotalRevenues,
+     &TBookSummaryWnd::TotalRevenuesValue, TotalRevenue},
     {u" 2) Wysokość kosztów uzyskania przychodów poniesionych w roku podatkowym:", nullptr, nullptr,
      nullptr},
     {u"      a) wartość spisu z natury na początek roku podatkowego", "BeginStockTakingValue",
      &TBookSummary::BeginStockTaking, &TBookSummaryWnd::BeginStockTakingValue},
-    {u"      b) plus wydatki na zakup towarów handlowych i materiałów (kolumna 10)",
+    {u"      b) plus wydatki na zakup towarów handlowych i materiałów (kolumna %1)",
      "GoodsAcquisitionValue", &TBookSummary::GoodsAcquisition,
-     &TBookSummaryWnd::GoodsAcquisitionValue},
+     &TBookSummaryWnd::GoodsAcquisitionValue, GoodsPurchase},
     {u"      c) plus wydatki na koszty uboczne zakupu", "AcquisitionSideCostsValue",
      &TBookSummary::AcquisitionSideCosts, &TBookSummaryWnd::AcquisitionSideCostsValue},
     {u"      d) minus wartość spisu z natury na koniec roku podatkowego", "EndStockTakingValue",
      &TBookSummary::EndStockTaking, &TBookSummaryWnd::EndStockTakingValue},
-    {u"      e) plus kwota pozostałych wydatków (kolumna 14)", "TotalExpensesValue",
-     &TBookSummary::TotalExpenses, &TBookSummaryWnd::TotalExpensesValue},
+    {u"      e) plus kwota pozostałych wydatków (kolumna %1)", "TotalExpensesValue",
+     &TBookSummary::TotalExpenses, &TBookSummaryWnd::TotalExpensesValue, TotalExpenses},
     {u"      f) minus wartość wynagrodzeń w naturze ujętych w innych kolumnach księgi",
      "ExcludedWagesInKindValue", &TBookSummary::ExcludedWagesInKind,
      &TBookSummaryWnd::ExcludedWagesInKindValue},
@@ -57,16 +59,29 @@ const SummaryRow kRows[] = {
     {u"      Dochód (a - b)", "IncomeValue", &TBookSummary::Income, &TBookSummaryWnd::IncomeValue},
 };
 
-QLabel* Panel(QWidget* parent, const QString& text, Qt::Alignment align)
+// The caption of a row for a book of the year.
+QString Caption(const SummaryRow& row, int year)
 {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
+    const QString caption = QString::fromUtf16(row.Caption);
+    return row.Column == 0 ? caption
+                           : caption.arg(PrintedColumnNumber(BookColumn(row.Column), year));
+}
+
+void SetIndentedText(QLabel& label, const QString& text)
+{
     // A wrapping label drops leading spaces; they become its indent.
     qsizetype spaces = 0;
     while (spaces < text.size() && text[spaces] == u' ')
         ++spaces;
-    label->setText(text.mid(spaces));
-    label->setContentsMargins(int(spaces) * label->fontMetrics().horizontalAdvance(u' '), 0, 0, 0);
+    label.setText(text.mid(spaces));
+    label.setContentsMargins(int(spaces) * label.fontMetrics().horizontalAdvance(u' '), 0, 0, 0);
+}
+
+QLabel* Panel(QWidget* parent, const QString& text, Qt::Alignment align)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    SetIndentedText(*label, text);
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
     label->setAlignment(align | Qt::AlignVCenter);
@@ -95,8 +110,9 @@ TBookSummaryWnd::TBookSummaryWnd(UiServices& ui, PrintingServices& printing,
     int row = 0;
     int captionNo = 0;
     for (const SummaryRow& r : kRows) {
-        QLabel* caption = Panel(this, QString::fromUtf16(r.Caption), Qt::AlignLeft);
+        QLabel* caption = Panel(this, Caption(r, 0), Qt::AlignLeft);
         caption->setObjectName(u"Panel%1"_s.arg(++captionNo));
+        FCaptions.push_back(caption);
         caption->setWordWrap(true);
         if (!r.ValueName) {
             grid->addWidget(caption, row++, 0, 1, 2);
@@ -140,6 +156,8 @@ void TBookSummaryWnd::UpdateControls(int mode)
     FSummary = summary;
     if (!summary)
         return;
+    for (std::size_t i = 0; i < std::size(kRows); ++i)
+        SetIndentedText(*FCaptions[i], Caption(kRows[i], int(summary->Year.GetValue())));
     for (const SummaryRow& r : kRows)
         if (r.Panel)
             (this->*r.Panel)

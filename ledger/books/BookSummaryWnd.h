@@ -2,6 +2,8 @@
 
 #include "ObjectBaseWnd.h"
 
+#include <vector>
+
 class QLabel;
 class QPushButton;
 
@@ -26,6 +28,8 @@ public:
     void MakePrintScript(TStringList& script) override;
 
     const Lgdataspace::TBookSummary* FSummary = nullptr; // the caller's
+    // The rows' captions in order; those naming a book column follow the summary's year.
+    std::vector<QLabel*> FCaptions;
 
     QLabel* TotalRevenuesValue;
     QLabel* BeginStockTakingValue;

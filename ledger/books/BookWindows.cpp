@@ -2,6 +2,7 @@
 
 #include "AnnualBookReportWnd.h"
 #include "AnnualReportParamsWnd.h"
+#include "BookItemEquipment.h"
 #include "BookItemTemplateLogic.h"
 #include "BookItemTemplateWnd.h"
 #include "BookItemTemplatesListWnd.h"
@@ -22,6 +23,7 @@
 #include "Book.h"
 #include "BookItemTemplate.h"
 #include "CalendarWnd.h"
+#include "EquipmentRecordItemForm.h"
 #include "ListMultifilterPickerWnd.h"
 #include "NewReceiptWindows.h"
 #include "PartnerWnd.h"
@@ -66,6 +68,19 @@ BookWindows::BookWindows(UiServices& ui, PrintingServices& printing, SignaturePr
         if (lumpSum)
             return std::nullopt;
         return FTemplatesPickWnd->Pick(FBookWnd.get());
+    };
+    FBookItemWnd->AddToEquipment = [this](Lgdataspace::TBookItem& item, QWidget* parent) {
+        return AddBookItemToEquipment(item, FUi,
+                                      [this, parent](Lgdataspace::TEquipmentRecordItem& equipment) {
+                                          TEquipmentRecordItemWnd& wnd = FPeers.EquipmentItemWnd;
+                                          wnd.FItem = &equipment;
+                                          wnd.LoadControls();
+                                          const TDynamicPopupScope popup(wnd, parent);
+                                          const bool confirmed = FUi.RunModal(wnd) == 1;
+                                          wnd.FItem = nullptr;
+                                          return confirmed;
+                                      })
+            .EntryStored;
     };
     FBookItemWnd->SettleProportionally = [this](Lgdataspace::TBookItem& item, QWidget* parent) {
         return FProportionalWnd->Settle(item, parent);

@@ -11,6 +11,7 @@ class ShellBookServices;
 class SignaturePrompts;
 class TCalendarWnd;
 class TCostUpdateReceiptWnd;
+class TEquipmentRecordItemWnd;
 class TZUSWnd;
 class TInternalReceiptWnd;
 class TPartnerWnd;
@@ -52,6 +53,7 @@ struct BookWindowPeers
     TZUSWnd& ZUSWnd;
     TInternalReceiptWnd& InternalReceiptWnd;
     TCostUpdateReceiptWnd& CostUpdateReceiptWnd;
+    TEquipmentRecordItemWnd& EquipmentItemWnd;
 };
 
 // The program's book windows: the services they share and the book window and properties dialog,

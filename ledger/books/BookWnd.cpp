@@ -23,6 +23,7 @@
 #include "WaitCursor.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -173,12 +174,26 @@ void TBookWnd::ShowObject(bool initial)
     EquipmentRecord().Retrieve(1);
     BookItemsViewModeFrame->FBook = FBook;
     BookItemsViewModeFrame->Reset();
+    // The book opens where the user left it, else on its working month.
+    const BookView* kept = Settings().BookViews.Find(BookViewKey(*FBook));
+    QComboBox& views = *BookItemsViewModeFrame->CBOptions;
+    if (kept && views.isEnabled() && kept->View < views.count())
+        views.setCurrentIndex(kept->View);
     BookMonthsFrame->SetBookMonths(FBook->Months);
-    BookMonthsFrame->Fill(Ui().Now().date().month());
+    BookMonthsFrame->Fill(StartMonth(MonthsAtStart(*FBook), FBook->Year.GetValue(),
+                                     Ui().Now().date(), kept ? kept->Month : 0));
     FGridLogic->SetViewMode(BookItemsViewModeFrame->IsVatView() ? BookItemsView::Vat
                                                                 : BookItemsView::Book);
     LoadMonthItems();
     UpdateControls();
+}
+
+void TBookWnd::KeepView() const
+{
+    if (FBook && BookMonthsFrame->SelectedIndex() >= 0)
+        Settings().BookViews.Set(BookViewKey(*FBook),
+                                 {BookMonthsFrame->SelectedIndex() + 1,
+                                  BookItemsViewModeFrame->CBOptions->currentIndex()});
 }
 
 void TBookWnd::LoadMonthItems()
@@ -190,6 +205,7 @@ void TBookWnd::LoadMonthItems()
 
 void TBookWnd::MonthSelected()
 {
+    KeepView();
     TWaitCursor wait(Ui());
     LoadMonthItems();
     UpdateControls();
@@ -201,6 +217,7 @@ void TBookWnd::ViewModeSelected()
         BookItemsViewModeFrame->IsVatView() ? BookItemsView::Vat : BookItemsView::Book;
     if (mode == FGridLogic->ViewMode())
         return;
+    KeepView();
     TWaitCursor wait(Ui());
     FGridLogic->SetViewMode(mode);
     LoadMonthItems();

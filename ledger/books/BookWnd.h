@@ -76,5 +76,7 @@ protected:
     void MonthStatusChanged() override;
 
 private:
+    // The month and view shown, kept in the settings for the next opening.
+    void KeepView() const;
     void APropertiesExecute();
 };

@@ -44,7 +44,7 @@ constexpr MonthActionRow kMonthActions[] = {
      u"wszystkie księgowania. Kontynuować?",
      TBookMonth::Closed},
     {BookMonthActions::Action::Open, TBookMonth::Closed,
-     u"Ta operacja ponownie otworzy do księgownia wcześniej zamknięty miesiąc. Nie jest to jednak "
+     u"Ta operacja ponownie otworzy do księgowania wcześniej zamknięty miesiąc. Nie jest to jednak "
      u"zalecane i powinno być stosowane tylko w wyjątkowych przypadkach. Na pewno kontynuować?",
      TBookMonth::Open},
     {BookMonthActions::Action::Delete, TBookMonth::Open,
@@ -169,6 +169,58 @@ bool EntryMatchesSearch(const TBasicDataObject& entry, const QString& text, std:
     if (value.isEmpty() || phrase.isEmpty())
         return false;
     return QLocale().toLower(value).contains(QLocale().toLower(phrase));
+}
+
+namespace {
+
+template <typename Month, typename Book> std::vector<MonthAtStart> MonthsAtStartOf(const Book& book)
+{
+    std::vector<MonthAtStart> months;
+    for (int i = 0; book.Months && i < book.Months->GetCount(); ++i) {
+        const Month& month = *book.Months->GetItem(i);
+        months.push_back({month.Status.GetValue() == Month::Open,
+                          month.Items && month.Items->GetActiveCount() > 0});
+    }
+    return months;
+}
+
+} // namespace
+
+std::vector<MonthAtStart> MonthsAtStart(const TBook& book)
+{
+    return MonthsAtStartOf<TBookMonth>(book);
+}
+
+std::vector<MonthAtStart> MonthsAtStart(const TEwBook& book)
+{
+    return MonthsAtStartOf<TEwBookMonth>(book);
+}
+
+int StartMonth(const std::vector<MonthAtStart>& months, int bookYear, QDate today, int keptMonth)
+{
+    const int count = int(months.size());
+    if (keptMonth >= 1 && keptMonth <= count)
+        return keptMonth;
+    const int current = today.month();
+    if (bookYear == today.year() && current <= count && months[std::size_t(current - 1)].Open)
+        return current;
+    for (int i = count; i >= 1; --i)
+        if (months[std::size_t(i - 1)].HasEntries)
+            return i;
+    for (int i = 1; i <= count; ++i)
+        if (months[std::size_t(i - 1)].Open)
+            return i;
+    return 1;
+}
+
+QString BookViewKey(const TBook& book)
+{
+    return u"Book%1"_s.arg(book.Id());
+}
+
+QString BookViewKey(const TEwBook& book)
+{
+    return u"EwBook%1"_s.arg(book.Id());
 }
 
 namespace {

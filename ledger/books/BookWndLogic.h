@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class BookItemsFrameLogic;
 class BookWindowServices;
@@ -41,6 +43,22 @@ BookWndControlStates EwBookWndStates(const Lgdataspace::TEwBook& book,
 // tax numbers by their letters and digits alone). Only book and lump-sum entries answer; others
 // give none.
 bool EntryMatchesSearch(const TBasicDataObject& entry, const QString& text, std::uint32_t column);
+
+// A month as the choice of the month a book opens on sees it.
+struct MonthAtStart
+{
+    bool Open = false;
+    bool HasEntries = false;
+};
+std::vector<MonthAtStart> MonthsAtStart(const Lgdataspace::TBook& book);
+std::vector<MonthAtStart> MonthsAtStart(const Lgdataspace::TEwBook& book);
+// The month (1-12) a book or lump-sum record opens on: the month it was left on, when kept
+// (keptMonth, 0 for none); else the current month when the book is of this year and the month
+// is open; else the last month with entries; else the first open month; else January.
+int StartMonth(const std::vector<MonthAtStart>& months, int bookYear, QDate today, int keptMonth);
+// The key under which the settings keep the month and view a book was left on.
+QString BookViewKey(const Lgdataspace::TBook& book);
+QString BookViewKey(const Lgdataspace::TEwBook& book);
 
 // Book and equipment record (for a book) stored in one edit session and made durable: all of it
 // or, when a store fails, none. Of the entries only those an edit marked inserted, deleted or

@@ -7,12 +7,14 @@
 
 #include "CustomerFrame.h"
 #include "EditSession.h"
+#include "KeyboardEntry.h"
 #include "UiServices.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,6 +155,22 @@ void EntryTemplateWnd::ShowTemplate(const std::function<void()>& fill)
         fill();
     }
     ShowStates();
+    if (!FKeyboard)
+        FKeyboard = std::make_unique<KeyboardEntry>(
+            *this, Ui(),
+            [this] {
+                if (BSave->isEnabled())
+                    BSave->click();
+            },
+            u"Wprowadzone zmiany nie zostały zapisane. Na pewno zamknąć szablon bez zapisywania?"_s);
+    FKeyboard->TakeSnapshot();
+}
+
+void EntryTemplateWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (FKeyboard && FKeyboard->KeyPress(*event))
+        return;
+    TObjectBaseWndEx::keyPressEvent(event);
 }
 
 void EntryTemplateWnd::ShowChoices(const EntryTemplateChoices& choices, TCustomer* customer,

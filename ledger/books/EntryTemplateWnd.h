@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 struct EntryTemplateChoiceStates;
 struct EntryTemplateChoices;
 class QCheckBox;
+class KeyboardEntry;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -87,6 +89,11 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Enter moves on, Ctrl+Enter saves, Esc asks before a changed template is dropped.
+    void keyPressEvent(QKeyEvent* event) override;
 
     QWidget* FBookingPage; // owned by PageControl
+
+private:
+    std::unique_ptr<KeyboardEntry> FKeyboard; // made with the first template shown
 };

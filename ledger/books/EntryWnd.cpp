@@ -1,6 +1,7 @@
 #include "EntryWnd.h"
 
 #include "EntryWndLogic.h"
+#include "KeyboardEntry.h"
 #include "NamedControls.h"
 #include "VatRecordFrame.h"
 
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -94,6 +96,15 @@ void EntryWnd::ShowEntry(const std::function<void()>& fill)
     }
     ShowStates();
     setWindowTitle(FEntryLogic.Caption());
+    if (!FKeyboard)
+        FKeyboard = std::make_unique<KeyboardEntry>(
+            *this, FEntryLogic.Ui(),
+            [this] {
+                if (BSave->isEnabled())
+                    BSaveClick();
+            },
+            u"Wprowadzone zmiany nie zostały zapisane. Na pewno zamknąć wpis bez zapisywania?"_s);
+    FKeyboard->TakeSnapshot();
 }
 
 void EntryWnd::ShowShared(const EntryEditorValues& values, const TCompany* company,
@@ -160,6 +171,13 @@ void EntryWnd::showEvent(QShowEvent* event)
     TBaseForm::showEvent(event);
     if (EDocumentSeqno->isEnabled())
         EDocumentSeqno->setFocus();
+}
+
+void EntryWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (FKeyboard && FKeyboard->KeyPress(*event))
+        return;
+    TBaseForm::keyPressEvent(event);
 }
 
 void EntryWnd::CBUndefinedCustomerClick()

@@ -5,8 +5,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class EntryWndLogic;
+class KeyboardEntry;
 class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
@@ -95,6 +97,8 @@ protected:
     bool RunModal(QWidget* parent);
 
     void showEvent(QShowEvent* event) override;
+    // Enter moves on, Ctrl+Enter saves, Esc asks before a changed entry is dropped.
+    void keyPressEvent(QKeyEvent* event) override;
 
     // True while the window fills its controls or one handler changes another: the check-box
     // handlers and the KSeF number's then do nothing.
@@ -102,4 +106,5 @@ protected:
 
 private:
     EntryWndLogic& FEntryLogic;
+    std::unique_ptr<KeyboardEntry> FKeyboard; // made with the first entry shown
 };

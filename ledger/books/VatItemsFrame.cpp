@@ -9,6 +9,7 @@
 #include "SmartListView.h"
 #include "VatItem.h"
 
+#include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QToolButton>
@@ -28,7 +29,31 @@ Currency ReadAmount(const QVariant& cell)
     return TextToRoundedCurrency(cell.toString(), 2);
 }
 
+struct LinePicture
+{
+    const char16_t* Use;
+    const char16_t* Icon; // a picture of the Oxygen theme bundled with the program
+};
+
+// By the list's picture index: the row buttons, then the two computations of a line.
+constexpr LinePicture kLinePictures[] = {
+    {u"Up", u"arrow-up"},        {u"Down", u"arrow-down"},     {u"Delete", u"edit-delete"},
+    {u"Edit", u"document-edit"}, {u"FromNet", u"arrow-right"}, {u"FromGross", u"arrow-left"},
+};
+
 } // namespace
+
+QList<QIcon> VatLinePictures()
+{
+    QList<QIcon> icons;
+    for (const LinePicture& picture : kLinePictures) {
+        const QString path = u":/icons/16/%1.png"_s.arg(QString::fromUtf16(picture.Icon));
+        if (!QFile::exists(path))
+            return {};
+        icons.append(QIcon(path));
+    }
+    return icons;
+}
 
 TVatItemsFrame::TVatItemsFrame(UiServices& ui, QWidget* parent) : TObjectsFrame(ui, parent)
 {
@@ -42,6 +67,7 @@ TVatItemsFrame::TVatItemsFrame(UiServices& ui, QWidget* parent) : TObjectsFrame(
     KeepColumnWidthsOnResize(); // the frame is laid out while its page is hidden
     ListView->AllowUp = false;
     ListView->AllowDown = false;
+    ListView->ButtonImages = VatLinePictures();
     TSmartListUserAction& fromNet = ListView->AddUserAction();
     fromNet.ImageIndex = 4;
     fromNet.Hint = u"Oblicz od wartości netto"_s;
@@ -191,7 +217,13 @@ void TVatItemsFrame::BAddClick()
     if (OnBeforeAdd)
         OnBeforeAdd();
     FAsInBook = false;
-    AddNew();
+    if (AddNew())
+        FocusNewLine();
+}
+
+void TVatItemsFrame::FocusNewLine()
+{
+    ListView->FocusCell(ListView->Items().Count() - 1, 0);
 }
 
 void TVatItemsFrame::BAsInBookClick()
@@ -202,5 +234,6 @@ void TVatItemsFrame::BAsInBookClick()
         FItems->MarkAllDeleted();
     RefreshList();
     FAsInBook = true;
-    AddNew();
+    if (AddNew())
+        FocusNewLine();
 }

@@ -2,6 +2,9 @@
 
 #include "ObjectsFrame.h"
 
+#include <QIcon>
+#include <QList>
+
 #include <functional>
 
 class QPushButton;
@@ -9,6 +12,11 @@ class QPushButton;
 namespace Lgdataspace {
 class TVatItemsList;
 }
+
+// The pictures of the VAT line buttons by the list's picture index (the row buttons, then "from
+// net" and "from gross"), from the program's bundled pictures; none without them, and the buttons
+// keep their glyphs.
+QList<QIcon> VatLinePictures();
 
 // The VAT lines of an entry (or of a list of its own), one row per rate: net, rate, VAT and
 // gross as typed; the two row actions compute from net or from gross. Rows go back into their
@@ -33,6 +41,8 @@ public:
     virtual void ComputeFromGross(TSmartListItem& item);
     void BAddClick();
     void BAsInBookClick();
+    // A line just added takes the focus in its net amount, ready to be typed over.
+    void FocusNewLine();
     void UpdateAsInBookButton();
 
     QPushButton* BAsInBook;

@@ -46,6 +46,7 @@ TVatRecordFrame::TVatRecordFrame(UiServices& ui, TCalendarWnd& calendar, QWidget
     const auto date = [&](const QString& name) {
         auto* frame = new TTDateFrame(ui, calendar, this);
         frame->setObjectName(name);
+        frame->SetEditable(true);
         return frame;
     };
     LVatDate = Label(u"LVatDate"_s, u"Data rozliczenia:"_s, this);

@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -92,7 +93,11 @@ TVatRegisterWnd::TVatRegisterWnd(UiServices& ui, PrintingServices& printing,
     grid.OnSumValue = [this](const TSelectRecord& record, int, bool& include) {
         IsRowSummed(record, include);
     };
-    grid.OnDataLoaded = [this] { UpdateCaption(); };
+    grid.OnDataLoaded = [this] {
+        UpdateCaption();
+        ShowPeriodTotals();
+    };
+    SelectResultFrame->SetSumsCaption(u"Suma zaznaczonych:"_s);
     // The rate and the book position are shown as words and "-"; their values stay numbers.
     grid.DisplayTextColumns.Include(kVatRateColumn);
     grid.DisplayTextColumns.Include(kBookItemPosColumn);
@@ -150,7 +155,13 @@ TVatRegisterWnd::TVatRegisterWnd(UiServices& ui, PrintingServices& printing,
     BPrint = NamedButton(Panel2, u"BPrint"_s, u"Drukuj..."_s);
     BMenu = ActionButton(Panel2, u"BMenu"_s, APdf);
     BClose = NamedButton(Panel2, u"BClose"_s, u"Zamknij"_s);
+    LPeriodTotals = new QLabel(Panel2);
+    LPeriodTotals->setObjectName(u"LPeriodTotals"_s);
+    QFont bold = LPeriodTotals->font();
+    bold.setBold(true);
+    LPeriodTotals->setFont(bold);
     auto* buttons = new QHBoxLayout(Panel2);
+    buttons->addWidget(LPeriodTotals);
     buttons->addStretch(1);
     for (QPushButton* button : {Button4, Button3, Button2, BPrint, BMenu, BClose}) {
         button->setFixedSize(78, 26);
@@ -220,6 +231,24 @@ void TVatRegisterWnd::UpdateCaption()
                                MonthNames(), item);
     caption += u' ' + QString::number(FYear);
     SetWindowCaption(caption);
+}
+
+void TVatRegisterWnd::ShowPeriodTotals()
+{
+    TRateItem total;
+    for (const TRateItem& item :
+         SumByRate(SelectResultFrame->Grid(), false, [this](const TSelectRecord& record) {
+             bool include = true;
+             IsRowSummed(record, include);
+             return include;
+         })) {
+        total.Net += item.Net;
+        total.Vat += item.Vat;
+        total.Gross += item.Gross;
+    }
+    const auto amount = [](Currency value) { return CurrencyToText(value, 2, true, false); };
+    LPeriodTotals->setText(u"Razem w okresie: netto %1, VAT %2, brutto %3"_s.arg(
+        amount(total.Net), amount(total.Vat), amount(total.Gross)));
 }
 
 void TVatRegisterWnd::IsRowSummed(const TSelectRecord& record, bool& include) const

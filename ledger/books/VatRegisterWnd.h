@@ -3,6 +3,7 @@
 #include "ObjectListBaseWndEx.h"
 #include "VatRegisterOutput.h"
 
+class QLabel;
 class QMenu;
 class QPushButton;
 class TNewVatRegisterWnd;
@@ -31,6 +32,9 @@ public:
     virtual void PrepareResult(TSelectQuery& query);
     virtual void SetQueryParams(TSelectQuery& query);
     virtual void UpdateCaption();
+    // The period's net, VAT and gross under the list, whatever is selected; the sum strip
+    // shows the selection's.
+    void ShowPeriodTotals();
     virtual void IsRowSummed(const TSelectRecord& record, bool& include) const;
     void ReloadResults() override;
     void EditReportFormat() override;
@@ -52,6 +56,7 @@ public:
 
     QWidget* Panel1;
     QWidget* Panel2;
+    QLabel* LPeriodTotals;
     QPushButton* Button4;
     QPushButton* Button3;
     QPushButton* Button2;

@@ -33,7 +33,7 @@ TEwBookFrame::TEwBookFrame(QWidget* parent) : BookPeriodFrame(parent)
     setObjectName(u"EwBookFrame"_s);
     auto* layout = new QVBoxLayout(this);
     AddPeriodControls(*layout, kFirstYear, kLastYear,
-                      u"Ewidencja prowadzona jest od początku działaności firmy w danym roku"_s,
+                      u"Ewidencja prowadzona jest od początku działalności firmy w danym roku"_s,
                       u"W tym roku ewidencja była już prowadzona wcześniej poza programem, użyj "
                       u"następujących wartości początkowych:"_s);
 

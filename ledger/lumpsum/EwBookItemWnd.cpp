@@ -37,6 +37,8 @@ TEwBookItemWnd::TEwBookItemWnd(BookWindowServices& services, UiServices& ui, TCa
     RevenueDateFrame = NewNamed<TTDateFrame>(u"RevenueDateFrame"_s, ui, calendar, GBBooking);
     RevenueDateFrame->SetClearVisible(true);
     BookingDateFrame = NewNamed<TTDateFrame>(u"BookingDateFrame"_s, ui, calendar, GBBooking);
+    for (TTDateFrame* frame : {RevenueDateFrame, BookingDateFrame})
+        frame->SetEditable(true);
     EDocumentSeqno = NamedEdit(GBBooking, u"EDocumentSeqno"_s, 128);
     EKsefNo = NamedEdit(GBBooking, u"EKsefNo"_s, 128);
     ERemarks = NamedEdit(GBBooking, u"ERemarks"_s, 255);

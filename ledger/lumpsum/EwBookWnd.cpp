@@ -20,6 +20,7 @@
 #include "WaitCursor.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -107,8 +108,14 @@ void TEwBookWnd::ShowObject(bool initial)
     ObjectId = Book->Id();
     EwBookItemsViewModeFrame->Book = Book;
     EwBookItemsViewModeFrame->Reset();
+    // The record opens where the user left it, else on its working month.
+    const BookView* kept = Settings().BookViews.Find(BookViewKey(*Book));
+    QComboBox& views = *EwBookItemsViewModeFrame->CBOptions;
+    if (kept && views.isEnabled() && kept->View < views.count())
+        views.setCurrentIndex(kept->View);
     BookMonthsFrame->SetEwBookMonths(Book->Months);
-    BookMonthsFrame->Fill(Ui().Now().date().month());
+    BookMonthsFrame->Fill(StartMonth(MonthsAtStart(*Book), Book->Year.GetValue(), Ui().Now().date(),
+                                     kept ? kept->Month : 0));
     ApplyViewMode();
     ShowSelectedMonth();
     UpdateMonthControls();
@@ -134,8 +141,17 @@ void TEwBookWnd::ShowSelectedMonth()
     BookItemsFrame->RefreshList();
 }
 
+void TEwBookWnd::KeepView() const
+{
+    if (Book && BookMonthsFrame->SelectedIndex() >= 0)
+        Settings().BookViews.Set(BookViewKey(*Book),
+                                 {BookMonthsFrame->SelectedIndex() + 1,
+                                  EwBookItemsViewModeFrame->CBOptions->currentIndex()});
+}
+
 void TEwBookWnd::MonthSelected()
 {
+    KeepView();
     TWaitCursor wait(Ui());
     ShowSelectedMonth();
     UpdateMonthControls();
@@ -154,6 +170,7 @@ void TEwBookWnd::ViewModeChanged()
     ApplyViewMode();
     if (FGridLogic->ViewMode() == before)
         return;
+    KeepView();
     TWaitCursor wait(Ui());
     ShowSelectedMonth();
     UpdateMonthControls();

@@ -69,6 +69,8 @@ protected:
     void MonthStatusChanged() override;
 
 private:
+    // The month and view shown, kept in the settings for the next opening.
+    void KeepView() const;
     void ApplyViewMode();
 
     TEwBookPropertiesWnd& FPropertiesWnd;

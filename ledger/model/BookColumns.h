@@ -21,6 +21,14 @@ enum BookColumn : int
     ResearchCosts = 9, // 16
 };
 
+// The column's number in the printed book form of the year: from 2026 the KSeF number and the
+// contractor's identifier come before the amounts.
+constexpr int PrintedColumnNumber(BookColumn column, int year)
+{
+    constexpr int kNumbers[] = {0, 7, 8, 10, 11, 12, 13, 9, 14, 16};
+    return kNumbers[column] + (year >= 2026 ? 2 : 0);
+}
+
 inline bool IsBookColumn(int kind)
 {
     return kind >= Sales && kind <= ResearchCosts;

@@ -1,6 +1,7 @@
 #include "HealthPrevPeriodForm.h"
 
 #include "Book.h"
+#include "BooksFrame.h"
 #include "HealthCalculation.h"
 #include "MessageBoxes.h"
 #include "NumberUtils.h"
@@ -9,11 +10,9 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace Lgdataspace;
@@ -62,12 +61,7 @@ THealthPrevPeriodWnd::THealthPrevPeriodWnd(UiServices& ui, BooksLoader loadBooks
     form->addRow(u"Wykluczenie z podstawy składki zdrowotnej:"_s, ESkipFromHealth);
     form->addRow(u"Zapłacone ubezpieczenie społeczne:"_s, EPaidRetirement);
 
-    BooksFrame = new QTableWidget(0, 2, this);
-    BooksFrame->setObjectName(u"BooksFrame"_s);
-    BooksFrame->setHorizontalHeaderLabels({u"Firma"_s, u"Rok"_s});
-    BooksFrame->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    BooksFrame->verticalHeader()->hide();
-    BooksFrame->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    BooksFrame = new TBooksFrame(ui, this);
     LPartnersList = new QLabel(u"Podatnik / ubezpieczony:"_s, this);
     LPartnersList->setObjectName(u"LPartnersList"_s);
     PartnersListFrame = new TPartnersListFrame(this);
@@ -97,7 +91,7 @@ THealthPrevPeriodWnd::THealthPrevPeriodWnd(UiServices& ui, BooksLoader loadBooks
     layout->addLayout(buttons);
     resize(520, 560);
 
-    connect(BooksFrame, &QTableWidget::itemChanged, this, [this] { BooksChanged(); });
+    BooksFrame->OnChange = [this] { BooksChanged(); };
     connect(BOK, &QPushButton::clicked, this, &THealthPrevPeriodWnd::BOKClick);
     connect(BCancel, &QPushButton::clicked, this, &THealthPrevPeriodWnd::BCancelClick);
     connect(BFromBook, &QPushButton::clicked, this, &THealthPrevPeriodWnd::BFromBookClick);
@@ -113,25 +107,9 @@ void THealthPrevPeriodWnd::LoadData()
     EPaidRetirement->setText(Amount(Data->PaidSocialInsurance));
     ESkipFromHealth->setText(Amount(Data->ExcludedAmount));
     FBooks = FLoadBooks ? FLoadBooks() : nullptr;
-    const QSignalBlocker blocker(BooksFrame);
-    BooksFrame->setRowCount(0);
-    for (int i = 0; FBooks && i < FBooks->GetCount(); ++i) {
-        const TBook* book = FBooks->GetItem(i);
-        if (!book->IsNotDeleted() || book->Year.GetValue() != Data->Year)
-            continue;
-        const int row = BooksFrame->rowCount();
-        BooksFrame->insertRow(row);
-        auto* name =
-            new QTableWidgetItem(book->Company ? book->Company->GetDescriptiveName() : QString());
-        name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        name->setCheckState(Qt::Unchecked);
-        name->setData(Qt::UserRole, QVariant::fromValue<quintptr>(quintptr(book)));
-        BooksFrame->setItem(row, 0, name);
-        auto* year = new QTableWidgetItem(QString::number(book->Year.GetValue()));
-        year->setFlags(Qt::ItemIsEnabled);
-        year->setTextAlignment(Qt::AlignCenter);
-        BooksFrame->setItem(row, 1, year);
-    }
+    BooksFrame->FMinYear = BooksFrame->FMaxYear = int(Data->Year);
+    BooksFrame->SetList(FBooks.get());
+    BooksFrame->RefreshList();
     UpdatePartners();
     UpdateControls();
 }
@@ -147,24 +125,18 @@ void THealthPrevPeriodWnd::StoreData()
 
 int THealthPrevPeriodWnd::CheckedCount() const
 {
-    int count = 0;
-    for (int row = 0; row < BooksFrame->rowCount(); ++row)
-        count += BooksFrame->item(row, 0)->checkState() == Qt::Checked ? 1 : 0;
-    return count;
+    return int(BooksFrame->CheckedBooks().size());
 }
 
 TBook* THealthPrevPeriodWnd::FirstCheckedBook() const
 {
-    for (int row = 0; row < BooksFrame->rowCount(); ++row)
-        if (BooksFrame->item(row, 0)->checkState() == Qt::Checked)
-            return reinterpret_cast<TBook*>(
-                BooksFrame->item(row, 0)->data(Qt::UserRole).value<quintptr>());
-    return nullptr;
+    const std::vector<TBook*> checked = BooksFrame->CheckedBooks();
+    return checked.empty() ? nullptr : checked.front();
 }
 
 void THealthPrevPeriodWnd::UpdateControls()
 {
-    BFromBook->setEnabled(BooksFrame->rowCount() > 0);
+    BFromBook->setEnabled(BooksFrame->RowCount() > 0);
     const bool checked = CheckedCount() > 0;
     PartnersListFrame->SetEnabled(checked);
     LPartnersList->setEnabled(checked);

@@ -10,7 +10,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class TBooksFrame;
 class TPartnersListFrame;
 class UiServices;
 
@@ -50,7 +50,7 @@ public:
     QLineEdit* ESkipFromHealth;
     QLineEdit* EPaidRetirement;
     QLabel* LStockTaking;
-    QTableWidget* BooksFrame;
+    TBooksFrame* BooksFrame;
     QLabel* LPartnersList;
     TPartnersListFrame* PartnersListFrame;
     QPushButton* BFromBook;

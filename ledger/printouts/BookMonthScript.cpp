@@ -13,11 +13,38 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A caption cell of the header rows; a null caption is an empty cell.
+// What each entry cell shows, in column order.
+enum class Cell
+{
+    Position,
+    EventDate,
+    KsefNo,
+    DocumentNo,
+    CustomerVatId,
+    CustomerName,
+    CustomerAddress,
+    Description,
+    Sales,
+    OtherRevenue,
+    TotalRevenue,
+    GoodsPurchase,
+    SideCosts,
+    Wages,
+    OtherExpenses,
+    TotalExpenses,
+    FreeColumn,
+    ResearchDescription,
+    ResearchCosts,
+    Remarks
+};
+
+// A caption cell of the header rows; a null caption is an empty cell. A caption that adds up
+// two columns names them by their numbers in the form (%1, %2).
 struct HeaderCell
 {
     const char* Attributes;
     const char16_t* Caption;
+    Cell Addends[2] = {Cell::Position, Cell::Position};
 };
 
 constexpr const char* kSpan2 = R"( rowspan="2")";
@@ -68,39 +95,16 @@ constexpr HeaderCell kHeader2Customer[] = {{kCentre, u"imię i nazwisko (firma)"
                                            {kCentre, u"adres"}};
 constexpr HeaderCell kHeader2Start3[] = {
     {kCentre, u"nr KSeF"}, {kCentre, u"nr dowodu księgowego"}, {kCentre, u"ident. podatkowy"}};
-constexpr HeaderCell kHeader2Amounts[] = {{kCentre, u"wartość sprzedanych towarów i usług"},
-                                          {kCentre, u"pozostałe przychody"},
-                                          {kCentre, u"razem przychód (7+8)"},
-                                          {kCentre, u"wynagrodzenia w gotówce i naturze"},
-                                          {kCentre, u"pozostałe wydatki"},
-                                          {kCentre, u"razem wydatki (12+13)"},
-                                          {"", nullptr}};
+constexpr HeaderCell kHeader2Amounts[] = {
+    {kCentre, u"wartość sprzedanych towarów i usług"},
+    {kCentre, u"pozostałe przychody"},
+    {kCentre, u"razem przychód (%1+%2)", {Cell::Sales, Cell::OtherRevenue}},
+    {kCentre, u"wynagrodzenia w gotówce i naturze"},
+    {kCentre, u"pozostałe wydatki"},
+    {kCentre, u"razem wydatki (%1+%2)", {Cell::Wages, Cell::OtherExpenses}},
+    {"", nullptr}};
 constexpr HeaderCell kHeader2Research[] = {{kCentre, u"opis kosztu"}, {kCentre, u"wartość"}};
 
-// What each entry cell shows, in column order.
-enum class Cell
-{
-    Position,
-    EventDate,
-    KsefNo,
-    DocumentNo,
-    CustomerVatId,
-    CustomerName,
-    CustomerAddress,
-    Description,
-    Sales,
-    OtherRevenue,
-    TotalRevenue,
-    GoodsPurchase,
-    SideCosts,
-    Wages,
-    OtherExpenses,
-    TotalExpenses,
-    FreeColumn,
-    ResearchDescription,
-    ResearchCosts,
-    Remarks
-};
 constexpr Cell kCells1[] = {
     Cell::Position,        Cell::EventDate,     Cell::DocumentNo, Cell::CustomerName,
     Cell::CustomerAddress, Cell::Description,   Cell::Sales,      Cell::OtherRevenue,
@@ -144,15 +148,33 @@ FormLayout LayoutOf(int version)
     }
 }
 
-void AppendHeaderCells(QByteArray& line, std::span<const HeaderCell> cells)
+// The number of the cell's column in the form: the research description and costs share one.
+int ColumnNumber(const FormLayout& layout, Cell cell)
+{
+    int number = 0;
+    for (const Cell shown : layout.Cells) {
+        if (shown != Cell::ResearchCosts)
+            ++number;
+        if (shown == cell)
+            return number;
+    }
+    return 0;
+}
+
+void AppendHeaderCells(QByteArray& line, std::span<const HeaderCell> cells,
+                       const FormLayout& layout)
 {
     for (const HeaderCell& cell : cells) {
         if (!cell.Caption) {
             line += "<tcell />";
             continue;
         }
+        QString caption = QString::fromUtf16(cell.Caption);
+        if (cell.Addends[0] != Cell::Position)
+            caption = caption.arg(ColumnNumber(layout, cell.Addends[0]))
+                          .arg(ColumnNumber(layout, cell.Addends[1]));
         line += "<tcell" + QByteArray(cell.Attributes) + R"(><text valign="middle">)" +
-                StrForRenderW(QString::fromUtf16(cell.Caption)) + "</text></tcell>";
+                StrForRenderW(caption) + "</text></tcell>";
     }
 }
 
@@ -268,19 +290,21 @@ void TBookMonthScript::WriteTableHeader()
     FOutput->append(MonthTableStart(layout.Columns));
 
     QByteArray rows = R"(<trow name="hdr1">)";
-    AppendHeaderCells(rows, layout.KsefColumns ? std::span<const HeaderCell>(kHeader1Start3)
-                                               : std::span<const HeaderCell>(kHeader1Start));
-    AppendHeaderCells(rows, kHeader1Amounts);
+    AppendHeaderCells(rows,
+                      layout.KsefColumns ? std::span<const HeaderCell>(kHeader1Start3)
+                                         : std::span<const HeaderCell>(kHeader1Start),
+                      layout);
+    AppendHeaderCells(rows, kHeader1Amounts, layout);
     if (layout.Research)
-        AppendHeaderCells(rows, kHeader1Research);
-    AppendHeaderCells(rows, kHeader1End);
+        AppendHeaderCells(rows, kHeader1Research, layout);
+    AppendHeaderCells(rows, kHeader1End, layout);
     rows += R"(</trow><trow name="hdr2">)";
     if (layout.KsefColumns)
-        AppendHeaderCells(rows, kHeader2Start3);
-    AppendHeaderCells(rows, kHeader2Customer);
-    AppendHeaderCells(rows, kHeader2Amounts);
+        AppendHeaderCells(rows, kHeader2Start3, layout);
+    AppendHeaderCells(rows, kHeader2Customer, layout);
+    AppendHeaderCells(rows, kHeader2Amounts, layout);
     if (layout.Research)
-        AppendHeaderCells(rows, kHeader2Research);
+        AppendHeaderCells(rows, kHeader2Research, layout);
     rows += R"(</trow><trow name="hdr3">)";
     // Numbers without attributes up to the contractor; the research column's pair shares one.
     const int plain = layout.KsefColumns ? 4 : 3;

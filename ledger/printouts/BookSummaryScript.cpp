@@ -1,6 +1,7 @@
 #include "BookSummaryScript.h"
 
 #include "AppSettings.h"
+#include "BookColumns.h"
 #include "StockTakingTable.h"
 
 using namespace Lgdataspace;
@@ -16,25 +17,27 @@ enum class RowKind
 struct Row
 {
     RowKind Kind;
-    const char* Padding; // of a heading's cells
-    const char16_t* Label;
+    const char* Padding;                     // of a heading's cells
+    const char16_t* Label;                   // %1: the number of the book column it names
     TCurrencyProperty TBookSummary::*Amount; // null: a row spanning both columns
+    int Column = 0;                          // the BookColumn named, 0 for none
 };
 constexpr const char* kTop = R"( padding-top="1.3ln")";
 constexpr Row kRows[] = {
-    {RowKind::Heading, kTop, u"1) Przychód (kolumna 9)", &TBookSummary::TotalRevenues},
+    {RowKind::Heading, kTop, u"1) Przychód (kolumna %1)", &TBookSummary::TotalRevenues,
+     TotalRevenue},
     {RowKind::Heading, kTop,
      u"2) Wysokość kosztów uzyskania przychodów poniesionych w roku podatkowym:", nullptr},
     {RowKind::Label, "", u"a) wartość spisu z natury na początek roku podatkowego",
      &TBookSummary::BeginStockTaking},
-    {RowKind::Label, "", u"b) plus wydatki na zakup towarów handlowych i materiałów (kolumna 10)",
-     &TBookSummary::GoodsAcquisition},
+    {RowKind::Label, "", u"b) plus wydatki na zakup towarów handlowych i materiałów (kolumna %1)",
+     &TBookSummary::GoodsAcquisition, GoodsPurchase},
     {RowKind::Label, "", u"c) plus wydatki na koszty uboczne zakupu",
      &TBookSummary::AcquisitionSideCosts},
     {RowKind::Label, "", u"d) minus wartość spisu z natury na koniec roku podatkowego",
      &TBookSummary::EndStockTaking},
-    {RowKind::Label, "", u"e) plus kwota pozostałych wydatków (kolumna 14)",
-     &TBookSummary::TotalExpenses},
+    {RowKind::Label, "", u"e) plus kwota pozostałych wydatków (kolumna %1)",
+     &TBookSummary::TotalExpenses, TotalExpenses},
     {RowKind::Label, "",
      u"f) minus wartość wynagrodzeń w naturze ujętych w innych kolumnach księgi",
      &TBookSummary::ExcludedWagesInKind},
@@ -72,7 +75,11 @@ void TBookSummaryScript::GenerateBody()
         R"(<table transparent="on" width="100%" cellpadding-top="0.30ln" cellpadding-bottom="0.30ln">)"
         R"(<columns><col width="75%" textalign="left" /><col width="25%" textalign="right" /></columns>)";
     for (const Row& row : kRows) {
-        const QByteArray label = StrForRenderW(QString::fromUtf16(row.Label));
+        QString caption = QString::fromUtf16(row.Label);
+        if (row.Column != 0)
+            caption = caption.arg(
+                PrintedColumnNumber(BookColumn(row.Column), int(FSummary->Year.GetValue())));
+        const QByteArray label = StrForRenderW(caption);
         if (!row.Amount) {
             table += "<trow><tcell" + QByteArray(row.Padding) + R"( colspan="2">)" + label +
                      "</tcell></trow>";

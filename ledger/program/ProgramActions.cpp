@@ -3,6 +3,7 @@
 #include "AboutLgWnd.h"
 #include "AppSettings.h"
 #include "AppSettingsWnd.h"
+#include "AssetWindows.h"
 #include "BookWindows.h"
 #include "BooksListWnd.h"
 #include "CompanyFiles.h"
@@ -69,7 +70,7 @@ ProgramBookWindowSet& BookWindowSet(UiServices& ui)
     if (!set.Books) {
         // The lent windows are made first, so they are released after these.
         const BookWindowPeers peers{ProgramCalendar(), ZUSWnd(), InternalReceiptWnd(),
-                                    CostUpdateReceiptWnd()};
+                                    CostUpdateReceiptWnd(), EquipmentRecordItemWnd()};
         TEwZUSWnd& ewZusWnd = EwZUSWnd();
         set.Books =
             std::make_unique<BookWindows>(ui, ProgramPrinting(), ProgramSignaturePrompts(), peers);

@@ -62,6 +62,17 @@ TEST_F(DateFrame, TypedDatesAreTakenAndImpossibleOnesKeepTheDate)
     Frame.EDate->setText(u"  "_s);
     EXPECT_EQ(Frame.Date, EncodeDate(2024, 2, 29));
     EXPECT_EQ(Changes, 3);
+    // Leaving the field shows the date in force instead of text that is none.
+    Frame.EDate->setText(u"31.02"_s);
+    emit Frame.EDate->editingFinished();
+    EXPECT_EQ(Frame.EDate->text(), u"29.02.2024"_s);
+    Frame.EDate->setText(u"3.3"_s);
+    emit Frame.EDate->editingFinished();
+    EXPECT_EQ(Frame.EDate->text(), u"3.03.2026"_s);
+    // A clearable date is cleared by emptying the field.
+    Frame.SetClearVisible(true);
+    Frame.EDate->setText(QString());
+    EXPECT_EQ(Frame.Date, 0);
 }
 
 TEST_F(DateFrame, CalendarStartsOnTodayForAnEmptyDate)

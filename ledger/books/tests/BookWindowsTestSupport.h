@@ -6,6 +6,7 @@
 #include "CalendarWnd.h"
 #include "CompanyFiles.h"
 #include "DocumentNumbering.h"
+#include "EquipmentRecordItemForm.h"
 #include "HealthContributionForm.h"
 #include "HealthPrevPeriodForm.h"
 #include "ReceiptWnd.h"
@@ -28,12 +29,12 @@ public:
                                    return books;
                                }),
           FHealthWnd(ui, FHealthPrevPeriodWnd), FYearlyHealthWnd(ui),
-          FZUSWnd(ui, FHealthWnd, FYearlyHealthWnd)
+          FZUSWnd(ui, FHealthWnd, FYearlyHealthWnd), FEquipmentItemWnd(ui, FCalendar)
     {}
 
     BookWindowPeers Peers()
     {
-        return {FCalendar, FZUSWnd, FInternalReceiptWnd, FCostUpdateReceiptWnd};
+        return {FCalendar, FZUSWnd, FInternalReceiptWnd, FCostUpdateReceiptWnd, FEquipmentItemWnd};
     }
 
 private:
@@ -45,6 +46,7 @@ private:
     THealthContributionWnd FHealthWnd;
     TYearlyHealthContributionWnd FYearlyHealthWnd;
     TZUSWnd FZUSWnd;
+    TEquipmentRecordItemWnd FEquipmentItemWnd;
 };
 
 // The book windows over windows of their own, as a test makes them; the lent windows go last.

@@ -22,6 +22,7 @@
 #include "CalendarWnd.h"
 #include "CompanyFrame.h"
 #include "CustomerFrame.h"
+#include "EquipmentRecordItemForm.h"
 #include "ListMultifilterPickerWnd.h"
 #include "MultiStorage.h"
 #include "PartnerWnd.h"
@@ -62,6 +63,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -696,9 +698,15 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
         FUi.AnswerModal(
             [fill](QDialog& dialog) { return fill(static_cast<TBookItemTemplateWnd&>(dialog)); });
     };
-    saveAsTemplate([](TBookItemTemplateWnd& editor) {
+    saveAsTemplate([this](TBookItemTemplateWnd& editor) {
         EXPECT_EQ(editor.EEventDescription->text(), u"Abonament telefoniczny"_s);
-        editor.BCancel->click();
+        // Esc on a changed template asks: No keeps it open, Yes drops it.
+        editor.EEventDescription->setText(u"Abonament"_s);
+        FUi.AnswerMessage(7);
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        EXPECT_NE(editor.result(), 2);
+        FUi.AnswerMessage(6);
+        QTest::keyClick(&editor, Qt::Key_Escape);
         return editor.result();
     });
     windows.BookItemWnd().Edit(entry, nullptr);
@@ -790,3 +798,88 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
 }
 
 } // namespace
+
+// "Dodaj do wyposażenia..." on a new purchase: the entry is stored first (and stays, even when
+// its editor is then cancelled), the item dialog shows what the item takes over, and the item
+// is stored with the entry's id.
+TEST_F(BookWindowScenarios, NewEntryAddedToEquipment)
+{
+    QTemporaryDir folder;
+    SetShellUi(&FUi);
+    MultiStorage().SingleModeFolder = folder.path();
+    MultiStorage().Mode = TMultiStorageMode::Single;
+    std::uint32_t id = 0;
+    OpenBook(id);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = id;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookItemsFrame& grid = *wnd.BookItemsFrame;
+    std::uint32_t entryId = 0;
+    FUi.AnswerModal([&](QDialog& dialog) {
+        auto& editor = static_cast<TBookItemWnd&>(dialog);
+        EXPECT_TRUE(editor.BAddToEquipment->isEnabled());
+        editor.EDocumentSeqno->setText(u"F/55/2026"_s);
+        editor.EEventDescription->setText(u"Drukarka laserowa"_s);
+        editor.EAmount->setText(u"899,00"_s);
+        FUi.AnswerMessage(6); // store the entry now
+        FUi.AnswerModal([](QDialog& itemDialog) {
+            auto& item = static_cast<TEquipmentRecordItemWnd&>(itemDialog);
+            EXPECT_EQ(item.EName->text(), u"Drukarka laserowa"_s);
+            EXPECT_EQ(item.EDocumentSeqNo->text(), u"F/55/2026"_s);
+            EXPECT_EQ(item.EBookItemPos->text(), u"7"_s);
+            item.BOK->click();
+            return item.result();
+        });
+        editor.BAddToEquipment->click();
+        entryId = editor.FItem->Id();
+        EXPECT_NE(entryId, 0u);
+        EXPECT_EQ(editor.EItemPos->text(), u"7"_s);
+        editor.BCancel->click();
+        return editor.result();
+    });
+    grid.AAddPurchase->trigger();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    EXPECT_EQ(grid.RowCount(), 7);
+
+    TBook stored;
+    stored.SetId(id);
+    stored.Retrieve(0);
+    EXPECT_EQ(stored.Months->FindMonth(3)->Items->GetActiveCount(), 7);
+    TEquipmentRecord record;
+    record.Retrieve(1);
+    ASSERT_EQ(record.Items->GetActiveCount(), 1);
+    EXPECT_EQ(record.Items->GetItem(0)->BookItemId.GetValue(), entryId);
+    EXPECT_EQ(record.Items->GetItem(0)->Price.GetValue(), FloatToCurr(899).Raw());
+    // Another test's database has no such item.
+    TEquipmentRecordItemsList& items = *EquipmentRecord().Items;
+    while (items.GetCount() > 0)
+        items.DeleteItemAt(items.GetCount() - 1);
+    SetShellUi(nullptr);
+}
+
+// A book reopens on the month and view it was left on, also after the settings went through
+// lg.ini; a book never shown opens on its working month.
+TEST_F(BookWindowScenarios, ReopensOnTheMonthAndViewLeft)
+{
+    std::uint32_t id = 0;
+    {
+        auto wnd = OpenBook(id);
+        EXPECT_EQ(wnd->BookMonthsFrame->SelectedIndex(), 2);
+        wnd->BookMonthsFrame->CBMonths->setCurrentIndex(5);
+        wnd->MonthSelected();
+        wnd->BookItemsViewModeFrame->CBOptions->setCurrentIndex(1);
+        wnd->ViewModeSelected();
+    }
+    TMemIniFile ini;
+    Settings().BookViews.SaveToIni(ini, u"BOOKVIEWS"_s);
+    RecreateSettings();
+    Settings().BookViews.LoadFromIni(ini, u"BOOKVIEWS"_s);
+    TBookWnd again(FServices, FUi, FPrinting, FSignature);
+    again.ObjectId = id;
+    again.UpdateControls(TObjectBaseWnd::kOwnObject);
+    EXPECT_EQ(again.BookMonthsFrame->SelectedIndex(), 5);
+    EXPECT_TRUE(again.BookItemsViewModeFrame->IsVatView());
+    EXPECT_EQ(again.BookItemsFrame->ListView->Columns().ColumnCount(), 21);
+    EXPECT_EQ(again.BookItemsFrame->RowCount(), 0); // June has no entries
+}

@@ -108,3 +108,59 @@ TEST_F(BookWndRules, SearchFindsTaxNumbersByTheirDigits)
 }
 
 } // namespace
+
+// The month a book opens on: the kept one, else the current month when open in this year's book,
+// else the last month with entries, else the first open month, else January.
+TEST(BookStartMonth, KeptCurrentLastWithEntriesFirstOpen)
+{
+    const QDate today(2026, 3, 5);
+    const auto months = [](std::initializer_list<std::pair<int, char>> marked) {
+        std::vector<MonthAtStart> list(12);
+        for (const auto& [month, mark] : marked)
+            list[std::size_t(month - 1)] = {mark != 'e', mark != 'o'}; // o open, e entries, b both
+        return list;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<MonthAtStart> Months;
+        int Year;
+        int Kept;
+        int Expected;
+    };
+    const Case cases[] = {
+        {"kept wins", months({{3, 'b'}}), 2026, 11, 11},
+        {"kept outside the book", months({{3, 'b'}}), 2026, 13, 3},
+        {"current and open", months({{1, 'e'}, {3, 'o'}, {5, 'e'}}), 2026, 0, 3},
+        {"current closed: last with entries", months({{1, 'e'}, {2, 'e'}}), 2026, 0, 2},
+        {"last year's book", months({{3, 'o'}, {12, 'b'}}), 2025, 0, 12},
+        {"no entries: first open", months({{4, 'o'}, {6, 'o'}}), 2025, 0, 4},
+        {"nothing at all", months({}), 2025, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(StartMonth(c.Months, c.Year, today, c.Kept), c.Expected);
+    }
+}
+
+// The kept months and views go through the INI section and back; values that are no view are
+// left out on both ways.
+TEST(BookStartMonth, KeptViewsRoundTripAndRefuseWhatIsNoView)
+{
+    TBookViews views;
+    views.Set(u"Book7"_s, {4, 1});
+    views.Set(u"EwBook2"_s, {12, 0});
+    views.Set(u"Book8"_s, {13, 0});
+    views.Set(u"Book 9"_s, {1, 0});
+    TMemIniFile ini;
+    views.SaveToIni(ini, u"BOOKVIEWS"_s);
+    ini.WriteString(u"BOOKVIEWS"_s, u"Book10"_s, u"x,1"_s);
+    ini.WriteString(u"BOOKVIEWS"_s, u"Book11"_s, u"2,7"_s);
+    TBookViews read;
+    read.LoadFromIni(ini, u"BOOKVIEWS"_s);
+    EXPECT_EQ(read, views);
+    ASSERT_NE(read.Find(u"Book7"_s), nullptr);
+    EXPECT_EQ(*read.Find(u"Book7"_s), (BookView{4, 1}));
+    for (const QString& key : {u"Book8"_s, u"Book10"_s, u"Book11"_s})
+        EXPECT_EQ(read.Find(key), nullptr);
+}

@@ -35,6 +35,10 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -284,7 +288,10 @@ TEST_F(VatRegisterScenarios, SalesRegisterOfAMonth)
     EXPECT_EQ(Column(488), QStringList({u"8%"_s, u"23%"_s, u"zw."_s, u"23%"_s}));
     // Both lines of a record repeat the record's totals.
     EXPECT_EQ(Column(492)[0], Column(492)[1]);
-    // The sum panel adds the selected rows.
+    // The period's totals show whatever is selected; the sum panel adds the selected rows.
+    EXPECT_EQ(FWindow->LPeriodTotals->text(),
+              u"Razem w okresie: netto 360,00, VAT 29,30, brutto 389,30"_s);
+    EXPECT_EQ(SumTexts(), QStringList({u"0,00"_s, u"0,00"_s, u"0,00"_s}));
     FWindow->ASelectAll->trigger();
     EXPECT_EQ(SumTexts(), QStringList({u"360,00"_s, u"29,30"_s, u"389,30"_s}));
     double total = 0;
@@ -300,6 +307,20 @@ TEST_F(VatRegisterScenarios, SalesRegisterOfAMonth)
     FWindow->resize(1100, 448);
     FWindow->show();
     SaveScreenshot(*FWindow, u"vat-register-sales"_s);
+    // Every column as wide as its caption; the list scrolls where the window cannot hold them.
+    QHeaderView& header = *FWindow->SelectResultFrame->List->horizontalHeader();
+    for (int c = 0; c < header.count(); ++c) {
+        if (!header.isSectionHidden(c)) {
+            EXPECT_GE(header.sectionSize(c), FWindow->SelectResultFrame->Header().CaptionWidth(c))
+                << c;
+        }
+    }
+    EXPECT_GT(FWindow->SelectResultFrame->List->horizontalScrollBar()->maximum(), 0);
+    const auto* caption =
+        FWindow->SelectResultFrame->SumPanel->findChild<QLabel*>(u"SumsCaption"_s);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_EQ(caption->text(), u"Suma zaznaczonych:"_s);
 }
 
 TEST_F(VatRegisterScenarios, PurchaseRegisterOfAQuarterLeavesExemptSalesOutOfTheSums)
@@ -312,6 +333,8 @@ TEST_F(VatRegisterScenarios, PurchaseRegisterOfAQuarterLeavesExemptSalesOutOfThe
     EXPECT_EQ(Grid().ShownColumnCount(), 15);
     EXPECT_EQ(Column(501), QStringList({u"zwoln."_s, u"opodatk."_s}));
     EXPECT_EQ(Column(496), QStringList({u"4"_s, u"5"_s}));
+    EXPECT_EQ(FWindow->LPeriodTotals->text(),
+              u"Razem w okresie: netto 300,00, VAT 69,00, brutto 369,00"_s);
     FWindow->ASelectAll->trigger();
     EXPECT_EQ(SumTexts(), QStringList({u"300,00"_s, u"69,00"_s, u"369,00"_s}));
     EXPECT_EQ(Grid().ColumnProportions.size(), 15u);

@@ -6,6 +6,7 @@
 #include "ApplicationWindows.h"
 #include "BackupWnd.h"
 #include "BasicDocument.h"
+#include "BooksFrame.h"
 #include "BooksListWnd.h"
 #include "CashRegisterProgramWindows.h"
 #include "CashRegistersListWnd.h"
@@ -51,6 +52,8 @@
 #include "SelectResultGrid.h"
 #include "ShellServices.h"
 #include "ShellTestSupport.h"
+#include "SmartListModel.h"
+#include "SmartListView.h"
 #include "StorageTestSupport.h"
 #include "Stream.h"
 #include "TDateFrame.h"
@@ -537,7 +540,12 @@ TEST_F(FeatureActions, PreviousPeriodOffersTheStoredBooksOfTheYear)
     THealthPrevPeriodWnd& wnd = HealthPrevPeriodWnd();
     wnd.Data = &data;
     wnd.LoadData();
-    EXPECT_EQ(wnd.BooksFrame->rowCount(), 2);
+    EXPECT_EQ(wnd.BooksFrame->RowCount(), 2);
+    // Ticking a book on the check list offers its partners.
+    EXPECT_FALSE(wnd.LPartnersList->isEnabled());
+    wnd.BooksFrame->ListView->Items().Items(0).DoValueChanged(true, 0);
+    EXPECT_EQ(wnd.BooksFrame->CheckedBooks().size(), 1u);
+    EXPECT_TRUE(wnd.LPartnersList->isEnabled());
     wnd.Data = nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include "ShellTestSupport.h"
 #include "TempDir.h"
 #include "UiServices.h"
+#include "VatItemsFrame.h"
 #include "XDI.h"
 
 #include <QAction>
@@ -281,6 +282,12 @@ TEST_F(MainWindowTest, SimpleViewIsASmallFixedWindow)
 // bar's size, so none is scaled.
 TEST_F(MainWindowTest, CommandsShowTheirBundledPictures)
 {
+    // The VAT line buttons of the entry editors: the row buttons and both computations.
+    const QList<QIcon> linePictures = VatLinePictures();
+    ASSERT_EQ(linePictures.size(), 6);
+    for (const QIcon& picture : linePictures)
+        EXPECT_TRUE(picture.availableSizes().contains(QSize(kMenuIconSize, kMenuIconSize)));
+
     EXPECT_TRUE(BundledIcon(u"no-such-icon").isNull());
     const QSize menuSize(kMenuIconSize, kMenuIconSize);
     for (const NamedIcon& row : MainWindowIcons()) {

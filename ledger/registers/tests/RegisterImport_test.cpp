@@ -4,18 +4,27 @@
 #include "WindowsTestSupport.h"
 
 #include "AppSettings.h"
+#include "AppTexts.h"
 #include "BookItem.h"
 #include "BookMonth.h"
+#include "CalendarWnd.h"
 #include "CashRegister.h"
 #include "CashRegisterImport.h"
 #include "CashRegisterImportWnd.h"
 #include "CashRegisterItemTypeFrame.h"
+#include "CashRegisterItemWnd.h"
 #include "CashRegisterMatchedPaymentsFrame.h"
 #include "CashRegisterMatchedPaymentsWnd.h"
 #include "CashRegisterPeriodFrame.h"
+#include "CashRegisterWnd.h"
 #include "CashRegistersFrame.h"
+#include "CashRegistersListWnd.h"
 #include "Customer.h"
+#include "GuiLingo.h"
 #include "LibraryUnits.h"
+#include "LingoExports.h"
+#include "NewCashRegisterWnd.h"
+#include "PrintCashRegisterWnd.h"
 #include "ScriptedUi.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
@@ -25,6 +34,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -303,6 +314,59 @@ TEST_F(RegisterImport, MatchedPaymentsNeedAChoiceAndAskAboutBookedOnes)
     MatchedWnd.BNextClick();
     EXPECT_EQ(MatchedWnd.result(), QDialog::Accepted);
     EXPECT_TRUE(booked.Selected());
+}
+
+} // namespace
+
+namespace {
+
+// The captions a user reads in a window, by control name, and its title under its own name
+// unless the window makes its title itself.
+std::vector<std::pair<QString, QString>> Captions(QWidget& window, bool withTitle)
+{
+    std::vector<std::pair<QString, QString>> captions;
+    if (withTitle)
+        captions.emplace_back(window.objectName(), window.windowTitle());
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* label = qobject_cast<QLabel*>(control))
+            text = label->text();
+        else if (const auto* button = qobject_cast<QAbstractButton*>(control))
+            text = button->text();
+        else if (const auto* box = qobject_cast<QGroupBox*>(control))
+            text = box->title();
+        // The register's year is a value, not a caption.
+        if (!control->objectName().isEmpty() && !text.isEmpty() &&
+            control->objectName() != u"LYear"_s)
+            captions.emplace_back(control->objectName(), text);
+    }
+    return captions;
+}
+
+// The cash-basis register windows take their texts from their language sections like every
+// other window: each section names every caption as the window shows it.
+TEST_F(RegisterImport, WindowsHaveTheirTextsInLanguageSections)
+{
+    FakePrinting printing;
+    FakeSignaturePrompts signature;
+    TCalendarWnd calendar;
+    TCashRegisterItemWnd itemWnd(Ui, printing, signature, calendar);
+    TPrintCashRegisterWnd printWnd(Ui);
+    TCashRegisterWnd registerWnd(Ui, printing, signature, itemWnd, printWnd);
+    TNewCashRegisterWnd newWnd(Ui);
+    TCashRegistersListWnd listWnd(Ui, printing, registerWnd, newWnd);
+    const std::pair<QWidget*, bool> windows[] = {
+        {&itemWnd, false}, {&printWnd, true},  {&registerWnd, false}, {&newWnd, true},
+        {&listWnd, false}, {&ImportWnd, true}, {&MatchedWnd, true}};
+    for (const auto& [window, withTitle] : windows) {
+        const QString section = window->objectName().toUpper();
+        SCOPED_TRACE(section.toStdString());
+        const auto captions = Captions(*window, withTitle);
+        for (const auto& [name, text] : captions)
+            EXPECT_EQ(LanguageText(section, name), text) << (name + u"\t="_s + text).toStdString();
+        EXPECT_TRUE(LG_ENTRY(Guilingo(), GTL_UpdateMe)(window));
+        EXPECT_EQ(Captions(*window, withTitle), captions);
+    }
 }
 
 } // namespace

@@ -1,0 +1,102 @@
+#include "KeyboardEntry.h"
+
+#include "MessageBoxes.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+KeyboardEntry::KeyboardEntry(QDialog& dialog, UiServices& ui, std::function<void()> confirm,
+                             QString question)
+    : FDialog(dialog), FUi(ui), FConfirm(std::move(confirm)), FQuestion(std::move(question))
+{}
+
+QStringList KeyboardEntry::FieldValues(const QDialog& dialog)
+{
+    QStringList values;
+    for (const QWidget* field : dialog.findChildren<QWidget*>()) {
+        if (const auto* edit = qobject_cast<const QLineEdit*>(field)) {
+            // A combo box's own line edit is read through the combo box.
+            if (!qobject_cast<const QComboBox*>(edit->parentWidget()))
+                values << edit->text();
+        } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(field)) {
+            values << memo->toPlainText();
+        } else if (const auto* text = qobject_cast<const QTextEdit*>(field)) {
+            values << text->toPlainText();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(field)) {
+            if (button->isCheckable())
+                values << (button->isChecked() ? u"1"_s : u"0"_s);
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(field)) {
+            values << QString::number(combo->currentIndex()) + u'|' + combo->currentText();
+        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(field)) {
+            const QAbstractItemModel* model = view->model();
+            for (int row = 0; model && row < model->rowCount(); ++row)
+                for (int column = 0; column < model->columnCount(); ++column)
+                    values << model->index(row, column).data().toString();
+        }
+    }
+    return values;
+}
+
+void KeyboardEntry::TakeSnapshot()
+{
+    for (auto* memo : FDialog.findChildren<QPlainTextEdit*>())
+        memo->setTabChangesFocus(true);
+    for (auto* text : FDialog.findChildren<QTextEdit*>())
+        text->setTabChangesFocus(true);
+    FSnapshot = FieldValues(FDialog);
+}
+
+bool KeyboardEntry::Changed() const
+{
+    return FieldValues(FDialog) != FSnapshot;
+}
+
+bool KeyboardEntry::KeyPress(QKeyEvent& event)
+{
+    const int key = event.key();
+    if (key == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
+        if (!Changed() || ConfirmMsg(FUi, FQuestion))
+            FDialog.reject();
+        return true;
+    }
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    if (event.modifiers().testFlag(Qt::ControlModifier)) {
+        if (FConfirm)
+            FConfirm();
+        return true;
+    }
+    QWidget* focused = QApplication::focusWidget();
+    // A check box is a field (Space ticks it); a push button takes Enter as a press.
+    if (auto* button = qobject_cast<QAbstractButton*>(focused); button && !button->isCheckable()) {
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
+    // A field that finishes with Enter has had it; the next field in Tab order takes the focus.
+    // Buttons are passed over, so that Enter through a form never presses one by the way.
+    for (QWidget* next = focused; focused && FDialog.isAncestorOf(focused);) {
+        next = next->nextInFocusChain();
+        if (next == focused)
+            break;
+        const auto* button = qobject_cast<const QAbstractButton*>(next);
+        if (FDialog.isAncestorOf(next) && next->isVisible() && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus) && !next->focusProxy() &&
+            (!button || button->isCheckable())) {
+            next->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    return true;
+}

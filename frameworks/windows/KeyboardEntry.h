@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class QDialog;
+class QKeyEvent;
+class UiServices;
+
+// Keyboard entry in a dialog of fields: Enter moves to the next field (buttons passed over)
+// instead of pressing the dialog's default button (a focused button takes it as a press),
+// Ctrl+Enter confirms, and Esc
+// asks before it drops what was changed since the last snapshot. Multi-line fields give Tab back
+// to the focus chain. The dialog hands its key events to KeyPress.
+class KeyboardEntry
+{
+public:
+    // confirm: what Ctrl+Enter does; question: asked on Esc when a field changed.
+    KeyboardEntry(QDialog& dialog, UiServices& ui, std::function<void()> confirm, QString question);
+
+    // The fields' values as they are now: Esc drops these without asking.
+    void TakeSnapshot();
+    bool Changed() const;
+    // True when the key was handled here; the dialog passes the others on.
+    bool KeyPress(QKeyEvent& event);
+
+    // The values a user set in the dialog's fields, one text per field in child order.
+    static QStringList FieldValues(const QDialog& dialog);
+
+private:
+    QDialog& FDialog;
+    UiServices& FUi;
+    std::function<void()> FConfirm;
+    QString FQuestion;
+    QStringList FSnapshot;
+};
