@@ -9,8 +9,6 @@
 #include "SelectQuery.h"
 #include "WmNetwork.h"
 
-#include <QStringList>
-
 #include <memory>
 
 TStorageLibCore::~TStorageLibCore() = default;
@@ -129,17 +127,12 @@ bool TStorageLibCore::ExecuteQuery(std::uint32_t queryId, const STORLIB_QUERYPAR
                                    char** buffer, std::uint32_t* length)
 {
     TSelectQuery query;
-    query.SetQueryId(queryId);
-    if (params && params->nOptionsCount > 0) {
-        QStringList options = QueryOptionLines(params->lpszOptions, params->nOptionsCount);
-        query.SetParams(&options);
-    }
+    SetUpQuery(query, queryId, params ? params->lpszOptions : nullptr,
+               params ? params->nOptionsCount : 0);
     return ServerCall([&] {
         Wmnetwork::DatabaseClient();
         query.Execute();
-        QByteArrayList lines;
-        query.Result().SaveToStrings(lines);
-        ReturnText(JoinXmlLines(lines), buffer, length);
+        ReturnText(QueryResultText(query), buffer, length);
         return true;
     });
 }

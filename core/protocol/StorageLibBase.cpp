@@ -2,6 +2,7 @@
 
 #include "Codepage.h"
 #include "DatabaseClient.h"
+#include "SelectQuery.h"
 #include "XML.h"
 #include "XMLElement.h"
 
@@ -67,18 +68,29 @@ std::optional<std::string> TStorageLibBase::ObjectTypeAttribute(const QByteArray
     return std::string(root->GetVariableValue("type"));
 }
 
+void TStorageLibBase::SetUpQuery(TSelectQuery& query, std::uint32_t queryId,
+                                 const char* const* lines, std::uint32_t count)
+{
+    query.SetQueryId(queryId);
+    if (count == 0)
+        return;
+    QStringList options;
+    for (std::uint32_t i = 0; i < count; ++i)
+        options.append(lines[i] ? Cp1250ToUnicode(QByteArrayView(lines[i])) : QString());
+    query.SetParams(&options);
+}
+
+QByteArray TStorageLibBase::QueryResultText(const TSelectQuery& query)
+{
+    QByteArrayList lines;
+    query.Result().SaveToStrings(lines);
+    return JoinXmlLines(lines);
+}
+
 QByteArray JoinXmlLines(const QByteArrayList& lines)
 {
     QByteArray text;
     for (const QByteArray& line : lines)
         text += line + "\r\n";
     return text;
-}
-
-QStringList QueryOptionLines(const char* const* lines, std::uint32_t count)
-{
-    QStringList options;
-    for (std::uint32_t i = 0; i < count; ++i)
-        options.append(lines[i] ? Cp1250ToUnicode(QByteArrayView(lines[i])) : QString());
-    return options;
 }

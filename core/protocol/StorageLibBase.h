@@ -2,13 +2,13 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
-#include <QStringList>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 class EDatabaseError;
+class TSelectQuery;
 
 // What the storage libraries' API objects share: the texts they hand out in buffers the host gives
 // back through FreeMem, and the last error with its message.
@@ -37,6 +37,12 @@ protected:
     void KeepLastError(std::uint32_t code, QByteArray message);
     // The raw "type" attribute of a document whose root is "object"; none for anything else.
     static std::optional<std::string> ObjectTypeAttribute(const QByteArray& xml);
+    // The query of the id with its option lines: count 8-bit lines (Windows-1250), a null one
+    // standing for an empty line; none when count is 0.
+    static void SetUpQuery(TSelectQuery& query, std::uint32_t queryId, const char* const* lines,
+                           std::uint32_t count);
+    // The executed query's result as the libraries hand it out.
+    static QByteArray QueryResultText(const TSelectQuery& query);
 
 private:
     std::uint32_t FLastErrorCode = 0;
@@ -46,7 +52,3 @@ private:
 // The XML lines of an object form or a query result joined as the libraries hand them out (CR LF
 // after each).
 QByteArray JoinXmlLines(const QByteArrayList& lines);
-
-// The option lines of a query as the libraries take them: count 8-bit lines (Windows-1250), a null
-// entry standing for an empty line.
-QStringList QueryOptionLines(const char* const* lines, std::uint32_t count);

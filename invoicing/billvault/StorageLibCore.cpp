@@ -8,8 +8,6 @@
 #include "ObjectFactory.h"
 #include "SelectQuery.h"
 
-#include <QStringList>
-
 namespace Dbstorage {
 
 TStorageLibCore::~TStorageLibCore() = default;
@@ -136,19 +134,14 @@ bool TStorageLibCore::ExecuteQuery(std::uint32_t queryId, const STORLIB_QUERYPAR
                                    char** buffer, std::uint32_t* size)
 {
     TSelectQuery query;
-    query.SetQueryId(queryId);
-    if (params && params->nOptionsCount > 0) {
-        QStringList lines = QueryOptionLines(params->lpszOptions, params->nOptionsCount);
-        query.SetParams(&lines);
-    }
+    SetUpQuery(query, queryId, params ? params->lpszOptions : nullptr,
+               params ? params->nOptionsCount : 0);
     if (!Guarded(false, [&] {
             query.Execute();
             return true;
         }))
         return false;
-    QByteArrayList lines;
-    query.Result().SaveToStrings(lines);
-    ReturnText(JoinXmlLines(lines), buffer, size);
+    ReturnText(QueryResultText(query), buffer, size);
     return true;
 }
 

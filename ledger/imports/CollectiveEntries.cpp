@@ -21,6 +21,18 @@ void SetVatDates(TVatRecord& vat, TDateTime dateTo)
     vat.DateOfSale.SetValue(dateTo);
 }
 
+template <typename List, typename Item, typename Amount>
+Currency Sum(const List& items, const std::function<bool(const Item&)>& counts, Amount amount)
+{
+    Currency sum;
+    for (int i = 0; i < items.GetCount(); ++i) {
+        const Item* item = items.GetItem(i);
+        if (item->IsNotDeleted() && counts(*item))
+            sum += amount(*item);
+    }
+    return sum;
+}
+
 } // namespace
 
 QString PeriodLabel(const QString& word, TDateTime dateTo)
@@ -49,25 +61,14 @@ void SetEwBookItemDates(TEwBookItem& item, TDateTime dateTo)
 Currency BookItemsSum(const TBookItemsList& items,
                       const std::function<bool(const TBookItem&)>& counts)
 {
-    Currency sum;
-    for (int i = 0; i < items.GetCount(); ++i) {
-        const TBookItem* item = items.GetItem(i);
-        if (item->IsNotDeleted() && counts(*item))
-            sum += Currency::FromRaw(item->Amount.GetValue());
-    }
-    return sum;
+    return Sum(items, counts,
+               [](const TBookItem& item) { return Currency::FromRaw(item.Amount.GetValue()); });
 }
 
 Currency EwBookItemsSum(const TEwBookItemsList& items,
                         const std::function<bool(const TEwBookItem&)>& counts)
 {
-    Currency sum;
-    for (int i = 0; i < items.GetCount(); ++i) {
-        const TEwBookItem* item = items.GetItem(i);
-        if (item->IsNotDeleted() && counts(*item))
-            sum += item->GetTotal();
-    }
-    return sum;
+    return Sum(items, counts, [](const TEwBookItem& item) { return item.GetTotal(); });
 }
 
 void FillBookItem(TBookItem& item, const QString& label, Currency sum, std::uint32_t account)
