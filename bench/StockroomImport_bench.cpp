@@ -3,15 +3,11 @@
 // it trusts the test's CA) and converted into book entries, over HTTP and over HTTPS (goal:
 // under 10 s each).
 #include "BookItem.h"
-#include "DateTime.h"
 #include "DocumentTables.h" // the invoicing customer, before the ledger's Customer.h
-#include "FvDataObjectFactory.h"
 #include "FvToLgConverter.h"
 #include "InvoiceFixture.h"
-#include "LgDataObjectFactory.h"
-#include "ObjectFactory.h"
-#include "SelectQuery.h"
 #include "SiblingLibraries.h"
+#include "StockroomTestSupport.h"
 #include "StockvaultImplementation.h"
 #include "StockvaultTestSupport.h"
 
@@ -72,27 +68,10 @@ private:
 
 void Fill(StockroomPeer& peer)
 {
-    RegisterDataObjectFactory(FvDataObjectFactory());
-    SetDefaultDataObjectFactory(FvDataObjectFactory());
-    TSelectResult list;
-    list.InsertColumn(0, 1792, 3, u"1792"_s);
-    list.InsertColumn(1, 2701, 3, u"2701"_s);
-    for (int i = 1; i <= kInvoices; ++i) {
-        InvoiceFixture invoice(1);
-        invoice.Invoice().SetId(std::uint32_t(i));
-        invoice.Header().DocumentType().SetValue(1);
-        invoice.Header().Number() = u"FV %1/03/2024"_s.arg(i);
+    PutStockroomInvoices(peer, kInvoices, [](InvoiceFixture& invoice) {
         for (int line = 0; line < 5; ++line)
             invoice.Add({10.0 + line, TProduct::kNetGiven, line % 2 ? 8.0 : 23.0});
-        peer.PutObject(invoice.Invoice());
-        TSelectRecord* record = list.AddRecord();
-        record->AddField(u"1");
-        record->AddField(QString::number(i));
-    }
-    peer.PutQuery(35, list);
-    // The invoices' fixture starts the factory registry afresh: the ledger's goes back in.
-    RegisterDataObjectFactory(Lgdataspace::LgDataObjectFactory());
-    SetDefaultDataObjectFactory(Lgdataspace::LgDataObjectFactory());
+    });
 }
 
 void BM_ImportFromServer(benchmark::State& state)
@@ -104,12 +83,7 @@ void BM_ImportFromServer(benchmark::State& state)
     for (auto _ : state) {
         Lgdataspace::TBookItemsList items;
         Fvtolgconverter::TFvToLgConverter converter(nullptr, &library);
-        converter.Options.Source = Fvtolgconverter::kStockroom;
-        converter.Options.DocumentKinds = 1u << 1;
-        converter.Options.DateFrom = EncodeDate(2024, 3, 1);
-        converter.Options.DateTo = EncodeDate(2024, 3, 31);
-        converter.ServerPath = u"127.0.0.1"_s;
-        converter.ServerPort = std::uint32_t(peer.Port());
+        ReadStockroomMarch(converter, peer);
         converter.OnLogin = [](QString& user, bool&, QString& password) {
             user = u"jan"_s;
             password = u"tajne"_s;

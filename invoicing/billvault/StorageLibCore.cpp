@@ -1,55 +1,16 @@
 #include "StorageLibCore.h"
 
 #include "AppCommons.h"
-#include "Codepage.h"
 #include "DBServer.h"
 #include "DBStorage.h"
 #include "DataObject.h"
 #include "DatabaseClient.h"
 #include "ObjectFactory.h"
 #include "SelectQuery.h"
-#include "XML.h"
-
-#include <QStringList>
-
-#include <cstdlib>
-#include <cstring>
 
 namespace Dbstorage {
 
-namespace {
-
-QByteArray JoinedLines(const QByteArrayList& lines)
-{
-    QByteArray text;
-    for (const QByteArray& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
-} // namespace
-
 TStorageLibCore::~TStorageLibCore() = default;
-
-void TStorageLibCore::ReturnText(const QByteArray& text, char** buffer, std::uint32_t* size) const
-{
-    *size = 0;
-    *buffer = nullptr;
-    if (text.isEmpty())
-        return;
-    const auto length = std::size_t(text.size()) + 1;
-    char* copy = static_cast<char*>(std::calloc(length, 1));
-    if (!copy)
-        throw std::bad_alloc();
-    std::memcpy(copy, text.constData(), std::size_t(text.size()));
-    *size = std::uint32_t(length);
-    *buffer = copy;
-}
-
-void TStorageLibCore::FreeMem(void* buffer) const
-{
-    std::free(buffer);
-}
 
 bool TStorageLibCore::WindowClassExists(const QByteArray&) const
 {
@@ -59,16 +20,13 @@ bool TStorageLibCore::WindowClassExists(const QByteArray&) const
 
 std::uint32_t TStorageLibCore::GetObjectTypeFromXml(const QByteArray& xml) const
 {
-    XML document;
-    if (!document.Parse(std::string_view(xml.constData(), std::size_t(xml.size()))).Ok())
-        return 0;
-    const XMLElement* root = document.GetRootElement();
-    if (!root || root->GetElementName() != "object" || !root->FindVariable("type"))
+    const std::optional<std::string> type = ObjectTypeAttribute(xml);
+    if (!type)
         return 0;
     bool negative = false;
     bool digits = false;
     std::uint32_t value = 0;
-    for (const char c : root->GetVariableValue("type")) {
+    for (const char c : *type) {
         if (c == '-' && !digits)
             negative = true;
         else if (c >= '0' && c <= '9') {
@@ -77,18 +35,6 @@ std::uint32_t TStorageLibCore::GetObjectTypeFromXml(const QByteArray& xml) const
         }
     }
     return negative ? 0u - value : value;
-}
-
-void TStorageLibCore::SetLastError(const EDatabaseError& error)
-{
-    FLastErrorCode = std::uint32_t(error.Code());
-    FLastErrorMessage = error.Message().toUtf8();
-}
-
-void TStorageLibCore::ClearLastError()
-{
-    FLastErrorCode = 0;
-    FLastErrorMessage.clear();
 }
 
 void TStorageLibCore::SetStoragePath(const char* path)
@@ -188,31 +134,14 @@ bool TStorageLibCore::ExecuteQuery(std::uint32_t queryId, const STORLIB_QUERYPAR
                                    char** buffer, std::uint32_t* size)
 {
     TSelectQuery query;
-    query.SetQueryId(queryId);
-    if (params && params->nOptionsCount > 0) {
-        QStringList lines;
-        for (std::uint32_t i = 0; i < params->nOptionsCount; ++i) {
-            const char* line = params->lpszOptions[i];
-            lines.append(line ? Cp1250ToUnicode(QByteArrayView(line)) : QString());
-        }
-        query.SetParams(&lines);
-    }
+    SetUpQuery(query, queryId, params ? params->lpszOptions : nullptr,
+               params ? params->nOptionsCount : 0);
     if (!Guarded(false, [&] {
             query.Execute();
             return true;
         }))
         return false;
-    QByteArrayList lines;
-    query.Result().SaveToStrings(lines);
-    ReturnText(JoinedLines(lines), buffer, size);
-    return true;
-}
-
-bool TStorageLibCore::GetLastErrorMsg(char** buffer, std::uint32_t* size) const
-{
-    if (FLastErrorCode == 0)
-        return false;
-    ReturnText(FLastErrorMessage, buffer, size);
+    ReturnText(QueryResultText(query), buffer, size);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StorageLibBase.h"
 #include "StorageLibTypes.h"
 
 #include <QByteArray>
@@ -15,23 +16,15 @@ namespace Dbstorage {
 // The storage libraries' API object: the storage path, the last error, the result buffers, and
 // the reads of objects, templates and query results through the in-process data path. The
 // library only reads: its write operations answer 0.
-class TStorageLibCore
+class TStorageLibCore : public TStorageLibBase
 {
 public:
-    TStorageLibCore() = default;
-    virtual ~TStorageLibCore();
-    TStorageLibCore(const TStorageLibCore&) = delete;
-    TStorageLibCore& operator=(const TStorageLibCore&) = delete;
+    ~TStorageLibCore() override;
 
-    // Size 0 and a null pointer, then for a non-empty text a buffer of its length + 1 bytes
-    // holding the text and a zero byte; the caller frees it with FreeMem.
-    virtual void ReturnText(const QByteArray& text, char** buffer, std::uint32_t* size) const;
     virtual bool WindowClassExists(const QByteArray& className) const;
     // The "type" attribute of an "object" root: its digits, negative after a leading minus; 0 for
     // anything else.
     virtual std::uint32_t GetObjectTypeFromXml(const QByteArray& xml) const;
-    virtual void SetLastError(const EDatabaseError& error);
-    virtual void ClearLastError();
 
     virtual void Initialize() = 0;
     virtual void SetStoragePath(const char* path);
@@ -52,12 +45,8 @@ public:
     virtual bool GetObjectTemplate(std::uint32_t type, char** buffer, std::uint32_t* size);
     virtual bool ExecuteQuery(std::uint32_t queryId, const STORLIB_QUERYPARAMS* params,
                               char** buffer, std::uint32_t* size);
-    virtual std::uint32_t GetLastError() const { return FLastErrorCode; }
-    virtual bool GetLastErrorMsg(char** buffer, std::uint32_t* size) const;
-    virtual void FreeMem(void* buffer) const;
 
     const QByteArray& StoragePath() const { return FStoragePath; }
-    const QByteArray& LastErrorMessage() const { return FLastErrorMessage; }
     bool LanguagesLoaded() const { return FLanguagesLoaded; }
 
 protected:
@@ -78,8 +67,6 @@ protected:
 
 private:
     QByteArray FStoragePath;
-    std::uint32_t FLastErrorCode = 0;
-    QByteArray FLastErrorMessage;
     bool FLanguagesLoaded = false;
 };
 

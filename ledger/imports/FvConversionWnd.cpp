@@ -9,6 +9,7 @@
 #include "FvCompaniesFrm.h"
 #include "FvSettingsWnd.h"
 #include "FvToLgConverter.h"
+#include "ImportWizardParts.h"
 #include "KsefConversionRules.h"
 #include "MessageBoxes.h"
 #include "SpecialVatQualificationsWnd.h"
@@ -32,14 +33,9 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+using namespace Importwizardparts;
 
 namespace {
-
-template <typename W> W* Named(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 const QString kNotice =
     u"To narzędzie pozwala przekonwertować wybrany zakres dokumentów zapisanych w bazie danych "
@@ -48,9 +44,6 @@ const QString kNotice =
     "bazy danych mogą nie zawierać wszystkich informacji niezbędnych do poprawnego "
     "zaksięgowania dokumentów. W trakcie i po konwersji należy sprawdzić poprawność "
     "księgowań!"_s;
-
-const QStringList kBookingMethods = {u"każdy dokument źródłowy jako osobne księgowanie"_s,
-                                     u"jedno księgowanie zbiorcze"_s};
 
 } // namespace
 
@@ -71,13 +64,7 @@ TFvConversionWnd::TFvConversionWnd(UiServices& ui, TMySettings& settings,
     BuildSourcePage();
     BuildConversionPage();
 
-    BNext = Named(new QPushButton(u"Dalej >>"_s, this), u"BNext"_s);
-    BNext->setDefault(true);
-    BCancel = Named(new QPushButton(u"Anuluj"_s, this), u"BCancel"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BNext);
-    buttons->addWidget(BCancel);
+    QHBoxLayout* buttons = AddWizardButtons(this, BNext, BCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl, 1);
     layout->addLayout(buttons);
@@ -127,16 +114,8 @@ void TFvConversionWnd::BuildSourcePage()
 
     GroupBox2 = Named(new QGroupBox(u"Okres źródłowy:"_s, TSSource), u"GroupBox2"_s);
     LMonth = Named(new QLabel(u"Miesiąc:"_s, GroupBox2), u"LMonth"_s);
-    CBMonth = Named(new QComboBox(GroupBox2), u"CBMonth"_s);
-    CBMonth->addItems({u"styczeń"_s, u"luty"_s, u"marzec"_s, u"kwiecień"_s, u"maj"_s, u"czerwiec"_s,
-                       u"lipiec"_s, u"sierpień"_s, u"wrzesień"_s, u"październik"_s, u"listopad"_s,
-                       u"grudzień"_s});
-    CBMonth->setMaxVisibleItems(12);
+    std::tie(CBMonth, EYearM) = AddMonthPicker(GroupBox2);
     LYearM = Named(new QLabel(u"Rok:"_s, GroupBox2), u"LYearM"_s);
-    EYearM = Named(new QSpinBox(GroupBox2), u"EYearM"_s);
-    EYearM->setRange(2000, 2100);
-    EYearM->setValue(2000);
-    EYearM->setGroupSeparatorShown(false);
     auto* period = new QHBoxLayout(GroupBox2);
     period->addWidget(LMonth);
     period->addWidget(CBMonth);
@@ -146,20 +125,9 @@ void TFvConversionWnd::BuildSourcePage()
     period->addStretch(1);
 
     GroupBox4 = Named(new QGroupBox(u"Księgi docelowe:"_s, TSSource), u"GroupBox4"_s);
-    CBBookIntoPit = Named(new QCheckBox(u"Księguj do PKPiR:"_s, GroupBox4), u"CBBookIntoPit"_s);
-    CBBookIntoPit->setChecked(true);
-    CBPitBookingMethod = Named(new QComboBox(GroupBox4), u"CBPitBookingMethod"_s);
-    CBPitBookingMethod->addItems(kBookingMethods);
-    CBBookIntoVat = Named(new QCheckBox(u"Księguj do VAT:"_s, GroupBox4), u"CBBookIntoVat"_s);
-    CBBookIntoVat->setChecked(true);
-    CBVatBookingMethod = Named(new QComboBox(GroupBox4), u"CBVatBookingMethod"_s);
-    CBVatBookingMethod->addItems(kBookingMethods);
-    CBVatBookingMethod->setEnabled(false);
     auto* targets = new QGridLayout(GroupBox4);
-    targets->addWidget(CBBookIntoPit, 0, 0);
-    targets->addWidget(CBPitBookingMethod, 0, 1);
-    targets->addWidget(CBBookIntoVat, 1, 0);
-    targets->addWidget(CBVatBookingMethod, 1, 1);
+    std::tie(CBBookIntoPit, CBPitBookingMethod, CBBookIntoVat, CBVatBookingMethod) =
+        AddBookingTargets(GroupBox4, *targets, 0);
     targets->setColumnStretch(1, 1);
 
     NoticeImage = Named(new QLabel(TSSource), u"NoticeImage"_s);
@@ -529,7 +497,7 @@ bool TFvConversionWnd::GetBookIntoPit() const
 }
 int TFvConversionWnd::GetPitBookingMethod() const
 {
-    return CBPitBookingMethod->currentIndex() == 1 ? 2 : 1;
+    return PitBookingMethod(*CBPitBookingMethod);
 }
 bool TFvConversionWnd::GetBookIntoVat() const
 {

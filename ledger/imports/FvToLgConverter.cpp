@@ -23,6 +23,7 @@
 #include "VatRecord.h"
 
 #include "Codepage.h"
+#include "CollectiveEntries.h"
 
 #include <QDir>
 
@@ -478,35 +479,17 @@ void TFvToLgConverter::FillVatRecord(TVatRecord& vat, const TBasicInvoice& docum
 
 QString TFvToLgConverter::PeriodLabel(const QString& word) const
 {
-    const DateParts end = DecodeDate(Options.DateTo);
-    return u"%1 %2.%3"_s.arg(word)
-        .arg(int(end.Month), 2, 10, QChar(u'0'))
-        .arg(int(end.Year), 4, 10, QChar(u'0'));
+    return Collectiveentries::PeriodLabel(word, Options.DateTo);
 }
 
 void TFvToLgConverter::PrepareBookItem(TBookItem& item) const
 {
-    item.EventDate.SetValue(Options.DateTo);
-    item.UndefinedCustomer.SetValue(true);
-    TVatRecord& vat = *item.VatRecordObject;
-    vat.SkipVatAccounting.SetValue(true);
-    vat.VatDate.SetValue(Options.DateTo);
-    vat.InvoiceDate.SetValue(Options.DateTo);
-    vat.ReceptionDate.SetValue(Options.DateTo);
-    vat.DateOfSale.SetValue(Options.DateTo);
+    Collectiveentries::SetBookItemDates(item, Options.DateTo);
 }
 
 void TFvToLgConverter::PrepareEwBookItem(TEwBookItem& item) const
 {
-    item.RevenueDate.SetValue(Options.DateTo);
-    item.BookingDate.SetValue(Options.DateTo);
-    item.UndefinedCustomer.SetValue(true);
-    TVatRecord& vat = *item.VatRecordObject;
-    vat.SkipVatAccounting.SetValue(true);
-    vat.VatDate.SetValue(Options.DateTo);
-    vat.InvoiceDate.SetValue(Options.DateTo);
-    vat.ReceptionDate.SetValue(Options.DateTo);
-    vat.DateOfSale.SetValue(Options.DateTo);
+    Collectiveentries::SetEwBookItemDates(item, Options.DateTo);
 }
 
 void TFvToLgConverter::MakeCollectiveBookItems()
@@ -522,27 +505,21 @@ void TFvToLgConverter::MakeCollectiveBookItems()
     std::array<Group, 3> groups = {Group{{1, 2, 5, 7, 9, 10}, Options.SalesAccount, {}},
                                    Group{{3}, Options.RrAccount, {}},
                                    Group{{8}, Options.InternalAccount, {}}};
-    for (int i = 0; i < FBookItems->GetCount(); ++i) {
-        const TBookItem* item = FBookItems->GetItem(i);
-        if (!item->IsNotDeleted())
-            continue;
-        const std::uint32_t type = DocumentTypeOf(*item);
-        for (Group& group : groups)
-            if (IsOneOf(type, group.Types))
-                group.Sum += Currency::FromRaw(item->Amount.GetValue());
-    }
+    for (Group& group : groups)
+        group.Sum = Collectiveentries::BookItemsSum(*FBookItems, [&](const TBookItem& item) {
+            return IsOneOf(DocumentTypeOf(item), group.Types);
+        });
     for (const Group& group : groups) {
         if (group.Sum == Currency())
             continue;
         TBookItem& collective = *FCollectiveBookItems->CreateItem();
         PrepareBookItem(collective);
-        const QString label = PeriodLabel(
-            Lgdataspace::IsRevenueBookAccount(std::int32_t(group.Account)) ? u"Sprzedaż"_s
-                                                                           : u"Zakupy"_s);
-        collective.DocumentSeqNo.SetAsString(label);
-        collective.EventDescription.SetAsString(label);
-        collective.Amount.SetValue(group.Sum.Raw());
-        collective.Account.SetValue(group.Account);
+        Collectiveentries::FillBookItem(
+            collective,
+            PeriodLabel(Lgdataspace::IsRevenueBookAccount(std::int32_t(group.Account))
+                            ? u"Sprzedaż"_s
+                            : u"Zakupy"_s),
+            group.Sum, group.Account);
     }
 }
 
@@ -550,18 +527,16 @@ void TFvToLgConverter::MakeCollectiveEwBookItems()
 {
     if (!FEwBookItems || !FCollectiveEwBookItems)
         return;
-    Currency sum;
-    for (int i = 0; i < FEwBookItems->GetCount(); ++i) {
-        const TEwBookItem* item = FEwBookItems->GetItem(i);
-        if (item->IsNotDeleted() && IsOneOf(DocumentTypeOf(*item), {1, 2, 5, 7, 9, 10}))
-            sum += item->GetTotal();
-    }
+    const Currency sum =
+        Collectiveentries::EwBookItemsSum(*FEwBookItems, [this](const TEwBookItem& item) {
+            return IsOneOf(DocumentTypeOf(item), {1, 2, 5, 7, 9, 10});
+        });
     if (sum == Currency())
         return;
     TEwBookItem& collective = *FCollectiveEwBookItems->CreateItem();
     PrepareEwBookItem(collective);
-    collective.DocumentSeqNo.SetAsString(PeriodLabel(u"Sprzedaż"_s));
-    collective.Amounts->SetAmountAtRate(sum, Options.DefaultEwRate);
+    Collectiveentries::FillEwBookItem(collective, PeriodLabel(u"Sprzedaż"_s), sum,
+                                      Options.DefaultEwRate);
 }
 
 } // namespace Fvtolgconverter

@@ -8,6 +8,7 @@
 #include "DefaultEwRateFrame.h"
 #include "EwBook.h"
 #include "Exception.h"
+#include "ImportWizardParts.h"
 #include "Ksef2Client.h"
 #include "Ksef2Commons.h"
 #include "Ksef2InvoicesMetadataSubjectTypeFrame.h"
@@ -34,17 +35,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
+using namespace Importwizardparts;
 
 namespace {
-
-template <typename W> W* Named(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-const QStringList kBookingMethods = {u"każdy dokument źródłowy jako osobne księgowanie"_s,
-                                     u"jedno księgowanie zbiorcze"_s};
 
 QString ModifiedText(TDateTime moment)
 {
@@ -105,16 +98,8 @@ TKsefConversionWnd::TKsefConversionWnd(UiServices& ui, Ksef2Commands& commands,
     popWipeKsefAuthentication->setObjectName(u"popWipeKsefAuthentication"_s);
     popRevokeKsefAuthentication->setObjectName(u"popRevokeKsefAuthentication"_s);
     LMonth = Named(new QLabel(u"Okres źródłowy:"_s, KsefPanel), u"LMonth"_s);
-    CBMonth = Named(new QComboBox(KsefPanel), u"CBMonth"_s);
-    CBMonth->addItems({u"styczeń"_s, u"luty"_s, u"marzec"_s, u"kwiecień"_s, u"maj"_s, u"czerwiec"_s,
-                       u"lipiec"_s, u"sierpień"_s, u"wrzesień"_s, u"październik"_s, u"listopad"_s,
-                       u"grudzień"_s});
-    CBMonth->setMaxVisibleItems(12);
-    EYearM = Named(new QSpinBox(KsefPanel), u"EYearM"_s);
-    EYearM->setRange(2000, 2100);
-    EYearM->setValue(2000);
+    std::tie(CBMonth, EYearM) = AddMonthPicker(KsefPanel);
     EYearM->setAlignment(Qt::AlignCenter);
-    EYearM->setGroupSeparatorShown(false);
     LSubjectType = Named(new QLabel(u"Rodzaj podmiotu KSeF:"_s, KsefPanel), u"LSubjectType"_s);
     KsefSubjectTypeFrame =
         Named(new TKsef2InvoicesMetadataSubjectTypeFrame(KsefPanel), u"KsefSubjectTypeFrame"_s);
@@ -226,15 +211,6 @@ TKsefConversionWnd::TKsefConversionWnd(UiServices& ui, Ksef2Commands& commands,
     EwRateFrame = Named(new TDefaultEwRateFrame(GBTarget), u"EwRateFrame"_s);
     LPurchase = Named(new QLabel(u"Zakupy:"_s, GBTarget), u"LPurchase"_s);
     PurchaseAccountFrame = Named(new TBookAccountFrame(GBTarget), u"PurchaseAccountFrame"_s);
-    CBBookIntoPit = Named(new QCheckBox(u"Księguj do PKPiR:"_s, GBTarget), u"CBBookIntoPit"_s);
-    CBBookIntoPit->setChecked(true);
-    CBPitBookingMethod = Named(new QComboBox(GBTarget), u"CBPitBookingMethod"_s);
-    CBPitBookingMethod->addItems(kBookingMethods);
-    CBBookIntoVat = Named(new QCheckBox(u"Księguj do VAT:"_s, GBTarget), u"CBBookIntoVat"_s);
-    CBBookIntoVat->setChecked(true);
-    CBVatBookingMethod = Named(new QComboBox(GBTarget), u"CBVatBookingMethod"_s);
-    CBVatBookingMethod->addItems(kBookingMethods);
-    CBVatBookingMethod->setEnabled(false);
     auto* target = new QGridLayout(GBTarget);
     auto* sales = new QHBoxLayout;
     sales->addWidget(SalesAccountFrame, 1);
@@ -243,19 +219,11 @@ TKsefConversionWnd::TKsefConversionWnd(UiServices& ui, Ksef2Commands& commands,
     target->addLayout(sales, 0, 1);
     target->addWidget(LPurchase, 1, 0);
     target->addWidget(PurchaseAccountFrame, 1, 1);
-    target->addWidget(CBBookIntoPit, 2, 0);
-    target->addWidget(CBPitBookingMethod, 2, 1);
-    target->addWidget(CBBookIntoVat, 3, 0);
-    target->addWidget(CBVatBookingMethod, 3, 1);
+    std::tie(CBBookIntoPit, CBPitBookingMethod, CBBookIntoVat, CBVatBookingMethod) =
+        AddBookingTargets(GBTarget, *target, 2);
     target->setColumnStretch(1, 1);
 
-    BNext = Named(new QPushButton(u"Dalej >>"_s, this), u"BNext"_s);
-    BCancel = Named(new QPushButton(u"Anuluj"_s, this), u"BCancel"_s);
-    BNext->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BNext);
-    buttons->addWidget(BCancel);
+    QHBoxLayout* buttons = AddWizardButtons(this, BNext, BCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GBSource, 1);
     layout->addWidget(GBTarget);
@@ -389,7 +357,7 @@ bool TKsefConversionWnd::GetBookIntoPit() const
 
 int TKsefConversionWnd::GetPitBookingMethod() const
 {
-    return CBPitBookingMethod->currentIndex() == 1 ? 2 : 1;
+    return PitBookingMethod(*CBPitBookingMethod);
 }
 
 bool TKsefConversionWnd::GetBookIntoVat() const

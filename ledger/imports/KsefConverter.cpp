@@ -1,6 +1,7 @@
 #include "KsefConverter.h"
 
 #include "BookItem.h"
+#include "CollectiveEntries.h"
 #include "EwBookItem.h"
 #include "Exception.h"
 #include "Ksef2Client.h"
@@ -421,35 +422,17 @@ void TKsefToLgConverter::MakeEntries(const Document& document)
 
 QString TKsefToLgConverter::PeriodLabel(const QString& word) const
 {
-    const DateParts end = DecodeDate(Options.DateTo);
-    return u"%1 %2.%3"_s.arg(word)
-        .arg(int(end.Month), 2, 10, QChar(u'0'))
-        .arg(int(end.Year), 4, 10, QChar(u'0'));
+    return Collectiveentries::PeriodLabel(word, Options.DateTo);
 }
 
 void TKsefToLgConverter::SetBookItemDates(TBookItem& item) const
 {
-    item.EventDate.SetValue(Options.DateTo);
-    item.UndefinedCustomer.SetValue(true);
-    TVatRecord& vat = *item.VatRecordObject;
-    vat.SkipVatAccounting.SetValue(true);
-    vat.VatDate.SetValue(Options.DateTo);
-    vat.InvoiceDate.SetValue(Options.DateTo);
-    vat.DateOfSale.SetValue(Options.DateTo);
-    vat.ReceptionDate.SetValue(Options.DateTo);
+    Collectiveentries::SetBookItemDates(item, Options.DateTo);
 }
 
 void TKsefToLgConverter::SetEwBookItemDates(TEwBookItem& item) const
 {
-    item.RevenueDate.SetValue(Options.DateTo);
-    item.BookingDate.SetValue(Options.DateTo);
-    item.UndefinedCustomer.SetValue(true);
-    TVatRecord& vat = *item.VatRecordObject;
-    vat.SkipVatAccounting.SetValue(true);
-    vat.VatDate.SetValue(Options.DateTo);
-    vat.InvoiceDate.SetValue(Options.DateTo);
-    vat.DateOfSale.SetValue(Options.DateTo);
-    vat.ReceptionDate.SetValue(Options.DateTo);
+    Collectiveentries::SetEwBookItemDates(item, Options.DateTo);
 }
 
 namespace {
@@ -467,39 +450,32 @@ void TKsefToLgConverter::BookCollectiveItems()
 {
     if (!FBookItems || !FCollectiveBookItems)
         return;
-    Currency sum;
-    for (int i = 0; i < FBookItems->GetCount(); ++i) {
-        const TBookItem* item = FBookItems->GetItem(i);
-        if (item->IsNotDeleted() && CountsInCollective(KindCode(*item), IsPurchaseSource()))
-            sum += Currency::FromRaw(item->Amount.GetValue());
-    }
+    const Currency sum = Collectiveentries::BookItemsSum(*FBookItems, [&](const TBookItem& item) {
+        return CountsInCollective(KindCode(item), IsPurchaseSource());
+    });
     if (sum == Currency())
         return;
     TBookItem* collective = FCollectiveBookItems->CreateItem();
     SetBookItemDates(*collective);
-    const QString label = PeriodLabel(IsSalesSource() ? u"Sprzedaż"_s : u"Zakupy"_s);
-    collective->DocumentSeqNo.SetAsString(label);
-    collective->EventDescription.SetAsString(label);
-    collective->Amount.SetValue(sum.Raw());
-    collective->Account.SetValue(IsSalesSource() ? Options.SalesAccount : Options.PurchaseAccount);
+    Collectiveentries::FillBookItem(
+        *collective, PeriodLabel(IsSalesSource() ? u"Sprzedaż"_s : u"Zakupy"_s), sum,
+        IsSalesSource() ? Options.SalesAccount : Options.PurchaseAccount);
 }
 
 void TKsefToLgConverter::BookCollectiveEwItems()
 {
     if (!FEwBookItems || !FCollectiveEwBookItems)
         return;
-    Currency sum;
-    for (int i = 0; i < FEwBookItems->GetCount(); ++i) {
-        const TEwBookItem* item = FEwBookItems->GetItem(i);
-        if (item->IsNotDeleted() && CountsInCollective(KindCode(*item), IsPurchaseSource()))
-            sum += item->GetTotal();
-    }
+    const Currency sum =
+        Collectiveentries::EwBookItemsSum(*FEwBookItems, [&](const TEwBookItem& item) {
+            return CountsInCollective(KindCode(item), IsPurchaseSource());
+        });
     if (sum == Currency())
         return;
     TEwBookItem* collective = FCollectiveEwBookItems->CreateItem();
     SetEwBookItemDates(*collective);
-    collective->DocumentSeqNo.SetAsString(PeriodLabel(u"Sprzedaż"_s));
-    collective->Amounts->SetAmountAtRate(sum, Options.DefaultEwRate);
+    Collectiveentries::FillEwBookItem(*collective, PeriodLabel(u"Sprzedaż"_s), sum,
+                                      Options.DefaultEwRate);
 }
 
 } // namespace Kseftolgconverter

@@ -1,83 +1,64 @@
 #include "SiblingLibraries.h"
 
+#include "BillvaultExports.h"
 #include "LibraryUnits.h"
 #include "StockvaultExports.h"
 
 namespace {
 
-// The entry points of billvault.so that the import calls.
-using FvSetStoragePath = void(const char* lpStoragePath) noexcept;
-using FvLoadDatabase = std::int32_t() noexcept;
-using FvResetStorage = void() noexcept;
-using FvExecuteQuery = std::int32_t(std::uint32_t uQueryId, PSTORLIB_QUERYPARAMS lpParams,
-                                    char** lpXmlBuf, std::uint32_t* lpBufSize) noexcept;
-using FvRetrieveObject = std::int32_t(std::uint32_t uObjType, std::uint32_t uObjId, char** lpXmlBuf,
-                                      std::uint32_t* lpBufSize, std::uint32_t uMode) noexcept;
-using FvGetLastError = std::uint32_t() noexcept;
-using FvGetLastErrorMsg = std::int32_t(char** lpMsgBuf, std::uint32_t* lpBufSize) noexcept;
-using FvFreeMem = void(void* lpBuf) noexcept;
-
-// A text a library handed out: copied, then given back through the library's own FreeMem.
-template <typename Free> QByteArray TakeText(char* buffer, std::uint32_t length, Free* free)
+// Calls an entry point that hands out a text: the text is copied into text and given back at once
+// through the library's own FreeMem (the length counts the terminating zero).
+template <typename Free, typename Call> bool TakeText(QByteArray& text, Free* free, Call&& call)
 {
-    if (!buffer)
-        return {};
-    // The length counts the terminating zero.
-    QByteArray text(buffer, length > 0 ? qsizetype(length) - 1 : 0);
-    free(buffer);
-    return text;
+    char* buffer = nullptr;
+    std::uint32_t length = 0;
+    const bool ok = call(&buffer, &length) != 0;
+    text = buffer ? QByteArray(buffer, length > 0 ? qsizetype(length) - 1 : 0) : QByteArray();
+    if (buffer)
+        free(buffer);
+    return ok;
 }
+
+// The last error message: empty when the library has none.
+template <typename Free, typename Call> QString LastErrorText(Free* free, Call&& call)
+{
+    QByteArray text;
+    return TakeText(text, free, call) ? QString::fromUtf8(text) : QString();
+}
+
+// Each entry point typed by its own declaration, so a call cannot drift from the definition.
+#define FV(name) LG_ENTRY(Billvault(), name)
+#define WM(name) LG_ENTRY(Stockvault(), name)
 
 class BillvaultUnit final : public TBillvaultLibrary
 {
 public:
     void SetStoragePath(const QByteArray& utf8Path) override
     {
-        Billvault().Entry<FvSetStoragePath>("FvStorage_SetStoragePath")(utf8Path.constData());
+        FV(FvStorage_SetStoragePath)(utf8Path.constData());
     }
-    bool LoadDatabase() override
-    {
-        return Billvault().Entry<FvLoadDatabase>("FvStorage_LoadDatabase")() != 0;
-    }
-    void ResetStorage() override { Billvault().Entry<FvResetStorage>("FvStorage_ResetStorage")(); }
+    bool LoadDatabase() override { return FV(FvStorage_LoadDatabase)(); }
+    void ResetStorage() override { FV(FvStorage_ResetStorage)(); }
     bool ExecuteQuery(std::uint32_t queryId, const STORLIB_QUERYPARAMS& params,
                       QByteArray& xml) override
     {
-        char* buffer = nullptr;
-        std::uint32_t length = 0;
-        const bool ok = Billvault().Entry<FvExecuteQuery>("FvStorage_ExecuteQuery")(
-                            queryId, &params, &buffer, &length) != 0;
-        xml = TakeText(buffer, length, Free());
-        return ok;
+        return TakeText(xml, FV(FvStorage_FreeMem), [&](char** buffer, std::uint32_t* length) {
+            return FV(FvStorage_ExecuteQuery)(queryId, &params, buffer, length);
+        });
     }
     bool RetrieveObject(std::uint32_t objectType, std::uint32_t id, QByteArray& xml,
                         std::uint32_t mode) override
     {
-        char* buffer = nullptr;
-        std::uint32_t length = 0;
-        const bool ok = Billvault().Entry<FvRetrieveObject>("FvStorage_RetrieveObject")(
-                            objectType, id, &buffer, &length, mode) != 0;
-        xml = TakeText(buffer, length, Free());
-        return ok;
+        return TakeText(xml, FV(FvStorage_FreeMem), [&](char** buffer, std::uint32_t* length) {
+            return FV(FvStorage_RetrieveObject)(objectType, id, buffer, length, mode);
+        });
     }
-    std::uint32_t GetLastError() override
-    {
-        return Billvault().Entry<FvGetLastError>("FvStorage_GetLastError")();
-    }
+    std::uint32_t GetLastError() override { return FV(FvStorage_GetLastError)(); }
     QString GetLastErrorText() override
     {
-        char* buffer = nullptr;
-        std::uint32_t length = 0;
-        if (!Billvault().Entry<FvGetLastErrorMsg>("FvStorage_GetLastErrorMsg")(&buffer, &length))
-            return {};
-        return QString::fromUtf8(TakeText(buffer, length, Free()));
+        return LastErrorText(FV(FvStorage_FreeMem), FV(FvStorage_GetLastErrorMsg));
     }
-
-private:
-    static FvFreeMem* Free() { return Billvault().Entry<FvFreeMem>("FvStorage_FreeMem"); }
 };
-
-#define WM(name) LG_ENTRY(Stockvault(), name)
 
 class StockvaultUnit final : public TStockvaultLibrary
 {
@@ -97,29 +78,21 @@ public:
     bool ExecuteQuery(std::uint32_t queryId, const STORLIB_QUERYPARAMS& params,
                       QByteArray& xml) override
     {
-        char* buffer = nullptr;
-        std::uint32_t length = 0;
-        const bool ok = WM(WmStorage_ExecuteQuery)(queryId, &params, &buffer, &length) != 0;
-        xml = TakeText(buffer, length, WM(WmStorage_FreeMem));
-        return ok;
+        return TakeText(xml, WM(WmStorage_FreeMem), [&](char** buffer, std::uint32_t* length) {
+            return WM(WmStorage_ExecuteQuery)(queryId, &params, buffer, length);
+        });
     }
     bool RetrieveObject(std::uint32_t objectType, std::uint32_t id, QByteArray& xml,
                         std::uint32_t mode) override
     {
-        char* buffer = nullptr;
-        std::uint32_t length = 0;
-        const bool ok = WM(WmStorage_RetrieveObject)(objectType, id, &buffer, &length, mode) != 0;
-        xml = TakeText(buffer, length, WM(WmStorage_FreeMem));
-        return ok;
+        return TakeText(xml, WM(WmStorage_FreeMem), [&](char** buffer, std::uint32_t* length) {
+            return WM(WmStorage_RetrieveObject)(objectType, id, buffer, length, mode);
+        });
     }
     std::uint32_t GetLastError() override { return WM(WmStorage_GetLastError)(); }
     QString GetLastErrorText() override
     {
-        char* buffer = nullptr;
-        std::uint32_t length = 0;
-        if (!WM(WmStorage_GetLastErrorMsg)(&buffer, &length))
-            return {};
-        return QString::fromUtf8(TakeText(buffer, length, WM(WmStorage_FreeMem)));
+        return LastErrorText(WM(WmStorage_FreeMem), WM(WmStorage_GetLastErrorMsg));
     }
 };
 

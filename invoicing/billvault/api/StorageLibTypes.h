@@ -24,3 +24,8 @@ struct STORLIB_DICTSAVEINFO
 };
 
 } // extern "C"
+
+// The pointer names the stockvault.so declarations use.
+using PSTORLIB_QUERYPARAMS = const STORLIB_QUERYPARAMS*;
+using PSTORLIB_DUPLICATIONINFO = const STORLIB_DUPLICATIONINFO*;
+using PSTORLIB_DICTSAVEINFO = const STORLIB_DICTSAVEINFO*;

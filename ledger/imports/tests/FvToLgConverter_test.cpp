@@ -5,6 +5,7 @@
 #include "FvToLgConverter.h"
 #include "InvoiceFixture.h"
 #include "SiblingImportTestSupport.h"
+#include "StockroomTestSupport.h"
 #include "StockvaultTestSupport.h"
 
 #include "BookItem.h"
@@ -382,12 +383,7 @@ protected:
     StockroomConversion()
     {
         UseLedgerFactory();
-        FConverter.Options.Source = Fvtolgconverter::kStockroom;
-        FConverter.Options.DocumentKinds = 1u << 1;
-        FConverter.Options.DateFrom = EncodeDate(2024, 3, 1);
-        FConverter.Options.DateTo = EncodeDate(2024, 3, 31);
-        FConverter.ServerPath = u"127.0.0.1"_s;
-        FConverter.ServerPort = std::uint32_t(FPeer.Port());
+        ReadStockroomMarch(FConverter, FPeer);
         FConverter.SetBookItemsList(&FItems);
         FConverter.OnLogin = [this](QString& user, bool& cancel, QString& password) {
             FEvents.append(u"login"_s);

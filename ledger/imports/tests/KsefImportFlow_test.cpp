@@ -1,6 +1,7 @@
 // The e-invoice import end to end through the entry grid's import: the wizard, the report with
 // its way back to the wizard, the documents to post and the posting into the month, from files
 // and on line against the fake e-invoicing service.
+#include "ImportWindowsTestSupport.h"
 #include "ImportedBookItemsFrm.h"
 #include "ImportedBookItemsWnd.h"
 #include "KsefConversionInvoicesMetadataWnd.h"
@@ -36,20 +37,6 @@ using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
 namespace {
-
-class NoKsefWindows final : public Ksef2CommandWindows
-{
-public:
-    std::optional<NewKsef2AuthRequest> AskNewAuth(QWidget*) override { return std::nullopt; }
-    void StoreNewAuthSettings() override {}
-    int ShowExpiredWarning(QWidget*, int, TDateTime) override { return 2; }
-    int ShowException(QWidget*, const QString&, const Ksef2client::TKsef2Client&) override
-    {
-        return 1;
-    }
-    int ShowCryptoError(QWidget*, const QString&, const QString&) override { return 1; }
-    bool AskPrivateKeyPassword(QWidget*, QString&) override { return false; }
-};
 
 class KsefImportFlowTest : public BookItemsFrameFixture
 {

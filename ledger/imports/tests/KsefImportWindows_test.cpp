@@ -2,6 +2,7 @@
 // KSeF settings page and window, the wizard's controls, checks and file list, the invoice
 // picker, the execution report, the documents to post with their columns and sorting, and the
 // whole import through the entry grid's driver. Each window leaves a screenshot.
+#include "ImportWindowsTestSupport.h"
 #include "ImportedBookItemsFrm.h"
 #include "ImportedBookItemsWnd.h"
 #include "KsefConversionInvoicesMetadataWnd.h"
@@ -61,27 +62,6 @@ using Importedbookitems::ImportedBookItemsModel;
 using Importedbookitems::TImportedBookItemsWnd;
 
 namespace {
-
-// The windows scripted from the test; the authentication commands are not reached here.
-class NoKsefWindows final : public Ksef2CommandWindows
-{
-public:
-    std::optional<NewKsef2AuthRequest> AskNewAuth(QWidget*) override { return std::nullopt; }
-    void StoreNewAuthSettings() override {}
-    int ShowExpiredWarning(QWidget*, int, TDateTime) override { return 2; }
-    int ShowException(QWidget*, const QString& message, const Ksef2client::TKsef2Client&) override
-    {
-        Shown << message;
-        return 1;
-    }
-    int ShowCryptoError(QWidget*, const QString& message, const QString&) override
-    {
-        Shown << message;
-        return 1;
-    }
-    bool AskPrivateKeyPassword(QWidget*, QString&) override { return false; }
-    QStringList Shown;
-};
 
 class KsefImportWindowsTest : public testing::Test
 {
@@ -219,27 +199,17 @@ TEST_F(KsefImportWindowsTest, PickerMarksOnlyTheCheckedInvoices)
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
-class WizardTest : public KsefImportWindowsTest
+class WizardTest : public KsefImportWindowsTest, protected WizardMonths
 {
 protected:
     void SetUp() override
     {
         KsefImportWindowsTest::SetUp();
-        FBook.Year.SetValue(2024);
-        FMonth = FBook.Months->CreateItem();
-        FMonth->Month.SetValue(2);
-        FEwBook.Year.SetValue(2025);
-        FEwBook.DefaultRate.SetValue(8.5);
-        FEwMonth = FEwBook.Months->CreateItem();
-        FEwMonth->Month.SetValue(12);
+        MakeMonths();
         FSettings.BookItemSalesAccount = 2;
         FSettings.BookItemPurchaseAccount = 4;
     }
 
-    TBook FBook;
-    TBookMonth* FMonth = nullptr;
-    TEwBook FEwBook;
-    TEwBookMonth* FEwMonth = nullptr;
     Ksef2Commands FCommands{FUi, FKsefWindows};
     TKsefSettingsWnd FSettingsWnd{FSettings, FUi};
     TKsefConversionWnd FWnd{FUi, FCommands, FSettingsWnd, FSettings};

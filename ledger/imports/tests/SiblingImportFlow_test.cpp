@@ -3,11 +3,13 @@
 // documents to post and the posting into the month.
 #include "DocumentTables.h" // the invoicing customer, before the ledger's Customer.h
 #include "FvConversionWnd.h"
+#include "ImportWindowsTestSupport.h"
 #include "ImportedBookItemsFrm.h"
 #include "ImportedBookItemsWnd.h"
 #include "InvoiceFixture.h"
 #include "KsefImportWindows.h"
 #include "SiblingImportWindows.h"
+#include "StockroomTestSupport.h"
 #include "StockvaultTestSupport.h"
 #include "WmLoginWnd.h"
 #include "WmProgressWnd.h"
@@ -17,11 +19,8 @@
 #include "BookItem.h"
 #include "BookMonth.h"
 #include "BookTestSupport.h"
-#include "FvDataObjectFactory.h"
-#include "LgDataObjectFactory.h"
 #include "LibraryUnits.h"
 #include "ObjectFactory.h"
-#include "SelectQuery.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,20 +40,6 @@ public:
     using TAppSettingsFrame::TAppSettingsFrame;
     void LoadSettings() override {}
     void SaveSettings() override {}
-};
-
-class NoKsefWindows final : public Ksef2CommandWindows
-{
-public:
-    std::optional<NewKsef2AuthRequest> AskNewAuth(QWidget*) override { return std::nullopt; }
-    void StoreNewAuthSettings() override {}
-    int ShowExpiredWarning(QWidget*, int, TDateTime) override { return 2; }
-    int ShowException(QWidget*, const QString&, const Ksef2client::TKsef2Client&) override
-    {
-        return 1;
-    }
-    int ShowCryptoError(QWidget*, const QString&, const QString&) override { return 1; }
-    bool AskPrivateKeyPassword(QWidget*, QString&) override { return false; }
 };
 
 class SiblingImportFlowTest : public BookItemsFrameFixture
@@ -82,25 +67,9 @@ protected:
 
     void PutInvoices(int count)
     {
-        RegisterDataObjectFactory(FvDataObjectFactory());
-        SetDefaultDataObjectFactory(FvDataObjectFactory());
-        TSelectResult list;
-        list.InsertColumn(0, 1792, 3, u"1792"_s);
-        list.InsertColumn(1, 2701, 3, u"2701"_s);
-        for (int i = 1; i <= count; ++i) {
-            InvoiceFixture invoice(1);
-            invoice.Invoice().SetId(std::uint32_t(i));
-            invoice.Header().DocumentType().SetValue(1);
-            invoice.Header().Number() = u"FV %1/03/2024"_s.arg(i);
+        PutStockroomInvoices(FPeer, count, [](InvoiceFixture& invoice) {
             invoice.Add({100, TProduct::kNetGiven, 23});
-            FPeer.PutObject(invoice.Invoice());
-            TSelectRecord* record = list.AddRecord();
-            record->AddField(u"1");
-            record->AddField(QString::number(i));
-        }
-        FPeer.PutQuery(35, list);
-        RegisterDataObjectFactory(LgDataObjectFactory());
-        SetDefaultDataObjectFactory(LgDataObjectFactory());
+        });
     }
 
     StockroomPeer FPeer{false};

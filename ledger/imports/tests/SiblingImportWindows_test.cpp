@@ -5,6 +5,7 @@
 #include "FvConversionRules.h"
 #include "FvConversionWnd.h"
 #include "FvSettingsWnd.h"
+#include "ImportWindowsTestSupport.h"
 #include "SiblingImportWindows.h"
 #include "WindowsTestSupport.h"
 #include "WmLoginWnd.h"
@@ -122,20 +123,14 @@ private:
     QString& FSetting;
 };
 
-class SiblingWindows : public testing::Test
+class SiblingWindows : public testing::Test, protected WizardMonths
 {
 protected:
     static void SetUpTestSuite() { LoadPolishTexts(); }
     SiblingWindows()
     {
         UseLedgerFactory();
-        FBook.Year.SetValue(2024);
-        FMonth = FBook.Months->CreateItem();
-        FMonth->Month.SetValue(2);
-        FEwBook.Year.SetValue(2025);
-        FEwBook.DefaultRate.SetValue(8.5);
-        FEwMonth = FEwBook.Months->CreateItem();
-        FEwMonth->Month.SetValue(12);
+        MakeMonths();
         FSettings.BookItemSalesAccount = 2;
         FSettings.FvDirectory.clear();
     }
@@ -147,10 +142,6 @@ protected:
 
     ScriptedUi FUi;
     TMySettings FSettings;
-    TBook FBook;
-    TBookMonth* FMonth = nullptr;
-    TEwBook FEwBook;
-    TEwBookMonth* FEwMonth = nullptr;
     int FSaved = 0;
     TFvSettingsWnd FFvSettingsWnd{Page(FSettings.FvDirectory)};
     TWmSettingsWnd FWmSettingsWnd{Page(FSettings.FvServerPath)};
