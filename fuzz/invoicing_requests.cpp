@@ -1,7 +1,8 @@
 // The invoicing library's request handler over a small invoicing database: any request lines,
 // above all the sub-actions of action 51 (numbers, statistics, stock, dictionaries, products,
-// customers, links and payments). Every request gets exactly one reply that the local client
-// reads.
+// customers, links and payments, register look-ups). Every request gets exactly one reply that the
+// local client reads. The look-ups' services have addresses the transport refuses before it
+// opens a connection, so their checks and failure replies run without any network.
 #include "DBServer.h"
 #include "DBStorage.h"
 #include "DataObject.h"
@@ -9,9 +10,11 @@
 #include "FvDataObjectFactory.h"
 #include "FvDataVersions.h"
 #include "LocalDatabaseClient.h"
+#include "LookupSettings.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
 #include "QueryResultBuilder.h"
+#include "RegistrySettings.h"
 #include "Stream.h"
 
 #include <cstddef>
@@ -69,6 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool ready = [] {
         RegisterDataObjectFactory(FvDataObjectFactory());
         Dbstorage::InstallQueryResultBuilder();
+        const QString offline = QStringLiteral("http://offline.invalid");
+        GetLookupSettings().NbpBaseUrl = offline;
+        GetLookupSettings().RegonServiceBaseUrl.clear();
+        GetRegistrySettings().ViesBaseUrl = offline;
+        GetRegistrySettings().VatRegisterBaseUrl = offline;
         return true;
     }();
     (void)ready;

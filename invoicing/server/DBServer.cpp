@@ -6,6 +6,7 @@
 #include "InProcessObjects.h"
 #include "InvoicingRequestNames.h"
 #include "LocalDatabaseClient.h"
+#include "LookupActions.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
 #include "QueryRequest.h"
@@ -131,6 +132,13 @@ const std::vector<TDBServer::TSubActionRow>& TDBServer::SubActions()
             {faMergeIntoDictionaryRecords, &TDBServer::DoMergeIntoDictionary},
             {faMergeIntoDictionaryObjects, &TDBServer::DoMergeIntoDictionary},
             {faCustomerWithTaxIdExists, &TDBServer::DoCustomerWithTaxIdExists},
+            {faUpdateCurrencies, &TDBServer::DoRegisterLookup},
+            {faRegonSearch, &TDBServer::DoRegisterLookup},
+            {faRegonAgreement, &TDBServer::DoRegisterLookup},
+            {faRegonAcceptAgreement, &TDBServer::DoRegisterLookup},
+            {faViesCheck, &TDBServer::DoRegisterLookup},
+            {faCurrencyRate, &TDBServer::DoRegisterLookup},
+            {faVatRegisterSearch, &TDBServer::DoRegisterLookup},
         };
         for (const DocumentStatistic& statistic : kStatistics)
             table.push_back({statistic.ExAction, &TDBServer::DoDocumentStatistics});
@@ -469,6 +477,22 @@ void TDBServer::DoMergeIntoDictionary()
         Store().AddToDictionary(*object, &parameter);
     }
     ReplyOk();
+}
+
+// --- register look-ups
+
+void TDBServer::DoRegisterLookup()
+{
+    TLookupReply reply;
+    if (!DoLookupAction(Request().GetUnsigned(Databaseclientconst::kExAction), Request(), Store(),
+                        reply))
+        ReplyError(decUnknownAction);
+    else if (reply.ErrorCode != 0)
+        ReplyError(reply.ErrorCode);
+    else if (!reply.Xml.isEmpty())
+        ReplyXml(reply.Xml);
+    else
+        ReplyOk();
 }
 
 // --- the process-wide handler

@@ -17,8 +17,9 @@ class TDBStorage;
 // The invoicing library's in-process request handler: the core's generic actions on the
 // invoicing store, and action 51, whose sub-actions ("exaction") are rows of one table: document
 // numbers, document statistics, stock look-ups, dictionary merges, product, customer, stock and
-// payment actions. Every request ends in exactly one reply; a failure inside a sub-action becomes
-// the error reply of its code.
+// payment actions, and the look-ups of the outside registers and the central bank's rates. Every
+// request ends in exactly one reply; a failure inside a sub-action becomes the error reply of its
+// code.
 class TDBServer : public TDBServerCore
 {
 public:
@@ -70,6 +71,10 @@ protected:
     virtual void DoUnlinkFiscalReceipts();
     virtual void DoDetachPaymentDocuments();
     virtual void DoMarkDocumentsPaid();
+
+    // The register and exchange-rate look-ups: their own reply kinds, "OK" for the currency
+    // update, or the numbered error of a malformed request.
+    virtual void DoRegisterLookup();
 
     using TObjectRef = std::pair<int, std::uint32_t>; // class id, object id
     // The document (of the document classes, in search order) whose header is the data object;

@@ -9,6 +9,7 @@
 #include "EmailStorageClient.h"
 #include "Exception.h"
 #include "FtpStorageClient.h"
+#include "FvDataObjectFactory.h"
 #include "GoogleDriveStorageClient.h"
 #include "GuiLingo.h"
 #include "InProcessObjects.h"
@@ -225,22 +226,23 @@ const std::vector<ShellLibrary>& ShellLibraries()
     static const std::vector<ShellLibrary> libraries{
         {u"textcodec.so", &InitTextcodec},    {u"typeset.so", &InitTypesetterAndCipher},
         {u"shapemath.so", &InitShapemathLib}, {u"pixkit.so", &InitPixkit},
-#ifdef LG_BIND_BILLVAULT
-        {u"billvault.so", &InitBillvault},
-#endif
-#ifdef LG_BIND_STOCKVAULT
-        {u"stockvault.so", &InitStockvault},
-#endif
+        {u"billvault.so", &InitBillvault},    {u"stockvault.so", &InitStockvault},
     };
     return libraries;
+}
+
+void RegisterProgramFactories()
+{
+    RegisterDataObjectFactory(Lgdataspace::LgDataObjectFactory());
+    RegisterDataObjectFactory(FvDataObjectFactory());
+    SetDefaultDataObjectFactory(Lgdataspace::LgDataObjectFactory());
 }
 
 bool InitializeApplication(bool full)
 {
     if (full) {
         QGuiApplication::setApplicationDisplayName(MyApp().Title());
-        RegisterDataObjectFactory(Lgdataspace::LgDataObjectFactory());
-        SetDefaultDataObjectFactory(Lgdataspace::LgDataObjectFactory());
+        RegisterProgramFactories();
         PrepareCompanyStore();
         if (!BindLanguage())
             return false;

@@ -15,6 +15,10 @@ struct ShellLibrary
 // The libraries after lingo.so, in the order they are bound.
 const std::vector<ShellLibrary>& ShellLibraries();
 
+// The data models of the ledger and of the invoicing documents it imports; the ledger's factory
+// is the default one.
+void RegisterProgramFactories();
+
 // The start-up routine. Full: the program start (identity, factories, company store, libraries,
 // language, single-instance test, settings, database); false when the process is to end (exit
 // code 0): a library did not bind, or the user chose not to run beside a running copy. Not full:

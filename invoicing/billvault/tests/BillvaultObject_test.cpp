@@ -1,8 +1,16 @@
 // The API object's own rules, on an instance of the test's own (the module's instance is what
 // BillvaultModule_test reaches).
+#include "ActionReplies.h"
 #include "Billvault.h"
 #include "Captions.h"
+#include "Currencies.h"
 #include "DBServerCore.h"
+#include "DBStorage.h"
+#include "DatabaseClient.h"
+#include "GlobalContainer.h"
+#include "HttpsTransport.h"
+#include "LookupSettings.h"
+#include "TlsPeer.h"
 
 #include <QFile>
 
@@ -12,6 +20,7 @@
 #include <set>
 
 using namespace Dbstorage;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -138,6 +147,10 @@ TEST(BillvaultObject, EmbeddedLanguagesCarryEveryCaptionKey)
     // The request protocol's error texts.
     for (const DBErrorEntry& error : DBErrorTable())
         keys.push_back({"DBSERVER", error.Key});
+    // The white-list look-up's failure messages.
+    for (const char* key :
+         {"VATREGERROR_SERVICE_FAULT", "VATREGERROR_PARSE_FAULT", "VATREGERROR_NOT_FOUND"})
+        keys.push_back({"VATREGISTERCLIENT", key});
     for (const auto& [gui, shared] : {std::pair{20102, 10002}, std::pair{20103, 10003}}) {
         auto texts = LanguageFile(gui);
         texts.merge(LanguageFile(shared));
@@ -148,4 +161,46 @@ TEST(BillvaultObject, EmbeddedLanguagesCarryEveryCaptionKey)
             EXPECT_FALSE(found->second.isEmpty()) << key.second.constData();
         }
     }
+}
+
+TEST(BillvaultObject, LookupsAnswerThroughTheLibrarysDataPath)
+{
+    TlsPeer peer{u"nbp_api_server.py"_s};
+    GetNetSettings().CaBundle = peer.CaPem();
+    GetLookupSettings().NbpBaseUrl = peer.BaseUrl();
+    TBillvault api;
+    api.Initialize();
+    // The built-in currencies take the day's rates of tables A and B.
+    TDatabaseClient& client = GetDatabaseClient();
+    TRequest& request = client.Request();
+    request.Clear();
+    request.Add("action", u"51"_s);
+    request.Add("exaction", u"4"_s);
+    request.Add("nbpfld_exchangeratedate", u"2024-01-05"_s);
+    EXPECT_EQ(client.ExecuteText(), "OK");
+    const TGlobalContainer* currencies = DBStorage()->FindContainer(TCurrency::kClassId);
+    ASSERT_NE(currencies, nullptr);
+    const TCurrency* dollar = nullptr;
+    for (int i = 0; i < currencies->GetCount(); ++i)
+        if (auto* currency = dynamic_cast<const TCurrency*>(currencies->GetObject(i));
+            currency && currency->IsoCode().GetValue() == u"USD"_s)
+            dollar = currency;
+    ASSERT_NE(dollar, nullptr);
+    EXPECT_NEAR(dollar->ExchangeRate().GetValue(), 3.992, 1e-9);
+    EXPECT_EQ(dollar->P<332>().GetValue(), u"004/A/NBP/2024"_s);
+
+    request.Clear();
+    request.Add("action", u"51"_s);
+    request.Add("exaction", u"41"_s);
+    request.Add("nbpfld_exchangeratedate", u"2024-01-05"_s);
+    request.Add("nbpfld_currencyiso", u"EUR"_s);
+    request.Add("nbpfld_tabletype", u"A"_s);
+    std::int32_t code = -1;
+    QString message;
+    QByteArray content;
+    EXPECT_TRUE(ParseActionReply(client.ExecuteText(), "nbpactionreply", code, message, content));
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(content.startsWith("EUR\r\nA\r\n2024-01-05\r\n4.36230000\r\n")) << content.data();
+    GetNetSettings() = NetSettings();
+    GetLookupSettings() = LookupSettings();
 }

@@ -55,7 +55,7 @@ TEST(InvoicingHandler, DispatchAnswersEveryRequestOnce)
     const Case cases[] = {
         {"no exaction", Send({{"action", u"51"_s}}), 13},
         {"unknown exaction", SendSub(99), 13},
-        {"a look-up served elsewhere", SendSub(36), 13},
+        {"a look-up without its parameters", SendSub(36), 7},
         {"missing parameter", SendSub(1, {{"documenttype", u"1"_s}}), 7},
         {"missing id", SendSub(11), 7},
         {"query error",
@@ -74,12 +74,13 @@ TEST(InvoicingHandler, DispatchAnswersEveryRequestOnce)
         EXPECT_EQ(c.Got.Error, c.Error) << c.What;
         EXPECT_TRUE(c.Got.Lines.isEmpty()) << c.What;
     }
-    // Every sub-action has one row, and codes of other handlers' families are free for theirs.
+    // Every sub-action from 1 to 42 has exactly one row.
     std::set<int> codes;
     for (const TDBServer::TSubActionRow& row : TDBServer::SubActions())
         EXPECT_TRUE(codes.insert(row.ExAction).second) << row.ExAction;
-    for (const int lookup : {4, 36, 37, 38, 40, 41, 42})
-        EXPECT_EQ(codes.count(lookup), 0u) << lookup;
+    EXPECT_EQ(codes.size(), 42u);
+    EXPECT_EQ(*codes.begin(), 1);
+    EXPECT_EQ(*codes.rbegin(), 42);
 }
 
 TEST(InvoicingHandler, NextAndLastNumbers)

@@ -209,6 +209,7 @@ TEST_F(LgProgram, AMissingLibraryIsNamedAndTheProgramEnds)
         const char* Message;
     };
     for (const Case& c : {Case{u"shapemath.so", "Nie można załadować biblioteki shapemath.so"},
+                          Case{u"billvault.so", "Nie można załadować biblioteki billvault.so"},
                           Case{u"lingo.so", "Cannot load lingo.so"}}) {
         QDir(FHome.filePath(u"program"_s)).removeRecursively();
         auto lg = Start(ProgramFolderWithout(QString::fromUtf16(c.Missing)));
