@@ -31,22 +31,37 @@ void InitCurlOnce()
 // connection per request resumes its session instead of a full handshake each time.
 std::mutex gShareLocks[CURL_LOCK_DATA_LAST];
 
-CURLSH* SessionShare()
+// Cleaned up when the process ends or the library holding this code is unloaded; no transfer
+// holds it then.
+struct SessionShareHandle
 {
-    static CURLSH* share = [] {
-        CURLSH* s = curl_share_init();
-        if (!s)
-            return s;
+    CURLSH* Share = nullptr;
+    SessionShareHandle()
+    {
+        Share = curl_share_init();
+        if (!Share)
+            return;
         curl_share_setopt(
-            s, CURLSHOPT_LOCKFUNC,
+            Share, CURLSHOPT_LOCKFUNC,
             +[](CURL*, curl_lock_data data, curl_lock_access, void*) { gShareLocks[data].lock(); });
         curl_share_setopt(
-            s, CURLSHOPT_UNLOCKFUNC,
+            Share, CURLSHOPT_UNLOCKFUNC,
             +[](CURL*, curl_lock_data data, void*) { gShareLocks[data].unlock(); });
-        curl_share_setopt(s, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-        return s;
-    }();
-    return share;
+        curl_share_setopt(Share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    }
+    ~SessionShareHandle()
+    {
+        if (Share)
+            curl_share_cleanup(Share);
+    }
+    SessionShareHandle(const SessionShareHandle&) = delete;
+    SessionShareHandle& operator=(const SessionShareHandle&) = delete;
+};
+
+CURLSH* SessionShare()
+{
+    static SessionShareHandle handle;
+    return handle.Share;
 }
 
 struct Transfer
