@@ -2,6 +2,7 @@
 
 #include "DataProtection.h"
 #include "Exception.h"
+#include "KsefSecretFields.h"
 
 #include <algorithm>
 #include <iterator>
@@ -318,37 +319,14 @@ QString TMySettings::CompanyDescriptiveName() const
     return (CompanyFirstName + u' ' + CompanyLastName).trimmed();
 }
 
-namespace {
-
-void CheckSecretField(QString MySettingsValues::*field)
-{
-    constexpr QString MySettingsValues::*kSecrets[] = {
-        &V::KsefCredentialToken, &V::KsefDemoCredentialToken, &V::KsefStoredAccessToken,
-        &V::KsefStoredRefreshToken};
-    if (std::find(std::begin(kSecrets), std::end(kSecrets), field) == std::end(kSecrets))
-        throw EArgumentException(u"Not a KSeF token field"_s);
-}
-
-} // namespace
-
 QString TMySettings::KsefSecret(QString MySettingsValues::*field) const
 {
-    CheckSecretField(field);
-    const QString& stored = this->*field;
-    return stored.isEmpty() ? QString() : UnprotectText(stored);
+    return KsefSecretOf<MySettingsValues>(*this, field);
 }
 
 void TMySettings::SetKsefSecret(QString MySettingsValues::*field, const QString& token)
 {
-    CheckSecretField(field);
-    if (token.isEmpty()) {
-        (this->*field).clear();
-        return;
-    }
-    const QString stored = ProtectText(token);
-    if (stored.isEmpty())
-        throw EInvalidOperation(u"The KSeF token cannot be protected."_s);
-    this->*field = stored;
+    SetKsefSecretOf<MySettingsValues>(*this, field, token);
 }
 
 namespace {

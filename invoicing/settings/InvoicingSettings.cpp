@@ -3,6 +3,7 @@
 #include "DataProtection.h"
 #include "Exception.h"
 #include "FiscalDevicesCore.h"
+#include "KsefSecretFields.h"
 #include "Stream.h"
 #include "StringList.h"
 
@@ -1586,37 +1587,14 @@ void TMySettings::SetEmailPasswordText(QByteArrayView password)
     WipeBytes(plain);
 }
 
-namespace {
-
-void CheckSecretField(QString FvSettingsValues::*field)
-{
-    constexpr QString FvSettingsValues::*kSecrets[] = {
-        &V::KsefCredentialToken, &V::KsefDemoCredentialToken, &V::KsefStoredAccessToken,
-        &V::KsefStoredRefreshToken};
-    if (std::find(std::begin(kSecrets), std::end(kSecrets), field) == std::end(kSecrets))
-        throw EArgumentException(u"Not a KSeF token field"_s);
-}
-
-} // namespace
-
 QString TMySettings::KsefSecret(QString FvSettingsValues::*field) const
 {
-    CheckSecretField(field);
-    const QString& stored = this->*field;
-    return stored.isEmpty() ? QString() : UnprotectText(stored);
+    return KsefSecretOf<FvSettingsValues>(*this, field);
 }
 
 void TMySettings::SetKsefSecret(QString FvSettingsValues::*field, const QString& token)
 {
-    CheckSecretField(field);
-    if (token.isEmpty()) {
-        (this->*field).clear();
-        return;
-    }
-    const QString stored = ProtectText(token);
-    if (stored.isEmpty())
-        throw EInvalidOperation(u"The KSeF token cannot be protected."_s);
-    this->*field = stored;
+    SetKsefSecretOf<FvSettingsValues>(*this, field, token);
 }
 
 // ---- the process's object

@@ -62,76 +62,31 @@ void ForDepreciationMonths(const TFixedAssetsRecord& record, std::uint16_t year,
     }
 }
 
-const TBookItem& AsEntry(const TBasicDataObject& entry)
-{
-    return static_cast<const TBookItem&>(entry);
-}
-
-TBookItem& AsEntry(TBasicDataObject& entry)
-{
-    return static_cast<TBookItem&>(entry);
-}
-
 } // namespace
+
+template class EntriesKindLogicOf<BookKind>;
+
+const std::uint16_t BookKind::kEntryClass = kBookItemClass;
+
+TBookMonth* BookKind::MonthOf(const TBookItemsList& items)
+{
+    return items.GetBookMonth();
+}
+
+TBook* BookKind::RecordOf(const TBookMonth& month)
+{
+    return month.GetBook();
+}
 
 BookEntriesLogic::BookEntriesLogic(TBookItemsList& items, BookWindowServices& services,
                                    UiServices& ui)
-    : EntriesKindLogic(services, ui), FItems(items)
+    : EntriesKindLogicOf(items, services, ui)
 {}
-
-TBasicObjectList& BookEntriesLogic::List() const
-{
-    return FItems;
-}
-
-std::uint16_t BookEntriesLogic::EntryClass() const
-{
-    return kBookItemClass;
-}
-
-TBookMonth* BookEntriesLogic::Month() const
-{
-    return FItems.GetBookMonth();
-}
-
-TBook* BookEntriesLogic::Book() const
-{
-    const TBookMonth* month = Month();
-    return month ? month->GetBook() : nullptr;
-}
-
-int BookEntriesLogic::Year() const
-{
-    const TBook* book = Book();
-    return book ? book->Year.GetValue() : 0;
-}
-
-int BookEntriesLogic::MonthNumber() const
-{
-    const TBookMonth* month = Month();
-    return month ? month->Month.GetValue() : 0;
-}
-
-bool BookEntriesLogic::MonthOpen() const
-{
-    const TBookMonth* month = Month();
-    return month && month->Status.GetValue() == 3;
-}
 
 QStringList BookEntriesLogic::RowTexts(const TBasicDataObject& entry,
                                        const std::vector<BookItemsColumn>& layout) const
 {
     return BookItemRowTexts(AsEntry(entry), layout);
-}
-
-std::int32_t BookEntriesLogic::Position(const TBasicDataObject& entry) const
-{
-    return AsEntry(entry).ItemPos.GetValue();
-}
-
-void BookEntriesLogic::SetPosition(TBasicDataObject& entry, std::int32_t position) const
-{
-    AsEntry(entry).ItemPos.SetValue(position);
 }
 
 std::vector<std::optional<Currency>>

@@ -12,23 +12,27 @@ class TBookMonth;
 // The entry grid's rules for a month of a book: its entries, their editor and numbering, and
 // what only books book: depreciation, payroll, cash-register payments and the receipts and
 // depreciation months that deleted entries give back.
-class BookEntriesLogic final : public EntriesKindLogic
+struct BookKind
+{
+    using Items = Lgdataspace::TBookItemsList;
+    using Month = Lgdataspace::TBookMonth;
+    using Record = Lgdataspace::TBook;
+    using Entry = Lgdataspace::TBookItem;
+    static const std::uint16_t kEntryClass;
+    static Month* MonthOf(const Items& items);
+    static Record* RecordOf(const Month& month);
+};
+
+extern template class EntriesKindLogicOf<BookKind>;
+
+class BookEntriesLogic final : public EntriesKindLogicOf<BookKind>
 {
 public:
     BookEntriesLogic(Lgdataspace::TBookItemsList& items, BookWindowServices& services,
                      UiServices& ui);
 
-    Lgdataspace::TBookItemsList& Items() const { return FItems; }
-
-    TBasicObjectList& List() const override;
-    std::uint16_t EntryClass() const override;
-    int Year() const override;
-    int MonthNumber() const override;
-    bool MonthOpen() const override;
     QStringList RowTexts(const TBasicDataObject& entry,
                          const std::vector<BookItemsColumn>& layout) const override;
-    std::int32_t Position(const TBasicDataObject& entry) const override;
-    void SetPosition(TBasicDataObject& entry, std::int32_t position) const override;
     std::vector<std::optional<Currency>>
     Sums(const std::vector<BookItemsColumn>& layout) const override;
     void SetStates(BookItemsFrameLogic::ActionStates& s, bool open, int rowCount,
@@ -55,8 +59,6 @@ public:
     std::vector<TBasicDataObject*> ImportCashRegister();
 
 private:
-    Lgdataspace::TBookMonth* Month() const;
-    Lgdataspace::TBook* Book() const;
     bool Fill(Lgdataspace::TBookItem& entry, const NewEntryRequest& request);
     // The number of a new internal receipt issued for a booked entry.
     QString IssueInternalReceipt(TDateTime date, Currency amount, const QString& title);
@@ -64,6 +66,4 @@ private:
                                            Currency amount, std::uint32_t account,
                                            const QString& number, bool setVatDates);
     void ReleaseMarksOf(const std::vector<Lgdataspace::TBookItem*>& deleted);
-
-    Lgdataspace::TBookItemsList& FItems;
 };

@@ -109,3 +109,103 @@ protected:
     BookWindowServices& FServices;
     UiServices& FUi;
 };
+
+// The rules of a kind that differ only by the classes of its entry list, month, record and
+// entries; Kind names them and finds a list's month and a month's record. Each kind instantiates
+// it once in its own file, where its classes are complete.
+template <typename Kind> class EntriesKindLogicOf : public EntriesKindLogic
+{
+public:
+    using ItemsList = typename Kind::Items;
+    using MonthOfKind = typename Kind::Month;
+    using Record = typename Kind::Record;
+    using Entry = typename Kind::Entry;
+
+    EntriesKindLogicOf(ItemsList& items, BookWindowServices& services, UiServices& ui)
+        : EntriesKindLogic(services, ui), FItems(items)
+    {}
+
+    ItemsList& Items() const { return FItems; }
+
+    TBasicObjectList& List() const override;
+    std::uint16_t EntryClass() const override;
+    int Year() const override;
+    int MonthNumber() const override;
+    bool MonthOpen() const override;
+    std::int32_t Position(const TBasicDataObject& entry) const override;
+    void SetPosition(TBasicDataObject& entry, std::int32_t position) const override;
+
+protected:
+    MonthOfKind* Month() const;
+    Record* Book() const;
+    static const Entry& AsEntry(const TBasicDataObject& entry);
+    static Entry& AsEntry(TBasicDataObject& entry);
+
+    ItemsList& FItems;
+};
+
+template <typename Kind> TBasicObjectList& EntriesKindLogicOf<Kind>::List() const
+{
+    return FItems;
+}
+
+template <typename Kind> std::uint16_t EntriesKindLogicOf<Kind>::EntryClass() const
+{
+    return Kind::kEntryClass;
+}
+
+template <typename Kind> int EntriesKindLogicOf<Kind>::Year() const
+{
+    const Record* record = Book();
+    return record ? record->Year.GetValue() : 0;
+}
+
+template <typename Kind> int EntriesKindLogicOf<Kind>::MonthNumber() const
+{
+    const MonthOfKind* month = Month();
+    return month ? month->Month.GetValue() : 0;
+}
+
+template <typename Kind> bool EntriesKindLogicOf<Kind>::MonthOpen() const
+{
+    const MonthOfKind* month = Month();
+    return month && month->Status.GetValue() == MonthOfKind::Open;
+}
+
+template <typename Kind>
+std::int32_t EntriesKindLogicOf<Kind>::Position(const TBasicDataObject& entry) const
+{
+    return AsEntry(entry).ItemPos.GetValue();
+}
+
+template <typename Kind>
+void EntriesKindLogicOf<Kind>::SetPosition(TBasicDataObject& entry, std::int32_t position) const
+{
+    AsEntry(entry).ItemPos.SetValue(position);
+}
+
+template <typename Kind>
+typename EntriesKindLogicOf<Kind>::MonthOfKind* EntriesKindLogicOf<Kind>::Month() const
+{
+    return Kind::MonthOf(FItems);
+}
+
+template <typename Kind>
+typename EntriesKindLogicOf<Kind>::Record* EntriesKindLogicOf<Kind>::Book() const
+{
+    const MonthOfKind* month = Month();
+    return month ? Kind::RecordOf(*month) : nullptr;
+}
+
+template <typename Kind>
+const typename EntriesKindLogicOf<Kind>::Entry&
+EntriesKindLogicOf<Kind>::AsEntry(const TBasicDataObject& entry)
+{
+    return static_cast<const Entry&>(entry);
+}
+
+template <typename Kind>
+typename EntriesKindLogicOf<Kind>::Entry& EntriesKindLogicOf<Kind>::AsEntry(TBasicDataObject& entry)
+{
+    return static_cast<Entry&>(entry);
+}

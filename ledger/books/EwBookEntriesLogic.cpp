@@ -14,78 +14,29 @@
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
-namespace {
+template class EntriesKindLogicOf<EwBookKind>;
 
-const TEwBookItem& AsEntry(const TBasicDataObject& entry)
+const std::uint16_t EwBookKind::kEntryClass = kEwBookItemClass;
+
+TEwBookMonth* EwBookKind::MonthOf(const TEwBookItemsList& items)
 {
-    return static_cast<const TEwBookItem&>(entry);
+    return items.GetEwBookMonth();
 }
 
-TEwBookItem& AsEntry(TBasicDataObject& entry)
+TEwBook* EwBookKind::RecordOf(const TEwBookMonth& month)
 {
-    return static_cast<TEwBookItem&>(entry);
+    return month.GetEwBook();
 }
-
-} // namespace
 
 EwBookEntriesLogic::EwBookEntriesLogic(TEwBookItemsList& items, BookWindowServices& services,
                                        UiServices& ui)
-    : EntriesKindLogic(services, ui), FItems(items)
+    : EntriesKindLogicOf(items, services, ui)
 {}
-
-TBasicObjectList& EwBookEntriesLogic::List() const
-{
-    return FItems;
-}
-
-std::uint16_t EwBookEntriesLogic::EntryClass() const
-{
-    return kEwBookItemClass;
-}
-
-TEwBookMonth* EwBookEntriesLogic::Month() const
-{
-    return FItems.GetEwBookMonth();
-}
-
-TEwBook* EwBookEntriesLogic::Book() const
-{
-    const TEwBookMonth* month = Month();
-    return month ? month->GetEwBook() : nullptr;
-}
-
-int EwBookEntriesLogic::Year() const
-{
-    const TEwBook* book = Book();
-    return book ? book->Year.GetValue() : 0;
-}
-
-int EwBookEntriesLogic::MonthNumber() const
-{
-    const TEwBookMonth* month = Month();
-    return month ? month->Month.GetValue() : 0;
-}
-
-bool EwBookEntriesLogic::MonthOpen() const
-{
-    const TEwBookMonth* month = Month();
-    return month && month->Status.GetValue() == 3;
-}
 
 QStringList EwBookEntriesLogic::RowTexts(const TBasicDataObject& entry,
                                          const std::vector<BookItemsColumn>& layout) const
 {
     return EwBookItemRowTexts(AsEntry(entry), layout);
-}
-
-std::int32_t EwBookEntriesLogic::Position(const TBasicDataObject& entry) const
-{
-    return AsEntry(entry).ItemPos.GetValue();
-}
-
-void EwBookEntriesLogic::SetPosition(TBasicDataObject& entry, std::int32_t position) const
-{
-    AsEntry(entry).ItemPos.SetValue(position);
 }
 
 std::vector<std::optional<Currency>>

@@ -11,23 +11,27 @@ class TEwBookMonth;
 
 // The entry grid's rules for a month of a lump-sum record: its entries, their editor and
 // numbering.
-class EwBookEntriesLogic final : public EntriesKindLogic
+struct EwBookKind
+{
+    using Items = Lgdataspace::TEwBookItemsList;
+    using Month = Lgdataspace::TEwBookMonth;
+    using Record = Lgdataspace::TEwBook;
+    using Entry = Lgdataspace::TEwBookItem;
+    static const std::uint16_t kEntryClass;
+    static Month* MonthOf(const Items& items);
+    static Record* RecordOf(const Month& month);
+};
+
+extern template class EntriesKindLogicOf<EwBookKind>;
+
+class EwBookEntriesLogic final : public EntriesKindLogicOf<EwBookKind>
 {
 public:
     EwBookEntriesLogic(Lgdataspace::TEwBookItemsList& items, BookWindowServices& services,
                        UiServices& ui);
 
-    Lgdataspace::TEwBookItemsList& Items() const { return FItems; }
-
-    TBasicObjectList& List() const override;
-    std::uint16_t EntryClass() const override;
-    int Year() const override;
-    int MonthNumber() const override;
-    bool MonthOpen() const override;
     QStringList RowTexts(const TBasicDataObject& entry,
                          const std::vector<BookItemsColumn>& layout) const override;
-    std::int32_t Position(const TBasicDataObject& entry) const override;
-    void SetPosition(TBasicDataObject& entry, std::int32_t position) const override;
     std::vector<std::optional<Currency>>
     Sums(const std::vector<BookItemsColumn>& layout) const override;
     void SetStates(BookItemsFrameLogic::ActionStates& s, bool open, int rowCount,
@@ -46,9 +50,5 @@ public:
     void FitDateToMonth(Lgdataspace::TEwBookItem& entry) const;
 
 private:
-    Lgdataspace::TEwBookMonth* Month() const;
-    Lgdataspace::TEwBook* Book() const;
     bool Fill(Lgdataspace::TEwBookItem& entry, const NewEntryRequest& request);
-
-    Lgdataspace::TEwBookItemsList& FItems;
 };
