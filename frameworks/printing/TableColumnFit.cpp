@@ -43,10 +43,13 @@ PrintedTextMeter::~PrintedTextMeter() = default;
 
 double PrintedTextMeter::WidthMm(const QString& text) const
 {
+    if (const auto known = FWidths.constFind(text); known != FWidths.constEnd())
+        return *known;
     double widest = 0;
     for (const auto& device : FDevices)
         widest =
             std::max(widest, device->Surface->TextExtent(text).width() * kMmPerInch / device->Dpi);
+    FWidths.insert(text, widest);
     return widest;
 }
 

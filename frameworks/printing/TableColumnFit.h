@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 
@@ -35,6 +36,7 @@ private:
         double Dpi;
     };
     std::vector<std::unique_ptr<Device>> FDevices;
+    mutable QHash<QString, double> FWidths; // a month repeats its dates and amounts
 };
 
 // How a column keeps a text from breaking: a whole value (a date, a number, an amount) never

@@ -10,7 +10,6 @@
 #include "IntegerText.h"
 
 #include <QPrinter>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -114,11 +113,18 @@ void PagedMonthScript<Entry>::FitCell(const QString& text, TextHold hold, QByteA
 {
     if (!FFit)
         return;
-    auto span = [&](const char* name) {
-        const QString found = QRegularExpression(QString::fromLatin1(name) + u"=\"(\\d+)\""_s)
-                                  .match(QString::fromLatin1(attributes))
-                                  .captured(1);
-        return found.isEmpty() ? 1 : TextToInt(found);
+    // The value of a span attribute (colspan="2") in the cell's attributes; 1 without one.
+    const auto span = [attributes](QByteArrayView name) {
+        const QByteArray key = name.toByteArray() + "=\"";
+        const qsizetype at = attributes.indexOf(key);
+        if (at < 0)
+            return 1;
+        int value = 0;
+        for (qsizetype i = at + key.size();
+             i < attributes.size() && attributes[i] >= '0' && attributes[i] <= '9' && value < 1000;
+             ++i)
+            value = value * 10 + (attributes[i] - '0');
+        return std::max(value, 1);
     };
     FFit->AddCell(text, hold, span("colspan"), span("rowspan"));
 }
