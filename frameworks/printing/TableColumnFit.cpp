@@ -93,9 +93,8 @@ void TableColumnFit::AddCell(const QString& text, TextHold hold, int colspan, in
         FWhole[first] = std::max(FWhole[first], FMeter.WidthMm(text) * kWidthSlack + extra);
         return;
     }
-    QString normalised = text;
-    normalised.replace(u'\r', u'\n');
-    for (const QString& word : normalised.split(QRegularExpression(u"[ \n]"_s), Qt::SkipEmptyParts))
+    static const QRegularExpression kBreaks(u"[ \r\n]"_s);
+    for (const QString& word : text.split(kBreaks, Qt::SkipEmptyParts))
         FWordNeeds[first].insert(std::ceil((FMeter.WidthMm(word) * kWidthSlack + extra) * 10) / 10);
 }
 
