@@ -24,6 +24,11 @@ QString Amount(std::int64_t raw)
     return CurrencyToText(Currency::FromRaw(raw), 2, true, false);
 }
 
+constexpr int kNetColumn = 0;
+constexpr int kRateColumn = 1;
+constexpr int kVatColumn = 2;
+constexpr int kGrossColumn = 3;
+
 Currency ReadAmount(const QVariant& cell)
 {
     return TextToRoundedCurrency(cell.toString(), 2);
@@ -210,6 +215,25 @@ void TVatItemsFrame::ComputeFromGross(TSmartListItem& item)
     Refill(item);
     if (OnObjectValueChanged)
         OnObjectValueChanged(this, *line, -1);
+}
+
+void TVatItemsFrame::ListValueChanged(TSmartListItem& item, int column)
+{
+    if (!Updating && (column == kNetColumn || column == kRateColumn))
+        FollowNet(item);
+    TObjectsFrame::ListValueChanged(item, column);
+}
+
+void TVatItemsFrame::FollowNet(TSmartListItem& item)
+{
+    auto* line = dynamic_cast<TVatItem*>(ObjectOf(item));
+    if (!line)
+        return;
+    ComputeVatItemFromNet(*line, ReadAmount(item.GetValues(kNetColumn)),
+                          StrToVatRate(item.GetValues(kRateColumn).toString()));
+    const FlagScope updating(Updating);
+    item.SetValues(kVatColumn, Amount(line->TaxAmount.GetValue()));
+    item.SetValues(kGrossColumn, Amount(line->GrossValue.GetValue()));
 }
 
 void TVatItemsFrame::BAddClick()

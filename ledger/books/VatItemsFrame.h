@@ -19,8 +19,9 @@ class TVatItemsList;
 QList<QIcon> VatLinePictures();
 
 // The VAT lines of an entry (or of a list of its own), one row per rate: net, rate, VAT and
-// gross as typed; the two row actions compute from net or from gross. Rows go back into their
-// lines through StoreAll and the row actions only.
+// gross. VAT and gross follow the net and the rate as they are typed; gross may be typed too, and
+// the two row actions compute from net or from gross. Rows go back into their lines through
+// StoreAll, the row actions and the computation that follows the net.
 class TVatItemsFrame : public TObjectsFrame
 {
     Q_OBJECT
@@ -44,6 +45,7 @@ public:
     // A line just added takes the focus in its net amount, ready to be typed over.
     void FocusNewLine();
     void UpdateAsInBookButton();
+    void ListValueChanged(TSmartListItem& item, int column) override;
 
     QPushButton* BAsInBook;
     std::function<void()> OnBeforeAdd;
@@ -55,6 +57,9 @@ protected:
 
 private:
     void Refill(TSmartListItem& item);
+    // The line's VAT and gross from the net and the rate its row shows; the cells being typed in
+    // keep their text.
+    void FollowNet(TSmartListItem& item);
 
     Lgdataspace::TVatItemsList* FItems = nullptr;
 };

@@ -55,22 +55,20 @@ constexpr const char16_t* kResearchCaption =
     u"dochodowym";
 
 constexpr MonthColumn kColumns1[] = {
-    {"2.5%", "center"}, {"6.5%", "center"}, {"6.5%", "center"}, {"8.5%", "left"},
-    {"10.0%", "left"},  {"6.5%", "left"},   {"5.75%", "right"}, {"5.75%", "right"},
-    {"5.75%", "right"}, {"5.75%", "right"}, {"5.75%", "right"}, {"5.75%", "right"},
-    {"5.75%", "right"}, {"5.75%", "right"}, {"5.75%", "right"}, {"7.5%", "left"}};
-constexpr MonthColumn kColumns2[] = {{"2.0%", "center"}, {"6.0%", "center"}, {"6.0%", "center"},
-                                     {"7.50%", "left"},  {"8.75%", "left"},  {"7.75%", "left"},
-                                     {"5.0%", "right"},  {"5.0%", "right"},  {"5.0%", "right"},
-                                     {"5.0%", "right"},  {"5.0%", "right"},  {"5.0%", "right"},
-                                     {"5.0%", "right"},  {"5.0%", "right"},  {"5.0%", "right"},
-                                     {"6.0%", "left"},   {"5.0%", "right"},  {"6.0%", "left"}};
+    {2.5, "center"}, {6.5, "center"}, {6.5, "center"}, {8.5, "left"},
+    {10.0, "left"},  {6.5, "left"},   {5.75, "right"}, {5.75, "right"},
+    {5.75, "right"}, {5.75, "right"}, {5.75, "right"}, {5.75, "right"},
+    {5.75, "right"}, {5.75, "right"}, {5.75, "right"}, {7.5, "left"}};
+constexpr MonthColumn kColumns2[] = {
+    {2.0, "center"}, {6.0, "center"}, {6.0, "center"}, {7.50, "left"}, {8.75, "left"},
+    {7.75, "left"},  {5.0, "right"},  {5.0, "right"},  {5.0, "right"}, {5.0, "right"},
+    {5.0, "right"},  {5.0, "right"},  {5.0, "right"},  {5.0, "right"}, {5.0, "right"},
+    {6.0, "left"},   {5.0, "right"},  {6.0, "left"}};
 constexpr MonthColumn kColumns3[] = {
-    {"2.00%", "center"}, {"5.00%", "center"}, {"6.00%", "center"}, {"5.00%", "center"},
-    {"5.50%", "center"}, {"6.75%", "left"},   {"7.00%", "left"},   {"7.25%", "left"},
-    {"4.5%", "right"},   {"4.5%", "right"},   {"4.5%", "right"},   {"4.5%", "right"},
-    {"4.5%", "right"},   {"4.5%", "right"},   {"4.5%", "right"},   {"4.5%", "right"},
-    {"4.5%", "right"},   {"5.25%", "left"},   {"4.5%", "right"},   {"5.25%", "left"}};
+    {2.00, "center"}, {5.00, "center"}, {6.00, "center"}, {5.00, "center"}, {5.50, "center"},
+    {6.75, "left"},   {7.00, "left"},   {7.25, "left"},   {4.5, "right"},   {4.5, "right"},
+    {4.5, "right"},   {4.5, "right"},   {4.5, "right"},   {4.5, "right"},   {4.5, "right"},
+    {4.5, "right"},   {4.5, "right"},   {5.25, "left"},   {4.5, "right"},   {5.25, "left"}};
 
 constexpr HeaderCell kHeader1Start[] = {{kSpan2, u"L.p."},
                                         {kSpan2, u"Data zdarzenia gospodarczego"},
@@ -161,11 +159,14 @@ int ColumnNumber(const FormLayout& layout, Cell cell)
     return 0;
 }
 
+// Each caption is also handed to fit (the caption and its cell's attributes).
+template <typename Fit>
 void AppendHeaderCells(QByteArray& line, std::span<const HeaderCell> cells,
-                       const FormLayout& layout)
+                       const FormLayout& layout, const Fit& fit)
 {
     for (const HeaderCell& cell : cells) {
         if (!cell.Caption) {
+            fit(QString(), cell.Attributes);
             line += "<tcell />";
             continue;
         }
@@ -173,8 +174,26 @@ void AppendHeaderCells(QByteArray& line, std::span<const HeaderCell> cells,
         if (cell.Addends[0] != Cell::Position)
             caption = caption.arg(ColumnNumber(layout, cell.Addends[0]))
                           .arg(ColumnNumber(layout, cell.Addends[1]));
+        fit(caption, cell.Attributes);
         line += "<tcell" + QByteArray(cell.Attributes) + R"(><text valign="middle">)" +
                 StrForRenderW(caption) + "</text></tcell>";
+    }
+}
+
+// How a cell's text may break: dates, document numbers, tax identifiers and amounts never;
+// descriptions, names and remarks at spaces, and the long KSeF number where it must.
+TextHold HoldOf(Cell cell)
+{
+    switch (cell) {
+    case Cell::KsefNo:
+    case Cell::CustomerName:
+    case Cell::CustomerAddress:
+    case Cell::Description:
+    case Cell::ResearchDescription:
+    case Cell::Remarks:
+        return TextHold::Words;
+    default:
+        return TextHold::Whole;
     }
 }
 
@@ -194,9 +213,9 @@ QString CellText(const TBookItem& item, Cell cell)
     case Cell::KsefNo:
         return item.KsefNo.GetValue();
     case Cell::DocumentNo:
-        return item.DocumentSeqNo.GetValue();
+        return UnbreakableText(item.DocumentSeqNo.GetValue());
     case Cell::CustomerVatId:
-        return customer ? customer->VatId.GetValue() : QString();
+        return customer ? UnbreakableText(customer->VatId.GetValue()) : QString();
     case Cell::CustomerName:
         return customer ? customer->Name.GetValue() : QString();
     case Cell::CustomerAddress:
@@ -283,29 +302,40 @@ bool TBookMonthScript::IsPrinted(const TBookItem& item) const
     return item.IsShownInBook();
 }
 
+std::span<const MonthColumn> TBookMonthScript::Columns() const
+{
+    return LayoutOf(FBookMonth->GetFormVersion()).Columns;
+}
+
 void TBookMonthScript::WriteTableHeader()
 {
     const int version = FBookMonth->GetFormVersion();
     const FormLayout layout = LayoutOf(version);
-    FOutput->append(MonthTableStart(layout.Columns));
+    FOutput->append(TableStart());
 
+    const auto fit = [this](const QString& caption, const char* attributes) {
+        FitCell(caption, TextHold::Words, attributes);
+    };
     QByteArray rows = R"(<trow name="hdr1">)";
+    FitRow();
     AppendHeaderCells(rows,
                       layout.KsefColumns ? std::span<const HeaderCell>(kHeader1Start3)
                                          : std::span<const HeaderCell>(kHeader1Start),
-                      layout);
-    AppendHeaderCells(rows, kHeader1Amounts, layout);
+                      layout, fit);
+    AppendHeaderCells(rows, kHeader1Amounts, layout, fit);
     if (layout.Research)
-        AppendHeaderCells(rows, kHeader1Research, layout);
-    AppendHeaderCells(rows, kHeader1End, layout);
+        AppendHeaderCells(rows, kHeader1Research, layout, fit);
+    AppendHeaderCells(rows, kHeader1End, layout, fit);
     rows += R"(</trow><trow name="hdr2">)";
+    FitRow();
     if (layout.KsefColumns)
-        AppendHeaderCells(rows, kHeader2Start3, layout);
-    AppendHeaderCells(rows, kHeader2Customer, layout);
-    AppendHeaderCells(rows, kHeader2Amounts, layout);
+        AppendHeaderCells(rows, kHeader2Start3, layout, fit);
+    AppendHeaderCells(rows, kHeader2Customer, layout, fit);
+    AppendHeaderCells(rows, kHeader2Amounts, layout, fit);
     if (layout.Research)
-        AppendHeaderCells(rows, kHeader2Research, layout);
+        AppendHeaderCells(rows, kHeader2Research, layout, fit);
     rows += R"(</trow><trow name="hdr3">)";
+    FitRow();
     // Numbers without attributes up to the contractor; the research column's pair shares one.
     const int plain = layout.KsefColumns ? 4 : 3;
     const int numbered = int(layout.Columns.size()) - (layout.Research ? 1 : 0);
@@ -315,6 +345,7 @@ void TBookMonthScript::WriteTableHeader()
             attributes = kCentre;
         if (layout.Research && n == numbered - 1)
             attributes += R"( colspan="2")";
+        FitCell(QString::number(n), TextHold::Whole, attributes);
         rows += "<tcell" + attributes + ">" + StrForRenderW(QString::number(n)) + "</tcell>";
     }
     rows += "</trow>";
@@ -325,8 +356,10 @@ void TBookMonthScript::WriteItemRow(const TBookItem& item, int index)
 {
     const FormLayout layout = LayoutOf(FBookMonth->GetFormVersion());
     QByteArray row = R"(<trow name="item)" + QByteArray::number(index) + R"(">)";
+    FitRow();
     for (const Cell cell : layout.Cells) {
         const QString text = CellText(item, cell);
+        FitCell(text, HoldOf(cell));
         row += R"(<tcell><text valign="middle">)" +
                (cell == Cell::Position ? text.toUtf8() : StrForRenderW(text)) + "</text></tcell>";
     }
@@ -373,6 +406,16 @@ void TBookMonthScript::GeneratePageSummary(const TBookItem* first, const TBookIt
         u"Suma strony", u"Przeniesienie z poprzedniej strony", u"Razem od początku roku"};
     const QByteArray span = version >= 3 ? "7" : "5";
     for (int row = 0; row < 3; ++row) {
+        FitRow();
+        FitCell(QString(), TextHold::Whole, R"( colspan=")" + span + '"');
+        FitCell(QString::fromUtf16(kLabels[row]), TextHold::Words);
+        for (const BookColumn column : kSummaryColumns)
+            FitCell(PrintoutAmount(sums[row][column]), TextHold::Whole);
+        if (research) {
+            FitCell(QString(), TextHold::Whole);
+            FitCell(QString(), TextHold::Whole);
+            FitCell(PrintoutAmount(sums[row][ResearchCosts]), TextHold::Whole);
+        }
         QByteArray line =
             R"(<trow name="summary)" + QByteArray::number(row + 1) +
             R"(" height="2ln"><tcell colspan=")" + span +

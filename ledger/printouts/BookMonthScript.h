@@ -31,6 +31,7 @@ public:
 
 protected:
     void WriteTableHeader() override;
+    std::span<const MonthColumn> Columns() const override;
     void WriteItemRow(const Lgdataspace::TBookItem& item, int index) override;
     void WritePageSums(const Lgdataspace::TBookItem* first,
                        const Lgdataspace::TBookItem* last) override;

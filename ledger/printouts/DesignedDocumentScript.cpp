@@ -4,6 +4,7 @@
 #include "DateUtils.h"
 #include "LanguageTexts.h"
 #include "NumberUtils.h"
+#include "TableColumnFit.h"
 
 TDesignedDocumentScript::TDesignedDocumentScript()
     : FLayoutParams(std::make_unique<TPageLayoutParams>())
@@ -41,7 +42,8 @@ std::int32_t TDesignedDocumentScript::AcceptPageBreak(PAGEBREAKPARAMS*)
 
 QString PrintoutAmount(Currency value)
 {
-    return CurrencyToText(value, 2, true, false);
+    // A locale may group thousands with a plain space, where the renderer would break a line.
+    return UnbreakableText(CurrencyToText(value, 2, true, false));
 }
 
 QString PrintoutDate(TDateTime date)

@@ -15,12 +15,11 @@ namespace {
 
 constexpr std::size_t kRateCount = std::size(TEwBookMonthScript::kRates);
 
-constexpr MonthColumn kColumns[] = {{"2.0%", "center"}, {"5.0%", "center"}, {"5.0%", "center"},
-                                    {"9.5%", "left"},   {"8.0%", "left"},   {"8.0%", "left"},
-                                    {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},
-                                    {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},
-                                    {"5.5%", "right"},  {"5.5%", "right"},  {"5.5%", "right"},
-                                    {"5.5%", "right"},  {"7.5%", "left"}};
+constexpr MonthColumn kColumns[] = {
+    {2.0, "center"}, {5.0, "center"}, {5.0, "center"}, {9.5, "left"},  {8.0, "left"},
+    {8.0, "left"},   {5.5, "right"},  {5.5, "right"},  {5.5, "right"}, {5.5, "right"},
+    {5.5, "right"},  {5.5, "right"},  {5.5, "right"},  {5.5, "right"}, {5.5, "right"},
+    {5.5, "right"},  {7.5, "left"}};
 
 // A caption cell: the cell's attributes, the text element's own, the caption.
 struct HeaderCell
@@ -55,13 +54,16 @@ constexpr HeaderCell kHeader2[] = {
     {kCentre, "", u"5,5%"},
     {kCentre, "", u"3%"}};
 
-QByteArray HeaderCells(std::span<const HeaderCell> cells)
+// Each caption is also handed to fit (the caption and its cell's attributes).
+template <typename Fit> QByteArray HeaderCells(std::span<const HeaderCell> cells, const Fit& fit)
 {
     QByteArray line;
-    for (const HeaderCell& cell : cells)
+    for (const HeaderCell& cell : cells) {
+        fit(QString::fromUtf16(cell.Caption), cell.CellAttributes);
         line += "<tcell" + QByteArray(cell.CellAttributes) + R"(><text valign="middle")" +
                 QByteArray(cell.TextAttributes) + ">" +
                 StrForRenderW(QString::fromUtf16(cell.Caption)) + "</text></tcell>";
+    }
     return line;
 }
 
@@ -139,16 +141,29 @@ bool TEwBookMonthScript::IsPrinted(const TEwBookItem& item) const
     return !item.SkipFromBook.GetValue();
 }
 
+std::span<const MonthColumn> TEwBookMonthScript::Columns() const
+{
+    return kColumns;
+}
+
 void TEwBookMonthScript::WriteTableHeader()
 {
-    FOutput->append(MonthTableStart(kColumns));
+    FOutput->append(TableStart());
 
-    QByteArray rows = R"(<trow name="hdr1">)" + HeaderCells(kHeader1) +
-                      R"(</trow><trow name="hdr2">)" + HeaderCells(kHeader2) +
-                      R"(</trow><trow name="hdr3">)";
-    for (int n = 1; n <= int(std::size(kColumns)); ++n)
+    const auto fit = [this](const QString& caption, const char* attributes) {
+        FitCell(caption, TextHold::Words, attributes);
+    };
+    FitRow();
+    QByteArray rows = R"(<trow name="hdr1">)" + HeaderCells(kHeader1, fit);
+    FitRow();
+    rows += R"(</trow><trow name="hdr2">)" + HeaderCells(kHeader2, fit);
+    rows += R"(</trow><trow name="hdr3">)";
+    FitRow();
+    for (int n = 1; n <= int(std::size(kColumns)); ++n) {
+        FitCell(QString::number(n), TextHold::Whole);
         rows += "<tcell" + QByteArray(n > 3 ? kCentre : "") + ">" +
                 StrForRenderW(QString::number(n)) + "</tcell>";
+    }
     rows += "</trow>";
     FOutput->append(rows);
 }
@@ -156,22 +171,25 @@ void TEwBookMonthScript::WriteTableHeader()
 void TEwBookMonthScript::WriteItemRow(const TEwBookItem& item, int index)
 {
     QByteArray row = R"(<trow name="item)" + QByteArray::number(index) + R"(">)";
-    row += TextCell(QByteArray::number(item.ItemPos.GetValue()));
-    row += TextCell(StrForRenderW(PrintoutDate(item.BookingDate.GetValue())));
-    row += TextCell(StrForRenderW(PrintoutDate(item.RevenueDate.GetValue())));
-    row += TextCell(StrForRenderW(item.KsefNo.GetValue()));
-    row += TextCell(StrForRenderW(item.DocumentSeqNo.GetValue()));
-    row += TextCell(
-        StrForRenderW(item.CustomerObject ? item.CustomerObject->VatId.GetValue() : QString()));
+    FitRow();
+    const auto cell = [&](const QString& text, TextHold hold) {
+        FitCell(text, hold);
+        row += TextCell(StrForRenderW(text));
+    };
+    cell(QString::number(item.ItemPos.GetValue()), TextHold::Whole);
+    cell(PrintoutDate(item.BookingDate.GetValue()), TextHold::Whole);
+    cell(PrintoutDate(item.RevenueDate.GetValue()), TextHold::Whole);
+    cell(item.KsefNo.GetValue(), TextHold::Words);
+    cell(UnbreakableText(item.DocumentSeqNo.GetValue()), TextHold::Whole);
+    cell(item.CustomerObject ? UnbreakableText(item.CustomerObject->VatId.GetValue()) : QString(),
+         TextHold::Whole);
     for (const double rate : kRates) {
         const TEwBookAmount* amount = item.Amounts ? item.Amounts->FindRate(rate) : nullptr;
-        row += TextCell(
-            amount ? StrForRenderW(PrintoutAmount(Currency::FromRaw(amount->Amount.GetValue())))
-                   : QByteArray());
+        cell(amount ? PrintoutAmount(Currency::FromRaw(amount->Amount.GetValue())) : QString(),
+             TextHold::Whole);
     }
-    row += TextCell(
-        StrForRenderW(PrintoutAmount(item.Amounts ? item.Amounts->GetTotal() : Currency())));
-    row += TextCell(StrForRenderW(item.Remarks.GetValue()));
+    cell(PrintoutAmount(item.Amounts ? item.Amounts->GetTotal() : Currency()), TextHold::Whole);
+    cell(item.Remarks.GetValue(), TextHold::Words);
     row += "</trow>";
     FOutput->append(row);
 }
@@ -207,6 +225,11 @@ void TEwBookMonthScript::WritePageSums(const TEwBookItem* first, const TEwBookIt
                                                   u"Przeniesienie z poprzedniej strony",
                                                   u"Suma przychodów od początku miesiąca"};
     for (int row = 0; row < 3; ++row) {
+        FitRow();
+        FitCell(QString(), TextHold::Words, R"( colspan="6")");
+        for (const Currency amount : sums[row].Rates)
+            FitCell(PrintoutAmount(amount), TextHold::Whole);
+        FitCell(PrintoutAmount(sums[row].Total), TextHold::Whole);
         QByteArray line =
             R"(<trow name="summary)" + QByteArray::number(row + 1) +
             R"(" height="2ln"><tcell colspan="6"><text textalign="left" valign="middle">)" +

@@ -28,6 +28,7 @@ public:
 
 protected:
     void WriteTableHeader() override;
+    std::span<const MonthColumn> Columns() const override;
     void WriteItemRow(const Lgdataspace::TEwBookItem& item, int index) override;
     void WritePageSums(const Lgdataspace::TEwBookItem* first,
                        const Lgdataspace::TEwBookItem* last) override;

@@ -44,12 +44,13 @@ QByteArray Mm(std::uint32_t value)
 
 } // namespace
 
-QByteArray MonthTableStart(std::span<const MonthColumn> columns)
+QByteArray MonthTableStart(std::span<const MonthColumn> columns, std::span<const double> widths)
 {
     QByteArray line = R"(<table transparent="on"><columns>)";
-    for (const MonthColumn& column : columns)
-        line += R"(<col width=")" + QByteArray(column.Width) + R"(" textalign=")" +
-                QByteArray(column.Align) + R"(" />)";
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        line += R"(<col width=")" +
+                QByteArray::number(i < widths.size() ? widths[i] : columns[i].Weight, 'f', 2) +
+                R"(%" textalign=")" + QByteArray(columns[i].Align) + R"(" />)";
     return line + "</columns>";
 }
 
@@ -96,9 +97,101 @@ template <typename Entry> void PagedMonthScript<Entry>::Make(TScriptLines& outpu
     EndFigures();
 }
 
+template <typename Entry> QByteArray PagedMonthScript<Entry>::TableStart() const
+{
+    return MonthTableStart(Columns(), FColumnWidths);
+}
+
+template <typename Entry> void PagedMonthScript<Entry>::FitRow()
+{
+    if (FFit)
+        FFit->BeginRow();
+}
+
+template <typename Entry>
+void PagedMonthScript<Entry>::FitCell(const QString& text, TextHold hold, QByteArrayView attributes)
+{
+    if (!FFit)
+        return;
+    // The value of a span attribute (colspan="2") in the cell's attributes; 1 without one.
+    const auto span = [attributes](QByteArrayView name) {
+        const QByteArray key = name.toByteArray() + "=\"";
+        const qsizetype at = attributes.indexOf(key);
+        if (at < 0)
+            return 1;
+        int value = 0;
+        for (qsizetype i = at + key.size();
+             i < attributes.size() && attributes[i] >= '0' && attributes[i] <= '9' && value < 1000;
+             ++i)
+            value = value * 10 + (attributes[i] - '0');
+        return std::max(value, 1);
+    };
+    FFit->AddCell(text, hold, span("colspan"), span("rowspan"));
+}
+
+template <typename Entry> void PagedMonthScript<Entry>::FitColumns()
+{
+    FColumnWidths.clear();
+    // The screen's preview, PDF files (at their usual 300 dpi) and the printer.
+    const double resolutions[] = {96, 300, double(ApplicationPrinter().resolution())};
+    const PrintedTextMeter meter(FFontName, FBaseFontSize, resolutions);
+    // The cells' padding (0.15 of a line each side) and their left border.
+    FFit =
+        std::make_unique<TableColumnFit>(meter, Columns().size(), 0.3 * meter.LineHeightMm() + 0.1);
+    TScriptLines scratch;
+    TScriptLines* output = FOutput;
+    FOutput = &scratch;
+    try {
+        GenerateBody();
+    } catch (...) {
+        FOutput = output;
+        FFit.reset();
+        throw;
+    }
+    FOutput = output;
+    std::vector<double> weights;
+    for (const MonthColumn& column : Columns())
+        weights.push_back(column.Weight);
+    FColumnWidths = FFit->Fit(weights, double(FPageWidth) - FMarginLeft - FMarginRight);
+    FFit.reset();
+}
+
 template <typename Entry> void PagedMonthScript<Entry>::MakePasses()
 {
     FMeasuring = true;
+    FitColumns();
+    MeasurePass();
+    // Columns fitted to a large font can leave the free texts so narrow that an entry no longer
+    // fits on a page: halfway back to the weights then, and at last the weights alone, which
+    // break values but print the month.
+    const std::vector<double> fitted = FColumnWidths;
+    double weightSum = 0;
+    for (const MonthColumn& column : Columns())
+        weightSum += column.Weight;
+    for (const double back : {0.5, 1.0}) {
+        if (FColumnWidths.empty() || FRowHeights.empty() ||
+            SplitMonthPages(FBodyHeight, FHeaderHeight, FSummaryHeight, RowHeightList())
+                    .OverlongRow < 0)
+            break;
+        for (std::size_t i = 0; i < FColumnWidths.size(); ++i)
+            FColumnWidths[i] =
+                (1 - back) * fitted[i] + back * Columns()[i].Weight * 100 / weightSum;
+        MeasurePass();
+    }
+
+    FMeasuring = false;
+    FOutput->clear();
+    const std::uint32_t bottom = FMarginBottom;
+    FMarginBottom = 0;
+    GenerateHeader();
+    FMarginBottom = bottom;
+    GenerateBody();
+    GenerateFooter();
+}
+
+template <typename Entry> void PagedMonthScript<Entry>::MeasurePass()
+{
+    FOutput->clear();
     GenerateStyles();
     GenerateHeader();
     GenerateBody();
@@ -112,15 +205,15 @@ template <typename Entry> void PagedMonthScript<Entry>::MakePasses()
     if (FHeaderHeight == 0 || FSummaryHeight == 0 || FBodyHeight == 0)
         throw EPrintoutError(u"Nie można rozmieścić wydruku miesiąca na stronach: "
                              u"układ strony nie podał wysokości tabeli."_s);
+}
 
-    FMeasuring = false;
-    FOutput->clear();
-    const std::uint32_t bottom = FMarginBottom;
-    FMarginBottom = 0;
-    GenerateHeader();
-    FMarginBottom = bottom;
-    GenerateBody();
-    GenerateFooter();
+template <typename Entry> std::vector<std::int32_t> PagedMonthScript<Entry>::RowHeightList() const
+{
+    std::vector<std::int32_t> heights;
+    heights.reserve(FRowHeights.size());
+    for (const RowHeight& row : FRowHeights)
+        heights.push_back(row.Height);
+    return heights;
 }
 
 template <typename Entry> void PagedMonthScript<Entry>::MeasureDocument()
@@ -232,12 +325,8 @@ template <typename Entry> void PagedMonthScript<Entry>::WritePages()
         FOutput->append("</div>"_ba);
         return;
     }
-    std::vector<std::int32_t> heights;
-    heights.reserve(FRowHeights.size());
-    for (const RowHeight& row : FRowHeights)
-        heights.push_back(row.Height);
     const MonthPageSplit split =
-        SplitMonthPages(FBodyHeight, FHeaderHeight, FSummaryHeight, heights);
+        SplitMonthPages(FBodyHeight, FHeaderHeight, FSummaryHeight, RowHeightList());
     if (split.OverlongRow >= 0) {
         FOutput->clear();
         const Entry* item = FRowHeights[std::size_t(split.OverlongRow)].Item;

@@ -1,20 +1,22 @@
 #pragma once
 
 #include "DesignedDocumentScript.h"
+#include "TableColumnFit.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
-// A column of a month table: its width and its alignment.
+// A column of a month table: its share of the width (a weight) and its alignment.
 struct MonthColumn
 {
-    const char* Width;
+    double Weight;
     const char* Align;
 };
-// The opening line of a month table: the table and its columns.
-QByteArray MonthTableStart(std::span<const MonthColumn> columns);
+// The opening line of a month table: the table and its columns, widths in percent.
+QByteArray MonthTableStart(std::span<const MonthColumn> columns, std::span<const double> widths);
 
 // The pages of a month printout: each group runs from row First to row Last (indices into the
 // measured rows). OverlongRow is the first row that does not fit on an empty page (-1: none);
@@ -40,7 +42,9 @@ MonthPageSplit SplitMonthPages(std::int32_t bodyHeight, std::int32_t headerHeigh
 // own measurements: a measuring document of the whole month is laid out first, the heights of its
 // named rows are read back, and the real document is written as one unbreakable block per page,
 // each with the table header, its rows and its page sums. A running header in the top margin
-// carries the title and the page number.
+// carries the title and the page number. Before that, the month's texts are measured in the
+// page's font: each column is made as wide as its dates, numbers and amounts need, so that the
+// font size the user sets never breaks them, and the rest of the width goes by the weights.
 template <typename Entry> class PagedMonthScript : public TDesignedDocumentScript
 {
 public:
@@ -69,6 +73,13 @@ protected:
     // heights in place.
     virtual void MeasureDocument();
     void GenerateStyles();
+    virtual std::span<const MonthColumn> Columns() const = 0;
+    // The table's opening line with the fitted widths.
+    QByteArray TableStart() const;
+    // What the column fit learns of a row and its cells while the month is written for it; the
+    // cell's colspan and rowspan are read from its markup attributes.
+    void FitRow();
+    void FitCell(const QString& text, TextHold hold, QByteArrayView attributes = {});
 
     // The month's entries in list order and whether each is printed.
     virtual int EntryCount() const = 0;
@@ -84,8 +95,13 @@ protected:
     std::int32_t FSummaryHeight = 0;
     std::int32_t FBodyHeight = 0;
     std::vector<RowHeight> FRowHeights;
+    std::vector<double> FColumnWidths;
 
 private:
+    void FitColumns();
+    void MeasurePass();
+    std::vector<std::int32_t> RowHeightList() const;
+    std::unique_ptr<TableColumnFit> FFit; // only while the texts are collected
     void WriteRunningHeader();
     void WritePages();
     void MakePasses();

@@ -55,6 +55,24 @@ bool TBooksFrame::IncludeObject(const TBook& book) const
     return FMaxYear == 0 || year <= FMaxYear;
 }
 
+void TBooksFrame::ApplyColumnWidths()
+{
+    SmartListModel& model = ListView->Columns();
+    if (model.ColumnCount() < 3)
+        return;
+    const int width = std::max(ListView->viewport()->width(), 300);
+    model.Columns(0).SetWidth(width / 10);
+    model.Columns(1).SetWidth(width * 6 / 10);
+    model.Columns(2).SetWidth(width * 3 / 10);
+}
+
+void TBooksFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The list is filled before its window is first laid out: the shares follow the width.
+    ApplyColumnWidths();
+}
+
 void TBooksFrame::RefreshList()
 {
     FUpdating = true;
@@ -63,10 +81,7 @@ void TBooksFrame::RefreshList()
     SmartListModel& model = ListView->Columns();
     model.ClearColumns();
     AddBookCheckColumns(*ListView);
-    const int width = std::max(ListView->viewport()->width(), 300);
-    model.Columns(0).SetWidth(width / 10);
-    model.Columns(1).SetWidth(width * 6 / 10);
-    model.Columns(2).SetWidth(width * 3 / 10);
+    ApplyColumnWidths();
     for (int i = 0; FBooks && i < FBooks->GetCount(); ++i) {
         TBook* book = FBooks->GetItem(i);
         if (!book->IsNotDeleted() || !IncludeObject(*book))

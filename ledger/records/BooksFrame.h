@@ -40,7 +40,11 @@ public:
     std::function<void()> OnChange;
     TSmartListView* ListView;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void ApplyColumnWidths();
     Lgdataspace::TBooksList* FBooks = nullptr;
     bool FUpdating = false;
 };

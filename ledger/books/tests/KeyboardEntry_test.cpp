@@ -18,12 +18,15 @@
 #include "WindowsTestSupport.h"
 #include <QPushButton>
 
+#include "AmountFunctions.h"
 #include "AppSettings.h"
 #include "Book.h"
 #include "CodeLists.h"
 #include "DateTimeFormat.h"
 #include "EquipmentRecord.h"
 #include "MultiStorage.h"
+#include "NumberUtils.h"
+#include "VatItem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -250,9 +253,33 @@ void TypeVatLine(TBookItemWnd& editor)
     EXPECT_EQ(net->selectedText(), line.GetValues(0).toString());
     Type(u"150"_s);
     EXPECT_EQ(line.GetValues(0).toString(), u"150"_s);
+    // VAT and gross follow the net as it is typed, at the line's rate.
+    const double rate = StrToVatRate(line.GetValues(1).toString());
+    EXPECT_EQ(line.GetValues(3).toString(),
+              CurrencyToText(FloatToCurr(150 * (1 + rate / 100)), 2, true, false));
     Press(Qt::Key_Return);
     EXPECT_NE(Focused(), net);
     EXPECT_TRUE(editor.isVisible());
+    // The rate typed over: VAT and gross follow it too, and so does the line.
+    lines.ListView->FocusCell(0, 1);
+    auto* rateEdit = qobject_cast<QLineEdit*>(Focused());
+    ASSERT_NE(rateEdit, nullptr);
+    rateEdit->selectAll();
+    Type(u"8"_s);
+    EXPECT_EQ(line.GetValues(2).toString(), u"12,00"_s);
+    EXPECT_EQ(line.GetValues(3).toString(), u"162,00"_s);
+    const TVatItem& stored = *lines.List()->GetItem(0);
+    EXPECT_EQ(stored.NetValue.GetValue(), FloatToCurr(150).Raw());
+    EXPECT_EQ(stored.TaxAmount.GetValue(), FloatToCurr(12).Raw());
+    EXPECT_EQ(stored.GrossValue.GetValue(), FloatToCurr(162).Raw());
+    SaveScreenshot(editor, u"book-entry-vat-line-typed"_s);
+    // The row button computes back from a gross typed over.
+    line.SetValues(3, u"216,00"_s);
+    for (const auto& action : lines.ListView->UserActions())
+        if (action->Hint == u"Oblicz od wartości brutto"_s)
+            action->OnTrigger(*lines.ListView, line, *action);
+    EXPECT_EQ(line.GetValues(0).toString(), u"200,00"_s);
+    EXPECT_EQ(line.GetValues(2).toString(), u"16,00"_s);
 }
 
 // A VAT line by keyboard: the line made "as in the book" takes the focus in its net amount,

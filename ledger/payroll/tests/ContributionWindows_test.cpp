@@ -1,6 +1,8 @@
 // The owner's contribution windows and the health calculators, driven as a user would, with the
 // dialogs answered by the scripted UI.
+#include "Book.h"
 #include "BookBuilder.h"
+#include "BooksFrame.h"
 #include "ContributionMonthsFrm.h"
 #include "EwBook.h"
 #include "EwContributionMonthsFrm.h"
@@ -204,6 +206,107 @@ TEST_F(ContributionWindows, JanuaryAsksThePreviousPeriod)
     EXPECT_EQ(FHealth.LIncomeValue->text(), Pl(u"15 000,00"_s));
     EXPECT_EQ(FHealth.LDueHealthAmountValue->text(), Pl(u"1 350,00"_s));
     EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// The books list of "Dane z poprzednich okresów": only the books of the year asked for, the
+// partners of the book ticked, exactly one book to take the figures from, and its December
+// (its partner's share in a partnership) in the fields.
+TEST_F(ContributionWindows, PreviousPeriodBooksListTakesTheFiguresOfTheOneTicked)
+{
+    struct Stored
+    {
+        std::uint32_t Id;
+        int Year;
+        const char16_t* Company;
+        double Sales, Costs;
+        bool Partnership;
+    };
+    static constexpr Stored kBooks[] = {{1, 2022, u"Sklep Jednoosobowy", 10000, 4000, false},
+                                        {2, 2023, u"Firma Następna", 99, 9, false},
+                                        {3, 2022, u"Spółka Cywilna", 6000, 2000, true},
+                                        {4, 2021, u"Firma Dawna", 77, 7, false}};
+    int loads = 0;
+    THealthPrevPeriodWnd wnd(FUi, [&loads] {
+        ++loads;
+        auto books = std::make_unique<TBooksList>();
+        for (const Stored& stored : kBooks) {
+            TBook& book = *books->CreateItem();
+            book.SetId(stored.Id);
+            book.Year.SetValue(stored.Year);
+            book.Company->FullName.SetAsString(QString::fromUtf16(stored.Company));
+            TBookMonth& december = *book.Months->FindMonth(12);
+            for (const auto& [column, amount] :
+                 {std::pair{Sales, stored.Sales}, {OtherExpenses, stored.Costs}}) {
+                TBookItem& item = *december.Items->CreateItem();
+                item.Account.SetValue(column);
+                item.Amount.SetValue(Raw(amount));
+                item.EventDate.SetValue(EncodeDate(stored.Year, 12, 15));
+            }
+            if (stored.Partnership) {
+                book.Company->Partnership.SetValue(true);
+                for (const char16_t* name : {u"Nowak", u"Kowalska"}) {
+                    TPartner& partner = *book.Company->Partners->CreateItem();
+                    partner.SetId(std::uint32_t(book.Company->Partners->GetCount()));
+                    partner.LastName.SetAsString(QString::fromUtf16(name));
+                    partner.Share.SetValue(0.5);
+                }
+            }
+        }
+        return books;
+    });
+    THealthPrevPeriodData data;
+    data.Year = 2022;
+    data.Month = 12;
+    wnd.Data = &data;
+    wnd.LoadData();
+    EXPECT_EQ(loads, 1);
+
+    TSmartListView& list = *wnd.BooksFrame->ListView;
+    ASSERT_EQ(list.Items().Count(), 2);
+    EXPECT_EQ(Cell(list, 0, 1), u"Sklep Jednoosobowy"_s);
+    EXPECT_EQ(Cell(list, 1, 1), u"Spółka Cywilna"_s);
+    EXPECT_EQ(Cell(list, 0, 2), u"2022"_s);
+    EXPECT_TRUE(wnd.BFromBook->isEnabled());
+    EXPECT_FALSE(wnd.PartnersListFrame->isEnabled());
+
+    // None or both ticked: the figures stay as typed.
+    const QString exactlyOne = u"Należy zaznaczyć dokładnie jedną księgę na liście."_s;
+    wnd.ERevenues->setText(u"1,00"_s);
+    FUi.AnswerMessage(kIdOk);
+    wnd.BFromBookClick();
+    SetCell(list, 0, 0, true);
+    SetCell(list, 1, 0, true);
+    FUi.AnswerMessage(kIdOk);
+    wnd.BFromBookClick();
+    ASSERT_EQ(FUi.Questions().size(), 2u);
+    EXPECT_EQ(FUi.Questions()[0].Text, exactlyOne);
+    EXPECT_EQ(FUi.Questions()[1].Text, exactlyOne);
+    EXPECT_EQ(wnd.ERevenues->text(), u"1,00"_s);
+
+    // The sole trader's book alone: its December, no partners to choose.
+    SetCell(list, 1, 0, false);
+    EXPECT_TRUE(wnd.PartnersListFrame->isEnabled());
+    EXPECT_EQ(wnd.PartnersListFrame->CBPartners->count(), 0);
+    wnd.BFromBookClick();
+    EXPECT_EQ(wnd.ERevenues->text(), Pl(u"10 000,00"_s));
+    EXPECT_EQ(wnd.ECosts->text(), Pl(u"4 000,00"_s));
+
+    // The partnership's book: its partners offered, the one chosen taking half of the month.
+    SetCell(list, 0, 0, false);
+    SetCell(list, 1, 0, true);
+    ASSERT_EQ(wnd.PartnersListFrame->CBPartners->count(), 2);
+    wnd.PartnersListFrame->CBPartners->setCurrentIndex(1);
+    wnd.BFromBookClick();
+    EXPECT_EQ(wnd.ERevenues->text(), Pl(u"3 000,00"_s));
+    EXPECT_EQ(wnd.ECosts->text(), Pl(u"1 000,00"_s));
+    SaveScreenshot(wnd, u"HealthPrevPeriodWnd-books"_s);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+
+    // OK keeps what the fields show.
+    wnd.BOKClick();
+    wnd.StoreData();
+    EXPECT_EQ(data.Revenue, Amount(3000));
+    EXPECT_EQ(data.Costs, Amount(1000));
 }
 
 TEST_F(ContributionWindows, MonthlyErrorsByResult)

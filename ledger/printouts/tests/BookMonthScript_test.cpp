@@ -233,6 +233,52 @@ TEST_F(BookMonthPrintout, GoldenMarkupPerFormVersionRenderedToPdf)
     }
 }
 
+// Dates, document numbers and amounts never break inside their cells at the font and size the
+// user sets for the book, as long as the page can hold them: the columns follow the measured
+// texts. At the largest size the twenty columns of the 2026 form cannot, and the month still
+// prints.
+TEST_F(BookMonthPrintout, DatesNumbersAndAmountsStayWholeAtTheUsersFontSize)
+{
+    struct Font
+    {
+        QString Name;
+        int Size;
+        bool Whole2015, Whole2026;
+    };
+    const Font fonts[] = {{u"Times New Roman"_s, 7, true, true},
+                          {u"Arial"_s, 7, true, true},
+                          {u"Times New Roman"_s, 10, true, false},
+                          {u"Arial"_s, 10, false, false}};
+    for (const int year : {2015, 2026}) {
+        auto book = Fixture(year);
+        TBookMonth& march = *book->Months->FindMonth(3);
+        AddBookEntry(march, OtherExpenses, 1234567.89, u"Maszyna"_s)
+            .DocumentSeqNo.SetAsString(u"FZ 1234/03/2026/MAG"_s);
+        book->Months->RenumberAll();
+        for (const Font& font : fonts) {
+            SCOPED_TRACE(u"%1 %2 pt %3"_s.arg(font.Name).arg(font.Size).arg(year).toStdString());
+            Settings().BookLayout().SetFontName(font.Name);
+            Settings().BookLayout().SetFontSize(font.Size);
+            TBookMonthScript script;
+            const TScriptLines out = Make(script, march);
+            const QString pdf = QDir::temp().filePath(u"lg-book-month-%1-%2-%3.pdf"_s.arg(
+                QString::number(year), QString(font.Name).remove(u' '),
+                QString::number(font.Size)));
+            const QString text = RenderToPdfText(out, pdf);
+            SavePdfPicture(pdf);
+            EXPECT_TRUE(text.contains(u"Strona 1"_s));
+            if (year == 2015 ? font.Whole2015 : font.Whole2026) {
+                EXPECT_EQ(ValuesNotWhole(text, {u"15.03.%1"_s.arg(year), u"FV 1/03/%1"_s.arg(year),
+                                                u"FZ 1234/03/2026/MAG"_s, u"12 345,67"_s,
+                                                u"1 234 567,89"_s})
+                              .join(u" | "_s)
+                              .toStdString(),
+                          "");
+            }
+        }
+    }
+}
+
 // A font name comes from the settings file as a user or a damaged file left it: whatever it
 // holds stays the font attribute's value, and the month still measures and prints.
 TEST_F(BookMonthPrintout, HostileFontNamesStayAValueAndTheMonthPrints)

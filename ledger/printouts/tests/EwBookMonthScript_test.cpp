@@ -101,6 +101,34 @@ TEST_F(EwBookMonthPrintout, GoldenMarkupRenderedToPdf)
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 }
 
+// Dates, document numbers, rates and amounts stay whole at the default and the largest font.
+TEST_F(EwBookMonthPrintout, DatesNumbersAndAmountsStayWholeAtTheUsersFontSize)
+{
+    auto book = MakeEwBook(2026);
+    TEwBookMonth& month = *book->Months->FindMonth(1);
+    TEwBookItem& sale = Add(month, {{17, 1234567.89}, {12.5, 98765.43}, {3, 5.50}});
+    sale.DocumentSeqNo.SetAsString(u"FV 1234/01/2026/SKLEP"_s);
+    sale.CustomerObject->VatId.SetAsString(u"PL5261040828"_s);
+    book->Months->RenumberItems();
+    for (const QString& font : {u"Times New Roman"_s, u"Arial"_s}) {
+        for (const int size : {7, 10}) {
+            SCOPED_TRACE(u"%1 %2 pt"_s.arg(font).arg(size).toStdString());
+            Settings().EwBookLayout().SetFontName(font);
+            Settings().EwBookLayout().SetFontSize(size);
+            const QString pdf = QDir::temp().filePath(
+                u"lg-ewbook-month-%1-%2.pdf"_s.arg(QString(font).remove(u' ')).arg(size));
+            const QString text = RenderToPdfText(Make(month), pdf);
+            SavePdfPicture(pdf);
+            EXPECT_EQ(ValuesNotWhole(text, {u"10.01.2026"_s, u"FV 1234/01/2026/SKLEP"_s,
+                                            u"PL5261040828"_s, u"1 234 567,89"_s, u"98 765,43"_s,
+                                            u"1 333 338,82"_s, u"12,5%"_s})
+                          .join(u" | "_s)
+                          .toStdString(),
+                      "");
+        }
+    }
+}
+
 TEST_F(EwBookMonthPrintout, PagesCarryOverAndEndWithTheMonthsTotal)
 {
     for (const int entries : {0, 1, 120}) {

@@ -88,6 +88,25 @@ QString PdfText(const QString& pdfFile)
     return RunTool(u"pdftotext"_s, {u"-layout"_s, pdfFile, u"-"_s});
 }
 
+QStringList ValuesNotWhole(const QString& pdfText, const QStringList& values)
+{
+    QString text = pdfText;
+    text.replace(QChar(0x00A0), u' ');
+    QStringList missing;
+    for (const QString& value : values)
+        if (!text.contains(value))
+            missing += value;
+    return missing;
+}
+
+void SavePdfPicture(const QString& pdfFile)
+{
+    QString base = pdfFile;
+    base.chop(4);
+    RunTool(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"100"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s,
+                            u"-singlefile"_s, pdfFile, base});
+}
+
 int PdfPageCount(const QString& pdfFile)
 {
     const auto m =
