@@ -13,6 +13,7 @@
 #include "MainWindowIcons.h"
 #include "MultiStorage.h"
 #include "ProgramActions.h"
+#include "ProgramServices.h"
 #include "ScriptedUi.h"
 #include "ShellServices.h"
 #include "ShellTestSupport.h"
@@ -112,6 +113,8 @@ protected:
     }
     void TearDown() override
     {
+        // The program's kept windows (the KSeF prompts among them) hold this test's Ui.
+        ReleaseProgramWindows();
         Window.reset();
         XDI()->SetHost(nullptr);
         XDI()->Forms.Clear();
