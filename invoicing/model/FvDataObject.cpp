@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -101,8 +102,28 @@ TDateTime FvToday()
 {
     if (gTodaySource)
         return DateOf(gTodaySource());
-    const QDate today = QDate::currentDate();
-    return EncodeDate(today.year(), today.month(), today.day());
+    // Every object made while a store loads asks for today; the local date reads the time-zone
+    // file each time, so it is worked out once per second of the clock (the day turns only on a
+    // whole second).
+    // The clock Qt reads, so both agree on the second.
+    using namespace std::chrono;
+    struct Cached
+    {
+        std::int64_t Second = -1;
+        TDateTime Day = 0;
+    };
+    const auto second = [] {
+        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    };
+    thread_local Cached cached;
+    const std::int64_t now = second();
+    if (now != cached.Second) {
+        const QDate today = QDate::currentDate();
+        cached.Day = EncodeDate(today.year(), today.month(), today.day());
+        // A second that ended meanwhile is not kept: the date may belong to the next one.
+        cached.Second = second() == now ? now : -1;
+    }
+    return cached.Day;
 }
 
 struct FvLayout : TPropertyLayout
