@@ -1,5 +1,7 @@
 #include "FvDataObject.h"
 
+#include "BlockPool.h"
+
 #include <QDate>
 
 #include <algorithm>
@@ -36,6 +38,8 @@ constexpr KindLayout kLayouts[] = {
 static_assert(std::size(kLayouts) == std::size_t(FvKind::Time) + 1);
 static_assert(std::all_of(std::begin(kLayouts), std::end(kLayouts),
                           [](const KindLayout& l) { return (l.Align & (l.Align - 1)) == 0; }));
+static_assert(std::all_of(std::begin(kLayouts), std::end(kLayouts),
+                          [](const KindLayout& l) { return l.Align <= TBlockPool::kAlignment; }));
 
 // Alignments are powers of two: a mask, not a division, on every property of every object.
 constexpr std::size_t AlignUp(std::size_t offset, std::size_t align)
@@ -131,6 +135,8 @@ struct FvLayout : TPropertyLayout
     const FvClassDecl* Decl = nullptr;
     std::size_t BlockSize = 0;
     std::size_t SlotOffset = 0;
+    // Where the blocks of the class's objects come from; null when they hold nothing.
+    std::unique_ptr<TBlockPool> Blocks;
 };
 
 namespace {
@@ -150,6 +156,8 @@ std::unique_ptr<FvLayout> MakeLayout(const FvClassDecl& decl)
     }
     layout->SlotOffset = AlignUp(offset, alignof(TBasicDataObject*));
     layout->BlockSize = layout->SlotOffset + decl.Owned.size() * sizeof(TBasicDataObject*);
+    if (layout->BlockSize > 0)
+        layout->Blocks = std::make_unique<TBlockPool>(layout->BlockSize);
     return layout;
 }
 
@@ -208,7 +216,8 @@ void FvDataObject::DestroyProperties()
     for (int i = int(FLayout.Offsets.size()) - 1; i >= 0; --i)
         std::launder(reinterpret_cast<TObjectProperty*>(FBlock + FLayout.Offsets[std::size_t(i)]))
             ->~TObjectProperty();
-    ::operator delete(FBlock);
+    if (FBlock)
+        FLayout.Blocks->Release(FBlock);
     FBlock = nullptr;
 }
 
@@ -216,7 +225,7 @@ void FvDataObject::DeclareProperties()
 {
     if (FLayout.BlockSize == 0)
         return;
-    FBlock = static_cast<std::byte*>(::operator new(FLayout.BlockSize));
+    FBlock = static_cast<std::byte*>(FLayout.Blocks->Allocate());
     FProperties.UseLayout(FLayout, FBlock);
     const FvClassDecl& decl = *FLayout.Decl;
     std::size_t made = 0;
@@ -228,7 +237,7 @@ void FvDataObject::DeclareProperties()
         while (made-- > 0)
             std::launder(reinterpret_cast<TObjectProperty*>(FBlock + FLayout.Offsets[made]))
                 ->~TObjectProperty();
-        ::operator delete(FBlock);
+        FLayout.Blocks->Release(FBlock);
         FBlock = nullptr;
         throw;
     }
