@@ -12,6 +12,7 @@
 #include <mutex>
 #include <new>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -53,10 +54,18 @@ std::size_t NextOffset(std::size_t offset, FvKind kind)
     return AlignUp(offset, kLayouts[std::size_t(kind)].Align);
 }
 
-void ConstructProperty(void* at, const FvPropertyDecl& d, TBasicDataObject* owner)
+// The version signs of one property, looked up once per class.
+struct PropertySigns
 {
-    const QByteArray& a = Sign(d.SinceA);
-    const QByteArray& b = Sign(d.SinceB);
+    const QByteArray* A;
+    const QByteArray* B;
+};
+
+void ConstructProperty(void* at, const FvPropertyDecl& d, PropertySigns signs,
+                       TBasicDataObject* owner)
+{
+    const QByteArray& a = *signs.A;
+    const QByteArray& b = *signs.B;
     switch (d.Kind) {
     case FvKind::Varchar:
         new (at)
@@ -135,6 +144,7 @@ struct FvLayout : TPropertyLayout
     const FvClassDecl* Decl = nullptr;
     std::size_t BlockSize = 0;
     std::size_t SlotOffset = 0;
+    std::vector<PropertySigns> Signs;
     // Where the blocks of the class's objects come from; null when they hold nothing.
     std::unique_ptr<TBlockPool> Blocks;
 };
@@ -147,11 +157,13 @@ std::unique_ptr<FvLayout> MakeLayout(const FvClassDecl& decl)
     layout->Decl = &decl;
     layout->Offsets.reserve(decl.Properties.size());
     layout->Ids.reserve(decl.Properties.size());
+    layout->Signs.reserve(decl.Properties.size());
     std::size_t offset = 0;
     for (const FvPropertyDecl& d : decl.Properties) {
         offset = NextOffset(offset, d.Kind);
         layout->Offsets.push_back(offset);
         layout->Ids.push_back(d.Id);
+        layout->Signs.push_back({&Sign(d.SinceA), &Sign(d.SinceB)});
         offset += kLayouts[std::size_t(d.Kind)].Size;
     }
     layout->SlotOffset = AlignUp(offset, alignof(TBasicDataObject*));
@@ -232,7 +244,8 @@ void FvDataObject::DeclareProperties()
     try {
         // Each registers itself with this object, so the property list follows the table.
         for (; made < decl.Properties.size(); ++made)
-            ConstructProperty(FBlock + FLayout.Offsets[made], decl.Properties[made], this);
+            ConstructProperty(FBlock + FLayout.Offsets[made], decl.Properties[made],
+                              FLayout.Signs[made], this);
     } catch (...) {
         while (made-- > 0)
             std::launder(reinterpret_cast<TObjectProperty*>(FBlock + FLayout.Offsets[made]))
