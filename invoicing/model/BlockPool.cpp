@@ -23,8 +23,7 @@ constexpr std::size_t RoundedSize(std::size_t size)
 } // namespace
 
 TBlockPool::TBlockPool(std::size_t blockSize) : FBlockSize(RoundedSize(blockSize))
-{
-}
+{}
 
 void* TBlockPool::Allocate()
 {
@@ -62,7 +61,8 @@ void TBlockPool::Grow()
     // logarithm of the blocks.
     const std::size_t size =
         std::max(std::clamp(FMapped, kFirstMapping, kLargestMapping), FBlockSize);
-    void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* memory =
+        ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
         throw std::bad_alloc();
     if (size >= kHugePagesFrom)

@@ -38,7 +38,10 @@ public:
     void* Allocate();
     void Release(void* block) noexcept;
 
-    std::size_t BlockSize() const { return FBlockSize; }
+    std::size_t BlockSize() const
+    {
+        return FBlockSize;
+    }
 
 private:
     void Grow();
