@@ -7,11 +7,10 @@
 
 namespace {
 
-// Small classes stay in small mappings; a class with many objects gets mappings large enough
-// for huge pages, whose tail costs little next to what it holds.
+// Small classes stay in small mappings; a class with many objects gets large ones, of which
+// only the pages in use take memory.
 constexpr std::size_t kFirstMapping = std::size_t(64) << 10;
 constexpr std::size_t kLargestMapping = std::size_t(32) << 20;
-constexpr std::size_t kHugePagesFrom = std::size_t(4) << 20;
 
 constexpr std::size_t RoundedSize(std::size_t size)
 {
@@ -65,8 +64,6 @@ void TBlockPool::Grow()
         ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
         throw std::bad_alloc();
-    if (size >= kHugePagesFrom)
-        ::madvise(memory, size, MADV_HUGEPAGE); // a hint: without it the pages are small
     FMapped += size;
     FNext = static_cast<std::byte*>(memory);
     FEnd = FNext + size;

@@ -5,9 +5,9 @@
 
 // Blocks of one size, for the property blocks of one data class. A store holds millions of
 // them and makes them in one go when it loads: carved one after another from large mappings,
-// which the kernel may back with huge pages, they cost a fraction of the general heap's page
-// faults and carry no header each. A released block waits for the next one of its size; the
-// mappings stay for the life of the process, as the classes' layouts do. Thread-safe.
+// they cost no allocator search and carry no header each, and fill their pages densely. A
+// released block waits for the next one of its size; the mappings stay for the life of the
+// process, as the classes' layouts do. Thread-safe.
 class TBlockPool
 {
 public:
