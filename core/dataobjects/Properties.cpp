@@ -73,8 +73,11 @@ QByteArray ReadBlock(TStream& stream, qint64 size)
     const TMemoryStream* memory = stream.AsMemoryStream();
     if (size > (memory ? memory->Remaining() : stream.Size() - stream.Position()))
         throw EReadError(u"Stream read error"_s);
+    // An empty text stays in Qt's shared empty array: asking for its data would give every
+    // empty value of a loaded store a heap block of its own.
     QByteArray bytes(size, Qt::Uninitialized);
-    ReadBytes(stream, bytes.data(), size);
+    if (size > 0)
+        ReadBytes(stream, bytes.data(), size);
     return bytes;
 }
 

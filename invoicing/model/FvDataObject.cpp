@@ -1,14 +1,18 @@
 #include "FvDataObject.h"
 
+#include "BlockPool.h"
+
 #include <QDate>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <mutex>
 #include <new>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -35,6 +39,8 @@ constexpr KindLayout kLayouts[] = {
 static_assert(std::size(kLayouts) == std::size_t(FvKind::Time) + 1);
 static_assert(std::all_of(std::begin(kLayouts), std::end(kLayouts),
                           [](const KindLayout& l) { return (l.Align & (l.Align - 1)) == 0; }));
+static_assert(std::all_of(std::begin(kLayouts), std::end(kLayouts),
+                          [](const KindLayout& l) { return l.Align <= TBlockPool::kAlignment; }));
 
 // Alignments are powers of two: a mask, not a division, on every property of every object.
 constexpr std::size_t AlignUp(std::size_t offset, std::size_t align)
@@ -48,10 +54,18 @@ std::size_t NextOffset(std::size_t offset, FvKind kind)
     return AlignUp(offset, kLayouts[std::size_t(kind)].Align);
 }
 
-void ConstructProperty(void* at, const FvPropertyDecl& d, TBasicDataObject* owner)
+// The version signs of one property, looked up once per class.
+struct PropertySigns
 {
-    const QByteArray& a = Sign(d.SinceA);
-    const QByteArray& b = Sign(d.SinceB);
+    const QByteArray* A;
+    const QByteArray* B;
+};
+
+void ConstructProperty(void* at, const FvPropertyDecl& d, PropertySigns signs,
+                       TBasicDataObject* owner)
+{
+    const QByteArray& a = *signs.A;
+    const QByteArray& b = *signs.B;
     switch (d.Kind) {
     case FvKind::Varchar:
         new (at)
@@ -101,8 +115,28 @@ TDateTime FvToday()
 {
     if (gTodaySource)
         return DateOf(gTodaySource());
-    const QDate today = QDate::currentDate();
-    return EncodeDate(today.year(), today.month(), today.day());
+    // Every object made while a store loads asks for today; the local date reads the time-zone
+    // file each time, so it is worked out once per second of the clock (the day turns only on a
+    // whole second).
+    // The clock Qt reads, so both agree on the second.
+    using namespace std::chrono;
+    struct Cached
+    {
+        std::int64_t Second = -1;
+        TDateTime Day = 0;
+    };
+    const auto second = [] {
+        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    };
+    thread_local Cached cached;
+    const std::int64_t now = second();
+    if (now != cached.Second) {
+        const QDate today = QDate::currentDate();
+        cached.Day = EncodeDate(today.year(), today.month(), today.day());
+        // A second that ended meanwhile is not kept: the date may belong to the next one.
+        cached.Second = second() == now ? now : -1;
+    }
+    return cached.Day;
 }
 
 struct FvLayout : TPropertyLayout
@@ -110,6 +144,9 @@ struct FvLayout : TPropertyLayout
     const FvClassDecl* Decl = nullptr;
     std::size_t BlockSize = 0;
     std::size_t SlotOffset = 0;
+    std::vector<PropertySigns> Signs;
+    // Where the blocks of the class's objects come from; null when they hold nothing.
+    std::unique_ptr<TBlockPool> Blocks;
 };
 
 namespace {
@@ -120,15 +157,19 @@ std::unique_ptr<FvLayout> MakeLayout(const FvClassDecl& decl)
     layout->Decl = &decl;
     layout->Offsets.reserve(decl.Properties.size());
     layout->Ids.reserve(decl.Properties.size());
+    layout->Signs.reserve(decl.Properties.size());
     std::size_t offset = 0;
     for (const FvPropertyDecl& d : decl.Properties) {
         offset = NextOffset(offset, d.Kind);
         layout->Offsets.push_back(offset);
         layout->Ids.push_back(d.Id);
+        layout->Signs.push_back({&Sign(d.SinceA), &Sign(d.SinceB)});
         offset += kLayouts[std::size_t(d.Kind)].Size;
     }
     layout->SlotOffset = AlignUp(offset, alignof(TBasicDataObject*));
     layout->BlockSize = layout->SlotOffset + decl.Owned.size() * sizeof(TBasicDataObject*);
+    if (layout->BlockSize > 0)
+        layout->Blocks = std::make_unique<TBlockPool>(layout->BlockSize);
     return layout;
 }
 
@@ -187,7 +228,8 @@ void FvDataObject::DestroyProperties()
     for (int i = int(FLayout.Offsets.size()) - 1; i >= 0; --i)
         std::launder(reinterpret_cast<TObjectProperty*>(FBlock + FLayout.Offsets[std::size_t(i)]))
             ->~TObjectProperty();
-    ::operator delete(FBlock);
+    if (FBlock)
+        FLayout.Blocks->Release(FBlock);
     FBlock = nullptr;
 }
 
@@ -195,19 +237,20 @@ void FvDataObject::DeclareProperties()
 {
     if (FLayout.BlockSize == 0)
         return;
-    FBlock = static_cast<std::byte*>(::operator new(FLayout.BlockSize));
+    FBlock = static_cast<std::byte*>(FLayout.Blocks->Allocate());
     FProperties.UseLayout(FLayout, FBlock);
     const FvClassDecl& decl = *FLayout.Decl;
     std::size_t made = 0;
     try {
         // Each registers itself with this object, so the property list follows the table.
         for (; made < decl.Properties.size(); ++made)
-            ConstructProperty(FBlock + FLayout.Offsets[made], decl.Properties[made], this);
+            ConstructProperty(FBlock + FLayout.Offsets[made], decl.Properties[made],
+                              FLayout.Signs[made], this);
     } catch (...) {
         while (made-- > 0)
             std::launder(reinterpret_cast<TObjectProperty*>(FBlock + FLayout.Offsets[made]))
                 ->~TObjectProperty();
-        ::operator delete(FBlock);
+        FLayout.Blocks->Release(FBlock);
         FBlock = nullptr;
         throw;
     }

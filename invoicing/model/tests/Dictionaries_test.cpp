@@ -10,6 +10,8 @@
 #include "SalesRegister.h"
 #include "TransactionTerms.h"
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -166,6 +168,28 @@ TEST(TransactionTerms, ListsAndTheDayOfMaking)
     ASSERT_NE(transport->Party(), nullptr);
     EXPECT_EQ(transport->Party()->LinkColumn(), 2905);
     ASSERT_NE(transport->Stopovers()->CreateItem(), nullptr);
+}
+
+// The local day is remembered between calls: a test source set and cleared in between must not
+// leave its day behind, nor may the remembered day differ from the clock's.
+TEST(TransactionTerms, TheDayOfMakingIsTheLocalDateAgainOnceTheSourceIsCleared)
+{
+    UseInvoicingFactory();
+    const auto localDay = [] {
+        const QDate today = QDate::currentDate();
+        return EncodeDate(today.year(), today.month(), today.day());
+    };
+    const TDateTime before = localDay();
+    (void)FvToday();
+    SetFvTodaySource([] { return EncodeDate(2020, 1, 2) + 0.5; });
+    EXPECT_EQ(FvToday(), EncodeDate(2020, 1, 2));
+    SetFvTodaySource(nullptr);
+    TKsefTransactionTerms terms;
+    const TDateTime made = terms.Agreements()->CreateItem()->P<2872>().GetValue();
+    const TDateTime again = FvToday();
+    const TDateTime after = localDay();
+    for (const TDateTime day : {made, again})
+        EXPECT_TRUE(day == before || day == after) << day;
 }
 
 TEST(SalesRegister, DistinctRates)
