@@ -57,8 +57,11 @@ TEST(BlockPool, BlocksAreAlignedDisjointAndReused)
         if (TBlockPool::kPooled) {
             EXPECT_EQ(again, released);
         }
-        for (void* block : blocks)
+        // The first ten are out again, held by again.
+        for (void* block : again)
             pool.Release(block);
+        for (std::size_t i = released.size(); i < blocks.size(); ++i)
+            pool.Release(blocks[i]);
     }
 }
 
