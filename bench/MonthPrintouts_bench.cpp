@@ -50,7 +50,8 @@ void SetUpApplication()
 }
 
 // A book of 2025 whose March holds the entries: all columns in turn, every tenth with a longer
-// description that takes two or three lines.
+// description that takes two or three lines. Numbers and amounts are as wide at every size, so a
+// larger month only has more rows of the same kind.
 std::unique_ptr<TBook> BookWith(int entries)
 {
     auto book = std::make_unique<TBook>();
@@ -65,8 +66,8 @@ std::unique_ptr<TBook> BookWith(int entries)
     for (int i = 0; i < entries; ++i) {
         TBookItem* item = month.Items->CreateItem();
         item->Account.SetValue(std::uint32_t(columns[i % 7]));
-        item->Amount.SetValue(Raw(12.34 * (i + 1)));
-        item->DocumentSeqNo.SetAsString(u"FV %1/03/2025"_s.arg(i + 1));
+        item->Amount.SetValue(Raw(12.34 * (i % 499 + 1)));
+        item->DocumentSeqNo.SetAsString(u"FV %1/03/2025"_s.arg(i + 1, 5, 10, QChar(u'0')));
         item->EventDescription.SetAsString(
             i % 10 ? u"Sprzedaż towarów"_s
                    : u"Zakup materiałów biurowych i środków czystości do sklepu"_s);
@@ -93,8 +94,8 @@ std::unique_ptr<TEwBook> EwBookWith(int entries)
         TEwBookItem* item = month.Items->CreateItem();
         item->BookingDate.SetValue(date + i % 20);
         item->RevenueDate.SetValue(date + i % 20);
-        item->DocumentSeqNo.SetAsString(u"FV %1/03/2025"_s.arg(i + 1));
-        item->Amounts->SetAmountAtRate(Currency::FromRaw(std::int64_t(i % 9973) * 1234 + 5),
+        item->DocumentSeqNo.SetAsString(u"FV %1/03/2025"_s.arg(i + 1, 5, 10, QChar(u'0')));
+        item->Amounts->SetAmountAtRate(Currency::FromRaw(std::int64_t(i % 499) * 1234 + 5),
                                        TEwBookMonthScript::kRates[std::size_t(i) % kRates]);
         if (i % 5 == 0)
             item->Amounts->SetAmountAtRate(Currency::FromRaw(50000), 3.0);
@@ -127,6 +128,9 @@ struct EwBookMonth
 void Report(bench::FreshCase& c, int entries, double pages)
 {
     c.Counter("ms_per_entry", c.Seconds() * 1e3 / entries);
+    // Wider running totals of a larger month can take more pages for the same entries.
+    if (pages > 0)
+        c.Counter("ms_per_page", c.Seconds() * 1e3 / pages);
     c.Counter("peak_growth_KiB_per_entry", c.PeakGrowthMiB() * 1024 / entries);
     c.Counter("peak_MiB", c.PeakRssMiB());
     c.Counter("pages", pages);
