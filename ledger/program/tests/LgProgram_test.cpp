@@ -43,8 +43,12 @@ protected:
     bool WaitRunning(QProcess& process)
     {
         for (int i = 0; i < 400; ++i) {
-            if (process.state() != QProcess::Running)
+            if (process.state() != QProcess::Running) {
+                // What the copy said on its way out tells why it did not come up.
+                ADD_FAILURE() << "lg ended with exit code " << process.exitCode() << ":\n"
+                              << process.readAllStandardError().toStdString();
                 return false;
+            }
             if (TSingleInstance::Send(Server(), "ping", 200))
                 return true;
             QThread::msleep(25);
