@@ -1,5 +1,6 @@
 #include "FtpStorageClient.h"
 #include "RemoteFileStorage.h"
+#include "SettingsRoundTrip.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,23 +26,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (file.ParseName() && file.Kind == akUnknown)
             __builtin_trap();
     }
-    TMemIniFile written;
-    try {
-        client.WriteSettings(&written);
-    } catch (const EArgumentException&) {
-        return 0; // a value the file form cannot carry
-    }
-    // A list saved without an active account reads back with its first one active; from then on
-    // a save and a load change nothing.
-    TMemIniFile rewritten = written;
-    for (int pass = 0; pass < 2; ++pass) {
-        written = rewritten;
-        TFtpStorageClient again;
-        again.ReadSettings(&written);
-        rewritten = TMemIniFile();
-        again.WriteSettings(&rewritten);
-    }
-    if (rewritten.Bytes() != written.Bytes())
-        __builtin_trap();
-    return 0;
+    return CheckSettingsRoundTrip(client);
 }
