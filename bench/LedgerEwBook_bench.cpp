@@ -1,6 +1,6 @@
 // A year's lump-sum record of many entries at several rates: every month's totals and totals
-// to date, every entry's running total, and the tax of the year. Each grows linearly with the
-// entries.
+// to date, every entry's running total, and the tax of the year, each read as the program reads
+// them (from figures frozen in one pass over the entries). Each grows linearly with the entries.
 #include "EwBook.h"
 #include "LgDataObjectFactory.h"
 
@@ -53,6 +53,7 @@ void MonthTotals(benchmark::State& state)
 {
     const TEwBook& book = SharedRecord(int(state.range(0)));
     for (auto _ : state) {
+        const TEwBookFiguresScope figures(*book.Months);
         Currency sum;
         for (int i = 0; i < book.Months->GetCount(); ++i) {
             const TEwBookMonth& month = *book.Months->GetItem(i);
@@ -69,6 +70,7 @@ void RunningTotalOfEveryEntry(benchmark::State& state)
 {
     const TEwBook& book = SharedRecord(int(state.range(0)));
     for (auto _ : state) {
+        const TEwBookFiguresScope figures(*book.Months);
         std::size_t count = 0;
         for (int i = 0; i < book.Months->GetCount(); ++i) {
             const TEwBookItemsList& items = *book.Months->GetItem(i)->Items;

@@ -61,13 +61,23 @@ template <typename Figure> Currency TEwBookMonth::ToDate(Figure figure) const
     return sum;
 }
 
+const TEwBookFigures* TEwBookMonth::Figures() const
+{
+    const TEwBook* book = GetEwBook();
+    return book && book->Months ? book->Months->Figures() : nullptr;
+}
+
 Currency TEwBookMonth::GetTotalToDate() const
 {
+    if (const TEwBookFigures* figures = Figures())
+        return figures->TotalToDate(Month.GetValue());
     return ToDate([](const TEwBookMonth& m) { return m.GetTotal(); });
 }
 
 Currency TEwBookMonth::GetTotalAtRateToDate(double rate) const
 {
+    if (const TEwBookFigures* figures = Figures())
+        return figures->TotalAtRateToDate(Month.GetValue(), rate);
     return ToDate([rate](const TEwBookMonth& m) { return m.GetTotalAtRate(rate); });
 }
 
@@ -87,6 +97,8 @@ TEwBookMonthsList::TEwBookMonthsList(TBasicDataObject* owner, int linkColumn)
 {
     Reset();
 }
+
+TEwBookMonthsList::~TEwBookMonthsList() = default;
 
 Currency TEwBookMonthsList::GetTotal() const
 {

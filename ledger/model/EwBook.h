@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Company.h"
+#include "EwBookFigures.h"
 #include "EwBookItem.h"
+
+#include <memory>
 
 #include <vector>
 
@@ -52,6 +55,9 @@ public:
     virtual Currency GetPartnerTotalAtRate(const TPartner& partner, double rate) const;
     virtual Currency GetPartnerSkipFromHealthTotal(const TPartner& partner) const;
 
+    // The record's frozen figures while a scope over its months is open; null otherwise.
+    const TEwBookFigures* Figures() const;
+
 private:
     template <typename Figure> Currency ToDate(Figure figure) const;
 };
@@ -61,6 +67,7 @@ class TEwBookMonthsList : public TItemsListBase<TEwBookMonth, kEwBookMonthClass,
 public:
     // Starts with months 1 to 12.
     explicit TEwBookMonthsList(TBasicDataObject* owner = nullptr, int linkColumn = 0);
+    ~TEwBookMonthsList() override;
 
     // The year's revenue kept in the program, without the opening amounts.
     virtual Currency GetTotal() const;
@@ -70,6 +77,13 @@ public:
     virtual void Reset();
     virtual void RenumberItems();
     virtual TEwBookMonth* FindMonth(std::int32_t month) const;
+
+    const TEwBookFigures* Figures() const { return FFigures.get(); }
+
+private:
+    friend class TEwBookFiguresScope;
+    // Reading figures changes no data: a const record can be frozen too.
+    mutable std::unique_ptr<TEwBookFigures> FFigures;
 };
 
 class TContributions;

@@ -267,13 +267,26 @@ TEwBookMonth* TEwBookItemsList::GetEwBookMonth() const
     return dynamic_cast<TEwBookMonth*>(Owner());
 }
 
+const TEwBookMonthFigures* TEwBookItemsList::Frozen() const
+{
+    const TEwBookMonth* month = GetEwBookMonth();
+    const TEwBookFigures* figures = month && month->Items == this ? month->Figures() : nullptr;
+    const TEwBookMonthFigures* held = figures ? figures->Find(*month) : nullptr;
+    // Entries added or removed since: the figures no longer describe the list.
+    return held && held->EntryCount() == std::size_t(GetCount()) ? held : nullptr;
+}
+
 Currency TEwBookItemsList::GetTotal() const
 {
+    if (const TEwBookMonthFigures* frozen = Frozen())
+        return frozen->Total();
     return SumBooked([](const TEwBookItem& e) { return e.GetTotal(); });
 }
 
 Currency TEwBookItemsList::GetSkipFromHealthTotal() const
 {
+    if (const TEwBookMonthFigures* frozen = Frozen())
+        return frozen->SkipFromHealthTotal();
     return SumBooked([](const TEwBookItem& e) {
         return e.SkipFromHealth.GetValue() ? e.GetTotal() : Currency();
     });
@@ -281,6 +294,8 @@ Currency TEwBookItemsList::GetSkipFromHealthTotal() const
 
 Currency TEwBookItemsList::GetTotalAtRate(double rate) const
 {
+    if (const TEwBookMonthFigures* frozen = Frozen())
+        return frozen->TotalAtRate(rate);
     return SumBooked([rate](const TEwBookItem& e) { return e.GetAmountAtRate(rate); });
 }
 
@@ -303,11 +318,15 @@ Currency TEwBookItemsList::GetPartnerSkipFromHealthTotal(const TPartner& partner
 
 std::vector<Currency> TEwBookItemsList::GetRunningTotals() const
 {
+    if (const TEwBookMonthFigures* frozen = Frozen())
+        return frozen->RunningTotals();
     return RunningTotals([](const TEwBookItem& e) { return e.GetTotal(); });
 }
 
 std::vector<Currency> TEwBookItemsList::GetRunningTotalsAtRate(double rate) const
 {
+    if (const TEwBookMonthFigures* frozen = Frozen())
+        return frozen->RunningTotalsAtRate(rate);
     return RunningTotals([rate](const TEwBookItem& e) { return e.GetAmountAtRate(rate); });
 }
 

@@ -11,6 +11,7 @@ namespace Lgdataspace {
 class TEwBook;
 class TEwBookItemTemplate;
 class TEwBookMonth;
+class TEwBookMonthFigures;
 class TInternalReceipt;
 class TPartner;
 
@@ -123,6 +124,8 @@ public:
     std::vector<Currency> GetRunningTotalsAtRate(double rate) const;
 
 private:
+    // The month's frozen figures when a scope holds them for this very list.
+    const TEwBookMonthFigures* Frozen() const;
     template <typename Value> Currency SumBooked(Value value) const;
     template <typename Value> Currency PartnerShare(const TPartner& partner, Value value) const;
     template <typename Value> std::vector<Currency> RunningTotals(Value value) const;

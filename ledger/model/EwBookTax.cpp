@@ -8,6 +8,7 @@
 #include "Rounding.h"
 
 #include <iterator>
+#include <optional>
 
 namespace Lgdataspace {
 
@@ -96,6 +97,11 @@ void TEwBook::CalculateTax(TEwYearTaxCalc& calc) const
     const TPartner* partner = calc.Partner;
     const TContributions* contributions =
         calc.IncludeContributions ? ContributionsOf(partner) : nullptr;
+    // Every month's total and totals at each rate from one pass over the entries; a partner's
+    // share is worked out entry by entry.
+    std::optional<TEwBookFiguresScope> figures;
+    if (!partner && Months)
+        figures.emplace(*Months);
     const auto contributionMonth =
         [contributions](std::int32_t month) -> const TContributionMonth* {
         return contributions && contributions->Months

@@ -99,6 +99,8 @@ QString TEwBookMonthScript::MakeTitle() const
 
 void TEwBookMonthScript::BeginFigures()
 {
+    if (const TEwBook* book = FEwBookMonth->GetEwBook(); book && book->Months)
+        FFigures = std::make_unique<TEwBookFiguresScope>(*book->Months);
     // Each page's sums ask for the totals up to two of its entries: worked out entry by entry
     // they would cost the month's length on every page.
     const TEwBookItemsList* items = FEwBookMonth->Items;
@@ -116,6 +118,7 @@ void TEwBookMonthScript::EndFigures()
     for (auto& totals : FRunningTotals)
         totals = {};
     FEntryIndex.clear();
+    FFigures.reset();
 }
 
 Currency TEwBookMonthScript::RunningTotal(const TEwBookItem& item, std::size_t rate) const

@@ -3,9 +3,11 @@
 #include "PagedMonthScript.h"
 
 #include "Currency.h"
+#include "EwBookFigures.h"
 
 #include <array>
 #include <iterator>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -33,7 +35,8 @@ protected:
     void WritePageSums(const Lgdataspace::TEwBookItem* first,
                        const Lgdataspace::TEwBookItem* last) override;
 
-    // The running totals of the month's entries, worked out once for all pages.
+    // The record's figures frozen and the running totals of the month's entries worked out
+    // once for all pages.
     void BeginFigures() override;
     void EndFigures() override;
 
@@ -49,4 +52,5 @@ private:
 
     std::array<std::vector<Currency>, std::size(kRates) + 1> FRunningTotals;
     std::unordered_map<const Lgdataspace::TEwBookItem*, std::size_t> FEntryIndex;
+    std::unique_ptr<Lgdataspace::TEwBookFiguresScope> FFigures;
 };

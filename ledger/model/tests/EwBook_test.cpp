@@ -10,6 +10,9 @@
 
 #include <QDate>
 
+#include <cmath>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 using namespace Lgdataspace;
@@ -299,6 +302,77 @@ TEST_F(EwBookTest, ANewRecordFromAModel)
     const TPartner& copied = *book.Company->Partners->GetActiveItem(0);
     EXPECT_EQ(copied.Contributions->Months->FindMonth(3)->PaidSocial.GetValue(), 0);
     EXPECT_EQ(model.Months->GetItemsCount(), 1); // the model keeps its entries
+}
+
+// Every figure a scope freezes, read as the program reads it: month by month in list order.
+std::vector<Currency> AllFigures(const TEwBook& book)
+{
+    std::vector<double> rates(std::begin(kLumpSumRates), std::end(kLumpSumRates));
+    rates.insert(rates.end(), {2.0, 99.0, std::nan("")});
+    std::vector<Currency> figures{book.Months->GetTotal()};
+    for (int i = 0; i < book.Months->GetCount(); ++i) {
+        const TEwBookMonth& month = *book.Months->GetItem(i);
+        figures.insert(figures.end(), {month.GetTotal(), month.GetSkipFromHealthTotal(),
+                                       month.GetTotalToDate()});
+        const std::vector<Currency> running = month.Items->GetRunningTotals();
+        figures.insert(figures.end(), running.begin(), running.end());
+        for (const double rate : rates) {
+            figures.insert(figures.end(),
+                           {month.GetTotalAtRate(rate), month.GetTotalAtRateToDate(rate)});
+            const std::vector<Currency> atRate = month.Items->GetRunningTotalsAtRate(rate);
+            figures.insert(figures.end(), atRate.begin(), atRate.end());
+        }
+    }
+    return figures;
+}
+
+TEST_F(EwBookTest, FrozenFiguresAreThoseWorkedOutEntryByEntry)
+{
+    // Months out of number order, one of them deleted with its entries.
+    Month(1).Month.SetValue(8);
+    book.Months->GetItem(7)->Month.SetValue(1);
+    Add(8, {{8.5, 100}, {3.0, 1}});
+    Add(8, {{17.0, 40}}).SetDeleted(true);
+    TEwBookItem& leftOut = Add(8, {{8.5, 1000}});
+    leftOut.SkipFromBook.SetValue(true);
+    Add(1, {{3.0, 20}, {2.0, 7}}).SkipFromHealth.SetValue(true);
+    // A rate removed and set again, a second active amount at one rate (the first counts at
+    // the rate, both in the total) and a rate equal to nothing.
+    TEwBookItem& odd = Add(1, {{12.0, 5}, {5.5, 3}});
+    odd.Amounts->FindRate(12.0)->SetId(4);
+    odd.Amounts->GetItem(0)->SetInserted(false);
+    odd.Amounts->RemoveRate(12.0);
+    odd.Amounts->SetAmountAtRate(Amount(6), 12.0);
+    TEwBookAmount& twin = *odd.Amounts->CreateItem();
+    twin.Rate.SetValue(5.5);
+    twin.Amount.SetValue(Amount(9).Raw());
+    TEwBookAmount& nowhere = *odd.Amounts->CreateItem();
+    nowhere.Rate.SetValue(std::nan(""));
+    nowhere.Amount.SetValue(Amount(2).Raw());
+    Add(3, {{15.0, 30}});
+    Month(3).SetDeleted(true);
+    Add(12, {{10.0, 11}});
+
+    const std::vector<Currency> worked = AllFigures(book);
+    EXPECT_EQ(Month(1).GetTotal(), Amount(47)); // 20 + 7, and 6 + 3 + 9 + 2
+    EXPECT_EQ(Month(1).GetTotalAtRate(5.5), Amount(3));
+    {
+        const TEwBookFiguresScope figures(*book.Months);
+        ASSERT_NE(book.Months->Figures(), nullptr);
+        EXPECT_EQ(AllFigures(book), worked);
+        const TEwBookFigures* frozen = book.Months->Figures();
+        {
+            const TEwBookFiguresScope nested(*book.Months);
+            EXPECT_EQ(book.Months->Figures(), frozen);
+        }
+        EXPECT_EQ(book.Months->Figures(), frozen);
+        // An entry added meanwhile: its month's own figures are worked out again.
+        Add(12, {{10.0, 4}});
+        EXPECT_EQ(Month(12).GetTotal(), Amount(15));
+        EXPECT_EQ(Month(12).Items->GetRunningTotals().size(), 2u);
+    }
+    EXPECT_EQ(book.Months->Figures(), nullptr);
+    EXPECT_EQ(Month(12).GetTotalToDate(), Month(8).GetTotalToDate() + Amount(15));
 }
 
 // The typed list operations every list of the model has.

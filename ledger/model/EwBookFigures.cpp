@@ -1,0 +1,156 @@
+#include "EwBookFigures.h"
+
+#include "EwBook.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Lgdataspace {
+
+const std::vector<Currency>* TEwBookMonthFigures::Column(double rate) const
+{
+    for (std::size_t r = 0; r < FRates.size(); ++r)
+        if (FRates[r] == rate)
+            return &FColumns[r];
+    return nullptr;
+}
+
+Currency TEwBookMonthFigures::TotalAtRate(double rate) const
+{
+    for (std::size_t r = 0; r < FRates.size(); ++r)
+        if (FRates[r] == rate)
+            return FRateTotals[r];
+    return {};
+}
+
+std::vector<Currency> TEwBookMonthFigures::RunningTotalsOf(const std::vector<Currency>& values) const
+{
+    std::vector<Currency> totals(FStates.size());
+    Currency sum;
+    for (std::size_t i = 0; i < FStates.size(); ++i) {
+        if (FStates[i] == Booked)
+            sum += values[i];
+        totals[i] = sum;
+    }
+    // Entries left out of the record show the whole month; deleted ones nothing.
+    for (std::size_t i = 0; i < FStates.size(); ++i) {
+        if (FStates[i] == Deleted)
+            totals[i] = {};
+        else if (FStates[i] == LeftOut)
+            totals[i] = sum;
+    }
+    return totals;
+}
+
+std::vector<Currency> TEwBookMonthFigures::RunningTotals() const
+{
+    return RunningTotalsOf(FEntryTotals);
+}
+
+std::vector<Currency> TEwBookMonthFigures::RunningTotalsAtRate(double rate) const
+{
+    const std::vector<Currency>* column = Column(rate);
+    return column ? RunningTotalsOf(*column) : std::vector<Currency>(FStates.size());
+}
+
+TEwBookFigures::TEwBookFigures(const TEwBookMonthsList& months)
+{
+    FMonths.reserve(std::size_t(months.GetCount()));
+    std::vector<std::size_t> entryRates;
+    for (int m = 0; m < months.GetCount(); ++m) {
+        const TEwBookMonth* month = months.GetItem(m);
+        if (!month->IsNotDeleted())
+            continue;
+        TEwBookMonthFigures& figures = FMonths.emplace_back();
+        figures.FMonth = month;
+        figures.FNumber = month->Month.GetValue();
+        if (!month->Items)
+            continue;
+        const TEwBookItemsList& items = *month->Items;
+        const auto count = std::size_t(items.GetCount());
+        figures.FStates.assign(count, TEwBookMonthFigures::Deleted);
+        figures.FEntryTotals.assign(count, Currency());
+        for (std::size_t i = 0; i < count; ++i) {
+            const TEwBookItem& item = *items.GetItem(int(i));
+            if (!item.IsNotDeleted())
+                continue;
+            if (!item.IsBooked()) {
+                figures.FStates[i] = TEwBookMonthFigures::LeftOut;
+                continue;
+            }
+            figures.FStates[i] = TEwBookMonthFigures::Booked;
+            Currency total;
+            entryRates.clear();
+            for (int a = 0; item.Amounts && a < item.Amounts->GetCount(); ++a) {
+                const TEwBookAmount& amount = *item.Amounts->GetItem(a);
+                if (!amount.IsNotDeleted())
+                    continue;
+                const Currency value = Currency::FromRaw(amount.Amount.GetValue());
+                total += value;
+                // A rate equal to nothing is never asked for.
+                const double rate = amount.Rate.GetValue();
+                if (std::isnan(rate))
+                    continue;
+                const auto found = std::find(figures.FRates.begin(), figures.FRates.end(), rate);
+                const auto r = std::size_t(found - figures.FRates.begin());
+                if (found == figures.FRates.end()) {
+                    figures.FRates.push_back(rate);
+                    figures.FRateTotals.emplace_back();
+                    figures.FColumns.emplace_back(count);
+                }
+                // The entry's amount at a rate is its first one there, as FindRate reads it.
+                if (std::find(entryRates.begin(), entryRates.end(), r) != entryRates.end())
+                    continue;
+                entryRates.push_back(r);
+                figures.FColumns[r][i] = value;
+                figures.FRateTotals[r] += value;
+            }
+            figures.FEntryTotals[i] = total;
+            figures.FTotal += total;
+            if (item.SkipFromHealth.GetValue())
+                figures.FSkipFromHealthTotal += total;
+        }
+    }
+}
+
+const TEwBookMonthFigures* TEwBookFigures::Find(const TEwBookMonth& month) const
+{
+    for (const TEwBookMonthFigures& figures : FMonths)
+        if (figures.FMonth == &month)
+            return &figures;
+    return nullptr;
+}
+
+Currency TEwBookFigures::TotalToDate(std::int32_t number) const
+{
+    Currency sum;
+    for (const TEwBookMonthFigures& figures : FMonths)
+        if (figures.FNumber <= number)
+            sum += figures.FTotal;
+    return sum;
+}
+
+Currency TEwBookFigures::TotalAtRateToDate(std::int32_t number, double rate) const
+{
+    Currency sum;
+    for (const TEwBookMonthFigures& figures : FMonths)
+        if (figures.FNumber <= number)
+            sum += figures.TotalAtRate(rate);
+    return sum;
+}
+
+TEwBookFiguresScope::TEwBookFiguresScope(const TEwBookMonthsList& months) : FMonths(months)
+{
+    if (months.FFigures)
+        return;
+    months.FFigures = std::make_unique<TEwBookFigures>(months);
+    FOwns = true;
+}
+
+TEwBookFiguresScope::~TEwBookFiguresScope()
+{
+    if (FOwns)
+        FMonths.FFigures.reset();
+}
+
+} // namespace Lgdataspace
