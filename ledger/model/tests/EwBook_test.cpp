@@ -312,8 +312,8 @@ std::vector<Currency> AllFigures(const TEwBook& book)
     std::vector<Currency> figures{book.Months->GetTotal()};
     for (int i = 0; i < book.Months->GetCount(); ++i) {
         const TEwBookMonth& month = *book.Months->GetItem(i);
-        figures.insert(figures.end(), {month.GetTotal(), month.GetSkipFromHealthTotal(),
-                                       month.GetTotalToDate()});
+        figures.insert(figures.end(),
+                       {month.GetTotal(), month.GetSkipFromHealthTotal(), month.GetTotalToDate()});
         const std::vector<Currency> running = month.Items->GetRunningTotals();
         figures.insert(figures.end(), running.begin(), running.end());
         for (const double rate : rates) {
