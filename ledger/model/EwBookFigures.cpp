@@ -23,7 +23,8 @@ Currency TEwBookMonthFigures::TotalAtRate(double rate) const
     return {};
 }
 
-std::vector<Currency> TEwBookMonthFigures::RunningTotalsOf(const std::vector<Currency>& values) const
+std::vector<Currency>
+TEwBookMonthFigures::RunningTotalsOf(const std::vector<Currency>& values) const
 {
     std::vector<Currency> totals(FStates.size());
     Currency sum;
