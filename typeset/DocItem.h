@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ItemBlocks.h"
 #include "TagProperty.h"
 
 #include <QString>
@@ -92,6 +93,13 @@ public:
     virtual ~TDocItem();
     TDocItem(const TDocItem&) = delete;
     TDocItem& operator=(const TDocItem&) = delete;
+
+    // Items made with new lie side by side in the order they were made (ItemBlocks.h).
+    static void* operator new(std::size_t size) { return TItemBlocks::Allocate(size); }
+    static void operator delete(void* item, std::size_t size) noexcept
+    {
+        TItemBlocks::Release(item, size);
+    }
 
     const TTagProperty& GetProperty(int n) const
     {
