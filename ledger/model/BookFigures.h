@@ -15,7 +15,8 @@ class TBookMonthsList;
 
 // The figures of a whole book computed in one pass over its entries: each month's column and
 // VAT totals, its year-to-date totals, and every entry's running sums in number order, kept in
-// arrays read in entry order, so that no figure walks the entries again.
+// arrays read in entry order, so that no figure walks the entries again. The months held are
+// the list's active months.
 class TBookFigures
 {
 public:
@@ -27,8 +28,6 @@ public:
     ColumnTotals TotalsBefore(const TBookMonth& month) const;
     // Over the active months numbered up to the month's number.
     ColumnTotals TotalsUpTo(const TBookMonth& month) const;
-    // Whether the month was among the active months the figures were computed for.
-    bool Holds(const TBookMonth& month) const { return Find(month) != nullptr; }
     // The VAT sums of a held month's entries, whatever the book's VAT setting; null otherwise.
     const VatTotals* MonthVat(const TBookMonth& month) const;
     // The entry's year-to-date figure of a column kind (a BookColumn) when the entry was in a
