@@ -1,6 +1,6 @@
 // A year's book of many entries, each with a VAT record: filling it, computing every month's
-// figures and year-to-date figures, every entry's year-to-date figures, and copying the book
-// into a new year.
+// figures and year-to-date figures, every entry's year-to-date figures, one plain read of the
+// entries for comparison, and copying the book into a new year.
 #include "Book.h"
 #include "BookFigures.h"
 #include "LgDataObjectFactory.h"
@@ -110,6 +110,26 @@ void CumulativeOfEveryEntry(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// The floor of the two above: one plain pass reading every entry's amount and its VAT lines'
+// tax, nothing kept.
+void ReadEveryEntryOnce(benchmark::State& state)
+{
+    TBook& book = SharedBook(int(state.range(0)));
+    for (auto _ : state) {
+        Currency sum;
+        for (int i = 0; i < book.Months->GetCount(); ++i) {
+            const TBookItemsList& items = *book.Months->GetItem(i)->Items;
+            for (int j = 0; j < items.GetCount(); ++j) {
+                const TBookItem& item = *items.GetItem(j);
+                sum += Currency::FromRaw(item.Amount.GetValue()) +
+                       item.VatRecordObject->Items->GetTaxTotal();
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 void CopyAsNewBook(benchmark::State& state)
 {
     TBook& book = SharedBook(int(state.range(0)));
@@ -138,4 +158,5 @@ BENCHMARK(CumulativeOfEveryEntry)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+BENCHMARK(ReadEveryEntryOnce)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(CopyAsNewBook)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -68,4 +68,12 @@ struct ColumnTotals
     }
 };
 
+// The net, tax and gross sums of VAT lines.
+struct VatTotals
+{
+    Currency Net;
+    Currency Tax;
+    Currency Gross;
+};
+
 } // namespace Lgdataspace

@@ -118,11 +118,11 @@ Currency TBookItem::GetCumulative(int kind) const
     const TBookMonth* month = GetBookMonth();
     if (!month)
         return {};
+    if (const TBookFigures* figures = month->Figures())
+        if (const std::optional<Currency> frozen = figures->EntryCumulative(*this, kind))
+            return *frozen;
     Currency sum = month->GetTotalsBefore()[kind];
     const TBookItemsList* list = month->Items;
-    const TBookFigures* figures = month->Figures();
-    if (figures && figures->Holds(*month))
-        return sum + figures->EntriesUpTo(*month, ItemPos.GetValue())[kind];
     const std::int32_t position = ItemPos.GetValue();
     for (int i = 0; list && i < list->GetCount(); ++i) {
         const TBookItem* item = list->GetItem(i);
@@ -136,7 +136,7 @@ Currency TBookItem::GetCumulative(int kind) const
 TBookMonth* TBookItem::GetBookMonth() const
 {
     TBasicDataObject* list = Owner();
-    return list ? dynamic_cast<TBookMonth*>(list->Owner()) : nullptr;
+    return list ? AsItemOf<TBookMonth>(list->Owner()) : nullptr;
 }
 
 TBook* TBookItem::GetBook() const
@@ -153,6 +153,22 @@ bool TBookItem::IsShownInBook() const
 bool TBookItem::IsCountedInColumns() const
 {
     return IsShownInBook() && !StockTaking.GetValue();
+}
+
+void TBookItem::AddTo(ColumnTotals& totals) const
+{
+    totals[ColumnTotals::kHealthExcluded] += GetHealthExcludedAmount();
+    const int account = int(Account.GetValue());
+    if (IsCountedInColumns() && IsBookingColumn(account))
+        totals[account] += Currency::FromRaw(Amount.GetValue());
+}
+
+const TVatItemsList* TBookItem::CountedVatLines() const
+{
+    const TVatRecord* vat = VatRecordObject;
+    if (!IsNotDeleted() || !vat || vat->SkipVatAccounting.GetValue())
+        return nullptr;
+    return vat->Items;
 }
 
 void TBookItem::CopyReusableFrom(const TBookItem& source)
@@ -277,12 +293,8 @@ ColumnTotals TBookItemsList::GetTotals() const
     ColumnTotals totals;
     for (int i = 0; i < GetCount(); ++i) {
         const TBookItem* item = GetItem(i);
-        if (!item->IsNotDeleted())
-            continue;
-        totals[ColumnTotals::kHealthExcluded] += item->GetHealthExcludedAmount();
-        const int account = int(item->Account.GetValue());
-        if (item->IsCountedInColumns() && IsBookingColumn(account))
-            totals[account] += Currency::FromRaw(item->Amount.GetValue());
+        if (item->IsNotDeleted())
+            item->AddTo(totals);
     }
     totals.CompleteSums();
     return totals;
@@ -299,12 +311,8 @@ ColumnTotals TBookItemsList::GetPartnerTotals(const TPartner& partner) const
         ColumnTotals* target = &shared;
         if (item->SelectedPartnerOnly.GetValue())
             target = item->Partner == partner.Id() ? &own : nullptr;
-        if (!target)
-            continue;
-        (*target)[ColumnTotals::kHealthExcluded] += item->GetHealthExcludedAmount();
-        const int account = int(item->Account.GetValue());
-        if (item->IsCountedInColumns() && IsBookingColumn(account))
-            (*target)[account] += Currency::FromRaw(item->Amount.GetValue());
+        if (target)
+            item->AddTo(*target);
     }
     const double share = partner.Share.GetValue();
     ColumnTotals result;
@@ -398,7 +406,7 @@ Currency TBookItemsList::GetPartnerHealthExcluded(const TPartner& p) const
 
 TBookMonth* TBookItemsList::GetBookMonth() const
 {
-    return dynamic_cast<TBookMonth*>(Owner());
+    return AsItemOf<TBookMonth>(Owner());
 }
 
 int TBookItemsList::GetShownCount() const
@@ -412,44 +420,34 @@ int TBookItemsList::GetShownCount() const
     return count;
 }
 
-Currency TBookItemsList::SumVat(VatSum which) const
+Currency TBookItemsList::SumVat(Currency (TVatItemsList::*lineSum)() const,
+                                Currency VatTotals::*frozenSum) const
 {
     const TBookMonth* month = GetBookMonth();
     const TBook* book = month ? month->GetBook() : nullptr;
     if (!book || !book->VatTaxable.GetValue())
         return {};
+    const TBookFigures* figures = month->Figures();
+    if (const VatTotals* frozen = figures ? figures->MonthVat(*month) : nullptr)
+        return frozen->*frozenSum;
     Currency sum;
-    for (int i = 0; i < GetCount(); ++i) {
-        const TBookItem* item = GetItem(i);
-        const TVatRecord* vat = item->VatRecordObject;
-        if (!item->IsNotDeleted() || !vat || !vat->Items || vat->SkipVatAccounting.GetValue())
-            continue;
-        switch (which) {
-        case VatSum::Net:
-            sum += vat->Items->GetNetTotal();
-            break;
-        case VatSum::Tax:
-            sum += vat->Items->GetTaxTotal();
-            break;
-        case VatSum::Gross:
-            sum += vat->Items->GetGrossTotal();
-            break;
-        }
-    }
+    for (int i = 0; i < GetCount(); ++i)
+        if (const TVatItemsList* lines = GetItem(i)->CountedVatLines())
+            sum += (lines->*lineSum)();
     return sum;
 }
 
 Currency TBookItemsList::GetVatNetTotal() const
 {
-    return SumVat(VatSum::Net);
+    return SumVat(&TVatItemsList::GetNetTotal, &VatTotals::Net);
 }
 Currency TBookItemsList::GetVatTotal() const
 {
-    return SumVat(VatSum::Tax);
+    return SumVat(&TVatItemsList::GetTaxTotal, &VatTotals::Tax);
 }
 Currency TBookItemsList::GetVatGrossTotal() const
 {
-    return SumVat(VatSum::Gross);
+    return SumVat(&TVatItemsList::GetGrossTotal, &VatTotals::Gross);
 }
 
 void TBookItemsList::AppendCopies(const TBookItemsList& source, std::vector<TBookItem*>* copies)

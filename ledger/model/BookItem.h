@@ -22,6 +22,11 @@ class TPartner;
 // One entry of the revenue-and-expense book with its contractor and VAT part.
 class TBookItem : public TBasicDataObject
 {
+    friend class TBookFigures;
+    // The entry's place in its book's open figures, which check it is theirs; beside the base's
+    // fields, which a reader of the figures touches anyway.
+    mutable std::int32_t FFigureSlot = -1;
+
 public:
     // Without bare the entry owns a contractor (under 242) and a VAT record (under 244).
     explicit TBookItem(TBasicDataObject* owner = nullptr, int linkColumn = 0, bool bare = false,
@@ -98,6 +103,12 @@ public:
 
     // The entry's value in a column kind (the getters above); 0 for other kinds.
     Currency ColumnValue(int kind) const;
+    // Adds the entry's health-excluded amount, and its amount to its column when it counts
+    // there, as a month's totals take it; the caller skips a deleted entry.
+    void AddTo(ColumnTotals& totals) const;
+    // The VAT lines a month's VAT totals take; null for an entry deleted or kept out of the
+    // VAT accounting.
+    const TVatItemsList* CountedVatLines() const;
 
 private:
     // A document without VAT accounting, booked on its issue date with an undefined contractor.
@@ -151,13 +162,8 @@ public:
     ColumnTotals GetPartnerTotals(const TPartner& partner) const;
 
 private:
-    enum class VatSum
-    {
-        Net,
-        Tax,
-        Gross
-    };
-    Currency SumVat(VatSum which) const;
+    Currency SumVat(Currency (TVatItemsList::*lineSum)() const,
+                    Currency VatTotals::*frozenSum) const;
 };
 
 } // namespace Lgdataspace

@@ -16,12 +16,12 @@ TBookMonth::TBookMonth(TBasicDataObject* owner, int linkColumn, bool bare, bool 
 TBook* TBookMonth::GetBook() const
 {
     TBasicDataObject* list = Owner();
-    return list ? dynamic_cast<TBook*>(list->Owner()) : nullptr;
+    return list ? AsItemOf<TBook>(list->Owner()) : nullptr;
 }
 
 const TBookFigures* TBookMonth::Figures() const
 {
-    const auto* list = dynamic_cast<const TBookMonthsList*>(Owner());
+    const auto* list = AsItemOf<TBookMonthsList>(Owner());
     return list ? list->Figures() : nullptr;
 }
 
@@ -37,15 +37,20 @@ bool TBookMonth::IsCountedByStatus() const
     return !FClosedOnly || Status == Closed;
 }
 
+bool TBookMonth::CountsEntries() const
+{
+    return Status != OutsideBook && IsCountedByStatus() && Items;
+}
+
+ColumnTotals TBookMonth::OpeningTotals() const
+{
+    const TBook* book = Status == OutsideBook ? GetBook() : nullptr;
+    return book && IsCarryOverMonth() ? book->GetOpeningTotals() : ColumnTotals();
+}
+
 ColumnTotals TBookMonth::ComputeColumnTotals() const
 {
-    if (Status == OutsideBook) {
-        const TBook* book = GetBook();
-        return book && IsCarryOverMonth() ? book->GetOpeningTotals() : ColumnTotals();
-    }
-    if (!IsCountedByStatus() || !Items)
-        return {};
-    return Items->GetTotals();
+    return CountsEntries() ? Items->GetTotals() : OpeningTotals();
 }
 
 ColumnTotals TBookMonth::GetColumnTotals() const

@@ -96,6 +96,10 @@ public:
     ColumnTotals GetColumnTotals() const;
     // The same, always from the entries.
     ColumnTotals ComputeColumnTotals() const;
+    // Whether the month's figures are its entries' totals; otherwise they are OpeningTotals.
+    bool CountsEntries() const;
+    // A carry-over month's opening figures; nothing for any other month.
+    ColumnTotals OpeningTotals() const;
     ColumnTotals GetPartnerColumnTotals(const TPartner& partner) const;
     // Summed over the book's active months numbered up to this one, or below it.
     ColumnTotals GetCumulativeTotals() const;

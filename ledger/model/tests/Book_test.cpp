@@ -5,6 +5,9 @@
 
 #include <QDate>
 
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 using namespace Lgdataspace;
@@ -281,6 +284,143 @@ TEST_F(LedgerBook, CumulativeFiguresOfEntriesAndMonths)
     EXPECT_EQ(Book->Months->Figures(), nullptr);
     EXPECT_EQ(Month(12).GetCumulativeTotalRevenue(), Book->Months->GetTotalRevenueTotal());
     EXPECT_EQ(Month(12).GetCumulativeTotalCosts(), Book->Months->GetTotalCostsTotal());
+}
+
+// Every figure read within a scope is the one computed without it, whatever counts or not; and
+// within the scope it is the frozen one even where the entries changed after the scope opened.
+TEST_F(LedgerBook, FiguresInAScopeAreThoseComputedWithout)
+{
+    // The list holds the months out of number order.
+    const int numbers[] = {2, 1, 3, 5, 4, 6, 7, 8, 9, 10, 12, 11};
+    for (int i = 0; i < 12; ++i)
+        Book->Months->GetItem(i)->Month.SetValue(numbers[i]);
+    const int accounts[] = {Sales, OtherRevenue,  GoodsPurchase, SideCosts,
+                            Wages, OtherExpenses, ResearchCosts};
+    int n = 0;
+    for (int month = 1; month <= 12; ++month)
+        for (int i = 0; i < 9; ++i) {
+            TBookItem& item = Add(month, accounts[(month + i) % 7], 10.01 * ++n);
+            item.Investment.SetValue(n % 11 == 0);
+            item.StockTaking.SetValue(n % 13 == 0);
+            item.SkipFromHealth.SetValue(n % 5 == 0);
+            item.VatRecordObject->SkipVatAccounting.SetValue(n % 7 == 0);
+            for (int line = 0; line < n % 4; ++line) {
+                TVatItem* vat = item.VatRecordObject->Items->CreateItem();
+                vat->TaxRate.SetValue(line == 0 ? 23.0 : 8.0);
+                vat->NetValue.SetValue(Raw(n + line));
+                vat->Recalculate(TVatItem::FromNet);
+                vat->SetDeleted(n % 6 == 0 && line == 1);
+            }
+            item.SetDeleted(n % 17 == 0);
+        }
+    Month(6).Status.SetValue(TBookMonth::Closed);
+    Month(8).Status.SetValue(TBookMonth::Closed);
+    Book->Months->RenumberAll();
+    // Numbers out of list order, one of them twice.
+    TBookItemsList& july = *Month(7).Items;
+    const std::int32_t first = july.GetItem(0)->ItemPos.GetValue();
+    july.GetItem(0)->ItemPos.SetValue(july.GetItem(5)->ItemPos.GetValue());
+    july.GetItem(5)->ItemPos.SetValue(first);
+    july.GetItem(2)->ItemPos.SetValue(july.GetItem(3)->ItemPos.GetValue());
+    TBookMonth& deleted = Month(9);
+    deleted.SetDeleted(true);
+
+    struct Figures
+    {
+        std::vector<Currency> Values;
+        std::vector<std::string> Names;
+        void Add(const std::string& name, Currency value)
+        {
+            Names.push_back(name);
+            Values.push_back(value);
+        }
+        void Add(const std::string& name, const ColumnTotals& totals)
+        {
+            for (int kind = 0; kind < int(totals.Values.size()); ++kind)
+                Add(name + " kind " + std::to_string(kind), totals[kind]);
+        }
+    };
+    const auto read = [&] {
+        Figures figures;
+        const TBookMonthsList& months = *Book->Months;
+        for (int i = 0; i < months.GetCount(); ++i) {
+            const TBookMonth& month = *months.GetItem(i);
+            const std::string name = "month " + std::to_string(month.Month.GetValue());
+            figures.Add(name, month.GetColumnTotals());
+            figures.Add(name + " cumulative", month.GetCumulativeTotals());
+            figures.Add(name + " before", month.GetTotalsBefore());
+            figures.Add(name + " VAT net", month.Items->GetVatNetTotal());
+            figures.Add(name + " VAT", month.Items->GetVatTotal());
+            figures.Add(name + " VAT gross", month.Items->GetVatGrossTotal());
+            for (int j = 0; j < month.Items->GetCount(); ++j)
+                for (int kind = 0; kind <= ResearchCosts + 1; ++kind)
+                    figures.Add(name + " entry " + std::to_string(j) + " kind " +
+                                    std::to_string(kind),
+                                month.Items->GetItem(j)->GetCumulative(kind));
+        }
+        figures.Add("year", months.GetYearTotals());
+        return figures;
+    };
+    // Doubles the amounts of the active months' entries and VAT lines.
+    const auto change = [&] {
+        for (int month = 1; month <= 12; ++month) {
+            if (month == 9)
+                continue;
+            const TBookItemsList& items = *Month(month).Items;
+            for (int j = 0; j < items.GetCount(); ++j) {
+                TBookItem& item = *items.GetItem(j);
+                item.Amount.SetValue(2 * item.Amount.GetValue());
+                const TVatItemsList& lines = *item.VatRecordObject->Items;
+                for (int k = 0; k < lines.GetCount(); ++k)
+                    for (TCurrencyProperty* value :
+                         {&lines.GetItem(k)->NetValue, &lines.GetItem(k)->TaxAmount,
+                          &lines.GetItem(k)->GrossValue})
+                        value->SetValue(2 * value->GetValue());
+            }
+        }
+    };
+
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Apply;
+    } cases[] = {
+        {"open months", [] {}},
+        {"carried over",
+         [&] {
+             Book->HasExternalPredecessor.SetValue(true);
+             Book->FirstMonth.SetValue(4);
+             Book->InitialSales.SetValue(Raw(5000));
+             Book->InitialWages.SetValue(Raw(700));
+             Book->InitialSkipFromHealth.SetValue(Raw(11));
+             Month(3).Status.SetValue(TBookMonth::OutsideBook);
+         }},
+        {"closed only", [&] { Book->Months->SetClosedOnly(true); }},
+        {"book without VAT", [&] { Book->VatTaxable.SetValue(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Apply();
+        const Figures plain = read();
+        {
+            const TBookFiguresScope frozen(*Book->Months);
+            const Figures scoped = read();
+            ASSERT_EQ(scoped.Values.size(), plain.Values.size());
+            for (std::size_t i = 0; i < plain.Values.size(); ++i)
+                EXPECT_EQ(scoped.Values[i], plain.Values[i]) << plain.Names[i];
+            change();
+            {
+                const TBookFiguresScope nested(*Book->Months);
+                const Figures unchanged = read();
+                for (std::size_t i = 0; i < plain.Values.size(); ++i)
+                    EXPECT_EQ(unchanged.Values[i], plain.Values[i]) << plain.Names[i];
+            }
+            EXPECT_NE(Book->Months->Figures(), nullptr);
+        }
+        EXPECT_EQ(Book->Months->Figures(), nullptr);
+        const Figures changed = read();
+        EXPECT_EQ(changed.Values[0], plain.Values[0] + plain.Values[0]) << plain.Names[0];
+    }
 }
 
 TEST_F(LedgerBook, PartnerShares)
