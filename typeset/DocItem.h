@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ItemBlocks.h"
 #include "TagProperty.h"
 
 #include <QString>
@@ -93,13 +92,6 @@ public:
     virtual ~TDocItem();
     TDocItem(const TDocItem&) = delete;
     TDocItem& operator=(const TDocItem&) = delete;
-
-    // Items made with new lie side by side in the order they were made (ItemBlocks.h).
-    static void* operator new(std::size_t size) { return TItemBlocks::Allocate(size); }
-    static void operator delete(void* item, std::size_t size) noexcept
-    {
-        TItemBlocks::Release(item, size);
-    }
 
     const TTagProperty& GetProperty(int n) const
     {
