@@ -1,6 +1,7 @@
 // A year's lump-sum record of many entries at several rates: every month's totals and totals
 // to date, every entry's running total, and the tax of the year, each read as the program reads
-// them (from figures frozen in one pass over the entries). Each grows linearly with the entries.
+// them (from figures frozen in one pass over the entries), and one plain read of the entries for
+// comparison. Each grows linearly with the entries.
 #include "EwBook.h"
 #include "LgDataObjectFactory.h"
 
@@ -95,6 +96,22 @@ void TaxOfTheYear(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// The floor of the three above: one plain pass reading every entry's amounts, nothing kept.
+void ReadEveryEntryOnce(benchmark::State& state)
+{
+    const TEwBook& book = SharedRecord(int(state.range(0)));
+    for (auto _ : state) {
+        Currency sum;
+        for (int i = 0; i < book.Months->GetCount(); ++i) {
+            const TEwBookItemsList& items = *book.Months->GetItem(i)->Items;
+            for (int j = 0; j < items.GetCount(); ++j)
+                sum += items.GetItem(j)->GetTotal();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 // Each case over records of growing size, timed in milliseconds, with its growth fitted.
 void EntryCounts(benchmark::internal::Benchmark* b)
 {
@@ -106,3 +123,4 @@ void EntryCounts(benchmark::internal::Benchmark* b)
 BENCHMARK(MonthTotals)->Apply(EntryCounts);
 BENCHMARK(RunningTotalOfEveryEntry)->Apply(EntryCounts);
 BENCHMARK(TaxOfTheYear)->Apply(EntryCounts);
+BENCHMARK(ReadEveryEntryOnce)->Apply(EntryCounts);

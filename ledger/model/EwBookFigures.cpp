@@ -7,30 +7,29 @@
 
 namespace Lgdataspace {
 
-const std::vector<Currency>* TEwBookMonthFigures::Column(double rate) const
+std::optional<std::uint32_t> TEwBookMonthFigures::RateIndex(double rate) const
 {
     for (std::size_t r = 0; r < FRates.size(); ++r)
         if (FRates[r] == rate)
-            return &FColumns[r];
-    return nullptr;
+            return std::uint32_t(r);
+    return std::nullopt;
 }
 
 Currency TEwBookMonthFigures::TotalAtRate(double rate) const
 {
-    for (std::size_t r = 0; r < FRates.size(); ++r)
-        if (FRates[r] == rate)
-            return FRateTotals[r];
-    return {};
+    const std::optional<std::uint32_t> r = RateIndex(rate);
+    return r ? FRateTotals[*r] : Currency();
 }
 
-std::vector<Currency>
-TEwBookMonthFigures::RunningTotalsOf(const std::vector<Currency>& values) const
+// value(i) is asked for the booked entries in increasing order.
+template <typename Value>
+std::vector<Currency> TEwBookMonthFigures::RunningTotalsOf(Value value) const
 {
     std::vector<Currency> totals(FStates.size());
     Currency sum;
     for (std::size_t i = 0; i < FStates.size(); ++i) {
         if (FStates[i] == Booked)
-            sum += values[i];
+            sum += value(i);
         totals[i] = sum;
     }
     // Entries left out of the record show the whole month; deleted ones nothing.
@@ -45,19 +44,29 @@ TEwBookMonthFigures::RunningTotalsOf(const std::vector<Currency>& values) const
 
 std::vector<Currency> TEwBookMonthFigures::RunningTotals() const
 {
-    return RunningTotalsOf(FEntryTotals);
+    return RunningTotalsOf([this](std::size_t i) { return FEntryTotals[i]; });
 }
 
 std::vector<Currency> TEwBookMonthFigures::RunningTotalsAtRate(double rate) const
 {
-    const std::vector<Currency>* column = Column(rate);
-    return column ? RunningTotalsOf(*column) : std::vector<Currency>(FStates.size());
+    const std::optional<std::uint32_t> r = RateIndex(rate);
+    if (!r)
+        return std::vector<Currency>(FStates.size());
+    std::size_t next = 0;
+    return RunningTotalsOf([this, r, &next](std::size_t i) {
+        while (next < FAmounts.size() && FAmounts[next].Entry < i)
+            ++next;
+        for (std::size_t k = next; k < FAmounts.size() && FAmounts[k].Entry == i; ++k)
+            if (FAmounts[k].Rate == *r)
+                return FAmounts[k].Amount;
+        return Currency();
+    });
 }
 
 TEwBookFigures::TEwBookFigures(const TEwBookMonthsList& months)
 {
     FMonths.reserve(std::size_t(months.GetCount()));
-    std::vector<std::size_t> entryRates;
+    std::vector<std::uint32_t> entryRates;
     for (int m = 0; m < months.GetCount(); ++m) {
         const TEwBookMonth* month = months.GetItem(m);
         if (!month->IsNotDeleted())
@@ -93,17 +102,16 @@ TEwBookFigures::TEwBookFigures(const TEwBookMonthsList& months)
                 if (std::isnan(rate))
                     continue;
                 const auto found = std::find(figures.FRates.begin(), figures.FRates.end(), rate);
-                const auto r = std::size_t(found - figures.FRates.begin());
+                const auto r = std::uint32_t(found - figures.FRates.begin());
                 if (found == figures.FRates.end()) {
                     figures.FRates.push_back(rate);
                     figures.FRateTotals.emplace_back();
-                    figures.FColumns.emplace_back(count);
                 }
                 // The entry's amount at a rate is its first one there, as FindRate reads it.
                 if (std::find(entryRates.begin(), entryRates.end(), r) != entryRates.end())
                     continue;
                 entryRates.push_back(r);
-                figures.FColumns[r][i] = value;
+                figures.FAmounts.push_back({std::uint32_t(i), r, value});
                 figures.FRateTotals[r] += value;
             }
             figures.FEntryTotals[i] = total;

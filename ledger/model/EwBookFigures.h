@@ -3,6 +3,7 @@
 #include "Currency.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Lgdataspace {
@@ -11,8 +12,8 @@ class TEwBookMonth;
 class TEwBookMonthsList;
 
 // One month's revenue figures read from a single pass over its entries: the totals, and per
-// entry its revenue in total and at each rate, kept in contiguous columns so that running
-// totals need no second walk over the entries.
+// entry its revenue in total and at each rate, kept in contiguous arrays so that running totals
+// need no second walk over the entries.
 class TEwBookMonthFigures
 {
 public:
@@ -35,9 +36,16 @@ private:
         Booked,
         LeftOut
     };
-    // The column of the rate; null when no booked entry has revenue at it.
-    const std::vector<Currency>* Column(double rate) const;
-    std::vector<Currency> RunningTotalsOf(const std::vector<Currency>& values) const;
+    // A booked entry's revenue at one rate: its first amount there, as FindRate reads it.
+    struct RateAmount
+    {
+        std::uint32_t Entry;
+        std::uint32_t Rate;
+        Currency Amount;
+    };
+    // The index of the rate among FRates; none when no booked entry has revenue at it.
+    std::optional<std::uint32_t> RateIndex(double rate) const;
+    template <typename Value> std::vector<Currency> RunningTotalsOf(Value value) const;
 
     const TEwBookMonth* FMonth = nullptr;
     std::int32_t FNumber = 0;
@@ -46,10 +54,11 @@ private:
     std::vector<EntryState> FStates;
     // Per entry in list order; 0 for entries not booked.
     std::vector<Currency> FEntryTotals;
-    // Per rate, in the order first met: the rate, its month total and its column of entries.
+    // The rates in the order first met, and each one's month total.
     std::vector<double> FRates;
     std::vector<Currency> FRateTotals;
-    std::vector<std::vector<Currency>> FColumns;
+    // In entry order; most entries have revenue at one or two rates only.
+    std::vector<RateAmount> FAmounts;
 };
 
 // A whole record's figures: each active month's, and totals to date summed over them.
