@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -79,14 +80,28 @@ Vat7OthersFrame::Vat7OthersFrame(const Vat7Form& form, UiServices& ui, TCalendar
                 grid->addWidget(Bold(u"INFORMACJA O ZAŁĄCZNIKACH"_s, this), line++, 0, 1, 3);
                 attachments = true;
             }
-            auto* box = new QCheckBox(caption, this);
+            const bool activity = IsActivity(caption);
+            auto* box = new QCheckBox(activity ? caption : QString(), this);
             box->setObjectName(u"CBFld%1"_s.arg(field.Position));
             connect(box, &QCheckBox::clicked, this, &Vat7OthersFrame::ValuesChanged);
             FCheckBoxes[field.Position] = box;
             if (field.Kind == Vat7FieldKind::VatZdFlag)
                 FVatZd = box;
-            grid->addWidget(box, line++, IsActivity(caption) ? 1 : 0, 1,
-                            IsActivity(caption) ? 2 : 3);
+            if (activity) {
+                grid->addWidget(box, line++, 1, 1, 2);
+                continue;
+            }
+            // The long captions wrap beside their box instead of widening the page beyond the
+            // window; a click on the caption still toggles the box.
+            auto* text = new QLabel(caption, this);
+            text->setObjectName(u"LCBFld%1"_s.arg(field.Position));
+            text->setWordWrap(true);
+            text->installEventFilter(this);
+            FCaptionBoxes[text] = box;
+            auto* row = new QHBoxLayout;
+            row->addWidget(box, 0, Qt::AlignTop);
+            row->addWidget(text, 1);
+            grid->addLayout(row, line++, 0, 1, 3);
         } else if (field.Kind == Vat7FieldKind::Count) {
             UDCount = new QSpinBox(this);
             UDCount->setObjectName(u"UDFld%1"_s.arg(field.Position));
@@ -148,6 +163,12 @@ QLineEdit* Vat7OthersFrame::TextEdit(Vat7FieldKind kind) const
 
 bool Vat7OthersFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (const auto caption = FCaptionBoxes.find(watched); caption != FCaptionBoxes.end()) {
+        if (event->type() != QEvent::MouseButtonRelease || !caption->second->isEnabled())
+            return QFrame::eventFilter(watched, event);
+        caption->second->click();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress)
         ValuesChanged();
     return QFrame::eventFilter(watched, event);

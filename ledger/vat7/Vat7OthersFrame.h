@@ -56,6 +56,7 @@ protected:
 private:
     const Vat7Form& FForm;
     std::map<int, QCheckBox*> FCheckBoxes;
+    std::map<const QObject*, QCheckBox*> FCaptionBoxes;
     std::map<Vat7FieldKind, QLineEdit*> FTexts;
     QCheckBox* FVatZd = nullptr;
 };

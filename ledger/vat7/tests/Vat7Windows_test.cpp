@@ -19,12 +19,16 @@
 #include "TDateFrame.h"
 #include "TaxationPeriodFrame.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -141,7 +145,11 @@ TEST_F(Vat7Windows, OthersPageStoresAtOnceAndReshowsTheAmountPages)
                   declaration.Data()->FieldOfKind(Vat7FieldKind::Count))
                   ->GetValue(),
               2u);
-    others.CheckBox(68)->click();
+    // a click on the caption beside the box toggles it as well
+    auto* caption = others.findChild<QLabel*>(u"LCBFld68"_s);
+    ASSERT_NE(caption, nullptr);
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_FALSE(others.CheckBox(68)->isChecked());
     EXPECT_FALSE(others.UDCount->isEnabled());
     EXPECT_EQ(static_cast<TUnsignedIntegerProperty*>(
                   declaration.Data()->FieldOfKind(Vat7FieldKind::Count))
@@ -397,6 +405,12 @@ TEST_F(Vat7Windows, PicturesOfTheFiveWindows)
         const QString name = wnd->objectName();
         for (int page = 0; page < wnd->PGC->count(); ++page) {
             wnd->PGC->setCurrentIndex(page);
+            QApplication::processEvents();
+            // Long captions wrap: no page is wider than the window.
+            if (const auto* area = qobject_cast<const QScrollArea*>(wnd->PGC->currentWidget())) {
+                EXPECT_FALSE(area->horizontalScrollBar()->isVisible())
+                    << name.toStdString() << " page " << page;
+            }
             SaveScreenshot(*wnd, u"%1_%2"_s.arg(name).arg(page));
         }
         wnd->hide();
