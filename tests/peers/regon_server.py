@@ -19,7 +19,6 @@ Test-only resource:
       form's items in order, and what validation found; one JSON list
 """
 import io
-import json
 import os
 import re
 import subprocess
@@ -171,26 +170,14 @@ def zipped(text):
     return buffer.getvalue()
 
 
-class Handler(tls_echo.Handler):
+class Handler(tls_echo.LoggingHandler):
     folder = None
-
-    def log_message(self, fmt, *args):
-        sys.stderr.write("regon_server: " + (fmt % args) + "\n")
-
-    def do_GET(self):
-        if urllib.parse.urlsplit(self.path).path == "/_test/log":
-            with LOCK:
-                return self.reply(200, json.dumps(LOG).encode())
-        return self.reply(404, b"")
+    name = "regon_server"
+    log = LOG
+    lock = LOCK
 
     def do_POST(self):
-        length = int(self.headers.get("Content-Length", "0") or 0)
-        body = self.rfile.read(length)
-        entry = {"path": self.path, "contentType": self.headers.get("Content-Type"),
-                 "userAgent": self.headers.get("User-Agent"), "sid": self.headers.get("sid"),
-                 "body": body.decode("latin-1")}
-        with LOCK:
-            LOG.append(entry)
+        body, entry = self.take_request("latin-1", userAgent="User-Agent", sid="sid")
         path = urllib.parse.urlsplit(self.path).path
         if path == SERVICE_PATH:
             return self.service(body, entry)

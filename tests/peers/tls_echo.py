@@ -117,5 +117,34 @@ class Handler(http.server.BaseHTTPRequestHandler):
     do_GET = do_POST = do_PUT = do_PATCH = do_DELETE = handle_any
 
 
+class LoggingHandler(Handler):
+    """A peer that keeps an entry per request it takes and gives them back on GET /_test/log."""
+    name = "peer"
+    # Set by each peer: the list of entries and the lock that guards it.
+    log = None
+    lock = None
+
+    def log_message(self, fmt, *args):
+        sys.stderr.write(f"{self.name}: " + (fmt % args) + "\n")
+
+    def do_GET(self):
+        if urllib.parse.urlsplit(self.path).path == "/_test/log":
+            with self.lock:
+                return self.reply(200, json.dumps(self.log).encode())
+        return self.reply(404, b"")
+
+    def take_request(self, encoding, **headers):
+        """The body, logged with the path, the content type, the named headers (entry key to
+        header name) and the body as text."""
+        length = int(self.headers.get("Content-Length", "0") or 0)
+        body = self.rfile.read(length)
+        entry = {"path": self.path, "contentType": self.headers.get("Content-Type")}
+        entry.update({key: self.headers.get(header) for key, header in headers.items()})
+        entry["body"] = body.decode(encoding, "replace")
+        with self.lock:
+            self.log.append(entry)
+        return body, entry
+
+
 if __name__ == "__main__":
     serve_tls(Handler, make_ca_and_server(sys.argv[1]))

@@ -10,7 +10,6 @@ and logged. The answer comes from the table SCENARIOS, keyed by the vatNumber se
 number is valid and echoed back. Test-only resource:
   GET /_test/log   what each request carried and what validation found, one JSON list
 """
-import json
 import os
 import subprocess
 import sys
@@ -105,25 +104,14 @@ def validate(operation_xml, folder):
     return done.returncode == 0, done.stderr.strip()
 
 
-class Handler(tls_echo.Handler):
+class Handler(tls_echo.LoggingHandler):
     folder = None
-
-    def log_message(self, fmt, *args):
-        sys.stderr.write("vies_server: " + (fmt % args) + "\n")
-
-    def do_GET(self):
-        if urllib.parse.urlsplit(self.path).path == "/_test/log":
-            with LOG_LOCK:
-                return self.reply(200, json.dumps(LOG).encode())
-        return self.reply(404, b"")
+    name = "vies_server"
+    log = LOG
+    lock = LOG_LOCK
 
     def do_POST(self):
-        length = int(self.headers.get("Content-Length", "0") or 0)
-        body = self.rfile.read(length)
-        entry = {"path": self.path, "contentType": self.headers.get("Content-Type"),
-                 "soapAction": self.headers.get("SOAPAction"), "body": body.decode("utf-8", "replace")}
-        with LOG_LOCK:
-            LOG.append(entry)
+        body, entry = self.take_request("utf-8", soapAction="SOAPAction")
         if self.path not in PATHS:
             return self.reply(404, b"")
         try:
