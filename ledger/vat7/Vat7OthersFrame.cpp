@@ -98,10 +98,13 @@ Vat7OthersFrame::Vat7OthersFrame(const Vat7Form& form, UiServices& ui, TCalendar
             text->setWordWrap(true);
             text->installEventFilter(this);
             FCaptionBoxes[text] = box;
+            text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            // As high as a line of the caption: the box stands beside its first line.
+            box->setMinimumHeight(text->fontMetrics().height());
             auto* row = new QHBoxLayout;
             row->addWidget(box, 0, Qt::AlignTop);
             row->addWidget(text, 1);
-            grid->addLayout(row, line++, 0, 1, 3);
+            grid->addLayout(row, line++, 0, 1, 3, Qt::AlignVCenter);
         } else if (field.Kind == Vat7FieldKind::Count) {
             UDCount = new QSpinBox(this);
             UDCount->setObjectName(u"UDFld%1"_s.arg(field.Position));
