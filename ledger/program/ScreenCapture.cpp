@@ -119,9 +119,10 @@ bool CaptureFeatureWindows(const QString& folder, const QDate& today)
         vat7.ReleaseDeclaration();
     }
     if (RegistryWindows* registries = ProgramRegistryWindows()) {
-        saved &= SaveWindowPicture(*registries->VatRegisterClientRequestWnd, folder,
+        RegistryWindowSet& windows = registries->Windows();
+        saved &= SaveWindowPicture(*windows.VatRegisterClientRequestWnd, folder,
                                    u"registries-VatRegisterClientRequestWnd"_s);
-        saved &= SaveWindowPicture(*registries->ViesClientRequestWnd, folder,
+        saved &= SaveWindowPicture(*windows.ViesClientRequestWnd, folder,
                                    u"registries-ViesClientRequestWnd"_s);
     }
     return saved;
