@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -97,7 +98,7 @@ public:
         QPixmap& decoded = mode == QIcon::Disabled ? picture->Disabled : picture->Normal;
         if (decoded.isNull()) {
             if (picture->Normal.isNull())
-                picture->Normal.load(picture->Path);
+                picture->Normal = ReadBundledPng(picture->Path);
             if (mode == QIcon::Disabled) {
                 QStyleOption option;
                 picture->Disabled =
@@ -152,6 +153,14 @@ private:
 };
 
 } // namespace
+
+QPixmap ReadBundledPng(const QString& path)
+{
+    // Named and not guessed: guessing loads and asks every image plug-in first.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&reader);
+}
 
 std::span<const NamedIcon> MainWindowIcons()
 {

@@ -42,8 +42,10 @@ class RegistryWindows final : public RegistryLookups
 public:
     // Everything is lent and must outlive this object. prepare, when given, is applied to each
     // window once it is made (the program gives it its texts).
-    RegistryWindows(UiServices& ui, PrintingServices& printing, TCalendarWnd& calendar,
-                    TDatabaseClient& client, std::function<void(QWidget&)> prepare = {});
+    // calendar is asked for when the windows are made.
+    RegistryWindows(UiServices& ui, PrintingServices& printing,
+                    std::function<TCalendarWnd&()> calendar, TDatabaseClient& client,
+                    std::function<void(QWidget&)> prepare = {});
     ~RegistryWindows() override;
 
     void ShowVatRegisterLookup(const QString& taxId, QWidget* parent) override;
@@ -55,7 +57,7 @@ public:
 private:
     UiServices& FUi;
     PrintingServices& FPrinting;
-    TCalendarWnd& FCalendar;
+    std::function<TCalendarWnd&()> FCalendar;
     TDatabaseClient& FClient;
     std::function<void(QWidget&)> FPrepare;
     std::unique_ptr<RegistryWindowSet> FWindows;
