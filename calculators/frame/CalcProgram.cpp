@@ -2,7 +2,10 @@
 
 #include "AboutForm.h"
 #include "AppCommons.h"
+#include "AppPrinter.h"
 #include "CalcCommandServer.h"
+#include "CalcLanguage.h"
+#include "CalcMainWindow.h"
 #include "CalcPrinting.h"
 #include "Exception.h"
 #include "LicenceForm.h"
@@ -32,6 +35,18 @@ int CalcIdOf(TCalcType type)
 
 namespace {
 
+// "name=value" arguments of the print command.
+QList<std::pair<QString, QString>> NamedInputs(const QList<QByteArray>& arguments)
+{
+    QList<std::pair<QString, QString>> inputs;
+    for (const QByteArray& argument : arguments) {
+        const qsizetype at = argument.indexOf('=');
+        inputs.append({QString::fromUtf8(argument.left(at)),
+                       at < 0 ? QString() : QString::fromUtf8(argument.mid(at + 1))});
+    }
+    return inputs;
+}
+
 int Run(QApplication& application, QtUiServices& ui, const CalcProgramSpec& spec)
 {
     if (spec.LibrariesFirst && !LoadSharedLibraries(ui))
@@ -42,17 +57,21 @@ int Run(QApplication& application, QtUiServices& ui, const CalcProgramSpec& spec
         return 0;
     if (spec.UserLocale)
         QLocale::setDefault(QLocale::system());
-    // No language file: numbers are always written with the regional settings' separators.
+    // The language file holds no separators: numbers are written with the regional settings'.
     SetLanguageSeparatorsAvailable(false);
+    static const CalcLanguage language;
+    InstallLanguageTexts(&language);
     if (spec.StartUp && !spec.StartUp(ui))
         return 0;
 
+    // The shared windows and the printing exist before the main window, which embeds them.
     CalcEnvironment environment(ui);
-    std::unique_ptr<QWidget> mainWindow = spec.MakeMainWindow(environment);
     environment.Licence = std::make_unique<Calcframe::TLicenceWnd>();
     environment.About = std::make_unique<Calcframe::TAboutWnd>(ui, *environment.Licence);
     if (spec.Prints)
         environment.Printing = std::make_unique<CalcPrinting>(ui);
+    std::unique_ptr<QWidget> mainWindow = spec.MakeMainWindow(environment);
+    language.ApplyToWindows(&application);
 
     QWidget* window = mainWindow.get();
     CalcCommandServer commands(
@@ -62,6 +81,11 @@ int Run(QApplication& application, QtUiServices& ui, const CalcProgramSpec& spec
             window->activateWindow();
         },
         [window] { window->close(); });
+    auto* calculator = qobject_cast<CalcMainWindow*>(window);
+    if (calculator && PrintsToFile())
+        commands.SetPrintCommand([calculator](const QList<QByteArray>& arguments) {
+            return calculator->CalculateAndPrint(NamedInputs(arguments)).toUtf8();
+        });
     mainWindow->show();
     // Listening last: a launcher that finds the program finds its window shown.
     commands.Listen(CalcWindowClass(spec.Type));
@@ -73,16 +97,22 @@ int Run(QApplication& application, QtUiServices& ui, const CalcProgramSpec& spec
 
 } // namespace
 
+void RunShowingErrors(UiServices& ui, const std::function<void()>& run)
+{
+    try {
+        run();
+    } catch (const Exception& e) {
+        ErrorMsg(ui, e.Message());
+    } catch (...) {
+        // Any other thrown object is shown as an exception without a message.
+        ErrorMsg(ui, QString());
+    }
+}
+
 int RunCalculator(int argc, char** argv, const CalcProgramSpec& spec)
 {
     QApplication application(argc, argv);
     QtUiServices ui(spec.FixedTitle.isEmpty() ? MyApp().Title() : spec.FixedTitle);
-    try {
-        Run(application, ui, spec);
-    } catch (const Exception& e) {
-        ErrorMsg(ui, e.Message());
-    } catch (const std::exception&) {
-        ErrorMsg(ui, QString());
-    }
+    RunShowingErrors(ui, [&] { Run(application, ui, spec); });
     return 0;
 }
