@@ -5,6 +5,7 @@
 #include "Calcs.h"
 #include "GoOnlineFrm.h"
 #include "LicenceForm.h"
+#include "LicenceWnd.h"
 #include "LinkLabel.h"
 #include "PrintResultsFrm.h"
 #include "PrintingTestEnvironment.h"
@@ -71,7 +72,7 @@ TEST(GoOnlineFrameTest, OpensTheCalculatorsOnlineVersion)
 TEST(AboutWndTest, ShowsTheProgramAndOpensTheCalculatorsPage)
 {
     ScriptedUi ui;
-    TLicenceWnd licence;
+    Calcframe::TLicenceWnd licence;
     TAboutWnd about(ui, licence);
     EXPECT_EQ(about.windowTitle(), u"O programie..."_s);
     EXPECT_EQ(about.findChild<QLabel*>(u"LTitle"_s)->text(), u"Varsona Calcdeck 2026"_s);
@@ -89,20 +90,21 @@ TEST(AboutWndTest, ShowsTheProgramAndOpensTheCalculatorsPage)
     EXPECT_EQ(ui.Questions()[1].Text, u"LicenceWnd"_s);
 }
 
-TEST(LicenceWndTest, ShowsTheAgreementDecodedFromWindows1250)
+// The programs' licence: the GNU GPL version 3 of the LICENSE file, shown whole.
+TEST(LicenceWndTest, ShowsTheProgramsLicence)
 {
-    const QByteArray raw = LicenceText();
-    EXPECT_EQ(raw.count("\r\n"), 38); // 39 lines, none after the last
-    EXPECT_FALSE(raw.endsWith('\n'));
-    EXPECT_FALSE(raw.startsWith("\xEF\xBB\xBF"));
+    QFile file(QStringLiteral(LG_SOURCE_DIR "/LICENSE"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray licence = file.readAll();
+    EXPECT_EQ(LicenceAgreementText(), licence);
 
-    TLicenceWnd licence;
-    licence.show();
-    const QString text = licence.Memo()->toPlainText();
-    EXPECT_EQ(text.count(u'\n'), 38);
-    EXPECT_TRUE(text.startsWith(u"UMOWA LICENCYJNA UŻYTKOWNIKA KOŃCOWEGO"_s));
-    EXPECT_TRUE(licence.Memo()->isReadOnly());
-    EXPECT_EQ(licence.windowTitle(), u"Licencja"_s);
+    Calcframe::TLicenceWnd window;
+    window.show();
+    const QString text = window.Memo()->toPlainText();
+    EXPECT_EQ(text, QString::fromLatin1(licence));
+    EXPECT_TRUE(text.startsWith(u"                    GNU GENERAL PUBLIC LICENSE\n"_s));
+    EXPECT_TRUE(window.Memo()->isReadOnly());
+    EXPECT_EQ(window.windowTitle(), u"Licencja"_s);
 }
 
 } // namespace
