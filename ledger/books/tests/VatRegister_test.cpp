@@ -124,6 +124,8 @@ QStringList HtmlTexts(const QString& path, const QString& xpath)
 {
     QProcess xmllint;
     xmllint.start(u"xmllint"_s, {u"--html"_s, u"--xpath"_s, xpath, path});
+    if (!xmllint.waitForStarted())
+        ADD_FAILURE() << "xmllint cannot be started";
     xmllint.waitForFinished();
     QStringList texts;
     for (const QString& line : QString::fromUtf8(xmllint.readAllStandardOutput()).split(u'\n'))
