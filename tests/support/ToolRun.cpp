@@ -48,3 +48,19 @@ QString XmllintComplaints(const QByteArray& xml)
         return u"cannot write "_s + file.fileName();
     return RunExternalTool(u"xmllint"_s, {u"--noout"_s, file.fileName()}).Complaint();
 }
+
+int EmbeddedPdfFonts(const QString& pdf)
+{
+    const ToolRun fonts = RunExternalTool(u"pdffonts"_s, {pdf});
+    if (!fonts.Succeeded())
+        return -1;
+    const QStringList rows =
+        QString::fromUtf8(fonts.Out).split(u'\n', Qt::SkipEmptyParts).mid(2); // below the heading
+    for (const QString& row : rows) {
+        // name, type (may hold blanks), encoding, emb, sub, uni, object number, generation
+        const QStringList f = row.simplified().split(u' ');
+        if (f.size() < 7 || f[f.size() - 5] != u"yes"_s)
+            return -1;
+    }
+    return int(rows.size());
+}

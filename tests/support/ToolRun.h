@@ -27,3 +27,7 @@ ToolRun RunExternalTool(const QString& program, const QStringList& args, int tim
 
 // xmllint --noout over xml: its complaints; empty only when xmllint ran and found it well formed.
 QString XmllintComplaints(const QByteArray& xml);
+
+// The fonts pdffonts lists for pdf when every one is embedded; -1 when one is not or pdffonts
+// does not run.
+int EmbeddedPdfFonts(const QString& pdf);

@@ -144,6 +144,8 @@ QString RenderToPdfText(const TScriptLines& markup, const QString& pdfFile)
     DocumentOutput output(ui, nullptr);
     TPDFParams params;
     InitPDFParamsFromPrinter(params);
+    // As the windows save them: every page a picture, its text under it.
+    params.AsGraphics = true;
     if (!output.SaveDocumentToPDF(markup, pdfFile, params, false))
         return {};
     QString text = RunTool(u"pdftotext"_s, {u"-layout"_s, pdfFile, u"-"_s});
