@@ -61,9 +61,10 @@ void CalcCommandServer::Answer()
             const QByteArray line = client->readLine(kMaxCommandBytes).trimmed();
             QList<QByteArray> arguments = line.split('\t');
             const QByteArray command = arguments.takeFirst();
-            if (command == "print" && FPrint) {
-                const QByteArray printed = FPrint(arguments);
-                client->write(printed.isEmpty() ? "0\n" : "1\t" + printed + '\n');
+            if (const auto test = FTestCommands.constFind(command); test != FTestCommands.cend()) {
+                QByteArray answer = (*test)(arguments);
+                answer.replace('\n', ' ');
+                client->write("1\t" + answer + '\n');
                 client->flush();
                 return;
             }

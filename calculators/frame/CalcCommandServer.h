@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -11,9 +12,8 @@ class QLocalServer;
 // The calculator's end of the launcher's channel: a local socket named after the main-window
 // class. A command is one line, "activate" or "close"; the answer is "1" when it was taken, "0"
 // for anything else. Only one copy of a calculator listens; a second one runs without.
-// Where a print command is set (a program whose printer writes a file, for its tests), the line
-// "print", each argument after a tab, is answered "1", a tab and the command's text, or "0"
-// when that text is empty.
+// The commands a program's tests add (only where its printer writes a file) are lines of their
+// name, each argument after a tab, answered "1", a tab and the command's text.
 class CalcCommandServer : public QObject
 {
     Q_OBJECT
@@ -25,10 +25,11 @@ public:
     // made); a socket left behind by a copy that died is replaced.
     bool Listen(const QString& windowClass);
     bool IsListening() const;
-    // The print command: its arguments in, the text to answer out (UTF-8).
-    void SetPrintCommand(std::function<QByteArray(const QList<QByteArray>&)> print)
+    // A test command: its arguments in, the text to answer out (UTF-8, one line).
+    using TestCommand = std::function<QByteArray(const QList<QByteArray>&)>;
+    void AddTestCommand(const QByteArray& name, TestCommand command)
     {
-        FPrint = std::move(print);
+        FTestCommands.insert(name, std::move(command));
     }
 
 private:
@@ -36,6 +37,6 @@ private:
 
     std::function<void()> FActivate;
     std::function<void()> FClose;
-    std::function<QByteArray(const QList<QByteArray>&)> FPrint;
+    QHash<QByteArray, TestCommand> FTestCommands;
     QLocalServer* FServer = nullptr;
 };

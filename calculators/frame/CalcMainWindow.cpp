@@ -7,6 +7,7 @@
 #include "PrintResultsFrm.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -111,6 +112,8 @@ QString CalcMainWindow::CalculateAndPrint(const QList<std::pair<QString, QString
     for (const auto& [name, value] : inputs) {
         if (auto* edit = findChild<QLineEdit*>(name))
             edit->setText(value);
+        else if (auto* list = findChild<QComboBox*>(name))
+            list->setCurrentIndex(list->findText(value));
         else if (auto* button = findChild<QAbstractButton*>(name))
             button->click();
         else

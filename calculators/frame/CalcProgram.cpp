@@ -3,6 +3,7 @@
 #include "AboutForm.h"
 #include "AppCommons.h"
 #include "AppPrinter.h"
+#include "BlankTexts.h"
 #include "CalcCommandServer.h"
 #include "CalcLanguage.h"
 #include "CalcMainWindow.h"
@@ -13,9 +14,11 @@
 #include "NumberUtils.h"
 #include "QtUiServices.h"
 #include "SharedLibraries.h"
+#include "WindowPictures.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 
 CalcEnvironment::CalcEnvironment(UiServices& ui) : Ui(ui)
 {}
@@ -45,6 +48,24 @@ QList<std::pair<QString, QString>> NamedInputs(const QList<QByteArray>& argument
                        at < 0 ? QString() : QString::fromUtf8(argument.mid(at + 1))});
     }
     return inputs;
+}
+
+// What the programs' tests ask of the running program: "print" (the named inputs, the result
+// calculated and printed; answers the result shown, empty when nothing was printed) and "blank"
+// (the texts missing in its windows, BlankTexts, joined by ";").
+void AddTestCommands(CalcCommandServer& commands, CalcMainWindow* calculator)
+{
+    if (calculator)
+        commands.AddTestCommand("print", [calculator](const QList<QByteArray>& arguments) {
+            return calculator->CalculateAndPrint(NamedInputs(arguments)).toUtf8();
+        });
+    commands.AddTestCommand("blank", [](const QList<QByteArray>&) {
+        QList<QWidget*> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TBaseForm*>(w))
+                windows << w;
+        return BlankTexts(windows).join(u';').toUtf8();
+    });
 }
 
 int Run(QApplication& application, QtUiServices& ui, const CalcProgramSpec& spec)
@@ -81,12 +102,16 @@ int Run(QApplication& application, QtUiServices& ui, const CalcProgramSpec& spec
             window->activateWindow();
         },
         [window] { window->close(); });
-    auto* calculator = qobject_cast<CalcMainWindow*>(window);
-    if (calculator && PrintsToFile())
-        commands.SetPrintCommand([calculator](const QList<QByteArray>& arguments) {
-            return calculator->CalculateAndPrint(NamedInputs(arguments)).toUtf8();
-        });
+    if (PrintsToFile())
+        AddTestCommands(commands, qobject_cast<CalcMainWindow*>(window));
     mainWindow->show();
+    // LG_SCREENS_DIR: pictures of the windows there, and the program ends.
+    if (const QString screens = qEnvironmentVariable("LG_SCREENS_DIR"); !screens.isEmpty()) {
+        QTimer::singleShot(0, window, [&] {
+            application.exit(SaveWindowPictures(screens, CalcProgramFile(spec.Type)) ? 0 : 1);
+        });
+        return application.exec();
+    }
     // Listening last: a launcher that finds the program finds its window shown.
     commands.Listen(CalcWindowClass(spec.Type));
     const int result = application.exec();
