@@ -1,8 +1,10 @@
 #include "AboutForm.h"
 #include "AppCommons.h"
 #include "CalcPrinting.h"
+#include "CalcProgram.h"
 #include "CalcTesting.h"
 #include "Calcs.h"
+#include "Exception.h"
 #include "GoOnlineFrm.h"
 #include "LicenceForm.h"
 #include "LicenceWnd.h"
@@ -18,6 +20,9 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using namespace Calcframe;
@@ -130,6 +135,32 @@ TEST(CalcPrintingTest, PrintsTheDocumentOnTheApplicationPrinter)
     EXPECT_TRUE(
         QString::fromUtf8(text.readAllStandardOutput()).contains(u"Należna dieta: 104,12 EUR"_s));
     ResetApplicationPrinter();
+}
+
+} // namespace
+
+namespace {
+
+// Whatever escapes a calculator's run ends in its error box, never in a silent exit.
+TEST(CalcProgramTest, AnythingThrownEndsInTheErrorBox)
+{
+    const struct
+    {
+        std::function<void()> Run;
+        QString Shown;
+    } cases[] = {
+        {[] { throw Exception(u"Brak pliku."_s); }, u"Brak pliku."_s},
+        {[] { throw std::runtime_error("lost"); }, QString()},
+        {[] { throw 42; }, QString()},
+    };
+    for (const auto& c : cases) {
+        ScriptedUi ui;
+        ui.AnswerMessage(kIdOk);
+        RunShowingErrors(ui, c.Run);
+        ASSERT_EQ(ui.Questions().size(), 1u);
+        EXPECT_EQ(ui.Questions()[0].Kind, ScriptedUi::AskKind::Message);
+        EXPECT_EQ(ui.Questions()[0].Text, c.Shown);
+    }
 }
 
 } // namespace
