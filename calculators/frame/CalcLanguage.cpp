@@ -16,7 +16,7 @@ CalcLanguage::CalcLanguage()
     if (!file.open(QIODevice::ReadOnly))
         return;
     TMemoryStream stream(file.readAll());
-    FLoaded = Guilingo::LoadShellStream(FShell, stream);
+    Guilingo::LoadShellStream(FShell, stream);
 }
 
 QString CalcLanguage::Text(QStringView section, QStringView key) const

@@ -19,9 +19,7 @@ public:
     QString ListItem(QStringView section, QStringView key, int index) const override;
     // Gives every window of the application that has a section of its name its texts.
     void ApplyToWindows(QObject* application) const;
-    bool IsLoaded() const { return FLoaded; }
 
 private:
     Guilingo::LanguageShell FShell;
-    bool FLoaded = false;
 };
