@@ -12,6 +12,7 @@
 #include "Ksef2Windows.h"
 #include "KsefImportWindows.h"
 #include "LG1260VR26.h"
+#include "LicenceWnd.h"
 #include "MainActionHandlers.h"
 #include "PayrollWindows.h"
 #include "ProgramServices.h"
@@ -26,11 +27,21 @@
 
 namespace {
 
+TLicenceWnd& LicenceWindow()
+{
+    static std::unique_ptr<TLicenceWnd> licence;
+    return ProgramWindow(licence, LicenceAgreementText());
+}
+
+void ShowLicence(TLG1260VR26& window)
+{
+    window.Ui().RunModal(LicenceWindow());
+}
+
 void ShowAbout(TLG1260VR26& window)
 {
     static std::unique_ptr<TAboutLgWnd> about;
-    // The program has no licence text of its own yet: the agreement button stays off.
-    TAboutLgWnd& wnd = ProgramWindow(about, window.Ui(), nullptr);
+    TAboutLgWnd& wnd = ProgramWindow(about, window.Ui(), &LicenceWindow());
     const TDynamicPopupScope popup(wnd, &window);
     window.Ui().RunModal(wnd);
 }
@@ -127,6 +138,7 @@ void RegisterProgramActions()
 {
     RegisterMainActionHandler(u"ASettings", &OpenSettings);
     RegisterMainActionHandler(u"AAbout", &ShowAbout);
+    RegisterMainActionHandler(u"ALicence", &ShowLicence);
     RegisterMainActionHandler(u"ABooks", [](TLG1260VR26& window) { OpenBooks(window, 1); });
     RegisterMainActionHandler(u"AEwBooks", [](TLG1260VR26& window) { OpenBooks(window, 2); });
     RegisterMainActionHandler(u"ABookItemTemplates", [](TLG1260VR26& window) {

@@ -33,6 +33,7 @@
 #include "JpkXmlConfirmWnd.h"
 #include "LG1260VR26.h"
 #include "LgDBStorage.h"
+#include "LicenceWnd.h"
 #include "MainActionHandlers.h"
 #include "MainActions.h"
 #include "NewJpkPkpirWnd.h"
@@ -277,27 +278,13 @@ TEST_F(FeatureActions, RecordsOpenModallyOverTheMainWindow)
     EXPECT_NE(PayrollWnd().parentWidget(), Window.get());
 }
 
-// Every command has its window, except those whose windows come with a later part of the
-// program: they stay off, and each says what it waits for.
-TEST_F(FeatureActions, ActionsStillOffWaitForTheirWindows)
+// Every command has its window.
+TEST_F(FeatureActions, EveryActionHasItsWindow)
 {
-    const struct
-    {
-        const char16_t* Action;
-        const char* WaitsFor;
-    } off[] = {
-        {u"ALicence", "a licence text of the project's own"},
-    };
-    const auto isOff = [&](QStringView action) {
-        for (const auto& row : off)
-            if (action == QStringView(row.Action))
-                return true;
-        return false;
-    };
     for (const MainActionDef& def : MainActionDefs()) {
         const QString name = QString::fromUtf16(def.Name);
         SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(FindMainActionHandler(name) == nullptr, isOff(name));
+        EXPECT_NE(FindMainActionHandler(name), nullptr);
         EXPECT_EQ(Window->Action(name)->isEnabled(),
                   MainActionAvailable(name, MyApp().Directory()));
     }
@@ -434,19 +421,39 @@ TEST_F(FeatureActions, JpkResultsShowInTheReportAndConfirmationWindows)
     EXPECT_TRUE(Ui.ScriptUsedUp());
 }
 
-// The about window: its own caption and the program's logo; no agreement to show yet.
-TEST_F(FeatureActions, AboutShowsTheProgramsOwnWindow)
+// The about window: its own caption and the program's logo; its agreement button opens the
+// licence, as the command "Licencja..." does: the GNU GPL version 3 of the LICENSE file.
+TEST_F(FeatureActions, AboutAndLicenceShowTheProgramsLicence)
 {
+    const auto isLicence = [](QDialog& d) {
+        SCOPED_TRACE("licence");
+        auto* licence = dynamic_cast<TLicenceWnd*>(&d);
+        ASSERT_NE(licence, nullptr);
+        EXPECT_EQ(licence->windowTitle(), u"Umowa licencyjna"_s);
+        const QString text = licence->Memo()->toPlainText();
+        EXPECT_TRUE(text.startsWith(u"                    GNU GENERAL PUBLIC LICENSE\n"
+                                    u"                       Version 3, 29 June 2007"_s))
+            << text.left(200).toStdString();
+        EXPECT_TRUE(
+            text.trimmed().endsWith(u"<https://www.gnu.org/licenses/why-not-lgpl.html>."_s));
+    };
     RunModal(u"AAbout"_s, [&](QDialog& d) {
         auto* about = dynamic_cast<TAboutLgWnd*>(&d);
         ASSERT_NE(about, nullptr);
         EXPECT_EQ(about->objectName(), u"AboutLgWnd"_s);
         EXPECT_EQ(about->windowTitle(), u"O programie"_s);
         EXPECT_FALSE(about->findChild<QLabel*>(u"Image1"_s)->pixmap().isNull());
-        EXPECT_FALSE(about->findChild<QPushButton*>(u"BLicence"_s)->isEnabled());
         EXPECT_EQ(about->findChild<QPushButton*>(u"BHelp"_s)->text(), u"Pomoc"_s);
         EXPECT_EQ(d.parentWidget(), Window.get());
+        QPushButton* licence = about->findChild<QPushButton*>(u"BLicence"_s);
+        ASSERT_TRUE(licence->isEnabled());
+        Ui.AnswerModal([&](QDialog& shown) {
+            isLicence(shown);
+            return 1;
+        });
+        licence->click();
     });
+    RunModal(u"ALicence"_s, [&](QDialog& d) { isLicence(d); });
 }
 
 // Every contractor frame gets the program's picker: its "..." buttons search the dictionary by
