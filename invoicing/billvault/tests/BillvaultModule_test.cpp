@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -362,4 +363,30 @@ TEST_F(BillvaultModule, LanguagesWindowsAndThreads)
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(BillvaultModule, RunningInvoicingProgramIsFoundByItsChannel)
+{
+    // The channels lie in the temporary folder; a folder of the test's own holds no stray one.
+    QTemporaryDir folder;
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(folder.path()));
+    EXPECT_FALSE(BV(FvStorage_IsApplicationRunning)());
+    {
+        // A version after the last one the library knows does not count.
+        QLocalServer later;
+        ASSERT_TRUE(later.listen(u"TFV400VAR24"_s));
+        EXPECT_FALSE(BV(FvStorage_IsApplicationRunning)());
+    }
+    for (const QString& windowClass : {u"TFV390VAR23"_s, u"TFV100RKM05"_s, u"TFV1201RK06"_s}) {
+        QLocalServer program;
+        ASSERT_TRUE(program.listen(windowClass));
+        EXPECT_TRUE(BV(FvStorage_IsApplicationRunning)()) << windowClass.toStdString();
+        program.close();
+        EXPECT_FALSE(BV(FvStorage_IsApplicationRunning)()) << windowClass.toStdString();
+    }
+    if (previous.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previous);
 }
