@@ -84,15 +84,13 @@ const QString& DocumentKindsFile()
         store.SetArchiveVersionSign(CurrentFvArchiveVersion());
         Dbstorage::LoadBuiltInDictionaries();
         const TDateTime day = Day(2024, 3, 4);
-        int mode = 0;
-        for (const int type : {1, 2, 6, 8}) {
+        // VAT, VAT MP, pro forma and internal invoices, paid in several ways.
+        for (const auto& [type, mode] : {std::pair{1, 1}, {2, 0}, {6, 4}, {8, 11}}) {
             InvoiceSpec spec = Spec(type, u"D/%1/2024"_s.arg(type), day, {{u"Towar"_s, 100}});
             spec.Due = Day(2024, 3, 18);
             spec.StorePayments = true;
             spec.Payments = {{Day(2024, 3, 10), 20}};
-            // Every mode that has a text but 7, "skip", which has none.
-            spec.PaymentMode = mode == 7 ? ++mode : mode;
-            ++mode;
+            spec.PaymentMode = mode;
             StoreInvoice(spec);
         }
         StoreRRInvoice(u"RR/1/2024"_s, day, {{u"Zboże"_s, 100, 7}});
@@ -308,6 +306,10 @@ TEST_F(BillvaultModule, QueriesTemplatesAndCurrencies)
     EXPECT_NE(euro, 0u);
     EXPECT_EQ(BV(FvStorage_GetCurrencyId)("EUR"), euro);
     EXPECT_EQ(BV(FvStorage_GetCurrencyId)("XYZ"), 0u);
+    // The successors of withdrawn codes follow the list the ids of the others have always had.
+    EXPECT_EQ(BV(FvStorage_GetCurrencyId)("VES"), 157u);
+    EXPECT_EQ(BV(FvStorage_GetCurrencyId)("STN"), 159u);
+    EXPECT_EQ(BV(FvStorage_GetCurrencyId)("VEF"), 140u);
     {
         Buffer iso;
         ASSERT_TRUE(BV(FvStorage_GetCurrencyISO)(euro, &iso.Text, &iso.Size));
@@ -427,8 +429,21 @@ TEST_F(BillvaultModule, RunningInvoicingProgramIsFoundByItsChannel)
 {
     // The channels lie in the temporary folder; a folder of the test's own holds no stray one.
     QTemporaryDir folder;
-    const QByteArray previous = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(folder.path()));
+    struct TemporaryFolder
+    {
+        QByteArray Previous = qgetenv("TMPDIR");
+        explicit TemporaryFolder(const QString& path)
+        {
+            qputenv("TMPDIR", QFile::encodeName(path));
+        }
+        ~TemporaryFolder()
+        {
+            if (Previous.isEmpty())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", Previous);
+        }
+    } temporary(folder.path());
     EXPECT_FALSE(BV(FvStorage_IsApplicationRunning)());
     {
         // A version after the last one the library knows does not count.
@@ -443,10 +458,6 @@ TEST_F(BillvaultModule, RunningInvoicingProgramIsFoundByItsChannel)
         program.close();
         EXPECT_FALSE(BV(FvStorage_IsApplicationRunning)()) << windowClass.toStdString();
     }
-    if (previous.isEmpty())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", previous);
 }
 
 namespace {
@@ -491,19 +502,30 @@ TEST_F(BillvaultModule, ListsGiveTheTextsOfTheirCodes)
     };
     // Codes no document of the file has: procedures, product groups, KSeF statuses, the
     // receipt's invoice, the farm fund of an invoice that does not pay it.
-    const std::set<std::uint32_t> ksef = {1879, 1881, 1893};
+    const std::set<std::uint32_t> uncoded = {1879, 1881, 1893};
     const Case cases[] = {
-        {25, sales, 1, ksef},   {26, sales, 2, ksef},
-        {27, sales, 6, ksef},   {28, sales, 8, ksef},
-        {29, sales, 3, ksef},   {30, sales, 9, ksef},
-        {31, sales, 7, ksef},   {35, {"", "", "2099-12-31", "1", "0", "0", "", "0", "1"}, 0, ksef},
-        {46, lines, 1},         {47, lines, 2},
-        {48, lines, 6},         {49, lines, 8},
-        {50, lines, 3, {713}},  {51, lines, 9},
-        {52, lines, 7},         {67, {"0"}, 0},
-        {69, lines, 0},         {70, lines, 0},
-        {71, lines, 0},         {72, lines, 0},
-        {93, sales, 0, {1767}}, {94, sales, 0, {1767}},
+        {25, sales, 1, uncoded},
+        {26, sales, 2, uncoded},
+        {27, sales, 6, uncoded},
+        {28, sales, 8, uncoded},
+        {29, sales, 3, uncoded},
+        {30, sales, 9, uncoded},
+        {31, sales, 7, uncoded},
+        {35, {"", "", "2099-12-31", "1", "0", "0", "", "0", "1"}, 0, uncoded},
+        {46, lines, 1},
+        {47, lines, 2},
+        {48, lines, 6},
+        {49, lines, 8},
+        {50, lines, 3, {713}},
+        {51, lines, 9},
+        {52, lines, 7},
+        {67, {"0"}, 0},
+        {69, lines, 0},
+        {70, lines, 0},
+        {71, lines, 0},
+        {72, lines, 0},
+        {93, sales, 0, {1767}},
+        {94, sales, 0, {1767}},
     };
     // Columns of ids, which have no caption.
     const std::set<std::uint32_t> ids = {12, 13, 1271, 1361, 1761, 1792, 2701};
