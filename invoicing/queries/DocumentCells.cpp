@@ -224,10 +224,11 @@ QByteArray RecordCell(const DocColumn& column, const TBasicDataObject& record)
         const auto* rate = dynamic_cast<const TDoubleProperty*>(record.FindProperty(column.Id));
         if (!rate)
             return {};
-        // Through a currency value, so to 4 decimals; a rate beyond its range as it is.
+        // Stored as a fraction of a year, shown as a percent; through a currency value, so to
+        // 4 decimals; a rate beyond its range as it is.
+        const double percent = rate->GetValue() * 100.0;
         Currency rounded;
-        return FloatToDBText(
-            TryFloatToCurr(rate->GetValue(), rounded) ? rounded.ToDouble() : rate->GetValue(), -1);
+        return FloatToDBText(TryFloatToCurr(percent, rounded) ? rounded.ToDouble() : percent, -1);
     }
     case DocCell::RecordPending:
         return reminder ? Amount(reminder->GetPendingAmount()) : QByteArray();

@@ -184,6 +184,7 @@ public:
     void BDefaultServerClick();
     QLineEdit* EServerPath;
     QLineEdit* EServerPort;
+    QCheckBox* CBServerUseSSL;
     QPushButton* BDefaultServer;
 
 private:
