@@ -422,6 +422,13 @@ TEST_F(BookWindowScenarios, BooksListCreatesAndOpensBooks)
     list.show();
     SaveScreenshot(list, u"books-list"_s);
 
+    // Enter without a selected row leaves the list open; it opens a selected row only.
+    grid.UnselectAll();
+    list.SelectResultFrame->List->setFocus();
+    QTest::keyClick(list.SelectResultFrame->List, Qt::Key_Return);
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(list.result(), 0);
+
     // Cancelling the properties creates nothing.
     FUi.AnswerModal(2);
     list.popAddBookClick();
