@@ -94,11 +94,7 @@ bool FixedAssetFormLogic::IsPeriodic(int mode)
 TDateTime FixedAssetFormLogic::FirstWriteOffDate(const UseDates& dates)
 {
     const TDateTime latest = std::max(dates.Use, dates.Registration);
-    if (latest == 0)
-        return 0;
-    const DateParts month = DecodeDate(latest);
-    return month.Month == 12 ? LastDayOf(month.Year + 1, 1)
-                             : LastDayOf(month.Year, month.Month + 1);
+    return latest == 0 ? 0 : LastDayOfNextMonth(latest);
 }
 
 TDateTime FixedAssetFormLogic::FollowDates(TDateTime firstWriteOff, const UseDates& before,

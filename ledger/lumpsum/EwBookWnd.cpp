@@ -65,7 +65,7 @@ TEwBookWnd::TEwBookWnd(BookWindowServices& services, UiServices& ui, PrintingSer
     bottom->addWidget(BClose);
     layout->addWidget(bottomPanel);
 
-    // The month's tax is the annual report's row of the month, shown at once.
+    // The month's tax is the annual report's row of the month; the report opens on it.
     AMonthTax = AddMenuAction("AMonthTax", u"Podatek za miesiąc..."_s);
     AAnnualReport = AddMenuAction("AAnnualReport", u"Raport roczny..."_s);
     AZUS = AddMenuAction("AZUS", u"ZUS..."_s);

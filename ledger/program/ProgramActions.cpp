@@ -45,7 +45,7 @@ void OpenSettings(TLG1260VR26& window)
     window.UpdateTitle();
 }
 
-// kind: 1 books, 2 lump-sum records; both in the one books list.
+// named: the kind the command names, 1 books, 2 lump-sum records; both in the one books list.
 void OpenBooks(TLG1260VR26& window, int named)
 {
     static TXDIListWindow* books = nullptr;
