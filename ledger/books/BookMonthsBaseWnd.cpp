@@ -8,6 +8,7 @@
 #include "AppPrinter.h"
 #include "Exception.h"
 #include "NamedControls.h"
+#include "SmartListView.h"
 #include "UiServices.h"
 #include "WaitCursor.h"
 
@@ -112,6 +113,9 @@ void BookMonthsBaseWnd::RunMonthAction(BookMonthActions::Action action)
     BookMonthsFrame->Repaint();
     MonthStatusChanged();
     BookItemsFrame->RefreshList();
+    // The button pressed may be hidden now, which would hand the focus to the next month
+    // button, "Zamknij..." after opening a month.
+    BookItemsFrame->ListView->setFocus();
 }
 
 void BookMonthsBaseWnd::BAddMonthClick()

@@ -56,13 +56,18 @@ void OpenSettings(TLG1260VR26& window)
     window.UpdateTitle();
 }
 
-// kind: 1 books, 2 lump-sum records; both in the one books list.
-void OpenBooks(TLG1260VR26& window, int kind)
+// named: the kind the command names, 1 books, 2 lump-sum records; both in the one books list.
+void OpenBooks(TLG1260VR26& window, int named)
 {
     static TXDIListWindow* books = nullptr;
     BookWindows& windows = ProgramBookWindows(window.Ui());
-    if (auto* list = dynamic_cast<TBooksListWnd*>(books))
+    const int kind = TBooksListWnd::KindToShow(named);
+    // A list left open (advanced view keeps it) shows what it last loaded: turned to another
+    // kind, it loads that kind's rows too.
+    if (auto* list = dynamic_cast<TBooksListWnd*>(books); list && list->GetBookType() != kind) {
         list->SetBookType(kind);
+        list->BookTypeChanged();
+    }
     XDI()->ShowForm([&windows, kind] { return windows.MakeBooksList(kind).release(); }, &books, 0);
 }
 

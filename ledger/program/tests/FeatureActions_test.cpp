@@ -6,6 +6,7 @@
 #include "ApplicationWindows.h"
 #include "BackupWnd.h"
 #include "BasicDocument.h"
+#include "Book.h"
 #include "BooksFrame.h"
 #include "BooksListWnd.h"
 #include "CashRegisterProgramWindows.h"
@@ -20,6 +21,7 @@
 #include "EmailStorageClient.h"
 #include "EmployeeForm.h"
 #include "EquipmentRecordForm.h"
+#include "EwBook.h"
 #include "FixedAssetsRecordForm.h"
 #include "FtpFileStorageWnd.h"
 #include "GoogleDriveFileStorageWnd.h"
@@ -209,6 +211,61 @@ TEST_F(FeatureActions, BookActionsShowTheBooksListOfTheirKind)
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->GetBookType(), 1);
     });
+
+    // A company keeping only lump-sum records finds them under either command, listed; once it
+    // keeps a book too, each command shows its own kind again.
+    const auto shows = [this](const QString& action, int kind, int rows) {
+        RunModal(action, [&](QDialog& d) {
+            auto& list = dynamic_cast<TBooksListWnd&>(d);
+            EXPECT_EQ(list.GetBookType(), kind) << action.toStdString();
+            EXPECT_EQ(list.SelectResultFrame->Grid().RowCount(), rows) << action.toStdString();
+        });
+    };
+    Lgdataspace::TEwBook record;
+    record.Year.SetValue(2026);
+    record.Insert();
+    shows(u"ABooks"_s, 2, 1);
+    shows(u"AEwBooks"_s, 2, 1);
+    Lgdataspace::TBook book;
+    book.Year.SetValue(2026);
+    book.Insert();
+    shows(u"ABooks"_s, 1, 1);
+    shows(u"AEwBooks"_s, 2, 1);
+}
+
+// In advanced view the books list stays open; each command turns it to its kind with that kind's
+// rows.
+TEST_F(FeatureActions, TheOpenBooksListTurnsToTheCommandsKind)
+{
+    Lgdataspace::TBook book;
+    book.Year.SetValue(2026);
+    book.Company->FullName.SetAsString(u"Księga Sp. j."_s);
+    book.Insert();
+    Lgdataspace::TEwBook record;
+    record.Year.SetValue(2026);
+    record.Company->FullName.SetAsString(u"Ryczałtowiec"_s);
+    record.Insert();
+    XDI()->SetMode(TXDI::kAdvancedView);
+    const auto firstCompany = [] {
+        TBooksListWnd* list = nullptr;
+        for (int i = 0; i < XDI()->Forms.Count() && !list; ++i)
+            list = dynamic_cast<TBooksListWnd*>(XDI()->Forms.Item(i)->Form);
+        EXPECT_NE(list, nullptr);
+        if (!list)
+            return std::pair{0, QString()};
+        const SelectResultGrid& grid = list->SelectResultFrame->Grid();
+        EXPECT_EQ(grid.RowCount(), 1);
+        return std::pair{list->GetBookType(),
+                         grid.RowCount() ? grid.CellText(0, 0).toString() : QString()};
+    };
+    for (const auto& [action, kind, company] : {std::tuple{u"ABooks"_s, 1, u"Księga Sp. j."_s},
+                                                std::tuple{u"AEwBooks"_s, 2, u"Ryczałtowiec"_s},
+                                                std::tuple{u"ABooks"_s, 1, u"Księga Sp. j."_s}}) {
+        SCOPED_TRACE(action.toStdString());
+        Window->Action(action)->trigger();
+        EXPECT_EQ(firstCompany(), std::pair(kind, company));
+    }
+    EXPECT_EQ(XDI()->Forms.Count(), 1);
 }
 
 // The new-receipt actions open the receipt window on a receipt of their kind; cancelled, nothing
