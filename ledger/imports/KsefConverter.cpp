@@ -35,6 +35,16 @@ QString Quoted(const QString& text)
     return u'"' + text + u'"';
 }
 
+// An offending value as a report line shows it: a long one by its start and its length, so that
+// a name of megabytes does not become a line of megabytes.
+QString QuotedValue(const QString& text)
+{
+    constexpr qsizetype kShown = 256;
+    if (text.size() <= kShown)
+        return Quoted(text);
+    return Quoted(text.left(kShown) + u'…') + u", %1 znaków"_s.arg(text.size());
+}
+
 void EmptyList(TBasicObjectList& list)
 {
     while (list.GetCount() > 0)
@@ -120,12 +130,12 @@ void TKsefToLgConverter::OnInvalidValue(TXsdValue* value, const QString& text, b
     raise = false;
     const TXsdAtom* owner = value->Owner();
     if (!owner->IsElement())
-        AddMessage(u"Nieprawidłowa lub niedopuszczalna wartość ("_s + Quoted(text) +
+        AddMessage(u"Nieprawidłowa lub niedopuszczalna wartość ("_s + QuotedValue(text) +
                    u") atrybutu "_s + Quoted(owner->Name()) + u" pola "_s +
                    Quoted(owner->Parent()->GetPath()) + u" struktury KSeF."_s);
     else
-        AddMessage(u"Nieprawidłowa lub niedopuszczalna wartość ("_s + Quoted(text) + u") pola "_s +
-                   Quoted(owner->GetPath()) + u" struktury KSeF."_s);
+        AddMessage(u"Nieprawidłowa lub niedopuszczalna wartość ("_s + QuotedValue(text) +
+                   u") pola "_s + Quoted(owner->GetPath()) + u" struktury KSeF."_s);
 }
 
 void TKsefToLgConverter::OnMissingAttribute(TXsdAttribute* attribute, bool& raise)

@@ -337,6 +337,22 @@ TEST_F(KsefOfficialExamplesTest, TextsTheBooksCannotHoldAsTheyStandAreReported)
         EXPECT_TRUE(report[0].contains(QString::fromUtf8(c.Reason))) << report[0].toStdString();
         EXPECT_TRUE(report[0].endsWith(u"dokument został pominięty."_s));
     }
+    // An amount of a megabyte is reported by its start and its length, in a short line.
+    {
+        TBookItemsList items;
+        const QByteArray amount = QByteArray(1 << 20, 'x') + "1666.66";
+        const QStringList report =
+            Convert({dir.Write(u"c.xml"_s, QByteArray(original).replace(
+                                               "<P_13_1>1666.66<", "<P_13_1>" + amount + '<'))},
+                    true, {}, items);
+        EXPECT_EQ(
+            report.filter(u"…\", %1 znaków) pola \"Faktura::Fa::P_13_1\""_s.arg(amount.size()))
+                .size(),
+            1)
+            << report.join(u'\n').left(2000).toStdString();
+        for (const QString& line : report)
+            EXPECT_LT(line.size(), 1000);
+    }
     // A name as long as the field allows is kept whole.
     TBookItemsList items;
     const QString longest(127, u'ą');
