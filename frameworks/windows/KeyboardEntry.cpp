@@ -16,10 +16,51 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+bool IsConfirmKey(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+           event.modifiers().testFlag(Qt::ControlModifier);
+}
+
+// Ctrl+Enter on any control of the dialog, taken before the control sees it.
+class ConfirmKeyFilter : public QObject
+{
+public:
+    ConfirmKeyFilter(QDialog& dialog, const std::function<void()>& confirm)
+        : FDialog(dialog), FConfirm(confirm)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !IsConfirmKey(*static_cast<QKeyEvent*>(event)))
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || (widget != &FDialog && !FDialog.isAncestorOf(widget)) ||
+            !FDialog.isVisible())
+            return false;
+        if (FConfirm)
+            FConfirm();
+        return true;
+    }
+
+private:
+    QDialog& FDialog;
+    const std::function<void()>& FConfirm;
+};
+
+} // namespace
+
 KeyboardEntry::KeyboardEntry(QDialog& dialog, UiServices& ui, std::function<void()> confirm,
                              QString question)
-    : FDialog(dialog), FUi(ui), FConfirm(std::move(confirm)), FQuestion(std::move(question))
+    : FDialog(dialog), FUi(ui), FConfirm(std::move(confirm)), FQuestion(std::move(question)),
+      FConfirmKeys(std::make_unique<ConfirmKeyFilter>(dialog, FConfirm))
 {}
+
+KeyboardEntry::~KeyboardEntry() = default;
 
 QStringList KeyboardEntry::FieldValues(const QDialog& dialog)
 {
@@ -66,13 +107,13 @@ bool KeyboardEntry::KeyPress(QKeyEvent& event)
 {
     const int key = event.key();
     if (key == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
-        if (!Changed() || ConfirmMsg(FUi, FQuestion))
+        if (FQuestion.isEmpty() || !Changed() || ConfirmMsg(FUi, FQuestion))
             FDialog.reject();
         return true;
     }
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
-    if (event.modifiers().testFlag(Qt::ControlModifier)) {
+    if (IsConfirmKey(event)) {
         if (FConfirm)
             FConfirm();
         return true;

@@ -3,6 +3,7 @@
 #include "Currency.h"
 #include "NumberUtils.h"
 #include "SmartListViewCommons.h"
+#include "StringUtils.h"
 
 #include <algorithm>
 
@@ -17,10 +18,9 @@ double ValueAsDouble(const QVariant& value)
                : value.toDouble();
 }
 
-QString MakeSingleLine(QString text)
+QString MakeSingleLine(const QString& text)
 {
-    text.replace(u"\r\n"_s, u" "_s);
-    return text;
+    return JoinedLines(text);
 }
 
 } // namespace
@@ -60,6 +60,21 @@ QString TSmartListDictionary::GetBitSetCaption(std::int32_t bits) const
 }
 
 // Column
+
+TInputCheck TSmartListColumn::InputCheck() const
+{
+    if (FInputCheck)
+        return FInputCheck;
+    switch (FDataType) {
+    case dtInt:
+        return FDictionary.GetCount() > 0 ? TInputCheck() : NumberInputCheck(true, false);
+    case dtFloat:
+    case dtCurr:
+        return NumberInputCheck();
+    default:
+        return {};
+    }
+}
 
 int TSmartListColumn::GetIndex() const
 {
