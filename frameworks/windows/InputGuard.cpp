@@ -8,7 +8,8 @@
 using namespace Qt::StringLiterals;
 
 TInputGuard::TInputGuard(QLineEdit& edit, TInputCheck check)
-    : QObject(&edit), FEdit(edit), FCheck(std::move(check)), FLastGood(edit.text())
+    : QObject(&edit), FEdit(edit), FCheck(std::move(check)), FLastGood(edit.text()),
+      FPalette(edit.palette()), FToolTip(edit.toolTip())
 {
     setObjectName(u"InputGuard"_s);
     connect(&edit, &QLineEdit::textChanged, this, &TInputGuard::TextChanged);
@@ -42,13 +43,17 @@ void TInputGuard::TextChanged(const QString& text)
     // typed becomes it only when the edit is left with it, so "2500N" never falls back to "2500".
     if (!FEdit.isModified())
         FLastGood = text;
-    const QString reason = FEdit.isModified() ? Refusal() : QString();
+    Mark(FEdit.isModified() ? Refusal() : QString());
+}
+
+void TInputGuard::Mark(const QString& reason)
+{
     if (reason.isEmpty()) {
-        FEdit.setPalette(QPalette());
-        FEdit.setToolTip(QString());
+        FEdit.setPalette(FPalette);
+        FEdit.setToolTip(FToolTip);
         return;
     }
-    QPalette refused = FEdit.palette();
+    QPalette refused = FPalette;
     refused.setColor(QPalette::Text, Qt::red);
     FEdit.setPalette(refused);
     FEdit.setToolTip(reason);
@@ -66,15 +71,11 @@ bool TInputGuard::Settle()
     FSettling = true;
     FEdit.setText(FLastGood);
     FSettling = false;
-    ShowRefusal(reason + u" Pole zachowuje poprzednią wartość: „%1”."_s.arg(FLastGood));
+    // The hint stays until the next text is typed: a tool tip alone would be gone at once.
+    const QString told = reason + u" Pole zachowuje poprzednią wartość: „%1”."_s.arg(FLastGood);
+    FEdit.setToolTip(told);
+    QToolTip::showText(FEdit.mapToGlobal(QPoint(0, FEdit.height())), told, &FEdit);
     return false;
-}
-
-void TInputGuard::ShowRefusal(const QString& reason)
-{
-    FLastReason = reason;
-    FEdit.setToolTip(reason);
-    QToolTip::showText(FEdit.mapToGlobal(QPoint(0, FEdit.height())), reason, &FEdit);
 }
 
 bool TInputGuard::eventFilter(QObject* watched, QEvent* event)

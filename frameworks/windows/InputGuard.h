@@ -3,6 +3,7 @@
 #include "InputRule.h"
 
 #include <QObject>
+#include <QPalette>
 #include <QString>
 
 class QLineEdit;
@@ -26,8 +27,6 @@ public:
     QString Value() const { return FLastGood; }
     // Puts a refused text back to the last taken one and shows why; false when it did so.
     bool Settle();
-    // Why the last settled text was refused; empty when none was.
-    const QString& LastReason() const { return FLastReason; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,12 +34,14 @@ protected:
 private:
     TInputGuard(QLineEdit& edit, TInputCheck check);
     void TextChanged(const QString& text);
-    void ShowRefusal(const QString& reason);
+    void Mark(const QString& reason);
 
     QLineEdit& FEdit;
     TInputCheck FCheck;
     QString FLastGood;
-    QString FLastReason;
+    // The edit's own look, given back once its text is taken again.
+    QPalette FPalette;
+    QString FToolTip;
     bool FSettling = false;
 };
 

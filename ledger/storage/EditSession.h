@@ -41,9 +41,8 @@ TLgDBStorage* InstalledLedgerStore();
 void StoreMarkedObjects(TBasicDataObject& root);
 
 // After the session that stored root committed: nothing the store acted on keeps a mark. The
-// items it deleted leave their lists (with the mark cleared they would count as live again);
-// left marked they would make every later store visit their owners, and a store of the owner
-// alone re-file it.
+// items it deleted leave their lists (with the mark cleared they would count as live again; left
+// marked, every later store of the record would go through them again).
 void ClearStoredMarks(TBasicDataObject& root);
 
 } // namespace Dbstorage
