@@ -62,10 +62,27 @@ KeyboardEntry::KeyboardEntry(QDialog& dialog, UiServices& ui, std::function<void
 
 KeyboardEntry::~KeyboardEntry() = default;
 
+namespace {
+
+// A grid opens editors only for the rows in view, so how many there are follows the window's
+// size and scrolling (a long list of VAT lines had fewer before the window was first shown);
+// their values are the grid's own, read through its model.
+bool IsCellEditor(const QWidget& field, const QDialog& dialog)
+{
+    for (const QWidget* up = field.parentWidget(); up && up != &dialog; up = up->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(up))
+            return true;
+    return false;
+}
+
+} // namespace
+
 QStringList KeyboardEntry::FieldValues(const QDialog& dialog)
 {
     QStringList values;
     for (const QWidget* field : dialog.findChildren<QWidget*>()) {
+        if (IsCellEditor(*field, dialog))
+            continue;
         if (const auto* edit = qobject_cast<const QLineEdit*>(field)) {
             // A combo box's own line edit is read through the combo box.
             if (!qobject_cast<const QComboBox*>(edit->parentWidget()))

@@ -318,8 +318,9 @@ TEST_F(KeyboardEntryScenario, VatLineTypedOverByKeyboard)
 namespace {
 
 // A stored purchase as an imported e-invoice leaves it: KSeF number, a contractor with a
-// two-line address, two VAT lines.
-std::uint32_t StoreImportedPurchase(TBook& book)
+// two-line address, VAT lines at two rates (more than the grid shows at once when lines is
+// large).
+std::uint32_t StoreImportedPurchase(TBook& book, int lines = 2)
 {
     TBookItem& e = *book.Months->FindMonth(1)->Items->CreateItem();
     e.SetInserted(true);
@@ -340,8 +341,9 @@ std::uint32_t StoreImportedPurchase(TBook& book)
     const struct
     {
         double Rate, Net, Vat;
-    } lines[] = {{23, 1000, 230}, {8, 200, 16}};
-    for (const auto& l : lines) {
+    } rates[] = {{23, 1000, 230}, {8, 200, 16}};
+    for (int n = 0; n < lines; ++n) {
+        const auto& l = rates[n % 2];
         TVatItem& line = *e.VatRecordObject->Items->CreateItem();
         line.SetInserted(true);
         line.TaxRate.SetValue(l.Rate);
@@ -356,13 +358,13 @@ std::uint32_t StoreImportedPurchase(TBook& book)
 
 } // namespace
 
-// An entry opened and left as it was closes on Esc without the question; Ctrl+Enter saves it
-// from wherever the focus is, the proportional-settlement button included, which it does not
-// press.
+// An imported entry opened and left as it was closes on Esc without the question, however many
+// of its VAT lines the grid shows at once; Ctrl+Enter saves it from wherever the focus is, the
+// proportional-settlement button included, which it does not press.
 TEST_F(KeyboardEntryScenario, EscAndCtrlEnterOnAnImportedEntry)
 {
     auto book = MakeStoredBook(2026, 1, true);
-    StoreImportedPurchase(*book);
+    StoreImportedPurchase(*book, 14);
     TestBookWindows windows(FUi, FPrinting, FSignature);
     TBookWnd& wnd = windows.BookWnd();
     wnd.ObjectId = book->Id();
