@@ -18,11 +18,6 @@ double ValueAsDouble(const QVariant& value)
                : value.toDouble();
 }
 
-QString MakeSingleLine(const QString& text)
-{
-    return JoinedLines(text);
-}
-
 } // namespace
 
 // Dictionary
@@ -577,7 +572,7 @@ QString SmartListModel::BuildValueStr(const TSmartListItem& item, int column) co
     const QString text = EditText(item, column);
     const TDataType kind = Columns(column).DataType();
     // Grid cells draw one line; so does every dtStr cell.
-    return kind == dtStr || (kind == dtText && FNavigationMode == nmGrid) ? MakeSingleLine(text)
+    return kind == dtStr || (kind == dtText && FNavigationMode == nmGrid) ? JoinedLines(text)
                                                                           : text;
 }
 
