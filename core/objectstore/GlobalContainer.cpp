@@ -272,7 +272,16 @@ void TGlobalContainer::Restore(std::unique_ptr<TBasicDataObject> object, int pos
         FObjects[std::size_t(at)] = std::move(object);
     } else {
         const auto size = int(FObjects.size());
-        const int at = position < 0 || position > size ? size : position;
+        int at = position > size ? size : position;
+        // Without a place of its own the object goes where its id puts it among the others, as
+        // it was stored: a journal replay must leave the order a reload of the file gives.
+        if (at < 0)
+            at = size > 0 && FObjects.back()->Id() > ref.Id()
+                     ? int(std::upper_bound(
+                               FObjects.begin(), FObjects.end(), ref.Id(),
+                               [](std::uint32_t id, const auto& p) { return id < p->Id(); }) -
+                           FObjects.begin())
+                     : size;
         FObjects.insert(FObjects.begin() + at, std::move(object));
     }
     FLastId = std::max(FLastId, ref.Id());

@@ -84,8 +84,9 @@ public:
     virtual bool Insert(std::unique_ptr<TBasicDataObject> object);
     virtual TBasicDataObject* FindObject(std::uint32_t id) const { return FPrimaryIndex.Find(id); }
     virtual void DeleteAll();
-    // Puts an object back with the id it has, at position (clamped; -1 the end), replacing a
-    // stored object of that id in place. For journal replay and roll-back: the owner is not told.
+    // Puts an object back with the id it has, at position (clamped; -1 where its id puts it),
+    // replacing a stored object of that id in place. For journal replay and roll-back: the owner is
+    // not told.
     void Restore(std::unique_ptr<TBasicDataObject> object, int position = -1);
     // For journal replay and roll-back: ids are never handed out twice.
     void SetLastId(std::uint32_t id) { FLastId = id; }

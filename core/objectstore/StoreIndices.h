@@ -68,9 +68,10 @@ private:
     PagedVector<T*> FItems;
 };
 
-// The objects filed under one key, in the order they were added. Most keys hold one object: it
-// sits in the entry itself, so neither a look-up nor the entry costs a block of its own; more move
-// to the heap.
+// The objects filed under one key, in ascending order of their ids: the order the objects were
+// stored in, which a reload of the file gives back, so an object filed again after an update or a
+// roll-back takes its old place instead of going last. Most keys hold one object: it sits in the
+// entry itself, so neither a look-up nor the entry costs a block of its own; more move to the heap.
 template <typename T> class TKeyQueue
 {
 public:
@@ -90,7 +91,8 @@ public:
 
     std::size_t size() const { return FSize; }
     T* operator[](std::size_t n) const { return FCapacity == 0 ? FOne : FMany[n]; }
-    void push_back(T* object)
+    // An object stored last has the highest id: it goes to the end without a search.
+    void insert_ordered(T* object)
     {
         if (FSize == 0 && FCapacity == 0) {
             FOne = object;
@@ -99,7 +101,14 @@ public:
         }
         if (FCapacity == 0 || FSize == FCapacity)
             Grow();
-        FMany[FSize++] = object;
+        T** data = FMany;
+        T** at = data + FSize;
+        if (FSize > 0 && object->Id() < data[FSize - 1]->Id())
+            at = std::upper_bound(data, data + FSize, object,
+                                  [](const T* a, const T* b) { return a->Id() < b->Id(); });
+        std::copy_backward(at, data + FSize, data + FSize + 1);
+        *at = object;
+        ++FSize;
     }
     void erase(std::size_t n)
     {
@@ -155,8 +164,8 @@ private:
     std::uint32_t FCapacity = 0;
 };
 
-// The value of one unsigned-integer property to the objects holding it, in the order they were
-// added; never owns the objects.
+// The value of one unsigned-integer property to the objects holding it, in ascending order of
+// their ids (see TKeyQueue); never owns the objects.
 template <typename T> class TMultiIndex
 {
 public:
@@ -176,7 +185,7 @@ public:
         CheckIndexKey(key);
         if (key >= FQueues.Length())
             FQueues.Resize(GrownLength(FQueues.Length(), key));
-        FQueues.At(key).push_back(object);
+        FQueues.At(key).insert_ordered(object);
         return object;
     }
     virtual void RemoveKey(std::uint32_t key)

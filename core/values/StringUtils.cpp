@@ -63,6 +63,30 @@ QString LineBreaksToSpaces(QStringView text)
     return ReplaceLineBreaks(text, u" ");
 }
 
+QString JoinedLines(QStringView text)
+{
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return text.toString();
+    QString joined;
+    qsizetype start = 0;
+    const auto take = [&](qsizetype end) {
+        const QStringView line = text.mid(start, end - start).trimmed();
+        if (line.isEmpty())
+            return;
+        if (!joined.isEmpty())
+            joined += u' ';
+        joined += line;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        take(i);
+        start = i + 1;
+    }
+    take(text.size());
+    return joined;
+}
+
 void CompleteLoneCR(QByteArray& text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {

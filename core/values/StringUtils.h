@@ -29,6 +29,11 @@ QString PadRight(QStringView text, QChar fill, unsigned width);
 // Every CR LF pair; lone CR or LF stay. replacement must not hold CR LF.
 QString ReplaceLineBreaks(QStringView text, QStringView replacement);
 QString LineBreaksToSpaces(QStringView text);
+// A text of several lines (ended by CR LF, LF or CR) on one line: each line trimmed, empty ones
+// dropped, one space between them, so "ul. Polna 5" and "80-001 Gdańsk" never run together; a
+// text without line breaks comes back as it is. Every output that shows such a text on one line
+// (grids, printouts, exports) uses this.
+QString JoinedLines(QStringView text);
 // LF after every CR without one; CR before every LF without one. Both in place.
 void CompleteLoneCR(QByteArray& text);
 void CompleteLoneLF(QByteArray& text);

@@ -16,15 +16,73 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+bool IsConfirmKey(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+           event.modifiers().testFlag(Qt::ControlModifier);
+}
+
+// Ctrl+Enter on any control of the dialog, taken before the control sees it.
+class ConfirmKeyFilter : public QObject
+{
+public:
+    ConfirmKeyFilter(QDialog& dialog, const std::function<void()>& confirm)
+        : FDialog(dialog), FConfirm(confirm)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !IsConfirmKey(*static_cast<QKeyEvent*>(event)))
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || (widget != &FDialog && !FDialog.isAncestorOf(widget)) ||
+            !FDialog.isVisible())
+            return false;
+        if (FConfirm)
+            FConfirm();
+        return true;
+    }
+
+private:
+    QDialog& FDialog;
+    const std::function<void()>& FConfirm;
+};
+
+} // namespace
+
 KeyboardEntry::KeyboardEntry(QDialog& dialog, UiServices& ui, std::function<void()> confirm,
                              QString question)
-    : FDialog(dialog), FUi(ui), FConfirm(std::move(confirm)), FQuestion(std::move(question))
+    : FDialog(dialog), FUi(ui), FConfirm(std::move(confirm)), FQuestion(std::move(question)),
+      FConfirmKeys(std::make_unique<ConfirmKeyFilter>(dialog, FConfirm))
 {}
+
+KeyboardEntry::~KeyboardEntry() = default;
+
+namespace {
+
+// A grid opens editors only for the rows in view, so how many there are follows the window's
+// size and scrolling (a long list of VAT lines had fewer before the window was first shown);
+// their values are the grid's own, read through its model.
+bool IsCellEditor(const QWidget& field, const QDialog& dialog)
+{
+    for (const QWidget* up = field.parentWidget(); up && up != &dialog; up = up->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(up))
+            return true;
+    return false;
+}
+
+} // namespace
 
 QStringList KeyboardEntry::FieldValues(const QDialog& dialog)
 {
     QStringList values;
     for (const QWidget* field : dialog.findChildren<QWidget*>()) {
+        if (IsCellEditor(*field, dialog))
+            continue;
         if (const auto* edit = qobject_cast<const QLineEdit*>(field)) {
             // A combo box's own line edit is read through the combo box.
             if (!qobject_cast<const QComboBox*>(edit->parentWidget()))
@@ -66,13 +124,13 @@ bool KeyboardEntry::KeyPress(QKeyEvent& event)
 {
     const int key = event.key();
     if (key == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
-        if (!Changed() || ConfirmMsg(FUi, FQuestion))
+        if (FQuestion.isEmpty() || !Changed() || ConfirmMsg(FUi, FQuestion))
             FDialog.reject();
         return true;
     }
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
-    if (event.modifiers().testFlag(Qt::ControlModifier)) {
+    if (IsConfirmKey(event)) {
         if (FConfirm)
             FConfirm();
         return true;

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QDialog;
 class QKeyEvent;
@@ -11,14 +12,18 @@ class UiServices;
 
 // Keyboard entry in a dialog of fields: Enter moves to the next field (buttons passed over)
 // instead of pressing the dialog's default button (a focused button takes it as a press),
-// Ctrl+Enter confirms, and Esc
+// Ctrl+Enter confirms wherever the focus is (on a button too, which never sees it), and Esc
 // asks before it drops what was changed since the last snapshot. Multi-line fields give Tab back
 // to the focus chain. The dialog hands its key events to KeyPress.
 class KeyboardEntry
 {
 public:
-    // confirm: what Ctrl+Enter does; question: asked on Esc when a field changed.
+    // confirm: what Ctrl+Enter does; question: asked on Esc when a field changed (empty: Esc
+    // closes without asking).
     KeyboardEntry(QDialog& dialog, UiServices& ui, std::function<void()> confirm, QString question);
+    ~KeyboardEntry();
+    KeyboardEntry(const KeyboardEntry&) = delete;
+    KeyboardEntry& operator=(const KeyboardEntry&) = delete;
 
     // The fields' values as they are now: Esc drops these without asking.
     void TakeSnapshot();
@@ -35,4 +40,6 @@ private:
     std::function<void()> FConfirm;
     QString FQuestion;
     QStringList FSnapshot;
+    // Sees Ctrl+Enter before the focused control: a button would take it as its own press.
+    std::unique_ptr<QObject> FConfirmKeys;
 };

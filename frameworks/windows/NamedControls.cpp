@@ -1,5 +1,7 @@
 #include "NamedControls.h"
 
+#include "InputGuard.h"
+
 #include <QAction>
 #include <QBoxLayout>
 #include <QHBoxLayout>
@@ -31,6 +33,7 @@ QLineEdit* NamedAmountEdit(QWidget* parent, const QString& name)
 {
     QLineEdit* edit = NamedEdit(parent, name);
     edit->setAlignment(Qt::AlignRight);
+    TInputGuard::Attach(*edit, NumberInputCheck());
     return edit;
 }
 

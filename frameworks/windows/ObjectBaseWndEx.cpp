@@ -4,6 +4,7 @@
 #include "ColumnRanges.h"
 #include "DBAppClientExtensions.h"
 #include "DataObject.h"
+#include "InputGuard.h"
 #include "WaitCursor.h"
 
 #include <QPushButton>
@@ -44,6 +45,9 @@ void TObjectBaseWndEx::done(int result)
 {
     // Escape and the title bar arrive as QDialog's rejection: the modal result cancel.
     const int modalResult = result == QDialog::Rejected ? 2 : result;
+    // A refused number goes back to the field's last good value, and the user is told, first.
+    if (modalResult == 1 && !SettleInputs(*this))
+        return;
     setResult(modalResult);
     bool canClose = true;
     FormCloseQuery(canClose);

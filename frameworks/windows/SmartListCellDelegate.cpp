@@ -1,5 +1,6 @@
 #include "SmartListCellDelegate.h"
 
+#include "InputGuard.h"
 #include "SmartListDateFrame.h"
 #include "SmartListDateTimeFrame.h"
 #include "SmartListView.h"
@@ -154,8 +155,12 @@ QWidget* SmartListCellDelegate::createEditor(QWidget* parent, const QStyleOption
         edit->setObjectName(u"SmartListEdit"_s);
         edit->setAlignment(column.Alignment() | Qt::AlignVCenter);
         edit->setFrame(false);
-        connect(edit, &QLineEdit::textChanged, this, [this, cell](const QString& text) {
-            if (!FLoading && cell.isValid())
+        const TInputCheck check = column.InputCheck();
+        if (check)
+            TInputGuard::Attach(*edit, check);
+        connect(edit, &QLineEdit::textChanged, this, [this, cell, check](const QString& text) {
+            // A refused text stays in the editor, marked, and the row keeps its last good value.
+            if (!FLoading && cell.isValid() && (!check || check(text).isEmpty()))
                 Store(cell, FView.FModel.ValueFromEditText(cell.column(), text));
         });
         editor = edit;

@@ -3,6 +3,7 @@
 #include "Currency.h"
 #include "NumberUtils.h"
 #include "SmartListViewCommons.h"
+#include "StringUtils.h"
 
 #include <algorithm>
 
@@ -15,12 +16,6 @@ double ValueAsDouble(const QVariant& value)
     return value.canConvert<Currency>() && value.metaType() == QMetaType::fromType<Currency>()
                ? value.value<Currency>().ToDouble()
                : value.toDouble();
-}
-
-QString MakeSingleLine(QString text)
-{
-    text.replace(u"\r\n"_s, u" "_s);
-    return text;
 }
 
 } // namespace
@@ -60,6 +55,21 @@ QString TSmartListDictionary::GetBitSetCaption(std::int32_t bits) const
 }
 
 // Column
+
+TInputCheck TSmartListColumn::InputCheck() const
+{
+    if (FInputCheck)
+        return FInputCheck;
+    switch (FDataType) {
+    case dtInt:
+        return FDictionary.GetCount() > 0 ? TInputCheck() : NumberInputCheck(true, false);
+    case dtFloat:
+    case dtCurr:
+        return NumberInputCheck();
+    default:
+        return {};
+    }
+}
 
 int TSmartListColumn::GetIndex() const
 {
@@ -562,7 +572,7 @@ QString SmartListModel::BuildValueStr(const TSmartListItem& item, int column) co
     const QString text = EditText(item, column);
     const TDataType kind = Columns(column).DataType();
     // Grid cells draw one line; so does every dtStr cell.
-    return kind == dtStr || (kind == dtText && FNavigationMode == nmGrid) ? MakeSingleLine(text)
+    return kind == dtStr || (kind == dtText && FNavigationMode == nmGrid) ? JoinedLines(text)
                                                                           : text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DateTimeFormat.h"
+#include "InputRule.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -133,6 +134,10 @@ public:
     void SetEditButtonPicture(int value) { FEditButtonPicture = value; }
     int Tag() const { return FTag; }
     void SetTag(int value) { FTag = value; }
+    // What the cell's editor takes: its own check, else the number rule of a number column;
+    // none for other columns. A refused text is never stored into the row.
+    TInputCheck InputCheck() const;
+    void SetInputCheck(TInputCheck value) { FInputCheck = std::move(value); }
     // Shown in silver in an empty text cell of a grid.
     const QString& Placeholder() const { return FPlaceholder; }
     void SetPlaceholder(const QString& value)
@@ -161,6 +166,7 @@ private:
     TSmartListEditDialog* FEditDialog = nullptr;
     int FEditButtonPicture = -1;
     int FTag = 0;
+    TInputCheck FInputCheck;
     int FDropDownCount = -1;
     QString FPlaceholder;
 };

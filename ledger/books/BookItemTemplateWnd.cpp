@@ -2,6 +2,7 @@
 
 #include "BookItemTemplateLogic.h"
 #include "BookPickFrames.h"
+#include "InputGuard.h"
 #include "NamedControls.h"
 #include "SpecialVatQualificationsWnd.h"
 #include "VatItemsFrame.h"
@@ -101,7 +102,7 @@ BookItemTemplateValues TBookItemTemplateWnd::ReadControls() const
     BookItemTemplateValues values;
     values.Name = ETemplateName->text();
     values.EventDescription = EEventDescription->text();
-    values.Amount = EAmount->text();
+    values.Amount = TakenText(*EAmount);
     values.Account = BookAccountFrame->GetAccount();
     values.ResearchAndDevelopmentDescription = EResearchAndDevelopmentDescription->text();
     values.Remarks = ERemarks->text();

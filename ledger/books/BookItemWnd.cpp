@@ -10,6 +10,7 @@
 #include "BookItem.h"
 #include "CodeLists.h"
 #include "CustomerFrame.h"
+#include "InputGuard.h"
 #include "PartnersListFrame.h"
 #include "StockTakingTypeFrame.h"
 #include "TDateFrame.h"
@@ -199,11 +200,11 @@ BookItemEditorValues TBookItemWnd::ReadControls() const
     ReadShared(values);
     values.EventDate = EventDateFrame->Date;
     values.EventDescription = EEventDescription->text();
-    values.Amount = EAmount->text();
+    values.Amount = TakenText(*EAmount);
     values.Account = BookAccountFrame->GetAccount();
     values.CashAccounting = CBCashAccounting->isChecked();
     values.ResearchAndDevelopmentDescription = EResearchAndDevelopmentDescription->text();
-    values.FreeColumn = EFreeColumn->text();
+    values.FreeColumn = TakenText(*EFreeColumn);
     values.Investment = CBInvestment->isChecked();
     values.StockTaking = CBStockTaking->isChecked();
     values.StockTakingType = std::uint32_t(StockTakingTypeFrame->GetValue());

@@ -104,10 +104,10 @@ void TBookMonthsFrame::Repaint()
 QString TBookMonthsFrame::StatusText(int row) const
 {
     std::uint32_t status = 0;
-    if (FBookMonths && row >= 0 && row < FBookMonths->GetCount())
-        status = FBookMonths->GetItem(row)->Status.GetValue();
-    else if (FEwBookMonths && row >= 0 && row < FEwBookMonths->GetCount())
-        status = FEwBookMonths->GetItem(row)->Status.GetValue();
+    if (const TBookMonth* month = GetBookMonth(row))
+        status = month->Status.GetValue();
+    else if (const TEwBookMonth* ewMonth = GetEwBookMonth(row))
+        status = ewMonth->Status.GetValue();
     return u'[' + CurrentLanguageTexts().ListItem(u"NUMBERS", u"MonthStatus", int(status)) + u']';
 }
 
@@ -116,17 +116,23 @@ int TBookMonthsFrame::SelectedIndex() const
     return CBMonths->currentIndex();
 }
 
+// Row n is month n + 1, found by its own number: the order of the list is not the months'.
+TBookMonth* TBookMonthsFrame::GetBookMonth(int row) const
+{
+    return FBookMonths && row >= 0 ? FBookMonths->FindMonth(row + 1) : nullptr;
+}
+
+TEwBookMonth* TBookMonthsFrame::GetEwBookMonth(int row) const
+{
+    return FEwBookMonths && row >= 0 ? FEwBookMonths->FindMonth(row + 1) : nullptr;
+}
+
 TBookMonth* TBookMonthsFrame::GetSelectedBookMonth() const
 {
-    const int row = CBMonths->currentIndex();
-    return FBookMonths && row >= 0 && row < FBookMonths->GetCount() ? FBookMonths->GetItem(row)
-                                                                    : nullptr;
+    return GetBookMonth(CBMonths->currentIndex());
 }
 
 TEwBookMonth* TBookMonthsFrame::GetSelectedEwBookMonth() const
 {
-    const int row = CBMonths->currentIndex();
-    return FEwBookMonths && row >= 0 && row < FEwBookMonths->GetCount()
-               ? FEwBookMonths->GetItem(row)
-               : nullptr;
+    return GetEwBookMonth(CBMonths->currentIndex());
 }

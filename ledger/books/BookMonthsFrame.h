@@ -27,8 +27,12 @@ public:
     // Rebuilds the rows and selects the month's row (the first for a number outside 1..12)
     // without raising OnSelect.
     void Fill(int month);
+    // Row n shows month n + 1, whatever the order of the months in the list.
+    Lgdataspace::TBookMonth* GetBookMonth(int row) const;
+    Lgdataspace::TEwBookMonth* GetEwBookMonth(int row) const;
     Lgdataspace::TBookMonth* GetSelectedBookMonth() const;
     Lgdataspace::TEwBookMonth* GetSelectedEwBookMonth() const;
+    // The selected month's number less one.
     int SelectedIndex() const;
     // The status text shown beside the month of a row ("[otwarty]").
     QString StatusText(int row) const;

@@ -14,8 +14,10 @@
 #include "BookWndLogic.h"
 #include "BooksListWnd.h"
 #include "ImportedBookItemsWnd.h"
+#include "InputGuard.h"
 #include "NewVatRegisterWnd.h"
 #include "PrintVatRegisterFormatWnd.h"
+#include "ProportionalTaxSettlementWnd.h"
 #include "SelectResultFrame.h"
 #include "ShellBookServices.h"
 #include "VatRegisterWnd.h"
@@ -27,6 +29,7 @@
 #include "WindowPictures.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -146,7 +149,17 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
         editor.FItem = entries.GetItem(0);
         editor.LoadFromItem(true);
         saved &= SaveWindowPicture(editor, folder, u"book-entry-editor"_s);
+        // An amount typed that is no number: marked while typed, then put back.
+        editor.EAmount->selectAll();
+        editor.EAmount->insert(u"2500N"_s);
+        saved &= SaveWindowPicture(editor, folder, u"book-entry-refused-amount"_s);
+        TInputGuard::Of(*editor.EAmount)->Settle();
         editor.BCancelClick();
+        TProportionalTaxSettlementWnd& settlement = windows.ProportionalWnd();
+        settlement.FBookItem = entries.GetItem(entries.GetCount() > 1 ? 1 : 0);
+        settlement.Prepare();
+        saved &= SaveWindowPicture(settlement, folder, u"book-proportional-settlement"_s);
+        settlement.FBookItem = nullptr;
     }
 
     TImportedBookItemsWnd& imported = windows.Services().ImportedItemsWnd();

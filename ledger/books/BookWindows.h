@@ -70,6 +70,7 @@ public:
     TBookWnd& BookWnd() const { return *FBookWnd; }
     TBookPropertiesWnd& PropertiesWnd() const { return *FPropertiesWnd; }
     TBookItemWnd& BookItemWnd() const { return *FBookItemWnd; }
+    TProportionalTaxSettlementWnd& ProportionalWnd() const { return *FProportionalWnd; }
     // The lump-sum record window and the dialog of a new record (true when accepted), which the
     // books lists made from now on open; none, the lists offer no lump-sum records.
     using EwBookProperties = std::function<bool(Lgdataspace::TEwBook&, QWidget*)>;

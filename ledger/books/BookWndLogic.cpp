@@ -175,12 +175,13 @@ namespace {
 
 template <typename Month, typename Book> std::vector<MonthAtStart> MonthsAtStartOf(const Book& book)
 {
-    std::vector<MonthAtStart> months;
-    for (int i = 0; book.Months && i < book.Months->GetCount(); ++i) {
-        const Month& month = *book.Months->GetItem(i);
-        months.push_back({month.Status.GetValue() == Month::Open,
-                          month.Items && month.Items->GetActiveCount() > 0});
-    }
+    // By each month's own number: the list need not hold them in order.
+    const int count = book.Months ? book.Months->GetCount() : 0;
+    std::vector<MonthAtStart> months(static_cast<std::size_t>(count));
+    for (int number = 1; number <= count; ++number)
+        if (const Month* month = book.Months->FindMonth(number))
+            months[std::size_t(number - 1)] = {month->Status.GetValue() == Month::Open,
+                                               month->Items && month->Items->GetActiveCount() > 0};
     return months;
 }
 
@@ -248,7 +249,7 @@ void StoreMarkedRecord(TBasicDataObject& record, TBasicObjectList& months, Also 
     also();
     session.Commit();
     // Stored: from here on only what an edit marks costs a store.
-    record.ClearFlags(8);
+    Dbstorage::ClearStoredMarks(record);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "EntryWnd.h"
 
 #include "EntryWndLogic.h"
+#include "InputGuard.h"
 #include "KeyboardEntry.h"
 #include "NamedControls.h"
 #include "VatRecordFrame.h"
@@ -160,7 +161,8 @@ void EntryWnd::StoreVatPart(bool validate)
 void EntryWnd::done(int result)
 {
     if (result == 1) {
-        if (!StoreEntry(true))
+        // A refused number goes back to the field's last good value first, and the user is told.
+        if (!SettleInputs(*this) || !StoreEntry(true))
             return;
     } else {
         FEntryLogic.RestoreItem();

@@ -1,7 +1,10 @@
 #include "ProportionalTaxSettlementRules.h"
 
+#include "BookItem.h"
 #include "NumberUtils.h"
 #include "ProportionalTaxSettlement.h"
+#include "VatItem.h"
+#include "VatRecord.h"
 
 using namespace Lgdataspace;
 
@@ -34,4 +37,21 @@ CheckProportionalSettlement(const TProportionalTaxSettlement& settlement)
 QString SettlementPercentText(double fraction)
 {
     return TrimTrailingZeros(FloatToText(fraction * 100, 4, true, false));
+}
+
+void TakeEntryVatLines(TProportionalTaxSettlement& settlement, const TBookItem& entry)
+{
+    const TVatRecord* record = entry.VatRecordObject;
+    if (!record || !record->Items)
+        return;
+    for (int i = 0; i < record->Items->GetCount(); ++i) {
+        const TVatItem& line = *record->Items->GetItem(i);
+        if (!line.IsNotDeleted())
+            continue;
+        auto& source = static_cast<TVatItem&>(*settlement.VatItems.CreateItem());
+        source.NetValue.SetValue(line.NetValue.GetValue());
+        source.TaxRate.SetValue(line.TaxRate.GetValue());
+        source.TaxAmount.SetValue(line.TaxAmount.GetValue());
+        source.GrossValue.SetValue(line.GrossValue.GetValue());
+    }
 }

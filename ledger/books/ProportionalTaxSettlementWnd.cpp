@@ -1,5 +1,7 @@
 #include "ProportionalTaxSettlementWnd.h"
 
+#include "InputGuard.h"
+#include "KeyboardEntry.h"
 #include "NamedControls.h"
 #include "ProportionalTaxSettlementRules.h"
 #include "VatItemsFrame.h"
@@ -15,6 +17,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -152,8 +155,13 @@ TProportionalTaxSettlementWnd::TProportionalTaxSettlementWnd(UiServices& ui, QWi
     };
     VatItemsFrame->OnListChanged = [this](TObjectsFrame*) { ValuesChanged(); };
     for (QLineEdit* edit :
-         {EVatSettledFraction, EVatSettledAmount, EBookSettledFraction, EBookSettledAmount})
+         {EVatSettledFraction, EVatSettledAmount, EBookSettledFraction, EBookSettledAmount}) {
+        TInputGuard::Attach(*edit, NumberInputCheck());
         connect(edit, &QLineEdit::textChanged, this, &TProportionalTaxSettlementWnd::ValuesChanged);
+    }
+    // Enter in a field or a cell moves on instead of pressing "Dodaj"; Esc is "Anuluj".
+    FKeyboard = std::make_unique<KeyboardEntry>(
+        *this, ui, [this] { Button1Click(); }, QString());
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
              RBVatFull, RBVatNone, RBVatFractional, RBVatAmount, RBBookFull, RBBookNone,
              RBBookFractional, RBBookAmount, CBUnsettledVatToBook})
@@ -183,6 +191,8 @@ void TProportionalTaxSettlementWnd::Prepare()
 {
     FLoading = true;
     FSettlement = std::make_unique<TProportionalTaxSettlement>();
+    if (FBookItem)
+        TakeEntryVatLines(*FSettlement, *FBookItem);
     VatItemsFrame->SetList(&FSettlement->VatItems);
     VatItemsFrame->RefreshList();
     EVatSettledFraction->setText(SettlementPercentText(FSettlement->VatSettledFraction));
@@ -205,10 +215,10 @@ bool TProportionalTaxSettlementWnd::ReadControls(bool check)
 {
     TProportionalTaxSettlement& s = *FSettlement;
     VatItemsFrame->StoreAll(!check);
-    s.VatSettledFraction = TextToRoundedFloat(EVatSettledFraction->text(), 2) / 100;
-    s.VatSettledAmount = TextToRoundedCurrency(EVatSettledAmount->text(), 2);
-    s.BookSettledFraction = TextToRoundedFloat(EBookSettledFraction->text(), 2) / 100;
-    s.BookSettledAmount = TextToRoundedCurrency(EBookSettledAmount->text(), 2);
+    s.VatSettledFraction = TextToRoundedFloat(TakenText(*EVatSettledFraction), 2) / 100;
+    s.VatSettledAmount = TextToRoundedCurrency(TakenText(*EVatSettledAmount), 2);
+    s.BookSettledFraction = TextToRoundedFloat(TakenText(*EBookSettledFraction), 2) / 100;
+    s.BookSettledAmount = TextToRoundedCurrency(TakenText(*EBookSettledAmount), 2);
     s.VatMode = ModeOf({RBVatFull, RBVatNone, RBVatFractional, RBVatAmount}, s.VatMode);
     s.UnsettledVatToBook = CBUnsettledVatToBook->isChecked();
     s.BookMode = ModeOf({RBBookFull, RBBookNone, RBBookFractional, RBBookAmount}, s.BookMode);
@@ -269,6 +279,12 @@ void TProportionalTaxSettlementWnd::ModeClicked()
 
 void TProportionalTaxSettlementWnd::Button1Click()
 {
-    if (ReadControls(true))
+    if (SettleInputs(*this) && ReadControls(true))
         done(1);
+}
+
+void TProportionalTaxSettlementWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (!FKeyboard->KeyPress(*event))
+        TBaseForm::keyPressEvent(event);
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class KeyboardEntry;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -66,10 +67,14 @@ public:
     QPushButton* Button1;
     QPushButton* Button2;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     bool VatTaxable() const;
 
     UiServices& FUi;
     std::unique_ptr<Lgdataspace::TProportionalTaxSettlement> FSettlement;
+    std::unique_ptr<KeyboardEntry> FKeyboard;
     bool FLoading = false;
 };

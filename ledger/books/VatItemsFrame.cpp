@@ -106,10 +106,10 @@ void TVatItemsFrame::SetupColumns()
         column.SetAlignment(alignment | Qt::AlignVCenter);
         return column;
     };
-    add(u"Netto"_s, Qt::AlignRight);
-    add(u"%"_s, Qt::AlignHCenter);
-    add(u"VAT"_s, Qt::AlignRight);
-    add(u"Brutto"_s, Qt::AlignRight);
+    add(u"Netto"_s, Qt::AlignRight).SetInputCheck(NumberInputCheck());
+    add(u"%"_s, Qt::AlignHCenter).SetInputCheck(VatRateRefusal);
+    add(u"VAT"_s, Qt::AlignRight).SetInputCheck(NumberInputCheck());
+    add(u"Brutto"_s, Qt::AlignRight).SetInputCheck(NumberInputCheck());
     TSmartListColumn& actions = add({}, Qt::AlignHCenter);
     ListView->SetDataType(actions, dtActions);
     ListView->horizontalHeader()->setVisible(true);

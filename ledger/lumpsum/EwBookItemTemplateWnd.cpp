@@ -4,6 +4,7 @@
 #include "LumpSumAmountEdits.h"
 
 #include "EwBookItemTemplate.h"
+#include "InputGuard.h"
 #include "LedgerClassIds.h"
 #include "NamedControls.h"
 #include "VatItemsFrame.h"
@@ -81,7 +82,7 @@ EwBookItemTemplateValues TEwBookItemTemplateWnd::ReadControls() const
     EwBookItemTemplateValues values;
     values.Name = ETemplateName->text();
     values.Amounts = AmountEdits->Texts();
-    values.RemarksAmount = ERemarksAmount->text();
+    values.RemarksAmount = TakenText(*ERemarksAmount);
     values.Remarks = ERemarks->text();
     values.SkipFromBook = CBSkipFromBook->isChecked();
     values.SkipFromHealth = CBSkipFromHealth->isChecked();

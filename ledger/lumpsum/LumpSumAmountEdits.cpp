@@ -1,6 +1,7 @@
 #include "LumpSumAmountEdits.h"
 
 #include "EwBook.h"
+#include "InputGuard.h"
 #include "NamedControls.h"
 
 #include <QGridLayout>
@@ -35,6 +36,6 @@ LumpSumAmountTexts LumpSumAmountEdits::Texts() const
 {
     LumpSumAmountTexts texts;
     for (std::size_t i = 0; i < FEdits.size(); ++i)
-        texts[i] = FEdits[i]->text();
+        texts[i] = TakenText(*FEdits[i]);
     return texts;
 }

@@ -480,12 +480,12 @@ void TBookItemsList::Renumber()
     if (book) {
         if (book->HasExternalPredecessor.GetValue())
             start = std::int32_t(book->InitialItemPos.GetValue());
+        // The months before this one by number, wherever the list holds them.
         const TBookMonthsList* months = book->Months;
         for (int i = 0; months && i < months->GetCount(); ++i) {
             const TBookMonth* earlier = months->GetItem(i);
-            if (earlier == month)
-                break;
-            if (earlier->IsNotDeleted() && earlier->Status != 1 && earlier->Items)
+            if (earlier->Month.GetValue() < month->Month.GetValue() && earlier->IsNotDeleted() &&
+                earlier->Status != 1 && earlier->Items)
                 start += earlier->Items->GetShownCount();
         }
     }

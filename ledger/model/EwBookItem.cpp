@@ -337,12 +337,11 @@ void TEwBookItemsList::Renumber()
     std::int32_t next = 1;
     if (book && book->HasExternalPredecessor.GetValue())
         next = std::int32_t(book->InitialItemPos.GetValue());
+    // The months before this one by number, wherever the list holds them.
     for (int i = 0; book && book->Months && i < book->Months->GetCount(); ++i) {
         const TEwBookMonth* earlier = book->Months->GetItem(i);
-        if (earlier == month)
-            break;
-        if (earlier->IsNotDeleted() && earlier->Status != TEwBookMonth::NotApplicable &&
-            earlier->Items)
+        if (earlier->Month.GetValue() < month->Month.GetValue() && earlier->IsNotDeleted() &&
+            earlier->Status != TEwBookMonth::NotApplicable && earlier->Items)
             next += earlier->Items->GetBookedCount();
     }
     for (int i = 0; i < GetCount(); ++i) {

@@ -5,6 +5,7 @@
 #include "BookFigures.h"
 #include "BookMonth.h"
 #include "Company.h"
+#include "StringUtils.h"
 
 #include <span>
 
@@ -219,7 +220,7 @@ QString CellText(const TBookItem& item, Cell cell)
     case Cell::CustomerName:
         return customer ? customer->Name.GetValue() : QString();
     case Cell::CustomerAddress:
-        return customer ? customer->Address.GetValue() : QString();
+        return customer ? JoinedLines(customer->Address.GetValue()) : QString();
     case Cell::Description:
         return item.EventDescription.GetValue();
     case Cell::Sales:

@@ -1,16 +1,23 @@
 #include "AmountFunctions.h"
 
 #include "GuiLingo.h"
+#include "InputRule.h"
 #include "LibraryUnits.h"
 #include "LingoExports.h"
 #include "NumberUtils.h"
 #include "StringUtils.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The rates of the Polish VAT a book entry may carry: today's and those of earlier years.
+constexpr double kOfferedVatRates[] = {23, 22, 8, 7, 5, 3, 0};
 
 const QString kKsefNumberPattern =
     uR"re(([1-9]((\d[1-9])|([1-9]\d))\d{7}|M\d{9}|[A-Z]{3}\d{7})-(20[2-9][0-9]|2[1-9][0-9]{2}|[3-9][0-9]{3})(0[1-9]|1[0-2])(0[1-9]|[1-2][0-9]|3[0-1])-([0-9A-F]{6})-?([0-9A-F]{6})-([0-9A-F]{2}))re"_s;
@@ -82,6 +89,28 @@ double StrToVatRate(const QString& text)
     if (IsRateSpelling("TaxUndefinedOptions", lower))
         return -3;
     return std::fabs(TextToFloat(lower));
+}
+
+QString VatRateRefusal(const QString& text)
+{
+    const QString lower = text.trimmed().toLower();
+    if (!lower.isEmpty()) {
+        const double rate = StrToVatRate(lower);
+        if (rate < 0)
+            return {};
+        const QString number = lower.endsWith(u'%') ? lower.chopped(1).trimmed() : lower;
+        if (IsNumberInput(number, false) &&
+            std::find(std::begin(kOfferedVatRates), std::end(kOfferedVatRates), rate) !=
+                std::end(kOfferedVatRates))
+            return {};
+    }
+    QStringList offered;
+    for (const double rate : kOfferedVatRates)
+        offered << VatRateToStr(rate, true, false);
+    for (const double special : {-1.0, -2.0, -3.0})
+        offered << VatRateToStr(special, true, false);
+    return u"„%1” nie jest stawką VAT, którą przyjmuje księga. Wpisz jedną z nich: %2."_s.arg(
+        text.trimmed(), offered.join(u", "_s));
 }
 
 QString VatRateToStr(double rate, bool guiSeparators, bool percent)

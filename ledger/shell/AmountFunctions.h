@@ -53,6 +53,10 @@ QByteArray DigitsOnly(const QByteArray& text);
 // -1 exempt, -2 not applicable, -3 undefined by the spellings of the GUI language (section
 // "Numbers"), else the absolute value of the number (0 for text that is none).
 double StrToVatRate(const QString& text);
+// Empty when the text names a VAT rate a book takes: 23, 8, 5 or 0 % and the earlier 22, 7 and
+// 3 % as numbers in the user's form (a "%" may follow), or a spelling of the special rates;
+// otherwise the sentence that says why not and lists the rates.
+QString VatRateRefusal(const QString& text);
 // The special rates as their words; others in the shortest form, with the GUI language's
 // separators when asked, and "%" when asked.
 QString VatRateToStr(double rate, bool guiSeparators, bool percent);

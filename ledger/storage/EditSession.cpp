@@ -5,6 +5,7 @@
 #include "InProcessObjects.h"
 #include "LgDBServer.h"
 #include "LgDBStorage.h"
+#include "ObjectList.h"
 
 namespace Dbstorage {
 
@@ -32,7 +33,25 @@ void SetColumnsOnMarked(TBasicDataObject& object, const TSmartColsRange& all, bo
     }
 }
 
+void DropDeletedItems(TBasicDataObject& object)
+{
+    if (!object.HasMarks())
+        return;
+    if (TBasicObjectList* list = object.AsList())
+        for (int i = list->GetCount() - 1; i >= 0; --i)
+            if (list->GetItem(i)->Deleted())
+                list->DeleteItemAt(i);
+    for (int i = 0; i < object.GetChildCount(); ++i)
+        DropDeletedItems(*object.GetChild(i));
+}
+
 } // namespace
+
+void ClearStoredMarks(TBasicDataObject& root)
+{
+    DropDeletedItems(root);
+    root.ClearAllFlags();
+}
 
 void StoreMarkedObjects(TBasicDataObject& root)
 {

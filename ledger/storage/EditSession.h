@@ -36,8 +36,13 @@ TLgDBStorage* InstalledLedgerStore();
 
 // The changed-objects update of a stored object: the object itself with its plain sub-objects,
 // and of its lists the items marked inserted, deleted or changed and those on the way to them,
-// all columns each. The caller clears the changed marks (ClearFlags(8)) once its session has
+// all columns each. The caller clears the marks (ClearStoredMarks) once its session has
 // committed: a session rolled back needs them for the next try.
 void StoreMarkedObjects(TBasicDataObject& root);
+
+// After the session that stored root committed: nothing the store acted on keeps a mark. The
+// items it deleted leave their lists (with the mark cleared they would count as live again; left
+// marked, every later store of the record would go through them again).
+void ClearStoredMarks(TBasicDataObject& root);
 
 } // namespace Dbstorage

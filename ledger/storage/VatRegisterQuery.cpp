@@ -1,6 +1,7 @@
 #include "LedgerQueries.h"
 
 #include "Book.h"
+#include "BookMonth.h"
 #include "ColumnCaptions.h"
 #include "LgDBStorage.h"
 #include "QueryTools.h"
@@ -154,8 +155,17 @@ void VatRegister(TLgDBStorage& store, TQueryRequest& query)
         if (!book || !std::binary_search(bookIds.begin(), bookIds.end(), book->Id()) ||
             !book->VatTaxable.GetValue())
             continue;
-        for (std::size_t m = 0; m < monthsOf->Count(book->Id()); ++m) {
-            const std::uint32_t monthId = monthsOf->Get(book->Id(), m)->Id();
+        // Months by their number, entries in the order they are stored (the index's order).
+        std::vector<const TBookMonth*> bookMonths;
+        for (std::size_t m = 0; m < monthsOf->Count(book->Id()); ++m)
+            if (const auto* month = dynamic_cast<const TBookMonth*>(monthsOf->Get(book->Id(), m)))
+                bookMonths.push_back(month);
+        std::stable_sort(bookMonths.begin(), bookMonths.end(),
+                         [](const TBookMonth* one, const TBookMonth* other) {
+                             return one->Month.GetValue() < other->Month.GetValue();
+                         });
+        for (const TBookMonth* month : bookMonths) {
+            const std::uint32_t monthId = month->Id();
             for (std::size_t e = 0; e < entriesOf->Count(monthId); ++e) {
                 const auto* entry = dynamic_cast<const TBookItem*>(entriesOf->Get(monthId, e));
                 const auto* record = entry ? dynamic_cast<const TVatRecord*>(

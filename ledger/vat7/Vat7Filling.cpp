@@ -4,6 +4,7 @@
 #include "Book.h"
 #include "BookItem.h"
 #include "BookMonth.h"
+#include "BookOrder.h"
 #include "CodeLists.h"
 #include "VatRecord.h"
 
@@ -141,21 +142,19 @@ void Vat7Declaration::FillFromBooks(TDateTime from, TDateTime to, const TBooksLi
         const TBook* book = books.GetActiveItem(b);
         if (!book || !book->VatTaxable.GetValue() || !book->Months)
             continue;
-        for (int m = 0; m < book->Months->GetActiveCount(); ++m) {
-            const TBookMonth* month = book->Months->GetActiveItem(m);
-            if (!month || month->Status == TBookMonth::OutsideBook || !month->Items)
-                continue;
-            for (int i = 0; i < month->Items->GetActiveCount(); ++i) {
-                const TBookItem* item = month->Items->GetActiveItem(i);
-                const TVatRecord* record = item ? item->VatRecordObject : nullptr;
+        ForEachMonthInBookOrder(book->Months, [&](const TBookMonth& month) {
+            if (month.Status == TBookMonth::OutsideBook)
+                return;
+            ForEachEntryInBookOrder(month.Items, [&](const TBookItem& item) {
+                const TVatRecord* record = item.VatRecordObject;
                 if (!record || !record->Items || IsSkipped(FForm, *record, from, to))
-                    continue;
+                    return;
                 const RowFiller filler(data, *record);
                 for (int r = 0; r < record->Items->GetActiveCount(); ++r)
                     if (const TVatItem* row = record->Items->GetActiveItem(r))
                         filler.Add(*row);
-            }
-        }
+            });
+        });
     }
     data.RoundAmounts();
 }

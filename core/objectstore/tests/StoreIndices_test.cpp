@@ -76,25 +76,42 @@ TEST(TSimpleIndex, LimitIsInclusiveAndOnePastRaisesWithoutChange)
     EXPECT_EQ(index.Find(kMaxIndexSize + 1), nullptr);
 }
 
-TEST(TMultiIndex, KeepsOrderAndDuplicates)
+namespace {
+
+struct Numbered
 {
-    TMultiIndex<int> index(7);
-    int a = 1, b = 2, c = 3;
+    std::uint32_t Number;
+    std::uint32_t Id() const { return Number; }
+};
+
+} // namespace
+
+// A key's objects come in the order of their ids however they were filed: an object filed again
+// after an update takes its old place, as a reload of the file would give it.
+TEST(TMultiIndex, KeepsIdOrderAndDuplicates)
+{
+    TMultiIndex<Numbered> index(7);
+    Numbered a{1}, b{2}, c{3}, d{4};
+    index.Add(3, &b);
+    index.Add(3, &d);
     index.Add(3, &a);
     index.Add(3, &b);
-    index.Add(3, &a);
     index.Add(3, &c);
-    EXPECT_EQ(index.Count(3), 4u);
-    EXPECT_EQ(index.Get(3, 1), &b);
-    EXPECT_EQ(index.Get(3, 4), nullptr);
+    ASSERT_EQ(index.Count(3), 5u);
+    const Numbered* expected[] = {&a, &b, &b, &c, &d};
+    for (std::size_t n = 0; n < 5; ++n)
+        EXPECT_EQ(index.Get(3, n), expected[n]) << n;
+    EXPECT_EQ(index.Get(3, 5), nullptr);
     EXPECT_EQ(index.Get(4, 0), nullptr);
     EXPECT_EQ(index.Get(999999, 0), nullptr);
-    index.Remove(3, &a);
-    ASSERT_EQ(index.Count(3), 2u);
-    EXPECT_EQ(index.Get(3, 0), &b);
+    index.Remove(3, &b);
+    ASSERT_EQ(index.Count(3), 3u);
+    EXPECT_EQ(index.Get(3, 0), &a);
     EXPECT_EQ(index.Get(3, 1), &c);
+    index.Add(3, &b);
+    EXPECT_EQ(index.Get(3, 1), &b);
     index.RemoveAt(3, 0);
-    EXPECT_EQ(index.Get(3, 0), &c);
+    EXPECT_EQ(index.Get(3, 0), &b);
     index.RemoveAt(3, 9); // no such object: nothing
     index.RemoveKey(3);
     EXPECT_EQ(index.Count(3), 0u);

@@ -45,6 +45,22 @@ TEST(LineBreaks, ReplaceAndComplete)
 {
     EXPECT_EQ(ReplaceLineBreaks(u"a\r\nb\rc\nd\r\n", u" | "), u"a | b\rc\nd | "_s);
     EXPECT_EQ(LineBreaksToSpaces(u"a\r\n\r\nb"), u"a  b"_s);
+    struct Case
+    {
+        const char16_t* In;
+        const char16_t* Out;
+    };
+    const Case joins[] = {
+        {u"ul. Polna 5\n80-001 Gdańsk", u"ul. Polna 5 80-001 Gdańsk"},
+        {u"ul. Polna 5\r\n80-001 Gdańsk\r\n", u"ul. Polna 5 80-001 Gdańsk"},
+        {u"  a \r\r\n\n b\rc  ", u"a b c"},
+        {u" jedna linia ", u" jedna linia "},
+        {u"\r\n \n", u""},
+        {u"", u""},
+    };
+    for (const Case& c : joins)
+        EXPECT_EQ(JoinedLines(c.In), QString::fromUtf16(c.Out))
+            << QString::fromUtf16(c.In).toStdString();
     QByteArray text("\ra\rb\nc\r\nd\n\r");
     CompleteLoneCR(text);
     EXPECT_EQ(text, QByteArray("\r\na\r\nb\nc\r\nd\n\r\n"));

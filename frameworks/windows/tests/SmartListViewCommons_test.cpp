@@ -1,3 +1,4 @@
+#include "InputRule.h"
 #include "SmartListViewCommons.h"
 
 #include <QLocale>
@@ -17,6 +18,55 @@ protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland)); }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 };
+
+// Numbers as a Polish user writes them pass; anything else is refused with its reason, never
+// read as the digits it happens to hold.
+TEST_F(CommaLocale, NumberInputTakesOnlyNumbersInTheUsersForm)
+{
+    struct Case
+    {
+        const char16_t* Text;
+        bool Number, Positive, Integer;
+    };
+    const Case cases[] = {
+        {u"2500", true, true, true},
+        {u" 2 500,00 ", true, true, false},
+        {u"2\u00A0500,5", true, true, false},
+        {u"1 234 567", true, true, true},
+        {u",5", true, true, false},
+        {u"12,", true, true, false},
+        {u"", true, true, true},
+        {u"-12,30", true, false, false},
+        {u"2500N", false, false, false},
+        {u"handlowych z Niemiec", false, false, false},
+        {u"12.50", false, false, false},
+        {u"1,2,3", false, false, false},
+        {u"12 34", false, false, false},
+        {u"1 2345", false, false, false},
+        {u"--5", false, false, false},
+        {u"5-", false, false, false},
+        {u"-", false, false, false},
+        {u",", false, false, false},
+        {u"DE811234567", false, false, false},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.Text);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(IsNumberInput(text), c.Number);
+        EXPECT_EQ(IsNumberInput(text, false), c.Positive);
+        EXPECT_EQ(IsNumberInput(text, false, false), c.Integer);
+        EXPECT_EQ(NumberInputCheck()(text).isEmpty(), c.Number);
+    }
+    EXPECT_EQ(NumberInputCheck()(u"2500N"_s),
+              u"„2500N” nie jest liczbą. Wpisz ją cyframi, część ułamkową po znaku „,”, np. "_s +
+                  QLocale().toString(1234.56, 'f', 2) + u'.');
+    EXPECT_EQ(NumberInputCheck(false)(u"-5"_s), u"Ta wartość nie może być ujemna."_s);
+    // A point decimal locale takes the point and groups with commas.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_TRUE(IsNumberInput(u"12.50"_s));
+    EXPECT_TRUE(IsNumberInput(u"1,234.5"_s));
+    EXPECT_FALSE(IsNumberInput(u"12,50"_s));
+}
 
 struct IntCase
 {

@@ -355,6 +355,42 @@ TEST_F(ControlsFixture, TabGoesFromEditorToEditorAndValuesReachTheEditors)
     EXPECT_EQ(first->text(), u"Zażółć gęślą jaźń"_s);
 }
 
+// A number cell refuses text that is no number: the row keeps its value, the editor says why
+// and, when left, shows the value again. A whole-number cell refuses a fraction.
+TEST_F(ControlsFixture, NumberCellsRefuseWhatIsNoNumber)
+{
+    FWindow.activateWindow();
+    FView->SetFocus();
+    FView->Items().Items(1).SetValues(2, FView->Items().ValueFromEditText(2, u"10,00"_s));
+    auto* delegate = FView->findChild<SmartListCellDelegate*>();
+    const struct
+    {
+        int Column;
+        const char16_t* Typed;
+        const char16_t* Reason;
+    } cases[] = {
+        {2, u"2500N", u"„2500N” nie jest liczbą"},
+        {2, u"handlowych z Niemiec", u"„handlowych z Niemiec” nie jest liczbą"},
+        {4, u"1,5", u"„1,5” nie jest liczbą całkowitą"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Typed).toStdString());
+        auto* cell =
+            qobject_cast<QLineEdit*>(delegate->EditorAt(FView->model()->index(1, c.Column)));
+        ASSERT_NE(cell, nullptr);
+        cell->setFocus();
+        const QVariant before = FView->Items().Items(1).GetValues(c.Column);
+        const QString shown = cell->text();
+        cell->selectAll();
+        QTest::keyClicks(cell, QString::fromUtf16(c.Typed));
+        EXPECT_TRUE(cell->toolTip().startsWith(QString::fromUtf16(c.Reason)))
+            << cell->toolTip().toStdString();
+        FBefore->setFocus();
+        EXPECT_EQ(cell->text(), shown);
+        EXPECT_EQ(FView->Items().Items(1).GetValues(c.Column), before);
+    }
+}
+
 TEST(SmartListPickers, TimeCalendarChecksTheFields)
 {
     ScriptedUi ui;

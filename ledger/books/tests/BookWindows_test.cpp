@@ -273,6 +273,17 @@ TEST_F(BookWindowScenarios, MonthsAndViewFrames)
     EXPECT_EQ(months.CBMonths->itemText(0), u"styczeń"_s);
     EXPECT_NE(months.GetSelectedBookMonth(), nullptr);
     EXPECT_EQ(months.GetSelectedEwBookMonth(), nullptr);
+    // Each row is its own month, with its own status, whatever the order of the list.
+    book.Months->FindMonth(2)->Status.SetValue(TBookMonth::Open);
+    book.Months->ExchangeItems(1, 11);
+    book.Months->ExchangeItems(0, 5);
+    months.Fill(2);
+    EXPECT_EQ(months.GetSelectedBookMonth()->Month.GetValue(), 2);
+    EXPECT_EQ(months.CBMonths->currentText(), u"luty"_s);
+    EXPECT_EQ(months.StatusText(0), u"[n/d]"_s);
+    EXPECT_EQ(months.StatusText(1), u"[otwarty]"_s);
+    for (int row = 0; row < 12; ++row)
+        EXPECT_EQ(months.GetBookMonth(row)->Month.GetValue(), row + 1);
 
     TBookItemsViewModeFrame view;
     view.FBook = &book;
@@ -876,6 +887,69 @@ TEST_F(BookWindowScenarios, NewEntryAddedToEquipment)
 
 // A book reopens on the month and view it was left on, also after the settings went through
 // lg.ini; a book never shown opens on its working month.
+// February typed out of date order, sorted, the book closed and opened again: February shows
+// under its own name with its own status and its five entries in Lp order, and every other month
+// keeps its status.
+TEST_F(BookWindowScenarios, ASortedMonthReopensUnderItsOwnName)
+{
+    auto book = MakeStoredBook(2026, 2);
+    book->Months->FindMonth(1)->Status.SetValue(TBookMonth::Closed);
+    StoreWholeBook(*book);
+    const std::uint32_t id = book->Id();
+    const int days[] = {20, 3, 11, 7, 25};
+    {
+        TBookWnd wnd(FServices, FUi, FPrinting, FSignature);
+        wnd.ObjectId = id;
+        wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+        wnd.BookMonthsFrame->CBMonths->setCurrentIndex(1);
+        wnd.MonthSelected();
+        TBookMonth& february = *wnd.BookMonthsFrame->GetSelectedBookMonth();
+        for (const int day : days) {
+            TBookItem& e = *february.Items->CreateItem();
+            e.SetInserted(true);
+            e.EventDate.SetValue(EncodeDate(2026, 2, day));
+            e.DocumentSeqNo.SetAsString(u"FV/%1/02/2026"_s.arg(day));
+            e.Amount.SetValue(FloatToCurr(100 + day).Raw());
+            e.VatRecordObject->VatDate.SetValue(e.EventDate.GetValue());
+            TVatItem& line = *e.VatRecordObject->Items->CreateItem();
+            line.SetInserted(true);
+            line.NetValue.SetValue(e.Amount.GetValue());
+        }
+        february.Items->Renumber();
+        wnd.StoreBook();
+        wnd.MonthSelected();
+        ASSERT_EQ(wnd.BookItemsFrame->RowCount(), 5);
+        FUi.AnswerMessage(6);
+        wnd.BookItemsFrame->BSort->click();
+        wnd.BClose->click();
+    }
+    TBookWnd again(FServices, FUi, FPrinting, FSignature);
+    again.ObjectId = id;
+    again.UpdateControls(TObjectBaseWnd::kOwnObject);
+    const TBookMonth* shown = again.BookMonthsFrame->GetSelectedBookMonth();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Month.GetValue(), 2);
+    EXPECT_EQ(again.BookMonthsFrame->CBMonths->currentText(), u"luty"_s);
+    EXPECT_EQ(again.BOpenMonth->isVisibleTo(&again), false);
+    EXPECT_EQ(again.BCloseMonth->isVisibleTo(&again), true);
+    const QString statuses[] = {u"[zakończony]"_s, u"[otwarty]"_s, u"[otwarty]"_s};
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(again.BookMonthsFrame->StatusText(row), statuses[row]) << row;
+    TBookItemsFrame& grid = *again.BookItemsFrame;
+    ASSERT_EQ(grid.RowCount(), 5);
+    std::vector<int> sorted(std::begin(days), std::end(days));
+    std::sort(sorted.begin(), sorted.end());
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(grid.RowTexts(row)[1], QString::number(row + 1));
+        EXPECT_EQ(shown->Items->GetItem(row)->ItemPos.GetValue(), row + 1);
+        EXPECT_EQ(shown->Items->GetItem(row)->EventDate.GetValue(),
+                  EncodeDate(2026, 2, sorted[std::size_t(row)]));
+        ASSERT_EQ(shown->Items->GetItem(row)->VatRecordObject->Items->GetCount(), 1);
+    }
+    SaveScreenshot(again, u"book-sorted-month-reopened"_s);
+}
+
 TEST_F(BookWindowScenarios, ReopensOnTheMonthAndViewLeft)
 {
     std::uint32_t id = 0;

@@ -6,6 +6,11 @@
 
 #include "AppSettings.h"
 #include "Book.h"
+#include "ColumnRanges.h"
+#include "EwBook.h"
+#include "EwBookItem.h"
+#include "VatItem.h"
+#include "VatRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +110,100 @@ TEST_F(BookWndRules, SearchFindsTaxNumbersByTheirDigits)
     EXPECT_FALSE(EntryMatchesSearch(entry, u"zakup"_s, 240));
     EXPECT_FALSE(EntryMatchesSearch(entry, u"zakup"_s, 999));
     EXPECT_FALSE(EntryMatchesSearch(book, u"x"_s, 235));
+}
+
+// What the sort-and-reopen check needs of a book and of a lump-sum record.
+struct BookKind
+{
+    using Record = TBook;
+    static std::unique_ptr<TBook> Make() { return MakeStoredBook(2026, 2); }
+    static void Show(BookItemsFrameLogic& grid, TBookMonth& month)
+    {
+        grid.SetBookItems(month.Items);
+    }
+    static void Fill(TBookItem& entry, TDateTime date)
+    {
+        entry.EventDate.SetValue(date);
+        TVatItem& line = *entry.VatRecordObject->Items->CreateItem();
+        line.SetInserted(true);
+        line.NetValue.SetValue(FloatToCurr(100).Raw());
+    }
+    static TDateTime Date(const TBookItem& entry) { return entry.EventDate.GetValue(); }
+    static void Store(TBook& book) { StoreWholeBook(book); }
+};
+
+struct EwBookKind
+{
+    using Record = TEwBook;
+    static std::unique_ptr<TEwBook> Make() { return MakeStoredEwBook(2026, 2); }
+    static void Show(BookItemsFrameLogic& grid, TEwBookMonth& month)
+    {
+        grid.SetViewMode(BookItemsView::EwBook);
+        grid.SetEwBookItems(month.Items);
+    }
+    static void Fill(TEwBookItem& entry, TDateTime date)
+    {
+        entry.RevenueDate.SetValue(date);
+        entry.BookingDate.SetValue(date);
+        entry.Amounts->SetAmountAtRate(FloatToCurr(100), kLumpSumRates[0]);
+    }
+    static TDateTime Date(const TEwBookItem& entry) { return entry.BookingDate.GetValue(); }
+    static void Store(TEwBook& book) { StoreWholeEwBook(book); }
+};
+
+template <typename Kind> class SortedMonthReopens : public BookWndRules
+{
+};
+using RecordKinds = testing::Types<BookKind, EwBookKind>;
+TYPED_TEST_SUITE(SortedMonthReopens, RecordKinds);
+
+// Through the edit session alone, as the windows store: entries added to February out of date
+// order, sorted, the record stored whole and then by the closing window's generic update. The
+// record read back has its months 1 to 12 with their statuses and February's entries in Lp order,
+// and the store left no mark behind, deleted VAT lines included.
+TYPED_TEST(SortedMonthReopens, MonthsAndEntriesReadBackInTheirPlaces)
+{
+    using Kind = TypeParam;
+    auto record = Kind::Make();
+    record->Months->FindMonth(1)->Status.SetValue(1);
+    Kind::Store(*record);
+    auto& february = *record->Months->FindMonth(2);
+    Kind::Show(this->FGrid, february);
+    const int days[] = {20, 3, 11, 7, 25};
+    for (const int day : days) {
+        auto& entry = *february.Items->CreateItem();
+        entry.SetInserted(true);
+        Kind::Fill(entry, EncodeDate(2026, 2, day));
+    }
+    february.Items->Renumber();
+    Kind::Store(*record);
+    this->FUi.AnswerMessage(6);
+    ASSERT_TRUE(this->FGrid.SortByDate());
+    EXPECT_FALSE(record->HasMarks()) << "a stored record keeps no marks";
+    TSmartColsRange all;
+    all.Include(0);
+    record->SetUpdateColumns(all);
+    record->Update(true);
+
+    typename Kind::Record stored;
+    stored.SetId(record->Id());
+    stored.Retrieve(0);
+    ASSERT_EQ(stored.Months->GetCount(), 12);
+    for (int m = 0; m < 12; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(stored.Months->GetItem(m)->Month.GetValue(), m + 1);
+        EXPECT_EQ(stored.Months->GetItem(m)->Status.GetValue(),
+                  record->Months->FindMonth(m + 1)->Status.GetValue());
+    }
+    const auto& entries = *stored.Months->FindMonth(2)->Items;
+    ASSERT_EQ(entries.GetCount(), 5);
+    for (int e = 0; e < 5; ++e) {
+        SCOPED_TRACE(e);
+        EXPECT_EQ(entries.GetItem(e)->ItemPos.GetValue(), e + 1);
+        if (e > 0) {
+            EXPECT_LT(Kind::Date(*entries.GetItem(e - 1)), Kind::Date(*entries.GetItem(e)));
+        }
+    }
 }
 
 } // namespace

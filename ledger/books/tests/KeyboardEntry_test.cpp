@@ -3,38 +3,51 @@
 // before a changed entry is dropped. What was typed is checked in the stored book.
 #include "BookItemWnd.h"
 #include "BookItemsFrame.h"
+#include "BookMonthsFrame.h"
 #include "BookTestSupport.h"
 #include "BookWindowsTestSupport.h"
 #include "BookWnd.h"
 #include "BookWndLogic.h"
 #include "CustomerFrame.h"
+#include "InputGuard.h"
+#include "JpkV7Builder.h"
 #include "PrintingTestEnvironment.h"
+#include "ProportionalTaxSettlementWnd.h"
+#include "SchemaValidation.h"
+#include "SelectQuery.h"
 #include "ShellServices.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
 #include "TDateFrame.h"
 #include "VatItemsFrame.h"
+#include "VatPickFrames.h"
 #include "VatRecordFrame.h"
 #include "WindowsTestSupport.h"
+#include "XsdLines.h"
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "AmountFunctions.h"
 #include "AppSettings.h"
 #include "Book.h"
 #include "CodeLists.h"
+#include "Company.h"
 #include "DateTimeFormat.h"
 #include "EquipmentRecord.h"
 #include "MultiStorage.h"
 #include "NumberUtils.h"
 #include "VatItem.h"
+#include "VatRecord.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -301,3 +314,385 @@ TEST_F(KeyboardEntryScenario, VatLineTypedOverByKeyboard)
 }
 
 } // namespace
+
+namespace {
+
+// A stored purchase as an imported e-invoice leaves it: KSeF number, a contractor with a
+// two-line address, VAT lines at two rates (more than the grid shows at once when lines is
+// large).
+std::uint32_t StoreImportedPurchase(TBook& book, int lines = 2)
+{
+    TBookItem& e = *book.Months->FindMonth(1)->Items->CreateItem();
+    e.SetInserted(true);
+    e.Account.SetValue(4);
+    e.EventDate.SetValue(EncodeDate(2026, 1, 14));
+    e.DocumentSeqNo.SetAsString(u"FA/2026/01/77"_s);
+    e.KsefNo.SetAsString(u"5260250274-20260114-0A1B2C-3D4E5F-6A"_s);
+    e.EventDescription.SetAsString(u"Zakup towarów handlowych"_s);
+    e.Amount.SetValue(FloatToCurr(1200).Raw());
+    e.CustomerObject->Name.SetAsString(u"Hurtownia Polna sp. z o.o."_s);
+    e.CustomerObject->Address.SetAsString(u"ul. Polna 5\n80-001 Gdańsk"_s);
+    e.CustomerObject->VatId.SetAsString(u"5260250274"_s);
+    for (TDateProperty* d : {&e.VatRecordObject->VatDate, &e.VatRecordObject->InvoiceDate,
+                             &e.VatRecordObject->DateOfSale, &e.VatRecordObject->ReceptionDate})
+        d->SetValue(e.EventDate.GetValue());
+    e.VatRecordObject->VatQualification.SetValue(1024);
+    e.VatRecordObject->VatDocumentType.SetValue(1);
+    const struct
+    {
+        double Rate, Net, Vat;
+    } rates[] = {{23, 1000, 230}, {8, 200, 16}};
+    for (int n = 0; n < lines; ++n) {
+        const auto& l = rates[n % 2];
+        TVatItem& line = *e.VatRecordObject->Items->CreateItem();
+        line.SetInserted(true);
+        line.TaxRate.SetValue(l.Rate);
+        line.NetValue.SetValue(FloatToCurr(l.Net).Raw());
+        line.TaxAmount.SetValue(FloatToCurr(l.Vat).Raw());
+        line.GrossValue.SetValue(FloatToCurr(l.Net + l.Vat).Raw());
+    }
+    book.Months->RenumberAll();
+    StoreWholeBook(book);
+    return e.Id();
+}
+
+} // namespace
+
+// An imported entry opened and left as it was closes on Esc without the question, however many
+// of its VAT lines the grid shows at once; Ctrl+Enter saves it from wherever the focus is, the
+// proportional-settlement button included, which it does not press.
+TEST_F(KeyboardEntryScenario, EscAndCtrlEnterOnAnImportedEntry)
+{
+    auto book = MakeStoredBook(2026, 1, true);
+    StoreImportedPurchase(*book, 14);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = book->Id();
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    TBookItemsFrame& grid = *wnd.BookItemsFrame;
+    ASSERT_EQ(grid.RowCount(), 1);
+    FUi.AnswerModal([](QDialog& dialog) {
+        TBookItemWnd& editor = Shown(dialog);
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(editor.isVisible());
+        return editor.result();
+    });
+    grid.EditRow(0);
+    for (const auto& asked : FUi.Questions())
+        EXPECT_FALSE(asked.Text.startsWith(u"Wprowadzone zmiany"_s))
+            << "asked on an unchanged entry";
+
+    int settlements = 0;
+    FUi.AnswerModal([&settlements](QDialog& dialog) {
+        TBookItemWnd& editor = Shown(dialog);
+        editor.SettleProportionally = [&settlements](TBookItem&, QWidget*) {
+            ++settlements;
+            return false;
+        };
+        editor.BProportionalTaxSettlement->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(Focused(), editor.BProportionalTaxSettlement);
+        editor.ERemarks->setText(u"sprawdzone"_s);
+        editor.BProportionalTaxSettlement->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_FALSE(editor.isVisible());
+        return editor.result();
+    });
+    grid.EditRow(0);
+    EXPECT_EQ(settlements, 0);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    TBook stored;
+    stored.SetId(book->Id());
+    stored.Retrieve(0);
+    EXPECT_EQ(stored.Months->FindMonth(1)->Items->GetItem(0)->Remarks.GetAsString(),
+              u"sprawdzone"_s);
+}
+
+// Text that is no number never becomes one: the amount field and the VAT line's cells keep their
+// last good values and say why; the rate cell takes only the rates a book offers.
+TEST_F(KeyboardEntryScenario, NonsenseInNumberFieldsIsRefused)
+{
+    auto book = MakeStoredBook(2026, 1, true);
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = book->Id();
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    FUi.AnswerModal([](QDialog& dialog) {
+        TBookItemWnd& editor = Shown(dialog);
+        Type(u"ZAK/1/2026"_s);
+        editor.EEventDescription->setText(u"Zakup towarów"_s);
+        editor.CustomerFrame->EName->setText(u"Hurtownia Łódź"_s);
+        editor.CustomerFrame->ENIP->setText(u"7251801126"_s);
+        editor.EAmount->setFocus(Qt::TabFocusReason);
+        editor.EAmount->selectAll();
+        Type(u"2500N"_s);
+        Press(Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_TRUE(editor.isVisible()) << "a refused amount is not saved";
+        EXPECT_EQ(editor.EAmount->text(), u"0,00"_s);
+        EXPECT_TRUE(editor.EAmount->toolTip().contains(u"„2500N” nie jest liczbą"_s))
+            << editor.EAmount->toolTip().toStdString();
+        editor.EAmount->selectAll();
+        Type(u"2 500,00"_s);
+
+        TVatItemsFrame& lines = *editor.VatRecordFrame->VatItemsFrame;
+        lines.BAsInBook->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(lines.ListView->Items().Count(), 1);
+        TSmartListItem& line = lines.ListView->Items().Items(0);
+        const QString net = line.GetValues(0).toString();
+        const QString vat = line.GetValues(2).toString();
+        const struct
+        {
+            int Column;
+            const char16_t* Typed;
+        } refused[] = {{0, u"handlowych z Niemiec"}, {1, u"DE811234567"}, {1, u"24"}};
+        for (const auto& r : refused) {
+            SCOPED_TRACE(QString::fromUtf16(r.Typed).toStdString());
+            const QString before = line.GetValues(r.Column).toString();
+            lines.ListView->FocusCell(0, r.Column);
+            auto* cell = qobject_cast<QLineEdit*>(Focused());
+            if (!cell) {
+                ADD_FAILURE() << "no cell editor";
+                continue;
+            }
+            cell->selectAll();
+            Type(QString::fromUtf16(r.Typed));
+            EXPECT_EQ(line.GetValues(r.Column).toString(), before);
+            EXPECT_EQ(line.GetValues(0).toString(), net);
+            EXPECT_EQ(line.GetValues(2).toString(), vat);
+            EXPECT_FALSE(TInputGuard::Of(*cell)->Refusal().isEmpty());
+            Press(Qt::Key_Tab);
+            EXPECT_EQ(cell->text(), before);
+            EXPECT_FALSE(cell->toolTip().isEmpty());
+        }
+        lines.ListView->FocusCell(0, 1);
+        auto* rate = qobject_cast<QLineEdit*>(Focused());
+        rate->selectAll();
+        Type(u"8"_s);
+        EXPECT_EQ(line.GetValues(2).toString(), u"200,00"_s);
+        Press(Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_FALSE(editor.isVisible());
+        return editor.result();
+    });
+    wnd.BookItemsFrame->AAddPurchase->trigger();
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    TBook stored;
+    stored.SetId(book->Id());
+    stored.Retrieve(0);
+    const TBookItem& entry = *stored.Months->FindMonth(1)->Items->GetItem(0);
+    EXPECT_EQ(entry.Amount.GetValue(), FloatToCurr(2500).Raw());
+    ASSERT_EQ(entry.VatRecordObject->Items->GetCount(), 1);
+    EXPECT_EQ(entry.VatRecordObject->Items->GetItem(0)->TaxRate.GetValue(), 8.0);
+    EXPECT_EQ(entry.VatRecordObject->Items->GetItem(0)->TaxAmount.GetValue(),
+              FloatToCurr(200).Raw());
+}
+
+// The proportional settlement starts from the entry's own VAT lines; Enter in its cells moves on
+// and never presses "Dodaj"; Ctrl+Enter settles.
+TEST_F(KeyboardEntryScenario, ProportionalSettlementByKeyboard)
+{
+    auto book = MakeStoredBook(2026, 1, true);
+    StoreImportedPurchase(*book);
+    TBookItem& entry = *book->Months->FindMonth(1)->Items->GetItem(0);
+    TProportionalTaxSettlementWnd wnd(FUi);
+    wnd.FBookItem = &entry;
+    wnd.Prepare();
+    TSmartListView& cells = *wnd.VatItemsFrame->ListView;
+    ASSERT_EQ(cells.Items().Count(), 2);
+    EXPECT_EQ(cells.Items().Items(0).GetValues(0).toString(), u"1000,00"_s.insert(1, QChar(0xA0)));
+    EXPECT_EQ(cells.Items().Items(1).GetValues(1).toString(), u"8"_s);
+    wnd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wnd));
+    cells.FocusCell(0, 0);
+    for (int i = 0; i < 6; ++i)
+        Press(Qt::Key_Return);
+    EXPECT_EQ(cells.Items().Count(), 2) << "Enter never adds a line";
+    EXPECT_TRUE(wnd.isVisible());
+    wnd.RBVatFractional->click();
+    wnd.EVatSettledFraction->setFocus(Qt::TabFocusReason);
+    wnd.EVatSettledFraction->selectAll();
+    Type(u"50"_s);
+    Press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(wnd.isVisible());
+    EXPECT_EQ(wnd.result(), 1);
+    EXPECT_EQ(entry.VatRecordObject->Items->GetActiveCount(), 2);
+    Currency vat;
+    for (int i = 0; i < entry.VatRecordObject->Items->GetCount(); ++i)
+        if (const TVatItem* line = entry.VatRecordObject->Items->GetItem(i); line->IsNotDeleted())
+            vat += Currency::FromRaw(line->TaxAmount.GetValue());
+    EXPECT_EQ(vat, FloatToCurr(123));
+}
+
+namespace {
+
+struct FebruaryEntry
+{
+    bool Sales;
+    const char16_t* Date;
+    const char16_t* Number;
+    const char16_t* Description;
+    const char16_t* Net;
+    const char16_t* Rate; // typed over the line's rate when not empty
+    const char16_t* Customer;
+    const char16_t* VatId;
+    std::uint32_t Qualification; // picked when not 0
+    bool HalfDeductible;         // settled proportionally at 50 % of its VAT
+};
+
+// The contents of every <element> of the file, in order.
+QStringList Elements(const QByteArray& xml, const char* element)
+{
+    QStringList values;
+    const QByteArray open = QByteArray("<") + element + '>';
+    const QByteArray close = QByteArray("</") + element + '>';
+    for (qsizetype at = xml.indexOf(open); at >= 0; at = xml.indexOf(open, at + 1)) {
+        const qsizetype from = at + open.size();
+        values << QString::fromUtf8(xml.mid(from, xml.indexOf(close, from) - from));
+    }
+    return values;
+}
+
+} // namespace
+
+// A bookkeeper's February typed by keyboard out of date order: sales at 23 % and 8 %, a purchase,
+// fuel with half its VAT deductible and an intra-Community acquisition. Sorted by date, the book
+// closed and read back while the program runs, the JPK_V7M lists the rows in the book's order with
+// the sums of what was typed, and the file is valid.
+TEST_F(KeyboardEntryScenario, ATypedFebruaryMakesItsJpkV7InBookOrder)
+{
+    auto book = MakeStoredBook(2026, 1, true);
+    TCompany& company = *book->Company;
+    company.Vatid.SetAsString(u"1111111111"_s);
+    company.FirstName.SetAsString(u"Jan"_s);
+    company.LastName.SetAsString(u"Kowalski"_s);
+    company.BirthDate.SetValue(EncodeDate(1980, 5, 1));
+    company.Email.SetAsString(u"biuro@example.com"_s);
+    StoreWholeBook(*book);
+    const std::uint32_t id = book->Id();
+
+    const FebruaryEntry typed[] = {
+        {true, u"18.02.2026", u"FV/2/02/2026", u"Sprzedaż książek", u"200", u"8",
+         u"Księgarnia Mała", u"5260250274", 0, false},
+        {false, u"04.02.2026", u"ZAK/5/2026", u"Zakup materiałów", u"400", u"", u"Hurtownia Łódź",
+         u"7251801126", 0, false},
+        {true, u"02.02.2026", u"FV/1/02/2026", u"Sprzedaż usług", u"1000", u"",
+         u"Odbiorca sp. z o.o.", u"5213017228", 0, false},
+        {false, u"10.02.2026", u"PAL/7/2026", u"Paliwo do samochodu", u"300", u"", u"Stacja paliw",
+         u"5260250274", 0, true},
+        {false, u"06.02.2026", u"WNT/3/2026", u"Nabycie towarów handlowych z Niemiec", u"500", u"",
+         u"Lieferant GmbH", u"DE811234567", 16, false},
+    };
+    TestBookWindows windows(FUi, FPrinting, FSignature);
+    TBookWnd& wnd = windows.BookWnd();
+    wnd.ObjectId = id;
+    wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+    wnd.BookMonthsFrame->CBMonths->setCurrentIndex(1);
+    wnd.MonthSelected();
+    TBookItemsFrame& grid = *wnd.BookItemsFrame;
+    for (const FebruaryEntry& e : typed) {
+        FUi.AnswerModal([&e](QDialog& dialog) {
+            TBookItemWnd& editor = Shown(dialog);
+            Press(Qt::Key_Tab, Qt::ShiftModifier);
+            Type(QString::fromUtf16(e.Date));
+            Press(Qt::Key_Return);
+            Type(QString::fromUtf16(e.Number));
+            Press(Qt::Key_Return);
+            Press(Qt::Key_Return);
+            Type(QString::fromUtf16(e.Description));
+            Press(Qt::Key_Return);
+            EXPECT_EQ(Focused(), editor.EAmount);
+            editor.EAmount->selectAll();
+            Type(QString::fromUtf16(e.Net));
+            editor.CustomerFrame->EName->setFocus(Qt::TabFocusReason);
+            Type(QString::fromUtf16(e.Customer));
+            editor.CustomerFrame->ENIP->setFocus(Qt::TabFocusReason);
+            Type(QString::fromUtf16(e.VatId));
+            if (e.Qualification != 0)
+                editor.VatRecordFrame->VatQualificationFrame->SetValue(e.Qualification);
+            TVatItemsFrame& lines = *editor.VatRecordFrame->VatItemsFrame;
+            lines.BAsInBook->setFocus(Qt::TabFocusReason);
+            Press(Qt::Key_Return);
+            EXPECT_EQ(lines.ListView->Items().Count(), 1);
+            if (*e.Rate) {
+                lines.ListView->FocusCell(0, 1);
+                static_cast<QLineEdit*>(Focused())->selectAll();
+                Type(QString::fromUtf16(e.Rate));
+            }
+            if (e.HalfDeductible) {
+                editor.BProportionalTaxSettlement->setFocus(Qt::TabFocusReason);
+                Press(Qt::Key_Space);
+            }
+            Press(Qt::Key_Return, Qt::ControlModifier);
+            EXPECT_FALSE(editor.isVisible());
+            return editor.result();
+        });
+        // Asked for from the editor's button, after the editor itself.
+        if (e.HalfDeductible)
+            FUi.AnswerModal([](QDialog& dialog) {
+                auto& settlement = static_cast<TProportionalTaxSettlementWnd&>(dialog);
+                settlement.RBVatFractional->click();
+                settlement.EVatSettledFraction->setText(u"50"_s);
+                settlement.Button1->click();
+                return settlement.result();
+            });
+        (e.Sales ? grid.AAddSales : grid.AAddPurchase)->trigger();
+    }
+    ASSERT_TRUE(FUi.ScriptUsedUp());
+    ASSERT_EQ(grid.RowCount(), 5);
+    FUi.AnswerMessage(6);
+    grid.BSort->click();
+    wnd.BClose->click();
+
+    // Read back as the JPK creation reads the books it is given.
+    TBooksList books;
+    books.CreateItem()->SetId(id);
+    books.GetQuery().SetQueryId(0);
+    books.Retrieve(0);
+    const TBookItemsList& february = *books.GetItem(0)->Months->FindMonth(2)->Items;
+    ASSERT_EQ(february.GetActiveCount(), 5);
+    const char16_t* inOrder[] = {u"FV/1/02/2026", u"ZAK/5/2026", u"WNT/3/2026", u"PAL/7/2026",
+                                 u"FV/2/02/2026"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(february.GetItem(i)->DocumentSeqNo.GetAsString(), QString::fromUtf16(inOrder[i]));
+        EXPECT_EQ(february.GetItem(i)->ItemPos.GetValue(), i + 1);
+    }
+
+    JpkV7_v3_0::TJpkV7 binding;
+    QStringList reports;
+    binding.OnInvalidValue = [&reports](TXsdValue* value, const QString& text, bool& raise) {
+        reports << value->Owner()->Name() + u": "_s + text;
+        raise = false;
+    };
+    binding.Initialize();
+    TJpkV7_v3_0_Params p;
+    p.Books = &books;
+    p.DateFrom = EncodeDate(2026, 2, 1);
+    p.DateTo = EncodeDate(2026, 2, 28);
+    p.Year = 2026;
+    p.Scope = 1;
+    p.TaxOfficeCode = u"1471"_s;
+    p.Company = books.GetItem(0)->Company;
+    p.SystemName = u"Ledgerline"_s;
+    p.Document = &binding;
+    ASSERT_TRUE(BuildJpkV7_v3_0(p));
+    XsdLines xml;
+    binding.Document()->SaveToStrings(xml);
+    const QByteArray bytes = xml.Text();
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(u'\n').toStdString();
+    EXPECT_TRUE(ValidatesAgainstSchema(bytes, u"jpk/Schemat_JPK_V7M(3)_v1-0E.xsd"_s));
+    EXPECT_EQ(Elements(bytes, "DowodSprzedazy"),
+              (QStringList{u"FV/1/02/2026"_s, u"WNT/3/2026"_s, u"FV/2/02/2026"_s}));
+    EXPECT_EQ(Elements(bytes, "LpSprzedazy"), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_EQ(Elements(bytes, "DowodZakupu"),
+              (QStringList{u"ZAK/5/2026"_s, u"WNT/3/2026"_s, u"PAL/7/2026"_s}));
+    // Row by row, in the book's order: FV/1, WNT/3, FV/2.
+    EXPECT_EQ(Elements(bytes, "K_19"), (QStringList{u"1000.00"_s, u"0.00"_s, u"0.00"_s}));
+    EXPECT_EQ(Elements(bytes, "K_20"), (QStringList{u"230.00"_s, u"0.00"_s, u"0.00"_s}));
+    EXPECT_EQ(Elements(bytes, "K_17"), (QStringList{u"0.00"_s, u"0.00"_s, u"200.00"_s}));
+    EXPECT_EQ(Elements(bytes, "K_18"), (QStringList{u"0.00"_s, u"0.00"_s, u"16.00"_s}));
+    EXPECT_EQ(Elements(bytes, "K_23"), (QStringList{u"0.00"_s, u"500.00"_s, u"0.00"_s}));
+    EXPECT_EQ(Elements(bytes, "K_24"), (QStringList{u"0.00"_s, u"115.00"_s, u"0.00"_s}));
+    EXPECT_EQ(Elements(bytes, "PodatekNalezny"), QStringList{u"361.00"_s});
+    EXPECT_EQ(Elements(bytes, "K_42"), (QStringList{u"400.00"_s, u"500.00"_s, u"150.00"_s}));
+    EXPECT_EQ(Elements(bytes, "K_43"), (QStringList{u"92.00"_s, u"115.00"_s, u"34.50"_s}));
+    EXPECT_EQ(Elements(bytes, "PodatekNaliczony"), QStringList{u"241.50"_s});
+}

@@ -1,6 +1,7 @@
 #include "JpkPkpirBuilder.h"
 
 #include "BookItem.h"
+#include "BookOrder.h"
 #include "Customer.h"
 #include "JpkFill.h"
 #include "JpkV7Registers.h"
@@ -42,7 +43,7 @@ void FillRow(const TBookItem& entry, JpkPkpir_v2_0::TJpkPkpir_PKPIRWiersz& row, 
     if (const TCustomer* c = entry.CustomerObject) {
         name = c->Name.GetAsString();
         // A token drops line breaks; the lines of an address must not run into each other.
-        address = LineBreaksToSpaces(c->Address.GetAsString());
+        address = JoinedLines(c->Address.GetAsString());
     }
     JpkSet(row.K_3, TMultiVar(TextOrBrak(entry.DocumentSeqNo.GetAsString())));
     JpkSet(row.K_4, TMultiVar(TextOrBrak(name)));
@@ -110,30 +111,24 @@ void AddJpkPkpirRows(const TBook& book, const TJpkPkpir_v2_0_Params& p)
     const int to = JpkDay(p.DateTo);
     int rows = 0;
     Currency revenue;
-    for (int m = 0; m < book.Months->GetCount(); ++m) {
-        const TBookMonth* month = book.Months->GetItem(m);
-        if (!month || !month->Items)
-            continue;
-        for (int i = 0; i < month->Items->GetCount(); ++i) {
-            const TBookItem* entry = month->Items->GetItem(i);
-            if (!entry || entry->Deleted())
-                continue;
-            if (entry->StockTaking.GetValue() && entry->StockTakingType.GetValue() == 2) {
+    ForEachMonthInBookOrder(book.Months, [&](const TBookMonth& month) {
+        ForEachEntryInBookOrder(month.Items, [&](const TBookItem& entry) {
+            if (entry.StockTaking.GetValue() && entry.StockTakingType.GetValue() == 2) {
                 auto* spis =
                     new JpkPkpir_v2_0::TJpkPkpir_PKPIRSpis(&jpk.PKPIRSpis, jpk.PKPIRSpis.Name());
-                JpkSetDate(spis->P_5A, entry->EventDate.GetValue());
-                JpkSet(spis->P_5B, Amount(Currency::FromRaw(entry->Amount.GetValue()) +
-                                          Currency::FromRaw(entry->FreeColumn.GetValue())));
+                JpkSetDate(spis->P_5A, entry.EventDate.GetValue());
+                JpkSet(spis->P_5B, Amount(Currency::FromRaw(entry.Amount.GetValue()) +
+                                          Currency::FromRaw(entry.FreeColumn.GetValue())));
             }
-            const int day = JpkDay(entry->EventDate.GetValue());
-            if (entry->IsShownInBook() && day >= from && day <= to) {
+            const int day = JpkDay(entry.EventDate.GetValue());
+            if (entry.IsShownInBook() && day >= from && day <= to) {
                 auto* row = new JpkPkpir_v2_0::TJpkPkpir_PKPIRWiersz(&jpk.PKPIRWiersz,
                                                                      jpk.PKPIRWiersz.Name());
                 ++rows;
-                FillRow(*entry, *row, revenue);
+                FillRow(entry, *row, revenue);
             }
-        }
-    }
+        });
+    });
     JpkSet(jpk.PKPIRCtrl.LiczbaWierszy, TMultiVar(rows));
     JpkSet(jpk.PKPIRCtrl.SumaPrzychodow, Amount(revenue));
     JpkSet(jpk.PKPIRInfo.P_1, Amount(table.GetBeginValue()));

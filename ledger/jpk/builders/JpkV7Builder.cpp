@@ -4,6 +4,7 @@
 
 #include "Book.h"
 #include "BookItem.h"
+#include "BookOrder.h"
 #include "Company.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
@@ -66,22 +67,22 @@ void Collect(const Run& run, Records& records)
         ForEachActive(run.Books, [&](const TBook& book) {
             if (!book.VatTaxable.GetValue())
                 return;
-            ForEachActive(book.Months, [&](const TBookMonth& month) {
+            ForEachMonthInBookOrder(book.Months, [&](const TBookMonth& month) {
                 if (month.Status.GetValue() == TBookMonth::OutsideBook)
                     return;
-                ForEachActive(month.Items,
-                              [&](const TBookItem& entry) { take(entry.VatRecordObject); });
+                ForEachEntryInBookOrder(
+                    month.Items, [&](const TBookItem& entry) { take(entry.VatRecordObject); });
             });
         });
     } else if (run.EwBooks) {
         ForEachActive(run.EwBooks, [&](const TEwBook& book) {
             if (!book.VatTaxable.GetValue())
                 return;
-            ForEachActive(book.Months, [&](const TEwBookMonth& month) {
+            ForEachMonthInBookOrder(book.Months, [&](const TEwBookMonth& month) {
                 if (month.Status.GetValue() == 1)
                     return;
-                ForEachActive(month.Items,
-                              [&](const TEwBookItem& entry) { take(entry.VatRecordObject); });
+                ForEachEntryInBookOrder(
+                    month.Items, [&](const TEwBookItem& entry) { take(entry.VatRecordObject); });
             });
         });
     }

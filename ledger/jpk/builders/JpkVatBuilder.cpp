@@ -1,6 +1,7 @@
 #include "JpkVatBuilder.h"
 
 #include "BookItem.h"
+#include "BookOrder.h"
 #include "CodeLists.h"
 #include "Company.h"
 #include "Customer.h"
@@ -157,7 +158,7 @@ Party PartyOf(const TBookItem& entry)
     if (const TCustomer* c = entry.CustomerObject) {
         p.VatId = Trimmed(QString::fromLatin1(AlphanumericOnly(c->VatId.GetAsString().toUtf8())));
         p.Name = Trimmed(c->Name.GetAsString());
-        p.Address = Trimmed(LineBreaksToSpaces(c->Address.GetAsString()));
+        p.Address = Trimmed(JoinedLines(c->Address.GetAsString()));
     }
     p.DocumentNo = Trimmed(entry.DocumentSeqNo.GetAsString());
     return p;
@@ -279,11 +280,11 @@ void BuildJpkVat(const TJpkVat_v3_0_Params& p)
     ForEachActive(p.Books, [&](const TBook& book) {
         if (!book.VatTaxable.GetValue())
             return;
-        ForEachActive(book.Months, [&](const TBookMonth& month) {
+        ForEachMonthInBookOrder(book.Months, [&](const TBookMonth& month) {
             if (month.Status.GetValue() == TBookMonth::OutsideBook)
                 return;
-            ForEachActive(month.Items,
-                          [&](const TBookItem& entry) { Collect(p, entry, registers); });
+            ForEachEntryInBookOrder(month.Items,
+                                    [&](const TBookItem& entry) { Collect(p, entry, registers); });
         });
     });
 

@@ -27,6 +27,7 @@
 #include "AppPrinter.h"
 #include "AppSettings.h"
 #include "EwBook.h"
+#include "EwBookItem.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
 
@@ -40,6 +41,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -319,6 +321,54 @@ TEST_F(EwBookWindowScenarios, MonthStatusChangesAreStoredAtOnce)
     EXPECT_EQ(FServices.Saves, saves + 4);
     ASSERT_EQ(FUi.Questions().size(), 5u);
     EXPECT_TRUE(FUi.Questions()[4].Text.startsWith(u"Ta operacja usunie wszystkie wpisy"_s));
+}
+
+// March typed out of date order, sorted, the record closed and opened again: March shows under
+// its own name and status with its entries in Lp order, and the months keep their statuses.
+TEST_F(EwBookWindowScenarios, ASortedMonthReopensUnderItsOwnName)
+{
+    const std::uint32_t id = StoreRecord();
+    {
+        auto wnd = OpenRecord(id);
+        wnd->BookMonthsFrame->CBMonths->setCurrentIndex(2);
+        wnd->MonthSelected();
+        TEwBookMonth& march = *wnd->BookMonthsFrame->GetSelectedEwBookMonth();
+        for (const int day : {28, 9, 17}) {
+            TEwBookItem& e = *march.Items->CreateItem();
+            e.SetInserted(true);
+            e.RevenueDate.SetValue(EncodeDate(2026, 3, day));
+            e.BookingDate.SetValue(EncodeDate(2026, 3, day));
+            e.DocumentSeqNo.SetAsString(u"R/%1/03/2026"_s.arg(day));
+            e.Amounts->SetAmountAtRate(FloatToCurr(10.0 * day), kLumpSumRates[0]);
+        }
+        wnd->Book->Months->RenumberItems();
+        wnd->SaveRecord();
+        wnd->MonthSelected();
+        ASSERT_EQ(wnd->BookItemsFrame->RowCount(), 6);
+        FUi.AnswerMessage(6);
+        wnd->BookItemsFrame->BSort->click();
+        wnd->BClose->click();
+    }
+    auto again = OpenRecord(id);
+    again->BookMonthsFrame->CBMonths->setCurrentIndex(2);
+    again->MonthSelected();
+    const TEwBookMonth* shown = again->BookMonthsFrame->GetSelectedEwBookMonth();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Month.GetValue(), 3);
+    const QString statuses[] = {u"[n/d]"_s, u"[pusty]"_s, u"[otwarty]"_s, u"[otwarty]"_s};
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(again->BookMonthsFrame->StatusText(row), statuses[row]) << row;
+    const TEwBookItemsList& entries = *shown->Items;
+    ASSERT_EQ(entries.GetCount(), 6);
+    for (int e = 0; e < 6; ++e) {
+        SCOPED_TRACE(e);
+        EXPECT_EQ(entries.GetItem(e)->ItemPos.GetValue(), e + 1);
+        if (e > 0) {
+            EXPECT_LE(entries.GetItem(e - 1)->BookingDate.GetValue(),
+                      entries.GetItem(e)->BookingDate.GetValue());
+        }
+    }
+    EXPECT_EQ(Stored(id)->Months->FindMonth(4)->Items->GetItem(0)->ItemPos.GetValue(), 7);
 }
 
 TEST_F(EwBookWindowScenarios, PrintsTheMonthOnA4Only)

@@ -233,6 +233,23 @@ TEST_F(BookMonthPrintout, GoldenMarkupPerFormVersionRenderedToPdf)
     }
 }
 
+// A contractor's address of two lines prints as the grid and the JPK show it: the lines with a
+// space between them, never run together.
+TEST_F(BookMonthPrintout, AnAddressOfTwoLinesPrintsWithASpaceBetweenThem)
+{
+    for (const QString& address :
+         {u"ul. Polna 5\n80-001 Gdynia"_s, u"ul. Polna 5\r\n80-001 Gdynia\r\n"_s}) {
+        SCOPED_TRACE(address.toStdString());
+        auto book = Fixture(2026);
+        TBookMonth& march = *book->Months->FindMonth(3);
+        march.Items->GetItem(0)->CustomerObject->Address.SetAsString(address);
+        TBookMonthScript script;
+        const QByteArray markup = Make(script, march).join();
+        EXPECT_TRUE(markup.contains("ul. Polna 5 80-001 Gdynia"));
+        EXPECT_FALSE(markup.contains("580-001"));
+    }
+}
+
 // Dates, document numbers and amounts never break inside their cells at the font and size the
 // user sets for the book, as long as the page can hold them: the columns follow the measured
 // texts. At the largest size the twenty columns of the 2026 form cannot, and the month still

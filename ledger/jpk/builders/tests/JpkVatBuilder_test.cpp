@@ -345,6 +345,31 @@ TEST(JpkVatBuilder, AMonthMakesAValidFileWithNumberedRows)
     EXPECT_EQ(Text(jpk.Podmiot1.Email), u"biuro@example.com"_s);
 }
 
+// The rows follow the book: months by their number, entries in the order they were stored,
+// however the lists in memory hold them.
+TEST(JpkVatBuilder, RowsAreInBookOrderWhateverTheOrderInMemory)
+{
+    Ledger ledger;
+    const char* numbers[] = {"FV/1/02", "FV/1/03", "FV/2/03", "FV/3/03", "FV/4/03"};
+    std::uint32_t id = 0;
+    for (const char* number : numbers) {
+        const int month = number[5] == '2' ? 2 : 3;
+        ledger.Add({.Lines = {{100, 23, 23}}, .Month = month, .DocumentNo = number})
+            .GetBookItem()
+            ->SetId(++id);
+    }
+    TBookMonthsList& months = *ledger.Book->Months;
+    months.ExchangeItems(1, 2);
+    months.ExchangeItems(0, 11);
+    TBookItemsList& march = *months.FindMonth(3)->Items;
+    march.ExchangeItems(0, 3);
+    march.ExchangeItems(1, 2);
+    File file(ledger, 1, 3);
+    ASSERT_EQ(file.Sales(), std::size(numbers));
+    for (std::size_t i = 0; i < std::size(numbers); ++i)
+        EXPECT_EQ(Text(file.Sale(i).DowodSprzedazy), QString::fromLatin1(numbers[i])) << i;
+}
+
 TEST(JpkVatBuilder, TheSubjectAndThePurposeFollowTheCompanyAndTheCorrection)
 {
     Ledger ledger;
