@@ -16,6 +16,12 @@ TLgDBStorage* InstalledLedgerStore()
 
 namespace {
 
+class LedgerSessions : public EditSessions
+{
+public:
+    std::unique_ptr<EditSession> Begin() override { return std::make_unique<TEditSession>(); }
+};
+
 // All columns on what the update will visit, and nowhere else: setting them on a whole large
 // book would cost what the update saves.
 // always: the update visits the object whatever its marks (the root, and the plain sub-objects of
@@ -33,6 +39,12 @@ void SetColumnsOnMarked(TBasicDataObject& object, const TSmartColsRange& all, bo
 }
 
 } // namespace
+
+EditSessions& LedgerEditSessions()
+{
+    static LedgerSessions sessions;
+    return sessions;
+}
 
 void StoreMarkedObjects(TBasicDataObject& root)
 {
