@@ -32,7 +32,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <signal.h>
 #include <sys/wait.h>
@@ -101,16 +100,6 @@ QStringList StoredValues(Dbstorage::TLgDBStorage& store, int classId, std::uint3
     return values;
 }
 
-QList<int> StoredBookYears(Dbstorage::TLgDBStorage& store)
-{
-    QList<int> years;
-    const Dbstorage::TGlobalContainer& container = *store.FindContainer(TBook().ObjectType());
-    for (int i = 0; i < container.GetCount(); ++i)
-        years << static_cast<const TBook*>(container.GetObject(i))->Year.GetValue();
-    std::sort(years.begin(), years.end());
-    return years;
-}
-
 class WindowSaves : public testing::Test
 {
 protected:
@@ -132,7 +121,8 @@ protected:
         FDb.Store.AddToDictionary(alfa, &contractors);
         FAlfa = alfa.Id();
         StoreBook(FDb.Store, 2025, {{1, 1, 100}});
-        // The journal commits as the program's does.
+        // Each outermost commit goes to the journal, as the program's durable step does; the
+        // test database only counts them.
         FDb.Store.OnEditCommitted = nullptr;
     }
 
@@ -284,5 +274,6 @@ TEST_F(WindowSaves, ANewBookFromTheBooksListIsInTheJournalBeforeItsWindowOpens)
         list->popAddBookClick();
         return false;
     });
-    EXPECT_EQ(StoredBookYears(*reopened), (QList<int>{2025, 2027}));
+    EXPECT_EQ(StoredValues(*reopened, TBook().ObjectType(), TBook().Year.PropertyId()),
+              (QStringList{u"2025"_s, u"2027"_s}));
 }
