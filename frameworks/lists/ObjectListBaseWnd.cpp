@@ -4,6 +4,7 @@
 #include "CsvReportWnd.h"
 #include "DBAppClientExtensions.h"
 #include "DataObject.h"
+#include "EditSessions.h"
 #include "Exception.h"
 #include "HtmlReportWnd.h"
 #include "ListOutputSettings.h"
@@ -295,6 +296,7 @@ void TObjectListBaseWnd::DeleteSelected()
         WaitCursor wait(FUi);
         for (int n = 0; n < grid.SelectedCount(); ++n)
             ids.push_back(grid.SelectedKey(n));
+        const auto session = BeginEditSession();
         if (!DBAppClientExtensions().DeleteObjects(this, ObjectClassId, ids.data(),
                                                    std::int32_t(ids.size()))) {
             QList<std::uint32_t> list;
@@ -302,6 +304,7 @@ void TObjectListBaseWnd::DeleteSelected()
                 list.append(std::uint32_t(id));
             TBasicDataObject::DeleteObjects(std::uint16_t(ObjectClassId), list);
         }
+        session->Commit();
         if (!Reload(ReloadAfterDelete, OnQueryReloadAfterDelete)) {
             while (grid.SelectedCount() > 0)
                 grid.RemoveRecord(grid.SelectedRecord(0));

@@ -2,6 +2,7 @@
 
 #include "Dictionaries.h"
 #include "DictionaryEntryEditor.h"
+#include "EditSessions.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
 #include "SelectQuery.h"
@@ -398,7 +399,9 @@ void TDictionaryComboFrm::StoreList()
         sample && sample->GetPropertyCount() > 0)
         columns.Include(sample->GetProperty(0)->PropertyId());
     SourceList->SetUpdateColumns(columns);
+    const auto session = BeginEditSession();
     SourceList->Update();
+    session->Commit();
 }
 
 void TDictionaryComboFrm::DiscardList()

@@ -1,6 +1,7 @@
 #include "DictionaryMemoFrame.h"
 
 #include "Dictionaries.h"
+#include "EditSessions.h"
 #include "SelectQuery.h"
 
 #include <QComboBox>
@@ -152,8 +153,11 @@ void TDictionaryMemoFrame::AssignPhrases(const TDictionary& dictionary)
 
 void TDictionaryMemoFrame::SavePhrases()
 {
-    if (Phrases && (Phrases->GetInsertedCount() > 0 || Phrases->GetDeletedCount() > 0))
-        Phrases->Update();
+    if (!Phrases || (Phrases->GetInsertedCount() == 0 && Phrases->GetDeletedCount() == 0))
+        return;
+    const auto session = BeginEditSession();
+    Phrases->Update();
+    session->Commit();
 }
 
 void TDictionaryMemoFrame::TakeSnapshot()

@@ -2,6 +2,7 @@
 
 #include "DBAppClientExtensions.h"
 #include "DataObject.h"
+#include "EditSessions.h"
 #include "Exception.h"
 #include "MessageBoxes.h"
 #include "ObjectFactory.h"
@@ -91,7 +92,7 @@ void TObjectBaseWnd::Print(bool saveFirst, bool reload)
 {
     TStringList script;
     if (saveFirst) {
-        if (!SaveObject(false))
+        if (!SaveInEditSession([this] { return SaveObject(false); }))
             return;
         if (reload)
             UpdateControls(kOwnObject);
@@ -132,7 +133,7 @@ TObjectBaseWnd::PassEnd TObjectBaseWnd::SaveAsPDFPass(bool saveFirst, bool reloa
     TStringList script;
     if (!retry) {
         if (saveFirst) {
-            if (!SaveObject(false))
+            if (!SaveInEditSession([this] { return SaveObject(false); }))
                 return PassEnd::Stop;
             if (reload)
                 UpdateControls(kOwnObject);

@@ -30,7 +30,9 @@ public:
                    QWidget* parent = nullptr);
     ~TObjectBaseWnd() override;
 
-    // Closing is true when the window is being accepted, false when printing saves first.
+    // Closing is true when the window is being accepted, false when printing saves first. The
+    // framework calls it, and CanAccept, inside one edit session (BeginEditSession): what they
+    // store is durable before the window counts as saved, so an override opens none of its own.
     virtual bool SaveObject(bool closing) = 0;
     // Writes the controls into Object and checks them, reporting a problem itself.
     virtual bool ApplyControls(bool forSave);

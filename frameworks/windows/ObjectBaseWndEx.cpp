@@ -4,6 +4,7 @@
 #include "ColumnRanges.h"
 #include "DBAppClientExtensions.h"
 #include "DataObject.h"
+#include "EditSessions.h"
 #include "InputGuard.h"
 #include "WaitCursor.h"
 
@@ -38,7 +39,7 @@ void TObjectBaseWndEx::BSaveClick()
 void TObjectBaseWndEx::FormCloseQuery(bool& canClose)
 {
     TWaitCursor wait(Ui());
-    canClose = result() == 1 ? CanAccept() : CanCancel();
+    canClose = result() == 1 ? SaveInEditSession([this] { return CanAccept(); }) : CanCancel();
 }
 
 void TObjectBaseWndEx::done(int result)

@@ -13,7 +13,6 @@
 #include "Book.h"
 #include "BookMonthScript.h"
 #include "ColumnRanges.h"
-#include "EditSession.h"
 #include "EquipmentRecord.h"
 #include "EquipmentRecordExport.h"
 #include "NamedControls.h"
@@ -305,14 +304,11 @@ void TBookWnd::MakePrintScript(TStringList& script)
 
 bool TBookWnd::CanAccept()
 {
-    TWaitCursor wait(Ui());
     if (!TObjectBaseWndEx::CanAccept())
         return false;
-    Dbstorage::TEditSession session;
     TSmartColsRange all;
     all.Include(0);
     EquipmentRecord().SetUpdateColumns(all);
     EquipmentRecord().Update(true);
-    session.Commit();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "AppSettings.h"
 #include "Book.h"
 #include "CompanyData.h"
+#include "EditSession.h"
 #include "EwBook.h"
 #include "MessageBoxes.h"
 #include "SelectQuery.h"
@@ -49,6 +50,15 @@ const ListKind* KindOf(int kind)
         if (k.Kind == kind)
             return &k;
     return nullptr;
+}
+
+// A new book is stored durably before its window opens: closing that window without saving
+// keeps the book.
+void InsertNewBook(TBasicDataObject& book)
+{
+    Dbstorage::TEditSession session;
+    book.Insert();
+    session.Commit();
 }
 
 } // namespace
@@ -229,7 +239,7 @@ TBasicDataObject* TBooksListWnd::CreateExternalObject()
             FNewEwBook.reset();
             return nullptr;
         }
-        FNewEwBook->Insert();
+        InsertNewBook(*FNewEwBook);
         return FNewEwBook.get();
     }
     if (GetBookType() != 1 || !FNewBook)
@@ -240,7 +250,7 @@ TBasicDataObject* TBooksListWnd::CreateExternalObject()
         FNewBook.reset();
         return nullptr;
     }
-    FNewBook->Insert();
+    InsertNewBook(*FNewBook);
     return FNewBook.get();
 }
 

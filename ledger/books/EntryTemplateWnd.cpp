@@ -6,7 +6,6 @@
 #include "VatPickFrames.h"
 
 #include "CustomerFrame.h"
-#include "EditSession.h"
 #include "KeyboardEntry.h"
 #include "UiServices.h"
 
@@ -233,13 +232,4 @@ void EntryTemplateWnd::BSpecialVatQualificationsClick()
     TVatRecord* record = TemplateVatRecord();
     if (record && EditSpecialMarkings)
         EditSpecialMarkings(*record, this);
-}
-
-bool EntryTemplateWnd::SaveObject(bool closing)
-{
-    Dbstorage::TEditSession session;
-    if (!TObjectBaseWndEx::SaveObject(closing))
-        return false;
-    session.Commit();
-    return true;
 }

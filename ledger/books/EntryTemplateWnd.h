@@ -33,7 +33,6 @@ class EntryTemplateWnd : public TObjectBaseWndEx
 public:
     ~EntryTemplateWnd() override;
 
-    bool SaveObject(bool closing) override;
     // Forgets the object handed in, before its owner frees it.
     virtual void ReleaseObject();
     // Runs the editor modally over parent on a new template, forgotten however the dialog ends.

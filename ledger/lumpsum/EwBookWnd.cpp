@@ -11,7 +11,6 @@
 #include "ShownFailures.h"
 
 #include "AppSettings.h"
-#include "EditSession.h"
 #include "EwBook.h"
 #include "EwBookMonthScript.h"
 #include "NamedControls.h"
@@ -268,16 +267,6 @@ void TEwBookWnd::MakePrintScript(TStringList& script)
     printout.LoadLayoutParams(Settings());
     printout.FEwBookMonth = month;
     printout.MakeInto(script);
-}
-
-bool TEwBookWnd::CanAccept()
-{
-    TWaitCursor wait(Ui());
-    Dbstorage::TEditSession session;
-    if (!TObjectBaseWndEx::CanAccept())
-        return false;
-    session.Commit();
-    return true;
 }
 
 void TEwBookWnd::done(int result)

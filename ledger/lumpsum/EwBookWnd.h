@@ -32,7 +32,6 @@ public:
     void ShowObject(bool initial) override;    // LoadControls
     bool ApplyControls(bool forSave) override; // StoreControls
     void MakePrintScript(TStringList& script) override;
-    bool CanAccept() override;
     // Every way of closing writes the record back and saves the data file; only a record shown
     // read-only closes the cancelling way, as it cannot be written.
     void done(int result) override;

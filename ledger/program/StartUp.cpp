@@ -6,6 +6,7 @@
 #include "AppTexts.h"
 #include "CompanyFiles.h"
 #include "DatabaseClient.h"
+#include "EditSession.h"
 #include "EmailStorageClient.h"
 #include "Exception.h"
 #include "FtpStorageClient.h"
@@ -144,6 +145,7 @@ void InstallDataPath()
     static TLocalDatabaseClient client(LgDBServer());
     SetDatabaseClient(&client);
     SetInProcessHandler(&LgDBServer());
+    InstallEditSessions(&Dbstorage::LedgerEditSessions());
 }
 
 void LoadDatabase()

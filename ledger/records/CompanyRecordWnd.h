@@ -3,7 +3,7 @@
 #include "ObjectBaseWndEx.h"
 
 // The base of the windows of the company-wide records (object 1 of their class): closing
-// other than with "Zapisz" asks first, and "Zapisz" stores the record in one edit session.
+// other than with "Zapisz" asks first.
 class TCompanyRecordWnd : public TObjectBaseWndEx
 {
     Q_OBJECT
@@ -11,6 +11,5 @@ public:
     TCompanyRecordWnd(UiServices& ui, PrintingServices& printing, SignaturePrompts& signature,
                       QWidget* parent = nullptr);
 
-    bool CanAccept() override;
     void done(int result) override;
 };

@@ -8,14 +8,12 @@
 #include "CashRegisterPeriodFrame.h"
 #include "CashRegisterRules.h"
 #include "CashRegisterScript.h"
-#include "EditSession.h"
 #include "LedgerValues.h"
 #include "MessageBoxes.h"
 #include "PrintCashRegisterWnd.h"
 #include "SmartListView.h"
 #include "StringList.h"
 #include "UiServices.h"
-#include "WaitCursor.h"
 
 #include "Exception.h"
 #include "TextTrim.h"
@@ -156,21 +154,9 @@ bool TCashRegisterWnd::ItemMatchesSearch(TBasicDataObject& object, const QString
 
 void TCashRegisterWnd::done(int result)
 {
-    const int modalResult = result == QDialog::Rejected ? 2 : result;
-    if (modalResult != QDialog::Accepted && !ConfirmMsg(Ui(), u"Na pewno odrzucić zmiany?"_s))
+    if (result != QDialog::Accepted && !ConfirmMsg(Ui(), u"Na pewno odrzucić zmiany?"_s))
         return;
-    setResult(modalResult);
-    // The close query stores an accepted register; a refused close keeps nothing of it.
-    Dbstorage::TEditSession session;
-    bool canClose = true;
-    FormCloseQuery(canClose);
-    if (!canClose)
-        return;
-    if (modalResult == QDialog::Accepted) {
-        const WaitCursor wait(Ui());
-        session.Commit();
-    }
-    TObjectBaseWnd::done(modalResult);
+    TObjectBaseWndEx::done(result);
 }
 
 void TCashRegisterWnd::MakePrintScript(TStringList& script)

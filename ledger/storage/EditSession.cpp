@@ -17,6 +17,12 @@ TLgDBStorage* InstalledLedgerStore()
 
 namespace {
 
+class LedgerSessions : public EditSessions
+{
+public:
+    std::unique_ptr<EditSession> Begin() override { return std::make_unique<TEditSession>(); }
+};
+
 // All columns on what the update will visit, and nowhere else: setting them on a whole large
 // book would cost what the update saves.
 // always: the update visits the object whatever its marks (the root, and the plain sub-objects of
@@ -51,6 +57,12 @@ void ClearStoredMarks(TBasicDataObject& root)
 {
     DropDeletedItems(root);
     root.ClearAllFlags();
+}
+
+EditSessions& LedgerEditSessions()
+{
+    static LedgerSessions sessions;
+    return sessions;
 }
 
 void StoreMarkedObjects(TBasicDataObject& root)

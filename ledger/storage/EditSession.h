@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EditSessions.h"
+
 class TBasicDataObject;
 
 namespace Dbstorage {
@@ -11,25 +13,29 @@ class TLgDBStorage;
 // durable; a session left without Commit puts every stored object it changed back as it was.
 // Sessions nest: an inner commit joins the outer session, and only the outermost makes the
 // change durable.
-class TEditSession
+class TEditSession : public EditSession
 {
 public:
     // On the store behind the process's in-process data handler; without a ledger store there
     // the session does nothing.
     TEditSession();
     explicit TEditSession(TLgDBStorage& store);
-    ~TEditSession();
+    ~TEditSession() override;
     TEditSession(const TEditSession&) = delete;
     TEditSession& operator=(const TEditSession&) = delete;
 
     // Throws what the durable step throws when no handler shows it (OnEditCommitted); the
     // change is kept in the store either way and made durable by the next commit.
-    void Commit();
+    void Commit() override;
 
 private:
     TLgDBStorage* FStore;
     bool FEnded = false;
 };
+
+// The sessions the window framework opens (InstallEditSessions): each one on the store behind
+// the process's in-process data handler, as TEditSession().
+EditSessions& LedgerEditSessions();
 
 // The ledger store that the installed in-process handler serves, or null.
 TLgDBStorage* InstalledLedgerStore();

@@ -2,6 +2,7 @@
 
 #include "DatabaseClientConst.h"
 #include "DateTime.h"
+#include "EditSession.h"
 #include "InProcessObjects.h"
 #include "VatRecord.h"
 
@@ -13,11 +14,13 @@ LedgerDatabase::LedgerDatabase()
     UseLedgerFactory();
     SetDatabaseClient(&Client);
     SetInProcessHandler(&Server);
+    InstallEditSessions(&Dbstorage::LedgerEditSessions());
     Store.OnEditCommitted = [this] { ++Commits; };
 }
 
 LedgerDatabase::~LedgerDatabase()
 {
+    InstallEditSessions(nullptr);
     SetInProcessHandler(nullptr);
     SetDatabaseClient(nullptr);
 }

@@ -15,7 +15,7 @@
 #include <utility>
 
 // A fresh ledger store with its handler and local client, installed as the process's data path
-// for the life of one test.
+// with the ledger's edit sessions, as the program installs them, for the life of one test.
 class LedgerDatabase
 {
 public:
