@@ -70,6 +70,33 @@ EStorageError::EStorageError(std::uint32_t code)
 ECorruptedStorage::ECorruptedStorage() : Exception(u"Corrupted storage."_s)
 {}
 
+ENewerDataVersion::ENewerDataVersion(const QByteArray& sign)
+    : Exception(u"The data file was written by a newer version of the program (%1); this "
+                u"version cannot open it."_s.arg(QString::fromLatin1(sign)))
+{}
+
+namespace {
+
+// The release number after a sign's two letters ("LG1200VR26_BCK" 1200); 0 without digits.
+int ReleaseNumber(const QByteArray& sign)
+{
+    int value = 0;
+    for (qsizetype i = 2; i < sign.size() && value < 1000000; ++i) {
+        if (sign[i] < '0' || sign[i] > '9')
+            return i > 2 ? value : 0;
+        value = value * 10 + (sign[i] - '0');
+    }
+    return 0;
+}
+
+} // namespace
+
+bool IsLaterReleaseSign(const QByteArray& sign, const QByteArray& own)
+{
+    return own.size() >= 2 && sign.startsWith(own.left(2)) &&
+           ReleaseNumber(sign) > ReleaseNumber(own);
+}
+
 TDBStorageCore::TDBStorageCore() = default;
 TDBStorageCore::~TDBStorageCore() = default;
 
@@ -579,6 +606,21 @@ void TDBStorageCore::LoadFromStream(TStream& stream)
         RaiseCorrupted();
     ReplaceContainers(loaded);
     ArchiveLoaded(information);
+}
+
+void TDBStorageCore::PrepareDataFile(TMemoryStream& stream) const
+{
+    if (stream.Size() == 0)
+        RaiseCorrupted();
+    if (IsZipStream(stream)) {
+        UnzipStreamInPlace(stream);
+        if (stream.Size() == 0)
+            RaiseCorrupted();
+    }
+    stream.SetPosition(0);
+    const QByteArray newer = NewerVersionSign(stream.Bytes());
+    if (!newer.isEmpty())
+        throw ENewerDataVersion(newer);
 }
 
 void TDBStorageCore::LoadFromFile(const QString& fileName)

@@ -48,7 +48,7 @@ void MakeDurable(const QString& path, bool whole)
         throw EInOutError(ReadOnlyMessage());
     Dbstorage::TLgDBStorage& store = Dbstorage::LgDBStorage();
     if (!store.IsJournalAttached())
-        store.SaveToFile(path, false);
+        store.SaveDataFile(path);
     else if (whole)
         store.Compact();
     else
