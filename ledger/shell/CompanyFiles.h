@@ -31,6 +31,10 @@ void ReplayDataJournal(const QString& dataFile, bool readOnly);
 void AttachDataJournal(const QString& dataFile);
 // Before another company is loaded: the journal folded into the data file, then let go.
 void CloseDataJournal();
+// A restore made durable before it is reported done: the data file rewritten whole with the
+// journal folded in, or the settings file written. Both throw what the file layer throws.
+void WriteRestoredDatabase();
+void WriteRestoredSettings();
 bool WriteAutobackup(bool silent);
 void OpenHelpFile(const QString& path);
 
