@@ -172,9 +172,29 @@ void TDBStorageCore::UpdateObject(TBasicDataObject& object)
     if (stored->Referential())
         return;
     ObjectChanging(container, *stored);
-    container.RemoveFromMultiIndices(*stored);
-    stored->CopyValues(object, true, true);
-    container.AddToMultiIndices(*stored);
+    ReplaceValues(container, *stored, object);
+}
+
+void TDBStorageCore::ReplaceValues(TGlobalContainer& container, TBasicDataObject& stored,
+                                   const TBasicDataObject& source)
+{
+    // A key the indices cannot hold would leave an object that no load takes back: the values
+    // it had are put back and the update refused.
+    std::unique_ptr<TBasicDataObject> before;
+    if (container.GetMultiIndexCount() > 0) {
+        before = CreateFlat(stored.ObjectType());
+        before->CopyValues(stored, false, true);
+    }
+    container.RemoveFromMultiIndices(stored);
+    stored.CopyValues(source, true, true);
+    try {
+        container.AddToMultiIndices(stored);
+    } catch (...) {
+        container.RemoveFromMultiIndices(stored);
+        stored.CopyValues(*before, false, true);
+        container.AddToMultiIndices(stored);
+        throw;
+    }
 }
 
 bool TDBStorageCore::ObjectExists(int classId, std::uint32_t id) const
@@ -455,9 +475,7 @@ std::uint32_t TDBStorageCore::ResolveDuplicates(TBasicDataObject& object,
             TBasicDataObject* stored = container->FindObject(id);
             ObjectChanging(*container, *stored);
             // Re-keyed like an update, so the multi-indices follow the copied values.
-            container->RemoveFromMultiIndices(*stored);
-            stored->CopyValues(object, true, true);
-            container->AddToMultiIndices(*stored);
+            ReplaceValues(*container, *stored, object);
         }
         return ids.empty() ? 0 : ids.front();
     }

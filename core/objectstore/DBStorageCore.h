@@ -167,6 +167,10 @@ protected:
 
 private:
     TGlobalContainer& ContainerOrRaise(int classId) const;
+    // The source's updated columns into a stored object, re-keyed in the multi-indices; all or
+    // nothing: a key above the limit throws EMaxIndexSizeExceeded with the object as it was.
+    void ReplaceValues(TGlobalContainer& container, TBasicDataObject& stored,
+                       const TBasicDataObject& source);
     void FillChildList(TBasicObjectList& list, const TBasicDataObject& owner);
     std::vector<TBasicDataObject*> DuplicateCandidates(const TGlobalContainer& container,
                                                        const TDuplicationParams& params) const;
