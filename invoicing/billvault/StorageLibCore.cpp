@@ -12,8 +12,8 @@ namespace Dbstorage {
 
 namespace {
 
-// Why the data file did not load, in TLoadFailure order: codes of the library's own, above the
-// request protocol's, so that the caller can tell the user more than "failed".
+// Why the data file did not load: codes of the library's own, above the request protocol's, so
+// that the caller can tell the user more than "failed".
 struct LoadFailureRow
 {
     std::uint32_t Code;
@@ -74,24 +74,25 @@ bool TStorageLibCore::LoadDatabase()
         storage.LoadFromFile(path);
         return true;
     } catch (const ENewerDataVersion& e) {
-        KeepLoadFailure(TLoadFailure::Newer, path, e.Message());
+        KeepLoadFailure(kLoadFailureNewer, path, e.Message());
     } catch (const ECorruptedStorage& e) {
-        KeepLoadFailure(TLoadFailure::Damaged, path, e.Message());
+        KeepLoadFailure(kLoadFailureDamaged, path, e.Message());
     } catch (const EZipException& e) {
-        KeepLoadFailure(TLoadFailure::Damaged, path, e.Message());
+        KeepLoadFailure(kLoadFailureDamaged, path, e.Message());
     } catch (const Exception& e) {
-        KeepLoadFailure(TLoadFailure::Unreadable, path, e.Message());
+        KeepLoadFailure(kLoadFailureUnreadable, path, e.Message());
     } catch (const std::exception& e) {
-        KeepLoadFailure(TLoadFailure::Unreadable, path, QString::fromLocal8Bit(e.what()));
+        KeepLoadFailure(kLoadFailureUnreadable, path, QString::fromLocal8Bit(e.what()));
     }
     return false;
 }
 
-void TStorageLibCore::KeepLoadFailure(TLoadFailure failure, const QString& path,
+void TStorageLibCore::KeepLoadFailure(std::uint32_t code, const QString& path,
                                       const QString& detail)
 {
-    const auto& row = kLoadFailures[std::size_t(failure)];
-    KeepLastError(row.Code, QString::fromUtf16(row.Text).arg(path, detail).toUtf8());
+    for (const LoadFailureRow& row : kLoadFailures)
+        if (row.Code == code)
+            KeepLastError(code, QString::fromUtf16(row.Text).arg(path, detail).toUtf8());
 }
 
 bool TStorageLibCore::StoreDatabase()

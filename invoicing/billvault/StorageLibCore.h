@@ -69,13 +69,7 @@ protected:
     void SetLanguagesLoaded() { FLanguagesLoaded = true; }
 
 private:
-    enum class TLoadFailure
-    {
-        Unreadable,
-        Damaged,
-        Newer
-    };
-    void KeepLoadFailure(TLoadFailure failure, const QString& path, const QString& detail);
+    void KeepLoadFailure(std::uint32_t code, const QString& path, const QString& detail);
 
     QByteArray FStoragePath;
     bool FLanguagesLoaded = false;
