@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "DBSafeIniFiles.h"
+#include "Exception.h"
 #include "FileUtils.h"
 #include "Stream.h"
 
@@ -66,15 +67,14 @@ bool IsSettingsArchive(const QByteArray& bytes)
     return ini.ValueExists(u"GENERAL"_s, u"View"_s) && ini.SectionExists(u"COMPANY"_s);
 }
 
-bool RestoreSettingsArchive(const QByteArray& bytes)
+void RestoreSettingsArchive(const QByteArray& bytes)
 {
     if (!IsSettingsArchive(bytes))
-        return false;
+        throw EInvalidOperation(u"Not a settings file of the program."_s);
     // Read aside first: the settings in use are replaced only by what loaded whole.
     TMemoryStream stream(bytes);
     TMySettings().LoadFromStream(stream);
     RecreateSettings();
     stream.SetPosition(0);
     Settings().LoadFromStream(stream);
-    return true;
 }

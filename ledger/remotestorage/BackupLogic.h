@@ -26,6 +26,6 @@ TDateTime SettingsArchiveDateTime(const QByteArray& bytes);
 // database archive under a settings name) must not reset the settings.
 bool IsSettingsArchive(const QByteArray& bytes);
 
-// The program's settings replaced by an archive's, all or nothing: false, and nothing changed,
-// when bytes are no settings archive; a load that fails throws with the settings as they were.
-bool RestoreSettingsArchive(const QByteArray& bytes);
+// The program's settings replaced by an archive's, all or nothing: bytes that are no settings
+// archive (EInvalidOperation) or that fail to load throw with the settings as they were.
+void RestoreSettingsArchive(const QByteArray& bytes);
