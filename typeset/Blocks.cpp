@@ -306,7 +306,7 @@ void TDocBlock::DrawBorderLine(int x1, int y1, int x2, int y2, int thickness, bo
     PenSpec pen;
     pen.Width = 1;
     pen.Color = FromColorRef(BorderColor.ColorRef());
-    pen.Style = thickness >= 2 ? ::PenStyle::Solid : PenStyleOf(style);
+    pen.Style = PenStyleOf(style);
     const bool vertical = x1 == x2;
     if (vertical)
         y2 += 1;
@@ -354,10 +354,7 @@ void TDocBlock::DrawFrame(int left, int top, int right, int bottom)
     pen.Color = FromColorRef(PenColor.ColorRef());
     pen.Style = border == 1 ? PenStyleOf(BorderStyle.Code()) : ::PenStyle::Solid;
     const PenSpec previous = canvas->SelectPen(pen);
-    // Past the middle of the box the rings turn inside out and grow outward, off any page.
-    const std::int64_t rings = std::min<std::int64_t>(
-        TruncToInt(border), std::min(right + 1 - left, bottom + 1 - top) / 2 + 1);
-    for (int i = 0; i < rings; ++i) {
+    for (int i = 0; i < TruncToInt(border); ++i) {
         const std::array<QPoint, 5> points{
             QPoint(left + i, top + i), QPoint(right + 1 - i, top + i),
             QPoint(right + 1 - i, bottom + 1 - i), QPoint(left + i, bottom + 1 - i),
