@@ -32,7 +32,8 @@ void AttachDataJournal(const QString& dataFile);
 // Before another company is loaded: the journal folded into the data file, then let go.
 void CloseDataJournal();
 // A restore made durable before it is reported done: the data file rewritten whole with the
-// journal folded in, or the settings file written. Both throw what the file layer throws.
+// journal folded in, or the settings file written. A failure throws a message for the user
+// naming the file and the reason.
 void WriteRestoredDatabase();
 void WriteRestoredSettings();
 bool WriteAutobackup(bool silent);
