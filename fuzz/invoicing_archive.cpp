@@ -1,11 +1,14 @@
 // The invoicing store's load of bw.dat on arbitrary bytes, plain or zipped, with the upgrade of
-// older tables: it may refuse, never crash, and a refused load leaves the store as it was.
+// older tables, as the library loads the file: it may refuse, never crash, and a refused load
+// leaves the store as it was.
 #include "DBStorage.h"
 #include "FvDataObjectFactory.h"
 #include "FvDataVersions.h"
 #include "ObjectFactory.h"
 #include "Stream.h"
-#include "ZipStreams.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -19,11 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Dbstorage::TDBStorage& storage = *Dbstorage::DBStorage();
     storage.SetDataVersionSign(CurrentFvDataVersion());
     storage.SetArchiveVersionSign(CurrentFvArchiveVersion());
-    TMemoryStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    static QTemporaryDir dir;
+    static const QString path = dir.filePath(QStringLiteral("bw.dat"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    file.write(reinterpret_cast<const char*>(data), qint64(size));
+    file.close();
     try {
-        if (IsZipStream(stream))
-            UnzipStreamInPlace(stream);
-        storage.LoadFromStream(stream);
+        storage.LoadFromFile(path);
     } catch (const Exception&) {
         for (int i = 0; i < storage.GetContainerCount(); ++i)
             if (storage.GetContainer(i)->GetCount() != 0)

@@ -306,26 +306,40 @@ void TDocBlock::DrawBorderLine(int x1, int y1, int x2, int y2, int thickness, bo
     PenSpec pen;
     pen.Width = 1;
     pen.Color = FromColorRef(BorderColor.ColorRef());
-    pen.Style = thickness >= 2 ? ::PenStyle::Solid : PenStyleOf(style);
-    const PenSpec previous = canvas->SelectPen(pen);
+    pen.Style = PenStyleOf(style);
     const bool vertical = x1 == x2;
     if (vertical)
         y2 += 1;
     if (y1 == y2)
         x2 += 1;
-    const int step = inward ? -1 : 1;
-    for (int i = 0; i < thickness; ++i) {
+    if (thickness == 1) {
+        const PenSpec previous = canvas->SelectPen(pen);
         canvas->MoveTo(QPoint(x1, y1));
         canvas->LineTo(QPoint(x2, y2));
-        if (vertical) {
-            x1 += step;
-            x2 += step;
-        } else {
-            y1 += step;
-            y2 += step;
-        }
+        canvas->SelectPen(previous);
+        return;
     }
-    canvas->SelectPen(previous);
+    // A thick border is one solid line beside the other, each shifted by a pixel: the pixels of
+    // the first and the last line span them all. One fill draws them at once, where a line each
+    // took minutes for a border of millions of pixels.
+    const auto span = [](std::int64_t from, std::int64_t to) {
+        return from < to ? std::pair{from, to - 1} : std::pair{to + 1, from};
+    };
+    const auto [left, right] =
+        y1 == y2 ? span(x1, x2) : std::pair<std::int64_t, std::int64_t>{x1, x1};
+    const auto [top, bottom] =
+        y1 == y2 ? std::pair<std::int64_t, std::int64_t>{y1, y1} : span(y1, y2);
+    const std::int64_t shift = std::int64_t(inward ? -1 : 1) * (thickness - 1);
+    const std::int64_t dx = vertical ? shift : 0;
+    const std::int64_t dy = vertical ? 0 : shift;
+    const auto device = [](std::int64_t v) {
+        return int(std::clamp<std::int64_t>(v, INT32_MIN / 2, INT32_MAX / 2));
+    };
+    canvas->FillRect(GdiRect::Inclusive(device(std::min(left, left + dx)),
+                                        device(std::min(top, top + dy)),
+                                        device(std::max(right, right + dx)),
+                                        device(std::max(bottom, bottom + dy))),
+                     pen.Color);
 }
 
 // "border" nested rectangles, each one pixel inside the previous, with the item's pen.

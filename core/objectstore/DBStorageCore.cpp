@@ -70,6 +70,33 @@ EStorageError::EStorageError(std::uint32_t code)
 ECorruptedStorage::ECorruptedStorage() : Exception(u"Corrupted storage."_s)
 {}
 
+ENewerDataVersion::ENewerDataVersion(const QByteArray& sign)
+    : Exception(u"The data file was written by a newer version of the program (%1); this "
+                u"version cannot open it."_s.arg(QString::fromLatin1(sign)))
+{}
+
+namespace {
+
+// The release number after a sign's two letters ("LG1200VR26_BCK" 1200); 0 without digits.
+int ReleaseNumber(const QByteArray& sign)
+{
+    int value = 0;
+    for (qsizetype i = 2; i < sign.size() && value < 1000000; ++i) {
+        if (sign[i] < '0' || sign[i] > '9')
+            return i > 2 ? value : 0;
+        value = value * 10 + (sign[i] - '0');
+    }
+    return 0;
+}
+
+} // namespace
+
+bool IsLaterReleaseSign(const QByteArray& sign, const QByteArray& own)
+{
+    return own.size() >= 2 && sign.startsWith(own.left(2)) &&
+           ReleaseNumber(sign) > ReleaseNumber(own);
+}
+
 TDBStorageCore::TDBStorageCore() = default;
 TDBStorageCore::~TDBStorageCore() = default;
 
@@ -145,9 +172,29 @@ void TDBStorageCore::UpdateObject(TBasicDataObject& object)
     if (stored->Referential())
         return;
     ObjectChanging(container, *stored);
-    container.RemoveFromMultiIndices(*stored);
-    stored->CopyValues(object, true, true);
-    container.AddToMultiIndices(*stored);
+    ReplaceValues(container, *stored, object);
+}
+
+void TDBStorageCore::ReplaceValues(TGlobalContainer& container, TBasicDataObject& stored,
+                                   const TBasicDataObject& source)
+{
+    // A key the indices cannot hold would leave an object that no load takes back: the values
+    // it had are put back and the update refused.
+    std::unique_ptr<TBasicDataObject> before;
+    if (container.GetMultiIndexCount() > 0) {
+        before = CreateFlat(stored.ObjectType());
+        before->CopyValues(stored, false, true);
+    }
+    container.RemoveFromMultiIndices(stored);
+    stored.CopyValues(source, true, true);
+    try {
+        container.AddToMultiIndices(stored);
+    } catch (...) {
+        container.RemoveFromMultiIndices(stored);
+        stored.CopyValues(*before, false, true);
+        container.AddToMultiIndices(stored);
+        throw;
+    }
 }
 
 bool TDBStorageCore::ObjectExists(int classId, std::uint32_t id) const
@@ -428,9 +475,7 @@ std::uint32_t TDBStorageCore::ResolveDuplicates(TBasicDataObject& object,
             TBasicDataObject* stored = container->FindObject(id);
             ObjectChanging(*container, *stored);
             // Re-keyed like an update, so the multi-indices follow the copied values.
-            container->RemoveFromMultiIndices(*stored);
-            stored->CopyValues(object, true, true);
-            container->AddToMultiIndices(*stored);
+            ReplaceValues(*container, *stored, object);
         }
         return ids.empty() ? 0 : ids.front();
     }
@@ -579,6 +624,21 @@ void TDBStorageCore::LoadFromStream(TStream& stream)
         RaiseCorrupted();
     ReplaceContainers(loaded);
     ArchiveLoaded(information);
+}
+
+void TDBStorageCore::PrepareDataFile(TMemoryStream& stream) const
+{
+    if (stream.Size() == 0)
+        RaiseCorrupted();
+    if (IsZipStream(stream)) {
+        UnzipStreamInPlace(stream);
+        if (stream.Size() == 0)
+            RaiseCorrupted();
+    }
+    stream.SetPosition(0);
+    const QByteArray newer = NewerVersionSign(stream.Bytes());
+    if (!newer.isEmpty())
+        throw ENewerDataVersion(newer);
 }
 
 void TDBStorageCore::LoadFromFile(const QString& fileName)

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class TMemoryStream;
 class TStream;
 
 namespace Dbstorage {
@@ -49,6 +50,17 @@ class ECorruptedStorage : public Exception
 public:
     ECorruptedStorage();
 };
+
+// A data file written by a newer version of the program: refused, and not taken for damage.
+class ENewerDataVersion : public Exception
+{
+public:
+    explicit ENewerDataVersion(const QByteArray& sign);
+};
+
+// Whether sign names a later release of the program whose sign is own: the same two letters,
+// then a larger release number ("LG1300VR27_BCK" after "LG1200VR26_BCK").
+bool IsLaterReleaseSign(const QByteArray& sign, const QByteArray& own);
 
 // What an archive header says.
 struct TArchiveInformation
@@ -146,9 +158,19 @@ public:
 protected:
     // The bytes between the header and the first section; the invoicing store keeps 8.
     virtual int ReservedHeaderBytes() const { return 0; }
+    // The sign of a later program version that an unwrapped archive carries; empty when none.
+    virtual QByteArray NewerVersionSign(const QByteArray&) const { return {}; }
+    // A data file's bytes made ready to load: unwrapped when zipped. A file or entry of 0 bytes
+    // is damage here (loading it as "no change" would let the next save write an empty store
+    // over it): ECorruptedStorage; a later version's file throws ENewerDataVersion.
+    void PrepareDataFile(TMemoryStream& stream) const;
 
 private:
     TGlobalContainer& ContainerOrRaise(int classId) const;
+    // The source's updated columns into a stored object, re-keyed in the multi-indices; all or
+    // nothing: a key above the limit throws EMaxIndexSizeExceeded with the object as it was.
+    void ReplaceValues(TGlobalContainer& container, TBasicDataObject& stored,
+                       const TBasicDataObject& source);
     void FillChildList(TBasicObjectList& list, const TBasicDataObject& owner);
     std::vector<TBasicDataObject*> DuplicateCandidates(const TGlobalContainer& container,
                                                        const TDuplicationParams& params) const;

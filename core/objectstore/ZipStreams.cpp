@@ -52,10 +52,10 @@ void PackToZip(TStream& source, TStream& zipStream)
     ReplaceContent(zipStream, ZipSingleEntry(EntryName(), content));
 }
 
-void ZipStreamInPlace(TStream& stream)
+void ZipStreamInPlace(TStream& stream, bool deflate)
 {
-    TMemoryStream copy(WholeContent(stream));
-    PackToZip(copy, stream);
+    const QByteArray content = WholeContent(stream);
+    ReplaceContent(stream, ZipSingleEntry(EntryName(), content, deflate));
 }
 
 void UnzipFirstEntry(TStream& zipStream, TStream& target)

@@ -9,7 +9,9 @@ class TStream;
 bool IsZipStream(TStream& stream);
 // Replaces the zip stream's content by a one-entry archive of the source's whole content.
 void PackToZip(TStream& source, TStream& zipStream);
-void ZipStreamInPlace(TStream& stream);
+// Stored without compression when deflate is false: the zip's CRC over the content, at the cost
+// of a copy instead of deflating it.
+void ZipStreamInPlace(TStream& stream, bool deflate = true);
 // Replaces the target's content by the first entry's; no entry leaves it empty. A damaged
 // archive throws EZipException (the target may then be empty). The target ends at position 0.
 void UnzipFirstEntry(TStream& zipStream, TStream& target);

@@ -11,6 +11,25 @@
 
 namespace Dbstorage {
 
+namespace {
+
+// Why the data file did not load: codes of the library's own, above the request protocol's, so
+// that the caller can tell the user more than "failed".
+struct LoadFailureRow
+{
+    std::uint32_t Code;
+    const char16_t* Text; // %1 the file, %2 the technical detail
+};
+constexpr LoadFailureRow kLoadFailures[] = {
+    {kLoadFailureUnreadable, u"Nie można odczytać pliku bazy danych %1 (%2)."},
+    {kLoadFailureDamaged,
+     u"Plik bazy danych %1 jest uszkodzony lub ma nieznany format i nie został wczytany (%2)."},
+    {kLoadFailureNewer, u"Plik bazy danych %1 został zapisany przez nowszą wersję programu; ta "
+                        u"wersja biblioteki nie może go odczytać (%2)."},
+};
+
+} // namespace
+
 TStorageLibCore::~TStorageLibCore() = default;
 
 bool TStorageLibCore::WindowClassExists(const QByteArray& className) const
@@ -46,16 +65,34 @@ bool TStorageLibCore::LoadDatabase()
 {
     if (FStoragePath.isEmpty())
         return false;
+    const QString path = QString::fromUtf8(FStoragePath);
     try {
         TDBStorage& storage = *DBStorage();
         storage.SetDataVersionSign(MyApp().VersionSign().toLatin1());
         storage.SetArchiveVersionSign(MyApp().ArchiveVersionSign().toLatin1());
         // The file is only read; a damaged or foreign one leaves the store as it was.
-        storage.LoadFromFile(QString::fromUtf8(FStoragePath));
+        storage.LoadFromFile(path);
         return true;
-    } catch (const std::exception&) {
-        return false;
+    } catch (const ENewerDataVersion& e) {
+        KeepLoadFailure(kLoadFailureNewer, path, e.Message());
+    } catch (const ECorruptedStorage& e) {
+        KeepLoadFailure(kLoadFailureDamaged, path, e.Message());
+    } catch (const EZipException& e) {
+        KeepLoadFailure(kLoadFailureDamaged, path, e.Message());
+    } catch (const Exception& e) {
+        KeepLoadFailure(kLoadFailureUnreadable, path, e.Message());
+    } catch (const std::exception& e) {
+        KeepLoadFailure(kLoadFailureUnreadable, path, QString::fromLocal8Bit(e.what()));
     }
+    return false;
+}
+
+void TStorageLibCore::KeepLoadFailure(std::uint32_t code, const QString& path,
+                                      const QString& detail)
+{
+    for (const LoadFailureRow& row : kLoadFailures)
+        if (row.Code == code)
+            KeepLastError(code, QString::fromUtf16(row.Text).arg(path, detail).toUtf8());
 }
 
 bool TStorageLibCore::StoreDatabase()

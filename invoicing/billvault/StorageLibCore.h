@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BillvaultExports.h"
 #include "StorageLibBase.h"
 #include "StorageLibTypes.h"
 
@@ -28,6 +29,8 @@ public:
 
     virtual void Initialize() = 0;
     virtual void SetStoragePath(const char* path);
+    // A failure records why: kLoadFailureUnreadable (missing or unreadable), kLoadFailureDamaged
+    // (empty or damaged) or kLoadFailureNewer, with a message naming the file.
     virtual bool LoadDatabase();
     virtual bool StoreDatabase();
     virtual void ResetStorage();
@@ -66,6 +69,8 @@ protected:
     void SetLanguagesLoaded() { FLanguagesLoaded = true; }
 
 private:
+    void KeepLoadFailure(std::uint32_t code, const QString& path, const QString& detail);
+
     QByteArray FStoragePath;
     bool FLanguagesLoaded = false;
 };

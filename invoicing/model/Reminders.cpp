@@ -95,6 +95,15 @@ std::uint32_t NoteMissingDataFlags(const TBasicDocument& document, bool linesCom
 
 int DaysLate(TDateTime maturity, TDateTime paid)
 {
+    // 0001-01-01 and 9999-12-31: any two days between lie less than 3.7 million days apart. A
+    // stored value outside (or not a number) is no day, and nothing is late against it.
+    constexpr double kFirstDay = -693593;
+    constexpr double kLastDay = 2958465;
+    const auto isDay = [](TDateTime value) {
+        return std::floor(value) >= kFirstDay && std::floor(value) <= kLastDay;
+    };
+    if (!isDay(maturity) || !isDay(paid))
+        return 0;
     const double days = std::floor(paid) - std::floor(maturity);
     return days > 0 ? int(days) : 0;
 }

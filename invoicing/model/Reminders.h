@@ -174,7 +174,8 @@ public:
 // Missing data of a debt-collection or accounting note: 0x01 no number, 0x08 the issuer's name,
 // address or tax id, 0x10 the recipient's name, address or country, 0x80 a line incomplete.
 std::uint32_t NoteMissingDataFlags(const TBasicDocument& document, bool linesComplete);
-// Days from one date to another (time of day dropped); 0 when not positive.
+// Days from one date to another (time of day dropped); 0 when not positive or when either value
+// is no day of years 1 to 9999.
 int DaysLate(TDateTime maturity, TDateTime paid);
 // An amount due in a document's currency: nothing when the invoice is in another currency that
 // it does not recalculate into; whether it is the recalculated one.

@@ -6,6 +6,7 @@
 #include "GuiLingo.h"
 #include "IntegerText.h"
 #include "Properties.h"
+#include "Stream.h"
 #include "TableRegistry.h"
 #include "TextcodecCore.h"
 
@@ -103,6 +104,29 @@ void TDBStorage::ReplaceContainers(std::vector<std::unique_ptr<TGlobalContainer>
         return nullptr;
     });
     TDBStorageCore::ReplaceContainers(list);
+}
+
+void TDBStorage::LoadFromFile(const QString& fileName)
+{
+    TMemoryStream stream;
+    stream.LoadFromFile(fileName);
+    PrepareDataFile(stream);
+    LoadFromStream(stream);
+}
+
+QByteArray TDBStorage::NewerVersionSign(const QByteArray& archive) const
+{
+    const QByteArray archiveSign = archive.left(kArchiveSignSize);
+    if (archiveSign.size() == kArchiveSignSize && !IsFvArchiveVersion(archiveSign) &&
+        archiveSign.endsWith("_BCK") && IsLaterReleaseSign(archiveSign, CurrentFvArchiveVersion()))
+        return archiveSign;
+    // A later program may keep the archive's sign and write its tables under a newer one.
+    constexpr int kFirstSection = kArchiveHeaderSize + 8;
+    const QByteArray dataSign = archive.mid(kFirstSection, CurrentFvDataVersion().size());
+    if (archive.size() >= kFirstSection + dataSign.size() && FvDataVersionOrdinal(dataSign) == 0 &&
+        IsLaterReleaseSign(dataSign, CurrentFvDataVersion()))
+        return dataSign;
+    return {};
 }
 
 void TDBStorage::BuildQueryResult(TQueryRequest& query)

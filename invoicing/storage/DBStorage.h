@@ -38,6 +38,9 @@ public:
     void ReplaceContainers(std::vector<std::unique_ptr<TGlobalContainer>>& list) override;
     // Error 22 while no query builder is installed.
     void BuildQueryResult(TQueryRequest& query) override;
+    // A file of 0 bytes or a zip without content is damaged (ECorruptedStorage), and one of a
+    // later invoicing program is refused (ENewerDataVersion), never loaded as an empty store.
+    void LoadFromFile(const QString& fileName) override;
 
     QString GetObjectTypeAlias(int objectType) const override;
     QString GetQueryAlias(std::uint32_t queryId) const override;
@@ -71,6 +74,7 @@ public:
 
 protected:
     int ReservedHeaderBytes() const override { return 8; }
+    QByteArray NewerVersionSign(const QByteArray& archive) const override;
 };
 
 // The process-wide invoicing database, made with every table registered on the first call.

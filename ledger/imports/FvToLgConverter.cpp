@@ -196,7 +196,8 @@ bool TFvToLgConverter::Convert()
         const QString path = QDir(Options.CompanyPath).filePath(u"bw.dat"_s);
         FBillvault->SetStoragePath(path.toUtf8());
         if (!FBillvault->LoadDatabase())
-            throw Exception(u"Nie można odczytać bazy danych programu Billwise."_s);
+            throw Exception(LibraryFailure(u"Nie można odczytać bazy danych programu Billwise"_s,
+                                           FBillvault->GetLastError(), GetBillvaultErrorText()));
         library = FBillvault;
         close = [this] { FBillvault->ResetStorage(); };
     } else if (source == kStockroom) {

@@ -3,12 +3,14 @@
 #include "AppCommons.h"
 #include "AppSettings.h"
 #include "AppTexts.h"
+#include "BackupLogic.h"
 #include "BackupWnd.h"
 #include "CompanyFiles.h"
 #include "EmailFileStorageAccountWnd.h"
 #include "EmailFileStorageSettingsWnd.h"
 #include "EmailFileStorageWnd.h"
 #include "EmailStorageClient.h"
+#include "Exception.h"
 #include "FtpFileStorageAccountWnd.h"
 #include "FtpFileStorageSettingsWnd.h"
 #include "FtpFileStorageWnd.h"
@@ -28,13 +30,13 @@
 #include "MainActionHandlers.h"
 #include "MessageBoxes.h"
 #include "ProgramServices.h"
+#include "RemoteFileStorageClient.h"
 #include "RemoteStorageClient.h"
 #include "ShellServices.h"
 #include "Stream.h"
 #include "UiServices.h"
 #include "WindowPictures.h"
 #include "XDI.h"
-#include "ZipStreams.h"
 
 #include <QScopeGuard>
 
@@ -101,9 +103,9 @@ void ExecuteBackup(TLG1260VR26& main)
     window.OnBeforeSettingsRestore = [&main](QObject*) { main.RememberViewMode(); };
     window.OnAfterSettingsRestore = [&main](QObject*) {
         main.ApplySettings();
-        SaveSettings(true);
+        WriteRestoredSettings();
     };
-    window.OnAfterDataRestore = [](QObject*) { SaveDatabase(true); };
+    window.OnAfterDataRestore = [](QObject*) { WriteRestoredDatabase(); };
     TDynamicPopupScope popup(window, &main);
     main.Ui().RunModal(window);
     main.UpdateTitle();
@@ -186,12 +188,17 @@ bool RestoreDatabaseFromStream(TRemoteFileStorageClient*, TRemoteFile*, TStream*
         TMemoryStream copy;
         stream->SetPosition(0);
         copy.CopyFrom(*stream, 0);
-        copy.SetPosition(0);
-        if (IsZipStream(copy))
-            UnzipStreamInPlace(copy);
-        copy.SetPosition(0);
-        // All or nothing: a damaged archive leaves the database as it was.
-        Dbstorage::LgDBStorage().LoadFromStream(copy);
+        // All or nothing: an empty, damaged or newer archive leaves the database as it was.
+        try {
+            Dbstorage::LgDBStorage().LoadArchiveStream(copy);
+        } catch (const Dbstorage::ECorruptedStorage&) {
+            throw EInvalidArchive(
+                LanguageText(u"LG1260VR26", u"ErrorRemoteFileStorageDatabaseArchive"));
+        } catch (const EZipException&) {
+            throw EInvalidArchive(
+                LanguageText(u"LG1260VR26", u"ErrorRemoteFileStorageDatabaseArchive"));
+        }
+        WriteRestoredDatabase();
     }
     NotifyMsg(ShellUi(), LanguageText(u"LG1260VR26", u"NotifyRemoteFileStorageDataRestored"));
     return true;
@@ -199,6 +206,11 @@ bool RestoreDatabaseFromStream(TRemoteFileStorageClient*, TRemoteFile*, TStream*
 
 bool RestoreSettingsFromStream(TRemoteFileStorageClient*, TRemoteFile*, TStream* stream)
 {
+    stream->SetPosition(0);
+    const QByteArray bytes = stream->ReadAll();
+    if (!IsSettingsArchive(bytes))
+        throw EInvalidArchive(
+            LanguageText(u"LG1260VR26", u"ErrorRemoteFileStorageSettingsArchive"));
     if (!ConfirmMsg(ShellUi(),
                     LanguageText(u"LG1260VR26", u"RemoteFileStorageSettingsRestorePrompt")))
         return false;
@@ -207,14 +219,10 @@ bool RestoreSettingsFromStream(TRemoteFileStorageClient*, TRemoteFile*, TStream*
         (void)XDI()->CloseAll();
         if (GMainWindow)
             GMainWindow->RememberViewMode();
-        TMemoryStream copy;
-        stream->SetPosition(0);
-        copy.CopyFrom(*stream, 0);
-        copy.SetPosition(0);
-        RecreateSettings();
-        Settings().LoadFromStream(copy);
+        RestoreSettingsArchive(bytes);
         if (GMainWindow)
             GMainWindow->ApplySettings();
+        WriteRestoredSettings();
     }
     NotifyMsg(ShellUi(), LanguageText(u"LG1260VR26", u"NotifyRemoteFileStorageSettingsRestored"));
     return true;

@@ -176,10 +176,13 @@ void LoadDatabase()
     } catch (const Dbstorage::EDataFileLoadError& e) {
         // The file is never saved over: a damaged one was moved aside, an unreadable or newer
         // one stays where it is and the store refuses to write over it.
-        if (e.Failure() == Dbstorage::TDataFileFailure::Corrupted)
-            WarnMsg(ShellUi(), LanguageText(u"INIT", u"ErrorInvalidDataFile",
-                                            {path, e.MovedTo().isEmpty() ? path : e.MovedTo()}));
-        else
+        if (e.Failure() == Dbstorage::TDataFileFailure::Corrupted) {
+            QString text = LanguageText(u"INIT", u"ErrorInvalidDataFile",
+                                        {path, e.MovedTo().isEmpty() ? path : e.MovedTo()});
+            if (!e.JournalMessage().isEmpty())
+                text += u"\r\n\r\n"_s + e.JournalMessage();
+            WarnMsg(ShellUi(), text);
+        } else
             WarnMsg(ShellUi(),
                     LanguageText(u"INIT", u"ErrorInaccessibleDataFile", {path, e.Message(), path}));
     }

@@ -1,6 +1,10 @@
 #include "BackupLogic.h"
 
+#include "AppSettings.h"
+#include "DBSafeIniFiles.h"
+#include "Exception.h"
 #include "FileUtils.h"
+#include "Stream.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -52,4 +56,25 @@ TDateTime SettingsArchiveDateTime(const QByteArray& bytes)
         return ComposeDateTime(date, time);
     }
     return 0;
+}
+
+bool IsSettingsArchive(const QByteArray& bytes)
+{
+    if (bytes.isEmpty() || bytes.contains('\0'))
+        return false;
+    TDBSafeMemIniFile ini;
+    ini.SetBytes(bytes);
+    return ini.ValueExists(u"GENERAL"_s, u"View"_s) && ini.SectionExists(u"COMPANY"_s);
+}
+
+void RestoreSettingsArchive(const QByteArray& bytes)
+{
+    if (!IsSettingsArchive(bytes))
+        throw EInvalidOperation(u"Not a settings file of the program."_s);
+    // Read aside first: the settings in use are replaced only by what loaded whole.
+    TMemoryStream stream(bytes);
+    TMySettings().LoadFromStream(stream);
+    RecreateSettings();
+    stream.SetPosition(0);
+    Settings().LoadFromStream(stream);
 }

@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -256,25 +255,28 @@ void TBackupWnd::SBSourceFileClick()
     const QString file = chosen->Files.first();
     const int kind = ArchiveKindOfFile(file);
     TDateTime when = 0;
+    bool valid = true;
     if (kind == 1) {
         Dbstorage::TArchiveInformation information;
-        if (IsDamagedArchive(
-                [&] { Dbstorage::LgDBStorage().ReadArchiveInformation(file, information); })) {
-            // A rejected file leaves no choice behind: a restore could otherwise take the
-            // earlier file for an archive of the new kind.
-            SourceKind = 0;
-            SourceDateTime = 0;
-            ESourceFile->clear();
-            UpdateControls();
-            ArrowCursor arrow(ShellUi());
-            ErrorMsg(ShellUi(), LanguageText(u"BACKUPWND", u"ErrorInvalidArchive"));
-            return;
-        }
+        valid = !IsDamagedArchive(
+            [&] { Dbstorage::LgDBStorage().ReadArchiveInformation(file, information); });
         when = information.SaveTime;
     } else {
-        QFile settings(file);
-        if (settings.open(QIODevice::ReadOnly))
-            when = SettingsArchiveDateTime(settings.read(1024 * 1024));
+        const QByteArray bytes = ReadWholeFile(file);
+        valid = IsSettingsArchive(bytes);
+        when = SettingsArchiveDateTime(bytes);
+    }
+    if (!valid) {
+        // A rejected file leaves no choice behind: a restore could otherwise take the earlier
+        // file for an archive of the new kind.
+        SourceKind = 0;
+        SourceDateTime = 0;
+        ESourceFile->clear();
+        UpdateControls();
+        ArrowCursor arrow(ShellUi());
+        ErrorMsg(ShellUi(), LanguageText(u"BACKUPWND", kind == 1 ? u"ErrorInvalidArchive"
+                                                                 : u"ErrorInvalidSettingsArchive"));
+        return;
     }
     SourceKind = kind;
     SourceDateTime = when;
@@ -310,13 +312,15 @@ void TBackupWnd::BRestoreClick()
             return;
         {
             WaitCursor cursor(ShellUi());
-            TMemoryStream image;
-            image.LoadFromFile(file);
+            const QByteArray bytes = ReadWholeFile(file);
+            if (!IsSettingsArchive(bytes)) {
+                ArrowCursor arrow(ShellUi());
+                ErrorMsg(ShellUi(), LanguageText(u"BACKUPWND", u"ErrorInvalidSettingsArchive"));
+                return;
+            }
             if (OnBeforeSettingsRestore)
                 OnBeforeSettingsRestore(this);
-            RecreateSettings();
-            image.SetPosition(0);
-            Settings().LoadFromStream(image);
+            RestoreSettingsArchive(bytes);
             if (OnAfterSettingsRestore)
                 OnAfterSettingsRestore(this);
         }

@@ -48,7 +48,7 @@ void MakeDurable(const QString& path, bool whole)
         throw EInOutError(ReadOnlyMessage());
     Dbstorage::TLgDBStorage& store = Dbstorage::LgDBStorage();
     if (!store.IsJournalAttached())
-        store.SaveToFile(path, false);
+        store.SaveDataFile(path);
     else if (whole)
         store.Compact();
     else
@@ -178,6 +178,34 @@ void CloseDataJournal()
         }
     }
     store.DetachJournal();
+}
+
+namespace {
+
+// A restore that did not reach the disk is no restore: the user learns it in place of success.
+void WriteRestored(const QString& path, const std::function<void()>& write)
+{
+    try {
+        if (DataSetReadOnly())
+            throw EInOutError(ReadOnlyMessage());
+        write();
+    } catch (const Exception& e) {
+        throw Exception(LanguageText(u"GENERAL", u"ErrorRestoreNotSaved", {path, e.Message()}));
+    }
+}
+
+} // namespace
+
+void WriteRestoredDatabase()
+{
+    const QString path = CompanyPath(MyApp().DataFile());
+    WriteRestored(path, [&path] { MakeDurable(path, true); });
+}
+
+void WriteRestoredSettings()
+{
+    const QString path = CompanyPath(MyApp().IniFile());
+    WriteRestored(path, [&path] { Settings().SaveToFile(path); });
 }
 
 QString AutobackupPath(const QString& folder, const QDateTime& moment)

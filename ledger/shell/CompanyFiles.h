@@ -31,6 +31,11 @@ void ReplayDataJournal(const QString& dataFile, bool readOnly);
 void AttachDataJournal(const QString& dataFile);
 // Before another company is loaded: the journal folded into the data file, then let go.
 void CloseDataJournal();
+// A restore made durable before it is reported done: the data file rewritten whole with the
+// journal folded in, or the settings file written. A failure throws a message for the user
+// naming the file and the reason.
+void WriteRestoredDatabase();
+void WriteRestoredSettings();
 bool WriteAutobackup(bool silent);
 void OpenHelpFile(const QString& path);
 

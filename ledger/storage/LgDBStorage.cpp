@@ -35,46 +35,17 @@ constexpr const char* kArchiveSigns[] = {
     "LG100VAR12_BCK", "LG110VAR13_BCK", "LG120VAR13_BCK", "LG1100VR25_BCK", "LG1200VR26_BCK",
 };
 
-// The release number in a sign such as "LG1200VR26_BCK" or "LG1260VR26" (1200, 1260); 0 when
-// the text does not start with "LG" and digits.
-int ReleaseNumber(const QByteArray& sign)
-{
-    if (!sign.startsWith("LG"))
-        return 0;
-    int value = 0;
-    for (qsizetype i = 2; i < sign.size() && value < 1000000; ++i) {
-        if (sign[i] < '0' || sign[i] > '9')
-            return i > 2 ? value : 0;
-        value = value * 10 + (sign[i] - '0');
-    }
-    return 0;
-}
-
 // Whether an unknown sign comes from a later release than any this program knows: such a file
 // is not damaged, and must neither be loaded nor moved aside.
 bool IsNewerArchiveSign(const QByteArray& sign)
 {
-    return sign.endsWith("_BCK") && ReleaseNumber(sign) > ReleaseNumber(kLedgerArchiveVersionSign);
+    return sign.endsWith("_BCK") && IsLaterReleaseSign(sign, kLedgerArchiveVersionSign);
 }
 
 bool IsNewerDataSign(const QByteArray& sign)
 {
     return !LgDataObjectFactory()->IsKnownVersion(sign) &&
-           ReleaseNumber(sign) > ReleaseNumber(kLedgerDataVersionSign);
-}
-
-// The newer sign the (unwrapped) archive carries at its head or at its first block, if any.
-QByteArray NewerSignOf(const QByteArray& bytes)
-{
-    const QByteArray archiveSign = bytes.left(kArchiveSignSize);
-    if (bytes.size() >= kArchiveSignSize && IsNewerArchiveSign(archiveSign))
-        return archiveSign;
-    if (bytes.size() >= kArchiveHeaderSize + kDataSignSize) {
-        const QByteArray dataSign = bytes.mid(kArchiveHeaderSize, kDataSignSize);
-        if (IsNewerDataSign(dataSign))
-            return dataSign;
-    }
-    return {};
+           IsLaterReleaseSign(sign, kLedgerDataVersionSign);
 }
 
 void SyncFolder(const QString& folder)
@@ -120,19 +91,15 @@ QString ProtectionKey(const QString& path)
 } // namespace
 
 EDataFileLoadError::EDataFileLoadError(TDataFileFailure failure, const QString& message,
-                                       QString movedTo)
-    : Exception(message), FFailure(failure), FMovedTo(std::move(movedTo))
+                                       QString movedTo, QString journalMessage)
+    : Exception(message), FFailure(failure), FMovedTo(std::move(movedTo)),
+      FJournalMessage(std::move(journalMessage))
 {}
 
 EDataFileProtected::EDataFileProtected(const QString& path)
     : Exception(
           u"The data file %1 failed to load and is kept as it is; it is not saved over."_s.arg(
               path))
-{}
-
-ENewerDataVersion::ENewerDataVersion(const QByteArray& sign)
-    : Exception(u"The data file was written by a newer version of the program (%1); this "
-                u"version cannot open it."_s.arg(QString::fromLatin1(sign)))
 {}
 
 TLgDBStorage::TLgDBStorage()
@@ -182,28 +149,44 @@ void TLgDBStorage::LoadFromStream(TStream& stream)
     FChanges.RequireWholeFile();
 }
 
+QByteArray TLgDBStorage::NewerVersionSign(const QByteArray& archive) const
+{
+    const QByteArray archiveSign = archive.left(kArchiveSignSize);
+    if (archive.size() >= kArchiveSignSize && IsNewerArchiveSign(archiveSign))
+        return archiveSign;
+    if (archive.size() >= kArchiveHeaderSize + kDataSignSize) {
+        const QByteArray dataSign = archive.mid(kArchiveHeaderSize, kDataSignSize);
+        if (IsNewerDataSign(dataSign))
+            return dataSign;
+    }
+    return {};
+}
+
+void TLgDBStorage::LoadArchiveStream(TMemoryStream& stream)
+{
+    PrepareDataFile(stream);
+    LoadFromStream(stream);
+}
+
 void TLgDBStorage::LoadFromFile(const QString& fileName)
 {
     TMemoryStream stream;
     stream.LoadFromFile(fileName);
-    if (stream.Size() == 0)
-        RaiseCorrupted();
     const TDataFileIdentity identity = TDataFileIdentity::Of(stream.Bytes());
-    if (IsZipStream(stream)) {
-        UnzipStreamInPlace(stream);
-        if (stream.Size() == 0)
-            RaiseCorrupted();
-    }
-    stream.SetPosition(0);
-    const QByteArray newer = NewerSignOf(stream.ReadAll());
-    if (!newer.isEmpty())
-        throw ENewerDataVersion(newer);
-    stream.SetPosition(0);
-    LoadFromStream(stream);
-    FLoadedIdentity = identity;
-    FLoadedPath = ProtectionKey(fileName);
+    const bool checked = IsZipStream(stream);
+    LoadArchiveStream(stream);
+    KeepDataFileIdentity(fileName, identity, stream.Size(), checked);
     FJournalValidLength = 0;
     FCompactOnAttach = false;
+}
+
+void TLgDBStorage::KeepDataFileIdentity(const QString& fileName, const TDataFileIdentity& identity,
+                                        qint64 archiveSize, bool checked)
+{
+    FLoadedIdentity = identity;
+    FLoadedPath = ProtectionKey(fileName);
+    FLoadedArchiveSize = archiveSize;
+    FLoadedChecked = checked;
 }
 
 void TLgDBStorage::CheckNotProtected(const QString& fileName)
@@ -228,10 +211,32 @@ void TLgDBStorage::SaveToFile(const QString& fileName, bool compress)
     SaveToStream(stream, compress);
     stream.SaveToFile(fileName);
     if (!compress) {
-        FLoadedIdentity = TDataFileIdentity::Of(stream.Bytes());
-        FLoadedPath = ProtectionKey(fileName);
+        KeepDataFileIdentity(fileName, TDataFileIdentity::Of(stream.Bytes()), stream.Size(), false);
         FJournalValidLength = 0;
     }
+}
+
+void TLgDBStorage::SaveDataFile(const QString& fileName)
+{
+    if (IsJournalAttached() && ProtectionKey(fileName) == ProtectionKey(FDataFile)) {
+        Compact();
+        return;
+    }
+    CheckNotProtected(fileName);
+    WriteDataFile(fileName);
+    FJournalValidLength = 0;
+}
+
+void TLgDBStorage::WriteDataFile(const QString& fileName)
+{
+    TMemoryStream stream;
+    SaveToStream(stream, false);
+    const qint64 archiveSize = stream.Size();
+    // Stored, not deflated: the check costs a CRC, where deflating a large company took seconds
+    // on every compaction.
+    ZipStreamInPlace(stream, false);
+    AtomicWriteFile(fileName, stream.Bytes());
+    KeepDataFileIdentity(fileName, TDataFileIdentity::Of(stream.Bytes()), archiveSize, true);
 }
 
 // --- the journal
@@ -267,10 +272,19 @@ TJournalReplay TLgDBStorage::ReplayJournal(const QString& dataFile, bool readOnl
     case TJournalEnd::TornTail:
         break;
     case TJournalEnd::Foreign:
-        // Left by a compaction cut short after its rename, or beside a data file replaced
-        // whole: what it holds is in the data file already or belongs to another one.
-        QFile::remove(path);
+        // Left by a compaction cut short after its rename (its edits are in the data file
+        // already), or beside a data file that is not the one it was written for: its edits
+        // cannot be told apart from lost ones, so the user learns of it and it is kept.
+        replay.MovedTo = MoveAside(path);
         FJournalValidLength = 0;
+        FCompactOnAttach = replay.MovedTo.isEmpty();
+        replay.Message =
+            u"Dziennik zmian %1 nie pasuje do pliku danych %2 (został zapisany dla innej jego "
+            u"wersji), więc jego zmian nie wczytano. Mogą już być w pliku danych; jeśli "
+            u"czegoś brakuje, zachowaj dziennik i skontaktuj się z pomocą techniczną. "_s.arg(
+                path, dataFile) +
+            (replay.MovedTo.isEmpty() ? u"Nie udało się odłożyć dziennika; zostanie zastąpiony."_s
+                                      : u"Dziennik odłożono jako %1."_s.arg(replay.MovedTo));
         break;
     case TJournalEnd::Damaged:
     case TJournalEnd::Unreadable:
@@ -295,8 +309,9 @@ void TLgDBStorage::AttachJournal(const QString& dataFile)
     DetachJournal();
     FDataFile = dataFile;
     FChanges.SetDurableLevel(true);
-    // A journal goes only with a data file whose bytes this store knows.
-    if (FLoadedPath != ProtectionKey(dataFile))
+    // A journal goes only with a data file whose bytes this store knows; a plain one (of an
+    // earlier version) is rewritten at once in the checked form.
+    if (FLoadedPath != ProtectionKey(dataFile) || !FLoadedChecked)
         FCompactOnAttach = true;
     if (FCompactOnAttach || !QFileInfo::exists(dataFile)) {
         FCompactOnAttach = false;
@@ -336,7 +351,7 @@ void TLgDBStorage::CommitChanges()
     if (!payload.isEmpty())
         FJournal.Append(payload);
     FChanges.ClearDurable();
-    if (FJournal.Size() > std::max(FLoadedIdentity.Size / 4, CompactionFloor)) {
+    if (FJournal.Size() > std::max(FLoadedArchiveSize / 4, CompactionFloor)) {
         try {
             Compact();
         } catch (const Exception&) {
@@ -350,14 +365,10 @@ void TLgDBStorage::Compact()
     if (!IsJournalAttached())
         return;
     CheckNotProtected(FDataFile);
-    TMemoryStream stream;
-    SaveToStream(stream, false);
-    AtomicWriteFile(FDataFile, stream.Bytes());
-    FLoadedIdentity = TDataFileIdentity::Of(stream.Bytes());
-    FLoadedPath = ProtectionKey(FDataFile);
+    WriteDataFile(FDataFile);
     FChanges.ClearDurable();
     // Renamed over the old journal: a crash before this point leaves one of the old data file,
-    // which the next load recognises as foreign and drops.
+    // which the next load recognises as foreign and moves aside with a word to the user.
     FJournal.Open(TDataJournal::PathFor(FDataFile), FLoadedIdentity, GetDataVersionSign(), 0);
 }
 
@@ -404,6 +415,25 @@ void TLgDBStorage::ContainerReplacing(TGlobalContainer& container)
     FChanges.Replacing(container);
 }
 
+void TLgDBStorage::RaiseDamaged(const QString& fileName, const QString& message)
+{
+    const QString movedTo = MoveAside(fileName);
+    if (movedTo.isEmpty())
+        FProtectedFiles.insert(ProtectionKey(fileName));
+    const QString journal = TDataJournal::PathFor(fileName);
+    QString journalMessage;
+    if (QFileInfo::exists(journal)) {
+        const QString journalMovedTo = MoveAside(journal);
+        journalMessage =
+            journalMovedTo.isEmpty()
+                ? u"Dziennika zmian %1 uszkodzonego pliku danych nie udało się odłożyć; zostanie "
+                  u"zastąpiony."_s.arg(journal)
+                : u"Dziennik zmian %1 uszkodzonego pliku danych odłożono jako %2."_s.arg(
+                      journal, journalMovedTo);
+    }
+    throw EDataFileLoadError(TDataFileFailure::Corrupted, message, movedTo, journalMessage);
+}
+
 void TLgDBStorage::LoadDataFile(const QString& fileName)
 {
     const QString key = ProtectionKey(fileName);
@@ -414,15 +444,9 @@ void TLgDBStorage::LoadDataFile(const QString& fileName)
         FProtectedFiles.insert(key);
         throw EDataFileLoadError(TDataFileFailure::Newer, e.Message(), {});
     } catch (const ECorruptedStorage& e) {
-        const QString movedTo = MoveAside(fileName);
-        if (movedTo.isEmpty())
-            FProtectedFiles.insert(key);
-        throw EDataFileLoadError(TDataFileFailure::Corrupted, e.Message(), movedTo);
+        RaiseDamaged(fileName, e.Message());
     } catch (const EZipException& e) {
-        const QString movedTo = MoveAside(fileName);
-        if (movedTo.isEmpty())
-            FProtectedFiles.insert(key);
-        throw EDataFileLoadError(TDataFileFailure::Corrupted, e.Message(), movedTo);
+        RaiseDamaged(fileName, e.Message());
     } catch (const Exception& e) {
         // Unreadable is not damaged: the file stays where it is, and is not saved over.
         FProtectedFiles.insert(key);

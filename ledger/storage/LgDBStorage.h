@@ -22,17 +22,22 @@ enum class TDataFileFailure
 
 // A data file that did not load. MovedTo names where a damaged file was put aside (empty when
 // it was not moved); the store then refuses to save over the original path only while the
-// file still lies there.
+// file still lies there. The journal beside a damaged file goes aside with it: its edits
+// belong to that file and cannot be replayed on anything else. JournalMessage tells the user
+// where it went (empty when there was none).
 class EDataFileLoadError : public Exception
 {
 public:
-    EDataFileLoadError(TDataFileFailure failure, const QString& message, QString movedTo);
+    EDataFileLoadError(TDataFileFailure failure, const QString& message, QString movedTo,
+                       QString journalMessage = {});
     TDataFileFailure Failure() const { return FFailure; }
     const QString& MovedTo() const { return FMovedTo; }
+    const QString& JournalMessage() const { return FJournalMessage; }
 
 private:
     TDataFileFailure FFailure;
     QString FMovedTo;
+    QString FJournalMessage;
 };
 
 // A save refused because the file at the path failed to load and is still there.
@@ -40,13 +45,6 @@ class EDataFileProtected : public Exception
 {
 public:
     explicit EDataFileProtected(const QString& path);
-};
-
-// A data file written by a program newer than this one.
-class ENewerDataVersion : public Exception
-{
-public:
-    explicit ENewerDataVersion(const QByteArray& sign);
 };
 
 inline constexpr char kLedgerDataVersionSign[] = "LG1260VR26";
@@ -81,7 +79,15 @@ public:
     void LoadFromFile(const QString& fileName) override;
     // Refuses (EDataFileProtected) a path whose file failed to load and was not moved away.
     void SaveToFile(const QString& fileName, bool compress) override;
+    // The company's data file, atomically, in its checked form: the archive as the one stored
+    // entry of a zip, whose CRC the load verifies, so that damage is found instead of loaded.
+    // Every reader of archives reads it as it reads a plain one.
+    void SaveDataFile(const QString& fileName);
 
+    // An archive from elsewhere (a remote restore), plain or zipped, checked as the data file
+    // is: empty, damaged (ECorruptedStorage, EZipException) or newer (ENewerDataVersion) ones
+    // leave the store as it was.
+    void LoadArchiveStream(TMemoryStream& stream);
     // The company's data file into the store. On failure throws EDataFileLoadError and leaves
     // the store as it was; a damaged file is first moved aside under a unique name.
     void LoadDataFile(const QString& fileName);
@@ -90,8 +96,9 @@ public:
     //
     // After LoadDataFile (or LoadFromFile), the journal's whole records go onto the store. A
     // read-only copy only reads; otherwise a torn tail is cut off when the journal is attached,
-    // a journal of another data file is removed, and a damaged one is moved aside (its records
-    // before the damage are kept) and the data file rewritten.
+    // and a journal that does not belong to the data file or is damaged is moved aside with a
+    // message, never removed (the records of a damaged one before the damage are kept and the
+    // data file rewritten).
     TJournalReplay ReplayJournal(const QString& dataFile, bool readOnly);
     // From now on every commit appends what changed to the data file's journal.
     void AttachJournal(const QString& dataFile);
@@ -114,8 +121,8 @@ public:
     // The shell's durable step run by the outermost commit of an edit session (it shows a
     // failure); without it the commit calls CommitChanges itself.
     std::function<void()> OnEditCommitted;
-    // The journal is folded into the data file when it passes a quarter of it, but not below
-    // this size: rewriting a small file on almost every commit gains nothing.
+    // The journal is folded into the data file when it passes a quarter of its archive, but not
+    // below this size: rewriting a small file on almost every commit gains nothing.
     qint64 CompactionFloor = 256 * 1024;
 
     void BuildQueryResult(TQueryRequest& query) override;
@@ -123,6 +130,7 @@ public:
     QString GetColumnAlias(std::uint32_t columnId) const override;
 
 protected:
+    QByteArray NewerVersionSign(const QByteArray& archive) const override;
     void ContainerLoaded(TGlobalContainer& container) override;
     void ArchiveLoaded(const TArchiveInformation& information) override;
     void ObjectChanging(TGlobalContainer& container, const TBasicDataObject& object) override;
@@ -133,6 +141,10 @@ protected:
 
 private:
     void CheckNotProtected(const QString& fileName);
+    // Moves a damaged data file and its journal aside; throws EDataFileLoadError.
+    [[noreturn]] void RaiseDamaged(const QString& fileName, const QString& message);
+    // Writes the data file's checked form and makes it the file the journal belongs to.
+    void WriteDataFile(const QString& fileName);
     void FoldJournalBeforeCopy();
 
     bool FPendingVatDateRepair = false;
@@ -140,9 +152,15 @@ private:
     TStoreChanges FChanges{*this};
     TDataJournal FJournal;
     QString FDataFile;
-    // The data file as the last load or compaction left it.
+    void KeepDataFileIdentity(const QString& fileName, const TDataFileIdentity& identity,
+                              qint64 archiveSize, bool checked);
+
+    // The data file as the last load or compaction left it: its bytes' identity, the size of
+    // the archive inside, and whether it was in the checked form.
     TDataFileIdentity FLoadedIdentity;
     QString FLoadedPath;
+    qint64 FLoadedArchiveSize = 0;
+    bool FLoadedChecked = false;
     qint64 FJournalValidLength = 0;
     bool FCompactOnAttach = false;
 };

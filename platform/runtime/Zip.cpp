@@ -50,6 +50,17 @@ QString ArchiveError(zip_t* archive)
     return QString::fromUtf8(zip_strerror(archive));
 }
 
+// Deflate can pack 1032 bytes into one; the archives we read (data files, backups, replies)
+// come nowhere near 100 to 1 beyond their first mebibyte. More is a bomb, refused before it is
+// inflated.
+constexpr qint64 kMaxInflationRatio = 100;
+constexpr qint64 kFreelyInflated = qint64(1) << 20;
+
+qint64 InflationLimit(qint64 packed)
+{
+    return kFreelyInflated + packed * kMaxInflationRatio;
+}
+
 QString Describe(const QString& origin)
 {
     return origin.isEmpty() ? u"Damaged zip archive"_s
@@ -58,7 +69,7 @@ QString Describe(const QString& origin)
 
 } // namespace
 
-QByteArray ZipSingleEntry(const QString& entryName, QByteArrayView content)
+QByteArray ZipSingleEntry(const QString& entryName, QByteArrayView content, bool deflate)
 {
     const QString what = u"Cannot create zip archive"_s;
     if (SanitizeRelativePath(entryName) != entryName)
@@ -84,7 +95,8 @@ QByteArray ZipSingleEntry(const QString& entryName, QByteArrayView content)
         zip_source_free(data);
         Fail(what, ArchiveError(archive.get()));
     }
-    if (zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 0) != 0)
+    if (zip_set_file_compression(archive.get(), zip_uint64_t(index),
+                                 deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0) != 0)
         Fail(what, ArchiveError(archive.get()));
     if (zip_close(archive.get()) != 0)
         Fail(what, ArchiveError(archive.get()));
@@ -188,6 +200,12 @@ QByteArray ZipReader::Read(qsizetype index, qint64 maxSize) const
     const QString what = u"%1, entry \"%2\""_s.arg(d->What, QString::fromUtf8(st.name));
     if (st.size > zip_uint64_t(maxSize))
         Fail(what, u"entry of %1 bytes is larger than %2 bytes"_s.arg(st.size).arg(maxSize));
+    // Compressed bytes cannot be more than the archive holds, whatever the entry claims.
+    const qint64 packed = std::min<qint64>(qint64(st.comp_size), d->Bytes.size());
+    if (qint64(st.size) > InflationLimit(packed))
+        Fail(what, u"entry of %1 bytes packed into %2 bytes inflates beyond any archive we write"_s
+                       .arg(st.size)
+                       .arg(packed));
     EntryHandle entry(zip_fopen_index(d->Archive.get(), zip_uint64_t(index), 0));
     if (!entry)
         Fail(what, ArchiveError(d->Archive.get()));

@@ -8,9 +8,10 @@
 
 // Zip archives over libzip, in place of the run-time library's TZipFile.
 
-// An archive of one deflated entry holding content. The entry name must be a safe relative path
-// (SanitizeRelativePath); otherwise, and on any libzip failure, throws EZipException.
-QByteArray ZipSingleEntry(const QString& entryName, QByteArrayView content);
+// An archive of one deflated entry holding content (stored as it is when deflate is false, for
+// the CRC alone). The entry name must be a safe relative path (SanitizeRelativePath); otherwise,
+// and on any libzip failure, throws EZipException.
+QByteArray ZipSingleEntry(const QString& entryName, QByteArrayView content, bool deflate = true);
 // The same archive written to path through AtomicWriteFile.
 void WriteZipFile(const QString& path, const QString& entryName, QByteArrayView content);
 

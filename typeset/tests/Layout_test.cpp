@@ -667,3 +667,41 @@ TEST_F(Layout, DevicePageSizeAndPrintableOffsets)
     EXPECT_EQ(sheet.pixelColor(21, 21), QColor(Qt::white)); // not where it would stand unshifted
     EXPECT_EQ(printer.WorldShift(), QPoint(0, 0));
 }
+
+// Each side's border is as thick as it says, drawn inward from the right and bottom edges; a
+// border no page can hold covers what lies under it at once instead of line after line for
+// minutes.
+TEST_F(Layout, BlockBordersTakeTheirThicknessWhateverItIs)
+{
+    const auto draw = [this](const QByteArray& borders) {
+        FImage.fill(Qt::white);
+        TTypesetter r;
+        EXPECT_TRUE(Build(r, "<document>" + Page(400, 590) +
+                                 "<body><div margin-left=\"100px\" margin-top=\"100px\" "
+                                 "width=\"120px\" height=\"60px\" bordercolor=\"#ff0000\" " +
+                                 borders + "/></body></document>"));
+        r.Paginate(true);
+        EXPECT_TRUE(r.RenderRange(1, 1));
+        TDocument::SetCanvas(nullptr);
+    };
+    const auto redIn = [this](int x0, int y0, int dx, int dy) {
+        int red = 0;
+        for (int x = x0, y = y0; x >= 0 && y >= 0 && x < FImage.width() && y < FImage.height();
+             x += dx, y += dy)
+            red += FImage.pixelColor(x, y) == QColor(Qt::red);
+        return red;
+    };
+    draw(R"(border-left="3px" border-right="5px" border-top="2px" border-bottom="4px")");
+    EXPECT_EQ(redIn(0, 130, 1, 0), 3 + 5);
+    EXPECT_EQ(redIn(160, 0, 0, 1), 2 + 4);
+
+    draw(R"(border-right="555555555555555555555555555555550.1mm")");
+    // Inward from the right edge across the whole page to its left side, and nothing else.
+    int right = FImage.width() - 1;
+    while (right > 0 && FImage.pixelColor(right, 130) != QColor(Qt::red))
+        --right;
+    EXPECT_GE(right, 200);
+    EXPECT_LT(right, 240);
+    EXPECT_EQ(redIn(0, 130, 1, 0), right + 1);
+    EXPECT_EQ(redIn(0, 90, 1, 0), 0);
+}

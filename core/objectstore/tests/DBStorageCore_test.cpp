@@ -1,6 +1,7 @@
 #include "DBStorageCore.h"
 
 #include "StoreTestModel.h"
+#include "Stream.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,37 @@ TEST(TDBStorageCore, InsertStoresACopyAndUpdateCopiesOnlyMarkedColumns)
     const TDataObjectsMultiIndex* byOwner = store.FindContainer(kLine)->FindMultiIndex(kLineOwner);
     EXPECT_EQ(byOwner->Count(9), 0u);
     EXPECT_EQ(byOwner->Count(10), 1u);
+}
+
+// An indexed value that no index can hold (a load refuses it) is refused by an update, and the
+// stored object keeps every value it had: otherwise the store would hold what it can save but
+// never load again.
+TEST(TDBStorageCore, AnUpdateToAKeyPastTheIndexLimitChangesNothing)
+{
+    TTestStore store;
+    TLine line;
+    line.Name = u"Śruba"_s;
+    line.Owner.SetValue(9);
+    store.InsertObject(line);
+    TLine update;
+    update.SetId(line.Id());
+    update.Name = u"Nakrętka"_s;
+    update.Owner.SetValue(kMaxIndexSize + 1);
+    update.UpdateColumns().Include(1103).Include(kLineOwner);
+    EXPECT_THROW(store.UpdateObject(update), EMaxIndexSizeExceeded);
+    TLine read;
+    read.SetId(line.Id());
+    store.RetrieveObject(read);
+    EXPECT_EQ(read.Name.GetValue(), u"Śruba"_s);
+    EXPECT_EQ(read.Owner.GetValue(), 9u);
+    const TDataObjectsMultiIndex* byOwner = store.FindContainer(kLine)->FindMultiIndex(kLineOwner);
+    EXPECT_EQ(byOwner->Count(9), 1u);
+
+    TMemoryStream saved;
+    store.SaveToStream(saved, false);
+    saved.SetPosition(0);
+    TTestStore again;
+    EXPECT_NO_THROW(again.LoadFromStream(saved));
 }
 
 TEST(TDBStorageCore, TreeIsSplitOnInsertAndRebuiltOnRetrieve)

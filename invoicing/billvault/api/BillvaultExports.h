@@ -13,6 +13,13 @@
 
 #include <cstdint>
 
+// The last error of a FvStorage_LoadDatabase that answered false: the file is missing or cannot
+// be read, is empty or damaged, or was written by a later version of the invoicing program. The
+// message names the file.
+inline constexpr std::uint32_t kLoadFailureUnreadable = 101;
+inline constexpr std::uint32_t kLoadFailureDamaged = 102;
+inline constexpr std::uint32_t kLoadFailureNewer = 103;
+
 extern "C" {
 
 LG_EXPORT void FvStorage_SetStoragePath(const char* lpPath) noexcept;

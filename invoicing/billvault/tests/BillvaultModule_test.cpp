@@ -254,21 +254,6 @@ TEST_F(BillvaultModule, FailuresKeepOrClearTheLastErrorAsDocumented)
              BV(FvStorage_SetStoragePath)(nullptr);
              return BV(FvStorage_LoadDatabase)();
          }},
-        {"missing file",
-         [] {
-             BV(FvStorage_SetStoragePath)("/nonexistent/bw.dat");
-             return BV(FvStorage_LoadDatabase)();
-         }},
-        {"damaged file",
-         [&] {
-             BV(FvStorage_SetStoragePath)(damagedPath.constData());
-             return BV(FvStorage_LoadDatabase)();
-         }},
-        {"foreign file",
-         [&] {
-             BV(FvStorage_SetStoragePath)(foreignPath.constData());
-             return BV(FvStorage_LoadDatabase)();
-         }},
         {"unknown type", [&] { return BV(FvStorage_RetrieveObject)(9999, 1, &text, &size, 0); }},
         {"unknown template", [&] { return BV(FvStorage_GetObjectTemplate)(9999, &text, &size); }},
         {"discard of unknown type", [] { return BV(FvStorage_DiscardObject)(9999, 1); }},
@@ -285,6 +270,37 @@ TEST_F(BillvaultModule, FailuresKeepOrClearTheLastErrorAsDocumented)
         EXPECT_FALSE(c.Call()) << c.What;
         EXPECT_EQ(text, nullptr) << c.What;
         EXPECT_EQ(BV(FvStorage_GetLastError)(), 14u) << c.What;
+    }
+
+    // A file that does not load says why, naming it: an empty one is no empty database, and one
+    // of a later invoicing program is not taken for damage.
+    const QByteArray emptyPath = folder.filePath(u"empty.dat"_s).toUtf8();
+    QFile(QString::fromUtf8(emptyPath)).open(QIODevice::WriteOnly);
+    const QByteArray newerPath = folder.filePath(u"newer.dat"_s).toUtf8();
+    {
+        QFile file(QString::fromUtf8(newerPath));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("FV500VAR28_BCK") + QByteArray(64, '\0'));
+    }
+    const struct
+    {
+        const char* What;
+        QByteArray Path;
+        std::uint32_t Code;
+    } loads[] = {
+        {"missing file", "/nonexistent/bw.dat", kLoadFailureUnreadable},
+        {"empty file", emptyPath, kLoadFailureDamaged},
+        {"damaged file", damagedPath, kLoadFailureDamaged},
+        {"foreign file", foreignPath, kLoadFailureDamaged},
+        {"newer file", newerPath, kLoadFailureNewer},
+    };
+    for (const auto& load : loads) {
+        BV(FvStorage_SetStoragePath)(load.Path.constData());
+        EXPECT_FALSE(BV(FvStorage_LoadDatabase)()) << load.What;
+        EXPECT_EQ(BV(FvStorage_GetLastError)(), load.Code) << load.What;
+        Buffer message;
+        ASSERT_TRUE(BV(FvStorage_GetLastErrorMsg)(&message.Text, &message.Size)) << load.What;
+        EXPECT_TRUE(message.Bytes().contains(load.Path)) << message.Bytes().toStdString();
     }
 
     // A successful guarded read clears it, and the message is then refused untouched.

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -188,6 +189,35 @@ TEST(Reminder, DelayOverdueAndTotals)
     loose.Maturity().SetValue(Day(2000, 1, 1));
     EXPECT_EQ(loose.GetDelay(), 0);
     EXPECT_EQ(loose.GetInterestAmount(), Currency());
+}
+
+// Days late between two days of the calendar; a stored value that is no day (out of years 1 to
+// 9999, or not a number) makes nothing late instead of a count that overflows.
+TEST(Reminder, DaysLateOnlyBetweenDaysOfTheCalendar)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        TDateTime Maturity, Paid;
+        int Days;
+    } cases[] = {
+        {Day(2024, 12, 30) + 0.75, Day(2025, 1, 2), 3},
+        {Day(2025, 1, 2), Day(2024, 12, 30), 0},
+        {EncodeDate(1, 1, 1), EncodeDate(9999, 12, 31), 3652058},
+        {0, 2.97116e9, 0},
+        {-3e9, Day(2025, 1, 2), 0},
+        {EncodeDate(1, 1, 1) - 1, Day(2025, 1, 2), 0},
+        {Day(2025, 1, 2), EncodeDate(9999, 12, 31) + 1, 0},
+        {nan, Day(2025, 1, 2), 0},
+        {Day(2025, 1, 2), infinity, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DaysLate(c.Maturity, c.Paid), c.Days) << c.Maturity << " " << c.Paid;
+
+    ReminderFixture demand(15);
+    demand.Reminder.Header()->IssueDate().SetValue(2.97116e9);
+    EXPECT_EQ(demand.Add(1200, Day(2024, 12, 30)).GetDelay(), 0);
 }
 
 TEST(Reminder, MissingDataAndLinks)

@@ -4,6 +4,7 @@
 #include "StorageTestSupport.h"
 #include "Stream.h"
 #include "TempDir.h"
+#include "Zip.h"
 #include "ZipStreams.h"
 
 #include <gtest/gtest.h>
@@ -140,10 +141,16 @@ TEST_F(ArchiveFiles, AnOlderArchiveHasNoPartsOfLaterTables)
 
 TEST_F(ArchiveFiles, ADamagedArchiveChangesNothing)
 {
-    for (const char* name : {"badsign.dat", "cut.dat", "trailing.dat"}) {
+    // The sign of a later release is no damage: the file is refused as newer.
+    const std::pair<const char*, bool> files[] = {
+        {"badsign.dat", true}, {"cut.dat", false}, {"trailing.dat", false}};
+    for (const auto& [name, newer] : files) {
         TDBStorage& storage = FreshStorage();
         storage.FindContainer(16)->Insert(Customer(u"Stays"_s));
-        EXPECT_THROW(storage.LoadFromFile(Fixture(name)), ECorruptedStorage) << name;
+        if (newer)
+            EXPECT_THROW(storage.LoadFromFile(Fixture(name)), ENewerDataVersion) << name;
+        else
+            EXPECT_THROW(storage.LoadFromFile(Fixture(name)), ECorruptedStorage) << name;
         ASSERT_EQ(storage.FindContainer(16)->GetCount(), 1) << name;
         EXPECT_EQ(storage.FindContainer(16)->GetObject(0)->FindProperty(422)->GetAsString(),
                   u"Stays"_s);
@@ -152,4 +159,15 @@ TEST_F(ArchiveFiles, ADamagedArchiveChangesNothing)
     TMemoryStream shortStream;
     shortStream.WriteBuffer("FV430VAR26_BCK12345678", 21);
     EXPECT_THROW(storage.LoadFromStream(shortStream), ECorruptedStorage);
+
+    // A file of 0 bytes, or a zip holding nothing, is no empty database.
+    TempDir folder;
+    const std::pair<const char*, QByteArray> empty[] = {
+        {"bw.dat", QByteArray()}, {"bw.zip", ZipSingleEntry(u"bw.dat"_s, QByteArray())}};
+    for (const auto& [name, bytes] : empty) {
+        const QString path = folder.Write(QString::fromLatin1(name), bytes);
+        storage.FindContainer(16)->Insert(Customer(u"Stays"_s));
+        EXPECT_THROW(storage.LoadFromFile(path), ECorruptedStorage) << name;
+        EXPECT_GT(storage.FindContainer(16)->GetCount(), 0) << name;
+    }
 }

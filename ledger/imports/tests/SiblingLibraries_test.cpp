@@ -1,5 +1,6 @@
 // The import's calls into the real billvault.so built in the tree: each entry point called with
 // the type its declaration gives it.
+#include "BillvaultExports.h"
 #include "LibraryUnits.h"
 #include "SiblingLibraries.h"
 
@@ -25,15 +26,17 @@ protected:
     std::unique_ptr<TBillvaultLibrary> FLibrary = BoundBillvault();
 };
 
-TEST_F(BillvaultCalls, MissingDatabaseIsRefusedWithoutAnError)
+// A missing database is refused with a reason naming the file; no path at all leaves the last
+// error as it was.
+TEST_F(BillvaultCalls, MissingDatabaseIsRefusedAndNamed)
 {
     QTemporaryDir folder;
     FLibrary->SetStoragePath(folder.filePath(u"brak.dat"_s).toUtf8());
     EXPECT_FALSE(FLibrary->LoadDatabase());
     FLibrary->SetStoragePath({});
     EXPECT_FALSE(FLibrary->LoadDatabase());
-    EXPECT_EQ(FLibrary->GetLastError(), 0u);
-    EXPECT_TRUE(FLibrary->GetLastErrorText().isEmpty());
+    EXPECT_EQ(FLibrary->GetLastError(), kLoadFailureUnreadable);
+    EXPECT_TRUE(FLibrary->GetLastErrorText().contains(u"brak.dat"_s));
 }
 
 TEST_F(BillvaultCalls, QueryOfAnEmptyStoreHandsOutItsText)

@@ -38,6 +38,7 @@
 #include "LicenceWnd.h"
 #include "MainActionHandlers.h"
 #include "MainActions.h"
+#include "MultiStorage.h"
 #include "NewJpkPkpirWnd.h"
 #include "NewJpkVatWnd.h"
 #include "PayrollActions.h"
@@ -49,6 +50,7 @@
 #include "ReceiptsListWnd.h"
 #include "RecordsActions.h"
 #include "RecordsWindows.h"
+#include "RemoteFileStorageClient.h"
 #include "RemoteStorageActions.h"
 #include "ScriptedUi.h"
 #include "SelectResultFrame.h"
@@ -66,6 +68,7 @@
 #include "Vat7CreateForm.h"
 #include "XDI.h"
 #include "XsdLines.h"
+#include "Zip.h"
 #include "ZipStreams.h"
 
 #include <QAction>
@@ -86,6 +89,9 @@
 #include <QToolButton>
 
 #include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -671,32 +677,194 @@ TEST_F(FeatureActions, ARemoteStoreFoldsTheJournalIntoTheDataFile)
     EXPECT_NE(alone.FindContainer(customer.ObjectType())->FindObject(customer.Id()), nullptr);
 }
 
-// The database goes out zip-packed and comes back only with the user's consent.
-TEST_F(FeatureActions, RemoteArchivesOfTheDatabaseRestoreItWithConsent)
+// What a process started after a kill -9 finds: the data file and its journal read from disk in
+// a fresh process; the company's sections, or nothing when it does not load.
+QByteArray CompanyOnDisk(const QString& dataFile)
 {
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        QByteArray sections;
+        try {
+            Dbstorage::TLgDBStorage store;
+            store.LoadDataFile(dataFile);
+            store.ReplayJournal(dataFile, true);
+            TMemoryStream stream;
+            store.SaveToStream(stream, false);
+            sections = stream.Bytes().mid(Dbstorage::kArchiveHeaderSize);
+        } catch (const Exception&) {
+        }
+        for (qsizetype done = 0; done < sections.size();) {
+            const ssize_t n =
+                ::write(pipe[1], sections.constData() + done, std::size_t(sections.size() - done));
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    QByteArray read;
+    char chunk[65536];
+    for (ssize_t n; (n = ::read(pipe[0], chunk, sizeof chunk)) > 0;)
+        read.append(chunk, n);
+    ::close(pipe[0]);
+    ::waitpid(child, nullptr, 0);
+    return read;
+}
+
+QByteArray CompanyInMemory()
+{
+    TMemoryStream stream;
+    Dbstorage::LgDBStorage().SaveToStream(stream, false);
+    return stream.Bytes().mid(Dbstorage::kArchiveHeaderSize);
+}
+
+class RemoteRestore : public FeatureActions
+{
+protected:
+    void SetUp() override
+    {
+        FeatureActions::SetUp();
+        MultiStorage().SingleModeFolder = Company.Path();
+        MultiStorage().Mode = TMultiStorageMode::Single;
+    }
+    void TearDown() override
+    {
+        MultiStorage().Mode = TMultiStorageMode::Undefined;
+        MultiStorage().SingleModeFolder.clear();
+        FeatureActions::TearDown();
+    }
+    TempDir Company;
+};
+
+// The database goes out zip-packed and comes back only with the user's consent; by the time the
+// user reads that it is restored, it is on disk.
+TEST_F(RemoteRestore, TheDatabaseComesBackWithConsentAndIsOnDiskWhenReportedDone)
+{
+    Dbstorage::TLgDBStorage& store = Dbstorage::LgDBStorage();
+    store.ClearAll();
+    StoreBook(store, 2025, {{3, 1, 12345}});
+    const QByteArray archived = CompanyInMemory();
     TMemoryStream archive;
     ASSERT_TRUE(StoreDatabaseToStream(nullptr, &archive));
     archive.SetPosition(0);
     EXPECT_TRUE(IsZipStream(archive));
+    store.ClearAll();
+    const QString dataFile = Company.File(u"lg.dat"_s);
     Ui.AnswerMessage(kIdNo);
     EXPECT_FALSE(RestoreDatabaseFromStream(nullptr, nullptr, &archive));
+    EXPECT_FALSE(QFileInfo::exists(dataFile));
     Ui.AnswerMessage(kIdYes);
     Ui.AnswerMessage(kIdOk);
     EXPECT_TRUE(RestoreDatabaseFromStream(nullptr, nullptr, &archive));
     EXPECT_TRUE(Ui.Questions().back().Text.contains(u"pomyślnie przywrócona"_s));
+    EXPECT_EQ(CompanyInMemory(), archived);
+    EXPECT_EQ(CompanyOnDisk(dataFile), archived);
 
-    // A damaged archive leaves the database as it was and says why.
-    TMemoryStream damaged(QByteArray("PK\x03\x04 not really"));
-    Ui.AnswerMessage(kIdYes);
-    EXPECT_ANY_THROW(RestoreDatabaseFromStream(nullptr, nullptr, &damaged));
+    // Archives without a database leave it as it was and say why, in place of success.
+    const QByteArray folderOnly(
+        "\x50\x4b\x03\x04\x14\x00\x00\x00\x00\x00\x00\x00\x21\x5a\x00\x00\x00\x00\x00\x00\x00"
+        "\x00\x00\x00\x00\x00\x06\x00\x00\x00\x6b\x6f\x70\x69\x61\x2f\x50\x4b\x01\x02\x14\x03"
+        "\x14\x00\x00\x00\x00\x00\x00\x00\x21\x5a\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+        "\x00\x06\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x80\x01\x00\x00\x00\x00\x6b\x6f"
+        "\x70\x69\x61\x2f\x50\x4b\x05\x06\x00\x00\x00\x00\x01\x00\x01\x00\x34\x00\x00\x00\x24"
+        "\x00\x00\x00\x00\x00",
+        110);
+    const std::pair<const char*, QByteArray> refused[] = {
+        {"damaged", QByteArray("PK\x03\x04 not really")},
+        {"empty entry", ZipSingleEntry(u"pusty"_s, QByteArray())},
+        {"folder only", folderOnly},
+        {"nothing at all", QByteArray()},
+    };
+    for (const auto& [what, bytes] : refused) {
+        SCOPED_TRACE(what);
+        TMemoryStream stream(bytes);
+        Ui.AnswerMessage(kIdYes);
+        const qsizetype asked = Ui.Questions().size();
+        EXPECT_THROW(RestoreDatabaseFromStream(nullptr, nullptr, &stream),
+                     Remotefilestorage::EInvalidArchive);
+        EXPECT_EQ(Ui.Questions().size(), asked + 1) << "no word of success";
+        EXPECT_EQ(CompanyInMemory(), archived);
+        EXPECT_EQ(CompanyOnDisk(dataFile), archived);
+    }
+}
 
+// The local restore, too, writes what it restores before it says so, for the database and the
+// settings alike.
+TEST_F(RemoteRestore, ALocalRestoreIsOnDiskWhenReportedDone)
+{
+    Dbstorage::TLgDBStorage& store = Dbstorage::LgDBStorage();
+    store.ClearAll();
+    StoreBook(store, 2025, {{7, 2, 9900}});
+    const QByteArray archived = CompanyInMemory();
+    const QString backup = Company.File(u"kopia.bck"_s);
+    store.SaveToFile(backup, true);
+    store.ClearAll();
+    Settings().CompanyCity = u"Gdańsk"_s;
+    TMemoryStream image;
+    Settings().SaveToStream(image);
+    const QString settingsBackup = Company.Write(u"ustawienia.ini"_s, image.Bytes());
+    Settings().CompanyCity = u"Sopot"_s;
+
+    RunModal(u"ABackup"_s, [&](QDialog& dialog) {
+        auto& window = dynamic_cast<TBackupWnd&>(dialog);
+        for (const QString& file : {backup, settingsBackup}) {
+            Ui.AnswerOpenFile(FileDialogResult{{file}, 1});
+            window.SBSourceFile->click();
+            Ui.AnswerMessage(kIdYes);
+            Ui.AnswerMessage(kIdOk);
+            window.BRestore->click();
+            EXPECT_TRUE(Ui.Questions().back().Text.contains(u"pomyślnie przywróc"_s))
+                << Ui.Questions().back().Text.toStdString();
+        }
+    });
+    EXPECT_EQ(CompanyOnDisk(Company.File(u"lg.dat"_s)), archived);
+    TMySettings onDisk;
+    onDisk.LoadFromFile(Company.File(u"lg.ini"_s));
+    EXPECT_EQ(onDisk.CompanyCity, u"Gdańsk"_s);
+}
+
+// Only settings of this program replace the settings; what is restored is in lg.ini before the
+// user is told so.
+TEST_F(RemoteRestore, SettingsComeBackOnlyFromASettingsArchiveAndAreOnDiskWhenReportedDone)
+{
+    Settings().CompanyCity = u"Gdańsk"_s;
     TMemoryStream settings;
     ASSERT_TRUE(StoreSettingsToStream(nullptr, &settings));
-    Settings().CompanyCity = u"Gdańsk"_s;
+    TMemoryStream database;
+    ASSERT_TRUE(StoreDatabaseToStream(nullptr, &database));
+    Settings().CompanyCity = u"Sopot"_s;
+    const QString iniFile = Company.File(u"lg.ini"_s);
+
+    const std::pair<const char*, QByteArray> refused[] = {
+        {"empty", QByteArray()},
+        {"random bytes", QByteArray("\x13\x9a\x00\xff\x42 [GENERAL]\nView=1", 25)},
+        {"a picture", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16)},
+        {"a database archive", database.Bytes()},
+        {"INI text of another program", QByteArray("[GENERAL]\r\nView=1\r\n")},
+    };
+    for (const auto& [what, bytes] : refused) {
+        SCOPED_TRACE(what);
+        TMemoryStream stream(bytes);
+        const qsizetype asked = Ui.Questions().size();
+        EXPECT_THROW(RestoreSettingsFromStream(nullptr, nullptr, &stream),
+                     Remotefilestorage::EInvalidArchive);
+        EXPECT_EQ(Ui.Questions().size(), asked) << "refused before anything is asked";
+        EXPECT_EQ(Settings().CompanyCity, u"Sopot"_s);
+        EXPECT_FALSE(QFileInfo::exists(iniFile));
+    }
+
     Ui.AnswerMessage(kIdYes);
     Ui.AnswerMessage(kIdOk);
     EXPECT_TRUE(RestoreSettingsFromStream(nullptr, nullptr, &settings));
-    EXPECT_NE(Settings().CompanyCity, u"Gdańsk"_s);
+    EXPECT_EQ(Settings().CompanyCity, u"Gdańsk"_s);
+    TMySettings onDisk;
+    onDisk.LoadFromFile(iniFile);
+    EXPECT_EQ(onDisk.CompanyCity, u"Gdańsk"_s);
 }
 
 } // namespace

@@ -181,6 +181,40 @@ TEST_F(LgProgram, ADamagedDataFileKeepsItsBytes)
     EXPECT_EQ(kept, 1);
 }
 
+// A company the program saved, one bit of it flipped: the start-up finds it instead of loading
+// changed figures, and keeps the file and the journal of edits beside it, naming both.
+TEST_F(LgProgram, AFlippedBitInTheSavedCompanyIsFoundAndItsJournalKept)
+{
+    auto first = Start();
+    ASSERT_TRUE(WaitRunning(*first));
+    Close(*first);
+    QFile data(Data(u"lg.dat"_s));
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+    QByteArray damaged = data.readAll();
+    data.close();
+    ASSERT_GT(damaged.size(), 100);
+    damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x10);
+    const QByteArray journal = "LGJOURNAL1 edits the damaged file alone can take";
+    for (const auto& [name, bytes] : {std::pair{u"lg.dat"_s, damaged}, {u"lg.jnl"_s, journal}}) {
+        QFile file(Data(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    auto lg = Start();
+    ASSERT_TRUE(WaitRunning(*lg));
+    Close(*lg);
+    const QByteArray errors = lg->readAllStandardError();
+    EXPECT_TRUE(errors.contains("jest uszkodzony")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("lg.jnl_bck")) << errors.toStdString();
+    for (const auto& [name, bytes] :
+         {std::pair{u"lg.dat_bck"_s, damaged}, {u"lg.jnl_bck"_s, journal}}) {
+        QFile file(Data(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(file.readAll(), bytes) << name.toStdString();
+    }
+}
+
 // A copy journal naming a file outside the data set renames nothing; the start-up says so.
 TEST_F(LgProgram, ACopyJournalEntryOutsideTheDataSetIsRefusedAndNamed)
 {

@@ -1,6 +1,7 @@
 // The storage windows: the frames' list rules, the action states, the account windows and the
 // FTP window end to end against a real FTP server (pyftpdlib), with scripted answers; and the
 // local backup window. Pictures of every window go to $TMPDIR/lg-remote-storage-*.png.
+#include "AppSettings.h"
 #include "BackupLogic.h"
 #include "BackupWnd.h"
 #include "Customer.h"
@@ -641,10 +642,41 @@ TEST_F(RemoteWindows, BackupWindowWritesArchivesAndForgetsARejectedOne)
     // The program's settings file carries no creation time; one that does shows it.
     EXPECT_TRUE(window.LArchiveDateTime->text().endsWith(u"???"_s));
     const QString dated =
-        FDir.Write(u"datowane.ini"_s, "[HEAD]\r\nCreationDateTime=2026-03-01 08:15:00\r\n");
+        FDir.Write(u"datowane.ini"_s, "[HEAD]\r\nCreationDateTime=2026-03-01 08:15:00\r\n"
+                                      "[GENERAL]\r\nView=1\r\n[COMPANY]\r\nCity=Kraków\r\n");
     FUi.AnswerOpenFile(FileDialogResult{{dated}, 1});
     window.SBSourceFile->click();
     EXPECT_TRUE(window.LArchiveDateTime->text().endsWith(u"01-03-2026 08:15"_s));
+
+    // Files named .ini that hold no settings of the program: refused before anything changes.
+    TMemoryStream database;
+    Dbstorage::LgDBStorage().SaveToStream(database, true);
+    const std::pair<const char*, QByteArray> notSettings[] = {
+        {"empty", QByteArray()},
+        {"a picture", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16)},
+        {"a database backup", database.Bytes()},
+        {"dated, nothing else", QByteArray("[HEAD]\r\nCreationDateTime=2026-03-01 08:15:00\r\n")},
+    };
+    for (const auto& [what, bytes] : notSettings) {
+        SCOPED_TRACE(what);
+        FUi.AnswerOpenFile(FileDialogResult{{FDir.Write(u"inne.ini"_s, bytes)}, 1});
+        FUi.AnswerMessage(kIdOk);
+        window.SBSourceFile->click();
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(u"nie jest archiwum ustawień"_s));
+        EXPECT_EQ(window.SourceKind, 0);
+        EXPECT_FALSE(window.BRestore->isEnabled());
+    }
+    // One that turns into something else after it was chosen is refused at the start.
+    FUi.AnswerOpenFile(FileDialogResult{{dated}, 1});
+    window.SBSourceFile->click();
+    ASSERT_EQ(window.SourceKind, 2);
+    FDir.Write(u"datowane.ini"_s, database.Bytes());
+    Settings().CompanyCity = u"Toruń"_s;
+    FUi.AnswerMessage(kIdYes);
+    FUi.AnswerMessage(kIdOk);
+    window.BRestore->click();
+    EXPECT_TRUE(FUi.Questions().back().Text.contains(u"nie jest archiwum ustawień"_s));
+    EXPECT_EQ(Settings().CompanyCity, u"Toruń"_s);
 
     // A damaged database archive: an error, and no earlier choice left behind.
     const QString damaged = FDir.Write(u"zepsute.bck"_s, "not an archive");

@@ -275,11 +275,12 @@ TEST_F(EditJournalTest, ADamagedRecordStopsTheReplayMovesTheJournalAsideAndSaysS
     EXPECT_EQ(Reloaded(), first);
 }
 
-TEST_F(EditJournalTest, AJournalOfAnotherDataFileIsNeverReplayed)
+TEST_F(EditJournalTest, AJournalOfAnotherDataFileIsNeverReplayedNorRemoved)
 {
     Edit(Store, 0);
     Store.CommitChanges();
     Store.DetachJournal();
+    const QByteArray journal = Dir.Read(u"lg.jnl"_s);
     // The data file replaced whole behind the journal's back (a restore, a compaction cut short
     // after its rename).
     TLgDBStorage other;
@@ -289,6 +290,87 @@ TEST_F(EditJournalTest, AJournalOfAnotherDataFileIsNeverReplayed)
     EXPECT_EQ(Reloaded(&replay), Sections(other));
     EXPECT_EQ(replay.End, TJournalEnd::Foreign);
     EXPECT_FALSE(QFileInfo::exists(TDataJournal::PathFor(Path)));
+    // Its edits may be nowhere else: the user hears of it, and it is kept whole.
+    ASSERT_FALSE(replay.MovedTo.isEmpty());
+    EXPECT_EQ(Dir.Read(QFileInfo(replay.MovedTo).fileName()), journal);
+    EXPECT_TRUE(replay.Message.contains(replay.MovedTo)) << replay.Message.toStdString();
+}
+
+// The data file carries the zip's CRC over its archive: a flipped bit anywhere either leaves the
+// content as it was (a byte no reader needs, such as the entry's name), or the file is refused
+// and goes aside whole together with its journal. Either way the journal no longer fits the
+// damaged bytes, and its edits are kept and announced, never dropped in silence.
+TEST_F(EditJournalTest, AFlippedBitInTheDataFileNeverLoadsChangedContent)
+{
+    Store.Compact();
+    TLgDBStorage base;
+    base.LoadFromFile(Path);
+    const QByteArray baseSections = Sections(base);
+    for (int step = 0; step < 6; ++step) {
+        Edit(Store, step);
+        Store.CommitChanges();
+    }
+    Store.DetachJournal();
+    const QByteArray data = Dir.Read(u"lg.dat"_s);
+    const QByteArray journal = Dir.Read(u"lg.jnl"_s);
+    ASSERT_TRUE(data.startsWith("PK\x03\x04"));
+    ASSERT_EQ(Reloaded(), Sections(Store));
+
+    std::mt19937 random(86);
+    int refused = 0;
+    constexpr int kTrials = 300;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        const auto offset = std::uniform_int_distribution<qsizetype>(0, data.size() - 1)(random);
+        const int bit = std::uniform_int_distribution<int>(0, 7)(random);
+        SCOPED_TRACE(testing::Message() << "offset " << offset << " bit " << bit);
+        QByteArray damaged = data;
+        damaged[offset] = char(damaged[offset] ^ (1 << bit));
+        TempDir trialDir;
+        const QString path = trialDir.Write(u"lg.dat"_s, damaged);
+        trialDir.Write(u"lg.jnl"_s, journal);
+        TLgDBStorage loaded;
+        try {
+            loaded.LoadDataFile(path);
+        } catch (const EDataFileLoadError& e) {
+            ++refused;
+            EXPECT_EQ(e.Failure(), TDataFileFailure::Corrupted);
+            EXPECT_EQ(trialDir.Read(QFileInfo(e.MovedTo()).fileName()), damaged);
+            EXPECT_EQ(trialDir.Read(u"lg.jnl_bck"_s), journal);
+            EXPECT_TRUE(e.JournalMessage().contains(u"lg.jnl_bck"_s));
+            EXPECT_FALSE(QFileInfo::exists(path) || QFileInfo::exists(trialDir.File(u"lg.jnl"_s)));
+            continue;
+        }
+        EXPECT_EQ(Sections(loaded), baseSections);
+        const TJournalReplay replay = loaded.ReplayJournal(path, false);
+        EXPECT_EQ(replay.End, TJournalEnd::Foreign);
+        EXPECT_EQ(trialDir.Read(QFileInfo(replay.MovedTo).fileName()), journal);
+        EXPECT_FALSE(replay.Message.isEmpty());
+    }
+    // Only the few bytes of names, times and flags may change without harm.
+    EXPECT_GT(refused, kTrials * 3 / 4);
+}
+
+// Files of earlier versions are plain; they load as ever and are rewritten in the checked form
+// as soon as the journal is attached. Any reader of archives reads that form too.
+TEST_F(EditJournalTest, APlainDataFileLoadsAndIsRewrittenInTheCheckedForm)
+{
+    Store.DetachJournal();
+    Store.SaveToFile(Path, false);
+    ASSERT_FALSE(Dir.Read(u"lg.dat"_s).startsWith("PK"));
+    TLgDBStorage loaded;
+    loaded.LoadDataFile(Path);
+    loaded.ReplayJournal(Path, false);
+    loaded.AttachJournal(Path);
+    EXPECT_TRUE(Dir.Read(u"lg.dat"_s).startsWith("PK\x03\x04"));
+    Edit(loaded, 0);
+    loaded.CommitChanges();
+    EXPECT_EQ(Reloaded(), Sections(loaded));
+
+    TLgDBStorage reader;
+    reader.TDBStorageCore::LoadFromFile(Path);
+    TArchiveInformation information;
+    reader.ReadArchiveInformation(Path, information);
+    EXPECT_EQ(information.ArchiveSign, QByteArray(kLedgerArchiveVersionSign));
 }
 
 TEST_F(EditJournalTest, TheJournalIsFoldedIntoTheDataFileWhenItPassesAQuarterOfIt)

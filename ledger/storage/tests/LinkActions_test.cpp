@@ -8,6 +8,7 @@
 #include "LedgerRequestNames.h"
 #include "Stream.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -172,4 +173,24 @@ TEST(LedgerLinks, FiguresOfALightReadAreThoseOfTheWholeRecord)
     EXPECT_EQ(db.Rows(54), QStringList{u"%1|Ryczałtowiec|2025|%2"_s.arg(record.Id())
                                            .arg(QString::number(total.Raw() / 10000.0, 'f', 4)
                                                     .remove(QRegularExpression(u"\\.?0+$"_s)))});
+}
+
+// A request whose ids are no numbers (bytes 0xFE around digits that read as a book entry past
+// the index limit) is refused; it never leaves a store that cannot be written and read back.
+TEST(LedgerLinks, ARequestNeverLeavesAStoreThatDoesNotLoadAgain)
+{
+    LedgerDatabase db;
+    const std::uint32_t payment = StorePayment(db, 1);
+    QFile finding(
+        QStringLiteral(LG_SOURCE_DIR "/fuzz/corpus/ledger_requests/store-no-longer-loads"));
+    ASSERT_TRUE(finding.open(QIODevice::ReadOnly));
+    TMemoryStream reply;
+    db.Server.HandleRequest(finding.readAll().split('\n'), reply);
+    EXPECT_TRUE(reply.Bytes().startsWith("FAIL")) << reply.Bytes().toStdString();
+    EXPECT_EQ(Payment(db, payment).BookItemId.GetValue(), 1u);
+    TMemoryStream saved;
+    db.Store.SaveToStream(saved, false);
+    saved.SetPosition(0);
+    Dbstorage::TLgDBStorage again;
+    EXPECT_NO_THROW(again.LoadFromStream(saved));
 }

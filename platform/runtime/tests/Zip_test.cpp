@@ -149,3 +149,37 @@ TEST(Zip, DamagedDataFailsTheCrcCheck)
     TempDir dir;
     EXPECT_THROW(ZipReader::FromFile(dir.File(u"missing.zip"_s)), EFOpenError);
 }
+
+// An entry that inflates far beyond what any archive of ours packs is refused before it is
+// inflated, by the sizes it declares; one that declares little and inflates to more is stopped
+// as soon as it passes its claim. Small entries and ordinary data inflate as they are.
+TEST(Zip, BombsAreRefusedBeforeTheyInflate)
+{
+    const QByteArray bomb = ZipSingleEntry(u"lg.dat"_s, QByteArray(64 << 20, '\0'));
+    ASSERT_LT(bomb.size(), 1 << 20);
+    QByteArray liar = bomb;
+    const auto claim = [&liar](qsizetype at) {
+        const char small[4] = {char(0xe8), 0x03, 0, 0}; // 1000
+        liar.replace(at, 4, small, 4);
+    };
+    claim(22);
+    claim(liar.indexOf("PK\x01\x02") + 24);
+    const std::pair<const char*, QByteArray> refused[] = {{"declared", bomb}, {"lying", liar}};
+    for (const auto& [what, archive] : refused) {
+        SCOPED_TRACE(what);
+        try {
+            ZipReader(archive).Read(0);
+            ADD_FAILURE() << "the bomb was inflated";
+        } catch (const EZipException& e) {
+            EXPECT_TRUE(e.Message().contains(u"inflates"_s) ||
+                        e.Message().contains(u"more data than the stored size of 1000"_s))
+                << e.what();
+        }
+    }
+    const QByteArray zeros(1 << 20, '\0');
+    EXPECT_EQ(ZipReader(ZipSingleEntry(u"zera"_s, zeros)).Read(0), zeros);
+    QByteArray text;
+    while (text.size() < (8 << 20))
+        text += SampleContent();
+    EXPECT_EQ(ZipReader(ZipSingleEntry(u"tekst"_s, text)).Read(0), text);
+}
