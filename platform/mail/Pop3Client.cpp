@@ -9,6 +9,7 @@ struct Pop3Client::Private
 {
     MailSocket Socket;
     Pop3LineBuffer Lines;
+    QString Server;
 
     QByteArray ReadLine()
     {
@@ -34,8 +35,11 @@ struct Pop3Client::Private
             const QString text = Pop3StatusText(line);
             line.fill('\0');
             if (connectError)
-                throw EMailConnectError(u"The POP3 server refused the login: %1"_s.arg(text));
-            throw EMailProtocolError(u"The POP3 server refused a command: %1"_s.arg(text));
+                throw EMailConnectError(
+                    NetErrorInfo(NetFailure::LoginRefused, Server, u"-ERR "_s + text));
+            throw EMailProtocolError(
+                NetErrorInfo(NetFailure::ServerRefusal, Server, u"-ERR "_s + text,
+                             u"Serwer %1 odrzucił polecenie POP3."_s.arg(Server)));
         }
         return line;
     }
@@ -50,11 +54,11 @@ struct Pop3Client::Private
             if (progress && received - reported >= 65536) {
                 reported = received;
                 if (!progress(received))
-                    throw EMailAborted(u"The transfer was aborted."_s);
+                    throw EMailAborted(NetErrorInfo(NetFailure::Aborted, Server));
             }
         }
         if (progress && !progress(reply.Data().size()))
-            throw EMailAborted(u"The transfer was aborted."_s);
+            throw EMailAborted(NetErrorInfo(NetFailure::Aborted, Server));
         return reply.TakeData();
     }
 };
@@ -76,6 +80,7 @@ void Pop3Client::Connect()
 {
     Close();
     d->Lines = Pop3LineBuffer();
+    d->Server = Settings.Host;
     try {
         d->Socket.Open(Settings);
         if (Settings.Tls == MailTlsMode::Implicit)
@@ -85,15 +90,20 @@ void Pop3Client::Connect()
             d->Command("STLS", true);
             // Whatever came before the handshake must not be read as if it came through TLS.
             if (d->Lines.PendingSize() > 0)
-                throw EMailConnectError(u"The POP3 server sent data before TLS started."_s);
+                throw EMailConnectError(NetErrorInfo(NetFailure::Tls, Settings.Host,
+                                                     u"data before the TLS handshake"_s));
             d->Socket.StartTls(Settings);
         }
         for (const QChar c : Settings.Username)
             if (c.unicode() < 32)
-                throw EMailConnectError(u"The user name holds a character POP3 cannot send."_s);
+                throw EMailConnectError(NetErrorInfo(
+                    NetFailure::InvalidRequest, Settings.Host, QString(),
+                    u"Nazwa użytkownika zawiera znak, którego nie można wysłać serwerowi POP3."_s));
         for (const char c : Settings.Password)
             if (c == '\r' || c == '\n' || c == '\0')
-                throw EMailConnectError(u"The password holds a character POP3 cannot send."_s);
+                throw EMailConnectError(NetErrorInfo(
+                    NetFailure::InvalidRequest, Settings.Host, QString(),
+                    u"Hasło zawiera znak, którego nie można wysłać serwerowi POP3."_s));
         d->Command("USER " + Settings.Username.toUtf8(), true);
         QByteArray pass = "PASS " + Settings.Password;
         try {
@@ -107,7 +117,7 @@ void Pop3Client::Connect()
         Close();
         if (dynamic_cast<const EMailConnectError*>(&e))
             throw;
-        throw EMailConnectError(e.Message());
+        throw EMailConnectError(e.Info());
     }
 }
 

@@ -29,12 +29,14 @@
 #include "Stream.h"
 #include "TempDir.h"
 #include "TlsPeer.h"
+#include "Vsftpd.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -585,6 +587,72 @@ TEST_F(FtpWindow, PromptsAbortsAndErrorsLeaveItUsable)
     int key = Qt::Key_Slash;
     FWindow.DirectoryKeyDown(key, Qt::ControlModifier);
     EXPECT_EQ(FClient.ServerPath(), u"/"_s);
+}
+
+// A real server whose session dies in the middle of an upload, and one whose disk fills up: the
+// user is told what happened and that the part already sent is gone; no archive is left to be
+// offered for a restore, and the window goes on working.
+TEST_F(FtpWindow, ACutOrRefusedUploadLeavesNoArchiveAndSaysSo)
+{
+    if (!Vsftpd::Available())
+        GTEST_SKIP() << "vsftpd runs only as root";
+    struct Case
+    {
+        const char* Name;
+        int DiskBytes;
+        bool KillSession;
+        qsizetype ArchiveBytes;
+        const char16_t* Cause;
+    };
+    // An archive of a few times the free room: the server reads it whole before it answers
+    // that it could not write it (a much larger one meets a connection the server closed).
+    const Case cases[] = {
+        {"session killed", 0, true, 32 * 1024 * 1024, u"zostało przerwane w trakcie operacji"},
+        {"disk full", 256 * 1024, false, 768 * 1024, u"zabrakło na nim miejsca na dysku"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FDatabase = QByteArray(c.ArchiveBytes, 'd');
+        Vsftpd::Options options;
+        options.Tls = false;
+        options.DiskBytes = c.DiskBytes;
+        Vsftpd server(options);
+        TFtpAccount& account = *FClient.Accounts.GetActiveFtpAccount();
+        account.Port = server.Port();
+        account.Username = u"anonymous"_s;
+        FUi.AnswerModal(1); // no password
+        FWindow.AConnect->trigger();
+        ASSERT_TRUE(FClient.IsConnected());
+        Select(u"pub"_s);
+        FWindow.OpenSelected();
+
+        // The session goes once part of the archive is on the server.
+        QTimer cut;
+        cut.setInterval(0);
+        QObject::connect(&cut, &QTimer::timeout, [&] {
+            const QStringList entries = server.PubEntries();
+            if (!entries.isEmpty() &&
+                QFileInfo(server.PubPath() + u'/' + entries.first()).size() > 1024 * 1024) {
+                server.KillSessions();
+                cut.stop();
+            }
+        });
+        if (c.KillSession)
+            cut.start();
+        FUi.AnswerMessage(kIdOk);
+        FWindow.AStoreDatabase->trigger();
+        const QString told = FUi.Questions().back().Text;
+        EXPECT_TRUE(told.contains(QString::fromUtf16(c.Cause))) << told.toStdString();
+        EXPECT_TRUE(told.contains(u"jego niepełna część została usunięta"_s)) << told.toStdString();
+        EXPECT_TRUE(told.contains(u"Szczegóły techniczne: "_s)) << told.toStdString();
+        EXPECT_EQ(server.PubEntries(), QStringList());
+
+        // Still connected and listing.
+        FWindow.ARefresh->trigger();
+        EXPECT_TRUE(FClient.IsConnected());
+        EXPECT_EQ(FWindow.Frame->GetShownCount(), 1); // the up entry
+        FWindow.ADisconnect->trigger();
+    }
 }
 
 TEST(BackupRules, NameKindAndDateOfArchives)
