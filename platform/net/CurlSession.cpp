@@ -235,12 +235,15 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, bool u
     case CURLE_SSL_ENGINE_SETFAILED:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CIPHER:
-    case CURLE_SSL_SHUTDOWN_FAILED:
+    case CURLE_SSL_SHUTDOWN_FAILED: {
         // OpenSSL reports a chain it cannot verify during the handshake as a connect error.
-        info.Failure = info.Detail.contains(u"certificate"_s, Qt::CaseInsensitive)
+        long verify = 0;
+        curl_easy_getinfo(FCurl.get(), CURLINFO_SSL_VERIFYRESULT, &verify);
+        info.Failure = verify != 0 || info.Detail.contains(u"certificate"_s, Qt::CaseInsensitive)
                            ? NetFailure::Certificate
                            : NetFailure::Tls;
         break;
+    }
     case CURLE_REMOTE_DISK_FULL:
         info.Failure = NetFailure::DiskFull;
         info.ServerCode = refusal;

@@ -335,6 +335,24 @@ TEST_F(ViesServiceTest, StallIsAConnectionFault)
     EXPECT_THROW(client.Execute(), EViesConnectionFault);
 }
 
+// A service whose certificate comes from a CA the program does not trust is not asked.
+TEST_F(ViesServiceTest, AServiceOfAnUnknownCaIsRefused)
+{
+    GetNetSettings().CaBundle.clear();
+    TViesClient client;
+    client.CountryCode = u"DE"_s;
+    client.VatNumber = u"123456789"_s;
+    try {
+        client.Execute();
+        ADD_FAILURE() << "no failure";
+    } catch (const EViesConnectionFault& e) {
+        EXPECT_TRUE(e.Message().contains(u"certyfikat nie jest zaufany"_s))
+            << e.Message().toStdString();
+    }
+    GetNetSettings().CaBundle = FPeer.CaPem();
+    EXPECT_TRUE(Log().isEmpty());
+}
+
 TEST(ViesClientTest, LargeHostileRepliesAreRefused)
 {
     const QByteArray starts = QByteArray("<Fault><checkVatResponse>").repeated(300000);

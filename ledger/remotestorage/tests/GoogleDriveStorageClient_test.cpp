@@ -669,6 +669,31 @@ TEST_F(RemoteStorageService, FailureRepliesAndBadDocumentsRaiseTheirErrors)
         Drive().Peer.BaseUrl() + u"/programs/remotestorage/server.php"_s;
 }
 
+// The drive, its sign-in's credential service: a certificate of a CA the program does not trust
+// ends the call before anything is sent.
+TEST_F(RemoteStorageService, ServicesOfAnUnknownCaAreRefused)
+{
+    SignIn();
+    const QString trusted = GetNetSettings().CaBundle;
+    GetNetSettings().CaBundle.clear();
+    QString id;
+    QString secret;
+    try {
+        GetRemoteStorageClient()->GetGoogleDriveCredentials(id, secret);
+        ADD_FAILURE() << "no failure";
+    } catch (const EConnectError& e) {
+        EXPECT_TRUE(e.Message().contains(u"certyfikat nie jest zaufany"_s))
+            << e.Message().toStdString();
+    }
+    try {
+        Client().Refresh();
+        ADD_FAILURE() << "no failure";
+    } catch (const ENetError& e) {
+        EXPECT_EQ(int(e.Failure()), int(NetFailure::Certificate)) << e.Message().toStdString();
+    }
+    GetNetSettings().CaBundle = trusted;
+}
+
 TEST_F(RemoteStorageService, ZippedAgreementAndStatusAreRead)
 {
     Drive().Configure({{u"zip_replies"_s, true}, {u"agreement_accepted"_s, false}});

@@ -1,5 +1,6 @@
 // The FTP transport against a real server (pyftpdlib) on loopback, plain and with explicit TLS
 // whose CA is made for the test, and the listing parser over the forms servers write.
+#include "ChosenCertificate.h"
 #include "FtpTransport.h"
 #include "TlsPeer.h"
 #include "Vsftpd.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -247,6 +249,103 @@ TEST_F(FtpServer, TlsVerifiesTheServerAndResumesItsSession)
         options.Tls = FtpTlsMode::None;
         EXPECT_THROW(ftp.Connect(options), ENetError);
     }
+}
+
+// A server with a certificate of its own: the account trusts that one certificate (the server's
+// or its CA's), the trust store plays no part, and any other certificate is refused still.
+TEST_F(FtpServer, AnAccountTrustsTheOneCertificateItChose)
+{
+    if (!Vsftpd::Available())
+        GTEST_SKIP() << "vsftpd runs only as root";
+    Vsftpd server{Vsftpd::Options()};
+    TempDir other;
+    QProcess make;
+    make.start(u"/usr/bin/python3"_s,
+               {u"-c"_s,
+                u"import sys; sys.path.insert(0, sys.argv[1]); import tls_echo; "
+                "tls_echo.make_ca_and_server(sys.argv[2])"_s,
+                QStringLiteral(LG_PEERS_DIR), other.Path()});
+    ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0);
+    GetNetSettings().CaBundle.clear();
+    FtpConnectOptions options;
+    options.Host = u"127.0.0.1"_s;
+    options.Port = server.Port();
+    options.Username = u"anonymous"_s;
+    options.Tls = FtpTlsMode::Explicit;
+    options.ReadTimeoutMs = 30000;
+    struct Case
+    {
+        QString Chosen;
+        bool Trusted;
+    };
+    const Case cases[] = {
+        {server.ServerCertificatePem(), true},
+        {server.CaPem(), true},
+        {other.File(u"server.pem"_s), false},
+        {other.File(u"ca.pem"_s), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Chosen.toStdString());
+        QFile file(c.Chosen);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const std::optional<ChosenCertificate> chosen = ChosenCertificate::FromFile(file.readAll());
+        ASSERT_TRUE(chosen.has_value());
+        options.TrustedCertificate = chosen->Pem();
+        FtpConnection ftp;
+        if (c.Trusted) {
+            ftp.Connect(options);
+            ftp.ChangeDir(u"pub"_s);
+            EXPECT_TRUE(ftp.List().empty());
+        } else {
+            try {
+                ftp.Connect(options);
+                ADD_FAILURE() << "connected";
+            } catch (const ENetError& e) {
+                EXPECT_EQ(int(e.Failure()), int(NetFailure::Certificate))
+                    << e.Message().toStdString();
+            }
+        }
+    }
+}
+
+// The chosen certificate's fingerprint is the one openssl shows, from a PEM or a DER file, and it
+// survives the account's stored form; a file of anything else is refused.
+TEST(ChosenCertificates, ReadFingerprintAndStore)
+{
+    TempDir dir;
+    QProcess make;
+    make.start(u"/usr/bin/python3"_s,
+               {u"-c"_s,
+                u"import sys; sys.path.insert(0, sys.argv[1]); import tls_echo; "
+                "tls_echo.make_ca_and_server(sys.argv[2])"_s,
+                QStringLiteral(LG_PEERS_DIR), dir.Path()});
+    ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0);
+    QProcess openssl;
+    openssl.start(u"openssl"_s, {u"x509"_s, u"-in"_s, dir.File(u"server.pem"_s), u"-noout"_s,
+                                 u"-fingerprint"_s, u"-sha256"_s});
+    ASSERT_TRUE(openssl.waitForFinished(30000) && openssl.exitCode() == 0);
+    const QString expected =
+        QString::fromLatin1(openssl.readAllStandardOutput()).section(u'=', 1).trimmed();
+    QProcess der;
+    der.start(u"openssl"_s,
+              {u"x509"_s, u"-in"_s, dir.File(u"server.pem"_s), u"-outform"_s, u"DER"_s});
+    ASSERT_TRUE(der.waitForFinished(30000) && der.exitCode() == 0);
+    QFile pem(dir.File(u"server.pem"_s));
+    ASSERT_TRUE(pem.open(QIODevice::ReadOnly));
+    for (const QByteArray& bytes : {pem.readAll(), der.readAllStandardOutput()}) {
+        const std::optional<ChosenCertificate> chosen = ChosenCertificate::FromFile(bytes);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->Sha256Fingerprint(), expected);
+        EXPECT_EQ(chosen->Subject(), u"127.0.0.1"_s);
+        const std::optional<ChosenCertificate> stored =
+            ChosenCertificate::FromStored(chosen->Stored());
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->Sha256Fingerprint(), expected);
+    }
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("-----BEGIN CERTIFICATE-----\nAAAA\n"), QByteArray(4096, 'x')})
+        EXPECT_FALSE(ChosenCertificate::FromFile(bytes).has_value());
+    EXPECT_FALSE(ChosenCertificate::FromStored(u"nie-base64!"_s).has_value());
 }
 
 } // namespace

@@ -606,6 +606,23 @@ TEST_F(Ksef2ClientRequests, NoRequestGoesOutWithAnEmptyValueOrOutOfBounds)
     EXPECT_EQ(FService->Problems().join(u'\n').toStdString(), "");
 }
 
+// A service whose certificate comes from a CA the program does not trust gets no request.
+TEST_F(Ksef2ClientRequests, AServiceOfAnUnknownCaIsRefused)
+{
+    FService->Script("{}");
+    const QString trusted = GetNetSettings().CaBundle;
+    GetNetSettings().CaBundle.clear();
+    TAuthChallengeParams challenge;
+    try {
+        FClient.GetChallenge(challenge);
+        ADD_FAILURE() << "no failure";
+    } catch (const ENetError& e) {
+        EXPECT_EQ(int(e.Failure()), int(NetFailure::Certificate)) << e.Message().toStdString();
+    }
+    GetNetSettings().CaBundle = trusted;
+    EXPECT_TRUE(FService->Log().isEmpty());
+}
+
 TEST(Ksef2Periods, APolishMonthIsSentAsItsUtcInstants)
 {
     struct Case
