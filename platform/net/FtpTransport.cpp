@@ -1,9 +1,9 @@
 #include "FtpTransport.h"
 
+#include "CurlSession.h"
+
 #include <QStringList>
 #include <QUrl>
-
-#include "CurlSession.h"
 
 #include <exception>
 

@@ -1,5 +1,7 @@
 #include "Vsftpd.h"
 
+#include "TlsPeer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,14 +39,7 @@ bool Vsftpd::Available()
 
 Vsftpd::Vsftpd(const Options& options)
 {
-    QProcess ca;
-    ca.start(u"/usr/bin/python3"_s,
-             {u"-c"_s,
-              u"import sys; sys.path.insert(0, sys.argv[1]); import tls_echo; "
-              "tls_echo.make_ca_and_server(sys.argv[2])"_s,
-              QStringLiteral(LG_PEERS_DIR), FDir.Path()});
-    if (!ca.waitForFinished(60000) || ca.exitCode() != 0)
-        throw std::runtime_error("cannot make the test CA");
+    MakeTestCertificates(FDir.Path());
     QDir(FDir.Path()).mkpath(u"root/pub"_s);
     QFile::setPermissions(FDir.File(u"root/pub"_s), QFileDevice::Permissions(0x7777));
     QTcpServer probe;

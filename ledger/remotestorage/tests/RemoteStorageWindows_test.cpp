@@ -3,6 +3,7 @@
 // local backup window. Pictures of every window go to $TMPDIR/lg-remote-storage-*.png.
 #include "BackupLogic.h"
 #include "BackupWnd.h"
+#include "ChosenCertificate.h"
 #include "Customer.h"
 #include "DataJournal.h"
 #include "EditSession.h"
@@ -29,6 +30,7 @@
 #include "Stream.h"
 #include "TempDir.h"
 #include "TlsPeer.h"
+#include "TrustedCertificateField.h"
 #include "Vsftpd.h"
 
 #include <QApplication>
@@ -262,6 +264,7 @@ TEST(FtpAccountForm, IsCheckedAndStoredAsTheUserMeantIt)
 
 TEST_F(RemoteWindows, AccountsAreAddedEditedAndDeletedInTheConfigurationWindow)
 {
+    MakeTestCertificates(FDir.Path());
     TFtpStorageClient client;
     TFtpFileStorageAccountWnd accountWnd;
     TFtpFileStorageSettingsWnd settings(accountWnd);
@@ -275,7 +278,7 @@ TEST_F(RemoteWindows, AccountsAreAddedEditedAndDeletedInTheConfigurationWindow)
     FUi.AnswerModal(2);
     settings.BAddClick();
     EXPECT_EQ(client.Accounts.GetCount(), 0);
-    FUi.AnswerModal([](QDialog& dialog) {
+    FUi.AnswerModal([this](QDialog& dialog) {
         auto& w = static_cast<TFtpFileStorageAccountWnd&>(dialog);
         w.ESessionName->setText(u"Biuro"_s);
         w.EHost->setText(u"ftp.example.pl"_s);
@@ -287,6 +290,18 @@ TEST_F(RemoteWindows, AccountsAreAddedEditedAndDeletedInTheConfigurationWindow)
         w.CBTLSMode->setCurrentIndex(0);
         w.CBTLSModeSelect();
         EXPECT_EQ(w.EPort->text(), u"990"_s);
+        // A file of no certificate is refused with a message; a certificate is shown with its
+        // fingerprint.
+        FUi.AnswerOpenFile(FileDialogResult{{FDir.Write(u"nic.pem"_s, "nic")}, 1});
+        FUi.AnswerMessage(kIdOk);
+        w.FTrustedCertificate->BChooseCertificate->click();
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(u"nie zawiera certyfikatu"_s));
+        EXPECT_FALSE(w.FTrustedCertificate->BForgetCertificate->isEnabled());
+        FUi.AnswerOpenFile(FileDialogResult{{FDir.File(u"ca.pem"_s)}, 1});
+        w.FTrustedCertificate->BChooseCertificate->click();
+        EXPECT_TRUE(w.FTrustedCertificate->LTrustedCertificateValue->text().startsWith(
+            u"Transport test CA\nSHA-256: "_s));
+        EXPECT_TRUE(w.FTrustedCertificate->BForgetCertificate->isEnabled());
         SavePicture(w, u"FtpFileStorageAccountWnd"_s);
         w.BOK->click();
         return w.result();
@@ -294,6 +309,7 @@ TEST_F(RemoteWindows, AccountsAreAddedEditedAndDeletedInTheConfigurationWindow)
     settings.BAddClick();
     ASSERT_EQ(client.Accounts.GetCount(), 1);
     TFtpAccount* first = client.Accounts.GetFtpAccount(0);
+    ASSERT_TRUE(ChosenCertificate::FromStored(first->TrustedCertificate).has_value());
     EXPECT_EQ(client.Accounts.ActiveAccount, first);
     EXPECT_EQ(first->Port, 990);
     EXPECT_TRUE(first->UseTLS);

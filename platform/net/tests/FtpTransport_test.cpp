@@ -259,13 +259,7 @@ TEST_F(FtpServer, AnAccountTrustsTheOneCertificateItChose)
         GTEST_SKIP() << "vsftpd runs only as root";
     Vsftpd server{Vsftpd::Options()};
     TempDir other;
-    QProcess make;
-    make.start(u"/usr/bin/python3"_s,
-               {u"-c"_s,
-                u"import sys; sys.path.insert(0, sys.argv[1]); import tls_echo; "
-                "tls_echo.make_ca_and_server(sys.argv[2])"_s,
-                QStringLiteral(LG_PEERS_DIR), other.Path()});
-    ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0);
+    MakeTestCertificates(other.Path());
     GetNetSettings().CaBundle.clear();
     FtpConnectOptions options;
     options.Host = u"127.0.0.1"_s;
@@ -313,13 +307,7 @@ TEST_F(FtpServer, AnAccountTrustsTheOneCertificateItChose)
 TEST(ChosenCertificates, ReadFingerprintAndStore)
 {
     TempDir dir;
-    QProcess make;
-    make.start(u"/usr/bin/python3"_s,
-               {u"-c"_s,
-                u"import sys; sys.path.insert(0, sys.argv[1]); import tls_echo; "
-                "tls_echo.make_ca_and_server(sys.argv[2])"_s,
-                QStringLiteral(LG_PEERS_DIR), dir.Path()});
-    ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0);
+    MakeTestCertificates(dir.Path());
     QProcess openssl;
     openssl.start(u"openssl"_s, {u"x509"_s, u"-in"_s, dir.File(u"server.pem"_s), u"-noout"_s,
                                  u"-fingerprint"_s, u"-sha256"_s});
