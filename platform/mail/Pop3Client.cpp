@@ -3,6 +3,8 @@
 #include "MailSocket.h"
 #include "Pop3Replies.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 struct Pop3Client::Private
@@ -21,22 +23,22 @@ struct Pop3Client::Private
         }
     }
 
-    // Sends a command (never one carrying a line break) and reads its status line; -ERR throws.
-    QByteArray Command(const QByteArray& command, bool connectError = false)
+    // Sends a command (never one carrying a line break) and reads its status line; -ERR throws,
+    // during the connection as its failure class.
+    QByteArray Command(const QByteArray& command, std::optional<NetFailure> connecting = {})
     {
         Socket.Write(command + "\r\n");
-        return Status(connectError);
+        return Status(connecting);
     }
 
-    QByteArray Status(bool connectError = false)
+    QByteArray Status(std::optional<NetFailure> connecting = {})
     {
         QByteArray line = ReadLine();
         if (!IsPop3Ok(line)) {
             const QString text = Pop3StatusText(line);
             line.fill('\0');
-            if (connectError)
-                throw EMailConnectError(
-                    NetErrorInfo(NetFailure::LoginRefused, Server, u"-ERR "_s + text));
+            if (connecting)
+                throw EMailConnectError(NetErrorInfo(*connecting, Server, u"-ERR "_s + text));
             throw EMailProtocolError(
                 NetErrorInfo(NetFailure::ServerRefusal, Server, u"-ERR "_s + text,
                              u"Serwer %1 odrzucił polecenie POP3."_s.arg(Server)));
@@ -85,9 +87,9 @@ void Pop3Client::Connect()
         d->Socket.Open(Settings);
         if (Settings.Tls == MailTlsMode::Implicit)
             d->Socket.StartTls(Settings);
-        d->Status(true);
+        d->Status(NetFailure::ServerRefusal);
         if (Settings.Tls == MailTlsMode::Explicit) {
-            d->Command("STLS", true);
+            d->Command("STLS", NetFailure::Tls);
             // Whatever came before the handshake must not be read as if it came through TLS.
             if (d->Lines.PendingSize() > 0)
                 throw EMailConnectError(NetErrorInfo(NetFailure::Tls, Settings.Host,
@@ -104,10 +106,10 @@ void Pop3Client::Connect()
                 throw EMailConnectError(NetErrorInfo(
                     NetFailure::InvalidRequest, Settings.Host, QString(),
                     u"Hasło zawiera znak, którego nie można wysłać serwerowi POP3."_s));
-        d->Command("USER " + Settings.Username.toUtf8(), true);
+        d->Command("USER " + Settings.Username.toUtf8(), NetFailure::LoginRefused);
         QByteArray pass = "PASS " + Settings.Password;
         try {
-            d->Command(pass, true);
+            d->Command(pass, NetFailure::LoginRefused);
         } catch (...) {
             pass.fill('\0');
             throw;
