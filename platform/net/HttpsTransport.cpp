@@ -115,10 +115,7 @@ HttpReplyHead PerformHttps(const HttpRequest& request, const HttpBodySink& sink)
     const QString server = ServerOfUrl(request.Url);
     // Checked here as well as by libcurl's protocol list, so the message says what is wrong.
     if (!IsAllowedUrl(request))
-        throw ENetError(
-            NetErrorInfo(NetFailure::InvalidRequest, server, QString(),
-                         u"Adres %1 nie jest bezpiecznym adresem https; żądanie nie zostało "
-                         u"wysłane."_s.arg(server)));
+        throw ENetError(NotHttpsFailure(request.Url));
     CurlSession session;
     const QByteArray url = request.Url.toUtf8();
     session.Set(CURLOPT_URL, url.constData());

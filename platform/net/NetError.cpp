@@ -105,6 +105,14 @@ QString HttpStatusMessage(const QString& url, int status, const QString& statusT
     return ENetError(HttpStatusFailure(ServerOfUrl(url), status, statusText)).Message();
 }
 
+NetErrorInfo NotHttpsFailure(const QString& url)
+{
+    const QString server = ServerOfUrl(url);
+    return NetErrorInfo(NetFailure::InvalidRequest, server, QString(),
+                        u"Adres %1 nie jest bezpiecznym adresem https; żądanie nie zostało "
+                        u"wysłane."_s.arg(server));
+}
+
 QString ServerOfUrl(const QString& url)
 {
     const QString host = QUrl(url).host();

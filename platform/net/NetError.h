@@ -75,5 +75,8 @@ NetErrorInfo HttpStatusFailure(const QString& server, int status, const QString&
 // The message of such a status for a request to url (the sentence with the status as detail).
 QString HttpStatusMessage(const QString& url, int status, const QString& statusText);
 
+// A request to an address that is not https, refused before it goes.
+NetErrorInfo NotHttpsFailure(const QString& url);
+
 // The host of an address, for the sentences ("https://host:1/a" -> "host").
 QString ServerOfUrl(const QString& url);

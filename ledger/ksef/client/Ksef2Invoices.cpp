@@ -61,8 +61,8 @@ QByteArray Base64Sha256(QByteArrayView data)
     return digest.Final().toBase64();
 }
 
-// Only https addresses are fetched; the transport refuses others too, but the message here
-// names the part's address.
+// Only https addresses are fetched; the transport refuses others too, but a part's address is
+// refused before anything about it is set up.
 bool IsHttpsAddress(const QString& url)
 {
     return url.startsWith(u"https://"_s, Qt::CaseInsensitive);
@@ -332,7 +332,7 @@ bool TKsef2Client::RetrieveExportPart(TInvoicesExportsRetrievePartParams& params
     // The address comes from the service's reply: it is fetched over https only, and what it
     // gives is decrypted only when its hash is the package's.
     if (!IsHttpsAddress(params.Url))
-        throw ENetError(u"Only https addresses are allowed: %1"_s.arg(params.Url));
+        throw ENetError(NotHttpsFailure(params.Url));
     const QByteArray expectedHash = TrimBlanksAndControls(params.EncryptedPartHash).toLatin1();
     if (expectedHash.isEmpty())
         throw Exception(GTL_LngStrW("KSEF2CLIENT", "ErrorExportPartHash"));

@@ -124,7 +124,7 @@ const Scenario kScenarios[] = {
     {"ExportPartUndecryptable", Flow::Export, R"({"wrongKey": true})", Outcome::CryptoFailure,
      u"Nie można odszyfrować pobranej części paczki"},
     {"ExportPartOverPlainHttp", Flow::Export, R"({"partUrl": "http://127.0.0.1:1/parts/x"})", Outcome::NetFailure,
-     u"Only https addresses are allowed"},
+     u"Adres 127.0.0.1 nie jest bezpiecznym adresem https"},
     {"ExportPartMissing", Flow::Export, R"({"partUrl": "/parts/unknown"})", Outcome::ApiError,
      u"Błąd HTTP 404 zwrócony przez https://127.0.0.1:"},
     {"QueryOnePage", Flow::Query, "{}", Outcome::Done, u"", -1, 1},
