@@ -88,24 +88,27 @@ void TDatabaseClient::Execute(TStream& stream, const TRequest* request)
         std::pair<QByteArray, QByteArray>("Content-Type", "application/x-www-form-urlencoded"));
     post.Body = PostBody(sent);
     QByteArray body;
+    HttpReplyHead refused;
     try {
         const HttpReplyHead head = PerformHttps(
-            post, [&body](const HttpReplyHead& reply, const char* data, qsizetype size) {
+            post, [&body, &refused](const HttpReplyHead& reply, const char* data, qsizetype size) {
+                refused = reply;
                 if (reply.StatusCode >= 400 || body.size() + size > kMaxServerReplySize)
                     return false;
                 body.append(data, size);
                 return true;
             });
         WipeBytes(post.Body);
-        if (head.StatusCode >= 400)
-            throw EConnectError(u"HTTP %1 %2"_s.arg(head.StatusCode).arg(head.StatusText));
         if (head.StatusCode < 200 || head.StatusCode >= 300)
-            throw EConnectError(u"HTTP %1 %2"_s.arg(head.StatusCode).arg(head.StatusText));
+            throw EConnectError(HttpStatusMessage(post.Url, head.StatusCode, head.StatusText));
     } catch (const ENetError& e) {
         WipeBytes(post.Body);
         // The sink refuses an error status or an oversized body: say which.
         if (body.size() >= kMaxServerReplySize)
             RaiseInvalidResponse(u"reply too large"_s);
+        if (refused.StatusCode >= 400)
+            throw EConnectError(
+                HttpStatusMessage(post.Url, refused.StatusCode, refused.StatusText));
         throw EConnectError(e.Message());
     }
     for (const QByteArray& line : ReadReply(std::move(body))) {

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "ServiceAddresses.h"
+
 #include <QByteArray>
 #include <QString>
 
 struct HttpRequest;
 
-// Where the white-list and VIES clients send their questions. Process-wide; the defaults are
-// the public services, tests point them at fake peers on loopback.
+// Where the white-list and VIES clients send their questions. Process-wide; the addresses are
+// the service-address settings (official by default), tests point them at fake peers on
+// loopback.
 struct RegistrySettings
 {
     // Scheme and host of the national VAT white-list search service, without a trailing "/".
-    QString VatRegisterBaseUrl = QStringLiteral("https://wl-api.mf.gov.pl");
+    QString VatRegisterBaseUrl = ServiceAddressOf(ServiceAddress::VatWhiteList);
     // Scheme and host of the EU VIES services; the paths below are appended.
-    QString ViesBaseUrl = QStringLiteral("https://ec.europa.eu");
+    QString ViesBaseUrl = ServiceAddressOf(ServiceAddress::Vies);
     QString ViesCheckPath = QStringLiteral("/taxation_customs/vies/services/checkVatService");
     QString ViesTestPath = QStringLiteral("/taxation_customs/vies/services/checkVatTestService");
 };

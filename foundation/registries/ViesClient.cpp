@@ -126,7 +126,7 @@ void TViesClient::PostRequest()
     // other status but success is a failed exchange (redirects are not followed).
     const bool success = reply.StatusCode >= 200 && reply.StatusCode < 300;
     if (!success && !TagContent(u"Fault"_s, QString::fromUtf8(reply.Body)))
-        RaiseConnectionFault(u"HTTP/1.1 %1 %2"_s.arg(reply.StatusCode).arg(reply.StatusText));
+        RaiseConnectionFault(HttpStatusMessage(request.Url, reply.StatusCode, reply.StatusText));
     Reply = reply.Body.split('\n');
     for (QByteArray& line : Reply)
         if (line.endsWith('\r'))

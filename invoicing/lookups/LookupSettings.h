@@ -1,16 +1,18 @@
 #pragma once
 
+#include "ServiceAddresses.h"
+
 #include <QByteArray>
 #include <QString>
 
-// Where the look-ups of the invoicing request handler go. Process-wide; tests point them at fake
-// peers on loopback.
+// Where the look-ups of the invoicing request handler go. Process-wide; the addresses are the
+// service-address settings, tests point them at fake peers on loopback.
 struct LookupSettings
 {
     // Scheme and host of the central bank's exchange-rate service, without a trailing "/".
-    QString NbpBaseUrl = QStringLiteral("https://api.nbp.pl");
-    // Scheme and host of the look-up service that hands out business-register sessions. It runs
-    // outside this system and has no public address: without one its requests fail to connect.
+    QString NbpBaseUrl = ServiceAddressOf(ServiceAddress::CentralBank);
+    // Scheme and host of the look-up service that hands out business-register sessions: the
+    // setting, by default the maker's site.
     QString RegonServiceBaseUrl;
 };
 LookupSettings& GetLookupSettings();

@@ -41,7 +41,7 @@ QByteArray Exchange(TRegonClient& client, const HttpRequest& request)
     }
     if (reply.StatusCode < 200 || reply.StatusCode >= 300)
         Fail(client, kConnectErrorCode,
-             u"HTTP/1.1 %1 %2"_s.arg(reply.StatusCode).arg(reply.StatusText));
+             HttpStatusMessage(request.Url, reply.StatusCode, reply.StatusText));
     return reply.Body;
 }
 

@@ -260,8 +260,8 @@ bool TKsefToLgConverter::ReadExport()
     TInvoicesExportsCreateParams create;
     create.SubjectType = Options.SubjectType;
     create.DateType = 1;
-    create.From = Options.DateFrom;
-    create.To = Options.DateTo;
+    create.From = PolishTimeToUtc(Options.DateFrom);
+    create.To = PolishTimeToUtc(Options.DateTo);
     create.InvoiceTypes = std::uint8_t(Options.InvoiceKinds);
     create.OnlyMetadata = false;
     if (!client.CreateInvoicesExport(create) || !create.Export)
@@ -273,6 +273,13 @@ bool TKsefToLgConverter::ReadExport()
     poll.Tries = 6;
     if (!client.PollInvoicesExport(poll))
         return false;
+    // A package cut at the service's limits is not the period asked for: nothing of it is
+    // posted, and the user learns which invoices it lacks.
+    if (poll.Package.IsTruncated)
+        throw EKsef2InvalidRequest(
+            u"KSeF ucięło eksport faktur (przekroczony limit liczby faktur lub wielkości paczki): "
+            u"brakuje faktur przyjętych w KSeF od %1 do %2. Nic nie zostało zaimportowane."_s.arg(
+                PolishTimeText(poll.Package.LastInvoicingDate), PolishTimeText(create.To)));
     std::vector<QByteArray> parts;
     TKsefInvoiceMetadataList invoices;
     bool listed = false;

@@ -8,6 +8,7 @@
 #include "NamedControls.h"
 #include "ShellServices.h"
 #include "StorageAccountForms.h"
+#include "TrustedCertificateField.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -110,6 +111,7 @@ void SaveEmailAccountForm(const EmailAccountForm& form, TEmailAccount& account)
     account.Pop3UseTLS = form.Pop3UseTLS;
     account.Pop3TLSMode = form.Pop3TLSMode;
     account.Pop3TLSVersion = form.Pop3TLSVersion;
+    account.TrustedCertificate = form.TrustedCertificate;
 }
 
 EmailAccountForm EmailAccountFormOf(const TEmailAccount& account)
@@ -130,6 +132,7 @@ EmailAccountForm EmailAccountFormOf(const TEmailAccount& account)
     form.Pop3UseTLS = account.Pop3UseTLS;
     form.Pop3TLSMode = account.Pop3TLSMode;
     form.Pop3TLSVersion = account.Pop3TLSVersion;
+    form.TrustedCertificate = account.TrustedCertificate;
     return form;
 }
 
@@ -181,6 +184,8 @@ TEmailFileStorageAccountWnd::TEmailFileStorageAccountWnd(QWidget* parent) : TBas
     ESenderName = NamedEdit(TSGeneral, u"ESenderName"_s);
     row(TSGeneral, u"LSenderAddress"_s, u"Adres email:"_s, ESenderAddress);
     row(TSGeneral, u"LSenderName"_s, u"Nazwa posiadacza:"_s, ESenderName);
+    FTrustedCertificate = new TrustedCertificateField(TSGeneral);
+    row(TSGeneral, u"LTrustedCertificate"_s, u"Zaufany certyfikat:"_s, FTrustedCertificate);
     finish(TSGeneral);
 
     TSSmtp = page(u"TSSmtp"_s, u"Wysyłanie (SMTP)"_s);
@@ -276,6 +281,7 @@ void TEmailFileStorageAccountWnd::LoadFromAccount()
     CBPop3UseTLS->setChecked(form.Pop3UseTLS);
     SetTLSMode(CBPop3TLSMode, form.Pop3TLSMode);
     SetTLSVersion(CBPop3TLSVersion, form.Pop3TLSVersion);
+    FTrustedCertificate->SetStored(form.TrustedCertificate);
     UpdateControls();
     Loading = false;
 }
@@ -298,6 +304,7 @@ EmailAccountForm TEmailFileStorageAccountWnd::Form() const
     form.Pop3UseTLS = CBPop3UseTLS->isChecked();
     form.Pop3TLSMode = GetTLSMode(CBPop3TLSMode);
     form.Pop3TLSVersion = GetTLSVersion(CBPop3TLSVersion);
+    form.TrustedCertificate = FTrustedCertificate->Stored();
     return form;
 }
 

@@ -15,6 +15,7 @@ class QWidget;
 namespace Remotefilestorage {
 
 class TEmailAccount;
+class TrustedCertificateField;
 
 // What the account window's controls hold.
 struct EmailAccountForm
@@ -34,6 +35,7 @@ struct EmailAccountForm
     bool Pop3UseTLS = false;
     int Pop3TLSMode = 2;
     int Pop3TLSVersion = 3;
+    QString TrustedCertificate;
 };
 
 // One failing check of the form, in the order they are made: its text's key, whether it is a
@@ -94,6 +96,7 @@ public:
     QCheckBox* CBPop3UseTLS;
     QComboBox* CBPop3TLSMode;
     QComboBox* CBPop3TLSVersion;
+    TrustedCertificateField* FTrustedCertificate;
     QPushButton* BOK;
     QPushButton* BCancel;
 

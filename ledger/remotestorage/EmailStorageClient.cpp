@@ -2,6 +2,7 @@
 
 #include "AppCommons.h"
 #include "AtomicFile.h"
+#include "ChosenCertificate.h"
 #include "FileUtils.h"
 #include "IdMessageEx.h"
 #include "Pop3Client.h"
@@ -54,13 +55,17 @@ TDateTime ToDateTime(const QDateTime& value)
 
 // Everything but the password, which stays as it is.
 void Configure(MailServerSettings& s, const QString& host, const QString& username, bool useTls,
-               std::int32_t version, std::int32_t mode, std::int32_t port)
+               std::int32_t version, std::int32_t mode, std::int32_t port,
+               const QString& trustedCertificate)
 {
     s.Host = host;
     s.Username = username;
     s.Tls = MailTlsMode::None;
     s.MinTlsVersion = 3;
     s.ReadTimeoutMs = 0;
+    const std::optional<ChosenCertificate> chosen =
+        ChosenCertificate::FromStored(trustedCertificate);
+    s.TrustedCertificate = chosen ? chosen->Pem() : QByteArray();
     if (useTls) {
         s.MinTlsVersion = version == 1 || version == 2 ? version : 3;
         s.ReadTimeoutMs = 30000;
@@ -128,6 +133,7 @@ void TEmailAccount::ReadFromIni(TCustomIniFile* ini, const QString& section, int
     Pop3TLSMode = ini->ReadInteger(section, key(u"Pop3TLSMode"), Pop3TLSMode);
     Pop3TLSVersion = ini->ReadInteger(section, key(u"Pop3TLSVersion"), Pop3TLSVersion);
     CommonUser = ini->ReadBool(section, key(u"CommonUser"), CommonUser);
+    TrustedCertificate = ini->ReadString(section, key(u"TrustedCertificate"), TrustedCertificate);
     // Compared unsigned, so a negative number counts as too large.
     auto clamp = [](std::int32_t& value, std::uint32_t limit, std::int32_t fallback) {
         if (value == 0 || std::uint32_t(value) > limit)
@@ -162,6 +168,9 @@ void TEmailAccount::WriteToIni(TCustomIniFile* ini, const QString& section, int 
     ini->WriteInteger(section, key(u"Pop3TLSVersion"), Pop3TLSVersion);
     ini->WriteInteger(section, key(u"Pop3TLSMode"), Pop3TLSMode);
     ini->WriteBool(section, key(u"CommonUser"), CommonUser);
+    // Written only when chosen: the settings of an account without one stay as they were.
+    if (!TrustedCertificate.isEmpty())
+        ini->WriteString(section, key(u"TrustedCertificate"), TrustedCertificate);
 }
 
 void TEmailAccount::Assign(const TAccessAccount* source)
@@ -420,7 +429,7 @@ void TEmailStorageClient::ConfigurePop3(Pop3Client& pop3)
     if (!a)
         return;
     Configure(pop3.Settings, a->Pop3Host, a->CommonUser ? a->SmtpUsername : a->Pop3Username,
-              a->Pop3UseTLS, a->Pop3TLSVersion, a->Pop3TLSMode, a->Pop3Port);
+              a->Pop3UseTLS, a->Pop3TLSVersion, a->Pop3TLSMode, a->Pop3Port, a->TrustedCertificate);
 }
 
 void TEmailStorageClient::ConfigureSmtp(SmtpClient& smtp)
@@ -429,7 +438,7 @@ void TEmailStorageClient::ConfigureSmtp(SmtpClient& smtp)
     if (!a)
         return;
     Configure(smtp.Settings, a->SmtpHost, a->SmtpUsername, a->SmtpUseTLS, a->SmtpTLSVersion,
-              a->SmtpTLSMode, a->SmtpPort);
+              a->SmtpTLSMode, a->SmtpPort, a->TrustedCertificate);
     MailAgent = (MyApp().ProductName() + u' ' + MyApp().FileVersion()).trimmed();
 }
 

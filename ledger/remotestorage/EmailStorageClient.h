@@ -40,6 +40,9 @@ public:
     std::int32_t Pop3TLSVersion = 3;
     std::int32_t Pop3TLSMode = 2; // 1 explicit (STLS), 2 implicit
     bool CommonUser = true;       // POP3 logs in with the SMTP login
+    // The one certificate both servers' chains may end in instead of the trust store (stored
+    // form of ChosenCertificate); empty: the trust store.
+    QString TrustedCertificate;
 };
 
 class TEmailAccountsLib : public TAccessAccountsLib

@@ -8,6 +8,7 @@
 #include "NamedControls.h"
 #include "ShellServices.h"
 #include "StorageAccountForms.h"
+#include "TrustedCertificateField.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,6 +55,7 @@ void SaveFtpAccountForm(const FtpAccountForm& form, TFtpAccount& account)
     account.DefaultDir = AccountFormText(form.DefaultDir);
     if (account.DefaultDir.isEmpty())
         account.AutoUseDefaultDir = false;
+    account.TrustedCertificate = form.TrustedCertificate;
 }
 
 FtpAccountForm FtpAccountFormOf(const TFtpAccount& account)
@@ -71,6 +73,7 @@ FtpAccountForm FtpAccountFormOf(const TFtpAccount& account)
     form.NoopInterval = QString::number(account.NoopInterval);
     form.DefaultDir = account.DefaultDir;
     form.AutoUseDefaultDir = account.AutoUseDefaultDir;
+    form.TrustedCertificate = account.TrustedCertificate;
     return form;
 }
 
@@ -79,7 +82,7 @@ TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(QWidget* parent) : TBaseFor
     setObjectName(u"FtpFileStorageAccountWnd"_s);
     setWindowTitle(u"Konto FTP"_s);
     SetDynamicPopup(true);
-    setFixedSize(384, 445);
+    setFixedSize(384, 530);
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(1, 1);
     auto row = [this, grid](const QString& label, const QString& text, QWidget* control) {
@@ -109,6 +112,8 @@ TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(QWidget* parent) : TBaseFor
     const int tlsRow = grid->rowCount();
     grid->addWidget(CBUseTLS, tlsRow, 0);
     grid->addLayout(tls, tlsRow, 1);
+    FTrustedCertificate = new TrustedCertificateField(this);
+    row(u"LTrustedCertificate"_s, u"Zaufany certyfikat:"_s, FTrustedCertificate);
     CBPassive = NewNamed<QCheckBox>(u"CBPassive"_s, u"Tryb pasywny"_s, this);
     grid->addWidget(CBPassive, grid->rowCount(), 0, 1, 2);
     CBNoop = NewNamed<QCheckBox>(u"CBNoop"_s, u"NOOP"_s, this);
@@ -170,6 +175,7 @@ void TFtpFileStorageAccountWnd::UpdateControls()
 {
     CBTLSMode->setEnabled(CBUseTLS->isChecked());
     CBTLSVersion->setEnabled(CBUseTLS->isChecked());
+    FTrustedCertificate->setEnabled(CBUseTLS->isChecked());
     ENoopInterval->setEnabled(CBNoop->isChecked());
     LNoopInterval->setEnabled(CBNoop->isChecked());
 }
@@ -192,6 +198,7 @@ void TFtpFileStorageAccountWnd::LoadFromAccount()
     ENoopInterval->setText(form.NoopInterval);
     CBAutoUseDefaultDir->setChecked(form.AutoUseDefaultDir);
     EDefaultDir->setText(form.DefaultDir);
+    FTrustedCertificate->SetStored(form.TrustedCertificate);
     UpdateControls();
     Loading = false;
 }
@@ -211,6 +218,7 @@ FtpAccountForm TFtpFileStorageAccountWnd::Form() const
     form.NoopInterval = ENoopInterval->text();
     form.DefaultDir = EDefaultDir->text();
     form.AutoUseDefaultDir = CBAutoUseDefaultDir->isChecked();
+    form.TrustedCertificate = FTrustedCertificate->Stored();
     return form;
 }
 

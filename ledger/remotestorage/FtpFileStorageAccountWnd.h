@@ -11,6 +11,7 @@ class QPushButton;
 namespace Remotefilestorage {
 
 class TFtpAccount;
+class TrustedCertificateField;
 
 // What the account window's controls hold.
 struct FtpAccountForm
@@ -27,6 +28,7 @@ struct FtpAccountForm
     QString NoopInterval;
     QString DefaultDir;
     bool AutoUseDefaultDir = false;
+    QString TrustedCertificate;
 };
 
 // The first check of the form that fails; PortOutOfRange is a question, the others refusals.
@@ -78,6 +80,7 @@ public:
     QCheckBox* CBPassive;
     QCheckBox* CBNoop;
     QLineEdit* ENoopInterval;
+    TrustedCertificateField* FTrustedCertificate;
     QLabel* LNoopInterval;
     QLineEdit* EDefaultDir;
     QCheckBox* CBAutoUseDefaultDir;

@@ -1,5 +1,7 @@
 #include "FtpStorageClient.h"
 
+#include "AppTexts.h"
+#include "ChosenCertificate.h"
 #include "FtpTransport.h"
 #include "Stream.h"
 
@@ -53,6 +55,7 @@ void TFtpAccount::ReadFromIni(TCustomIniFile* ini, const QString& section, int i
     NoopInterval = ini->ReadInteger(section, key(u"NoopInterval"), NoopInterval);
     DefaultDir = ini->ReadString(section, key(u"DefaultDir"), DefaultDir);
     AutoUseDefaultDir = ini->ReadBool(section, key(u"AutoUseDefaultDir"), AutoUseDefaultDir);
+    TrustedCertificate = ini->ReadString(section, key(u"TrustedCertificate"), TrustedCertificate);
     // Compared unsigned, so a negative number counts as too large.
     if (Port == 0 || std::uint32_t(Port) > 65535)
         Port = 21;
@@ -79,6 +82,9 @@ void TFtpAccount::WriteToIni(TCustomIniFile* ini, const QString& section, int in
     ini->WriteInteger(section, key(u"NoopInterval"), NoopInterval);
     ini->WriteString(section, key(u"DefaultDir"), DefaultDir);
     ini->WriteBool(section, key(u"AutoUseDefaultDir"), AutoUseDefaultDir);
+    // Written only when chosen: the settings of an account without one stay as they were.
+    if (!TrustedCertificate.isEmpty())
+        ini->WriteString(section, key(u"TrustedCertificate"), TrustedCertificate);
 }
 
 void TFtpAccount::Assign(const TAccessAccount* source)
@@ -125,6 +131,8 @@ void TFtpDirectory::LoadListing(const std::vector<FtpListEntry>& listing, bool a
         if (entry.Modified.isValid())
             item->DateTime = ToDateTime(entry.Modified);
         item->ParseName();
+        if (auto* file = dynamic_cast<TFtpFile*>(item.get()))
+            file->MarkDamagedUnlessWhole();
         Add(item.release());
     }
     if (addUp && Parent) {
@@ -201,22 +209,54 @@ void TFtpStorageClient::StoreArchive(TStream* data, TRemoteFile** created, TArch
             OnStoreEnd(this);
     });
     data->SetPosition(0);
+    // The archive is stored under a name no listing takes for an archive and gets its own name
+    // only when whole, so a cut upload is never offered for a restore.
+    const QString partName = item->Name + u".part"_s;
     try {
         Ftp->Put(
             [data](char* buffer, qsizetype count) { return qsizetype(data->Read(buffer, count)); },
-            size, item->Name, [this](qint64 done) { return Progress(OnStoreProgress, done); });
+            size, partName, [this](qint64 done) { return Progress(OnStoreProgress, done); });
+        Ftp->Rename(partName, item->Name);
     } catch (const EAbort&) {
-        // A cut archive under a valid name would later be offered for a restore: it goes.
-        try {
-            Ftp->Delete(item->Name);
-        } catch (const Exception&) {
-        }
+        RemovePartialUpload(partName);
         return;
+    } catch (const ENetError& e) {
+        NetErrorInfo info = e.Info();
+        info.Sentence +=
+            u' ' +
+            (RemovePartialUpload(partName)
+                 ? LanguageText(u"REMOTEFILESTORAGEERRORS", u"PartialUploadRemoved")
+                 : LanguageText(u"REMOTEFILESTORAGEERRORS", u"PartialUploadLeft", {partName}));
+        throw ENetError(std::move(info));
     }
     item->ParseName();
     CurrentDirectory->Add(file.release());
     if (created)
         *created = item;
+}
+
+bool TFtpStorageClient::RemovePartialUpload(const QString& partName)
+{
+    // After a broken connection the command logs in anew; a file that never came into being
+    // is gone as well.
+    try {
+        Ftp->Delete(partName);
+        return true;
+    } catch (const ENetError& e) {
+        return e.Failure() == NetFailure::ServerRefusal && IsConnected() && !NameListed(partName);
+    }
+}
+
+bool TFtpStorageClient::NameListed(const QString& name)
+{
+    try {
+        for (const FtpListEntry& entry : Ftp->List())
+            if (entry.Name == name)
+                return true;
+        return false;
+    } catch (const ENetError&) {
+        return true;
+    }
 }
 
 void TFtpStorageClient::RetrieveArchive(TRemoteFile* item, TStream* target)
@@ -349,6 +389,8 @@ bool TFtpStorageClient::Connect()
         options.MinTlsVersion =
             account->TLSVersion == 1 || account->TLSVersion == 2 ? account->TLSVersion : 3;
         options.ReadTimeoutMs = 30000;
+        if (const auto chosen = ChosenCertificate::FromStored(account->TrustedCertificate))
+            options.TrustedCertificate = chosen->Pem();
     }
     options.Port = account->Port;
     bool abort = false;

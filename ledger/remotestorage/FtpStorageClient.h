@@ -32,6 +32,9 @@ public:
     std::int32_t NoopInterval = 60; // seconds
     QString DefaultDir;
     bool AutoUseDefaultDir = false;
+    // The one certificate the server's chain may end in instead of the trust store (stored form
+    // of ChosenCertificate); empty: the trust store.
+    QString TrustedCertificate;
 };
 
 class TFtpAccountsLib : public TAccessAccountsLib
@@ -123,6 +126,9 @@ public:
 private:
     // Lists the current directory into its item.
     void ListCurrent();
+    // Deletes what a failed upload left; false when something may be left.
+    bool RemovePartialUpload(const QString& partName);
+    bool NameListed(const QString& name);
 
     std::unique_ptr<QTimer> FKeepAliveTimer;
 };

@@ -153,6 +153,7 @@ void TGoogleDriveDirectory::FillFromJson(const json_t* reply, bool addUpEntry, b
                 auto file = std::make_unique<TGoogleDriveFile>(this);
                 file->AssignParams(params);
                 file->ParseName();
+                file->MarkDamagedUnlessWhole();
                 Add(file.release());
             }
         }

@@ -327,6 +327,12 @@ bool TRemoteFileStorageBaseWnd::CanRetrieve(const TRemoteFile& item)
 {
     if (item.Kind == akDatabase || item.Kind == akSettings)
         return true;
+    if (item.Damaged) {
+        ErrorMsg(ShellUi(), LanguageText(u"REMOTEFILESTORAGEERRORS", u"ErrorDamagedArchive",
+                                         {item.Name, QString::number(item.StoredSize),
+                                          QString::number(item.DataSize)}));
+        return false;
+    }
     ErrorMsg(ShellUi(), LanguageText(TransferTexts.Section, u"ErrorUnsupportedFileType"));
     return false;
 }

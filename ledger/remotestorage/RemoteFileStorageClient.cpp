@@ -167,6 +167,16 @@ bool TRemoteFile::ParseName()
     return true;
 }
 
+void TRemoteFile::MarkDamagedUnlessWhole()
+{
+    if (Kind == akUnknown || StoredSize == DataSize)
+        return;
+    Damaged = true;
+    Kind = akUnknown;
+    DisplayName =
+        Name + u" ("_s + LanguageText(u"REMOTEFILESTORAGEERRORS", u"DamagedArchive") + u')';
+}
+
 TRemoteDirectory::TRemoteDirectory(TRemoteDirectory* parent) : TRemoteItem(parent)
 {}
 

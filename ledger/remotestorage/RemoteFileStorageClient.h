@@ -77,6 +77,10 @@ public:
     bool IsFile() const override { return true; }
     bool IsDirectory() const override { return false; }
     bool IsArchive() const override { return Kind != akUnknown; }
+    // A listed archive that holds other than its name says (a cut upload) is no archive: it is
+    // shown as damaged and nothing is restored from it. For stores that keep the archive as it
+    // is, so the stored size is the archive's.
+    void MarkDamagedUnlessWhole();
 
     std::uint32_t DataSize = 0;
     std::uint32_t StoredSize = 0;
@@ -84,6 +88,7 @@ public:
     std::int32_t AppId;
     QString Version;
     TArchiveKind Kind = akUnknown;
+    bool Damaged = false;
 };
 
 class TRemoteDirectory : public TRemoteItem

@@ -102,7 +102,7 @@ void TRemoteStorageClient::Execute(TStream& stream, const TRequest* request)
             });
         if (head.StatusCode >= 400)
             throw ENetError(
-                u"HTTP %1 %2 (%3)"_s.arg(head.StatusCode).arg(head.StatusText, http.Url));
+                HttpStatusFailure(ServerOfUrl(http.Url), head.StatusCode, head.StatusText));
     } catch (const ENetError& e) {
         SetLastErrorCode(kServiceUnreachable);
         throw EConnectError(e.Message());

@@ -41,6 +41,8 @@ struct MailServerSettings
     int MinTlsVersion = 3;
     // A reply that delivers nothing for this long fails; 0 waits without limit.
     int ReadTimeoutMs = 0;
+    // PEM of the one certificate the account trusts instead of the trust store (TLS only).
+    QByteArray TrustedCertificate;
 };
 
 // The server refused a command or answered what the protocol does not allow.

@@ -1,6 +1,7 @@
 #include "MailSocket.h"
 
 #include <openssl/err.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
@@ -129,6 +130,27 @@ void SetTimeout(int fd, int timeoutMs)
     setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
 }
 
+// The trust store, NetSettings::CaBundle, or the one certificate an account chose (which may be
+// the server's own: a chain that ends in it is accepted).
+bool LoadTrust(SSL_CTX* ctx, const QByteArray& chosen)
+{
+    if (chosen.isEmpty()) {
+        const QByteArray caBundle = GetNetSettings().CaBundle.toLocal8Bit();
+        return caBundle.isEmpty()
+                   ? SSL_CTX_set_default_verify_paths(ctx) == 1
+                   : SSL_CTX_load_verify_locations(ctx, caBundle.constData(), nullptr) == 1;
+    }
+    BIO* bio = BIO_new_mem_buf(chosen.constData(), int(chosen.size()));
+    X509* certificate = bio ? PEM_read_bio_X509(bio, nullptr, nullptr, nullptr) : nullptr;
+    BIO_free(bio);
+    if (!certificate)
+        return false;
+    const bool added = X509_STORE_add_cert(SSL_CTX_get_cert_store(ctx), certificate) == 1;
+    X509_free(certificate);
+    X509_STORE_set_flags(SSL_CTX_get_cert_store(ctx), X509_V_FLAG_PARTIAL_CHAIN);
+    return added;
+}
+
 } // namespace
 
 struct MailSocket::Private
@@ -162,9 +184,11 @@ void MailSocket::Open(const MailServerSettings& settings)
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (host.isEmpty() || settings.Port <= 0 || settings.Port > 65535 ||
-        getaddrinfo(host.constData(), port.constData(), &hints, &found) != 0)
-        throw EMailConnectError(u"Cannot resolve the mail server \"%1\"."_s.arg(settings.Host));
+    if (host.isEmpty() || settings.Port <= 0 || settings.Port > 65535)
+        throw EMailConnectError(NetErrorInfo(NetFailure::InvalidRequest, settings.Host));
+    if (const int resolved = getaddrinfo(host.constData(), port.constData(), &hints, &found))
+        throw EMailConnectError(NetErrorInfo(NetFailure::UnknownHost, settings.Host,
+                                             QString::fromLocal8Bit(gai_strerror(resolved))));
     const std::unique_ptr<addrinfo, AddrInfoDeleter> addresses(found);
     const int connectTimeout = GetNetSettings().ConnectTimeoutMs;
     int lastError = 0;
@@ -174,10 +198,13 @@ void MailSocket::Open(const MailServerSettings& settings)
             lastError = errno;
     }
     if (d->Fd < 0)
-        throw EMailConnectError(
-            u"Cannot connect to the mail server %1:%2 (%3)."_s.arg(settings.Host)
-                .arg(settings.Port)
-                .arg(QString::fromLocal8Bit(std::strerror(lastError))));
+        throw EMailConnectError(NetErrorInfo(
+            lastError == ETIMEDOUT                                  ? NetFailure::TimedOut
+            : lastError == ENETUNREACH || lastError == EHOSTUNREACH ? NetFailure::Unreachable
+                                                                    : NetFailure::Refused,
+            settings.Host,
+            u"port %1: %2"_s.arg(settings.Port)
+                .arg(QString::fromLocal8Bit(std::strerror(lastError)))));
     SetTimeout(d->Fd, settings.ReadTimeoutMs > 0 ? settings.ReadTimeoutMs : 0);
 }
 
@@ -185,22 +212,17 @@ void MailSocket::StartTls(const MailServerSettings& settings)
 {
     d->Ctx.reset(SSL_CTX_new(TLS_client_method()));
     if (!d->Ctx)
-        throw EMailConnectError(u"Cannot start TLS: %1"_s.arg(OpenSslError()));
+        throw EMailConnectError(NetErrorInfo(NetFailure::Tls, d->Host, OpenSslError()));
     static constexpr int kVersions[] = {TLS1_VERSION, TLS1_1_VERSION, TLS1_2_VERSION};
     const int version =
         settings.MinTlsVersion >= 1 && settings.MinTlsVersion <= 3 ? settings.MinTlsVersion : 3;
     SSL_CTX_set_min_proto_version(d->Ctx.get(), kVersions[version - 1]);
     SSL_CTX_set_verify(d->Ctx.get(), SSL_VERIFY_PEER, nullptr);
-    const QByteArray caBundle = GetNetSettings().CaBundle.toLocal8Bit();
-    const bool trusted =
-        caBundle.isEmpty()
-            ? SSL_CTX_set_default_verify_paths(d->Ctx.get()) == 1
-            : SSL_CTX_load_verify_locations(d->Ctx.get(), caBundle.constData(), nullptr) == 1;
-    if (!trusted)
-        throw EMailConnectError(u"Cannot load the trusted certificates: %1"_s.arg(OpenSslError()));
+    if (!LoadTrust(d->Ctx.get(), settings.TrustedCertificate))
+        throw EMailConnectError(NetErrorInfo(NetFailure::Certificate, d->Host, OpenSslError()));
     d->Ssl.reset(SSL_new(d->Ctx.get()));
     if (!d->Ssl)
-        throw EMailConnectError(u"Cannot start TLS: %1"_s.arg(OpenSslError()));
+        throw EMailConnectError(NetErrorInfo(NetFailure::Tls, d->Host, OpenSslError()));
     const QByteArray host = d->Host.toUtf8();
     X509_VERIFY_PARAM* param = SSL_get0_param(d->Ssl.get());
     if (IsAddress(host)) {
@@ -219,7 +241,8 @@ void MailSocket::StartTls(const MailServerSettings& settings)
                                    : OpenSslError();
         d->Ssl.reset();
         Close();
-        throw EMailConnectError(u"The TLS connection to the mail server failed: %1"_s.arg(reason));
+        throw EMailConnectError(NetErrorInfo(
+            verify != X509_V_OK ? NetFailure::Certificate : NetFailure::Tls, d->Host, reason));
     }
 }
 
@@ -238,7 +261,7 @@ void MailSocket::Close() noexcept
 void MailSocket::Write(QByteArrayView bytes)
 {
     if (d->Fd < 0)
-        throw ENetError(u"The connection to the mail server is closed."_s);
+        throw ENetError(NetErrorInfo(NetFailure::ConnectionLost, d->Host));
     qsizetype done = 0;
     while (done < bytes.size()) {
         const qsizetype left = bytes.size() - done;
@@ -255,7 +278,7 @@ void MailSocket::Write(QByteArrayView bytes)
         }
         if (sent <= 0) {
             Close();
-            throw ENetError(u"The connection to the mail server was lost while sending."_s);
+            throw ENetError(NetErrorInfo(NetFailure::ConnectionLost, d->Host, u"send"_s));
         }
         done += sent;
     }
@@ -264,7 +287,7 @@ void MailSocket::Write(QByteArrayView bytes)
 qsizetype MailSocket::Read(char* buffer, qsizetype size)
 {
     if (d->Fd < 0)
-        throw ENetError(u"The connection to the mail server is closed."_s);
+        throw ENetError(NetErrorInfo(NetFailure::ConnectionLost, d->Host));
     qsizetype received = 0;
     if (d->Ssl) {
         const SigPipeGuard guard;
@@ -277,9 +300,10 @@ qsizetype MailSocket::Read(char* buffer, qsizetype size)
     }
     if (received <= 0) {
         const bool timedOut = received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        const QString host = d->Host;
         Close();
-        throw ENetError(timedOut ? u"The mail server did not answer in time."_s
-                                 : u"The mail server closed the connection."_s);
+        throw ENetError(NetErrorInfo(timedOut ? NetFailure::TimedOut : NetFailure::ConnectionLost,
+                                     host, u"recv"_s));
     }
     return received;
 }

@@ -3,12 +3,15 @@
 #include "MailSocket.h"
 #include "Pop3Replies.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 struct Pop3Client::Private
 {
     MailSocket Socket;
     Pop3LineBuffer Lines;
+    QString Server;
 
     QByteArray ReadLine()
     {
@@ -20,22 +23,25 @@ struct Pop3Client::Private
         }
     }
 
-    // Sends a command (never one carrying a line break) and reads its status line; -ERR throws.
-    QByteArray Command(const QByteArray& command, bool connectError = false)
+    // Sends a command (never one carrying a line break) and reads its status line; -ERR throws,
+    // during the connection as its failure class.
+    QByteArray Command(const QByteArray& command, std::optional<NetFailure> connecting = {})
     {
         Socket.Write(command + "\r\n");
-        return Status(connectError);
+        return Status(connecting);
     }
 
-    QByteArray Status(bool connectError = false)
+    QByteArray Status(std::optional<NetFailure> connecting = {})
     {
         QByteArray line = ReadLine();
         if (!IsPop3Ok(line)) {
             const QString text = Pop3StatusText(line);
             line.fill('\0');
-            if (connectError)
-                throw EMailConnectError(u"The POP3 server refused the login: %1"_s.arg(text));
-            throw EMailProtocolError(u"The POP3 server refused a command: %1"_s.arg(text));
+            if (connecting)
+                throw EMailConnectError(NetErrorInfo(*connecting, Server, u"-ERR "_s + text));
+            throw EMailProtocolError(
+                NetErrorInfo(NetFailure::ServerRefusal, Server, u"-ERR "_s + text,
+                             u"Serwer %1 odrzucił polecenie POP3."_s.arg(Server)));
         }
         return line;
     }
@@ -50,11 +56,11 @@ struct Pop3Client::Private
             if (progress && received - reported >= 65536) {
                 reported = received;
                 if (!progress(received))
-                    throw EMailAborted(u"The transfer was aborted."_s);
+                    throw EMailAborted(NetErrorInfo(NetFailure::Aborted, Server));
             }
         }
         if (progress && !progress(reply.Data().size()))
-            throw EMailAborted(u"The transfer was aborted."_s);
+            throw EMailAborted(NetErrorInfo(NetFailure::Aborted, Server));
         return reply.TakeData();
     }
 };
@@ -76,28 +82,34 @@ void Pop3Client::Connect()
 {
     Close();
     d->Lines = Pop3LineBuffer();
+    d->Server = Settings.Host;
     try {
         d->Socket.Open(Settings);
         if (Settings.Tls == MailTlsMode::Implicit)
             d->Socket.StartTls(Settings);
-        d->Status(true);
+        d->Status(NetFailure::ServerRefusal);
         if (Settings.Tls == MailTlsMode::Explicit) {
-            d->Command("STLS", true);
+            d->Command("STLS", NetFailure::Tls);
             // Whatever came before the handshake must not be read as if it came through TLS.
             if (d->Lines.PendingSize() > 0)
-                throw EMailConnectError(u"The POP3 server sent data before TLS started."_s);
+                throw EMailConnectError(NetErrorInfo(NetFailure::Tls, Settings.Host,
+                                                     u"data before the TLS handshake"_s));
             d->Socket.StartTls(Settings);
         }
         for (const QChar c : Settings.Username)
             if (c.unicode() < 32)
-                throw EMailConnectError(u"The user name holds a character POP3 cannot send."_s);
+                throw EMailConnectError(NetErrorInfo(
+                    NetFailure::InvalidRequest, Settings.Host, QString(),
+                    u"Nazwa użytkownika zawiera znak, którego nie można wysłać serwerowi POP3."_s));
         for (const char c : Settings.Password)
             if (c == '\r' || c == '\n' || c == '\0')
-                throw EMailConnectError(u"The password holds a character POP3 cannot send."_s);
-        d->Command("USER " + Settings.Username.toUtf8(), true);
+                throw EMailConnectError(NetErrorInfo(
+                    NetFailure::InvalidRequest, Settings.Host, QString(),
+                    u"Hasło zawiera znak, którego nie można wysłać serwerowi POP3."_s));
+        d->Command("USER " + Settings.Username.toUtf8(), NetFailure::LoginRefused);
         QByteArray pass = "PASS " + Settings.Password;
         try {
-            d->Command(pass, true);
+            d->Command(pass, NetFailure::LoginRefused);
         } catch (...) {
             pass.fill('\0');
             throw;
@@ -107,7 +119,7 @@ void Pop3Client::Connect()
         Close();
         if (dynamic_cast<const EMailConnectError*>(&e))
             throw;
-        throw EMailConnectError(e.Message());
+        throw EMailConnectError(e.Info());
     }
 }
 

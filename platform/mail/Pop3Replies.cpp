@@ -6,7 +6,7 @@ namespace {
 
 [[noreturn]] void Malformed(const QString& what)
 {
-    throw EMailProtocolError(u"The POP3 server sent an invalid reply (%1)."_s.arg(what));
+    throw EMailProtocolError(NetErrorInfo(NetFailure::BadReply, QString(), what));
 }
 
 bool IsDigits(QByteArrayView text)

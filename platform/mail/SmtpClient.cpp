@@ -1,33 +1,13 @@
 #include "SmtpClient.h"
 
-#include <curl/curl.h>
+#include "CurlSession.h"
 
 #include <cstring>
 #include <exception>
-#include <memory>
-#include <mutex>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct CurlDeleter
-{
-    void operator()(CURL* h) const { curl_easy_cleanup(h); }
-};
-using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
-
-struct SlistDeleter
-{
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-using SlistHandle = std::unique_ptr<curl_slist, SlistDeleter>;
-
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // What one perform needs of the callbacks; an exception of a callback waits here until libcurl
 // has returned, since it must not pass through C code.
@@ -67,26 +47,18 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t upload
     return 0;
 }
 
-void Check(CURLcode code)
-{
-    if (code != CURLE_OK)
-        throw ENetError(QString::fromUtf8(curl_easy_strerror(code)));
-}
-
 // Failures after which nothing was sent: the connection, TLS or the login.
-bool IsConnectFailure(CURLcode code)
+bool IsConnectFailure(NetFailure failure)
 {
-    switch (code) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_LOGIN_DENIED:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_USE_SSL_FAILED:
-    case CURLE_AUTH_ERROR:
-    case CURLE_URL_MALFORMAT:
+    switch (failure) {
+    case NetFailure::UnknownHost:
+    case NetFailure::Unreachable:
+    case NetFailure::Refused:
+    case NetFailure::TimedOut:
+    case NetFailure::LoginRefused:
+    case NetFailure::Certificate:
+    case NetFailure::Tls:
+    case NetFailure::InvalidRequest:
         return true;
     default:
         return false;
@@ -111,95 +83,67 @@ void SmtpClient::Send(const QByteArray& from, const QList<QByteArray>& recipient
 {
     if (!IsPlainMailAddress(from))
         throw ENetError(
-            u"The sender's address \"%1\" cannot be used."_s.arg(QString::fromUtf8(from)));
+            NetErrorInfo(NetFailure::InvalidRequest, Settings.Host, QString(),
+                         u"Adres nadawcy „%1” jest nieprawidłowy."_s.arg(QString::fromUtf8(from))));
     for (const QByteArray& to : recipients)
         if (!IsPlainMailAddress(to))
-            throw ENetError(
-                u"The recipient's address \"%1\" cannot be used."_s.arg(QString::fromUtf8(to)));
+            throw ENetError(NetErrorInfo(
+                NetFailure::InvalidRequest, Settings.Host, QString(),
+                u"Adres odbiorcy „%1” jest nieprawidłowy."_s.arg(QString::fromUtf8(to))));
     for (const QChar c : Settings.Host)
         if (c.unicode() <= 32 || c == u'/' || c == u'@' || c == u'?' || c == u'#')
-            throw EMailConnectError(u"The SMTP server's name is invalid."_s);
-    InitCurlOnce();
-    CurlHandle curl(curl_easy_init());
-    if (!curl)
-        throw ENetError(u"Cannot start an SMTP transfer."_s);
-    CURL* h = curl.get();
-    const NetSettings& settings = GetNetSettings();
+            throw EMailConnectError(
+                NetErrorInfo(NetFailure::InvalidRequest, Settings.Host, QString(),
+                             u"Nazwa serwera SMTP „%1” jest nieprawidłowa."_s.arg(Settings.Host)));
+    CurlSession session;
     const bool implicitTls = Settings.Tls == MailTlsMode::Implicit;
     const QString host = Settings.Host.contains(u':') ? u'[' + Settings.Host + u']' : Settings.Host;
     const QByteArray url = ((implicitTls ? u"smtps://"_s : u"smtp://"_s) + host + u':' +
                             QString::number(Settings.Port))
                                .toUtf8();
-    char errorText[CURL_ERROR_SIZE] = {};
-    Check(curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText));
-    Check(curl_easy_setopt(h, CURLOPT_URL, url.constData()));
-    Check(curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, implicitTls ? "smtps" : "smtp"));
-    Check(curl_easy_setopt(h, CURLOPT_PROXY, ""));
-    Check(curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
-    Check(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(settings.ConnectTimeoutMs)));
-    if (Settings.ReadTimeoutMs > 0) {
-        Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));
-        Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME,
-                               long((Settings.ReadTimeoutMs + 999) / 1000)));
-        Check(curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT,
-                               long((Settings.ReadTimeoutMs + 999) / 1000)));
-    }
+    session.Set(CURLOPT_URL, url.constData());
+    session.Set(CURLOPT_PROTOCOLS_STR, implicitTls ? "smtps" : "smtp");
+    session.SetTimeouts(Settings.ReadTimeoutMs, true);
+    session.RecordServerReplies();
     const QByteArray username = Settings.Username.toUtf8();
     if (!username.isEmpty()) {
-        Check(curl_easy_setopt(h, CURLOPT_USERNAME, username.constData()));
-        Check(curl_easy_setopt(h, CURLOPT_PASSWORD, Settings.Password.constData()));
+        session.Set(CURLOPT_USERNAME, username.constData());
+        session.Set(CURLOPT_PASSWORD, Settings.Password.constData());
     }
-    QByteArray caBundle;
     if (Settings.Tls != MailTlsMode::None) {
         if (Settings.Tls == MailTlsMode::Explicit)
-            Check(curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_ALL)));
-        Check(curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L));
-        Check(curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L));
-        static constexpr long kVersions[] = {CURL_SSLVERSION_TLSv1_0, CURL_SSLVERSION_TLSv1_1,
-                                             CURL_SSLVERSION_TLSv1_2};
-        const int version =
-            Settings.MinTlsVersion >= 1 && Settings.MinTlsVersion <= 3 ? Settings.MinTlsVersion : 3;
-        Check(curl_easy_setopt(h, CURLOPT_SSLVERSION, kVersions[version - 1]));
-        caBundle = settings.CaBundle.toLocal8Bit();
-        if (!caBundle.isEmpty())
-            Check(curl_easy_setopt(h, CURLOPT_CAINFO, caBundle.constData()));
+            session.Set(CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        session.SetTls({Settings.MinTlsVersion, false, Settings.TrustedCertificate});
     } else {
         // A server that offers STARTTLS still gets the message in the clear: the account chose
         // it so.
-        Check(curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_NONE)));
+        session.Set(CURLOPT_USE_SSL, long(CURLUSESSL_NONE));
     }
     const QByteArray mailFrom = '<' + from + '>';
-    Check(curl_easy_setopt(h, CURLOPT_MAIL_FROM, mailFrom.constData()));
-    SlistHandle rcpt;
-    for (const QByteArray& to : recipients) {
-        curl_slist* list = curl_slist_append(rcpt.get(), ('<' + to + '>').constData());
-        if (!list)
-            throw ENetError(u"Out of memory for the recipients."_s);
-        (void)rcpt.release();
-        rcpt.reset(list);
-    }
-    Check(curl_easy_setopt(h, CURLOPT_MAIL_RCPT, rcpt.get()));
+    session.Set(CURLOPT_MAIL_FROM, mailFrom.constData());
+    CurlList rcpt;
+    for (const QByteArray& to : recipients)
+        rcpt.Append('<' + to + '>');
+    session.Set(CURLOPT_MAIL_RCPT, rcpt.Get());
     TransferState state;
     state.Message = message;
     state.Progress = &progress;
-    Check(curl_easy_setopt(h, CURLOPT_UPLOAD, 1L));
-    Check(curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(message.size())));
-    Check(curl_easy_setopt(h, CURLOPT_READFUNCTION, &OnRead));
-    Check(curl_easy_setopt(h, CURLOPT_READDATA, &state));
-    Check(curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &OnProgress));
-    Check(curl_easy_setopt(h, CURLOPT_XFERINFODATA, &state));
-    Check(curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L));
-    const CURLcode code = curl_easy_perform(h);
+    session.Set(CURLOPT_UPLOAD, 1L);
+    session.Set(CURLOPT_INFILESIZE_LARGE, curl_off_t(message.size()));
+    session.Set(CURLOPT_READFUNCTION, &OnRead);
+    session.Set(CURLOPT_READDATA, &state);
+    session.Set(CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    session.Set(CURLOPT_XFERINFODATA, &state);
+    session.Set(CURLOPT_NOPROGRESS, 0L);
+    const CURLcode code = session.Perform();
     if (state.Failure)
         std::rethrow_exception(state.Failure);
     if (state.ProgressRefused)
-        throw EMailAborted(u"The transfer was aborted."_s);
+        throw EMailAborted(NetErrorInfo(NetFailure::Aborted, Settings.Host));
     if (code == CURLE_OK)
         return;
-    QString text = QString::fromUtf8(errorText);
-    if (text.isEmpty())
-        text = QString::fromUtf8(curl_easy_strerror(code));
-    if (IsConnectFailure(code))
-        throw EMailConnectError(u"SMTP: %1"_s.arg(text));
-    throw ENetError(u"SMTP: %1"_s.arg(text));
+    NetErrorInfo info = session.FailureOf(code, Settings.Host, true);
+    if (IsConnectFailure(info.Failure))
+        throw EMailConnectError(std::move(info));
+    throw ENetError(std::move(info));
 }

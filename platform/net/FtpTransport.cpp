@@ -1,41 +1,15 @@
 #include "FtpTransport.h"
 
+#include "CurlSession.h"
+
 #include <QStringList>
 #include <QUrl>
 
-#include <curl/curl.h>
-
-#include <array>
 #include <exception>
-#include <mutex>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct CurlDeleter
-{
-    void operator()(CURL* h) const { curl_easy_cleanup(h); }
-};
-using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
-
-struct SlistDeleter
-{
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-using SlistHandle = std::unique_ptr<curl_slist, SlistDeleter>;
-
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-void Check(CURLcode code)
-{
-    if (code != CURLE_OK)
-        throw ENetError(QString::fromUtf8(curl_easy_strerror(code)));
-}
 
 // What one perform needs of the callbacks; an exception of a callback waits here until libcurl
 // has returned, since it must not pass through C code.
@@ -97,7 +71,7 @@ QString EscapedComponent(const QString& name)
     const QByteArray utf8 = name.toUtf8();
     char* escaped = curl_easy_escape(nullptr, utf8.constData(), static_cast<int>(utf8.size()));
     if (!escaped)
-        throw ENetError(u"Out of memory for an FTP address."_s);
+        throw ENetError(u"Brak pamięci na adres FTP."_s);
     const QString result = QString::fromLatin1(escaped);
     curl_free(escaped);
     return result;
@@ -124,20 +98,22 @@ QString ParentPath(const QString& path)
 void RequireSafeName(const QString& name)
 {
     if (!IsSafeFtpName(name))
-        throw ENetError(u"The name \"%1\" cannot be used on an FTP server."_s.arg(name));
+        throw ENetError(
+            NetErrorInfo(NetFailure::InvalidRequest, QString(), QString(),
+                         u"Nazwa „%1” nie może być użyta na serwerze FTP."_s.arg(name)));
 }
 
-// Errors after which libcurl holds no usable connection any more.
-bool EndsConnection(CURLcode code)
+// Failures after which libcurl holds no usable connection any more.
+bool EndsConnection(NetFailure failure)
 {
-    switch (code) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_LOGIN_DENIED:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_USE_SSL_FAILED:
-    case CURLE_FTP_WEIRD_SERVER_REPLY:
+    switch (failure) {
+    case NetFailure::UnknownHost:
+    case NetFailure::Unreachable:
+    case NetFailure::Refused:
+    case NetFailure::LoginRefused:
+    case NetFailure::Certificate:
+    case NetFailure::Tls:
+    case NetFailure::BadReply:
         return true;
     default:
         return false;
@@ -148,93 +124,76 @@ bool EndsConnection(CURLcode code)
 
 struct FtpConnection::Private
 {
-    CurlHandle Curl;
+    std::unique_ptr<CurlSession> Curl;
     FtpConnectOptions Options;
     QByteArray Base; // scheme, host and port
-    char ErrorText[CURL_ERROR_SIZE] = {};
+    // The command connection's socket as of the last command that worked.
+    curl_socket_t Control = CURL_SOCKET_BAD;
 
-    // The handle set anew for one command: curl_easy_reset keeps the live connection and the
-    // TLS session cache, so every call still goes over the same control connection.
+    // The handle set anew for one command: a reset keeps the live connection and the TLS
+    // session cache, so every call still goes over the same control connection.
     CURL* Prepare(const QString& urlPath)
     {
-        CURL* h = Curl.get();
-        curl_easy_reset(h);
-        ErrorText[0] = 0;
-        const NetSettings& settings = GetNetSettings();
+        CurlSession& session = *Curl;
+        session.Reset();
         const QByteArray url = Base + urlPath.toLatin1();
-        Check(curl_easy_setopt(h, CURLOPT_ERRORBUFFER, ErrorText));
-        Check(curl_easy_setopt(h, CURLOPT_URL, url.constData()));
-        Check(curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR,
-                               Options.Tls == FtpTlsMode::Implicit ? "ftps" : "ftp"));
-        Check(curl_easy_setopt(h, CURLOPT_USERNAME, Options.Username.toUtf8().constData()));
-        Check(curl_easy_setopt(h, CURLOPT_PASSWORD, Options.Password.constData()));
-        Check(curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD,
-                               static_cast<long>(CURLFTPMETHOD_SINGLECWD)));
-        Check(curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L));
-        Check(curl_easy_setopt(h, CURLOPT_FTPPORT, Options.Passive ? nullptr : "-"));
-        Check(curl_easy_setopt(h, CURLOPT_PROXY, ""));
-        Check(curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
-        Check(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
-                               static_cast<long>(settings.ConnectTimeoutMs)));
-        if (Options.ReadTimeoutMs > 0) {
-            Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));
-            Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME,
-                                   static_cast<long>((Options.ReadTimeoutMs + 999) / 1000)));
-            Check(curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT,
-                                   static_cast<long>((Options.ReadTimeoutMs + 999) / 1000)));
-        }
+        session.Set(CURLOPT_URL, url.constData());
+        session.Set(CURLOPT_PROTOCOLS_STR, Options.Tls == FtpTlsMode::Implicit ? "ftps" : "ftp");
+        session.Set(CURLOPT_USERNAME, Options.Username.toUtf8().constData());
+        session.Set(CURLOPT_PASSWORD, Options.Password.constData());
+        session.Set(CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+        session.Set(CURLOPT_TRANSFERTEXT, 0L);
+        session.Set(CURLOPT_FTPPORT, Options.Passive ? nullptr : "-");
+        session.SetTimeouts(Options.ReadTimeoutMs, true);
+        session.RecordServerReplies();
         if (Options.Tls != FtpTlsMode::None) {
             if (Options.Tls == FtpTlsMode::Explicit)
-                Check(curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL)));
-            Check(curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L));
-            Check(curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L));
-            static constexpr std::array<long, 3> kVersions{
-                CURL_SSLVERSION_TLSv1_0, CURL_SSLVERSION_TLSv1_1, CURL_SSLVERSION_TLSv1_2};
-            const int version = Options.MinTlsVersion >= 1 && Options.MinTlsVersion <= 3
-                                    ? Options.MinTlsVersion
-                                    : 3;
+                session.Set(CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
             // TLS 1.2 at most: servers that require the data connection to resume the control
             // connection's session (vsftpd) refuse the tickets of a TLS 1.3 session that
             // libcurl carries from one command to the next.
-            Check(curl_easy_setopt(h, CURLOPT_SSLVERSION,
-                                   kVersions[size_t(version - 1)] | CURL_SSLVERSION_MAX_TLSv1_2));
-            const QByteArray caBundle = settings.CaBundle.toLocal8Bit();
-            if (!caBundle.isEmpty())
-                Check(curl_easy_setopt(h, CURLOPT_CAINFO, caBundle.constData()));
+            session.SetTls({.MinVersion = Options.MinTlsVersion,
+                            .AtMostTls12 = true,
+                            .TrustedCertificate = Options.TrustedCertificate});
         }
-        return h;
+        return session.Handle();
     }
 
-    // Runs the prepared command; rethrows what a callback threw, else ENetError with libcurl's
-    // text and the place (never the login).
-    void Perform(TransferState& state, const QString& what, bool& connected)
+    // Runs the prepared command; rethrows what a callback threw, else ENetError of the
+    // failure's class for the server (never with the login).
+    void Perform(TransferState& state, bool& connected)
     {
-        CURL* h = Curl.get();
+        CurlSession& session = *Curl;
         if (state.Sink || state.Source || state.Progress) {
-            Check(curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &OnWrite));
-            Check(curl_easy_setopt(h, CURLOPT_WRITEDATA, &state));
+            session.Set(CURLOPT_WRITEFUNCTION, &OnWrite);
+            session.Set(CURLOPT_WRITEDATA, &state);
         }
         if (state.Source) {
-            Check(curl_easy_setopt(h, CURLOPT_READFUNCTION, &OnRead));
-            Check(curl_easy_setopt(h, CURLOPT_READDATA, &state));
+            session.Set(CURLOPT_READFUNCTION, &OnRead);
+            session.Set(CURLOPT_READDATA, &state);
         }
         if (state.Progress) {
-            Check(curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L));
-            Check(curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &OnProgress));
-            Check(curl_easy_setopt(h, CURLOPT_XFERINFODATA, &state));
+            session.Set(CURLOPT_NOPROGRESS, 0L);
+            session.Set(CURLOPT_XFERINFOFUNCTION, &OnProgress);
+            session.Set(CURLOPT_XFERINFODATA, &state);
         }
-        const CURLcode result = curl_easy_perform(h);
+        // Plain FTP only: a TLS connection's pending bytes are no reply one could read.
+        if (state.Uploading && Options.Tls == FtpTlsMode::None)
+            session.WatchClosingReply(Control);
+        const CURLcode result = session.Perform();
+        session.Unwatch();
         if (state.Failure)
             std::rethrow_exception(state.Failure);
-        if (result == CURLE_OK)
+        if (result == CURLE_OK) {
+            Control = session.ActiveSocket();
             return;
-        if (EndsConnection(result))
+        }
+        NetErrorInfo info = session.FailureOf(result, Options.Host, state.Uploading);
+        if (EndsConnection(info.Failure))
             connected = false;
         if (state.ProgressRefused)
-            throw EFtpAborted(u"%1: the transfer was stopped."_s.arg(what));
-        const QString detail = ErrorText[0] ? QString::fromUtf8(ErrorText)
-                                            : QString::fromUtf8(curl_easy_strerror(result));
-        throw ENetError(u"%1 (%2)"_s.arg(detail, what));
+            throw EFtpAborted(NetErrorInfo(NetFailure::Aborted, Options.Host));
+        throw ENetError(std::move(info));
     }
 
     // A directory's address: absolute, with a trailing "/" so that libcurl changes into it.
@@ -248,17 +207,19 @@ struct FtpConnection::Private
 
     // One raw command with no transfer; the address carries no path, so nothing but the command
     // goes to the server.
-    void Command(const QString& command, bool& connected)
+    void Command(const QString& command, bool& connected) { Commands({command}, connected); }
+
+    // Raw commands in one go, each after the one before succeeded.
+    void Commands(const QStringList& commands, bool& connected)
     {
-        const QByteArray line = command.toUtf8();
-        SlistHandle list(curl_slist_append(nullptr, line.constData()));
-        if (!list)
-            throw ENetError(u"Out of memory for an FTP command."_s);
-        CURL* h = Prepare(u"/"_s);
-        Check(curl_easy_setopt(h, CURLOPT_NOBODY, 1L));
-        Check(curl_easy_setopt(h, CURLOPT_QUOTE, list.get()));
+        CurlList list;
+        for (const QString& command : commands)
+            list.Append(command.toUtf8());
+        Prepare(u"/"_s);
+        Curl->Set(CURLOPT_NOBODY, 1L);
+        Curl->Set(CURLOPT_QUOTE, list.Get());
         TransferState state;
-        Perform(state, command.section(u' ', 0, 0), connected);
+        Perform(state, connected);
     }
 };
 
@@ -273,9 +234,7 @@ bool IsSafeFtpName(const QString& name)
 }
 
 FtpConnection::FtpConnection() : d(std::make_unique<Private>())
-{
-    InitCurlOnce();
-}
+{}
 
 FtpConnection::~FtpConnection()
 {
@@ -285,23 +244,23 @@ FtpConnection::~FtpConnection()
 void FtpConnection::Connect(const FtpConnectOptions& options)
 {
     Disconnect();
-    d->Curl.reset(curl_easy_init());
-    if (!d->Curl)
-        throw ENetError(u"Cannot initialise the FTP client."_s);
+    d->Curl = std::make_unique<CurlSession>();
     d->Options = options;
     if (options.Host.isEmpty() || options.Host.contains(u'/') || options.Host.contains(u'@') ||
         options.Host.contains(u' '))
-        throw ENetError(u"Invalid FTP host \"%1\"."_s.arg(options.Host));
+        throw ENetError(
+            NetErrorInfo(NetFailure::InvalidRequest, options.Host, QString(),
+                         u"Nazwa serwera FTP „%1” jest nieprawidłowa."_s.arg(options.Host)));
     const QString host = options.Host.contains(u':') ? u'[' + options.Host + u']' : options.Host;
     const QByteArray ace = QUrl::toAce(host);
     d->Base = QByteArray(options.Tls == FtpTlsMode::Implicit ? "ftps://" : "ftp://") +
               (ace.isEmpty() ? host.toLatin1() : ace) + ':' + QByteArray::number(options.Port);
     // The login directory: no path, so libcurl logs in, asks PWD and changes nothing.
     CURL* h = d->Prepare(u"/"_s);
-    Check(curl_easy_setopt(h, CURLOPT_NOBODY, 1L));
+    d->Curl->Set(CURLOPT_NOBODY, 1L);
     TransferState state;
     bool connected = true;
-    d->Perform(state, options.Host, connected);
+    d->Perform(state, connected);
     const char* entry = nullptr;
     QString path = u"/"_s;
     if (curl_easy_getinfo(h, CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry && *entry == '/')
@@ -325,36 +284,37 @@ void FtpConnection::ChangeDir(const QString& nameOrRoot)
     const QString target = nameOrRoot == u"/"_s ? nameOrRoot : JoinPath(FPath, nameOrRoot);
     if (nameOrRoot != u"/"_s)
         RequireSafeName(nameOrRoot);
-    CURL* h = d->Prepare(Private::DirUrl(target));
-    Check(curl_easy_setopt(h, CURLOPT_NOBODY, 1L));
+    d->Prepare(Private::DirUrl(target));
+    d->Curl->Set(CURLOPT_NOBODY, 1L);
     TransferState state;
-    d->Perform(state, u"CWD "_s + target, FConnected);
+    d->Perform(state, FConnected);
     FPath = u"/"_s + PathComponents(target).join(u'/');
 }
 
 void FtpConnection::ChangeDirUp()
 {
     const QString target = ParentPath(FPath);
-    CURL* h = d->Prepare(Private::DirUrl(target));
-    Check(curl_easy_setopt(h, CURLOPT_NOBODY, 1L));
+    d->Prepare(Private::DirUrl(target));
+    d->Curl->Set(CURLOPT_NOBODY, 1L);
     TransferState state;
-    d->Perform(state, u"CDUP"_s, FConnected);
+    d->Perform(state, FConnected);
     FPath = target;
 }
 
 QByteArray FtpConnection::ListRaw()
 {
     QByteArray listing;
-    const FtpSink sink = [&listing](const char* data, qsizetype size) {
+    const FtpSink sink = [this, &listing](const char* data, qsizetype size) {
         // A listing is text of a directory; one that grows without end is no listing.
         if (listing.size() + size > 64 * 1024 * 1024)
-            throw ENetError(u"The directory listing is too long."_s);
+            throw ENetError(
+                NetErrorInfo(NetFailure::BadReply, d->Options.Host, u"listing over 64 MB"_s));
         listing.append(data, size);
     };
     d->Prepare(Private::DirUrl(FPath));
     TransferState state;
     state.Sink = &sink;
-    d->Perform(state, u"LIST "_s + FPath, FConnected);
+    d->Perform(state, FConnected);
     return listing;
 }
 
@@ -366,11 +326,11 @@ std::vector<FtpListEntry> FtpConnection::List()
         if (entry.Type != fetSymbolicLink || !IsSafeFtpName(entry.Name))
             continue;
         // A listing does not say where a link leads: one that can be entered is a directory.
-        CURL* h = d->Prepare(Private::DirUrl(JoinPath(here, entry.Name)));
-        Check(curl_easy_setopt(h, CURLOPT_NOBODY, 1L));
+        d->Prepare(Private::DirUrl(JoinPath(here, entry.Name)));
+        d->Curl->Set(CURLOPT_NOBODY, 1L);
         TransferState state;
         try {
-            d->Perform(state, entry.Name, FConnected);
+            d->Perform(state, FConnected);
             entry.Type = fetSymbolicLinkToDirectory;
         } catch (const ENetError&) {
             if (!FConnected)
@@ -407,14 +367,27 @@ void FtpConnection::Put(const FtpSource& source, qint64 size, const QString& nam
                         const FtpProgress& progress)
 {
     RequireSafeName(name);
-    CURL* h = d->Prepare(Private::DirUrl(FPath) + EscapedComponent(name));
-    Check(curl_easy_setopt(h, CURLOPT_UPLOAD, 1L));
-    Check(curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size)));
+    d->Prepare(Private::DirUrl(FPath) + EscapedComponent(name));
+    d->Curl->Set(CURLOPT_UPLOAD, 1L);
+    d->Curl->Set(CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
     TransferState state;
     state.Source = &source;
     state.Progress = &progress;
     state.Uploading = true;
-    d->Perform(state, u"STOR "_s + name, FConnected);
+    d->Perform(state, FConnected);
+    // A source that ended early leaves a short file the server accepted as whole.
+    curl_off_t sent = 0;
+    curl_easy_getinfo(d->Curl->Handle(), CURLINFO_SIZE_UPLOAD_T, &sent);
+    if (qint64(sent) != size)
+        throw ENetError(NetErrorInfo(NetFailure::ConnectionLost, d->Options.Host,
+                                     u"STOR: %1 of %2 bytes sent"_s.arg(sent).arg(size)));
+}
+
+void FtpConnection::Rename(const QString& from, const QString& to)
+{
+    RequireSafeName(from);
+    RequireSafeName(to);
+    d->Commands({u"RNFR "_s + JoinPath(FPath, from), u"RNTO "_s + JoinPath(FPath, to)}, FConnected);
 }
 
 void FtpConnection::Get(const QString& name, const FtpSink& sink, const FtpProgress& progress)
@@ -424,5 +397,5 @@ void FtpConnection::Get(const QString& name, const FtpSink& sink, const FtpProgr
     TransferState state;
     state.Sink = &sink;
     state.Progress = &progress;
-    d->Perform(state, u"RETR "_s + name, FConnected);
+    d->Perform(state, FConnected);
 }

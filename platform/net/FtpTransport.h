@@ -37,6 +37,8 @@ struct FtpConnectOptions
     int MinTlsVersion = 3;
     // A reply that delivers nothing for this long fails; 0 waits without limit.
     int ReadTimeoutMs = 0;
+    // PEM of the one certificate the account trusts instead of the trust store (TLS only).
+    QByteArray TrustedCertificate;
 };
 
 // The entry types of a detailed listing.
@@ -79,7 +81,8 @@ using FtpSink = std::function<void(const char* data, qsizetype size)>;
 // Fills up to size bytes of an upload and returns how many; 0 ends the upload.
 using FtpSource = std::function<qsizetype(char* data, qsizetype size)>;
 
-// A transfer stopped because FtpProgress answered false.
+// A transfer stopped because FtpProgress answered false. After a failure that broke the
+// connection off mid-command, the next command logs in anew with the same login.
 class EFtpAborted : public ENetError
 {
 public:
@@ -118,9 +121,12 @@ public:
     void RemoveDir(const QString& name);
     void Noop();
 
-    // STOR of size bytes from source under name in the current directory.
+    // STOR of size bytes from source under name in the current directory; fails unless the
+    // server took every byte.
     void Put(const FtpSource& source, qint64 size, const QString& name,
              const FtpProgress& progress);
+    // RNFR and RNTO inside the current directory.
+    void Rename(const QString& from, const QString& to);
     // RETR of name in the current directory.
     void Get(const QString& name, const FtpSink& sink, const FtpProgress& progress);
 

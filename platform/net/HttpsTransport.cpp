@@ -1,31 +1,14 @@
 #include "HttpsTransport.h"
 
-#include <curl/curl.h>
+#include "CurlSession.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct CurlDeleter
-{
-    void operator()(CURL* h) const { curl_easy_cleanup(h); }
-};
-using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
-
-struct SlistDeleter
-{
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-using SlistHandle = std::unique_ptr<curl_slist, SlistDeleter>;
-
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // TLS sessions are shared between the transfers of the process, so that a client that opens a
 // connection per request resumes its session instead of a full handshake each time.
@@ -108,12 +91,6 @@ size_t OnBody(char* data, size_t size, size_t count, void* user)
     return length;
 }
 
-void Check(CURLcode code)
-{
-    if (code != CURLE_OK)
-        throw ENetError(QString::fromUtf8(curl_easy_strerror(code)));
-}
-
 bool IsHttpsUrl(const QString& url)
 {
     return url.startsWith(u"https://"_s, Qt::CaseInsensitive);
@@ -135,97 +112,75 @@ NetSettings& GetNetSettings()
 
 HttpReplyHead PerformHttps(const HttpRequest& request, const HttpBodySink& sink)
 {
+    const QString server = ServerOfUrl(request.Url);
     // Checked here as well as by libcurl's protocol list, so the message says what is wrong.
     if (!IsAllowedUrl(request))
-        throw ENetError(u"Only https addresses are allowed: %1"_s.arg(request.Url));
-    InitCurlOnce();
-    CurlHandle curl(curl_easy_init());
-    if (!curl)
-        throw ENetError(u"Cannot initialise the HTTP client."_s);
-    CURL* h = curl.get();
-    const NetSettings& settings = GetNetSettings();
+        throw ENetError(NotHttpsFailure(request.Url));
+    CurlSession session;
     const QByteArray url = request.Url.toUtf8();
-    const QByteArray caBundle = settings.CaBundle.toLocal8Bit();
-    char errorText[CURL_ERROR_SIZE] = {};
-
-    Check(curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText));
-    Check(curl_easy_setopt(h, CURLOPT_URL, url.constData()));
-    Check(curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR,
-                           request.AllowPlainHttp ? "http,https" : "https"));
-    Check(curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https"));
-    Check(curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L));
-    Check(curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L));
-    Check(curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L));
-    Check(curl_easy_setopt(h, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2)));
-    if (!caBundle.isEmpty())
-        Check(curl_easy_setopt(h, CURLOPT_CAINFO, caBundle.constData()));
-    // An empty proxy keeps libcurl from taking one from the environment.
-    Check(curl_easy_setopt(h, CURLOPT_PROXY, ""));
-    Check(curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
+    session.Set(CURLOPT_URL, url.constData());
+    session.Set(CURLOPT_PROTOCOLS_STR, request.AllowPlainHttp ? "http,https" : "https");
+    session.Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    session.Set(CURLOPT_FOLLOWLOCATION, 0L);
+    session.SetTls({});
     if (CURLSH* share = SessionShare())
-        Check(curl_easy_setopt(h, CURLOPT_SHARE, share));
-    Check(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
-                           static_cast<long>(settings.ConnectTimeoutMs)));
-    // libcurl has no read time-out of its own: a transfer slower than one byte per second
-    // over the whole period is the same thing.
-    Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));
-    Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME,
-                           static_cast<long>((settings.ReadTimeoutMs + 999) / 1000)));
+        session.Set(CURLOPT_SHARE, share);
+    session.SetTimeouts(0, false);
     if (request.TotalTimeoutMs > 0)
-        Check(curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.TotalTimeoutMs)));
+        session.Set(CURLOPT_TIMEOUT_MS, long(request.TotalTimeoutMs));
     if (!request.UserAgent.isEmpty())
-        Check(curl_easy_setopt(h, CURLOPT_USERAGENT, request.UserAgent.constData()));
+        session.Set(CURLOPT_USERAGENT, request.UserAgent.constData());
 
-    SlistHandle headerList;
-    auto addHeader = [&headerList](const QByteArray& line) {
-        curl_slist* head = curl_slist_append(headerList.get(), line.constData());
-        if (!head)
-            throw ENetError(u"Out of memory for request headers."_s);
-        // The head stays the same once the list exists; the first append creates it.
-        (void)headerList.release();
-        headerList.reset(head);
-    };
+    CurlList headerList;
     for (const auto& [name, value] : request.Headers) {
         // A header value cannot carry a line break: it would start a header of its own.
         if (name.contains('\r') || name.contains('\n') || value.contains('\r') ||
             value.contains('\n'))
-            throw ENetError(u"A request header holds a line break."_s);
-        addHeader(value.isEmpty() ? name + ';' : name + ": " + value);
+            throw ENetError(NetErrorInfo(NetFailure::InvalidRequest, server));
+        headerList.Append(value.isEmpty() ? name + ';' : name + ": " + value);
     }
-    // libcurl would otherwise add "Expect: 100-continue" to large bodies.
-    addHeader("Expect:");
+    // libcurl would otherwise add "Expect: 100-continue" to large bodies, and a form's content
+    // type to a body whose type the request does not name (or to no body at all).
+    headerList.Append("Expect:");
+    const bool typed =
+        std::any_of(request.Headers.begin(), request.Headers.end(), [](const auto& header) {
+            return header.first.compare("Content-Type", Qt::CaseInsensitive) == 0;
+        });
+    if (!typed)
+        headerList.Append("Content-Type:");
 
     const QByteArray method = request.Method.toUpper();
     if (method == "POST" || method == "PUT" || method == "PATCH") {
         if (method == "POST")
-            Check(curl_easy_setopt(h, CURLOPT_POST, 1L));
+            session.Set(CURLOPT_POST, 1L);
         else
-            Check(curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method.constData()));
-        Check(curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE,
-                               static_cast<curl_off_t>(request.Body.size())));
-        Check(curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.Body.constData()));
+            session.Set(CURLOPT_CUSTOMREQUEST, method.constData());
+        session.Set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.Body.size()));
+        session.Set(CURLOPT_POSTFIELDS, request.Body.constData());
     } else if (method == "DELETE") {
-        Check(curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, "DELETE"));
+        session.Set(CURLOPT_CUSTOMREQUEST, "DELETE");
     } else if (method != "GET") {
-        throw ENetError(u"Unsupported HTTP method %1."_s.arg(QString::fromLatin1(method)));
+        throw ENetError(NetErrorInfo(NetFailure::InvalidRequest, server,
+                                     u"HTTP method %1"_s.arg(QString::fromLatin1(method))));
     }
-    Check(curl_easy_setopt(h, CURLOPT_HTTPHEADER, headerList.get()));
+    session.Set(CURLOPT_HTTPHEADER, headerList.Get());
 
     Transfer transfer;
     transfer.Sink = &sink;
-    Check(curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &OnHeader));
-    Check(curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer));
-    Check(curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &OnBody));
-    Check(curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer));
+    session.Set(CURLOPT_HEADERFUNCTION, &OnHeader);
+    session.Set(CURLOPT_HEADERDATA, &transfer);
+    session.Set(CURLOPT_WRITEFUNCTION, &OnBody);
+    session.Set(CURLOPT_WRITEDATA, &transfer);
 
-    const CURLcode result = curl_easy_perform(h);
+    const CURLcode result = session.Perform();
     if (result != CURLE_OK) {
         if (transfer.SinkRefused)
-            throw ENetError(u"The reply from %1 was refused while it was read."_s.arg(request.Url));
-        const QString detail = errorText[0] ? QString::fromUtf8(errorText)
-                                            : QString::fromUtf8(curl_easy_strerror(result));
-        throw ENetError(u"%1 (%2)"_s.arg(detail, request.Url));
+            throw ENetError(NetErrorInfo(NetFailure::BadReply, server,
+                                         u"the reply was refused while it was read (HTTP %1)"_s.arg(
+                                             transfer.Head.StatusCode)));
+        throw ENetError(session.FailureOf(result, server, false));
     }
+    CURL* h = session.Handle();
     curl_off_t length = -1;
     if (curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
         transfer.Head.ContentLength = length;

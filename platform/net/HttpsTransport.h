@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Exception.h"
+#include "NetError.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,14 +14,6 @@
 // allows plain http), TLS 1.2 is the
 // least version accepted and redirects are not followed. Nothing of a request or reply is
 // logged: headers carry bearer tokens.
-
-// A transport failure (name resolution, refused connection, TLS handshake, certificate check,
-// time-out, an address that is not https). The message is libcurl's text with the address.
-class ENetError : public Exception
-{
-public:
-    using Exception::Exception;
-};
 
 // Process-wide transport settings; the defaults serve the program, tests point CaBundle at a CA
 // they made.
@@ -68,7 +60,8 @@ using HttpBodySink =
     std::function<bool(const HttpReplyHead& head, const char* data, qsizetype size)>;
 
 // Sends the request and blocks until the reply is read. HTTP error statuses are replies, not
-// failures; throws ENetError for everything the transfer itself could not do.
+// failures; throws ENetError for everything the transfer itself could not do (in its failure
+// class, with the address's host as the server).
 HttpReplyHead PerformHttps(const HttpRequest& request, const HttpBodySink& sink);
 
 // The same with the body collected into bytes.

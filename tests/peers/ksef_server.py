@@ -17,7 +17,11 @@ with the service's own key, so a wrongly encrypted value fails as at the real se
 
 Test-only resources (never under /v2/):
   POST /_test/script   {"token": "...", "replies": {"GET auth/{referenceNumber}": [...]}, ...}
-                       resets the state and installs a script (see Script below)
+                       resets the state and installs a script (see Script below); a scripted
+                       reply {"vanish": true} cuts the connection without an answer
+
+Besides the request, every answer the service gives of its own (not a scripted one) is checked
+against the description's responses; a mismatch is recorded as a problem of the request.
   GET  /_test/log      the requests received, with what each check found
 """
 import base64
@@ -158,12 +162,13 @@ class OpenApi:
             self.doc = json.load(f)
         self.operations = []
         for template, item in self.doc["paths"].items():
-            pattern = "^" + re.sub(r"\\\{[^}]+\\\}", "[^/]+", re.escape(template.lstrip("/"))) + "$"
+            pattern = "^" + re.sub(r"\\\{([^}]+)\\\}", r"(?P<\1>[^/]+)", re.escape(template.lstrip("/"))) + "$"
             for method, operation in item.items():
                 if method in ("get", "post", "put", "delete"):
                     self.operations.append((method.upper(), re.compile(pattern), template.lstrip("/"), operation))
         # Specific paths first: "auth/challenge" before "auth/{referenceNumber}".
         self.operations.sort(key=lambda o: o[2].count("{"))
+        self.operations_by_template = {(m, t): o for m, _, t, o in self.operations}
         self.resolver = jsonschema.RefResolver("", self.schema(self.doc))
 
     def find(self, method, path):
@@ -185,12 +190,31 @@ class OpenApi:
             return [self._nullable(v) for v in node]
         return node
 
-    def check(self, method, path, query, content_type, body):
+    def find_match(self, method, path):
+        for m, pattern, template, operation in self.operations:
+            match = pattern.match(path) if m == method else None
+            if match:
+                return match
+        return None
+
+    def check(self, method, path, query, content_type, body, headers):
         template, operation = self.find(method, path)
         if operation is None:
             return None, [f"{method} {path} is not in the API description"]
         problems = []
-        known = {p["name"]: p for p in operation.get("parameters", []) if p["in"] == "query"}
+        parameters = operation.get("parameters", [])
+        for p in parameters:
+            if p.get("required") and p["in"] == "query" and p["name"] not in query:
+                problems.append(f"required query parameter {p['name']} is missing")
+            if p.get("required") and p["in"] == "header" and not headers.get(p["name"]):
+                problems.append(f"required header {p['name']} is missing")
+        # Path parameters: each segment against its description (an empty one never matches).
+        values = self.find_match(method, path).groupdict()
+        for p in parameters:
+            if p["in"] == "path" and p["name"] in values:
+                value = urllib.parse.unquote(values[p["name"]])
+                problems += self._validate(value, self.schema(p.get("schema", {})), f"path {p['name']}")
+        known = {p["name"]: p for p in parameters if p["in"] == "query"}
         for name, values in query.items():
             if name not in known:
                 problems.append(f"unknown query parameter {name}")
@@ -222,6 +246,24 @@ class OpenApi:
                     return template, problems + [f"the body is no JSON: {e}"]
                 problems += self._validate(value, self.schema(content[media]["schema"]), "body")
         return template, problems
+
+    def check_answer(self, method, template, status, data, content_type):
+        """What is wrong with an answer of the service itself, by the description."""
+        if template is None:
+            return []
+        operation = dict(self.operations_by_template.get((method, template), {}))
+        responses = operation.get("responses", {})
+        response = responses.get(str(status))
+        if response is None:
+            return [f"answer: status {status} is not described for {method} {template}"]
+        content = response.get("content", {})
+        media = content_type.split(";")[0].strip()
+        if not content or not isinstance(data, (dict, list)):
+            return []
+        if media not in content:
+            return [f"answer: content type {media} is not one of {list(content)}"]
+        schema = content[media].get("schema")
+        return [f"answer {p}" for p in self._validate(data, self.schema(schema), "body")] if schema else []
 
     def _validate(self, value, schema, where):
         validator = jsonschema.Draft4Validator(schema, resolver=self.resolver)
@@ -359,7 +401,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                      "authorization": "Bearer" if self.headers.get("Authorization", "").startswith("Bearer ") else "",
                      "body": body.decode("utf-8", "replace"), "problems": []}
             STATE.log.append(entry)
-            template, problems = API.check(method, path, query, self.headers.get("Content-Type", ""), body)
+            template, problems = API.check(method, path, query, self.headers.get("Content-Type", ""), body,
+                                           self.headers)
             entry["operation"] = template
             if problems:
                 entry["problems"] += problems
@@ -369,6 +412,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 reply = scripted.pop(0)
                 if reply.get("pass"):
                     pass
+                elif reply.get("vanish"):
+                    # The service goes in the middle of the exchange: no answer, the connection cut.
+                    self.close_connection = True
+                    self.connection.shutdown(2)
+                    return None
                 else:
                     data = reply.get("raw", reply.get("json"))
                     return self.send(reply.get("status", 200), data if data is not None else b"",
@@ -381,7 +429,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 # it never gave out) is a bad request, as at the real service.
                 entry["problems"].append(f"{type(e).__name__}: {e}")
                 return self.send(*problem(400, str(e)))
-            self.send(status, data, headers=extra.get("headers"), content_type=extra.get("contentType", "application/json"))
+            answer_type = extra.get("contentType", "application/json")
+            if not extra.get("unchecked"):
+                entry["problems"] += API.check_answer(method, template, status, data, answer_type)
+            self.send(status, data, headers=extra.get("headers"), content_type=answer_type)
 
     def bearer(self):
         value = self.headers.get("Authorization", "")
@@ -396,7 +447,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         try:
             return self.route(method, template, segments, query, body, entry)
         except PermissionError:
-            return 401, {"detail": "unauthorized"}, {}
+            return 401, {"detail": "unauthorized"}, {"contentType": "application/problem+json"}
 
     def route(self, method, template, seg, query, body, entry):
         script = STATE.script
@@ -443,7 +494,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             codes = STATE.auth_polls.setdefault(reference, list(script.get("authStatus", [200])))
             code = codes.pop(0) if len(codes) > 1 else codes[0]
             if code is None:
-                return 200, {"startDate": iso(now())}, {}
+                # Incomplete on purpose, as the script asks: the answer checks leave it alone.
+                return 200, {"startDate": iso(now())}, {"unchecked": True}
             status = {"code": code, "description": {100: "Uwierzytelnianie w toku", 200: "Uwierzytelnianie zakończone sukcesem"}.get(code, script.get("authDescription", "Błąd"))}
             if script.get("authDetails"):
                 status["details"] = script["authDetails"]
@@ -633,10 +685,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 "partSize": len(plain), "partHash": sha256_b64(plain), "encryptedPartSize": len(encrypted),
                 "encryptedPartHash": script.get("encryptedPartHash", sha256_b64(encrypted)),
                 "expirationDate": iso(now() + datetime.timedelta(hours=1))}
+        package = {"invoiceCount": len(script.get("invoiceFiles", [])) or script.get("invoices", 2),
+                   "size": len(plain), "parts": [part],
+                   "isTruncated": False, "lastPermanentStorageDate": iso(now()),
+                   "permanentStorageHwmDate": iso(now())}
+        if script.get("exportTruncatedAt"):
+            # Cut at the service's limits: the last invoice's acceptance date says where.
+            package.update(isTruncated=True, lastInvoicingDate=script["exportTruncatedAt"])
         return {"status": {"code": 200, "description": "Eksport zakończony"}, "completedDate": iso(now()),
-                "package": {"invoiceCount": len(script.get("invoiceFiles", [])) or script.get("invoices", 2), "size": len(plain), "parts": [part],
-                            "isTruncated": False, "lastPermanentStorageDate": iso(now()),
-                            "permanentStorageHwmDate": iso(now())}}
+                "package": package}
 
     def part(self, method, path):
         data = STATE.parts.get(path.split("/")[2])

@@ -43,3 +43,15 @@ QString TlsPeer::Log()
     FLog += FProcess.readAllStandardError();
     return QString::fromUtf8(FLog);
 }
+
+void MakeTestCertificates(const QString& folder)
+{
+    QProcess make;
+    make.start(QStringLiteral("/usr/bin/python3"),
+               {QStringLiteral("-c"),
+                QStringLiteral("import sys; sys.path.insert(0, sys.argv[1]); import tls_echo; "
+                               "tls_echo.make_ca_and_server(sys.argv[2])"),
+                QStringLiteral(LG_PEERS_DIR), folder});
+    if (!make.waitForFinished(60000) || make.exitCode() != 0)
+        throw std::runtime_error("cannot make the test certificates");
+}

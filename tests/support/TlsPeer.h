@@ -31,3 +31,8 @@ private:
     int FPort = 0;
     QByteArray FLog;
 };
+
+// Writes a CA made now (ca.pem) and a certificate it signed for 127.0.0.1 and localhost
+// (server.pem, server-key.pem) into folder, as the TLS peers make theirs. Throws
+// std::runtime_error when it cannot.
+void MakeTestCertificates(const QString& folder);

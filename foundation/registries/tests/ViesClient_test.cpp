@@ -250,8 +250,8 @@ TEST_F(ViesServiceTest, ChecksEndAsTheServiceAnswers)
         {u"DE", u"INVALID", false, Fault::Soap, u"VIES webservice SOAP fault: INVALID_INPUT",
          false},
         {u"DE", u"BUSY", false, Fault::Soap, u"VIES webservice SOAP fault.", false},
-        {u"DE", u"UNAVAILABLE", false, Fault::Connection, u"HTTP/1.1 503 Service Unavailable",
-         false},
+        {u"DE", u"UNAVAILABLE", false, Fault::Connection,
+         u"Serwer 127.0.0.1 odrzucił żądanie (kod 503).", false},
         {u"DE", u"GARBAGE", false, Fault::Parse, u"VIES webservice response parse fault.", false},
         {u"FR", u"APPROX", true, Fault::None, nullptr, true},
         {u"FR", u"APPROXNOID", true, Fault::Parse, u"VIES webservice response parse fault.", true},
@@ -333,6 +333,24 @@ TEST_F(ViesServiceTest, StallIsAConnectionFault)
     client.CountryCode = u"DE"_s;
     client.VatNumber = u"STALL"_s;
     EXPECT_THROW(client.Execute(), EViesConnectionFault);
+}
+
+// A service whose certificate comes from a CA the program does not trust is not asked.
+TEST_F(ViesServiceTest, AServiceOfAnUnknownCaIsRefused)
+{
+    GetNetSettings().CaBundle.clear();
+    TViesClient client;
+    client.CountryCode = u"DE"_s;
+    client.VatNumber = u"123456789"_s;
+    try {
+        client.Execute();
+        ADD_FAILURE() << "no failure";
+    } catch (const EViesConnectionFault& e) {
+        EXPECT_TRUE(e.Message().contains(u"certyfikat nie jest zaufany"_s))
+            << e.Message().toStdString();
+    }
+    GetNetSettings().CaBundle = FPeer.CaPem();
+    EXPECT_TRUE(Log().isEmpty());
 }
 
 TEST(ViesClientTest, LargeHostileRepliesAreRefused)

@@ -18,6 +18,9 @@
 #include "VatItem.h"
 #include "Zip.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -334,8 +337,13 @@ protected:
     {
         UseLedgerFactory();
         Ksef2client::TKsef2Client::SetPause([](int) {});
+        SignIn(R"({"invoices": 3})");
+    }
+    // A fresh service state under script, and a client signed in to it.
+    void SignIn(const char* script)
+    {
         Ksef2client::RecreateKsef2Client();
-        FService->Script(R"({"invoices": 3})");
+        FService->Script(script);
         Ksef2client::TCreateNewAuthParams params;
         params.CredentialType = 1;
         params.KsefToken = u"ksef-token"_s;
@@ -407,6 +415,35 @@ TEST_F(KsefOnlineConversionTest, CancelledPickOrRefusedExportLeavesTheListAlone)
     EXPECT_FALSE(converter.Convert());
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(items.GetCount(), 1);
+}
+
+// The month goes out as Polish midnights in UTC; a package the service cut at its limits is
+// refused whole, naming the invoices it lacks.
+TEST_F(KsefOnlineConversionTest, TheMonthIsPolishTimeAndATruncatedExportIsNotPosted)
+{
+    Converter converter;
+    SetUpConverter(converter);
+    converter.Options.DateFrom = EncodeDate(2026, 7, 1);
+    converter.Options.DateTo = EncodeDate(2026, 7, 31) + EncodeTime(23, 59, 59, 999);
+    SignIn(R"({"invoices": 3, "exportTruncatedAt": "2026-07-20T08:00:00.000+00:00"})");
+    TBookItemsList items;
+    items.CreateItem();
+    converter.SetBookItemsList(&items);
+    try {
+        converter.Convert();
+        ADD_FAILURE() << "no failure";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(u"od 20.07.2026 10:00:00 do 31.07.2026 23:59:59"_s))
+            << e.Message().toStdString();
+    }
+    EXPECT_EQ(items.GetCount(), 1);
+    QString body;
+    for (const QJsonValue& entry : FService->Log())
+        if (entry.toObject()[u"path"_s].toString() == u"invoices/exports"_s)
+            body = entry.toObject()[u"body"_s].toString();
+    EXPECT_TRUE(body.contains(u"\"from\": \"2026-06-30T22:00:00.000Z\""_s)) << body.toStdString();
+    EXPECT_TRUE(body.contains(u"\"to\": \"2026-07-31T21:59:59.999Z\""_s)) << body.toStdString();
+    EXPECT_EQ(FService->Problems(), QStringList());
 }
 
 TEST(KsefExportMetadata, ReadsTheServicesRecordsAndRefusesOtherText)

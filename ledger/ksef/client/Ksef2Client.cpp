@@ -4,6 +4,7 @@
 #include "DateUtils.h"
 #include "GuiLingo.h"
 #include "Ksef2Messages.h"
+#include "ServiceAddresses.h"
 #include "XadesSigner.h"
 
 #include <QDateTime>
@@ -165,9 +166,9 @@ TKsef2Client::~TKsef2Client() = default;
 
 std::array<QString, 3>& TKsef2Client::BaseUrls()
 {
-    static std::array<QString, 3> urls{u"https://api-test.ksef.mf.gov.pl/v2/"_s,
-                                       u"https://api-demo.ksef.mf.gov.pl/v2/"_s,
-                                       u"https://api.ksef.mf.gov.pl/v2/"_s};
+    static std::array<QString, 3> urls{ServiceAddressOf(ServiceAddress::KsefTest),
+                                       ServiceAddressOf(ServiceAddress::KsefDemo),
+                                       ServiceAddressOf(ServiceAddress::KsefProduction)};
     return urls;
 }
 
@@ -282,6 +283,12 @@ void TKsef2Client::FireTokensRefreshed()
 std::unique_ptr<TRestRequest> TKsef2Client::NewRequest(const QString& resource, int method,
                                                        const QString& bearer)
 {
+    // An empty path segment is a reference the service did not give (or the caller lost): the
+    // request would reach another resource or none.
+    if (resource.isEmpty() || resource.startsWith(u'/') || resource.endsWith(u'/') ||
+        resource.contains(u"//"_s))
+        throw EKsef2InvalidRequest(u"Żądanie do KSeF nie zostało wysłane: brak wymaganego numeru "
+                                   u"referencyjnego w adresie „%1”."_s.arg(resource));
     auto request = std::make_unique<TRestRequest>();
     request->Resource = resource;
     request->Method = method;

@@ -25,6 +25,19 @@ class EKsef2Exception : public Exception
 public:
     using Exception::Exception;
 };
+// A date-time of Polish civil time (Europe/Warsaw, with summer time) in UTC: the service's
+// periods are instants, a month's bounds are Polish midnights.
+TDateTime PolishTimeToUtc(TDateTime local);
+// A UTC date-time as the user reads it: Polish time, "dd.MM.yyyy HH:mm:ss".
+QString PolishTimeText(TDateTime utc);
+
+// A request that cannot go out: a value it requires (a reference the service should have given,
+// a filter) is empty. Nothing was sent.
+class EKsef2InvalidRequest : public Exception
+{
+public:
+    using Exception::Exception;
+};
 // Any other unexpected reply.
 class EKsef2UnknownException : public Exception
 {
@@ -283,9 +296,9 @@ struct TInvoicesExportsStatusPart
     QString PartName;
     QString Method;
     QString Url;
-    std::int32_t PartSize = 0;
+    std::int64_t PartSize = 0;
     QString PartHash;
-    std::int32_t EncryptedPartSize = 0;
+    std::int64_t EncryptedPartSize = 0;
     QString EncryptedPartHash;
     TDateTime ExpirationDate = 0;
 };
@@ -293,9 +306,12 @@ struct TInvoicesExportsStatusPart
 struct TInvoicesExportsStatusPackage
 {
     std::int32_t InvoiceCount = 0;
-    std::int32_t Size = 0;
+    std::int64_t Size = 0;
     std::vector<TInvoicesExportsStatusPart> Parts;
     bool IsTruncated = false;
+    // Of a truncated package: the date of its last invoice, by the export's date type.
+    TDateTime LastIssueDate = 0;
+    TDateTime LastInvoicingDate = 0;
     TDateTime LastPermanentStorageDate = 0;
     TDateTime PermanentStorageHwmDate = 0;
 };
@@ -318,7 +334,7 @@ struct TInvoicesExportsRetrievePartParams
     // The part's encryptedPartHash and encryptedPartSize from the package: the download is
     // checked against them before it is decrypted.
     QString EncryptedPartHash;
-    std::int32_t EncryptedPartSize = 0;
+    std::int64_t EncryptedPartSize = 0;
     std::unique_ptr<TMemoryStream> Content; // out, the caller's
 };
 

@@ -27,11 +27,21 @@ constexpr const char16_t* kSubjectTypes[] = {u"Subject1", u"Subject2", u"Subject
                                              u"SubjectAuthorized"};
 constexpr const char16_t* kDateTypes[] = {u"Issue", u"Invoicing", u"PermanentStorage"};
 
-template <std::size_t N> QString NameOf(const char16_t* const (&names)[N], std::int32_t value)
+// The name of a value a request requires; refuses the request when the value has none.
+template <std::size_t N>
+QString NameOf(const char16_t* const (&names)[N], std::int32_t value, const char* field)
 {
-    return value >= 0 && static_cast<std::size_t>(value) < N ? QString::fromUtf16(names[value])
-                                                             : QString();
+    if (value >= 0 && static_cast<std::size_t>(value) < N)
+        return QString::fromUtf16(names[value]);
+    throw EKsef2InvalidRequest(
+        u"Żądanie do KSeF nie zostało wysłane: pole %1 nie ma dozwolonej wartości (%2)."_s
+            .arg(QString::fromLatin1(field))
+            .arg(value));
 }
+
+// The bounds of a page of the metadata query, as the service describes them.
+constexpr std::uint32_t kMinPageSize = 10;
+constexpr std::uint32_t kMaxPageSize = 250;
 
 QString TrimBlanksAndControls(const QString& text)
 {
@@ -51,8 +61,8 @@ QByteArray Base64Sha256(QByteArrayView data)
     return digest.Final().toBase64();
 }
 
-// Only https addresses are fetched; the transport refuses others too, but the message here
-// names the part's address.
+// Only https addresses are fetched; the transport refuses others too, but a part's address is
+// refused before anything about it is set up.
 bool IsHttpsAddress(const QString& url)
 {
     return url.startsWith(u"https://"_s, Qt::CaseInsensitive);
@@ -68,12 +78,16 @@ bool TKsef2Client::OpenOnlineSession(TSessionsOnlineOpenParams& params)
         RaiseNotAuthenticated();
     const TPublicKeyCertificate& certificate =
         CertificateFor(TPublicKeyCertificate::kSymmetricKeyEncryption);
+    const bool known =
+        params.FormKind >= 0 && params.FormKind < static_cast<std::int32_t>(std::size(kFormCodes));
+    if (!known)
+        throw EKsef2InvalidRequest(
+            u"Żądanie do KSeF nie zostało wysłane: nieznany rodzaj dokumentu (%1)."_s.arg(
+                params.FormKind));
+    const FormCode code = kFormCodes[params.FormKind];
     TInteractiveSession* session = Sessions->AddNew();
     params.Session = session;
     session->GenerateKey();
-    const bool known =
-        params.FormKind >= 0 && params.FormKind < static_cast<std::int32_t>(std::size(kFormCodes));
-    const FormCode code = known ? kFormCodes[params.FormKind] : FormCode{u"", u"", u""};
     const QString encryptedKey = EncryptWithCertificate(certificate, session->SymmetricKey.Bytes());
 
     JsonBody body;
@@ -205,11 +219,11 @@ bool TKsef2Client::QueryInvoicesMetadata(TInvoicesQueryMetadataParams& params)
     QStringList kinds;
     InvoiceTypesToNames(params.InvoiceTypes, kinds, false);
     JsonBody body;
-    body.String("subjectType", NameOf(kSubjectTypes, params.SubjectType));
+    body.String("subjectType", NameOf(kSubjectTypes, params.SubjectType, "subjectType"));
     if (!kinds.isEmpty())
         body.StringArray("invoiceTypes", kinds);
     body.Object("dateRange")
-        .String("dateType", NameOf(kDateTypes, params.DateType))
+        .String("dateType", NameOf(kDateTypes, params.DateType, "dateType"))
         .String("from", IsoUtcText(params.From))
         .String("to", IsoUtcText(params.To))
         .End();
@@ -218,7 +232,8 @@ bool TKsef2Client::QueryInvoicesMetadata(TInvoicesQueryMetadataParams& params)
         auto request = NewRequest(u"invoices/query/metadata"_s, rmPOST, AccessToken);
         request->QueryParams.Add("sortOrder", params.SortOrder == 0 ? "Asc" : "Desc");
         request->QueryParams.Add("pageOffset", QByteArray::number(page));
-        request->QueryParams.Add("pageSize", QByteArray::number(params.PageSize));
+        request->QueryParams.Add("pageSize", QByteArray::number(std::clamp(
+                                                 params.PageSize, kMinPageSize, kMaxPageSize)));
         SetJsonBody(*request, text);
         ExecuteRequest(*request);
         if (request->Response->StatusCode != 200)
@@ -240,6 +255,8 @@ bool TKsef2Client::CreateInvoicesExport(TInvoicesExportsCreateParams& params)
         RaiseNotAuthenticated();
     const TPublicKeyCertificate& certificate =
         CertificateFor(TPublicKeyCertificate::kSymmetricKeyEncryption);
+    const QString subjectType = NameOf(kSubjectTypes, params.SubjectType, "subjectType");
+    const QString dateType = NameOf(kDateTypes, params.DateType, "dateType");
     TInvoicesExport* exp = Exports->AddNew();
     params.Export = exp;
     exp->GenerateKey();
@@ -257,11 +274,11 @@ bool TKsef2Client::CreateInvoicesExport(TInvoicesExportsCreateParams& params)
         .End()
         .Boolean("onlyMetadata", params.OnlyMetadata)
         .Object("filters")
-        .String("subjectType", NameOf(kSubjectTypes, params.SubjectType));
+        .String("subjectType", subjectType);
     if (!kinds.isEmpty())
         body.StringArray("invoiceTypes", kinds);
     body.Object("dateRange")
-        .String("dateType", NameOf(kDateTypes, params.DateType))
+        .String("dateType", dateType)
         .String("from", IsoUtcText(params.From))
         .String("to", IsoUtcText(params.To))
         .End()
@@ -315,7 +332,7 @@ bool TKsef2Client::RetrieveExportPart(TInvoicesExportsRetrievePartParams& params
     // The address comes from the service's reply: it is fetched over https only, and what it
     // gives is decrypted only when its hash is the package's.
     if (!IsHttpsAddress(params.Url))
-        throw ENetError(u"Only https addresses are allowed: %1"_s.arg(params.Url));
+        throw ENetError(NotHttpsFailure(params.Url));
     const QByteArray expectedHash = TrimBlanksAndControls(params.EncryptedPartHash).toLatin1();
     if (expectedHash.isEmpty())
         throw Exception(GTL_LngStrW("KSEF2CLIENT", "ErrorExportPartHash"));

@@ -4,6 +4,8 @@
 #include "Exception.h"
 #include "Ksef2Client.h"
 
+#include <QTimeZone>
+
 using namespace Qt::StringLiterals;
 
 namespace Ksef2client {
@@ -200,6 +202,42 @@ QByteArray BuildAuthTokenRequest(const QString& challenge, int contextType,
     return lines.join("\r\n");
 }
 
+namespace {
+
+const QTimeZone& PolishTimeZone()
+{
+    static const QTimeZone warsaw(QByteArrayLiteral("Europe/Warsaw"));
+    if (!warsaw.isValid())
+        throw Exception(u"Brak opisu strefy czasowej Europe/Warsaw (pakiet tzdata): nie można "
+                        u"wyznaczyć granic okresu w czasie polskim."_s);
+    return warsaw;
+}
+
+QDateTime ToQDateTime(TDateTime value, const QTimeZone& zone)
+{
+    const DateParts d = DecodeDate(value);
+    const TimeParts t = DecodeTime(value);
+    return QDateTime(QDate(d.Year, d.Month, d.Day),
+                     QTime(t.Hour, t.Minute, t.Second, t.Millisecond), zone);
+}
+
+} // namespace
+
+TDateTime PolishTimeToUtc(TDateTime local)
+{
+    const QDateTime utc = ToQDateTime(local, PolishTimeZone()).toUTC();
+    return ComposeDateTime(
+        EncodeDate(utc.date().year(), utc.date().month(), utc.date().day()),
+        EncodeTime(utc.time().hour(), utc.time().minute(), utc.time().second(), utc.time().msec()));
+}
+
+QString PolishTimeText(TDateTime utc)
+{
+    return ToQDateTime(utc, QTimeZone::utc())
+        .toTimeZone(PolishTimeZone())
+        .toString(u"dd.MM.yyyy HH:mm:ss"_s);
+}
+
 QString IsoUtcText(TDateTime value)
 {
     IsoDateTimeParts parts;
@@ -330,8 +368,10 @@ std::int64_t ReadExportStatus(const json_t* reply, TInvoicesExportsStatusParams&
         return status.Code;
     TInvoicesExportsStatusPackage& p = params.Package;
     p.InvoiceCount = ToInt32(JsonGetInteger(package, "invoiceCount"));
-    p.Size = ToInt32(JsonGetInteger(package, "size"));
+    p.Size = JsonGetInteger(package, "size");
     p.IsTruncated = JsonGetBoolean(package, "isTruncated");
+    p.LastIssueDate = JsonGetDateTime(package, "lastIssueDate");
+    p.LastInvoicingDate = JsonGetDateTime(package, "lastInvoicingDate");
     p.LastPermanentStorageDate = JsonGetDateTime(package, "lastPermanentStorageDate");
     p.PermanentStorageHwmDate = JsonGetDateTime(package, "permanentStorageHwmDate");
     const json_t* parts = json_object_get(package, "parts");
@@ -342,9 +382,9 @@ std::int64_t ReadExportStatus(const json_t* reply, TInvoicesExportsStatusParams&
         part.PartName = JsonGetString(item, "partName");
         part.Method = JsonGetString(item, "method");
         part.Url = JsonGetString(item, "url");
-        part.PartSize = ToInt32(JsonGetInteger(item, "partSize"));
+        part.PartSize = JsonGetInteger(item, "partSize");
         part.PartHash = JsonGetString(item, "partHash");
-        part.EncryptedPartSize = ToInt32(JsonGetInteger(item, "encryptedPartSize"));
+        part.EncryptedPartSize = JsonGetInteger(item, "encryptedPartSize");
         part.EncryptedPartHash = JsonGetString(item, "encryptedPartHash");
         part.ExpirationDate = JsonGetDateTime(item, "expirationDate");
         p.Parts.push_back(std::move(part));

@@ -141,7 +141,8 @@ void TRestRequest::Execute()
                 http.Body = SentBody = body->Text;
             else
                 http.Body = AsLines(body->Text);
-        } else if (Method == rmPOST) {
+        } else if (Method == rmPOST && FormParams.Count() > 0) {
+            // A request without a body carries no content type of a form it does not send.
             QList<QByteArray> fields;
             for (int i = 0; i < FormParams.Count(); ++i)
                 fields.append(FormEncode(FormParams.Get(i)->Name) + '=' +

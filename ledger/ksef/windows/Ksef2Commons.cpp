@@ -184,7 +184,7 @@ bool Ksef2Commands::CreateNewAuth(QWidget* parent)
             Windows.ForgetNewAuth();
         }
     } wipe{params.KsefToken, FWindows};
-    try {
+    return Guarded(parent, [&] {
         GetKsef2Client().SetMode(request->Mode);
         {
             const WaitCursor wait(FUi);
@@ -209,12 +209,7 @@ bool Ksef2Commands::CreateNewAuth(QWidget* parent)
                 NotifyMsg(FUi, Text(demo ? "DemoAuthCreatedNotify" : "DeployedAuthCreatedNotify"));
         }
         return true;
-    } catch (const EKsef2Exception& e) {
-        ShowException(e.Message(), parent);
-    } catch (const EKsef2CryptoFailure& e) {
-        ShowCryptoError(e.Message(), parent);
-    }
-    return false;
+    });
 }
 
 bool Ksef2Commands::RestoreStoredAuth(QWidget* parent)
@@ -264,21 +259,34 @@ bool Ksef2Commands::RevokeAuth(QWidget* parent)
         return false;
     if (!ConfirmMsg(FUi, Text("RevokeAuthPrompt")))
         return false;
-    try {
-        const WaitCursor wait(FUi);
-        GetKsef2Client().RevokeCurrentSession();
-    } catch (const EKsef2Exception& e) {
-        ShowException(e.Message(), parent);
+    if (!Guarded(parent, [this] {
+            const WaitCursor wait(FUi);
+            GetKsef2Client().RevokeCurrentSession();
+            return true;
+        }))
         return false;
-    } catch (const EKsef2CryptoFailure& e) {
-        ShowCryptoError(e.Message(), parent);
-        return false;
-    }
     RecreateKsef2Client();
     ClearStoredKsef2Auth(Settings());
     SettingsChanged();
     NotifyMsg(FUi, Text("RevokeAuthNotify"));
     return true;
+}
+
+bool Ksef2Commands::Guarded(QWidget* parent, const std::function<bool()>& command)
+{
+    try {
+        return command();
+    } catch (const EKsef2Exception& e) {
+        ShowException(e.Message(), parent);
+    } catch (const EKsef2CryptoFailure& e) {
+        ShowCryptoError(e.Message(), parent);
+    } catch (const Exception& e) {
+        // A network failure or any other: told in its own sentence.
+        ErrorMsg(FUi, e.Message());
+    } catch (const std::exception&) {
+        ErrorMsg(FUi, Text("UnexpectedFailure"));
+    }
+    return false;
 }
 
 int Ksef2Commands::ShowException(const QString& message, QWidget* parent)

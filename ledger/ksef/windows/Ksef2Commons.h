@@ -110,6 +110,8 @@ public:
 
 private:
     void SettingsChanged();
+    // Runs a command that talks to the service: whatever fails is shown, nothing leaves.
+    bool Guarded(QWidget* parent, const std::function<bool()>& command);
 
     UiServices& FUi;
     Ksef2CommandWindows& FWindows;

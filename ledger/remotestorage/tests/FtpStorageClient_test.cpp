@@ -165,13 +165,22 @@ TEST_F(FtpStorage, StoresRetrievesRestoresAndDeletesArchives)
     EXPECT_TRUE(FClient.RestoreArchive(listed));
     EXPECT_EQ(restored, database);
 
-    // A file whose size differs from the size in its name is refused, whatever arrived.
+    // A file whose listed size differs from the size in its name is damaged: no archive, so
+    // nothing is restored from it.
     QFile::copy(ServerFile(listed->Name), ServerFile(u"LG_120600_DAT_20260305140709_99_001"_s));
     ASSERT_TRUE(FClient.Refresh());
     restored.clear();
-    EXPECT_THROW(FClient.RestoreArchive(static_cast<TRemoteFile*>(
-                     FClient.RootDirectory->FindByName(u"LG_120600_DAT_20260305140709_99_001"_s))),
-                 EInvalidArchive);
+    auto* damaged = static_cast<TRemoteFile*>(
+        FClient.RootDirectory->FindByName(u"LG_120600_DAT_20260305140709_99_001"_s));
+    ASSERT_NE(damaged, nullptr);
+    EXPECT_TRUE(damaged->Damaged);
+    EXPECT_FALSE(damaged->IsArchive());
+    EXPECT_EQ(damaged->StoredSize, std::uint32_t(database.size()));
+    EXPECT_FALSE(FClient.RestoreArchive(damaged));
+    EXPECT_TRUE(restored.isEmpty());
+    // One that arrives other than its listing said is refused, whatever arrived.
+    damaged->Kind = akDatabase;
+    EXPECT_THROW(FClient.RestoreArchive(damaged), EInvalidArchive);
     EXPECT_TRUE(restored.isEmpty());
     // Settings archives need their own handler.
     auto* settings = static_cast<TRemoteFile*>(Child(u"notes.txt"_s));

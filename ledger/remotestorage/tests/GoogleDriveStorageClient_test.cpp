@@ -243,8 +243,10 @@ TEST_F(GoogleDrive, ListingFollowsPagesAndMapsTheItems)
     Drive().Configure({{u"page_size"_s, 2}});
     const QString archive = u"LG_010203_DAT_20260115102030_1535_123"_s;
     Drive().AddFiles(QJsonArray{
-        QJsonObject{
-            {u"id"_s, u"a1"_s}, {u"name"_s, archive}, {u"content"_s, u"x"_s}, {u"starred"_s, true}},
+        QJsonObject{{u"id"_s, u"a1"_s},
+                    {u"name"_s, archive},
+                    {u"content"_s, QString(1535, u'x')},
+                    {u"starred"_s, true}},
         QJsonObject{{u"id"_s, u"a2"_s},
                     {u"name"_s, u"Archiwa"_s},
                     {u"mimeType"_s, u"application/vnd.google-apps.folder"_s}},
@@ -274,7 +276,8 @@ TEST_F(GoogleDrive, ListingFollowsPagesAndMapsTheItems)
     EXPECT_TRUE(file->Starred);
     EXPECT_EQ(file->Kind, akDatabase);
     EXPECT_EQ(file->DataSize, 1535u);
-    EXPECT_EQ(file->StoredSize, 1u);
+    EXPECT_EQ(file->StoredSize, 1535u);
+    EXPECT_FALSE(file->Damaged);
     EXPECT_TRUE(file->ModifiedTimeUtc);
     EXPECT_EQ(file->DateTime, file->ModifiedTime);
     EXPECT_TRUE(dynamic_cast<TGoogleDriveFile*>(root.GetItem(2))->ReadOnly);
@@ -551,7 +554,8 @@ TEST_F(GoogleDrive, AbortBetweenChunksDiscardsTheItemButNotAfterTheLast)
     EXPECT_EQ(created, nullptr);
 }
 
-// The size in the archive's name must be what arrives: a shorter download restores nothing.
+// The size in the archive's name must be what is stored and what arrives: a shorter file
+// restores nothing.
 TEST_F(GoogleDrive, RestoreRefusesAnArchiveOfAnotherSize)
 {
     SignIn();
@@ -565,6 +569,12 @@ TEST_F(GoogleDrive, RestoreRefusesAnArchiveOfAnotherSize)
     Client().OnRestoreDatabase = [&](TRemoteFileStorageClient*, TRemoteFile*, TStream*) {
         return restored = true;
     };
+    // Listed with another size than its name says: damaged, nothing restored from it.
+    EXPECT_TRUE(file->Damaged);
+    EXPECT_FALSE(Client().RestoreArchive(file));
+    EXPECT_FALSE(restored);
+    // Taken for an archive all the same, what arrives is refused.
+    file->Kind = akDatabase;
     EXPECT_THROW(Client().RestoreArchive(file), EInvalidArchive);
     EXPECT_FALSE(restored);
 }
@@ -657,6 +667,31 @@ TEST_F(RemoteStorageService, FailureRepliesAndBadDocumentsRaiseTheirErrors)
     EXPECT_EQ(service.LastErrorCode(), kServiceUnreachable);
     GetGoogleDriveSettings().ServiceUrl =
         Drive().Peer.BaseUrl() + u"/programs/remotestorage/server.php"_s;
+}
+
+// The drive, its sign-in's credential service: a certificate of a CA the program does not trust
+// ends the call before anything is sent.
+TEST_F(RemoteStorageService, ServicesOfAnUnknownCaAreRefused)
+{
+    SignIn();
+    const QString trusted = GetNetSettings().CaBundle;
+    GetNetSettings().CaBundle.clear();
+    QString id;
+    QString secret;
+    try {
+        GetRemoteStorageClient()->GetGoogleDriveCredentials(id, secret);
+        ADD_FAILURE() << "no failure";
+    } catch (const EConnectError& e) {
+        EXPECT_TRUE(e.Message().contains(u"certyfikat nie jest zaufany"_s))
+            << e.Message().toStdString();
+    }
+    try {
+        Client().Refresh();
+        ADD_FAILURE() << "no failure";
+    } catch (const ENetError& e) {
+        EXPECT_EQ(int(e.Failure()), int(NetFailure::Certificate)) << e.Message().toStdString();
+    }
+    GetNetSettings().CaBundle = trusted;
 }
 
 TEST_F(RemoteStorageService, ZippedAgreementAndStatusAreRead)

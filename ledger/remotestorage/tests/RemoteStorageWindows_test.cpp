@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "BackupLogic.h"
 #include "BackupWnd.h"
+#include "ChosenCertificate.h"
 #include "Customer.h"
 #include "DataJournal.h"
 #include "EditSession.h"
@@ -30,12 +31,15 @@
 #include "Stream.h"
 #include "TempDir.h"
 #include "TlsPeer.h"
+#include "TrustedCertificateField.h"
+#include "Vsftpd.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -261,6 +265,7 @@ TEST(FtpAccountForm, IsCheckedAndStoredAsTheUserMeantIt)
 
 TEST_F(RemoteWindows, AccountsAreAddedEditedAndDeletedInTheConfigurationWindow)
 {
+    MakeTestCertificates(FDir.Path());
     TFtpStorageClient client;
     TFtpFileStorageAccountWnd accountWnd;
     TFtpFileStorageSettingsWnd settings(accountWnd);
@@ -274,7 +279,7 @@ TEST_F(RemoteWindows, AccountsAreAddedEditedAndDeletedInTheConfigurationWindow)
     FUi.AnswerModal(2);
     settings.BAddClick();
     EXPECT_EQ(client.Accounts.GetCount(), 0);
-    FUi.AnswerModal([](QDialog& dialog) {
+    FUi.AnswerModal([this](QDialog& dialog) {
         auto& w = static_cast<TFtpFileStorageAccountWnd&>(dialog);
         w.ESessionName->setText(u"Biuro"_s);
         w.EHost->setText(u"ftp.example.pl"_s);
@@ -286,6 +291,18 @@ TEST_F(RemoteWindows, AccountsAreAddedEditedAndDeletedInTheConfigurationWindow)
         w.CBTLSMode->setCurrentIndex(0);
         w.CBTLSModeSelect();
         EXPECT_EQ(w.EPort->text(), u"990"_s);
+        // A file of no certificate is refused with a message; a certificate is shown with its
+        // fingerprint.
+        FUi.AnswerOpenFile(FileDialogResult{{FDir.Write(u"nic.pem"_s, "nic")}, 1});
+        FUi.AnswerMessage(kIdOk);
+        w.FTrustedCertificate->BChooseCertificate->click();
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(u"nie zawiera certyfikatu"_s));
+        EXPECT_FALSE(w.FTrustedCertificate->BForgetCertificate->isEnabled());
+        FUi.AnswerOpenFile(FileDialogResult{{FDir.File(u"ca.pem"_s)}, 1});
+        w.FTrustedCertificate->BChooseCertificate->click();
+        EXPECT_TRUE(w.FTrustedCertificate->LTrustedCertificateValue->text().startsWith(
+            u"Transport test CA\nSHA-256: "_s));
+        EXPECT_TRUE(w.FTrustedCertificate->BForgetCertificate->isEnabled());
         SavePicture(w, u"FtpFileStorageAccountWnd"_s);
         w.BOK->click();
         return w.result();
@@ -293,6 +310,7 @@ TEST_F(RemoteWindows, AccountsAreAddedEditedAndDeletedInTheConfigurationWindow)
     settings.BAddClick();
     ASSERT_EQ(client.Accounts.GetCount(), 1);
     TFtpAccount* first = client.Accounts.GetFtpAccount(0);
+    ASSERT_TRUE(ChosenCertificate::FromStored(first->TrustedCertificate).has_value());
     EXPECT_EQ(client.Accounts.ActiveAccount, first);
     EXPECT_EQ(first->Port, 990);
     EXPECT_TRUE(first->UseTLS);
@@ -586,6 +604,72 @@ TEST_F(FtpWindow, PromptsAbortsAndErrorsLeaveItUsable)
     int key = Qt::Key_Slash;
     FWindow.DirectoryKeyDown(key, Qt::ControlModifier);
     EXPECT_EQ(FClient.ServerPath(), u"/"_s);
+}
+
+// A real server whose session dies in the middle of an upload, and one whose disk fills up: the
+// user is told what happened and that the part already sent is gone; no archive is left to be
+// offered for a restore, and the window goes on working.
+TEST_F(FtpWindow, ACutOrRefusedUploadLeavesNoArchiveAndSaysSo)
+{
+    if (!Vsftpd::Available())
+        GTEST_SKIP() << "vsftpd runs only as root";
+    struct Case
+    {
+        const char* Name;
+        int DiskBytes;
+        bool KillSession;
+        qsizetype ArchiveBytes;
+        const char16_t* Cause;
+    };
+    // An archive of a few times the free room: the server reads it whole before it answers
+    // that it could not write it (a much larger one meets a connection the server closed).
+    const Case cases[] = {
+        {"session killed", 0, true, 32 * 1024 * 1024, u"zostało przerwane w trakcie operacji"},
+        {"disk full", 256 * 1024, false, 768 * 1024, u"zabrakło na nim miejsca na dysku"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FDatabase = QByteArray(c.ArchiveBytes, 'd');
+        Vsftpd::Options options;
+        options.Tls = false;
+        options.DiskBytes = c.DiskBytes;
+        Vsftpd server(options);
+        TFtpAccount& account = *FClient.Accounts.GetActiveFtpAccount();
+        account.Port = server.Port();
+        account.Username = u"anonymous"_s;
+        FUi.AnswerModal(1); // no password
+        FWindow.AConnect->trigger();
+        ASSERT_TRUE(FClient.IsConnected());
+        Select(u"pub"_s);
+        FWindow.OpenSelected();
+
+        // The session goes once part of the archive is on the server.
+        QTimer cut;
+        cut.setInterval(0);
+        QObject::connect(&cut, &QTimer::timeout, [&] {
+            const QStringList entries = server.PubEntries();
+            if (!entries.isEmpty() &&
+                QFileInfo(server.PubPath() + u'/' + entries.first()).size() > 1024 * 1024) {
+                server.KillSessions();
+                cut.stop();
+            }
+        });
+        if (c.KillSession)
+            cut.start();
+        FUi.AnswerMessage(kIdOk);
+        FWindow.AStoreDatabase->trigger();
+        const QString told = FUi.Questions().back().Text;
+        EXPECT_TRUE(told.contains(QString::fromUtf16(c.Cause))) << told.toStdString();
+        EXPECT_TRUE(told.contains(u"jego niepełna część została usunięta"_s)) << told.toStdString();
+        EXPECT_TRUE(told.contains(u"Szczegóły techniczne: "_s)) << told.toStdString();
+        EXPECT_EQ(server.PubEntries(), QStringList());
+
+        // Still connected and listing.
+        FWindow.ARefresh->trigger();
+        EXPECT_TRUE(FClient.IsConnected());
+        EXPECT_EQ(FWindow.Frame->GetShownCount(), 1); // the up entry
+        FWindow.ADisconnect->trigger();
+    }
 }
 
 TEST(BackupRules, NameKindAndDateOfArchives)

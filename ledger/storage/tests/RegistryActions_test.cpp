@@ -182,7 +182,7 @@ TEST_F(RegistryActionsTest, ViesOutcomesBecomeReplyCodes)
         const char16_t* message;
     } cases[] = {
         {u"123456789", 0, u""},
-        {u"UNAVAILABLE", 1, u"HTTP/1.1 503 Service Unavailable"},
+        {u"UNAVAILABLE", 1, u"Serwer 127.0.0.1 odrzucił żądanie (kod 503)."},
         {u"987654321", 2, u"VIES webservice response parse fault."},
         {u"INVALID", 3, u"VIES webservice SOAP fault: INVALID_INPUT"},
     };

@@ -1,8 +1,13 @@
 // The SMTP and POP3 clients against real servers on loopback (aiosmtpd and dovecot).
+#include "ChosenCertificate.h"
 #include "MailServers.h"
 #include "MimeMessage.h"
 #include "Pop3Client.h"
 #include "SmtpClient.h"
+
+#include <QFile>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +150,50 @@ TEST_F(MailClients, RefusedLoginsUntrustedServersAndAbortsFail)
     pop3.Settings = Pop3(MailTlsMode::Explicit);
     pop3.Connect();
     EXPECT_THROW(pop3.Retrieve(1, [](qint64 done) { return done < 100000; }), EMailAborted);
+}
+
+// A mail server of the user's own: the account trusts the one certificate it chose, both for
+// SMTP and POP3, in both TLS forms, whatever the trust store holds; any other is refused.
+TEST_F(MailClients, AnAccountTrustsTheOneCertificateItChose)
+{
+    QFile ca(FServers.CaPem());
+    ASSERT_TRUE(ca.open(QIODevice::ReadOnly));
+    const std::optional<ChosenCertificate> chosen = ChosenCertificate::FromFile(ca.readAll());
+    ASSERT_TRUE(chosen.has_value());
+    const MailServers other;
+    QFile foreign(other.CaPem());
+    ASSERT_TRUE(foreign.open(QIODevice::ReadOnly));
+    const std::optional<ChosenCertificate> unrelated =
+        ChosenCertificate::FromFile(foreign.readAll());
+    ASSERT_TRUE(unrelated.has_value());
+    GetNetSettings().CaBundle.clear();
+    for (const MailTlsMode tls : {MailTlsMode::Explicit, MailTlsMode::Implicit}) {
+        SCOPED_TRACE(int(tls));
+        Pop3Client pop3;
+        pop3.Settings = Pop3(tls);
+        pop3.Settings.TrustedCertificate = chosen->Pem();
+        pop3.Connect();
+        pop3.Disconnect();
+        SmtpClient smtp;
+        smtp.Settings = Smtp(tls);
+        smtp.Settings.TrustedCertificate = chosen->Pem();
+        smtp.Send("biuro@firma.pl", {"biuro@firma.pl"}, Message(u"zaufany"_s, "x"));
+
+        pop3.Settings.TrustedCertificate = unrelated->Pem();
+        smtp.Settings.TrustedCertificate = unrelated->Pem();
+        for (const std::function<void()>& attempt : std::initializer_list<std::function<void()>>{
+                 [&] { pop3.Connect(); },
+                 [&] { smtp.Send("biuro@firma.pl", {"biuro@firma.pl"}, Message(u"x"_s, "x")); }}) {
+            try {
+                attempt();
+                ADD_FAILURE() << "connected";
+            } catch (const ENetError& e) {
+                EXPECT_EQ(int(e.Failure()), int(NetFailure::Certificate))
+                    << e.Message().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(FServers.MessageCount(), 2);
 }
 
 } // namespace

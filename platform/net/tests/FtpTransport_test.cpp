@@ -1,17 +1,14 @@
 // The FTP transport against a real server (pyftpdlib) on loopback, plain and with explicit TLS
 // whose CA is made for the test, and the listing parser over the forms servers write.
+#include "ChosenCertificate.h"
 #include "FtpTransport.h"
 #include "TlsPeer.h"
+#include "Vsftpd.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QThread>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -214,81 +211,15 @@ TEST_F(FtpServer, RefusesABadLoginAndStopsATransferOnRequest)
     EXPECT_FALSE(ftp.List().empty());
 }
 
-// vsftpd in the foreground from a configuration written for the test, with a CA made for it;
-// anonymous logins only over TLS, with the data connection's session resumed from the control
-// connection's.
-class Vsftpd
-{
-public:
-    explicit Vsftpd(bool implicitTls)
-    {
-        QProcess ca;
-        ca.start(u"/usr/bin/python3"_s,
-                 {u"-c"_s,
-                  u"import sys; sys.path.insert(0, sys.argv[1]); import tls_echo; "
-                  "tls_echo.make_ca_and_server(sys.argv[2])"_s,
-                  QStringLiteral(LG_PEERS_DIR), FDir.Path()});
-        if (!ca.waitForFinished(60000) || ca.exitCode() != 0)
-            throw std::runtime_error("cannot make the test CA");
-        QDir(FDir.Path()).mkpath(u"root/pub"_s);
-        QFile::setPermissions(FDir.File(u"root/pub"_s), QFileDevice::Permissions(0x7777));
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        FPort = probe.serverPort();
-        probe.close();
-        const QString config =
-            u"listen=YES\nlisten_address=127.0.0.1\nlisten_port=%1\nbackground=NO\n"
-            "anonymous_enable=YES\nlocal_enable=NO\nanon_root=%2\nno_anon_password=YES\n"
-            "write_enable=YES\nanon_upload_enable=YES\nanon_mkdir_write_enable=YES\n"
-            "anon_other_write_enable=YES\nanon_umask=022\nftp_username=ftp\n"
-            "secure_chroot_dir=/var/run/vsftpd/empty\npasv_enable=YES\n"
-            "pasv_address=127.0.0.1\nssl_enable=YES\nimplicit_ssl=%3\nallow_anon_ssl=YES\n"
-            "force_anon_logins_ssl=YES\nforce_anon_data_ssl=YES\nrequire_ssl_reuse=YES\n"
-            "rsa_cert_file=%4\nrsa_private_key_file=%5\nssl_ciphers=HIGH\n"
-            "seccomp_sandbox=NO\nxferlog_enable=NO\n"_s.arg(FPort)
-                .arg(FDir.File(u"root"_s), implicitTls ? u"YES"_s : u"NO"_s,
-                     FDir.File(u"server.pem"_s), FDir.File(u"server-key.pem"_s));
-        FDir.Write(u"vsftpd.conf"_s, config.toUtf8());
-        FProcess.start(u"/usr/sbin/vsftpd"_s, {FDir.File(u"vsftpd.conf"_s)});
-        if (!FProcess.waitForStarted(10000))
-            throw std::runtime_error("cannot start vsftpd");
-        // Ready once it accepts connections.
-        for (int i = 0; i < 100; ++i) {
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, quint16(FPort));
-            if (socket.waitForConnected(100))
-                return;
-            QThread::msleep(50);
-        }
-        throw std::runtime_error("vsftpd does not listen");
-    }
-    ~Vsftpd()
-    {
-        FProcess.terminate();
-        if (!FProcess.waitForFinished(5000)) {
-            FProcess.kill();
-            FProcess.waitForFinished(5000);
-        }
-    }
-    int Port() const { return FPort; }
-    QString CaPem() const { return FDir.File(u"ca.pem"_s); }
-    QString File(const QString& name) const { return FDir.File(name); }
-
-    static bool Available() { return QFileInfo::exists(u"/usr/sbin/vsftpd"_s) && geteuid() == 0; }
-
-private:
-    TempDir FDir;
-    QProcess FProcess;
-    int FPort = 0;
-};
-
 TEST_F(FtpServer, TlsVerifiesTheServerAndResumesItsSession)
 {
     if (!Vsftpd::Available())
         GTEST_SKIP() << "vsftpd runs only as root";
     for (const bool implicitTls : {false, true}) {
         SCOPED_TRACE(implicitTls);
-        Vsftpd server(implicitTls);
+        Vsftpd::Options tls;
+        tls.ImplicitTls = implicitTls;
+        Vsftpd server(tls);
         FtpConnectOptions options;
         options.Host = u"127.0.0.1"_s;
         options.Port = server.Port();
@@ -302,7 +233,7 @@ TEST_F(FtpServer, TlsVerifiesTheServerAndResumesItsSession)
         ftp.ChangeDir(u"pub"_s);
         const QByteArray payload(200000, 'z');
         Upload(ftp, u"secure.bin"_s, payload);
-        EXPECT_EQ(QFile(server.File(u"root/pub/secure.bin"_s)).size(), payload.size());
+        EXPECT_EQ(QFileInfo(server.PubPath() + u"/secure.bin"_s).size(), payload.size());
         EXPECT_EQ(Download(ftp, u"secure.bin"_s), payload);
         ASSERT_EQ(ftp.List().size(), 1u);
         ftp.Disconnect();
@@ -318,6 +249,91 @@ TEST_F(FtpServer, TlsVerifiesTheServerAndResumesItsSession)
         options.Tls = FtpTlsMode::None;
         EXPECT_THROW(ftp.Connect(options), ENetError);
     }
+}
+
+// A server with a certificate of its own: the account trusts that one certificate (the server's
+// or its CA's), the trust store plays no part, and any other certificate is refused still.
+TEST_F(FtpServer, AnAccountTrustsTheOneCertificateItChose)
+{
+    if (!Vsftpd::Available())
+        GTEST_SKIP() << "vsftpd runs only as root";
+    Vsftpd server{Vsftpd::Options()};
+    TempDir other;
+    MakeTestCertificates(other.Path());
+    GetNetSettings().CaBundle.clear();
+    FtpConnectOptions options;
+    options.Host = u"127.0.0.1"_s;
+    options.Port = server.Port();
+    options.Username = u"anonymous"_s;
+    options.Tls = FtpTlsMode::Explicit;
+    options.ReadTimeoutMs = 30000;
+    struct Case
+    {
+        QString Chosen;
+        bool Trusted;
+    };
+    const Case cases[] = {
+        {server.ServerCertificatePem(), true},
+        {server.CaPem(), true},
+        {other.File(u"server.pem"_s), false},
+        {other.File(u"ca.pem"_s), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Chosen.toStdString());
+        QFile file(c.Chosen);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const std::optional<ChosenCertificate> chosen = ChosenCertificate::FromFile(file.readAll());
+        ASSERT_TRUE(chosen.has_value());
+        options.TrustedCertificate = chosen->Pem();
+        FtpConnection ftp;
+        if (c.Trusted) {
+            ftp.Connect(options);
+            ftp.ChangeDir(u"pub"_s);
+            EXPECT_TRUE(ftp.List().empty());
+        } else {
+            try {
+                ftp.Connect(options);
+                ADD_FAILURE() << "connected";
+            } catch (const ENetError& e) {
+                EXPECT_EQ(int(e.Failure()), int(NetFailure::Certificate))
+                    << e.Message().toStdString();
+            }
+        }
+    }
+}
+
+// The chosen certificate's fingerprint is the one openssl shows, from a PEM or a DER file, and it
+// survives the account's stored form; a file of anything else is refused.
+TEST(ChosenCertificates, ReadFingerprintAndStore)
+{
+    TempDir dir;
+    MakeTestCertificates(dir.Path());
+    QProcess openssl;
+    openssl.start(u"openssl"_s, {u"x509"_s, u"-in"_s, dir.File(u"server.pem"_s), u"-noout"_s,
+                                 u"-fingerprint"_s, u"-sha256"_s});
+    ASSERT_TRUE(openssl.waitForFinished(30000) && openssl.exitCode() == 0);
+    const QString expected =
+        QString::fromLatin1(openssl.readAllStandardOutput()).section(u'=', 1).trimmed();
+    QProcess der;
+    der.start(u"openssl"_s,
+              {u"x509"_s, u"-in"_s, dir.File(u"server.pem"_s), u"-outform"_s, u"DER"_s});
+    ASSERT_TRUE(der.waitForFinished(30000) && der.exitCode() == 0);
+    QFile pem(dir.File(u"server.pem"_s));
+    ASSERT_TRUE(pem.open(QIODevice::ReadOnly));
+    for (const QByteArray& bytes : {pem.readAll(), der.readAllStandardOutput()}) {
+        const std::optional<ChosenCertificate> chosen = ChosenCertificate::FromFile(bytes);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->Sha256Fingerprint(), expected);
+        EXPECT_EQ(chosen->Subject(), u"127.0.0.1"_s);
+        const std::optional<ChosenCertificate> stored =
+            ChosenCertificate::FromStored(chosen->Stored());
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->Sha256Fingerprint(), expected);
+    }
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("-----BEGIN CERTIFICATE-----\nAAAA\n"), QByteArray(4096, 'x')})
+        EXPECT_FALSE(ChosenCertificate::FromFile(bytes).has_value());
+    EXPECT_FALSE(ChosenCertificate::FromStored(u"nie-base64!"_s).has_value());
 }
 
 } // namespace

@@ -5,11 +5,13 @@
 // schemas and decrypts what the client encrypted with the service's key.
 #include "HttpsTransport.h"
 #include "Ksef2Client.h"
+#include "Ksef2Messages.h"
 #include "KsefTestSupport.h"
 #include "Zip.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -107,7 +109,7 @@ const Scenario kScenarios[] = {
     {"OpenSessionForbidden", Flow::Send, R"({"replies": {"POST sessions/online": [{"status": 403, "json": {}}]}})",
      Outcome::ApiError, u"Błąd HTTP 403 zwrócony przez https://127.0.0.1:"},
     {"SessionReplyMissingFields", Flow::Send, R"({"replies": {"POST sessions/online": [{"status": 201, "json": {}}]}})",
-     Outcome::ApiError, u"Błąd HTTP 400 zwrócony przez https://127.0.0.1:"},
+     Outcome::Failure, u"Żądanie do KSeF nie zostało wysłane: brak wymaganego numeru referencyjnego"},
     {"Export", Flow::Export, R"({"exportStatus": [100, 100, 200]})", Outcome::Done, u"", 2},
     {"ExportWaitGivenUpAfterTwoSeries", Flow::Export, R"({"exportStatus": [100]})", Outcome::GivenUp, u"", 12},
     {"ExportGone", Flow::Export,
@@ -122,7 +124,7 @@ const Scenario kScenarios[] = {
     {"ExportPartUndecryptable", Flow::Export, R"({"wrongKey": true})", Outcome::CryptoFailure,
      u"Nie można odszyfrować pobranej części paczki"},
     {"ExportPartOverPlainHttp", Flow::Export, R"({"partUrl": "http://127.0.0.1:1/parts/x"})", Outcome::NetFailure,
-     u"Only https addresses are allowed"},
+     u"Adres 127.0.0.1 nie jest bezpiecznym adresem https"},
     {"ExportPartMissing", Flow::Export, R"({"partUrl": "/parts/unknown"})", Outcome::ApiError,
      u"Błąd HTTP 404 zwrócony przez https://127.0.0.1:"},
     {"QueryOnePage", Flow::Query, "{}", Outcome::Done, u"", -1, 1},
@@ -440,17 +442,20 @@ TEST_F(Ksef2ClientRequests, BodiesAreTheExpectedJson)
     FService->Script("{}");
     ASSERT_TRUE(Authenticate(Flow::TokenAuth));
     TInvoicesExportsCreateParams create;
-    create.SubjectType = 4; // no such subject type: sent as an empty text, refused by the service
+    create.SubjectType = 4; // no such subject type: refused before anything is sent
     create.DateType = 1;
     create.InvoiceTypes = 0;
-    EXPECT_THROW(FClient.CreateInvoicesExport(create), EKsef2Exception);
-    EXPECT_EQ(FClient.Exports->Count(), 1);
-    EXPECT_TRUE(FClient.Exports->Get(0)->ReferenceNumber.isEmpty());
+    EXPECT_THROW(FClient.CreateInvoicesExport(create), EKsef2InvalidRequest);
+    EXPECT_EQ(FClient.Exports->Count(), 0);
+    for (const QJsonValue& entry : FService->Log())
+        EXPECT_NE(entry.toObject()[u"path"_s].toString(), u"invoices/exports"_s);
+    create.SubjectType = 0;
+    ASSERT_TRUE(FClient.CreateInvoicesExport(create));
     QString exportBody;
     for (const QJsonValue& entry : FService->Log())
         if (entry.toObject()[u"path"_s].toString() == u"invoices/exports"_s)
             exportBody = entry.toObject()[u"body"_s].toString();
-    EXPECT_TRUE(exportBody.contains(u"\t\t\"subjectType\": \"\",\r\n"_s))
+    EXPECT_TRUE(exportBody.contains(u"\t\t\"subjectType\": \"Subject1\",\r\n"_s))
         << exportBody.toStdString();
     EXPECT_FALSE(exportBody.contains(u"invoiceTypes"_s));
     EXPECT_TRUE(exportBody.contains(u"\t\t\t\"dateType\": \"Invoicing\",\r\n"_s));
@@ -544,6 +549,97 @@ TEST_F(Ksef2ClientRequests, PollsWithoutWaitingAndOfflineEdges)
         if (entry.toObject()[u"path"_s].toString().endsWith(u"/invoices"_s))
             sendBody = entry.toObject()[u"body"_s].toString();
     EXPECT_TRUE(sendBody.endsWith(u"\t\"offlineMode\": true\r\n}\r\n"_s)) << sendBody.toStdString();
+}
+
+// A reference the service did not give never becomes an empty path segment, a page size stays
+// within the description's bounds, and a request without a body carries no content type.
+TEST_F(Ksef2ClientRequests, NoRequestGoesOutWithAnEmptyValueOrOutOfBounds)
+{
+    FService->Script(R"({"replies": {"POST sessions/online": [{"status": 201,
+        "json": {"validUntil": "2026-07-01T10:00:00.000+00:00"}}]}})");
+    ASSERT_TRUE(Authenticate(Flow::TokenAuth));
+    TSessionsOnlineOpenParams open;
+    open.FormKind = 1;
+    ASSERT_TRUE(FClient.OpenOnlineSession(open));
+    TSessionsOnlineSendParams send;
+    send.Session = open.Session;
+    send.Invoice = SampleInvoice();
+    TSessionsInvoiceStatusParams status;
+    const std::function<void()> refused[] = {
+        [&] { FClient.SendInvoice(send); },
+        [&] { FClient.CloseSession({}); },
+        [&] { FClient.GetInvoiceStatus(status); },
+    };
+    const qsizetype sent = FService->Log().size();
+    for (const auto& call : refused) {
+        try {
+            call();
+            ADD_FAILURE() << "no failure";
+        } catch (const EKsef2InvalidRequest& e) {
+            EXPECT_TRUE(e.Message().startsWith(u"Żądanie do KSeF nie zostało wysłane"_s));
+        }
+    }
+    EXPECT_EQ(FService->Log().size(), sent);
+    TSessionsOnlineOpenParams unknownForm;
+    unknownForm.FormKind = 9;
+    EXPECT_THROW(FClient.OpenOnlineSession(unknownForm), EKsef2InvalidRequest);
+
+    for (const std::uint32_t size : {0u, 10u, 1000u}) {
+        TInvoicesQueryMetadataParams query;
+        query.PageSize = size;
+        ASSERT_TRUE(FClient.QueryInvoicesMetadata(query));
+    }
+    QStringList pageSizes;
+    QStringList bodilessTypes;
+    for (const QJsonValue& value : FService->Log()) {
+        const QJsonObject entry = value.toObject();
+        if (entry[u"path"_s].toString() == u"invoices/query/metadata"_s)
+            pageSizes
+                << entry[u"query"_s].toString().section(u"pageSize="_s, 1).section(u'&', 0, 0);
+        if (entry[u"body"_s].toString().isEmpty())
+            bodilessTypes << entry[u"contentType"_s].toString();
+    }
+    EXPECT_EQ(pageSizes, (QStringList{u"10"_s, u"10"_s, u"250"_s}));
+    ASSERT_FALSE(bodilessTypes.isEmpty()); // the token's redeem and refresh at least
+    for (const QString& type : bodilessTypes)
+        EXPECT_TRUE(type.isEmpty()) << type.toStdString();
+    EXPECT_EQ(FService->Problems().join(u'\n').toStdString(), "");
+}
+
+// A service whose certificate comes from a CA the program does not trust gets no request.
+TEST_F(Ksef2ClientRequests, AServiceOfAnUnknownCaIsRefused)
+{
+    FService->Script("{}");
+    const QString trusted = GetNetSettings().CaBundle;
+    GetNetSettings().CaBundle.clear();
+    TAuthChallengeParams challenge;
+    try {
+        FClient.GetChallenge(challenge);
+        ADD_FAILURE() << "no failure";
+    } catch (const ENetError& e) {
+        EXPECT_EQ(int(e.Failure()), int(NetFailure::Certificate)) << e.Message().toStdString();
+    }
+    GetNetSettings().CaBundle = trusted;
+    EXPECT_TRUE(FService->Log().isEmpty());
+}
+
+TEST(Ksef2Periods, APolishMonthIsSentAsItsUtcInstants)
+{
+    struct Case
+    {
+        TDateTime Local;
+        const char16_t* Utc;
+    };
+    const Case cases[] = {
+        {EncodeDate(2026, 1, 1), u"2025-12-31T23:00:00.000Z"},
+        {EncodeDate(2026, 3, 31) + EncodeTime(23, 59, 59, 999), u"2026-03-31T21:59:59.999Z"},
+        {EncodeDate(2026, 7, 1), u"2026-06-30T22:00:00.000Z"},
+        {EncodeDate(2026, 10, 31) + EncodeTime(23, 59, 59, 999), u"2026-10-31T22:59:59.999Z"},
+        {EncodeDate(2026, 11, 1), u"2026-10-31T23:00:00.000Z"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsoUtcText(PolishTimeToUtc(c.Local)), QString::fromUtf16(c.Utc));
+    EXPECT_EQ(PolishTimeText(PolishTimeToUtc(EncodeDate(2026, 7, 1))), u"01.07.2026 00:00:00"_s);
 }
 
 TEST_F(Ksef2ClientRequests, WrongPasswordAndCancelSendNothing)

@@ -477,6 +477,53 @@ TEST_F(Ksef2CommandsTest, CreateEndsEarlyOrShowsTheFailure)
     }
 }
 
+// The service goes in the middle of a command: the command tells the user in Polish why, keeps
+// what was stored, and returns; nothing leaves it for the event loop.
+TEST_F(Ksef2CommandsTest, AServiceThatVanishesMidCommandIsToldAndLeavesNothingChanged)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Script;
+        bool Revoke;
+    };
+    const Case cases[] = {
+        {"create: the challenge", R"({"replies": {"POST auth/challenge": [{"vanish": true}]}})",
+         false},
+        {"create: the token", R"({"replies": {"POST auth/token/redeem": [{"vanish": true}]}})",
+         false},
+        {"revoke", R"({"replies": {"DELETE auth/sessions/current": [{"vanish": true}]}})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        FWindows = ScriptedWindows();
+        if (c.Revoke)
+            CreateStored();
+        FService->Script(c.Script);
+        const QString before = Settings().KsefStoredAccessToken;
+        const int saves = FSaves;
+        if (c.Revoke) {
+            FUi.AnswerMessage(kIdYes); // the question first
+            FUi.AnswerMessage(kIdOk);
+            EXPECT_FALSE(FCommands.RevokeAuth(nullptr));
+            EXPECT_TRUE(GetKsef2Client().IsAuthenticated());
+        } else {
+            FWindows.NewAuth = TokenRequest(true);
+            FUi.AnswerMessage(kIdOk);
+            EXPECT_FALSE(FCommands.CreateNewAuth(nullptr));
+            EXPECT_FALSE(GetKsef2Client().IsAuthenticated());
+        }
+        EXPECT_TRUE(FUi.ScriptUsedUp());
+        EXPECT_TRUE(Asked().last().startsWith(
+            u"Połączenie z serwerem 127.0.0.1 zostało przerwane w trakcie operacji."_s))
+            << Asked().last().toStdString();
+        EXPECT_TRUE(Asked().last().contains(u"Szczegóły techniczne: "_s));
+        EXPECT_EQ(Settings().KsefStoredAccessToken, before);
+        EXPECT_EQ(FSaves, saves);
+    }
+}
+
 TEST_F(Ksef2CommandsTest, RestoreAfterRestartReachesTheServiceAndRevokeClears)
 {
     CreateStored();

@@ -1,0 +1,90 @@
+#include "TrustedCertificateField.h"
+
+#include "ChosenCertificate.h"
+#include "MessageBoxes.h"
+#include "NamedControls.h"
+#include "ShellServices.h"
+#include "UiServices.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace Remotefilestorage {
+
+TrustedCertificateField::TrustedCertificateField(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(u"TrustedCertificateField"_s);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    LTrustedCertificateValue = NamedLabel(this, u"LTrustedCertificateValue"_s, {});
+    LTrustedCertificateValue->setWordWrap(true);
+    LTrustedCertificateValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(LTrustedCertificateValue);
+    auto* buttons = new QHBoxLayout;
+    BChooseCertificate =
+        NewNamed<QPushButton>(u"BChooseCertificate"_s, u"Wybierz z pliku…"_s, this);
+    BForgetCertificate = NewNamed<QPushButton>(u"BForgetCertificate"_s, u"Nie ufaj"_s, this);
+    buttons->addWidget(BChooseCertificate);
+    buttons->addWidget(BForgetCertificate);
+    buttons->addStretch();
+    column->addLayout(buttons);
+    connect(BChooseCertificate, &QPushButton::clicked, this,
+            &TrustedCertificateField::BChooseCertificateClick);
+    connect(BForgetCertificate, &QPushButton::clicked, this,
+            &TrustedCertificateField::BForgetCertificateClick);
+    ShowStored();
+}
+
+void TrustedCertificateField::SetStored(const QString& stored)
+{
+    FStored = ChosenCertificate::FromStored(stored) ? stored : QString();
+    ShowStored();
+}
+
+void TrustedCertificateField::ShowStored()
+{
+    const std::optional<ChosenCertificate> chosen = ChosenCertificate::FromStored(FStored);
+    LTrustedCertificateValue->setText(
+        chosen ? u"%1\nSHA-256: %2"_s.arg(chosen->Subject(), chosen->Sha256Fingerprint())
+               : u"brak (certyfikat serwera sprawdzany jest w systemowym magazynie zaufanych "
+                 u"certyfikatów)"_s);
+    BForgetCertificate->setEnabled(chosen.has_value());
+}
+
+void TrustedCertificateField::BChooseCertificateClick()
+{
+    FileDialogRequest request;
+    request.Title = u"Certyfikat zaufany dla konta"_s;
+    request.Filter = u"Certyfikaty (*.pem, *.crt, *.cer, *.der)|*.pem;*.crt;*.cer;*.der|"
+                     u"Wszystkie pliki (*.*)|*.*"_s;
+    std::optional<FileDialogResult> picked;
+    {
+        ArrowCursor arrow(ShellUi());
+        picked = ShellUi().OpenFile(request);
+    }
+    if (!picked || picked->Files.isEmpty())
+        return;
+    QFile file(picked->Files.first());
+    // A certificate is small: anything large is no certificate.
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(1024 * 1024) : QByteArray();
+    const std::optional<ChosenCertificate> chosen = ChosenCertificate::FromFile(bytes);
+    if (!chosen) {
+        ErrorMsg(ShellUi(), u"Wybrany plik nie zawiera certyfikatu (w postaci PEM ani DER)."_s);
+        return;
+    }
+    FStored = chosen->Stored();
+    ShowStored();
+}
+
+void TrustedCertificateField::BForgetCertificateClick()
+{
+    FStored.clear();
+    ShowStored();
+}
+
+} // namespace Remotefilestorage

@@ -1,0 +1,369 @@
+// Every client protocol (HTTPS, FTP, SMTP, POP3) reports the same failure classes, each as a
+// Polish sentence naming the server with the technical text after it: against real servers
+// (pyftpdlib, aiosmtpd and dovecot, a TLS peer) and against loopback sockets that refuse, keep
+// silent or hang up.
+#include "FtpTransport.h"
+#include "HttpsTransport.h"
+#include "MailServers.h"
+#include "Pop3Client.h"
+#include "SmtpClient.h"
+#include "TlsPeer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A loopback port in one of three states: nothing listens (connections are refused), a
+// listener that accepts and never says a word, or one that hangs up at once.
+class LoopbackPort
+{
+public:
+    enum Kind
+    {
+        Closed,
+        Silent,
+        HangingUp
+    };
+
+    explicit LoopbackPort(Kind kind)
+    {
+        FFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(FFd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        ::getsockname(FFd, reinterpret_cast<sockaddr*>(&address), &length);
+        FPort = ntohs(address.sin_port);
+        if (kind == Closed) {
+            ::close(FFd);
+            FFd = -1;
+            return;
+        }
+        ::listen(FFd, 16);
+        if (kind == HangingUp)
+            FThread = std::thread([this] {
+                for (;;) {
+                    const int client = ::accept(FFd, nullptr, nullptr);
+                    if (client < 0 || FStop)
+                        return;
+                    ::close(client);
+                }
+            });
+    }
+    ~LoopbackPort()
+    {
+        FStop = true;
+        if (FFd >= 0)
+            ::shutdown(FFd, SHUT_RDWR);
+        if (FThread.joinable())
+            FThread.join();
+        if (FFd >= 0)
+            ::close(FFd);
+    }
+    LoopbackPort(const LoopbackPort&) = delete;
+    LoopbackPort& operator=(const LoopbackPort&) = delete;
+
+    int Port() const { return FPort; }
+
+private:
+    int FFd = -1;
+    int FPort = 0;
+    std::atomic<bool> FStop = false;
+    std::thread FThread;
+};
+
+// One attempt of a protocol's client at host and port; throws what the client throws.
+using Attempt = std::function<void(const QString& host, int port)>;
+
+void HttpsGet(const QString& host, int port)
+{
+    HttpRequest request;
+    request.Url = u"https://%1:%2/"_s.arg(host).arg(port);
+    QByteArray body;
+    PerformHttps(request, body);
+}
+
+void FtpLogin(const QString& host, int port)
+{
+    FtpConnectOptions options;
+    options.Host = host;
+    options.Port = port;
+    options.Username = u"user"_s;
+    options.Password = "secret \xc4\x85";
+    options.ReadTimeoutMs = 1000;
+    FtpConnection ftp;
+    ftp.Connect(options);
+}
+
+MailServerSettings MailAt(const QString& host, int port)
+{
+    MailServerSettings s;
+    s.Host = host;
+    s.Port = port;
+    s.Username = u"user"_s;
+    s.Password = u"secret ą"_s.toUtf8();
+    s.ReadTimeoutMs = 1000;
+    return s;
+}
+
+void SmtpSend(const QString& host, int port)
+{
+    SmtpClient smtp;
+    smtp.Settings = MailAt(host, port);
+    smtp.Send("biuro@firma.pl", {"biuro@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
+}
+
+void Pop3Login(const QString& host, int port)
+{
+    Pop3Client pop3;
+    pop3.Settings = MailAt(host, port);
+    pop3.Connect();
+}
+
+struct Protocol
+{
+    const char* Name;
+    Attempt Try;
+};
+
+const Protocol kProtocols[] = {
+    {"HTTPS", HttpsGet},
+    {"FTP", FtpLogin},
+    {"SMTP", SmtpSend},
+    {"POP3", Pop3Login},
+};
+
+// The failure an attempt ends in; a test failure when it ends otherwise.
+NetErrorInfo FailureOf(const Attempt& attempt, const QString& host, int port)
+{
+    try {
+        attempt(host, port);
+    } catch (const ENetError& e) {
+        // One voice: a Polish sentence first, the technical text after it.
+        EXPECT_FALSE(e.Sentence().isEmpty());
+        EXPECT_TRUE(e.Message().startsWith(e.Sentence()));
+        if (!e.Detail().isEmpty()) {
+            EXPECT_TRUE(e.Message().endsWith(u"Szczegóły techniczne: "_s + e.Detail()));
+        }
+        return e.Info();
+    }
+    ADD_FAILURE() << "no failure";
+    return {};
+}
+
+class NetFailures : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FSaved = GetNetSettings();
+        GetNetSettings().ReadTimeoutMs = 1000;
+        GetNetSettings().ConnectTimeoutMs = 5000;
+    }
+    void TearDown() override { GetNetSettings() = FSaved; }
+
+    NetSettings FSaved;
+};
+
+TEST_F(NetFailures, ConnectionFailuresAreOneClassInEveryProtocol)
+{
+    const LoopbackPort closed(LoopbackPort::Closed);
+    const LoopbackPort silent(LoopbackPort::Silent);
+    const LoopbackPort hangingUp(LoopbackPort::HangingUp);
+    struct Case
+    {
+        const char* Name;
+        QString Host;
+        int Port;
+        // Per protocol, in the order of kProtocols.
+        NetFailure Expected[4];
+        const char16_t* Sentence;
+    };
+    const Case cases[] = {
+        {"unknown host",
+         u"brak-takiego-serwera.invalid"_s,
+         21,
+         {NetFailure::UnknownHost, NetFailure::UnknownHost, NetFailure::UnknownHost,
+          NetFailure::UnknownHost},
+         u"Nie można połączyć się z serwerem brak-takiego-serwera.invalid: nie znaleziono "
+         u"serwera o tej nazwie."},
+        {"refused",
+         u"127.0.0.1"_s,
+         closed.Port(),
+         {NetFailure::Refused, NetFailure::Refused, NetFailure::Refused, NetFailure::Refused},
+         u"Serwer 127.0.0.1 odmówił połączenia."},
+        {"silent",
+         u"127.0.0.1"_s,
+         silent.Port(),
+         {NetFailure::TimedOut, NetFailure::TimedOut, NetFailure::TimedOut, NetFailure::TimedOut},
+         u"Serwer 127.0.0.1 nie odpowiedział w wyznaczonym czasie."},
+        {"hanging up",
+         u"127.0.0.1"_s,
+         hangingUp.Port(),
+         {NetFailure::Tls, NetFailure::ConnectionLost, NetFailure::ConnectionLost,
+          NetFailure::ConnectionLost},
+         nullptr},
+    };
+    for (const Case& c : cases)
+        for (size_t p = 0; p < std::size(kProtocols); ++p) {
+            SCOPED_TRACE(std::string(c.Name) + " / " + kProtocols[p].Name);
+            const NetErrorInfo info = FailureOf(kProtocols[p].Try, c.Host, c.Port);
+            EXPECT_EQ(int(info.Failure), int(c.Expected[p])) << info.Detail.toStdString();
+            EXPECT_EQ(info.Server, c.Host);
+            if (c.Sentence) {
+                EXPECT_TRUE(info.Sentence.startsWith(QString::fromUtf16(c.Sentence)))
+                    << info.Sentence.toStdString();
+            }
+        }
+}
+
+TEST_F(NetFailures, ServersRefuseLoginsAndCommandsAndUntrustedCertificates)
+{
+    MailServers mail;
+    const TlsPeer ftp(u"ftp_server.py"_s);
+    const TlsPeer https(u"tls_echo.py"_s);
+    // Wrong password: FTP, SMTP (STARTTLS, as the server asks for it), POP3.
+    FtpConnectOptions ftpLogin;
+    ftpLogin.Host = u"127.0.0.1"_s;
+    ftpLogin.Port = ftp.Port();
+    ftpLogin.Username = u"user"_s;
+    ftpLogin.Password = "nie to";
+    GetNetSettings().CaBundle = mail.CaPem();
+    MailServerSettings smtpLogin = MailAt(u"127.0.0.1"_s, mail.SmtpPort());
+    smtpLogin.Tls = MailTlsMode::Explicit;
+    smtpLogin.Password = "nie to";
+    MailServerSettings pop3Login = MailAt(u"127.0.0.1"_s, mail.Pop3Port());
+    pop3Login.Tls = MailTlsMode::Explicit;
+    pop3Login.Password = "nie to";
+    pop3Login.ReadTimeoutMs = 30000; // dovecot answers a failed login after a delay
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> Try;
+        NetFailure Expected;
+        const char16_t* Sentence;
+    };
+    const Case cases[] = {
+        {"FTP login",
+         [&] {
+             FtpConnection c;
+             c.Connect(ftpLogin);
+         },
+         NetFailure::LoginRefused,
+         u"Serwer 127.0.0.1 odrzucił logowanie: nieprawidłowa nazwa użytkownika lub hasło."},
+        {"SMTP login",
+         [&] {
+             SmtpClient c;
+             c.Settings = smtpLogin;
+             c.Send("biuro@firma.pl", {"biuro@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
+         },
+         NetFailure::LoginRefused, u"Serwer 127.0.0.1 odrzucił logowanie"},
+        {"POP3 login",
+         [&] {
+             Pop3Client c;
+             c.Settings = pop3Login;
+             c.Connect();
+         },
+         NetFailure::LoginRefused, u"Serwer 127.0.0.1 odrzucił logowanie"},
+        {"FTP command",
+         [&] {
+             FtpConnection c;
+             FtpConnectOptions right = ftpLogin;
+             right.Password = "secret \xc4\x85";
+             c.Connect(right);
+             c.ChangeDir(u"brak"_s);
+         },
+         NetFailure::ServerRefusal, u"Serwer 127.0.0.1 odrzucił żądanie (kod 550)."},
+        {"HTTPS unknown CA",
+         [&] {
+             GetNetSettings().CaBundle.clear();
+             HttpsGet(u"127.0.0.1"_s, https.Port());
+         },
+         NetFailure::Certificate,
+         u"Nie można bezpiecznie połączyć się z serwerem 127.0.0.1: jego certyfikat nie jest "
+         u"zaufany"},
+        {"POP3 unknown CA",
+         [&] {
+             GetNetSettings().CaBundle.clear();
+             Pop3Client c;
+             c.Settings = pop3Login;
+             c.Connect();
+         },
+         NetFailure::Certificate, u"Nie można bezpiecznie połączyć się z serwerem 127.0.0.1"},
+        {"SMTP unknown CA",
+         [&] {
+             GetNetSettings().CaBundle.clear();
+             SmtpClient c;
+             c.Settings = smtpLogin;
+             c.Send("biuro@firma.pl", {"biuro@firma.pl"}, "Subject: x\r\n\r\nx\r\n");
+         },
+         NetFailure::Certificate, u"Nie można bezpiecznie połączyć się z serwerem 127.0.0.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GetNetSettings().CaBundle = mail.CaPem();
+        NetErrorInfo info;
+        try {
+            c.Try();
+            ADD_FAILURE() << "no failure";
+        } catch (const ENetError& e) {
+            info = e.Info();
+            // Nothing of the login reaches the message.
+            EXPECT_FALSE(e.Message().contains(u"nie to"_s));
+            EXPECT_FALSE(e.Message().contains(u"secret"_s));
+        }
+        EXPECT_EQ(int(info.Failure), int(c.Expected)) << info.Detail.toStdString();
+        EXPECT_TRUE(info.Sentence.startsWith(QString::fromUtf16(c.Sentence)))
+            << info.Sentence.toStdString();
+    }
+}
+
+TEST(NetFailureTexts, HttpStatusesAndUnnamedServers)
+{
+    struct Case
+    {
+        int Status;
+        NetFailure Expected;
+        const char16_t* Sentence;
+    };
+    const Case cases[] = {
+        {401, NetFailure::LoginRefused,
+         u"Serwer api.example.pl odrzucił logowanie: nieprawidłowa nazwa użytkownika lub hasło."},
+        {403, NetFailure::LoginRefused, nullptr},
+        {507, NetFailure::DiskFull,
+         u"Serwer api.example.pl nie zapisał danych (kod 507): najpewniej zabrakło na nim miejsca "
+         u"na dysku."},
+        {500, NetFailure::ServerRefusal, u"Serwer api.example.pl odrzucił żądanie (kod 500)."},
+        {404, NetFailure::ServerRefusal, u"Serwer api.example.pl odrzucił żądanie (kod 404)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Status);
+        const NetErrorInfo info = HttpStatusFailure(
+            ServerOfUrl(u"https://api.example.pl:8443/a/b?x=1"_s), c.Status, u"Status"_s);
+        EXPECT_EQ(int(info.Failure), int(c.Expected));
+        const ENetError error(info);
+        if (c.Sentence) {
+            EXPECT_TRUE(error.Sentence().startsWith(QString::fromUtf16(c.Sentence)))
+                << error.Sentence().toStdString();
+        }
+        EXPECT_TRUE(
+            error.Message().endsWith(u"Szczegóły techniczne: HTTP %1 Status"_s.arg(c.Status)));
+    }
+    // A failure of no named server reads without the name.
+    EXPECT_EQ(NetFailureSentence(NetFailure::BadReply, {}, 0),
+              u"Serwer udzielił nieprawidłowej odpowiedzi."_s);
+}
+
+} // namespace
