@@ -65,6 +65,10 @@ TCompanyFrame::TCompanyFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* pa
         if (e.PropertyId == kCompanyPesel)
             place(LBirthDate, BirthDateFrame);
     }
+    // Typed as every other date, and reached by Tab right after the PESEL it follows.
+    BirthDateFrame->SetEditable(true);
+    BirthDateFrame->SetClearVisible(true);
+    setTabOrder(Edit(kCompanyPesel), BirthDateFrame->EDate);
     setFocusPolicy(Qt::StrongFocus);
     connect(RBPerson, &QRadioButton::clicked, this, &TCompanyFrame::RBPartnershipClick);
     connect(RBPartnership, &QRadioButton::clicked, this, &TCompanyFrame::RBPartnershipClick);
