@@ -69,12 +69,46 @@ void AppendSplitting(Canvas& dc, const QString& word, int width, bool endsLine,
     }
 }
 
+// U+00AD in a text marks where a word may break: the break writes a hyphen there, and the mark
+// shows nowhere else.
+constexpr QChar kSoftHyphen = u'\u00ad';
+
+// A word wider than the line that carries soft hyphens breaks at the last one that lets the piece
+// and its written hyphen fit, as often as needed; what is still too wide is cut as any word.
+void AppendHyphenating(Canvas& dc, const QString& word, int width, bool endsLine,
+                       std::vector<Word>& words)
+{
+    QString rest = word;
+    for (;;) {
+        const QString plain = QString(rest).remove(kSoftHyphen);
+        if (CachedTextWidth(dc, plain) <= width) {
+            words.push_back({plain, endsLine});
+            return;
+        }
+        qsizetype cut = -1;
+        for (qsizetype at = rest.indexOf(kSoftHyphen); at >= 0;
+             at = rest.indexOf(kSoftHyphen, at + 1)) {
+            if (CachedTextWidth(dc, rest.left(at).remove(kSoftHyphen) + u'-') > width)
+                break;
+            cut = at;
+        }
+        if (cut < 0) {
+            AppendSplitting(dc, plain, width, endsLine, words);
+            return;
+        }
+        words.push_back({rest.left(cut).remove(kSoftHyphen) + u'-', false});
+        rest = rest.mid(cut + 1);
+    }
+}
+
 std::vector<Word> ReadWords(Canvas& dc, const QString& text, int width)
 {
     std::vector<Word> words;
     QString word;
     auto endWord = [&](bool endsLine) {
-        if (word.size() > 1 && CachedTextWidth(dc, word) > width)
+        if (word.contains(kSoftHyphen))
+            AppendHyphenating(dc, word, width, endsLine, words);
+        else if (word.size() > 1 && CachedTextWidth(dc, word) > width)
             AppendSplitting(dc, word, width, endsLine, words);
         else
             words.push_back({word, endsLine});
