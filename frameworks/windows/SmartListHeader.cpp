@@ -54,16 +54,18 @@ void SmartListHeader::paintSection(QPainter* painter, const QRect& rect, int log
     if (FTextLines == 1) {
         QHeaderView::paintSection(painter, rect, logicalIndex);
     } else {
-        // The style draws the section without its text, which then wraps between words.
+        // The style draws the section alone (its whole header would clip the text drawn after
+        // it); the caption then wraps between words.
         QStyleOptionHeader option;
         initStyleOption(&option);
         initStyleOptionForIndex(&option, logicalIndex);
         option.rect = rect;
-        const QString caption = option.text;
-        option.text.clear();
-        style()->drawControl(QStyle::CE_Header, &option, painter, this);
+        style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+        painter->setPen(option.palette.color(QPalette::ButtonText));
+        painter->setFont(font());
         painter->drawText(rect.adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin),
-                          int(option.textAlignment | Qt::AlignVCenter) | Qt::TextWordWrap, caption);
+                          Qt::AlignCenter | Qt::TextWordWrap,
+                          model()->headerData(logicalIndex, orientation()).toString());
     }
     painter->restore();
     const QRect box = CheckBoxRect(logicalIndex);

@@ -57,6 +57,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -325,6 +326,15 @@ TEST_F(BookWindowScenarios, AmountColumnsFitA1600PixelWindow)
         EXPECT_LE(needed.height(), header.height() - 6);
         EXPECT_LE(needed.width(), header.sectionSize(c) - 6);
     }
+    // The captions are drawn: a section of the wrapping header holds the dark of its text.
+    const QImage shot = grid.ListView->horizontalHeader()->viewport()->grab().toImage();
+    const int sales = map[ColumnRole::Sales];
+    int dark = 0;
+    for (int x = header.sectionViewportPosition(sales) + 3;
+         x < header.sectionViewportPosition(sales) + header.sectionSize(sales) - 3; ++x)
+        for (int y = 3; y < shot.height() - 3; ++y)
+            dark += qGray(shot.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 20);
     // A sum fits its cell.
     for (const QLabel* sum : grid.SumPanel->findChildren<QLabel*>())
         EXPECT_LE(sum->fontMetrics().horizontalAdvance(sum->text()), sum->width());
