@@ -35,7 +35,8 @@ TNewJpkVatWnd::TNewJpkVatWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings
                              QWidget* parent)
     : TJpkPeriodParametersWnd(ui, parent), FSettings(settings)
 {
-    SetUpJpkParametersWindow(*this, u"NewJpkVatWnd"_s, u"Nowy JPK-VAT"_s, 460);
+    // Room for the JPK_V7 notice of the periods it covers above the books.
+    SetUpJpkParametersWindow(*this, u"NewJpkVatWnd"_s, u"Nowy JPK-VAT"_s, 540);
     ReadBooks = ReadCompanyBooks;
 
     const JpkParametersTabs tabs = MakeJpkParametersTabs(*this);
