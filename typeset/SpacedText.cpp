@@ -74,7 +74,8 @@ void AppendSplitting(Canvas& dc, const QString& word, int width, bool endsLine,
 constexpr QChar kSoftHyphen = u'\u00ad';
 
 // A word wider than the line that carries soft hyphens breaks at the last one that lets the piece
-// and its written hyphen fit, as often as needed; what is still too wide is cut as any word.
+// and its written hyphen fit, as often as needed; where none does, at the last letter that does,
+// again with a hyphen. A piece of one letter that cannot hold its hyphen goes without it.
 void AppendHyphenating(Canvas& dc, const QString& word, int width, bool endsLine,
                        std::vector<Word>& words)
 {
@@ -85,19 +86,31 @@ void AppendHyphenating(Canvas& dc, const QString& word, int width, bool endsLine
             words.push_back({plain, endsLine});
             return;
         }
-        qsizetype cut = -1;
-        for (qsizetype at = rest.indexOf(kSoftHyphen); at >= 0;
-             at = rest.indexOf(kSoftHyphen, at + 1)) {
-            if (CachedTextWidth(dc, rest.left(at).remove(kSoftHyphen) + u'-') > width)
+        qsizetype atSoft = -1;   // the cut at a soft hyphen: the piece ends before it
+        qsizetype atLetter = -1; // the cut after any letter
+        QString piece;
+        for (qsizetype at = 0; at < rest.size(); at += CharLength(rest, at)) {
+            if (rest[at] == kSoftHyphen) {
+                if (!piece.isEmpty() && CachedTextWidth(dc, piece + u'-') <= width)
+                    atSoft = at;
+                continue;
+            }
+            if (!piece.isEmpty() && CachedTextWidth(dc, piece + u'-') <= width)
+                atLetter = at;
+            piece += rest.mid(at, CharLength(rest, at));
+            if (CachedTextWidth(dc, piece) > width)
                 break;
-            cut = at;
         }
+        const qsizetype cut = atSoft >= 0 ? atSoft : atLetter;
         if (cut < 0) {
-            AppendSplitting(dc, plain, width, endsLine, words);
-            return;
+            const qsizetype one = CharLength(rest, rest.startsWith(kSoftHyphen) ? 1 : 0);
+            const qsizetype end = (rest.startsWith(kSoftHyphen) ? 1 : 0) + one;
+            words.push_back({rest.left(end).remove(kSoftHyphen), false});
+            rest = rest.mid(end);
+            continue;
         }
         words.push_back({rest.left(cut).remove(kSoftHyphen) + u'-', false});
-        rest = rest.mid(cut + 1);
+        rest = rest.mid(rest[cut] == kSoftHyphen ? cut + 1 : cut);
     }
 }
 

@@ -105,7 +105,7 @@ constexpr HeaderCell kHeader2Amounts[] = {
     {kCentre, u"po|zo|sta|łe wy|dat|ki"},
     {kCentre, u"ra|zem wy|dat|ki (%1+%2)", {Cell::Wages, Cell::OtherExpenses}},
     {"", nullptr}};
-constexpr HeaderCell kHeader2Research[] = {{kCentre, u"opis kosztu"}, {kCentre, u"war|tość"}};
+constexpr HeaderCell kHeader2Research[] = {{kCentre, u"opis kosz|tu"}, {kCentre, u"war|tość"}};
 
 constexpr Cell kCells1[] = {
     Cell::Position,        Cell::EventDate,     Cell::DocumentNo, Cell::CustomerName,
