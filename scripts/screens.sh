@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Starts lg under a virtual X server with a temporary home and writes pictures of the main window
-# in both views, of every settings page, of every company window and of the feature windows the
-# main window opens (contractors, receipt, ZUS, fixed asset, equipment record, the VAT-7 dialog
-# and the five VAT-7 windows page by page); prints their folder.
+# in both views, of every settings page, of every company window, of the book windows (the grid
+# also maximised at 1600 pixels, the new-book dialog with its company page) and of the feature
+# windows the main window opens (contractors, receipt, ZUS, fixed asset, equipment record, the
+# VAT-7 dialog and the five VAT-7 windows page by page, the JPK_VAT window, the calendar); prints
+# their folder.
 # scripts/screens.sh [build folder]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
