@@ -15,10 +15,9 @@ TEwBookPropertiesWnd::TEwBookPropertiesWnd(UiServices& ui, TCalendarWnd& calenda
           ui,
           u"Przed utworzeniem ewidencji upewnij się, że prawidłowo wprowadziłeś rok, miesiąc "
           u"początkowy i to, czy ewidencja była wcześniej prowadzona poza programem (zakładka "
-          u"„Ewidencja”), oraz formę prawną przedsiębiorstwa (zakładka „Firma”), gdyż nie można "
-          u"ich "
-          u"zmienić w późniejszym czasie. Jeśli jesteś pewien, że są one poprawne, możesz "
-          u"utworzyć ewidencję. Kontynuować?"_s,
+          u"„Ewidencja”), oraz formę prawną przedsiębiorstwa (zakładka „Firma”), gdyż nie "
+          u"można ich zmienić w późniejszym czasie. Jeśli jesteś pewien, że są one poprawne, "
+          u"możesz utworzyć ewidencję. Kontynuować?"_s,
           parent)
 {
     setObjectName(u"EwBookPropertiesWnd"_s);

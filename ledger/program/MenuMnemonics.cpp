@@ -6,8 +6,6 @@
 
 #include <set>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // The index of the mark's "&" in the caption, -1 for none.
