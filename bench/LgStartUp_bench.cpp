@@ -1,5 +1,6 @@
 // lg from launch to a usable main window (its message loop running, the window shown): with no
-// company data, and with a company of 100,000 book entries with VAT records in 10 books.
+// company data, and with a company of 100,000 book entries with VAT records in 10 books. Run it
+// under xvfb-run to time the window mapped on an X server.
 #include "LargeCompany.h"
 #include "LgDataObjectFactory.h"
 #include "SingleInstance.h"
@@ -43,7 +44,9 @@ void StartToWindow(benchmark::State& state, bool large)
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Under a display (xvfb-run) the window is mapped on it, else drawn off screen.
+    if (!env.contains(QStringLiteral("DISPLAY")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     for (auto _ : state) {
         QProcess lg;
         lg.setProcessEnvironment(env);

@@ -79,6 +79,8 @@ step() {
 step layers python3 "$root/tools/check_layers.py"
 step format "$root/tools/check_format.sh"
 step tests run_suite "$root/build" -DLG_BUILD_BENCH=ON -DLG_WERROR=ON
+# The benchmarks as scripts/bench.sh builds them: release, without the tests.
+step bench-build "$root/scripts/bench.sh" --build-only
 if [ "${LG_FUZZ:-1}" != 0 ]; then
     step fuzz-seeds env LG_FUZZ_JOBS="$jobs" "$root/scripts/fuzz.sh" 0
 fi

@@ -48,8 +48,8 @@ QByteArray TDatabaseClient::RequestAddress(const QByteArray& server, std::uint32
         address.prepend(useSSL ? "https://" : "http://");
     else if (useSSL && http)
         address.replace(0, 7, "https://");
-    else if (!useSSL && https)
-        address.replace(0, 8, "http://");
+    // An address that asks for TLS keeps it: the login's password must not go out in clear to
+    // a server that only speaks TLS.
     return address;
 }
 
@@ -114,6 +114,33 @@ void TDatabaseClient::Execute(TStream& stream, const TRequest* request)
     }
 }
 
+void TDatabaseClient::DoAfterLogin(std::int32_t value)
+{
+    if (OnAfterLogin)
+        OnAfterLogin(*this, value);
+}
+
+bool TDatabaseClient::InteractiveLogin(bool checkOtherSessions)
+{
+    if (!OnLoginWindow)
+        return false;
+    FInteractive = true;
+    QString userName;
+    QString password;
+    const bool confirmed = OnLoginWindow(userName, password);
+    struct Wipe
+    {
+        QString& Password;
+        ~Wipe() { Password.fill(QChar(0)); }
+    } wipe{password};
+    if (!confirmed)
+        return false;
+    SendLogin(userName, password);
+    FHost = ExtractHost(FServerPath);
+    DoAfterLogin(checkOtherSessions ? 1 : 0);
+    return true;
+}
+
 void TDatabaseClient::SilentLogin(const TSilentLoginParams& params)
 {
     FInteractive = false;
@@ -122,11 +149,16 @@ void TDatabaseClient::SilentLogin(const TSilentLoginParams& params)
     if (params.ServerPort != 0)
         FServerPort = params.ServerPort;
     FUseSSL = params.UseSSL;
+    SendLogin(params.UserName, params.Password);
+    FHost = ExtractHost(params.ServerPath);
+}
 
+void TDatabaseClient::SendLogin(const QString& userName, const QString& password)
+{
     TRequest request;
     request.Add("action", u"1"_s);
-    request.Add("login", params.UserName);
-    request.Add("password", params.Password);
+    request.Add("login", userName);
+    request.Add("password", password);
     request.Add("clientver",
                 QString::fromUtf16(AppIdentityValues(TDeliverable::Stockvault).VersionSign));
     QByteArrayList lines;
@@ -145,8 +177,7 @@ void TDatabaseClient::SilentLogin(const TSilentLoginParams& params)
     ExecuteInto(lines, &request);
 
     ApplyLoginReply(lines);
-    FLogin = params.UserName;
-    FHost = ExtractHost(params.ServerPath);
+    FLogin = userName;
 }
 
 void TDatabaseClient::ApplyLoginReply(const QByteArrayList& lines)

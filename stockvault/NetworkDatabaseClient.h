@@ -43,7 +43,8 @@ public:
     // The host of a server address: after the first "//" up to the next "/"; without "//" the
     // whole text.
     static QByteArray ExtractHost(const QByteArray& server);
-    // The address a request goes to: the port after the host, the scheme fitting useSSL.
+    // The address a request goes to: the port after the host, https when useSSL or when the
+    // address says so, else http.
     static QByteArray RequestAddress(const QByteArray& server, std::uint32_t port, bool useSSL);
 
     // False stops the request before it is sent.
@@ -53,6 +54,16 @@ public:
     // Reply lines of the login that the client does not know itself.
     virtual void SetOption(const QByteArray& name, const QByteArray& value) = 0;
 
+    // Called with the client and the value of an interactive login once it succeeded.
+    std::function<void(TDatabaseClient&, std::int32_t)> OnAfterLogin;
+    virtual void DoAfterLogin(std::int32_t value);
+    // The login window a host attaches: fills the user name and the password; false when the
+    // user cancels. This library attaches none.
+    std::function<bool(QString& userName, QString& password)> OnLoginWindow;
+    // Logs in with what the login window gives; false, with nothing sent, when no window is
+    // attached or the user cancelled. checkOtherSessions is handed to the after-login handler.
+    // Raises what Execute raises.
+    virtual bool InteractiveLogin(bool checkOtherSessions);
     // Logs in without any window. Raises what Execute raises; the session is kept only after a
     // reply that is neither malformed nor FAIL.
     virtual void SilentLogin(const TSilentLoginParams& params);
@@ -88,6 +99,10 @@ public:
 protected:
     // The post body of the request (or of the queued batch), session id included.
     QByteArray PostBody(const TRequest& request) const;
+
+private:
+    // The login request with these credentials, its reply taken over.
+    void SendLogin(const QString& userName, const QString& password);
 
 private:
     QByteArray FServerPath;

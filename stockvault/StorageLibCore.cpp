@@ -7,11 +7,17 @@
 #include "ObjectFactory.h"
 #include "SecretBytes.h"
 #include "SelectQuery.h"
+#include "SingleInstance.h"
 #include "WmNetwork.h"
 
 #include <memory>
 
 TStorageLibCore::~TStorageLibCore() = default;
+
+bool TStorageLibCore::WindowClassExists(const QByteArray& className) const
+{
+    return WindowClassAnswers(className);
+}
 
 std::uint32_t TStorageLibCore::GetObjectTypeFromXml(const QByteArray& xml)
 {

@@ -20,6 +20,8 @@ class TStorageLibCore : public TStorageLibBase
 public:
     ~TStorageLibCore() override;
 
+    // A program whose main window has this class runs; no export asks it.
+    virtual bool WindowClassExists(const QByteArray& className) const;
     // The type attribute of a document whose root is "object"; 0 otherwise.
     virtual std::uint32_t GetObjectTypeFromXml(const QByteArray& xml);
     // The message of the error, the code the server's FAIL reply gave the client.

@@ -10,6 +10,8 @@ namespace {
 constexpr int kProbeTimeoutMs = 500;
 // A client that connects and sends nothing must not stay forever.
 constexpr int kClientTimeoutMs = 5000;
+// Longer lines are no command of ours.
+constexpr qint64 kMaxCommandBytes = 4096;
 
 bool AnotherCopyAnswers(const QString& name)
 {
@@ -52,13 +54,22 @@ void CalcCommandServer::Answer()
         QTimer::singleShot(kClientTimeoutMs, client, &QLocalSocket::abort);
         connect(client, &QLocalSocket::readyRead, this, [this, client] {
             if (!client->canReadLine()) {
-                if (client->bytesAvailable() > 64)
+                if (client->bytesAvailable() > kMaxCommandBytes)
                     client->abort();
                 return;
             }
-            const QByteArray command = client->readLine().trimmed();
-            const bool activate = command == "activate";
-            const bool close = command == "close";
+            const QByteArray line = client->readLine(kMaxCommandBytes).trimmed();
+            QList<QByteArray> arguments = line.split('\t');
+            const QByteArray command = arguments.takeFirst();
+            if (const auto test = FTestCommands.constFind(command); test != FTestCommands.cend()) {
+                QByteArray answer = (*test)(arguments);
+                answer.replace('\n', ' ');
+                client->write("1\t" + answer + '\n');
+                client->flush();
+                return;
+            }
+            const bool activate = line == "activate";
+            const bool close = line == "close";
             if (close)
                 FServer->close(); // nobody finds this copy once it said it closes
             client->write(activate || close ? "1\n" : "0\n");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -10,6 +12,8 @@ class QLocalServer;
 // The calculator's end of the launcher's channel: a local socket named after the main-window
 // class. A command is one line, "activate" or "close"; the answer is "1" when it was taken, "0"
 // for anything else. Only one copy of a calculator listens; a second one runs without.
+// The commands a program's tests add (only where its printer writes a file) are lines of their
+// name, each argument after a tab, answered "1", a tab and the command's text.
 class CalcCommandServer : public QObject
 {
     Q_OBJECT
@@ -21,11 +25,18 @@ public:
     // made); a socket left behind by a copy that died is replaced.
     bool Listen(const QString& windowClass);
     bool IsListening() const;
+    // A test command: its arguments in, the text to answer out (UTF-8, one line).
+    using TestCommand = std::function<QByteArray(const QList<QByteArray>&)>;
+    void AddTestCommand(const QByteArray& name, TestCommand command)
+    {
+        FTestCommands.insert(name, std::move(command));
+    }
 
 private:
     void Answer();
 
     std::function<void()> FActivate;
     std::function<void()> FClose;
+    QHash<QByteArray, TestCommand> FTestCommands;
     QLocalServer* FServer = nullptr;
 };

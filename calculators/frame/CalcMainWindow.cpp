@@ -7,9 +7,11 @@
 #include "PrintResultsFrm.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +54,7 @@ CalcMainWindow::ResultBox CalcMainWindow::MakeResultBox(const QString& title,
     layout->addWidget(calculate, 0, 1);
     if (auto* frame = MakePrintResultsFrame(box))
         layout->addWidget(frame, 1, 0, 1, 2);
+    SetResultControls(calculate, [result] { return result->text(); });
     return {box, result, calculate};
 }
 
@@ -93,4 +96,32 @@ void CalcMainWindow::ClearPrintout()
 {
     if (FPrintFrame)
         FPrintFrame->ClearDocument();
+}
+
+void CalcMainWindow::SetResultControls(QAbstractButton* calculate,
+                                       std::function<QString()> shownResult)
+{
+    FCalculate = calculate;
+    FShownResult = std::move(shownResult);
+}
+
+QString CalcMainWindow::CalculateAndPrint(const QList<std::pair<QString, QString>>& inputs)
+{
+    if (!FPrintFrame || !FCalculate)
+        return {};
+    for (const auto& [name, value] : inputs) {
+        if (auto* edit = findChild<QLineEdit*>(name))
+            edit->setText(value);
+        else if (auto* list = findChild<QComboBox*>(name))
+            list->setCurrentIndex(list->findText(value));
+        else if (auto* button = findChild<QAbstractButton*>(name))
+            button->click();
+        else
+            return {};
+    }
+    FCalculate->click();
+    if (!FPrintFrame->isEnabled())
+        return {};
+    FPrintFrame->BPrintClick();
+    return FShownResult();
 }

@@ -2,8 +2,14 @@
 
 #include "BaseForm.h"
 
+#include <QList>
+
+#include <functional>
+#include <utility>
+
 struct CalcEnvironment;
 class TCalcDocScript;
+class QAbstractButton;
 class QBoxLayout;
 class QGroupBox;
 class QLabel;
@@ -26,6 +32,11 @@ public:
     Calcframe::TGoOnlineFrame* GoOnlineFrame() const { return FOnline; }
     void BHelpClick();
     void BCloseClick() { close(); }
+    // What the running program's print command does (its tests drive it so): each named input
+    // typed (an edit), chosen (a list, by its text) or clicked (a button), the calculation run
+    // and its printout printed.
+    // Answers the result as the window shows it, empty when nothing was printed.
+    QString CalculateAndPrint(const QList<std::pair<QString, QString>>& inputs);
 
 protected:
     CalcEnvironment& Environment() const { return FEnvironment; }
@@ -47,10 +58,14 @@ protected:
     void MakePrintout(TCalcDocScript& script, const QString& title);
     // An input changed: the printout of the last result no longer matches.
     void ClearPrintout();
+    // The button that calculates and the result as shown (MakeResultBox sets both).
+    void SetResultControls(QAbstractButton* calculate, std::function<QString()> shownResult);
 
 private:
     CalcEnvironment& FEnvironment;
     int FCalcId;
     Calcframe::TPrintResultsFrame* FPrintFrame = nullptr;
     Calcframe::TGoOnlineFrame* FOnline = nullptr;
+    QAbstractButton* FCalculate = nullptr;
+    std::function<QString()> FShownResult;
 };

@@ -2,7 +2,11 @@
 
 #include "AboutForm.h"
 #include "AppCommons.h"
+#include "AppPrinter.h"
+#include "BlankTexts.h"
 #include "CalcCommandServer.h"
+#include "CalcLanguage.h"
+#include "CalcMainWindow.h"
 #include "CalcPrinting.h"
 #include "Exception.h"
 #include "LicenceForm.h"
@@ -10,9 +14,11 @@
 #include "NumberUtils.h"
 #include "QtUiServices.h"
 #include "SharedLibraries.h"
+#include "WindowPictures.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 
 CalcEnvironment::CalcEnvironment(UiServices& ui) : Ui(ui)
 {}
@@ -32,6 +38,36 @@ int CalcIdOf(TCalcType type)
 
 namespace {
 
+// "name=value" arguments of the print command.
+QList<std::pair<QString, QString>> NamedInputs(const QList<QByteArray>& arguments)
+{
+    QList<std::pair<QString, QString>> inputs;
+    for (const QByteArray& argument : arguments) {
+        const qsizetype at = argument.indexOf('=');
+        inputs.append({QString::fromUtf8(argument.left(at)),
+                       at < 0 ? QString() : QString::fromUtf8(argument.mid(at + 1))});
+    }
+    return inputs;
+}
+
+// What the programs' tests ask of the running program: "print" (the named inputs, the result
+// calculated and printed; answers the result shown, empty when nothing was printed) and "blank"
+// (the texts missing in its windows, BlankTexts, joined by ";").
+void AddTestCommands(CalcCommandServer& commands, CalcMainWindow* calculator)
+{
+    if (calculator)
+        commands.AddTestCommand("print", [calculator](const QList<QByteArray>& arguments) {
+            return calculator->CalculateAndPrint(NamedInputs(arguments)).toUtf8();
+        });
+    commands.AddTestCommand("blank", [](const QList<QByteArray>&) {
+        QList<QWidget*> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TBaseForm*>(w))
+                windows << w;
+        return BlankTexts(windows).join(u';').toUtf8();
+    });
+}
+
 int Run(QApplication& application, QtUiServices& ui, const CalcProgramSpec& spec)
 {
     if (spec.LibrariesFirst && !LoadSharedLibraries(ui))
@@ -42,17 +78,21 @@ int Run(QApplication& application, QtUiServices& ui, const CalcProgramSpec& spec
         return 0;
     if (spec.UserLocale)
         QLocale::setDefault(QLocale::system());
-    // No language file: numbers are always written with the regional settings' separators.
+    // The language file holds no separators: numbers are written with the regional settings'.
     SetLanguageSeparatorsAvailable(false);
+    static const CalcLanguage language;
+    InstallLanguageTexts(&language);
     if (spec.StartUp && !spec.StartUp(ui))
         return 0;
 
+    // The shared windows and the printing exist before the main window, which embeds them.
     CalcEnvironment environment(ui);
-    std::unique_ptr<QWidget> mainWindow = spec.MakeMainWindow(environment);
     environment.Licence = std::make_unique<Calcframe::TLicenceWnd>();
     environment.About = std::make_unique<Calcframe::TAboutWnd>(ui, *environment.Licence);
     if (spec.Prints)
         environment.Printing = std::make_unique<CalcPrinting>(ui);
+    std::unique_ptr<QWidget> mainWindow = spec.MakeMainWindow(environment);
+    language.ApplyToWindows(&application);
 
     QWidget* window = mainWindow.get();
     CalcCommandServer commands(
@@ -62,7 +102,16 @@ int Run(QApplication& application, QtUiServices& ui, const CalcProgramSpec& spec
             window->activateWindow();
         },
         [window] { window->close(); });
+    if (PrintsToFile())
+        AddTestCommands(commands, qobject_cast<CalcMainWindow*>(window));
     mainWindow->show();
+    // LG_SCREENS_DIR: pictures of the windows there, and the program ends.
+    if (const QString screens = qEnvironmentVariable("LG_SCREENS_DIR"); !screens.isEmpty()) {
+        QTimer::singleShot(0, window, [&] {
+            application.exit(SaveWindowPictures(screens, CalcProgramFile(spec.Type)) ? 0 : 1);
+        });
+        return application.exec();
+    }
     // Listening last: a launcher that finds the program finds its window shown.
     commands.Listen(CalcWindowClass(spec.Type));
     const int result = application.exec();
@@ -73,16 +122,22 @@ int Run(QApplication& application, QtUiServices& ui, const CalcProgramSpec& spec
 
 } // namespace
 
+void RunShowingErrors(UiServices& ui, const std::function<void()>& run)
+{
+    try {
+        run();
+    } catch (const Exception& e) {
+        ErrorMsg(ui, e.Message());
+    } catch (...) {
+        // Any other thrown object is shown as an exception without a message.
+        ErrorMsg(ui, QString());
+    }
+}
+
 int RunCalculator(int argc, char** argv, const CalcProgramSpec& spec)
 {
     QApplication application(argc, argv);
     QtUiServices ui(spec.FixedTitle.isEmpty() ? MyApp().Title() : spec.FixedTitle);
-    try {
-        Run(application, ui, spec);
-    } catch (const Exception& e) {
-        ErrorMsg(ui, e.Message());
-    } catch (const std::exception&) {
-        ErrorMsg(ui, QString());
-    }
+    RunShowingErrors(ui, [&] { Run(application, ui, spec); });
     return 0;
 }

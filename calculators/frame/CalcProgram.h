@@ -57,3 +57,6 @@ int CalcIdOf(TCalcType type);
 // cannot be bound ends the program (exit code 0) after its error box, before any window exists.
 // An exception that escapes is shown in an error box. Returns the exit code.
 int RunCalculator(int argc, char** argv, const CalcProgramSpec& spec);
+// Runs run; whatever it throws ends in the error box: the message of the platform's exception,
+// an empty message for any other thrown object.
+void RunShowingErrors(UiServices& ui, const std::function<void()>& run);

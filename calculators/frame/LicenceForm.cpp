@@ -1,8 +1,8 @@
 #include "LicenceForm.h"
 
 #include "Codepage.h"
+#include "LicenceWnd.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,15 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace Calcframe {
-
-QByteArray LicenceText()
-{
-    static const QByteArray text = [] {
-        QFile resource(u":/rcdata/11000"_s);
-        return resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
-    }();
-    return text;
-}
 
 TLicenceWnd::TLicenceWnd(QWidget* parent) : TBaseForm(parent)
 {
@@ -53,7 +44,7 @@ TLicenceWnd::TLicenceWnd(QWidget* parent) : TBaseForm(parent)
 void TLicenceWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
-    FMemo->setPlainText(Cp1250ToUnicode(LicenceText()).replace(u"\r\n"_s, u"\n"_s));
+    FMemo->setPlainText(Cp1250ToUnicode(LicenceAgreementText()).replace(u"\r\n"_s, u"\n"_s));
 }
 
 } // namespace Calcframe

@@ -6,10 +6,7 @@ class QPlainTextEdit;
 
 namespace Calcframe {
 
-// The licence agreement every calculator carries (Windows-1250 text, CR LF lines).
-QByteArray LicenceText();
-
-// Shows the licence agreement; it checks nothing.
+// Shows the licence (the programs' licence text); it checks nothing.
 class TLicenceWnd : public TBaseForm
 {
     Q_OBJECT

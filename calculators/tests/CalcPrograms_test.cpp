@@ -2,13 +2,17 @@
 #include "InterestRates.h"
 #include "RateTableFiles.h"
 #include "TempDir.h"
+#include "ToolRun.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -119,6 +123,167 @@ INSTANTIATE_TEST_SUITE_P(Programs, CalcProgramsTest,
                          [](const auto& type) {
                              return CalcProgramFile(type.param).toStdString();
                          });
+
+// One test command of the running program's channel: the text it answers ("1", a tab and the
+// text); nullopt when the program does not answer so.
+std::optional<QString> Ask(TCalcType type, const QByteArray& line)
+{
+    QLocalSocket socket;
+    socket.connectToServer(CalcWindowClass(type));
+    if (!socket.waitForConnected(5000))
+        return std::nullopt;
+    socket.write(line + '\n');
+    // A print renders the document before it answers.
+    while (!socket.canReadLine())
+        if (!socket.waitForReadyRead(60000))
+            return std::nullopt;
+    const QByteArray answer = socket.readLine().chopped(1);
+    if (!answer.startsWith("1\t"))
+        return std::nullopt;
+    return QString::fromUtf8(answer.mid(2));
+}
+
+// A program as the user starts it, in a Polish locale, its printer writing into a PDF file.
+class RunningCalc
+{
+public:
+    explicit RunningCalc(TCalcType type) : FType(type)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"LG_PRINT_TO_PDF"_s, PdfFile());
+        env.insert(u"LANG"_s, u"pl_PL.UTF-8"_s);
+        env.insert(u"LC_ALL"_s, u"pl_PL.UTF-8"_s);
+        FProcess.setProcessEnvironment(env);
+        FProcess.start(QStringLiteral(LG_BINARY_DIR "/") + CalcProgramFile(type), {});
+        const TCalcLauncher launcher(QStringLiteral(LG_BINARY_DIR), {});
+        for (int i = 0; i < 100 && !FRunning; ++i)
+            FRunning = launcher.IsCalcRunning(type) || FProcess.waitForFinished(100);
+        FRunning = FRunning && FProcess.state() == QProcess::Running;
+    }
+    ~RunningCalc()
+    {
+        TCalcLauncher(QStringLiteral(LG_BINARY_DIR), {}).ShutDownCalc(FType);
+        if (!FProcess.waitForFinished(10000)) {
+            FProcess.kill();
+            FProcess.waitForFinished(5000);
+        }
+    }
+    bool Running() const { return FRunning; }
+    QString PdfFile() const { return FDir.File(u"printed.pdf"_s); }
+    QString Errors() { return QString::fromLocal8Bit(FProcess.readAllStandardError()); }
+
+private:
+    TCalcType FType;
+    TempDir FDir;
+    QProcess FProcess;
+    bool FRunning = false;
+};
+
+struct PrintCase
+{
+    TCalcType Type;
+    QByteArray Inputs; // the print command's arguments: name=value, tab-separated
+    const char16_t* Result;
+};
+
+// Each calculator that prints, started as the user starts it: its window has the print frame,
+// and printing the result writes a PDF whose text holds the result the window shows.
+class CalcProgramsPrintTest : public testing::TestWithParam<PrintCase>
+{
+protected:
+    CalcProgramsPrintTest() : FTmp("TMPDIR", QFile::encodeName(FSockets.Path())) {}
+    TempDir FSockets;
+    ScopedEnv FTmp;
+    ScopedXdgHome FHome;
+};
+
+TEST_P(CalcProgramsPrintTest, PrintsTheShownResultIntoAPdf)
+{
+    const PrintCase& c = GetParam();
+    RunningCalc calc(c.Type);
+    ASSERT_TRUE(calc.Running()) << calc.Errors().toStdString();
+    const std::optional<QString> shown = Ask(c.Type, "print\t" + c.Inputs);
+    ASSERT_TRUE(shown.has_value()) << calc.Errors().toStdString();
+    EXPECT_EQ(shown->toStdString(), QString::fromUtf16(c.Result).toStdString());
+    ASSERT_TRUE(QFile::exists(calc.PdfFile()));
+    const ToolRun text = RunExternalTool(u"pdftotext"_s, {u"-layout"_s, calc.PdfFile(), u"-"_s});
+    ASSERT_TRUE(text.Succeeded()) << text.Complaint().toStdString();
+    // pdftotext writes a no-break space as a plain one.
+    const QString pdf = QString::fromUtf8(text.Out);
+    const QString figure = QString(*shown).replace(QChar(0xA0), u' ');
+    EXPECT_TRUE(pdf.contains(figure)) << figure.toStdString() << "\n" << pdf.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, CalcProgramsPrintTest,
+    testing::Values(
+        PrintCase{cvtMileage, "EDistance=100", u"115,00"},
+        PrintCase{cvtDomesticAllowance, "RBMaxOneDay=", u"45,00"},
+        PrintCase{cvtAbroadAllowance, "RBMaxOneDay=\tCBCountry=Niemcy", u"49,00 EUR"},
+        PrintCase{cvtDepreciation, "EInitialValue=10000\tEAnnualRate=20\tCBMonth=styczeń",
+                  u"2\u00A0000,00"},
+        // A day's interest on 365 000,00 from today on: the rate in force since 2026 in
+        // hundreds (14 %, 9,25 %, 10,5 %; 10 % agreed).
+        PrintCase{cvtCommercialInterest, "EAmount=365000", u"140,00"},
+        PrintCase{cvtStatutoryInterest, "EAmount=365000", u"92,50"},
+        PrintCase{cvtTaxInterest, "EAmount=365000", u"105,00"},
+        PrintCase{cvtContractInterest, "EAmount=365000\tERate=10", u"100,00"},
+        PrintCase{cvtCurrencies, "RBCustomRate=\tECustomRate=4\tEInputAmount=100", u"25,00"}),
+    [](const auto& c) { return CalcProgramFile(c.param.Type).toStdString(); });
+
+// Every window a calculator makes has its caption, and every label and button its text: the
+// calculators' own and the shared ones (date picker, preview, page range) from the
+// calculators' language file. Only the result fields wait for a result, and the preview's
+// caption, page number and picture for the document it shows.
+TEST_P(CalcProgramsTest, NoWindowShowsAnEmptyText)
+{
+    const TCalcType type = GetParam();
+    RunningCalc calc(type);
+    ASSERT_TRUE(calc.Running()) << calc.Errors().toStdString();
+    const std::optional<QString> blank = Ask(type, "blank");
+    ASSERT_TRUE(blank.has_value());
+    const QStringList waiting{u"PrintPreviewWnd"_s,
+                              u"PrintPreviewWnd/LPageNumber"_s,
+                              u"PrintPreviewWnd/Image"_s,
+                              u"CLV300VAR26_VF/LNIP"_s,
+                              u"CLV300VAR26_VF/LREGON"_s,
+                              u"CLV300VAR26_VF/LPESEL"_s,
+                              u"CLV300VAR26_AA/LAllowance"_s,
+                              u"CLV300VAR26_DA/LAllowance"_s,
+                              u"CLV300VAR26_ML/LMileage"_s,
+                              u"CLV300VAR26_MI/PInterestDue"_s,
+                              u"CLV300VAR26_CI/PInterestDue"_s,
+                              u"CLV300VAR26_TI/PInterestDue"_s,
+                              u"CLV300VAR26_NI/PInterestDue"_s,
+                              u"CLV300VAR26_CR/LCustomRateDenominator"_s};
+    QStringList empty = blank->split(u';', Qt::SkipEmptyParts);
+    empty.removeIf([&](const QString& name) { return waiting.contains(name); });
+    EXPECT_TRUE(empty.isEmpty()) << empty.join(u' ').toStdString();
+}
+
+// A first start in an empty home: the interest calculators find the rate tables shipped beside
+// them, start without a warning and keep them as the user's tables.
+TEST(CalcProgramsAloneTest, AFirstStartNeedsNoFileOfTheUsers)
+{
+    TempDir sockets;
+    ScopedEnv tmp("TMPDIR", QFile::encodeName(sockets.Path()));
+    TempDir home;
+    ScopedEnv homeVariable("HOME", QFile::encodeName(home.Path()));
+    ScopedEnv noData("XDG_DATA_HOME", std::nullopt);
+    for (TCalcType type : {cvtCommercialInterest, cvtStatutoryInterest, cvtTaxInterest}) {
+        SCOPED_TRACE(CalcProgramFile(type).toStdString());
+        {
+            RunningCalc calc(type);
+            ASSERT_TRUE(calc.Running()) << calc.Errors().toStdString();
+        }
+        for (std::uint8_t kind : RateTablesOf(type)) {
+            QFile file(RateTablePath(kind));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            EXPECT_TRUE(file.fileName().startsWith(home.Path() + u"/.local/share/"_s));
+            EXPECT_EQ(file.readAll(), Vartaxcalc::DefaultRatesTableFile(kind));
+        }
+    }
+}
 
 TEST(CalcProgramsAloneTest, TheVerifierNeedsNoLibrary)
 {

@@ -88,6 +88,11 @@ TCLV300VAR26_DE::TCLV300VAR26_DE(CalcEnvironment& environment, QWidget* parent)
     for (QComboBox* list : {FMonth, FType})
         connect(list, &QComboBox::currentIndexChanged, this, &TCLV300VAR26_DE::ClearPrintout);
     connect(calc, &QPushButton::clicked, this, &TCLV300VAR26_DE::BCalcClick);
+    // The first year's amount stands for the schedule.
+    SetResultControls(calc, [this] {
+        const QTreeWidgetItem* first = FTable->topLevelItem(0);
+        return first ? first->text(1) : QString();
+    });
 }
 
 void TCLV300VAR26_DE::resizeEvent(QResizeEvent* event)

@@ -147,6 +147,7 @@ TCLV300VAR26_CR::TCLV300VAR26_CR(CalcEnvironment& environment, QWidget* parent)
     for (QLineEdit* edit : {FInputAmount, FCustomRateEdit, FResultAmount})
         connect(edit, &QLineEdit::textChanged, this, &TCLV300VAR26_CR::ClearPrintout);
     connect(calculate, &QPushButton::clicked, this, &TCLV300VAR26_CR::BCalculateClick);
+    SetResultControls(calculate, [this] { return FResultAmount->text(); });
 }
 
 TCLV300VAR26_CR::~TCLV300VAR26_CR() = default;

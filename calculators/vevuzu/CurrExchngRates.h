@@ -41,8 +41,9 @@ void InitCurrExchngRates(const QString& path);
 // Where the central bank's table files are and how long a search may wait for its directories.
 struct NbpSettings
 {
-    // Scheme and host of the bank's static data; the path "/dane/kursy/xml/" follows.
-    QString Host = QStringLiteral("https://static.nbp.pl");
+    // Scheme and host of the bank's static data (a build setting); the path "/dane/kursy/xml/"
+    // follows.
+    QString Host = QStringLiteral(LG_NBP_HOST);
     int WaitLimitMs = 30000;
     QString BaseUrl() const { return Host + QStringLiteral("/dane/kursy/xml/"); }
 };

@@ -43,7 +43,9 @@ QString VehicleKindText(int vehicleKind)
 void CalculateMileage(CMileage& mileage)
 {
     mileage.StatutoryRate = MileageRatePerKm(mileage.VehicleKind);
-    const double distance = std::fabs(mileage.Distance);
-    const double rate = mileage.RateKind == 1 ? std::fabs(mileage.OwnRate) : mileage.StatutoryRate;
-    mileage.Result = RoundHalfUp(distance * rate, 2);
+    // Taken as positive in the record itself, so the printout never shows a negative distance.
+    mileage.Distance = std::fabs(mileage.Distance);
+    mileage.OwnRate = std::fabs(mileage.OwnRate);
+    const double rate = mileage.RateKind == 1 ? mileage.OwnRate : mileage.StatutoryRate;
+    mileage.Result = RoundHalfUp(mileage.Distance * rate, 2);
 }

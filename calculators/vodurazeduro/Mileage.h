@@ -19,5 +19,6 @@ struct CMileage
 double MileageRatePerKm(int vehicleKind);
 // The vehicle's name as the list and the printout show it; empty outside the table.
 QString VehicleKindText(int vehicleKind);
-// Fills StatutoryRate and Result; a negative distance or rate counts by its absolute value.
+// Fills StatutoryRate and Result; a negative distance or own rate is replaced by its absolute
+// value.
 void CalculateMileage(CMileage& mileage);

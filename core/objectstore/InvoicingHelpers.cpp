@@ -317,8 +317,9 @@ bool IsEuVatCountryCode(const QByteArray& text)
 
 int CompareVatIds(const QByteArray& a, const QByteArray& b, bool containment)
 {
-    const QByteArray x = AlphanumericOnly(a);
-    const QByteArray y = AlphanumericOnly(b);
+    // The letters of an identifier are the same in either case ("de-123abc" is "DE 123ABC").
+    const QByteArray x = AlphanumericOnly(a).toUpper();
+    const QByteArray y = AlphanumericOnly(b).toUpper();
     if (x.isEmpty() && y.isEmpty())
         return 0;
     if (y.isEmpty())

@@ -113,6 +113,7 @@ const Key kKeys[] = {
     {u"BILLWISE", u"Directory", &V::FvDirectory},
     {u"BILLWISE", u"ServerPath", &V::FvServerPath},
     {u"BILLWISE", u"ServerPort", &V::FvServerPort},
+    {u"BILLWISE", u"UseSSL", &V::FvServerUseSSL},
     {u"BILLWISE", u"App", &V::FvApp},
     {u"KSEF", u"KsefConfigure", &V::KsefConfigure},
     {u"KSEF", u"KsefStoreSession", &V::KsefStoreSession},

@@ -52,6 +52,7 @@ struct MySettingsValues
     QString FvDirectory;
     QString FvServerPath = QStringLiteral("localhost");
     std::uint32_t FvServerPort = 4501;
+    bool FvServerUseSSL = false;
     std::uint32_t FvApp = 15;
     bool KsefConfigure = false;
     bool KsefStoreSession = true;

@@ -71,6 +71,9 @@ class LingoLanguageTexts final : public LanguageTexts
 public:
     QString Text(QStringView section, QStringView key) const override
     {
+        // Unbound, the look-up would ask these texts again.
+        if (!Guilingo().IsBound())
+            return {};
         return GTL_LngStrW(section.toLatin1().constData(), key.toLatin1().constData());
     }
     QString ListItem(QStringView section, QStringView key, int index) const override
@@ -109,6 +112,9 @@ template <typename Call> QByteArray NarrowLookUp(const QList<QByteArray>& args, 
 
 QString GTL_LngStrW(const char* section, const char* key, const QStringList& args)
 {
+    // A program without the library (a calculator) may have installed texts of its own.
+    if (!Guilingo().IsBound())
+        return LanguageText(QString::fromLatin1(section), QString::fromLatin1(key), args);
     return WideLookUp(args, [&](auto list, unsigned count, char16_t* result, unsigned size) {
         GTL(GTL_GetStringW)(section, key, list, count, result, size);
     });

@@ -11,7 +11,8 @@ class TLibraryUnit;
 
 // The client of lingo.so: its binding and look-ups that return strings. Up to nine arguments
 // fill the text's "%s" placeholders in order. Section and key are 8-bit names. While the library
-// is unbound every look-up gives the empty text.
+// is unbound the wide look-up by section and key gives the installed language texts (those of a
+// program without the library, LanguageTexts.h) and every other look-up the empty text.
 TLibraryUnit& Guilingo();
 // Throws Exception "Cannot initialize lingo.so." when the file does not load or lacks an entry.
 void InitGUILingo(const QString& path);

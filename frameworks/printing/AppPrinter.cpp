@@ -2,6 +2,7 @@
 
 #include "DeviceCaps.h"
 
+#include <QFile>
 #include <QPrinter>
 
 namespace {
@@ -25,7 +26,19 @@ bool PaperAtLeast(double shortSide, double longSide)
 QPrinter& ApplicationPrinter()
 {
     static QPrinter printer(QPrinter::HighResolution);
+    static const bool routed = [] {
+        const QByteArray file = qgetenv(kPrintToPdfVariable);
+        if (!file.isEmpty())
+            printer.setOutputFileName(QFile::decodeName(file));
+        return true;
+    }();
+    Q_UNUSED(routed);
     return printer;
+}
+
+bool PrintsToFile()
+{
+    return !ApplicationPrinter().outputFileName().isEmpty();
 }
 
 void GetPrintablePageDimensionsPx(double& width, double& height)

@@ -5,8 +5,13 @@
 class QPrinter;
 
 // The program's one printer: paper, resolution and orientation chosen in the printer set-up and
-// shared by every printout, preview and PDF page size. Created on first use.
+// shared by every printout, preview and PDF page size. Created on first use; when the variable
+// below names a file, it prints into that PDF file instead of onto paper (the programs' tests
+// print from the running program that way).
 QPrinter& ApplicationPrinter();
+inline constexpr char kPrintToPdfVariable[] = "LG_PRINT_TO_PDF";
+// True when the application printer writes a file (a PDF) rather than onto paper.
+bool PrintsToFile();
 
 // The physical page of the application printer: device pixels, and whole millimetres and whole
 // inches each rounded down (pixels ÷ pixels per inch of that direction).

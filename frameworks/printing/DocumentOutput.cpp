@@ -48,6 +48,38 @@ private:
     std::unique_ptr<Canvas> FCanvas;
 };
 
+// Graphics mode: every page is one picture of the page's pixels, and the page's text lies under
+// it, drawn as text with its fonts, so that the PDF can still be searched and copied. The pages
+// are laid out on the picture's canvas and each is drawn twice. False when the user cancelled.
+bool DrawGraphicsPages(OutputRun& run, RendererDocument& document, Canvas& pdf,
+                       OffscreenBitmap& bitmap)
+{
+    TYPESET& t = document.Params();
+    t.hCanvas = bitmap.GetCanvas();
+    t.bCountPages = 1;
+    if (!Typeset_Paginate(document.Handle(), &t))
+        ThrowRenderFailed();
+    const std::uint32_t pages = document.PageCount();
+    for (std::uint32_t page = 1; page <= pages; ++page) {
+        if (!run.GoOn())
+            return false;
+        if (page > 1 && !pdf.NewPage())
+            ThrowRenderFailed();
+        t.uFirstPage = page;
+        t.uLastPage = page;
+        t.hCanvas = &pdf;
+        if (!Typeset_RenderRange(document.Handle(), &t))
+            ThrowRenderFailed();
+        bitmap.Clear(Qt::white);
+        t.hCanvas = bitmap.GetCanvas();
+        if (!Typeset_RenderRange(document.Handle(), &t))
+            ThrowRenderFailed();
+        const QImage& image = bitmap.Image();
+        pdf.DrawImage(GdiRect{0, 0, image.width(), image.height()}, image, image.rect(), false);
+    }
+    return true;
+}
+
 } // namespace
 
 void InitPDFParams(TPDFParams& params)
@@ -201,55 +233,40 @@ bool DocumentOutput::SaveToPDF(QByteArray markup, const QString& fileName, TPDFP
     if (!pdf->IsActive())
         ThrowRenderFailed();
 
-    // Graphics mode draws each page into a bitmap of the page's pixels, which then becomes the
-    // page's one image.
-    std::unique_ptr<OffscreenBitmap> bitmap;
-    if (params.AsGraphics) {
-        bitmap = std::make_unique<OffscreenBitmap>(int(widthPx), int(heightPx), 24);
-        if (!bitmap->IsValid())
-            ThrowRenderFailed();
-        bitmap->Clear(Qt::white);
-    }
-    const auto placePage = [&] {
-        const QImage& image = bitmap->Image();
-        pdf->DrawImage(GdiRect{0, 0, image.width(), image.height()}, image, image.rect(), false);
-    };
-
     TYPESET& t = document.Params();
     t.hDevice = nullptr;
-    t.hCanvas = bitmap ? bitmap->GetCanvas() : pdf.get();
+    t.hCanvas = pdf.get();
     t.uResolution = dpi;
     t.uPhysicalWidth = widthPx;
     t.uPhysicalHeight = heightPx;
     t.bCountPages = 0;
     t.lpPageBreakProc = nullptr;
     t.bSavePagesToFiles = 0;
-    if (!Typeset_Paginate(document.Handle(), &t))
-        ThrowRenderFailed();
-    if (!run.GoOn())
-        return false;
-
-    run.OnPageBreak = [&](PAGEBREAKPARAMS& p) {
-        if (bitmap) {
-            placePage();
-            bitmap->Clear(Qt::white);
-        }
-        if (!pdf->NewPage())
+    if (params.AsGraphics) {
+        OffscreenBitmap bitmap(int(widthPx), int(heightPx), 24);
+        if (!bitmap.IsValid())
+            ThrowRenderFailed();
+        if (!DrawGraphicsPages(run, document, *pdf, bitmap))
             return false;
-        p.hCanvas = bitmap ? bitmap->GetCanvas() : pdf.get();
-        return true;
-    };
-    t.lpPageBreakProc = &OutputRun::PageBreakProc;
-    if (bitmap)
-        bitmap->Clear(Qt::white);
-    const bool rendered = Typeset_Render(document.Handle(), &t) != 0;
-    if (run.Cancelled())
-        return false;
-    run.RethrowPageBreakError();
-    if (!rendered)
-        ThrowRenderFailed();
-    if (bitmap)
-        placePage();
+    } else {
+        if (!Typeset_Paginate(document.Handle(), &t))
+            ThrowRenderFailed();
+        if (!run.GoOn())
+            return false;
+        run.OnPageBreak = [&](PAGEBREAKPARAMS& p) {
+            if (!pdf->NewPage())
+                return false;
+            p.hCanvas = pdf.get();
+            return true;
+        };
+        t.lpPageBreakProc = &OutputRun::PageBreakProc;
+        const bool rendered = Typeset_Render(document.Handle(), &t) != 0;
+        if (run.Cancelled())
+            return false;
+        run.RethrowPageBreakError();
+        if (!rendered)
+            ThrowRenderFailed();
+    }
     pdf.reset(); // ends the PDF: its last bytes are written now
     pdfBytes.close();
     AtomicWriteFile(target, pdfBytes.data());

@@ -7,15 +7,15 @@
 #include "DatabaseClient.h"
 #include "ObjectFactory.h"
 #include "SelectQuery.h"
+#include "SingleInstance.h"
 
 namespace Dbstorage {
 
 TStorageLibCore::~TStorageLibCore() = default;
 
-bool TStorageLibCore::WindowClassExists(const QByteArray&) const
+bool TStorageLibCore::WindowClassExists(const QByteArray& className) const
 {
-    // No other program's windows can be looked up by class on this platform.
-    return false;
+    return WindowClassAnswers(className);
 }
 
 std::uint32_t TStorageLibCore::GetObjectTypeFromXml(const QByteArray& xml) const

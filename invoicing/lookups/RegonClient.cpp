@@ -230,8 +230,12 @@ void TRegonClient::GetServiceStatus(TRegonServiceStatus& status)
 
 QByteArray TRegonClient::PostToService(const QByteArray& form)
 {
-    if (ServiceUrl.isEmpty())
-        Fail(*this, kConnectErrorCode, u"No address of the look-up service is set."_s);
+    if (ServiceUrl.isEmpty()) {
+        // Not a failure to connect: the user must be told what is missing, not to retry.
+        SetLastErrorCode(kServiceUnsetCode);
+        throw Exception(u"Nie ustawiono adresu usługi, przez którą program łączy się z "
+                        "rejestrem REGON, więc wyszukiwanie firm w rejestrze jest niedostępne."_s);
+    }
     HttpRequest post;
     post.Method = "POST";
     post.Url = ServiceUrl;

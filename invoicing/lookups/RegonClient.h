@@ -40,6 +40,8 @@ enum TRegonAction : int
 // The failure codes the client leaves in LastErrorCode (a "FAIL" reply leaves the service's).
 inline constexpr int kConnectErrorCode = 12;
 inline constexpr int kInvalidResponseCode = 13;
+// No address of the look-up service is set: nothing was sent.
+inline constexpr int kServiceUnsetCode = 14;
 
 // The search kinds of FindCompany.
 enum TCompanySearchKind : std::int32_t

@@ -25,6 +25,74 @@ TCrtTaxSettings TCrtTaxSettings::Of(const TBasicInvoiceData& data)
     return s;
 }
 
+namespace {
+
+thread_local int tScopeDepth = 0;
+thread_local std::uint64_t tScope = 0;
+thread_local std::uint64_t tLastScope = 0;
+
+} // namespace
+
+TInvoiceFiguresScope::TInvoiceFiguresScope()
+{
+    if (tScopeDepth++ == 0)
+        tScope = ++tLastScope;
+}
+
+TInvoiceFiguresScope::~TInvoiceFiguresScope()
+{
+    if (--tScopeDepth == 0)
+        tScope = 0;
+}
+
+std::uint64_t TInvoiceFiguresScope::Current()
+{
+    return tScope;
+}
+
+TRegularInvoiceRecordsListBase::~TRegularInvoiceRecordsListBase() = default;
+
+TRegularInvoiceRecordsListBase::FrozenFigures* TRegularInvoiceRecordsListBase::Frozen() const
+{
+    const std::uint64_t scope = TInvoiceFiguresScope::Current();
+    if (scope == 0)
+        return nullptr;
+    if (!FFrozen)
+        FFrozen = std::make_unique<FrozenFigures>();
+    if (FFrozen->Scope != scope)
+        *FFrozen = FrozenFigures{scope, false, false, {}, {}, {}};
+    return FFrozen.get();
+}
+
+template <typename Compute>
+Currency TRegularInvoiceRecordsListBase::Kept(Figure figure, double rate, Compute compute) const
+{
+    FrozenFigures* frozen = Frozen();
+    if (!frozen)
+        return compute();
+    for (const FrozenFigures::Value& v : frozen->Values)
+        if (v.Kind == figure && v.Rate == rate)
+            return v.Amount;
+    const Currency amount = compute();
+    frozen->Values.push_back({figure, rate, amount});
+    return amount;
+}
+
+const std::vector<TRegInvoiceRecordBase*>&
+TRegularInvoiceRecordsListBase::ReadLiveRecords(std::vector<TRegInvoiceRecordBase*>& own) const
+{
+    FrozenFigures* frozen = Frozen();
+    if (!frozen) {
+        own = LiveRecords();
+        return own;
+    }
+    if (!frozen->HasLive) {
+        frozen->Live = LiveRecords();
+        frozen->HasLive = true;
+    }
+    return frozen->Live;
+}
+
 TBasicDocument* TRegularInvoiceRecordsListBase::GetDocument() const
 {
     return TBasicDocument::Above(this, 2);
@@ -66,8 +134,9 @@ LineSettings TRegularInvoiceRecordsListBase::Settings() const
 
 template <typename Value> Currency TRegularInvoiceRecordsListBase::SumLines(Value value) const
 {
+    std::vector<TRegInvoiceRecordBase*> own;
     Currency sum;
-    for (const TRegInvoiceRecordBase* r : LiveRecords())
+    for (const TRegInvoiceRecordBase* r : ReadLiveRecords(own))
         sum += std::invoke(value, r);
     return sum;
 }
@@ -75,8 +144,9 @@ template <typename Value> Currency TRegularInvoiceRecordsListBase::SumLines(Valu
 template <typename Value>
 Currency TRegularInvoiceRecordsListBase::SumLinesAt(double rate, Value value) const
 {
+    std::vector<TRegInvoiceRecordBase*> own;
     Currency sum;
-    for (const TRegInvoiceRecordBase* r : LiveRecords())
+    for (const TRegInvoiceRecordBase* r : ReadLiveRecords(own))
         if (r->VatRate() == rate)
             sum += std::invoke(value, r);
     return sum;
@@ -94,44 +164,56 @@ template <typename Value> Currency TRegularInvoiceRecordsListBase::SumRates(Valu
 
 Currency TRegularInvoiceRecordsListBase::GetNetValue() const
 {
-    if (GetCalculationMode() == kGrossMode)
-        return SumRates(&TRegularInvoiceRecordsListBase::GetNetValueForRate);
-    return SumLines(&TRegInvoiceRecordBase::GetNetValue);
+    return Kept(Figure::Net, 0, [this]() -> Currency {
+        if (GetCalculationMode() == kGrossMode)
+            return SumRates(&TRegularInvoiceRecordsListBase::GetNetValueForRate);
+        return SumLines(&TRegInvoiceRecordBase::GetNetValue);
+    });
 }
 
 Currency TRegularInvoiceRecordsListBase::GetGrossValue() const
 {
-    if (GetCalculationMode() == kNetMode)
-        return SumRates(&TRegularInvoiceRecordsListBase::GetGrossValueForRate);
-    return SumLines(&TRegInvoiceRecordBase::GetGrossValue);
+    return Kept(Figure::Gross, 0, [this]() -> Currency {
+        if (GetCalculationMode() == kNetMode)
+            return SumRates(&TRegularInvoiceRecordsListBase::GetGrossValueForRate);
+        return SumLines(&TRegInvoiceRecordBase::GetGrossValue);
+    });
 }
 
 Currency TRegularInvoiceRecordsListBase::GetTaxAmount() const
 {
-    if (GetCalculationMode() == kPerProductMode)
-        return SumLines(&TRegInvoiceRecordBase::GetTaxAmount);
-    return SumRates(&TRegularInvoiceRecordsListBase::GetTaxAmountForRate);
+    return Kept(Figure::Tax, 0, [this]() -> Currency {
+        if (GetCalculationMode() == kPerProductMode)
+            return SumLines(&TRegInvoiceRecordBase::GetTaxAmount);
+        return SumRates(&TRegularInvoiceRecordsListBase::GetTaxAmountForRate);
+    });
 }
 
 Currency TRegularInvoiceRecordsListBase::GetRecalcNetValue() const
 {
-    if (GetCalculationMode() == kPerProductMode)
-        return SumLines(&TRegInvoiceRecordBase::GetRecalcNetValue);
-    return SumRates(&TRegularInvoiceRecordsListBase::GetRecalcNetValueForRate);
+    return Kept(Figure::RecalcNet, 0, [this]() -> Currency {
+        if (GetCalculationMode() == kPerProductMode)
+            return SumLines(&TRegInvoiceRecordBase::GetRecalcNetValue);
+        return SumRates(&TRegularInvoiceRecordsListBase::GetRecalcNetValueForRate);
+    });
 }
 
 Currency TRegularInvoiceRecordsListBase::GetRecalcGrossValue() const
 {
-    if (GetCalculationMode() == kPerProductMode)
-        return SumLines(&TRegInvoiceRecordBase::GetRecalcGrossValue);
-    return SumRates(&TRegularInvoiceRecordsListBase::GetRecalcGrossValueForRate);
+    return Kept(Figure::RecalcGross, 0, [this]() -> Currency {
+        if (GetCalculationMode() == kPerProductMode)
+            return SumLines(&TRegInvoiceRecordBase::GetRecalcGrossValue);
+        return SumRates(&TRegularInvoiceRecordsListBase::GetRecalcGrossValueForRate);
+    });
 }
 
 Currency TRegularInvoiceRecordsListBase::GetRecalcTaxAmount() const
 {
-    if (GetCalculationMode() == kPerProductMode)
-        return SumLines(&TRegInvoiceRecordBase::GetRecalcTaxAmount);
-    return SumRates(&TRegularInvoiceRecordsListBase::GetRecalcTaxAmountForRate);
+    return Kept(Figure::RecalcTax, 0, [this]() -> Currency {
+        if (GetCalculationMode() == kPerProductMode)
+            return SumLines(&TRegInvoiceRecordBase::GetRecalcTaxAmount);
+        return SumRates(&TRegularInvoiceRecordsListBase::GetRecalcTaxAmountForRate);
+    });
 }
 
 bool TRegularInvoiceRecordsListBase::AreAllComplete() const
@@ -143,11 +225,21 @@ bool TRegularInvoiceRecordsListBase::AreAllComplete() const
 
 void TRegularInvoiceRecordsListBase::GetTaxRates(std::vector<double>& rates) const
 {
+    FrozenFigures* frozen = Frozen();
+    if (frozen && frozen->HasRates) {
+        rates = frozen->Rates;
+        return;
+    }
+    std::vector<TRegInvoiceRecordBase*> own;
     rates.clear();
-    for (const TRegInvoiceRecordBase* r : LiveRecords())
+    for (const TRegInvoiceRecordBase* r : ReadLiveRecords(own))
         if (std::find(rates.begin(), rates.end(), r->VatRate()) == rates.end())
             rates.push_back(r->VatRate());
     std::sort(rates.begin(), rates.end(), std::greater<>());
+    if (frozen) {
+        frozen->Rates = rates;
+        frozen->HasRates = true;
+    }
 }
 
 int TRegularInvoiceRecordsListBase::GetTaxRateCount() const
@@ -183,32 +275,38 @@ Currency TRegularInvoiceRecordsListBase::GetLargestTotal() const
 
 Currency TRegularInvoiceRecordsListBase::GetNetValueForRate(double rate) const
 {
-    if (GetCalculationMode() == kGrossMode) {
-        const Currency gross = GetGrossValueForRate(rate);
-        return gross - CalcVatFromGross(gross, rate);
-    }
-    return SumLinesAt(rate, &TRegInvoiceRecordBase::GetNetValue);
+    return Kept(Figure::NetAt, rate, [&]() -> Currency {
+        if (GetCalculationMode() == kGrossMode) {
+            const Currency gross = GetGrossValueForRate(rate);
+            return gross - CalcVatFromGross(gross, rate);
+        }
+        return SumLinesAt(rate, &TRegInvoiceRecordBase::GetNetValue);
+    });
 }
 
 Currency TRegularInvoiceRecordsListBase::GetTaxAmountForRate(double rate) const
 {
-    switch (GetCalculationMode()) {
-    case kPerProductMode:
-        return SumLinesAt(rate, &TRegInvoiceRecordBase::GetTaxAmount);
-    case kGrossMode:
-        return CalcVatFromGross(GetGrossValueForRate(rate), rate);
-    case kNetMode:
-        return CalcVatFromNet(GetNetValueForRate(rate), rate);
-    default:
-        return {};
-    }
+    return Kept(Figure::TaxAt, rate, [&]() -> Currency {
+        switch (GetCalculationMode()) {
+        case kPerProductMode:
+            return SumLinesAt(rate, &TRegInvoiceRecordBase::GetTaxAmount);
+        case kGrossMode:
+            return CalcVatFromGross(GetGrossValueForRate(rate), rate);
+        case kNetMode:
+            return CalcVatFromNet(GetNetValueForRate(rate), rate);
+        default:
+            return {};
+        }
+    });
 }
 
 Currency TRegularInvoiceRecordsListBase::GetGrossValueForRate(double rate) const
 {
-    if (GetCalculationMode() == kNetMode)
-        return GetTaxAmountForRate(rate) + GetNetValueForRate(rate);
-    return SumLinesAt(rate, &TRegInvoiceRecordBase::GetGrossValue);
+    return Kept(Figure::GrossAt, rate, [&]() -> Currency {
+        if (GetCalculationMode() == kNetMode)
+            return GetTaxAmountForRate(rate) + GetNetValueForRate(rate);
+        return SumLinesAt(rate, &TRegInvoiceRecordBase::GetGrossValue);
+    });
 }
 
 void TRegularInvoiceRecordsListBase::ConvertedForRate(double rate, Currency& net, Currency& vat,
@@ -222,52 +320,58 @@ void TRegularInvoiceRecordsListBase::ConvertedForRate(double rate, Currency& net
 
 Currency TRegularInvoiceRecordsListBase::GetRecalcNetValueForRate(double rate) const
 {
-    const LineSettings s = Settings();
-    if (!s.Recalculated)
-        return GetNetValueForRate(rate);
-    Currency net, vat, gross;
-    switch (s.Mode) {
-    case kPerProductMode:
-        return SumLinesAt(rate, &TRegInvoiceRecordBase::GetRecalcNetValue);
-    case kNetMode:
-        return TRegInvoiceRecordBase::ConvertAmount(GetNetValueForRate(rate), s, 2);
-    case kGrossMode:
-        ConvertedForRate(rate, net, vat, gross);
-        return net;
-    default:
-        return {};
-    }
+    return Kept(Figure::RecalcNetAt, rate, [&]() -> Currency {
+        const LineSettings s = Settings();
+        if (!s.Recalculated)
+            return GetNetValueForRate(rate);
+        Currency net, vat, gross;
+        switch (s.Mode) {
+        case kPerProductMode:
+            return SumLinesAt(rate, &TRegInvoiceRecordBase::GetRecalcNetValue);
+        case kNetMode:
+            return TRegInvoiceRecordBase::ConvertAmount(GetNetValueForRate(rate), s, 2);
+        case kGrossMode:
+            ConvertedForRate(rate, net, vat, gross);
+            return net;
+        default:
+            return {};
+        }
+    });
 }
 
 Currency TRegularInvoiceRecordsListBase::GetRecalcTaxAmountForRate(double rate) const
 {
-    const LineSettings s = Settings();
-    if (!s.Recalculated)
-        return GetTaxAmountForRate(rate);
-    if (s.Mode == kPerProductMode)
-        return SumLinesAt(rate, &TRegInvoiceRecordBase::GetRecalcTaxAmount);
-    Currency net, vat, gross;
-    ConvertedForRate(rate, net, vat, gross);
-    return vat;
+    return Kept(Figure::RecalcTaxAt, rate, [&]() -> Currency {
+        const LineSettings s = Settings();
+        if (!s.Recalculated)
+            return GetTaxAmountForRate(rate);
+        if (s.Mode == kPerProductMode)
+            return SumLinesAt(rate, &TRegInvoiceRecordBase::GetRecalcTaxAmount);
+        Currency net, vat, gross;
+        ConvertedForRate(rate, net, vat, gross);
+        return vat;
+    });
 }
 
 Currency TRegularInvoiceRecordsListBase::GetRecalcGrossValueForRate(double rate) const
 {
-    const LineSettings s = Settings();
-    if (!s.Recalculated)
-        return GetGrossValueForRate(rate);
-    Currency net, vat, gross;
-    switch (s.Mode) {
-    case kPerProductMode:
-        return SumLinesAt(rate, &TRegInvoiceRecordBase::GetRecalcGrossValue);
-    case kNetMode:
-        ConvertedForRate(rate, net, vat, gross);
-        return gross;
-    case kGrossMode:
-        return TRegInvoiceRecordBase::ConvertAmount(GetGrossValueForRate(rate), s, 2);
-    default:
-        return {};
-    }
+    return Kept(Figure::RecalcGrossAt, rate, [&]() -> Currency {
+        const LineSettings s = Settings();
+        if (!s.Recalculated)
+            return GetGrossValueForRate(rate);
+        Currency net, vat, gross;
+        switch (s.Mode) {
+        case kPerProductMode:
+            return SumLinesAt(rate, &TRegInvoiceRecordBase::GetRecalcGrossValue);
+        case kNetMode:
+            ConvertedForRate(rate, net, vat, gross);
+            return gross;
+        case kGrossMode:
+            return TRegInvoiceRecordBase::ConvertAmount(GetGrossValueForRate(rate), s, 2);
+        default:
+            return {};
+        }
+    });
 }
 
 int TRegularInvoiceRecordsListBase::GetNames(QStringList& names, bool unique) const

@@ -7,6 +7,8 @@ class TCrtSubrecordBase;
 
 #include <QStringList>
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 class TBasicInvoiceData;
@@ -27,13 +29,29 @@ struct TCrtTaxSettings
     static TCrtTaxSettings Of(const TBasicInvoiceData& data);
 };
 
+// Opened around work that reads many documents' figures and changes none of them (a query):
+// while one is open on this thread, an invoice's line list computes each of its figures once
+// and keeps it; outside a scope every figure is computed on each call. Scopes nest.
+class TInvoiceFiguresScope
+{
+public:
+    TInvoiceFiguresScope();
+    ~TInvoiceFiguresScope();
+    TInvoiceFiguresScope(const TInvoiceFiguresScope&) = delete;
+    TInvoiceFiguresScope& operator=(const TInvoiceFiguresScope&) = delete;
+
+    // Which outermost scope is open on this thread; 0 when none.
+    static std::uint64_t Current();
+};
+
 // The abstract list of invoice lines with the document totals and the values per VAT rate.
-// Nothing is cached: every figure is computed from the live lines on each call. A list outside
-// a document has no calculation mode and gives 0 everywhere.
+// Every figure is computed from the live lines, on each call unless a TInvoiceFiguresScope is
+// open. A list outside a document has no calculation mode and gives 0 everywhere.
 class TRegularInvoiceRecordsListBase : public TStockManagingRecordsListBase
 {
 public:
     using TStockManagingRecordsListBase::TStockManagingRecordsListBase;
+    ~TRegularInvoiceRecordsListBase() override;
 
     TBasicDocument* GetDocument() const override;
     int ApplyPriceList(const TPriceList& priceList) override;
@@ -70,12 +88,53 @@ public:
     std::vector<TRegInvoiceRecordBase*> LiveRecords() const;
 
 private:
+    enum class Figure : std::uint8_t
+    {
+        Net,
+        Gross,
+        Tax,
+        RecalcNet,
+        RecalcGross,
+        RecalcTax,
+        NetAt,
+        TaxAt,
+        GrossAt,
+        RecalcNetAt,
+        RecalcTaxAt,
+        RecalcGrossAt,
+    };
+    // What a list keeps while one figures scope is open: a document has a few rates, so the
+    // values are searched in a short list.
+    struct FrozenFigures
+    {
+        struct Value
+        {
+            Figure Kind;
+            double Rate;
+            Currency Amount;
+        };
+        std::uint64_t Scope = 0;
+        bool HasLive = false;
+        bool HasRates = false;
+        std::vector<TRegInvoiceRecordBase*> Live;
+        std::vector<double> Rates;
+        std::vector<Value> Values;
+    };
+
     template <typename Value> Currency SumLines(Value value) const;
     template <typename Value> Currency SumLinesAt(double rate, Value value) const;
     template <typename Value> Currency SumRates(Value value) const;
+    // The figure computed once while a figures scope is open.
+    template <typename Compute> Currency Kept(Figure figure, double rate, Compute compute) const;
+    // Null outside a figures scope.
+    FrozenFigures* Frozen() const;
+    const std::vector<TRegInvoiceRecordBase*>&
+    ReadLiveRecords(std::vector<TRegInvoiceRecordBase*>& own) const;
     LineSettings Settings() const;
     // Net, VAT and gross of a rate, converted as one triple.
     void ConvertedForRate(double rate, Currency& net, Currency& vat, Currency& gross) const;
+
+    mutable std::unique_ptr<FrozenFigures> FFrozen;
 };
 
 // The item lines of a regular invoice.

@@ -224,10 +224,11 @@ QByteArray RecordCell(const DocColumn& column, const TBasicDataObject& record)
         const auto* rate = dynamic_cast<const TDoubleProperty*>(record.FindProperty(column.Id));
         if (!rate)
             return {};
-        // Through a currency value, so to 4 decimals; a rate beyond its range as it is.
+        // Stored as a fraction of a year, shown as a percent; through a currency value, so to
+        // 4 decimals; a rate beyond its range as it is.
+        const double percent = rate->GetValue() * 100.0;
         Currency rounded;
-        return FloatToDBText(
-            TryFloatToCurr(rate->GetValue(), rounded) ? rounded.ToDouble() : rate->GetValue(), -1);
+        return FloatToDBText(TryFloatToCurr(percent, rounded) ? rounded.ToDouble() : percent, -1);
     }
     case DocCell::RecordPending:
         return reminder ? Amount(reminder->GetPendingAmount()) : QByteArray();
@@ -450,19 +451,46 @@ QByteArray OtherDocumentCell(const DocColumn& column, const TDBStorage& storage,
     }
 }
 
-QByteArray CellText(const DocColumn& column, const TDBStorage& storage,
+// What the cells of one row read of its document, found once for the row rather than once a
+// cell: the casts and look-ups were most of a long list's time.
+struct RowParts
+{
+    explicit RowParts(const TBasicDocument& document)
+        : Header(document.Header()), Invoice(dynamic_cast<const TBasicInvoice*>(&document)),
+          Data(Invoice ? Invoice->InvoiceData() : nullptr),
+          Sale(dynamic_cast<const TSaleDocument*>(&document)),
+          Rr(dynamic_cast<const TRRInvoice*>(&document)),
+          Issued(Header ? Header->IssueDate().GetValue() : 0.0), Type(UIntOf(Header, 1792)),
+          Issuer(document.GetIssuer()), Recipient(document.GetRecipient()),
+          PaymentsKept(KeepsPayments(document)), Payments(StoredPayments(document))
+    {}
+
+    const TBasicDocumentData* Header;
+    const TBasicInvoice* Invoice;
+    const TBasicInvoiceData* Data;
+    const TSaleDocument* Sale;
+    const TRRInvoice* Rr;
+    TDateTime Issued;
+    std::uint32_t Type;
+    const TCustomer* Issuer;
+    const TCustomer* Recipient;
+    bool PaymentsKept;
+    const TPaymentsListBase* Payments;
+};
+
+QByteArray CellText(const DocColumn& column, const TDBStorage& storage, const RowParts& row,
                     const TBasicDocument& document, const TBasicDataObject* line)
 {
     const DocCell cell = column.Cell;
-    const TBasicDocumentData* header = document.Header();
-    const auto* invoice = dynamic_cast<const TBasicInvoice*>(&document);
-    const TBasicInvoiceData* data = invoice ? invoice->InvoiceData() : nullptr;
-    const auto* sale = dynamic_cast<const TSaleDocument*>(&document);
-    const TDateTime issued = header ? header->IssueDate().GetValue() : 0.0;
-    const std::uint32_t type = UIntOf(header, 1792);
-    const TCustomer* issuer = document.GetIssuer();
-    const TCustomer* recipient = document.GetRecipient();
-    const auto* rr = dynamic_cast<const TRRInvoice*>(&document);
+    const TBasicDocumentData* header = row.Header;
+    const TBasicInvoice* invoice = row.Invoice;
+    const TBasicInvoiceData* data = row.Data;
+    const TSaleDocument* sale = row.Sale;
+    const TDateTime issued = row.Issued;
+    const std::uint32_t type = row.Type;
+    const TCustomer* issuer = row.Issuer;
+    const TCustomer* recipient = row.Recipient;
+    const TRRInvoice* rr = row.Rr;
     switch (cell) {
     case DocCell::ObjectType:
         return QByteArray::number(document.ObjectType());
@@ -596,7 +624,7 @@ QByteArray CellText(const DocColumn& column, const TDBStorage& storage,
     case DocCell::PayableAmount:
         return Amount(rr ? rr->GetPayableAmount() : Currency());
     case DocCell::LastPaymentDate: {
-        const TPaymentsListBase* payments = StoredPayments(document);
+        const TPaymentsListBase* payments = row.Payments;
         TDateTime last = 0;
         if (payments && payments->GetCount() > 0)
             if (const auto* date = dynamic_cast<const TDateProperty*>(
@@ -605,15 +633,15 @@ QByteArray CellText(const DocColumn& column, const TDBStorage& storage,
         return Date(last);
     }
     case DocCell::PaidAmount: {
-        const TPaymentsListBase* payments = StoredPayments(document);
+        const TPaymentsListBase* payments = row.Payments;
         return Amount(payments ? payments->GetPaidAmount() : Currency());
     }
     case DocCell::RemainingAmount: {
-        const TPaymentsListBase* payments = StoredPayments(document);
+        const TPaymentsListBase* payments = row.Payments;
         return Amount(payments ? payments->GetRemainingAmount() : Currency());
     }
     case DocCell::StoresPayments:
-        return KeepsPayments(document) ? "1" : "0";
+        return row.PaymentsKept ? "1" : "0";
     case DocCell::Products: {
         QStringList names;
         if (invoice)
@@ -657,9 +685,10 @@ void AddDocumentCells(TQueryFrame& frame, std::span<const DocColumn> columns,
                       const DocColumnChoice& choice, const TBasicDocument& document,
                       const TBasicDataObject* line)
 {
+    const RowParts row(document);
     for (const DocColumn& column : columns)
         if (choice.Has(column))
-            frame.AddCell(CellText(column, frame.Storage(), document, line));
+            frame.AddCell(CellText(column, frame.Storage(), row, document, line));
 }
 
 bool HasFiscalReceipt(const TDBStorage& storage, const TBasicInvoice& document)

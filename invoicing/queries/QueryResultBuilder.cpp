@@ -1,11 +1,14 @@
 #include "QueryResultBuilder.h"
 
 #include "FvQueries.h"
+#include "InvoiceLineLists.h"
 
 namespace Dbstorage {
 
 void BuildFvQueryResult(TDBStorage& storage, TQueryRequest& query)
 {
+    // A query reads and changes nothing: each document's totals are summed once, not per cell.
+    const TInvoiceFiguresScope figures;
     TQueryFrame frame(storage, query);
     if (query.QueryId == 1) {
         FvQueries::MemoDictionaryEntries(frame);

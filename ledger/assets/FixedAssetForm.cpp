@@ -76,6 +76,7 @@ TFixedAssetWnd::TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCale
         auto* frame = new TTDateFrame(ui, calendar, tab);
         frame->setObjectName(name);
         frame->setMinimumSize(140, 24);
+        frame->SetEditable(true);
         return frame;
     };
 
@@ -203,6 +204,8 @@ TFixedAssetWnd::TFixedAssetWnd(UiServices& ui, PrintingServices& printing, TCale
                          EPreviousDepreciation, EDepreciationRate, EDepreciationMultiplier})
         connect(e, &QLineEdit::textEdited, this, &TFixedAssetWnd::ValuesChanged);
     connect(CBLiquidated, &QCheckBox::clicked, this, &TFixedAssetWnd::ValuesChanged);
+    UseDateFrame->OnChange =
+        RegistrationDateFrame->OnChange = [this](TTDateFrame*) { UseDatesChanged(); };
     DepreciationModeFrame->OnChange = [this](TStaticDictionaryListFrame*) {
         DepreciationModeChanged();
     };
@@ -306,6 +309,24 @@ bool TFixedAssetWnd::ApplyControls(bool validate)
     FAsset->PreviousDepreciation.SetValue(TextToCurrency(EPreviousDepreciation->text()).Raw());
     DepreciationMonthsFrame->StoreAll(validate);
     return !validate || FLogic.ConfirmIncompleteData(*FAsset);
+}
+
+void TFixedAssetWnd::UseDatesChanged()
+{
+    if (FLoading || !FAsset)
+        return;
+    // Only the dates and the first write-off are stored: a full store and reload would rewrite
+    // the date field the user is typing in.
+    const FixedAssetFormLogic::UseDates before{FAsset->UseDate.GetValue(),
+                                               FAsset->RegistrationDate.GetValue()};
+    const FixedAssetFormLogic::UseDates after{UseDateFrame->Date, RegistrationDateFrame->Date};
+    const TDateTime start =
+        FixedAssetFormLogic::FollowDates(DepreciationStartFrame->Date, before, after);
+    FAsset->UseDate.SetValue(after.Use);
+    FAsset->RegistrationDate.SetValue(after.Registration);
+    FAsset->DepreciationStart.SetValue(start);
+    if (start != DepreciationStartFrame->Date)
+        DepreciationStartFrame->SetDate(start);
 }
 
 void TFixedAssetWnd::MakePrintScript(TStringList& script)

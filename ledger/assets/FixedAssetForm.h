@@ -57,6 +57,8 @@ public:
     virtual void UpdateEnabledState();
     virtual void ValuesChanged();
     virtual void DepreciationModeChanged();
+    // The use or the registration date changed: the first write-off follows them.
+    void UseDatesChanged();
 
     void CBDepreciationYearsSelect();
     void BAddNextDepreciationYearClick();

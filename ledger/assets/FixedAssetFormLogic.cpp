@@ -2,8 +2,10 @@
 
 #include "FixedAsset.h"
 #include "MessageBoxes.h"
+#include "MonthBounds.h"
 #include "UiServices.h"
 
+#include <algorithm>
 #include <string_view>
 
 using namespace Lgdataspace;
@@ -87,4 +89,19 @@ void FixedAssetFormLogic::ClearForOneOff(TFixedAsset& asset)
 bool FixedAssetFormLogic::IsPeriodic(int mode)
 {
     return mode != int(TFixedAsset::dmOneOff);
+}
+
+TDateTime FixedAssetFormLogic::FirstWriteOffDate(const UseDates& dates)
+{
+    const TDateTime latest = std::max(dates.Use, dates.Registration);
+    return latest == 0 ? 0 : LastDayOfNextMonth(latest);
+}
+
+TDateTime FixedAssetFormLogic::FollowDates(TDateTime firstWriteOff, const UseDates& before,
+                                           const UseDates& after)
+{
+    if (firstWriteOff != 0 && firstWriteOff != FirstWriteOffDate(before))
+        return firstWriteOff;
+    const TDateTime following = FirstWriteOffDate(after);
+    return following != 0 ? following : firstWriteOff;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DateTime.h"
+
 #include <QString>
 
 #include <vector>
@@ -11,7 +13,8 @@ class TFixedAsset;
 } // namespace Lgdataspace
 
 // The rules of the fixed asset window that need no window: the questions on incomplete data
-// before "Zapisz" and what picking a depreciation method does to the asset and the pickers.
+// before "Zapisz", what picking a depreciation method does to the asset and the pickers, and
+// the first write-off date that follows the dates the user sets.
 class FixedAssetFormLogic
 {
 public:
@@ -43,6 +46,21 @@ public:
     static void ClearForOneOff(Lgdataspace::TFixedAsset& asset);
     // Frequency, rate, multiplier and earlier depreciation apply only to such a method.
     static bool IsPeriodic(int mode);
+
+    // When the asset is put to use and entered in the record; 0 is the empty date.
+    struct UseDates
+    {
+        TDateTime Use = 0;
+        TDateTime Registration = 0;
+    };
+    // The last day of the month after the later of the two dates: write-offs start the month
+    // after the asset was entered in the record, which is at the latest the month it is put to
+    // use (PIT act art. 22h(1)(1)). 0 when both dates are empty.
+    static TDateTime FirstWriteOffDate(const UseDates& dates);
+    // The first write-off date after the user changed the dates from before to after: it moves
+    // with them while it is the date they gave before, else the user set it and it stays.
+    static TDateTime FollowDates(TDateTime firstWriteOff, const UseDates& before,
+                                 const UseDates& after);
 
 private:
     UiServices& FUi;

@@ -528,6 +528,7 @@ void TBookItemsFrame::EditRow(int row)
     FUpdating = false;
     UpdateButtons();
     UpdateSums();
+    ListView->setFocus();
     FLogic.StoreBook();
 }
 
@@ -563,6 +564,9 @@ void TBookItemsFrame::EntriesAdded(const std::vector<TBasicDataObject*>& entries
     const int last = ListView->Count() - 1;
     ListView->scrollTo(ListView->model()->index(last, 0));
     ListView->selectRow(last);
+    // Back on the entries, wherever the focus was: never on a month button that a key would
+    // press by mistake.
+    ListView->setFocus();
     if (store)
         FLogic.StoreBook();
 }

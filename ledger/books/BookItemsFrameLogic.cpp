@@ -134,6 +134,12 @@ void BookItemsFrameLogic::FitEwDateToMonth(TEwBookItem& entry) const
         FEwKind->FitDateToMonth(entry);
 }
 
+void BookItemsFrameLogic::FitEwBookingDateToMonth(TEwBookItem& entry) const
+{
+    if (FEwKind)
+        FEwKind->FitBookingDateToMonth(entry);
+}
+
 void BookItemsFrameLogic::Renumber()
 {
     if (FKind)

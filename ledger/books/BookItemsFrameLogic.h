@@ -102,6 +102,9 @@ public:
     // first day for a later one; an entry already in the month stays as it is.
     void FitDateToMonth(Lgdataspace::TBookItem& entry) const;
     void FitEwDateToMonth(Lgdataspace::TEwBookItem& entry) const;
+    // A new lump-sum entry's booking date, today unless today lies outside the month: then its
+    // revenue date when that is in the month, else the date the month gives a new entry.
+    void FitEwBookingDateToMonth(Lgdataspace::TEwBookItem& entry) const;
 
     // The add actions. Each answers the entry added to the month (none when the user cancelled
     // or nothing could be made); the frame then shows its row.

@@ -271,6 +271,7 @@ bool BookItemsImport::ImportFromKsef()
         converter->SetForeignInvoices(settings->ForeignInvoices);
         converter->DefaultVatRate =
             items ? Settings().BookItemVatRate : Settings().EwBookItemVatRate;
+        converter->CompanyTaxId = Settings().CompanyVatid;
         converter->OnPickInvoices = [this](TKsefInvoiceMetadataList& invoices, bool& aborted) {
             PickKsefInvoices(invoices, aborted);
         };

@@ -9,6 +9,7 @@
 #include "Exception.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
+#include "SmartListView.h"
 #include "UiServices.h"
 #include "WaitCursor.h"
 
@@ -118,6 +119,9 @@ bool BookMonthsBaseWnd::RunMonthAction(BookMonthActions::Action action, const QS
     BookMonthsFrame->Repaint();
     MonthStatusChanged();
     BookItemsFrame->RefreshList();
+    // The button pressed may be hidden now, which would hand the focus to the next month
+    // button, "Zamknij..." after opening a month.
+    BookItemsFrame->ListView->setFocus();
     return true;
 }
 

@@ -102,6 +102,9 @@ TBooksListWnd::TBooksListWnd(TBookWnd& bookWnd, TBookPropertiesWnd& propertiesWn
     BMenu->setPopupMode(QToolButton::MenuButtonPopup);
     BClose = new QPushButton(u"Zamknij"_s, this);
     BClose->setObjectName(u"BClose"_s);
+    // Enter belongs to the list: it opens the selected row, and without one it must not close
+    // the window through a default button.
+    BClose->setAutoDefault(false);
     bottom->addWidget(BNew);
     bottom->addWidget(BMenu);
     bottom->addStretch(1);
@@ -149,6 +152,22 @@ void TBooksListWnd::SetEwBookWindows(TObjectBaseWnd* recordWnd,
     popAddEwBook->setEnabled(FEwBookWnd && FEwBookProperties);
     ConfigureQuery();
     UpdateActionStates();
+}
+
+bool TBooksListWnd::HasRecordsOfKind(int kind)
+{
+    const ListKind* listKind = KindOf(kind);
+    if (!listKind)
+        return false;
+    TSelectQuery query;
+    query.SetQueryId(listKind->QueryId);
+    query.Execute();
+    return query.Result().GetRecordCount() > 0;
+}
+
+int TBooksListWnd::KindToShow(int named)
+{
+    return named == 1 && !HasRecordsOfKind(1) && HasRecordsOfKind(2) ? 2 : named;
 }
 
 void TBooksListWnd::SetBookType(int kind)

@@ -39,6 +39,9 @@ public:
     void BookTypeChanged();
     void SetBookType(int kind);
     int GetBookType() const;
+    // The kind a command naming named opens on: the books, unless the company keeps only
+    // lump-sum records, which it then shows.
+    static int KindToShow(int named);
     void popAddBookClick();
     void popAddEwBookClick();
     void ANextYearExecute();
@@ -63,6 +66,8 @@ public:
     QAction* popAddEwBook;
 
 private:
+    static bool HasRecordsOfKind(int kind);
+
     TBookWnd& FBookWnd;
     TBookPropertiesWnd& FPropertiesWnd;
     std::unique_ptr<Lgdataspace::TBook> FNewBook;

@@ -7,6 +7,7 @@
 
 #include "Company.h"
 #include "CustomerFrame.h"
+#include "IdentifierEdit.h"
 #include "PartnersListFrame.h"
 #include "TextTrim.h"
 #include "UiServices.h"
@@ -75,6 +76,7 @@ void EntryWnd::ConnectShared()
     connect(BCancel, &QPushButton::clicked, this, &EntryWnd::BCancelClick);
     connect(CBUndefinedCustomer, &QCheckBox::clicked, this, &EntryWnd::CBUndefinedCustomerClick);
     connect(EKsefNo, &QLineEdit::textChanged, this, &EntryWnd::EKsefNoChange);
+    WarnOfMistypedIdentifier(FEntryLogic.Ui(), *CustomerFrame->ENIP, TIdentifierKind::Nip);
 }
 
 bool EntryWnd::ReadOnly() const

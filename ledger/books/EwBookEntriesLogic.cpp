@@ -66,7 +66,26 @@ void EwBookEntriesLogic::FitDateToMonth(TEwBookItem& entry) const
     }
 }
 
+void EwBookEntriesLogic::FitBookingDateToMonth(TEwBookItem& entry) const
+{
+    if (!Book() || !Month())
+        return;
+    const std::optional<TDateTime> monthDate = DateForMonth(entry.BookingDate.GetValue());
+    if (!monthDate)
+        return;
+    const TDateTime revenue = entry.RevenueDate.GetValue();
+    entry.BookingDate.SetValue(revenue != 0 && !DateForMonth(revenue) ? revenue : *monthDate);
+}
+
 bool EwBookEntriesLogic::Fill(TEwBookItem& entry, const NewEntryRequest& request)
+{
+    if (!FillByKind(entry, request))
+        return false;
+    FitBookingDateToMonth(entry);
+    return true;
+}
+
+bool EwBookEntriesLogic::FillByKind(TEwBookItem& entry, const NewEntryRequest& request)
 {
     const TMySettings& settings = Settings();
     if (request.EwTemplateId != 0) {

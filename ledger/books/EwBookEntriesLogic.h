@@ -48,7 +48,10 @@ public:
 
     // Dates a new entry into the month (see DateForMonth), its VAT dates with it.
     void FitDateToMonth(Lgdataspace::TEwBookItem& entry) const;
+    // See BookItemsFrameLogic::FitEwBookingDateToMonth.
+    void FitBookingDateToMonth(Lgdataspace::TEwBookItem& entry) const;
 
 private:
     bool Fill(Lgdataspace::TEwBookItem& entry, const NewEntryRequest& request);
+    bool FillByKind(Lgdataspace::TEwBookItem& entry, const NewEntryRequest& request);
 };

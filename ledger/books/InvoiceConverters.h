@@ -139,6 +139,8 @@ public:
 
     KsefConversionOptions Options;
     double DefaultVatRate = 0;
+    // The company's tax number: its share of a purchase shared with other buyers.
+    QString CompanyTaxId;
     QStringList* Messages = nullptr; // not owned
     // Lets the user choose among the invoices found (out aborted).
     std::function<void(TKsefInvoiceMetadataList& invoices, bool& aborted)> OnPickInvoices;

@@ -97,6 +97,11 @@ Currency Pick(bool recalculated, Currency plain, Currency recalc)
 
 } // namespace
 
+bool ServerLoginEncrypted(const QString& serverPath, bool useSsl)
+{
+    return useSsl || serverPath.trimmed().startsWith(u"https://"_s, Qt::CaseInsensitive);
+}
+
 QByteArray DocumentTypesLine(std::uint32_t documentTypes)
 {
     QByteArrayList types;
@@ -199,7 +204,7 @@ bool TFvToLgConverter::Convert()
             throw Exception(u"Nie można zalogować się do serwera programu Varsona Stockroom."_s);
         FStockvault->SetServerPath(UnicodeToCp1250(ServerPath));
         FStockvault->SetServerPort(ServerPort);
-        FStockvault->SetUseSSL(false);
+        FStockvault->SetUseSSL(UseSSL);
         QString user, password;
         if (OnLogin) {
             bool cancel = false;

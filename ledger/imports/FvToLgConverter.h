@@ -44,6 +44,9 @@ DocumentBooking BookingOf(const FvConversionOptions& options, std::uint32_t docu
 
 // The query's first option line: the chosen document types 1..25, ascending, joined by ";".
 QByteArray DocumentTypesLine(std::uint32_t documentTypes);
+// The login to the sales-and-warehouse server goes over TLS: the setting asks for it, or the
+// address names https.
+bool ServerLoginEncrypted(const QString& serverPath, bool useSsl);
 
 // Turns the sales documents of one month kept by the invoicing program (through billvault) or
 // the sales-and-warehouse server (through stockvault) into book or lump-sum entries with their
@@ -68,9 +71,10 @@ public:
     // The document type an entry of this converter came from (0 for any other entry).
     std::uint32_t DocumentTypeOf(const TBasicDataObject& entry) const;
 
-    // The sales-and-warehouse server's address and port (the program's settings).
+    // The sales-and-warehouse server's address, port and TLS choice (the program's settings).
     QString ServerPath;
     std::uint32_t ServerPort = 4501;
+    bool UseSSL = false;
 
     // The entries of one document read from its XML; false when it was skipped.
     bool ConvertDocument(const TBasicInvoice& document, std::uint32_t documentType,

@@ -2,6 +2,7 @@
 
 #include "BookItem.h"
 #include "CollectiveEntries.h"
+#include "Customer.h"
 #include "EwBookItem.h"
 #include "Exception.h"
 #include "Ksef2Client.h"
@@ -11,9 +12,6 @@
 #include "Stream.h"
 #include "TextTrim.h"
 #include "VatItem.h"
-#include "XML.h"
-#include "XMLElement.h"
-#include "XsdDocument.h"
 #include "XsdValue.h"
 #include "Zip.h"
 
@@ -37,6 +35,16 @@ QString Quoted(const QString& text)
     return u'"' + text + u'"';
 }
 
+// An offending value as a report line shows it: a long one by its start and its length, so that
+// a name of megabytes does not become a line of megabytes.
+QString QuotedValue(const QString& text)
+{
+    constexpr qsizetype kShown = 256;
+    if (text.size() <= kShown)
+        return Quoted(text);
+    return Quoted(text.left(kShown) + u'…') + u", %1 znaków"_s.arg(text.size());
+}
+
 void EmptyList(TBasicObjectList& list)
 {
     while (list.GetCount() > 0)
@@ -46,7 +54,43 @@ void EmptyList(TBasicObjectList& list)
 constexpr std::uint32_t kDocumentKsef = 1;
 constexpr std::uint32_t kDocumentOffline = 2;
 
+// Whether the property would hold the text other than the invoice gives it (cut to its size).
+template <typename Property> bool Cuts(Property& property, const QString& text)
+{
+    property.SetAsString(text);
+    return property.GetValue() != text;
+}
+
+void AddVatRow(TVatRecord& vat, double rate, Currency net, Currency tax)
+{
+    TVatItem* row = vat.Items->CreateItem();
+    row->NetValue.SetValue(net.Raw());
+    row->TaxAmount.SetValue(tax.Raw());
+    row->GrossValue.SetValue((net + tax).Raw());
+    row->TaxRate.SetValue(rate);
+    row->LineCode.SetValue(1);
+    row->SetInserted(true);
+}
+
 } // namespace
+
+QString TKsefToLgConverter::TextBeyondField(const KsefInvoiceFacts& facts) const
+{
+    // The entry's number is a line field like the contractor's name.
+    TCustomer probe;
+    if (Cuts(probe.Name, facts.DocumentNumber))
+        return u"Faktura::Fa::P_2"_s;
+    if (!facts.Contractor)
+        return {};
+    const QString party = IsSalesSource() ? u"Faktura::Podmiot2"_s : u"Faktura::Podmiot1"_s;
+    if (Cuts(probe.Name, facts.Contractor->Name))
+        return party + u"::DaneIdentyfikacyjne::Nazwa"_s;
+    if (Cuts(probe.Address, facts.Contractor->Address))
+        return party + u"::Adres"_s;
+    if (Cuts(probe.VatId, facts.Contractor->TaxId))
+        return party + u"::DaneIdentyfikacyjne"_s;
+    return {};
+}
 
 TKsefToLgConverter::TKsefToLgConverter()
 {
@@ -86,12 +130,12 @@ void TKsefToLgConverter::OnInvalidValue(TXsdValue* value, const QString& text, b
     raise = false;
     const TXsdAtom* owner = value->Owner();
     if (!owner->IsElement())
-        AddMessage(u"Nieprawidłowa lub niedopuszczalna wartość ("_s + Quoted(text) +
+        AddMessage(u"Nieprawidłowa lub niedopuszczalna wartość ("_s + QuotedValue(text) +
                    u") atrybutu "_s + Quoted(owner->Name()) + u" pola "_s +
                    Quoted(owner->Parent()->GetPath()) + u" struktury KSeF."_s);
     else
-        AddMessage(u"Nieprawidłowa lub niedopuszczalna wartość ("_s + Quoted(text) + u") pola "_s +
-                   Quoted(owner->GetPath()) + u" struktury KSeF."_s);
+        AddMessage(u"Nieprawidłowa lub niedopuszczalna wartość ("_s + QuotedValue(text) +
+                   u") pola "_s + Quoted(owner->GetPath()) + u" struktury KSeF."_s);
 }
 
 void TKsefToLgConverter::OnMissingAttribute(TXsdAttribute* attribute, bool& raise)
@@ -115,25 +159,10 @@ void TKsefToLgConverter::ReadDocument(const QString& name, const QByteArray& xml
 {
     FCurrentDocument = name;
     const QString documentName = QFileInfo(name).fileName();
-    const auto skip = [&](const QString& reason) { AddMessage(documentName + u": "_s + reason); };
-    const std::string_view text(xml.constData(), std::size_t(xml.size()));
-    XML parsed;
-    if (text.find('\0') != std::string_view::npos || !parsed.Parse(text).Ok() ||
-        !parsed.IntegrityTest()) {
-        skip(u"Dokument nie jest poprawnym plikiem XML; dokument został pominięty."_s);
-        return;
-    }
-    // Another structure read as FA(3) would give entries made of whatever its names match.
-    const XMLElement& root = *parsed.GetRootElement();
-    const QString rootName = QString::fromStdString(root.GetElementName());
-    const QString prefix = TXsdAtom::GetPrefix(rootName);
-    const std::string xmlns = prefix.isEmpty() ? "xmlns" : "xmlns:" + prefix.toStdString();
-    if (root.GetVariableValue(xmlns) != KsefFa_v3_0::kKsefFaNamespace ||
-        rootName.mid(prefix.isEmpty() ? 0 : prefix.size() + 1) != u"Faktura"_s) {
-        skip(u"Dokument nie jest fakturą w strukturze FA(3); dokument został pominięty."_s);
-        return;
-    }
-
+    const auto skip = [&](const QString& reason) {
+        ++FSkipped;
+        AddMessage(documentName + u": "_s + reason);
+    };
     KsefFa_v3_0::TKsefFa invoice;
     invoice.Initialize();
     invoice.OnInvalidValue = [this](TXsdValue* value, const QString& t, bool& raise) {
@@ -150,16 +179,33 @@ void TKsefToLgConverter::ReadDocument(const QString& name, const QByteArray& xml
         AddMessage(TrimmedText(FCurrentDocument + u" Zbyt wiele wystąpień elementu "_s +
                                Quoted(repeated->GetPath()) + u" struktury KSeF."_s));
     };
-    invoice.Document()->Prefix = prefix;
-    invoice.Document()->LoadFromXml(root);
+    const QString unread =
+        invoice.ReadInvoice(std::string_view(xml.constData(), std::size_t(xml.size())));
+    if (!unread.isEmpty()) {
+        skip(unread + u"; dokument został pominięty."_s);
+        return;
+    }
 
-    const KsefRuleOptions options{IsSalesSource(), IsPurchaseSource(), Options.BookIntoVat,
-                                  DefaultVatRate};
+    KsefRuleOptions options;
+    options.Sales = IsSalesSource();
+    options.Purchase = IsPurchaseSource();
+    options.BookIntoVat = Options.BookIntoVat;
+    options.DefaultVatRate = DefaultVatRate;
+    options.CompanyTaxId = CompanyTaxId;
+    // On line as the buyer, the company is the buyer of Podmiot2.
+    options.MainBuyer = Options.Source == 1 && Options.SubjectType == 1;
     KsefInvoiceVerdict verdict = AnalyseKsefInvoice(*invoice.GetFaktura(), options);
     if (!verdict.Facts) {
         skip(verdict.SkipReason);
         return;
     }
+    if (const QString field = TextBeyondField(*verdict.Facts); !field.isEmpty()) {
+        skip(u"Tekst pola %1 jest dłuższy, niż program może zapisać w tym polu; dokument "
+             u"został pominięty."_s.arg(field));
+        return;
+    }
+    if (!verdict.Note.isEmpty())
+        AddMessage(documentName + u": "_s + verdict.Note);
     FDocuments.push_back({documentName, KsefNumberOfName(documentName), std::move(*verdict.Facts)});
 }
 
@@ -200,6 +246,7 @@ void TKsefToLgConverter::ReadPackage(const QByteArray& zip, const TKsefInvoiceMe
                 continue;
         }
         if (entry.Size > kMaxDocumentSize) {
+            ++FSkipped;
             AddMessage(name + u": Dokument przekracza 16 MiB; dokument został pominięty."_s);
             continue;
         }
@@ -265,6 +312,7 @@ bool TKsefToLgConverter::Convert()
     if (DefaultVatRate < 0)
         DefaultVatRate = 23.0;
     FDocuments.clear();
+    FSkipped = 0;
     if (Options.Source == 2) {
         ReadFiles();
     } else if (Options.Source == 1) {
@@ -285,6 +333,11 @@ bool TKsefToLgConverter::Convert()
     } else {
         return false;
     }
+    // Whenever the report shows, it ends with what became of the invoices as a whole.
+    if (Messages && !Messages->isEmpty())
+        AddMessage(
+            u"Faktury przygotowane do zaksięgowania: %1, pominięte: %2."_s.arg(FDocuments.size())
+                .arg(FSkipped));
     MakeTargetEntries();
     return true;
 }
@@ -335,8 +388,8 @@ void TKsefToLgConverter::FillEntry(TBasicDataObject& entry, const Document& docu
     FKindCodes[&entry] = facts.KindCode;
 }
 
-void TKsefToLgConverter::FillGroupVat(TVatRecord& vat, const Document& document,
-                                      const TVatQualificationItem& group) const
+void TKsefToLgConverter::FillVat(TVatRecord& vat, const Document& document,
+                                 std::uint32_t salesMarkers, std::uint32_t purchaseMarkers) const
 {
     const KsefInvoiceFacts& facts = document.Facts;
     vat.SkipVatAccounting.SetValue(false);
@@ -344,48 +397,42 @@ void TKsefToLgConverter::FillGroupVat(TVatRecord& vat, const Document& document,
     vat.InvoiceDate.SetValue(facts.IssueDate);
     vat.ReceptionDate.SetValue(facts.IssueDate);
     vat.DateOfSale.SetValue(facts.SaleDate);
-    vat.VatQualification.SetValue(group.Qualification);
-    vat.SpecialVatQualifications.SetValue(group.LegalBases);
-    vat.SalesDocumentOptions.SetValue(group.SalesMarkers | facts.SalesMarkers);
-    vat.PurchaseDocumentOptions.SetValue(group.PurchaseMarkers | facts.PurchaseMarkers);
+    vat.SalesDocumentOptions.SetValue(salesMarkers | facts.SalesMarkers);
+    vat.PurchaseDocumentOptions.SetValue(purchaseMarkers | facts.PurchaseMarkers);
     vat.Procedures.SetValue(facts.Procedures);
     vat.ProductGroups.SetValue(facts.ProductGroups);
     vat.VatDocumentType.SetValue(document.KsefNumber.isEmpty() ? kDocumentOffline : kDocumentKsef);
-    for (const TVatRateItem& rate : group.RateItems) {
-        TVatItem* row = vat.Items->CreateItem();
-        row->NetValue.SetValue(rate.NetAmount.Raw());
-        row->TaxAmount.SetValue(rate.VatAmount.Raw());
-        row->GrossValue.SetValue((rate.NetAmount + rate.VatAmount).Raw());
-        row->TaxRate.SetValue(rate.Rate);
-        row->LineCode.SetValue(1);
-        row->SetInserted(true);
-    }
+}
+
+void TKsefToLgConverter::FillGroupVat(TVatRecord& vat, const Document& document,
+                                      const TVatQualificationItem& group) const
+{
+    FillVat(vat, document, group.SalesMarkers, group.PurchaseMarkers);
+    vat.VatQualification.SetValue(group.Qualification);
+    vat.SpecialVatQualifications.SetValue(group.LegalBases);
+    for (const TVatRateItem& rate : group.RateItems)
+        AddVatRow(vat, rate.Rate, rate.NetAmount, rate.VatAmount);
 }
 
 void TKsefToLgConverter::FillAdditionalVat(TVatRecord& vat, const Document& document) const
 {
     const KsefInvoiceFacts& facts = document.Facts;
-    vat.VatDocumentType.SetValue(document.KsefNumber.isEmpty() ? kDocumentOffline : kDocumentKsef);
     if (!facts.MarginVat) {
+        vat.VatDocumentType.SetValue(document.KsefNumber.isEmpty() ? kDocumentOffline
+                                                                   : kDocumentKsef);
         vat.SkipVatAccounting.SetValue(true);
         return;
     }
-    vat.SkipVatAccounting.SetValue(false);
-    vat.Procedures.SetValue(facts.MarginProcedure);
-    TVatItem* row = vat.Items->CreateItem();
-    row->NetValue.SetValue(facts.AdditionalAmount.Raw());
-    row->TaxAmount.SetValue(0);
-    row->GrossValue.SetValue(facts.AdditionalAmount.Raw());
-    row->TaxRate.SetValue(kRateUndefined);
-    row->LineCode.SetValue(1);
-    row->SetInserted(true);
-    if (IsSalesSource()) {
-        vat.SalesDocumentOptions.SetValue(kSalesMargin);
+    // The margin part is dated and marked as the invoice is, FP and the rows' GTU codes kept.
+    const bool sales = IsSalesSource();
+    FillVat(vat, document, sales ? kSalesMargin : 0,
+            !sales && IsPurchaseSource() ? kPurchaseMargin : 0);
+    vat.Procedures.SetValue(facts.Procedures | facts.MarginProcedure);
+    AddVatRow(vat, kRateUndefined, facts.AdditionalAmount, Currency());
+    if (sales)
         vat.VatQualification.SetValue(kQualDomestic);
-    } else if (IsPurchaseSource()) {
-        vat.PurchaseDocumentOptions.SetValue(kPurchaseMargin);
+    else if (IsPurchaseSource())
         vat.VatQualification.SetValue(kQualOtherPurchases);
-    }
 }
 
 void TKsefToLgConverter::MakeEntries(const Document& document)
@@ -408,7 +455,10 @@ void TKsefToLgConverter::MakeEntries(const Document& document)
         const auto [entry, vat] = newEntry();
         if (!entry)
             return;
-        FillEntry(*entry, document, group.GetNetTotal(), !(perDocument && groups.size() <= 1));
+        // A margin invoice's additional entry is its margin part, not its total: the groups of
+        // its taxed rows stay in the book beside it.
+        FillEntry(*entry, document, group.GetNetTotal(),
+                  !(perDocument && (groups.size() <= 1 || facts.MarginVat)));
         FillGroupVat(*vat, document, group);
     }
     if (facts.AdditionalAmount == Currency() && groups.size() == 1)

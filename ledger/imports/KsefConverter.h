@@ -94,11 +94,17 @@ private:
     };
 
     void AddMessage(const QString& line);
+    // The path of the first text of the invoice that its field in the books would cut; empty
+    // when every one fits.
+    QString TextBeyondField(const KsefInvoiceFacts& facts) const;
     bool ReadFiles();
     bool ReadExport();
     void MakeEntries(const Document& document);
     void FillEntry(TBasicDataObject& entry, const Document& document, Currency amount,
                    bool invisible);
+    // The invoice's dates, markers and document type, with the group's document markers.
+    void FillVat(Lgdataspace::TVatRecord& vat, const Document& document, std::uint32_t salesMarkers,
+                 std::uint32_t purchaseMarkers) const;
     void FillGroupVat(Lgdataspace::TVatRecord& vat, const Document& document,
                       const TVatQualificationItem& group) const;
     void FillAdditionalVat(Lgdataspace::TVatRecord& vat, const Document& document) const;
@@ -106,6 +112,7 @@ private:
 
     QString FCurrentDocument;
     std::vector<Document> FDocuments;
+    int FSkipped = 0; // documents left out since Convert began
     std::unordered_map<const TBasicDataObject*, int> FKindCodes;
 };
 

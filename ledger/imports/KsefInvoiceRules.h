@@ -32,6 +32,10 @@ struct KsefRuleOptions
     bool Purchase = false; // read only when Sales is false
     bool BookIntoVat = true;
     double DefaultVatRate = 23; // per cent; the buyer's own VAT
+    // Who the company is among the buyers of a purchase shared with additional buyers: its tax
+    // number; without one, the buyer of Podmiot2 when MainBuyer is set.
+    QString CompanyTaxId;
+    bool MainBuyer = false;
 };
 
 struct KsefContractor
@@ -57,18 +61,21 @@ struct KsefInvoiceFacts
     std::uint32_t ProductGroups = 0;
     std::uint32_t SalesMarkers = 0;
     std::uint32_t PurchaseMarkers = 0;
-    // A margin invoice posted into VAT: the additional entry carries the margin's VAT row.
+    // A margin invoice posted into VAT: the additional entry carries the margin part's VAT row
+    // beside the groups of its taxed rows.
     bool MarginVat = false;
     std::uint32_t MarginProcedure = 0; // MR_T or MR_UZ; 0 when neither alternative was chosen
     // None when the invoice names no contractor of the side asked for.
     std::optional<KsefContractor> Contractor;
 };
 
-// Either the facts or why the invoice is skipped (a sentence after the document's name).
+// Either the facts or why the invoice is skipped (a sentence after the document's name), and
+// what the report should say of an invoice that was not booked as it stands.
 struct KsefInvoiceVerdict
 {
     std::optional<KsefInvoiceFacts> Facts;
     QString SkipReason;
+    QString Note;
 };
 
 KsefInvoiceVerdict AnalyseKsefInvoice(const KsefFa_v3_0::TKsefFa_Faktura& invoice,

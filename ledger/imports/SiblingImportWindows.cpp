@@ -4,12 +4,15 @@
 #include "FvConversionWnd.h"
 #include "FvSettingsWnd.h"
 #include "FvToLgConverter.h"
+#include "MessageBoxes.h"
 #include "UiServices.h"
 #include "WmLoginWnd.h"
 #include "WmProgressWnd.h"
 #include "WmSettingsWnd.h"
 
 #include <QApplication>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -148,11 +151,22 @@ std::unique_ptr<TFvToLgConverter> SiblingImportWindows::NewFvConverter()
     const TMySettings& settings = FSetup.Settings();
     converter->ServerPath = settings.FvServerPath;
     converter->ServerPort = settings.FvServerPort;
+    converter->UseSSL = settings.FvServerUseSSL;
     return converter;
 }
 
 std::optional<ServerLogin> SiblingImportWindows::AskServerLogin()
 {
+    const TMySettings& settings = FSetup.Settings();
+    if (!Fvtolgconverter::ServerLoginEncrypted(settings.FvServerPath, settings.FvServerUseSSL) &&
+        MsgBox(FUi,
+               u"Połączenie z serwerem programu Varsona Stockroom nie jest szyfrowane: hasło "
+               "zostanie wysłane otwartym tekstem i może je odczytać każdy, kto ma wgląd w ruch "
+               "w sieci. Szyfrowanie (TLS) można włączyć w ustawieniach serwera.\n\nCzy mimo to "
+               "zalogować się?"_s,
+               MessageFlags::kYesNo | MessageFlags::kIconWarning | MessageFlags::kDefaultButton2) !=
+            kIdYes)
+        return std::nullopt;
     TWmLoginWnd& wnd = LoginWnd();
     int result = 0;
     {

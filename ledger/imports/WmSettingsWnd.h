@@ -2,8 +2,8 @@
 
 #include "SettingsPageWnd.h"
 
-// "Varsona Stockroom - ustawienia": the sales-and-warehouse server's address and port, the only
-// settings of the import from it (which always connects without TLS).
+// "Varsona Stockroom - ustawienia": the sales-and-warehouse server's address, port and TLS
+// choice, the settings of the import from it.
 class TWmSettingsWnd : public TSettingsPageWnd
 {
     Q_OBJECT

@@ -79,6 +79,13 @@ void TEwAnnualBookReportWnd::RunQuery()
     result.LoadFromLists(rows);
 }
 
+void TEwAnnualBookReportWnd::SelectMonth(int month)
+{
+    constexpr std::uint32_t kMonthColumn = 1323;
+    if (const TSelectRecord* row = Query->Result().FindRecord(kMonthColumn, QString::number(month)))
+        SelectResultFrame->Grid().SelectRecord(row);
+}
+
 void TEwAnnualBookReportWnd::UpdateCaption()
 {
     if (Book)

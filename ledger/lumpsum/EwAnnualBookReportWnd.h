@@ -22,6 +22,8 @@ public:
 
     void RunQuery() override; // builds the result from the computation
     virtual void UpdateCaption();
+    // Selects the row of the month (1-12) when the report has one.
+    void SelectMonth(int month);
     void BCloseClick() { accept(); }
     void BSaveClick();
 

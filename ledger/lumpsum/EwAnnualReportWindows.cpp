@@ -24,7 +24,7 @@ struct ForgetBook
 
 } // namespace
 
-bool RunEwAnnualReport(Lgdataspace::TEwBook& book, TEwAnnualReportParamsWnd& params,
+bool RunEwAnnualReport(Lgdataspace::TEwBook& book, int month, TEwAnnualReportParamsWnd& params,
                        TEwAnnualBookReportWnd& report, UiServices& ui, QWidget* popupParent)
 {
     ForgetBook forget{params, report};
@@ -44,6 +44,7 @@ bool RunEwAnnualReport(Lgdataspace::TEwBook& book, TEwAnnualReportParamsWnd& par
         report.Book = &book;
         report.RunQuery();
         report.ReloadResults();
+        report.SelectMonth(month);
     }
     const TDynamicPopupScope popup(report, popupParent);
     report.ShowModal();
@@ -76,8 +77,8 @@ TEwAnnualBookReportWnd& EwAnnualBookReportWnd()
     return ProgramWindow(Made().Report, ShellUi(), ProgramPrinting());
 }
 
-void ShowEwAnnualReport(Lgdataspace::TEwBook& book, QWidget& recordWnd)
+void ShowEwAnnualReport(Lgdataspace::TEwBook& book, int month, QWidget& recordWnd)
 {
-    RunEwAnnualReport(book, EwAnnualReportParamsWnd(), EwAnnualBookReportWnd(), ShellUi(),
+    RunEwAnnualReport(book, month, EwAnnualReportParamsWnd(), EwAnnualBookReportWnd(), ShellUi(),
                       &recordWnd);
 }

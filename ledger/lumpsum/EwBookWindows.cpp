@@ -18,7 +18,7 @@ EwBookWindows::EwBookWindows(BookWindows& bookWindows, UiServices& ui, PrintingS
       FRecordWnd(std::make_unique<TEwBookWnd>(bookWindows.Services(), ui, printing, signature,
                                               *FPropertiesWnd))
 {
-    FRecordWnd->OnContributions = [this](Lgdataspace::TEwBook& book, QWidget& parent) {
+    FRecordWnd->OnContributions = [this](Lgdataspace::TEwBook& book, int month, QWidget& parent) {
         // The window must not keep the record once it is closed, whatever the way out.
         struct Release
         {
@@ -26,6 +26,7 @@ EwBookWindows::EwBookWindows(BookWindows& bookWindows, UiServices& ui, PrintingS
             ~Release() { Wnd.EwBook = nullptr; }
         } release{FZUSWnd};
         FZUSWnd.EwBook = &book;
+        FZUSWnd.Month = month;
         FZUSWnd.Initialize();
         const TDynamicPopupScope popup(FZUSWnd, &parent);
         return FUi.RunModal(FZUSWnd) == 1;

@@ -65,6 +65,8 @@ TEwBookWnd::TEwBookWnd(BookWindowServices& services, UiServices& ui, PrintingSer
     bottom->addWidget(BClose);
     layout->addWidget(bottomPanel);
 
+    // The month's tax is the annual report's row of the month; the report opens on it.
+    AMonthTax = AddMenuAction("AMonthTax", u"Podatek za miesiąc..."_s);
     AAnnualReport = AddMenuAction("AAnnualReport", u"Raport roczny..."_s);
     AZUS = AddMenuAction("AZUS", u"ZUS..."_s);
     AProperties = AddMenuAction("AProperties", u"Ewidencja..."_s);
@@ -76,6 +78,7 @@ TEwBookWnd::TEwBookWnd(BookWindowServices& services, UiServices& ui, PrintingSer
     };
     ConnectControls();
     const std::pair<QAction*, void (TEwBookWnd::*)()> actions[] = {
+        {AMonthTax, &TEwBookWnd::AMonthTaxExecute},
         {AAnnualReport, &TEwBookWnd::AAnnualReportExecute},
         {AZUS, &TEwBookWnd::AZUSExecute},
         {AProperties, &TEwBookWnd::APropertiesExecute},
@@ -89,6 +92,7 @@ TEwBookWnd::~TEwBookWnd() = default;
 
 void TEwBookWnd::UpdateBookMenu()
 {
+    AMonthTax->setEnabled(bool(OnAnnualReport));
     AAnnualReport->setEnabled(bool(OnAnnualReport));
     AZUS->setEnabled(bool(OnContributions));
 }
@@ -226,13 +230,27 @@ void TEwBookWnd::AAnnualReportExecute()
     if (!Book || !OnAnnualReport)
         return;
     SaveRecord();
-    OnAnnualReport(*Book, *this);
+    OnAnnualReport(*Book, 0, *this);
+}
+
+void TEwBookWnd::AMonthTaxExecute()
+{
+    if (!Book || !OnAnnualReport)
+        return;
+    SaveRecord();
+    OnAnnualReport(*Book, SelectedMonthNumber(), *this);
 }
 
 void TEwBookWnd::AZUSExecute()
 {
-    if (Book && OnContributions && OnContributions(*Book, *this))
+    if (Book && OnContributions && OnContributions(*Book, SelectedMonthNumber(), *this))
         UpdateMonthControls();
+}
+
+int TEwBookWnd::SelectedMonthNumber() const
+{
+    const TEwBookMonth* month = SelectedMonth();
+    return month ? int(month->Month.GetValue()) : 0;
 }
 
 bool TEwBookWnd::ApplyControls(bool)

@@ -47,18 +47,23 @@ public:
 
     void APropertiesExecute();
     void AAnnualReportExecute();
+    void AMonthTaxExecute();
     void AZUSExecute();
 
     Lgdataspace::TEwBookMonth* SelectedMonth() const;
+    // Its number, 0 when none is selected.
+    int SelectedMonthNumber() const;
 
     // The windows of other parts reached through the menu; an action without one stays off.
-    std::function<void(Lgdataspace::TEwBook&, QWidget&)> OnAnnualReport;
+    // month: the month number the window starts at, 0 for none (the whole year).
+    std::function<void(Lgdataspace::TEwBook&, int month, QWidget&)> OnAnnualReport;
     // The contributions window: true when the user accepted.
-    std::function<bool(Lgdataspace::TEwBook&, QWidget&)> OnContributions;
+    std::function<bool(Lgdataspace::TEwBook&, int month, QWidget&)> OnContributions;
 
     Lgdataspace::TEwBook* Book = nullptr; // the window's object, not owned
 
     TEwBookItemsViewModeFrame* EwBookItemsViewModeFrame;
+    QAction* AMonthTax;
     QAction* AAnnualReport;
     QAction* AZUS;
     QAction* AProperties;

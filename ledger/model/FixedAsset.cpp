@@ -293,9 +293,7 @@ TFixedAsset::TFixedAsset(TBasicDataObject* owner, int linkColumn, bool bare)
 
 TDateTime TFixedAsset::GetDefaultDepreciationStart() const
 {
-    const DateParts registered = DecodeDate(RegistrationDate.GetValue());
-    const int month = registered.Month % 12 + 1;
-    return LastDayOf(registered.Year + (registered.Month == 12 ? 1 : 0), month);
+    return LastDayOfNextMonth(RegistrationDate.GetValue());
 }
 
 Currency TFixedAsset::GetDepreciableValue() const

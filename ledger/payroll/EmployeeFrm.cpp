@@ -1,6 +1,7 @@
 #include "EmployeeFrm.h"
 
 #include "Employee.h"
+#include "IdentifierEdit.h"
 #include "TDateFrame.h"
 
 #include <QGridLayout>
@@ -30,6 +31,8 @@ TEmployeeFrame::TEmployeeFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* 
     ELastName = edit(u"ELastName"_s, u"Nazwisko:"_s);
     ENip = edit(u"ENip"_s, u"NIP:"_s);
     EPesel = edit(u"EPesel"_s, u"PESEL:"_s);
+    WarnOfMistypedIdentifier(ui, *ENip, TIdentifierKind::Nip);
+    WarnOfMistypedIdentifier(ui, *EPesel, TIdentifierKind::Pesel);
     BirthDateFrame = new TTDateFrame(ui, calendar, this);
     BirthDateFrame->setObjectName(u"BirthDateFrame"_s);
     BirthDateFrame->setMinimumSize(140, 24);

@@ -148,6 +148,7 @@ void TEwZUSWnd::BCalculateHealthClick()
     StoreContributions(GetCurrentContributions());
     FHealth.EwBook = EwBook;
     FHealth.Contributions = GetCurrentContributions();
+    FHealth.StartMonth = Month;
     if (FUi.RunModal(FHealth) == QDialog::Accepted)
         EwContributionMonthsFrame->SetMonthHealth(FHealth.GetMonth(), FHealth.GetDueAmount());
 }

@@ -32,6 +32,8 @@ public:
 
     // Set by the opener; not owned.
     Lgdataspace::TEwBook* EwBook = nullptr;
+    // The record's month the opener shows: the health calculator starts there (0: January).
+    int Month = 0;
 
     TEwContributionMonthsFrame* EwContributionMonthsFrame;
     QPushButton* BCalculateHealth;

@@ -76,7 +76,7 @@ void TMonthHealthContributionWnd::MonthChanged()
 
 void TMonthHealthContributionWnd::FormShow()
 {
-    MonthsListFrame->SetValue(1);
+    MonthsListFrame->SetValue(StartMonth >= 1 && StartMonth <= 12 ? StartMonth : 1);
     Reset();
 }
 

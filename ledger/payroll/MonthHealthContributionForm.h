@@ -30,6 +30,9 @@ public:
     void BCalculateClick();
     void FormShow();
 
+    // The month picked when the window opens; 0 or out of range picks January. Set by the opener.
+    int StartMonth = 0;
+
     TMonthsListFrame* MonthsListFrame;
     QPushButton* BCalculate;
     QPushButton* BOK;

@@ -5,6 +5,7 @@
 #include "RecordLists.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,8 +27,15 @@ TPayrollWnd::TPayrollWnd(UiServices& ui, PrintingServices& printing, SignaturePr
     EmployeesFrame->AddSearchField(915, u"PESEL"_s);
     EmployeesFrame->AddSearchField(914, u"NIP"_s);
     SetUpRecordSearch(*EmployeesFrame, &TPayrollWnd::MatchSearch);
+    // The month's pay is reached through the employee; the way there is said where it starts.
+    LPayrollHint = new QLabel(u"Wynagrodzenie za miesiąc: otwórz pracownika, na zakładce "
+                              u"„ZUS / PIT” wybierz rok (nowy: „Dodaj\u00A0kolejny\u00A0rok...”), "
+                              u"kliknij miesiąc i naciśnij „OBLICZ...”."_s,
+                              this);
+    LPayrollHint->setObjectName(u"LPayrollHint"_s);
+    LPayrollHint->setWordWrap(true);
     auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
+    bottom->addWidget(LPayrollHint, 1);
     bottom->addWidget(BSave);
     bottom->addWidget(BCancel);
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "CompanyRecordWnd.h"
 
+class QLabel;
 class TEmployeeWnd;
 class TEmployeesFrame;
 
@@ -25,4 +26,5 @@ public:
 
     Lgdataspace::TPayroll* FPayroll = nullptr;
     TEmployeesFrame* EmployeesFrame;
+    QLabel* LPayrollHint;
 };

@@ -7,6 +7,6 @@ class TAboutLgWnd : public TAboutWnd
 {
     Q_OBJECT
 public:
-    // licence: the agreement window; null while the program has no licence text.
+    // licence: the agreement window; null hides the agreement button.
     TAboutLgWnd(UiServices& ui, TBaseForm* licence, QWidget* parent = nullptr);
 };

@@ -9,6 +9,7 @@
 #include "LG1260VR26.h"
 #include "LibraryUnits.h"
 #include "LingoExports.h"
+#include "MainWindowIcons.h"
 #include "MessageBoxes.h"
 #include "MultiCompanyGUI.h"
 #include "PayrollActions.h"
@@ -35,7 +36,7 @@ LG_PROGRAM_VERSION_RESOURCE(u"12.6.0.26300", u"Varsona Ledgerline 2026", u"12.6"
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/IDB_ABOUT_LOGO"))); // every window's
+    QApplication::setWindowIcon(QIcon(ReadBundledPng(QStringLiteral(":/IDB_ABOUT_LOGO"))));
     InstallQtPolishTexts();
     TProgramUi ui(MyApp().Title());
     SetShellUi(&ui);

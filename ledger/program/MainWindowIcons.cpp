@@ -1,8 +1,16 @@
 #include "MainWindowIcons.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -66,7 +74,93 @@ constexpr NamedIcon kIcons[] = {
     {u"MMVerifiers", u"accessories-calculator"},
 };
 
+// Knows its pictures by size and decodes one only when it is first drawn: decoding every
+// picture of every action at start-up took a fifth of the program's start, and most menus are
+// never opened.
+class LazyIconEngine final : public QIconEngine
+{
+public:
+    struct Picture
+    {
+        QString Path;
+        QSize Size;
+        QPixmap Normal;
+        QPixmap Disabled;
+    };
+
+    explicit LazyIconEngine(std::vector<Picture> pictures) : FPictures(std::move(pictures)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        Picture* picture = Nearest(size);
+        if (!picture)
+            return {};
+        QPixmap& decoded = mode == QIcon::Disabled ? picture->Disabled : picture->Normal;
+        if (decoded.isNull()) {
+            if (picture->Normal.isNull())
+                picture->Normal = ReadBundledPng(picture->Path);
+            if (mode == QIcon::Disabled) {
+                QStyleOption option;
+                picture->Disabled =
+                    QApplication::style()->generatedIconPixmap(mode, picture->Normal, &option);
+            }
+        }
+        if (decoded.isNull() || decoded.size() == size)
+            return decoded;
+        return decoded.scaled(decoded.size().scaled(size, Qt::KeepAspectRatio),
+                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap picture = pixmap(rect.size(), mode, state);
+        painter->drawPixmap(rect, picture);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const Picture* picture = Nearest(size);
+        if (!picture)
+            return {};
+        return picture->Size.width() <= size.width() && picture->Size.height() <= size.height()
+                   ? picture->Size
+                   : picture->Size.scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const Picture& picture : FPictures)
+            sizes.append(picture.Size);
+        return sizes;
+    }
+
+    bool isNull() override { return FPictures.empty(); }
+    QString key() const override { return u"LazyIconEngine"_s; }
+    QIconEngine* clone() const override { return new LazyIconEngine(FPictures); }
+
+private:
+    // The smallest picture at least as large as asked, else the largest (sizes ascend).
+    Picture* Nearest(const QSize& size)
+    {
+        for (Picture& picture : FPictures)
+            if (picture.Size.width() >= size.width())
+                return &picture;
+        return FPictures.empty() ? nullptr : &FPictures.back();
+    }
+
+    std::vector<Picture> FPictures;
+};
+
 } // namespace
+
+QPixmap ReadBundledPng(const QString& path)
+{
+    // Named and not guessed: guessing loads and asks every image plug-in first.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&reader);
+}
 
 std::span<const NamedIcon> MainWindowIcons()
 {
@@ -75,13 +169,15 @@ std::span<const NamedIcon> MainWindowIcons()
 
 QIcon BundledIcon(QStringView iconName)
 {
-    QIcon icon;
+    std::vector<LazyIconEngine::Picture> pictures;
     for (const int size : {kMenuIconSize, kAdvancedToolIconSize, kSimpleToolIconSize}) {
-        const QString path = u":/icons/%1/%2.png"_s.arg(size).arg(iconName);
+        QString path = u":/icons/%1/%2.png"_s.arg(size).arg(iconName);
         if (QFile::exists(path))
-            icon.addFile(path, QSize(size, size));
+            pictures.push_back({std::move(path), QSize(size, size), {}, {}});
     }
-    return icon;
+    if (pictures.empty())
+        return {};
+    return QIcon(new LazyIconEngine(std::move(pictures)));
 }
 
 QIcon MainWindowIcon(QStringView name)

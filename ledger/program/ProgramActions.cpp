@@ -12,6 +12,7 @@
 #include "Ksef2Windows.h"
 #include "KsefImportWindows.h"
 #include "LG1260VR26.h"
+#include "LicenceWnd.h"
 #include "MainActionHandlers.h"
 #include "PayrollWindows.h"
 #include "ProgramServices.h"
@@ -26,11 +27,21 @@
 
 namespace {
 
+TLicenceWnd& LicenceWindow()
+{
+    static std::unique_ptr<TLicenceWnd> licence;
+    return ProgramWindow(licence, LicenceAgreementText());
+}
+
+void ShowLicence(TLG1260VR26& window)
+{
+    window.Ui().RunModal(LicenceWindow());
+}
+
 void ShowAbout(TLG1260VR26& window)
 {
     static std::unique_ptr<TAboutLgWnd> about;
-    // The program has no licence text of its own yet: the agreement button stays off.
-    TAboutLgWnd& wnd = ProgramWindow(about, window.Ui(), nullptr);
+    TAboutLgWnd& wnd = ProgramWindow(about, window.Ui(), &LicenceWindow());
     const TDynamicPopupScope popup(wnd, &window);
     window.Ui().RunModal(wnd);
 }
@@ -45,13 +56,18 @@ void OpenSettings(TLG1260VR26& window)
     window.UpdateTitle();
 }
 
-// kind: 1 books, 2 lump-sum records; both in the one books list.
-void OpenBooks(TLG1260VR26& window, int kind)
+// named: the kind the command names, 1 books, 2 lump-sum records; both in the one books list.
+void OpenBooks(TLG1260VR26& window, int named)
 {
     static TXDIListWindow* books = nullptr;
     BookWindows& windows = ProgramBookWindows(window.Ui());
-    if (auto* list = dynamic_cast<TBooksListWnd*>(books))
+    const int kind = TBooksListWnd::KindToShow(named);
+    // A list left open (advanced view keeps it) shows what it last loaded: turned to another
+    // kind, it loads that kind's rows too.
+    if (auto* list = dynamic_cast<TBooksListWnd*>(books); list && list->GetBookType() != kind) {
         list->SetBookType(kind);
+        list->BookTypeChanged();
+    }
     XDI()->ShowForm([&windows, kind] { return windows.MakeBooksList(kind).release(); }, &books, 0);
 }
 
@@ -127,6 +143,7 @@ void RegisterProgramActions()
 {
     RegisterMainActionHandler(u"ASettings", &OpenSettings);
     RegisterMainActionHandler(u"AAbout", &ShowAbout);
+    RegisterMainActionHandler(u"ALicence", &ShowLicence);
     RegisterMainActionHandler(u"ABooks", [](TLG1260VR26& window) { OpenBooks(window, 1); });
     RegisterMainActionHandler(u"AEwBooks", [](TLG1260VR26& window) { OpenBooks(window, 2); });
     RegisterMainActionHandler(u"ABookItemTemplates", [](TLG1260VR26& window) {

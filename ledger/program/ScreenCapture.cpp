@@ -11,6 +11,7 @@
 #include "BasicDocument.h"
 #include "Book.h"
 #include "BookScreens.h"
+#include "BooksListWnd.h"
 #include "CalendarWnd.h"
 #include "CompanyWindows.h"
 #include "CustomersPickWnd.h"
@@ -20,11 +21,14 @@
 #include "EwAnnualReportScreens.h"
 #include "EwBookItemWindows.h"
 #include "EwBookScreens.h"
+#include "EwBookWindows.h"
+#include "EwBookWnd.h"
 #include "FixedAsset.h"
 #include "FixedAssetForm.h"
 #include "LG1260VR26.h"
 #include "MultiCompanyGUI.h"
 #include "NewJpkVatWnd.h"
+#include "PayrollForm.h"
 #include "PayrollWindows.h"
 #include "ProgramActions.h"
 #include "ReceiptWnd.h"
@@ -47,10 +51,38 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPixmap>
+#include <QTabWidget>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The books list as the two "Księgi" commands open it, each on the kind it names.
+bool CaptureBooksCommands(TLG1260VR26& mainWindow, const QString& folder)
+{
+    bool saved = true;
+    const int mode = XDI()->Mode;
+    XDI()->SetMode(TXDI::kAdvancedView);
+    for (const auto& [action, name] : {std::pair{u"ABooks"_s, u"books-command-ABooks"_s},
+                                       std::pair{u"AEwBooks"_s, u"books-command-AEwBooks"_s}}) {
+        mainWindow.Action(action)->trigger();
+        QWidget* list = nullptr;
+        for (int i = 0; i < XDI()->Forms.Count() && !list; ++i)
+            list = dynamic_cast<TBooksListWnd*>(XDI()->Forms.Item(i)->Form);
+        saved &= list && SaveShownWindowPicture(*list, folder, name);
+    }
+    (void)XDI()->CloseAll();
+    XDI()->SetMode(mode);
+    return saved;
+}
+
+// The lump-sum record's menu, which leads to the month's tax and the contributions.
+bool CaptureEwBookMenu(EwBookWindows& windows, const QString& folder)
+{
+    QMenu& menu = *windows.RecordWnd().BookMenu;
+    menu.adjustSize();
+    return SaveShownWindowPicture(menu, folder, u"ew-book-menu"_s);
+}
 
 // The feature windows the main window's actions open, each over an empty object of its own.
 bool CaptureFeatureWindows(const QString& folder, const QDate& today)
@@ -97,7 +129,14 @@ bool CaptureFeatureWindows(const QString& folder, const QDate& today)
     assetWnd.Object = asset;
     assetWnd.BeginEdit(true);
     saved &= SaveWindowPicture(assetWnd, folder, u"assets-FixedAssetWnd"_s);
+    // Shown first: showing turns it to its first tab.
+    assetWnd.show();
+    assetWnd.PageControl->setCurrentIndex(1);
+    saved &= SaveShownWindowPicture(assetWnd, folder, u"assets-FixedAssetWnd-params"_s);
+    assetWnd.hide();
     assetWnd.Object = nullptr;
+
+    saved &= SaveWindowPicture(PayrollWnd(), folder, u"payroll-PayrollWnd"_s);
 
     TEquipmentRecord equipment;
     TEquipmentRecordWnd& equipmentWnd = EquipmentRecordWnd();
@@ -127,9 +166,10 @@ bool CaptureFeatureWindows(const QString& folder, const QDate& today)
         vat7.ReleaseDeclaration();
     }
     if (RegistryWindows* registries = ProgramRegistryWindows()) {
-        saved &= SaveWindowPicture(*registries->VatRegisterClientRequestWnd, folder,
+        RegistryWindowSet& windows = registries->Windows();
+        saved &= SaveWindowPicture(*windows.VatRegisterClientRequestWnd, folder,
                                    u"registries-VatRegisterClientRequestWnd"_s);
-        saved &= SaveWindowPicture(*registries->ViesClientRequestWnd, folder,
+        saved &= SaveWindowPicture(*windows.ViesClientRequestWnd, folder,
                                    u"registries-ViesClientRequestWnd"_s);
     }
     return saved;
@@ -187,6 +227,8 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
     saved &= CaptureBookScreens(ProgramBookWindows(mainWindow.Ui()), folder);
     saved &= CaptureEwBookScreens(ProgramEwBookWindows(mainWindow.Ui()), folder);
     saved &= CaptureEwBookItemScreens(ProgramEwBookItemWindows(mainWindow.Ui()), folder);
+    saved &= CaptureEwBookMenu(ProgramEwBookWindows(mainWindow.Ui()), folder);
+    saved &= CaptureBooksCommands(mainWindow, folder);
     saved &= CaptureFeatureWindows(folder, mainWindow.Ui().Now().date());
     saved &= CaptureEwAnnualReportScreens(folder);
     saved &= CaptureRemoteStorageScreens(folder);

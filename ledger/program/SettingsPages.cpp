@@ -528,6 +528,7 @@ TSettingsPageWm::TSettingsPageWm(TMySettings& settings, QWidget* parent)
     EServerPort = LabelledEdit(group, u"EServerPort"_s, u"Port serwera:"_s);
     EServerPort->setAlignment(Qt::AlignCenter);
     EServerPort->setMaximumWidth(100);
+    CBServerUseSSL = Check(group, u"CBServerUseSSL"_s, u"Połączenie szyfrowane (TLS)"_s);
     BDefaultServer = Button(group, u"BDefaultServer"_s, u"Domyślne"_s);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
@@ -541,11 +542,13 @@ void TSettingsPageWm::LoadSettings()
 {
     EServerPath->setText(FSettings.FvServerPath);
     EServerPort->setText(QString::number(FSettings.FvServerPort));
+    CBServerUseSSL->setChecked(FSettings.FvServerUseSSL);
 }
 
 void TSettingsPageWm::SaveSettings()
 {
     FSettings.FvServerPath = TrimmedText(EServerPath->text());
+    FSettings.FvServerUseSSL = CBServerUseSSL->isChecked();
     // Only the digits count; a text without any, or too long for a number, gives 0.
     try {
         FSettings.FvServerPort = std::uint32_t(TextToInt(DigitsOnly(EServerPort->text())));
@@ -558,4 +561,5 @@ void TSettingsPageWm::BDefaultServerClick()
 {
     EServerPath->setText(u"localhost"_s);
     EServerPort->setText(u"4501"_s);
+    CBServerUseSSL->setChecked(false);
 }

@@ -185,6 +185,7 @@ public:
     void BDefaultServerClick();
     QLineEdit* EServerPath;
     QLineEdit* EServerPort;
+    QCheckBox* CBServerUseSSL;
     QPushButton* BDefaultServer;
 
 private:

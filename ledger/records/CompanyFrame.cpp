@@ -2,6 +2,7 @@
 
 #include "Company.h"
 #include "CompanyRules.h"
+#include "IdentifierEdit.h"
 #include "TDateFrame.h"
 
 #include <QButtonGroup>
@@ -65,6 +66,10 @@ TCompanyFrame::TCompanyFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* pa
         if (e.PropertyId == kCompanyPesel)
             place(LBirthDate, BirthDateFrame);
     }
+    const std::pair<unsigned, TIdentifierKind> identifiers[] = {
+        {335, TIdentifierKind::Nip}, {336, TIdentifierKind::Regon}, {337, TIdentifierKind::Pesel}};
+    for (const auto& [propertyId, kind] : identifiers)
+        WarnOfMistypedIdentifier(ui, *FEdits[propertyId], kind);
     // Typed as every other date, and reached by Tab right after the PESEL it follows.
     BirthDateFrame->SetEditable(true);
     BirthDateFrame->SetClearVisible(true);

@@ -1,6 +1,7 @@
 #include "CustomerWnd.h"
 
 #include "Customer.h"
+#include "IdentifierEdit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@ TCustomerWnd::TCustomerWnd(UiServices& ui, PrintingServices& printing, Signature
     MAddress->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MAddress->setFixedHeight(80);
     ENIP->setObjectName(u"ENIP"_s);
+    WarnOfMistypedIdentifier(ui, *ENIP, TIdentifierKind::Nip);
     auto* form = new QFormLayout;
     const auto label = [this](const QString& text, const QString& name) {
         auto* l = new QLabel(text, this);

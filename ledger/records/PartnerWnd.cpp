@@ -1,5 +1,6 @@
 #include "PartnerWnd.h"
 
+#include "IdentifierEdit.h"
 #include "Partner.h"
 #include "PartnerRules.h"
 #include "TDateFrame.h"
@@ -68,6 +69,10 @@ TPartnerWnd::TPartnerWnd(UiServices& ui, TCalendarWnd& calendar, QWidget* parent
         if (e.PropertyId == 404)
             form->addRow(u"Data urodzenia:"_s, BirthDateFrame);
     }
+    const std::pair<unsigned, TIdentifierKind> identifiers[] = {
+        {406, TIdentifierKind::Nip}, {407, TIdentifierKind::Regon}, {408, TIdentifierKind::Pesel}};
+    for (const auto& [propertyId, kind] : identifiers)
+        WarnOfMistypedIdentifier(ui, *FEdits[propertyId], kind);
     form->addRow(u"Udział w spółce (%):"_s, EShare);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

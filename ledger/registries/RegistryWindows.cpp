@@ -29,7 +29,7 @@ bool ShowPopup(UiServices& ui, TBaseForm& window, QWidget* parent)
 class VatRegisterLoopWindows final : public VatRegisterCheckWindows
 {
 public:
-    VatRegisterLoopWindows(RegistryWindows& windows, UiServices& ui, QWidget* parent)
+    VatRegisterLoopWindows(RegistryWindowSet& windows, UiServices& ui, QWidget* parent)
         : FWindows(windows), FUi(ui), FParent(parent)
     {}
 
@@ -78,7 +78,7 @@ public:
     }
 
 private:
-    RegistryWindows& FWindows;
+    RegistryWindowSet& FWindows;
     UiServices& FUi;
     QWidget* FParent;
 };
@@ -86,7 +86,7 @@ private:
 class ViesLoopWindows final : public ViesCheckWindows
 {
 public:
-    ViesLoopWindows(RegistryWindows& windows, UiServices& ui, QWidget* parent)
+    ViesLoopWindows(RegistryWindowSet& windows, UiServices& ui, QWidget* parent)
         : FWindows(windows), FUi(ui), FParent(parent)
     {}
 
@@ -117,15 +117,15 @@ public:
     }
 
 private:
-    RegistryWindows& FWindows;
+    RegistryWindowSet& FWindows;
     UiServices& FUi;
     QWidget* FParent;
 };
 
 } // namespace
 
-RegistryWindows::RegistryWindows(UiServices& ui, PrintingServices& printing, TCalendarWnd& calendar,
-                                 TDatabaseClient& client)
+RegistryWindowSet::RegistryWindowSet(UiServices& ui, PrintingServices& printing,
+                                     TCalendarWnd& calendar)
     : VatRegisterClientRequestWnd(std::make_unique<TVatRegisterClientRequestWnd>(ui, calendar)),
       VatRegisterClientSelectEntityWnd(std::make_unique<TVatRegisterClientSelectEntityWnd>()),
       VatRegisterClientFullReportWnd(
@@ -134,9 +134,34 @@ RegistryWindows::RegistryWindows(UiServices& ui, PrintingServices& printing, TCa
           ui, printing, *VatRegisterClientFullReportWnd)),
       ViesClientRequestWnd(std::make_unique<TViesClientRequestWnd>(ui)),
       XmlPreviewWnd(std::make_unique<TXmlPreviewWnd>()),
-      ViesClientReportWnd(std::make_unique<TViesClientReportWnd>(ui, printing, *XmlPreviewWnd)),
-      FUi(ui), FClient(client)
+      ViesClientReportWnd(std::make_unique<TViesClientReportWnd>(ui, printing, *XmlPreviewWnd))
 {}
+
+RegistryWindowSet::~RegistryWindowSet() = default;
+
+RegistryWindows::RegistryWindows(UiServices& ui, PrintingServices& printing,
+                                 std::function<TCalendarWnd&()> calendar, TDatabaseClient& client,
+                                 std::function<void(QWidget&)> prepare)
+    : FUi(ui), FPrinting(printing), FCalendar(std::move(calendar)), FClient(client),
+      FPrepare(std::move(prepare))
+{}
+
+RegistryWindowSet& RegistryWindows::Windows()
+{
+    if (!FWindows) {
+        FWindows = std::make_unique<RegistryWindowSet>(FUi, FPrinting, FCalendar());
+        if (FPrepare)
+            for (QWidget* w : std::initializer_list<QWidget*>{
+                     FWindows->VatRegisterClientRequestWnd.get(),
+                     FWindows->VatRegisterClientSelectEntityWnd.get(),
+                     FWindows->VatRegisterClientFullReportWnd.get(),
+                     FWindows->VatRegisterClientBasicReportWnd.get(),
+                     FWindows->ViesClientRequestWnd.get(), FWindows->XmlPreviewWnd.get(),
+                     FWindows->ViesClientReportWnd.get()})
+                FPrepare(*w);
+    }
+    return *FWindows;
+}
 
 RegistryWindows::~RegistryWindows() = default;
 
@@ -145,7 +170,7 @@ void RegistryWindows::ShowVatRegisterLookup(const QString& taxId, QWidget* paren
     TVatRegisterReport report;
     report.SearchValueType = 1;
     report.Nip = taxId;
-    VatRegisterLoopWindows windows(*this, FUi, parent);
+    VatRegisterLoopWindows windows(Windows(), FUi, parent);
     try {
         RunVatRegisterCheck(report, windows, FClient, FUi);
     } catch (const Exception& e) {
@@ -158,7 +183,7 @@ bool RegistryWindows::ShowViesLookup(ViesLookup& lookup, QWidget* parent)
     TViesReport report;
     report.CountryCode = lookup.CountryCode;
     report.VatNumber = lookup.VatNumber;
-    ViesLoopWindows windows(*this, FUi, parent);
+    ViesLoopWindows windows(Windows(), FUi, parent);
     try {
         if (RunViesCheck(report, windows, FClient, FUi) != 1)
             return false;
@@ -194,15 +219,10 @@ RegistryWindows* ProgramRegistryWindows()
 void InstallProgramRegistryLookups()
 {
     std::unique_ptr<RegistryWindows>& windows = ProgramWindows();
-    windows = std::make_unique<RegistryWindows>(ShellUi(), ProgramPrinting(), ProgramCalendar(),
-                                                GetDatabaseClient());
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             windows->VatRegisterClientRequestWnd.get(),
-             windows->VatRegisterClientSelectEntityWnd.get(),
-             windows->VatRegisterClientFullReportWnd.get(),
-             windows->VatRegisterClientBasicReportWnd.get(), windows->ViesClientRequestWnd.get(),
-             windows->XmlPreviewWnd.get(), windows->ViesClientReportWnd.get()})
-        ApplyProgramTexts(*w);
+    // Made on the first look-up: seven windows at start-up cost a tenth of the program's start.
+    windows = std::make_unique<RegistryWindows>(ShellUi(), ProgramPrinting(), &ProgramCalendar,
+                                                GetDatabaseClient(),
+                                                [](QWidget& w) { ApplyProgramTexts(w); });
     InstallRegistryLookups(windows.get());
     AtProgramWindowsRelease([] {
         InstallRegistryLookups(nullptr);

@@ -88,3 +88,11 @@ bool TSingleInstance::IsListening(const QString& serverPath, int timeoutMs)
     socket.connectToServer(serverPath);
     return socket.waitForConnected(timeoutMs);
 }
+
+bool WindowClassAnswers(const QByteArray& windowClass)
+{
+    // A name nobody serves is refused at once; one that is served answers well within this.
+    constexpr int kProbeTimeoutMs = 500;
+    return !windowClass.isEmpty() &&
+           TSingleInstance::IsListening(QString::fromLatin1(windowClass), kProbeTimeoutMs);
+}

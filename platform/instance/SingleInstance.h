@@ -51,3 +51,7 @@ private:
     int FFd = -1;
     QLocalServer* FServer = nullptr;
 };
+
+// Another program's main window is found by its class: each program answers on a local server
+// named after that class. True when one answers.
+bool WindowClassAnswers(const QByteArray& windowClass);

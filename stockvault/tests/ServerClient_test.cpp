@@ -4,6 +4,7 @@
 #include "WmNetwork.h"
 
 #include "DatabaseClient.h"
+#include "HttpsTransport.h"
 #include "Stream.h"
 #include "ZipStreams.h"
 
@@ -28,7 +29,7 @@ TEST(ServerAddress, PortAfterTheHostAndTheSchemeOfTheTlsChoice)
         {"serwer", false, "http://serwer:4501"},
         {"serwer", true, "https://serwer:4501"},
         {"http://serwer/wm/db", true, "https://serwer:4501/wm/db"},
-        {"HTTPS://serwer", false, "http://serwer:4501"},
+        {"HTTPS://serwer", false, "HTTPS://serwer:4501"},
         {"https://serwer/x", true, "https://serwer:4501/x"},
         // Without a scheme a path is part of the host, and a given port gets a second one.
         {"serwer/wm", false, "http://serwer/wm:4501"},
@@ -229,10 +230,73 @@ TEST_P(ServerExchange, LoginWithoutSessionSendsNoSessionLine)
     EXPECT_FALSE(HasField(1, u"sessionid"_s));
 }
 
+TEST_P(ServerExchange, InteractiveLoginGoesThroughTheAttachedLoginWindow)
+{
+    TFvDatabaseClient& client = Wmnetwork::DatabaseClient();
+    client.SetServerPath("127.0.0.1");
+    client.SetServerPort(std::uint32_t(FPeer.Port()));
+    client.SetUseSSL(GetParam());
+    std::vector<std::int32_t> afterLogin;
+    client.OnAfterLogin = [&afterLogin](TDatabaseClient&, std::int32_t value) {
+        afterLogin.push_back(value);
+    };
+    // This library attaches no window: nothing is sent.
+    EXPECT_FALSE(client.InteractiveLogin(true));
+    bool confirm = false;
+    client.OnLoginWindow = [&confirm](QString& user, QString& password) {
+        user = u"jan"_s;
+        password = u"tajne"_s;
+        return confirm;
+    };
+    EXPECT_FALSE(client.InteractiveLogin(true));
+    EXPECT_EQ(FPeer.Requests().size(), 0);
+    EXPECT_TRUE(afterLogin.empty());
+
+    confirm = true;
+    ASSERT_TRUE(client.InteractiveLogin(true));
+    EXPECT_TRUE(client.IsLoggedIn());
+    EXPECT_TRUE(client.Interactive());
+    EXPECT_EQ(client.Login(), u"jan"_s);
+    EXPECT_EQ(client.Host(), "127.0.0.1");
+    EXPECT_EQ(FieldValue(0, u"login"_s), u"jan"_s);
+    EXPECT_EQ(afterLogin, std::vector<std::int32_t>{1});
+    // A refused login calls no after-login handler.
+    client.OnLoginWindow = [](QString& user, QString& password) {
+        user = u"jan"_s;
+        password = u"zle"_s;
+        return true;
+    };
+    EXPECT_THROW(client.InteractiveLogin(false), EDatabaseError);
+    EXPECT_EQ(afterLogin.size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(HttpAndHttps, ServerExchange, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& p) {
                              return p.param ? "Tls" : "Plain";
                          });
+
+// An address that names https is never posted in clear, whatever the TLS choice: the login's
+// password would otherwise leave unencrypted, and a server that only speaks TLS could not be used.
+TEST(ServerClient, HttpsAddressGoesOverTlsWithTheCertificateChecked)
+{
+    StockroomPeer peer(true);
+    const TSilentLoginParams params{u"jan"_s, u"tajne"_s, "HTTPS://127.0.0.1",
+                                    std::uint32_t(peer.Port()), false};
+    Wmnetwork::FreeDatabaseClient();
+    Wmnetwork::DatabaseClient().SilentLogin(params);
+    EXPECT_TRUE(Wmnetwork::DatabaseClient().IsLoggedIn());
+    ASSERT_EQ(peer.Requests().size(), 1);
+
+    // A certificate the client has no reason to trust refuses the connection before anything is
+    // sent.
+    const QString trusted = GetNetSettings().CaBundle;
+    GetNetSettings().CaBundle.clear();
+    Wmnetwork::FreeDatabaseClient();
+    EXPECT_THROW(Wmnetwork::DatabaseClient().SilentLogin(params), EConnectError);
+    GetNetSettings().CaBundle = trusted;
+    EXPECT_EQ(peer.Requests().size(), 1);
+    Wmnetwork::FreeDatabaseClient();
+}
 
 TEST(ServerReplies, ReplyOrEntryOver64MiBIsInvalid)
 {

@@ -612,7 +612,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 plain = bytes(size)  # a large part for the benchmark: zeros compress nothing here
                 name = f"{reference}.zip"
             else:
-                plain = make_zip(script.get("invoices", 2))
+                plain = make_zip(script.get("invoices", 2), script.get("invoiceFiles", []))
                 name = f"{reference}.zip"
             encrypted = AES.new(record["key"], AES.MODE_CBC, record["iv"]).encrypt(pad(plain, 16))
             while script.get("wrongKey"):
@@ -634,7 +634,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 "encryptedPartHash": script.get("encryptedPartHash", sha256_b64(encrypted)),
                 "expirationDate": iso(now() + datetime.timedelta(hours=1))}
         return {"status": {"code": 200, "description": "Eksport zakończony"}, "completedDate": iso(now()),
-                "package": {"invoiceCount": script.get("invoices", 2), "size": len(plain), "parts": [part],
+                "package": {"invoiceCount": len(script.get("invoiceFiles", [])) or script.get("invoices", 2), "size": len(plain), "parts": [part],
                             "isTruncated": False, "lastPermanentStorageDate": iso(now()),
                             "permanentStorageHwmDate": iso(now())}}
 
@@ -657,14 +657,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
 INVOICE_TEMPLATE = None
 
 
-def make_zip(count):
+def make_zip(count, files):
+    """The template filled count times, or the given invoice files as they stand."""
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as z:
         metadata = []
-        for i in range(count):
+        for i in range(len(files) or count):
             number = f"FA/{i + 1}/2026"
             ksef = f"{NIP}-20260105-{secrets.token_hex(6).upper()}-{secrets.token_hex(1).upper()}"
-            z.writestr(f"{ksef}.xml", INVOICE_TEMPLATE.replace("#nip#", NIP).replace("#invoice_number#", str(i + 1)))
+            if files:
+                with open(files[i], "rb") as f:
+                    z.writestr(f"{ksef}.xml", f.read())
+            else:
+                z.writestr(f"{ksef}.xml", INVOICE_TEMPLATE.replace("#nip#", NIP).replace("#invoice_number#", str(i + 1)))
             metadata.append({"ksefNumber": ksef, "invoiceNumber": number})
         z.writestr("_metadata.json", json.dumps({"invoices": metadata}))
     return buffer.getvalue()

@@ -1,6 +1,7 @@
 #include "FakePeer.h"
 #include "Golden.h"
 #include "TempDir.h"
+#include "ToolRun.h"
 
 #include <QDir>
 #include <QTcpSocket>
@@ -44,4 +45,34 @@ TEST(TestSupport, FakePeerAnswersOnLoopback)
     while (socket.waitForReadyRead(5000) || socket.bytesAvailable())
         reply += socket.readAll();
     EXPECT_TRUE(reply.contains("GET /ping")) << reply.toStdString();
+}
+
+// A check over a tool that is not there fails: it never reads as a clean answer.
+TEST(TestSupport, AMissingToolIsAFailureNotACleanAnswer)
+{
+    const ToolRun missing = RunExternalTool(QStringLiteral("no-such-tool-of-ours"), {});
+    EXPECT_FALSE(missing.Ran());
+    EXPECT_FALSE(missing.Succeeded());
+    EXPECT_TRUE(missing.Complaint().contains(QStringLiteral("no-such-tool-of-ours")));
+
+    const ToolRun failing = RunExternalTool(QStringLiteral("/bin/sh"),
+                                            {QStringLiteral("-c"), QStringLiteral("exit 3")});
+    EXPECT_TRUE(failing.Ran());
+    EXPECT_FALSE(failing.Succeeded());
+    EXPECT_EQ(failing.Complaint(), QStringLiteral("exit code 3"));
+
+    const ToolRun clean = RunExternalTool(QStringLiteral("/bin/sh"),
+                                          {QStringLiteral("-c"), QStringLiteral("echo ok")});
+    EXPECT_TRUE(clean.Succeeded());
+    EXPECT_TRUE(clean.Complaint().isEmpty());
+    EXPECT_EQ(clean.Out, QByteArray("ok\n"));
+}
+
+TEST(TestSupport, XmllintComplainsOfMalformedXmlOnly)
+{
+    EXPECT_TRUE(XmllintComplaints("<a><b/></a>").isEmpty());
+    EXPECT_FALSE(XmllintComplaints("<a><b></a>").isEmpty());
+    // Without xmllint nothing is found well formed.
+    const ScopedEnv noTools("PATH", QByteArray("/nonexistent"));
+    EXPECT_TRUE(XmllintComplaints("<a/>").contains(QStringLiteral("cannot be started")));
 }

@@ -75,11 +75,45 @@ TEST_F(CalcCommandServerTest, AnythingElseIsRefused)
     });
     EXPECT_EQ(answer, "0");
     Ask([&] {
-        answer = send(QByteArray(100, 'x')); // no line end, ever: the client is dropped
+        answer = send(QByteArray(5000, 'x')); // no line end, ever: the client is dropped
         return true;
     });
     EXPECT_EQ(answer, "no answer");
     EXPECT_EQ(FActivated + FClosed, 0);
+    EXPECT_TRUE(server.IsListening());
+}
+
+// A test command answers "1", a tab and its text on one line; a program that added none answers
+// its name as anything else.
+TEST_F(CalcCommandServerTest, TestCommandsAnswerTheirText)
+{
+    CalcCommandServer server({}, {});
+    ASSERT_TRUE(server.Listen(CalcWindowClass(cvtMileage)));
+    const auto send = [](const QByteArray& line) {
+        QLocalSocket socket;
+        socket.connectToServer(CalcWindowClass(cvtMileage));
+        if (!socket.waitForConnected(5000))
+            return QByteArray("unreachable");
+        socket.write(line);
+        while (!socket.canReadLine())
+            if (!socket.waitForReadyRead(5000))
+                return QByteArray("no answer");
+        return socket.readLine();
+    };
+    QByteArray answer;
+    Ask([&] {
+        answer = send("print\tEDistance=100\n");
+        return true;
+    });
+    EXPECT_EQ(answer, "0\n");
+    server.AddTestCommand("print", [](const QList<QByteArray>& arguments) {
+        return arguments.join(',') + "\nZakład";
+    });
+    Ask([&] {
+        answer = send("print\tEDistance=100\tCBVehicleType=motocykl\n");
+        return true;
+    });
+    EXPECT_EQ(answer, "1\tEDistance=100,CBVehicleType=motocykl Zakład\n");
     EXPECT_TRUE(server.IsListening());
 }
 

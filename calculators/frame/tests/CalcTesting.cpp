@@ -5,6 +5,8 @@
 #include "PdfParams.h"
 #include "PrintingTestEnvironment.h"
 
+#include "ToolRun.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -55,17 +57,7 @@ QString RenderToPdfText(const TScriptLines& markup, const QString& pdfName)
 
 QString XmllintErrors(const TScriptLines& markup)
 {
-    const QString file = ScratchFile(u"markup.xml"_s);
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return u"cannot write "_s + file;
-    out.write(markup.join('\n'));
-    out.close();
-    QProcess p;
-    p.start(u"xmllint"_s, {u"--noout"_s, file});
-    p.waitForFinished(60000);
-    const QString errors = QString::fromUtf8(p.readAllStandardError());
-    return p.exitCode() != 0 && errors.isEmpty() ? u"xmllint failed"_s : errors;
+    return XmllintComplaints(markup.join('\n'));
 }
 
 void SaveScreen(QWidget& window, const QString& name)

@@ -1,10 +1,13 @@
 #include "AboutForm.h"
 #include "AppCommons.h"
 #include "CalcPrinting.h"
+#include "CalcProgram.h"
 #include "CalcTesting.h"
 #include "Calcs.h"
+#include "Exception.h"
 #include "GoOnlineFrm.h"
 #include "LicenceForm.h"
+#include "LicenceWnd.h"
 #include "LinkLabel.h"
 #include "PrintResultsFrm.h"
 #include "PrintingTestEnvironment.h"
@@ -17,6 +20,9 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using namespace Calcframe;
@@ -71,7 +77,7 @@ TEST(GoOnlineFrameTest, OpensTheCalculatorsOnlineVersion)
 TEST(AboutWndTest, ShowsTheProgramAndOpensTheCalculatorsPage)
 {
     ScriptedUi ui;
-    TLicenceWnd licence;
+    Calcframe::TLicenceWnd licence;
     TAboutWnd about(ui, licence);
     EXPECT_EQ(about.windowTitle(), u"O programie..."_s);
     EXPECT_EQ(about.findChild<QLabel*>(u"LTitle"_s)->text(), u"Varsona Calcdeck 2026"_s);
@@ -89,20 +95,21 @@ TEST(AboutWndTest, ShowsTheProgramAndOpensTheCalculatorsPage)
     EXPECT_EQ(ui.Questions()[1].Text, u"LicenceWnd"_s);
 }
 
-TEST(LicenceWndTest, ShowsTheAgreementDecodedFromWindows1250)
+// The programs' licence: the GNU GPL version 3 of the LICENSE file, shown whole.
+TEST(LicenceWndTest, ShowsTheProgramsLicence)
 {
-    const QByteArray raw = LicenceText();
-    EXPECT_EQ(raw.count("\r\n"), 38); // 39 lines, none after the last
-    EXPECT_FALSE(raw.endsWith('\n'));
-    EXPECT_FALSE(raw.startsWith("\xEF\xBB\xBF"));
+    QFile file(QStringLiteral(LG_SOURCE_DIR "/LICENSE"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray licence = file.readAll();
+    EXPECT_EQ(LicenceAgreementText(), licence);
 
-    TLicenceWnd licence;
-    licence.show();
-    const QString text = licence.Memo()->toPlainText();
-    EXPECT_EQ(text.count(u'\n'), 38);
-    EXPECT_TRUE(text.startsWith(u"UMOWA LICENCYJNA UŻYTKOWNIKA KOŃCOWEGO"_s));
-    EXPECT_TRUE(licence.Memo()->isReadOnly());
-    EXPECT_EQ(licence.windowTitle(), u"Licencja"_s);
+    Calcframe::TLicenceWnd window;
+    window.show();
+    const QString text = window.Memo()->toPlainText();
+    EXPECT_EQ(text, QString::fromLatin1(licence));
+    EXPECT_TRUE(text.startsWith(u"                    GNU GENERAL PUBLIC LICENSE\n"_s));
+    EXPECT_TRUE(window.Memo()->isReadOnly());
+    EXPECT_EQ(window.windowTitle(), u"Licencja"_s);
 }
 
 } // namespace
@@ -128,6 +135,32 @@ TEST(CalcPrintingTest, PrintsTheDocumentOnTheApplicationPrinter)
     EXPECT_TRUE(
         QString::fromUtf8(text.readAllStandardOutput()).contains(u"Należna dieta: 104,12 EUR"_s));
     ResetApplicationPrinter();
+}
+
+} // namespace
+
+namespace {
+
+// Whatever escapes a calculator's run ends in its error box, never in a silent exit.
+TEST(CalcProgramTest, AnythingThrownEndsInTheErrorBox)
+{
+    const struct
+    {
+        std::function<void()> Run;
+        QString Shown;
+    } cases[] = {
+        {[] { throw Exception(u"Brak pliku."_s); }, u"Brak pliku."_s},
+        {[] { throw std::runtime_error("lost"); }, QString()},
+        {[] { throw 42; }, QString()},
+    };
+    for (const auto& c : cases) {
+        ScriptedUi ui;
+        ui.AnswerMessage(kIdOk);
+        RunShowingErrors(ui, c.Run);
+        ASSERT_EQ(ui.Questions().size(), 1u);
+        EXPECT_EQ(ui.Questions()[0].Kind, ScriptedUi::AskKind::Message);
+        EXPECT_EQ(ui.Questions()[0].Text, c.Shown);
+    }
 }
 
 } // namespace

@@ -110,6 +110,10 @@ TEST_F(MileageWindowTest, ShowsRatesCalculatesAndForgetsOnAChange)
     EXPECT_EQ(Get<QLabel>(u"LMileage")->text(), u"42,00"_s);
     EXPECT_EQ(Get<QLineEdit>(u"EDistance")->text(), u"-100,00"_s);
     ASSERT_TRUE(Printable());
+    // The printout names the distance the result was computed from, never a negative one.
+    const QByteArray printout = FWindow.PrintResultsFrame()->Document().join('\n');
+    EXPECT_TRUE(printout.contains("Przejechane km: 100,00"));
+    EXPECT_FALSE(printout.contains("-100"));
     Get<QComboBox>(u"CBVehicleType")->setCurrentIndex(1);
     EXPECT_FALSE(Printable());
 

@@ -189,6 +189,10 @@ TEST(VatIds, FiltersAndComparison)
     EXPECT_EQ(CompareVatIds("", "1", false), 1);
     EXPECT_EQ(CompareVatIds("123", "124", false), -1);
     EXPECT_EQ(CompareVatIds("DE 99", "DE99", false), 0);
+    // Case and separators after the prefix do not make another identifier.
+    EXPECT_EQ(CompareVatIds("de-123abc", "DE 123ABC", false), 0);
+    EXPECT_EQ(CompareVatIds("De123aBc", "dE-123-AbC", true), 1);
+    EXPECT_NE(CompareVatIds("DE 123ABC", "DE 123ABD", false), 0);
     EXPECT_EQ(CompareVatIds("DE99", "PL99", false), -1);
     EXPECT_EQ(CompareVatIds("12", "123", false), -1);
     // Both opening with two digits: no prefixes, so a code-like start is not one.

@@ -26,6 +26,7 @@ TEST(TMySettings, NewCompanyDefaults)
     EXPECT_FALSE(s.CompressAutobackup);
     EXPECT_EQ(s.FvServerPath, u"localhost"_s);
     EXPECT_EQ(s.FvServerPort, 4501u);
+    EXPECT_FALSE(s.FvServerUseSSL);
     EXPECT_EQ(s.FvApp, 15u);
     EXPECT_FALSE(s.KsefConfigure);
     EXPECT_EQ(s.KsefMode, 2);
@@ -54,6 +55,7 @@ TEST(TMySettings, SaveAndLoadGiveBackEveryValue)
     a.EwBookItemVatSalesType = 2;
     a.EwBookItemVatRate = 8;
     a.FvServerPort = 4999;
+    a.FvServerUseSSL = true;
     a.KsefStoredAccessTokenValidity = 46000.5;
     a.KsefStoredMode = 1;
     a.KsefStoredContextType = 3;

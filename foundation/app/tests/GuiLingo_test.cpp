@@ -93,3 +93,30 @@ TEST(Guilingo, RefusedWithTheSameText)
 }
 
 } // namespace
+
+namespace {
+
+// A program without the language library (a calculator) looks its texts up in the texts it
+// installed; the library's own texts, unbound, give nothing rather than asking themselves.
+TEST(Guilingo, UnboundTheInstalledTextsAnswer)
+{
+    FreeGUILingo();
+    class OwnTexts final : public LanguageTexts
+    {
+    public:
+        QString Text(QStringView section, QStringView key) const override
+        {
+            return section == u"PrintPreviewWnd" && key == u"Page" ? u"Strona %s z %s"_s
+                                                                   : QString();
+        }
+        QString ListItem(QStringView, QStringView, int) const override { return {}; }
+    } own;
+    InstallLanguageTexts(&own);
+    EXPECT_EQ(GTL_LngStrW("PrintPreviewWnd", "Page", {u"1"_s, u"3"_s}), u"Strona 1 z 3"_s);
+    EXPECT_EQ(GTL_LngStrW("PrintPreviewWnd", "Caption"), QString());
+    InstallLingoLanguageTexts();
+    EXPECT_EQ(GTL_LngStrW("PrintPreviewWnd", "Page"), QString());
+    InstallLanguageTexts(nullptr);
+}
+
+} // namespace

@@ -2,11 +2,21 @@
 
 #include "Codepage.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+QByteArray LicenceAgreementText()
+{
+    static const QByteArray text = [] {
+        QFile resource(u":/rcdata/11000"_s);
+        return resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
+    }();
+    return text;
+}
 
 TLicenceWnd::TLicenceWnd(const QByteArray& text, QWidget* parent) : TBaseForm(parent)
 {

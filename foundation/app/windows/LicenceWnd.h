@@ -4,6 +4,10 @@
 
 class QPlainTextEdit;
 
+// The licence of the programs: the GNU General Public License version 3 (the LICENSE file), as
+// the programs carry it.
+QByteArray LicenceAgreementText();
+
 // Shows the program's agreement text, never smaller than it was made.
 class TLicenceWnd : public TBaseForm
 {

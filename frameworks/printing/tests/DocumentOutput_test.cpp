@@ -7,6 +7,7 @@
 #include "ScriptedUi.h"
 #include "TableScript.h"
 #include "TempDir.h"
+#include "ToolRun.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -24,6 +25,8 @@ QString RunTool(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
+    if (!p.waitForStarted())
+        ADD_FAILURE() << program.toStdString() << " cannot be started";
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -228,6 +231,7 @@ TEST_F(DocumentOutputTest, DrawnPdfIsSearchableText)
     const QString text = RunTool(u"pdftotext"_s, {file, u"-"_s});
     EXPECT_TRUE(text.contains(u"Zestawienie 1/2024"_s));
     EXPECT_TRUE(text.contains(u"Zakład Usługowy nr 77"_s));
+    EXPECT_GT(EmbeddedPdfFonts(file), 0);
     const QString info = RunTool(u"pdfinfo"_s, {file});
     EXPECT_TRUE(info.contains(QRegularExpression(u"Title:\\s+Zestawienie 1/2024"_s)))
         << info.toStdString();
@@ -255,7 +259,12 @@ TEST_F(DocumentOutputTest, GraphicsPdfHasOneImagePerPage)
         EXPECT_EQ(f[4], u"1240"_s); // 210 mm
     }
     EXPECT_TRUE(RunTool(u"pdfinfo"_s, {file}).contains(u"842 x 595 pts"_s));
-    EXPECT_TRUE(RunTool(u"pdftotext"_s, {file, u"-"_s}).trimmed().isEmpty());
+    // Under each page's picture lies its text, with its fonts: searchable and copyable.
+    const QString text = RunTool(u"pdftotext"_s, {file, u"-"_s});
+    EXPECT_TRUE(text.contains(u"Zestawienie 1/2024"_s));
+    for (int row : {1, 20, 50, 60})
+        EXPECT_TRUE(text.contains(u"Zakład Usługowy nr %1\n"_s.arg(row))) << row;
+    EXPECT_GT(EmbeddedPdfFonts(file), 0);
 }
 
 // The page's pixels: floor(mm × dpi ÷ 25.4), landscape swapping the sides.

@@ -94,6 +94,8 @@ protected:
     {
         QProcess p;
         p.start(u"pdfsig"_s, {file});
+        if (!p.waitForStarted())
+            ADD_FAILURE() << "pdfsig cannot be started";
         p.waitForFinished(60000);
         return QString::fromUtf8(p.readAllStandardOutput());
     }

@@ -3,20 +3,24 @@
 #include "BillvaultExports.h"
 #include "DBStorage.h"
 #include "DatabaseClient.h"
+#include "FinanceFixture.h"
 #include "FvDataObjectFactory.h"
 #include "FvDataVersions.h"
 #include "LibraryBinding.h"
 #include "ModuleExports.h"
 #include "ObjectFactory.h"
 #include "SalesFixture.h"
+#include "SelectQuery.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -61,6 +65,59 @@ const QString& FixtureFile()
         const QString file = folder.filePath(u"bw.dat"_s);
         store.SaveToFile(file, true);
         // From here on the host's store is empty: what the library answers is its own.
+        Dbstorage::ResetDBStorage();
+        return file;
+    }();
+    return path;
+}
+
+// Every kind of document the lists show, each with a payment mode that has a text: the file
+// the lists of payment modes and statuses are read from.
+const QString& DocumentKindsFile()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        RegisterDataObjectFactory(FvDataObjectFactory());
+        Dbstorage::ResetDBStorage();
+        Dbstorage::TDBStorage& store = *Dbstorage::DBStorage();
+        store.SetDataVersionSign(CurrentFvDataVersion());
+        store.SetArchiveVersionSign(CurrentFvArchiveVersion());
+        Dbstorage::LoadBuiltInDictionaries();
+        const TDateTime day = Day(2024, 3, 4);
+        // VAT, VAT MP, pro forma and internal invoices, paid in several ways.
+        for (const auto& [type, mode] : {std::pair{1, 1}, {2, 0}, {6, 4}, {8, 11}}) {
+            InvoiceSpec spec = Spec(type, u"D/%1/2024"_s.arg(type), day, {{u"Towar"_s, 100}});
+            spec.Due = Day(2024, 3, 18);
+            spec.StorePayments = true;
+            spec.Payments = {{Day(2024, 3, 10), 20}};
+            spec.PaymentMode = mode;
+            StoreInvoice(spec);
+        }
+        StoreRRInvoice(u"RR/1/2024"_s, day, {{u"Zboże"_s, 100, 7}});
+        StoreReceipt(u"R/1/2024"_s, day, {{u"Usługa"_s, 100, 23}});
+        StoreMarginInvoice(u"FM/1/2024"_s, day);
+        StoreDailyReport(u"DZS/1/2024"_s, day);
+        StoreCorrectingNote(u"NK/1/2024"_s, day);
+        StoreCorrectingInvoice(u"FK/1/2024"_s, day, 2, 1);
+        StoreReminder(14, u"UP/1/2024"_s, day,
+                      {{u"D/1/2024"_s, Day(2024, 1, 1), 1000, Day(2024, 1, 10), 200, 0.1}});
+        StoreReminder(15, u"WZP/1/2024"_s, day,
+                      {{u"D/2/2024"_s, Day(2024, 1, 15), 1000, Day(2024, 1, 31), 0, 0.1}});
+        StoreInterestNote(
+            u"NO/1/2024"_s, day,
+            {{u"D/6/2024"_s, Day(2024, 1, 2), 2000, Day(2024, 1, 16), Day(2024, 2, 15), 0.1}},
+            {0, Day(2024, 3, 18), true, {{Day(2024, 3, 20), 10}}});
+        StoreAccountingNote(u"NKS/1/2024"_s, day, {{u"Kara umowna"_s, 500, 0}},
+                            {3, Day(2024, 3, 18), true, {{Day(2024, 3, 10), 100}}});
+        FiscalSpec receipt;
+        receipt.Issued = day;
+        receipt.Time = u"10:15:00"_s;
+        receipt.Ordinal = 1;
+        receipt.PaymentMode = 2;
+        receipt.Lines = {{u"TOWAR"_s, 12.3}};
+        StoreFiscalReceipt(receipt);
+        const QString file = folder.filePath(u"bw.dat"_s);
+        store.SaveToFile(file, true);
         Dbstorage::ResetDBStorage();
         return file;
     }();
@@ -249,6 +306,10 @@ TEST_F(BillvaultModule, QueriesTemplatesAndCurrencies)
     EXPECT_NE(euro, 0u);
     EXPECT_EQ(BV(FvStorage_GetCurrencyId)("EUR"), euro);
     EXPECT_EQ(BV(FvStorage_GetCurrencyId)("XYZ"), 0u);
+    // The successors of withdrawn codes follow the list the ids of the others have always had.
+    EXPECT_EQ(BV(FvStorage_GetCurrencyId)("VES"), 157u);
+    EXPECT_EQ(BV(FvStorage_GetCurrencyId)("STN"), 159u);
+    EXPECT_EQ(BV(FvStorage_GetCurrencyId)("VEF"), 140u);
     {
         Buffer iso;
         ASSERT_TRUE(BV(FvStorage_GetCurrencyISO)(euro, &iso.Text, &iso.Size));
@@ -362,4 +423,137 @@ TEST_F(BillvaultModule, LanguagesWindowsAndThreads)
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(BillvaultModule, RunningInvoicingProgramIsFoundByItsChannel)
+{
+    // The channels lie in the temporary folder; a folder of the test's own holds no stray one.
+    QTemporaryDir folder;
+    struct TemporaryFolder
+    {
+        QByteArray Previous = qgetenv("TMPDIR");
+        explicit TemporaryFolder(const QString& path)
+        {
+            qputenv("TMPDIR", QFile::encodeName(path));
+        }
+        ~TemporaryFolder()
+        {
+            if (Previous.isEmpty())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", Previous);
+        }
+    } temporary(folder.path());
+    EXPECT_FALSE(BV(FvStorage_IsApplicationRunning)());
+    {
+        // A version after the last one the library knows does not count.
+        QLocalServer later;
+        ASSERT_TRUE(later.listen(u"TFV400VAR24"_s));
+        EXPECT_FALSE(BV(FvStorage_IsApplicationRunning)());
+    }
+    for (const QString& windowClass : {u"TFV390VAR23"_s, u"TFV100RKM05"_s, u"TFV1201RK06"_s}) {
+        QLocalServer program;
+        ASSERT_TRUE(program.listen(windowClass));
+        EXPECT_TRUE(BV(FvStorage_IsApplicationRunning)()) << windowClass.toStdString();
+        program.close();
+        EXPECT_FALSE(BV(FvStorage_IsApplicationRunning)()) << windowClass.toStdString();
+    }
+}
+
+namespace {
+
+// Whether the file's document of this type has a code whose text the column shows: the payment
+// mode of the documents without terms of their own is "skip", which has no text, and scopes and
+// transaction kinds belong to invoices.
+bool HasCodedValue(std::uint32_t column, std::uint32_t documentType)
+{
+    const auto oneOf = [documentType](std::initializer_list<std::uint32_t> types) {
+        return std::find(types.begin(), types.end(), documentType) != types.end();
+    };
+    switch (column) {
+    case 2795: // payment mode
+    case 2796: // payment status
+        return !oneOf({3, 7, 9});
+    case 1855: // transaction kind
+        return oneOf({1, 2, 5, 6, 8, 9, 10});
+    case 1868: // scope
+        return oneOf({1, 2, 6, 8});
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+TEST_F(BillvaultModule, ListsGiveTheTextsOfTheirCodes)
+{
+    BV(FvStorage_LoadLanguages)();
+    BV(FvStorage_SetStoragePath)(DocumentKindsFile().toUtf8().constData());
+    ASSERT_TRUE(BV(FvStorage_LoadDatabase)());
+    // With their payment and tax-reporting columns, over every date.
+    const std::vector<const char*> sales = {"", "2099-12-31", "1", "1"};
+    const std::vector<const char*> lines = {"", "2099-12-31", "1"};
+    struct Case
+    {
+        std::uint32_t Query;
+        std::vector<const char*> Lines;
+        std::uint32_t DocumentType; // of every row; 0: column 1792 gives it, or no matter
+        std::set<std::uint32_t> Uncoded = {};
+    };
+    // Codes no document of the file has: procedures, product groups, KSeF statuses, the
+    // receipt's invoice, the farm fund of an invoice that does not pay it.
+    const std::set<std::uint32_t> uncoded = {1879, 1881, 1893};
+    const Case cases[] = {
+        {25, sales, 1, uncoded},
+        {26, sales, 2, uncoded},
+        {27, sales, 6, uncoded},
+        {28, sales, 8, uncoded},
+        {29, sales, 3, uncoded},
+        {30, sales, 9, uncoded},
+        {31, sales, 7, uncoded},
+        {35, {"", "", "2099-12-31", "1", "0", "0", "", "0", "1"}, 0, uncoded},
+        {46, lines, 1},
+        {47, lines, 2},
+        {48, lines, 6},
+        {49, lines, 8},
+        {50, lines, 3, {713}},
+        {51, lines, 9},
+        {52, lines, 7},
+        {67, {"0"}, 0},
+        {69, lines, 0},
+        {70, lines, 0},
+        {71, lines, 0},
+        {72, lines, 0},
+        {93, sales, 0, {1767}},
+        {94, sales, 0, {1767}},
+    };
+    // Columns of ids, which have no caption.
+    const std::set<std::uint32_t> ids = {12, 13, 1271, 1361, 1761, 1792, 2701};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Query);
+        const STORLIB_QUERYPARAMS params{c.Lines.data(), std::uint32_t(c.Lines.size())};
+        Buffer text;
+        ASSERT_TRUE(BV(FvStorage_ExecuteQuery)(c.Query, &params, &text.Text, &text.Size));
+        TSelectResult result;
+        ASSERT_TRUE(result.LoadFromText(text.Bytes()));
+        ASSERT_GT(result.GetRecordCount(), 0);
+        const int typeColumn = result.FindColumn(1792);
+        for (int column = 0; column < result.GetColumnCount(); ++column) {
+            const std::uint32_t id = result.GetColumnId(column);
+            if (!ids.count(id)) {
+                EXPECT_FALSE(result.GetColumnAlias(column).isEmpty()) << "column " << id;
+            }
+            if (result.GetColumnType(column) != 12 || c.Uncoded.count(id))
+                continue;
+            for (int row = 0; row < result.GetRecordCount(); ++row) {
+                const TSelectRecord& record = *result.GetRecord(row);
+                const std::uint32_t type =
+                    typeColumn >= 0 ? record.Value(typeColumn).toUInt() : c.DocumentType;
+                if (HasCodedValue(id, type)) {
+                    EXPECT_FALSE(record.Value(column).isEmpty())
+                        << "column " << id << " type " << type;
+                }
+            }
+        }
+    }
 }

@@ -8,7 +8,10 @@
 #include "DBStorage.h"
 #include "DatabaseClient.h"
 #include "GlobalContainer.h"
+#include "GuiLingo.h"
 #include "HttpsTransport.h"
+#include "LibraryUnits.h"
+#include "LingoExports.h"
 #include "LookupSettings.h"
 #include "TlsPeer.h"
 
@@ -57,8 +60,6 @@ TEST(BillvaultObject, RunningProgramByItsWindowClasses)
     WithWindows early({"TFV195VAR13", "TFV200VAR12"});
     EXPECT_TRUE(early.IsApplicationRunning());
     EXPECT_EQ(early.FAsked.back(), QByteArray("TFV195VAR13"));
-    // On this platform no other program's window class is ever found.
-    EXPECT_FALSE(TBillvault().WindowClassExists("TFV390VAR23"));
 }
 
 TEST(BillvaultObject, ObjectTypeOfAnXmlText)
@@ -123,8 +124,94 @@ std::map<std::pair<QByteArray, QByteArray>, QString> LanguageFile(int id)
 
 } // namespace
 
-TEST(BillvaultObject, EmbeddedLanguagesCarryEveryCaptionKey)
+namespace {
+
+// One caption of the embedded languages as the golden table gives it.
+struct GoldenCaption
 {
+    QByteArray Kind;
+    std::uint32_t Code = 0;
+    QString Polish;
+    QString English;
+};
+
+std::vector<GoldenCaption> GoldenCaptions()
+{
+    QFile file(QStringLiteral(LG_TEST_DATA "/captions.tsv"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    std::vector<GoldenCaption> rows;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QByteArrayList cells = line.split('\t');
+        EXPECT_EQ(cells.size(), 4) << line.constData();
+        if (cells.size() == 4)
+            rows.push_back({cells[0], cells[1].toUInt(), QString::fromUtf8(cells[2]),
+                            QString::fromUtf8(cells[3])});
+    }
+    return rows;
+}
+
+QString CaptionOf(const TDBStorage& storage, const GoldenCaption& row)
+{
+    if (row.Kind == "query")
+        return storage.GetQueryAlias(row.Code);
+    if (row.Kind == "table")
+        return storage.GetObjectTypeAlias(int(row.Code));
+    if (row.Kind == "property")
+        return storage.GetColumnAlias(row.Code);
+    if (row.Kind == "document")
+        return storage.GetDocumentTypeAlias(row.Code);
+    if (row.Kind == "jpk")
+        return storage.GetJpkInvoiceTypeAlias(row.Code);
+    if (row.Kind == "scope")
+        return storage.GetInvoiceScopeAlias(std::int32_t(row.Code));
+    if (row.Kind == "transaction")
+        return storage.GetTransactionKindAlias(std::int32_t(row.Code));
+    ADD_FAILURE() << row.Kind.constData();
+    return {};
+}
+
+void UseEmbeddedLanguage(int id)
+{
+    const QByteArray path =
+        QByteArrayLiteral(LG_BILLVAULT_LANGUAGES "/") + QByteArray::number(id) + ".lng";
+    ASSERT_TRUE(Guilingo().Entry<decltype(GTL_LoadShell)>("GTL_LoadShell")(path.constData()));
+}
+
+} // namespace
+
+TEST(BillvaultObject, CaptionsAreTheLanguagesOwnTexts)
+{
+    InitGUILingo(QStringLiteral(LG_BINARY_DIR "/lingo.so"));
+    const std::vector<GoldenCaption> golden = GoldenCaptions();
+    ASSERT_EQ(golden.size(), 68u);
+    const TDBStorage& storage = *DBStorage();
+    UseEmbeddedLanguage(20102);
+    for (const GoldenCaption& row : golden)
+        EXPECT_EQ(CaptionOf(storage, row), row.Polish) << row.Kind.constData() << " " << row.Code;
+    UseEmbeddedLanguage(20103);
+    for (const GoldenCaption& row : golden)
+        EXPECT_EQ(CaptionOf(storage, row), row.English) << row.Kind.constData() << " " << row.Code;
+}
+
+TEST(BillvaultObject, EmbeddedLanguagesCarryEveryOtherCaptionKey)
+{
+    // Keys the golden table leaves without a text are meant to be missing.
+    std::set<std::pair<QByteArray, QByteArray>> missing[2];
+    for (const GoldenCaption& row : GoldenCaptions()) {
+        const char* key = row.Kind == "property"   ? FvCaptionKeys::Property(row.Code)
+                          : row.Kind == "table"    ? FvCaptionKeys::Table(int(row.Code))
+                          : row.Kind == "document" ? FvCaptionKeys::DocumentType(row.Code)
+                                                   : nullptr;
+        // A key with a trailing blank finds no stored key, whatever the files carry.
+        if (!key || QByteArray(key).endsWith(' '))
+            continue;
+        if (row.Polish.isEmpty())
+            missing[0].insert({"DBALIASES", key});
+        if (row.English.isEmpty())
+            missing[1].insert({"DBALIASES", key});
+    }
     std::vector<std::pair<QByteArray, QByteArray>> keys;
     const auto add = [&keys](const char* section, const char* key) {
         // The language library trims keys as it reads them (one stored key has a trailing blank).
@@ -151,15 +238,21 @@ TEST(BillvaultObject, EmbeddedLanguagesCarryEveryCaptionKey)
     for (const char* key :
          {"VATREGERROR_SERVICE_FAULT", "VATREGERROR_PARSE_FAULT", "VATREGERROR_NOT_FOUND"})
         keys.push_back({"VATREGISTERCLIENT", key});
+    int language = 0;
     for (const auto& [gui, shared] : {std::pair{20102, 10002}, std::pair{20103, 10003}}) {
         auto texts = LanguageFile(gui);
         texts.merge(LanguageFile(shared));
         for (const auto& key : keys) {
             const auto found = texts.find(key);
+            if (missing[language].count(key)) {
+                EXPECT_EQ(found, texts.end()) << gui << " " << key.second.constData();
+                continue;
+            }
             ASSERT_NE(found, texts.end())
                 << gui << " " << key.first.constData() << " " << key.second.constData();
             EXPECT_FALSE(found->second.isEmpty()) << key.second.constData();
         }
+        ++language;
     }
 }
 

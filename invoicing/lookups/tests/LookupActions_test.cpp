@@ -111,17 +111,18 @@ TEST(LookupActionsTest, MissingOrMalformedParametersAreError7)
     EXPECT_EQ(untouched.ErrorCode, 99u);
 }
 
-TEST(LookupActionsTest, RegisterWithoutServiceAddressAnswersTheConnectFailure)
+TEST(LookupActionsTest, RegisterWithoutServiceAddressSaysItIsNotSet)
 {
     GetLookupSettings() = LookupSettings();
     const ParsedReply accepted = Parse(DoRegonAcceptAgreement(TPostArray()), kRegonActionReplyRoot);
-    EXPECT_EQ(accepted.Code, 12);
-    EXPECT_FALSE(accepted.Message.isEmpty());
+    EXPECT_EQ(accepted.Code, Regonclient::kServiceUnsetCode);
+    EXPECT_TRUE(accepted.Message.startsWith(u"Nie ustawiono adresu usługi"_s));
     EXPECT_TRUE(accepted.Content.isEmpty());
     const ParsedReply searched =
         Parse(DoRegonSearch(Request({{"nip", "5260250274"}, {"regon", ""}, {"krs", ""}})),
               kRegonActionReplyRoot);
-    EXPECT_EQ(searched.Code, 12);
+    EXPECT_EQ(searched.Code, Regonclient::kServiceUnsetCode);
+    EXPECT_EQ(searched.Message, accepted.Message);
 }
 
 class RegonActionsTest : public testing::Test

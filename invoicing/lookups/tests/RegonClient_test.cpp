@@ -446,8 +446,16 @@ TEST_F(RegonServiceTest, FailuresToConnectKeepTheSession)
     EXPECT_TRUE(client.ServiceUrl.isEmpty());
     client.SessionId = u"s"_s;
     client.NativeServer = u"n"_s;
-    EXPECT_THROW(client.CloseSession(), EConnectError);
-    EXPECT_EQ(client.LastErrorCode(), 12);
+    // Without an address nothing is tried: the message says what is missing.
+    try {
+        client.CloseSession();
+        FAIL() << "closed without an address";
+    } catch (const EConnectError&) {
+        FAIL() << "reported as a failure to connect";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(u"Nie ustawiono adresu usługi"_s));
+    }
+    EXPECT_EQ(client.LastErrorCode(), kServiceUnsetCode);
     EXPECT_EQ(client.SessionId, u"s"_s);
     EXPECT_EQ(client.NativeServer, u"n"_s);
 

@@ -1,6 +1,7 @@
 // Invoice line values and the totals by VAT rate of the three calculation modes.
 #include "DecimalReference.h"
 #include "InvoiceFixture.h"
+#include "InvoiceLineLists.h"
 #include "ModelTestSupport.h"
 #include "PriceLists.h"
 
@@ -387,4 +388,58 @@ TEST(InvoiceLines, NamesStayUnicode)
     EXPECT_EQ(names, (QStringList{u"Ελαιόλαδο"_s, u"Оливковое"_s}));
     invoice.Invoice().GetNames(names, false);
     EXPECT_EQ(names.size(), 3);
+}
+
+namespace {
+
+// Every total and rate figure of a document, as one list to compare.
+std::vector<Currency> AllFigures(const TRegularInvoice& doc)
+{
+    std::vector<Currency> figures = {doc.GetNetValue(),        doc.GetTaxAmount(),
+                                     doc.GetGrossValue(),      doc.GetRecalcNetValue(),
+                                     doc.GetRecalcTaxAmount(), doc.GetRecalcGrossValue()};
+    for (int i = 0; i < doc.GetTaxRateCount(); ++i) {
+        const double rate = doc.GetTaxRate(i);
+        for (const Currency value :
+             {doc.GetNetValueForRate(rate), doc.GetTaxAmountForRate(rate),
+              doc.GetGrossValueForRate(rate), doc.GetRecalcNetValueForRate(rate),
+              doc.GetRecalcTaxAmountForRate(rate), doc.GetRecalcGrossValueForRate(rate)})
+            figures.push_back(value);
+    }
+    return figures;
+}
+
+} // namespace
+
+TEST(InvoiceTotals, AFiguresScopeKeepsWhatItComputedUntilItCloses)
+{
+    struct Case
+    {
+        std::uint32_t Mode;
+        bool Recalculated;
+    };
+    for (const Case c : {Case{kNet, false}, Case{kGross, false}, Case{kPerProduct, false},
+                         Case{kNet, true}, Case{kGross, true}, Case{kPerProduct, true}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.Mode << " recalculated " << c.Recalculated);
+        InvoiceFixture invoice(c.Mode);
+        invoice.Add({10.00, c.Mode == kGross ? 2u : 1u, 23});
+        invoice.Add({5.55, c.Mode == kGross ? 2u : 1u, 8, 3});
+        invoice.Add({0.03, 1, -1});
+        if (c.Recalculated)
+            invoice.Recalculate(2, 1, 4.2105, 1, 1);
+        const TRegularInvoice& doc = invoice.Invoice();
+        const std::vector<Currency> computed = AllFigures(doc);
+        {
+            const TInvoiceFiguresScope scope;
+            EXPECT_EQ(AllFigures(doc), computed);
+            const TInvoiceFiguresScope nested;
+            EXPECT_EQ(AllFigures(doc), computed); // kept, and the same
+        }
+        // A line added between two scopes counts in the next one.
+        invoice.Add({1.00, 1, 23});
+        const std::vector<Currency> changed = AllFigures(doc);
+        EXPECT_NE(changed, computed);
+        const TInvoiceFiguresScope scope;
+        EXPECT_EQ(AllFigures(doc), changed);
+    }
 }

@@ -36,6 +36,9 @@ TEST(Customer, Duplicates)
         {{u"PL 123-456-78-90", u"", u"A"}, {u"PL1234567890", u"", u"B"}, true},
         {{u"123-456-78-90", u"", u"A"}, {u"1234567890", u"", u"B"}, true},
         {{u"DE123", u"", u"A"}, {u"PL123", u"", u"A"}, false},
+        // The case of the letters and the separators do not count.
+        {{u"de-123abc", u"", u"A"}, {u"DE 123ABC", u"", u"B"}, true},
+        {{u"DE 123ABC", u"", u"A"}, {u"DE 123ABD", u"", u"A"}, false},
         // A Polish tax id is one taxpayer with or without its prefix; other countries' are not.
         {{u"PL5260001246", u"", u"A"}, {u"5260001246", u"", u"B"}, true},
         {{u"pl 526-000-12-46", u"", u"A"}, {u"526-000-12-46", u"", u"B"}, true},

@@ -155,12 +155,12 @@ TEST_F(DebtCollectionLists, ReminderRecords)
         QByteArray Number, Date, Total, Paid, Pending, Maturity, Delay, Rate;
     };
     const Record records[] = {
-        {"FV/1/2024", "2024-01-01", "1000", "200", "800", "2024-01-10", "30", "0.1"},
-        {"FV/2/2024", "2024-02-01", "500", "0", "500", "2024-02-15", "0", "0.1"},
-        {"FV/3/2024", "2024-01-02", "300", "300", "0", "2024-01-20", "20", "0.1235"}};
+        {"FV/1/2024", "2024-01-01", "1000", "200", "800", "2024-01-10", "30", "10"},
+        {"FV/2/2024", "2024-02-01", "500", "0", "500", "2024-02-15", "0", "10"},
+        {"FV/3/2024", "2024-01-02", "300", "300", "0", "2024-01-20", "20", "12.3457"}};
     for (std::size_t i = 0; i < 3; ++i) {
         const Record& r = records[i];
-        // A payment reminder charges no interest.
+        // The stored fraction of a year shows as a percent. A payment reminder charges no interest.
         EXPECT_EQ(rows[i], With(reminder, {{"1224", r.Number},
                                            {"1225", r.Date},
                                            {"1226", r.Total},
@@ -233,7 +233,7 @@ TEST_F(DebtCollectionLists, InterestNoteRecords)
                                    {"1317", "2024-01-16"},
                                    {"1318", "2024-02-15"},
                                    {"1321", "30"},
-                                   {"1319", "0.1"},
+                                   {"1319", "10"},
                                    {"1322", "16.44"}}));
     // Paid before it was due.
     EXPECT_EQ(rows[1].at("1321"), "0");

@@ -107,7 +107,9 @@ std::uint32_t StoreInvoice(const InvoiceSpec& spec)
     TPaymentTerms& terms = *invoice.GetPaymentTerms();
     terms.Rule().SetValue(TPaymentTerms::kFixedDate);
     terms.FixedDate().SetValue(spec.Due);
-    terms.PaymentMode().SetValue(spec.Due != 0.0 ? 1 : 7);
+    terms.PaymentMode().SetValue(spec.PaymentMode >= 0 ? std::uint32_t(spec.PaymentMode)
+                                 : spec.Due != 0.0     ? 1u
+                                                       : 7u);
     for (const auto& [date, amount] : spec.Payments) {
         TBasicDataObject& payment = *invoice.GetInvoicePayments()->CreateItem();
         payment.SetInserted(true);

@@ -44,6 +44,7 @@ struct InvoiceSpec
     // Recalculated into this currency at Rate when not 0.
     std::uint32_t RecalcCurrency = 0;
     double Rate = 1;
+    int PaymentMode = -1; // the terms' mode when not -1: else by transfer when due, none if not
 };
 
 // The description of an invoice without payment information.

@@ -8,6 +8,7 @@
 #include "LookupDocuments.h"
 #include "LookupSettings.h"
 #include "RegistrySettings.h"
+#include "RegonClient.h"
 #include "ServerTestSupport.h"
 #include "StoredValues.h"
 #include "TlsPeer.h"
@@ -89,10 +90,10 @@ TEST_F(RegisterLookups, MalformedRequestsAreNumberedErrorsAndAskNoOne)
         EXPECT_EQ(c.Got.Error, c.Error) << c.What;
         EXPECT_TRUE(c.Got.Lines.isEmpty()) << c.What;
     }
-    // The register's look-up service has no address of its own: the connect failure's code.
+    // The register's look-up service has no address of its own: the reply says it is not set.
     const LookupAnswer unconfigured = Answer(SendSub(38), kRegonActionReplyRoot);
-    EXPECT_EQ(unconfigured.Code, 12);
-    EXPECT_FALSE(unconfigured.Message.isEmpty());
+    EXPECT_EQ(unconfigured.Code, Regonclient::kServiceUnsetCode);
+    EXPECT_TRUE(unconfigured.Message.startsWith(u"Nie ustawiono adresu usługi"_s));
 }
 
 TEST_F(RegisterLookups, CentralBankRateAndCurrencyUpdate)

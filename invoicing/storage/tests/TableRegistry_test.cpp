@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 using namespace Dbstorage;
@@ -156,7 +157,9 @@ TEST(BuiltInDictionaries, CurrenciesRatesAndCountries)
     LoadBuiltInDictionaries();
 
     const TGlobalContainer& currencies = *storage.FindContainer(31);
-    ASSERT_GT(currencies.GetCount(), 100);
+    // The base currency, then the central bank's tables A and B.
+    ASSERT_EQ(currencies.GetCount(), 159);
+    std::map<QString, int> tables;
     const TBasicDataObject& home = *currencies.GetObject(0);
     EXPECT_EQ(home.Id(), 1u);
     EXPECT_EQ(Text(home, 322), u"złoty"_s);
@@ -171,9 +174,21 @@ TEST(BuiltInDictionaries, CurrenciesRatesAndCountries)
             EXPECT_FALSE(Text(currency, name).isEmpty()) << Text(currency, 326).toStdString();
         const QString table = Text(currency, 328);
         EXPECT_TRUE(i == 0 ? table.isEmpty() : table == u"A"_s || table == u"B"_s);
+        ++tables[table];
         EXPECT_TRUE(
             QList<QString>({u"1"_s, u"10"_s, u"100"_s, u"10000"_s}).contains(Text(currency, 329)));
     }
+
+    EXPECT_EQ(tables[u"A"_s], 36);
+    EXPECT_EQ(tables[u"B"_s], 122);
+    const TBasicDataObject& dollar = *currencies.GetObject(1);
+    EXPECT_EQ(Text(dollar, 322), u"dolar australijski"_s);
+    EXPECT_EQ(Text(dollar, 324), u"dolarów australijskich"_s);
+    EXPECT_EQ(Text(dollar, 325), u"Australian dollar"_s);
+    EXPECT_EQ(Text(dollar, 328), u"A"_s);
+    // Successors of withdrawn codes are there beside them: old data may name either.
+    for (const QString& code : {u"VES"_s, u"MRU"_s, u"STN"_s, u"VEF"_s, u"EUR"_s, u"USD"_s})
+        EXPECT_EQ(codes.count(code), 1u) << code.toStdString();
 
     const TGlobalContainer& rates = *storage.FindContainer(90);
     ASSERT_EQ(rates.GetCount(), 53);
@@ -186,7 +201,7 @@ TEST(BuiltInDictionaries, CurrenciesRatesAndCountries)
                   rates.GetObject(i)->FindProperty(2052)->GetAsString());
 
     const TGlobalContainer& countries = *storage.FindContainer(115);
-    ASSERT_GT(countries.GetCount(), 200);
+    ASSERT_EQ(countries.GetCount(), 256);
     std::set<QString> countryCodes;
     bool poland = false;
     for (int i = 0; i < countries.GetCount(); ++i) {
@@ -203,6 +218,9 @@ TEST(BuiltInDictionaries, CurrenciesRatesAndCountries)
         }
     }
     EXPECT_TRUE(poland);
+    // The codes of the VAT numbers of the EU beside those of the countries.
+    for (const QString& code : {u"EL"_s, u"GR"_s, u"XI"_s, u"XU"_s, u"GB"_s})
+        EXPECT_EQ(countryCodes.count(code), 1u) << code.toStdString();
 }
 
 TEST(BuiltInDictionaries, ATableThatHoldsObjectsStaysAsItIs)

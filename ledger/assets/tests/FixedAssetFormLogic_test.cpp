@@ -1,5 +1,5 @@
-// The fixed asset window's rules without the window: the questions on incomplete data and what
-// picking a depreciation method does.
+// The fixed asset window's rules without the window: the questions on incomplete data, what
+// picking a depreciation method does and the first write-off date that follows the dates.
 #include "FixedAssetFormLogic.h"
 
 #include "FixedAsset.h"
@@ -243,6 +243,69 @@ TEST_F(FixedAssetRules, OneOffDropsThePlanAndThePeriodicSettings)
     EXPECT_EQ(asset.DepreciationMultiplier.GetValue(), 1.0);
     EXPECT_EQ(asset.PreviousDepreciation.GetValue(), 0);
     EXPECT_EQ(asset.InitialValue.GetValue(), Raw(12000));
+}
+
+} // namespace
+
+namespace {
+
+using UseDates = FixedAssetFormLogic::UseDates;
+
+TDateTime Day(int year, int month, int day)
+{
+    return EncodeDate(year, month, day);
+}
+
+TEST(FirstWriteOff, FollowsTheDatesUntilTheUserSetsIt)
+{
+    // A new asset starts with both dates today and its write-offs the month after.
+    const UseDates created{Day(2026, 12, 19), Day(2026, 12, 19)};
+    const TDateTime createdStart = FixedAssetFormLogic::FirstWriteOffDate(created);
+    EXPECT_EQ(createdStart, LastDayOf(2027, 1));
+    struct Case
+    {
+        const char* What;
+        UseDates After;
+        TDateTime Start; // the first write-off before the change
+        TDateTime Expected;
+    };
+    const Case cases[] = {
+        {"put to use and registered in March",
+         {Day(2026, 3, 5), Day(2026, 3, 31)},
+         createdStart,
+         LastDayOf(2026, 4)},
+        {"registered late: the month after the registration",
+         {Day(2026, 3, 5), Day(2026, 6, 1)},
+         createdStart,
+         LastDayOf(2026, 7)},
+        {"registered first, put to use later: the month after the use",
+         {Day(2026, 5, 20), Day(2026, 4, 30)},
+         createdStart,
+         LastDayOf(2026, 6)},
+        {"December: January of the next year",
+         {Day(2025, 12, 1), Day(2025, 12, 1)},
+         createdStart,
+         LastDayOf(2026, 1)},
+        {"no registration date: the use date alone",
+         {Day(2026, 3, 5), 0},
+         createdStart,
+         LastDayOf(2026, 4)},
+        {"set by the user: stays",
+         {Day(2026, 3, 5), Day(2026, 3, 5)},
+         LastDayOf(2026, 9),
+         LastDayOf(2026, 9)},
+        {"empty: filled in", {Day(2026, 3, 5), Day(2026, 3, 5)}, 0, LastDayOf(2026, 4)},
+        {"both dates cleared: stays", {0, 0}, createdStart, createdStart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(FixedAssetFormLogic::FollowDates(c.Start, created, c.After), c.Expected);
+    }
+    // Once moved, it goes on following the next change.
+    const UseDates march{Day(2026, 3, 5), Day(2026, 3, 5)};
+    EXPECT_EQ(FixedAssetFormLogic::FollowDates(LastDayOf(2026, 4), march,
+                                               {Day(2026, 2, 27), Day(2026, 2, 27)}),
+              LastDayOf(2026, 3));
 }
 
 } // namespace

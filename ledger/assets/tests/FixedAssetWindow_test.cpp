@@ -1,5 +1,6 @@
-// The fixed asset window: its conversions, the questions on saving, the method switch and the
-// plan tab driven through its buttons and dialogs.
+// The fixed asset window: its conversions, the dates typed and the first write-off following them,
+// the questions on saving, the method switch and the plan tab driven through its buttons and
+// dialogs.
 #include "CalendarWnd.h"
 #include "DepreciationFrequencyFrm.h"
 #include "DepreciationModeFrm.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,78 @@ TEST_F(FixedAssetWindow, ConversionsOfRatesAndAmounts)
     EXPECT_EQ(FWnd.EPreviousDepreciation->text(), Pl(u"1 234,57"_s));
     FWnd.CBLiquidated->click();
     EXPECT_EQ(FWnd.EPendingDepreciationAmount->text(), u"0,00"_s);
+}
+
+// Types a date into the frame's field key by key, as the user does.
+void TypeDate(TTDateFrame& frame, const QString& text)
+{
+    frame.EDate->selectAll();
+    QTest::keyClicks(frame.EDate, text);
+}
+
+TEST_F(FixedAssetWindow, TypedDatesAreStoredAndTheFirstWriteOffFollowsThem)
+{
+    struct Date
+    {
+        const char16_t* Typed;
+        TDateTime Value;
+    };
+    struct Case
+    {
+        Date Purchase;
+        Date Use;
+        Date Registration;
+        TDateTime FirstWriteOff;
+    };
+    const Case cases[] = {
+        {{u"02.03.2026", EncodeDate(2026, 3, 2)},
+         {u"05.03.2026", EncodeDate(2026, 3, 5)},
+         {u"05.03.2026", EncodeDate(2026, 3, 5)},
+         LastDayOf(2026, 4)},
+        {{u"15.11.2025", EncodeDate(2025, 11, 15)},
+         {u"5.3.2026", EncodeDate(2026, 3, 5)},
+         {u"31.03.2026", EncodeDate(2026, 3, 31)},
+         LastDayOf(2026, 4)},
+        // entered in the record late: from the month after the entry
+        {{u"02.03.2026", EncodeDate(2026, 3, 2)},
+         {u"05.03.2026", EncodeDate(2026, 3, 5)},
+         {u"10.05.2026", EncodeDate(2026, 5, 10)},
+         LastDayOf(2026, 6)},
+        {{u"20.12.2025", EncodeDate(2025, 12, 20)},
+         {u"31.12.2025", EncodeDate(2025, 12, 31)},
+         {u"31.12.2025", EncodeDate(2025, 12, 31)},
+         LastDayOf(2026, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Registration.Typed).toStdString());
+        // A new asset: every date today, the first write-off the month after.
+        auto& asset =
+            *static_cast<TFixedAsset*>(FRecord.Assets->AddItem(std::make_unique<TFixedAsset>()));
+        FWnd.Object = &asset;
+        FWnd.BeginEdit(true);
+        TypeDate(*FWnd.AcquisitionDateFrame, QString::fromUtf16(c.Purchase.Typed));
+        TypeDate(*FWnd.UseDateFrame, QString::fromUtf16(c.Use.Typed));
+        TypeDate(*FWnd.RegistrationDateFrame, QString::fromUtf16(c.Registration.Typed));
+        EXPECT_EQ(FWnd.DepreciationStartFrame->Date, c.FirstWriteOff);
+        EXPECT_TRUE(FWnd.ApplyControls(false));
+        EXPECT_EQ(asset.AcquisitionDate.GetValue(), c.Purchase.Value);
+        EXPECT_EQ(asset.UseDate.GetValue(), c.Use.Value);
+        EXPECT_EQ(asset.RegistrationDate.GetValue(), c.Registration.Value);
+        EXPECT_EQ(asset.DepreciationStart.GetValue(), c.FirstWriteOff);
+        FWnd.Object = nullptr;
+    }
+}
+
+TEST_F(FixedAssetWindow, AFirstWriteOffTheUserTypedStays)
+{
+    // The fixture's asset starts its write-offs in July 2024, the month after its use date; the
+    // registration date (today) is later, so that July was set by hand.
+    TypeDate(*FWnd.UseDateFrame, u"10.01.2024"_s);
+    EXPECT_EQ(FWnd.DepreciationStartFrame->Date, LastDayOf(2024, 7));
+    TypeDate(*FWnd.DepreciationStartFrame, u"31.03.2024"_s);
+    TypeDate(*FWnd.RegistrationDateFrame, u"15.01.2024"_s);
+    EXPECT_TRUE(FWnd.ApplyControls(false));
+    EXPECT_EQ(FAsset->DepreciationStart.GetValue(), LastDayOf(2024, 3));
 }
 
 TEST_F(FixedAssetWindow, SavingAsksAndCancelRestores)

@@ -243,6 +243,57 @@ TEST_F(BookItemsLogic, DatesFitIntoTheMonth)
     }
 }
 
+// Catching up on a past month: a new lump-sum entry is booked within the month, never today.
+TEST_F(BookItemsLogic, NewLumpSumEntriesAreBookedWithinTheirMonth)
+{
+    // A record of a year that is over, so the clock's today lies outside every month of it.
+    auto record = MakeStoredEwBook(2020, 1);
+    TEwBookMonth& month = *record->Months->FindMonth(2);
+    FLogic.SetEwBookItems(month.Items);
+    FLogic.SetViewMode(BookItemsView::EwBook);
+    FLogic.BuildLayout();
+    TBasicDataObject* revenue = FLogic.AddEwRevenue();
+    ASSERT_NE(revenue, nullptr);
+    auto& r = static_cast<TEwBookItem&>(*revenue);
+    EXPECT_EQ(r.RevenueDate.GetValue(), EncodeDate(2020, 2, 29));
+    EXPECT_EQ(r.BookingDate.GetValue(), EncodeDate(2020, 2, 29));
+    // A purchase has no revenue date: the month's date.
+    record->VatTaxable.SetValue(true);
+    auto& p = static_cast<TEwBookItem&>(*FLogic.AddEwPurchase());
+    EXPECT_EQ(p.RevenueDate.GetValue(), 0.0);
+    EXPECT_EQ(p.BookingDate.GetValue(), EncodeDate(2020, 2, 29));
+
+    // Today is 5 March 2026: a booking date in the month stays; one outside it takes the
+    // revenue date when that is in the month, else the month's last day (a past or the current
+    // month) or first day (a later month).
+    auto current = MakeStoredEwBook(2026, 1);
+    struct Case
+    {
+        int Month;
+        TDateTime Booking;
+        TDateTime Revenue;
+        TDateTime Expected;
+    };
+    const Case cases[] = {
+        {3, EncodeDate(2026, 3, 5), EncodeDate(2026, 3, 2), EncodeDate(2026, 3, 5)},
+        {2, EncodeDate(2026, 3, 5), EncodeDate(2026, 2, 14), EncodeDate(2026, 2, 14)},
+        {2, EncodeDate(2026, 3, 5), EncodeDate(2026, 1, 30), EncodeDate(2026, 2, 28)},
+        {2, EncodeDate(2026, 3, 5), 0, EncodeDate(2026, 2, 28)},
+        {4, EncodeDate(2026, 3, 5), 0, EncodeDate(2026, 4, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Month);
+        TEwBookMonth& m = *current->Months->FindMonth(c.Month);
+        FLogic.SetEwBookItems(m.Items);
+        TEwBookItem& e = *m.Items->CreateItem();
+        e.BookingDate.SetValue(c.Booking);
+        e.RevenueDate.SetValue(c.Revenue);
+        FLogic.FitEwBookingDateToMonth(e);
+        EXPECT_EQ(e.BookingDate.GetValue(), c.Expected);
+        m.Items->DeleteItem(&e);
+    }
+}
+
 TEST_F(BookItemsLogic, NewSalesAndPurchaseEntries)
 {
     Settings().BookItemSalesAccount = 2;

@@ -209,11 +209,20 @@ TEST_F(BookWindowScenarios, MonthButtonsAndAddingStoreAtOnce)
     wnd->MonthSelected();
     EXPECT_TRUE(wnd->BAddMonth->isVisibleTo(wnd.get()));
     EXPECT_EQ(grid.RowCount(), 0);
+    // Opening the month hides the button pressed; the focus goes to the entries, never to the
+    // "Zamknij..." that takes its place.
+    wnd->BAddMonth->setFocus();
     FUi.AnswerMessage(6);
     wnd->BAddMonthClick();
     EXPECT_TRUE(grid.AAddPurchase->isEnabled());
+    EXPECT_EQ(wnd->focusWidget(), grid.ListView);
+    wnd->BCloseMonth->setFocus();
+    grid.AAddPurchase->trigger();
+    EXPECT_EQ(grid.RowCount(), 1);
+    EXPECT_EQ(wnd->focusWidget(), grid.ListView); // also after the new entry was saved
     stored.Retrieve(0);
     EXPECT_EQ(stored.Months->FindMonth(4)->Status.GetValue(), 3u);
+    EXPECT_EQ(stored.Months->FindMonth(4)->Items->GetActiveCount(), 1);
     EXPECT_EQ(stored.Months->FindMonth(3)->Status.GetValue(), 4u);
 }
 
@@ -626,6 +635,13 @@ TEST_F(BookWindowScenarios, BooksListCreatesAndOpensBooks)
     EXPECT_EQ(grid.RowCount(), 2);
     list.show();
     SaveScreenshot(list, u"books-list"_s);
+
+    // Enter without a selected row leaves the list open; it opens a selected row only.
+    grid.UnselectAll();
+    list.SelectResultFrame->List->setFocus();
+    QTest::keyClick(list.SelectResultFrame->List, Qt::Key_Return);
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(list.result(), 0);
 
     // Cancelling the properties creates nothing.
     FUi.AnswerModal(2);

@@ -17,12 +17,16 @@
 #include "BookPickFrames.h"
 #include "BookWndLogic.h"
 #include "CalendarWnd.h"
+#include "DocumentOutput.h"
 #include "HtmlReportWnd.h"
 #include "ListOutputSettings.h"
+#include "ScriptedUi.h"
 #include "SelectQuery.h"
 #include "SelectResultFrame.h"
 #include "SelectResultGrid.h"
 #include "TaxationPeriodFrame.h"
+#include "TempDir.h"
+#include "ToolRun.h"
 #include "XlsReportWnd.h"
 
 #include <QCheckBox>
@@ -124,6 +128,8 @@ QStringList HtmlTexts(const QString& path, const QString& xpath)
 {
     QProcess xmllint;
     xmllint.start(u"xmllint"_s, {u"--html"_s, u"--xpath"_s, xpath, path});
+    if (!xmllint.waitForStarted())
+        ADD_FAILURE() << "xmllint cannot be started";
     xmllint.waitForFinished();
     QStringList texts;
     for (const QString& line : QString::fromUtf8(xmllint.readAllStandardOutput()).split(u'\n'))
@@ -420,6 +426,37 @@ TEST_F(VatRegisterScenarios, PrintoutUsesTheRegisterLayoutAndEndsWithTheSummary)
         script.contains(u"<trow fontbold=\"on\"><tcell>Razem</tcell><tcell>0,00</tcell>"_s));
     // The sum row leaves the line out as well.
     EXPECT_TRUE(script.contains(u"<tcell fontbold=\"on\">0,00</tcell>"_s));
+}
+
+// The register's PDF as the window writes it, every page a picture: the register's text lies
+// under the pictures with its fonts, so its figures can be searched and copied.
+TEST_F(VatRegisterScenarios, PdfCarriesTheRegistersTextUnderItsPages)
+{
+    StoreRegisterBook(2024, true, Entries());
+    Choose(0, 3);
+    Build();
+    TempDir dir;
+    FPrinting.SavePaths.push_back(QFile::encodeName(dir.File(u"recorded.pdf"_s)));
+    FWindow->PdfAction->trigger();
+    ASSERT_TRUE(FPrinting.LastParams.AsGraphics);
+
+    ScriptedUi ui;
+    DocumentOutput output(ui, nullptr);
+    TPDFParams params = FPrinting.LastParams;
+    params.AskForPath = false;
+    TScriptLines markup;
+    for (const QString& line : FPrinting.LastScript)
+        markup << line.toUtf8();
+    const QString pdf = dir.File(u"register.pdf"_s);
+    ASSERT_TRUE(output.SaveDocumentToPDF(markup, pdf, params, false));
+    const ToolRun text = RunExternalTool(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    ASSERT_TRUE(text.Succeeded()) << text.Complaint().toStdString();
+    const QString page = QString::fromUtf8(text.Out);
+    for (const QString& figure : {u"Rejestr sprzedaży VAT marzec 2024"_s, u"Hurtownia Łódź"_s,
+                                  u"Szkoła Żak"_s, u"5260001234"_s, u"177,00"_s, u"360,00"_s,
+                                  u"29,30"_s, u"389,30"_s, u"Podsumowanie wg stawek:"_s})
+        EXPECT_TRUE(page.contains(figure)) << figure.toStdString() << "\n" << page.toStdString();
+    EXPECT_GT(EmbeddedPdfFonts(pdf), 0);
 }
 
 TEST_F(VatRegisterScenarios, SpreadsheetExportGetsNoneOfTheAdditions)

@@ -434,6 +434,24 @@ TEST_F(StockroomConversion, LogsInFetchesEveryDocumentAndLogsOut)
     EXPECT_EQ(DefaultDataObjectFactory(), Lgdataspace::LgDataObjectFactory());
 }
 
+// The test server speaks plain HTTP: a login that asks for TLS, by the choice or by the address,
+// finds no TLS there and sends it nothing, the password least of all.
+TEST_F(StockroomConversion, TlsAskedForIsNeverDroppedForPlainHttp)
+{
+    PutDocuments(1);
+    const std::pair<QString, bool> connections[] = {{u"127.0.0.1"_s, true},
+                                                    {u"https://127.0.0.1"_s, false}};
+    for (const auto& [path, tls] : connections) {
+        SCOPED_TRACE(path.toStdString());
+        FConverter.ServerPath = path;
+        FConverter.UseSSL = tls;
+        EXPECT_THROW(FConverter.Convert(), Exception);
+        EXPECT_EQ(FPeer.Requests().size(), 0);
+    }
+    EXPECT_FALSE(Fvtolgconverter::ServerLoginEncrypted(u"127.0.0.1"_s, false));
+    EXPECT_TRUE(Fvtolgconverter::ServerLoginEncrypted(u" HTTPS://serwer/wm"_s, false));
+}
+
 TEST_F(StockroomConversion, CancelledLoginCallsNothing)
 {
     FCancelLogin = true;

@@ -154,9 +154,13 @@ TEST_F(KsefConverterTest, ProblemsBecomeLinesAndBadDocumentsAreSkipped)
                   u"dokument został pominięty."_s,
                   u"Nieprawidłowa lub niedopuszczalna wartość (\"12,50\") pola "
                   u"\"Faktura::Fa::P_13_1\" struktury KSeF."_s,
+                  // Its one amount unreadable, it would be booked as nothing.
+                  u"f.xml: Faktura nie zawiera kwot, które program potrafi zaksięgować po tej "
+                  u"stronie (sprzedaży lub zakupu); dokument został pominięty."_s,
+                  u"Faktury przygotowane do zaksięgowania: 1, pominięte: 5."_s,
               }));
     // The documents that could be read are converted with what they hold.
-    ASSERT_EQ(items.GetCount(), 2);
+    ASSERT_EQ(items.GetCount(), 1);
     EXPECT_EQ(items.GetItem(0)->DocumentSeqNo.GetValue(), QString());
     EXPECT_EQ(items.GetItem(0)->CustomerObject->VatId.GetValue(), u"5261040828"_s);
     EXPECT_EQ(items.GetItem(0)->Account.GetValue(), 3u);
@@ -165,7 +169,7 @@ TEST_F(KsefConverterTest, ProblemsBecomeLinesAndBadDocumentsAreSkipped)
     converter.Messages = nullptr;
     FMessages.clear();
     EXPECT_TRUE(converter.Convert());
-    EXPECT_EQ(items.GetCount(), 2);
+    EXPECT_EQ(items.GetCount(), 1);
 
     converter.Options.Files = {FDir.File(u"missing.xml"_s)};
     EXPECT_THROW(converter.Convert(), EFOpenError);

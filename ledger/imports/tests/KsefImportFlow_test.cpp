@@ -22,6 +22,7 @@
 #include "Ksef2Commons.h"
 #include "Ksef2InvoicesMetadataFrame.h"
 #include "ListViewEx.h"
+#include "StoredValues.h"
 #include "TempDir.h"
 #include "VatRecord.h"
 
@@ -106,7 +107,8 @@ TEST_F(KsefImportFlowTest, FilesThroughTheReportAndBackIntoTheMonth)
     FUi.AnswerModal(wizard);
     FUi.AnswerModal([&](QDialog& d) {
         EXPECT_EQ(&d, &FImports.ReportWnd());
-        EXPECT_EQ(FImports.ReportWnd().ReportList->topLevelItemCount(), 1);
+        // The reading problem, then what became of the invoices.
+        EXPECT_EQ(FImports.ReportWnd().ReportList->topLevelItemCount(), 2);
         return 2; // back to the wizard
     });
     FUi.AnswerModal(wizard);
@@ -137,6 +139,48 @@ TEST_F(KsefImportFlowTest, FilesThroughTheReportAndBackIntoTheMonth)
     EXPECT_EQ(registers.Sales[1].KsefDocumentKind, 2u);
     EXPECT_TRUE(registers.Sales[1].KsefNo.isEmpty());
     EXPECT_EQ(registers.SalesTax, Currency::FromRaw(460000));
+}
+
+// Two of the Ministry's margin invoices as the user imports them: the taxed rows and the margin
+// parts reach the JPK_V7 rows with the invoices' dates, FP and GTU codes.
+TEST_F(KsefImportFlowTest, MarginInvoicesIntoTheMonthAndTheRegisters)
+{
+    const QString examples = QStringLiteral(LG_FA3_EXAMPLES_DIR);
+    FUi.AnswerModal([&](QDialog& d) {
+        TKsefConversionWnd& w = FImports.ConversionWnd();
+        EXPECT_EQ(&d, &w);
+        w.SBFiles->click();
+        w.AddFiles({examples + u"/FA3_MF_19.xml"_s, examples + u"/FA3_MF_08.xml"_s});
+        w.BNextClick();
+        return w.result();
+    });
+    FUi.AnswerModal(PostAll());
+    EXPECT_TRUE(FLogic.ImportFromKsef());
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+    ASSERT_EQ(FMonth->Items->GetActiveCount(), 3);
+    JpkV7Registers registers;
+    for (int i = 0; i < FMonth->Items->GetActiveCount(); ++i)
+        AddJpkV7Record(*FMonth->Items->GetActiveItem(i)->VatRecordObject, true, kJpkV7All,
+                       registers);
+    ASSERT_EQ(registers.Sales.size(), 3u);
+    const JpkV7SalesRecord& taxed = registers.Sales[0];
+    EXPECT_EQ(taxed.Amounts[JpkV7AmountIndex(19)], Currency::FromRaw(8130000));
+    EXPECT_EQ(taxed.Amounts[JpkV7AmountIndex(20)], Currency::FromRaw(1870000));
+    const JpkV7SalesRecord& travel = registers.Sales[1];
+    EXPECT_EQ(travel.Amounts[kJpkV7SalesMargin], Currency::FromRaw(20000000));
+    EXPECT_EQ(travel.Procedures, 32u); // MR_T
+    const JpkV7SalesRecord& car = registers.Sales[2];
+    EXPECT_EQ(car.Amounts[kJpkV7SalesMargin], Currency::FromRaw(150000000));
+    EXPECT_EQ(car.Procedures, 64u); // MR_UZ
+    EXPECT_EQ(car.GtuCodes, 64u);   // GTU_07
+    EXPECT_EQ(car.DocumentType, u"FP"_s);
+    EXPECT_EQ(DateToDBText(car.IssueDate), "2026-02-27");
+    EXPECT_EQ(DateToDBText(car.SaleDate), "2026-01-27");
+    for (const JpkV7SalesRecord& row : {taxed, travel}) {
+        EXPECT_EQ(DateToDBText(row.IssueDate), "2026-02-15");
+        EXPECT_EQ(DateToDBText(row.SaleDate), "2026-01-27");
+    }
+    EXPECT_EQ(registers.SalesTax, Currency::FromRaw(1870000));
 }
 
 // Reloaded settings are a new object: the windows that edit the settings follow it.

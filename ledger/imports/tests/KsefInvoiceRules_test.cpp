@@ -101,8 +101,11 @@ TEST_P(RulesTable, FactsOfTheInvoice)
     KsefFa_v3_0::TKsefFa binding;
     binding.Initialize();
     ASSERT_TRUE(binding.Document()->LoadFromText(std::string_view(xml.constData(), xml.size())));
-    const KsefRuleOptions options{c.Source == Side::Sale, c.Source == Side::Purchase, c.BookIntoVat,
-                                  c.DefaultRate};
+    KsefRuleOptions options;
+    options.Sales = c.Source == Side::Sale;
+    options.Purchase = c.Source == Side::Purchase;
+    options.BookIntoVat = c.BookIntoVat;
+    options.DefaultVatRate = c.DefaultRate;
     EXPECT_EQ(Describe(AnalyseKsefInvoice(*binding.GetFaktura(), options)),
               QString::fromUtf16(c.Expected));
 }
@@ -182,13 +185,47 @@ INSTANTIATE_TEST_SUITE_P(
                  Side::Sale, true, 23,
                  u"kind 1 | rate 4.25 | sale 2026-02-01 | Towar | [1/0: 23 425.00 97.75] | add "
                  u"0.00 | proc 0 gtu 0 sm 0 pm 0 | margin 0 0 | Nabywca & Syn /  / 1111111111"},
-        RuleCase{"euro_rows_at_two_rates_are_skipped",
+        RuleCase{"euro_rows_at_two_rates_without_their_rates_of_tax_are_skipped",
                  With({{&F::Currency, u"EUR"_s},
                        {&F::Rows, Row(u"<KursWaluty>4.25</KursWaluty>"_s) +
                                       Row(u"<KursWaluty>4.30</KursWaluty>"_s)}}),
                  Side::Sale, true, 23,
-                 u"skipped: Brak informacji o kursie waluty w polu Faktura::Fa::KursWalutyZ; "
-                 u"dokument został pominięty."},
+                 u"skipped: Wiersz 1 nie podaje stawki podatku (P_12), więc nie można go "
+                 u"przeliczyć po jego kursie waluty; dokument został pominięty."},
+        // 60 × 4.25 + 40 × 4.30 = 427.00, the VAT in złoty as the invoice states it.
+        RuleCase{"euro_rows_at_two_rates_are_each_taken_at_theirs",
+                 With({{&F::Currency, u"EUR"_s},
+                       {&F::Amounts, u"<P_13_1>100.00</P_13_1><P_14_1>23.00</P_14_1>"
+                                     u"<P_14_1W>98.21</P_14_1W><P_15>123.00</P_15>"_s},
+                       {&F::Rows, Row(u"<P_11>60.00</P_11><P_12>23</P_12>"
+                                      u"<KursWaluty>4.25</KursWaluty>"_s) +
+                                      Row(u"<P_11>40.00</P_11><P_12>23</P_12>"
+                                          u"<KursWaluty>4.30</KursWaluty>"_s)}}),
+                 Side::Purchase, true, 23,
+                 u"kind 1 | rate 0 | sale 2026-02-01 | Towar | [1024/0: 23 427.00 98.21] | add "
+                 u"0.00 | proc 0 gtu 0 sm 0 pm 0 | margin 0 0 | Sprzedawca sp. z o.o. / ul. Długa "
+                 u"1 / 5261040828"},
+        RuleCase{"euro_rows_that_do_not_sum_to_the_rates_net_are_skipped",
+                 With({{&F::Currency, u"EUR"_s},
+                       {&F::Amounts, u"<P_13_1>100.00</P_13_1><P_14_1>23.00</P_14_1>"
+                                     u"<P_14_1W>98.21</P_14_1W><P_15>123.00</P_15>"_s},
+                       {&F::Rows, Row(u"<P_11>60.00</P_11><P_12>23</P_12>"
+                                      u"<KursWaluty>4.25</KursWaluty>"_s) +
+                                      Row(u"<P_11>30.00</P_11><P_12>23</P_12>"
+                                          u"<KursWaluty>4.30</KursWaluty>"_s)}}),
+                 Side::Sale, true, 23,
+                 u"skipped: Suma wartości netto wierszy (90.00) różni się od pola P_13_1 "
+                 u"(100.00), więc nie można przeliczyć faktury po kursach wierszy; dokument "
+                 u"został pominięty."},
+        RuleCase{"euro_rows_at_their_rates_need_the_vat_in_zloty",
+                 With({{&F::Currency, u"EUR"_s},
+                       {&F::Rows, Row(u"<P_11>60.00</P_11><P_12>23</P_12>"
+                                      u"<KursWaluty>4.25</KursWaluty>"_s) +
+                                      Row(u"<P_11>40.00</P_11><P_12>23</P_12>"
+                                          u"<KursWaluty>4.30</KursWaluty>"_s)}}),
+                 Side::Sale, true, 23,
+                 u"skipped: Brak kwoty podatku w złotych obok pola P_14_1, bez której nie można "
+                 u"przeliczyć faktury po kursach wierszy; dokument został pominięty."},
         RuleCase{"correction_under_the_cash_method_stays_a_correction",
                  With({{&F::Kind, u"KOR"_s}, {&F::P16, u"1"_s}, {&F::AfterKind, kCorrection}}),
                  Side::Sale, true, 23,
@@ -199,14 +236,53 @@ INSTANTIATE_TEST_SUITE_P(
             With({{&F::P16, u"1"_s},
                   {&F::Margin, u"<P_PMarzy>1</P_PMarzy><P_PMarzy_2>1</P_PMarzy_2>"_s}}),
             Side::Purchase, true, 23,
-            u"kind 2 | rate 1 | sale 2026-02-01 | Usługa | [] | add 123.00 | proc 0 gtu 0 sm 0 "
-            u"pm 1 | margin 1 32 | Sprzedawca sp. z o.o. / ul. Długa 1 / 5261040828"},
+            u"kind 2 | rate 1 | sale 2026-02-01 | Usługa | [1024/0: 23 100.00 23.00] | add "
+            u"0.00 | proc 0 gtu 0 sm 0 pm 1 | margin 1 32 | Sprzedawca sp. z o.o. / ul. Długa 1 "
+            u"/ 5261040828"},
+        // The margin part is what the taxed rows leave of the total, or P_13_11 where given.
         RuleCase{
-            "margin_sale_books_its_total_at_an_undefined_rate",
-            With({{&F::Margin, u"<P_PMarzy>1</P_PMarzy><P_PMarzy_3_2>1</P_PMarzy_3_2>"_s}}),
+            "margin_sale_books_taxed_rows_at_their_rate_beside_the_margin_part",
+            With({{&F::Margin, u"<P_PMarzy>1</P_PMarzy><P_PMarzy_3_2>1</P_PMarzy_3_2>"_s},
+                  {&F::Amounts, u"<P_13_1>100.00</P_13_1><P_14_1>23.00</P_14_1>"
+                                u"<P_15>623.00</P_15>"_s}}),
             Side::Sale, true, 23,
-            u"kind 9 | rate 1 | sale 2026-02-01 | Usługa | [] | add 123.00 | proc 0 gtu 0 sm 0 "
+            u"kind 9 | rate 1 | sale 2026-02-01 | Usługa | [1/0: 23 100.00 23.00] | add 500.00 "
+            u"| proc 0 gtu 0 sm 0 pm 0 | margin 1 64 | Nabywca & Syn /  / 1111111111"},
+        RuleCase{
+            "margin_sale_takes_its_margin_part_from_its_field",
+            With({{&F::Margin, u"<P_PMarzy>1</P_PMarzy><P_PMarzy_3_1>1</P_PMarzy_3_1>"_s},
+                  {&F::Amounts, u"<P_13_11>400.00</P_13_11><P_15>400.00</P_15>"_s},
+                  {&F::AfterKind, u"<FP>1</FP>"_s}}),
+            Side::Sale, true, 23,
+            u"kind 9 | rate 1 | sale 2026-02-01 | Usługa | [] | add 400.00 | proc 0 gtu 0 sm 1 "
             u"pm 0 | margin 1 64 | Nabywca & Syn /  / 1111111111"},
+        RuleCase{"simplified_invoice_of_gross_rows_at_two_rates",
+                 With({{&F::Kind, u"UPR"_s},
+                       {&F::Amounts, u"<P_15>231.00</P_15>"_s},
+                       {&F::Rows, Row(u"<P_11A>123.00</P_11A><P_12>23</P_12>"_s) +
+                                      Row(u"<P_11A>108.00</P_11A><P_12>8</P_12>"_s)}}),
+                 Side::Sale, true, 23,
+                 u"kind 1 | rate 1 | sale 2026-02-01 | Towar | [1/0: 23 100.00 23.00, 8 100.00 "
+                 u"8.00] | add 0.00 | proc 0 gtu 0 sm 0 pm 0 | margin 0 0 | Nabywca & Syn /  / "
+                 u"1111111111"},
+        RuleCase{"simplified_invoice_without_gross_rows_at_two_rates_is_skipped",
+                 With({{&F::Kind, u"UPR"_s},
+                       {&F::Amounts, u"<P_15>231.00</P_15>"_s},
+                       {&F::Rows, Row(u"<P_12>23</P_12>"_s) + Row(u"<P_12>8</P_12>"_s)}}),
+                 Side::Sale, true, 23,
+                 u"skipped: Faktura uproszczona nie podaje kwot według stawek ani kwoty brutto "
+                 u"każdego wiersza o innej stawce; dokument został pominięty."},
+        RuleCase{"simplified_invoice_without_rates_is_skipped",
+                 With({{&F::Kind, u"UPR"_s},
+                       {&F::Amounts, u"<P_15>231.00</P_15>"_s},
+                       {&F::Rows, Row(QString())}}),
+                 Side::Purchase, true, 23,
+                 u"skipped: Faktura uproszczona nie podaje kwot według stawek, a wiersz 1 nie "
+                 u"podaje stawki podatku (P_12); dokument został pominięty."},
+        RuleCase{"an_invoice_of_amounts_the_rules_do_not_book_is_skipped",
+                 With({{&F::Amounts, u"<P_15>231.00</P_15>"_s}}), Side::Sale, true, 23,
+                 u"skipped: Faktura nie zawiera kwot, które program potrafi zaksięgować po tej "
+                 u"stronie (sprzedaży lub zakupu); dokument został pominięty."},
         RuleCase{"markers_of_rows_and_annotations",
                  With({{&F::Rows, Row(u"<GTU>GTU_05</GTU><Procedura>WSTO_EE</Procedura>"_s) +
                                       Row(u"<GTU>GTU_13</GTU>"_s)},

@@ -96,7 +96,12 @@ TEST_F(SiblingImportFlowTest, FromTheServerIntoTheMonth)
         w.hide();
         return w.result();
     });
+    // The test server speaks plain HTTP: the user is warned first and goes on.
+    FUi.AnswerMessage(kIdYes);
     FUi.AnswerModal([this](QDialog& d) {
+        const auto& asked = FUi.Questions();
+        EXPECT_TRUE(asked.size() >= 2 &&
+                    asked[asked.size() - 2].Kind == ScriptedUi::AskKind::Message);
         TWmLoginWnd& w = FSales.LoginWnd();
         EXPECT_EQ(&d, &w);
         w.show();
@@ -131,16 +136,20 @@ TEST_F(SiblingImportFlowTest, FromTheServerIntoTheMonth)
 TEST_F(SiblingImportFlowTest, CancelledLoginReachesNoServer)
 {
     PutInvoices(1);
-    FUi.AnswerModal([this](QDialog&) {
+    const auto fromTheServer = [this](QDialog&) {
         TFvConversionWnd& w = FSales.ConversionWnd();
         w.show();
         w.RBWm->setChecked(true);
         w.BNextClick();
         w.hide();
         return w.result();
-    });
-    FUi.AnswerModal(2); // the login window
-    FUi.AnswerModal(2); // back in the import window: the user gives up
+    };
+    FUi.AnswerModal(fromTheServer);
+    FUi.AnswerMessage(kIdYes); // a login in clear, taken
+    FUi.AnswerModal(2);        // the login window
+    FUi.AnswerModal(fromTheServer);
+    FUi.AnswerMessage(kIdNo); // a login in clear, declined: no login window
+    FUi.AnswerModal(2);       // back in the import window: the user gives up
     EXPECT_FALSE(FLogic.ImportSales());
     EXPECT_EQ(FPeer.Requests().size(), 0);
     EXPECT_EQ(FMonth->Items->GetActiveCount(), 0);

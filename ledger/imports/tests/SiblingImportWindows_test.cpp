@@ -338,8 +338,26 @@ TEST_F(SiblingWindows, LoginAndProgressWindows)
                                        [] {}});
     TWmLoginWnd& login = windows.LoginWnd();
     EXPECT_EQ(login.EPassword->echoMode(), QLineEdit::Password);
-    FUi.AnswerModal(2);
+    // Without TLS the user is warned before typing a password that would travel in clear; No
+    // shows no login window.
+    FSettings.FvServerPath = u"serwer"_s;
+    FSettings.FvServerUseSSL = false;
+    FUi.AnswerMessage(kIdNo);
     EXPECT_FALSE(windows.AskServerLogin());
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_EQ(FUi.Questions()[0].Kind, ScriptedUi::AskKind::Message);
+    EXPECT_TRUE(FUi.Questions()[0].Text.contains(u"nie jest szyfrowane"_s));
+    EXPECT_EQ(FUi.Questions()[0].Flags & MessageFlags::kDefaultMask, MessageFlags::kDefaultButton2);
+    // Over TLS, by the setting or by the address, nothing is asked.
+    for (const auto& [path, tls] :
+         {std::pair{u"serwer"_s, true}, {u"HTTPS://serwer/wm"_s, false}}) {
+        FSettings.FvServerPath = path;
+        FSettings.FvServerUseSSL = tls;
+        FUi.AnswerModal(2);
+        EXPECT_FALSE(windows.AskServerLogin());
+        EXPECT_EQ(FUi.Questions().back().Kind, ScriptedUi::AskKind::Modal);
+    }
+    EXPECT_EQ(FUi.Questions().size(), 3u);
     FUi.AnswerModal([](QDialog& dialog) {
         auto& wnd = static_cast<TWmLoginWnd&>(dialog);
         wnd.show();

@@ -425,11 +425,12 @@ TEST_F(EwAnnualReportWindowsTest, TheReportRunsFromTheParametersChosen)
     QWidget recordWnd;
 
     Ui.AnswerModal(QDialog::Rejected);
-    EXPECT_FALSE(RunEwAnnualReport(book, params, report, Ui, nullptr));
+    EXPECT_FALSE(RunEwAnnualReport(book, 0, params, report, Ui, nullptr));
     EXPECT_EQ(Ui.Questions().size(), 1u);
 
     QString shownTitle;
     int shownRows = -1;
+    QString selectedMonth;
     bool waitWhileShown = true;
     Ui.AnswerModal([&recordWnd](QDialog& dialog) {
         EXPECT_EQ(dialog.parentWidget(), &recordWnd);
@@ -443,11 +444,15 @@ TEST_F(EwAnnualReportWindowsTest, TheReportRunsFromTheParametersChosen)
         EXPECT_EQ(dialog.parentWidget(), &recordWnd);
         auto& r = static_cast<TEwAnnualBookReportWnd&>(dialog);
         shownTitle = r.windowTitle();
-        shownRows = r.SelectResultFrame->Grid().RowCount();
+        SelectResultGrid& grid = r.SelectResultFrame->Grid();
+        shownRows = grid.RowCount();
+        if (grid.SelectedCount() == 1)
+            selectedMonth = grid.SelectedRecord(0)->Value(r.Query->Result().FindColumn(1323u));
         waitWhileShown = Ui.WaitCursorDepth() > 0;
         return int(QDialog::Accepted);
     });
-    EXPECT_TRUE(RunEwAnnualReport(book, params, report, Ui, &recordWnd));
+    // Asked for from the record's March: the report stands on March's row.
+    EXPECT_TRUE(RunEwAnnualReport(book, 3, params, report, Ui, &recordWnd));
     EXPECT_TRUE(Ui.ScriptUsedUp());
     EXPECT_EQ(params.parentWidget(), nullptr);
     EXPECT_EQ(report.PartnerId, 4u);
@@ -457,6 +462,7 @@ TEST_F(EwAnnualReportWindowsTest, TheReportRunsFromTheParametersChosen)
     EXPECT_EQ(shownTitle,
               u"Roczna struktura przychodu 2026 r. - wspólnik Jan Kowalski udział 50%"_s);
     EXPECT_EQ(shownRows, 13);
+    EXPECT_EQ(selectedMonth, u"3"_s);
     EXPECT_FALSE(waitWhileShown);
     EXPECT_EQ(Ui.WaitCursorDepth(), 0);
     // The record is the caller's: the reused windows forget it.

@@ -452,30 +452,43 @@ TEST_F(EwBookWindowScenarios, AnnualReportAndContributionsThroughTheirHooks)
     const std::uint32_t id = StoreRecord();
     auto wnd = OpenRecord(id);
     TEwBook* reported = nullptr;
-    wnd->OnAnnualReport = [&](TEwBook& book, QWidget& parent) {
+    int reportedMonth = -1;
+    wnd->OnAnnualReport = [&](TEwBook& book, int month, QWidget& parent) {
         EXPECT_EQ(&parent, wnd.get());
         reported = &book;
+        reportedMonth = month;
     };
     int contributions = 0;
-    wnd->OnContributions = [&](TEwBook&, QWidget& parent) {
+    int contributionsMonth = -1;
+    wnd->OnContributions = [&](TEwBook&, int month, QWidget& parent) {
         EXPECT_EQ(&parent, wnd.get());
+        contributionsMonth = month;
         return ++contributions == 1;
     };
     wnd->UpdateBookMenu();
     ASSERT_TRUE(wnd->AAnnualReport->isEnabled());
+    ASSERT_TRUE(wnd->AMonthTax->isEnabled());
     const int saves = FServices.Saves;
     wnd->AAnnualReport->trigger();
     EXPECT_EQ(reported, wnd->Book);
+    EXPECT_EQ(reportedMonth, 0);           // the whole year
     EXPECT_EQ(FServices.Saves, saves + 1); // the report reads the stored record
+    // The month's tax and the contributions start at the month the window shows.
+    const int shown = wnd->SelectedMonthNumber();
+    ASSERT_GT(shown, 0);
+    wnd->AMonthTax->trigger();
+    EXPECT_EQ(reportedMonth, shown);
+    EXPECT_EQ(FServices.Saves, saves + 2);
     wnd->AZUS->trigger();
     wnd->AZUS->trigger();
     EXPECT_EQ(contributions, 2);
+    EXPECT_EQ(contributionsMonth, shown);
 
     // Closing, also by Escape, writes the record back and saves the data file.
     wnd->Book->Remarks.SetAsString(u"po zamknięciu"_s);
     wnd->reject();
     EXPECT_EQ(wnd->result(), 1);
-    EXPECT_EQ(FServices.Saves, saves + 2);
+    EXPECT_EQ(FServices.Saves, saves + 3);
     EXPECT_EQ(Stored(id)->Remarks.GetAsString(), u"po zamknięciu"_s);
 }
 

@@ -413,10 +413,12 @@ TEST_F(LumpSumWindows, HealthBasisAndCalculator)
     EXPECT_EQ(record.Company->Contributions->HealthBaseMode.GetValue(), 2u);
     EXPECT_EQ(record.Company->Contributions->HealthPrevYearBase.GetValue(), 0);
 
+    // Opened from the record's February, the calculator starts at February.
+    FEwZus.Month = 2;
     FUi.AnswerModal([](QDialog& dialog) {
         auto& health = dynamic_cast<TEwHealthContributionWnd&>(dialog);
         health.FormShow();
-        health.MonthsListFrame->SetValue(2);
+        EXPECT_EQ(health.MonthsListFrame->GetValue(), 2);
         health.BCalculateClick();
         EXPECT_EQ(health.LHealthAmountValue->text(), u"830,58"_s);
         SaveScreenshot(health, u"EwHealthContributionWnd"_s);

@@ -6,6 +6,7 @@
 #include "EmployeeContributionMonthsFrm.h"
 #include "EmployeeContributionYearForm.h"
 #include "EmployeeForm.h"
+#include "EmployeeFrm.h"
 #include "EmploymentTypeFrm.h"
 #include "IncidentalSalaryItemsFrm.h"
 #include "LedgerTestSupport.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +149,30 @@ TEST_F(EmployeeWindows, SalarySettingsAsShownAndStored)
     EXPECT_TRUE(FWnd.CBSkipTax->isEnabled());
     FWnd.PageControl->setCurrentIndex(1);
     SaveScreenshot(FWnd, u"EmployeeWnd-salary"_s);
+}
+
+// The employee's PESEL and NIP are checked as they are typed: a wrong check digit is warned about
+// on leaving the field, and the number stays as typed.
+TEST_F(EmployeeWindows, AMistypedPeselIsWarnedAbout)
+{
+    Open();
+    TEmployeeFrame& frame = *FWnd.EmployeeFrame;
+    FUi.AnswerMessage(kIdOk);
+    QTest::keyClicks(frame.EPesel, u"90010112345"_s);
+    QTest::keyClick(frame.EPesel, Qt::Key_Return);
+    ASSERT_EQ(FUi.Questions().size(), 1u);
+    EXPECT_EQ(FUi.Questions()[0].Text,
+              u"Numer PESEL 90010112345 jest nieprawidłowy: nie zgadza się liczba cyfr lub cyfra "
+              u"kontrolna. Sprawdź, czy został wpisany poprawnie."_s);
+    frame.EPesel->clear();
+    QTest::keyClicks(frame.EPesel, u"90010112349"_s);
+    QTest::keyClick(frame.EPesel, Qt::Key_Return);
+    QTest::keyClicks(frame.ENip, u"725-18-01-126"_s);
+    QTest::keyClick(frame.ENip, Qt::Key_Return);
+    EXPECT_EQ(FUi.Questions().size(), 1u);
+    FWnd.done(QDialog::Accepted);
+    EXPECT_EQ(FEmployee->Pesel.GetValue(), u"90010112349"_s);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 // 5,000.00 gross on an employment contract paid in March 2024 (rates of the social insurance

@@ -8,6 +8,7 @@
 #include "PdfParams.h"
 #include "PrintingTestEnvironment.h"
 #include "ScriptedUi.h"
+#include "ToolRun.h"
 
 #include "Company.h"
 #include "NumberUtils.h"
@@ -19,6 +20,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
@@ -28,6 +31,8 @@ QString RunTool(const QString& program, const QStringList& args, QString* errors
 {
     QProcess p;
     p.start(program, args);
+    if (!p.waitForStarted())
+        ADD_FAILURE() << program.toStdString() << " cannot be started";
     p.waitForFinished(120000);
     if (errors)
         *errors = QString::fromUtf8(p.readAllStandardError());
@@ -57,19 +62,7 @@ void SetUpPrintouts()
 
 QString XmllintErrors(const TScriptLines& markup)
 {
-    const QString file = ScratchFile(u"markup.xml"_s);
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return u"cannot write "_s + file;
-    out.write(markup.join('\n'));
-    out.close();
-    QProcess p;
-    p.start(u"xmllint"_s, {u"--noout"_s, file});
-    p.waitForFinished(60000);
-    const QString errors = QString::fromUtf8(p.readAllStandardError());
-    if (p.exitCode() != 0 && errors.isEmpty())
-        return u"xmllint failed"_s;
-    return errors;
+    return XmllintComplaints(markup.join('\n'));
 }
 
 QString RenderToPdfText(const TScriptLines& markup, const QString& pdfFile)
@@ -78,6 +71,8 @@ QString RenderToPdfText(const TScriptLines& markup, const QString& pdfFile)
     DocumentOutput output(ui, nullptr);
     TPDFParams params;
     InitPDFParamsFromPrinter(params);
+    // As the windows save them: every page a picture, its text under it.
+    params.AsGraphics = true;
     if (!output.SaveDocumentToPDF(markup, pdfFile, params, false))
         return {};
     return PdfText(pdfFile);

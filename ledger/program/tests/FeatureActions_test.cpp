@@ -6,6 +6,7 @@
 #include "ApplicationWindows.h"
 #include "BackupWnd.h"
 #include "BasicDocument.h"
+#include "Book.h"
 #include "BooksFrame.h"
 #include "BooksListWnd.h"
 #include "CashRegisterProgramWindows.h"
@@ -20,6 +21,7 @@
 #include "EmailStorageClient.h"
 #include "EmployeeForm.h"
 #include "EquipmentRecordForm.h"
+#include "EwBook.h"
 #include "FixedAssetsRecordForm.h"
 #include "FtpFileStorageWnd.h"
 #include "GoogleDriveFileStorageWnd.h"
@@ -33,6 +35,7 @@
 #include "JpkXmlConfirmWnd.h"
 #include "LG1260VR26.h"
 #include "LgDBStorage.h"
+#include "LicenceWnd.h"
 #include "MainActionHandlers.h"
 #include "MainActions.h"
 #include "NewJpkPkpirWnd.h"
@@ -208,6 +211,61 @@ TEST_F(FeatureActions, BookActionsShowTheBooksListOfTheirKind)
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->GetBookType(), 1);
     });
+
+    // A company keeping only lump-sum records finds them under either command, listed; once it
+    // keeps a book too, each command shows its own kind again.
+    const auto shows = [this](const QString& action, int kind, int rows) {
+        RunModal(action, [&](QDialog& d) {
+            auto& list = dynamic_cast<TBooksListWnd&>(d);
+            EXPECT_EQ(list.GetBookType(), kind) << action.toStdString();
+            EXPECT_EQ(list.SelectResultFrame->Grid().RowCount(), rows) << action.toStdString();
+        });
+    };
+    Lgdataspace::TEwBook record;
+    record.Year.SetValue(2026);
+    record.Insert();
+    shows(u"ABooks"_s, 2, 1);
+    shows(u"AEwBooks"_s, 2, 1);
+    Lgdataspace::TBook book;
+    book.Year.SetValue(2026);
+    book.Insert();
+    shows(u"ABooks"_s, 1, 1);
+    shows(u"AEwBooks"_s, 2, 1);
+}
+
+// In advanced view the books list stays open; each command turns it to its kind with that kind's
+// rows.
+TEST_F(FeatureActions, TheOpenBooksListTurnsToTheCommandsKind)
+{
+    Lgdataspace::TBook book;
+    book.Year.SetValue(2026);
+    book.Company->FullName.SetAsString(u"Księga Sp. j."_s);
+    book.Insert();
+    Lgdataspace::TEwBook record;
+    record.Year.SetValue(2026);
+    record.Company->FullName.SetAsString(u"Ryczałtowiec"_s);
+    record.Insert();
+    XDI()->SetMode(TXDI::kAdvancedView);
+    const auto firstCompany = [] {
+        TBooksListWnd* list = nullptr;
+        for (int i = 0; i < XDI()->Forms.Count() && !list; ++i)
+            list = dynamic_cast<TBooksListWnd*>(XDI()->Forms.Item(i)->Form);
+        EXPECT_NE(list, nullptr);
+        if (!list)
+            return std::pair{0, QString()};
+        const SelectResultGrid& grid = list->SelectResultFrame->Grid();
+        EXPECT_EQ(grid.RowCount(), 1);
+        return std::pair{list->GetBookType(),
+                         grid.RowCount() ? grid.CellText(0, 0).toString() : QString()};
+    };
+    for (const auto& [action, kind, company] : {std::tuple{u"ABooks"_s, 1, u"Księga Sp. j."_s},
+                                                std::tuple{u"AEwBooks"_s, 2, u"Ryczałtowiec"_s},
+                                                std::tuple{u"ABooks"_s, 1, u"Księga Sp. j."_s}}) {
+        SCOPED_TRACE(action.toStdString());
+        Window->Action(action)->trigger();
+        EXPECT_EQ(firstCompany(), std::pair(kind, company));
+    }
+    EXPECT_EQ(XDI()->Forms.Count(), 1);
 }
 
 // The new-receipt actions open the receipt window on a receipt of their kind; cancelled, nothing
@@ -277,27 +335,13 @@ TEST_F(FeatureActions, RecordsOpenModallyOverTheMainWindow)
     EXPECT_NE(PayrollWnd().parentWidget(), Window.get());
 }
 
-// Every command has its window, except those whose windows come with a later part of the
-// program: they stay off, and each says what it waits for.
-TEST_F(FeatureActions, ActionsStillOffWaitForTheirWindows)
+// Every command has its window.
+TEST_F(FeatureActions, EveryActionHasItsWindow)
 {
-    const struct
-    {
-        const char16_t* Action;
-        const char* WaitsFor;
-    } off[] = {
-        {u"ALicence", "a licence text of the project's own"},
-    };
-    const auto isOff = [&](QStringView action) {
-        for (const auto& row : off)
-            if (action == QStringView(row.Action))
-                return true;
-        return false;
-    };
     for (const MainActionDef& def : MainActionDefs()) {
         const QString name = QString::fromUtf16(def.Name);
         SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(FindMainActionHandler(name) == nullptr, isOff(name));
+        EXPECT_NE(FindMainActionHandler(name), nullptr);
         EXPECT_EQ(Window->Action(name)->isEnabled(),
                   MainActionAvailable(name, MyApp().Directory()));
     }
@@ -434,19 +478,39 @@ TEST_F(FeatureActions, JpkResultsShowInTheReportAndConfirmationWindows)
     EXPECT_TRUE(Ui.ScriptUsedUp());
 }
 
-// The about window: its own caption and the program's logo; no agreement to show yet.
-TEST_F(FeatureActions, AboutShowsTheProgramsOwnWindow)
+// The about window: its own caption and the program's logo; its agreement button opens the
+// licence, as the command "Licencja..." does: the GNU GPL version 3 of the LICENSE file.
+TEST_F(FeatureActions, AboutAndLicenceShowTheProgramsLicence)
 {
+    const auto isLicence = [](QDialog& d) {
+        SCOPED_TRACE("licence");
+        auto* licence = dynamic_cast<TLicenceWnd*>(&d);
+        ASSERT_NE(licence, nullptr);
+        EXPECT_EQ(licence->windowTitle(), u"Umowa licencyjna"_s);
+        const QString text = licence->Memo()->toPlainText();
+        EXPECT_TRUE(text.startsWith(u"                    GNU GENERAL PUBLIC LICENSE\n"
+                                    u"                       Version 3, 29 June 2007"_s))
+            << text.left(200).toStdString();
+        EXPECT_TRUE(
+            text.trimmed().endsWith(u"<https://www.gnu.org/licenses/why-not-lgpl.html>."_s));
+    };
     RunModal(u"AAbout"_s, [&](QDialog& d) {
         auto* about = dynamic_cast<TAboutLgWnd*>(&d);
         ASSERT_NE(about, nullptr);
         EXPECT_EQ(about->objectName(), u"AboutLgWnd"_s);
         EXPECT_EQ(about->windowTitle(), u"O programie"_s);
         EXPECT_FALSE(about->findChild<QLabel*>(u"Image1"_s)->pixmap().isNull());
-        EXPECT_FALSE(about->findChild<QPushButton*>(u"BLicence"_s)->isEnabled());
         EXPECT_EQ(about->findChild<QPushButton*>(u"BHelp"_s)->text(), u"Pomoc"_s);
         EXPECT_EQ(d.parentWidget(), Window.get());
+        QPushButton* licence = about->findChild<QPushButton*>(u"BLicence"_s);
+        ASSERT_TRUE(licence->isEnabled());
+        Ui.AnswerModal([&](QDialog& shown) {
+            isLicence(shown);
+            return 1;
+        });
+        licence->click();
     });
+    RunModal(u"ALicence"_s, [&](QDialog& d) { isLicence(d); });
 }
 
 // Every contractor frame gets the program's picker: its "..." buttons search the dictionary by

@@ -186,6 +186,8 @@ TEST_F(SettingsPagesTest, OkWritesTrimmedTextsAndThePortsDigits)
     EXPECT_EQ(server.EServerPort->text(), u"4501"_s);
     server.EServerPath->setText(u" serwer.lan "_s);
     server.EServerPort->setText(u"45a02"_s);
+    EXPECT_FALSE(server.CBServerUseSSL->isChecked());
+    server.CBServerUseSSL->setChecked(true);
     PageOf<TSettingsPageFv>().EFvDirectory->setText(u" /opt/billwise "_s);
     Wnd.BOK->click();
     EXPECT_EQ(Wnd.result(), 1);
@@ -193,6 +195,7 @@ TEST_F(SettingsPagesTest, OkWritesTrimmedTextsAndThePortsDigits)
     EXPECT_EQ(Values.Vat7Phone, u"12 345 67 89"_s);
     EXPECT_EQ(Values.FvServerPath, u"serwer.lan"_s);
     EXPECT_EQ(Values.FvServerPort, 4502u);
+    EXPECT_TRUE(Values.FvServerUseSSL);
     EXPECT_EQ(Values.FvDirectory, u"/opt/billwise"_s);
 
     const std::pair<const char16_t*, std::uint32_t> ports[] = {
@@ -208,14 +211,18 @@ TEST_F(SettingsPagesTest, CancelAfterDefaultsKeepsTheSettings)
 {
     Values.FvServerPath = u"serwer"_s;
     Values.FvServerPort = 7000;
+    Values.FvServerUseSSL = true;
     Values.BookLayout().SetMarginLeft(30);
     Show();
+    EXPECT_TRUE(PageOf<TSettingsPageWm>().CBServerUseSSL->isChecked());
     PageOf<TSettingsPageWm>().BDefaultServer->click();
     EXPECT_EQ(PageOf<TSettingsPageWm>().EServerPath->text(), u"localhost"_s);
+    EXPECT_FALSE(PageOf<TSettingsPageWm>().CBServerUseSSL->isChecked());
     PageOf<TSettingsPageRecords>().FixedAssetsPageLayoutFrame->BReset->click();
     Wnd.BCancel->click();
     EXPECT_EQ(Values.FvServerPath, u"serwer"_s);
     EXPECT_EQ(Values.FvServerPort, 7000u);
+    EXPECT_TRUE(Values.FvServerUseSSL);
     EXPECT_EQ(Values.BookLayout().MarginLeft(), 30);
 }
 

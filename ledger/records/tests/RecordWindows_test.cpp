@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -330,6 +331,51 @@ TEST_F(RecordWindows, CompanyFrameSwitchesLegalForm)
     EXPECT_FALSE(frame.RBPartnership->isEnabled());
     frame.resize(560, frame.sizeHint().height());
     SaveScreenshot(frame, u"CompanyFrame"_s);
+}
+
+// A PESEL, NIP or REGON typed with a wrong check digit is warned about as the field is left; the
+// text stays as typed. Right numbers, foreign tax numbers and empty fields pass in silence.
+TEST_F(RecordWindows, IdentifiersTypedWrongAreWarnedAbout)
+{
+    TCompanyFrame company(Ui, Calendar);
+    TPartnerWnd partner(Ui, Calendar);
+    TCustomerWnd contractor(Ui, Printing, Signature);
+    struct Case
+    {
+        QLineEdit* Edit;
+        const char16_t* Typed;
+        const char16_t* Warning; // null: none
+    };
+    const Case cases[] = {
+        {company.Edit(kCompanyPesel), u"90010112345",
+         u"Numer PESEL 90010112345 jest nieprawidłowy"},
+        {company.Edit(kCompanyPesel), u"44051401359", nullptr},
+        {company.Edit(335), u"725-18-01-127", u"Numer NIP 725-18-01-127 jest nieprawidłowy"},
+        {company.Edit(335), u"725-18-01-126", nullptr},
+        {company.Edit(336), u"12345678", u"Numer REGON 12345678 jest nieprawidłowy"},
+        {company.Edit(336), u"123456785", nullptr},
+        {partner.Edit(408), u"9001011234", u"Numer PESEL 9001011234 jest nieprawidłowy"},
+        {partner.Edit(406), u"PL7251801126", nullptr},
+        {contractor.ENIP, u"5260001247", u"Numer NIP 5260001247 jest nieprawidłowy"},
+        {contractor.ENIP, u"DE123456789", nullptr},
+        {contractor.ENIP, u"", nullptr},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf16(c.Typed);
+        SCOPED_TRACE(typed.toStdString());
+        const std::size_t asked = Ui.Questions().size();
+        if (c.Warning)
+            Ui.AnswerMessage(kIdOk);
+        c.Edit->clear();
+        QTest::keyClicks(c.Edit, typed);
+        QTest::keyClick(c.Edit, Qt::Key_Return);
+        ASSERT_EQ(Ui.Questions().size(), asked + (c.Warning ? 1 : 0));
+        if (c.Warning) {
+            EXPECT_TRUE(Ui.Questions().back().Text.startsWith(QString::fromUtf16(c.Warning)));
+        }
+        EXPECT_EQ(c.Edit->text(), typed);
+    }
+    EXPECT_TRUE(Ui.ScriptUsedUp());
 }
 
 TEST_F(RecordWindows, PartnerWindowAndChoice)

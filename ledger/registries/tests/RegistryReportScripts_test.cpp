@@ -46,11 +46,14 @@ QString RunTool(const QString& program, const QStringList& args, const QByteArra
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
+    if (!p.waitForStarted())
+        return program + u" cannot be started"_s;
     p.write(input);
     p.closeWriteChannel();
     p.waitForFinished(60000);
     const QString out = QString::fromUtf8(p.readAll());
-    return p.exitCode() == 0 ? QString() : out.isEmpty() ? u"failed"_s : out;
+    const bool ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return ok ? QString() : out.isEmpty() ? u"failed"_s : out;
 }
 
 // xmllint's complaint about the lines as one document; empty when well formed.

@@ -600,11 +600,12 @@ protected:
         // Both peers use a CA of their own; the VIES checks trust theirs when they run.
         GetRegistrySettings().ViesBaseUrl = FVies.BaseUrl();
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 FWindows.VatRegisterClientRequestWnd.get(),
-                 FWindows.VatRegisterClientSelectEntityWnd.get(),
-                 FWindows.VatRegisterClientFullReportWnd.get(),
-                 FWindows.VatRegisterClientBasicReportWnd.get(),
-                 FWindows.ViesClientRequestWnd.get(), FWindows.ViesClientReportWnd.get()})
+                 FWindows.Windows().VatRegisterClientRequestWnd.get(),
+                 FWindows.Windows().VatRegisterClientSelectEntityWnd.get(),
+                 FWindows.Windows().VatRegisterClientFullReportWnd.get(),
+                 FWindows.Windows().VatRegisterClientBasicReportWnd.get(),
+                 FWindows.Windows().ViesClientRequestWnd.get(),
+                 FWindows.Windows().ViesClientReportWnd.get()})
             ApplyProgramTexts(*w);
     }
     void TearDown() override
@@ -624,15 +625,16 @@ protected:
     TPrintPreviewWnd FPreview{FUi, FRange};
     DocumentOutput FOutput{FUi, nullptr};
     PrintingCoreServices FRealPrinting{FOutput, FPreview};
-    RegistryWindows FWindows{FUi, FRealPrinting, FCalendar, FDb.Client};
+    RegistryWindows FWindows{FUi, FRealPrinting, [this]() -> TCalendarWnd& { return FCalendar; },
+                             FDb.Client};
     QTemporaryDir FDir;
     QWidget FParent;
 };
 
 TEST_F(RegistryLookupsEndToEnd, WhiteListByNipAndByBankAccountWithAChoice)
 {
-    TVatRegisterClientRequestWnd& request = *FWindows.VatRegisterClientRequestWnd;
-    TVatRegisterClientBasicReportWnd& basic = *FWindows.VatRegisterClientBasicReportWnd;
+    TVatRegisterClientRequestWnd& request = *FWindows.Windows().VatRegisterClientRequestWnd;
+    TVatRegisterClientBasicReportWnd& basic = *FWindows.Windows().VatRegisterClientBasicReportWnd;
     const QString pdf = FDir.filePath(u"raport.pdf"_s);
     // One taxpayer by NIP: the basic report straight away, saved as PDF.
     FUi.AnswerModal(Act([&](QDialog&) {
@@ -656,7 +658,7 @@ TEST_F(RegistryLookupsEndToEnd, WhiteListByNipAndByBankAccountWithAChoice)
     }));
     FUi.AnswerMessage(kIdYes); // the account's blanks filtered
     FUi.AnswerModal(Act([&](QDialog&) {
-        auto& select = *FWindows.VatRegisterClientSelectEntityWnd;
+        auto& select = *FWindows.Windows().VatRegisterClientSelectEntityWnd;
         ASSERT_EQ(select.ListView->topLevelItemCount(), 2);
         select.ListView->topLevelItem(1)->setSelected(true);
         select.BSelect->click();
@@ -668,8 +670,8 @@ TEST_F(RegistryLookupsEndToEnd, WhiteListByNipAndByBankAccountWithAChoice)
         basic.BClose->click();
     }));
     FUi.AnswerModal(Act([&](QDialog&) {
-        FWindows.VatRegisterClientFullReportWnd->popPrint->trigger();
-        FWindows.VatRegisterClientFullReportWnd->BClose->click();
+        FWindows.Windows().VatRegisterClientFullReportWnd->popPrint->trigger();
+        FWindows.Windows().VatRegisterClientFullReportWnd->BClose->click();
     }));
     FUi.AnswerModal(1); // the print preview's print button
     FUi.AnswerModal(2); // the choice again: closed
@@ -691,8 +693,8 @@ TEST_F(RegistryLookupsEndToEnd, WhiteListByNipAndByBankAccountWithAChoice)
 TEST_F(RegistryLookupsEndToEnd, ViesChecksFillTheContractor)
 {
     TrustVies();
-    TViesClientRequestWnd& request = *FWindows.ViesClientRequestWnd;
-    TViesClientReportWnd& report = *FWindows.ViesClientReportWnd;
+    TViesClientRequestWnd& request = *FWindows.Windows().ViesClientRequestWnd;
+    TViesClientReportWnd& report = *FWindows.Windows().ViesClientReportWnd;
     const QString source = FDir.filePath(u"zrodlo.xml"_s);
     // An invalid number first: its report can only be closed; then a valid one, selected.
     FUi.AnswerModal(Act([&](QDialog&) {
@@ -770,16 +772,16 @@ TEST_F(RegistryLookupsEndToEnd, ContractorFrameTakesTheCheckedTrader)
 
     frame.ENIP->setText(u"PL 526-025-02-74"_s);
     FUi.AnswerModal(Act([&](QDialog&) {
-        EXPECT_EQ(FWindows.VatRegisterClientRequestWnd->ENip->text(), u"5260250274"_s);
-        FWindows.VatRegisterClientRequestWnd->BCancel->click();
+        EXPECT_EQ(FWindows.Windows().VatRegisterClientRequestWnd->ENip->text(), u"5260250274"_s);
+        FWindows.Windows().VatRegisterClientRequestWnd->BCancel->click();
     }));
     frame.popVatRegister->trigger();
 
     frame.ENIP->setText(u"DE123456789"_s);
     FUi.AnswerModal(Act([&](QDialog&) {
-        EXPECT_EQ(FWindows.ViesClientRequestWnd->GetCountryCode(), u"DE"_s);
-        EXPECT_EQ(FWindows.ViesClientRequestWnd->GetVatNumber(), u"123456789"_s);
-        FWindows.ViesClientRequestWnd->BCheck->click();
+        EXPECT_EQ(FWindows.Windows().ViesClientRequestWnd->GetCountryCode(), u"DE"_s);
+        EXPECT_EQ(FWindows.Windows().ViesClientRequestWnd->GetVatNumber(), u"123456789"_s);
+        FWindows.Windows().ViesClientRequestWnd->BCheck->click();
     }));
     FUi.AnswerModal(Click<TViesClientReportWnd>(&TViesClientReportWnd::BSelect));
     frame.popVies->trigger();

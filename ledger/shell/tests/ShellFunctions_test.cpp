@@ -159,7 +159,8 @@ TEST_F(ShellFunctions, IdentifiersAndNumbers)
     EXPECT_TRUE(IsEuVatCountryCode("PL"));
     EXPECT_FALSE(IsEuVatCountryCode("pl "));
     EXPECT_FALSE(IsEuVatCountryCode("uk"));
-    EXPECT_NE(CompareVatIds("PL 123-456-78-90", "pl1234567890"), 0);
+    // One identifier however its letters are written.
+    EXPECT_EQ(CompareVatIds("PL 123-456-78-90", "pl1234567890"), 0);
     EXPECT_EQ(CompareVatIds("123-456-78-90", "1234567890"), 0);
     EXPECT_TRUE(HasNonAlphanumericChars("PL 123"));
     EXPECT_FALSE(HasNonAlphanumericChars("PL123"));

@@ -17,6 +17,10 @@ QByteArray OpenSsl(const QStringList& args, const QByteArray& input = {})
 {
     QProcess p;
     p.start(u"openssl"_s, args);
+    if (!p.waitForStarted()) {
+        ADD_FAILURE() << "openssl cannot be started";
+        return {};
+    }
     p.write(input);
     p.closeWriteChannel();
     p.waitForFinished(60000);

@@ -16,10 +16,14 @@ int RunTool(const QString& program, const QStringList& args, QByteArray* output 
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
+    if (!p.waitForStarted()) {
+        ADD_FAILURE() << program.toStdString() << " cannot be started";
+        return -1;
+    }
     p.waitForFinished(60000);
     if (output)
         *output = p.readAll();
-    return p.exitCode();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
 const QByteArray kDocument =

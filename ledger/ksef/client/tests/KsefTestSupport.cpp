@@ -98,8 +98,12 @@ QString XmllintErrors(const QByteArray& xml, const QString& xsd)
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(u"xmllint"_s,
             {u"--nonet"_s, u"--noout"_s, u"--schema"_s, SchemasDir() + u'/' + xsd, path});
+    if (!p.waitForStarted())
+        return u"xmllint cannot be started"_s;
     p.waitForFinished(60000);
-    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+               ? QString()
+               : QString::fromUtf8(p.readAll());
 }
 
 void UseKsefTestLanguage()

@@ -2,6 +2,7 @@
 
 #include "XsdLines.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 using namespace KsefFa_v3_0;
@@ -143,4 +144,24 @@ QStringList Names(std::initializer_list<const char*> names)
     for (const char* name : names)
         list.append(QString::fromUtf8(name));
     return list;
+}
+
+QStringList Fa3Examples()
+{
+    const QDir dir(QStringLiteral(LG_FA3_EXAMPLES_DIR));
+    QStringList files;
+    for (const QString& name : dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+        files.append(dir.filePath(name));
+    return files;
+}
+
+QByteArray WithPrefix(const QByteArray& xml, const QString& prefix)
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z_][\\w.-]*)(?=[\\s/>])"));
+    QString text = QString::fromUtf8(xml);
+    text.replace(tag, QStringLiteral("<\\1") + prefix + QStringLiteral(":\\2"));
+    text.replace(QStringLiteral("xmlns=\"%1\"").arg(QLatin1String(KsefFa_v3_0::kKsefFaNamespace)),
+                 QStringLiteral("xmlns:%1=\"%2\"")
+                     .arg(prefix, QLatin1String(KsefFa_v3_0::kKsefFaNamespace)));
+    return text.toUtf8();
 }

@@ -64,3 +64,9 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 // The official FA(3) schema, relative to the shared schemas folder.
 QString Fa3Schema();
+
+// The Ministry of Finance's example e-invoices kept with the tests, full paths in name order.
+QStringList Fa3Examples();
+// The same document with every element under prefix, bound to the FA(3) namespace on the root
+// in place of the default namespace.
+QByteArray WithPrefix(const QByteArray& xml, const QString& prefix);

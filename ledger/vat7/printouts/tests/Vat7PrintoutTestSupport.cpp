@@ -7,6 +7,7 @@
 #include "PdfParams.h"
 #include "PrintingTestEnvironment.h"
 #include "ScriptedUi.h"
+#include "ToolRun.h"
 
 #include <QDate>
 #include <QFile>
@@ -27,6 +28,8 @@ QString RunTool(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
+    if (!p.waitForStarted())
+        ADD_FAILURE() << program.toStdString() << " cannot be started";
     p.waitForFinished(120000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -132,19 +135,7 @@ QStringList TemplateKeys(const TScriptLines& lines)
 
 QString XmllintErrors(const TScriptLines& markup)
 {
-    const QString file = ScratchFile(u"markup.xml"_s);
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return u"cannot write "_s + file;
-    out.write(markup.join('\n'));
-    out.close();
-    QProcess p;
-    p.start(u"xmllint"_s, {u"--noout"_s, file});
-    p.waitForFinished(60000);
-    const QString errors = QString::fromUtf8(p.readAllStandardError());
-    if (p.exitCode() != 0 && errors.isEmpty())
-        return u"xmllint failed"_s;
-    return errors;
+    return XmllintComplaints(markup.join('\n'));
 }
 
 QString RenderToPdfText(const TScriptLines& markup, const QString& pdfFile)
@@ -153,6 +144,8 @@ QString RenderToPdfText(const TScriptLines& markup, const QString& pdfFile)
     DocumentOutput output(ui, nullptr);
     TPDFParams params;
     InitPDFParamsFromPrinter(params);
+    // As the windows save them: every page a picture, its text under it.
+    params.AsGraphics = true;
     if (!output.SaveDocumentToPDF(markup, pdfFile, params, false))
         return {};
     QString text = RunTool(u"pdftotext"_s, {u"-layout"_s, pdfFile, u"-"_s});

@@ -1,20 +1,8 @@
+// The check digits of NIP, REGON and PESEL: as the verifier checks them, and what the ledger's
+// fields warn about.
 #include "IdentifierCheck.h"
 
-#include "AppCommonsBase.h"
-#include "CLV300VAR26_VF.h"
-#include "CalcTesting.h"
-#include "GoOnlineFrm.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include <gtest/gtest.h>
-
-using namespace Qt::StringLiterals;
-
-LG_PROGRAM_VERSION_RESOURCE(u"3.0.0.26012", u"Weryfikator NIP/REGON/PESEL", u"3.0",
-                            u"Copyright \u00A9 2026 Varsona")
 
 namespace {
 
@@ -60,46 +48,37 @@ TEST(IdentifierCheckTest, ChecksTheCheckDigit)
     }
 }
 
-class VerifierWindowTest : public CalcTestGround, public testing::Test
+TEST(IdentifierCheckTest, TellsAFieldTypedWrong)
 {
-protected:
-    template <typename T> T* Get(const char16_t* name)
+    const struct
     {
-        return FWindow.findChild<T*>(QString::fromUtf16(name));
+        TIdentifierKind Kind;
+        const char16_t* Typed;
+        bool Mistyped;
+    } cases[] = {
+        {TIdentifierKind::Pesel, u"90010112345", true}, // its check digit is 9
+        {TIdentifierKind::Pesel, u"44051401359", false},
+        {TIdentifierKind::Pesel, u" 44051401359 ", false},
+        {TIdentifierKind::Pesel, u"4405140135", true},
+        {TIdentifierKind::Pesel, u"", false},
+        {TIdentifierKind::Pesel, u"   ", false},
+        {TIdentifierKind::Nip, u"725-18-01-126", false},
+        {TIdentifierKind::Nip, u"PL7251801126", false},
+        {TIdentifierKind::Nip, u"pl 725 180 11 26", false},
+        {TIdentifierKind::Nip, u"7251801127", true},
+        {TIdentifierKind::Nip, u"PL7251801127", true},
+        {TIdentifierKind::Nip, u"725180112", true},
+        {TIdentifierKind::Nip, u"DE123456789", false}, // foreign: not ours to check
+        {TIdentifierKind::Nip, u"ATU12345678", false},
+        {TIdentifierKind::Regon, u"123456785", false},
+        {TIdentifierKind::Regon, u"123456786", true},
+        {TIdentifierKind::Regon, u"12345678512347", false},
+        {TIdentifierKind::Regon, u"1234567851234", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Typed).toStdString());
+        EXPECT_EQ(IsMistypedIdentifier(c.Kind, QString::fromUtf16(c.Typed)), c.Mistyped);
     }
-
-    TestCalcEnvironment FEnv;
-    TCLV300VAR26_VF FWindow{FEnv.Environment};
-};
-
-TEST_F(VerifierWindowTest, NormalisesChecksAndForgetsOnTyping)
-{
-    EXPECT_EQ(FWindow.GoOnlineFrame()->CalcId(), 6);
-    auto* nip = Get<QLineEdit>(u"ENIP");
-    auto* check = Get<QPushButton>(u"BNIP");
-    auto* result = Get<QLabel>(u"LNIP");
-    EXPECT_FALSE(check->isEnabled());
-    nip->setText(u"   "_s);
-    EXPECT_FALSE(check->isEnabled());
-
-    nip->setText(u"123-456-32-18"_s);
-    ASSERT_TRUE(check->isEnabled());
-    check->click();
-    EXPECT_EQ(nip->text(), u"1234563218"_s);
-    EXPECT_EQ(result->text(), u"Numer jest poprawny"_s);
-    EXPECT_EQ(result->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-
-    nip->setText(u"12345632180"_s);
-    EXPECT_TRUE(result->text().isEmpty()); // typing empties the result at once
-    emit nip->returnPressed();
-    EXPECT_EQ(nip->text(), u"12345632180"_s); // the typed text stays
-    EXPECT_EQ(result->text(), u"Numer jest nieprawidłowy"_s);
-    EXPECT_EQ(result->palette().color(QPalette::WindowText), QColor(128, 0, 0));
-
-    Get<QLineEdit>(u"EPESEL")->setText(u"00000000000"_s);
-    Get<QPushButton>(u"BPESEL")->click();
-    EXPECT_EQ(Get<QLabel>(u"LPESEL")->text(), u"Numer jest poprawny"_s);
-    EXPECT_TRUE(FEnv.Ui.Questions().empty()); // never a message box
 }
 
 } // namespace

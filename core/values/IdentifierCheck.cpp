@@ -68,3 +68,23 @@ bool IsValidIdentifier(TIdentifierKind kind, const QString& digits)
     const QChar last = digits[rule.Length - 1];
     return last.isDigit() && last.unicode() - u'0' == check;
 }
+
+bool IsMistypedIdentifier(TIdentifierKind kind, const QString& text)
+{
+    QString typed = text.trimmed();
+    if (kind == TIdentifierKind::Nip && typed.startsWith(u"PL", Qt::CaseInsensitive))
+        typed = typed.mid(2);
+    if (typed.isEmpty())
+        return false;
+    qsizetype digitCount = 0;
+    for (const QChar c : typed) {
+        if (c.isDigit())
+            ++digitCount;
+        else if (kind == TIdentifierKind::Nip && c.isLetter())
+            return false;
+    }
+    if (kind == TIdentifierKind::Regon && digitCount == 14)
+        return false;
+    const std::optional<QString> digits = IdentifierDigits(kind, typed);
+    return !digits || !IsValidIdentifier(kind, *digits);
+}
