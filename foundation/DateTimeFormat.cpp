@@ -247,6 +247,30 @@ QString FromQtPattern(const QString& qt)
     return out.trimmed();
 }
 
+// A day or month of one digit ("d", "m") widened to two, quoted text left alone: a column of
+// dates lines up, and a date reads the same in every window, list and printout.
+QString WithTwoDigitDayAndMonth(const QString& pattern)
+{
+    QString out;
+    qsizetype i = 0;
+    while (i < pattern.size()) {
+        const QChar c = pattern.at(i);
+        if (c == u'"' || c == u'\'') {
+            const qsizetype close = pattern.indexOf(c, i + 1);
+            const qsizetype end = close < 0 ? pattern.size() : close + 1;
+            out += pattern.mid(i, end - i);
+            i = end;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < pattern.size() && pattern.at(j) == c)
+            ++j;
+        out += (c == u'd' || c == u'm') && j - i == 1 ? QString(2, c) : pattern.mid(i, j - i);
+        i = j;
+    }
+    return out;
+}
+
 QChar FirstSeparator(const QString& pattern)
 {
     for (const QChar c : pattern)
@@ -264,7 +288,7 @@ TFormatSettings FormatSettingsFromLocale(const QLocale& locale)
     const QString longTime = locale.timeFormat(QLocale::LongFormat);
     s.DateSeparator = FirstSeparator(shortDate);
     s.TimeSeparator = FirstSeparator(locale.timeFormat(QLocale::ShortFormat));
-    s.ShortDateFormat = FromQtPattern(shortDate);
+    s.ShortDateFormat = WithTwoDigitDayAndMonth(FromQtPattern(shortDate));
     s.LongDateFormat = FromQtPattern(locale.dateFormat(QLocale::LongFormat));
     s.ShortTimeFormat = FromQtPattern(locale.timeFormat(QLocale::ShortFormat));
     s.LongTimeFormat = FromQtPattern(longTime);

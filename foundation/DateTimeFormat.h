@@ -28,7 +28,8 @@ struct TFormatSettings
     QStringList LongDayNames;
 };
 
-// The settings of the user's regional settings (QLocale() by default).
+// The settings of the user's regional settings (QLocale() by default); the short date always
+// writes the day and the month with two digits (pl_PL: dd.mm.yyyy).
 TFormatSettings FormatSettingsFromLocale(const QLocale& locale = QLocale());
 
 QString FormatDateTime(const QString& pattern, TDateTime value, const TFormatSettings& settings);

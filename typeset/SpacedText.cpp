@@ -69,12 +69,59 @@ void AppendSplitting(Canvas& dc, const QString& word, int width, bool endsLine,
     }
 }
 
+// U+00AD in a text marks where a word may break: the break writes a hyphen there, and the mark
+// shows nowhere else.
+constexpr QChar kSoftHyphen = u'\u00ad';
+
+// A word wider than the line that carries soft hyphens breaks at the last one that lets the piece
+// and its written hyphen fit, as often as needed; where none does, at the last letter that does,
+// again with a hyphen. A piece of one letter that cannot hold its hyphen goes without it.
+void AppendHyphenating(Canvas& dc, const QString& word, int width, bool endsLine,
+                       std::vector<Word>& words)
+{
+    QString rest = word;
+    for (;;) {
+        const QString plain = QString(rest).remove(kSoftHyphen);
+        if (CachedTextWidth(dc, plain) <= width) {
+            words.push_back({plain, endsLine});
+            return;
+        }
+        qsizetype atSoft = -1;   // the cut at a soft hyphen: the piece ends before it
+        qsizetype atLetter = -1; // the cut after any letter
+        QString piece;
+        for (qsizetype at = 0; at < rest.size(); at += CharLength(rest, at)) {
+            if (rest[at] == kSoftHyphen) {
+                if (!piece.isEmpty() && CachedTextWidth(dc, piece + u'-') <= width)
+                    atSoft = at;
+                continue;
+            }
+            if (!piece.isEmpty() && CachedTextWidth(dc, piece + u'-') <= width)
+                atLetter = at;
+            piece += rest.mid(at, CharLength(rest, at));
+            if (CachedTextWidth(dc, piece) > width)
+                break;
+        }
+        const qsizetype cut = atSoft >= 0 ? atSoft : atLetter;
+        if (cut < 0) {
+            const qsizetype one = CharLength(rest, rest.startsWith(kSoftHyphen) ? 1 : 0);
+            const qsizetype end = (rest.startsWith(kSoftHyphen) ? 1 : 0) + one;
+            words.push_back({rest.left(end).remove(kSoftHyphen), false});
+            rest = rest.mid(end);
+            continue;
+        }
+        words.push_back({rest.left(cut).remove(kSoftHyphen) + u'-', false});
+        rest = rest.mid(rest[cut] == kSoftHyphen ? cut + 1 : cut);
+    }
+}
+
 std::vector<Word> ReadWords(Canvas& dc, const QString& text, int width)
 {
     std::vector<Word> words;
     QString word;
     auto endWord = [&](bool endsLine) {
-        if (word.size() > 1 && CachedTextWidth(dc, word) > width)
+        if (word.contains(kSoftHyphen))
+            AppendHyphenating(dc, word, width, endsLine, words);
+        else if (word.size() > 1 && CachedTextWidth(dc, word) > width)
             AppendSplitting(dc, word, width, endsLine, words);
         else
             words.push_back({word, endsLine});

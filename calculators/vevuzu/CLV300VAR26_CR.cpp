@@ -8,6 +8,7 @@
 #include "CurrencyData.h"
 #include "CurrencyFrm.h"
 #include "CurrencySelectForm.h"
+#include "DateTimeFormat.h"
 #include "Exception.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
@@ -24,7 +25,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -231,8 +232,8 @@ void TCLV300VAR26_CR::CurrencyChanged()
                 FCustomDenominator->setText(u" : "_s +
                                             QString::number(currency->Denominator.GetValue()));
             if (FRateDate == 0) {
-                FNBPRateDate->setText(QLocale().toString(ui.Now().date(), QLocale::ShortFormat));
                 FRateDate = ValueOf(ui.Now());
+                FNBPRateDate->setText(DateToStr(std::floor(FRateDate), FormatSettingsFromLocale()));
             }
         }
     }

@@ -1,10 +1,10 @@
 #include "CurrExchangeScript.h"
 
+#include "DateTimeFormat.h"
 #include "NumberUtils.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QLocale>
 
 #include <cmath>
 
@@ -25,10 +25,7 @@ void TCurrExchangeScript::GenerateBody()
     AddParagraph(u"Waluta docelowa: "_s + FTargetCurrency);
     AddParagraph(u"Kurs: "_s + FloatToText(FRate, 4, true, false));
     const QString date =
-        FRateDate == 0
-            ? QString()
-            : QLocale().toString(QDate(1899, 12, 30).addDays(qint64(std::floor(FRateDate))),
-                                 QLocale::ShortFormat);
+        FRateDate == 0 ? QString() : DateToStr(std::floor(FRateDate), FormatSettingsFromLocale());
     AddParagraph(u"Rodzaj kursu: "_s + (FNBPRate ? u"NBP z "_s + date : u"dowolny / własny"_s));
     AddParagraph(u"Kwota przeliczona: "_s + CurrencyToText(FResult, 2, true, false),
                  R"( fontbold="on")"_ba);

@@ -3,6 +3,11 @@
 #include "AppCommons.h"
 #include "UiServices.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
 int MsgBox(UiServices& ui, const QString& text, unsigned flags)
 {
     // An hourglass left by a long operation must not stay over a box that waits for the user.
@@ -28,4 +33,14 @@ void NotifyMsg(UiServices& ui, const QString& text)
 bool ConfirmMsg(UiServices& ui, const QString& text)
 {
     return MsgBox(ui, text, MessageFlags::kYesNo | MessageFlags::kIconQuestion) == kIdYes;
+}
+
+void FileSavedMsg(UiServices& ui, const QString& path)
+{
+    const QFileInfo file(path);
+    ArrowCursor arrow(ui);
+    if (ui.InformWithAction(
+            u"Plik został zapisany:\n%1"_s.arg(QDir::toNativeSeparators(file.absoluteFilePath())),
+            u"Otwórz folder"_s, MyApp().Title()))
+        ui.ShellOpen(file.absolutePath());
 }

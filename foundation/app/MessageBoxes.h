@@ -12,3 +12,6 @@ void WarnMsg(UiServices& ui, const QString& text);
 void NotifyMsg(UiServices& ui, const QString& text);
 // True only for Yes; No and closing the box give false.
 bool ConfirmMsg(UiServices& ui, const QString& text);
+// Where a PDF, JPK file or export the user saved went, with a button that opens its folder.
+// Every window reports such a save through this one box.
+void FileSavedMsg(UiServices& ui, const QString& path);

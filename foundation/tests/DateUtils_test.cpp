@@ -210,10 +210,24 @@ TEST(FormatDateTime, Patterns)
 TEST(FormatDateTime, FromTheLocale)
 {
     const TFormatSettings pl = FormatSettingsFromLocale(QLocale(QLocale::Polish, QLocale::Poland));
-    EXPECT_EQ(DateToStr(EncodeDate(2024, 3, 5), pl),
-              QLocale(QLocale::Polish, QLocale::Poland)
-                  .toString(QDate(2024, 3, 5), QLocale::ShortFormat));
     EXPECT_EQ(pl.LongMonthNames.value(2), QLocale(QLocale::Polish).monthName(3));
+    // The locale gives the order and the separators; day and month always take two digits.
+    struct Case
+    {
+        QLocale Locale;
+        TDateTime Date;
+        QString Text;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::Polish, QLocale::Poland), EncodeDate(2026, 2, 3), u"03.02.2026"_s},
+        {QLocale(QLocale::Polish, QLocale::Poland), EncodeDate(2025, 12, 31), u"31.12.2025"_s},
+        {QLocale(QLocale::English, QLocale::UnitedStates), EncodeDate(2026, 2, 3), u"02/03/26"_s},
+        {QLocale(QLocale::German, QLocale::Germany), EncodeDate(2026, 2, 3), u"03.02.26"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Locale.name().toStdString());
+        EXPECT_EQ(DateToStr(c.Date, FormatSettingsFromLocale(c.Locale)), c.Text);
+    }
 }
 
 } // namespace

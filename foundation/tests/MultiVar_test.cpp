@@ -152,9 +152,11 @@ TEST_F(MultiVarTest, CurrencyBooleanAndDateConversions)
 TEST_F(MultiVarTest, DateTimeTextUsesTheLocale)
 {
     const TDateTime midnight = EncodeDate(2024, 3, 5);
-    const QLocale locale;
-    EXPECT_EQ(TMultiVar::FromDateTime(midnight).GetAsString(),
-              locale.toString(QDate(2024, 3, 5), QLocale::ShortFormat));
+    EXPECT_EQ(TMultiVar::FromDateTime(midnight).GetAsString(), u"03/05/24"_s);
+    {
+        const LocaleScope pl(kCommaLocale.CName, QLocale(QLocale::Polish, QLocale::Poland));
+        EXPECT_EQ(TMultiVar::FromDateTime(midnight).GetAsString(), u"05.03.2024"_s);
+    }
     EXPECT_TRUE(TMultiVar::FromDateTime(midnight + 0.5).GetAsString().contains(u"12"_s));
 }
 

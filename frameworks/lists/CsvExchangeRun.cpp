@@ -5,6 +5,7 @@
 #include "DatabaseClient.h"
 #include "ExportOptions.h"
 #include "ListTexts.h"
+#include "MessageBoxes.h"
 #include "UiServices.h"
 
 #include <utility>
@@ -156,10 +157,7 @@ CsvExchangeRun::Outcome CsvExchangeRun::Export(TCsvExchangeItem& item)
     SaveCsvLines(FileName, lines);
     if (ShowFile)
         FUi.ShellOpen(FileName);
-    else
-        FUi.MessageBox(ListText(u"CSVWND", u"ExportSuccessful", u"Dane zostały wyeksportowane."_s),
-
-                       MessageFlags::kOk | MessageFlags::kIconInformation);
+    FileSavedMsg(FUi, FileName);
     return Outcome::Done;
 }
 

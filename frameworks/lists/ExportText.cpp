@@ -2,6 +2,7 @@
 
 #include "Currency.h"
 #include "DateUtils.h"
+#include "MessageBoxes.h"
 #include "NumberUtils.h"
 #include "UiServices.h"
 
@@ -27,6 +28,7 @@ void WriteExportFile(UiServices& ui, const QString& path, const QByteArrayList& 
     WriteExportLines(path, lines);
     if (open)
         ui.ShellOpen(path);
+    FileSavedMsg(ui, path);
 }
 
 TTableScriptParams ExportTableParams(const QStringList& cells, TTableScriptType form,

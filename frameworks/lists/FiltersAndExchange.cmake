@@ -42,7 +42,7 @@ add_library(exchangewindowlogic STATIC
     ExportOptions.cpp ExportOptions.h)
 target_include_directories(exchangewindowlogic PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(exchangewindowlogic PUBLIC csvexchange listtexts ui_services Qt6::Core
-    PRIVATE project_options)
+    PRIVATE appfoundation project_options)
 lg_add_test(exchangewindowlogic_tests SOURCES
     tests/CsvExchangeRun_test.cpp
     tests/ExportOptions_test.cpp

@@ -4,6 +4,7 @@
 #include "AtomicFile.h"
 #include "ExportValueText.h"
 #include "ListOutputSettings.h"
+#include "MessageBoxes.h"
 #include "SelectQuery.h"
 #include "SelectResultGrid.h"
 #include "UiServices.h"
@@ -267,10 +268,7 @@ void ListOutput::Finish(const ListExportChoices& choices)
 {
     if (choices.ShowSaved)
         FUi.ShellOpen(choices.FileName);
-    else
-        FUi.MessageBox(Text(u"BASEOBJECTLISTWND", u"ExportedSuccessfully",
-                            u"Zestawienie zostało pomyślnie zapisane."_s),
-                       MessageFlags::kOk | MessageFlags::kIconInformation);
+    FileSavedMsg(FUi, choices.FileName);
 }
 
 QString SafeFileName(const QString& name)

@@ -9,6 +9,7 @@
 #include "HtmlReportWnd.h"
 #include "ListOutputSettings.h"
 #include "ListSearchFrame.h"
+#include "MessageBoxes.h"
 #include "ObjListSidePanelFrame.h"
 #include "ObjectBaseWnd.h"
 #include "ObjectFactory.h"
@@ -498,8 +499,10 @@ void TObjectListBaseWnd::ExportToPdf()
         TPDFParams params = ListOutput::PdfParams(PdfReportWnd != nullptr, PdfAsGraphics);
         const TStringList lines = ScriptLines(script);
         if (!PdfReportWnd) {
-            if (FPrinting.SaveDocumentToPDF(lines, {}, params, true))
+            if (FPrinting.SaveDocumentToPDF(lines, {}, params, true)) {
                 FUi.ShellOpen(params.UsersPath);
+                FileSavedMsg(FUi, params.UsersPath);
+            }
             return;
         }
         if (PdfReportWnd->PdfAction == 1 &&

@@ -298,7 +298,7 @@ void TSelectResultFrame::ModelReset()
     const int count = FHeader->count();
     if (count > 0 && std::size_t(count) == FWidths.size()) {
         for (int c = 0; c < count; ++c)
-            FHeader->resizeSection(c, FWidths[std::size_t(c)]);
+            FHeader->resizeSection(c, std::max(FWidths[std::size_t(c)], AmountsWidth(c)));
     } else if (count > 0 && std::size_t(count) == FGrid.ColumnProportions.size()) {
         ApplyColumnProportions();
     }
@@ -439,15 +439,41 @@ int TSelectResultFrame::UsableWidth() const
     return List->width() - m.ScrollBarWidth - 3 * m.EdgeX;
 }
 
+int TSelectResultFrame::AmountsWidth(int column) const
+{
+    const bool amounts = FGrid.ColumnAlignments.size() == FGrid.VisibleColumnIds.size() &&
+                         FGrid.ColumnAlignments[std::size_t(column)] == 1;
+    if (!amounts)
+        return 0;
+    // Figures are of one width in the list's font: the longest text is the widest.
+    QStringView longest;
+    for (int row = 0; row < FGrid.RowCount(); ++row)
+        if (const QStringView text = FGrid.CellText(row, column); text.size() > longest.size())
+            longest = text;
+    // The cell draws a blank after the figure, inside a one-pixel grid line.
+    int width = QFontMetrics(List->font()).horizontalAdvance(longest.toString() + u' ') + 2;
+    const int id = FGrid.ColumnIdAt(column);
+    for (std::size_t k = 0; k < FGrid.SumCells.size() && k < FSumLabels.size(); ++k)
+        if (FGrid.SumCells[k].SumColumnId == id) {
+            const QLabel& sum = *FSumLabels[k];
+            width =
+                std::max(width, sum.fontMetrics().horizontalAdvance(FGrid.WidestSumText(k) + u' ') +
+                                    2 * sum.frameWidth() + 2);
+        }
+    return width;
+}
+
 void TSelectResultFrame::ApplyColumnProportions()
 {
     StopResizeTimer();
     const std::vector<int> widths = FGrid.ProportionalWidths(UsableWidth());
-    // No column narrower than its caption: a list wider than its window scrolls instead.
+    // No column narrower than its caption, nor an amount column than its figures and sum: a list
+    // wider than its window scrolls instead.
     for (std::size_t c = 0; c < widths.size() && int(c) < FHeader->count(); ++c)
         FHeader->resizeSection(int(c), FHeader->isSectionHidden(int(c))
                                            ? widths[c]
-                                           : std::max(widths[c], FHeader->CaptionWidth(int(c))));
+                                           : std::max({widths[c], FHeader->CaptionWidth(int(c)),
+                                                       AmountsWidth(int(c))}));
 }
 
 void TSelectResultFrame::SaveColumnProportions()

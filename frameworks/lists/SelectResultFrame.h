@@ -118,6 +118,10 @@ private:
     void RebuildSumCells();
     void RebuildHeaderButtons();
 
+    // What an amount column needs for its longest figure and its sum to show whole; 0 for a
+    // column of other values.
+    int AmountsWidth(int column) const;
+
     UiServices& FUi;
     // The value picker of the header filters, made on first use; it outlives their windows.
     std::unique_ptr<TListMultifilterPickerWnd> FPicker;

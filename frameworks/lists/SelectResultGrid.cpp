@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <unordered_map>
 
 using namespace Qt::StringLiterals;
@@ -922,6 +923,21 @@ void SelectResultGrid::PlanSumCells()
             (SumColumns.Contains(0) || SumColumns.Contains(unsigned(id))))
             SumCells.push_back({id, type, {}});
     }
+}
+
+QString SelectResultGrid::WidestSumText(std::size_t k) const
+{
+    if (k >= SumCells.size())
+        return {};
+    const TSumCell& cell = SumCells[k];
+    if (cell.SumColumnType != kCurrency || OnSumValue)
+        return cell.Text.trimmed();
+    std::int64_t magnitude = 0;
+    for (const GridRow* row : FRows)
+        if (k < std::size_t(row->Amounts.size()))
+            magnitude += std::abs(row->Amounts[qsizetype(k)]);
+    const QString widest = u'-' + CurrencyToText(Currency::FromRaw(magnitude), 2, true, false);
+    return widest.size() > cell.Text.trimmed().size() ? widest : cell.Text.trimmed();
 }
 
 void SelectResultGrid::UpdateSums()

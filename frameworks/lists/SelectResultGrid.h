@@ -186,6 +186,9 @@ public:
     // --- sums
     void BuildSumCells();
     void UpdateSums();
+    // The longest text sum cell k can show for any selection of the rows: of a sum of the rows'
+    // amounts, their magnitudes added up with a minus sign; else the text it shows.
+    QString WidestSumText(std::size_t k) const;
     void RefreshSums() { UpdateSums(); }
     double ColumnSum(int columnId, bool selectedOnly) const;
     // Currency columns add their amounts in ten-thousandths, exactly.

@@ -196,9 +196,8 @@ bool DocumentOutput::SaveDocumentToPDF(const QByteArray& markup, const QString& 
 bool DocumentOutput::SaveToPDF(QByteArray markup, const QString& fileName, TPDFParams& params,
                                bool showProgress)
 {
-    OutputRun run(FProgress, showProgress, OutputProgress::Operation::Pdf);
     RendererDocument document(std::move(markup));
-    if (!document.Load() || !run.GoOn())
+    if (!document.Load())
         return false;
     QString target = fileName;
     if (params.AskForPath) {
@@ -208,6 +207,10 @@ bool DocumentOutput::SaveToPDF(QByteArray markup, const QString& fileName, TPDFP
         target = *chosen;
         params.UsersPath = target;
     }
+    // The progress shows once the save dialog has closed, never over it.
+    OutputRun run(FProgress, showProgress, OutputProgress::Operation::Pdf);
+    if (!run.GoOn())
+        return false;
     if (params.Resolution == 0)
         throw EArgumentException(u"PDF resolution 0"_s);
 

@@ -1,6 +1,7 @@
 #include "EmbeddedObjectBaseWnd.h"
 
 #include "DataObject.h"
+#include "MessageBoxes.h"
 #include "PrintingServices.h"
 #include "StringList.h"
 #include "WaitCursor.h"
@@ -66,8 +67,10 @@ void TEmbeddedObjectBaseWnd::SaveAsPDF()
     FPrinting.InitPDFParamsFromPrinter(params);
     params.AsGraphics = true;
     params.AskForPath = true;
-    if (FPrinting.SaveDocumentToPDF(script, {}, params, true))
+    if (FPrinting.SaveDocumentToPDF(script, {}, params, true)) {
         FUi.ShellOpen(params.UsersPath);
+        FileSavedMsg(FUi, params.UsersPath);
+    }
 }
 
 void TEmbeddedObjectBaseWnd::BeginEdit(bool takeCopy)

@@ -192,8 +192,10 @@ TObjectBaseWnd::PassEnd TObjectBaseWnd::SaveAsPDFPass(bool saveFirst, bool reloa
         PDFCertificateFile() = QString::fromUtf8(certificate);
     }
     // In e-mail mode the caller sends the file; there is no chosen path to show.
-    if (!forEmail)
+    if (!forEmail) {
         FUi.ShellOpen(params.UsersPath);
+        FileSavedMsg(FUi, params.UsersPath);
+    }
     return PassEnd::Done;
 }
 

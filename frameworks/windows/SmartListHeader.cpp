@@ -5,14 +5,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kOneLineHeight = 25;
+constexpr int kTextMargin = 3;
+
+} // namespace
 
 SmartListHeader::SmartListHeader(SmartListModel& model, QWidget* parent)
     : QHeaderView(Qt::Horizontal, parent), FModel(model)
 {
     setObjectName(u"Header"_s);
-    setFixedHeight(25);
+    setFixedHeight(kOneLineHeight);
     setSectionsClickable(false);
     setHighlightSections(false);
     setMinimumSectionSize(8);
@@ -30,10 +40,33 @@ QRect SmartListHeader::CheckBoxRect(int section) const
     return {left, (height() - side) / 2, side, side};
 }
 
+void SmartListHeader::SetTextLines(int lines)
+{
+    FTextLines = std::max(lines, 1);
+    setFixedHeight(FTextLines == 1 ? kOneLineHeight
+                                   : FTextLines * fontMetrics().lineSpacing() + 2 * kTextMargin);
+    viewport()->update();
+}
+
 void SmartListHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     painter->save();
-    QHeaderView::paintSection(painter, rect, logicalIndex);
+    if (FTextLines == 1) {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+    } else {
+        // The style draws the section alone (its whole header would clip the text drawn after
+        // it); the caption then wraps between words.
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        initStyleOptionForIndex(&option, logicalIndex);
+        option.rect = rect;
+        style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+        painter->setPen(option.palette.color(QPalette::ButtonText));
+        painter->setFont(font());
+        painter->drawText(rect.adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin),
+                          Qt::AlignCenter | Qt::TextWordWrap,
+                          model()->headerData(logicalIndex, orientation()).toString());
+    }
     painter->restore();
     const QRect box = CheckBoxRect(logicalIndex);
     if (box.isEmpty())

@@ -14,6 +14,10 @@ public:
 
     // Where the check box of a section is drawn; empty when the section has none.
     QRect CheckBoxRect(int section) const;
+    // The header is as tall as that many lines of its font and its captions wrap between words
+    // into them; 1, the start, shows each caption on one line.
+    void SetTextLines(int lines);
+    int TextLines() const { return FTextLines; }
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
@@ -21,4 +25,5 @@ protected:
 
 private:
     SmartListModel& FModel;
+    int FTextLines = 1;
 };

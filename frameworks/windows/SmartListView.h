@@ -46,6 +46,7 @@ public:
     TSmartListUserAction& AddUserAction();
 
     bool ShowColumnHeaders() const { return FShowColumnHeaders; }
+    SmartListHeader& Header() const { return *FHeader; }
     void SetShowColumnHeaders(bool value);
     TNavigationMode NavigationMode() const { return FModel.NavigationMode(); }
     void SetNavigationMode(TNavigationMode value);

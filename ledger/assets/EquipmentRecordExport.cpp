@@ -15,8 +15,8 @@ namespace {
 const QStringList& Headings()
 {
     static const QStringList headings{
-        u"L.p."_s,         u"Data nabycia"_s,   u"Nr dowodu nabycia"_s, u"Nazwa"_s,
-        u"Cena nabycia"_s, u"Pozycja w KPiR"_s, u"Data likwidacji"_s,   u"Przyczyna likwidacji"_s};
+        u"L.p."_s,         u"Data nabycia"_s,    u"Nr dowodu nabycia"_s, u"Nazwa"_s,
+        u"Cena nabycia"_s, u"Pozycja w PKPiR"_s, u"Data likwidacji"_s,   u"Przyczyna likwidacji"_s};
     return headings;
 }
 

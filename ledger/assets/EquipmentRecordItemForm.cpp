@@ -69,7 +69,7 @@ TEquipmentRecordItemWnd::TEquipmentRecordItemWnd(UiServices& ui, TCalendarWnd& c
     grid->addWidget(AcquisitionDateFrame, 0, 1);
     grid->addWidget(new QLabel(u"Nr dowodu nabycia:"_s, this), 1, 0);
     grid->addWidget(EDocumentSeqNo, 1, 1);
-    grid->addWidget(new QLabel(u"Poz. w KPiR:"_s, this), 1, 2);
+    grid->addWidget(new QLabel(u"Poz. w PKPiR:"_s, this), 1, 2);
     grid->addWidget(EBookItemPos, 1, 3);
     grid->addWidget(new QLabel(u"Nazwa wyposażenia:"_s, this), 2, 0);
     grid->addWidget(EName, 2, 1, 1, 3);

@@ -27,7 +27,7 @@ void TEquipmentRecordItemsFrame::SetupColumns()
                         {u"Nr dowodu"_s, Qt::AlignCenter},
                         {u"Nazwa"_s, Qt::AlignLeft},
                         {u"Cena"_s, Qt::AlignRight},
-                        {u"Poz. w KPiR"_s, Qt::AlignCenter},
+                        {u"Poz. w PKPiR"_s, Qt::AlignCenter},
                         {u"Data likwidacji"_s, Qt::AlignCenter},
                         {u"Przyczyna"_s, Qt::AlignLeft}},
                        {0.05, 0.05, 0.11, 0.14, 0.22, 0.10, 0.06, 0.11, 0.16});

@@ -44,7 +44,7 @@ TBookItemTemplateWnd::TBookItemTemplateWnd(UiServices& ui, PrintingServices& pri
         NamedEdit(booking, u"EResearchAndDevelopmentDescription"_s, 255);
     ERemarks = NamedEdit(booking, u"ERemarks"_s, 255);
     CBInvestment = NewNamed<QCheckBox>(
-        u"CBInvestment"_s, u"Zakup inwestycyjny lub z innych powodów niewidoczny w KPiR"_s,
+        u"CBInvestment"_s, u"Zakup inwestycyjny lub z innych powodów niewidoczny w PKPiR"_s,
         booking);
     CBSkipFromHealth = NewNamed<QCheckBox>(u"CBSkipFromHealth"_s,
                                            u"Wyklucz z podstawy składki zdrowotnej"_s, booking);

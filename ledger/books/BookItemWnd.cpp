@@ -60,7 +60,7 @@ TBookItemWnd::TBookItemWnd(BookWindowServices& services, UiServices& ui, TCalend
     EFreeColumn = NamedAmountEdit(booking, u"EFreeColumn"_s);
     ERemarks = NamedEdit(booking, u"ERemarks"_s, 255);
     CBInvestment = NewNamed<QCheckBox>(
-        u"CBInvestment"_s, u"Zakup inwestycyjny lub z innych powodów niewidoczny w KPiR"_s,
+        u"CBInvestment"_s, u"Zakup inwestycyjny lub z innych powodów niewidoczny w PKPiR"_s,
         booking);
     CBSkipFromHealth = NewNamed<QCheckBox>(u"CBSkipFromHealth"_s,
                                            u"Wyklucz z podstawy składki zdrowotnej"_s, booking);

@@ -18,28 +18,30 @@ struct ColumnRow
     bool Numbered; // book view: the caption starts with the running column number
 };
 
+// The text columns are narrow enough that a maximised window at 1600 pixels shows the first six
+// amount columns beside them; the three-line header gives the long captions their room.
 constexpr ColumnRow kBookColumns[] = {
-    {R::Check, u"", A::Left, 0.05, false, false, false},
-    {R::Position, u". Lp.", A::Centre, 0.05, false, false, true},
-    {R::EventDate, u". Data zdarzenia", A::Centre, 0.11, false, false, true},
-    {R::KsefNo, u". Nr KSEF", A::Centre, 0.11, false, true, true},
-    {R::DocumentNo, u". Nr dowodu", A::Centre, 0.11, false, false, true},
-    {R::ContractorId, u". Ident. kontrahenta", A::Left, 0.11, false, true, true},
-    {R::ContractorName, u". Nazwa kontrahenta", A::Left, 0.13, false, false, true},
-    {R::ContractorAddress, u". Adres kontrahenta", A::Left, 0.16, false, false, true},
-    {R::Description, u". Opis zdarzenia", A::Left, 0.16, false, false, true},
-    {R::Sales, u". Sprzedane towary i usługi", A::Right, 0.10, true, false, true},
-    {R::OtherRevenue, u". Pozostałe przychody", A::Right, 0.10, true, false, true},
-    {R::TotalRevenue, u". Razem przychód", A::Right, 0.10, true, false, true},
-    {R::Goods, u". Zakup towarów i materiałów", A::Right, 0.10, true, false, true},
-    {R::IncidentalCosts, u". Koszty uboczne zakupu", A::Right, 0.10, true, false, true},
-    {R::Salaries, u". Wynagrodzenia", A::Right, 0.10, true, false, true},
-    {R::OtherExpenses, u". Inne wydatki", A::Right, 0.10, true, false, true},
-    {R::TotalExpenses, u". Razem wydatki", A::Right, 0.10, true, false, true},
-    {R::FreeColumn, u".", A::Right, 0.10, false, false, true},
-    {R::Research, u". Dział. b.r.", A::Right, 0.10, true, false, true},
-    {R::ResearchDescription, u"Dział. b.r. - opis", A::Left, 0.16, false, false, false},
-    {R::Remarks, u". Uwagi", A::Left, 0.16, false, false, true},
+    {R::Check, u"", A::Left, 0.02, false, false, false},
+    {R::Position, u". Lp.", A::Centre, 0.03, false, false, true},
+    {R::EventDate, u". Data zdarzenia", A::Centre, 0.055, false, false, true},
+    {R::KsefNo, u". Nr KSeF", A::Centre, 0.08, false, true, true},
+    {R::DocumentNo, u". Nr dowodu", A::Centre, 0.07, false, false, true},
+    {R::ContractorId, u". Ident. kontrahenta", A::Left, 0.065, false, true, true},
+    {R::ContractorName, u". Nazwa kontrahenta", A::Left, 0.08, false, false, true},
+    {R::ContractorAddress, u". Adres kontrahenta", A::Left, 0.075, false, false, true},
+    {R::Description, u". Opis zdarzenia", A::Left, 0.08, false, false, true},
+    {R::Sales, u". Sprzedane towary i usługi", A::Right, 0.07, true, false, true},
+    {R::OtherRevenue, u". Pozostałe przychody", A::Right, 0.07, true, false, true},
+    {R::TotalRevenue, u". Razem przychód", A::Right, 0.07, true, false, true},
+    {R::Goods, u". Zakup towarów i materiałów", A::Right, 0.07, true, false, true},
+    {R::IncidentalCosts, u". Koszty uboczne zakupu", A::Right, 0.07, true, false, true},
+    {R::Salaries, u". Wynagrodzenia", A::Right, 0.07, true, false, true},
+    {R::OtherExpenses, u". Inne wydatki", A::Right, 0.07, true, false, true},
+    {R::TotalExpenses, u". Razem wydatki", A::Right, 0.07, true, false, true},
+    {R::FreeColumn, u".", A::Right, 0.07, false, false, true},
+    {R::Research, u". Dział. b.r.", A::Right, 0.07, true, false, true},
+    {R::ResearchDescription, u"Dział. b.r. - opis", A::Left, 0.1, false, false, false},
+    {R::Remarks, u". Uwagi", A::Left, 0.1, false, false, true},
 };
 
 constexpr ColumnRow kVatColumns[] = {

@@ -4,6 +4,7 @@
 #include "ShownFailures.h"
 
 #include "BaseForm.h"
+#include "SmartListHeader.h"
 #include "SmartListView.h"
 #include "WaitCursor.h"
 
@@ -14,6 +15,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -85,7 +87,7 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
     ListView = new TSmartListView(ui, this);
     ListView->setObjectName(u"ListView"_s);
     ListView->AllowUp = ListView->AllowDown = ListView->AllowDelete = false;
-    ListView->SetItemCursor(QCursor(Qt::PointingHandCursor));
+    ListView->installEventFilter(this);
     ListView->viewport()->installEventFilter(this);
     layout->addWidget(ListView, 1);
 
@@ -202,8 +204,7 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
                 RefreshList();
         });
 
-    connect(BNewItem, &QToolButton::clicked, this,
-            [this] { TBaseForm::ShowButtonMenu(BNewItem, BNewItem->menu()); });
+    connect(BNewItem, &QToolButton::clicked, this, &TBookItemsFrame::NewItemClick);
     connect(BImport, &QToolButton::clicked, this,
             [this] { TBaseForm::ShowButtonMenu(BImport, ImportMenu); });
     connect(BUp, &QPushButton::clicked, this,
@@ -219,10 +220,6 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
     connect(ESearchPhrase, &QLineEdit::returnPressed, this, [this] { Search(false); });
 
     ListView->OnScrolled = [this](TSmartListView&) { ArrangeSumCells(); };
-    ListView->OnItemClick = [this](TSmartListView&, TSmartListItem& item) {
-        if (FPressColumn != FLogic.Columns()[ColumnRole::Check])
-            RunShowingFailures(FUi, [&] { EditRow(item.GetIndex()); });
-    };
     ListView->OnStartItemHover = [](TSmartListView&, TSmartListItem& item) {
         item.SetColor(kHoverColour);
     };
@@ -254,9 +251,26 @@ void TBookItemsFrame::SetEwBookItems(Lgdataspace::TEwBookItemsList* items)
 
 bool TBookItemsFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ListView->viewport() && event->type() == QEvent::MouseButtonPress) {
+    // A click selects a row; a double click or Enter opens its entry, Insert adds one.
+    if (watched == ListView->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        FPressColumn = ListView->indexAt(mouse->position().toPoint()).column();
+        const QModelIndex cell = ListView->indexAt(mouse->position().toPoint());
+        if (cell.isValid() && cell.column() != FLogic.Columns()[ColumnRole::Check]) {
+            RunShowingFailures(FUi, [&] { EditRow(cell.row()); });
+            return true;
+        }
+    }
+    if (watched == ListView && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
+            NewItemClick();
+            return true;
+        }
+        const QModelIndex current = ListView->currentIndex();
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && current.isValid()) {
+            RunShowingFailures(FUi, [&] { EditRow(current.row()); });
+            return true;
+        }
     }
     // The shares are of the list's own width, which a hidden grid learns only when it is shown.
     if (watched == ListView->viewport() && event->type() == QEvent::Resize)
@@ -285,6 +299,8 @@ void TBookItemsFrame::CreateColumns()
             column.SetAlignment(AlignmentOf(c.Align));
         }
     }
+    // The book's numbered captions are long; the other views' are one line.
+    ListView->Header().SetTextLines(FLogic.ViewMode() == BookItemsView::Book ? 3 : 1);
     CBSearchField->clear();
     for (const BookItemsSearchField& f : FLogic.SearchFields())
         CBSearchField->addItem(f.Caption, f.PropertyId);
@@ -339,6 +355,13 @@ void TBookItemsFrame::RefreshList()
     UpdateSums();
     UpdateNewItemMenu();
     ListView->Arrange();
+}
+
+void TBookItemsFrame::NewItemClick()
+{
+    if (!FLogic.MonthOpen() && (!OnOpenMonth || !OnOpenMonth()))
+        return;
+    TBaseForm::ShowButtonMenu(BNewItem, BNewItem->menu());
 }
 
 void TBookItemsFrame::UpdateNewItemMenu()

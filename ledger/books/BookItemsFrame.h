@@ -41,9 +41,14 @@ public:
     void SetChecked(int row, bool checked);
     void EditRow(int row);
     void UpdateButtons();
+    // "Dodaj nowy wpis" and Insert: the new-entry menu at its button; in a month that is not
+    // open, first OnOpenMonth.
+    void NewItemClick();
 
     // The window's answer whether an entry matches the search panel's text in a column.
     std::function<bool(const TBasicDataObject&, const QString&, std::uint32_t)> OnSearchMatch;
+    // The window's offer to open the month for a new entry; true once the month is open.
+    std::function<bool()> OnOpenMonth;
 
     TSmartListView* ListView;
     QToolButton* BNewItem;
@@ -105,6 +110,5 @@ private:
     BookItemsFrameLogic& FLogic;
     UiServices& FUi;
     std::vector<QLabel*> FSumCells; // one per layout column, null where none; owned by SumPanel
-    int FPressColumn = -1;
     bool FUpdating = false;
 };

@@ -21,7 +21,7 @@ QComboBox* AddViewModeOptions(QWidget& frame, const QStringList& items)
 TBookItemsViewModeFrame::TBookItemsViewModeFrame(QWidget* parent) : QWidget(parent)
 {
     setObjectName(u"BookItemsViewModeFrame"_s);
-    CBOptions = AddViewModeOptions(*this, {u"PKPIR"_s, u"VAT"_s});
+    CBOptions = AddViewModeOptions(*this, {u"PKPiR"_s, u"VAT"_s});
     connect(CBOptions, &QComboBox::activated, this, [this] {
         if (OnSelect)
             OnSelect();

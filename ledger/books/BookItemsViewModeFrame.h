@@ -20,7 +20,7 @@ public:
 
     bool IsVatAvailable() const;
     bool IsVatView() const;
-    // "PKPIR" selected; the choice open only for a book kept with VAT.
+    // "PKPiR" selected; the choice open only for a book kept with VAT.
     void Reset();
 
     Lgdataspace::TBook* FBook = nullptr; // not owned

@@ -7,6 +7,7 @@
 
 #include "AppPrinter.h"
 #include "Exception.h"
+#include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "SmartListView.h"
 #include "UiServices.h"
@@ -68,6 +69,11 @@ QAction* BookMonthsBaseWnd::AddMenuAction(const char* name, const QString& capti
 void BookMonthsBaseWnd::ConnectControls()
 {
     BookItemsFrame->OnSearchMatch = &EntryMatchesSearch;
+    BookItemsFrame->OnOpenMonth = [this] {
+        bool opened = false;
+        RunShowingFailures(Ui(), [&] { opened = OpenMonthForNewEntry(); });
+        return opened;
+    };
     const std::pair<QPushButton*, void (BookMonthsBaseWnd::*)()> buttons[] = {
         {BAddMonth, &BookMonthsBaseWnd::BAddMonthClick},
         {BOpenMonth, &BookMonthsBaseWnd::BOpenMonthClick},
@@ -105,10 +111,10 @@ void BookMonthsBaseWnd::RequirePaperA4(const QString& record)
                         u"drukarki papier o rozmiarze co najmniej A4."_s.arg(record));
 }
 
-void BookMonthsBaseWnd::RunMonthAction(BookMonthActions::Action action)
+bool BookMonthsBaseWnd::RunMonthAction(BookMonthActions::Action action, const QString& lead)
 {
-    if (!RunOnSelectedMonth(action))
-        return;
+    if (!RunOnSelectedMonth(action, lead))
+        return false;
     TWaitCursor wait(Ui());
     BookMonthsFrame->Repaint();
     MonthStatusChanged();
@@ -116,6 +122,21 @@ void BookMonthsBaseWnd::RunMonthAction(BookMonthActions::Action action)
     // The button pressed may be hidden now, which would hand the focus to the next month
     // button, "Zamknij..." after opening a month.
     BookItemsFrame->ListView->setFocus();
+    return true;
+}
+
+bool BookMonthsBaseWnd::OpenMonthForNewEntry()
+{
+    const QString lead = u"Wpisy można dodawać tylko w otwartym miesiącu, a wybrany miesiąc nie "
+                         u"jest otwarty."_s;
+    // The buttons shown are those the month's status allows.
+    if (BAddMonth->isVisibleTo(this))
+        return RunMonthAction(BookMonthActions::Action::Add, lead);
+    if (BOpenMonth->isVisibleTo(this))
+        return RunMonthAction(BookMonthActions::Action::Open, lead);
+    NotifyMsg(Ui(), lead + u" Jest on wcześniejszy niż miesiąc początkowy, więc nie można go "
+                           u"otworzyć."_s);
+    return false;
 }
 
 void BookMonthsBaseWnd::BAddMonthClick()

@@ -63,8 +63,9 @@ protected:
     // A month's page needs paper of A4 or larger; record names the record in the message.
     static void RequirePaperA4(const QString& record);
 
-    // Runs the month action on the record and its selected month; false when nothing changed.
-    virtual bool RunOnSelectedMonth(BookMonthActions::Action action) = 0;
+    // Runs the month action on the record and its selected month, lead said before its
+    // question; false when nothing changed.
+    virtual bool RunOnSelectedMonth(BookMonthActions::Action action, const QString& lead) = 0;
     // The month buttons and the caption after the selected month's status changed.
     virtual void MonthStatusChanged() = 0;
 
@@ -75,5 +76,9 @@ protected:
     bool FPdfAsGraphics = false;
 
 private:
-    void RunMonthAction(BookMonthActions::Action action);
+    // false when the month's status did not change.
+    bool RunMonthAction(BookMonthActions::Action action, const QString& lead = {});
+    // A new entry asked for in a month that is not open: says that it must be open and offers
+    // to open it; true once it is.
+    bool OpenMonthForNewEntry();
 };

@@ -116,12 +116,13 @@ void BookPropertiesBaseWnd::BOKClick()
     TCompany* company = RecordCompany();
     CompanyFrame->SaveToObject();
     PartnersFrame->StoreAll(true);
+    // Asked first: a creation declined and then cancelled leaves the settings as they were.
+    if (record->Id() == 0 && !ConfirmMsg(FUi, FCreationQuestion))
+        return;
     if (CBSaveCompanyData->isChecked() && company) {
         AssignSettingsFromCompany(*company, Settings());
         SaveSettings(true);
     }
-    if (record->Id() == 0 && !ConfirmMsg(FUi, FCreationQuestion))
-        return;
     done(1);
 }
 

@@ -13,10 +13,11 @@ TBookPropertiesWnd::TBookPropertiesWnd(UiServices& ui, TCalendarWnd& calendar,
                                        TPartnerWnd& partnerWnd, QWidget* parent)
     : BookPropertiesBaseWnd(
           ui,
-          u"Przed utworzeniem księgi należy upewnić się, że prawidłowo wprowadziłeś ustawienia "
-          u"odnoszące się do okresu rozliczeniowego oraz do formy prawnej przedsiębiorstwa, gdyż "
-          u"nie można ich zmienić w późniejszym czasie. Jeśli jesteś pewien, że są one poprawne, "
-          u"możesz utworzyć księgę. Kontynuować?"_s,
+          u"Przed utworzeniem księgi upewnij się, że prawidłowo wprowadziłeś rok, miesiąc "
+          u"początkowy i to, czy księga była wcześniej prowadzona poza programem (zakładka "
+          u"„Księga”), oraz formę prawną przedsiębiorstwa (zakładka „Firma”), gdyż nie można ich "
+          u"zmienić w późniejszym czasie. Jeśli jesteś pewien, że są one poprawne, możesz "
+          u"utworzyć księgę. Kontynuować?"_s,
           parent)
 {
     setObjectName(u"BookPropertiesWnd"_s);

@@ -115,12 +115,24 @@ bool CaptureBookScreens(BookWindows& windows, const QString& folder)
     saved &= CaptureMonthsWindow(
         wnd, id, *wnd.BookItemsViewModeFrame->CBOptions, [&wnd] { wnd.ViewModeSelected(); }, folder,
         u"book-window-book-view"_s, u"book-window-vat-view"_s);
+    // Maximised on a 1600-pixel screen: the amount columns beside the texts.
+    wnd.resize(1600, 900);
+    saved &= SaveWindowPicture(wnd, folder, u"book-window-1600"_s);
     wnd.CanCancel();
 
     TBookPropertiesWnd& properties = windows.PropertiesWnd();
     properties.FBook = wnd.FBook;
     properties.Initialise();
     saved &= SaveWindowPicture(properties, folder, u"book-properties"_s);
+    TBook fresh;
+    properties.FBook = &fresh;
+    properties.Initialise();
+    saved &= SaveWindowPicture(properties, folder, u"book-properties-new"_s);
+    properties.show();
+    properties.PGC->setCurrentWidget(properties.TSCompany);
+    saved &= SaveShownWindowPicture(properties, folder, u"book-properties-new-company"_s);
+    properties.hide();
+    properties.FBook = nullptr;
 
     TBookDepreciationWnd& depreciation = windows.Services().DepreciationWnd();
     depreciation.FYear = std::uint16_t(today.year());

@@ -231,9 +231,10 @@ void TBookWnd::UpdateControls()
                                   BookMonthsFrame->SelectedIndex()));
 }
 
-bool TBookWnd::RunOnSelectedMonth(BookMonthActions::Action action)
+bool TBookWnd::RunOnSelectedMonth(BookMonthActions::Action action, const QString& lead)
 {
-    return FBook && FMonthActions->Run(action, *FBook, BookMonthsFrame->GetSelectedBookMonth());
+    return FBook &&
+           FMonthActions->Run(action, *FBook, BookMonthsFrame->GetSelectedBookMonth(), lead);
 }
 
 void TBookWnd::MonthStatusChanged()

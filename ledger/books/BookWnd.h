@@ -72,7 +72,7 @@ public:
     QAction* popHTML;
 
 protected:
-    bool RunOnSelectedMonth(BookMonthActions::Action action) override;
+    bool RunOnSelectedMonth(BookMonthActions::Action action, const QString& lead) override;
     void MonthStatusChanged() override;
 
 private:

@@ -273,12 +273,22 @@ BookMonthActions::BookMonthActions(BookItemsFrameLogic& grid, BookWindowServices
     : FGrid(grid), FServices(services), FUi(ui)
 {}
 
-bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month)
+namespace {
+
+QString Question(const MonthActionRow& row, const QString& lead)
+{
+    const QString question = QString::fromUtf16(row.Question);
+    return lead.isEmpty() ? question : lead + u' ' + question;
+}
+
+} // namespace
+
+bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month, const QString& lead)
 {
     if (!month)
         return false;
     const MonthActionRow& row = RowOf(action);
-    if (!ConfirmMsg(FUi, QString::fromUtf16(row.Question)))
+    if (!ConfirmMsg(FUi, Question(row, lead)))
         return false;
     if (action == Action::Delete) {
         // Through the grid, so that payments, receipts and depreciation its entries booked are
@@ -292,12 +302,12 @@ bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month)
     return true;
 }
 
-bool BookMonthActions::Run(Action action, TEwBook& book, TEwBookMonth* month)
+bool BookMonthActions::Run(Action action, TEwBook& book, TEwBookMonth* month, const QString& lead)
 {
     if (!month)
         return false;
     const MonthActionRow& row = RowOf(action);
-    if (!ConfirmMsg(FUi, QString::fromUtf16(row.Question)))
+    if (!ConfirmMsg(FUi, Question(row, lead)))
         return false;
     if (action == Action::Delete)
         month->ClearItems();

@@ -80,9 +80,12 @@ public:
     };
 
     BookMonthActions(BookItemsFrameLogic& grid, BookWindowServices& services, UiServices& ui);
-    bool Run(Action action, Lgdataspace::TBook& book, Lgdataspace::TBookMonth* month);
+    // lead: said before the action's question, why it is asked now.
+    bool Run(Action action, Lgdataspace::TBook& book, Lgdataspace::TBookMonth* month,
+             const QString& lead = {});
     // Clearing a lump-sum month deletes its entries; nothing else refers to them.
-    bool Run(Action action, Lgdataspace::TEwBook& book, Lgdataspace::TEwBookMonth* month);
+    bool Run(Action action, Lgdataspace::TEwBook& book, Lgdataspace::TEwBookMonth* month,
+             const QString& lead = {});
 
 private:
     BookItemsFrameLogic& FGrid;

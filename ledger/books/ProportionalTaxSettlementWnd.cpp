@@ -131,7 +131,7 @@ TProportionalTaxSettlementWnd::TProportionalTaxSettlementWnd(UiServices& ui, QWi
     };
     LAccountedVatNetAmountValue = result(0, u"LAccountedVatNetAmount"_s, u"VAT - NETTO:"_s);
     LAccountedVatTaxAmountValue = result(1, u"LAccountedVatTaxAmount"_s, u"VAT - PODATEK:"_s);
-    LAccountedBookAmountValue = result(2, u"LAccountedBookAmount"_s, u"PKPIR:"_s);
+    LAccountedBookAmountValue = result(2, u"LAccountedBookAmount"_s, u"PKPiR:"_s);
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(GBVat);

@@ -357,6 +357,9 @@ void TFvConversionWnd::FormShow()
     } else if (BookMonth && book) {
         EYearM->setValue(book->Year.GetValue());
         CBMonth->setCurrentIndex(BookMonth->Month.GetValue() - 1);
+        for (TBookAccountFrame* frame :
+             {GeneralSalesAccountFrame, InternalAccountFrame, RRAccountFrame})
+            frame->SetYear(book->Year.GetValue());
     }
     if (!VatPayer())
         CBBookIntoVat->setChecked(false);

@@ -443,6 +443,9 @@ void TKsefConversionWnd::Prepare()
     EYearM->setValue(year);
     if (FEwBookMonth && !FBookMonth)
         KsefSubjectTypeFrame->SetSubjectType(0);
+    // The entries go into the book of that year; its form numbers the columns.
+    for (TBookAccountFrame* frame : {SalesAccountFrame, PurchaseAccountFrame})
+        frame->SetYear(year);
     SalesAccountFrame->SetAccount(FSettings.BookItemSalesAccount);
     PurchaseAccountFrame->SetAccount(FSettings.BookItemPurchaseAccount);
     if (FEwBookMonth && !FBookMonth && FEwBookMonth->GetEwBook())

@@ -13,9 +13,10 @@ TEwBookPropertiesWnd::TEwBookPropertiesWnd(UiServices& ui, TCalendarWnd& calenda
                                            TPartnerWnd& partnerWnd, QWidget* parent)
     : BookPropertiesBaseWnd(
           ui,
-          u"Przed utworzeniem ewidencji należy upewnić się, że prawidłowo wprowadziłeś ustawienia "
-          u"odnoszące się do okresu rozliczeniowego oraz do formy prawnej przedsiębiorstwa, gdyż "
-          u"nie można ich zmienić w późniejszym czasie. Jeśli jesteś pewien, że są one poprawne, "
+          u"Przed utworzeniem ewidencji upewnij się, że prawidłowo wprowadziłeś rok, miesiąc "
+          u"początkowy i to, czy ewidencja była wcześniej prowadzona poza programem (zakładka "
+          u"„Ewidencja”), oraz formę prawną przedsiębiorstwa (zakładka „Firma”), gdyż nie "
+          u"można ich zmienić w późniejszym czasie. Jeśli jesteś pewien, że są one poprawne, "
           u"możesz utworzyć ewidencję. Kontynuować?"_s,
           parent)
 {

@@ -179,9 +179,9 @@ void TEwBookWnd::ViewModeChanged()
     UpdateMonthControls();
 }
 
-bool TEwBookWnd::RunOnSelectedMonth(BookMonthActions::Action action)
+bool TEwBookWnd::RunOnSelectedMonth(BookMonthActions::Action action, const QString& lead)
 {
-    return Book && FMonthActions->Run(action, *Book, SelectedMonth());
+    return Book && FMonthActions->Run(action, *Book, SelectedMonth(), lead);
 }
 
 void TEwBookWnd::MonthStatusChanged()

@@ -69,7 +69,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool RunOnSelectedMonth(BookMonthActions::Action action) override;
+    bool RunOnSelectedMonth(BookMonthActions::Action action, const QString& lead) override;
     void MonthStatusChanged() override;
 
 private:

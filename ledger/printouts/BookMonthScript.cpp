@@ -40,7 +40,9 @@ enum class Cell
 };
 
 // A caption cell of the header rows; a null caption is an empty cell. A caption that adds up
-// two columns names them by their numbers in the form (%1, %2).
+// two columns names them by their numbers in the form (%1, %2). "|" marks where a word may
+// break in a narrow column: the renderer writes a hyphen there, and nothing where it does not
+// break.
 struct HeaderCell
 {
     const char* Attributes;
@@ -52,8 +54,8 @@ constexpr const char* kSpan2 = R"( rowspan="2")";
 constexpr const char* kSpan2Centre = R"( rowspan="2" textalign="center")";
 constexpr const char* kCentre = R"( textalign="center")";
 constexpr const char16_t* kResearchCaption =
-    u"Koszty działalności badawczo-rozwojowej, o których mowa w art. 26e ustawy o podatku "
-    u"dochodowym";
+    u"Kosz|ty dzia|łal|no|ści ba|daw|czo-roz|wo|jo|wej, o któ|rych mo|wa w art. 26e usta|wy o "
+    u"po|dat|ku do|cho|do|wym";
 
 constexpr MonthColumn kColumns1[] = {
     {2.5, "center"}, {6.5, "center"}, {6.5, "center"}, {8.5, "left"},
@@ -72,37 +74,39 @@ constexpr MonthColumn kColumns3[] = {
     {4.5, "right"},   {4.5, "right"},   {5.25, "left"},   {4.5, "right"},   {5.25, "left"}};
 
 constexpr HeaderCell kHeader1Start[] = {{kSpan2, u"L.p."},
-                                        {kSpan2, u"Data zdarzenia gospodarczego"},
-                                        {kSpan2, u"Nr dowodu księgowego"},
-                                        {R"( colspan="2" textalign="center")", u"Kontrahent"},
-                                        {kSpan2Centre, u"Opis zdarzenia gospodarczego"}};
-constexpr HeaderCell kHeader1Start3[] = {{kSpan2, u"L.p."},
-                                         {kSpan2, u"Data zdarzenia gospodarczego"},
-                                         {R"( colspan="2")", u"Oznaczenie dowodu księgowego"},
-                                         {R"( colspan="3" textalign="center")", u"Kontrahent"},
-                                         {kSpan2Centre, u"Opis zdarzenia gospodarczego"}};
+                                        {kSpan2, u"Data zda|rze|nia gos|po|dar|cze|go"},
+                                        {kSpan2, u"Nr do|wo|du księ|go|we|go"},
+                                        {R"( colspan="2" textalign="center")", u"Kon|tra|hent"},
+                                        {kSpan2Centre, u"Opis zda|rze|nia gos|po|dar|cze|go"}};
+constexpr HeaderCell kHeader1Start3[] = {
+    {kSpan2, u"L.p."},
+    {kSpan2, u"Data zda|rze|nia gos|po|dar|cze|go"},
+    {R"( colspan="2")", u"Ozna|cze|nie do|wo|du księ|go|we|go"},
+    {R"( colspan="3" textalign="center")", u"Kon|tra|hent"},
+    {kSpan2Centre, u"Opis zda|rze|nia gos|po|dar|cze|go"}};
 constexpr HeaderCell kHeader1Amounts[] = {
-    {R"( colspan="3" textalign="center")", u"Przychód"},
-    {kSpan2Centre, u"Zakup towarów handlowych i materiałów wg cen zakupu"},
-    {kSpan2Centre, u"Koszty uboczne zakupu"},
-    {R"( colspan="4" textalign="center")", u"Wydatki (koszty)"}};
+    {R"( colspan="3" textalign="center")", u"Przy|chód"},
+    {kSpan2Centre, u"Za|kup to|wa|rów han|dlo|wych i ma|te|ria|łów wg cen za|ku|pu"},
+    {kSpan2Centre, u"Kosz|ty ubocz|ne za|ku|pu"},
+    {R"( colspan="4" textalign="center")", u"Wy|dat|ki (kosz|ty)"}};
 constexpr HeaderCell kHeader1Research[] = {
     {R"( colspan="2" textalign="center")", kResearchCaption}};
 constexpr HeaderCell kHeader1End[] = {{kSpan2Centre, u"Uwagi"}};
 
-constexpr HeaderCell kHeader2Customer[] = {{kCentre, u"imię i nazwisko (firma)"},
+constexpr HeaderCell kHeader2Customer[] = {{kCentre, u"imię i na|zwi|sko (fir|ma)"},
                                            {kCentre, u"adres"}};
-constexpr HeaderCell kHeader2Start3[] = {
-    {kCentre, u"nr KSeF"}, {kCentre, u"nr dowodu księgowego"}, {kCentre, u"ident. podatkowy"}};
+constexpr HeaderCell kHeader2Start3[] = {{kCentre, u"nr KSeF"},
+                                         {kCentre, u"nr do|wo|du księ|go|we|go"},
+                                         {kCentre, u"ident. po|dat|ko|wy"}};
 constexpr HeaderCell kHeader2Amounts[] = {
-    {kCentre, u"wartość sprzedanych towarów i usług"},
-    {kCentre, u"pozostałe przychody"},
-    {kCentre, u"razem przychód (%1+%2)", {Cell::Sales, Cell::OtherRevenue}},
-    {kCentre, u"wynagrodzenia w gotówce i naturze"},
-    {kCentre, u"pozostałe wydatki"},
-    {kCentre, u"razem wydatki (%1+%2)", {Cell::Wages, Cell::OtherExpenses}},
+    {kCentre, u"war|tość sprze|da|nych to|wa|rów i usług"},
+    {kCentre, u"po|zo|sta|łe przy|cho|dy"},
+    {kCentre, u"ra|zem przy|chód (%1+%2)", {Cell::Sales, Cell::OtherRevenue}},
+    {kCentre, u"wy|na|gro|dze|nia w go|tów|ce i na|tu|rze"},
+    {kCentre, u"po|zo|sta|łe wy|dat|ki"},
+    {kCentre, u"ra|zem wy|dat|ki (%1+%2)", {Cell::Wages, Cell::OtherExpenses}},
     {"", nullptr}};
-constexpr HeaderCell kHeader2Research[] = {{kCentre, u"opis kosztu"}, {kCentre, u"wartość"}};
+constexpr HeaderCell kHeader2Research[] = {{kCentre, u"opis kosz|tu"}, {kCentre, u"war|tość"}};
 
 constexpr Cell kCells1[] = {
     Cell::Position,        Cell::EventDate,     Cell::DocumentNo, Cell::CustomerName,
@@ -171,7 +175,7 @@ void AppendHeaderCells(QByteArray& line, std::span<const HeaderCell> cells,
             line += "<tcell />";
             continue;
         }
-        QString caption = QString::fromUtf16(cell.Caption);
+        QString caption = QString::fromUtf16(cell.Caption).replace(u'|', u'\u00ad');
         if (cell.Addends[0] != Cell::Position)
             caption = caption.arg(ColumnNumber(layout, cell.Addends[0]))
                           .arg(ColumnNumber(layout, cell.Addends[1]));

@@ -17,7 +17,7 @@ constexpr TableColumn kColumns[] = {
     {"15%", "center", "", u"Dowód nabycia"},
     {"20%", "left", R"( textalign="center")", u"Nazwa"},
     {"10%", "right", R"( textalign="center")", u"Cena nabycia"},
-    {"5%", "center", "", u"Poz. w KPiR"},
+    {"5%", "center", "", u"Poz. w PKPiR"},
     {"10%", "center", "", u"Data likwidacji"},
     {"15%", "left", R"( textalign="center")", u"Przyczyna likwidacji"}};
 

@@ -4,7 +4,9 @@
 #include "RecordsWindows.h"
 #include "SettingsPageKsefFrm.h"
 #include "SettingsPages.h"
+#include "UiServices.h"
 
+#include <QDateTime>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -46,7 +48,7 @@ void TAppSettingsWnd::Widen(int width)
 void TAppSettingsWnd::CreatePages()
 {
     AddPage(new TSettingsPageCompany(FSettings, FUi, this), true);
-    AddPage(new TSettingsPageBook(FSettings, this), false);
+    AddPage(new TSettingsPageBook(FSettings, FUi.Now().date().year(), this), false);
     AddPage(new TSettingsPageEwBook(FSettings, this), false);
     AddPage(new TSettingsPageDocuments(FSettings, FUi, FTemplates, this), false);
     AddPage(new TSettingsPageDeclarations(FSettings, this), false);

@@ -16,6 +16,7 @@
 #include "MainActionHandlers.h"
 #include "MainActions.h"
 #include "MainWindowIcons.h"
+#include "MenuMnemonics.h"
 #include "MessageBoxes.h"
 #include "MultiCompanyGUI.h"
 #include "MultiStorage.h"
@@ -276,6 +277,8 @@ void TLG1260VR26::OnShellLoaded()
                     if (!hint.isEmpty())
                         button->setToolTip(hint);
                 }
+    // The language's captions come without the keys; Alt with a letter opens every menu.
+    AssignMenuMnemonics(*menuBar());
     UpdateTitle();
 }
 

@@ -2,6 +2,7 @@
 
 #include "AboutLgWnd.h"
 #include "ProgramServices.h"
+#include "ShellServices.h"
 
 #include "AppSettings.h"
 #include "AppSettingsFrame.h"
@@ -11,6 +12,7 @@
 #include "Book.h"
 #include "BookScreens.h"
 #include "BooksListWnd.h"
+#include "CalendarWnd.h"
 #include "CompanyWindows.h"
 #include "CustomersPickWnd.h"
 #include "DateTime.h"
@@ -25,6 +27,7 @@
 #include "FixedAssetForm.h"
 #include "LG1260VR26.h"
 #include "MultiCompanyGUI.h"
+#include "NewJpkVatWnd.h"
 #include "PayrollForm.h"
 #include "PayrollWindows.h"
 #include "ProgramActions.h"
@@ -142,6 +145,11 @@ bool CaptureFeatureWindows(const QString& folder, const QDate& today)
     saved &= SaveWindowPicture(equipmentWnd, folder, u"assets-EquipmentRecordWnd"_s);
 
     saved &= SaveWindowPicture(ProgramVat7CreateWnd(), folder, u"vat7-Vat7CreateWnd"_s);
+    TNewJpkVatWnd jpkVat(ShellUi(), ProgramCalendar(), Settings());
+    saved &= SaveWindowPicture(jpkVat, folder, u"jpk-NewJpkVatWnd"_s);
+    TCalendarWnd& calendar = ProgramCalendar();
+    calendar.SetDate(EncodeDate(today.year(), today.month(), today.day()));
+    saved &= SaveWindowPicture(calendar, folder, u"program-CalendarWnd"_s);
     for (const Vat7Form& form : kVat7Forms) {
         const auto declaration = MakeVat7Declaration(form);
         Vat7Wnd& vat7 = ProgramVat7Wnd(form);

@@ -136,7 +136,7 @@ TPageLayoutFrame* PrintoutLayout(QWidget* page, QVBoxLayout* layout, const QStri
 
 // --- book
 
-TSettingsPageBook::TSettingsPageBook(TMySettings& settings, QWidget* parent)
+TSettingsPageBook::TSettingsPageBook(TMySettings& settings, int year, QWidget* parent)
     : TAppSettingsFrame(parent), FSettings(settings)
 {
     Page(*this, u"SettingsPageBook"_s, u"Księga"_s);
@@ -155,6 +155,8 @@ TSettingsPageBook::TSettingsPageBook(TMySettings& settings, QWidget* parent)
                  u"PurchaseVatQualificationFrame"_s);
     VatSalesTypeFrame = Labelled(entry, u"Sprzedaż powiązana VAT:"_s, new TVatSalesTypeFrame(entry),
                                  u"VatSalesTypeFrame"_s);
+    for (TBookAccountFrame* frame : {SalesBookAccountFrame, PurchaseBookAccountFrame})
+        frame->SetYear(year);
     CBTaxRate = RateCombo(entry, u"CBTaxRate"_s);
     BookPageLayoutFrame =
         PrintoutLayout(this, layout, u"BookPageLayoutFrame"_s,

@@ -48,7 +48,8 @@ class TSettingsPageBook : public TAppSettingsFrame
 {
     Q_OBJECT
 public:
-    TSettingsPageBook(TMySettings& settings, QWidget* parent = nullptr);
+    // year: whose book form numbers the columns of the account choices.
+    TSettingsPageBook(TMySettings& settings, int year, QWidget* parent = nullptr);
     void LoadSettings() override;
     void SaveSettings() override;
     TBookAccountFrame* SalesBookAccountFrame;

@@ -6,9 +6,15 @@
 #include "Vat7Declarations.h"
 #include "Vat7Scripts.h"
 
+#include <QAction>
+
+using namespace Qt::StringLiterals;
+
 void RegisterVat7Actions()
 {
     Lgdataspace::RegisterVat7Classes();
     RegisterVat7Printouts();
-    RegisterMainActionHandler(u"AVat7", [](TLG1260VR26& w) { ExecuteProgramVat7(&w); });
+    RegisterMainActionHandler(u"AVat7", [](TLG1260VR26& w) {
+        ExecuteProgramVat7(&w, [&w] { w.Action(u"AJpkV7"_s)->trigger(); });
+    });
 }

@@ -70,6 +70,10 @@ TCompanyFrame::TCompanyFrame(UiServices& ui, TCalendarWnd& calendar, QWidget* pa
         {335, TIdentifierKind::Nip}, {336, TIdentifierKind::Regon}, {337, TIdentifierKind::Pesel}};
     for (const auto& [propertyId, kind] : identifiers)
         WarnOfMistypedIdentifier(ui, *FEdits[propertyId], kind);
+    // Typed as every other date, and reached by Tab right after the PESEL it follows.
+    BirthDateFrame->SetEditable(true);
+    BirthDateFrame->SetClearVisible(true);
+    setTabOrder(Edit(kCompanyPesel), BirthDateFrame->EDate);
     setFocusPolicy(Qt::StrongFocus);
     connect(RBPerson, &QRadioButton::clicked, this, &TCompanyFrame::RBPartnershipClick);
     connect(RBPartnership, &QRadioButton::clicked, this, &TCompanyFrame::RBPartnershipClick);

@@ -5,6 +5,7 @@
 #include "TextTrim.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -72,6 +73,15 @@ TCustomerFrame::TCustomerFrame(QWidget* parent)
     grid->addWidget(ENIP, 2, 1);
     grid->addWidget(BRegisters, 2, 2);
     grid->addWidget(SBNIP, 2, 3);
+    // Tab goes from field to field; the pickers open from their field with F4 or Alt+Down, as
+    // a date's calendar does, so a space typed on the way never presses them.
+    for (QToolButton* picker : {SBName, SBNIP}) {
+        picker->setFocusPolicy(Qt::NoFocus);
+        picker->setToolTip(u"Wybierz z kartoteki kontrahentów (F4)"_s);
+    }
+    EName->installEventFilter(this);
+    ENIP->installEventFilter(this);
+    MAddress->setTabChangesFocus(true);
     setFocusPolicy(Qt::StrongFocus);
 
     connect(SBName, &QToolButton::clicked, this, &TCustomerFrame::SBNameClick);
@@ -155,6 +165,21 @@ void TCustomerFrame::FrameEnter()
 {
     if (EName->isEnabled())
         EName->setFocus();
+}
+
+bool TCustomerFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == EName || watched == ENIP) && event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const bool pick = key.key() == Qt::Key_F4 ||
+                          (key.key() == Qt::Key_Down && key.modifiers().testFlag(Qt::AltModifier));
+        QToolButton* button = watched == EName ? SBName : SBNIP;
+        if (pick && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void TCustomerFrame::focusInEvent(QFocusEvent* event)

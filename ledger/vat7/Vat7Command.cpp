@@ -1,5 +1,6 @@
 #include "Vat7Command.h"
 
+#include "JpkV7PeriodNotice.h"
 #include "Vat7CreateForm.h"
 #include "Vat7Declarations.h"
 #include "Vat7Form.h"
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 using namespace Lgdataspace;
 
@@ -27,6 +29,8 @@ void ExecuteVat7(const Vat7CommandParts& parts, QWidget* mainWindow)
         result = parts.Ui.RunModal(dialog);
     }
     dialog.FResultBooks = nullptr;
+    if (result == TJpkV7PeriodNotice::kOpenJpkV7 && parts.OpenJpkV7)
+        parts.OpenJpkV7();
     if (result != QDialog::Accepted)
         return;
 
@@ -91,9 +95,13 @@ Vat7Wnd& ProgramVat7Wnd(const Vat7Form& form)
                          ProgramCalendar(), Settings());
 }
 
-void ExecuteProgramVat7(QWidget* mainWindow)
+void ExecuteProgramVat7(QWidget* mainWindow, std::function<void()> openJpkV7)
 {
-    const Vat7CommandParts parts{ShellUi(), ProgramVat7CreateWnd(), &ProgramVat7Wnd, Settings(),
-                                 [](TBook& book) { book.Retrieve(0); }};
+    const Vat7CommandParts parts{ShellUi(),
+                                 ProgramVat7CreateWnd(),
+                                 &ProgramVat7Wnd,
+                                 Settings(),
+                                 [](TBook& book) { book.Retrieve(0); },
+                                 std::move(openJpkV7)};
     ExecuteVat7(parts, mainWindow);
 }

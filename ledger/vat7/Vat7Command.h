@@ -23,6 +23,8 @@ struct Vat7CommandParts
     TMySettings& Settings;
     // Reads a whole book (months, entries and their VAT) of the id the book carries.
     std::function<void(Lgdataspace::TBook& book)> LoadBook;
+    // Opens the JPK_V7 window, which the dialog offers for a period filed through it.
+    std::function<void()> OpenJpkV7 = {};
 };
 
 // The VAT-7 command: the creation dialog, then the declaration of the form of the period, filled
@@ -33,4 +35,4 @@ void ExecuteVat7(const Vat7CommandParts& parts, QWidget* mainWindow);
 // The program's own windows and command.
 TVat7CreateWnd& ProgramVat7CreateWnd();
 Vat7Wnd& ProgramVat7Wnd(const Vat7Form& form);
-void ExecuteProgramVat7(QWidget* mainWindow);
+void ExecuteProgramVat7(QWidget* mainWindow, std::function<void()> openJpkV7);

@@ -1,5 +1,7 @@
 #include "Vat7CreateForm.h"
 
+#include "JpkV7PeriodNotice.h"
+
 #include "AppSettings.h"
 #include "Book.h"
 #include "BookPickFrames.h"
@@ -79,9 +81,11 @@ TVat7CreateWnd::TVat7CreateWnd(UiServices& ui, TCalendarWnd& calendar, TMySettin
     connect(BCreate, &QPushButton::clicked, this, &TVat7CreateWnd::BCreateClick);
     connect(BCancel, &QPushButton::clicked, this, &TVat7CreateWnd::BCancelClick);
 
+    JpkV7PeriodNotice = new TJpkV7PeriodNotice(this);
     TaxationPeriodFrame->OnYearChanging = [this](TTaxationPeriodFrame*, short& year) {
         PeriodYearChanging(year);
     };
+    JpkV7PeriodNotice->Watch(*TaxationPeriodFrame);
     BooksFrame->OnChange = [this] { BooksChanged(); };
 
     auto* buttons = new QHBoxLayout;
@@ -90,6 +94,7 @@ TVat7CreateWnd::TVat7CreateWnd(UiServices& ui, TCalendarWnd& calendar, TMySettin
     buttons->addWidget(BCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(period);
+    layout->addWidget(JpkV7PeriodNotice);
     layout->addWidget(books, 1);
     layout->addWidget(place);
     layout->addWidget(explanation);

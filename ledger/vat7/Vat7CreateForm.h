@@ -10,6 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TBooksFrame;
+class TJpkV7PeriodNotice;
 class TCalendarWnd;
 class TMySettings;
 class TTaxationPeriodFrame;
@@ -49,6 +50,7 @@ public:
     std::function<std::unique_ptr<Lgdataspace::TBooksList>()> ReadBooks;
 
     TTaxationPeriodFrame* TaxationPeriodFrame;
+    TJpkV7PeriodNotice* JpkV7PeriodNotice;
     TBooksFrame* BooksFrame;
     QLineEdit* ETaxOffice;
     QRadioButton* RBDeclaration;

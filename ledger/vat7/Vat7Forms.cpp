@@ -641,6 +641,11 @@ const Vat7Form& Vat7FormForPeriodStart(TDateTime firstDay)
     return kVat7Forms[0];
 }
 
+bool FiledAsJpkV7(TDateTime firstDay)
+{
+    return firstDay >= EncodeDate(2020, 10, 1);
+}
+
 const Vat7Form* Vat7FormOfClass(int classId)
 {
     for (const Vat7Form& form : kVat7Forms)

@@ -149,6 +149,9 @@ extern const Vat7Form kVat7Forms[kVat7VersionCount];
 const Vat7Form& Vat7FormOf(Vat7Version version);
 // The form of the period that starts that day; any date finds one.
 const Vat7Form& Vat7FormForPeriodStart(TDateTime firstDay);
+// From October 2020 the VAT-7 and VAT-7K declarations are filed as the declaration part of
+// JPK_V7M / JPK_V7K, which also replaced JPK_VAT(3): true for a period starting then or later.
+bool FiledAsJpkV7(TDateTime firstDay);
 // Null for a class id that is not a VAT-7 data part or declaration.
 const Vat7Form* Vat7FormOfClass(int classId);
 

@@ -81,6 +81,18 @@ int QtUiServices::MessageBox(const QString& text, unsigned flags, const QString&
     return clicked ? clicked->property("resultId").toInt() : layout.Escape;
 }
 
+bool QtUiServices::InformWithAction(const QString& text, const QString& actionCaption,
+                                    const QString& caption)
+{
+    QMessageBox box(QMessageBox::Information, caption.isEmpty() ? FProgramTitle : caption, text,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* action = box.addButton(actionCaption, QMessageBox::ActionRole);
+    box.setDefaultButton(box.addButton(QMessageBox::Ok));
+    box.exec();
+    return box.clickedButton() == action;
+}
+
 std::optional<FileDialogResult> QtUiServices::RunFileDialog(const FileDialogRequest& request,
                                                             bool save)
 {

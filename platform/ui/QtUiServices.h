@@ -14,6 +14,8 @@ public:
     std::optional<FileDialogResult> OpenFile(const FileDialogRequest& request) override;
     std::optional<FileDialogResult> SaveFile(const FileDialogRequest& request) override;
     std::optional<QString> SelectFolder(const QString& title, const QString& initialDir) override;
+    bool InformWithAction(const QString& text, const QString& actionCaption,
+                          const QString& caption = {}) override;
     bool ShellOpen(const QString& target) override;
     QString ClipboardText() const override;
     void SetClipboardText(const QString& text) override;

@@ -78,6 +78,12 @@ std::optional<QString> ScriptedUi::SelectFolder(const QString& title, const QStr
     return Next(FFolders, u"folder dialog \"%1\""_s.arg(title));
 }
 
+bool ScriptedUi::InformWithAction(const QString& text, const QString&, const QString&)
+{
+    FNotices.append(text);
+    return FNoticeAction;
+}
+
 bool ScriptedUi::ShellOpen(const QString& target)
 {
     Record(AskKind::ShellOpen, target);

@@ -2,6 +2,8 @@
 
 #include "UiServices.h"
 
+#include <QStringList>
+
 #include <deque>
 #include <functional>
 
@@ -53,11 +55,15 @@ public:
     }
     void AnswerFolder(std::optional<QString> folder) { FFolders.push_back(std::move(folder)); }
     void SetShellOpenResult(bool result) { FShellResult = result; }
+    // Whether the notices with an action have it taken.
+    void SetNoticeAction(bool taken) { FNoticeAction = taken; }
     void SetNow(const QDateTime& now) { FNow = now; }
     void SetMetrics(const ScreenMetrics& metrics) { FMetrics = metrics; }
 
     // Record.
     const std::vector<Asked>& Questions() const { return FAsked; }
+    // The texts of the notices with an action, in order.
+    const QStringList& Notices() const { return FNotices; }
     int WaitCursorDepth() const;
     int ArrowCursorDepth() const;
     // The cursor shown now: the latest Begin without its End wins.
@@ -71,6 +77,9 @@ public:
     std::optional<FileDialogResult> OpenFile(const FileDialogRequest& request) override;
     std::optional<FileDialogResult> SaveFile(const FileDialogRequest& request) override;
     std::optional<QString> SelectFolder(const QString& title, const QString& initialDir) override;
+    // Recorded in Notices(), not among the questions; answers NoticeAction().
+    bool InformWithAction(const QString& text, const QString& actionCaption,
+                          const QString& caption = {}) override;
     bool ShellOpen(const QString& target) override;
     QString ClipboardText() const override { return FClipboard; }
     void SetClipboardText(const QString& text) override { FClipboard = text; }
@@ -95,6 +104,8 @@ private:
     std::deque<std::optional<FileDialogResult>> FSaveFiles;
     std::deque<std::optional<QString>> FFolders;
     bool FShellResult = true;
+    bool FNoticeAction = false;
+    QStringList FNotices;
     std::vector<Asked> FAsked;
     QString FClipboard;
     std::vector<CursorShape> FCursors;

@@ -121,6 +121,10 @@ public:
     virtual std::optional<FileDialogResult> SaveFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> SelectFolder(const QString& title,
                                                 const QString& initialDir) = 0;
+    // An information box with OK and one more button, actionCaption, for a step the user may
+    // take from it; true when that button was pressed. A notice: a script need not answer it.
+    virtual bool InformWithAction(const QString& text, const QString& actionCaption,
+                                  const QString& caption = {}) = 0;
     // Opens a URL or a file with the desktop's handler; false when refused or not started.
     virtual bool ShellOpen(const QString& target) = 0;
     virtual QString ClipboardText() const = 0;

@@ -464,6 +464,20 @@ TEST_F(Layout, WordWrapping)
     EXPECT_EQ(cut.join(QString()), u"abcdefghijklmnop"_s);
     // A character wider than the line stands alone, after the (empty) line it did not fit.
     EXPECT_EQ(BreakIntoLines(FCanvas, u"W"_s, 1), (QStringList{QString(), u"W"_s}));
+    // Soft hyphens: a word too wide breaks at the last one that fits, writing a hyphen there, or
+    // where none fits at the last letter that does; where the word fits they show nothing.
+    const QString soft = u"wy\u00adna\u00adgro\u00addze\u00adnia"_s;
+    EXPECT_EQ(BreakIntoLines(FCanvas, soft, 400), (QStringList{u"wynagrodzenia"_s}));
+    const int hyphenated = CachedTextWidth(FCanvas, u"wynagro-"_s);
+    EXPECT_EQ(BreakIntoLines(FCanvas, soft, hyphenated), (QStringList{u"wynagro-"_s, u"dzenia"_s}));
+    EXPECT_EQ(BreakIntoLines(FCanvas, u"ra\u00adzem "_s + soft, hyphenated),
+              (QStringList{u"razem "_s, u"wynagro-"_s, u"dzenia"_s}));
+    const QStringList narrow = BreakIntoLines(FCanvas, soft, CachedTextWidth(FCanvas, u"wy"_s));
+    EXPECT_EQ(narrow.join(QString()).remove(u'-'), u"wynagrodzenia"_s);
+    for (qsizetype i = 0; i < narrow.size(); ++i) {
+        EXPECT_FALSE(narrow[i].contains(u'\u00ad'));
+        EXPECT_EQ(narrow[i].endsWith(u'-'), i + 1 < narrow.size()) << narrow[i].toStdString();
+    }
     shapemath::TRect rect{0, 10, 399, 10};
     EXPECT_EQ(DrawVSpacedText(FCanvas, u"a\r\nb\r\nc"_s, -1, rect, TextFormat::kCalcRect, 0.5, 0,
                               -1, nullptr),

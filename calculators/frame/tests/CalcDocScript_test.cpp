@@ -61,7 +61,7 @@ TEST_F(CalcDocScriptTest, WritesTheFrameAndTheClosingBlock)
     EXPECT_TRUE(MatchesGolden(QStringLiteral(LG_TEST_DATA "/CalcDocScript.golden"),
                               lines.join('\n') + '\n'));
     const QByteArray all = lines.join('\n');
-    EXPECT_TRUE(all.contains("Data i czas wygenerowania dokumentu: 3.03.2026 14:05:09"));
+    EXPECT_TRUE(all.contains("Data i czas wygenerowania dokumentu: 03.03.2026 14:05:09"));
     EXPECT_TRUE(all.contains("Kalkulator &lt;próbny&gt; &amp; spółka wersja 3.0.0.26012"));
     EXPECT_TRUE(all.contains("www.varsona.pl/kalkulatory"));
 }

@@ -173,7 +173,7 @@ TEST(AbroadAllowanceScriptTest, PrintsTheStatement)
           u"Stawka dzienna: 7 532,00 JPY"_s,
           u"Otrzymane bezpłatne wyżywienie: śniadanie (15%)+kolacja (30%)"_s,
           u"Należna dieta: 10 356,50 JPY"_s,
-          u"Data i czas wygenerowania dokumentu: 3.03.2026 14:05:09"_s})
+          u"Data i czas wygenerowania dokumentu: 03.03.2026 14:05:09"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
                                              << text.toStdString();
 }

@@ -125,7 +125,7 @@ TEST_F(CurrencyWindowTest, ConvertsAtTheBanksRateOfADay)
     EXPECT_EQ(LastMessage(), u"Należy określić kurs wymiany."_s);
 
     PickRateDate({2003, 1, 5}); // a Sunday: Friday's table
-    EXPECT_EQ(Text(u"ENBPRateDate"_s), u"5.01.2003"_s);
+    EXPECT_EQ(Text(u"ENBPRateDate"_s), u"05.01.2003"_s);
     EXPECT_EQ(Get<QLabel>(u"LNBPRate"_s)->text(), u"4,2345 : 1"_s);
     EXPECT_EQ(FEnv.Ui.Cursor(), ScriptedUi::CursorShape::Default);
     Calculate(u"100"_s);
@@ -136,7 +136,7 @@ TEST_F(CurrencyWindowTest, ConvertsAtTheBanksRateOfADay)
     QString printed = Plain(RenderToPdfText(FWindow.PrintResultsFrame()->Document(), u"cr.pdf"_s));
     for (const QString& expected :
          {u"Wymiana walut"_s, u"Kwota i waluta źródłowa: 423,45 PLN"_s, u"Waluta docelowa: EUR"_s,
-          u"Rodzaj kursu: NBP z 5.01.2003"_s, u"Kwota przeliczona: 100,00"_s})
+          u"Rodzaj kursu: NBP z 05.01.2003"_s, u"Kwota przeliczona: 100,00"_s})
         EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n"
                                                 << printed.toStdString();
 

@@ -153,7 +153,7 @@ TEST(CurrExchangeScriptTest, PrintsTheConversion)
         for (const QString& expected :
              {u"Wymiana walut"_s, u"Kwota i waluta źródłowa: 1 234,50 PLN"_s,
               u"Waluta docelowa: EUR"_s, u"Kurs: 4,2345"_s,
-              nbp ? u"Rodzaj kursu: NBP z 5.01.2026"_s : u"Rodzaj kursu: dowolny / własny"_s,
+              nbp ? u"Rodzaj kursu: NBP z 05.01.2026"_s : u"Rodzaj kursu: dowolny / własny"_s,
               u"Kwota przeliczona: 291,53"_s})
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
                                                  << text.toStdString();

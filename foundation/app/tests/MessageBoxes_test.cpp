@@ -2,6 +2,8 @@
 #include "MessageBoxes.h"
 #include "ScriptedUi.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +49,24 @@ TEST(Messageboxes, ArrowCursorOverWaitCursor)
     EXPECT_ANY_THROW(ErrorMsg(ui, u"Bez odpowiedzi"_s)); // nothing scripted
     EXPECT_EQ(ui.Cursor(), ScriptedUi::CursorShape::Wait);
     EXPECT_EQ(ui.ArrowCursorDepth(), 0);
+}
+
+// A saved file is reported with its full path in a notice; its button opens the folder.
+TEST(Messageboxes, FileSavedNamesThePathAndOpensItsFolder)
+{
+    ScriptedUi ui;
+    const QString folder = QDir::tempPath() + u"/Raporty Łódź"_s;
+    const QString path = folder + u"/JPK_V7M_02_2026.xml"_s;
+    FileSavedMsg(ui, path);
+    ui.SetNoticeAction(true);
+    FileSavedMsg(ui, path);
+    ASSERT_EQ(ui.Notices().size(), 2);
+    for (const QString& notice : ui.Notices())
+        EXPECT_TRUE(notice.contains(QDir::toNativeSeparators(path))) << notice.toStdString();
+    ASSERT_EQ(ui.Questions().size(), 1u);
+    EXPECT_EQ(ui.Questions()[0].Kind, ScriptedUi::AskKind::ShellOpen);
+    EXPECT_EQ(ui.Questions()[0].Text, folder);
+    EXPECT_TRUE(ui.ScriptUsedUp());
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "CalendarWnd.h"
 
+#include "DateTimeFormat.h"
 #include "UiServices.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +54,38 @@ TCalendarWnd::TCalendarWnd(QWidget* parent) : TBaseForm(parent)
     layout->addWidget(panel);
     connect(FOK, &QPushButton::clicked, this, [this] { done(1); });
     connect(cancel, &QPushButton::clicked, this, [this] { done(2); });
+    // The calendar's own year field turns only the page it shows; a typed year belongs to the
+    // picked date too, and Enter there finishes the year instead of closing the picker.
+    if ((FYearEdit = FCalendar->findChild<QSpinBox*>())) {
+        FYearEdit->installEventFilter(this);
+        connect(FYearEdit, &QSpinBox::editingFinished, this, &TCalendarWnd::TakeTypedYear);
+    }
+}
+
+void TCalendarWnd::TakeTypedYear()
+{
+    FYearEdit->interpretText();
+    const QDate picked = FCalendar->selectedDate();
+    const int year = FYearEdit->value();
+    if (year == picked.year())
+        return;
+    // 29 February of a year that has none becomes the 28th.
+    const QDate first(year, picked.month(), 1);
+    FCalendar->setSelectedDate(first.addDays(std::min(picked.day(), first.daysInMonth()) - 1));
+}
+
+bool TCalendarWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FYearEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            TakeTypedYear();
+            // Leaving the field closes it as the calendar does on its own.
+            FCalendar->setFocus();
+            return true;
+        }
+    }
+    return TBaseForm::eventFilter(watched, event);
 }
 
 TDateTime TCalendarWnd::GetDate() const
@@ -74,6 +110,6 @@ bool TCalendarWnd::PickDateToEditField(UiServices& ui, TDateTime& date, QLineEdi
     if (ui.RunModal(*this) != 1)
         return false;
     date = GetDate();
-    edit.setText(QLocale().toString(DateOfValue(date), QLocale::ShortFormat));
+    edit.setText(DateToStr(date, FormatSettingsFromLocale()));
     return true;
 }

@@ -8,6 +8,7 @@
 #include "CsvFile.h"
 #include "ScriptedUi.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -85,7 +86,6 @@ TEST(CsvExchangeRun, ExportThenImportInTheChosenOrder)
     EXPECT_FALSE(s.Run.SwapColumns(1, 2));
     s.Run.FieldSeparator = CsvExchangeRun::Separator::Other;
     s.Run.OtherSeparator = u";"_s; // behaves like the semicolon
-    s.Ui.AnswerMessage(kIdOk);
     ASSERT_EQ(s.Run.Execute(), Outcome::Done);
     EXPECT_EQ(s.Utility.FieldSeparator, ';');
     EXPECT_EQ(s.Utility.GetItem(0)->SelectedColumns,
@@ -94,7 +94,9 @@ TEST(CsvExchangeRun, ExportThenImportInTheChosenOrder)
     EXPECT_EQ(
         LoadCsvLines(path),
         (QByteArrayList{"Nazwa;Uwagi", "\"Łuk; \"\"Pierwszy\"\"\";uwaga druga", "Drugi;", ""}));
-    EXPECT_EQ(s.Ui.Questions().back().Kind, ScriptedUi::AskKind::Message);
+    // Where the file went.
+    ASSERT_EQ(s.Ui.Notices().size(), 1);
+    EXPECT_TRUE(s.Ui.Notices().back().contains(QDir::toNativeSeparators(path)));
 
     // Back in, replacing everything: asked first, then reported.
     int refreshed = 0;

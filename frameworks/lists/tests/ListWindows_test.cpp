@@ -144,6 +144,28 @@ TEST_F(FrameFixture, FilterButtonsSitInTheirSectionsAndSumsUnderTheirColumns)
     Frame.grab().toImage().save(QDir::temp().filePath(u"lg-result-grid-scrolled.png"_s));
 }
 
+// However small its share, an amount column shows its longest figure and the sum of every row
+// whole: the list scrolls instead.
+TEST_F(FrameFixture, AmountColumnsKeepTheirFiguresAndSumsWhole)
+{
+    Load();
+    Frame.resize(300, 300);
+    Frame.Grid().ColumnProportions = {0.8, 0.18, 0.01, 0.01};
+    Frame.ApplyColumnProportions();
+    Frame.Grid().SelectAll();
+    Frame.PlaceSumCells();
+    QHeaderView& header = *Frame.List->horizontalHeader();
+    const QFontMetrics figures(Frame.List->font());
+    for (int row = 0; row < Frame.Grid().RowCount(); ++row)
+        EXPECT_LT(figures.horizontalAdvance(Frame.Grid().CellText(row, 2).toString() + u' '),
+                  header.sectionSize(2));
+    const auto labels = Frame.SumPanel->findChildren<QLabel*>(u"SumCell"_s);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_LE(labels[0]->fontMetrics().horizontalAdvance(labels[0]->text()),
+              labels[0]->contentsRect().width());
+    EXPECT_GT(Frame.List->horizontalScrollBar()->maximum(), 0);
+}
+
 TEST_F(FrameFixture, HeaderClickSortsAndSelectionTravels)
 {
     Load();
@@ -290,15 +312,15 @@ TEST_F(WindowFixture, CsvExportThroughTheExportWindow)
         w.CBIncludeHeadingRow->setChecked(true);
         return int(QDialog::Accepted);
     });
-    Ui.AnswerMessage(kIdOk);
     Window.ACsv->trigger();
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray written = f.readAll();
     EXPECT_TRUE(written.startsWith("Kontrahent;Numer\r\n\"<b>&\"\"x\";FA/1/2025\r\n"))
         << written.constData();
-    ASSERT_EQ(Ui.Questions().size(), 3u); // the window twice, then "saved"
-    EXPECT_EQ(Ui.Questions().back().Text, u"Zestawienie zostało pomyślnie zapisane.");
+    EXPECT_EQ(Ui.Questions().size(), 2u); // the window twice
+    ASSERT_EQ(Ui.Notices().size(), 1);    // then where the file went
+    EXPECT_TRUE(Ui.Notices().back().contains(QDir::toNativeSeparators(path)));
 }
 
 // A list whose owner set no options windows still asks for each file export's options.

@@ -310,11 +310,14 @@ TEST_F(DocumentOutputTest, AsksForThePath)
     TPDFParams params;
     InitPDFParams(params);
     params.AskForPath = true;
+    // The progress waits for the save dialog: a cancelled dialog never showed it.
     Ui.AnswerSaveFile(std::nullopt);
-    EXPECT_FALSE(Output.SaveDocumentToPDF(Table(3), u"Raport"_s, params, false));
+    EXPECT_FALSE(Output.SaveDocumentToPDF(Table(3), u"Raport"_s, params, true));
+    EXPECT_EQ(Progress.Starts, 0);
     const QString chosen = Dir.File(u"chosen.pdf"_s);
     Ui.AnswerSaveFile(FileDialogResult{{chosen}, 1});
-    ASSERT_TRUE(Output.SaveDocumentToPDF(Table(3), u"Raport"_s, params, false));
+    ASSERT_TRUE(Output.SaveDocumentToPDF(Table(3), u"Raport"_s, params, true));
+    EXPECT_EQ(Progress.Starts, 1);
     EXPECT_EQ(params.UsersPath, chosen);
     EXPECT_TRUE(QFile::exists(chosen));
 }

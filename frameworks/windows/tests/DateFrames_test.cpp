@@ -68,7 +68,7 @@ TEST_F(DateFrame, TypedDatesAreTakenAndImpossibleOnesKeepTheDate)
     EXPECT_EQ(Frame.EDate->text(), u"29.02.2024"_s);
     Frame.EDate->setText(u"3.3"_s);
     emit Frame.EDate->editingFinished();
-    EXPECT_EQ(Frame.EDate->text(), u"3.03.2026"_s);
+    EXPECT_EQ(Frame.EDate->text(), u"03.03.2026"_s);
     // A clearable date is cleared by emptying the field.
     Frame.SetClearVisible(true);
     Frame.EDate->setText(QString());

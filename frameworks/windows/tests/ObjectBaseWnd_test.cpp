@@ -259,6 +259,9 @@ TEST_F(ObjectBaseWndTest, PdfIsOpenedAfterWritingAndNotAfterCancel)
     ASSERT_EQ(Ui.Questions().size(), 1u);
     EXPECT_EQ(Ui.Questions()[0].Kind, ScriptedUi::AskKind::ShellOpen);
     EXPECT_EQ(Ui.Questions()[0].Text, u"/tmp/firma.pdf"_s);
+    // Opened or not by the desktop, the user is told where the file went.
+    ASSERT_EQ(Ui.Notices().size(), 1);
+    EXPECT_TRUE(Ui.Notices()[0].contains(u"/tmp/firma.pdf"_s));
     EXPECT_EQ(Ui.WaitCursorDepth(), 0);
 }
 

@@ -209,7 +209,7 @@ TEST_F(DisplayTexts, KindsShowTheirTexts)
     EXPECT_EQ(model.BuildValueStr(row, 2), u"Zażółć"_s);
     EXPECT_EQ(model.BuildValueStr(row, 3), QString());
     row.SetValues(3, EncodeDate(2024, 3, 1));
-    EXPECT_EQ(model.BuildValueStr(row, 3), u"1.03.2024"_s);
+    EXPECT_EQ(model.BuildValueStr(row, 3), u"01.03.2024"_s);
     EXPECT_EQ(row.GetValues(4).value<Currency>(), Currency::FromRaw(12345700));
     EXPECT_EQ(model.BuildValueStr(row, 4), u"1\u00a0234,57"_s);
     EXPECT_FALSE(bits.Editable());

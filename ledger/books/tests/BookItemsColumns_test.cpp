@@ -32,7 +32,7 @@ TEST(BookItemsColumns, BookViewNumbersItsColumnsByTheFormOfTheYear)
 
     const QStringList from = Captions(BookItemsView::Book, 2026);
     ASSERT_EQ(from.size(), 21);
-    EXPECT_EQ(from[3], u"3. Nr KSEF"_s);
+    EXPECT_EQ(from[3], u"3. Nr KSeF"_s);
     EXPECT_EQ(from[5], u"5. Ident. kontrahenta"_s);
     EXPECT_EQ(from[17], u"17."_s);
     EXPECT_EQ(from[18], u"18. Dział. b.r."_s);

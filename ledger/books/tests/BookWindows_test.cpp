@@ -21,6 +21,8 @@
 #include "BooksListWnd.h"
 #include "CalendarWnd.h"
 #include "CompanyFrame.h"
+#include "CompanyRules.h"
+#include "Customer.h"
 #include "CustomerFrame.h"
 #include "EquipmentRecordItemForm.h"
 #include "ListMultifilterPickerWnd.h"
@@ -54,12 +56,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QPageSize>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -218,6 +226,130 @@ TEST_F(BookWindowScenarios, MonthButtonsAndAddingStoreAtOnce)
     EXPECT_EQ(stored.Months->FindMonth(3)->Status.GetValue(), 4u);
 }
 
+// "Dodaj nowy wpis" (or Insert) in a month that is not open says that it must be opened and
+// offers to, then shows the menu; nothing changes when the user declines.
+TEST_F(BookWindowScenarios, NewEntryInAMonthNotOpenOffersToOpenIt)
+{
+    std::uint32_t id = 0;
+    auto wnd = OpenBook(id);
+    TBookItemsFrame& grid = *wnd->BookItemsFrame;
+    wnd->show();
+    const QString lead = u"Wpisy można dodawać tylko w otwartym miesiącu"_s;
+    struct Case
+    {
+        int Month;
+        std::uint32_t Status;
+        int Answer;
+        std::uint32_t After;
+        const char16_t* Question;
+    };
+    const Case cases[] = {
+        {4, TBookMonth::NotOpened, kIdNo, TBookMonth::NotOpened, u"zmieni status"},
+        {4, TBookMonth::NotOpened, kIdYes, TBookMonth::Open, u"zmieni status"},
+        {5, TBookMonth::Closed, kIdYes, TBookMonth::Open, u"ponownie otworzy"},
+        // Before the book's first month there is nothing to open.
+        {6, TBookMonth::OutsideBook, kIdOk, TBookMonth::OutsideBook, u"wcześniejszy niż"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Month);
+        wnd->FBook->Months->FindMonth(c.Month)->Status.SetValue(c.Status);
+        wnd->BookMonthsFrame->CBMonths->setCurrentIndex(c.Month - 1);
+        wnd->MonthSelected();
+        EXPECT_FALSE(grid.AAddSales->isEnabled());
+        FUi.AnswerMessage(c.Answer);
+        const auto asked = FUi.Questions().size();
+        if (c.Month == 5)
+            QTest::keyClick(grid.ListView, Qt::Key_Insert);
+        else
+            grid.BNewItem->click();
+        ASSERT_EQ(FUi.Questions().size(), asked + 1);
+        EXPECT_TRUE(FUi.Questions().back().Text.startsWith(lead));
+        EXPECT_TRUE(FUi.Questions().back().Text.contains(QString::fromUtf16(c.Question)));
+        EXPECT_EQ(wnd->FBook->Months->FindMonth(c.Month)->Status.GetValue(), c.After);
+        const bool opened = c.After == TBookMonth::Open;
+        if (opened) {
+            TBook stored;
+            stored.SetId(id);
+            stored.Retrieve(0);
+            EXPECT_EQ(stored.Months->FindMonth(c.Month)->Status.GetValue(), c.After);
+        }
+        EXPECT_EQ(grid.AAddSales->isEnabled(), opened);
+        EXPECT_EQ(grid.NewBookItemMenu->isVisible(), opened);
+        grid.NewBookItemMenu->close();
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// A click selects a row and opens nothing; Enter or a double click opens its entry; Insert in
+// an open month shows the new-entry menu at once.
+TEST_F(BookWindowScenarios, ClickSelectsEnterAndDoubleClickOpen)
+{
+    std::uint32_t id = 0;
+    auto wnd = OpenBook(id);
+    TBookItemsFrame& grid = *wnd->BookItemsFrame;
+    wnd->show();
+    grid.ListView->setFocus();
+    const int column = 6; // the contractor's name
+    const QRect cell = grid.ListView->visualRect(grid.ListView->model()->index(2, column));
+    QTest::mouseClick(grid.ListView->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(FServices.Edits, 0);
+    EXPECT_EQ(grid.ListView->currentIndex().row(), 2);
+    QTest::keyClick(grid.ListView, Qt::Key_Return);
+    EXPECT_EQ(FServices.Edits, 1);
+    QTest::mouseDClick(grid.ListView->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(FServices.Edits, 2);
+    EXPECT_TRUE(wnd->isVisible()); // Enter went to the row, not to the window's buttons
+    QTest::keyClick(grid.ListView, Qt::Key_Insert);
+    EXPECT_TRUE(grid.NewBookItemMenu->isVisible());
+    grid.NewBookItemMenu->close();
+    EXPECT_TRUE(FUi.Questions().empty());
+}
+
+// Maximised at 1600 pixels the book view shows its first amount columns and every caption whole.
+TEST_F(BookWindowScenarios, AmountColumnsFitA1600PixelWindow)
+{
+    std::uint32_t id = 0;
+    auto wnd = OpenBook(id);
+    wnd->resize(1600, 900);
+    wnd->show();
+    QCoreApplication::processEvents();
+    TBookItemsFrame& grid = *wnd->BookItemsFrame;
+    const auto layout = BookItemsColumnLayout(BookItemsView::Book, 2026);
+    const BookItemsColumnMap map = MapColumns(layout);
+    const int visible = grid.ListView->viewport()->width();
+    for (const ColumnRole role :
+         {ColumnRole::Sales, ColumnRole::TotalRevenue, ColumnRole::Goods, ColumnRole::Salaries}) {
+        const int c = map[role];
+        SCOPED_TRACE(layout[std::size_t(c)].Caption.toStdString());
+        EXPECT_LE(grid.ListView->columnViewportPosition(c) + grid.ListView->columnWidth(c),
+                  visible);
+    }
+    // Each caption fits its section in the lines the header has, broken between words only.
+    const QHeaderView& header = *grid.ListView->horizontalHeader();
+    const QFontMetrics metrics = header.fontMetrics();
+    for (int c = 0; c < int(layout.size()); ++c) {
+        SCOPED_TRACE(layout[std::size_t(c)].Caption.toStdString());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, header.sectionSize(c) - 6, 1000),
+                                                  Qt::TextWordWrap | Qt::AlignCenter,
+                                                  layout[std::size_t(c)].Caption);
+        EXPECT_LE(needed.height(), header.height() - 6);
+        EXPECT_LE(needed.width(), header.sectionSize(c) - 6);
+    }
+    // The captions are drawn: a section of the wrapping header holds the dark of its text.
+    const QImage shot = grid.ListView->horizontalHeader()->viewport()->grab().toImage();
+    const int sales = map[ColumnRole::Sales];
+    int dark = 0;
+    for (int x = header.sectionViewportPosition(sales) + 3;
+         x < header.sectionViewportPosition(sales) + header.sectionSize(sales) - 3; ++x)
+        for (int y = 3; y < shot.height() - 3; ++y)
+            dark += qGray(shot.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 20);
+    // A sum fits its cell.
+    for (const QLabel* sum : grid.SumPanel->findChildren<QLabel*>())
+        EXPECT_LE(sum->fontMetrics().horizontalAdvance(sum->text()), sum->width());
+    SaveScreenshot(*wnd, u"book-window-1600"_s);
+}
+
 TEST_F(BookWindowScenarios, PrintsTheMonthOnA4Only)
 {
     std::uint32_t id = 0;
@@ -337,6 +469,88 @@ TEST_F(BookWindowScenarios, BookingDialogs)
     wnd.BBook->click();
     EXPECT_EQ(FUi.Questions().size(), 2u);
     EXPECT_TRUE(wnd.isVisible());
+}
+
+// The creation question names the settings that cannot change later, and only a created book
+// takes the typed company into the program settings: declined and cancelled, nothing of it stays.
+TEST_F(BookWindowScenarios, NewBookDialogCancelledKeepsNothingOfTheCompany)
+{
+    TCalendarWnd calendar;
+    TPartnerWnd partnerWnd(FUi, calendar);
+    TBookPropertiesWnd properties(FUi, calendar, partnerWnd);
+    for (const bool create : {false, true}) {
+        SCOPED_TRACE(create);
+        RecreateSettings();
+        TBook book;
+        book.Company->FullName.SetAsString(u"Przed"_s);
+        properties.FBook = &book;
+        properties.Initialise();
+        ASSERT_TRUE(properties.CBSaveCompanyData->isChecked());
+        properties.CompanyFrame->Edit(kCompanyFullName)->setText(u"Usługi Żółw"_s);
+        FUi.AnswerMessage(create ? kIdYes : kIdNo);
+        FUi.AnswerModal([&](QDialog&) {
+            properties.BOK->click();
+            if (!create) // the question declined, the dialog stays; then Anuluj
+                properties.BCancel->click();
+            return properties.result();
+        });
+        FUi.RunModal(properties);
+        const QString question = FUi.Questions().back().Text;
+        EXPECT_TRUE(question.contains(u"miesiąc początkowy"_s)) << question.toStdString();
+        EXPECT_TRUE(question.contains(u"„Księga”"_s) && question.contains(u"„Firma”"_s));
+        EXPECT_FALSE(question.contains(u"okresu rozliczeniowego"_s));
+        EXPECT_EQ(Settings().CompanyFullName, create ? u"Usługi Żółw"_s : QString());
+        EXPECT_EQ(book.Company->FullName.GetAsString(), create ? u"Usługi Żółw"_s : u"Przed"_s);
+        properties.FBook = nullptr;
+    }
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// The widget Tab moves to from w.
+QWidget* NextTabStop(QWidget& w)
+{
+    QWidget* next = w.nextInFocusChain();
+    while (next != &w && !((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() &&
+                           next->isVisibleTo(w.window())))
+        next = next->nextInFocusChain();
+    return next;
+}
+
+// The date of birth is typed like any date and comes right after the PESEL in Tab order; the
+// contractor's "..." pickers take no Tab stop and open from their field with F4.
+TEST_F(BookWindowScenarios, TabReachesTheBirthDateAndPassesThePickers)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    TCalendarWnd calendar;
+    TCompanyFrame company(FUi, calendar);
+    TCompany data;
+    company.FCompany = &data;
+    company.LoadFromObject();
+    EXPECT_FALSE(company.BirthDateFrame->EDate->isReadOnly());
+    EXPECT_EQ(NextTabStop(*company.Edit(kCompanyPesel)), company.BirthDateFrame->EDate);
+    company.BirthDateFrame->EDate->setText(u"14.08.1980"_s);
+    company.SaveToObject();
+    EXPECT_EQ(data.BirthDate.GetValue(), EncodeDate(1980, 8, 14));
+
+    TCustomerFrame customer;
+    TCustomer contractor;
+    customer.FCustomer = &contractor;
+    int picked = 0;
+    customer.SetPicker([&](std::uint32_t column, QWidget*) {
+        picked = int(column);
+        return 0u;
+    });
+    customer.show();
+    EXPECT_EQ(customer.SBName->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(NextTabStop(*customer.EName), customer.MAddress);
+    EXPECT_EQ(NextTabStop(*customer.ENIP), customer.BRegisters);
+    EXPECT_TRUE(customer.MAddress->tabChangesFocus());
+    QTest::keyClick(customer.EName, Qt::Key_F4);
+    EXPECT_EQ(picked, 202);
+    QTest::keyClick(customer.ENIP, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(picked, 204);
 }
 
 TEST_F(BookWindowScenarios, PickFrames)

@@ -267,6 +267,22 @@ TEST_F(WizardTest, PrepareFillsTheMonthAndTheTargets)
     SaveScreenshot(FWnd, u"ksef-conversion-files"_s);
 }
 
+// The account choices number the columns as the target book's form does, as its grid does.
+TEST_F(WizardTest, AccountChoicesNumberTheColumnsOfTheBooksForm)
+{
+    for (const auto& [year, sales, other] :
+         {std::tuple{2024, u"(7)"_s, u"(13)"_s}, std::tuple{2026, u"(9)"_s, u"(15)"_s}}) {
+        SCOPED_TRACE(year);
+        FBook.Year.SetValue(year);
+        FWnd.FBookMonth = FMonth;
+        FWnd.Prepare();
+        for (const TBookAccountFrame* frame : {FWnd.SalesAccountFrame, FWnd.PurchaseAccountFrame}) {
+            EXPECT_TRUE(frame->CBBookAccount->itemText(0).endsWith(sales));
+            EXPECT_TRUE(frame->CBBookAccount->itemText(5).endsWith(other));
+        }
+    }
+}
+
 TEST_F(WizardTest, FilesAreListedOnceWithTheirSizes)
 {
     const QString a = FDir.Write(u"a.xml"_s, QByteArray(1536, 'x'));

@@ -127,6 +127,7 @@ void ExecuteProgramJpkVat(QWidget* mainWindow)
         ProgramJpkResultWindows(),
         [](TBooksList& books) { LoadInFull(books); },
         SystemName(),
+        [mainWindow] { ExecuteProgramJpkV7(mainWindow); },
     });
     gui.Execute(mainWindow);
 }

@@ -95,6 +95,7 @@ JpkCreationDriver::Outcome JpkCreationDriver::Attempt()
         ErrorMsg(FUi, e.Message());
         return Outcome::Retry;
     }
+    FileSavedMsg(FUi, chosen->Files.first());
     return Outcome::Saved;
 }
 

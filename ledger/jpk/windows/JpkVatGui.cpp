@@ -1,5 +1,6 @@
 #include "JpkVatGui.h"
 
+#include "JpkV7PeriodNotice.h"
 #include "JpkVatBuilder.h"
 #include "MessageBoxes.h"
 #include "UiServices.h"
@@ -30,7 +31,10 @@ bool TJpkVatGui::BeginAttempt()
 {
     FBooks = std::make_unique<TBooksList>();
     FParts.Parameters.SetSelectedBooks(FBooks.get());
-    if (FParts.Parameters.ShowModal(Parent) != kIdOk)
+    const int result = FParts.Parameters.ShowModal(Parent);
+    if (result == TJpkV7PeriodNotice::kOpenJpkV7 && FParts.OpenJpkV7)
+        FParts.OpenJpkV7();
+    if (result != kIdOk)
         return false;
     if (FParts.LoadBooks)
         FParts.LoadBooks(*FBooks);

@@ -53,6 +53,8 @@ struct JpkVatGuiParts
     std::function<void(Lgdataspace::TBooksList& books)> LoadBooks;
     // The product name and the file version, joined by one blank.
     QString SystemName;
+    // Opens the JPK_V7 window, which the parameters window offers for a period filed through it.
+    std::function<void()> OpenJpkV7 = {};
 };
 
 // "JPK_VAT_03_2024.xml": the month or the quarter and the year.

@@ -7,6 +7,7 @@
 #include "CompanyData.h"
 #include "IntegerText.h"
 #include "JpkParametersPages.h"
+#include "JpkV7PeriodNotice.h"
 #include "JpkV7Registers.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
@@ -34,7 +35,8 @@ TNewJpkVatWnd::TNewJpkVatWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings
                              QWidget* parent)
     : TJpkPeriodParametersWnd(ui, parent), FSettings(settings)
 {
-    SetUpJpkParametersWindow(*this, u"NewJpkVatWnd"_s, u"Nowy JPK-VAT"_s, 460);
+    // Room for the JPK_V7 notice of the periods it covers above the books.
+    SetUpJpkParametersWindow(*this, u"NewJpkVatWnd"_s, u"Nowy JPK-VAT"_s, 540);
     ReadBooks = ReadCompanyBooks;
 
     const JpkParametersTabs tabs = MakeJpkParametersTabs(*this);
@@ -81,8 +83,10 @@ TNewJpkVatWnd::TNewJpkVatWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings
     auto* top = new QHBoxLayout;
     top->addWidget(period);
     top->addWidget(purpose, 1);
+    JpkV7PeriodNotice = new TJpkV7PeriodNotice(TSGeneral);
     auto* general = new QVBoxLayout(TSGeneral);
     general->addLayout(top);
+    general->addWidget(JpkV7PeriodNotice);
     general->addWidget(sources, 1);
 
     // Page "Podatnik".
@@ -133,6 +137,7 @@ TNewJpkVatWnd::TNewJpkVatWnd(UiServices& ui, TCalendarWnd& calendar, TMySettings
     TaxationPeriodFrame->OnYearChanging = [this](TTaxationPeriodFrame*, short& year) {
         OnYearChanging(year);
     };
+    JpkV7PeriodNotice->Watch(*TaxationPeriodFrame);
     BooksFrame->OnChange = [this] { BooksChanged(); };
     UpdateControls();
 }

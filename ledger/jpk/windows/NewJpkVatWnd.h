@@ -15,6 +15,7 @@ class QRadioButton;
 class QTabWidget;
 class TBooksFrame;
 class TCalendarWnd;
+class TJpkV7PeriodNotice;
 class TMySettings;
 
 // "Nowy JPK-VAT": the first window of every JPK_VAT attempt. The month or quarter, the VAT books,
@@ -63,6 +64,7 @@ public:
     QLineEdit* ELastName;
     QLineEdit* EVatid;
     QLineEdit* EEmail;
+    TJpkV7PeriodNotice* JpkV7PeriodNotice;
     QPushButton* BCreate;
     QPushButton* BCancel;
 

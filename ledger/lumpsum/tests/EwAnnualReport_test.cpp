@@ -314,9 +314,10 @@ TEST_F(EwAnnualReportWindowsTest, TheSaveMenuWritesTheRowsInTheirOrder)
         static_cast<TCsvReportWnd&>(dialog).SetFileName(path);
         return kIdOk;
     });
-    Ui.AnswerMessage(kIdOk);
     wnd.ACsv->trigger();
     EXPECT_TRUE(Ui.ScriptUsedUp());
+    ASSERT_EQ(Ui.Notices().size(), 1); // where the file went
+    EXPECT_TRUE(Ui.Notices()[0].contains(u"roczny.csv"_s));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines =

@@ -11,6 +11,7 @@
 #include "MainActionHandlers.h"
 #include "MainActions.h"
 #include "MainWindowIcons.h"
+#include "MenuMnemonics.h"
 #include "MultiStorage.h"
 #include "ProgramActions.h"
 #include "ProgramServices.h"
@@ -30,12 +31,15 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 
+#include <functional>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +49,18 @@ namespace {
 QString Str(const char16_t* text)
 {
     return QString::fromUtf16(text);
+}
+
+// A caption as read, without its key mark ("&&" is a plain &).
+QString Unmarked(const QString& caption)
+{
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        out += caption[i];
+    }
+    return out;
 }
 
 // A list window as the registry opens it.
@@ -189,11 +205,11 @@ TEST_F(MainWindowTest, ActionsCarryCaptionsShortCutsAndMenus)
     EXPECT_EQ(Window->Action(u"ASettings"_s)->shortcut(), QKeySequence(u"Ctrl+U"_s));
     EXPECT_EQ(Window->Action(u"ACompanies"_s)->shortcut(), QKeySequence(Qt::Key_F10));
     EXPECT_EQ(Window->Action(u"AHelp"_s)->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(Window->Action(u"ANewCostIncreaseReceipt24d"_s)->text(),
+    EXPECT_EQ(Unmarked(Window->Action(u"ANewCostIncreaseReceipt24d"_s)->text()),
               u"Zwiększenia kosztów  (art. 24d)..."_s);
-    EXPECT_EQ(Window->Action(u"AEmailFileStorage"_s)->text(),
-              u"Skrzynka email (SMTP && POP3)..."_s);
-    EXPECT_EQ(Window->Menu(u"MMVerifiers"_s)->title(), u"Kalkulatory i weryfikatory"_s);
+    EXPECT_EQ(Unmarked(Window->Action(u"AEmailFileStorage"_s)->text()),
+              u"Skrzynka email (SMTP & POP3)..."_s);
+    EXPECT_EQ(Unmarked(Window->Menu(u"MMVerifiers"_s)->title()), u"Kalkulatory i weryfikatory"_s);
     EXPECT_FALSE(Window->Menu(u"MMNewInternalReceipt"_s)->menuAction()->isVisible());
     const QList<QAction*> books = Window->Menu(u"MMBooks"_s)->actions();
     ASSERT_FALSE(books.isEmpty());
@@ -207,6 +223,61 @@ TEST_F(MainWindowTest, ActionsCarryCaptionsShortCutsAndMenus)
     EXPECT_EQ(jpk->menu(), Window->Menu(u"JpkMenu"_s));
     EXPECT_EQ(jpk->popupMode(), QToolButton::InstantPopup);
     EXPECT_EQ(jpk->toolTip(), u"JPK..."_s);
+}
+
+TEST(MenuMnemonics, OneKeyPerCaptionAndNoKeyTwice)
+{
+    struct Case
+    {
+        QStringList Captions;
+        QStringList Marked;
+    };
+    const Case cases[] = {
+        // Word starts first, then any letter; a plain "&&" is no key.
+        {{u"Księgi"_s, u"Kontrahenci..."_s, u"Raport roczny"_s, u"Rejestry VAT"_s},
+         {u"&Księgi"_s, u"K&ontrahenci..."_s, u"&Raport roczny"_s, u"Rejestry &VAT"_s}},
+        {{u"SMTP && POP3"_s, u"Skrzynka"_s}, {u"&SMTP && POP3"_s, u"S&krzynka"_s}},
+        // A key set by hand stays and is first; one that another caption holds gives way.
+        {{u"Pomoc"_s, u"&Plik"_s, u"&Pomoc 2"_s}, {u"P&omoc"_s, u"&Plik"_s, u"Pomoc &2"_s}},
+        // Latin letters before Polish ones; a caption of taken letters only gets none.
+        {{u"Łódź"_s, u"Ó"_s, u"ó"_s, u""_s}, {u"Łó&dź"_s, u"&Ó"_s, u"ó"_s, u""_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Captions.join(u'|').toStdString());
+        EXPECT_EQ(WithMnemonics(c.Captions), c.Marked);
+    }
+    EXPECT_EQ(MnemonicOf(u"SMTP && POP3"_s), QChar());
+    EXPECT_EQ(MnemonicOf(u"Ko&ntrahenci"_s), u'n');
+}
+
+// Every menu of the main window as it starts, the language's captions applied: each command and
+// submenu has its key, no key twice in one menu, and Alt with a bar menu's key opens it.
+TEST_F(MainWindowTest, EveryMenuHasKeysAndNoKeyTwice)
+{
+    Window->OnShellLoaded();
+    std::function<void(const QList<QAction*>&, const QString&)> check =
+        [&](const QList<QAction*>& actions, const QString& where) {
+            std::set<QChar> keys;
+            for (const QAction* action : actions) {
+                if (action->isSeparator())
+                    continue;
+                SCOPED_TRACE((where + u" / "_s + action->text()).toStdString());
+                const QChar key = MnemonicOf(action->text());
+                EXPECT_FALSE(key.isNull());
+                EXPECT_TRUE(keys.insert(key).second);
+                if (action->menu())
+                    check(action->menu()->actions(), action->text());
+            }
+        };
+    check(Window->menuBar()->actions(), u"menu"_s);
+    EXPECT_EQ(MnemonicOf(Window->Menu(u"MMBooks"_s)->title()), u'k');
+
+    Window->show();
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    QTest::keyClick(Window.get(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(Window->Menu(u"MMBooks"_s)->isVisible());
+    Window->Menu(u"MMBooks"_s)->close();
 }
 
 // An action whose window the program lacks, or whose program or help file is missing beside

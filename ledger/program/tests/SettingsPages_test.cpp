@@ -109,6 +109,24 @@ TEST_F(SettingsPagesTest, BookPagesShowAndWriteTheDefaultEntry)
     EXPECT_EQ(Values.EwBookItemSalesVatQualification, 2u);
 }
 
+// The account choices number the columns as the book form of the current year does.
+TEST_F(SettingsPagesTest, AccountChoicesNumberTheColumnsOfTheYearsForm)
+{
+    for (const auto& [year, sales, other] :
+         {std::tuple{2025, u"(7)"_s, u"(13)"_s}, std::tuple{2026, u"(9)"_s, u"(15)"_s}}) {
+        SCOPED_TRACE(year);
+        Ui.SetNow(QDateTime(QDate(year, 2, 3), QTime(9, 0)));
+        TAppSettingsWnd wnd{Ui, Values, Templates};
+        TSettingsPageBook* book = nullptr;
+        for (int i = 0; i < wnd.GetPageCount() && !book; ++i)
+            book = dynamic_cast<TSettingsPageBook*>(wnd.GetPage(i));
+        ASSERT_NE(book, nullptr);
+        const QComboBox& accounts = *book->SalesBookAccountFrame->CBBookAccount;
+        EXPECT_EQ(accounts.itemText(0), u"sprzedane towary i usługi "_s + sales);
+        EXPECT_EQ(accounts.itemText(5), u"pozostałe wydatki "_s + other);
+    }
+}
+
 // The company page edits a copy: the settings change on OK only, and a person keeps a full name.
 TEST_F(SettingsPagesTest, CompanyPageWritesTheCompanyOnOk)
 {

@@ -351,8 +351,8 @@ TEST_F(RegistryRules, DatesOfTheReports)
     EXPECT_TRUE(ReportDateTime(0).isEmpty());
     // The test environment's locale is Polish.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    EXPECT_EQ(GeneralDateTimeText(day), u"5.03.2024"_s);
-    EXPECT_EQ(GeneralDateTimeText(moment), u"5.03.2024 14:07:09"_s);
+    EXPECT_EQ(GeneralDateTimeText(day), u"05.03.2024"_s);
+    EXPECT_EQ(GeneralDateTimeText(moment), u"05.03.2024 14:07:09"_s);
     EXPECT_EQ(GeneralDateTimeText(EncodeTime(8, 30, 0, 0)), u"08:30:00"_s);
 }
 

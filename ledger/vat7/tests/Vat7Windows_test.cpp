@@ -1,4 +1,5 @@
 // The VAT-7 creation dialog, the declaration window and its pages.
+#include "JpkV7PeriodNotice.h"
 #include "Vat7AmountsFrame.h"
 #include "Vat7Command.h"
 #include "Vat7CreateForm.h"
@@ -287,6 +288,8 @@ TEST_F(Vat7Windows, ChecksPrintingAndTheSignatory)
     FPrinting.SavePaths.push_back("/tmp/vat7.pdf");
     FUi.AnswerMessage(kYes);
     wnd.BPDF->click();
+    ASSERT_EQ(FUi.Notices().size(), 1); // where it was saved
+    EXPECT_TRUE(FUi.Notices().back().contains(u"/tmp/vat7.pdf"_s));
     EXPECT_EQ(FSettings.Vat7FirstName, u"Ola"_s);
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
@@ -385,6 +388,61 @@ TEST_F(Vat7Windows, CommandMakesTheFormOfThePeriodFromTheChosenBooks)
     EXPECT_EQ(v15.FDeclaration, nullptr);
     EXPECT_EQ(v15.OutputTaxFrame->FDeclaration, nullptr);
     EXPECT_EQ(v15.OthersFrame->FDeclaration, nullptr);
+}
+
+// From October 2020 the declaration is the declaration part of JPK_V7: the dialog says so for
+// such a period and offers the JPK_V7 window; an earlier period keeps the VAT-7 as it was.
+TEST_F(Vat7Windows, PeriodsFiledThroughJpkV7OfferItsWindow)
+{
+    TVat7CreateWnd dialog(FUi, FCalendar, FSettings);
+    dialog.ReadBooks = [] { return std::make_unique<TBooksList>(); };
+    dialog.show();
+    struct Case
+    {
+        int Year;
+        int Month;
+        bool Quarterly;
+        bool Notice;
+    };
+    const Case cases[] = {
+        {2020, 9, false, false}, {2020, 10, false, true}, {2026, 2, false, true},
+        {2020, 7, true, false},  {2020, 10, true, true},  {2016, 5, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Year * 100 + c.Month);
+        TTaxationPeriodFrame& period = *dialog.TaxationPeriodFrame;
+        if (c.Quarterly) {
+            period.SetQuarterly(true);
+            period.EYearQ->setValue(c.Year);
+            period.CBQuarter->setCurrentIndex((c.Month - 1) / 3);
+        } else {
+            period.SetMonthly(true);
+            period.EYearM->setValue(c.Year);
+            period.CBMonth->setCurrentIndex(c.Month - 1);
+        }
+        EXPECT_EQ(dialog.JpkV7PeriodNotice->isVisible(), c.Notice);
+    }
+    dialog.hide();
+
+    bool opened = false;
+    FUi.AnswerModal([&](QDialog&) {
+        dialog.show();
+        dialog.JpkV7PeriodNotice->BOpenJpkV7->click();
+        dialog.hide();
+        return dialog.result();
+    });
+    const Vat7CommandParts parts{FUi,
+                                 dialog,
+                                 [&](const Vat7Form&) -> Vat7Wnd& {
+                                     ADD_FAILURE() << "no declaration for the JPK_V7 window";
+                                     throw std::logic_error("unexpected");
+                                 },
+                                 FSettings,
+                                 [](TBook&) {},
+                                 [&] { opened = true; }};
+    ExecuteVat7(parts, nullptr);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
 TEST_F(Vat7Windows, PicturesOfTheFiveWindows)

@@ -6,6 +6,7 @@
 #include "Book.h"
 #include "BookPickFrames.h"
 #include "JpkTaxOfficeFrame.h"
+#include "JpkV7PeriodNotice.h"
 #include "JpkV7WindowsTestSupport.h"
 #include "ListFrameTestSupport.h"
 #include "NewJpkPkpirWnd.h"
@@ -488,6 +489,29 @@ TEST_F(JpkPkpirVatCreation, AMonthOfTheVatBooksMakesAValidJpkVatCorrection)
     EXPECT_TRUE(bytes.contains("<CelZlozenia>2</CelZlozenia>"));
     EXPECT_TRUE(bytes.contains("<PelnaNazwa>Jan Kowalski</PelnaNazwa>"));
     EXPECT_TRUE(bytes.contains("<AdresDostawcy>ul. Długa 1 "));
+    EXPECT_TRUE(FUi.ScriptUsedUp());
+}
+
+// JPK_V7 replaced JPK_VAT(3) from October 2020: the window says so for such a period and its
+// button leaves it for the JPK_V7 window; no file is made then.
+TEST_F(JpkPkpirVatCreation, APeriodFiledThroughJpkV7OffersItsWindow)
+{
+    FUi.AnswerModal([](QDialog& dialog) {
+        auto& w = static_cast<TNewJpkVatWnd&>(dialog);
+        w.show();
+        w.TaxationPeriodFrame->EYearM->setValue(2020);
+        w.TaxationPeriodFrame->CBMonth->setCurrentIndex(8);
+        EXPECT_FALSE(w.JpkV7PeriodNotice->isVisible());
+        w.TaxationPeriodFrame->CBMonth->setCurrentIndex(9);
+        EXPECT_TRUE(w.JpkV7PeriodNotice->isVisible());
+        w.JpkV7PeriodNotice->BOpenJpkV7->click();
+        w.hide();
+        return dialog.result();
+    });
+    bool opened = false;
+    TJpkVatGui gui({FUi, FVat, FResults, &LoadBooks, u"Ledgerline 26.0"_s, [&] { opened = true; }});
+    EXPECT_FALSE(gui.Execute(nullptr));
+    EXPECT_TRUE(opened);
     EXPECT_TRUE(FUi.ScriptUsedUp());
 }
 
