@@ -12,6 +12,8 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -39,9 +41,98 @@ QString JoinIds(const QList<unsigned>& ids)
     return parts.join(u';');
 }
 
-// Every stored object carries one list: it must stay the inline entries, the base, the entries
-// address and the two counts.
-static_assert(sizeof(TPropertyList) == sizeof(void*) * (TPropertyList::kInline + 3));
+namespace {
+
+// One step of the layouts learned from member properties: the offsets and ids of a list so far,
+// the steps that have followed it (each a list one property longer) and the one taken last, which
+// the next object of the same class takes again. Steps are made under a lock and never change or
+// go once published, so walking them needs none.
+struct TLearnedLayout : TPropertyLayout
+{
+    mutable std::atomic<const TLearnedLayout*> Last{nullptr};
+    mutable std::atomic<const TLearnedLayout*> FirstNext{nullptr};
+    // The next sibling among the steps that followed the same list.
+    std::atomic<const TLearnedLayout*> Sibling{nullptr};
+
+    bool Ends(std::uintptr_t offset, std::uint16_t id) const
+    {
+        return Offsets.back() == offset && Ids.back() == id;
+    }
+};
+
+// A member lies within the object; anything farther is a property made elsewhere, which would
+// only teach layouts no other object follows.
+constexpr std::uintptr_t kMaxMemberOffset = std::uintptr_t(1) << 16;
+// What all learned layouts may hold together, so that lists of properties made elsewhere that
+// happen to lie near their object cannot grow them without end: past it such lists keep pointers.
+constexpr std::size_t kMaxLearnedEntries = std::size_t(1) << 20;
+
+struct TLearnedLayouts
+{
+    TLearnedLayout Root;
+    std::mutex Mutex;
+    std::size_t Entries = 0;
+};
+
+// Never destroyed: objects of process-wide stores outlive every static.
+TLearnedLayouts& LearnedLayouts()
+{
+    static TLearnedLayouts& layouts = *new TLearnedLayouts;
+    return layouts;
+}
+
+const TLearnedLayout* FindStep(const TLearnedLayout& from, std::uintptr_t offset, std::uint16_t id)
+{
+    for (const TLearnedLayout* next = from.FirstNext.load(std::memory_order_acquire); next;
+         next = next->Sibling.load(std::memory_order_acquire))
+        if (next->Ends(offset, id))
+            return next;
+    return nullptr;
+}
+
+// The layout one property longer; null when it would exceed what learned layouts may hold.
+const TLearnedLayout* NextLayout(const TLearnedLayout& from, std::uintptr_t offset,
+                                 std::uint16_t id)
+{
+    const TLearnedLayout* last = from.Last.load(std::memory_order_acquire);
+    if (last && last->Ends(offset, id))
+        return last;
+    const TLearnedLayout* next = FindStep(from, offset, id);
+    if (!next) {
+        TLearnedLayouts& layouts = LearnedLayouts();
+        const std::lock_guard lock(layouts.Mutex);
+        next = FindStep(from, offset, id);
+        if (!next) {
+            if (layouts.Entries + from.Offsets.size() + 1 > kMaxLearnedEntries)
+                return nullptr;
+            auto* made = new TLearnedLayout;
+            made->Offsets.reserve(from.Offsets.size() + 1);
+            made->Offsets = from.Offsets;
+            made->Offsets.push_back(offset);
+            made->Ids.reserve(from.Ids.size() + 1);
+            made->Ids = from.Ids;
+            made->Ids.push_back(id);
+            made->Sibling.store(from.FirstNext.load(std::memory_order_relaxed),
+                                std::memory_order_relaxed);
+            // Reachable from the root from here on, for the life of the process.
+            from.FirstNext.store(made, std::memory_order_release);
+            layouts.Entries += made->Offsets.size();
+            next = made;
+        }
+    }
+    from.Last.store(next, std::memory_order_release);
+    return next;
+}
+
+} // namespace
+
+// Every stored object carries one list: it must stay the base, the entries, the layout and the
+// two counts.
+static_assert(sizeof(TPropertyList) == sizeof(void*) * 4);
+
+TPropertyList::TPropertyList(const void* owner)
+    : FBase(reinterpret_cast<std::uintptr_t>(owner)), FLayout(&LearnedLayouts().Root)
+{}
 
 TPropertyList::~TPropertyList()
 {
@@ -58,7 +149,7 @@ TObjectProperty* TPropertyList::at(std::size_t index) const
 
 int TPropertyList::IndexOf(unsigned id) const
 {
-    if (FCapacity == 0) {
+    if (FLayout) {
         const std::uint16_t* ids = FLayout->Ids.data();
         for (std::uint32_t i = 0; i < FSize; ++i)
             if (ids[i] == id)
@@ -78,7 +169,7 @@ void TPropertyList::UseLayout(const TPropertyLayout& layout, void* base)
     FLayout = &layout;
     FBase = reinterpret_cast<std::uintptr_t>(base);
     FEntries = layout.Offsets.data();
-    FCapacity = 0;
+    FCapacity = kFixed;
 }
 
 void TPropertyList::MoveToHeap(std::uint32_t capacity)
@@ -90,14 +181,31 @@ void TPropertyList::MoveToHeap(std::uint32_t capacity)
         delete[] FEntries;
     FBase = 0;
     FEntries = grown;
+    FLayout = nullptr;
     FCapacity = capacity;
 }
 
 void TPropertyList::PushSlow(TObjectProperty* property)
 {
-    // A property off the layout (or one more than it holds) turns the list into plain pointers.
-    MoveToHeap(std::max<std::uint32_t>(FSize * 2, kInline * 2));
-    Entries()[FSize++] = reinterpret_cast<std::uintptr_t>(property);
+    const auto address = reinterpret_cast<std::uintptr_t>(property);
+    if (FCapacity == kLearned) {
+        // Unsigned: a property before the object is as far off as one after the limit.
+        const std::uintptr_t offset = address - FBase;
+        if (offset < kMaxMemberOffset)
+            if (const TLearnedLayout* next =
+                    NextLayout(static_cast<const TLearnedLayout&>(*FLayout), offset,
+                               std::uint16_t(property->PropertyId()))) {
+                FLayout = next;
+                FEntries = next->Offsets.data();
+                ++FSize;
+                return;
+            }
+    }
+    // A property off the layout (or one more than the pointers have room for) turns the list
+    // into plain pointers with room to grow.
+    if (!OnHeap() || FSize == FCapacity)
+        MoveToHeap(std::max<std::uint32_t>(FSize * 2, kInline));
+    Entries()[FSize++] = address;
 }
 
 TBasicDataObject::TBasicDataObject(std::uint16_t objectType, TBasicDataObject* owner,

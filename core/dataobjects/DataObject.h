@@ -76,16 +76,18 @@ struct TPropertyLayout
     std::vector<std::uint16_t> Ids;
 };
 
-// The properties of one object, in registration order. Most stored objects are small: up to
-// kInline pointers live in the object itself, so making one costs no allocation for them; beyond
-// that they move to the heap. An object whose properties lie where a shared layout says keeps
-// only the base address and the layout (UseLayout): nothing per property.
+// The properties of one object, in registration order, in one of three forms:
+// - members of the object: every object of a class has them at the same offsets from itself, so
+//   the list follows a layout the process learns as the first object of each class is made, and
+//   holds nothing per property (and making an object costs no allocation for its list);
+// - a fixed layout over a block of the object's (UseLayout);
+// - plain pointers on the heap, kInline of them at first, for a property that lies anywhere else.
 class TPropertyList
 {
 public:
     static constexpr std::uint32_t kInline = 4;
 
-    // Yields property pointers; the same code walks both forms (an entry is an address, or an
+    // Yields property pointers; the same code walks every form (an entry is an address, or an
     // offset from the base).
     class const_iterator
     {
@@ -162,7 +164,8 @@ public:
     };
     using iterator = const_iterator;
 
-    TPropertyList() = default;
+    // The properties of owner: members are placed by offsets from it.
+    explicit TPropertyList(const void* owner);
     ~TPropertyList();
     TPropertyList(const TPropertyList&) = delete;
     TPropertyList& operator=(const TPropertyList&) = delete;
@@ -182,13 +185,13 @@ public:
     void push_back(TObjectProperty* property)
     {
         const auto address = reinterpret_cast<std::uintptr_t>(property);
-        // Each property registers as it is made: with a layout it is where the layout says.
-        if (FCapacity == 0) {
+        // Each property registers as it is made: with a fixed layout it is where the layout says.
+        if (FCapacity == kFixed) {
             if (FSize < FLayout->Offsets.size() && address == FBase + FLayout->Offsets[FSize]) {
                 ++FSize;
                 return;
             }
-        } else if (FSize < FCapacity) {
+        } else if (FCapacity != kLearned && FSize < FCapacity) {
             Entries()[FSize++] = address;
             return;
         }
@@ -199,22 +202,24 @@ public:
     void UseLayout(const TPropertyLayout& layout, void* base);
 
 private:
+    // FCapacity of the two layout forms.
+    static constexpr std::uint32_t kFixed = 0;
+    static constexpr std::uint32_t kLearned = ~std::uint32_t(0);
+
     void PushSlow(TObjectProperty* property);
     // Plain pointers on the heap with room for capacity entries.
     void MoveToHeap(std::uint32_t capacity);
-    bool OnHeap() const { return FCapacity != 0 && FEntries != FInline; }
-    // Writable in both pointer forms (never with a layout).
+    bool OnHeap() const { return FCapacity != kFixed && FCapacity != kLearned; }
+    // Writable in the pointer form only.
     std::uintptr_t* Entries() { return const_cast<std::uintptr_t*>(FEntries); }
 
     std::uintptr_t FBase = 0;
-    const std::uintptr_t* FEntries = FInline;
+    // The layout's offsets, or the pointers on the heap.
+    const std::uintptr_t* FEntries = nullptr;
+    // Null in the pointer form.
+    const TPropertyLayout* FLayout = nullptr;
     std::uint32_t FSize = 0;
-    // 0 while a layout places the properties.
-    std::uint32_t FCapacity = kInline;
-    union {
-        std::uintptr_t FInline[kInline];
-        const TPropertyLayout* FLayout;
-    };
+    std::uint32_t FCapacity = kLearned;
 };
 
 // The base of every persistent object: an object type, typed properties (members of the derived
@@ -446,7 +451,7 @@ private:
     bool FMarksBelow : 1 = false;
 
 protected:
-    TPropertyList FProperties;
+    TPropertyList FProperties{this};
     // Only a generic object owns its properties: made with the first one.
     std::unique_ptr<std::vector<std::unique_ptr<TObjectProperty>>> FOwnedProperties;
     std::vector<std::unique_ptr<TBasicDataObject>> FChildren;
