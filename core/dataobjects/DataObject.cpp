@@ -41,25 +41,6 @@ QString JoinIds(const QList<unsigned>& ids)
     return parts.join(u';');
 }
 
-namespace {
-
-// One step of the layouts learned from member properties: the offsets and ids of a list so far,
-// the steps that have followed it (each a list one property longer) and the one taken last, which
-// the next object of the same class takes again. Steps are made under a lock and never change or
-// go once published, so walking them needs none.
-struct TLearnedLayout : TPropertyLayout
-{
-    mutable std::atomic<const TLearnedLayout*> Last{nullptr};
-    mutable std::atomic<const TLearnedLayout*> FirstNext{nullptr};
-    // The next sibling among the steps that followed the same list.
-    std::atomic<const TLearnedLayout*> Sibling{nullptr};
-
-    bool Ends(std::uintptr_t offset, std::uint16_t id) const
-    {
-        return Offsets.back() == offset && Ids.back() == id;
-    }
-};
-
 // A member lies within the object; anything farther is a property made elsewhere, which would
 // only teach layouts no other object follows.
 constexpr std::uintptr_t kMaxMemberOffset = std::uintptr_t(1) << 16;
@@ -69,39 +50,41 @@ constexpr std::size_t kMaxLearnedEntries = std::size_t(1) << 20;
 
 struct TLearnedLayouts
 {
-    TLearnedLayout Root;
+    TPropertyList::TLearnedLayout Root;
     std::mutex Mutex;
     std::size_t Entries = 0;
+
+    // Never destroyed: objects of process-wide stores outlive every static.
+    static TLearnedLayouts& Instance()
+    {
+        static TLearnedLayouts& layouts = *new TLearnedLayouts;
+        return layouts;
+    }
+    static const TPropertyList::TLearnedLayout* Find(const TPropertyList::TLearnedLayout& from,
+                                                     std::uintptr_t offset, std::uint16_t id)
+    {
+        for (auto* next = from.FirstNext.load(std::memory_order_acquire); next;
+             next = next->Sibling.load(std::memory_order_acquire))
+            if (next->Offsets.back() == offset && next->Ids.back() == id)
+                return next;
+        return nullptr;
+    }
 };
 
-// Never destroyed: objects of process-wide stores outlive every static.
-TLearnedLayouts& LearnedLayouts()
+const TPropertyList::TLearnedLayout& TPropertyList::LearnedRoot()
 {
-    static TLearnedLayouts& layouts = *new TLearnedLayouts;
-    return layouts;
-}
-
-const TLearnedLayout* FindStep(const TLearnedLayout& from, std::uintptr_t offset, std::uint16_t id)
-{
-    for (const TLearnedLayout* next = from.FirstNext.load(std::memory_order_acquire); next;
-         next = next->Sibling.load(std::memory_order_acquire))
-        if (next->Ends(offset, id))
-            return next;
-    return nullptr;
+    return TLearnedLayouts::Instance().Root;
 }
 
 // The layout one property longer; null when it would exceed what learned layouts may hold.
-const TLearnedLayout* NextLayout(const TLearnedLayout& from, std::uintptr_t offset,
-                                 std::uint16_t id)
+const TPropertyList::TLearnedLayout*
+TPropertyList::LearnedStep(const TLearnedLayout& from, std::uintptr_t offset, std::uint16_t id)
 {
-    const TLearnedLayout* last = from.Last.load(std::memory_order_acquire);
-    if (last && last->Ends(offset, id))
-        return last;
-    const TLearnedLayout* next = FindStep(from, offset, id);
+    const TLearnedLayout* next = TLearnedLayouts::Find(from, offset, id);
     if (!next) {
-        TLearnedLayouts& layouts = LearnedLayouts();
+        TLearnedLayouts& layouts = TLearnedLayouts::Instance();
         const std::lock_guard lock(layouts.Mutex);
-        next = FindStep(from, offset, id);
+        next = TLearnedLayouts::Find(from, offset, id);
         if (!next) {
             if (layouts.Entries + from.Offsets.size() + 1 > kMaxLearnedEntries)
                 return nullptr;
@@ -124,14 +107,12 @@ const TLearnedLayout* NextLayout(const TLearnedLayout& from, std::uintptr_t offs
     return next;
 }
 
-} // namespace
-
 // Every stored object carries one list: it must stay the base, the entries, the layout and the
 // two counts.
 static_assert(sizeof(TPropertyList) == sizeof(void*) * 4);
 
 TPropertyList::TPropertyList(const void* owner)
-    : FBase(reinterpret_cast<std::uintptr_t>(owner)), FLayout(&LearnedLayouts().Root)
+    : FBase(reinterpret_cast<std::uintptr_t>(owner)), FLayout(&LearnedRoot())
 {}
 
 TPropertyList::~TPropertyList()
@@ -185,7 +166,7 @@ void TPropertyList::MoveToHeap(std::uint32_t capacity)
     FCapacity = capacity;
 }
 
-void TPropertyList::PushSlow(TObjectProperty* property)
+void TPropertyList::PushSlow(TObjectProperty* property, std::uint16_t id)
 {
     const auto address = reinterpret_cast<std::uintptr_t>(property);
     if (FCapacity == kLearned) {
@@ -193,8 +174,7 @@ void TPropertyList::PushSlow(TObjectProperty* property)
         const std::uintptr_t offset = address - FBase;
         if (offset < kMaxMemberOffset)
             if (const TLearnedLayout* next =
-                    NextLayout(static_cast<const TLearnedLayout&>(*FLayout), offset,
-                               std::uint16_t(property->PropertyId()))) {
+                    LearnedStep(static_cast<const TLearnedLayout&>(*FLayout), offset, id)) {
                 FLayout = next;
                 FEntries = next->Offsets.data();
                 ++FSize;
@@ -629,7 +609,7 @@ void TBasicDataObject::MarkChanged(bool withSubtree)
 void TBasicDataObject::AddProperty(TObjectProperty* property)
 {
     if (std::find(FProperties.begin(), FProperties.end(), property) == FProperties.end())
-        FProperties.push_back(property);
+        FProperties.push_back(property, std::uint16_t(property->PropertyId()));
 }
 
 TObjectProperty* TBasicDataObject::FindProperty(unsigned id) const

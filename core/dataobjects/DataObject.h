@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <compare>
 #include <cstdint>
 #include <iterator>
@@ -182,20 +183,31 @@ public:
     const_iterator end() const { return {FBase, FEntries + FSize}; }
     // The position of the property with the id, -1 when there is none.
     int IndexOf(unsigned id) const;
-    void push_back(TObjectProperty* property)
+    // The id is the property's own: a property under construction passes it.
+    void push_back(TObjectProperty* property, std::uint16_t id)
     {
         const auto address = reinterpret_cast<std::uintptr_t>(property);
-        // Each property registers as it is made: with a fixed layout it is where the layout says.
-        if (FCapacity == kFixed) {
+        // Each property registers as it is made: with a layout it is where the layout says.
+        if (FCapacity == kLearned) {
+            // The next object of a class takes the step the one before it took.
+            const TLearnedLayout* next =
+                static_cast<const TLearnedLayout*>(FLayout)->Last.load(std::memory_order_acquire);
+            if (next && next->Offsets[FSize] == address - FBase && next->Ids[FSize] == id) {
+                FLayout = next;
+                FEntries = next->Offsets.data();
+                ++FSize;
+                return;
+            }
+        } else if (FCapacity == kFixed) {
             if (FSize < FLayout->Offsets.size() && address == FBase + FLayout->Offsets[FSize]) {
                 ++FSize;
                 return;
             }
-        } else if (FCapacity != kLearned && FSize < FCapacity) {
+        } else if (FSize < FCapacity) {
             Entries()[FSize++] = address;
             return;
         }
-        PushSlow(property);
+        PushSlow(property, id);
     }
     // Before the first property registers: every property will lie at base plus the layout's
     // offset of its position. One that does not turns the list into plain pointers.
@@ -206,7 +218,23 @@ private:
     static constexpr std::uint32_t kFixed = 0;
     static constexpr std::uint32_t kLearned = ~std::uint32_t(0);
 
-    void PushSlow(TObjectProperty* property);
+    // One step of the layouts learned from member properties: the offsets and ids of a list so
+    // far, the steps that have followed it (each a list one property longer) and the one taken
+    // last. Steps are made under a lock and never change or go once published, so walking them
+    // needs none.
+    struct TLearnedLayout : TPropertyLayout
+    {
+        mutable std::atomic<const TLearnedLayout*> Last{nullptr};
+        mutable std::atomic<const TLearnedLayout*> FirstNext{nullptr};
+        // The next of the steps that followed the same list.
+        std::atomic<const TLearnedLayout*> Sibling{nullptr};
+    };
+    friend struct TLearnedLayouts;
+    static const TLearnedLayout& LearnedRoot();
+    static const TLearnedLayout* LearnedStep(const TLearnedLayout& from, std::uintptr_t offset,
+                                             std::uint16_t id);
+
+    void PushSlow(TObjectProperty* property, std::uint16_t id);
     // Plain pointers on the heap with room for capacity entries.
     void MoveToHeap(std::uint32_t capacity);
     bool OnHeap() const { return FCapacity != kFixed && FCapacity != kLearned; }
@@ -460,7 +488,10 @@ private:
     friend class TObjectProperty;
     // A property under construction cannot be in the list yet: every object of a class
     // registers its members without the duplicate search.
-    void AddNewProperty(TObjectProperty* property) { FProperties.push_back(property); }
+    void AddNewProperty(TObjectProperty* property, std::uint16_t id)
+    {
+        FProperties.push_back(property, id);
+    }
 
     // Only objects that take part in requests ever set column ranges: a stored object carries a
     // pointer instead of four ranges.
