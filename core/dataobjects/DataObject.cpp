@@ -188,6 +188,44 @@ void TPropertyList::PushSlow(TObjectProperty* property, std::uint16_t id)
     Entries()[FSize++] = address;
 }
 
+// Every stored object carries one: a pointer and two counts.
+static_assert(sizeof(TChildList) == sizeof(void*) * 2);
+
+TChildList::~TChildList()
+{
+    // In order, as the vector it stands for.
+    for (std::uint32_t i = 0; i < FSize; ++i)
+        FItems[i].reset();
+    delete[] FItems;
+}
+
+const TChildList::value_type& TChildList::at(std::size_t index) const
+{
+    if (index >= FSize)
+        throw std::out_of_range("TChildList::at");
+    return FItems[index];
+}
+
+void TChildList::push_back(value_type child)
+{
+    if (FSize == FCapacity) {
+        const std::uint32_t capacity = std::max<std::uint32_t>(FCapacity * 2, 2);
+        auto* grown = new value_type[capacity];
+        std::move(FItems, FItems + FSize, grown);
+        delete[] FItems;
+        FItems = grown;
+        FCapacity = capacity;
+    }
+    FItems[FSize++] = std::move(child);
+}
+
+void TChildList::erase(const_iterator position)
+{
+    value_type* at = FItems + (position - FItems);
+    std::move(at + 1, FItems + FSize, at);
+    FItems[--FSize].reset();
+}
+
 TBasicDataObject::TBasicDataObject(std::uint16_t objectType, TBasicDataObject* owner,
                                    int linkColumn, bool referential)
     : FObjectType(objectType), FReferential(referential), FOwner(owner)
@@ -201,17 +239,17 @@ TBasicDataObject::~TBasicDataObject()
     FreeXML();
 }
 
-TBasicDataObject::ColumnRanges& TBasicDataObject::Ranges()
+TBasicDataObject::RareParts& TBasicDataObject::Rare()
 {
-    if (!FColumnRanges)
-        FColumnRanges = std::make_unique<ColumnRanges>();
-    return *FColumnRanges;
+    if (!FRare)
+        FRare = std::make_unique<RareParts>();
+    return *FRare;
 }
 
 const TBasicDataObject::ColumnRanges& TBasicDataObject::Ranges() const
 {
     static const ColumnRanges none;
-    return FColumnRanges ? *FColumnRanges : none;
+    return FRare ? FRare->Ranges : none;
 }
 
 TDBAppProject* TBasicDataObject::GetProject()
@@ -394,7 +432,7 @@ bool TBasicDataObject::Assign(const TBasicDataObject& source, bool restricted)
     FPending = source.FPending;
     if (FInserted || FDeleted || FPending)
         NoteMarkForOwners();
-    if (FColumnRanges || source.FColumnRanges) {
+    if (FRare || source.FRare) {
         Ranges().Update.Assign(source.Ranges().Update);
         Ranges().SkipUpdate.Assign(source.Ranges().SkipUpdate);
         Ranges().Retrieve.Assign(source.Ranges().Retrieve);
@@ -416,7 +454,7 @@ bool TBasicDataObject::AssignAsNew(const TBasicDataObject& source, bool restrict
     FId = 0;
     FInserted = false;
     FDeleted = false;
-    if (FColumnRanges) {
+    if (FRare) {
         Ranges().Update.Clear();
         Ranges().SkipUpdate.Clear();
         Ranges().SkipRetrieve.Clear();

@@ -250,6 +250,41 @@ private:
     std::uint32_t FCapacity = kLearned;
 };
 
+// The sub-objects an object owns, in order: a vector of owning pointers in two words less, as
+// every stored object carries one and most hold nothing.
+class TChildList
+{
+public:
+    using value_type = std::unique_ptr<TBasicDataObject>;
+    using iterator = value_type*;
+    using const_iterator = const value_type*;
+
+    TChildList() = default;
+    ~TChildList();
+    TChildList(const TChildList&) = delete;
+    TChildList& operator=(const TChildList&) = delete;
+
+    std::size_t size() const { return FSize; }
+    bool empty() const { return FSize == 0; }
+    iterator begin() { return FItems; }
+    iterator end() { return FItems + FSize; }
+    const_iterator begin() const { return FItems; }
+    const_iterator end() const { return FItems + FSize; }
+    value_type& operator[](std::size_t index) { return FItems[index]; }
+    const value_type& operator[](std::size_t index) const { return FItems[index]; }
+    // std::out_of_range outside 0..size-1, like the vector it stands for.
+    const value_type& at(std::size_t index) const;
+    value_type& back() { return FItems[FSize - 1]; }
+    void push_back(value_type child);
+    // The children after it move up; the removed one is destroyed (empty when it was moved out).
+    void erase(const_iterator position);
+
+private:
+    value_type* FItems = nullptr;
+    std::uint32_t FSize = 0;
+    std::uint32_t FCapacity = 0;
+};
+
 // The base of every persistent object: an object type, typed properties (members of the derived
 // class, registered in construction order) and a tree of sub-objects that the object owns.
 //
@@ -480,9 +515,7 @@ private:
 
 protected:
     TPropertyList FProperties{this};
-    // Only a generic object owns its properties: made with the first one.
-    std::unique_ptr<std::vector<std::unique_ptr<TObjectProperty>>> FOwnedProperties;
-    std::vector<std::unique_ptr<TBasicDataObject>> FChildren;
+    TChildList FChildren;
 
 private:
     friend class TObjectProperty;
@@ -493,8 +526,8 @@ private:
         FProperties.push_back(property, id);
     }
 
-    // Only objects that take part in requests ever set column ranges: a stored object carries a
-    // pointer instead of four ranges.
+    // Only objects that take part in requests ever set column ranges, and only a generic object
+    // owns its properties: a stored object carries one pointer instead of four ranges and a list.
     struct ColumnRanges
     {
         TSmartColsRange Update;
@@ -502,13 +535,19 @@ private:
         TRetrieveColsRange Retrieve;
         TSmartColsRange SkipRetrieve;
     };
-    ColumnRanges& Ranges();
+    struct RareParts
+    {
+        ColumnRanges Ranges;
+        std::vector<std::unique_ptr<TObjectProperty>> OwnedProperties;
+    };
+    RareParts& Rare();
+    ColumnRanges& Ranges() { return Rare().Ranges; }
     void NoteMarkForOwners();
     // Without ranges of its own an object reads as having the empty ones; nothing is made.
     const ColumnRanges& Ranges() const;
 
     TBasicDataObject* FOwner = nullptr;
-    std::unique_ptr<ColumnRanges> FColumnRanges;
+    std::unique_ptr<RareParts> FRare;
 
     friend class TBasicObjectList;
 };
