@@ -250,7 +250,7 @@ private:
     std::uint32_t FCapacity = kLearned;
 };
 
-// The sub-objects an object owns, in order: a vector of owning pointers in two words less, as
+// The sub-objects an object owns, in order: a vector of owning pointers in one word less, as
 // every stored object carries one and most hold nothing.
 class TChildList
 {
