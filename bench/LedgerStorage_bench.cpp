@@ -1,5 +1,10 @@
 // A company of 100,000 book entries with VAT records in 10 books: saving and loading its data
 // file, the VAT register of a year, the books list and the monthly summary of one book and of all.
+// Saving and loading run each in a process of its own (FreshProcess.h), forked before this one
+// holds a company: a load after another load, or beside a company already in memory, would reuse
+// the memory the first one left.
+#include "FreshProcess.h"
+
 #include "DateTime.h"
 #include "LargeCompany.h"
 #include "LgDBStorage.h"
@@ -18,19 +23,51 @@ namespace {
 
 using LargeCompany::Fill;
 
+void UseFactory()
+{
+    RegisterDataObjectFactory(LgDataObjectFactory());
+    SetDefaultDataObjectFactory(LgDataObjectFactory());
+}
+
+// The company's data file, made once in a child.
+struct CompanyFile
+{
+    CompanyFile()
+    {
+        UseFactory(); // before any child forks
+        Path = Dir.filePath(QStringLiteral("lg.dat"));
+        bench::ChildReport report;
+        std::string error;
+        if (!bench::RunInChild(
+                [this](bench::FreshCase&) {
+                    TLgDBStorage store;
+                    Fill(store);
+                    store.SaveToFile(Path, false);
+                },
+                report, error)) {
+            std::fprintf(stderr, "making lg.dat failed: %s\n", error.c_str());
+            std::abort();
+        }
+    }
+    QTemporaryDir Dir;
+    QString Path;
+};
+
+const CompanyFile& File()
+{
+    static const CompanyFile file;
+    return file;
+}
+
+// The company of the query cases, made as the data model makes it.
 struct Company
 {
     Company()
     {
-        RegisterDataObjectFactory(LgDataObjectFactory());
-        SetDefaultDataObjectFactory(LgDataObjectFactory());
+        UseFactory();
         Fill(Store);
-        Path = Dir.filePath(QStringLiteral("lg.dat"));
-        Store.SaveToFile(Path, false);
     }
     TLgDBStorage Store;
-    QTemporaryDir Dir;
-    QString Path;
 };
 
 Company& Shared()
@@ -63,18 +100,31 @@ void RunQuery(benchmark::State& state, std::uint32_t queryId, const QList<QByteA
 
 void SaveCompany(benchmark::State& state)
 {
-    Company& company = Shared();
-    for (auto _ : state)
-        company.Store.SaveToFile(company.Path, false);
+    const CompanyFile& file = File();
+    bench::RunFresh(state, [&](bench::FreshCase& c) {
+        TLgDBStorage store;
+        store.LoadDataFile(file.Path);
+        c.Start();
+        store.SaveToFile(file.Dir.filePath(QStringLiteral("saved.dat")), false);
+        c.Stop();
+    });
 }
 
 void LoadCompany(benchmark::State& state)
 {
-    Company& company = Shared();
-    TLgDBStorage store;
-    for (auto _ : state)
-        store.LoadDataFile(company.Path);
-    state.counters["entries"] = double(store.FindContainer(18)->GetCount());
+    const CompanyFile& file = File();
+    const auto counters = bench::RunFresh(state, [&](bench::FreshCase& c) {
+        TLgDBStorage store;
+        c.Start();
+        store.LoadDataFile(file.Path);
+        c.Stop();
+        c.Counter("entries", double(store.FindContainer(18)->GetCount()));
+        c.Counter("peak_rss_MiB", c.PeakRssMiB());
+        c.Counter("load_peak_growth_MiB", c.PeakGrowthMiB());
+    });
+    if (!counters.empty() &&
+        counters.at("entries") != LargeCompany::kBooks * LargeCompany::kEntriesPerBook)
+        state.SkipWithError("not loaded");
 }
 
 void VatRegisterOfAYear(benchmark::State& state)
@@ -115,8 +165,8 @@ void SummaryWithTaxOfAllBooks(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(SaveCompany)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadCompany)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveCompany)->Apply(bench::InFreshProcesses);
+BENCHMARK(LoadCompany)->Apply(bench::InFreshProcesses);
 BENCHMARK(VatRegisterOfAYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BooksList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BooksReadWhole)->Unit(benchmark::kMillisecond);

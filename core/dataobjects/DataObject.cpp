@@ -12,6 +12,8 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -39,9 +41,79 @@ QString JoinIds(const QList<unsigned>& ids)
     return parts.join(u';');
 }
 
-// Every stored object carries one list: it must stay the inline entries, the base, the entries
-// address and the two counts.
-static_assert(sizeof(TPropertyList) == sizeof(void*) * (TPropertyList::kInline + 3));
+// A member lies within the object; anything farther is a property made elsewhere, which would
+// only teach layouts no other object follows.
+constexpr std::uintptr_t kMaxMemberOffset = std::uintptr_t(1) << 16;
+// What all learned layouts may hold together, so that lists of properties made elsewhere that
+// happen to lie near their object cannot grow them without end: past it such lists keep pointers.
+constexpr std::size_t kMaxLearnedEntries = std::size_t(1) << 20;
+
+struct TLearnedLayouts
+{
+    TPropertyList::TLearnedLayout Root;
+    std::mutex Mutex;
+    std::size_t Entries = 0;
+
+    // Never destroyed: objects of process-wide stores outlive every static.
+    static TLearnedLayouts& Instance()
+    {
+        static TLearnedLayouts& layouts = *new TLearnedLayouts;
+        return layouts;
+    }
+    static const TPropertyList::TLearnedLayout* Find(const TPropertyList::TLearnedLayout& from,
+                                                     std::uintptr_t offset, std::uint16_t id)
+    {
+        for (auto* next = from.FirstNext.load(std::memory_order_acquire); next;
+             next = next->Sibling.load(std::memory_order_acquire))
+            if (next->Offsets.back() == offset && next->Ids.back() == id)
+                return next;
+        return nullptr;
+    }
+};
+
+const TPropertyList::TLearnedLayout& TPropertyList::LearnedRoot()
+{
+    return TLearnedLayouts::Instance().Root;
+}
+
+// The layout one property longer; null when it would exceed what learned layouts may hold.
+const TPropertyList::TLearnedLayout*
+TPropertyList::LearnedStep(const TLearnedLayout& from, std::uintptr_t offset, std::uint16_t id)
+{
+    const TLearnedLayout* next = TLearnedLayouts::Find(from, offset, id);
+    if (!next) {
+        TLearnedLayouts& layouts = TLearnedLayouts::Instance();
+        const std::lock_guard lock(layouts.Mutex);
+        next = TLearnedLayouts::Find(from, offset, id);
+        if (!next) {
+            if (layouts.Entries + from.Offsets.size() + 1 > kMaxLearnedEntries)
+                return nullptr;
+            auto* made = new TLearnedLayout;
+            made->Offsets.reserve(from.Offsets.size() + 1);
+            made->Offsets = from.Offsets;
+            made->Offsets.push_back(offset);
+            made->Ids.reserve(from.Ids.size() + 1);
+            made->Ids = from.Ids;
+            made->Ids.push_back(id);
+            made->Sibling.store(from.FirstNext.load(std::memory_order_relaxed),
+                                std::memory_order_relaxed);
+            // Reachable from the root from here on, for the life of the process.
+            from.FirstNext.store(made, std::memory_order_release);
+            layouts.Entries += made->Offsets.size();
+            next = made;
+        }
+    }
+    from.Last.store(next, std::memory_order_release);
+    return next;
+}
+
+// Every stored object carries one list: it must stay the base, the entries, the layout and the
+// two counts.
+static_assert(sizeof(TPropertyList) == sizeof(void*) * 4);
+
+TPropertyList::TPropertyList(const void* owner)
+    : FBase(reinterpret_cast<std::uintptr_t>(owner)), FLayout(&LearnedRoot())
+{}
 
 TPropertyList::~TPropertyList()
 {
@@ -58,7 +130,7 @@ TObjectProperty* TPropertyList::at(std::size_t index) const
 
 int TPropertyList::IndexOf(unsigned id) const
 {
-    if (FCapacity == 0) {
+    if (FLayout) {
         const std::uint16_t* ids = FLayout->Ids.data();
         for (std::uint32_t i = 0; i < FSize; ++i)
             if (ids[i] == id)
@@ -78,7 +150,7 @@ void TPropertyList::UseLayout(const TPropertyLayout& layout, void* base)
     FLayout = &layout;
     FBase = reinterpret_cast<std::uintptr_t>(base);
     FEntries = layout.Offsets.data();
-    FCapacity = 0;
+    FCapacity = kFixed;
 }
 
 void TPropertyList::MoveToHeap(std::uint32_t capacity)
@@ -90,14 +162,68 @@ void TPropertyList::MoveToHeap(std::uint32_t capacity)
         delete[] FEntries;
     FBase = 0;
     FEntries = grown;
+    FLayout = nullptr;
     FCapacity = capacity;
 }
 
-void TPropertyList::PushSlow(TObjectProperty* property)
+void TPropertyList::PushSlow(TObjectProperty* property, std::uint16_t id)
 {
-    // A property off the layout (or one more than it holds) turns the list into plain pointers.
-    MoveToHeap(std::max<std::uint32_t>(FSize * 2, kInline * 2));
-    Entries()[FSize++] = reinterpret_cast<std::uintptr_t>(property);
+    const auto address = reinterpret_cast<std::uintptr_t>(property);
+    if (FCapacity == kLearned) {
+        // Unsigned: a property before the object is as far off as one after the limit.
+        const std::uintptr_t offset = address - FBase;
+        if (offset < kMaxMemberOffset)
+            if (const TLearnedLayout* next =
+                    LearnedStep(static_cast<const TLearnedLayout&>(*FLayout), offset, id)) {
+                FLayout = next;
+                FEntries = next->Offsets.data();
+                ++FSize;
+                return;
+            }
+    }
+    // A property off the layout (or one more than the pointers have room for) turns the list
+    // into plain pointers with room to grow.
+    if (!OnHeap() || FSize == FCapacity)
+        MoveToHeap(std::max<std::uint32_t>(FSize * 2, kInline));
+    Entries()[FSize++] = address;
+}
+
+// Every stored object carries one: a pointer and two counts.
+static_assert(sizeof(TChildList) == sizeof(void*) * 2);
+
+TChildList::~TChildList()
+{
+    // In order, as the vector it stands for.
+    for (std::uint32_t i = 0; i < FSize; ++i)
+        FItems[i].reset();
+    delete[] FItems;
+}
+
+const TChildList::value_type& TChildList::at(std::size_t index) const
+{
+    if (index >= FSize)
+        throw std::out_of_range("TChildList::at");
+    return FItems[index];
+}
+
+void TChildList::push_back(value_type child)
+{
+    if (FSize == FCapacity) {
+        const std::uint32_t capacity = std::max<std::uint32_t>(FCapacity * 2, 2);
+        auto* grown = new value_type[capacity];
+        std::move(FItems, FItems + FSize, grown);
+        delete[] FItems;
+        FItems = grown;
+        FCapacity = capacity;
+    }
+    FItems[FSize++] = std::move(child);
+}
+
+void TChildList::erase(const_iterator position)
+{
+    value_type* at = FItems + (position - FItems);
+    std::move(at + 1, FItems + FSize, at);
+    FItems[--FSize].reset();
 }
 
 TBasicDataObject::TBasicDataObject(std::uint16_t objectType, TBasicDataObject* owner,
@@ -113,17 +239,17 @@ TBasicDataObject::~TBasicDataObject()
     FreeXML();
 }
 
-TBasicDataObject::ColumnRanges& TBasicDataObject::Ranges()
+TBasicDataObject::RareParts& TBasicDataObject::Rare()
 {
-    if (!FColumnRanges)
-        FColumnRanges = std::make_unique<ColumnRanges>();
-    return *FColumnRanges;
+    if (!FRare)
+        FRare = std::make_unique<RareParts>();
+    return *FRare;
 }
 
 const TBasicDataObject::ColumnRanges& TBasicDataObject::Ranges() const
 {
     static const ColumnRanges none;
-    return FColumnRanges ? *FColumnRanges : none;
+    return FRare ? FRare->Ranges : none;
 }
 
 TDBAppProject* TBasicDataObject::GetProject()
@@ -306,7 +432,7 @@ bool TBasicDataObject::Assign(const TBasicDataObject& source, bool restricted)
     FPending = source.FPending;
     if (FInserted || FDeleted || FPending)
         NoteMarkForOwners();
-    if (FColumnRanges || source.FColumnRanges) {
+    if (FRare || source.FRare) {
         Ranges().Update.Assign(source.Ranges().Update);
         Ranges().SkipUpdate.Assign(source.Ranges().SkipUpdate);
         Ranges().Retrieve.Assign(source.Ranges().Retrieve);
@@ -328,7 +454,7 @@ bool TBasicDataObject::AssignAsNew(const TBasicDataObject& source, bool restrict
     FId = 0;
     FInserted = false;
     FDeleted = false;
-    if (FColumnRanges) {
+    if (FRare) {
         Ranges().Update.Clear();
         Ranges().SkipUpdate.Clear();
         Ranges().SkipRetrieve.Clear();
@@ -521,7 +647,7 @@ void TBasicDataObject::MarkChanged(bool withSubtree)
 void TBasicDataObject::AddProperty(TObjectProperty* property)
 {
     if (std::find(FProperties.begin(), FProperties.end(), property) == FProperties.end())
-        FProperties.push_back(property);
+        FProperties.push_back(property, std::uint16_t(property->PropertyId()));
 }
 
 TObjectProperty* TBasicDataObject::FindProperty(unsigned id) const

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <compare>
 #include <cstdint>
 #include <iterator>
@@ -76,16 +77,18 @@ struct TPropertyLayout
     std::vector<std::uint16_t> Ids;
 };
 
-// The properties of one object, in registration order. Most stored objects are small: up to
-// kInline pointers live in the object itself, so making one costs no allocation for them; beyond
-// that they move to the heap. An object whose properties lie where a shared layout says keeps
-// only the base address and the layout (UseLayout): nothing per property.
+// The properties of one object, in registration order, in one of three forms:
+// - members of the object: every object of a class has them at the same offsets from itself, so
+//   the list follows a layout the process learns as the first object of each class is made, and
+//   holds nothing per property (and making an object costs no allocation for its list);
+// - a fixed layout over a block of the object's (UseLayout);
+// - plain pointers on the heap, kInline of them at first, for a property that lies anywhere else.
 class TPropertyList
 {
 public:
     static constexpr std::uint32_t kInline = 4;
 
-    // Yields property pointers; the same code walks both forms (an entry is an address, or an
+    // Yields property pointers; the same code walks every form (an entry is an address, or an
     // offset from the base).
     class const_iterator
     {
@@ -162,7 +165,8 @@ public:
     };
     using iterator = const_iterator;
 
-    TPropertyList() = default;
+    // The properties of owner: members are placed by offsets from it.
+    explicit TPropertyList(const void* owner);
     ~TPropertyList();
     TPropertyList(const TPropertyList&) = delete;
     TPropertyList& operator=(const TPropertyList&) = delete;
@@ -179,11 +183,22 @@ public:
     const_iterator end() const { return {FBase, FEntries + FSize}; }
     // The position of the property with the id, -1 when there is none.
     int IndexOf(unsigned id) const;
-    void push_back(TObjectProperty* property)
+    // The id is the property's own: a property under construction passes it.
+    void push_back(TObjectProperty* property, std::uint16_t id)
     {
         const auto address = reinterpret_cast<std::uintptr_t>(property);
         // Each property registers as it is made: with a layout it is where the layout says.
-        if (FCapacity == 0) {
+        if (FCapacity == kLearned) {
+            // The next object of a class takes the step the one before it took.
+            const TLearnedLayout* next =
+                static_cast<const TLearnedLayout*>(FLayout)->Last.load(std::memory_order_acquire);
+            if (next && next->Offsets[FSize] == address - FBase && next->Ids[FSize] == id) {
+                FLayout = next;
+                FEntries = next->Offsets.data();
+                ++FSize;
+                return;
+            }
+        } else if (FCapacity == kFixed) {
             if (FSize < FLayout->Offsets.size() && address == FBase + FLayout->Offsets[FSize]) {
                 ++FSize;
                 return;
@@ -192,29 +207,82 @@ public:
             Entries()[FSize++] = address;
             return;
         }
-        PushSlow(property);
+        PushSlow(property, id);
     }
     // Before the first property registers: every property will lie at base plus the layout's
     // offset of its position. One that does not turns the list into plain pointers.
     void UseLayout(const TPropertyLayout& layout, void* base);
 
 private:
-    void PushSlow(TObjectProperty* property);
+    // FCapacity of the two layout forms.
+    static constexpr std::uint32_t kFixed = 0;
+    static constexpr std::uint32_t kLearned = ~std::uint32_t(0);
+
+    // One step of the layouts learned from member properties: the offsets and ids of a list so
+    // far, the steps that have followed it (each a list one property longer) and the one taken
+    // last. Steps are made under a lock and never change or go once published, so walking them
+    // needs none.
+    struct TLearnedLayout : TPropertyLayout
+    {
+        mutable std::atomic<const TLearnedLayout*> Last{nullptr};
+        mutable std::atomic<const TLearnedLayout*> FirstNext{nullptr};
+        // The next of the steps that followed the same list.
+        std::atomic<const TLearnedLayout*> Sibling{nullptr};
+    };
+    friend struct TLearnedLayouts;
+    static const TLearnedLayout& LearnedRoot();
+    static const TLearnedLayout* LearnedStep(const TLearnedLayout& from, std::uintptr_t offset,
+                                             std::uint16_t id);
+
+    void PushSlow(TObjectProperty* property, std::uint16_t id);
     // Plain pointers on the heap with room for capacity entries.
     void MoveToHeap(std::uint32_t capacity);
-    bool OnHeap() const { return FCapacity != 0 && FEntries != FInline; }
-    // Writable in both pointer forms (never with a layout).
+    bool OnHeap() const { return FCapacity != kFixed && FCapacity != kLearned; }
+    // Writable in the pointer form only.
     std::uintptr_t* Entries() { return const_cast<std::uintptr_t*>(FEntries); }
 
     std::uintptr_t FBase = 0;
-    const std::uintptr_t* FEntries = FInline;
+    // The layout's offsets, or the pointers on the heap.
+    const std::uintptr_t* FEntries = nullptr;
+    // Null in the pointer form.
+    const TPropertyLayout* FLayout = nullptr;
     std::uint32_t FSize = 0;
-    // 0 while a layout places the properties.
-    std::uint32_t FCapacity = kInline;
-    union {
-        std::uintptr_t FInline[kInline];
-        const TPropertyLayout* FLayout;
-    };
+    std::uint32_t FCapacity = kLearned;
+};
+
+// The sub-objects an object owns, in order: a vector of owning pointers in one word less, as
+// every stored object carries one and most hold nothing.
+class TChildList
+{
+public:
+    using value_type = std::unique_ptr<TBasicDataObject>;
+    using iterator = value_type*;
+    using const_iterator = const value_type*;
+
+    TChildList() = default;
+    ~TChildList();
+    TChildList(const TChildList&) = delete;
+    TChildList& operator=(const TChildList&) = delete;
+
+    std::size_t size() const { return FSize; }
+    bool empty() const { return FSize == 0; }
+    iterator begin() { return FItems; }
+    iterator end() { return FItems + FSize; }
+    const_iterator begin() const { return FItems; }
+    const_iterator end() const { return FItems + FSize; }
+    value_type& operator[](std::size_t index) { return FItems[index]; }
+    const value_type& operator[](std::size_t index) const { return FItems[index]; }
+    // std::out_of_range outside 0..size-1, like the vector it stands for.
+    const value_type& at(std::size_t index) const;
+    value_type& back() { return FItems[FSize - 1]; }
+    void push_back(value_type child);
+    // The children after it move up; the removed one is destroyed (empty when it was moved out).
+    void erase(const_iterator position);
+
+private:
+    value_type* FItems = nullptr;
+    std::uint32_t FSize = 0;
+    std::uint32_t FCapacity = 0;
 };
 
 // The base of every persistent object: an object type, typed properties (members of the derived
@@ -446,19 +514,20 @@ private:
     bool FMarksBelow : 1 = false;
 
 protected:
-    TPropertyList FProperties;
-    // Only a generic object owns its properties: made with the first one.
-    std::unique_ptr<std::vector<std::unique_ptr<TObjectProperty>>> FOwnedProperties;
-    std::vector<std::unique_ptr<TBasicDataObject>> FChildren;
+    TPropertyList FProperties{this};
+    TChildList FChildren;
 
 private:
     friend class TObjectProperty;
     // A property under construction cannot be in the list yet: every object of a class
     // registers its members without the duplicate search.
-    void AddNewProperty(TObjectProperty* property) { FProperties.push_back(property); }
+    void AddNewProperty(TObjectProperty* property, std::uint16_t id)
+    {
+        FProperties.push_back(property, id);
+    }
 
-    // Only objects that take part in requests ever set column ranges: a stored object carries a
-    // pointer instead of four ranges.
+    // Only objects that take part in requests ever set column ranges, and only a generic object
+    // owns its properties: a stored object carries one pointer instead of four ranges and a list.
     struct ColumnRanges
     {
         TSmartColsRange Update;
@@ -466,13 +535,19 @@ private:
         TRetrieveColsRange Retrieve;
         TSmartColsRange SkipRetrieve;
     };
-    ColumnRanges& Ranges();
+    struct RareParts
+    {
+        ColumnRanges Ranges;
+        std::vector<std::unique_ptr<TObjectProperty>> OwnedProperties;
+    };
+    RareParts& Rare();
+    ColumnRanges& Ranges() { return Rare().Ranges; }
     void NoteMarkForOwners();
     // Without ranges of its own an object reads as having the empty ones; nothing is made.
     const ColumnRanges& Ranges() const;
 
     TBasicDataObject* FOwner = nullptr;
-    std::unique_ptr<ColumnRanges> FColumnRanges;
+    std::unique_ptr<RareParts> FRare;
 
     friend class TBasicObjectList;
 };

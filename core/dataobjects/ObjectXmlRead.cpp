@@ -258,9 +258,7 @@ void TBasicDataObject::ReadFromXMLGeneric(const XMLElement& record)
         if (!property)
             continue;
         property->SetAsString(f.Value);
-        if (!FOwnedProperties)
-            FOwnedProperties = std::make_unique<std::vector<std::unique_ptr<TObjectProperty>>>();
-        FOwnedProperties->push_back(std::move(property));
+        Rare().OwnedProperties.push_back(std::move(property));
     }
 
     // Plain sub-records first, then lists; the first record out of that order ends the reading.

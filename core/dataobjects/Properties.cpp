@@ -113,7 +113,7 @@ TObjectProperty::TObjectProperty(TBasicDataObject* owner, unsigned id, int typeC
 {
     RegisterMetaProperty(id, typeCode, versionSign, wmVersionSign);
     if (owner)
-        owner->AddNewProperty(this);
+        owner->AddNewProperty(this, FPropertyId);
 }
 
 QByteArray TObjectProperty::GetAsUTF8() const

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <new>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -224,6 +225,80 @@ TEST(DataObject, PropertiesAtALayoutAreFoundBeforeAndAfterOneLyingElsewhere)
     EXPECT_EQ(object.IndexOfProperty(3203), 2);
     second->~TIntegerProperty();
     first->~TIntegerProperty();
+}
+
+namespace {
+
+// Two classes whose members begin alike and then differ, both with more members than the first
+// block of plain pointers holds.
+class TMembersA : public TBasicDataObject
+{
+public:
+    TMembersA() : TBasicDataObject(1) {}
+    TIntegerProperty First{this, 1, 3301};
+    TVarcharProperty Second{this, {}, 3302};
+    TIntegerProperty Third{this, 3, 3303};
+    TIntegerProperty Fourth{this, 4, 3304};
+    TIntegerProperty Fifth{this, 5, 3305};
+    TIntegerProperty Sixth{this, 6, 3306};
+};
+
+class TMembersB : public TBasicDataObject
+{
+public:
+    TMembersB() : TBasicDataObject(1) {}
+    TIntegerProperty First{this, 1, 3301};
+    TVarcharProperty Second{this, {}, 3302};
+    TCurrencyProperty Other{this, 0, 3310};
+    TIntegerProperty Third{this, 3, 3303};
+    TIntegerProperty Fourth{this, 4, 3304};
+    TIntegerProperty Fifth{this, 5, 3305};
+};
+
+std::vector<TObjectProperty*> PropertiesOf(const TBasicDataObject& object)
+{
+    std::vector<TObjectProperty*> properties;
+    for (int i = 0; i < object.GetPropertyCount(); ++i)
+        properties.push_back(object.GetProperty(i));
+    return properties;
+}
+
+} // namespace
+
+TEST(DataObject, MemberPropertiesOfEveryObjectAreListedInOrderAndFoundById)
+{
+    // Made in turns, so that each class's objects follow the other's.
+    std::vector<std::unique_ptr<TMembersA>> as;
+    std::vector<std::unique_ptr<TMembersB>> bs;
+    for (int i = 0; i < 3; ++i) {
+        as.push_back(std::make_unique<TMembersA>());
+        bs.push_back(std::make_unique<TMembersB>());
+    }
+    for (const auto& a : as) {
+        EXPECT_EQ(PropertiesOf(*a),
+                  std::vector<TObjectProperty*>(
+                      {&a->First, &a->Second, &a->Third, &a->Fourth, &a->Fifth, &a->Sixth}));
+        EXPECT_EQ(a->FindProperty(3306), &a->Sixth);
+        EXPECT_EQ(a->FindProperty(3310), nullptr);
+        EXPECT_EQ(a->IndexOfProperty(3303), 2);
+    }
+    for (const auto& b : bs) {
+        EXPECT_EQ(PropertiesOf(*b),
+                  std::vector<TObjectProperty*>(
+                      {&b->First, &b->Second, &b->Other, &b->Third, &b->Fourth, &b->Fifth}));
+        EXPECT_EQ(b->FindProperty(3310), &b->Other);
+        EXPECT_EQ(b->FindProperty(3306), nullptr);
+        EXPECT_EQ(b->IndexOfProperty(3303), 3);
+    }
+    // A property made elsewhere joins the list after the members, and the members stay.
+    const std::unique_ptr<TObjectProperty> extra =
+        CreatePropertyOfType(TIntegerProperty::kTypeCode, as[1].get(), 3320);
+    ASSERT_EQ(as[1]->GetPropertyCount(), 7);
+    EXPECT_EQ(as[1]->GetProperty(6), extra.get());
+    EXPECT_EQ(as[1]->FindProperty(3320), extra.get());
+    EXPECT_EQ(as[1]->FindProperty(3302), &as[1]->Second);
+    EXPECT_EQ(as[2]->GetPropertyCount(), 6);
+    EXPECT_EQ(as[2]->FindProperty(3320), nullptr);
 }
 
 TEST(DataObject, AssignCopiesColumnRangesBothToAndFromAnObjectWithout)
