@@ -1,20 +1,10 @@
 #include "LookupSettings.h"
 
-#include "AppCommons.h"
 #include "HttpsTransport.h"
-
-using namespace Qt::StringLiterals;
 
 LookupSettings& GetLookupSettings()
 {
-    // The look-up service runs at the maker's site, as the remote-storage credential service.
-    static LookupSettings settings = [] {
-        LookupSettings s;
-        const QString configured = ServiceAddressOf(ServiceAddress::RegisterLookup);
-        s.RegonServiceBaseUrl =
-            configured.isEmpty() ? u"https://"_s + MyApp().PublisherWebsite() : configured;
-        return s;
-    }();
+    static LookupSettings settings;
     return settings;
 }
 

@@ -11,9 +11,10 @@ struct LookupSettings
 {
     // Scheme and host of the central bank's exchange-rate service, without a trailing "/".
     QString NbpBaseUrl = ServiceAddressOf(ServiceAddress::CentralBank);
-    // Scheme and host of the look-up service that hands out business-register sessions: the
-    // setting, by default the maker's site.
-    QString RegonServiceBaseUrl;
+    // Scheme and host of the look-up service that hands out business-register sessions. No
+    // address is known for it: empty until the setting names one, and a register action then
+    // says that it is not set.
+    QString RegonServiceBaseUrl = ServiceAddressOf(ServiceAddress::RegisterLookup);
 };
 LookupSettings& GetLookupSettings();
 
