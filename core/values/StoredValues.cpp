@@ -181,6 +181,14 @@ double DBTextToFloat(QStringView text)
         fraction = mantissa.mid(dot + 1).trimmed();
     }
     double value = static_cast<double>(LenientInt64(integerPart));
+    // A whole part beyond 64 bits is how a large value is written: read its digits, or it would
+    // come back as 0.
+    if (value == 0 && integerPart.size() > 18 &&
+        std::all_of(integerPart.begin(), integerPart.end(),
+                    [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        const QByteArray digits = integerPart.toLatin1();
+        std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    }
     if (!fraction.isEmpty())
         value += static_cast<double>(LenientInt64(fraction)) /
                  std::pow(10.0, static_cast<double>(fraction.size()));

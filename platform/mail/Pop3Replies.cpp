@@ -120,7 +120,9 @@ QStringList ParseUidlListing(QByteArrayView listing)
         for (const char c : uid)
             if (c < 0x21 || c > 0x7e)
                 Malformed(u"unique id with a character it may not have"_s);
-        lines.append(QString::fromLatin1(line));
+        // Written anew: a number with leading zeros names the same message, and the lines are
+        // compared by their text later.
+        lines.append(QString::number(*number) + u' ' + QString::fromLatin1(uid));
     }
     return lines;
 }

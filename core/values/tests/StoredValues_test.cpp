@@ -99,6 +99,11 @@ TEST(DBText, FloatsWrittenTheSameUnderEveryLocale)
         EXPECT_EQ(FormatFixed(2.675, 2), "2.67"); // the binary value lies below the half
         EXPECT_EQ(FormatFixed(-0.5, 0), "-0");
         EXPECT_EQ(DBTextToFloat(u"1234.50"), 1234.5);
+        // A value beyond 64 bits in fixed form, as an object's XML writes it, reads back.
+        for (const double large : {2e19, 1.5e200, -2e302}) {
+            SCOPED_TRACE(large);
+            EXPECT_DOUBLE_EQ(DBTextToFloat(QString::fromLatin1(FormatFixed(large, -1))), large);
+        }
         EXPECT_EQ(DateTimeToDBText(EncodeDate(2024, 3, 31) + EncodeTime(7, 5, 0, 0)),
                   "2024-03-31 07:05:00");
     });

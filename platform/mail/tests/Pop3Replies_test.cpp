@@ -56,6 +56,7 @@ TEST(Pop3Replies, UniqueIdListings)
     EXPECT_EQ(ParseUidlListing("1 000000016b24f666\r\n2 AbC\r\n"),
               (QStringList{u"1 000000016b24f666"_s, u"2 AbC"_s}));
     EXPECT_TRUE(ParseUidlListing("").isEmpty());
+    EXPECT_EQ(ParseUidlListing("01 /\r\n002 x\r\n"), (QStringList{u"1 /"_s, u"2 x"_s}));
     const char* bad[] = {
         "1\r\n",                         // no id
         "2 a\r\n",                       // does not start at 1
