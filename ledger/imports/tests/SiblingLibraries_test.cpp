@@ -52,7 +52,12 @@ TEST_F(BillvaultCalls, QueryOfAnEmptyStoreHandsOutItsText)
 
 TEST_F(BillvaultCalls, MissingDocumentLeavesNoTextNorError)
 {
-    QByteArray xml = "stale";
+    // The last error is the library's, for the whole process: a successful call first clears
+    // what an earlier test left there.
+    const char* lines[] = {"", "2024-01-01", "2024-01-31"};
+    QByteArray xml;
+    ASSERT_TRUE(FLibrary->ExecuteQuery(35, STORLIB_QUERYPARAMS{lines, 3}, xml));
+    xml = "stale";
     EXPECT_FALSE(FLibrary->RetrieveObject(1, 4242, xml, 0));
     EXPECT_TRUE(xml.isEmpty());
     // A missing document is no database error: the library keeps none.
