@@ -842,7 +842,7 @@ TEST_F(RemoteRestore, SettingsComeBackOnlyFromASettingsArchiveAndAreOnDiskWhenRe
 
     const std::pair<const char*, QByteArray> refused[] = {
         {"empty", QByteArray()},
-        {"random bytes", QByteArray("\x13\x9a\x00\xff\x42 [GENERAL]\nView=1", 25)},
+        {"random bytes", QByteArray("\x13\x9a\x00\xff\x42 [GENERAL]\nView=1", 22)},
         {"a picture", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16)},
         {"a database archive", database.Bytes()},
         {"INI text of another program", QByteArray("[GENERAL]\r\nView=1\r\n")},
