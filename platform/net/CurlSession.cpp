@@ -238,8 +238,8 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, bool u
     case CURLE_SSL_SHUTDOWN_FAILED: {
         // OpenSSL reports a chain it cannot verify during the handshake as a connect error: a
         // verify result of its own (1 stands for none yet), or a signature of the chain that
-        // does not check out (checked with another CA's key, RSA may also say the value is too
-        // large for its modulus). A handshake the peer broke off is no certificate's fault.
+        // does not check out (checked with another CA's key, RSA names the padding, the block
+        // type or the modulus). A handshake the peer broke off is no certificate's fault.
         long verify = 0;
         curl_easy_getinfo(FCurl.get(), CURLINFO_SSL_VERIFYRESULT, &verify);
         const bool chain =
@@ -247,7 +247,7 @@ NetErrorInfo CurlSession::FailureOf(CURLcode code, const QString& server, bool u
                            (info.Detail.contains(u"certificate"_s, Qt::CaseInsensitive) ||
                             info.Detail.contains(u"signature"_s, Qt::CaseInsensitive) ||
                             info.Detail.contains(u"padding"_s, Qt::CaseInsensitive) ||
-                            info.Detail.contains(u"modulus"_s, Qt::CaseInsensitive)));
+                            info.Detail.contains(u"rsa routines"_s, Qt::CaseInsensitive)));
         info.Failure = chain ? NetFailure::Certificate : NetFailure::Tls;
         break;
     }
