@@ -58,24 +58,16 @@ Party PartyOf(const Owner& owner, bool takeCustomer)
     return party;
 }
 
-std::uint32_t FirstOtherBit(std::uint32_t special)
-{
-    for (std::uint32_t bit : kJpkV7OtherBits)
-        if (special & bit)
-            return bit;
-    return 0;
-}
-
-bool Applies(const JpkV7Contribution& c, std::uint32_t qualification, unsigned versions,
-             double rate, std::uint32_t special, std::uint32_t firstOther)
+bool Applies(const JpkV7Contribution& c, VatQualificationCode qualification, unsigned versions,
+             double rate, SpecialQualifications special, SpecialQualifications firstOther)
 {
     if (c.Qualification != qualification || (c.Versions & versions) == 0)
         return false;
     if (c.RateCount > 0 && rate != c.Rates[0] && (c.RateCount < 2 || rate != c.Rates[1]))
         return false;
-    if ((special & c.Required) != c.Required || (special & c.Forbidden) != 0)
+    if (!special.HasAll(c.Required) || special.HasAny(c.Forbidden))
         return false;
-    return c.First == 0 || c.First == firstOther;
+    return c.First.Empty() || c.First == firstOther;
 }
 
 } // namespace
@@ -123,27 +115,25 @@ bool SplitJpkV7VatId(const QString& vatId, QString& country, QString& number)
 void AddJpkV7Record(const TVatRecord& record, bool reported, unsigned versions,
                     JpkV7Registers& registers)
 {
-    using jpkv7::kContributions, jpkv7::kSaleFp, jpkv7::kSaleMargin, jpkv7::kPurchaseMargin,
-        jpkv7::kSaleBadDebt, jpkv7::kSaleBadDebtPaid, jpkv7::kSaleRo, jpkv7::kSaleInternal,
-        jpkv7::kPurchaseMk, jpkv7::kPurchaseInternal, jpkv7::kPurchaseVatRr, jpkv7::kPurchaseMpp,
-        jpkv7::kPurchaseImport;
-    const std::uint32_t qualification = record.VatQualification.GetValue();
+    using SD = SalesDocumentMarker;
+    using PD = PurchaseDocumentMarker;
+    const VatQualificationCode qualification = record.Qualification();
     const bool salesSide = record.IsInSalesSettlement();
     // Exempt related sales take away the input tax only; the output side of an acquisition or
     // import stays due.
-    const bool purchaseSide = record.IsInPurchaseSettlement() &&
-                              !(IsPurchaseVatQualification(std::int32_t(qualification)) &&
-                                record.VatSalesType.GetValue() == 2);
+    const bool purchaseSide =
+        record.IsInPurchaseSettlement() && !(IsPurchaseVatQualification(qualification) &&
+                                             record.RelatedSalesKind() == RelatedSales::Exempt);
     if ((!salesSide && !purchaseSide) || !record.Items)
         return;
 
-    const std::uint32_t saleMarkers = record.SalesDocumentOptions.GetValue();
-    const std::uint32_t purchaseMarkers = record.PurchaseDocumentOptions.GetValue();
-    const bool fp = saleMarkers & kSaleFp;
-    const bool marginSale = saleMarkers & kSaleMargin;
-    const bool marginPurchase = purchaseMarkers & kPurchaseMargin;
-    const std::uint32_t special = record.SpecialVatQualifications.GetValue();
-    const std::uint32_t firstOther = FirstOtherBit(special);
+    const VatBits<SD> saleMarkers = record.SalesMarkers();
+    const VatBits<PD> purchaseMarkers = record.PurchaseMarkers();
+    const bool fp = saleMarkers.Has(SD::Fp);
+    const bool marginSale = saleMarkers.Has(SD::Margin);
+    const bool marginPurchase = purchaseMarkers.Has(PD::Margin);
+    const SpecialQualifications special = record.Specials();
+    const SpecialQualifications firstOther = FirstOtherQualification(special);
 
     JpkV7SalesRecord sales;
     JpkV7PurchaseRecord purchase;
@@ -158,7 +148,7 @@ void AddJpkV7Record(const TVatRecord& record, bool reported, unsigned versions,
         const Currency net = Currency::FromRaw(item->NetValue.GetValue());
         const Currency tax = Currency::FromRaw(item->TaxAmount.GetValue());
         const double rate = item->TaxRate.GetValue();
-        for (const JpkV7Contribution& c : kContributions) {
+        for (const JpkV7Contribution& c : jpkv7::kContributions) {
             if (!Applies(c, qualification, versions, rate, special, firstOther))
                 continue;
             const Currency amount = c.Amount == JpkV7Amount::Net ? net : tax;
@@ -202,7 +192,7 @@ void AddJpkV7Record(const TVatRecord& record, bool reported, unsigned versions,
     }
 
     const Owner owner = OwnerOf(record);
-    if (hasSales && (saleMarkers & kSaleBadDebt)) {
+    if (hasSales && saleMarkers.Has(SD::Corr89A1)) {
         // A correction of a bad debt belongs to the declaration of the quarter whatever month
         // of it the record is dated in.
         sums[std::size_t(JpkV7SumIndex(68))] += items.GetNetTotal();
@@ -219,15 +209,15 @@ void AddJpkV7Record(const TVatRecord& record, bool reported, unsigned versions,
         sales.SaleDate = record.DateOfSale.GetValue();
         sales.GtuCodes = record.ProductGroups.GetValue();
         sales.Procedures = record.Procedures.GetValue();
-        if (saleMarkers & kSaleFp)
+        if (saleMarkers.Has(SD::Fp))
             sales.DocumentType = QStringLiteral("FP");
-        else if (saleMarkers & kSaleRo)
+        else if (saleMarkers.Has(SD::Ro))
             sales.DocumentType = QStringLiteral("RO");
-        else if (saleMarkers & kSaleInternal)
+        else if (saleMarkers.Has(SD::Wew))
             sales.DocumentType = QStringLiteral("WEW");
-        if (saleMarkers & (kSaleBadDebt | kSaleBadDebtPaid)) {
+        if (saleMarkers.HasAny(SD::Corr89A1 | SD::Corr89A4)) {
             sales.BaseCorrection = true;
-            if (saleMarkers & kSaleBadDebt)
+            if (saleMarkers.Has(SD::Corr89A1))
                 sales.PaymentDueDate = record.Corr89A1MaturityDate.GetValue();
             else
                 sales.PaymentDate = record.Corr89A4PaidDate.GetValue();
@@ -247,14 +237,14 @@ void AddJpkV7Record(const TVatRecord& record, bool reported, unsigned versions,
         purchase.DocumentNo = party.DocumentNo;
         purchase.DocumentDate = record.InvoiceDate.GetValue();
         purchase.ReceptionDate = record.ReceptionDate.GetValue();
-        if (purchaseMarkers & kPurchaseMk)
+        if (purchaseMarkers.Has(PD::Mk))
             purchase.DocumentType = QStringLiteral("MK");
-        else if (purchaseMarkers & kPurchaseInternal)
+        else if (purchaseMarkers.Has(PD::Wew))
             purchase.DocumentType = QStringLiteral("WEW");
-        else if (purchaseMarkers & kPurchaseVatRr)
+        else if (purchaseMarkers.Has(PD::VatRr))
             purchase.DocumentType = QStringLiteral("VAT_RR");
-        purchase.Mpp = purchaseMarkers & kPurchaseMpp;
-        purchase.Imp = purchaseMarkers & kPurchaseImport;
+        purchase.Mpp = purchaseMarkers.Has(PD::Mpp);
+        purchase.Imp = purchaseMarkers.Has(PD::Imp);
         if (marginPurchase)
             purchase.Amounts[kJpkV7PurchaseMargin] = items.GetGrossTotal();
         purchase.KsefDocumentKind = record.VatDocumentType.GetValue();
