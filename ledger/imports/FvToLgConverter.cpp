@@ -30,10 +30,15 @@
 #include <array>
 
 using namespace Qt::StringLiterals;
+using Lgdataspace::Stored;
 using Lgdataspace::TBookItem;
 using Lgdataspace::TEwBookItem;
 using Lgdataspace::TVatItem;
 using Lgdataspace::TVatRecord;
+using Q = Lgdataspace::VatQualificationCode;
+using SD = Lgdataspace::SalesDocumentMarker;
+using PD = Lgdataspace::PurchaseDocumentMarker;
+using DK = Lgdataspace::VatDocumentKind;
 
 namespace Fvtolgconverter {
 
@@ -124,12 +129,13 @@ DocumentBooking BookingOf(const FvConversionOptions& o, std::uint32_t type, bool
             std::uint32_t Chosen, Special, Fixed;
         };
         const std::array<Territory, 3> territories = {
-            Territory{o.DomesticQualification, o.SpecialQualifications.Domestic, 1},
-            Territory{o.IntraCommunityQualification, o.SpecialQualifications.IntraCommunity, 4},
-            Territory{o.ExportQualification, o.SpecialQualifications.Export, 8}};
+            Territory{o.DomesticQualification, o.SpecialQualifications.Domestic, Stored(Q::Kraj)},
+            Territory{o.IntraCommunityQualification, o.SpecialQualifications.IntraCommunity,
+                      Stored(Q::Wdt)},
+            Territory{o.ExportQualification, o.SpecialQualifications.Export, Stored(Q::Eksport)}};
         if (reverseCharge) {
             b.HasQualification = true;
-            b.Qualification = 128;
+            b.Qualification = Stored(Q::SprzedazPodatnikNabywca);
         } else if (territoriality < territories.size()) {
             const Territory& t = territories[territoriality];
             b.HasQualification = true;
@@ -137,10 +143,12 @@ DocumentBooking BookingOf(const FvConversionOptions& o, std::uint32_t type, bool
             b.SpecialQualifications = o.BookIntoVat ? t.Special : 0;
         }
     } else if (type == 8) {
-        b = {true, o.InternalAccount, true, o.BookIntoVat ? o.InternalQualification : 64,
+        b = {true, o.InternalAccount, true,
+             o.BookIntoVat ? o.InternalQualification : Stored(Q::ImportUslug),
              o.BookIntoVat ? o.SpecialQualifications.Internal : 0};
     } else if (type == 3) {
-        b = {true, o.RrAccount, true, o.BookIntoVat ? o.RrQualification : 1024,
+        b = {true, o.RrAccount, true,
+             o.BookIntoVat ? o.RrQualification : Stored(Q::NabyciePozostale),
              o.BookIntoVat ? o.SpecialQualifications.Rr : 0};
     }
     return b;
@@ -409,13 +417,13 @@ void TFvToLgConverter::FillVatRecord(TVatRecord& vat, const TBasicInvoice& docum
     const bool recalculated = header.BaseCurrency().GetValue() != kHomeCurrency;
     vat.SkipVatAccounting.SetValue(noVat);
     if (IsOneOf(type, {7, 10}))
-        vat.VatDocumentType.SetValue(4);
+        vat.VatDocumentType.SetValue(Stored(DK::Di));
     else if (!data.P<1891>().GetValue().isEmpty())
-        vat.VatDocumentType.SetValue(1);
+        vat.VatDocumentType.SetValue(Stored(DK::Ksef));
     else if (data.KsefState().GetValue() == 2)
-        vat.VatDocumentType.SetValue(2);
+        vat.VatDocumentType.SetValue(Stored(DK::Off));
     else
-        vat.VatDocumentType.SetValue(3);
+        vat.VatDocumentType.SetValue(Stored(DK::Bfk));
     if (booking.HasQualification) {
         vat.VatQualification.SetValue(booking.Qualification);
         vat.SpecialVatQualifications.SetValue(booking.SpecialQualifications);
@@ -448,18 +456,21 @@ void TFvToLgConverter::FillVatRecord(TVatRecord& vat, const TBasicInvoice& docum
                                             .Raw());
             }
             if (type == 3 && purchase)
-                vat.PurchaseDocumentOptions.SetValue(vat.PurchaseDocumentOptions.GetValue() | 2);
+                vat.PurchaseDocumentOptions.SetValue(vat.PurchaseDocumentOptions.GetValue() |
+                                                     Stored(PD::VatRr));
         } else if (type == 9) {
             TVatItem& row = *vat.Items->CreateItem();
-            row.TaxRate.SetValue(-2.0);
+            row.TaxRate.SetValue(Lgdataspace::kVatRateNotApplicable);
             row.NetValue.SetValue(0);
             row.TaxAmount.SetValue(0);
             row.GrossValue.SetValue(
                 Pick(recalculated, document.GetGrossValue(), document.GetRecalcGrossValue()).Raw());
             if (sales)
-                vat.SalesDocumentOptions.SetValue(vat.SalesDocumentOptions.GetValue() | 32);
+                vat.SalesDocumentOptions.SetValue(vat.SalesDocumentOptions.GetValue() |
+                                                  Stored(SD::Margin));
             if (purchase)
-                vat.PurchaseDocumentOptions.SetValue(vat.PurchaseDocumentOptions.GetValue() | 32);
+                vat.PurchaseDocumentOptions.SetValue(vat.PurchaseDocumentOptions.GetValue() |
+                                                     Stored(PD::Margin));
         }
     }
 
@@ -467,19 +478,21 @@ void TFvToLgConverter::FillVatRecord(TVatRecord& vat, const TBasicInvoice& docum
         if (Options.TransferProcedures) {
             std::uint32_t procedures = data.Procedures().GetValue();
             if (data.SplitPayment().GetValue())
-                procedures |= 8192;
+                procedures |= Stored(Lgdataspace::ProcedureMarker::Mpp);
             vat.Procedures.SetValue(procedures);
         }
         if (Options.TransferGtu)
             vat.ProductGroups.SetValue(data.ProductGroups().GetValue());
     }
     if (fiscalReceipt && Options.MarkFp && sales)
-        vat.SalesDocumentOptions.SetValue(vat.SalesDocumentOptions.GetValue() | 1);
+        vat.SalesDocumentOptions.SetValue(vat.SalesDocumentOptions.GetValue() | Stored(SD::Fp));
     if ((type == 8 && Options.MarkInternalWew) || (type == 10 && Options.MarkDailyWew)) {
         if (sales)
-            vat.SalesDocumentOptions.SetValue(vat.SalesDocumentOptions.GetValue() | 4);
+            vat.SalesDocumentOptions.SetValue(vat.SalesDocumentOptions.GetValue() |
+                                              Stored(SD::Wew));
         if (purchase)
-            vat.PurchaseDocumentOptions.SetValue(vat.PurchaseDocumentOptions.GetValue() | 4);
+            vat.PurchaseDocumentOptions.SetValue(vat.PurchaseDocumentOptions.GetValue() |
+                                                 Stored(PD::Wew));
     }
 }
 

@@ -107,7 +107,7 @@ bool CaptureEwBookItemScreens(EwBookItemWindows& windows, const QString& folder)
     for (TDateProperty* date :
          {&vat.VatDate, &vat.InvoiceDate, &vat.DateOfSale, &vat.ReceptionDate})
         date->SetValue(day);
-    vat.VatQualification.SetValue(1);
+    vat.VatQualification.SetValue(Stored(Lgdataspace::VatQualificationCode::Kraj));
     TVatItem& line = *vat.Items->CreateItem();
     line.SetInserted(true);
     line.NetValue.SetValue(FloatToCurr(12345.67).Raw());

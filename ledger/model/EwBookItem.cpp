@@ -193,7 +193,9 @@ void TEwBookItem::AssignFromInternalReceipt(const TInternalReceipt& receipt)
         vat->SkipVatAccounting.SetValue(true);
         if (vat->Items)
             vat->Items->MarkAllDeleted();
-        vat->VatQualification.SetValue(document->DocumentType == 2 ? 1 : 1024);
+        vat->VatQualification.SetValue(Stored(document->DocumentType == 2
+                                                  ? VatQualificationCode::Kraj
+                                                  : VatQualificationCode::NabyciePozostale));
         for (TDateProperty* date :
              {&vat->VatDate, &vat->InvoiceDate, &vat->DateOfSale, &vat->ReceptionDate})
             date->SetValue(issued);

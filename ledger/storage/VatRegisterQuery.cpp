@@ -177,8 +177,9 @@ void VatRegister(TLgDBStorage& store, TQueryRequest& query)
                 const double vatDate = record->VatDate.GetValue();
                 if (itemCount == 0 || vatDate < first || vatDate > last ||
                     (record->VatQualification.GetValue() & mask) == 0 ||
-                    (record->SalesDocumentOptions.GetValue() & (1 | 32)) != 0 ||
-                    (record->PurchaseDocumentOptions.GetValue() & 32) != 0 ||
+                    record->SalesMarkers().HasAny(Lgdataspace::SalesDocumentMarker::Fp |
+                                                  Lgdataspace::SalesDocumentMarker::Margin) ||
+                    record->PurchaseMarkers().Has(Lgdataspace::PurchaseDocumentMarker::Margin) ||
                     (salesTest && !record->IsInSalesSettlement()) ||
                     (purchaseTest && !record->IsInPurchaseSettlement()))
                     continue;

@@ -14,11 +14,7 @@ namespace Lgdataspace {
 
 namespace {
 
-constexpr std::uint32_t kExemptRelatedSales = 2;
-constexpr std::uint32_t kSalesFiscalReceiptInvoice = 1;
-constexpr std::uint32_t kSalesMargin = 32;
-constexpr std::uint32_t kPurchaseMargin = 32;
-constexpr std::uint32_t kArt129Bit = 1;
+using Q = VatQualificationCode;
 
 // Adds one VAT row to the positions of one entry, side by side.
 class RowFiller
@@ -26,15 +22,14 @@ class RowFiller
 public:
     RowFiller(Vat7Data& data, const TVatRecord& record)
         : FData(data), FForm(data.Form()), FRecord(record),
-          FSpecial(FForm.SpecialRules.empty() ? 0 : record.SpecialVatQualifications.GetValue())
+          FSpecial(FForm.SpecialRules.empty() ? SpecialQualifications() : record.Specials())
     {
-        const std::uint32_t q = record.VatQualification.GetValue();
         FOutput = !FForm.GatesSides || record.IsInSalesSettlement();
         FInput = !FForm.GatesSides || record.IsInPurchaseSettlement();
         // An exempt-related purchase deducts nothing, yet the tax it owes as the buyer (an
         // acquisition, an import, a reverse charge) is still output tax.
-        if (IsPurchaseVatQualification(std::int32_t(q)) &&
-            record.VatSalesType == kExemptRelatedSales)
+        if (IsPurchaseVatQualification(record.Qualification()) &&
+            record.RelatedSalesKind() == RelatedSales::Exempt)
             FInput = false;
     }
 
@@ -42,10 +37,10 @@ public:
     {
         const Currency net = Currency::FromRaw(item.NetValue.GetValue());
         const Currency tax = Currency::FromRaw(item.TaxAmount.GetValue());
-        const std::uint32_t q = FRecord.VatQualification.GetValue();
-        if (q == 1)
+        const Q q = FRecord.Qualification();
+        if (q == Q::Kraj)
             AddDomestic(item.TaxRate.GetValue(), net, tax);
-        else if (q == 2048)
+        else if (q == Q::Inne)
             AddSpecial(tax);
         else
             AddQualified(q, net, tax);
@@ -70,22 +65,22 @@ private:
         for (const Vat7RateRule& rule : FForm.RateRules)
             if (rule.Rate == rate) {
                 AddTo(rule.Output, net, tax);
-                if (rule.Art129Net && (FSpecial & kArt129Bit))
+                if (rule.Art129Net && FSpecial.Has(SpecialVatQualification::Art129Supply))
                     AddTo(rule.Art129Net, net);
                 return;
             }
     }
 
-    void AddQualified(std::uint32_t q, Currency net, Currency tax) const
+    void AddQualified(Q q, Currency net, Currency tax) const
     {
         for (const Vat7QualificationRule& rule : FForm.QualificationRules) {
             if (rule.Qualification != q)
                 continue;
             if (FOutput) {
-                const bool withBit = rule.SpecialBit && (FSpecial & rule.SpecialBit);
-                AddTo(withBit ? rule.OutputWithBit : rule.Output, net, tax);
-                if (withBit && rule.AlsoNetWithBit)
-                    AddTo(rule.AlsoNetWithBit, net);
+                const bool withSpecial = !rule.Special.Empty() && FSpecial.HasAny(rule.Special);
+                AddTo(withSpecial ? rule.OutputWithSpecial : rule.Output, net, tax);
+                if (withSpecial && rule.AlsoNetWithSpecial)
+                    AddTo(rule.AlsoNetWithSpecial, net);
             }
             if (FInput)
                 AddTo(rule.Input, net, tax);
@@ -96,7 +91,7 @@ private:
     void AddSpecial(Currency tax) const
     {
         for (const Vat7SpecialRule& rule : FForm.SpecialRules)
-            if ((FSpecial & rule.Bit) && (rule.InputSide ? FInput : FOutput)) {
+            if (FSpecial.Has(rule.Special) && (rule.InputSide ? FInput : FOutput)) {
                 AddTo(rule.TaxPosition, tax);
                 return;
             }
@@ -105,7 +100,7 @@ private:
     Vat7Data& FData;
     const Vat7Form& FForm;
     const TVatRecord& FRecord;
-    std::uint32_t FSpecial;
+    SpecialQualifications FSpecial;
     bool FOutput = true;
     bool FInput = true;
 };
@@ -117,9 +112,9 @@ bool IsSkipped(const Vat7Form& form, const TVatRecord& record, TDateTime from, T
     const TDateTime date = record.VatDate.GetValue();
     if (date < DateOf(from) || date > DateOf(to))
         return true;
-    return form.GatesSides && ((record.SalesDocumentOptions.GetValue() &
-                                (kSalesFiscalReceiptInvoice | kSalesMargin)) ||
-                               (record.PurchaseDocumentOptions.GetValue() & kPurchaseMargin));
+    return form.GatesSides &&
+           (record.SalesMarkers().HasAny(SalesDocumentMarker::Fp | SalesDocumentMarker::Margin) ||
+            record.PurchaseMarkers().Has(PurchaseDocumentMarker::Margin));
 }
 
 } // namespace

@@ -410,56 +410,106 @@ constexpr Vat7Term kV17Refunds[] = {{58}, {59}, {60}};
 constexpr Vat7Term kV18Refunds[] = {{58}, {59}, {60}, {61}};
 
 // Filling.
+using enum Lgdataspace::VatQualificationCode;
+using enum Lgdataspace::SpecialVatQualification;
+using Lgdataspace::kVatRateExempt;
+
 constexpr Vat7RateRule kOldestRates[] = {
-    {-1, {20, 0}}, {0, {23, 0}},  {3, {25, 26}},  {5, {25, 26}},
-    {7, {27, 28}}, {8, {27, 28}}, {22, {29, 30}}, {23, {29, 30}},
+    {kVatRateExempt, {20, 0}},
+    {0, {23, 0}},
+    {3, {25, 26}},
+    {5, {25, 26}},
+    {7, {27, 28}},
+    {8, {27, 28}},
+    {22, {29, 30}},
+    {23, {29, 30}},
 };
 constexpr Vat7RateRule kV15Rates[] = {
-    {-1, {10, 0}}, {0, {13, 0}},  {3, {15, 16}},  {5, {15, 16}},
-    {7, {17, 18}}, {8, {17, 18}}, {22, {19, 20}}, {23, {19, 20}},
+    {kVatRateExempt, {10, 0}},
+    {0, {13, 0}},
+    {3, {15, 16}},
+    {5, {15, 16}},
+    {7, {17, 18}},
+    {8, {17, 18}},
+    {22, {19, 20}},
+    {23, {19, 20}},
 };
 constexpr Vat7RateRule kV16Rates[] = {
-    {-1, {10, 0}}, {0, {13, 0}},   {5, {15, 16}},  {7, {17, 18}},
-    {8, {17, 18}}, {22, {19, 20}}, {23, {19, 20}},
+    {kVatRateExempt, {10, 0}},
+    {0, {13, 0}},
+    {5, {15, 16}},
+    {7, {17, 18}},
+    {8, {17, 18}},
+    {22, {19, 20}},
+    {23, {19, 20}},
 };
 constexpr Vat7RateRule kV17Rates[] = {
-    {-1, {10, 0}}, {0, {13, 0}, 14}, {5, {15, 16}},  {7, {17, 18}},
-    {8, {17, 18}}, {22, {19, 20}},   {23, {19, 20}},
+    {kVatRateExempt, {10, 0}},
+    {0, {13, 0}, 14},
+    {5, {15, 16}},
+    {7, {17, 18}},
+    {8, {17, 18}},
+    {22, {19, 20}},
+    {23, {19, 20}},
 };
 
 constexpr Vat7QualificationRule kOldestQualifications[] = {
-    {2, {21, 0}, {}},         {4, {31, 0}, {}},         {8, {32, 0}, {}},
-    {16, {33, 34}, {51, 52}}, {32, {35, 36}, {51, 52}}, {64, {37, 38}, {51, 52}},
-    {128, {41, 0}, {}},       {256, {}, {49, 50}},      {512, {41, 42}, {51, 52}},
-    {1024, {}, {51, 52}},
+    {Zagranica, {21, 0}, {}},
+    {Wdt, {31, 0}, {}},
+    {Eksport, {32, 0}, {}},
+    {Wnt, {33, 34}, {51, 52}},
+    {ImportTowarow, {35, 36}, {51, 52}},
+    {ImportUslug, {37, 38}, {51, 52}},
+    {SprzedazPodatnikNabywca, {41, 0}, {}},
+    {NabycieSt, {}, {49, 50}},
+    {NabyciePodatnikNabywca, {41, 42}, {51, 52}},
+    {NabyciePozostale, {}, {51, 52}},
 };
 constexpr Vat7QualificationRule kV15Qualifications[] = {
-    {2, {11, 0}, {}},         {4, {21, 0}, {}},         {8, {22, 0}, {}},
-    {16, {23, 24}, {43, 44}}, {32, {25, 26}, {43, 44}}, {64, {27, 28}, {43, 44}},
-    {128, {31, 0}, {}},       {256, {}, {41, 42}},      {512, {34, 35}, {43, 44}},
-    {1024, {}, {43, 44}},
+    {Zagranica, {11, 0}, {}},
+    {Wdt, {21, 0}, {}},
+    {Eksport, {22, 0}, {}},
+    {Wnt, {23, 24}, {43, 44}},
+    {ImportTowarow, {25, 26}, {43, 44}},
+    {ImportUslug, {27, 28}, {43, 44}},
+    {SprzedazPodatnikNabywca, {31, 0}, {}},
+    {NabycieSt, {}, {41, 42}},
+    {NabyciePodatnikNabywca, {34, 35}, {43, 44}},
+    {NabyciePozostale, {}, {43, 44}},
 };
 constexpr Vat7QualificationRule kV16Qualifications[] = {
-    {2, {11, 0}, {}},         {4, {21, 0}, {}},         {8, {22, 0}, {}},
-    {16, {23, 24}, {44, 45}}, {32, {25, 26}, {44, 45}}, {64, {27, 28}, {44, 45}},
-    {128, {31, 0}, {}},       {256, {}, {42, 43}},      {512, {34, 35}, {44, 45}},
-    {1024, {}, {44, 45}},
+    {Zagranica, {11, 0}, {}},
+    {Wdt, {21, 0}, {}},
+    {Eksport, {22, 0}, {}},
+    {Wnt, {23, 24}, {44, 45}},
+    {ImportTowarow, {25, 26}, {44, 45}},
+    {ImportUslug, {27, 28}, {44, 45}},
+    {SprzedazPodatnikNabywca, {31, 0}, {}},
+    {NabycieSt, {}, {42, 43}},
+    {NabyciePodatnikNabywca, {34, 35}, {44, 45}},
+    {NabyciePozostale, {}, {44, 45}},
 };
 constexpr Vat7QualificationRule kV17Qualifications[] = {
-    {2, {11, 0}, {}, 2, {11, 0}, 12},
-    {4, {21, 0}, {}},
-    {8, {22, 0}, {}},
-    {16, {23, 24}, {45, 46}},
-    {32, {25, 26}, {45, 46}},
-    {64, {27, 28}, {45, 46}, 4, {29, 30}},
-    {128, {31, 0}, {}},
-    {256, {}, {43, 44}},
-    {512, {34, 35}, {45, 46}, 8, {32, 33}},
-    {1024, {}, {45, 46}},
+    {Zagranica, {11, 0}, {}, Art100Services, {11, 0}, 12},
+    {Wdt, {21, 0}, {}},
+    {Eksport, {22, 0}, {}},
+    {Wnt, {23, 24}, {45, 46}},
+    {ImportTowarow, {25, 26}, {45, 46}},
+    {ImportUslug, {27, 28}, {45, 46}, Art28bImportOfServices, {29, 30}},
+    {SprzedazPodatnikNabywca, {31, 0}, {}},
+    {NabycieSt, {}, {43, 44}},
+    {NabyciePodatnikNabywca, {34, 35}, {45, 46}, BuyerTaxedGoods, {32, 33}},
+    {NabyciePozostale, {}, {45, 46}},
 };
 constexpr Vat7SpecialRule kV17Specials[] = {
-    {32, false, 36}, {64, false, 37},  {128, false, 38}, {256, false, 39},
-    {512, true, 47}, {1024, true, 48}, {2048, true, 49}, {4096, true, 50},
+    {StockTakingTax, false, 36},
+    {CashRegisterRefund, false, 37},
+    {MeansOfTransportWnt, false, 38},
+    {Art103GoodsWnt, false, 39},
+    {FixedAssetsInputCorrection, true, 47},
+    {OtherInputCorrection, true, 48},
+    {Art89b1Correction, true, 49},
+    {Art89b4Correction, true, 50},
 };
 
 constexpr const char* kPodatku = "podatku";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DateTime.h"
+#include "VatVocabulary.h"
 
 #include <cstdint>
 #include <span>
@@ -75,28 +76,28 @@ struct Vat7RateRule
 {
     double Rate;
     Vat7Target Output;
-    // With special bit 1 (supply under art. 129) also this net position; 0 when not read.
+    // With Art129Supply also this net position; 0 when not read.
     int Art129Net = 0;
 };
 
-// Any other qualification. A set special bit (when the form reads the bits) replaces the
+// Any other qualification. A set special qualification (when the form reads them) replaces the
 // output target.
 struct Vat7QualificationRule
 {
-    std::uint32_t Qualification;
+    Lgdataspace::VatQualificationCode Qualification;
     Vat7Target Output;
     Vat7Target Input;
-    std::uint32_t SpecialBit = 0;
-    Vat7Target OutputWithBit{};
-    // Sale abroad: with special bit 2 (services under art. 100) also this net position.
-    int AlsoNetWithBit = 0;
+    Lgdataspace::SpecialQualifications Special = {};
+    Vat7Target OutputWithSpecial{};
+    // Sale abroad: with Art100Services also this net position.
+    int AlsoNetWithSpecial = 0;
 };
 
-// Qualification 2048: the first listed bit that is set (and, where the form gates the sides,
-// whose side counts) takes the row's VAT amount.
+// Qualification Inne: the first listed special qualification that is set (and, where the form
+// gates the sides, whose side counts) takes the row's VAT amount.
 struct Vat7SpecialRule
 {
-    std::uint32_t Bit;
+    Lgdataspace::SpecialVatQualification Special;
     bool InputSide;
     int TaxPosition;
 };
