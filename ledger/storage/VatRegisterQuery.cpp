@@ -135,8 +135,11 @@ void VatRegister(TLgDBStorage& store, TQueryRequest& query)
     UIntList bookIds = ParamIds(query, 3);
     std::sort(bookIds.begin(), bookIds.end());
     const std::uint32_t mask = ParamNumber(query, 4);
-    const bool salesTest = (mask & 1) != 0;
-    const bool purchaseTest = (mask & 1024) != 0;
+    // The mask's Kraj bit asks for the sales-side test, its NabyciePozostale bit for the
+    // purchase-side one.
+    const bool salesTest = (mask & Stored(Lgdataspace::VatQualificationCode::Kraj)) != 0;
+    const bool purchaseTest =
+        (mask & Stored(Lgdataspace::VatQualificationCode::NabyciePozostale)) != 0;
 
     const TGlobalContainer* months = store.FindContainer(kBookMonthClass);
     const TGlobalContainer* entries = store.FindContainer(kBookItemClass);
