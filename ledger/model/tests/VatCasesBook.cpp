@@ -68,8 +68,15 @@ std::vector<Case> Cases()
             cases.push_back({.Qualification = q, .Special = bit, .Lines = {{bit + 0.5, 23}}});
         cases.push_back({.Qualification = 2048, .Special = bit | 8192, .Lines = {{bit + 0.25, 8}}});
     }
-    cases.push_back({.Qualification = 2048, .Special = 512 | 32, .Lines = {{77, 23}}});
-    cases.push_back({.Qualification = 2048, .Special = 4096 | 256, .Lines = {{78, 23}}});
+    for (const std::uint32_t exclusions : {0, 1, 2, 3})
+        for (const std::uint32_t special : {512 | 32, 4096 | 256, 0x1FE0, 1024 | 8 | 4}) {
+            const double net = 70 + exclusions + special / 8192.0;
+            cases.push_back({.Qualification = 2048,
+                             .Special = special,
+                             .Mode = exclusions ? 2u : 1u,
+                             .Exclusions = exclusions,
+                             .Lines = {{net, 23}, {net, -1}}});
+        }
     for (std::uint32_t marker = 1; marker <= 32; marker <<= 1) {
         cases.push_back({.SaleMarkers = marker, .Lines = {{100.0 + marker, 23}, {50, 8}}});
         cases.push_back({.SaleMarkers = marker, .Lines = {{-40.0 - marker, 23}}});
