@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <type_traits>
 
@@ -190,6 +191,7 @@ public:
     constexpr bool Has(E bit) const { return (FStored & std::uint32_t(bit)) != 0; }
     constexpr bool HasAny(VatBits bits) const { return (FStored & bits.FStored) != 0; }
     constexpr bool HasAll(VatBits bits) const { return (FStored & bits.FStored) == bits.FStored; }
+    constexpr VatBits Except(VatBits bits) const { return FromStored(FStored & ~bits.FStored); }
 
     friend constexpr VatBits operator|(VatBits a, VatBits b)
     {
@@ -239,6 +241,63 @@ constexpr SpecialQualifications FirstOtherQualification(SpecialQualifications sp
         if (special.Has(bit))
             return bit;
     return {};
+}
+
+// When a row of a rule table applies to a VAT line: the record has the qualification, the line's
+// rate is one of Rates (when ByRate), the special qualifications Required are all set and
+// Forbidden all clear, and FirstOther (when given) is the first of kOtherQualifications set.
+struct VatLineCondition
+{
+    VatQualificationCode Qualification{};
+    bool ByRate = false;
+    std::array<double, 2> Rates = {};
+    SpecialQualifications Required = {};
+    SpecialQualifications Forbidden = {};
+    SpecialQualifications FirstOther = {};
+
+    constexpr VatLineCondition AtRates(double rate, double other) const
+    {
+        VatLineCondition c = *this;
+        c.ByRate = true;
+        c.Rates = {rate, other};
+        return c;
+    }
+    constexpr VatLineCondition AtRate(double rate) const { return AtRates(rate, rate); }
+    constexpr VatLineCondition With(SpecialQualifications bits) const
+    {
+        VatLineCondition c = *this;
+        c.Required = bits;
+        return c;
+    }
+    constexpr VatLineCondition Without(SpecialQualifications bits) const
+    {
+        VatLineCondition c = *this;
+        c.Forbidden = bits;
+        return c;
+    }
+    constexpr VatLineCondition FirstOf(SpecialVatQualification other) const
+    {
+        VatLineCondition c = *this;
+        c.FirstOther = other;
+        return c;
+    }
+
+    constexpr bool Holds(VatQualificationCode qualification, double rate,
+                         SpecialQualifications special) const
+    {
+        if (qualification != Qualification)
+            return false;
+        if (ByRate && rate != Rates[0] && rate != Rates[1])
+            return false;
+        if (!special.HasAll(Required) || special.HasAny(Forbidden))
+            return false;
+        return FirstOther.Empty() || FirstOtherQualification(special) == FirstOther;
+    }
+};
+
+constexpr VatLineCondition When(VatQualificationCode qualification)
+{
+    return {qualification};
 }
 
 // A marker bit with its code, as the JPK_V7 rows and the lists write it.

@@ -14,36 +14,38 @@ namespace Lgdataspace {
 
 namespace {
 
-using Q = VatQualificationCode;
-
-// Adds one VAT row to the positions of one entry, side by side.
+// Adds the VAT lines of one entry to the positions of the form, side by side.
 class RowFiller
 {
 public:
     RowFiller(Vat7Data& data, const TVatRecord& record)
-        : FData(data), FForm(data.Form()), FRecord(record),
-          FSpecial(FForm.SpecialRules.empty() ? SpecialQualifications() : record.Specials())
+        : FData(data), FForm(data.Form()), FQualification(record.Qualification())
     {
         FOutput = !FForm.GatesSides || record.IsInSalesSettlement();
         FInput = !FForm.GatesSides || record.IsInPurchaseSettlement();
         // An exempt-related purchase deducts nothing, yet the tax it owes as the buyer (an
         // acquisition, an import, a reverse charge) is still output tax.
-        if (IsPurchaseVatQualification(record.Qualification()) &&
+        if (IsPurchaseVatQualification(FQualification) &&
             record.RelatedSalesKind() == RelatedSales::Exempt)
             FInput = false;
+        FSpecial = record.Specials();
+        if (!FOutput)
+            FSpecial = FSpecial.Except(kOtherSalesQualifications);
+        if (!FInput)
+            FSpecial = FSpecial.Except(kOtherPurchaseQualifications);
     }
 
     void Add(const TVatItem& item) const
     {
         const Currency net = Currency::FromRaw(item.NetValue.GetValue());
         const Currency tax = Currency::FromRaw(item.TaxAmount.GetValue());
-        const Q q = FRecord.Qualification();
-        if (q == Q::Kraj)
-            AddDomestic(item.TaxRate.GetValue(), net, tax);
-        else if (q == Q::Inne)
-            AddSpecial(tax);
-        else
-            AddQualified(q, net, tax);
+        const double rate = item.TaxRate.GetValue();
+        for (const Vat7Contribution& c : FForm.Contributions)
+            if ((c.Side == Vat7Side::Output ? FOutput : FInput) &&
+                c.Condition.Holds(FQualification, rate, FSpecial)) {
+                AddTo(c.Target.Net, net);
+                AddTo(c.Target.Tax, tax);
+            }
     }
 
 private:
@@ -52,54 +54,10 @@ private:
         if (TCurrencyProperty* target = position ? FData.Amount(position) : nullptr)
             target->Add(amount.Raw());
     }
-    void AddTo(const Vat7Target& target, Currency net, Currency tax) const
-    {
-        AddTo(target.Net, net);
-        AddTo(target.Tax, tax);
-    }
-
-    void AddDomestic(double rate, Currency net, Currency tax) const
-    {
-        if (!FOutput)
-            return;
-        for (const Vat7RateRule& rule : FForm.RateRules)
-            if (rule.Rate == rate) {
-                AddTo(rule.Output, net, tax);
-                if (rule.Art129Net && FSpecial.Has(SpecialVatQualification::Art129Supply))
-                    AddTo(rule.Art129Net, net);
-                return;
-            }
-    }
-
-    void AddQualified(Q q, Currency net, Currency tax) const
-    {
-        for (const Vat7QualificationRule& rule : FForm.QualificationRules) {
-            if (rule.Qualification != q)
-                continue;
-            if (FOutput) {
-                const bool withSpecial = !rule.Special.Empty() && FSpecial.HasAny(rule.Special);
-                AddTo(withSpecial ? rule.OutputWithSpecial : rule.Output, net, tax);
-                if (withSpecial && rule.AlsoNetWithSpecial)
-                    AddTo(rule.AlsoNetWithSpecial, net);
-            }
-            if (FInput)
-                AddTo(rule.Input, net, tax);
-            return;
-        }
-    }
-
-    void AddSpecial(Currency tax) const
-    {
-        for (const Vat7SpecialRule& rule : FForm.SpecialRules)
-            if (FSpecial.Has(rule.Special) && (rule.InputSide ? FInput : FOutput)) {
-                AddTo(rule.TaxPosition, tax);
-                return;
-            }
-    }
 
     Vat7Data& FData;
     const Vat7Form& FForm;
-    const TVatRecord& FRecord;
+    VatQualificationCode FQualification;
     SpecialQualifications FSpecial;
     bool FOutput = true;
     bool FInput = true;

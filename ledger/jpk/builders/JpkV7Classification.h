@@ -26,21 +26,14 @@ enum class JpkV7Amount : std::uint8_t
     Tax
 };
 
-// One contribution of a VAT line. It applies when the record has the qualification, the line's
-// rate is one of Rates (when RateCount > 0), the special qualifications Required are all set and
-// Forbidden all clear, and, for Inne, First is the first of the other qualifications that is set.
+// One contribution of a VAT line: to the K_ and P_ field of its side when its condition holds.
 struct JpkV7Contribution
 {
-    Lgdataspace::VatQualificationCode Qualification;
+    Lgdataspace::VatLineCondition Condition;
     JpkV7Side Side;
     JpkV7Amount Amount;
     int Field;       // the K_ and P_ number it adds to (10..36, 360, 40..47); 0 none
     int Control = 0; // +1 or -1: into the side's control sum
-    int RateCount = 0;
-    std::array<double, 2> Rates = {};
-    Lgdataspace::SpecialQualifications Required = {};
-    Lgdataspace::SpecialQualifications Forbidden = {};
-    Lgdataspace::SpecialQualifications First = {};
     unsigned Versions = kJpkV7All;
 };
 
@@ -50,54 +43,55 @@ using enum JpkV7Amount;
 using enum Lgdataspace::VatQualificationCode;
 using enum Lgdataspace::SpecialVatQualification;
 using Lgdataspace::kVatRateExempt;
+using Lgdataspace::When;
 
 inline constexpr JpkV7Contribution kContributions[] = {
     // Kraj: a sales row whatever the rate; the amounts by rate.
-    {Kraj, Sales, None, 0},
-    {Kraj, Sales, Net, 10, 0, 1, {kVatRateExempt}},
-    {Kraj, Sales, Net, 13, 0, 1, {0}},
-    {Kraj, Sales, Net, 14, 0, 1, {0}, Art129Supply},
-    {Kraj, Sales, Net, 15, 0, 1, {5}},
-    {Kraj, Sales, Tax, 16, +1, 1, {5}},
-    {Kraj, Sales, Net, 17, 0, 2, {7, 8}},
-    {Kraj, Sales, Tax, 18, +1, 2, {7, 8}},
-    {Kraj, Sales, Net, 19, 0, 2, {22, 23}},
-    {Kraj, Sales, Tax, 20, +1, 2, {22, 23}},
-    {Kraj, Sales, Tax, 360, -1, 0, {}, kJpkV7K360Bit, {}, {}, kJpkV7Only3},
-    {Zagranica, Sales, Net, 11},
-    {Zagranica, Sales, Net, 12, 0, 0, {}, Art100Services},
-    {Wdt, Sales, Net, 21},
-    {Eksport, Sales, Net, 22},
-    {Wnt, Sales, Net, 23},
-    {Wnt, Sales, Tax, 24, +1},
-    {Wnt, Purchase, Net, 42},
-    {Wnt, Purchase, Tax, 43, +1},
-    {ImportTowarow, Sales, Net, 25},
-    {ImportTowarow, Sales, Tax, 26, +1},
-    {ImportTowarow, Purchase, Net, 42},
-    {ImportTowarow, Purchase, Tax, 43, +1},
-    {ImportUslug, Sales, Net, 29, 0, 0, {}, Art28bImportOfServices},
-    {ImportUslug, Sales, Tax, 30, +1, 0, {}, Art28bImportOfServices},
-    {ImportUslug, Sales, Net, 27, 0, 0, {}, {}, Art28bImportOfServices},
-    {ImportUslug, Sales, Tax, 28, +1, 0, {}, {}, Art28bImportOfServices},
-    {ImportUslug, Purchase, Net, 42},
-    {ImportUslug, Purchase, Tax, 43, +1},
-    {NabycieSt, Purchase, Net, 40},
-    {NabycieSt, Purchase, Tax, 41, +1},
-    {NabyciePodatnikNabywca, Sales, Net, 31, 0, 0, {}, BuyerTaxedGoods},
-    {NabyciePodatnikNabywca, Sales, Tax, 32, +1, 0, {}, BuyerTaxedGoods},
-    {NabyciePodatnikNabywca, Purchase, Net, 42, 0, 0, {}, BuyerTaxedGoods},
-    {NabyciePodatnikNabywca, Purchase, Tax, 43, +1, 0, {}, BuyerTaxedGoods},
-    {NabyciePozostale, Purchase, Net, 42},
-    {NabyciePozostale, Purchase, Tax, 43, +1},
-    {Inne, Sales, Tax, 33, +1, 0, {}, {}, {}, StockTakingTax},
-    {Inne, Sales, Tax, 34, +1, 0, {}, {}, {}, CashRegisterRefund},
-    {Inne, Sales, Tax, 35, -1, 0, {}, {}, {}, MeansOfTransportWnt},
-    {Inne, Sales, Tax, 36, -1, 0, {}, {}, {}, Art103GoodsWnt},
-    {Inne, Purchase, Tax, 44, +1, 0, {}, {}, {}, FixedAssetsInputCorrection},
-    {Inne, Purchase, Tax, 45, +1, 0, {}, {}, {}, OtherInputCorrection},
-    {Inne, Purchase, Tax, 46, +1, 0, {}, {}, {}, Art89b1Correction},
-    {Inne, Purchase, Tax, 47, +1, 0, {}, {}, {}, Art89b4Correction},
+    {When(Kraj), Sales, None, 0},
+    {When(Kraj).AtRate(kVatRateExempt), Sales, Net, 10},
+    {When(Kraj).AtRate(0), Sales, Net, 13},
+    {When(Kraj).AtRate(0).With(Art129Supply), Sales, Net, 14},
+    {When(Kraj).AtRate(5), Sales, Net, 15},
+    {When(Kraj).AtRate(5), Sales, Tax, 16, +1},
+    {When(Kraj).AtRates(7, 8), Sales, Net, 17},
+    {When(Kraj).AtRates(7, 8), Sales, Tax, 18, +1},
+    {When(Kraj).AtRates(22, 23), Sales, Net, 19},
+    {When(Kraj).AtRates(22, 23), Sales, Tax, 20, +1},
+    {When(Kraj).With(kJpkV7K360Bit), Sales, Tax, 360, -1, kJpkV7Only3},
+    {When(Zagranica), Sales, Net, 11},
+    {When(Zagranica).With(Art100Services), Sales, Net, 12},
+    {When(Wdt), Sales, Net, 21},
+    {When(Eksport), Sales, Net, 22},
+    {When(Wnt), Sales, Net, 23},
+    {When(Wnt), Sales, Tax, 24, +1},
+    {When(Wnt), Purchase, Net, 42},
+    {When(Wnt), Purchase, Tax, 43, +1},
+    {When(ImportTowarow), Sales, Net, 25},
+    {When(ImportTowarow), Sales, Tax, 26, +1},
+    {When(ImportTowarow), Purchase, Net, 42},
+    {When(ImportTowarow), Purchase, Tax, 43, +1},
+    {When(ImportUslug).With(Art28bImportOfServices), Sales, Net, 29},
+    {When(ImportUslug).With(Art28bImportOfServices), Sales, Tax, 30, +1},
+    {When(ImportUslug).Without(Art28bImportOfServices), Sales, Net, 27},
+    {When(ImportUslug).Without(Art28bImportOfServices), Sales, Tax, 28, +1},
+    {When(ImportUslug), Purchase, Net, 42},
+    {When(ImportUslug), Purchase, Tax, 43, +1},
+    {When(NabycieSt), Purchase, Net, 40},
+    {When(NabycieSt), Purchase, Tax, 41, +1},
+    {When(NabyciePodatnikNabywca).With(BuyerTaxedGoods), Sales, Net, 31},
+    {When(NabyciePodatnikNabywca).With(BuyerTaxedGoods), Sales, Tax, 32, +1},
+    {When(NabyciePodatnikNabywca).With(BuyerTaxedGoods), Purchase, Net, 42},
+    {When(NabyciePodatnikNabywca).With(BuyerTaxedGoods), Purchase, Tax, 43, +1},
+    {When(NabyciePozostale), Purchase, Net, 42},
+    {When(NabyciePozostale), Purchase, Tax, 43, +1},
+    {When(Inne).FirstOf(StockTakingTax), Sales, Tax, 33, +1},
+    {When(Inne).FirstOf(CashRegisterRefund), Sales, Tax, 34, +1},
+    {When(Inne).FirstOf(MeansOfTransportWnt), Sales, Tax, 35, -1},
+    {When(Inne).FirstOf(Art103GoodsWnt), Sales, Tax, 36, -1},
+    {When(Inne).FirstOf(FixedAssetsInputCorrection), Purchase, Tax, 44, +1},
+    {When(Inne).FirstOf(OtherInputCorrection), Purchase, Tax, 45, +1},
+    {When(Inne).FirstOf(Art89b1Correction), Purchase, Tax, 46, +1},
+    {When(Inne).FirstOf(Art89b4Correction), Purchase, Tax, 47, +1},
 };
 } // namespace jpkv7
 

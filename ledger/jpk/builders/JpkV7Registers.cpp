@@ -58,18 +58,6 @@ Party PartyOf(const Owner& owner, bool takeCustomer)
     return party;
 }
 
-bool Applies(const JpkV7Contribution& c, VatQualificationCode qualification, unsigned versions,
-             double rate, SpecialQualifications special, SpecialQualifications firstOther)
-{
-    if (c.Qualification != qualification || (c.Versions & versions) == 0)
-        return false;
-    if (c.RateCount > 0 && rate != c.Rates[0] && (c.RateCount < 2 || rate != c.Rates[1]))
-        return false;
-    if (!special.HasAll(c.Required) || special.HasAny(c.Forbidden))
-        return false;
-    return c.First.Empty() || c.First == firstOther;
-}
-
 } // namespace
 
 std::int64_t JpkV7WholeZloty(Currency amount)
@@ -133,7 +121,6 @@ void AddJpkV7Record(const TVatRecord& record, bool reported, unsigned versions,
     const bool marginSale = saleMarkers.Has(SD::Margin);
     const bool marginPurchase = purchaseMarkers.Has(PD::Margin);
     const SpecialQualifications special = record.Specials();
-    const SpecialQualifications firstOther = FirstOtherQualification(special);
 
     JpkV7SalesRecord sales;
     JpkV7PurchaseRecord purchase;
@@ -149,7 +136,7 @@ void AddJpkV7Record(const TVatRecord& record, bool reported, unsigned versions,
         const Currency tax = Currency::FromRaw(item->TaxAmount.GetValue());
         const double rate = item->TaxRate.GetValue();
         for (const JpkV7Contribution& c : jpkv7::kContributions) {
-            if (!Applies(c, qualification, versions, rate, special, firstOther))
+            if ((c.Versions & versions) == 0 || !c.Condition.Holds(qualification, rate, special))
                 continue;
             const Currency amount = c.Amount == JpkV7Amount::Net ? net : tax;
             if (c.Side == JpkV7Side::Sales) {

@@ -18,7 +18,6 @@ using namespace Lgdataspace;
 
 namespace {
 
-using C = JpkVatCondition;
 using enum VatQualificationCode;
 using enum SpecialVatQualification;
 constexpr bool kTax = true;
@@ -41,88 +40,59 @@ constexpr std::array<JpkVatAddition, 2> kAcquisitionInput = {Net(45), Tax(46)};
 
 constexpr JpkVatRule kRules[] = {
     // Kraj, by rate; an unlisted rate still makes the sales row.
-    {Kraj, C::Rate, {kVatRateExempt, kVatRateExempt}, {}, true, {Net(10)}},
-    {Kraj, C::Rate, {0, 0}, {}, true, {Net(13), Net(14, Art129Supply)}},
-    {Kraj, C::Rate, {5, 5}, {}, true, {Net(15), Tax(16)}},
-    {Kraj, C::Rate, {7, 8}, {}, true, {Net(17), Tax(18)}},
-    {Kraj, C::Rate, {22, 23}, {}, true, {Net(19), Tax(20)}},
-    {Kraj, C::Always, {}, {}, true, {}},
+    {When(Kraj).AtRate(kVatRateExempt), true, {Net(10)}},
+    {When(Kraj).AtRate(0), true, {Net(13), Net(14, Art129Supply)}},
+    {When(Kraj).AtRate(5), true, {Net(15), Tax(16)}},
+    {When(Kraj).AtRates(7, 8), true, {Net(17), Tax(18)}},
+    {When(Kraj).AtRates(22, 23), true, {Net(19), Tax(20)}},
+    {When(Kraj), true, {}},
     // Net only.
-    {Zagranica, C::Always, {}, {}, true, {Net(11), Net(12, Art100Services)}},
-    {Wdt, C::Always, {}, {}, true, {Net(21)}},
-    {Eksport, C::Always, {}, {}, true, {Net(22)}},
-    {SprzedazPodatnikNabywca, C::Always, {}, {}, true, {Net(31)}},
+    {When(Zagranica), true, {Net(11), Net(12, Art100Services)}},
+    {When(Wdt), true, {Net(21)}},
+    {When(Eksport), true, {Net(22)}},
+    {When(SprzedazPodatnikNabywca), true, {Net(31)}},
     // Both sides.
-    {Wnt, C::Always, {}, {}, true, {Net(23), Tax(24)}, true, kAcquisitionInput},
-    {ImportTowarow, C::Always, {}, {}, true, {Net(25), Tax(26)}, true, kAcquisitionInput},
-    {ImportUslug,
-     C::Set,
-     {},
-     Art28bImportOfServices,
+    {When(Wnt), true, {Net(23), Tax(24)}, true, kAcquisitionInput},
+    {When(ImportTowarow), true, {Net(25), Tax(26)}, true, kAcquisitionInput},
+    {When(ImportUslug).With(Art28bImportOfServices),
      true,
      {Net(29), Tax(30)},
      true,
      kAcquisitionInput},
-    {ImportUslug,
-     C::Clear,
-     {},
-     Art28bImportOfServices,
+    {When(ImportUslug).Without(Art28bImportOfServices),
      true,
      {Net(27), Tax(28)},
      true,
      kAcquisitionInput},
-    {NabyciePodatnikNabywca,
-     C::Set,
-     {},
-     BuyerTaxedGoods,
+    {When(NabyciePodatnikNabywca).With(BuyerTaxedGoods),
      true,
      {Net(32), Tax(33)},
      true,
      kAcquisitionInput},
-    {NabyciePodatnikNabywca,
-     C::Clear,
-     {},
-     BuyerTaxedGoods,
+    {When(NabyciePodatnikNabywca).Without(BuyerTaxedGoods),
      true,
      {Net(34), Tax(35)},
      true,
      kAcquisitionInput},
     // Purchase only.
-    {NabycieSt, C::Always, {}, {}, false, {}, true, {Net(43), Tax(44)}},
-    {NabyciePozostale, C::Always, {}, {}, false, {}, true, kAcquisitionInput},
+    {When(NabycieSt), false, {}, true, {Net(43), Tax(44)}},
+    {When(NabyciePozostale), false, {}, true, kAcquisitionInput},
     // Inne: the first set other qualification alone decides, on its own side.
-    {Inne, C::FirstOther, {}, StockTakingTax, true, {Tax(36)}},
-    {Inne, C::FirstOther, {}, CashRegisterRefund, true, {Tax(37)}},
-    {Inne, C::FirstOther, {}, MeansOfTransportWnt, true, {Tax(38, -1)}},
-    {Inne, C::FirstOther, {}, Art103GoodsWnt, true, {Tax(39, -1)}},
-    {Inne, C::FirstOther, {}, FixedAssetsInputCorrection, false, {}, true, {Tax(47)}},
-    {Inne, C::FirstOther, {}, OtherInputCorrection, false, {}, true, {Tax(48)}},
-    {Inne, C::FirstOther, {}, Art89b1Correction, false, {}, true, {Tax(49)}},
-    {Inne, C::FirstOther, {}, Art89b4Correction, false, {}, true, {Tax(50)}},
+    {When(Inne).FirstOf(StockTakingTax), true, {Tax(36)}},
+    {When(Inne).FirstOf(CashRegisterRefund), true, {Tax(37)}},
+    {When(Inne).FirstOf(MeansOfTransportWnt), true, {Tax(38, -1)}},
+    {When(Inne).FirstOf(Art103GoodsWnt), true, {Tax(39, -1)}},
+    {When(Inne).FirstOf(FixedAssetsInputCorrection), false, {}, true, {Tax(47)}},
+    {When(Inne).FirstOf(OtherInputCorrection), false, {}, true, {Tax(48)}},
+    {When(Inne).FirstOf(Art89b1Correction), false, {}, true, {Tax(49)}},
+    {When(Inne).FirstOf(Art89b4Correction), false, {}, true, {Tax(50)}},
 };
-
-bool Meets(const JpkVatRule& rule, double rate, SpecialQualifications special)
-{
-    switch (rule.Condition) {
-    case C::Always:
-        return true;
-    case C::Rate:
-        return rate == rule.Rates[0] || rate == rule.Rates[1];
-    case C::Set:
-        return special.HasAny(rule.Special);
-    case C::Clear:
-        return !special.HasAny(rule.Special);
-    case C::FirstOther:
-        return FirstOtherQualification(special) == rule.Special;
-    }
-    return false;
-}
 
 const JpkVatRule* RuleFor(VatQualificationCode qualification, double rate,
                           SpecialQualifications special)
 {
     for (const JpkVatRule& rule : kRules)
-        if (rule.Qualification == qualification && Meets(rule, rate, special))
+        if (rule.Condition.Holds(qualification, rate, special))
             return &rule;
     return nullptr;
 }

@@ -45,25 +45,13 @@ struct JpkVatAddition
     Lgdataspace::SpecialQualifications OnlyWith = {};
 };
 
-enum class JpkVatCondition : std::uint8_t
-{
-    Always,
-    Rate,       // the item's rate is one of Rates
-    Set,        // the special qualification Special is set
-    Clear,      // the special qualification Special is clear
-    FirstOther, // Special is the first set one of the other qualifications
-};
-
-// One row of the accumulation: for a record of Qualification whose item meets the condition,
-// the additions of the sales side (when the record is a sales record and SalesSide) and of the
-// purchase side (when it is a purchase record and PurchaseSide). A side that applies marks its
-// row used even without additions. The first matching row of a qualification counts.
+// One row of the accumulation: for an item whose condition holds, the additions of the sales
+// side (when the record is a sales record and SalesSide) and of the purchase side (when it is a
+// purchase record and PurchaseSide). A side that applies marks its row used even without
+// additions. The first row whose condition holds counts.
 struct JpkVatRule
 {
-    Lgdataspace::VatQualificationCode Qualification;
-    JpkVatCondition Condition = JpkVatCondition::Always;
-    std::array<double, 2> Rates = {};
-    Lgdataspace::SpecialQualifications Special = {};
+    Lgdataspace::VatLineCondition Condition;
     bool SalesSide = false;
     std::array<JpkVatAddition, 2> Sales = {};
     bool PurchaseSide = false;
