@@ -14,11 +14,13 @@
 #include "EwBookItem.h"
 #include "Exception.h"
 #include "FvDataObjectFactory.h"
+#include "Golden.h"
 #include "LedgerTestSupport.h"
 #include "LgDataObjectFactory.h"
 #include "LibraryUnits.h"
 #include "MarginInvoice.h"
 #include "ObjectFactory.h"
+#include "RRInvoice.h"
 #include "Receipts.h"
 #include "SelectQuery.h"
 #include "VatItem.h"
@@ -316,6 +318,104 @@ TEST_F(SiblingConversion, LibraryFailuresAreReportedWithTheirTexts)
         EXPECT_EQ(FLibrary.Calls.contains(u"reset"_s), c.Loads);
         EXPECT_EQ(DefaultDataObjectFactory(), Lgdataspace::LgDataObjectFactory());
     }
+}
+
+// Every kind of document, with and without the VAT booking chosen, against its golden file: the
+// qualification, special qualifications, markers, procedures, groups, document kind and rows
+// each entry gets.
+TEST_F(SiblingConversion, EveryKindIsBookedAsItsGoldenFileSays)
+{
+    const auto add = [&](std::uint32_t id, std::uint32_t type, const auto& change) {
+        Document d(id, type);
+        change(d.Fixture.Data());
+        Put(d.Fixture.Invoice());
+    };
+    const auto none = [](TBasicInvoiceData&) {};
+    add(41, 1, none);
+    add(42, 1, [](TBasicInvoiceData& data) { data.ReverseCharge().SetValue(true); });
+    add(43, 1, [](TBasicInvoiceData& data) { data.Territoriality().SetValue(1); });
+    add(44, 1, [](TBasicInvoiceData& data) { data.Territoriality().SetValue(2); });
+    add(45, 2, [](TBasicInvoiceData& data) {
+        data.Procedures().SetValue(0x24);
+        data.SplitPayment().SetValue(true);
+        data.ProductGroups().SetValue(0x201);
+        data.P<1891>() = u"5260250274-20240310-ABCDEF-01"_s;
+    });
+    add(46, 8, [](TBasicInvoiceData& data) { data.KsefState().SetValue(2); });
+    {
+        const InvoicingDefault invoicing;
+        TRRInvoice rr;
+        TMarginInvoice margin;
+        TDailyReport report;
+        TReceipt receipt;
+        const std::pair<TBasicInvoice*, std::uint32_t> documents[] = {
+            {&rr, 3}, {&margin, 9}, {&report, 10}, {&receipt, 7}};
+        std::uint32_t id = 47;
+        for (const auto& [document, type] : documents) {
+            document->SetId(id++);
+            document->Header()->DocumentType().SetValue(type);
+            document->Header()->BaseCurrency().SetValue(1);
+            Put(*document);
+        }
+    }
+    FLibrary.PutList({{1, 41, true},
+                      {1, 42},
+                      {1, 43},
+                      {1, 44},
+                      {2, 45, true},
+                      {8, 46},
+                      {3, 47},
+                      {9, 48},
+                      {10, 49},
+                      {7, 50}});
+    FConverter.Options.DocumentKinds = 0x7FE;
+    FConverter.Options.DomesticQualification = 1;
+    FConverter.Options.IntraCommunityQualification = 4;
+    FConverter.Options.ExportQualification = 8;
+    FConverter.Options.InternalAccount = 6;
+    FConverter.Options.InternalQualification = 64;
+    FConverter.Options.RrAccount = 3;
+    FConverter.Options.RrQualification = 512;
+    FConverter.Options.SpecialQualifications = {11, 12, 13, 14, 15};
+    FConverter.Options.MarkFp = true;
+    FConverter.Options.MarkInternalWew = true;
+    FConverter.Options.MarkDailyWew = true;
+    FConverter.Options.TransferProcedures = true;
+    FConverter.Options.TransferGtu = true;
+
+    QStringList lines;
+    for (const bool vat : {true, false}) {
+        FConverter.Options.BookIntoVat = vat;
+        TBookItemsList items;
+        FConverter.SetBookItemsList(&items);
+        ASSERT_TRUE(FConverter.Convert());
+        lines << (vat ? u"into VAT"_s : u"not into VAT"_s);
+        for (int i = 0; i < items.GetCount(); ++i) {
+            const TBookItem& item = *items.GetItem(i);
+            const Lgdataspace::TVatRecord& v = *item.VatRecordObject;
+            QStringList rows;
+            for (int r = 0; r < v.Items->GetCount(); ++r) {
+                const Lgdataspace::TVatItem& row = *v.Items->GetItem(r);
+                rows << u"%1:%2/%3"_s.arg(row.TaxRate.GetValue())
+                            .arg(row.NetValue.GetValue())
+                            .arg(row.TaxAmount.GetValue());
+            }
+            lines << u"%1 a%2 skip%3 q%4 x%5 s%6 p%7 r%8 g%9 k%10 %11"_s
+                         .arg(item.DocumentSeqNo.GetValue())
+                         .arg(item.Account.GetValue())
+                         .arg(int(v.SkipVatAccounting.GetValue()))
+                         .arg(v.VatQualification.GetValue())
+                         .arg(v.SpecialVatQualifications.GetValue())
+                         .arg(v.SalesDocumentOptions.GetValue())
+                         .arg(v.PurchaseDocumentOptions.GetValue())
+                         .arg(v.Procedures.GetValue())
+                         .arg(v.ProductGroups.GetValue())
+                         .arg(v.VatDocumentType.GetValue())
+                         .arg(rows.join(u' '));
+        }
+    }
+    EXPECT_TRUE(MatchesGolden(QStringLiteral(LG_TEST_DATA "/SiblingKindsBooked.golden"),
+                              (lines.join(u'\n') + u'\n').toUtf8()));
 }
 
 TEST_F(SiblingConversion, CollectiveBookEntriesByGroup)
