@@ -4,10 +4,7 @@
 #include "KsefFaTypeTable.h"
 #include "Xsd.h"
 
-#include <array>
-#include <memory>
 #include <type_traits>
-#include <utility>
 
 // Puts the facets and enumeration of a row on a value, over what its bases set: blocks shared by
 // every value of the type, made on first use.
@@ -73,6 +70,15 @@ public:
     }
 };
 
+// The FA(3) types as a table: every id from the first to the last has a row.
+struct KsefFaTable
+{
+    static constexpr int FirstId = kKsefFaFirstTypeId;
+    static constexpr int LastId = kKsefFaLastTypeId;
+    static constexpr bool Has(int) { return true; }
+    template <int Id> using Type = KsefFaType<Id>;
+};
+
 namespace KsefFa_v3_0 {
 
 using TKsefFa_KodyKrajowUe = KsefFaType<298>;
@@ -125,10 +131,8 @@ using TKsefFa_NrBDO = KsefFaType<344>;
 using TKsefFa_KolTyp = KsefFaType<345>;
 
 // The value factory of the FA(3) schema: ids 298 to 345, none else.
-class TKsefFaValueFactory : public TXsdValueFactory
+class TKsefFaValueFactory : public XsdTypeTableFactory<KsefFaTable>
 {
-protected:
-    std::unique_ptr<TXsdValue> CreateOwnValue(int typeId, TXsdAtom* owner) const override;
 };
 
 } // namespace KsefFa_v3_0

@@ -90,21 +90,7 @@ void MakeBlocks(EdVersion version, int id, std::array<EdTypeBlocks, kTypeCount>&
     } else {
         f = BuiltInFacets(row.Base);
     }
-    if (row.MinLength >= 0)
-        f.MinLength = row.MinLength;
-    if (row.MaxLength >= 0)
-        f.MaxLength = row.MaxLength;
-    if (row.Pattern)
-        f.Pattern = QString::fromLatin1(row.Pattern);
-    if (row.RangeMode != 0) {
-        f.RangeMode = row.RangeMode;
-        f.MinValue = row.Min ? Bound(row.Base, row.Min) : TMultiVar();
-        f.MaxValue = row.Max ? Bound(row.Base, row.Max) : TMultiVar();
-    }
-    if (row.TotalDigits >= 0)
-        f.TotalDigits = row.TotalDigits;
-    if (row.FractionDigits >= 0)
-        f.FractionDigits = row.FractionDigits;
+    SetRowFacets(f, row, &Bound);
     if (row.Choices > 0)
         out.Items = Choices(row.Choices);
     out.Facets = std::make_shared<const XsdFacets>(std::move(f));

@@ -3,10 +3,7 @@
 #include "EdTypeTable.h"
 #include "Xsd.h"
 
-#include <array>
-#include <memory>
 #include <type_traits>
-#include <utility>
 
 // Puts the facets and enumeration of a row on a value: blocks shared by every value of the type,
 // made on first use.
@@ -65,42 +62,14 @@ public:
     explicit EdType(TXsdAtom* owner) : EdTypeBase<V, Id>::type(owner) { ApplyEdType(*this, V, Id); }
 };
 
-// The value factory of one version: the ids of its rows, none else.
-template <EdVersion V> class EdTypeFactory : public TXsdValueFactory
+// The types of one version as a table; its value factory answers the ids of its rows, none else.
+template <EdVersion V> struct EdTypeTable
 {
-protected:
-    std::unique_ptr<TXsdValue> CreateOwnValue(int typeId, TXsdAtom* owner) const override
-    {
-        if (typeId < kEdFirstTypeId || typeId > kEdLastTypeId)
-            return nullptr;
-        const Maker make = Makers()[std::size_t(typeId - kEdFirstTypeId)];
-        return make ? make(owner) : nullptr;
-    }
-
-private:
-    using Maker = std::unique_ptr<TXsdValue> (*)(TXsdAtom*);
-    static constexpr std::size_t kCount = kEdLastTypeId - kEdFirstTypeId + 1;
-
-    template <int Id> static constexpr Maker MakerOf()
-    {
-        if constexpr (EdRow(V, Id).Base == EdBase::Absent)
-            return nullptr;
-        else
-            return [](TXsdAtom* owner) -> std::unique_ptr<TXsdValue> {
-                return std::make_unique<EdType<V, Id>>(owner);
-            };
-    }
-    template <std::size_t... I>
-    static constexpr std::array<Maker, kCount> MakeMakers(std::index_sequence<I...>)
-    {
-        return {MakerOf<kEdFirstTypeId + int(I)>()...};
-    }
-    static const std::array<Maker, kCount>& Makers()
-    {
-        static constexpr std::array<Maker, kCount> makers =
-            MakeMakers(std::make_index_sequence<kCount>());
-        return makers;
-    }
+    static constexpr int FirstId = kEdFirstTypeId;
+    static constexpr int LastId = kEdLastTypeId;
+    static constexpr bool Has(int id) { return EdRow(V, id).Base != EdBase::Absent; }
+    template <int Id> using Type = EdType<V, Id>;
 };
+template <EdVersion V> using EdTypeFactory = XsdTypeTableFactory<EdTypeTable<V>>;
 
 #define LG_EDTYPE_ALIAS(version, id, name) using name = EdType<version, id>;
