@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 // A simple type of a schema as data, one row per type id; a schema family's templates expand its
@@ -34,6 +35,38 @@ template <class B> struct XsdTypeRow
     const char* RemoveItem = nullptr;
     int Choices = 0;
     bool Strict = false; // reports what its base would correct (cut, round, bring to a bound)
+};
+
+// One entry of a family's map from the names of its bases to value classes.
+template <auto Name, class Class> struct XsdBaseClass
+{
+    static constexpr auto kName = Name;
+    using Type = Class;
+};
+
+// A family's map from base names to value classes: Default for a name no entry lists.
+template <class Default, class... Entries> struct XsdBaseClasses
+{
+    template <auto Name, class... Rest> struct Find
+    {
+        using Type = Default;
+    };
+    template <auto Name, class First, class... Rest> struct Find<Name, First, Rest...>
+    {
+        using Type = std::conditional_t<First::kName == Name, typename First::Type,
+                                        typename Find<Name, Rest...>::Type>;
+    };
+    template <auto Name> using Of = typename Find<Name, Entries...>::Type;
+
+    // The facets a value of the class the name gives has before any row changes them.
+    template <class B> static XsdFacets FacetsOf(B name)
+    {
+        XsdFacets facets = Default(nullptr).Facets();
+        ((Entries::kName == name ? void(facets = typename Entries::Type(nullptr).Facets())
+                                 : void()),
+         ...);
+        return facets;
+    }
 };
 
 // The row of an id in a table of rows; Base B{} (the family's "absent") when the table has none.

@@ -17,31 +17,6 @@ struct EdTypeBlocks
 
 constexpr std::size_t kTypeCount = kEdLastTypeId - kEdFirstTypeId + 1;
 
-// The facets a value of the built-in class has before a row changes them.
-XsdFacets BuiltInFacets(EdBase base)
-{
-    switch (base) {
-    case EdBase::Token:
-        return TXsdToken(nullptr).Facets();
-    case EdBase::Decimal:
-        return TXsdDecimal(nullptr).Facets();
-    case EdBase::Integer:
-        return TXsdInteger(nullptr).Facets();
-    case EdBase::NonNegativeInteger:
-        return TXsdNonNegativeInteger(nullptr).Facets();
-    case EdBase::Byte:
-        return TXsdByte(nullptr).Facets();
-    case EdBase::Date:
-        return TXsdDate(nullptr).Facets();
-    case EdBase::DateTime:
-        return TXsdDateTime(nullptr).Facets();
-    case EdBase::String:
-    case EdBase::Absent:
-        break;
-    }
-    return TXsdString(nullptr).Facets();
-}
-
 // A bound text in the kind the base compares in.
 TMultiVar Bound(EdBase base, const char* text)
 {
@@ -88,7 +63,7 @@ void MakeBlocks(EdVersion version, int id, std::array<EdTypeBlocks, kTypeCount>&
         f = *parent.Facets;
         out.Items = parent.Items;
     } else {
-        f = BuiltInFacets(row.Base);
+        f = EdBaseClasses::FacetsOf(row.Base);
     }
     SetRowFacets(f, row, &Bound);
     if (row.Choices > 0)

@@ -9,38 +9,14 @@
 // made on first use.
 void ApplyEdType(TXsdValue& value, EdVersion version, int id);
 
-template <EdBase B> struct EdBuiltIn
-{
-    using type = TXsdString;
-};
-template <> struct EdBuiltIn<EdBase::Token>
-{
-    using type = TXsdToken;
-};
-template <> struct EdBuiltIn<EdBase::Decimal>
-{
-    using type = TXsdDecimal;
-};
-template <> struct EdBuiltIn<EdBase::Integer>
-{
-    using type = TXsdInteger;
-};
-template <> struct EdBuiltIn<EdBase::NonNegativeInteger>
-{
-    using type = TXsdNonNegativeInteger;
-};
-template <> struct EdBuiltIn<EdBase::Byte>
-{
-    using type = TXsdByte;
-};
-template <> struct EdBuiltIn<EdBase::Date>
-{
-    using type = TXsdDate;
-};
-template <> struct EdBuiltIn<EdBase::DateTime>
-{
-    using type = TXsdDateTime;
-};
+// The value class of each base a row names; String and Absent are strings.
+using EdBaseClasses =
+    XsdBaseClasses<TXsdString, XsdBaseClass<EdBase::Token, TXsdToken>,
+                   XsdBaseClass<EdBase::Decimal, TXsdDecimal>,
+                   XsdBaseClass<EdBase::Integer, TXsdInteger>,
+                   XsdBaseClass<EdBase::NonNegativeInteger, TXsdNonNegativeInteger>,
+                   XsdBaseClass<EdBase::Byte, TXsdByte>, XsdBaseClass<EdBase::Date, TXsdDate>,
+                   XsdBaseClass<EdBase::DateTime, TXsdDateTime>>;
 
 template <EdVersion V, int Id> class EdType;
 
@@ -48,8 +24,8 @@ template <EdVersion V, int Id> class EdType;
 template <EdVersion V, int Id> struct EdTypeBase
 {
     static constexpr EdTypeRow Row = EdRow(V, Id);
-    using type = std::conditional_t<Row.Parent == 0, typename EdBuiltIn<Row.Base>::type,
-                                    EdType<V, Row.Parent>>;
+    using type =
+        std::conditional_t<Row.Parent == 0, EdBaseClasses::Of<Row.Base>, EdType<V, Row.Parent>>;
 };
 
 // One e-declaration type of one version: a distinct class per version and id, so that schema

@@ -28,33 +28,18 @@ void ApplyJpkTypeRow(TXsdValue& value, const JpkTypeRow& row, JpkTypeBlocks& blo
 
 template <class T, int Id> class JpkType;
 
-template <JpkBase B> struct JpkBuiltIn
-{
-    using type = TXsdString;
-};
-template <> struct JpkBuiltIn<JpkBase::Token>
-{
-    using type = TXsdToken;
-};
-template <> struct JpkBuiltIn<JpkBase::Decimal>
-{
-    using type = TXsdDecimal;
-};
-template <> struct JpkBuiltIn<JpkBase::Byte>
-{
-    using type = TXsdByte;
-};
-template <> struct JpkBuiltIn<JpkBase::GYear>
-{
-    using type = TXsdGYear;
-};
+// The value class of each built-in base a row names; the other bases are picked below.
+using JpkBaseClasses =
+    XsdBaseClasses<TXsdString, XsdBaseClass<JpkBase::Token, TXsdToken>,
+                   XsdBaseClass<JpkBase::Decimal, TXsdDecimal>,
+                   XsdBaseClass<JpkBase::Byte, TXsdByte>, XsdBaseClass<JpkBase::GYear, TXsdGYear>>;
 
 template <class T, int Id> struct JpkTypeBase
 {
     static constexpr JpkTypeRow Row = T::Row(Id);
     template <JpkBase B, int = 0> struct Pick
     {
-        using type = typename JpkBuiltIn<B>::type;
+        using type = JpkBaseClasses::Of<B>;
     };
     template <int N> struct Pick<JpkBase::EDeclaration, N>
     {
