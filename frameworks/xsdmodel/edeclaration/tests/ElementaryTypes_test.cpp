@@ -5,6 +5,8 @@
 #include "Edelem_v4_0e.h"
 #include "Edelem_v6_0e.h"
 #include "Edelem_v8_0e.h"
+#include "Golden.h"
+#include "TypeFacetsDump.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +289,15 @@ TEST(ElementaryTypesTest, ChoiceItemsAreNumbersWithoutTexts)
     first->AddEnumeratedItem(TMultiVar(2), QString(), QString());
     EXPECT_EQ(first->GetEnumeratedItemCount(), 2u);
     EXPECT_EQ(second->GetEnumeratedItemCount(), 1u);
+}
+
+TEST(ElementaryTypesTest, FacetsOfEveryVersionAreThoseOfTheGoldenFile)
+{
+    QByteArray dump;
+    for (const VersionCase& version : kVersions)
+        dump += QByteArray(version.Name) + '\n' +
+                TypeFacetsDump(FactoryOf(version.Version), kEdFirstTypeId, kEdLastTypeId);
+    EXPECT_TRUE(MatchesGolden(QStringLiteral(LG_TEST_DATA "/EdTypeFacets.golden"), dump));
 }
 
 } // namespace

@@ -17,31 +17,6 @@ struct EdTypeBlocks
 
 constexpr std::size_t kTypeCount = kEdLastTypeId - kEdFirstTypeId + 1;
 
-// The facets a value of the built-in class has before a row changes them.
-XsdFacets BuiltInFacets(EdBase base)
-{
-    switch (base) {
-    case EdBase::Token:
-        return TXsdToken(nullptr).Facets();
-    case EdBase::Decimal:
-        return TXsdDecimal(nullptr).Facets();
-    case EdBase::Integer:
-        return TXsdInteger(nullptr).Facets();
-    case EdBase::NonNegativeInteger:
-        return TXsdNonNegativeInteger(nullptr).Facets();
-    case EdBase::Byte:
-        return TXsdByte(nullptr).Facets();
-    case EdBase::Date:
-        return TXsdDate(nullptr).Facets();
-    case EdBase::DateTime:
-        return TXsdDateTime(nullptr).Facets();
-    case EdBase::String:
-    case EdBase::Absent:
-        break;
-    }
-    return TXsdString(nullptr).Facets();
-}
-
 // A bound text in the kind the base compares in.
 TMultiVar Bound(EdBase base, const char* text)
 {
@@ -88,23 +63,9 @@ void MakeBlocks(EdVersion version, int id, std::array<EdTypeBlocks, kTypeCount>&
         f = *parent.Facets;
         out.Items = parent.Items;
     } else {
-        f = BuiltInFacets(row.Base);
+        f = EdBaseClasses::FacetsOf(row.Base);
     }
-    if (row.MinLength >= 0)
-        f.MinLength = row.MinLength;
-    if (row.MaxLength >= 0)
-        f.MaxLength = row.MaxLength;
-    if (row.Pattern)
-        f.Pattern = QString::fromLatin1(row.Pattern);
-    if (row.RangeMode != 0) {
-        f.RangeMode = row.RangeMode;
-        f.MinValue = row.Min ? Bound(row.Base, row.Min) : TMultiVar();
-        f.MaxValue = row.Max ? Bound(row.Base, row.Max) : TMultiVar();
-    }
-    if (row.TotalDigits >= 0)
-        f.TotalDigits = row.TotalDigits;
-    if (row.FractionDigits >= 0)
-        f.FractionDigits = row.FractionDigits;
+    SetRowFacets(f, row, &Bound);
     if (row.Choices > 0)
         out.Items = Choices(row.Choices);
     out.Facets = std::make_shared<const XsdFacets>(std::move(f));

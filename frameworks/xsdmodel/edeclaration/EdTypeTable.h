@@ -1,5 +1,7 @@
 #pragma once
 
+#include "XsdTypeTable.h"
+
 #include <cstdint>
 
 // The elementary types of the e-declaration schemas as data: one row per type id, with the rows
@@ -32,23 +34,8 @@ enum class EdBase : std::uint8_t
 inline constexpr int kEdFirstTypeId = 129;
 inline constexpr int kEdLastTypeId = 168;
 
-// Facets the type's constructor sets; -1 and null leave the inherited ones. Bounds are texts of
-// the base's kind ("0", "1900-01-01"); RangeMode 0 keeps the inherited bounds.
-struct EdTypeRow
-{
-    int Id = 0;
-    EdBase Base = EdBase::Absent;
-    int Parent = 0; // the id of the row it derives from; 0: from Base
-    int MinLength = -1;
-    int MaxLength = -1;
-    const char* Pattern = nullptr;
-    int RangeMode = 0;
-    const char* Min = nullptr;
-    const char* Max = nullptr;
-    int TotalDigits = -1;
-    int FractionDigits = -1;
-    int Choices = 0; // enumeration items 1 to Choices
-};
+// A row's Parent is a row of the same version; Choices gives its enumeration.
+using EdTypeRow = XsdTypeRow<EdBase>;
 
 // The types of version 10-0E, which 6-0E and 8-0E share.
 inline constexpr EdTypeRow kEdTypes[] = {
@@ -171,10 +158,7 @@ constexpr EdTypeRow EdRow(EdVersion version, int id)
     for (const EdTypeDelta& delta : kEdTypeDeltas)
         if (delta.Version == version && delta.Row.Id == id)
             return delta.Row;
-    for (const EdTypeRow& row : kEdTypes)
-        if (row.Id == id)
-            return row;
-    return EdTypeRow{.Id = id};
+    return XsdTypeRowOf(kEdTypes, id);
 }
 
 // The class names, for the namespaces of each version: X(id, name).
