@@ -231,6 +231,6 @@ bool CaptureScreens(TLG1260VR26& mainWindow, const QString& folder)
     saved &= CaptureBooksCommands(mainWindow, folder);
     saved &= CaptureFeatureWindows(folder, mainWindow.Ui().Now().date());
     saved &= CaptureEwAnnualReportScreens(folder);
-    saved &= CaptureRemoteStorageScreens(folder);
+    saved &= CaptureRemoteStorageScreens(mainWindow.Ui(), folder);
     return saved;
 }

@@ -17,7 +17,6 @@
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "ProgramServices.h"
-#include "ShellServices.h"
 #include "Stream.h"
 #include "UiServices.h"
 
@@ -38,15 +37,15 @@ using namespace Qt::StringLiterals;
 
 namespace Remotefilestorage {
 
-TEmailFileStorageWnd::TEmailFileStorageWnd(QWidget* parent)
-    : TRemoteFileStorageBaseWnd(parent),
+TEmailFileStorageWnd::TEmailFileStorageWnd(UiServices& ui, QWidget* parent)
+    : TRemoteFileStorageBaseWnd(ui, parent),
       PasswordWnd(std::make_unique<TEmailFileStoragePasswordWnd>()),
       UsernameWnd(std::make_unique<TEmailFileStorageUsernameWnd>()),
       ProgressWnd(std::make_unique<TEmailFileStorageProgressWnd>()),
       ItemPropertiesWnd(std::make_unique<TEmailFileStorageItemPropertiesWnd>()),
       ItemHeadersWnd(std::make_unique<TEmailFileStorageItemHeadersWnd>()),
-      AccountWnd(std::make_unique<TEmailFileStorageAccountWnd>()),
-      SettingsWnd(std::make_unique<TEmailFileStorageSettingsWnd>(*AccountWnd))
+      AccountWnd(std::make_unique<TEmailFileStorageAccountWnd>(ui)),
+      SettingsWnd(std::make_unique<TEmailFileStorageSettingsWnd>(ui, *AccountWnd))
 {
     setObjectName(u"EmailFileStorageWnd"_s);
     setWindowTitle(u"Zdalny magazyn danych - skrzynka email"_s);
@@ -164,7 +163,7 @@ void TEmailFileStorageWnd::ExecuteConnect()
     if (TAccessAccount* chosen = AccountsFrame->GetSelectedAccount())
         accounts.SetActiveAccount(chosen);
     if (!accounts.ActiveAccount) {
-        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoAccountConnect"));
+        ErrorMsg(FUi, LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoAccountConnect"));
         return;
     }
     // These stay for the saving of the mailbox file after later refreshes.
@@ -174,7 +173,7 @@ void TEmailFileStorageWnd::ExecuteConnect()
                                              bool& a) { MailboxFileReadError(s, m, a); };
     FClient->OnMailboxFileWriteError = [this](TRemoteFileStorageClient* s, const QString& m,
                                               bool& a) { MailboxFileWriteError(s, m, a); };
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     SetPromptCaptions(false);
     FClient->OnGetPassword = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
         QueryPassword(s, v, a);
@@ -202,7 +201,7 @@ void TEmailFileStorageWnd::ExecuteDisconnect()
 {
     if (!FClient || !FClient->IsConnected())
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     if (FClient->Disconnect()) {
         Frame->Directory = nullptr;
         UpdateActionStates();
@@ -213,7 +212,7 @@ void TEmailFileStorageWnd::ExecuteRefresh()
 {
     if (!FClient || !FClient->IsConnected())
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     SetSynchronizeHandlers(true);
     const auto clear = qScopeGuard([this] {
         // After a failure the rows may point to items the client has since dropped.
@@ -235,7 +234,7 @@ void TEmailFileStorageWnd::ExecuteRefresh()
 bool TEmailFileStorageWnd::CanRetrieve(const TRemoteFile& item)
 {
     if (IsSelectedItemCreatedHere()) {
-        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoRetrieveAvailable"));
+        ErrorMsg(FUi, LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoRetrieveAvailable"));
         return false;
     }
     return TRemoteFileStorageBaseWnd::CanRetrieve(item);
@@ -277,10 +276,10 @@ void TEmailFileStorageWnd::ExecuteDelete()
     if (!FClient || GetSelectedCount() == 0)
         return;
     if (IsSelectedItemCreatedHere()) {
-        ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoDeleteAvailable"));
+        ErrorMsg(FUi, LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoDeleteAvailable"));
         return;
     }
-    if (!ConfirmMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"DeleteItemPrompt")))
+    if (!ConfirmMsg(FUi, LanguageText(u"EMAILFILESTORAGEWND", u"DeleteItemPrompt")))
         return;
     const auto update = qScopeGuard([this] {
         // After a failure the rows may point to items the client has since dropped.
@@ -290,14 +289,14 @@ void TEmailFileStorageWnd::ExecuteDelete()
         }
         UpdateActionStates();
     });
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     std::vector<TRemoteItem*> files;
     for (TRemoteItem* item : Frame->SelectedItems()) {
         const auto* file = dynamic_cast<const TRemoteFile*>(item);
         if (!file)
             continue;
         if (!file->IsArchive()) {
-            ErrorMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"ErrorUnrecognizedDelete"));
+            ErrorMsg(FUi, LanguageText(u"EMAILFILESTORAGEWND", u"ErrorUnrecognizedDelete"));
             return;
         }
         files.push_back(item);
@@ -334,9 +333,9 @@ void TEmailFileStorageWnd::SynchronizeBegin(TRemoteFileStorageClient*)
 void TEmailFileStorageWnd::ExamineBegin(TRemoteFileStorageClient*, bool& abort, std::int64_t total)
 {
     if (total > kLargeNewCount) {
-        ArrowCursor arrow(ShellUi());
-        if (!ConfirmMsg(ShellUi(), LanguageText(u"EMAILFILESTORAGEWND", u"LargeNewCountWarning",
-                                                {QString::number(total)})))
+        ArrowCursor arrow(FUi);
+        if (!ConfirmMsg(FUi, LanguageText(u"EMAILFILESTORAGEWND", u"LargeNewCountWarning",
+                                          {QString::number(total)})))
             abort = true;
     }
     ProgressWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEWND", u"RetrievingMailboxContent"));
@@ -361,8 +360,8 @@ void TEmailFileStorageWnd::SynchronizeEnd(TRemoteFileStorageClient*)
 
 bool TEmailFileStorageWnd::AskMailboxFileError(const QString& question)
 {
-    ArrowCursor arrow(ShellUi());
-    return ConfirmMsg(ShellUi(), question);
+    ArrowCursor arrow(FUi);
+    return ConfirmMsg(FUi, question);
 }
 
 void TEmailFileStorageWnd::MailboxFileCreateError(TRemoteFileStorageClient*, const QString& message,
@@ -402,12 +401,11 @@ void TEmailFileStorageWnd::AItemPropertiesExecute()
     if (!FClient || !item)
         return;
     if (IsSelectedItemCreatedHere()) {
-        ErrorMsg(ShellUi(),
-                 LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoItemPropertiesAvailable"));
+        ErrorMsg(FUi, LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoItemPropertiesAvailable"));
         return;
     }
     if (item->StoredSize == 0) {
-        WaitCursor cursor(ShellUi());
+        WaitCursor cursor(FUi);
         FClient->UpdateMessageSize(item);
     }
     TDynamicPopupScope popup(*ItemPropertiesWnd, this);
@@ -416,7 +414,7 @@ void TEmailFileStorageWnd::AItemPropertiesExecute()
         RunGuarded([this, sender] { ShowItemHeaders(sender); });
     };
     ItemPropertiesWnd->ShowItem();
-    ShellUi().RunModal(*ItemPropertiesWnd);
+    FUi.RunModal(*ItemPropertiesWnd);
 }
 
 void TEmailFileStorageWnd::ShowItemHeaders(QObject* sender)
@@ -425,12 +423,12 @@ void TEmailFileStorageWnd::ShowItemHeaders(QObject* sender)
         return;
     QStringList headers;
     {
-        WaitCursor cursor(ShellUi());
+        WaitCursor cursor(FUi);
         FClient->GetMessageHeaders(ItemPropertiesWnd->Item, headers);
     }
     TDynamicPopupScope popup(*ItemHeadersWnd, ItemPropertiesWnd.get());
     ItemHeadersWnd->SetHeaders(headers);
-    ShellUi().RunModal(*ItemHeadersWnd);
+    FUi.RunModal(*ItemHeadersWnd);
 }
 
 } // namespace Remotefilestorage

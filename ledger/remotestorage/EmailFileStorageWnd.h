@@ -32,7 +32,7 @@ class TEmailFileStorageWnd : public TRemoteFileStorageBaseWnd
 {
     Q_OBJECT
 public:
-    explicit TEmailFileStorageWnd(QWidget* parent = nullptr);
+    explicit TEmailFileStorageWnd(UiServices& ui, QWidget* parent = nullptr);
     ~TEmailFileStorageWnd() override;
 
     void ExecuteConnect() override;

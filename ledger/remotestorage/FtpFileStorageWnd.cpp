@@ -17,7 +17,6 @@
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "ProgramServices.h"
-#include "ShellServices.h"
 #include "Stream.h"
 #include "UiServices.h"
 
@@ -49,15 +48,15 @@ QString FtpPathText(const QString& host, int port, const TRemoteDirectory* curre
     return host + u':' + QString::number(port) + names.join(QString());
 }
 
-TFtpFileStorageWnd::TFtpFileStorageWnd(QWidget* parent)
-    : TRemoteFileStorageBaseWnd(parent),
+TFtpFileStorageWnd::TFtpFileStorageWnd(UiServices& ui, QWidget* parent)
+    : TRemoteFileStorageBaseWnd(ui, parent),
       PasswordWnd(std::make_unique<TFtpFileStoragePasswordWnd>()),
       UsernameWnd(std::make_unique<TFtpFileStorageUsernameWnd>()),
       DirNameWnd(std::make_unique<TFtpFileStorageDirNameWnd>()),
       ProgressWnd(std::make_unique<TFtpFileStorageProgressWnd>()),
       ItemPropertiesWnd(std::make_unique<TFtpFileStorageItemPropertiesWnd>()),
-      AccountWnd(std::make_unique<TFtpFileStorageAccountWnd>()),
-      SettingsWnd(std::make_unique<TFtpFileStorageSettingsWnd>(*AccountWnd))
+      AccountWnd(std::make_unique<TFtpFileStorageAccountWnd>(ui)),
+      SettingsWnd(std::make_unique<TFtpFileStorageSettingsWnd>(ui, *AccountWnd))
 {
     setObjectName(u"FtpFileStorageWnd"_s);
     setWindowTitle(u"Zdalny magazyn danych - FTP"_s);
@@ -170,11 +169,11 @@ void TFtpFileStorageWnd::ExecuteConnect()
     if (TAccessAccount* chosen = AccountsFrame->GetSelectedAccount())
         accounts.SetActiveAccount(chosen);
     if (!accounts.ActiveAccount) {
-        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"ErrorNoAccountConnect"));
+        ErrorMsg(FUi, LanguageText(u"FTPFILESTORAGEWND", u"ErrorNoAccountConnect"));
         return;
     }
     {
-        WaitCursor cursor(ShellUi());
+        WaitCursor cursor(FUi);
         FClient->OnGetPassword = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
             QueryPassword(s, v, a);
         };
@@ -202,7 +201,7 @@ void TFtpFileStorageWnd::ExecuteDisconnect()
 {
     if (!FClient || !FClient->IsConnected())
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     if (FClient->Disconnect()) {
         ShowCurrentDirectory();
         UpdateActionStates();
@@ -213,7 +212,7 @@ void TFtpFileStorageWnd::ExecuteRefresh()
 {
     if (!FClient || !FClient->IsConnected())
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     const auto update = qScopeGuard([this] { UpdateActionStates(); });
     if (FClient->Refresh())
         Frame->FillList();
@@ -233,7 +232,7 @@ void TFtpFileStorageWnd::GoToDefault()
 {
     if (!FClient)
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     const auto show = qScopeGuard([this] {
         ShowCurrentDirectory();
         UpdateActionStates();
@@ -245,10 +244,10 @@ void TFtpFileStorageWnd::ExecuteDelete()
 {
     if (!FClient || GetSelectedCount() == 0)
         return;
-    if (!ConfirmMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"DeleteItemPrompt")))
+    if (!ConfirmMsg(FUi, LanguageText(u"FTPFILESTORAGEWND", u"DeleteItemPrompt")))
         return;
     const auto update = qScopeGuard([this] { UpdateActionStates(); });
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     const std::vector<TRemoteItem*> selected = Frame->SelectedItems();
     for (TRemoteItem* item : selected)
         FClient->DeleteItem(item);
@@ -264,7 +263,7 @@ void TFtpFileStorageWnd::ExecuteCreateDirectory()
 {
     if (!FClient)
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     FClient->OnGetDirectoryName = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
         QueryDirectoryName(s, v, a);
     };
@@ -310,13 +309,13 @@ void TFtpFileStorageWnd::AItemPropertiesExecute()
     const auto* file = dynamic_cast<const TFtpFile*>(item);
     const auto* directory = dynamic_cast<const TFtpDirectory*>(item);
     if ((file && file->CreatedHere) || (directory && directory->CreatedHere)) {
-        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"ErrorNoItemPropertiesAvailable"));
+        ErrorMsg(FUi, LanguageText(u"FTPFILESTORAGEWND", u"ErrorNoItemPropertiesAvailable"));
         return;
     }
     TDynamicPopupScope popup(*ItemPropertiesWnd, this);
     ItemPropertiesWnd->Item = item;
     ItemPropertiesWnd->ShowItem();
-    ShellUi().RunModal(*ItemPropertiesWnd);
+    FUi.RunModal(*ItemPropertiesWnd);
 }
 
 } // namespace Remotefilestorage

@@ -33,7 +33,7 @@ class TFtpFileStorageWnd : public TRemoteFileStorageBaseWnd
 {
     Q_OBJECT
 public:
-    explicit TFtpFileStorageWnd(QWidget* parent = nullptr);
+    explicit TFtpFileStorageWnd(UiServices& ui, QWidget* parent = nullptr);
     ~TFtpFileStorageWnd() override;
 
     void ExecuteConnect() override;

@@ -41,7 +41,7 @@ class TGoogleDriveFileStorageWnd : public TRemoteFileStorageBaseWnd
 {
     Q_OBJECT
 public:
-    explicit TGoogleDriveFileStorageWnd(QWidget* parent = nullptr);
+    explicit TGoogleDriveFileStorageWnd(UiServices& ui, QWidget* parent = nullptr);
     ~TGoogleDriveFileStorageWnd() override;
 
     void ExecuteConnect() override;
