@@ -38,20 +38,21 @@ using namespace Qt::StringLiterals;
 namespace Remotefilestorage {
 
 TEmailFileStorageWnd::TEmailFileStorageWnd(UiServices& ui, QWidget* parent)
-    : TRemoteFileStorageBaseWnd(ui, parent),
+    : TRemoteFileStorageBaseWnd(
+          ui, {u"EMAILFILESTORAGEWND", u"SendingToSmtpServer", u"RetrievingFromPop3Server"},
+          parent),
       PasswordWnd(std::make_unique<TEmailFileStoragePasswordWnd>()),
       UsernameWnd(std::make_unique<TEmailFileStorageUsernameWnd>()),
       ProgressWnd(std::make_unique<TEmailFileStorageProgressWnd>()),
       ItemPropertiesWnd(std::make_unique<TEmailFileStorageItemPropertiesWnd>()),
       ItemHeadersWnd(std::make_unique<TEmailFileStorageItemHeadersWnd>()),
       AccountWnd(std::make_unique<TEmailFileStorageAccountWnd>(ui)),
-      SettingsWnd(std::make_unique<TEmailFileStorageSettingsWnd>(ui, *AccountWnd))
+      SettingsWnd(std::make_unique<TEmailFileStorageSettingsWnd>(ui, *AccountWnd)), FEmailLogic(ui)
 {
     setObjectName(u"EmailFileStorageWnd"_s);
     setWindowTitle(u"Zdalny magazyn danych - skrzynka email"_s);
     SetDynamicPopup(true);
     TransferWnd = ProgressWnd.get();
-    TransferTexts = {u"EMAILFILESTORAGEWND", u"SendingToSmtpServer", u"RetrievingFromPop3Server"};
     resize(734, 561);
     setMinimumSize(600, 400);
     AItemProperties = AddOwnAction(ActionList, u"AItemProperties", u"Właściwości",
@@ -160,12 +161,8 @@ void TEmailFileStorageWnd::ExecuteConnect()
     if (!FClient || FClient->IsConnected())
         return;
     TEmailAccountsLib& accounts = *FClient->GetAccountsLib();
-    if (TAccessAccount* chosen = AccountsFrame->GetSelectedAccount())
-        accounts.SetActiveAccount(chosen);
-    if (!accounts.ActiveAccount) {
-        ErrorMsg(FUi, LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoAccountConnect"));
+    if (!FLogic.ChooseAccount(accounts, AccountsFrame->GetSelectedAccount()))
         return;
-    }
     // These stay for the saving of the mailbox file after later refreshes.
     FClient->OnMailboxFileCreateError = [this](TRemoteFileStorageClient* s, const QString& m,
                                                bool& a) { MailboxFileCreateError(s, m, a); };
@@ -233,11 +230,8 @@ void TEmailFileStorageWnd::ExecuteRefresh()
 
 bool TEmailFileStorageWnd::CanRetrieve(const TRemoteFile& item)
 {
-    if (IsSelectedItemCreatedHere()) {
-        ErrorMsg(FUi, LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoRetrieveAvailable"));
-        return false;
-    }
-    return TRemoteFileStorageBaseWnd::CanRetrieve(item);
+    return FEmailLogic.MayUse(&item, EmailFileStorageLogic::Use::Retrieve) &&
+           TRemoteFileStorageBaseWnd::CanRetrieve(item);
 }
 
 // A store logs in to the SMTP server, which may ask for its own user name and password.
@@ -264,22 +258,13 @@ void TEmailFileStorageWnd::ArchiveStored(TRemoteFile* created)
     TRemoteFileStorageBaseWnd::ArchiveStored(created);
 }
 
-bool TEmailFileStorageWnd::IsSelectedItemCreatedHere() const
-{
-    const TRemoteItem* item = GetSelectedItem();
-    const auto* file = item && item->IsFile() ? dynamic_cast<const TEmailFile*>(item) : nullptr;
-    return file && file->CreatedHere;
-}
-
 void TEmailFileStorageWnd::ExecuteDelete()
 {
     if (!FClient || GetSelectedCount() == 0)
         return;
-    if (IsSelectedItemCreatedHere()) {
-        ErrorMsg(FUi, LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoDeleteAvailable"));
+    if (!FEmailLogic.MayUse(GetSelectedItem(), EmailFileStorageLogic::Use::Delete))
         return;
-    }
-    if (!ConfirmMsg(FUi, LanguageText(u"EMAILFILESTORAGEWND", u"DeleteItemPrompt")))
+    if (!FLogic.ConfirmDelete())
         return;
     const auto update = qScopeGuard([this] {
         // After a failure the rows may point to items the client has since dropped.
@@ -290,21 +275,12 @@ void TEmailFileStorageWnd::ExecuteDelete()
         UpdateActionStates();
     });
     WaitCursor cursor(FUi);
-    std::vector<TRemoteItem*> files;
-    for (TRemoteItem* item : Frame->SelectedItems()) {
-        const auto* file = dynamic_cast<const TRemoteFile*>(item);
-        if (!file)
-            continue;
-        if (!file->IsArchive()) {
-            ErrorMsg(FUi, LanguageText(u"EMAILFILESTORAGEWND", u"ErrorUnrecognizedDelete"));
-            return;
-        }
-        files.push_back(item);
-    }
-    if (files.empty())
+    const std::optional<std::vector<TRemoteItem*>> files =
+        FEmailLogic.FilesToDelete(Frame->SelectedItems());
+    if (!files || files->empty())
         return;
     Frame->BeginListUpdate();
-    FClient->DeleteItems(files);
+    FClient->DeleteItems(*files);
     FClient->Refresh();
     Frame->EndListUpdate();
     Frame->FillList();
@@ -332,12 +308,8 @@ void TEmailFileStorageWnd::SynchronizeBegin(TRemoteFileStorageClient*)
 
 void TEmailFileStorageWnd::ExamineBegin(TRemoteFileStorageClient*, bool& abort, std::int64_t total)
 {
-    if (total > kLargeNewCount) {
-        ArrowCursor arrow(FUi);
-        if (!ConfirmMsg(FUi, LanguageText(u"EMAILFILESTORAGEWND", u"LargeNewCountWarning",
-                                          {QString::number(total)})))
-            abort = true;
-    }
+    if (!FEmailLogic.ConfirmExamination(total))
+        abort = true;
     ProgressWnd->setWindowTitle(LanguageText(u"EMAILFILESTORAGEWND", u"RetrievingMailboxContent"));
     ProgressWnd->SetAbortEnabled(true);
     QApplication::processEvents();
@@ -400,10 +372,8 @@ void TEmailFileStorageWnd::AItemPropertiesExecute()
     auto* item = dynamic_cast<TEmailFile*>(GetSelectedItem());
     if (!FClient || !item)
         return;
-    if (IsSelectedItemCreatedHere()) {
-        ErrorMsg(FUi, LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoItemPropertiesAvailable"));
+    if (!FEmailLogic.MayUse(item, EmailFileStorageLogic::Use::Properties))
         return;
-    }
     if (item->StoredSize == 0) {
         WaitCursor cursor(FUi);
         FClient->UpdateMessageSize(item);

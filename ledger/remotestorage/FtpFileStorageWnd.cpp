@@ -49,20 +49,20 @@ QString FtpPathText(const QString& host, int port, const TRemoteDirectory* curre
 }
 
 TFtpFileStorageWnd::TFtpFileStorageWnd(UiServices& ui, QWidget* parent)
-    : TRemoteFileStorageBaseWnd(ui, parent),
+    : TRemoteFileStorageBaseWnd(
+          ui, {u"FTPFILESTORAGEWND", u"SendingToFtpServer", u"RetrievingFromFtpServer"}, parent),
       PasswordWnd(std::make_unique<TFtpFileStoragePasswordWnd>()),
       UsernameWnd(std::make_unique<TFtpFileStorageUsernameWnd>()),
       DirNameWnd(std::make_unique<TFtpFileStorageDirNameWnd>()),
       ProgressWnd(std::make_unique<TFtpFileStorageProgressWnd>()),
       ItemPropertiesWnd(std::make_unique<TFtpFileStorageItemPropertiesWnd>()),
       AccountWnd(std::make_unique<TFtpFileStorageAccountWnd>(ui)),
-      SettingsWnd(std::make_unique<TFtpFileStorageSettingsWnd>(ui, *AccountWnd))
+      SettingsWnd(std::make_unique<TFtpFileStorageSettingsWnd>(ui, *AccountWnd)), FFtpLogic(ui)
 {
     setObjectName(u"FtpFileStorageWnd"_s);
     setWindowTitle(u"Zdalny magazyn danych - FTP"_s);
     SetDynamicPopup(true);
     TransferWnd = ProgressWnd.get();
-    TransferTexts = {u"FTPFILESTORAGEWND", u"SendingToFtpServer", u"RetrievingFromFtpServer"};
     resize(734, 561);
     setMinimumSize(700, 400);
     AItemProperties = AddOwnAction(ActionList, u"AItemProperties", u"Właściwości",
@@ -145,7 +145,7 @@ void TFtpFileStorageWnd::UpdateActionStates()
     TopPanel->setVisible(connected);
     UpdatePath();
     const TFtpAccount* active = FClient ? FClient->Accounts.GetActiveFtpAccount() : nullptr;
-    BGoToDefault->setEnabled(active && !active->DefaultDir.isEmpty());
+    BGoToDefault->setEnabled(FtpFileStorageLogic::HasDefaultDirectory(active));
 }
 
 void TFtpFileStorageWnd::UpdatePath()
@@ -166,12 +166,8 @@ void TFtpFileStorageWnd::ExecuteConnect()
     if (!FClient || FClient->IsConnected())
         return;
     TFtpAccountsLib& accounts = *FClient->GetAccountsLib();
-    if (TAccessAccount* chosen = AccountsFrame->GetSelectedAccount())
-        accounts.SetActiveAccount(chosen);
-    if (!accounts.ActiveAccount) {
-        ErrorMsg(FUi, LanguageText(u"FTPFILESTORAGEWND", u"ErrorNoAccountConnect"));
+    if (!FLogic.ChooseAccount(accounts, AccountsFrame->GetSelectedAccount()))
         return;
-    }
     {
         WaitCursor cursor(FUi);
         FClient->OnGetPassword = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
@@ -192,8 +188,7 @@ void TFtpFileStorageWnd::ExecuteConnect()
         FClient->Refresh();
         Frame->FillList();
     }
-    const TFtpAccount* account = accounts.GetActiveFtpAccount();
-    if (account && account->AutoUseDefaultDir && !account->DefaultDir.isEmpty())
+    if (FtpFileStorageLogic::OpensDefaultDirectory(accounts.GetActiveFtpAccount()))
         GoToDefault();
 }
 
@@ -244,7 +239,7 @@ void TFtpFileStorageWnd::ExecuteDelete()
 {
     if (!FClient || GetSelectedCount() == 0)
         return;
-    if (!ConfirmMsg(FUi, LanguageText(u"FTPFILESTORAGEWND", u"DeleteItemPrompt")))
+    if (!FLogic.ConfirmDelete())
         return;
     const auto update = qScopeGuard([this] { UpdateActionStates(); });
     WaitCursor cursor(FUi);
@@ -304,14 +299,8 @@ void TFtpFileStorageWnd::ExecuteSettings()
 void TFtpFileStorageWnd::AItemPropertiesExecute()
 {
     TRemoteItem* item = GetSelectedItem();
-    if (!item)
+    if (!item || !FFtpLogic.MayShowProperties(*item))
         return;
-    const auto* file = dynamic_cast<const TFtpFile*>(item);
-    const auto* directory = dynamic_cast<const TFtpDirectory*>(item);
-    if ((file && file->CreatedHere) || (directory && directory->CreatedHere)) {
-        ErrorMsg(FUi, LanguageText(u"FTPFILESTORAGEWND", u"ErrorNoItemPropertiesAvailable"));
-        return;
-    }
     TDynamicPopupScope popup(*ItemPropertiesWnd, this);
     ItemPropertiesWnd->Item = item;
     ItemPropertiesWnd->ShowItem();

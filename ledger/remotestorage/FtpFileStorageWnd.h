@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FtpFileStorageLogic.h"
 #include "RemoteFileStorageBaseWnd.h"
 #include "RemoteFileStorageClient.h"
 
@@ -81,6 +82,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    FtpFileStorageLogic FFtpLogic;
 };
 
 } // namespace Remotefilestorage

@@ -70,8 +70,10 @@ QString GoogleDrivePathText(const TRemoteDirectory* root, const TRemoteDirectory
 }
 
 TGoogleDriveFileStorageWnd::TGoogleDriveFileStorageWnd(UiServices& ui, QWidget* parent)
-    : TRemoteFileStorageBaseWnd(ui, parent), ActionListEx(new QObject(this)),
-      ConnectingTimer(new QTimer(this)),
+    : TRemoteFileStorageBaseWnd(
+          ui, {u"GOOGLEDRIVEFILESTORAGEWND", u"SendingToGoogleDrive", u"RetrievingFromGoogleDrive"},
+          parent),
+      ActionListEx(new QObject(this)), ConnectingTimer(new QTimer(this)),
       LoginSplashWnd(std::make_unique<TGoogleDriveFileStorageLoginSplashWnd>()),
       ScopeInformationWnd(std::make_unique<TGoogleDriveFileStorageScopeInformationWnd>()),
       SettingsWnd(std::make_unique<TGoogleDriveFileStorageSettingsWnd>()),
@@ -79,14 +81,13 @@ TGoogleDriveFileStorageWnd::TGoogleDriveFileStorageWnd(UiServices& ui, QWidget* 
       DescriptionWnd(std::make_unique<TGoogleDriveFileStorageDescriptionWnd>()),
       ProgressWnd(std::make_unique<TGoogleDriveFileStorageProgressWnd>()),
       ItemPropertiesWnd(std::make_unique<TGoogleDriveFileStorageItemPropertiesWnd>()),
-      ItemInformationWnd(std::make_unique<TGoogleDriveFileStorageItemInformationWnd>(ui))
+      ItemInformationWnd(std::make_unique<TGoogleDriveFileStorageItemInformationWnd>(ui)),
+      FDriveLogic(ui)
 {
     setObjectName(u"GoogleDriveFileStorageWnd"_s);
     setWindowTitle(u"Zdalny magazyn danych - Google Drive"_s);
     SetDynamicPopup(true);
     TransferWnd = ProgressWnd.get();
-    TransferTexts = {u"GOOGLEDRIVEFILESTORAGEWND", u"SendingToGoogleDrive",
-                     u"RetrievingFromGoogleDrive"};
     resize(834, 561);
     setMinimumSize(780, 400);
     ActionListEx->setObjectName(u"ActionListEx"_s);
@@ -279,7 +280,7 @@ void TGoogleDriveFileStorageWnd::ExecuteDelete()
 {
     if (!FClient || GetSelectedCount() == 0)
         return;
-    if (!ConfirmMsg(FUi, LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"DeleteItemPrompt")))
+    if (!FLogic.ConfirmDelete())
         return;
     WaitCursor cursor(FUi);
     const std::vector<TRemoteItem*> selected = Frame->SelectedItems();
@@ -390,8 +391,7 @@ void TGoogleDriveFileStorageWnd::AItemPropertiesExecute()
     TRemoteItem* item = GetSelectedItem();
     if (!FClient || !item)
         return;
-    const auto* file = dynamic_cast<const TGoogleDriveFile*>(item);
-    if (dynamic_cast<const TGoogleDriveDirectory*>(item) || (file && file->IsNew)) {
+    if (GoogleDriveFileStorageLogic::RefreshesBeforeProperties(*item)) {
         if (!FClient->IsConnected() || FClient->IsBusy())
             return;
         WaitCursor cursor(FUi);
@@ -532,9 +532,7 @@ void TGoogleDriveFileStorageWnd::AgreementRequired(TRemoteFileStorageClient*, co
 
 void TGoogleDriveFileStorageWnd::QueryStoreSessions(TRemoteFileStorageClient*, bool& autoStore)
 {
-    ArrowCursor arrow(FUi);
-    autoStore =
-        ConfirmMsg(FUi, LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ConfirmSessionStorage"));
+    autoStore = FDriveLogic.AskStoreSessions();
 }
 
 void TGoogleDriveFileStorageWnd::PresentScopeInformation()
@@ -570,8 +568,7 @@ void TGoogleDriveFileStorageWnd::FormActivate()
         if (restored)
             ShowSignedIn();
     }
-    if (!restored && FRestoreSessionAccepted)
-        ErrorMsg(FUi, LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ErrorSessionRecover"));
+    FDriveLogic.ReportRestore(FRestoreSessionAccepted, restored);
     UpdateActionStates();
     if (restored)
         PresentScopeInformation();
@@ -579,8 +576,7 @@ void TGoogleDriveFileStorageWnd::FormActivate()
 
 void TGoogleDriveFileStorageWnd::QueryRestoreSession(TRemoteFileStorageClient*, bool& cancel)
 {
-    ArrowCursor arrow(FUi);
-    if (ConfirmMsg(FUi, LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"SessionRecoverPrompt")))
+    if (FDriveLogic.AskRestoreSession())
         FRestoreSessionAccepted = true;
     else
         cancel = true;
@@ -590,8 +586,7 @@ void TGoogleDriveFileStorageWnd::ExecuteDisconnect()
 {
     if (!FClient || !FClient->IsConnected())
         return;
-    if (FClient->AutoStoreSessions &&
-        !ConfirmMsg(FUi, LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"DisconnectPrompt")))
+    if (!FDriveLogic.ConfirmDisconnect(FClient->AutoStoreSessions))
         return;
     WaitCursor cursor(FUi);
     if (FClient->Disconnect()) {

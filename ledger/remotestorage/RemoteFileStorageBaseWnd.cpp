@@ -89,8 +89,11 @@ StorageActionStates StorageActionStatesOf(const StorageActionState& s)
             s.Connected,  s.Connected, s.Connected};
 }
 
-TRemoteFileStorageBaseWnd::TRemoteFileStorageBaseWnd(UiServices& ui, QWidget* parent)
-    : TBaseForm(parent), ActionList(new QObject(this)), FUi(ui)
+TRemoteFileStorageBaseWnd::TRemoteFileStorageBaseWnd(UiServices& ui,
+                                                     const StorageTransferTexts& texts,
+                                                     QWidget* parent)
+    : TBaseForm(parent), ActionList(new QObject(this)), FUi(ui), TransferTexts(texts),
+      FLogic(ui, texts.Section)
 {
     setObjectName(u"RemoteFileStorageBaseWnd"_s);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -326,16 +329,7 @@ void TRemoteFileStorageBaseWnd::ExecuteRetrieve(bool saveToFile)
 
 bool TRemoteFileStorageBaseWnd::CanRetrieve(const TRemoteFile& item)
 {
-    if (item.Kind == akDatabase || item.Kind == akSettings)
-        return true;
-    if (item.Damaged) {
-        ErrorMsg(FUi, LanguageText(u"REMOTEFILESTORAGEERRORS", u"ErrorDamagedArchive",
-                                   {item.Name, QString::number(item.StoredSize),
-                                    QString::number(item.DataSize)}));
-        return false;
-    }
-    ErrorMsg(FUi, LanguageText(TransferTexts.Section, u"ErrorUnsupportedFileType"));
-    return false;
+    return FLogic.CanRetrieve(item);
 }
 
 void TRemoteFileStorageBaseWnd::LendStoreHandlers(bool)
@@ -400,20 +394,15 @@ void TRemoteFileStorageBaseWnd::TransferProgress(TRemoteFileStorageClient*, bool
     const int percent = TransferPercent(done, total);
     TransferWnd->SetStatus(QString::number(percent) + u'%');
     TransferWnd->SetPosition(percent);
-    // One question per transfer: after a Yes only the percentage moves.
-    if (FAbortConfirmed) {
+    switch (FLogic.TransferAbort(TransferWnd->Aborted, FUploading, FAbortConfirmed)) {
+    case RemoteFileStorageLogic::AbortStep::Abort:
         abort = true;
-        return;
-    }
-    if (!TransferWnd->Aborted)
-        return;
-    ArrowCursor arrow(FUi);
-    if (ConfirmMsg(FUi, LanguageText(TransferTexts.Section,
-                                     FUploading ? u"UploadAbortPrompt" : u"DownloadAbortPrompt"))) {
-        abort = true;
-        FAbortConfirmed = true;
-    } else {
+        break;
+    case RemoteFileStorageLogic::AbortStep::Resume:
         TransferWnd->Aborted = false;
+        break;
+    case RemoteFileStorageLogic::AbortStep::GoOn:
+        break;
     }
 }
 
@@ -635,12 +624,8 @@ void TRemoteFileStorageBaseWnd::RunAccountsSettings(TBaseForm& settings,
                                                     const TAccessAccountsLib& accounts,
                                                     const std::function<void()>& initialize)
 {
-    if (!StorageClient)
+    if (!StorageClient || !FLogic.CanConfigure(StorageClient->IsConnected()))
         return;
-    if (StorageClient->IsConnected()) {
-        ErrorMsg(FUi, LanguageText(TransferTexts.Section, u"ErrorConfigurationConnected"));
-        return;
-    }
     {
         TDynamicPopupScope popup(settings, this);
         initialize();

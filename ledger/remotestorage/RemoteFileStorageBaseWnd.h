@@ -2,6 +2,7 @@
 
 #include "BaseForm.h"
 #include "RemoteFileStorageClient.h"
+#include "RemoteFileStorageLogic.h"
 
 #include <QStyle>
 
@@ -68,7 +69,8 @@ class TRemoteFileStorageBaseWnd : public TBaseForm
 {
     Q_OBJECT
 public:
-    explicit TRemoteFileStorageBaseWnd(UiServices& ui, QWidget* parent = nullptr);
+    TRemoteFileStorageBaseWnd(UiServices& ui, const StorageTransferTexts& texts,
+                              QWidget* parent = nullptr);
 
     virtual void ExecuteConnect() = 0;
     virtual void ExecuteDisconnect() = 0;
@@ -232,9 +234,10 @@ protected:
                              const std::function<void()>& initialize);
 
     UiServices& FUi;
+    const StorageTransferTexts TransferTexts;
+    RemoteFileStorageLogic FLogic;
     // Set by the concrete window.
     TProgressWnd* TransferWnd = nullptr;
-    StorageTransferTexts TransferTexts{};
     std::vector<QWidget*> ContentPanels;
 
 private:
