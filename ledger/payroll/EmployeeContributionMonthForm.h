@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EmbeddedObjectBaseWnd.h"
-#include "EmployeeFormLogic.h"
+#include "EmployeeContributionMonthFormLogic.h"
 
 class QLabel;
 class QLineEdit;

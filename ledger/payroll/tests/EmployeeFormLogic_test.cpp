@@ -4,6 +4,7 @@
 #include "EmployeeFormLogic.h"
 
 #include "Employee.h"
+#include "EmployeeContributionMonthFormLogic.h"
 #include "EmployeeContributionMonth.h"
 #include "EmployeeContributionYear.h"
 #include "LedgerTestSupport.h"
