@@ -152,6 +152,11 @@ bool CaptureFeatureWindows(const QString& folder, const QDate& today)
     saved &= SaveWindowPicture(jpkVat, folder, u"jpk-NewJpkVatWnd"_s);
     TNewJpkV7Wnd jpkV7(ShellUi(), ProgramCalendar(), Settings());
     saved &= SaveWindowPicture(jpkV7, folder, u"jpk-NewJpkV7Wnd"_s);
+    // Shown first: showing turns it to its first page.
+    jpkV7.show();
+    jpkV7.PageControl->setCurrentIndex(1);
+    saved &= SaveShownWindowPicture(jpkV7, folder, u"jpk-NewJpkV7Wnd-taxpayer"_s);
+    jpkV7.hide();
     TCalendarWnd& calendar = ProgramCalendar();
     calendar.SetDate(EncodeDate(today.year(), today.month(), today.day()));
     saved &= SaveWindowPicture(calendar, folder, u"program-CalendarWnd"_s);
