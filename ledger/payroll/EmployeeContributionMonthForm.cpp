@@ -41,7 +41,7 @@ TEmployeeContributionMonthWnd::TEmployeeContributionMonthWnd(UiServices& ui,
                                                              PrintingServices& printing,
                                                              TCalendarWnd& calendar,
                                                              QWidget* parent)
-    : TEmbeddedObjectBaseWnd(ui, printing, parent)
+    : TEmbeddedObjectBaseWnd(ui, printing, parent), FLogic(ui)
 {
     setObjectName(u"EmployeeContributionMonthWnd"_s);
     PageControl = new QTabWidget(this);
@@ -199,26 +199,22 @@ void TEmployeeContributionMonthWnd::ShowObject(bool full)
     if (!FMonth)
         return;
     FLoading = true;
-    const auto set = [full](QLineEdit* edit, std::int64_t raw) {
+    const auto set = [full](QLineEdit* edit, auto amount) {
         if (full || !edit->hasFocus())
-            edit->setText(Amount(raw));
+            edit->setText(Amount(amount));
     };
     const TEmployeeContributionMonth& m = *FMonth;
-    const TSalary* salary = m.GetSalary();
-    set(EAmount, m.GrossAmount.GetValue() != 0 || !salary ? m.GrossAmount.GetValue()
-                                                          : salary->BaseSalary.GetValue());
+    set(EAmount, EmployeeContributionMonthFormLogic::ShownGrossAmount(m));
     set(ECompensation, m.GrossDeductions.GetValue());
     const TEmployeeContributionYear* year = m.GetYear();
     const int yearNumber = year ? int(year->Year.GetValue()) : 0;
     const int monthNumber = int(m.Month.GetValue());
     if (full)
-        PaidDateFrame->SetDate(m.PaidDate.GetValue() != 0.0 || yearNumber == 0
-                                   ? m.PaidDate.GetValue()
-                                   : LastDayOfMonthOf(yearNumber, monthNumber));
-    LTotalSocialEmployee->setText(Amount(m.Sickness.GetValue() + m.DisabilityEmployee.GetValue() +
-                                         m.RetirementEmployee.GetValue()));
-    LTotalSocialEmployer->setText(Amount(m.Accidental.GetValue() + m.DisabilityEmployer.GetValue() +
-                                         m.RetirementEmployer.GetValue()));
+        PaidDateFrame->SetDate(EmployeeContributionMonthFormLogic::ShownPaidDate(m));
+    LTotalSocialEmployee->setText(
+        Amount(EmployeeContributionMonthFormLogic::EmployeeSocialTotal(m)));
+    LTotalSocialEmployer->setText(
+        Amount(EmployeeContributionMonthFormLogic::EmployerSocialTotal(m)));
     set(ECosts, m.Costs.GetValue());
     LIncome->setText(Amount(m.GetIncome()));
     set(ERetirementEmployee, m.RetirementEmployee.GetValue());
@@ -289,9 +285,7 @@ void TEmployeeContributionMonthWnd::RefreshValues()
 
 void TEmployeeContributionMonthWnd::BRecalculateClick()
 {
-    if (!FMonth ||
-        !ConfirmMsg(Ui(), u"Ta operacja obliczy wynagrodzenie zatrudnionego za ten miesiąc "
-                          u"opierając się na wprowadzonych parametrach. Kontynuować?"_s))
+    if (!FMonth || !FLogic.ConfirmCalculation())
         return;
     FMonth->Calculate();
     ShowObject(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EmbeddedObjectBaseWnd.h"
+#include "EmployeeContributionMonthFormLogic.h"
 
 class QLabel;
 class QLineEdit;
@@ -71,5 +72,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    EmployeeContributionMonthFormLogic FLogic;
     bool FLoading = false;
 };

@@ -6,7 +6,6 @@
 #include "EmployeeContributionYearForm.h"
 #include "EmployeeFrm.h"
 #include "EmploymentTypeFrm.h"
-#include "MessageBoxes.h"
 #include "NumberUtils.h"
 #include "Rounding.h"
 #include "Salary.h"
@@ -48,7 +47,7 @@ double FractionOf(const QString& percent)
 TEmployeeWnd::TEmployeeWnd(UiServices& ui, PrintingServices& printing, TCalendarWnd& calendar,
                            TEmployeeContributionYearWnd& yearWnd,
                            TEmployeeContributionMonthWnd& monthWnd, QWidget* parent)
-    : TEmbeddedObjectBaseWnd(ui, printing, parent), FYearWnd(yearWnd)
+    : TEmbeddedObjectBaseWnd(ui, printing, parent), FYearWnd(yearWnd), FLogic(ui)
 {
     setObjectName(u"EmployeeWnd"_s);
     setWindowTitle(u"Zatrudniony"_s);
@@ -289,12 +288,13 @@ bool TEmployeeWnd::ApplyControls(bool)
 
 void TEmployeeWnd::UpdateEnabledState()
 {
-    const int type = EmploymentTypeFrame->GetEmploymentType();
-    CBCommuter->setEnabled(type == TSalary::etEmploymentContract);
-    CBMidClass->setEnabled(type == TSalary::etEmploymentContract);
-    RBRateCosts->setEnabled(type == TSalary::etCivilContract);
-    ECostsRate->setEnabled(type == TSalary::etCivilContract);
-    CBSkipTax->setEnabled(type == TSalary::etCivilContract);
+    const EmployeeFormLogic::SalaryControls controls =
+        EmployeeFormLogic::SalaryControlsFor(EmploymentTypeFrame->GetEmploymentType());
+    CBCommuter->setEnabled(controls.CommuterAndMidClass);
+    CBMidClass->setEnabled(controls.CommuterAndMidClass);
+    RBRateCosts->setEnabled(controls.RateCostsAndSkipTax);
+    ECostsRate->setEnabled(controls.RateCostsAndSkipTax);
+    CBSkipTax->setEnabled(controls.RateCostsAndSkipTax);
     CBTaxReductionCount->setEnabled(CBTaxReduction->isChecked());
     const bool year = GetSelectedContributionYear() != nullptr;
     LContributionsMonths->setVisible(year);
@@ -306,11 +306,7 @@ void TEmployeeWnd::EmploymentTypeChanged()
     if (FLoading || !FEmployee)
         return;
     ApplyControls(false);
-    TSalary& s = *FEmployee->Salary;
-    if (s.EmploymentType.GetValue() == TSalary::etEmploymentContract)
-        s.SetEmploymentContractDefaults();
-    else
-        s.SetCivilContractDefaults();
+    EmployeeFormLogic::ApplyEmploymentTypeDefaults(*FEmployee->Salary);
     ShowObject(false);
     UpdateEnabledState();
 }
@@ -352,23 +348,15 @@ void TEmployeeWnd::CBContributionYearsSelect()
 void TEmployeeWnd::BAddNextContributionsYearClick()
 {
     TEmployeeContributionYearsList& years = *FEmployee->Salary->Years;
-    const TEmployeeContributionYear* last = years.GetLastYear();
     FYearWnd.SetMinYear(1900);
-    FYearWnd.SetYear(last ? int(last->Year.GetValue()) + 1 : Ui().Now().date().year());
+    FYearWnd.SetYear(EmployeeFormLogic::ProposedYear(years, Ui().Now().date().year()));
     {
         const TDynamicPopupScope popup(FYearWnd, this);
         if (Ui().RunModal(FYearWnd) != QDialog::Accepted)
             return;
     }
-    const int year = FYearWnd.GetYear();
-    if (last && years.FindYear(std::uint32_t(year))) {
-        ErrorMsg(Ui(), u"Rok %1 już istnieje."_s.arg(year));
+    if (!FLogic.AddYear(years, FYearWnd.GetYear()))
         return;
-    }
-    auto* added = static_cast<TEmployeeContributionYear*>(
-        years.AddItem(std::make_unique<TEmployeeContributionYear>()));
-    added->SetInserted(true);
-    added->Year.SetValue(std::uint32_t(year));
     FillContributionYears();
     ShowSelectedYearMonths();
     UpdateEnabledState();
@@ -377,10 +365,7 @@ void TEmployeeWnd::BAddNextContributionsYearClick()
 void TEmployeeWnd::BDeleteContributionsYearClick()
 {
     TEmployeeContributionYear* year = GetSelectedContributionYear();
-    if (!year ||
-        !ConfirmMsg(Ui(), u"Czy na pewno chcesz usunąć wybrany rok rozliczeniowy? Nie zaleca "
-                          u"się dokonywać tej operacji o ile nie jest to rzeczywiście "
-                          u"niezbędne!"_s))
+    if (!year || !FLogic.ConfirmDeleteYear())
         return;
     ContributionMonthsFrame->SetList(nullptr);
     ContributionMonthsFrame->RefreshList();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EmbeddedObjectBaseWnd.h"
+#include "EmployeeFormLogic.h"
 
 #include <functional>
 
@@ -93,5 +94,6 @@ protected:
 
 private:
     TEmployeeContributionYearWnd& FYearWnd;
+    EmployeeFormLogic FLogic;
     bool FLoading = false;
 };

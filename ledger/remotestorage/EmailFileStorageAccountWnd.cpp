@@ -6,7 +6,6 @@
 #include "IntegerText.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
-#include "ShellServices.h"
 #include "StorageAccountForms.h"
 #include "TrustedCertificateField.h"
 
@@ -136,7 +135,8 @@ EmailAccountForm EmailAccountFormOf(const TEmailAccount& account)
     return form;
 }
 
-TEmailFileStorageAccountWnd::TEmailFileStorageAccountWnd(QWidget* parent) : TBaseForm(parent)
+TEmailFileStorageAccountWnd::TEmailFileStorageAccountWnd(UiServices& ui, QWidget* parent)
+    : TBaseForm(parent), FUi(ui)
 {
     setObjectName(u"EmailFileStorageAccountWnd"_s);
     setWindowTitle(u"Konto email"_s);
@@ -184,7 +184,7 @@ TEmailFileStorageAccountWnd::TEmailFileStorageAccountWnd(QWidget* parent) : TBas
     ESenderName = NamedEdit(TSGeneral, u"ESenderName"_s);
     row(TSGeneral, u"LSenderAddress"_s, u"Adres email:"_s, ESenderAddress);
     row(TSGeneral, u"LSenderName"_s, u"Nazwa posiadacza:"_s, ESenderName);
-    FTrustedCertificate = new TrustedCertificateField(TSGeneral);
+    FTrustedCertificate = new TrustedCertificateField(FUi, TSGeneral);
     row(TSGeneral, u"LTrustedCertificate"_s, u"Zaufany certyfikat:"_s, FTrustedCertificate);
     finish(TSGeneral);
 
@@ -342,7 +342,7 @@ void TEmailFileStorageAccountWnd::BOKClick()
     const QWidget* tabs[] = {TSGeneral, TSSmtp, TSPop3};
     for (const EmailAccountProblem& problem : EmailAccountProblems(Form())) {
         const QString text = problem.Message();
-        if (problem.Question ? ConfirmMsg(ShellUi(), text) : (ErrorMsg(ShellUi(), text), false))
+        if (problem.Question ? ConfirmMsg(FUi, text) : (ErrorMsg(FUi, text), false))
             continue;
         PageControl->setCurrentWidget(const_cast<QWidget*>(tabs[problem.Tab]));
         if (auto* edit = findChild<QLineEdit*>(QString::fromUtf16(problem.Edit)))

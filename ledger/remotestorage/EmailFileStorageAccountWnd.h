@@ -9,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class UiServices;
 class QTabWidget;
 class QWidget;
 
@@ -58,7 +59,7 @@ class TEmailFileStorageAccountWnd : public TBaseForm
 {
     Q_OBJECT
 public:
-    explicit TEmailFileStorageAccountWnd(QWidget* parent = nullptr);
+    explicit TEmailFileStorageAccountWnd(UiServices& ui, QWidget* parent = nullptr);
 
     virtual void SetTLSMode(QComboBox* list, int mode);
     virtual int GetTLSMode(const QComboBox* list) const;
@@ -102,6 +103,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    UiServices& FUi;
 };
 
 } // namespace Remotefilestorage

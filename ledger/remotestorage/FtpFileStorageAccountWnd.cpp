@@ -6,7 +6,6 @@
 #include "IntegerText.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
-#include "ShellServices.h"
 #include "StorageAccountForms.h"
 #include "TrustedCertificateField.h"
 
@@ -77,7 +76,8 @@ FtpAccountForm FtpAccountFormOf(const TFtpAccount& account)
     return form;
 }
 
-TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(QWidget* parent) : TBaseForm(parent)
+TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(UiServices& ui, QWidget* parent)
+    : TBaseForm(parent), FUi(ui)
 {
     setObjectName(u"FtpFileStorageAccountWnd"_s);
     setWindowTitle(u"Konto FTP"_s);
@@ -112,7 +112,7 @@ TFtpFileStorageAccountWnd::TFtpFileStorageAccountWnd(QWidget* parent) : TBaseFor
     const int tlsRow = grid->rowCount();
     grid->addWidget(CBUseTLS, tlsRow, 0);
     grid->addLayout(tls, tlsRow, 1);
-    FTrustedCertificate = new TrustedCertificateField(this);
+    FTrustedCertificate = new TrustedCertificateField(FUi, this);
     row(u"LTrustedCertificate"_s, u"Zaufany certyfikat:"_s, FTrustedCertificate);
     CBPassive = NewNamed<QCheckBox>(u"CBPassive"_s, u"Tryb pasywny"_s, this);
     grid->addWidget(CBPassive, grid->rowCount(), 0, 1, 2);
@@ -259,20 +259,19 @@ void TFtpFileStorageAccountWnd::BOKClick()
 {
     switch (CheckFtpAccountForm(Form())) {
     case FtpAccountProblem::NoSessionName:
-        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ErrorNoSessionName"));
+        ErrorMsg(FUi, LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ErrorNoSessionName"));
         ESessionName->setFocus();
         return;
     case FtpAccountProblem::NoHost:
-        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ErrorNoHost"));
+        ErrorMsg(FUi, LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ErrorNoHost"));
         EHost->setFocus();
         return;
     case FtpAccountProblem::NoPort:
-        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ErrorNoPort"));
+        ErrorMsg(FUi, LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ErrorNoPort"));
         EPort->setFocus();
         return;
     case FtpAccountProblem::PortOutOfRange:
-        if (!ConfirmMsg(ShellUi(),
-                        LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ConfirmPortNumber"))) {
+        if (!ConfirmMsg(FUi, LanguageText(u"FTPFILESTORAGEACCOUNTWND", u"ConfirmPortNumber"))) {
             EPort->setFocus();
             return;
         }

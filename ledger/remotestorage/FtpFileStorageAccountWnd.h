@@ -7,6 +7,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class UiServices;
 
 namespace Remotefilestorage {
 
@@ -50,7 +51,7 @@ class TFtpFileStorageAccountWnd : public TBaseForm
 {
     Q_OBJECT
 public:
-    explicit TFtpFileStorageAccountWnd(QWidget* parent = nullptr);
+    explicit TFtpFileStorageAccountWnd(UiServices& ui, QWidget* parent = nullptr);
 
     virtual void SetTLSMode(int mode);
     virtual int GetTLSMode() const;
@@ -86,6 +87,9 @@ public:
     QCheckBox* CBAutoUseDefaultDir;
     QPushButton* BOK;
     QPushButton* BCancel;
+
+private:
+    UiServices& FUi;
 };
 
 } // namespace Remotefilestorage

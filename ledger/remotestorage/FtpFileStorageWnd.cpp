@@ -17,7 +17,6 @@
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "ProgramServices.h"
-#include "ShellServices.h"
 #include "Stream.h"
 #include "UiServices.h"
 
@@ -49,21 +48,21 @@ QString FtpPathText(const QString& host, int port, const TRemoteDirectory* curre
     return host + u':' + QString::number(port) + names.join(QString());
 }
 
-TFtpFileStorageWnd::TFtpFileStorageWnd(QWidget* parent)
-    : TRemoteFileStorageBaseWnd(parent),
+TFtpFileStorageWnd::TFtpFileStorageWnd(UiServices& ui, QWidget* parent)
+    : TRemoteFileStorageBaseWnd(
+          ui, {u"FTPFILESTORAGEWND", u"SendingToFtpServer", u"RetrievingFromFtpServer"}, parent),
       PasswordWnd(std::make_unique<TFtpFileStoragePasswordWnd>()),
       UsernameWnd(std::make_unique<TFtpFileStorageUsernameWnd>()),
       DirNameWnd(std::make_unique<TFtpFileStorageDirNameWnd>()),
       ProgressWnd(std::make_unique<TFtpFileStorageProgressWnd>()),
       ItemPropertiesWnd(std::make_unique<TFtpFileStorageItemPropertiesWnd>()),
-      AccountWnd(std::make_unique<TFtpFileStorageAccountWnd>()),
-      SettingsWnd(std::make_unique<TFtpFileStorageSettingsWnd>(*AccountWnd))
+      AccountWnd(std::make_unique<TFtpFileStorageAccountWnd>(ui)),
+      SettingsWnd(std::make_unique<TFtpFileStorageSettingsWnd>(ui, *AccountWnd)), FFtpLogic(ui)
 {
     setObjectName(u"FtpFileStorageWnd"_s);
     setWindowTitle(u"Zdalny magazyn danych - FTP"_s);
     SetDynamicPopup(true);
     TransferWnd = ProgressWnd.get();
-    TransferTexts = {u"FTPFILESTORAGEWND", u"SendingToFtpServer", u"RetrievingFromFtpServer"};
     resize(734, 561);
     setMinimumSize(700, 400);
     AItemProperties = AddOwnAction(ActionList, u"AItemProperties", u"Właściwości",
@@ -146,7 +145,7 @@ void TFtpFileStorageWnd::UpdateActionStates()
     TopPanel->setVisible(connected);
     UpdatePath();
     const TFtpAccount* active = FClient ? FClient->Accounts.GetActiveFtpAccount() : nullptr;
-    BGoToDefault->setEnabled(active && !active->DefaultDir.isEmpty());
+    BGoToDefault->setEnabled(FtpFileStorageLogic::HasDefaultDirectory(active));
 }
 
 void TFtpFileStorageWnd::UpdatePath()
@@ -167,14 +166,10 @@ void TFtpFileStorageWnd::ExecuteConnect()
     if (!FClient || FClient->IsConnected())
         return;
     TFtpAccountsLib& accounts = *FClient->GetAccountsLib();
-    if (TAccessAccount* chosen = AccountsFrame->GetSelectedAccount())
-        accounts.SetActiveAccount(chosen);
-    if (!accounts.ActiveAccount) {
-        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"ErrorNoAccountConnect"));
+    if (!FLogic.ChooseAccount(accounts, AccountsFrame->GetSelectedAccount()))
         return;
-    }
     {
-        WaitCursor cursor(ShellUi());
+        WaitCursor cursor(FUi);
         FClient->OnGetPassword = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
             QueryPassword(s, v, a);
         };
@@ -193,8 +188,7 @@ void TFtpFileStorageWnd::ExecuteConnect()
         FClient->Refresh();
         Frame->FillList();
     }
-    const TFtpAccount* account = accounts.GetActiveFtpAccount();
-    if (account && account->AutoUseDefaultDir && !account->DefaultDir.isEmpty())
+    if (FtpFileStorageLogic::OpensDefaultDirectory(accounts.GetActiveFtpAccount()))
         GoToDefault();
 }
 
@@ -202,7 +196,7 @@ void TFtpFileStorageWnd::ExecuteDisconnect()
 {
     if (!FClient || !FClient->IsConnected())
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     if (FClient->Disconnect()) {
         ShowCurrentDirectory();
         UpdateActionStates();
@@ -213,7 +207,7 @@ void TFtpFileStorageWnd::ExecuteRefresh()
 {
     if (!FClient || !FClient->IsConnected())
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     const auto update = qScopeGuard([this] { UpdateActionStates(); });
     if (FClient->Refresh())
         Frame->FillList();
@@ -233,7 +227,7 @@ void TFtpFileStorageWnd::GoToDefault()
 {
     if (!FClient)
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     const auto show = qScopeGuard([this] {
         ShowCurrentDirectory();
         UpdateActionStates();
@@ -245,10 +239,10 @@ void TFtpFileStorageWnd::ExecuteDelete()
 {
     if (!FClient || GetSelectedCount() == 0)
         return;
-    if (!ConfirmMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"DeleteItemPrompt")))
+    if (!FLogic.ConfirmDelete())
         return;
     const auto update = qScopeGuard([this] { UpdateActionStates(); });
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     const std::vector<TRemoteItem*> selected = Frame->SelectedItems();
     for (TRemoteItem* item : selected)
         FClient->DeleteItem(item);
@@ -264,7 +258,7 @@ void TFtpFileStorageWnd::ExecuteCreateDirectory()
 {
     if (!FClient)
         return;
-    WaitCursor cursor(ShellUi());
+    WaitCursor cursor(FUi);
     FClient->OnGetDirectoryName = [this](TRemoteFileStorageClient* s, QString& v, bool& a) {
         QueryDirectoryName(s, v, a);
     };
@@ -305,18 +299,12 @@ void TFtpFileStorageWnd::ExecuteSettings()
 void TFtpFileStorageWnd::AItemPropertiesExecute()
 {
     TRemoteItem* item = GetSelectedItem();
-    if (!item)
+    if (!item || !FFtpLogic.MayShowProperties(*item))
         return;
-    const auto* file = dynamic_cast<const TFtpFile*>(item);
-    const auto* directory = dynamic_cast<const TFtpDirectory*>(item);
-    if ((file && file->CreatedHere) || (directory && directory->CreatedHere)) {
-        ErrorMsg(ShellUi(), LanguageText(u"FTPFILESTORAGEWND", u"ErrorNoItemPropertiesAvailable"));
-        return;
-    }
     TDynamicPopupScope popup(*ItemPropertiesWnd, this);
     ItemPropertiesWnd->Item = item;
     ItemPropertiesWnd->ShowItem();
-    ShellUi().RunModal(*ItemPropertiesWnd);
+    FUi.RunModal(*ItemPropertiesWnd);
 }
 
 } // namespace Remotefilestorage

@@ -3,7 +3,6 @@
 #include "ChosenCertificate.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
-#include "ShellServices.h"
 #include "UiServices.h"
 
 #include <QFile>
@@ -16,7 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace Remotefilestorage {
 
-TrustedCertificateField::TrustedCertificateField(QWidget* parent) : QWidget(parent)
+TrustedCertificateField::TrustedCertificateField(UiServices& ui, QWidget* parent)
+    : QWidget(parent), FUi(ui)
 {
     setObjectName(u"TrustedCertificateField"_s);
     auto* column = new QVBoxLayout(this);
@@ -64,8 +64,8 @@ void TrustedCertificateField::BChooseCertificateClick()
                      u"Wszystkie pliki (*.*)|*.*"_s;
     std::optional<FileDialogResult> picked;
     {
-        ArrowCursor arrow(ShellUi());
-        picked = ShellUi().OpenFile(request);
+        ArrowCursor arrow(FUi);
+        picked = FUi.OpenFile(request);
     }
     if (!picked || picked->Files.isEmpty())
         return;
@@ -74,7 +74,7 @@ void TrustedCertificateField::BChooseCertificateClick()
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(1024 * 1024) : QByteArray();
     const std::optional<ChosenCertificate> chosen = ChosenCertificate::FromFile(bytes);
     if (!chosen) {
-        ErrorMsg(ShellUi(), u"Wybrany plik nie zawiera certyfikatu (w postaci PEM ani DER)."_s);
+        ErrorMsg(FUi, u"Wybrany plik nie zawiera certyfikatu (w postaci PEM ani DER)."_s);
         return;
     }
     FStored = chosen->Stored();

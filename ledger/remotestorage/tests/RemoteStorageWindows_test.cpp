@@ -267,8 +267,8 @@ TEST_F(RemoteWindows, AccountsAreAddedEditedAndDeletedInTheConfigurationWindow)
 {
     MakeTestCertificates(FDir.Path());
     TFtpStorageClient client;
-    TFtpFileStorageAccountWnd accountWnd;
-    TFtpFileStorageSettingsWnd settings(accountWnd);
+    TFtpFileStorageAccountWnd accountWnd{FUi};
+    TFtpFileStorageSettingsWnd settings(FUi, accountWnd);
     ApplyProgramTexts(accountWnd);
     ApplyProgramTexts(settings);
     settings.Client = &client;
@@ -417,7 +417,7 @@ protected:
 
     std::unique_ptr<TlsPeer> FPeer;
     TFtpStorageClient FClient;
-    TFtpFileStorageWnd FWindow;
+    TFtpFileStorageWnd FWindow{FUi};
     QByteArray FDatabase = QByteArray(50000, 'd');
     QByteArray FRestored;
 };
@@ -700,7 +700,7 @@ TEST(BackupRules, NameKindAndDateOfArchives)
 
 TEST_F(RemoteWindows, BackupWindowWritesArchivesAndForgetsARejectedOne)
 {
-    TBackupWnd window;
+    TBackupWnd window{FUi};
     ApplyProgramTexts(window);
     window.show();
     QApplication::processEvents();
@@ -798,7 +798,7 @@ TEST_F(RemoteWindows, ADatabaseBackupFoldsTheJournalIntoTheDataFile)
     }
     ASSERT_GT(QFileInfo(journal).size(), emptyJournal);
 
-    TBackupWnd window;
+    TBackupWnd window{FUi};
     window.show();
     const QString backup = FDir.File(u"kopia.bck"_s);
     window.EDestinationFile->setText(backup);
