@@ -34,12 +34,6 @@ using namespace Lgdataspace;
 
 namespace {
 
-void UpdateWhole(TBasicDataObject& object, bool dismiss)
-{
-    object.SetUpdateColumns(EntriesKindLogic::ColumnSet({0}));
-    object.Update(dismiss);
-}
-
 QString TwoDigits(int value)
 {
     return QString::number(value).rightJustified(2, u'0');
@@ -319,7 +313,7 @@ std::vector<TBasicDataObject*> BookEntriesLogic::BookDepreciation()
     TBookItem& entry = NewBookedEntry(date, answer->Title, amount, 6, number, false);
     Renumber();
     record.MarkMonthDepreciationBooked(year, month);
-    UpdateWhole(record, false);
+    StoreWhole(record);
     return {&entry};
 }
 
@@ -373,7 +367,7 @@ private:
     {
         TBook& book = *FMonth.GetBook();
         book.Months->RenumberAll();
-        UpdateWhole(book, false);
+        StoreBookChanges(book);
     }
 
     BookWindowServices& FServices;
@@ -515,5 +509,5 @@ void BookEntriesLogic::ReleaseMarksOf(const std::vector<TBookItem*>& deleted)
         return;
     ForDepreciationMonths(record, year, month,
                           [](TDepreciationMonth& m) { m.Booked.SetValue(false); });
-    UpdateWhole(record, false);
+    StoreWhole(record);
 }

@@ -62,14 +62,6 @@ const MonthActionRow& RowOf(BookMonthActions::Action action)
     return kMonthActions[0];
 }
 
-void UpdateWhole(TBasicDataObject& object)
-{
-    TSmartColsRange all;
-    all.Include(0);
-    object.SetUpdateColumns(all);
-    object.Update(false);
-}
-
 QString Alphanumeric(const QString& text)
 {
     return QString::fromUtf8(AlphanumericOnly(text.toUtf8()));
@@ -229,11 +221,9 @@ namespace {
 // Edits of the record outside its entries (the properties, the company with its partners and
 // contributions, the opening amounts, month statuses) leave no marks; all of that is small, so
 // it goes to the store whole. Entries go by their marks: what the grid inserted, deleted or
-// marked changed. also stores what belongs with the record in the same session.
-template <typename Also>
-void StoreMarkedRecord(TBasicDataObject& record, TBasicObjectList& months, Also also)
+// marked changed.
+void StoreRecordChanges(TBasicDataObject& record, TBasicObjectList& months)
 {
-    Dbstorage::TEditSession session;
     record.MarkChanged();
     for (int i = 0; i < record.GetChildCount(); ++i) {
         TBasicDataObject& part = *record.GetChild(i);
@@ -246,6 +236,14 @@ void StoreMarkedRecord(TBasicDataObject& record, TBasicObjectList& months, Also 
             months.GetItem(m)->MarkChanged();
     }
     Dbstorage::StoreMarkedObjects(record);
+}
+
+// also stores what belongs with the record in the same session.
+template <typename Also>
+void StoreMarkedRecord(TBasicDataObject& record, TBasicObjectList& months, Also also)
+{
+    Dbstorage::TEditSession session;
+    StoreRecordChanges(record, months);
     also();
     session.Commit();
     // Stored: from here on only what an edit marks costs a store.
@@ -254,18 +252,32 @@ void StoreMarkedRecord(TBasicDataObject& record, TBasicObjectList& months, Also 
 
 } // namespace
 
+void StoreBookChanges(TBook& book)
+{
+    StoreRecordChanges(book, *book.Months);
+    Dbstorage::ClearStoredMarks(book);
+}
+
 void StoreWholeBook(TBook& book)
 {
     StoreMarkedRecord(book, *book.Months, [] {
         // Another company may have been opened since the record was first asked for.
         EnsureEquipmentRecordStored();
-        UpdateWhole(EquipmentRecord());
+        StoreWhole(EquipmentRecord());
     });
 }
 
 void StoreWholeEwBook(TEwBook& book)
 {
     StoreMarkedRecord(book, *book.Months, [] {});
+}
+
+void StoreWhole(TBasicDataObject& record)
+{
+    TSmartColsRange all;
+    all.Include(0);
+    record.SetUpdateColumns(all);
+    record.Update(false);
 }
 
 BookMonthActions::BookMonthActions(BookItemsFrameLogic& grid, BookWindowServices& services,
