@@ -176,6 +176,8 @@ struct LargeBookFixture
             entry.Amount.SetValue(entry.Amount.GetValue() + 100);
             if (FlipShown)
                 entry.Investment.SetValue(!entry.Investment.GetValue());
+            if (EarlyDate)
+                entry.EventDate.SetValue(EncodeDate(2025, 12, 1));
             return true;
         };
     }
@@ -240,6 +242,7 @@ struct LargeBookFixture
     std::unique_ptr<TBookWnd> Wnd;
     QString Journal;
     bool FlipShown = false;
+    bool EarlyDate = false;
 };
 
 LargeBookFixture& Large()
@@ -306,20 +309,49 @@ void BM_LargeRenumber(benchmark::State& state)
     f.Report(state, before);
 }
 
-// The month sorted after its first and last entries were exchanged.
+void Sort(LargeBookFixture& f)
+{
+    f.Ui.AnswerMessage(6);
+    f.Grid().SortByDate();
+}
+
+// A sorted month with one entry of its first day added last, sorted again: the entries of the
+// days between move up by one each (28 entries change).
 void BM_LargeSort(benchmark::State& state)
 {
     LargeBookFixture& f = Large();
     f.Open();
+    Sort(f);
+    const qint64 before = f.JournalSize();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.EarlyDate = true;
+        TBasicDataObject* entry = f.Added();
+        f.EarlyDate = false;
+        state.ResumeTiming();
+        Sort(f);
+        state.PauseTiming();
+        f.Delete(entry);
+        state.ResumeTiming();
+    }
+    f.Report(state, before);
+}
+
+// A sorted month whose first and last entries were exchanged, sorted again: the exchanges the
+// sort makes leave 804 of its 833 entries with other data.
+void BM_LargeSortReshuffled(benchmark::State& state)
+{
+    LargeBookFixture& f = Large();
+    f.Open();
+    Sort(f);
     const qint64 before = f.JournalSize();
     for (auto _ : state) {
         state.PauseTiming();
         const std::vector<TBasicDataObject*> rows = f.Grid().Rows();
         f.Grid().ExchangeEntries(*rows.front(), *rows.back());
         f.Grid().StoreBook();
-        f.Ui.AnswerMessage(6);
         state.ResumeTiming();
-        f.Grid().SortByDate();
+        Sort(f);
     }
     f.Report(state, before);
 }
@@ -353,4 +385,5 @@ BENCHMARK(BM_LargeChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeDelete)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeRenumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeSortReshuffled)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeFirstAdd)->Unit(benchmark::kMillisecond)->Iterations(10);
