@@ -8,6 +8,7 @@
 #include "BookMonth.h"
 #include "ColumnRanges.h"
 #include "EditSession.h"
+#include "EditSessions.h"
 #include "EquipmentRecord.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
@@ -221,9 +222,11 @@ namespace {
 // Edits of the record outside its entries (the properties, the company with its partners and
 // contributions, the opening amounts, month statuses) leave no marks; all of that is small, so
 // it goes to the store whole. Entries go by their marks: what the grid inserted, deleted or
-// marked changed.
-void StoreRecordChanges(TBasicDataObject& record, TBasicObjectList& months)
+// marked changed. also stores what belongs with the record in the same session.
+template <typename Also>
+void StoreMarkedRecord(TBasicDataObject& record, TBasicObjectList& months, Also also)
 {
+    Dbstorage::TEditSession session;
     record.MarkChanged();
     for (int i = 0; i < record.GetChildCount(); ++i) {
         TBasicDataObject& part = *record.GetChild(i);
@@ -236,14 +239,6 @@ void StoreRecordChanges(TBasicDataObject& record, TBasicObjectList& months)
             months.GetItem(m)->MarkChanged();
     }
     Dbstorage::StoreMarkedObjects(record);
-}
-
-// also stores what belongs with the record in the same session.
-template <typename Also>
-void StoreMarkedRecord(TBasicDataObject& record, TBasicObjectList& months, Also also)
-{
-    Dbstorage::TEditSession session;
-    StoreRecordChanges(record, months);
     also();
     session.Commit();
     // Stored: from here on only what an edit marks costs a store.
@@ -251,12 +246,6 @@ void StoreMarkedRecord(TBasicDataObject& record, TBasicObjectList& months, Also 
 }
 
 } // namespace
-
-void StoreBookChanges(TBook& book)
-{
-    StoreRecordChanges(book, *book.Months);
-    Dbstorage::ClearStoredMarks(book);
-}
 
 void StoreWholeBook(TBook& book)
 {
@@ -293,6 +282,20 @@ QString Question(const MonthActionRow& row, const QString& lead)
     return lead.isEmpty() ? question : lead + u' ' + question;
 }
 
+// Opens the session of a month action before the month changes: a roll-back puts back its
+// status, its entries (a deleted month's are kept) and the numbering that follows from them.
+template <typename Month, typename Renumber>
+std::unique_ptr<EditSession> BeginMonthAction(Month& month, bool deleting, Renumber renumber)
+{
+    std::unique_ptr<EditSession> session = BeginEditSession();
+    OnRollBack(renumber);
+    const std::uint32_t status = month.Status.GetValue();
+    OnRollBack([&month, status] { month.Status.SetValue(status); });
+    for (int i = 0; deleting && month.Items && i < month.Items->GetCount(); ++i)
+        KeepForRollBack(*month.Items->GetItem(i));
+    return session;
+}
+
 } // namespace
 
 bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month, const QString& lead)
@@ -302,6 +305,8 @@ bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month, const 
     const MonthActionRow& row = RowOf(action);
     if (!ConfirmMsg(FUi, Question(row, lead)))
         return false;
+    const auto session = BeginMonthAction(*month, action == Action::Delete,
+                                          [&book] { book.Months->RenumberAll(); });
     if (action == Action::Delete) {
         // Through the grid, so that payments, receipts and depreciation its entries booked are
         // released as for any deleted entry.
@@ -311,6 +316,7 @@ bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month, const 
     }
     month->Status.SetValue(row.NewStatus);
     StoreWholeBook(book);
+    session->Commit();
     return true;
 }
 
@@ -321,9 +327,12 @@ bool BookMonthActions::Run(Action action, TEwBook& book, TEwBookMonth* month, co
     const MonthActionRow& row = RowOf(action);
     if (!ConfirmMsg(FUi, Question(row, lead)))
         return false;
+    const auto session = BeginMonthAction(*month, action == Action::Delete,
+                                          [&book] { book.Months->RenumberItems(); });
     if (action == Action::Delete)
         month->ClearItems();
     month->Status.SetValue(row.NewStatus);
     StoreWholeEwBook(book);
+    session->Commit();
     return true;
 }

@@ -64,8 +64,6 @@ QString BookViewKey(const Lgdataspace::TEwBook& book);
 // or, when a store fails, none. Of the entries only those an edit marked inserted, deleted or
 // changed go to the store (the marks stay when the store fails); the rest of the record whole.
 void StoreWholeBook(Lgdataspace::TBook& book);
-// The book alone the same way, in the caller's edit session, which makes it durable.
-void StoreBookChanges(Lgdataspace::TBook& book);
 void StoreWholeEwBook(Lgdataspace::TEwBook& book);
 // A small record (the equipment record, the fixed-assets record) stored whole: every column of
 // it and of everything under it. Never for a book: its entries go by their marks.
