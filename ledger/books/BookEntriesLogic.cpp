@@ -14,6 +14,7 @@
 #include "CashRegisterBooking.h"
 #include "ColumnRanges.h"
 #include "CostUpdateReceipt.h"
+#include "EditSessions.h"
 #include "EmployeeContributionMonth.h"
 #include "EmployeeContributionYear.h"
 #include "EquipmentRecord.h"
@@ -33,12 +34,6 @@ using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
 
 namespace {
-
-void UpdateWhole(TBasicDataObject& object, bool dismiss)
-{
-    object.SetUpdateColumns(EntriesKindLogic::ColumnSet({0}));
-    object.Update(dismiss);
-}
 
 QString TwoDigits(int value)
 {
@@ -194,6 +189,7 @@ void BookEntriesLogic::Exchanged(TBasicDataObject& a, TBasicDataObject& b)
     const TBookItem& y = AsEntry(b);
     // The equipment items follow the data they were made from, with its final position.
     TEquipmentRecord& equipment = EquipmentRecord();
+    KeepForRollBack(equipment);
     for (int i = 0; equipment.Items && i < equipment.Items->GetCount(); ++i) {
         TEquipmentRecordItem& item = *equipment.Items->GetItem(i);
         const std::uint32_t linked = item.BookItemId.GetValue();
@@ -283,6 +279,7 @@ TBookItem& BookEntriesLogic::NewBookedEntry(TDateTime date, const QString& descr
                                             const QString& number, bool setVatDates)
 {
     TBookItem& entry = *FItems.CreateItem();
+    OnRollBack([items = &FItems, added = &entry] { items->DeleteItem(added); });
     entry.SetInserted(true);
     entry.EventDate.SetValue(date);
     entry.EventDescription = description;
@@ -319,15 +316,15 @@ std::vector<TBasicDataObject*> BookEntriesLogic::BookDepreciation()
     TBookItem& entry = NewBookedEntry(date, answer->Title, amount, 6, number, false);
     Renumber();
     record.MarkMonthDepreciationBooked(year, month);
-    UpdateWhole(record, false);
+    StoreWhole(record);
     return {&entry};
 }
 
 namespace {
 
 // The month's side of a register import: the user picks the converted entries to keep, their
-// copies are stored with the book but the data file is written only once the payments are
-// marked as well.
+// copies are stored with the book in the import's session, which also marks the payments and
+// takes the copies out of the month again when it rolls back.
 class MonthCashRegisterBooking final : public CashRegisterBooking
 {
 public:
@@ -345,12 +342,20 @@ public:
     }
     std::vector<AddedEntry> AddEntries(TBookItemsList& entries) override
     {
+        TBook& book = *FMonth.GetBook();
+        OnRollBack([&book] { book.Months->RenumberAll(); });
         std::vector<TBookItem*> copies;
         FItems.AppendCopies(entries, &copies);
         Added.assign(copies.begin(), copies.end());
+        // Not this booking: the session may end after it.
+        OnRollBack([items = &FItems, copies] {
+            for (TBookItem* copy : copies)
+                items->DeleteItem(copy);
+        });
         if (copies.empty())
             return {};
-        StoreBook();
+        book.Months->RenumberAll();
+        StoreWholeBook(book);
         std::vector<AddedEntry> added;
         std::size_t next = 0;
         for (int i = 0; i < entries.GetCount() && next < copies.size(); ++i)
@@ -358,24 +363,9 @@ public:
                 added.emplace_back(entry, copies[next++]->Id());
         return added;
     }
-    void WithdrawEntries() override
-    {
-        for (TBasicDataObject* entry : Added)
-            FItems.MarkDeleted(entry);
-        Added.clear();
-        StoreBook();
-    }
-
     std::vector<TBasicDataObject*> Added;
 
 private:
-    void StoreBook()
-    {
-        TBook& book = *FMonth.GetBook();
-        book.Months->RenumberAll();
-        UpdateWhole(book, false);
-    }
-
     BookWindowServices& FServices;
     TBookItemsList& FItems;
     TBookMonth& FMonth;
@@ -515,5 +505,5 @@ void BookEntriesLogic::ReleaseMarksOf(const std::vector<TBookItem*>& deleted)
         return;
     ForDepreciationMonths(record, year, month,
                           [](TDepreciationMonth& m) { m.Booked.SetValue(false); });
-    UpdateWhole(record, false);
+    StoreWhole(record);
 }

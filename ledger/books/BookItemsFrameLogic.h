@@ -160,6 +160,13 @@ public:
     std::uint32_t FReceiptId = 0;
 
 private:
+    // Runs edit in one edit session begun before it changes anything: committed when edit
+    // returns, rolled back, with every entry it kept, when it throws.
+    template <typename Edit> auto InSession(Edit edit);
+    TBasicDataObject* AddEntryInSession();
+    std::vector<TBasicDataObject*> Booked(std::vector<TBasicDataObject*> (BookEntriesLogic::*book)());
+    // The exchange without a store of its own, kept for the session's roll-back.
+    void Exchange(TBasicDataObject& a, TBasicDataObject& b);
     void Renumber();
     void MarkReceiptBooked(const QString& entryNumber);
 

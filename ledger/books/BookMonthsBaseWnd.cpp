@@ -6,6 +6,7 @@
 #include "ShownFailures.h"
 
 #include "AppPrinter.h"
+#include "EditSession.h"
 #include "Exception.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
@@ -109,6 +110,12 @@ void BookMonthsBaseWnd::RequirePaperA4(const QString& record)
     if (!IsPaperA4())
         throw Exception(u"Aby wydrukować lub zapisać do PDF %1, należy wybrać w ustawieniach "
                         u"drukarki papier o rozmiarze co najmniej A4."_s.arg(record));
+}
+
+void BookMonthsBaseWnd::AfterRetrieve()
+{
+    if (Object)
+        Dbstorage::ClearStoredMarks(*Object);
 }
 
 bool BookMonthsBaseWnd::RunMonthAction(BookMonthActions::Action action, const QString& lead)

@@ -62,6 +62,9 @@ protected:
     void ShowMonthStates(const BookWndControlStates& states);
     // A month's page needs paper of A4 or larger; record names the record in the message.
     static void RequirePaperA4(const QString& record);
+    // The record as read is the stored one: only what an edit marks goes to the next store, so
+    // that an edit costs what it changes from the first one on.
+    void AfterRetrieve() override;
 
     // Runs the month action on the record and its selected month, lead said before its
     // question; false when nothing changed.

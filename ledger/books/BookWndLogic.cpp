@@ -8,6 +8,7 @@
 #include "BookMonth.h"
 #include "ColumnRanges.h"
 #include "EditSession.h"
+#include "EditSessions.h"
 #include "EquipmentRecord.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
@@ -60,14 +61,6 @@ const MonthActionRow& RowOf(BookMonthActions::Action action)
         if (row.Action == action)
             return row;
     return kMonthActions[0];
-}
-
-void UpdateWhole(TBasicDataObject& object)
-{
-    TSmartColsRange all;
-    all.Include(0);
-    object.SetUpdateColumns(all);
-    object.Update(false);
 }
 
 QString Alphanumeric(const QString& text)
@@ -259,13 +252,21 @@ void StoreWholeBook(TBook& book)
     StoreMarkedRecord(book, *book.Months, [] {
         // Another company may have been opened since the record was first asked for.
         EnsureEquipmentRecordStored();
-        UpdateWhole(EquipmentRecord());
+        StoreWhole(EquipmentRecord());
     });
 }
 
 void StoreWholeEwBook(TEwBook& book)
 {
     StoreMarkedRecord(book, *book.Months, [] {});
+}
+
+void StoreWhole(TBasicDataObject& record)
+{
+    TSmartColsRange all;
+    all.Include(0);
+    record.SetUpdateColumns(all);
+    record.Update(false);
 }
 
 BookMonthActions::BookMonthActions(BookItemsFrameLogic& grid, BookWindowServices& services,
@@ -281,6 +282,20 @@ QString Question(const MonthActionRow& row, const QString& lead)
     return lead.isEmpty() ? question : lead + u' ' + question;
 }
 
+// Opens the session of a month action before the month changes: a roll-back puts back its
+// status, its entries (a deleted month's are kept) and the numbering that follows from them.
+template <typename Month, typename Renumber>
+std::unique_ptr<EditSession> BeginMonthAction(Month& month, bool deleting, Renumber renumber)
+{
+    std::unique_ptr<EditSession> session = BeginEditSession();
+    OnRollBack(renumber);
+    const std::uint32_t status = month.Status.GetValue();
+    OnRollBack([&month, status] { month.Status.SetValue(status); });
+    for (int i = 0; deleting && month.Items && i < month.Items->GetCount(); ++i)
+        KeepForRollBack(*month.Items->GetItem(i));
+    return session;
+}
+
 } // namespace
 
 bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month, const QString& lead)
@@ -290,6 +305,8 @@ bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month, const 
     const MonthActionRow& row = RowOf(action);
     if (!ConfirmMsg(FUi, Question(row, lead)))
         return false;
+    const auto session = BeginMonthAction(*month, action == Action::Delete,
+                                          [&book] { book.Months->RenumberAll(); });
     if (action == Action::Delete) {
         // Through the grid, so that payments, receipts and depreciation its entries booked are
         // released as for any deleted entry.
@@ -299,6 +316,7 @@ bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month, const 
     }
     month->Status.SetValue(row.NewStatus);
     StoreWholeBook(book);
+    session->Commit();
     return true;
 }
 
@@ -309,9 +327,12 @@ bool BookMonthActions::Run(Action action, TEwBook& book, TEwBookMonth* month, co
     const MonthActionRow& row = RowOf(action);
     if (!ConfirmMsg(FUi, Question(row, lead)))
         return false;
+    const auto session = BeginMonthAction(*month, action == Action::Delete,
+                                          [&book] { book.Months->RenumberItems(); });
     if (action == Action::Delete)
         month->ClearItems();
     month->Status.SetValue(row.NewStatus);
     StoreWholeEwBook(book);
+    session->Commit();
     return true;
 }

@@ -294,6 +294,20 @@ TEST_F(BookItemsLogic, NewLumpSumEntriesAreBookedWithinTheirMonth)
     }
 }
 
+// The entries of a month as the store holds them: (amount, position) in list order.
+std::vector<std::pair<std::int64_t, std::int32_t>> StoredEntries(std::uint32_t bookId, int month)
+{
+    TBook stored;
+    stored.SetId(bookId);
+    stored.Retrieve(0);
+    std::vector<std::pair<std::int64_t, std::int32_t>> entries;
+    const TBookItemsList& items = *stored.Months->FindMonth(month)->Items;
+    for (int i = 0; i < items.GetCount(); ++i)
+        entries.emplace_back(items.GetItem(i)->Amount.GetValue(),
+                             items.GetItem(i)->ItemPos.GetValue());
+    return entries;
+}
+
 TEST_F(BookItemsLogic, NewSalesAndPurchaseEntries)
 {
     Settings().BookItemSalesAccount = 2;
@@ -311,7 +325,8 @@ TEST_F(BookItemsLogic, NewSalesAndPurchaseEntries)
     EXPECT_EQ(s.VatRecordObject->VatQualification.GetValue(), 4u);
     EXPECT_EQ(s.EventDate.GetValue(), EncodeDate(2025, 6, 30));
     EXPECT_EQ(s.VatRecordObject->DateOfSale.GetValue(), EncodeDate(2025, 6, 30));
-    EXPECT_TRUE(sale->Inserted());
+    EXPECT_NE(sale->Id(), 0u);
+    EXPECT_FALSE(sale->HasMarks());
     EXPECT_EQ(s.ItemPos.GetValue(), 1);
 
     auto& p = static_cast<TBookItem&>(*FLogic.AddPurchase());
@@ -319,11 +334,14 @@ TEST_F(BookItemsLogic, NewSalesAndPurchaseEntries)
     EXPECT_EQ(p.VatRecordObject->VatQualification.GetValue(), 256u);
     EXPECT_EQ(p.VatRecordObject->VatSalesType.GetValue(), 3u);
 
-    // A cancelled editor leaves no trace in the month.
+    // Each add stored at once and durable; a cancelled editor leaves no trace in the month nor
+    // in the store.
+    EXPECT_EQ(FServices.Saves, 2);
+    EXPECT_EQ(StoredEntries(book->Id(), 6).size(), 2u);
     FServices.EditBook = [](TBookItem&) { return false; };
     EXPECT_EQ(FLogic.AddSales(), nullptr);
     EXPECT_EQ(month.Items->GetCount(), 2);
-    EXPECT_EQ(FServices.Saves, 0); // the plain add actions leave storing to the window
+    EXPECT_EQ(StoredEntries(book->Id(), 6).size(), 2u);
 }
 
 TEST_F(BookItemsLogic, InternalReceiptsAreBookedOnlyUnderTheirNumber)
@@ -412,7 +430,7 @@ TEST_F(BookItemsLogic, DepreciationOfAMonthWithoutWriteOffs)
     EXPECT_EQ(entry.Account.GetValue(), 6u);
     EXPECT_EQ(entry.Amount.GetValue(), 0);
     EXPECT_EQ(entry.EventDescription.GetAsString(), u"Amortyzacja 02.2024"_s);
-    EXPECT_TRUE(entry.Inserted());
+    EXPECT_NE(entry.Id(), 0u);
     EXPECT_EQ(entry.DocumentSeqNo.GetAsString(), u"DW/1"_s);
     const QStringList receipts = FDb.Rows(31, {u"2024-01-01"_s, u"2024-12-31"_s});
     ASSERT_EQ(receipts.size(), 1);
@@ -443,20 +461,6 @@ TEST_F(BookItemsLogic, PayrollTotalsBookToTheirColumns)
     // Per employee: a payroll without employees books nothing.
     FServices.Payroll = PayrollBookingAnswer{1, {}, 31, 1, 2024, false};
     EXPECT_TRUE(FLogic.BookPayroll().empty());
-}
-
-// The entries of a month as the store holds them: (amount, position) in list order.
-std::vector<std::pair<std::int64_t, std::int32_t>> StoredEntries(std::uint32_t bookId, int month)
-{
-    TBook stored;
-    stored.SetId(bookId);
-    stored.Retrieve(0);
-    std::vector<std::pair<std::int64_t, std::int32_t>> entries;
-    const TBookItemsList& items = *stored.Months->FindMonth(month)->Items;
-    for (int i = 0; i < items.GetCount(); ++i)
-        entries.emplace_back(items.GetItem(i)->Amount.GetValue(),
-                             items.GetItem(i)->ItemPos.GetValue());
-    return entries;
 }
 
 TEST_F(BookItemsLogic, CashRegisterPaymentsBecomeStoredEntriesOfTheMonth)
@@ -512,14 +516,16 @@ TEST_F(BookItemsLogic, CashRegisterPaymentsBecomeStoredEntriesOfTheMonth)
         {FloatToCurr(10).Raw(), 1}, {FloatToCurr(100).Raw(), 2}, {FloatToCurr(23.45).Raw(), 3}};
     EXPECT_EQ(StoredEntries(book->Id(), 3), before);
 
-    // A step after the book's store failed: the entries leave the month and the store again.
+    // A step after the book's store failed, so the import's session rolled back: the entries
+    // leave the month and the store again.
     FServices.PickImported = nullptr;
     FServices.CashRegisterImport = [&](CashRegisterBooking& booking) {
         convert({1.0, 2.0});
         EXPECT_TRUE(booking.AcceptEntries(converted));
+        Dbstorage::TEditSession session;
         EXPECT_EQ(booking.AddEntries(converted).size(), 2u);
         EXPECT_EQ(StoredEntries(book->Id(), 3).size(), 5u);
-        booking.WithdrawEntries();
+        EXPECT_EQ(FLogic.Rows().size(), 5u);
         return false;
     };
     EXPECT_TRUE(FLogic.ImportCashRegister().empty());
@@ -547,6 +553,7 @@ TEST_F(BookItemsLogic, MovingKeepsPositionsAndMovesLinksWithTheData)
     TBookItem& second = Entry(month, 6, 20, 2);
     FLogic.StoreBook();
     TEquipmentRecordItem& item = *EquipmentRecord().Items->CreateItem();
+    item.SetInserted(true);
     item.BookItemId.SetValue(second.Id());
     item.BookItemPos.SetValue(2);
     const std::uint32_t firstId = first.Id();

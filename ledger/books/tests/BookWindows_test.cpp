@@ -47,6 +47,7 @@
 #include "Book.h"
 #include "BookItemTemplate.h"
 #include "EquipmentRecord.h"
+#include "LedgerClassIds.h"
 #include "Payroll.h"
 #include "SmartListModel.h"
 #include "SmartListView.h"
@@ -75,6 +76,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -386,6 +389,81 @@ TEST_F(BookWindowScenarios, DeletingCheckedRowsRenumbersAndSums)
     EXPECT_EQ(grid.RowTexts(0)[1], u"1"_s);
     EXPECT_NE(grid.SumTexts()[9], before);
     ASSERT_EQ(FServices.Unbooked.size(), 1u);
+}
+
+// Each edit of the grid, as the first one after the window read the book, stores what it changed
+// and nothing else: a January entry changed in the store behind the open window keeps that
+// change through an edit of March.
+TEST_F(BookWindowScenarios, AnEditStoresWhatItChangedAndNothingElse)
+{
+    std::uint32_t id = 0;
+    std::uint32_t january = 0;
+    {
+        auto wnd = OpenBook(id);
+        wnd->BookMonthsFrame->CBMonths->setCurrentIndex(0);
+        wnd->MonthSelected();
+        wnd->BookItemsFrame->AAddSales->trigger();
+        ASSERT_EQ(wnd->BookItemsFrame->RowCount(), 1);
+        january = wnd->BookItemsFrame->Logic().Rows().front()->Id();
+    }
+    ASSERT_NE(january, 0u);
+    auto storedJanuary = [&]() -> TBookItem& {
+        const Dbstorage::TGlobalContainer& entries = *FDb.Store.FindContainer(kBookItemClass);
+        for (int i = 0; i < entries.GetCount(); ++i)
+            if (entries.GetObject(i)->Id() == january)
+                return dynamic_cast<TBookItem&>(*entries.GetObject(i));
+        throw Exception(u"no January entry"_s);
+    };
+    const auto flipShown = [](TBookItem& entry) {
+        entry.Investment.SetValue(!entry.Investment.GetValue());
+        return true;
+    };
+    struct EditRow
+    {
+        const char* Name;
+        std::function<void(TBookItemsFrame&)> Edit;
+        int MarchRows;
+    };
+    const EditRow edits[] = {
+        {"add", [](TBookItemsFrame& grid) { grid.AAddPurchase->trigger(); }, 7},
+        {"change", [](TBookItemsFrame& grid) { grid.EditRow(2); }, 7},
+        {"delete",
+         [this](TBookItemsFrame& grid) {
+             grid.SetChecked(grid.RowCount() - 1, true);
+             FUi.AnswerMessage(6);
+             grid.BDelete->click();
+         },
+         6},
+        {"renumber",
+         [&](TBookItemsFrame& grid) {
+             FServices.EditBook = flipShown;
+             grid.EditRow(1);
+             FServices.EditBook = nullptr;
+         },
+         6},
+        {"sort",
+         [this](TBookItemsFrame& grid) {
+             FUi.AnswerMessage(6);
+             grid.BSort->click();
+         },
+         6},
+    };
+    for (const EditRow& row : edits) {
+        SCOPED_TRACE(row.Name);
+        TBookWnd wnd(FServices, FUi, FPrinting, FSignature);
+        wnd.ObjectId = id;
+        wnd.UpdateControls(TObjectBaseWnd::kOwnObject);
+        wnd.BookMonthsFrame->CBMonths->setCurrentIndex(2);
+        wnd.MonthSelected();
+        const QString behind = u"zmienione poza oknem: "_s + QString::fromUtf8(row.Name);
+        storedJanuary().Remarks.SetAsString(behind);
+        const int saves = FServices.Saves;
+        row.Edit(*wnd.BookItemsFrame);
+        EXPECT_GT(FServices.Saves, saves);
+        EXPECT_EQ(storedJanuary().Remarks.GetAsString(), behind);
+        EXPECT_EQ(wnd.BookItemsFrame->RowCount(), row.MarchRows);
+        wnd.BClose->click();
+    }
 }
 
 TEST_F(BookWindowScenarios, MonthsAndViewFrames)

@@ -39,6 +39,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "EditSessions.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -77,18 +79,19 @@ public:
             BeforeAdding();
         return Accept;
     }
+    // As the book's booking does, the entries leave the book again when the import's session
+    // rolls back.
     std::vector<AddedEntry> AddEntries(TBookItemsList& entries) override
     {
+        OnRollBack([this] {
+            ++Withdrawals;
+            if (FailWithdrawal)
+                throw std::runtime_error("the book cannot be stored");
+        });
         std::vector<AddedEntry> added;
         for (int i = 0; i < entries.GetCount(); ++i)
             added.emplace_back(entries.GetItem(i), 900 + i);
         return added;
-    }
-    void WithdrawEntries() override
-    {
-        ++Withdrawals;
-        if (FailWithdrawal)
-            throw std::runtime_error("the book cannot be stored");
     }
 
     TBookMonth* Month = nullptr;
