@@ -46,6 +46,12 @@ TInvoiceFiguresScope::~TInvoiceFiguresScope()
         tScope = 0;
 }
 
+void TInvoiceFiguresScope::Renew()
+{
+    if (tScopeDepth > 0)
+        tScope = ++tLastScope;
+}
+
 std::uint64_t TInvoiceFiguresScope::Current()
 {
     return tScope;
