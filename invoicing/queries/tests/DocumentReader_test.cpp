@@ -34,7 +34,7 @@ std::string Figures(const TBasicInvoice& invoice)
     return QByteArrayList({names.join(u'|').toUtf8(), AmountText(invoice.GetNetValue()),
                            AmountText(invoice.GetTaxAmount()), AmountText(invoice.GetGrossValue()),
                            AmountText(invoice.GetNetValueForRate(23)),
-                           AmountText(payments->GetRemainingAmount())})
+                           AmountText(payments ? payments->GetRemainingAmount() : Currency())})
         .join(' ')
         .toStdString();
 }
@@ -74,25 +74,41 @@ TEST(DocumentReader, ReadsEachDocumentAsANewTreeReadsIt)
     StoreInvoice(gross);
     StoreInvoice(Spec(1, u" "_s, Day(2024, 1, 4), {{u"Bez numeru"_s, 1}}));
     StoreInvoice(Spec(6, u"PRO/1/2024"_s, Day(2024, 1, 5), {}));
+    // Two of every other kind, the second unlike the first.
+    StoreReceipt(u"PA/1/2024"_s, Day(2024, 1, 3), {{u"Chleb"_s, 4.99, 5, 2}, {u"Kawa"_s, 19.9}});
+    StoreReceipt(u"PA/2/2024"_s, Day(2024, 1, 4), {{u"Herbata"_s, 9.5, 23, 3}});
+    StoreRRInvoice(u"RR/1/2024"_s, Day(2024, 1, 12), {{u"Zboże"_s, 800, 7, 2.5}});
+    StoreRRInvoice(u"RR/2/2024"_s, Day(2024, 1, 13),
+                   {{u"Owies"_s, 500, 7, 1}, {u"Siano"_s, 120, 7, 4}});
+    StoreCorrectingInvoice(u"KOR/1/2024"_s, Day(2024, 1, 30), 5, 3);
+    StoreCorrectingInvoice(u"KOR/2/2024"_s, Day(2024, 1, 31), 2, 7);
+    for (const int n : {1, 2}) {
+        StoreMarginInvoice(u"VM/%1/2024"_s.arg(n), Day(2024, 2, n));
+        StoreDailyReport(u"DZS/%1/2024"_s.arg(n), Day(2024, 1, 20 + n));
+        StoreCorrectingNote(u"NK/%1/2024"_s.arg(n), Day(2024, 1, 25 + n));
+    }
 
     const TInvoiceFiguresScope scope;
     TDocumentReader reader(*DBStorage());
-    const TGlobalContainer& invoices = *DBStorage()->FindContainer(28);
     int numbered = 0;
-    for (int i = 0; i < invoices.GetCount(); ++i) {
-        const TBasicDataObject& stored = *invoices.GetObject(i);
-        const TBasicInvoice* read = reader.ReadNumbered(stored);
-        const std::unique_ptr<TBasicInvoice> own = LoadNumberedDocument(*DBStorage(), stored);
-        ASSERT_EQ(read != nullptr, own != nullptr) << i;
-        if (!own) {
-            EXPECT_NE(reader.Read(stored), nullptr) << i;
-            continue;
+    for (const int objectType : {28, 32, 35, 38, 44, 45, 58}) {
+        const TGlobalContainer& documents = *DBStorage()->FindContainer(objectType);
+        for (int i = 0; i < documents.GetCount(); ++i) {
+            SCOPED_TRACE(testing::Message() << "class " << objectType << " document " << i);
+            const TBasicDataObject& stored = *documents.GetObject(i);
+            const TBasicInvoice* read = reader.ReadNumbered(stored);
+            const std::unique_ptr<TBasicInvoice> own = LoadNumberedDocument(*DBStorage(), stored);
+            ASSERT_EQ(read != nullptr, own != nullptr);
+            if (!own) {
+                EXPECT_NE(reader.Read(stored), nullptr);
+                continue;
+            }
+            ++numbered;
+            EXPECT_EQ(Xml(*read), Xml(*own));
+            EXPECT_EQ(Figures(*read), Figures(*own));
         }
-        ++numbered;
-        EXPECT_EQ(Xml(*read), Xml(*own)) << i;
-        EXPECT_EQ(Figures(*read), Figures(*own)) << i;
     }
-    EXPECT_EQ(numbered, 4);
+    EXPECT_EQ(numbered, 16);
     // An object of no document class gives nothing.
     EXPECT_EQ(reader.Read(AddStored(16)), nullptr);
 }
