@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <typeinfo>
 
 TCrtTaxSettings TCrtTaxSettings::Of(const TBasicInvoiceData& data)
 {
@@ -43,6 +44,12 @@ TInvoiceFiguresScope::~TInvoiceFiguresScope()
 {
     if (--tScopeDepth == 0)
         tScope = 0;
+}
+
+void TInvoiceFiguresScope::Renew()
+{
+    if (tScopeDepth > 0)
+        tScope = ++tLastScope;
 }
 
 std::uint64_t TInvoiceFiguresScope::Current()
@@ -427,7 +434,13 @@ TRegInvoiceRecord* TRegularInvoiceRecordsList::CreateItem()
 
 TBasicInvoice* TRegularInvoiceRecordsList::GetInvoice() const
 {
-    return dynamic_cast<TRegularInvoice*>(TBasicDocument::Above(this, 2));
+    // Asked by each line for each of its figures: an exact type check costs far less than a
+    // cast down the document classes (the class is final).
+    TBasicDataObject* data = Owner();
+    TBasicDataObject* invoice = data ? data->Owner() : nullptr;
+    return invoice && typeid(*invoice) == typeid(TRegularInvoice)
+               ? static_cast<TRegularInvoice*>(invoice)
+               : nullptr;
 }
 
 TOrderSpecificationItemsList::TOrderSpecificationItemsList(TBasicDataObject* owner, int linkColumn,

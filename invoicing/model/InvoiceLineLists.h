@@ -42,6 +42,9 @@ public:
 
     // Which outermost scope is open on this thread; 0 when none.
     static std::uint64_t Current();
+    // Every list computes its figures again, the scope staying open: for a reader that fills one
+    // document's tree with another document's lines.
+    static void Renew();
 };
 
 // The abstract list of invoice lines with the document totals and the values per VAT rate.

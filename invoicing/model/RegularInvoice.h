@@ -48,7 +48,7 @@ public:
 };
 
 // A VAT, VAT MP, proforma or internal invoice (document types 1, 2, 6 and 8).
-class TRegularInvoice : public FvClass<TRegularInvoice, TRegularInvoiceBase>
+class TRegularInvoice final : public FvClass<TRegularInvoice, TRegularInvoiceBase>
 {
 public:
     static constexpr std::uint16_t kClassId = 28;

@@ -1,6 +1,7 @@
 #include "DocumentWalker.h"
 
 #include "AccountingNotes.h"
+#include "DocumentReader.h"
 #include "InterestNotes.h"
 #include "Invoice.h"
 #include "ObjectFactory.h"
@@ -115,6 +116,7 @@ bool WalkDocuments(TQueryFrame& frame, std::span<const DocumentFamily> families)
         const std::uint32_t keptType = family.TypeLine ? frame.Key(0) : query.DocumentType;
         TDBStorage& storage = frame.Storage();
         std::optional<TReverseSimpleIndex> paid;
+        TDocumentReader reader(storage);
         if (family.JoinsPaidInvoice) {
             paid.emplace(storage);
             for (const int objectType : kPaidClasses)
@@ -134,14 +136,18 @@ bool WalkDocuments(TQueryFrame& frame, std::span<const DocumentFamily> families)
                     (keptType != 0 && (!header || StoredDocumentType(*header) != keptType)) ||
                     !storage.IsDocumentIssuedInPeriod(stored, from, to))
                     continue;
-                std::unique_ptr<TBasicDocument> document =
-                    family.NumberedOnly ? LoadNumberedDocument(storage, stored)
-                                        : LoadDocument(storage, stored);
-                if (!document)
-                    continue;
+                // A joined payment document becomes its paid invoice's: it needs a tree of its own.
+                std::unique_ptr<TBasicDocument> document;
                 std::unique_ptr<TBasicDataObject> invoiceCopy;
-                const TBasicDocument* row =
-                    paid ? JoinPaidInvoice(storage, *paid, document, invoiceCopy) : document.get();
+                const TBasicDocument* row = nullptr;
+                if (paid) {
+                    document = family.NumberedOnly ? LoadNumberedDocument(storage, stored)
+                                                   : LoadDocument(storage, stored);
+                    row =
+                        document ? JoinPaidInvoice(storage, *paid, document, invoiceCopy) : nullptr;
+                } else {
+                    row = family.NumberedOnly ? reader.ReadNumbered(stored) : reader.Read(stored);
+                }
                 if (row)
                     AddRows(frame, family, choice, flag2, *row);
             }

@@ -94,15 +94,28 @@ QByteArray AmountText(Currency value)
     const std::int64_t raw = value.Raw();
     // The magnitude as unsigned, so the lowest value has one too.
     const std::uint64_t magnitude = raw < 0 ? 0 - std::uint64_t(raw) : std::uint64_t(raw);
-    QByteArray text = QByteArray::number(quint64(magnitude / 10000));
+    // Written from the last digit back into one buffer: amounts are a good part of the cells of
+    // every long list.
+    char buffer[24];
+    char* const end = buffer + sizeof buffer;
+    char* first = end;
     std::uint64_t fraction = magnitude % 10000;
+    int decimals = 4;
+    for (; fraction != 0 && fraction % 10 == 0; --decimals)
+        fraction /= 10;
     if (fraction != 0) {
-        QByteArray decimals = QByteArray::number(quint64(fraction)).rightJustified(4, '0');
-        while (decimals.endsWith('0'))
-            decimals.chop(1);
-        text += '.' + decimals;
+        for (int i = 0; i < decimals; ++i, fraction /= 10)
+            *--first = char('0' + fraction % 10);
+        *--first = '.';
     }
-    return raw < 0 ? '-' + text : text;
+    std::uint64_t whole = magnitude / 10000;
+    do {
+        *--first = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (raw < 0)
+        *--first = '-';
+    return QByteArray(first, end - first);
 }
 
 } // namespace Dbstorage

@@ -1,4 +1,5 @@
 #include "DocumentCells.h"
+#include "DocumentReader.h"
 #include "FvQueries.h"
 
 #include "Invoice.h"
@@ -128,6 +129,7 @@ void SalesDocumentRegister(TQueryFrame& frame)
     AddDocumentColumns(frame, kColumns, o.Columns);
     TDBStorage& storage = frame.Storage();
     const TDateTime today = QueryToday();
+    TDocumentReader reader(storage);
     for (const std::uint16_t objectType : kRegisterClasses) {
         const TGlobalContainer* documents = storage.FindContainer(objectType);
         if (!documents)
@@ -138,7 +140,7 @@ void SalesDocumentRegister(TQueryFrame& frame)
             if (!header || HasBlankNumber(*header) || !IsListed(o, StoredDocumentType(*header)) ||
                 !storage.IsDocumentIssuedInPeriod(stored, o.From, o.To))
                 continue;
-            const std::unique_ptr<TBasicInvoice> document = LoadNumberedDocument(storage, stored);
+            const TBasicInvoice* document = reader.ReadNumbered(stored);
             if (!document)
                 continue;
             if (o.Scope != 0 && ScopeOf(*document) != o.Scope)

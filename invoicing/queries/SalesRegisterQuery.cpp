@@ -1,4 +1,5 @@
 #include "DocumentCells.h"
+#include "DocumentReader.h"
 #include "FvQueries.h"
 
 #include "Corrections.h"
@@ -152,11 +153,11 @@ void SalesRegister(TQueryFrame& frame)
     const RegisterOptions o = ReadOptions(frame);
     TDBStorage& storage = frame.Storage();
     TSalesRegister salesRegister;
+    TDocumentReader reader(storage);
     for (const std::uint16_t type : kRegisterClasses) {
         const TGlobalContainer* documents = storage.FindContainer(type);
         for (int i = 0; documents && i < documents->GetCount(); ++i) {
-            const std::unique_ptr<TBasicInvoice> document =
-                LoadNumberedDocument(storage, *documents->GetObject(i));
+            const TBasicInvoice* document = reader.ReadNumbered(*documents->GetObject(i));
             if (document && IsListed(storage, o, *document))
                 AddRecords(salesRegister, *document);
         }

@@ -1,4 +1,5 @@
 #include "DocumentCells.h"
+#include "DocumentReader.h"
 #include "FvQueries.h"
 
 #include "Customer.h"
@@ -273,6 +274,7 @@ void VatList(TQueryFrame& frame, const VatListLayout& layout)
     AddColumns(frame, layout.Jpk);
     const VatListOptions o = ReadOptions(frame, layout);
     TDBStorage& storage = frame.Storage();
+    TDocumentReader reader(storage);
     for (const std::uint16_t type : layout.Classes) {
         const TGlobalContainer* documents = type ? storage.FindContainer(type) : nullptr;
         for (int i = 0; documents && i < documents->GetCount(); ++i) {
@@ -282,7 +284,7 @@ void VatList(TQueryFrame& frame, const VatListLayout& layout)
                 continue;
             if (o.Dates != DateMode::None && !InPeriod(date, o))
                 continue;
-            const std::unique_ptr<TBasicInvoice> document = LoadNumberedDocument(storage, stored);
+            const TBasicInvoice* document = reader.ReadNumbered(stored);
             if (!document)
                 continue;
             const TBasicDocumentData& header = *document->Header();

@@ -439,7 +439,17 @@ TEST(InvoiceTotals, AFiguresScopeKeepsWhatItComputedUntilItCloses)
         invoice.Add({1.00, 1, 23});
         const std::vector<Currency> changed = AllFigures(doc);
         EXPECT_NE(changed, computed);
-        const TInvoiceFiguresScope scope;
-        EXPECT_EQ(AllFigures(doc), changed);
+        std::vector<Currency> renewed;
+        {
+            const TInvoiceFiguresScope scope;
+            EXPECT_EQ(AllFigures(doc), changed);
+            // A line added while the scope is open counts once the scope is renewed.
+            invoice.Add({2.00, 1, 8});
+            EXPECT_EQ(AllFigures(doc), changed);
+            TInvoiceFiguresScope::Renew();
+            renewed = AllFigures(doc);
+        }
+        EXPECT_NE(renewed, changed);
+        EXPECT_EQ(AllFigures(doc), renewed);
     }
 }

@@ -64,6 +64,9 @@ TEST(QueryFrame, AmountsAreWrittenExactly)
                           {-123456, "-12.3456"},
                           {1, "0.0001"},
                           {-5000, "-0.5"},
+                          {500, "0.05"},
+                          {-10000, "-1"},
+                          {std::numeric_limits<std::int64_t>::max(), "922337203685477.5807"},
                           // From 10^11 on a 15-digit general form would turn to an exponent.
                           {1000000000000000, "100000000000"},
                           {123456789012345678, "12345678901234.5678"},

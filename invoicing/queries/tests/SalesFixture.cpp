@@ -87,7 +87,7 @@ std::uint32_t StoreInvoice(const InvoiceSpec& spec)
     auto& invoice = dynamic_cast<TRegularInvoice&>(*object);
     FillHeader(*invoice.Header(), spec.Type, spec.Number, spec.Issued, u"Kowalski Sp. z o.o."_s);
     TBasicInvoiceData& data = *invoice.InvoiceData();
-    Set(data, 1860, u"1"_s);
+    Set(data, 1860, QString::number(spec.CalculationMode));
     Set(data, 1859, spec.StorePayments ? u"1"_s : u"0"_s);
     Set(data, 1868, QString::number(spec.Scope));
     data.P<1858>().SetValue(spec.Issued);

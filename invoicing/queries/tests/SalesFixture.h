@@ -45,6 +45,7 @@ struct InvoiceSpec
     std::uint32_t RecalcCurrency = 0;
     double Rate = 1;
     int PaymentMode = -1; // the terms' mode when not -1: else by transfer when due, none if not
+    std::uint32_t CalculationMode = 1; // net
 };
 
 // The description of an invoice without payment information.
