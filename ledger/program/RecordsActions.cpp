@@ -12,35 +12,23 @@
 #include "NewReceiptWindows.h"
 #include "ObjectListBaseWnd.h"
 #include "ProgramServices.h"
-#include "ReceiptsListWnd.h"
 #include "RecordsWindows.h"
 #include "ShellServices.h"
-#include "XDI.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace {
 
-// An open list shows the new receipt at once in the advanced view; in the simple view it is
-// modal, so nothing of it is open.
-void RefreshOpenList(TXDIListWindow* list)
-{
-    auto* window = dynamic_cast<TReceiptsListWnd*>(list);
-    if (window && XDI()->Mode == TXDI::kAdvancedView)
-        window->Refresh();
-}
-
+// An open receipts list hears of the new receipt from the commit of its save.
 void NewInternalReceipt(TLG1260VR26& main, std::uint32_t kind)
 {
-    if (CreateInternalReceipt(ShellUi(), InternalReceiptWnd(), kind, &main) != 0)
-        RefreshOpenList(InternalReceiptsListWnd);
+    CreateInternalReceipt(ShellUi(), InternalReceiptWnd(), kind, &main);
 }
 
 void NewCostUpdateReceipt(TLG1260VR26& main, std::uint32_t kind)
 {
-    if (CreateCostUpdateReceipt(ShellUi(), CostUpdateReceiptWnd(), kind, &main, 0, 0) != 0)
-        RefreshOpenList(CostUpdateReceiptsListWnd);
+    CreateCostUpdateReceipt(ShellUi(), CostUpdateReceiptWnd(), kind, &main, 0, 0);
 }
 
 void ShowCsvExchange(TLG1260VR26& main)

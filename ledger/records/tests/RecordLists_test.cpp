@@ -10,6 +10,7 @@
 #include "CustomersListWnd.h"
 #include "CustomersPickWnd.h"
 #include "DocumentNumbering.h"
+#include "EditSessions.h"
 #include "ListAutoSearchFilterWnd.h"
 #include "ListFilterWnd.h"
 #include "ListMultifilterPickerWnd.h"
@@ -35,6 +36,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace Lgdataspace;
@@ -108,6 +111,91 @@ TEST_F(RecordWindows, EmptyContractorListShowsItsColumns)
     list.ReloadResults();
     EXPECT_EQ(list.SelectResultFrame->List->model()->rowCount(), 1);
     EXPECT_EQ(list.windowTitle(), u"Kontrahenci (łącznie: 1 / widoczni: 1)"_s);
+}
+
+namespace {
+
+// The names the list shows, and which one is selected ("*").
+QStringList ShownNames(const SelectResultGrid& grid)
+{
+    QStringList names;
+    for (int i = 0; i < grid.RowCount(); ++i)
+        names.append((grid.IsRowSelected(i) ? u"*"_s : QString()) + grid.CellText(i, 0).toString());
+    return names;
+}
+
+} // namespace
+
+// Edits committed elsewhere (another window, an import) show in the open list at once, the
+// selected contractor staying selected; a hidden list catches up when it is shown.
+TEST_F(RecordWindows, ContractorListFollowsEditsCommittedElsewhere)
+{
+    const std::uint32_t alfa = StoreContractor(Db, u"Alfa"_s, u"111"_s);
+    const std::uint32_t beta = StoreContractor(Db, u"Beta"_s, u"222"_s);
+    TCustomerWnd editor(Ui, Printing, Signature);
+    TListMultifilterPickerWnd picker;
+    TCustomersListWnd list(Ui, Printing, editor, picker);
+    list.RunQuery();
+    list.ReloadResults();
+    list.show();
+    SelectResultGrid& grid = list.SelectResultFrame->Grid();
+    grid.SelectByKey(int(beta));
+    const auto rename = [&](std::uint32_t id, const QString& name) {
+        TCustomer c;
+        c.SetId(id);
+        Db.Store.RetrieveObject(c);
+        c.Name.SetAsString(name);
+        TSmartColsRange all;
+        all.Include(0);
+        c.SetUpdateColumns(all);
+        Db.Store.UpdateObject(c);
+    };
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> Edit;
+        bool Commit;
+        QStringList Shown;
+    };
+    const Case cases[] = {
+        {"a new contractor",
+         [&] { StoreContractor(Db, u"Gamma"_s, u"333"_s); },
+         true,
+         {u"Alfa"_s, u"*Beta"_s, u"Gamma"_s}},
+        {"the selected one renamed",
+         [&] { rename(beta, u"Beta Bis"_s); },
+         true,
+         {u"Alfa"_s, u"*Beta Bis"_s, u"Gamma"_s}},
+        {"a rolled-back rename",
+         [&] { rename(alfa, u"Nikt"_s); },
+         false,
+         {u"Alfa"_s, u"*Beta Bis"_s, u"Gamma"_s}},
+        {"another one deleted",
+         [&] { Db.Store.DeleteObject(kCustomerClass, alfa); },
+         true,
+         {u"*Beta Bis"_s, u"Gamma"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        {
+            const auto session = BeginEditSession();
+            c.Edit();
+            if (c.Commit)
+                session->Commit();
+        }
+        EXPECT_EQ(ShownNames(grid).join(u", "_s).toStdString(),
+                  c.Shown.join(u", "_s).toStdString());
+    }
+
+    list.hide();
+    {
+        const auto session = BeginEditSession();
+        rename(beta, u"Beta Ter"_s);
+        session->Commit();
+    }
+    EXPECT_EQ(grid.CellText(0, 0).toString(), u"Beta Bis"_s) << "a hidden list waits";
+    list.show();
+    EXPECT_EQ(ShownNames(grid).join(u", "_s).toStdString(), "*Beta Ter, Gamma");
 }
 
 TEST_F(RecordWindows, ContractorPickerSearchesByTheAskedColumn)
