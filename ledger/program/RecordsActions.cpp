@@ -10,7 +10,6 @@
 #include "LgDataExchange.h"
 #include "MainActionHandlers.h"
 #include "NewReceiptWindows.h"
-#include "ObjectListBaseWnd.h"
 #include "ProgramServices.h"
 #include "RecordsWindows.h"
 #include "ShellServices.h"
@@ -38,11 +37,6 @@ void ShowCsvExchange(TLG1260VR26& main)
     const Dbstorage::TLgDBStorage& storage = Dbstorage::LgDBStorage();
     wnd.QueryCaption = [&storage](std::uint32_t id) { return storage.GetQueryAlias(id); };
     wnd.ColumnCaption = [&storage](std::uint32_t id) { return storage.GetColumnAlias(id); };
-    // Imported contractors show at once in an open list.
-    wnd.OnImported = [] {
-        if (auto* list = dynamic_cast<TObjectListBaseWnd*>(CustomersListWnd))
-            list->RefreshList();
-    };
     wnd.SetUtility(&Lgdataexchange::LgCsvExchangeUtility());
     const TDynamicPopupScope popup(wnd, &main);
     ShellUi().RunModal(wnd);

@@ -4,6 +4,9 @@
 
 #include "CalendarWnd.h"
 #include "CostUpdateReceipt.h"
+#include "CsvExchangeRun.h"
+#include "CsvExchangeUtility.h"
+#include "CsvFile.h"
 #include "Customer.h"
 #include "CustomerFrame.h"
 #include "CustomerWnd.h"
@@ -11,6 +14,7 @@
 #include "CustomersPickWnd.h"
 #include "DocumentNumbering.h"
 #include "EditSessions.h"
+#include "LgDataExchange.h"
 #include "ListAutoSearchFilterWnd.h"
 #include "ListFilterWnd.h"
 #include "ListMultifilterPickerWnd.h"
@@ -33,6 +37,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -196,6 +201,33 @@ TEST_F(RecordWindows, ContractorListFollowsEditsCommittedElsewhere)
     EXPECT_EQ(grid.CellText(0, 0).toString(), u"Beta Bis"_s) << "a hidden list waits";
     list.show();
     EXPECT_EQ(ShownNames(grid).join(u", "_s).toStdString(), "*Beta Ter, Gamma");
+}
+
+// Contractors read from a file show in the open list without it being told.
+TEST_F(RecordWindows, ContractorsImportedFromAFileShowInTheOpenList)
+{
+    StoreContractor(Db, u"Alfa"_s, u"111"_s);
+    TCustomerWnd editor(Ui, Printing, Signature);
+    TListMultifilterPickerWnd picker;
+    TCustomersListWnd list(Ui, Printing, editor, picker);
+    list.RunQuery();
+    list.ReloadResults();
+    list.show();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"kontrahenci.csv"_s);
+    SaveCsvLines(path, {"Nazwa,Adres,NIP", "Beta,Radom,2222222222", ""});
+    Dataexchange::TCsvExchangeUtility& utility = Lgdataexchange::LgCsvExchangeUtility();
+    CsvExchangeRun run(utility, Ui);
+    run.ReadFormat();
+    run.ChooseItem(0);
+    run.FileName = path;
+    run.OperationType = CsvExchangeRun::Direction::Import;
+    run.ImportModeIndex = 3; // add the new ones, keep the others
+    Ui.AnswerMessage(kIdYes);
+    Ui.AnswerMessage(kIdOk);
+    EXPECT_EQ(run.Execute(), CsvExchangeRun::Outcome::Done);
+    EXPECT_EQ(ShownNames(list.SelectResultFrame->Grid()).join(u", "_s).toStdString(), "Alfa, Beta");
 }
 
 TEST_F(RecordWindows, ContractorPickerSearchesByTheAskedColumn)
