@@ -1,14 +1,56 @@
 #include "BookNoticeMatch.h"
 
-#include "Book.h"
-#include "BookItem.h"
-#include "BookMonth.h"
 #include "ChangeNotices.h"
+#include "DataObject.h"
 #include "LedgerClassIds.h"
+#include "ObjectList.h"
+#include "Properties.h"
 
 using namespace Lgdataspace;
 
 namespace {
+
+// Where a kind of book keeps its parts: its months with their link to it, their entries with
+// their link to the month.
+struct BookParts
+{
+    int Book;
+    int Month;
+    unsigned MonthLink;
+    int Entry;
+    unsigned EntryLink;
+};
+
+constexpr BookParts kBookParts[] = {
+    {kBookClass, kBookMonthClass, 282, kBookItemClass, 232},
+    {kEwBookClass, kEwBookMonthClass, 1322, kEwBookItemClass, 1272},
+};
+
+const BookParts* PartsOf(const TBasicDataObject& book)
+{
+    for (const BookParts& parts : kBookParts)
+        if (parts.Book == book.ObjectType())
+            return &parts;
+    return nullptr;
+}
+
+const TBasicObjectList* ListOf(const TBasicDataObject& owner, int itemClass)
+{
+    for (int i = 0; i < owner.GetChildCount(); ++i)
+        if (const TBasicObjectList* list = owner.GetChild(i)->AsList();
+            list && list->ObjectType() == itemClass)
+            return list;
+    return nullptr;
+}
+
+// The held item by id; null when absent or marked for deletion.
+const TBasicDataObject* HeldItem(const TBasicObjectList* list, std::uint32_t id)
+{
+    for (int i = 0; list && i < list->GetCount(); ++i)
+        if (const TBasicDataObject* item = list->GetItem(i); item->Id() == id)
+            return item->Deleted() ? nullptr : item;
+    return nullptr;
+}
 
 // The notice's copy is flat: its values against the held object's, property by property.
 bool SameValues(const TBasicDataObject& copy, const TBasicDataObject& held)
@@ -22,25 +64,11 @@ bool SameValues(const TBasicDataObject& copy, const TBasicDataObject& held)
     return true;
 }
 
-// The held object of a list by id, null when absent or marked for deletion.
-template <class List> const TBasicDataObject* HeldItem(const List& list, std::uint32_t id)
-{
-    for (int i = 0; i < list.GetCount(); ++i)
-        if (const TBasicDataObject* item = list.GetItem(i); item->Id() == id)
-            return item->Deleted() ? nullptr : item;
-    return nullptr;
-}
-
-const TBookMonth* MonthById(const TBook& book, std::uint32_t id)
-{
-    return static_cast<const TBookMonth*>(HeldItem(*book.Months, id));
-}
-
 bool Holds(const TBasicDataObject* held, const TChangedObject& change)
 {
     if (change.Kind == TChangeKind::Deleted)
         return held == nullptr;
-    return held && change.Object && SameValues(*change.Object, *held);
+    return held && SameValues(*change.Object, *held);
 }
 
 std::uint32_t Link(const TBasicDataObject& object, unsigned propertyId)
@@ -51,35 +79,35 @@ std::uint32_t Link(const TBasicDataObject& object, unsigned propertyId)
 
 } // namespace
 
-BookNoticeMatch MatchBookNotice(const TBook& book, const TChangeNotice& notice)
+BookNoticeMatch MatchBookNotice(const TBasicDataObject& book, const TChangeNotice& notice)
 {
-    bool concerned = false;
+    const BookParts* parts = PartsOf(book);
+    if (!parts)
+        return BookNoticeMatch::Elsewhere;
     for (const int replaced : notice.ReplacedClasses)
-        if (replaced == kBookClass || replaced == kBookMonthClass || replaced == kBookItemClass)
+        if (replaced == parts->Book || replaced == parts->Month || replaced == parts->Entry)
             return BookNoticeMatch::Stale;
+    const TBasicObjectList* months = ListOf(book, parts->Month);
+    bool concerned = false;
     for (const TChangedObject& change : notice.Objects) {
         if (!change.Object)
             continue;
         const TBasicDataObject* held = nullptr;
-        switch (change.ClassId) {
-        case kBookClass:
+        if (change.ClassId == parts->Book) {
             if (change.Id != book.Id())
                 continue;
             held = &book;
-            break;
-        case kBookMonthClass:
-            if (Link(*change.Object, 282) != book.Id())
+        } else if (change.ClassId == parts->Month) {
+            if (Link(*change.Object, parts->MonthLink) != book.Id())
                 continue;
-            held = MonthById(book, change.Id);
-            break;
-        case kBookItemClass: {
-            const TBookMonth* month = MonthById(book, Link(*change.Object, 232));
+            held = HeldItem(months, change.Id);
+        } else if (change.ClassId == parts->Entry) {
+            const TBasicDataObject* month =
+                HeldItem(months, Link(*change.Object, parts->EntryLink));
             if (!month)
                 continue;
-            held = HeldItem(*month->Items, change.Id);
-            break;
-        }
-        default:
+            held = HeldItem(ListOf(*month, parts->Entry), change.Id);
+        } else {
             continue;
         }
         concerned = true;

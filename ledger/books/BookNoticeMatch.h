@@ -1,12 +1,9 @@
 #pragma once
 
+class TBasicDataObject;
 struct TChangeNotice;
 
-namespace Lgdataspace {
-class TBook;
-} // namespace Lgdataspace
-
-// How a committed change stands to the book a window holds.
+// How a committed change stands to the book (or lump-sum record) a window holds.
 enum class BookNoticeMatch
 {
     Elsewhere, // nothing of the book
@@ -15,5 +12,6 @@ enum class BookNoticeMatch
 };
 
 // Looks only at the book itself, its months and the entries of the months named in the notice;
-// a change to an entry's VAT record or contractor alone is not seen.
-BookNoticeMatch MatchBookNotice(const Lgdataspace::TBook& book, const TChangeNotice& notice);
+// a change to an entry's own parts alone (its VAT record, contractor, amounts) is not seen. A
+// book of a class that is neither a book's nor a lump-sum record's matches nothing.
+BookNoticeMatch MatchBookNotice(const TBasicDataObject& book, const TChangeNotice& notice);

@@ -4,7 +4,6 @@
 #include "BookItemsFrameLogic.h"
 #include "BookItemsViewModeFrame.h"
 #include "BookMonthsFrame.h"
-#include "BookNoticeMatch.h"
 #include "BookPageExport.h"
 #include "BookWindowServices.h"
 #include "BookWndLogic.h"
@@ -18,15 +17,12 @@
 #include "EquipmentRecordExport.h"
 #include "NamedControls.h"
 #include "SaveBookWnds.h"
-#include "SmartListView.h"
 #include "StringList.h"
 #include "UiServices.h"
 #include "WaitCursor.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -225,52 +221,6 @@ void TBookWnd::ViewModeSelected()
     FGridLogic->SetViewMode(mode);
     LoadMonthItems();
     UpdateControls();
-}
-
-void TBookWnd::ChangeNoticed(const TChangeNotice& notice)
-{
-    // A hidden window reads the book again when it is opened.
-    if (!FBook || !isVisible() || FReloadWaits ||
-        MatchBookNotice(*FBook, notice) != BookNoticeMatch::Stale)
-        return;
-    FReloadWaits = true;
-    QMetaObject::invokeMethod(
-        this, [this] { ReloadWhenFree(); }, Qt::QueuedConnection);
-}
-
-bool TBookWnd::event(QEvent* event)
-{
-    const bool handled = BookMonthsBaseWnd::event(event);
-    if (event->type() == QEvent::WindowActivate)
-        ReloadWhenFree();
-    return handled;
-}
-
-void TBookWnd::ReloadWhenFree()
-{
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (!FReloadWaits || (modal && modal != this))
-        return;
-    FReloadWaits = false;
-    RunShowingFailures(Ui(), [&] { ReloadBook(); });
-}
-
-void TBookWnd::ReloadBook()
-{
-    if (!FBook || !Object)
-        return;
-    TBookItemsFrame& grid = *BookItemsFrame;
-    const QModelIndex current = grid.ListView->currentIndex();
-    const TBasicDataObject* entry = current.isValid() ? grid.RowObject(current.row()) : nullptr;
-    const std::uint32_t entryId = entry ? entry->Id() : 0;
-    KeepView();
-    Object->Retrieve(OpenReadOnly ? 0 : 2);
-    ShowObject(false);
-    for (int row = 0; entryId != 0 && row < grid.RowCount(); ++row)
-        if (const TBasicDataObject* shown = grid.RowObject(row); shown && shown->Id() == entryId) {
-            grid.ListView->setCurrentIndex(grid.ListView->model()->index(row, current.column()));
-            break;
-        }
 }
 
 void TBookWnd::UpdateControls()

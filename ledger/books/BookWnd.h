@@ -1,7 +1,6 @@
 #pragma once
 
 #include "BookMonthsBaseWnd.h"
-#include "ChangeNotices.h"
 
 #include <functional>
 
@@ -75,18 +74,8 @@ public:
 protected:
     bool RunOnSelectedMonth(BookMonthActions::Action action, const QString& lead) override;
     void MonthStatusChanged() override;
-    bool event(QEvent* event) override;
 
 private:
-    // The month and view shown, kept in the settings for the next opening.
-    void KeepView() const;
+    void KeepView() const override;
     void APropertiesExecute();
-    // A commit that changed the book under the window (another window's, an import's) is read
-    // in again, on the month, view and entry shown, once no window opened over this one runs:
-    // what the window's own code holds of the book stays valid until it returns.
-    void ChangeNoticed(const TChangeNotice& notice);
-    void ReloadWhenFree();
-    void ReloadBook();
-    bool FReloadWaits = false;
-    TChangeSubscription FChanges{[this](const TChangeNotice& notice) { ChangeNoticed(notice); }};
 };
