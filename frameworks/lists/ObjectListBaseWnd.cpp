@@ -233,7 +233,9 @@ void TObjectListBaseWnd::ChangeNoticed(const TChangeNotice& notice)
 
 bool TObjectListBaseWnd::Reload(bool flag, const std::function<void(bool&)>& ask)
 {
-    if (!FNoticeWaits)
+    // A list that names no class of its rows cannot tell: its own edits reload it.
+    const bool follows = ObjectClassId != 0 || !ShownClasses.empty();
+    if (follows && !FNoticeWaits)
         return false;
     FNoticeWaits = false;
     bool reload = flag;

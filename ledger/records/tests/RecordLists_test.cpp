@@ -325,6 +325,48 @@ TEST_F(RecordWindows, InternalReceiptsListFiltersByTypeAndClonesUnbooked)
     SaveScreenshot(list, u"InternalReceiptsListWnd"_s);
 }
 
+// A receipt renumbered or added by another window shows in the open list: the number lives in
+// the receipt's document data, not in the receipt itself.
+TEST_F(RecordWindows, ReceiptsListFollowsReceiptsCommittedElsewhere)
+{
+    TCalendarWnd calendar;
+    LedgerDocumentNumbering numbering;
+    TInternalReceiptWnd editor(Ui, Printing, Signature, calendar, numbering);
+    const std::uint32_t first = StoreReceipt<TInternalReceipt>(Db, 1, u"DW/1"_s);
+    TInternalReceiptsListWnd list(Ui, Printing, editor);
+    list.Refresh();
+    list.show();
+    const auto numbers = [&] {
+        QStringList shown;
+        const SelectResultGrid& grid = list.SelectResultFrame->Grid();
+        for (int i = 0; i < grid.RowCount(); ++i)
+            for (int c = 0; c < grid.ShownColumnCount(); ++c)
+                if (grid.CellText(i, c).startsWith(u"DW/"))
+                    shown.append(grid.CellText(i, c).toString());
+        return shown.join(u", "_s).toStdString();
+    };
+    ASSERT_EQ(numbers(), "DW/1");
+    {
+        const auto session = BeginEditSession();
+        TInternalReceipt receipt;
+        receipt.SetId(first);
+        receipt.Retrieve(0);
+        receipt.DocumentData->SeqNo.SetAsString(u"DW/7"_s);
+        TSmartColsRange all;
+        all.Include(0);
+        receipt.SetUpdateColumns(all);
+        receipt.Update(true);
+        session->Commit();
+    }
+    EXPECT_EQ(numbers(), "DW/7");
+    {
+        const auto session = BeginEditSession();
+        StoreReceipt<TInternalReceipt>(Db, 2, u"DW/8"_s);
+        session->Commit();
+    }
+    EXPECT_EQ(numbers(), "DW/7, DW/8");
+}
+
 TEST_F(RecordWindows, CostUpdateDecreasesShareOneQueryAndPickersShowWords)
 {
     LoadPolishTexts();
