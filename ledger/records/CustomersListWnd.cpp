@@ -61,6 +61,7 @@ TCustomersListWnd::TCustomersListWnd(UiServices& ui, PrintingServices& printing,
 
     EditWnd = &editWnd;
     ObjectClassId = Lgdataspace::kCustomerClass;
+    ShownClasses = {Lgdataspace::kCustomersDirItemClass}; // the rows are the directory's
     Query = std::make_unique<TSelectQuery>();
     Query->SetQueryId(kCustomersQuery);
     Query->SetOrderByColumn(kIdColumn); // in the order they were entered

@@ -39,6 +39,7 @@ TCustomersPickWnd::TCustomersPickWnd(UiServices& ui, PrintingServices& printing,
     connect(BCancel, &QPushButton::clicked, this, &TCustomersPickWnd::BCancelClick);
 
     ObjectClassId = Lgdataspace::kCustomerClass;
+    ShownClasses = {Lgdataspace::kCustomersDirItemClass}; // the rows are the directory's
     Query = std::make_unique<TSelectQuery>();
     Query->SetQueryId(kCustomersQuery);
     SelectResultGrid& grid = SelectResultFrame->Grid();

@@ -6,6 +6,7 @@
 #include "LgDBServer.h"
 #include "LgDBStorage.h"
 #include "ObjectList.h"
+#include "SessionNotice.h"
 
 namespace Dbstorage {
 
@@ -170,13 +171,21 @@ void TEditSession::Commit()
         return;
     FEnded = true;
     TStoreChanges& changes = FStore->Changes();
+    const TSessionNotice notice(changes);
     changes.Commit();
     if (changes.Depth() > 0)
         return;
-    if (FStore->OnEditCommitted)
-        FStore->OnEditCommitted();
-    else
-        FStore->CommitChanges();
+    try {
+        if (FStore->OnEditCommitted)
+            FStore->OnEditCommitted();
+        else
+            FStore->CommitChanges();
+    } catch (...) {
+        // The change stays in the store: the views show it all the same.
+        notice.Publish();
+        throw;
+    }
+    notice.Publish();
 }
 
 } // namespace Dbstorage

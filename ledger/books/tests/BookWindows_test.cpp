@@ -464,6 +464,84 @@ TEST_F(BookWindowScenarios, AnEditStoresWhatItChangedAndNothingElse)
         EXPECT_EQ(wnd.BookItemsFrame->RowCount(), row.MarchRows);
         wnd.BClose->click();
     }
+// The open book follows what other windows commit to it, on the entry the user stands on; what
+// it stores itself it never reads again.
+TEST_F(BookWindowScenarios, EditsCommittedElsewhereShowInTheOpenBook)
+{
+    std::uint32_t id = 0;
+    auto wnd = OpenBook(id);
+    wnd->show();
+    QCoreApplication::processEvents();
+    TBookItemsFrame& grid = *wnd->BookItemsFrame;
+    const auto standOn = [&](int row) {
+        grid.ListView->setCurrentIndex(grid.ListView->model()->index(row, 1));
+    };
+    const auto currentEntry = [&] {
+        const TBasicDataObject* entry = grid.RowObject(grid.ListView->currentIndex().row());
+        return entry ? entry->Id() : 0u;
+    };
+    const auto texts = [&] {
+        QStringList rows;
+        for (int row = 0; row < grid.RowCount(); ++row)
+            rows.append(grid.RowTexts(row).join(u'|'));
+        return rows.join(u'\n');
+    };
+
+    const TBasicDataObject* held = grid.RowObject(0);
+    grid.AAddSales->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid.RowCount(), 7);
+    EXPECT_EQ(grid.RowObject(0), held) << "the window's own store is not read again";
+
+    standOn(2);
+    const std::uint32_t standing = currentEntry();
+    // Another window's copy of the book, changed and stored in its own session.
+    const auto elsewhere = [id](const std::function<void(TBookItemsList&)>& edit) {
+        TBook book;
+        book.SetId(id);
+        book.Retrieve(0);
+        edit(*book.Months->FindMonth(3)->Items);
+        StoreWholeBook(book);
+    };
+    struct Case
+    {
+        const char* Name;
+        std::function<void(TBookItemsList&)> Edit;
+        int Rows;
+        QString Shown;
+    };
+    const Case cases[] = {
+        {"the entry stood on renamed",
+         [&](TBookItemsList& entries) {
+             for (int i = 0; i < entries.GetCount(); ++i)
+                 if (TBookItem& entry = *entries.GetItem(i); entry.Id() == standing) {
+                     entry.EventDescription.SetAsString(u"Opis z innego okna"_s);
+                     entry.MarkChanged();
+                 }
+         },
+         7, u"Opis z innego okna"_s},
+        {"an entry added",
+         [](TBookItemsList& entries) {
+             TBookItem& entry = *entries.CreateItem();
+             entry.SetInserted(true);
+             entry.EventDate.SetValue(EncodeDate(2026, 3, 20));
+             entry.EventDescription.SetAsString(u"Wpis z importu"_s);
+         },
+         8, u"Wpis z importu"_s},
+        {"the first entry deleted",
+         [](TBookItemsList& entries) { entries.GetItem(0)->SetDeleted(true); },
+         7,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        elsewhere(c.Edit);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid.RowCount(), c.Rows);
+        EXPECT_TRUE(texts().contains(c.Shown)) << texts().toStdString();
+        EXPECT_EQ(currentEntry(), standing);
+    }
+    EXPECT_EQ(wnd->BookMonthsFrame->SelectedIndex(), 2);
 }
 
 TEST_F(BookWindowScenarios, MonthsAndViewFrames)

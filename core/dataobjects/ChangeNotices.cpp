@@ -1,0 +1,92 @@
+#include "ChangeNotices.h"
+
+#include "DataObject.h"
+#include "IntegerText.h"
+#include "Properties.h"
+
+#include <algorithm>
+#include <exception>
+
+struct TChangeSubscription::Slot
+{
+    Handler Told;
+    bool Active = true;
+};
+
+namespace {
+
+std::vector<std::shared_ptr<TChangeSubscription::Slot>>& Subscriptions()
+{
+    static std::vector<std::shared_ptr<TChangeSubscription::Slot>> subscriptions;
+    return subscriptions;
+}
+
+std::uint32_t LinkOf(const TBasicDataObject& object, std::uint32_t propertyId)
+{
+    const TObjectProperty* property = object.FindProperty(propertyId);
+    if (!property)
+        return 0;
+    if (const auto* value = dynamic_cast<const TUnsignedIntegerProperty*>(property))
+        return value->GetValue();
+    return std::uint32_t(TextToInt(property->GetAsString()));
+}
+
+} // namespace
+
+bool TChangeNotice::Concerns(int classId) const
+{
+    return std::ranges::find(ReplacedClasses, classId) != ReplacedClasses.end() ||
+           std::ranges::any_of(Objects,
+                               [classId](const TChangedObject& o) { return o.ClassId == classId; });
+}
+
+bool TChangeNotice::ConcernsOwned(int classId, std::uint32_t linkProperty,
+                                  std::uint32_t ownerId) const
+{
+    if (std::ranges::find(ReplacedClasses, classId) != ReplacedClasses.end())
+        return true;
+    return std::ranges::any_of(Objects, [&](const TChangedObject& o) {
+        return o.ClassId == classId && o.Object && LinkOf(*o.Object, linkProperty) == ownerId;
+    });
+}
+
+bool TChangeNotice::ConcernsObject(int classId, std::uint32_t id) const
+{
+    if (std::ranges::find(ReplacedClasses, classId) != ReplacedClasses.end())
+        return true;
+    return std::ranges::any_of(
+        Objects, [&](const TChangedObject& o) { return o.ClassId == classId && o.Id == id; });
+}
+
+TChangeSubscription::TChangeSubscription(Handler handler)
+    : FSlot(std::make_shared<Slot>(Slot{std::move(handler)}))
+{
+    Subscriptions().push_back(FSlot);
+}
+
+TChangeSubscription::~TChangeSubscription()
+{
+    // The slot may be in a notice being told: it stays alive there, silent, until that ends.
+    FSlot->Active = false;
+    std::erase(Subscriptions(), FSlot);
+}
+
+void PublishChangeNotice(const TChangeNotice& notice)
+{
+    if (notice.IsEmpty())
+        return;
+    const std::vector<std::shared_ptr<TChangeSubscription::Slot>> told = Subscriptions();
+    std::exception_ptr first;
+    for (const auto& slot : told) {
+        if (!slot->Active)
+            continue;
+        try {
+            slot->Told(notice);
+        } catch (...) {
+            if (!first)
+                first = std::current_exception();
+        }
+    }
+    if (first)
+        std::rethrow_exception(first);
+}
