@@ -7,8 +7,8 @@
 #include "ShownFailures.h"
 
 #include "AppPrinter.h"
-#include "EditSession.h"
 #include "DataObject.h"
+#include "EditSession.h"
 #include "Exception.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"

@@ -464,6 +464,8 @@ TEST_F(BookWindowScenarios, AnEditStoresWhatItChangedAndNothingElse)
         EXPECT_EQ(wnd.BookItemsFrame->RowCount(), row.MarchRows);
         wnd.BClose->click();
     }
+}
+
 // The open book follows what other windows commit to it, on the entry the user stands on; what
 // it stores itself it never reads again.
 TEST_F(BookWindowScenarios, EditsCommittedElsewhereShowInTheOpenBook)
