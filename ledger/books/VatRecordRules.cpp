@@ -29,19 +29,15 @@ constexpr VatChoice kQualifications[] = {
     {Stored(Q::Inne), u"inne"},
 };
 
-constexpr VatChoice kSalesTypes[] = {
-    {Stored(RelatedSales::Taxed), u"opodatkowana"},
-    {Stored(RelatedSales::Exempt), u"zwolniona"},
-    {Stored(RelatedSales::Mixed), u"mieszana"},
-};
+constexpr VatChoice kSalesTypes[] = {{Stored(RelatedSales::Taxed), u"opodatkowana"},
+                                     {Stored(RelatedSales::Exempt), u"zwolniona"},
+                                     {Stored(RelatedSales::Mixed), u"mieszana"}};
 
 using K = VatDocumentKind;
-constexpr VatChoice kDocumentKinds[] = {
-    {Stored(K::Ksef), u"Faktura KSeF online (KSEF)"},
-    {Stored(K::Off), u"Faktura KSeF offline (OFF)"},
-    {Stored(K::Bfk), u"Faktura tradycyjna (BFK)"},
-    {Stored(K::Di), u"Inny dowód (DI)"},
-};
+constexpr VatChoice kDocumentKinds[] = {{Stored(K::Ksef), u"Faktura KSeF online (KSEF)"},
+                                        {Stored(K::Off), u"Faktura KSeF offline (OFF)"},
+                                        {Stored(K::Bfk), u"Faktura tradycyjna (BFK)"},
+                                        {Stored(K::Di), u"Inny dowód (DI)"}};
 
 // The rate of a line that carries no VAT computed from its rate.
 double RateWithoutVatAmount(std::uint32_t qualification, bool fromEntryAmount)

@@ -456,8 +456,7 @@ void TFvToLgConverter::FillVatRecord(TVatRecord& vat, const TBasicInvoice& docum
                                             .Raw());
             }
             if (type == 3 && purchase)
-                vat.PurchaseDocumentOptions.SetValue(vat.PurchaseDocumentOptions.GetValue() |
-                                                     Stored(PD::VatRr));
+                vat.AddPurchaseMarkers(PD::VatRr);
         } else if (type == 9) {
             TVatItem& row = *vat.Items->CreateItem();
             row.TaxRate.SetValue(Lgdataspace::kVatRateNotApplicable);
@@ -466,11 +465,9 @@ void TFvToLgConverter::FillVatRecord(TVatRecord& vat, const TBasicInvoice& docum
             row.GrossValue.SetValue(
                 Pick(recalculated, document.GetGrossValue(), document.GetRecalcGrossValue()).Raw());
             if (sales)
-                vat.SalesDocumentOptions.SetValue(vat.SalesDocumentOptions.GetValue() |
-                                                  Stored(SD::Margin));
+                vat.AddSalesMarkers(SD::Margin);
             if (purchase)
-                vat.PurchaseDocumentOptions.SetValue(vat.PurchaseDocumentOptions.GetValue() |
-                                                     Stored(PD::Margin));
+                vat.AddPurchaseMarkers(PD::Margin);
         }
     }
 
@@ -485,14 +482,12 @@ void TFvToLgConverter::FillVatRecord(TVatRecord& vat, const TBasicInvoice& docum
             vat.ProductGroups.SetValue(data.ProductGroups().GetValue());
     }
     if (fiscalReceipt && Options.MarkFp && sales)
-        vat.SalesDocumentOptions.SetValue(vat.SalesDocumentOptions.GetValue() | Stored(SD::Fp));
+        vat.AddSalesMarkers(SD::Fp);
     if ((type == 8 && Options.MarkInternalWew) || (type == 10 && Options.MarkDailyWew)) {
         if (sales)
-            vat.SalesDocumentOptions.SetValue(vat.SalesDocumentOptions.GetValue() |
-                                              Stored(SD::Wew));
+            vat.AddSalesMarkers(SD::Wew);
         if (purchase)
-            vat.PurchaseDocumentOptions.SetValue(vat.PurchaseDocumentOptions.GetValue() |
-                                                 Stored(PD::Wew));
+            vat.AddPurchaseMarkers(PD::Wew);
     }
 }
 

@@ -13,10 +13,6 @@ namespace Lgdataspace {
 bool IsSalesVatQualification(std::int32_t code);
 bool IsPurchaseVatQualification(std::int32_t code);
 bool HasVatAmountQualification(std::int32_t code);
-inline bool IsSalesVatQualification(VatQualificationCode code)
-{
-    return IsSalesVatQualification(std::int32_t(Stored(code)));
-}
 inline bool IsPurchaseVatQualification(VatQualificationCode code)
 {
     return IsPurchaseVatQualification(std::int32_t(Stored(code)));

@@ -60,6 +60,14 @@ public:
         return VatBits<PurchaseDocumentMarker>::FromStored(PurchaseDocumentOptions.GetValue());
     }
     RelatedSales RelatedSalesKind() const { return RelatedSales(VatSalesType.GetValue()); }
+    void AddSalesMarkers(VatBits<SalesDocumentMarker> markers)
+    {
+        SalesDocumentOptions.SetValue(SalesDocumentOptions.GetValue() | markers.Stored());
+    }
+    void AddPurchaseMarkers(VatBits<PurchaseDocumentMarker> markers)
+    {
+        PurchaseDocumentOptions.SetValue(PurchaseDocumentOptions.GetValue() | markers.Stored());
+    }
 
     // What an entry copied from another entry or a template takes over: its VAT lines as new
     // lines and the qualifications.

@@ -31,7 +31,10 @@ bool IsRateSpelling(const char* key, const QString& text)
                "Numbers", key, reinterpret_cast<const char16_t*>(text.utf16())) >= 0;
 }
 
-LineAmounts Line(Currency price, double rate, double quantity, double discount, int decimals)
+// The line's amounts by the rule, which gives the other unit price.
+template <typename Rule>
+void Compute(Rule rule, Currency price, double rate, double quantity, double discount, int decimals,
+             Currency& otherPrice, Currency& net, Currency& vat, Currency& gross)
 {
     LineAmounts line;
     line.UnitPrice = price;
@@ -39,7 +42,10 @@ LineAmounts Line(Currency price, double rate, double quantity, double discount, 
     line.Quantity = quantity;
     line.Discount = discount;
     line.Decimals = decimals;
-    return line;
+    otherPrice = rule(line);
+    net = line.NetValue;
+    vat = line.VatValue;
+    gross = line.GrossValue;
 }
 
 } // namespace
@@ -48,22 +54,16 @@ void CalcAmountsFromNetPrice(Currency price, double rate, double quantity, doubl
                              Currency& net, Currency& vat, Currency& gross, Currency& grossPrice,
                              int decimals)
 {
-    LineAmounts line = Line(price, rate, quantity, discount, decimals);
-    grossPrice = CalcAmountsFromNetPrice(line);
-    net = line.NetValue;
-    vat = line.VatValue;
-    gross = line.GrossValue;
+    Compute([](LineAmounts& line) { return CalcAmountsFromNetPrice(line); }, price, rate, quantity,
+            discount, decimals, grossPrice, net, vat, gross);
 }
 
 void CalcAmountsFromGrossPrice(Currency price, double rate, double quantity, double discount,
                                Currency& net, Currency& vat, Currency& gross, Currency& netPrice,
                                int decimals)
 {
-    LineAmounts line = Line(price, rate, quantity, discount, decimals);
-    netPrice = CalcAmountsFromGrossPrice(line);
-    net = line.NetValue;
-    vat = line.VatValue;
-    gross = line.GrossValue;
+    Compute([](LineAmounts& line) { return CalcAmountsFromGrossPrice(line); }, price, rate,
+            quantity, discount, decimals, netPrice, net, vat, gross);
 }
 
 bool HasNonAlphanumericChars(const QByteArray& text)

@@ -58,6 +58,41 @@ Party PartyOf(const Owner& owner, bool takeCustomer)
     return party;
 }
 
+// The document type a row names: that of the first of its markers listed.
+constexpr VatMarkerCode<SalesDocumentMarker> kSaleDocumentTypes[] = {
+    {SalesDocumentMarker::Fp, "FP"},
+    {SalesDocumentMarker::Ro, "RO"},
+    {SalesDocumentMarker::Wew, "WEW"},
+};
+constexpr VatMarkerCode<PurchaseDocumentMarker> kPurchaseDocumentTypes[] = {
+    {PurchaseDocumentMarker::Mk, "MK"},
+    {PurchaseDocumentMarker::Wew, "WEW"},
+    {PurchaseDocumentMarker::VatRr, "VAT_RR"},
+};
+
+template <VatBitEnum E, std::size_t N>
+QString DocumentTypeOf(VatBits<E> markers, const VatMarkerCode<E> (&types)[N])
+{
+    for (const VatMarkerCode<E>& type : types)
+        if (markers.Has(type.Bit))
+            return QString::fromLatin1(type.Code);
+    return {};
+}
+
+// What a sales row and a purchase row take alike from the record and its entry.
+template <typename Row>
+void FillCommon(Row& row, std::size_t lp, const Party& party, const TVatRecord& record,
+                const Owner& owner)
+{
+    row.Lp = std::uint32_t(lp);
+    row.CountryCode = party.Country;
+    row.ContractorId = party.Id;
+    row.ContractorName = party.Name;
+    row.DocumentNo = party.DocumentNo;
+    row.KsefDocumentKind = record.VatDocumentType.GetValue();
+    row.KsefNo = owner.KsefNo;
+}
+
 } // namespace
 
 std::int64_t JpkV7WholeZloty(Currency amount)
@@ -186,22 +221,13 @@ void AddJpkV7Record(const TVatRecord& record, bool reported, unsigned versions,
         sums[std::size_t(JpkV7SumIndex(69))] += items.GetTaxTotal();
     }
     if (hasSales && reported) {
-        const Party party = PartyOf(owner, !owner.UndefinedCustomer);
-        sales.Lp = std::uint32_t(registers.Sales.size() + 1);
-        sales.CountryCode = party.Country;
-        sales.ContractorId = party.Id;
-        sales.ContractorName = party.Name;
-        sales.DocumentNo = party.DocumentNo;
+        FillCommon(sales, registers.Sales.size() + 1, PartyOf(owner, !owner.UndefinedCustomer),
+                   record, owner);
         sales.IssueDate = record.InvoiceDate.GetValue();
         sales.SaleDate = record.DateOfSale.GetValue();
         sales.GtuCodes = record.ProductGroups.GetValue();
         sales.Procedures = record.Procedures.GetValue();
-        if (saleMarkers.Has(SD::Fp))
-            sales.DocumentType = QStringLiteral("FP");
-        else if (saleMarkers.Has(SD::Ro))
-            sales.DocumentType = QStringLiteral("RO");
-        else if (saleMarkers.Has(SD::Wew))
-            sales.DocumentType = QStringLiteral("WEW");
+        sales.DocumentType = DocumentTypeOf(saleMarkers, kSaleDocumentTypes);
         if (saleMarkers.HasAny(SD::Corr89A1 | SD::Corr89A4)) {
             sales.BaseCorrection = true;
             if (saleMarkers.Has(SD::Corr89A1))
@@ -211,31 +237,17 @@ void AddJpkV7Record(const TVatRecord& record, bool reported, unsigned versions,
         }
         if (marginSale)
             sales.Amounts[kJpkV7SalesMargin] = items.GetGrossTotal();
-        sales.KsefDocumentKind = record.VatDocumentType.GetValue();
-        sales.KsefNo = owner.KsefNo;
         registers.Sales.push_back(std::move(sales));
     }
     if (hasPurchase && reported) {
-        const Party party = PartyOf(owner, true);
-        purchase.Lp = std::uint32_t(registers.Purchases.size() + 1);
-        purchase.CountryCode = party.Country;
-        purchase.ContractorId = party.Id;
-        purchase.ContractorName = party.Name;
-        purchase.DocumentNo = party.DocumentNo;
+        FillCommon(purchase, registers.Purchases.size() + 1, PartyOf(owner, true), record, owner);
         purchase.DocumentDate = record.InvoiceDate.GetValue();
         purchase.ReceptionDate = record.ReceptionDate.GetValue();
-        if (purchaseMarkers.Has(PD::Mk))
-            purchase.DocumentType = QStringLiteral("MK");
-        else if (purchaseMarkers.Has(PD::Wew))
-            purchase.DocumentType = QStringLiteral("WEW");
-        else if (purchaseMarkers.Has(PD::VatRr))
-            purchase.DocumentType = QStringLiteral("VAT_RR");
+        purchase.DocumentType = DocumentTypeOf(purchaseMarkers, kPurchaseDocumentTypes);
         purchase.Mpp = purchaseMarkers.Has(PD::Mpp);
         purchase.Imp = purchaseMarkers.Has(PD::Imp);
         if (marginPurchase)
             purchase.Amounts[kJpkV7PurchaseMargin] = items.GetGrossTotal();
-        purchase.KsefDocumentKind = record.VatDocumentType.GetValue();
-        purchase.KsefNo = owner.KsefNo;
         registers.Purchases.push_back(std::move(purchase));
     }
 }

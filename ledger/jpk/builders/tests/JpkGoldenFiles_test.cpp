@@ -50,46 +50,47 @@ template <typename Params> void SetPeriod(Params& p, const VatCasesBook& ledger,
     p.SystemName = u"Ledgerline"_s;
 }
 
+// A file of one version: Build sets what the version's parameters name differently and builds.
+template <typename Binding, typename Params, typename Build>
+QByteArray JpkV7File(int year, int kind, Build build)
+{
+    const VatCasesBook ledger(year);
+    QStringList reports;
+    Binding binding;
+    Collecting(binding, reports);
+    Params p;
+    SetPeriod(p, ledger, kind);
+    EXPECT_TRUE(build(p, binding));
+    return Comparable(binding, reports);
+}
+
+// Versions 1 and 2 name the quarter, the period kind and the binding alike.
+template <typename Binding, typename Params>
+QByteArray EarlyJpkV7File(int year, int kind, bool (*build)(const Params*))
+{
+    return JpkV7File<Binding, Params>(year, kind, [&](Params& p, Binding& b) {
+        p.Quarter = 1;
+        p.PeriodKind = kind;
+        p.Structure = &b;
+        return build(&p);
+    });
+}
+
 QByteArray JpkV7File(JpkV7Schema schema, int kind)
 {
-    QStringList reports;
     switch (schema) {
-    case JpkV7Schema::V1: {
-        const VatCasesBook ledger(2021);
-        JpkV7_v1_0::TJpkV7 binding;
-        Collecting(binding, reports);
-        TJpkV7_v1_0_Params p;
-        SetPeriod(p, ledger, kind);
-        p.Quarter = 1;
-        p.PeriodKind = kind;
-        p.Structure = &binding;
-        EXPECT_TRUE(BuildJpkV7_v1_0(&p));
-        return Comparable(binding, reports);
-    }
-    case JpkV7Schema::V2: {
-        const VatCasesBook ledger(2023);
-        JpkV7_v2_0::TJpkV7 binding;
-        Collecting(binding, reports);
-        TJpkV7_v2_0_Params p;
-        SetPeriod(p, ledger, kind);
-        p.Quarter = 1;
-        p.PeriodKind = kind;
-        p.Structure = &binding;
-        EXPECT_TRUE(BuildJpkV7_v2_0(&p));
-        return Comparable(binding, reports);
-    }
-    case JpkV7Schema::V3: {
-        const VatCasesBook ledger(2026);
-        JpkV7_v3_0::TJpkV7 binding;
-        Collecting(binding, reports);
-        TJpkV7_v3_0_Params p;
-        SetPeriod(p, ledger, kind);
-        p.PeriodNo = 1;
-        p.Scope = kind;
-        p.Document = &binding;
-        EXPECT_TRUE(BuildJpkV7_v3_0(p));
-        return Comparable(binding, reports);
-    }
+    case JpkV7Schema::V1:
+        return EarlyJpkV7File<JpkV7_v1_0::TJpkV7>(2021, kind, &BuildJpkV7_v1_0);
+    case JpkV7Schema::V2:
+        return EarlyJpkV7File<JpkV7_v2_0::TJpkV7>(2023, kind, &BuildJpkV7_v2_0);
+    case JpkV7Schema::V3:
+        return JpkV7File<JpkV7_v3_0::TJpkV7, TJpkV7_v3_0_Params>(
+            2026, kind, [kind](TJpkV7_v3_0_Params& p, JpkV7_v3_0::TJpkV7& b) {
+                p.PeriodNo = 1;
+                p.Scope = kind;
+                p.Document = &b;
+                return BuildJpkV7_v3_0(p);
+            });
     }
     return {};
 }
