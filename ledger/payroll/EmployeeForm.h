@@ -93,6 +93,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The three pages, each built from its tables.
+    QWidget* BuildEmployeePage(UiServices& ui, TCalendarWnd& calendar);
+    QWidget* BuildSalaryPage();
+    QWidget* BuildContributionsPage(UiServices& ui, TEmployeeContributionMonthWnd& monthWnd);
+
     TEmployeeContributionYearWnd& FYearWnd;
     EmployeeFormLogic FLogic;
     bool FLoading = false;
