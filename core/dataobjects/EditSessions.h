@@ -48,7 +48,9 @@ bool SaveInEditSession(const std::function<bool()>& save);
 
 // Before a change touches object: a copy of it with its marks and sub-objects, put back into it
 // when the open session rolls back. Once per object and session; nothing outside a session.
-// The object must outlive the session (an item a roll-back puts back in its list counts).
+// The object must outlive the session (an item a roll-back puts back in its list counts); the
+// items of lists under it come back as copies, so keep the items themselves where others hold
+// them.
 void KeepForRollBack(TBasicDataObject& object);
 // A step of one's own that undoes a change, run when the open session rolls back (the latest
 // first); nothing outside a session.

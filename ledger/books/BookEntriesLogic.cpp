@@ -189,13 +189,13 @@ void BookEntriesLogic::Exchanged(TBasicDataObject& a, TBasicDataObject& b)
     const TBookItem& y = AsEntry(b);
     // The equipment items follow the data they were made from, with its final position.
     TEquipmentRecord& equipment = EquipmentRecord();
-    KeepForRollBack(equipment);
     for (int i = 0; equipment.Items && i < equipment.Items->GetCount(); ++i) {
         TEquipmentRecordItem& item = *equipment.Items->GetItem(i);
         const std::uint32_t linked = item.BookItemId.GetValue();
         const TBookItem* now = linked == a.Id() ? &y : linked == b.Id() ? &x : nullptr;
         if (!now)
             continue;
+        KeepForRollBack(item);
         item.BookItemId.SetValue(now->Id());
         item.BookItemPos.SetValue(std::uint32_t(now->ItemPos.GetValue()));
     }

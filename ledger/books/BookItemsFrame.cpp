@@ -184,9 +184,8 @@ TBookItemsFrame::TBookItemsFrame(BookItemsFrameLogic& logic, UiServices& ui, QWi
     for (const auto& [action, add] : adds)
         connect(action, &QAction::triggered, this,
                 [this, add = add] { RunShowingFailures(FUi, [&] { Run(add); }); });
-    connect(ABookDepreciation, &QAction::triggered, this, [this] {
-        RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookDepreciation()); });
-    });
+    connect(ABookDepreciation, &QAction::triggered, this,
+            [this] { RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookDepreciation()); }); });
     connect(ABookPayroll, &QAction::triggered, this,
             [this] { RunShowingFailures(FUi, [&] { EntriesAdded(FLogic.BookPayroll()); }); });
     connect(AImportCashRegister, &QAction::triggered, this, [this] {

@@ -164,7 +164,8 @@ private:
     // returns, rolled back, with every entry it kept, when it throws.
     template <typename Edit> auto InSession(Edit edit);
     TBasicDataObject* AddEntryInSession();
-    std::vector<TBasicDataObject*> Booked(std::vector<TBasicDataObject*> (BookEntriesLogic::*book)());
+    std::vector<TBasicDataObject*>
+        Booked(std::vector<TBasicDataObject*> (BookEntriesLogic::*book)());
     // The exchange without a store of its own, kept for the session's roll-back.
     void Exchange(TBasicDataObject& a, TBasicDataObject& b);
     void Renumber();

@@ -305,8 +305,8 @@ bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month, const 
     const MonthActionRow& row = RowOf(action);
     if (!ConfirmMsg(FUi, Question(row, lead)))
         return false;
-    const auto session = BeginMonthAction(*month, action == Action::Delete,
-                                          [&book] { book.Months->RenumberAll(); });
+    const auto session =
+        BeginMonthAction(*month, action == Action::Delete, [&book] { book.Months->RenumberAll(); });
     if (action == Action::Delete) {
         // Through the grid, so that payments, receipts and depreciation its entries booked are
         // released as for any deleted entry.

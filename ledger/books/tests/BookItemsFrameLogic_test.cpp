@@ -4,6 +4,7 @@
 #include "BookItemsFrameLogic.h"
 #include "BookItemsRows.h"
 #include "BookTestSupport.h"
+#include "BookWndLogic.h"
 
 #include "AppSettings.h"
 #include "BasicDocument.h"
@@ -13,6 +14,7 @@
 #include "CostUpdateReceipt.h"
 #include "DateUtils.h"
 #include "EditSession.h"
+#include "EditSessions.h"
 #include "EquipmentRecord.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
@@ -664,6 +666,114 @@ TEST_F(BookItemsLogic, DeletingADepreciationEntryGivesTheMonthBack)
     EXPECT_EQ(booked(), 2);
     ASSERT_TRUE(FLogic.DeleteEntries({added[0]}, false));
     EXPECT_EQ(booked(), 0);
+}
+
+// A store that fails in the middle of an edit (here the equipment record, stored last, holds an
+// item the store does not know) leaves the store and the window's own book as they were before
+// the edit began; with the store mended, the same edit goes through and the book reads back as
+// the window holds it.
+TEST_F(BookItemsLogic, AFailedStoreLeavesTheStoreAndTheWindowsBookAsBefore)
+{
+    // Every month's status and entries, in list order; with the marks that decide what the next
+    // store inserts and deletes (an entry put back may stay marked changed: the next store then
+    // writes it as it is).
+    const auto held = [](const TBook& book, bool withMarks) {
+        QStringList lines;
+        for (int m = 0; m < book.Months->GetCount(); ++m) {
+            const TBookMonth& month = *book.Months->GetItem(m);
+            lines << u"%1:%2"_s.arg(month.Month.GetValue()).arg(month.Status.GetValue());
+            for (int i = 0; i < month.Items->GetCount(); ++i) {
+                const TBookItem& e = *month.Items->GetItem(i);
+                if (!withMarks && e.Deleted())
+                    continue;
+                QString line = u"  %1 %2 %3 %4 %5"_s.arg(e.Id())
+                                   .arg(e.Amount.GetValue())
+                                   .arg(e.ItemPos.GetValue())
+                                   .arg(e.EventDate.GetValue())
+                                   .arg(e.Investment.GetValue());
+                if (withMarks)
+                    line += u" %1%2"_s.arg(e.Inserted()).arg(e.Deleted());
+                lines << line;
+            }
+        }
+        return lines.join(u'\n').toStdString();
+    };
+    const auto stored = [&held](const TBook& book) {
+        TBook again;
+        again.SetId(book.Id());
+        again.Retrieve(0);
+        return held(again, false);
+    };
+    const auto edit = [this](TBookItem& entry) {
+        entry.Amount.SetValue(entry.Amount.GetValue() + 1);
+        entry.EventDate.SetValue(EncodeDate(2025, 3, 2));
+        return true;
+    };
+    const auto flipShown = [](TBookItem& entry) {
+        entry.Investment.SetValue(!entry.Investment.GetValue());
+        return true;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::function<void(BookItemsFrameLogic&, TBook&)> Run;
+    };
+    const Case cases[] = {
+        {"add", [](BookItemsFrameLogic& grid, TBook&) { grid.AddPurchase(); }},
+        {"change",
+         [&](BookItemsFrameLogic& grid, TBook&) {
+             FServices.EditBook = edit;
+             bool renumbered = false;
+             grid.EditEntry(*grid.Rows()[1], renumbered);
+         }},
+        {"renumber",
+         [&](BookItemsFrameLogic& grid, TBook&) {
+             FServices.EditBook = flipShown;
+             bool renumbered = false;
+             grid.EditEntry(*grid.Rows()[0], renumbered);
+         }},
+        {"delete",
+         [](BookItemsFrameLogic& grid, TBook&) {
+             grid.DeleteEntries({grid.Rows()[0], grid.Rows()[2]}, false);
+         }},
+        {"move", [](BookItemsFrameLogic& grid,
+                    TBook&) { grid.ExchangeEntries(*grid.Rows()[0], *grid.Rows()[3]); }},
+        {"sort",
+         [this](BookItemsFrameLogic& grid, TBook&) {
+             FUi.AnswerMessage(6);
+             grid.SortByDate();
+         }},
+        {"month cleared",
+         [this](BookItemsFrameLogic& grid, TBook& book) {
+             FUi.AnswerMessage(6);
+             BookMonthActions(grid, FServices, FUi)
+                 .Run(BookMonthActions::Action::Delete, book, book.Months->FindMonth(3));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto book = MakeStoredBook(2025, 1);
+        TBookMonth& march = Show(*book, 3);
+        for (const auto& [amount, day] : {std::pair{10.0, 20}, {20.0, 5}, {30.0, 12}, {40.0, 8}})
+            Entry(march, 1, amount, day);
+        Entry(*book->Months->FindMonth(4), 6, 50, 3);
+        FLogic.StoreBook();
+        const std::string storeBefore = stored(*book);
+        const std::string bookBefore = held(*book, true);
+
+        TEquipmentRecordItem& unknown = *EquipmentRecord().Items->CreateItem();
+        unknown.SetId(999999);
+        EXPECT_ANY_THROW(c.Run(FLogic, *book));
+        EXPECT_EQ(stored(*book), storeBefore);
+        EXPECT_EQ(held(*book, true), bookBefore);
+        EXPECT_FALSE(InEditSession());
+
+        EquipmentRecord().Items->DeleteItem(&unknown);
+        c.Run(FLogic, *book);
+        EXPECT_NE(stored(*book), storeBefore);
+        EXPECT_EQ(stored(*book), held(*book, false));
+        FServices.EditBook = nullptr;
+    }
 }
 
 TEST_F(BookItemsLogic, StoringSavesTheWholeBook)
