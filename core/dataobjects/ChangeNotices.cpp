@@ -15,10 +15,12 @@ struct TChangeSubscription::Slot
 
 namespace {
 
+// Never freed: windows held in statics end their subscriptions while the process exits, after
+// a static list made before them would be gone.
 std::vector<std::shared_ptr<TChangeSubscription::Slot>>& Subscriptions()
 {
-    static std::vector<std::shared_ptr<TChangeSubscription::Slot>> subscriptions;
-    return subscriptions;
+    static auto* subscriptions = new std::vector<std::shared_ptr<TChangeSubscription::Slot>>;
+    return *subscriptions;
 }
 
 } // namespace
