@@ -15,15 +15,19 @@ struct TChangeSubscription::Slot
 
 namespace {
 
+// Never freed: windows held in statics end their subscriptions while the process exits, after
+// a static list made before them would be gone.
 std::vector<std::shared_ptr<TChangeSubscription::Slot>>& Subscriptions()
 {
-    static std::vector<std::shared_ptr<TChangeSubscription::Slot>> subscriptions;
-    return subscriptions;
+    static auto* subscriptions = new std::vector<std::shared_ptr<TChangeSubscription::Slot>>;
+    return *subscriptions;
 }
 
-std::uint32_t LinkOf(const TBasicDataObject& object, std::uint32_t propertyId)
+} // namespace
+
+std::uint32_t TChangedObject::LinkedId(unsigned propertyId) const
 {
-    const TObjectProperty* property = object.FindProperty(propertyId);
+    const TObjectProperty* property = Object ? Object->FindProperty(propertyId) : nullptr;
     if (!property)
         return 0;
     if (const auto* value = dynamic_cast<const TUnsignedIntegerProperty*>(property))
@@ -31,31 +35,11 @@ std::uint32_t LinkOf(const TBasicDataObject& object, std::uint32_t propertyId)
     return std::uint32_t(TextToInt(property->GetAsString()));
 }
 
-} // namespace
-
 bool TChangeNotice::Concerns(int classId) const
 {
     return std::ranges::find(ReplacedClasses, classId) != ReplacedClasses.end() ||
            std::ranges::any_of(Objects,
                                [classId](const TChangedObject& o) { return o.ClassId == classId; });
-}
-
-bool TChangeNotice::ConcernsOwned(int classId, std::uint32_t linkProperty,
-                                  std::uint32_t ownerId) const
-{
-    if (std::ranges::find(ReplacedClasses, classId) != ReplacedClasses.end())
-        return true;
-    return std::ranges::any_of(Objects, [&](const TChangedObject& o) {
-        return o.ClassId == classId && o.Object && LinkOf(*o.Object, linkProperty) == ownerId;
-    });
-}
-
-bool TChangeNotice::ConcernsObject(int classId, std::uint32_t id) const
-{
-    if (std::ranges::find(ReplacedClasses, classId) != ReplacedClasses.end())
-        return true;
-    return std::ranges::any_of(
-        Objects, [&](const TChangedObject& o) { return o.ClassId == classId && o.Id == id; });
 }
 
 TChangeSubscription::TChangeSubscription(Handler handler)

@@ -24,6 +24,9 @@ struct TChangedObject
     // the edit. Its properties tell a view whether it shows the object (the owner it links
     // to). Lives as long as the notice.
     const TBasicDataObject* Object = nullptr;
+
+    // The id the copy's property holds (its link to an owner); 0 without such a property.
+    std::uint32_t LinkedId(unsigned propertyId) const;
 };
 
 // What one edit changed, told once, at the outermost commit of its session; a session rolled
@@ -37,13 +40,8 @@ struct TChangeNotice
     std::vector<std::shared_ptr<const TBasicDataObject>> Copies;
 
     bool IsEmpty() const { return Objects.empty() && ReplacedClasses.empty(); }
-    // Whether any object of the class changed, came or went.
+    // Whether any object of the class changed, came or went, or the class was replaced whole.
     bool Concerns(int classId) const;
-    // Whether an object of the class changed, came or went whose unsigned property
-    // linkProperty (the link to its owner) holds ownerId, or the class was replaced whole.
-    bool ConcernsOwned(int classId, std::uint32_t linkProperty, std::uint32_t ownerId) const;
-    // Whether the object itself changed or went, or its class was replaced whole.
-    bool ConcernsObject(int classId, std::uint32_t id) const;
 };
 
 // A view's subscription to the notices, for its lifetime. The handler runs on the thread that

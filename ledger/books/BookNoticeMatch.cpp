@@ -71,12 +71,6 @@ bool Holds(const TBasicDataObject* held, const TChangedObject& change)
     return held && SameValues(*change.Object, *held);
 }
 
-std::uint32_t Link(const TBasicDataObject& object, unsigned propertyId)
-{
-    const TObjectProperty* property = object.FindProperty(propertyId);
-    return property ? property->GetAsString().toUInt() : 0;
-}
-
 } // namespace
 
 BookNoticeMatch MatchBookNotice(const TBasicDataObject& book, const TChangeNotice& notice)
@@ -98,12 +92,11 @@ BookNoticeMatch MatchBookNotice(const TBasicDataObject& book, const TChangeNotic
                 continue;
             held = &book;
         } else if (change.ClassId == parts->Month) {
-            if (Link(*change.Object, parts->MonthLink) != book.Id())
+            if (change.LinkedId(parts->MonthLink) != book.Id())
                 continue;
             held = HeldItem(months, change.Id);
         } else if (change.ClassId == parts->Entry) {
-            const TBasicDataObject* month =
-                HeldItem(months, Link(*change.Object, parts->EntryLink));
+            const TBasicDataObject* month = HeldItem(months, change.LinkedId(parts->EntryLink));
             if (!month)
                 continue;
             held = HeldItem(ListOf(*month, parts->Entry), change.Id);

@@ -10,7 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A notice of one object of class 50 per given kind, each linked (507) to its owner.
+// A notice of one object of class 50 per given kind, each linked (507) to its owner and numbered
+// (501) ten times the owner.
 TChangeNotice NoticeOf(std::initializer_list<std::pair<TChangeKind, std::uint32_t>> objects)
 {
     TChangeNotice notice;
@@ -19,6 +20,7 @@ TChangeNotice NoticeOf(std::initializer_list<std::pair<TChangeKind, std::uint32_
         auto item = std::make_shared<TTestItem>();
         item->SetId(++id);
         item->OrderId.SetValue(owner);
+        item->Number.SetValue(int(owner) * 10);
         notice.Objects.push_back({kind, kItemType, id, item.get()});
         notice.Copies.push_back(std::move(item));
     }
@@ -31,30 +33,24 @@ TEST(ChangeNotices, AViewTellsWhetherTheNoticeConcernsWhatItShows)
 {
     const TChangeNotice notice = NoticeOf(
         {{TChangeKind::Changed, 7}, {TChangeKind::Deleted, 8}, {TChangeKind::Inserted, 9}});
-    struct Case
-    {
-        int ClassId;
-        std::uint32_t Owner;
-        bool Owned;
-    };
-    const Case cases[] = {
-        {kItemType, 7, true},  {kItemType, 8, true},   {kItemType, 9, true},
-        {kItemType, 6, false}, {kOrderType, 7, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(notice.ConcernsOwned(c.ClassId, 507, c.Owner), c.Owned)
-            << c.ClassId << " " << c.Owner;
     EXPECT_TRUE(notice.Concerns(kItemType));
     EXPECT_FALSE(notice.Concerns(kOrderType));
-    EXPECT_TRUE(notice.ConcernsObject(kItemType, 2));
-    EXPECT_FALSE(notice.ConcernsObject(kItemType, 4));
-    EXPECT_FALSE(notice.ConcernsObject(kOrderType, 2));
+    // The owner a copy links to, by an unsigned property or one of another type; none without.
+    struct Case
+    {
+        unsigned Property;
+        std::uint32_t Linked;
+    };
+    const Case cases[] = {{507, 7}, {501, 70}, {999, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(notice.Objects[0].LinkedId(c.Property), c.Linked) << c.Property;
+    EXPECT_EQ(notice.Objects[2].LinkedId(507), 9u);
+    EXPECT_EQ(TChangedObject{}.LinkedId(507), 0u) << "no copy";
 
     TChangeNotice replaced;
     replaced.ReplacedClasses = {kOrderType};
+    EXPECT_FALSE(replaced.IsEmpty());
     EXPECT_TRUE(replaced.Concerns(kOrderType));
-    EXPECT_TRUE(replaced.ConcernsOwned(kOrderType, 507, 123));
-    EXPECT_TRUE(replaced.ConcernsObject(kOrderType, 5));
     EXPECT_FALSE(replaced.Concerns(kItemType));
 }
 

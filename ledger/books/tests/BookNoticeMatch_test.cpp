@@ -66,11 +66,13 @@ TEST(BookNoticeMatch, TheWindowsOwnStoresAreShownOthersMakeTheBookStale)
              StoreWholeBook(*book);
          },
          BookNoticeMatch::Elsewhere},
-        {"an entry added here",
+        {"two entries added here",
          [&] {
-             TBookItem& entry = *march.CreateItem();
-             entry.SetInserted(true);
-             entry.Amount.SetValue(1500000);
+             for (const std::int64_t amount : {1500000, 1700000}) {
+                 TBookItem& entry = *march.CreateItem();
+                 entry.SetInserted(true);
+                 entry.Amount.SetValue(amount);
+             }
              StoreWholeBook(held);
          },
          BookNoticeMatch::Shown},
@@ -78,6 +80,12 @@ TEST(BookNoticeMatch, TheWindowsOwnStoresAreShownOthersMakeTheBookStale)
          [&] {
              march.GetItem(0)->Amount.SetValue(2500000);
              march.GetItem(0)->MarkChanged();
+             StoreWholeBook(held);
+         },
+         BookNoticeMatch::Shown},
+        {"an entry deleted here",
+         [&] {
+             march.GetItem(march.GetCount() - 1)->SetDeleted(true);
              StoreWholeBook(held);
          },
          BookNoticeMatch::Shown},

@@ -133,8 +133,11 @@ TEST_F(SessionNoticeTest, ACommitTellsWhatChangedCameAndWentWithTheirOwners)
     EXPECT_EQ(AmountOf(*notice.Objects[3].Object).toStdString(), secondAmount.toStdString());
     for (const TChangedObject& o : notice.Objects)
         EXPECT_EQ(o.Object->Id(), o.Id);
-    EXPECT_TRUE(notice.ConcernsOwned(kEntryClass, 232, january));
-    EXPECT_FALSE(notice.ConcernsOwned(kEntryClass, 232, Months[2]));
+    for (const TChangedObject& o : notice.Objects) {
+        if (o.ClassId == kEntryClass) {
+            EXPECT_EQ(o.LinkedId(232), january) << o.Id;
+        }
+    }
     EXPECT_FALSE(notice.Concerns(kBookClass));
     EXPECT_EQ(Db.Commits, 1);
 }
@@ -197,7 +200,7 @@ TEST_F(SessionNoticeTest, AClassReplacedWholeIsToldAndAFailedDurableStepStillTel
     const TChangeNotice& notice = log.Kept[0];
     EXPECT_EQ(notice.ReplacedClasses, std::vector<int>{kEntryClass});
     EXPECT_EQ(notice.Objects.size(), 3u);
-    EXPECT_TRUE(notice.ConcernsOwned(kEntryClass, 232, 999999)) << "replaced: every owner";
+    EXPECT_TRUE(notice.Concerns(kEntryClass));
     EXPECT_FALSE(notice.Concerns(kBookMonthClass));
     EXPECT_EQ(Db.Store.FindContainer(kEntryClass)->GetCount(), 0) << "the change is kept";
 }
