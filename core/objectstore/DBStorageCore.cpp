@@ -273,42 +273,87 @@ void TDBStorageCore::UpdateObjectTree(TBasicDataObject& object)
 
 void TDBStorageCore::RetrieveObjectTree(TBasicDataObject& object)
 {
+    ReadTree(object, false);
+}
+
+bool TDBStorageCore::RefillObjectTree(TBasicDataObject& object)
+{
+    return ReadTree(object, true);
+}
+
+bool TDBStorageCore::ReadTree(TBasicDataObject& object, bool inPlace)
+{
     const TGlobalContainer* container = FindContainer(object.ObjectType());
-    if (!container)
-        return;
-    const TBasicDataObject* stored = container->FindObject(object.Id());
+    const TBasicDataObject* stored = container ? container->FindObject(object.Id()) : nullptr;
     if (!stored)
-        return;
+        return false;
     const int count = std::min(object.GetPropertyCount(), stored->GetPropertyCount());
     for (int i = 0; i < count; ++i)
         object.GetProperty(i)->Assign(*stored->GetProperty(i));
+    bool whole = count == object.GetPropertyCount();
     for (int i = 0; i < object.GetChildCount(); ++i) {
         TBasicDataObject& child = *object.GetChild(i);
         if (TBasicObjectList* list = child.AsList()) {
-            FillChildList(*list, object);
+            FillChildList(*list, object, inPlace);
         } else {
             child.SetId(ReferencedId(object, child.LinkColumn()));
-            RetrieveObjectTree(child);
+            whole = ReadTree(child, inPlace) && whole;
         }
     }
+    return whole;
 }
 
-void TDBStorageCore::FillChildList(TBasicObjectList& list, const TBasicDataObject& owner)
+namespace {
+
+// An item as a read left it, so that reading another stored item into it leaves what a new item
+// would hold: one marked, picked, numbered or of another class is replaced instead.
+bool IsReusableItem(const TBasicDataObject& item, const TBasicObjectList& list)
+{
+    return item.ObjectType() == list.ObjectType() && item.Pending() && !item.Inserted() &&
+           !item.Deleted() && !item.Selected() && item.ItemNumber() == 0;
+}
+
+} // namespace
+
+void TDBStorageCore::FillChildList(TBasicObjectList& list, const TBasicDataObject& owner,
+                                   bool inPlace)
 {
     // The list's items are its children: emptying the view alone would keep the old items alive
     // and let them reappear.
-    while (list.GetCount() > 0)
-        list.DeleteItemAt(list.GetCount() - 1);
-    const TGlobalContainer* items = FindContainer(list.ObjectType());
-    if (!items)
-        return;
-    const auto append = [&](const TBasicDataObject& stored) {
-        TBasicDataObject* item = list.AddItem(CreateDataObject(list.ObjectType(), false));
+    if (!inPlace)
+        while (list.GetCount() > 0)
+            list.DeleteItemAt(list.GetCount() - 1);
+    int filled = 0;
+    const auto fill = [&](const TBasicDataObject& stored) {
+        if (filled < list.GetCount()) {
+            TBasicDataObject& item = *list.GetItem(filled);
+            if (IsReusableItem(item, list)) {
+                item.SetId(stored.Id());
+                // Part of the item found nothing stored and kept what the item held before.
+                if (ReadTree(item, true)) {
+                    ++filled;
+                    return;
+                }
+            }
+            list.DeleteItemAt(filled);
+        }
+        TBasicDataObject* item =
+            list.InsertItem(CreateDataObject(list.ObjectType(), false), filled);
         if (!item)
             return;
         item->SetId(stored.Id());
-        RetrieveObjectTree(*item);
+        ReadTree(*item, inPlace);
+        ++filled;
     };
+    const auto dropRest = [&] {
+        while (list.GetCount() > filled)
+            list.DeleteItemAt(list.GetCount() - 1);
+    };
+    const TGlobalContainer* items = FindContainer(list.ObjectType());
+    if (!items) {
+        dropRest();
+        return;
+    }
     const TDataObjectsMultiIndex* byLink = items->FindMultiIndex(list.LinkColumn());
     if (byLink) {
         const TDataObjectsMultiIndex* byType =
@@ -321,23 +366,25 @@ void TDBStorageCore::FillChildList(TBasicObjectList& list, const TBasicDataObjec
             // type: that walk made loading each owner cost all the items of its type.
             if (byType && ReferencedId(*stored, list.ParentTypeColumn()) != ownerType)
                 continue;
-            append(*stored);
+            fill(*stored);
         }
+        dropRest();
         return;
     }
     const std::unique_ptr<TBasicDataObject> probe = CreateDataObject(list.ObjectType(), true);
     const int position = probe ? probe->IndexOfProperty(list.LinkColumn()) : -1;
-    if (position < 0)
-        return;
-    for (int i = 0; i < items->GetCount(); ++i) {
-        const TBasicDataObject& stored = *items->GetObject(i);
-        if (position >= stored.GetPropertyCount())
-            continue;
-        const auto* link =
-            dynamic_cast<const TUnsignedIntegerProperty*>(stored.GetProperty(position));
-        if (link && link->GetValue() == owner.Id())
-            append(stored);
+    if (position >= 0) {
+        for (int i = 0; i < items->GetCount(); ++i) {
+            const TBasicDataObject& stored = *items->GetObject(i);
+            if (position >= stored.GetPropertyCount())
+                continue;
+            const auto* link =
+                dynamic_cast<const TUnsignedIntegerProperty*>(stored.GetProperty(position));
+            if (link && link->GetValue() == owner.Id())
+                fill(stored);
+        }
     }
+    dropRest();
 }
 
 void TDBStorageCore::DeleteObjectById(int classId, std::uint32_t id)

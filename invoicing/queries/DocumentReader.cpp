@@ -10,23 +10,6 @@ namespace Dbstorage::FvQueries {
 
 namespace {
 
-// Whether each object of the tree outside its lists found its stored object, so that reading
-// into a used tree left nothing of an earlier document: one it misses keeps what it held, where
-// a new tree would keep its defaults. The lists were emptied and refilled whatever they held.
-bool IsWhollyRead(const TDBStorage& storage, TBasicDataObject& object)
-{
-    const TGlobalContainer* container = storage.FindContainer(object.ObjectType());
-    const TBasicDataObject* stored = container ? container->FindObject(object.Id()) : nullptr;
-    if (!stored || stored->GetPropertyCount() < object.GetPropertyCount())
-        return false;
-    for (int i = 0; i < object.GetChildCount(); ++i) {
-        TBasicDataObject& child = *object.GetChild(i);
-        if (!child.AsList() && !IsWhollyRead(storage, child))
-            return false;
-    }
-    return true;
-}
-
 // A new tree of the class: the document, and the document as an invoice when it is one.
 void MakeTree(std::uint16_t objectType, std::unique_ptr<TBasicDocument>& document,
               const TBasicInvoice*& invoice)
@@ -56,8 +39,8 @@ TDocumentReader::Tree& TDocumentReader::ReadTree(const TBasicDataObject& stored)
     if (!tree.Document)
         return tree;
     tree.Document->SetId(stored.Id());
-    FStorage.RetrieveObjectTree(*tree.Document);
-    if (tree.Used && !IsWhollyRead(FStorage, *tree.Document)) {
+    // Part of a used tree that found nothing stored kept what the document before left in it.
+    if (!FStorage.RefillObjectTree(*tree.Document) && tree.Used) {
         MakeTree(tree.ObjectType, tree.Document, tree.Invoice);
         tree.Document->SetId(stored.Id());
         FStorage.RetrieveObjectTree(*tree.Document);

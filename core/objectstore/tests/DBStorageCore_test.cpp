@@ -44,6 +44,21 @@ QStringList LineNames(const TInvoice& invoice)
     return names;
 }
 
+// A tree's values and the marks of its lines, as a read leaves them.
+std::string TreeText(const TInvoice& invoice)
+{
+    QByteArrayList lines;
+    invoice.WriteXML(lines, false, true);
+    for (int i = 0; i < invoice.Lines->GetCount(); ++i) {
+        const TLine& line = *invoice.Lines->GetItem(i);
+        lines << QByteArray::number(line.Pending()) + QByteArray::number(line.Inserted()) +
+                     QByteArray::number(line.Deleted()) + QByteArray::number(line.Selected()) +
+                     QByteArray::number(line.ItemNumber());
+    }
+    lines << QByteArray::number(invoice.Lines->GetChildCount());
+    return lines.join('\n').toStdString();
+}
+
 } // namespace
 
 TEST(TDBStorageCore, RegisteringTwiceKeepsTheFirstContainer)
@@ -197,6 +212,65 @@ TEST(TDBStorageCore, TreeIsSplitOnInsertAndRebuiltOnRetrieve)
     other.SetId(second);
     store.RetrieveObjectTree(other);
     EXPECT_EQ(LineNames(other), QStringList{u"d"_s});
+}
+
+// A tree that held another invoice reads what a new tree reads, its lines read again in place:
+// more or fewer lines, empty values over full ones, lines an edit marked. A note no longer stored
+// is told, since the tree keeps what the note held before.
+TEST(TDBStorageCore, ARefillOfAUsedTreeReadsWhatANewTreeReads)
+{
+    TTestStore store;
+    std::vector<std::uint32_t> ids = {
+        StoreInvoice(store, u"FV/1/2026"_s, {"a", "b", "c"}),
+        StoreInvoice(store, u"FV/2/2026"_s, {"d"}),
+        StoreInvoice(store, u""_s, {}),
+        StoreInvoice(store, u"FV/4/2026"_s, {"", "", "", ""}),
+    };
+    TInvoice blank;
+    blank.Lines->CreateItem();
+    store.InsertObjectTree(blank);
+    ids.push_back(blank.Id());
+    const std::vector<std::function<void(TInvoice&)>> edits = {
+        [](TInvoice&) {},
+        [](TInvoice& t) {
+            if (t.Lines->GetCount() > 0)
+                t.Lines->GetItem(0)->SetDeleted(true);
+            t.Lines->CreateItem()->SetInserted(true);
+        },
+        [](TInvoice& t) {
+            t.Lines->Renumber();
+            if (t.Lines->GetCount() > 0) {
+                t.Lines->GetItem(0)->SetSelected(true);
+                t.Lines->GetItem(0)->ClearAllFlags();
+            }
+        },
+    };
+    for (const std::uint32_t before : ids) {
+        for (const std::uint32_t after : ids) {
+            for (std::size_t e = 0; e < edits.size(); ++e) {
+                SCOPED_TRACE(testing::Message() << before << " then " << after << " edit " << e);
+                TInvoice used;
+                used.SetId(before);
+                ASSERT_TRUE(store.RefillObjectTree(used));
+                edits[e](used);
+                used.SetId(after);
+                EXPECT_TRUE(store.RefillObjectTree(used));
+                TInvoice own;
+                own.SetId(after);
+                store.RetrieveObjectTree(own);
+                EXPECT_EQ(TreeText(used), TreeText(own));
+            }
+        }
+    }
+    TGlobalContainer& notes = *store.FindContainer(kNote);
+    TInvoice used;
+    used.SetId(ids[1]);
+    store.RetrieveObjectTree(used);
+    notes.Remove(notes.FindObject(used.Note->Id()));
+    EXPECT_FALSE(store.RefillObjectTree(used));
+    used.SetId(blank.Id());
+    EXPECT_TRUE(store.RefillObjectTree(used));
+    EXPECT_EQ(used.Note->Text.GetValue(), QString());
 }
 
 TEST(TDBStorageCore, ListWithoutParentTypeIndexOrWithoutAnyIndex)

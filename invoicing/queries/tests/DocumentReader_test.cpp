@@ -6,10 +6,14 @@
 #include "Invoice.h"
 #include "InvoiceLineLists.h"
 #include "Payments.h"
+#include "Product.h"
 #include "QueryTestSupport.h"
+#include "RegularInvoice.h"
 #include "SalesFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Dbstorage;
 using namespace Dbstorage::FvQueries;
@@ -39,22 +43,24 @@ std::string Figures(const TBasicInvoice& invoice)
         .toStdString();
 }
 
-// Drops the stored recipient of a stored invoice: its tree then finds no object for it.
-void ForgetStoredRecipient(std::uint32_t invoiceId)
+// Drops the stored object of a part of a stored invoice's tree: the tree then finds no object
+// for it.
+void ForgetStoredPart(std::uint32_t invoiceId,
+                      const std::function<const TBasicDataObject&(const TRegularInvoice&)>& part)
 {
     const TBasicDataObject& stored = *DBStorage()->FindContainer(28)->FindObject(invoiceId);
     const std::unique_ptr<TBasicInvoice> invoice = LoadNumberedDocument(*DBStorage(), stored);
-    const TCustomer& recipient = *invoice->Header()->Recipient();
-    TGlobalContainer& customers = *DBStorage()->FindContainer(recipient.ObjectType());
-    customers.Remove(customers.FindObject(recipient.Id()));
+    const TBasicDataObject& object = part(dynamic_cast<const TRegularInvoice&>(*invoice));
+    TGlobalContainer& objects = *DBStorage()->FindContainer(object.ObjectType());
+    objects.Remove(objects.FindObject(object.Id()));
 }
 
 } // namespace
 
 // Each document read into the tree the one before it used is what a tree of its own reads: the
 // same objects and values, and within one figures scope its own figures, however many lines
-// and payments the one before had; also when part of it is no longer stored, which a used tree
-// would keep from the document before.
+// and payments the one before had; also when part of it or of a line is no longer stored, or
+// its values are empty, which a used tree would keep from the document before.
 TEST(DocumentReader, ReadsEachDocumentAsANewTreeReadsIt)
 {
     QueryStorage();
@@ -64,14 +70,24 @@ TEST(DocumentReader, ReadsEachDocumentAsANewTreeReadsIt)
     paid.StorePayments = true;
     paid.Payments = {{Day(2024, 1, 5), 20}, {Day(2024, 1, 6), 30}};
     StoreInvoice(paid);
+    InvoiceSpec lineLacking = Spec(1, u"FV/4/2024"_s, Day(2024, 1, 1),
+                                   {{u"Towar E"_s, 7, 23, 2}, {u"Towar F"_s, 4, 8, 5}});
+    ForgetStoredPart(StoreInvoice(lineLacking),
+                     [](const TRegularInvoice& i) -> const TBasicDataObject& {
+                         return *i.GetRecords()->GetRecord(1)->Product();
+                     });
     InvoiceSpec lacking = Spec(1, u"FV/2/2024"_s, Day(2024, 1, 2), {{u"Usługa"_s, 10}});
     lacking.StorePayments = true;
-    ForgetStoredRecipient(StoreInvoice(lacking));
+    ForgetStoredPart(StoreInvoice(lacking),
+                     [](const TRegularInvoice& i) -> const TBasicDataObject& {
+                         return *i.Header()->Recipient();
+                     });
     InvoiceSpec gross = Spec(1, u"FV/3/2024"_s, Day(2024, 1, 3), {{u"Towar D"_s, 9.99, 23, 3}});
     gross.CalculationMode = 2;
     gross.StorePayments = true;
     gross.Payments = {{Day(2024, 1, 7), 5}};
     StoreInvoice(gross);
+    StoreInvoice(Spec(1, u"FV/5/2024"_s, Day(2024, 1, 3), {{u""_s, 0, 0, 0}, {u""_s, 0, 0, 0}}));
     StoreInvoice(Spec(1, u" "_s, Day(2024, 1, 4), {{u"Bez numeru"_s, 1}}));
     StoreInvoice(Spec(6, u"PRO/1/2024"_s, Day(2024, 1, 5), {}));
     // Two of every other kind, the second unlike the first.
@@ -108,7 +124,7 @@ TEST(DocumentReader, ReadsEachDocumentAsANewTreeReadsIt)
             EXPECT_EQ(Figures(*read), Figures(*own));
         }
     }
-    EXPECT_EQ(numbered, 16);
+    EXPECT_EQ(numbered, 18);
     // An object of no document class gives nothing.
     EXPECT_EQ(reader.Read(AddStored(16)), nullptr);
 }
