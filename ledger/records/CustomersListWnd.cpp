@@ -1,6 +1,7 @@
 #include "CustomersListWnd.h"
 
 #include "AppTexts.h"
+#include "ContractorRows.h"
 #include "Customer.h"
 #include "CustomerWnd.h"
 #include "GridFilterBinding.h"
@@ -61,7 +62,6 @@ TCustomersListWnd::TCustomersListWnd(UiServices& ui, PrintingServices& printing,
 
     EditWnd = &editWnd;
     ObjectClassId = Lgdataspace::kCustomerClass;
-    ShownClasses = {Lgdataspace::kCustomersDirItemClass}; // the rows are the directory's
     Query = std::make_unique<TSelectQuery>();
     Query->SetQueryId(kCustomersQuery);
     Query->SetOrderByColumn(kIdColumn); // in the order they were entered
@@ -136,4 +136,9 @@ void TCustomersListWnd::BCloseClick()
 void TCustomersListWnd::BMenuClick()
 {
     ShowButtonMenu(BMenu, PopupMenu);
+}
+
+bool TCustomersListWnd::ShowsChanges(const TChangeNotice& notice) const
+{
+    return ChangesContractorRows(notice);
 }

@@ -1,5 +1,6 @@
 #include "CustomersPickWnd.h"
 
+#include "ContractorRows.h"
 #include "Customer.h"
 #include "GridFilterBinding.h"
 #include "ListAutoSearchFilterWnd.h"
@@ -39,7 +40,6 @@ TCustomersPickWnd::TCustomersPickWnd(UiServices& ui, PrintingServices& printing,
     connect(BCancel, &QPushButton::clicked, this, &TCustomersPickWnd::BCancelClick);
 
     ObjectClassId = Lgdataspace::kCustomerClass;
-    ShownClasses = {Lgdataspace::kCustomersDirItemClass}; // the rows are the directory's
     Query = std::make_unique<TSelectQuery>();
     Query->SetQueryId(kCustomersQuery);
     SelectResultGrid& grid = SelectResultFrame->Grid();
@@ -135,4 +135,9 @@ TCustomerFrame::TPicker CustomerPicker(TCustomersPickWnd& window, UiServices& ui
             return 0;
         return window.PickedId();
     };
+}
+
+bool TCustomersPickWnd::ShowsChanges(const TChangeNotice& notice) const
+{
+    return ChangesContractorRows(notice);
 }

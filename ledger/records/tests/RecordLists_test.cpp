@@ -192,6 +192,19 @@ TEST_F(RecordWindows, ContractorListFollowsEditsCommittedElsewhere)
                   c.Shown.join(u", "_s).toStdString());
     }
 
+    // A contractor copied into an entry or a receipt is no row: the list is not read again.
+    int loads = 0;
+    grid.OnDataLoaded = [&] { ++loads; };
+    {
+        const auto session = BeginEditSession();
+        TCustomer copy;
+        copy.Name.SetAsString(u"Kopia w dowodzie"_s);
+        Db.Store.InsertObjectTree(copy);
+        session->Commit();
+    }
+    EXPECT_EQ(loads, 0);
+    grid.OnDataLoaded = nullptr;
+
     list.hide();
     {
         const auto session = BeginEditSession();
