@@ -38,7 +38,8 @@ inline void FillInvoicingHistory(int invoices)
                 static_cast<TStockManagingRecordBase&>(*invoice.GetRecords()->CreateItem());
             record.Product()->Name().SetAsString(QStringLiteral("Towar %1").arg((i + line) % 800));
             record.Product()->VatRate().SetValue(line == 2 ? 8 : 23);
-            record.Product()->NetPrice().SetValue(std::int64_t(125000 + 100 * line));
+            record.Product()->NetPrice().SetValue(
+                Currency::FromRaw(std::int64_t(125000 + 100 * line)));
             record.Quantity()->Value().SetValue(1 + line);
         }
         TPaymentTerms& terms = *invoice.GetPaymentTerms();

@@ -23,7 +23,7 @@ Currency TInterestNoteRecord::GetInterestAmount() const
     const TInterestNote* note = GetInterestNote();
     if (!note || !note->VindicationData())
         return {};
-    return note->VindicationData()->InterestOf(AmountOf(Amount()), Rate().GetValue(),
+    return note->VindicationData()->InterestOf(Amount().GetValue(), Rate().GetValue(),
                                                std::floor(Maturity().GetValue()) + 1,
                                                PaymentDate().GetValue());
 }
@@ -101,7 +101,7 @@ void TInterestNoteRecordsList::AddForInvoice(const TBasicInvoice& invoice)
         line->Rate().SetValue(rate);
         line->Maturity().SetValue(maturity);
         line->PaymentDate().SetValue(paid);
-        line->Amount().SetValue(amount.Raw());
+        line->Amount().SetValue(amount);
     };
     const TInvoicePaymentsList* payments = invoice.GetInvoicePayments();
     const bool keepsPayments = invoice.InvoiceData() &&
@@ -115,7 +115,7 @@ void TInterestNoteRecordsList::AddForInvoice(const TBasicInvoice& invoice)
         const TPayment* payment = payments->GetItem(i);
         if (!payment || payment->Deleted())
             continue;
-        const Currency amount = AmountOf(payment->Amount());
+        const Currency amount = payment->Amount().GetValue();
         if (std::floor(payment->P<1194>().GetValue()) <= std::floor(maturity) ||
             amount <= Currency())
             continue;

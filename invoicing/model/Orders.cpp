@@ -54,7 +54,7 @@ void AddTakenLines(const TStockManagingRecordsListBase& source, TInventoryDocume
 // A received note's product priced by hand: not subject to VAT, net given.
 void PriceForReceipt(TProduct& product, Currency netPrice, int decimals)
 {
-    product.NetPrice().SetValue(netPrice.Raw());
+    product.NetPrice().SetValue(netPrice);
     product.PriceResolution().SetValue(std::uint8_t(decimals));
     product.VatRate().SetValue(-2.0);
     product.PriceBasis().SetValue(TProduct::kNetGiven);
@@ -582,8 +582,8 @@ void TSupplyItem::FetchStockAvailability(bool includeAvailability)
 {
     const std::uint32_t previous = StockItemId();
     TStockManagingRecordBase::FetchStockAvailability(includeAvailability);
-    if (StockItemId() != previous && PurchasePrice().GetValue() == 0) {
-        PurchasePrice().SetValue(OfferedNetPrice().Raw());
+    if (StockItemId() != previous && PurchasePrice().GetValue() == Currency()) {
+        PurchasePrice().SetValue(OfferedNetPrice());
         PurchasePriceDecimals().SetValue(std::uint8_t(OfferedPriceResolution()));
     }
 }
@@ -618,7 +618,7 @@ bool TSupplyItem::IsComplete() const
 
 Currency TSupplyItem::GetNetValue() const
 {
-    return QuantityValue(SuppliedQuantity(), AmountOf(PurchasePrice()));
+    return QuantityValue(SuppliedQuantity(), PurchasePrice().GetValue());
 }
 
 int TSupplyItem::GetReceiptState() const
@@ -698,9 +698,9 @@ void TSupplyItemsList::FetchStockAvailability(bool includeAvailability)
     for (int i = 0; i < GetCount(); ++i) {
         TSupplyItem* item = GetLineAt(i);
         if (!item || item->Deleted() || item->StockItemId() == previous[std::size_t(i)] ||
-            item->PurchasePrice().GetValue() != 0)
+            item->PurchasePrice().GetValue() != Currency())
             continue;
-        item->PurchasePrice().SetValue(item->OfferedNetPrice().Raw());
+        item->PurchasePrice().SetValue(item->OfferedNetPrice());
         item->PurchasePriceDecimals().SetValue(std::uint8_t(item->OfferedPriceResolution()));
     }
 }
@@ -849,7 +849,7 @@ void TSupply::CreatePricedReceivedNote(TGoodsReceivedNote& note) const
         AddTakenLines(*GetLines(), note,
                       [](TProduct& product, const TStockManagingRecordBase& from) {
                           const auto& item = static_cast<const TSupplyItem&>(from);
-                          PriceForReceipt(product, AmountOf(item.PurchasePrice()),
+                          PriceForReceipt(product, item.PurchasePrice().GetValue(),
                                           item.PurchasePriceDecimals().GetValue());
                       });
     if (note.NoteData())

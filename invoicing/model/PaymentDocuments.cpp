@@ -137,7 +137,7 @@ Currency TPaymentDocument::GetSignedAmount() const
 void TPaymentDocument::SetAmount(Currency amount)
 {
     if (PaymentData())
-        PaymentData()->Amount().SetValue(amount.Raw());
+        PaymentData()->Amount().SetValue(amount);
 }
 
 Currency TPaymentDocument::GetAmount() const
@@ -146,7 +146,7 @@ Currency TPaymentDocument::GetAmount() const
         const Currency gross = GetParentInvoice()->GetGrossWithSettlements();
         return gross < Currency() ? -gross : gross;
     }
-    return PaymentData() ? Currency::FromRaw(PaymentData()->Amount().GetValue()) : Currency();
+    return PaymentData() ? PaymentData()->Amount().GetValue() : Currency();
 }
 
 Currency TPaymentDocument::GetConvertedAmount() const
@@ -186,7 +186,7 @@ bool TPaymentDocument::StoreParentValues()
     const std::uint32_t currency = GetCurrency();
     PaymentData()->P<782>().SetAsString(remitter);
     PaymentData()->P<784>().SetAsString(recipient);
-    PaymentData()->Amount().SetValue(amount.Raw());
+    PaymentData()->Amount().SetValue(amount);
     SetCurrency(currency);
     return true;
 }

@@ -168,7 +168,7 @@ Currency TRRInvoice::GetFundAmount() const
         if (GetRecords())
             for (const TRegInvoiceRecordBase* line : GetRecords()->LiveRecords())
                 quantity += line->Quantity() ? line->Quantity()->Value().GetValue() : 0.0;
-        fund = MultiplyAmounts(FloatToCurr(quantity), AmountOf(d->P<716>()), 2);
+        fund = MultiplyAmounts(FloatToCurr(quantity), d->P<716>().GetValue(), 2);
         break;
     }
     default:

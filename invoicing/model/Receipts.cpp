@@ -317,13 +317,13 @@ void TReceiptRecord::SetGrossPrice(Currency value)
     if (!Product())
         return;
     Product()->PriceBasis().SetValue(TProduct::kGrossGiven);
-    Product()->GrossPrice().SetValue(value.Raw());
+    Product()->GrossPrice().SetValue(value);
     Product()->RecalculatePrice();
 }
 
 Currency TReceiptRecord::GetListGrossPrice() const
 {
-    return Product() ? AmountOf(Product()->GrossPrice()) : Currency();
+    return Product() ? Product()->GrossPrice().GetValue() : Currency();
 }
 
 Currency TReceiptRecord::GetRecalcListGrossPrice() const

@@ -194,7 +194,7 @@ TReminder* TReminderRecord::GetReminder() const
 
 Currency TReminderRecord::GetPendingAmount() const
 {
-    return AmountOf(Amount()) - AmountOf(Paid());
+    return Amount().GetValue() - Paid().GetValue();
 }
 
 Currency TReminderRecord::GetOverdueAmount() const
@@ -243,14 +243,14 @@ void TReminderRecord::FillFromInvoice(const TBasicInvoice& invoice, const TRemin
     InvoiceDate().SetValue(header->IssueDate().GetValue());
     const Currency due =
         currency.Converted ? invoice.GetRecalcBalanceBase() : invoice.GetBalanceBase();
-    Amount().SetValue(due.Raw());
+    Amount().SetValue(due);
     const TDateTime maturity = invoice.GetPaymentDate();
     Maturity().SetValue(maturity != 0 ? maturity : header->IssueDate().GetValue());
     const TInvoicePaymentsList* payments = invoice.GetInvoicePayments();
     Currency paid = payments ? payments->GetPaidAmount() : Currency();
     if (currency.Converted)
         paid = ConvertedAtInvoiceRate(paid, invoice);
-    Paid().SetValue(paid.Raw());
+    Paid().SetValue(paid);
     if (reminder.VindicationData())
         Rate().SetValue(reminder.VindicationData()->Rate().GetValue());
 }
@@ -268,7 +268,7 @@ Currency TReminderRecordsList::GetPaidAmount() const
 {
     Currency sum;
     for (const TReminderRecord* r : LiveRecords())
-        sum += AmountOf(r->Paid());
+        sum += r->Paid().GetValue();
     return sum;
 }
 

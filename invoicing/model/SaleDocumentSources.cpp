@@ -191,10 +191,10 @@ void AddValueLine(TStockManagingRecordsListBase& lines, const TOrderSettlementRe
     product.Symbol().SetAsString(request.Symbol);
     line->Quantity()->Value().SetValue(quantity);
     if (net) {
-        product.NetPrice().SetValue(price.Raw());
+        product.NetPrice().SetValue(price);
         product.PriceBasis().SetValue(TProduct::kNetGiven);
     } else {
-        product.GrossPrice().SetValue(price.Raw());
+        product.GrossPrice().SetValue(price);
         product.PriceBasis().SetValue(TProduct::kGrossGiven);
     }
     product.RecalculatePrice();

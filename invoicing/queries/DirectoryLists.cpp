@@ -280,9 +280,9 @@ QByteArray CellText(const ObjectColumn& column, const TBasicDataObject& object,
         return product ? GtuCodesText(product->P<479>().GetValue()).toUtf8() : QByteArray();
     case C::PriceAtResolution: {
         const auto* price = dynamic_cast<const TCurrencyProperty*>(object.FindProperty(column.Id));
-        return price && product ? CurrencyToDBText(Currency::FromRaw(price->GetValue()),
-                                                   product->PriceResolution().GetValue())
-                                : QByteArray();
+        return price && product
+                   ? CurrencyToDBText(price->GetValue(), product->PriceResolution().GetValue())
+                   : QByteArray();
     }
     case C::TaxRate:
         return product ? TaxRateToDBText(product->VatRate().GetValue()) : QByteArray();

@@ -366,7 +366,7 @@ bool TFvToLgConverter::ConvertDocument(const TBasicInvoice& document, std::uint3
         item.KsefNo.SetAsString(ksefNumber);
         item.EventDate.SetValue(eventDate);
         item.EventDescription.SetAsString(description);
-        item.Amount.SetValue(amount.Raw());
+        item.Amount.SetValue(amount);
         if (booking.HasAccount)
             item.Account.SetValue(booking.Account);
         item.Investment.SetValue(!(Options.BookIntoPit && Options.PitBookingMethod == 1));
@@ -438,24 +438,21 @@ void TFvToLgConverter::FillVatRecord(TVatRecord& vat, const TBasicInvoice& docum
                 TVatItem& row = *vat.Items->CreateItem();
                 row.TaxRate.SetValue(rate);
                 row.NetValue.SetValue(Pick(recalculated, document.GetNetValueForRate(rate),
-                                           document.GetRecalcNetValueForRate(rate))
-                                          .Raw());
+                                           document.GetRecalcNetValueForRate(rate)));
                 row.TaxAmount.SetValue(Pick(recalculated, document.GetTaxAmountForRate(rate),
-                                            document.GetRecalcTaxAmountForRate(rate))
-                                           .Raw());
+                                            document.GetRecalcTaxAmountForRate(rate)));
                 row.GrossValue.SetValue(Pick(recalculated, document.GetGrossValueForRate(rate),
-                                             document.GetRecalcGrossValueForRate(rate))
-                                            .Raw());
+                                             document.GetRecalcGrossValueForRate(rate)));
             }
             if (type == 3 && purchase)
                 vat.PurchaseDocumentOptions.SetValue(vat.PurchaseDocumentOptions.GetValue() | 2);
         } else if (type == 9) {
             TVatItem& row = *vat.Items->CreateItem();
             row.TaxRate.SetValue(-2.0);
-            row.NetValue.SetValue(0);
-            row.TaxAmount.SetValue(0);
+            row.NetValue.SetValue(Currency());
+            row.TaxAmount.SetValue(Currency());
             row.GrossValue.SetValue(
-                Pick(recalculated, document.GetGrossValue(), document.GetRecalcGrossValue()).Raw());
+                Pick(recalculated, document.GetGrossValue(), document.GetRecalcGrossValue()));
             if (sales)
                 vat.SalesDocumentOptions.SetValue(vat.SalesDocumentOptions.GetValue() | 32);
             if (purchase)

@@ -30,11 +30,6 @@ QString Amount(Currency value)
     return CurrencyToText(value, 2, true, false);
 }
 
-QString Amount(std::int64_t raw)
-{
-    return Amount(Currency::FromRaw(raw));
-}
-
 } // namespace
 
 TEmployeeContributionMonthWnd::TEmployeeContributionMonthWnd(UiServices& ui,
@@ -199,14 +194,14 @@ void TEmployeeContributionMonthWnd::ShowObject(bool full)
     if (!FMonth)
         return;
     FLoading = true;
-    const auto set = [full](QLineEdit* edit, std::int64_t raw) {
+    const auto set = [full](QLineEdit* edit, Currency value) {
         if (full || !edit->hasFocus())
-            edit->setText(Amount(raw));
+            edit->setText(Amount(value));
     };
     const TEmployeeContributionMonth& m = *FMonth;
     const TSalary* salary = m.GetSalary();
-    set(EAmount, m.GrossAmount.GetValue() != 0 || !salary ? m.GrossAmount.GetValue()
-                                                          : salary->BaseSalary.GetValue());
+    set(EAmount, m.GrossAmount.GetValue() != Currency() || !salary ? m.GrossAmount.GetValue()
+                                                                   : salary->BaseSalary.GetValue());
     set(ECompensation, m.GrossDeductions.GetValue());
     const TEmployeeContributionYear* year = m.GetYear();
     const int yearNumber = year ? int(year->Year.GetValue()) : 0;
@@ -256,7 +251,7 @@ bool TEmployeeContributionMonthWnd::ApplyControls(bool)
         return true;
     TEmployeeContributionMonth& m = *FMonth;
     const auto read = [](QLineEdit* edit, TCurrencyProperty& property) {
-        property.SetValue(TextToCurrency(edit->text()).Raw());
+        property.SetValue(TextToCurrency(edit->text()));
     };
     read(EAmount, m.GrossAmount);
     read(ECompensation, m.GrossDeductions);

@@ -131,7 +131,7 @@ void TZUSWnd::LoadContributions()
         (c->TaxMode.GetValue() == 1 ? RBProgressive : RBFlat)->setChecked(true);
         CBExemptedIncome->setChecked(c->UseTaxFreeAmount.GetValue());
         CBIncludeLoss->setChecked(c->IncludeLoss.GetValue());
-        ELoss->setText(CurrencyToText(Currency::FromRaw(c->Loss.GetValue()), 2, true, false));
+        ELoss->setText(CurrencyToText(c->Loss.GetValue(), 2, true, false));
         MidClassModeFrame->SetValue(Book->Year.GetValue() == 2022 && c->TaxMode.GetValue() == 1
                                         ? int(c->MidClassMode.GetValue())
                                         : 0);
@@ -155,7 +155,7 @@ void TZUSWnd::StoreContributions(TContributions* c)
     c->TaxMode.SetValue(RBProgressive->isChecked() ? 1u : 2u);
     c->UseTaxFreeAmount.SetValue(c->TaxMode.GetValue() == 1 && CBExemptedIncome->isChecked());
     c->IncludeLoss.SetValue(CBIncludeLoss->isChecked());
-    c->Loss.SetValue(TextToCurrency(ELoss->text()).Raw());
+    c->Loss.SetValue(TextToCurrency(ELoss->text()));
     c->MidClassMode.SetValue(std::uint32_t(MidClassModeFrame->GetValue()));
 }
 

@@ -40,8 +40,8 @@ public:
 
     void Add(const TVatItem& item) const
     {
-        const Currency net = Currency::FromRaw(item.NetValue.GetValue());
-        const Currency tax = Currency::FromRaw(item.TaxAmount.GetValue());
+        const Currency net = item.NetValue.GetValue();
+        const Currency tax = item.TaxAmount.GetValue();
         const std::uint32_t q = FRecord.VatQualification.GetValue();
         if (q == 1)
             AddDomestic(item.TaxRate.GetValue(), net, tax);
@@ -55,7 +55,7 @@ private:
     void AddTo(int position, Currency amount) const
     {
         if (TCurrencyProperty* target = position ? FData.Amount(position) : nullptr)
-            target->Add(amount.Raw());
+            target->Add(amount);
     }
     void AddTo(const Vat7Target& target, Currency net, Currency tax) const
     {

@@ -32,7 +32,7 @@ TEST(Settlements, TotalsOverLiveSettlements)
     TSettlementsList& list = *document.InvoiceData()->Settlements();
     EXPECT_EQ(list.GetDocument(), &document);
     for (const double amount : {10.00, -4.00, 0.00, 100.00})
-        list.CreateItem()->Amount().SetValue(Pln(amount).Raw());
+        list.CreateItem()->Amount().SetValue(Pln(amount));
     list.GetItem(3)->SetDeleted(true);
     EXPECT_EQ(list.GetTotal(), Pln(6));
     EXPECT_EQ(list.GetPositiveTotal(), Pln(10));
@@ -69,14 +69,14 @@ TEST(Settlements, ConvertedAtTheDocumentRate)
         document.Header()->P<1805>().SetValue(c.Rate);
         document.Header()->P<1806>().SetValue(c.Units);
         TSettlement* s = document.InvoiceData()->Settlements()->CreateItem();
-        s->Amount().SetValue(Pln(c.Amount).Raw());
+        s->Amount().SetValue(Pln(c.Amount));
         EXPECT_EQ(s->GetConvertedAmount(), Pln(c.Converted));
         EXPECT_EQ(document.InvoiceData()->Settlements()->GetConvertedTotal(), Pln(c.Converted));
     }
     // Outside a document nothing converts.
     TSettlementsList loose;
     TSettlement* s = loose.CreateItem();
-    s->Amount().SetValue(Pln(7).Raw());
+    s->Amount().SetValue(Pln(7));
     EXPECT_EQ(s->GetConvertedAmount(), Pln(7));
     EXPECT_EQ(s->GetDocument(), nullptr);
 }

@@ -133,13 +133,13 @@ TEST(MarginInvoice, CorrectionStartsFromGrossAmounts)
             const TCrtSubrecordBase& before = *lines[i]->Before();
             const TCrtSubrecordBase& after = *lines[i]->After();
             EXPECT_EQ(lines[i]->GetName(), u"Obraz"_s);
-            EXPECT_EQ(AmountOf(before.NetValue()), values[i]);
-            EXPECT_EQ(AmountOf(before.GrossValue()), values[i]);
-            EXPECT_EQ(AmountOf(before.TaxAmount()), Currency());
-            EXPECT_EQ(AmountOf(before.Product()->NetPrice()), values[i]);
+            EXPECT_EQ(before.NetValue().GetValue(), values[i]);
+            EXPECT_EQ(before.GrossValue().GetValue(), values[i]);
+            EXPECT_EQ(before.TaxAmount().GetValue(), Currency());
+            EXPECT_EQ(before.Product()->NetPrice().GetValue(), values[i]);
             EXPECT_EQ(after.Quantity()->Value().GetValue(), zeroAfter ? 0.0 : 1.0);
-            EXPECT_EQ(AmountOf(after.GrossValue()), zeroAfter ? Currency() : values[i]);
-            EXPECT_EQ(AmountOf(after.TaxAmount()), Currency());
+            EXPECT_EQ(after.GrossValue().GetValue(), zeroAfter ? Currency() : values[i]);
+            EXPECT_EQ(after.TaxAmount().GetValue(), Currency());
         }
     }
 }
@@ -234,7 +234,7 @@ TEST(RRInvoice, PartiesAndBalanceFollowWhoPrints)
     TRRInvoice& invoice = NewRRInvoice(holder);
     AddProductLine(*invoice.GetRecords(), {u"Zboże"_s, 1000, 1, 7, 1});
     TSettlement* settlement = invoice.GetSettlements()->CreateItem();
-    settlement->Amount().SetValue(Pln(-70).Raw());
+    settlement->Amount().SetValue(Pln(-70));
     // Printed by the buyer, its issuer: the farmer is the seller as issued.
     EXPECT_EQ(invoice.GetIssuerAsIssued(), invoice.GetRecipient());
     EXPECT_EQ(invoice.GetRecipientAsIssued(), invoice.GetIssuer());

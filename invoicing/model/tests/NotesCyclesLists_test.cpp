@@ -43,8 +43,8 @@ TAccountingNoteRecord& AddNoteLine(TAccountingNote& note, const QString& title, 
     TAccountingNoteRecord& line = *note.GetRecords()->CreateItem();
     line.SetInserted(true);
     line.Title().SetAsString(title);
-    line.Debit().SetValue(Pln(debit).Raw());
-    line.Credit().SetValue(Pln(credit).Raw());
+    line.Debit().SetValue(Pln(debit));
+    line.Credit().SetValue(Pln(credit));
     return line;
 }
 
@@ -62,8 +62,8 @@ TEST(AccountingNote, Totals)
     TAccountingNote note;
     TAccountingNoteRecord& first = AddNoteLine(note, u"Kara umowna"_s, 150, 50);
     EXPECT_EQ(first.GetBalance(), Pln(100));
-    first.Debit().SetValue(Pln(100).Raw());
-    first.Credit().SetValue(Pln(30).Raw());
+    first.Debit().SetValue(Pln(100));
+    first.Credit().SetValue(Pln(30));
     AddNoteLine(note, u"Odsetki"_s, 50, 0);
     AddNoteLine(note, u"Storno"_s, 999, 1).SetDeleted(true);
     const TAccountingNoteRecordsList& lines = *note.GetRecords();
@@ -74,7 +74,7 @@ TEST(AccountingNote, Totals)
     EXPECT_EQ(lines.GetNote(), &note);
     EXPECT_EQ(first.GetAccountingNote(), &note);
     TPayment* payment = note.GetPayments()->CreateItem();
-    payment->Amount().SetValue(Pln(20).Raw());
+    payment->Amount().SetValue(Pln(20));
     EXPECT_EQ(note.GetPayments()->GetRemainingAmount(), Pln(100));
     EXPECT_EQ(note.GetPayments()->GetDocument(), &note);
 }

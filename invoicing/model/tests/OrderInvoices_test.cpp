@@ -73,7 +73,7 @@ std::vector<double> LineGrossPrices(const TSaleDocument& document)
 {
     std::vector<double> prices;
     for (const TStockManagingRecordBase* line : document.GetLines()->LiveLines())
-        prices.push_back(AmountOf(line->Product()->GrossPrice()).ToDouble());
+        prices.push_back(line->Product()->GrossPrice().GetValue().ToDouble());
     return prices;
 }
 
@@ -243,9 +243,9 @@ TEST(FromOrder, WholeInvoiceByRateOrByLine)
     ASSERT_TRUE(byRate.CreateFromOrder(request));
     const auto lines = byRate.GetRecords()->LiveRecords();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(AmountOf(lines[0]->Product()->NetPrice()), Pln(123));
-    EXPECT_EQ(AmountOf(lines[1]->Product()->NetPrice()), Pln(81));
-    EXPECT_EQ(AmountOf(lines[1]->Product()->GrossPrice()), Pln(87.48));
+    EXPECT_EQ(lines[0]->Product()->NetPrice().GetValue(), Pln(123));
+    EXPECT_EQ(lines[1]->Product()->NetPrice().GetValue(), Pln(81));
+    EXPECT_EQ(lines[1]->Product()->GrossPrice().GetValue(), Pln(87.48));
     EXPECT_EQ(lines[1]->Product()->PriceBasis().GetValue(), TProduct::kNetGiven);
     EXPECT_EQ(byRate.InvoiceData()->CalculationMode().GetValue(), kNetMode);
     EXPECT_EQ(byRate.InvoiceData()->Territoriality().GetValue(), 1u);

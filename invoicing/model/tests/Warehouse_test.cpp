@@ -154,7 +154,7 @@ TEST(WarehouseNotes, Values)
     TInventoryInsertion insertion;
     EXPECT_EQ(insertion.Product()->PriceResolution().GetValue(), 2);
     EXPECT_EQ(insertion.GetNetValue(), Currency());
-    insertion.Product()->NetPrice().SetValue(Pln(0.333).Raw());
+    insertion.Product()->NetPrice().SetValue(Pln(0.333));
     insertion.Quantity()->Value().SetValue(3);
     EXPECT_EQ(insertion.GetNetValue(), Pln(1.00));
     EXPECT_EQ(insertion.GetChildCount(), 0);
@@ -246,7 +246,7 @@ TEST(Supply, ReceiveInSteps)
     TSupply supply;
     auto& line =
         static_cast<TSupplyItem&>(AddProductLine(*supply.GetLines(), {u"Deska"_s, 0, 1, 23, 5}));
-    line.PurchasePrice().SetValue(Pln(2.345).Raw());
+    line.PurchasePrice().SetValue(Pln(2.345));
     EXPECT_EQ(line.GetNetValue(), Pln(11.73));
     EXPECT_EQ(line.GetReceiptState(), -1);
     line.SetQuantity(3);
@@ -332,7 +332,7 @@ TEST(Order, RegimeBAndMarkers)
     EXPECT_EQ(order.OrderData()->PriceBasis().GetValue(), 2u);
     EXPECT_EQ(line.Product()->VatRate().GetValue(), -1.0);
     EXPECT_EQ(line.Product()->PriceBasis().GetValue(), TProduct::kGrossGiven);
-    EXPECT_EQ(AmountOf(line.Product()->GrossPrice()), Pln(100));
+    EXPECT_EQ(line.Product()->GrossPrice().GetValue(), Pln(100));
     EXPECT_EQ(order.GetFixedTaxRate(), -1.0);
     EXPECT_TRUE(order.ClearRegimeB());
     EXPECT_FALSE(order.OrderData()->P<2170>().GetValue());
@@ -407,7 +407,7 @@ TEST(Order, IntoWarehouseNotes)
     EXPECT_EQ(received.GetSupplier()->Name().GetAsString(), u"Klient"_s);
     ASSERT_EQ(received.GetLines()->GetCount(), 1);
     const TProduct& product = *received.GetLines()->GetLineAt(0)->Product();
-    EXPECT_EQ(AmountOf(product.NetPrice()), Currency());
+    EXPECT_EQ(product.NetPrice().GetValue(), Currency());
     EXPECT_EQ(product.VatRate().GetValue(), -2.0);
     EXPECT_EQ(product.PriceBasis().GetValue(), TProduct::kNetGiven);
 
@@ -425,7 +425,7 @@ TEST(Order, IntoWarehouseNotes)
     FillParty(*supply.GetSupplier(), u"Tartak"_s);
     auto& board = static_cast<TSupplyItem&>(
         AddProductLine(*supply.GetLines(), {u"Deska"_s, 0, 1, 23, 10, 4}));
-    board.PurchasePrice().SetValue(Pln(12.3456).Raw());
+    board.PurchasePrice().SetValue(Pln(12.3456));
     board.PurchasePriceDecimals().SetValue(4);
     board.SetQuantity(6);
     auto& plank = AddProductLine(*supply.GetLines(), {u"Listwa"_s, 0, 1, 23, 10, 5});
@@ -444,10 +444,10 @@ TEST(Order, IntoWarehouseNotes)
     supply.CreatePricedReceivedNote(both);
     ASSERT_EQ(both.GetLines()->GetCount(), 2);
     const TProduct& boardProduct = *both.GetLines()->GetLineAt(0)->Product();
-    EXPECT_EQ(AmountOf(boardProduct.NetPrice()), Pln(12.3456));
+    EXPECT_EQ(boardProduct.NetPrice().GetValue(), Pln(12.3456));
     EXPECT_EQ(boardProduct.PriceResolution().GetValue(), 4);
     EXPECT_EQ(boardProduct.VatRate().GetValue(), -2.0);
-    EXPECT_EQ(AmountOf(boardProduct.GrossPrice()), Pln(12.3456));
+    EXPECT_EQ(boardProduct.GrossPrice().GetValue(), Pln(12.3456));
     EXPECT_EQ(both.GetLines()->GetLineAt(0)->Quantity()->Value().GetValue(), 6.0);
     EXPECT_EQ(both.GetLines()->GetNetTotal(), Pln(74.07));
 
@@ -537,29 +537,29 @@ TEST(WarehouseNotes, OfferedPricesFillOnlyMissingOnes)
     note.GetLines()->FetchStockAvailability(true);
     const TProduct& screw = *note.GetLines()->GetLineAt(0)->Product();
     EXPECT_EQ(note.GetLines()->GetLineAt(0)->StockItemId(), 12u);
-    EXPECT_EQ(AmountOf(screw.NetPrice()), Pln(10.25));
+    EXPECT_EQ(screw.NetPrice().GetValue(), Pln(10.25));
     EXPECT_EQ(screw.PriceResolution().GetValue(), 2);
-    EXPECT_EQ(AmountOf(note.GetLines()->GetLineAt(1)->Product()->NetPrice()), Pln(5));
+    EXPECT_EQ(note.GetLines()->GetLineAt(1)->Product()->NetPrice().GetValue(), Pln(5));
 
     TSupply supply;
     auto& bare = static_cast<TSupplyItem&>(AddProductLine(*supply.GetLines(), {u"Śruba"_s}));
     auto& priced = static_cast<TSupplyItem&>(AddProductLine(*supply.GetLines(), {u"Nit"_s}));
-    priced.PurchasePrice().SetValue(Pln(5).Raw());
+    priced.PurchasePrice().SetValue(Pln(5));
     supply.GetLines()->FetchStockAvailability(true);
-    EXPECT_EQ(AmountOf(bare.PurchasePrice()), Pln(10.25));
+    EXPECT_EQ(bare.PurchasePrice().GetValue(), Pln(10.25));
     EXPECT_EQ(bare.PurchasePriceDecimals().GetValue(), 2);
-    EXPECT_EQ(AmountOf(priced.PurchasePrice()), Pln(5));
+    EXPECT_EQ(priced.PurchasePrice().GetValue(), Pln(5));
     EXPECT_EQ(priced.PurchasePriceDecimals().GetValue(), 2);
 
     // A single line asks on its own; a line that keeps its stock item keeps its price.
     client.Reply = [](const TRequest&) { return QByteArray("12;1;szt.;99;2\r\n"); };
     TGoodsReceivedNoteSimpleRecord& line = *note.GetLines()->GetLineAt(0);
-    line.Product()->NetPrice().SetValue(0);
+    line.Product()->NetPrice().SetValue(Currency());
     line.FetchStockAvailability(true);
-    EXPECT_EQ(AmountOf(line.Product()->NetPrice()), Currency());
+    EXPECT_EQ(line.Product()->NetPrice().GetValue(), Currency());
     line.SetStockItemId(0);
     line.FetchStockAvailability(true);
-    EXPECT_EQ(AmountOf(line.Product()->NetPrice()), Pln(99));
+    EXPECT_EQ(line.Product()->NetPrice().GetValue(), Pln(99));
 }
 
 // With ordered quantities asked for, a pending order's own reservations (as stored) count as

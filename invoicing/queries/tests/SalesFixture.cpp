@@ -45,8 +45,8 @@ void AddLine(TStockManagingRecordsListBase& lines, const Line& spec)
     product.Unit().SetAsString(u"szt."_s);
     product.VatRate().SetValue(spec.Rate);
     product.PriceBasis().SetValue(TProduct::kNetGiven);
-    product.NetPrice().SetValue(FloatToCurr(spec.NetPrice).Raw());
-    product.GrossPrice().SetValue(FloatToCurr(spec.NetPrice).Raw());
+    product.NetPrice().SetValue(FloatToCurr(spec.NetPrice));
+    product.GrossPrice().SetValue(FloatToCurr(spec.NetPrice));
     product.PriceResolution().SetValue(std::uint8_t(spec.PriceDecimals));
     line.Quantity()->Value().SetValue(spec.Quantity);
 }
@@ -178,8 +178,8 @@ std::uint32_t StoreCorrectingInvoice(const QString& number, TDateTime issued, do
     for (const auto& [part, quantity] : parts) {
         TProduct& product = *part->Product();
         product.Unit().SetAsString(part == line.After() ? u"kg"_s : u"szt."_s);
-        product.NetPrice().SetValue(FloatToCurr(10).Raw());
-        product.GrossPrice().SetValue(FloatToCurr(10).Raw());
+        product.NetPrice().SetValue(FloatToCurr(10));
+        product.GrossPrice().SetValue(FloatToCurr(10));
         product.PriceBasis().SetValue(TProduct::kNetGiven);
         product.VatRate().SetValue(23);
         part->Quantity()->Value().SetValue(quantity);

@@ -91,7 +91,7 @@ void Fill(ConverterRun run, std::initializer_list<double> amounts)
     for (const double amount : amounts) {
         if (run.Items) {
             TBookItem& entry = *run.Items->CreateItem();
-            entry.Amount.SetValue(Raw(amount));
+            entry.Amount.SetValue(FloatToCurr(amount));
             entry.Account.SetValue(1);
         } else if (run.EwItems) {
             run.EwItems->CreateItem()->Amounts->SetAmountAtRate(FloatToCurr(amount), 8.5);

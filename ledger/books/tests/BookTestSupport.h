@@ -146,7 +146,8 @@ protected:
     {
         std::vector<std::int64_t> amounts;
         for (const TBasicDataObject* row : FLogic.Rows())
-            amounts.push_back(static_cast<const Lgdataspace::TBookItem*>(row)->Amount.GetValue());
+            amounts.push_back(
+                static_cast<const Lgdataspace::TBookItem*>(row)->Amount.GetValue().Raw());
         return amounts;
     }
 

@@ -71,7 +71,7 @@ std::vector<std::int64_t> StoredAmounts(std::uint32_t bookId, int month)
     std::vector<std::int64_t> amounts;
     const TBookItemsList& items = *stored.Months->FindMonth(month)->Items;
     for (int i = 0; i < items.GetCount(); ++i)
-        amounts.push_back(items.GetItem(i)->Amount.GetValue());
+        amounts.push_back(items.GetItem(i)->Amount.GetValue().Raw());
     return amounts;
 }
 
@@ -110,7 +110,7 @@ protected:
         int day = 1;
         for (const double amount : payments) {
             TCashRegisterPayment& p = *item.Payments->CreateItem();
-            p.Amount.SetValue(Raw(amount));
+            p.Amount.SetValue(FloatToCurr(amount));
             p.PaymentDate.SetValue(EncodeDate(2026, 3, day++));
         }
         FDb.Store.InsertObjectTree(record);
@@ -144,7 +144,7 @@ TEST_F(CashRegisterSettlement, AFailureBeforeTheSaveBooksNothingTwice)
     FLogic.SetBookItems(month.Items);
     TBookItem& earlier = *month.Items->CreateItem();
     earlier.SetInserted(true);
-    earlier.Amount.SetValue(Raw(1));
+    earlier.Amount.SetValue(FloatToCurr(1));
     FLogic.StoreBook();
     FServices.Saves = 0;
     const std::uint32_t first = StoreRegister(u"A"_s, {100, 30, 70});
@@ -199,11 +199,11 @@ TEST_F(CashRegisterSettlement, ImportedItemsWindowKeepsTheTickedEntries)
         entry.DocumentSeqNo = u"FV/%1/03/2026"_s.arg(i + 1);
         entry.CustomerObject->Name = QString::fromUtf16(names[i]);
         entry.EventDescription = u"Sprzedaż towarów"_s;
-        entry.Amount.SetValue(Raw(1234.5 * (i + 1)));
+        entry.Amount.SetValue(FloatToCurr(1234.5 * (i + 1)));
         TVatItem& line = *entry.VatRecordObject->Items->CreateItem();
-        line.NetValue.SetValue(Raw(1000));
-        line.TaxAmount.SetValue(Raw(230));
-        line.GrossValue.SetValue(Raw(1230));
+        line.NetValue.SetValue(FloatToCurr(1000));
+        line.TaxAmount.SetValue(FloatToCurr(230));
+        line.GrossValue.SetValue(FloatToCurr(1230));
     }
     entries.GetItem(1)->SetDeleted(true);
     TImportedBookItemsWnd wnd(FUi);

@@ -155,8 +155,8 @@ void AddJpkV7Record(const TVatRecord& record, bool reported, unsigned versions,
         const TVatItem* item = items.GetItem(i);
         if (!item || item->Deleted())
             continue;
-        const Currency net = Currency::FromRaw(item->NetValue.GetValue());
-        const Currency tax = Currency::FromRaw(item->TaxAmount.GetValue());
+        const Currency net = item->NetValue.GetValue();
+        const Currency tax = item->TaxAmount.GetValue();
         const double rate = item->TaxRate.GetValue();
         for (const JpkV7Contribution& c : kContributions) {
             if (!Applies(c, qualification, versions, rate, special, firstOther))

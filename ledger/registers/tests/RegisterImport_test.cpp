@@ -72,7 +72,7 @@ public:
     bool AcceptEntries(TBookItemsList& entries) override
     {
         for (int i = 0; i < entries.GetCount(); ++i)
-            Shown.push_back(entries.GetItem(i)->Amount.GetValue());
+            Shown.push_back(entries.GetItem(i)->Amount.GetValue().Raw());
         if (BeforeAdding)
             BeforeAdding();
         return Accept;
@@ -136,7 +136,7 @@ struct RegisterImport : ::testing::Test
         item.Customer->Name = u"Kontrahent "_s + name;
         for (const auto& [amount, date] : payments) {
             TCashRegisterPayment& p = *item.Payments->CreateItem();
-            p.Amount.SetValue(Raw(amount));
+            p.Amount.SetValue(FloatToCurr(amount));
             p.PaymentDate.SetValue(date);
             p.Booked.SetValue(booked);
         }
