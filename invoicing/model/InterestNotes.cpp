@@ -40,7 +40,7 @@ bool TInterestNoteRecord::HasDocumentNumber() const
 
 bool TInterestNoteRecord::IsLinked() const
 {
-    return P<1312>().GetValue() != 0 && P<1313>().GetValue() != 0;
+    return InvoiceId().GetValue() != 0 && InvoiceType().GetValue() != 0;
 }
 
 std::vector<TInterestNoteRecord*> TInterestNoteRecordsList::LiveRecords() const
@@ -94,9 +94,9 @@ void TInterestNoteRecordsList::AddForInvoice(const TBasicInvoice& invoice)
     const auto addLine = [&](TDateTime paid, Currency amount) {
         TInterestNoteRecord* line = CreateItem();
         line->SetInserted(true);
-        line->P<1312>().SetValue(invoice.Id());
-        line->P<1313>().SetValue(header->DocumentType().GetValue());
-        line->P<1315>().SetValue(issued);
+        line->InvoiceId().SetValue(invoice.Id());
+        line->InvoiceType().SetValue(header->DocumentType().GetValue());
+        line->InvoiceDate().SetValue(issued);
         line->InvoiceNumber().SetAsString(header->Number().GetAsString());
         line->Rate().SetValue(rate);
         line->Maturity().SetValue(maturity);
@@ -116,10 +116,10 @@ void TInterestNoteRecordsList::AddForInvoice(const TBasicInvoice& invoice)
         if (!payment || payment->Deleted())
             continue;
         const Currency amount = payment->Amount().GetValue();
-        if (std::floor(payment->P<1194>().GetValue()) <= std::floor(maturity) ||
+        if (std::floor(payment->DatePaid().GetValue()) <= std::floor(maturity) ||
             amount <= Currency())
             continue;
-        addLine(payment->P<1194>().GetValue(),
+        addLine(payment->DatePaid().GetValue(),
                 currency.Converted ? ConvertedAtInvoiceRate(amount, invoice) : amount);
     }
 }

@@ -180,8 +180,9 @@ const FvClassDecl& TInvoiceChainItem::Decl()
 bool TInvoiceChainItemsList::HasBlankEntry() const
 {
     for (int i = 0; i < GetCount(); ++i)
-        if (const TInvoiceChainItem* c = GetItem(i);
-            c && c->IsNotDeleted() && c->P<2482>().IsBlank() && c->P<2485>().IsBlank())
+        if (const TInvoiceChainItem* c = GetItem(i); c && c->IsNotDeleted() &&
+                                                     c->ReferenceText().IsBlank() &&
+                                                     c->ReferenceKsefNumber().IsBlank())
             return true;
     return false;
 }

@@ -382,9 +382,9 @@ void TMarginInvoice::InitCorrection(TCrtDocument& correction, bool zeroAfter) co
     target->RefreshIssuerAsIssued();
     const std::uint32_t scheme = MarginData() ? MarginData()->Scheme().GetValue() : 0;
     if (target->CrtInvoiceData())
-        target->CrtInvoiceData()->P<1152>().SetValue(scheme);
+        target->CrtInvoiceData()->CorrectedMarginScheme().SetValue(scheme);
     if (target->CorrectionData())
-        target->CorrectionData()->P<652>().SetValue(scheme);
+        target->CorrectionData()->CorrectedMarginScheme().SetValue(scheme);
     target->PrepareCopiedSettings();
     TCrtInvoiceRecordsList* lines = target->GetRecords();
     if (!lines || !GetRecords())

@@ -142,7 +142,7 @@ void TProduct::CopyFromProduct(const TProduct& other)
     if (TLingoatedValuesList* values = LingoatedValues())
         if (const TLingoatedValuesList* theirs = other.LingoatedValues())
             values->AssignValues(*theirs, false);
-    P<476>().SetValue(other.Id());
+    SourceProductId().SetValue(other.Id());
 }
 
 const FvClassDecl& TProductsDirItem::Decl()

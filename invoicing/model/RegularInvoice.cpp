@@ -33,7 +33,7 @@ void TRegularInvoiceBase::SwitchToGrossMode()
 
 void TRegularInvoiceBase::AlignSaleDate()
 {
-    if (InvoiceData() && InvoiceData()->P<1914>().GetValue() && SaleData() && Header())
+    if (InvoiceData() && InvoiceData()->SaleDateIsIssueDate().GetValue() && SaleData() && Header())
         SaleData()->SaleDate().SetValue(Header()->IssueDate().GetValue());
 }
 

@@ -228,7 +228,7 @@ bool TReminderRecord::HasDocumentNumber() const
 
 bool TReminderRecord::IsLinked() const
 {
-    return P<1222>().GetValue() != 0 && P<1223>().GetValue() != 0;
+    return InvoiceId().GetValue() != 0 && InvoiceType().GetValue() != 0;
 }
 
 void TReminderRecord::FillFromInvoice(const TBasicInvoice& invoice, const TReminder& reminder)
@@ -237,8 +237,8 @@ void TReminderRecord::FillFromInvoice(const TBasicInvoice& invoice, const TRemin
     const TBasicDocumentData* header = invoice.Header();
     if (!currency.Usable || !header)
         return;
-    P<1222>().SetValue(invoice.Id());
-    P<1223>().SetValue(header->DocumentType().GetValue());
+    InvoiceId().SetValue(invoice.Id());
+    InvoiceType().SetValue(header->DocumentType().GetValue());
     InvoiceNumber().SetAsString(header->Number().GetAsString());
     InvoiceDate().SetValue(header->IssueDate().GetValue());
     const Currency due =

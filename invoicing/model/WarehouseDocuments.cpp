@@ -232,8 +232,8 @@ TGoodsDispatchedNote::TGoodsDispatchedNote(TBasicDataObject* owner, int linkColu
 {
     FixDocumentType();
     if (TGoodsDispatchedNoteData* data = NoteData()) {
-        FStockSetting1 = &data->P<1635>();
-        FStockSetting2 = &data->P<1636>();
+        FStockSetting1 = &data->FirstFurtherSetting();
+        FStockSetting2 = &data->SecondFurtherSetting();
         FDiscountType = &data->DiscountType();
         FDiscount = &data->Discount();
         FCalculationMode = &data->PriceBasis();

@@ -327,7 +327,7 @@ bool TFvToLgConverter::ConvertDocument(const TBasicInvoice& document, std::uint3
         return false;
     const std::uint32_t base = header.BaseCurrency().GetValue();
     const bool recalculated = base != kHomeCurrency;
-    if (type == 3 && header.P<1798>().GetValue() != 0)
+    if (type == 3 && header.PrintedBy().GetValue() != 0)
         return false;
     if (recalculated &&
         !(header.Recalculate().GetValue() && header.RecalcCurrency().GetValue() == kHomeCurrency))
@@ -337,7 +337,7 @@ bool TFvToLgConverter::ConvertDocument(const TBasicInvoice& document, std::uint3
 
     // The event date.
     double eventDate = header.IssueDate().GetValue();
-    const bool issueDateRules = data->Exempt().GetValue() && data->P<1914>().GetValue();
+    const bool issueDateRules = data->Exempt().GetValue() && data->SaleDateIsIssueDate().GetValue();
     if (!issueDateRules) {
         if (const auto* sale = dynamic_cast<const TSaleDocument*>(&document);
             sale && type != 7 && sale->SaleData())
@@ -353,7 +353,7 @@ bool TFvToLgConverter::ConvertDocument(const TBasicInvoice& document, std::uint3
     const Currency amount =
         Pick(recalculated, document.GetNetValue(), document.GetRecalcNetValue());
     const QString number = header.Number().GetValue();
-    const QString ksefNumber = data->P<1891>().GetValue();
+    const QString ksefNumber = data->KsefNumber().GetValue();
     const DocumentBooking booking = BookingOf(Options, type, data->ReverseCharge().GetValue(),
                                               data->Territoriality().GetValue());
 
@@ -410,7 +410,7 @@ void TFvToLgConverter::FillVatRecord(TVatRecord& vat, const TBasicInvoice& docum
     vat.SkipVatAccounting.SetValue(noVat);
     if (IsOneOf(type, {7, 10}))
         vat.VatDocumentType.SetValue(4);
-    else if (!data.P<1891>().GetValue().isEmpty())
+    else if (!data.KsefNumber().GetValue().isEmpty())
         vat.VatDocumentType.SetValue(1);
     else if (data.KsefState().GetValue() == 2)
         vat.VatDocumentType.SetValue(2);
@@ -425,7 +425,7 @@ void TFvToLgConverter::FillVatRecord(TVatRecord& vat, const TBasicInvoice& docum
     const bool purchase = Lgdataspace::IsPurchaseVatQualification(std::int32_t(qualification));
 
     const double issueDate = header.IssueDate().GetValue();
-    vat.VatDate.SetValue(IsOneOf(type, {1, 2, 5, 8, 9, 10}) ? data.P<1858>().GetValue()
+    vat.VatDate.SetValue(IsOneOf(type, {1, 2, 5, 8, 9, 10}) ? data.VatDate().GetValue()
                                                             : issueDate);
     vat.InvoiceDate.SetValue(issueDate);
     vat.DateOfSale.SetValue(eventDate);

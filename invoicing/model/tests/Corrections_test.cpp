@@ -349,7 +349,7 @@ TEST(CrtInvoice, MissingData)
     TCrtInvoice& invoice = fixture.Invoice();
     EXPECT_EQ(invoice.GetMissingDataFlags(), 0x01u | 0x40u | 0x02u | 0x04u);
     invoice.Header()->Number() = u"K 1"_s;
-    invoice.CorrectionData()->P<651>() = u"KSeF-1"_s;
+    invoice.CorrectionData()->CorrectedKsefNumber() = u"KSeF-1"_s;
     TCustomer& issuer = *invoice.GetIssuer();
     issuer.Name() = u"S"_s;
     issuer.Address() = u"A"_s;
@@ -396,7 +396,7 @@ TEST(CrtInvoice, AdditionalBuyersFollowTheRecipient)
         TThirdParty* t = list.CreateItem();
         t->SetInserted(true);
         t->Role().SetValue(4);
-        t->Customer()->P<451>() = key;
+        t->Customer()->PartyKey() = key;
         return t;
     };
     addBuyer(theirs, u"1"_s);
@@ -405,11 +405,11 @@ TEST(CrtInvoice, AdditionalBuyersFollowTheRecipient)
     TThirdPartiesList& mine = *invoice.GetRecipientAsIssued()->ThirdParties();
     addBuyer(mine, u"2"_s);
     invoice.SyncAdditionalBuyers();
-    EXPECT_EQ(unkeyed->Customer()->P<451>().GetAsString(), u"4"_s);
+    EXPECT_EQ(unkeyed->Customer()->PartyKey().GetAsString(), u"4"_s);
     QStringList keys;
     for (int i = 0; i < mine.GetCount(); ++i)
         if (mine.GetItem(i)->IsNotDeleted())
-            keys.append(mine.GetItem(i)->Customer()->P<451>().GetAsString());
+            keys.append(mine.GetItem(i)->Customer()->PartyKey().GetAsString());
     EXPECT_EQ(keys, (QStringList{u"1"_s, u"3"_s, u"4"_s}));
     EXPECT_EQ(AdditionalBuyerKey(u"a-1b2"_s), -12);
     EXPECT_EQ(AdditionalBuyerKey(u"x"_s), 0);

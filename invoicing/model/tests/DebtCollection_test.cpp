@@ -262,9 +262,9 @@ TEST(Reminder, MissingDataAndLinks)
     }
     ReminderFixture r(14);
     TReminderRecord& line = r.Add(1, Day(2025, 1, 1));
-    line.P<1222>().SetValue(5);
+    line.InvoiceId().SetValue(5);
     EXPECT_FALSE(r.Reminder.HasLinkedRecords());
-    line.P<1223>().SetValue(1);
+    line.InvoiceType().SetValue(1);
     EXPECT_TRUE(r.Reminder.HasLinkedRecords());
 }
 
@@ -315,7 +315,7 @@ TEST(Reminder, FilledFromAnInvoice)
             continue;
         }
         EXPECT_EQ(line.InvoiceNumber().GetAsString(), u"FV/44"_s);
-        EXPECT_EQ(line.P<1223>().GetValue(), 1u);
+        EXPECT_EQ(line.InvoiceType().GetValue(), 1u);
         EXPECT_EQ(line.InvoiceDate().GetValue(), Day(2025, 2, 1));
         EXPECT_EQ(line.Maturity().GetValue(), Day(2025, 2, 15));
         EXPECT_EQ(line.Amount().GetValue(), Pln(c.Amount));
@@ -348,7 +348,7 @@ TEST(InterestNote, LinesForLatePayments)
         invoice.Data().StorePaymentInformation().SetValue(c.Store);
         for (const auto& [days, amount] : c.Payments) {
             TPayment* payment = invoice.Invoice().GetInvoicePayments()->CreateItem();
-            payment->P<1194>().SetValue(Day(2025, 3, 1) + days);
+            payment->DatePaid().SetValue(Day(2025, 3, 1) + days);
             payment->Amount().SetValue(Pln(amount));
         }
         TInterestNote note;
@@ -380,7 +380,7 @@ TEST(InterestNote, ForeignInvoicesAndPayments)
     invoice.Header().Denominator().SetValue(1);
     invoice.Data().StorePaymentInformation().SetValue(true);
     TPayment* payment = invoice.Invoice().GetInvoicePayments()->CreateItem();
-    payment->P<1194>().SetValue(invoice.Header().IssueDate().GetValue() + 30);
+    payment->DatePaid().SetValue(invoice.Header().IssueDate().GetValue() + 30);
     payment->Amount().SetValue(Pln(99.99));
     TInterestNote note;
     note.Header()->BaseCurrency().SetValue(1);

@@ -124,8 +124,8 @@ TEST(MarginInvoice, CorrectionStartsFromGrossAmounts)
         m.Invoice.MarginData()->Scheme().SetValue(3);
         TCrtInvoice correction;
         m.Invoice.InitCorrection(correction, zeroAfter);
-        EXPECT_EQ(correction.CrtInvoiceData()->P<1152>().GetValue(), 3u);
-        EXPECT_EQ(correction.CorrectionData()->P<652>().GetValue(), 3u);
+        EXPECT_EQ(correction.CrtInvoiceData()->CorrectedMarginScheme().GetValue(), 3u);
+        EXPECT_EQ(correction.CorrectionData()->CorrectedMarginScheme().GetValue(), 3u);
         const auto lines = correction.GetRecords()->LiveRecords();
         ASSERT_EQ(lines.size(), 3u);
         const Currency values[] = {Pln(100), Pln(50), Pln(30)};
@@ -240,7 +240,7 @@ TEST(RRInvoice, PartiesAndBalanceFollowWhoPrints)
     EXPECT_EQ(invoice.GetRecipientAsIssued(), invoice.GetIssuer());
     EXPECT_EQ(invoice.GetGrossWithSettlements(), Pln(1000));
     EXPECT_EQ(invoice.GetBalanceBase(), Pln(-1000));
-    invoice.Header()->P<1798>().SetValue(1);
+    invoice.Header()->PrintedBy().SetValue(1);
     EXPECT_EQ(invoice.GetIssuerAsIssued(), invoice.GetIssuer());
     EXPECT_EQ(invoice.GetBalanceBase(), Pln(1000));
 }
@@ -269,13 +269,13 @@ TEST(RRInvoice, CorrectionOnlyWhenPrintedByTheBuyer)
     AddProductLine(*invoice.GetRecords(), {u"Zboże"_s, 1000, 1, 7, 1});
     invoice.GetThirdParties()->CreateItem()->SetInserted(true);
 
-    invoice.Header()->P<1798>().SetValue(1);
+    invoice.Header()->PrintedBy().SetValue(1);
     TCrtInvoice refused;
     EXPECT_THROW(invoice.InitCorrection(refused, false), Exception);
     EXPECT_TRUE(refused.CorrectionData()->CorrectedNumber().IsEmpty());
     EXPECT_EQ(refused.GetRecords()->GetCount(), 0);
 
-    invoice.Header()->P<1798>().SetValue(0);
+    invoice.Header()->PrintedBy().SetValue(0);
     TCrtInvoice correction;
     invoice.InitCorrection(correction, false);
     EXPECT_EQ(correction.CorrectionData()->CorrectedNumber().GetAsString(), u"RR/1"_s);

@@ -170,11 +170,11 @@ TEST(InvoiceCycle, DocumentTypeAndTemplates)
         EXPECT_EQ(bare.Assignments(), nullptr);
     }
     TInvoiceCycle cycle;
-    cycle.RegularTemplate()->InvoiceData()->P<1889>().SetValue(true);
-    cycle.MarginTemplate()->InvoiceData()->P<1890>().SetValue(true);
+    cycle.RegularTemplate()->InvoiceData()->ProceduresByHand().SetValue(true);
+    cycle.MarginTemplate()->InvoiceData()->ProductGroupsByHand().SetValue(true);
     cycle.ResetTemplates();
-    EXPECT_FALSE(cycle.RegularTemplate()->InvoiceData()->P<1889>().GetValue());
-    EXPECT_FALSE(cycle.MarginTemplate()->InvoiceData()->P<1890>().GetValue());
+    EXPECT_FALSE(cycle.RegularTemplate()->InvoiceData()->ProceduresByHand().GetValue());
+    EXPECT_FALSE(cycle.MarginTemplate()->InvoiceData()->ProductGroupsByHand().GetValue());
 }
 
 TEST(InvoiceCycle, IncompleteAssignmentsLeave)
@@ -265,7 +265,7 @@ TEST(SideInDocument, EveryDocumentClass)
         SCOPED_TRACE(testing::Message() << c.ClassId << " party " << c.Who);
         const auto object = Make(c.ClassId);
         auto& document = dynamic_cast<TBasicDocument&>(*object);
-        document.Header()->P<1798>().SetValue(c.PrintedBy);
+        document.Header()->PrintedBy().SetValue(c.PrintedBy);
         TCustomer& issuer = *document.Header()->Issuer();
         TCustomer& recipient = *document.Header()->Recipient();
         TThirdParty* receiver = recipient.ThirdParties()->CreateItem();

@@ -33,9 +33,9 @@ std::unique_ptr<InvoiceFixture> ParentOf(double gross)
 
 void TakeAllFromParent(TPaymentDocument& document)
 {
-    document.PaymentData()->P<783>().SetValue(true);
-    document.PaymentData()->P<785>().SetValue(true);
-    document.PaymentData()->P<787>().SetValue(true);
+    document.PaymentData()->PayerFromInvoice().SetValue(true);
+    document.PaymentData()->PayeeFromInvoice().SetValue(true);
+    document.PaymentData()->AmountFromInvoice().SetValue(true);
 }
 
 } // namespace
@@ -56,11 +56,11 @@ TEST(RemittanceForm, FromItsParentInvoice)
     EXPECT_EQ(form.GetTitle(), form.GetRemitter());
     EXPECT_EQ(form.GetMissingDataFlags(), 0u); // a form never misses its number
     EXPECT_TRUE(form.StoreParentValues());
-    form.PaymentData()->P<787>().SetValue(false);
-    form.PaymentData()->P<783>().SetValue(false);
+    form.PaymentData()->AmountFromInvoice().SetValue(false);
+    form.PaymentData()->PayerFromInvoice().SetValue(false);
     EXPECT_EQ(form.GetAmount(), Pln(50));
     EXPECT_EQ(form.GetRemitter(), u"Nabywca, Krótka 2"_s);
-    EXPECT_EQ(form.FormData()->P<803>().GetAsString(), u"33 4444"_s);
+    EXPECT_EQ(form.FormData()->PayerAccount().GetAsString(), u"33 4444"_s);
 }
 
 TEST(RemittanceForm, MoneyPaidBack)

@@ -107,7 +107,7 @@ TEST(Product, CopyFromProductTakesValuesAndLanguages)
     copy.CopyFromProduct(source);
     EXPECT_EQ(copy.Name().GetAsString(), u"Kawa"_s);
     EXPECT_EQ(copy.NetPrice().GetValue(), Pln(12.5));
-    EXPECT_EQ(copy.P<476>().GetValue(), 31u);
+    EXPECT_EQ(copy.SourceProductId().GetValue(), 31u);
     EXPECT_EQ(copy.LingoatedValues()->GetCount(), 21);
     ASSERT_NE(copy.LingoatedValues()->FindValue(462, 1), nullptr);
     EXPECT_EQ(copy.LingoatedValues()->FindValue(462, 1)->GetValue(), u"Coffee"_s);
@@ -144,12 +144,12 @@ TEST(LingoatedValues, ValueLengthAndKind)
     v.MaxLength().SetValue(5);
     v.SetValue(u"Zażółćmy"_s);
     EXPECT_EQ(v.GetValue(), u"Zażół"_s);
-    EXPECT_EQ(v.P<2524>().GetAsString(), u"Zażół"_s);
+    EXPECT_EQ(v.ShortValue().GetAsString(), u"Zażół"_s);
     v.MaxLength().SetValue(0);
     v.LongText().SetValue(true);
     v.SetValue(u"Zażółćmy\r\ngęślą"_s);
     EXPECT_EQ(v.GetValue(), u"Zażółćmy\r\ngęślą"_s);
-    EXPECT_EQ(v.P<2524>().GetAsString(), u"Zażół"_s);
+    EXPECT_EQ(v.ShortValue().GetAsString(), u"Zażół"_s);
 }
 
 TEST(LingoatedValues, RegistryAndMissingValues)

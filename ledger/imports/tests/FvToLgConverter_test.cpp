@@ -109,7 +109,7 @@ struct Document
         Fixture.Header().Number() = u"FV %1/03/2024"_s.arg(id);
         Fixture.Header().IssueDate().SetValue(EncodeDate(2024, 3, 10));
         Fixture.Invoice().SaleData()->SaleDate().SetValue(EncodeDate(2024, 3, 8));
-        Fixture.Data().P<1858>().SetValue(EncodeDate(2024, 3, 9));
+        Fixture.Data().VatDate().SetValue(EncodeDate(2024, 3, 9));
         Fixture.Header().Recipient()->Name() = u"Odbiorca \"Łąka\""_s;
         Fixture.Header().Recipient()->Address() = u"ul. Polna 1"_s;
         Fixture.Header().Recipient()->TaxId() = u"5260250274"_s;
@@ -210,7 +210,7 @@ TEST_F(SiblingConversion, FiltersAndSkippedDocuments)
     Document recalculated(3);
     recalculated.Fixture.Recalculate(2, 1, 4.0, 1, 1);
     Document ksef(4, 2);
-    ksef.Fixture.Data().P<1891>() = u"5260250274-20240310-ABCDEF-01"_s;
+    ksef.Fixture.Data().KsefNumber() = u"5260250274-20240310-ABCDEF-01"_s;
     Document offline(5, 2);
     offline.Fixture.Data().KsefState().SetValue(2);
     for (Document* d : {&duplicate, &foreign, &recalculated, &ksef, &offline})
