@@ -446,15 +446,15 @@ TEST_F(BookItemsLogic, PayrollTotalsBookToTheirColumns)
 }
 
 // The entries of a month as the store holds them: (amount, position) in list order.
-std::vector<std::pair<std::int64_t, std::int32_t>> StoredEntries(std::uint32_t bookId, int month)
+std::vector<std::pair<Currency, std::int32_t>> StoredEntries(std::uint32_t bookId, int month)
 {
     TBook stored;
     stored.SetId(bookId);
     stored.Retrieve(0);
-    std::vector<std::pair<std::int64_t, std::int32_t>> entries;
+    std::vector<std::pair<Currency, std::int32_t>> entries;
     const TBookItemsList& items = *stored.Months->FindMonth(month)->Items;
     for (int i = 0; i < items.GetCount(); ++i)
-        entries.emplace_back(items.GetItem(i)->Amount.GetValue().Raw(),
+        entries.emplace_back(items.GetItem(i)->Amount.GetValue(),
                              items.GetItem(i)->ItemPos.GetValue());
     return entries;
 }
@@ -508,8 +508,8 @@ TEST_F(BookItemsLogic, CashRegisterPaymentsBecomeStoredEntriesOfTheMonth)
     EXPECT_EQ(month.Items->GetCount(), 3);
     EXPECT_EQ(static_cast<const TBookItem&>(*entries[1]).ItemPos.GetValue(), 3);
     EXPECT_EQ(FServices.Saves, 1);
-    const std::vector<std::pair<std::int64_t, std::int32_t>> before = {
-        {FloatToCurr(10).Raw(), 1}, {FloatToCurr(100).Raw(), 2}, {FloatToCurr(23.45).Raw(), 3}};
+    const std::vector<std::pair<Currency, std::int32_t>> before = {
+        {FloatToCurr(10), 1}, {FloatToCurr(100), 2}, {FloatToCurr(23.45), 3}};
     EXPECT_EQ(StoredEntries(book->Id(), 3), before);
 
     // A step after the book's store failed: the entries leave the month and the store again.

@@ -108,7 +108,6 @@ protected:
         e.EventDescription.SetAsString(description);
         return e;
     }
-    static std::int64_t Raw(double amount) { return std::llround(amount * 10000); }
     QString Write(const QString& name, const QByteArrayList& lines)
     {
         const QString path = FDir.File(name);

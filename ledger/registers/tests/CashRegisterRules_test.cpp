@@ -12,11 +12,6 @@ using namespace CashRegisterRules;
 
 namespace {
 
-std::int64_t Raw(double value)
-{
-    return FloatToCurr(value).Raw();
-}
-
 class RegisterRules : public testing::Test
 {
 protected:
@@ -115,7 +110,7 @@ TEST_F(RegisterRules, FullPaymentIsWhatIsStillDue)
         p.Amount.SetValue(FloatToCurr(paid));
     }
     const FullPayment rest = FullPaymentOf(item);
-    EXPECT_EQ(rest.Amount.Raw(), Raw(350));
+    EXPECT_EQ(rest.Amount, FloatToCurr(350));
     EXPECT_TRUE(rest.Refusal.isEmpty());
     item.Payments->CreateItem()->Amount.SetValue(FloatToCurr(350));
     EXPECT_EQ(FullPaymentOf(item).Refusal,

@@ -49,11 +49,6 @@ using namespace Lgdataspace;
 
 namespace {
 
-std::int64_t Raw(double value)
-{
-    return FloatToCurr(value).Raw();
-}
-
 class SpinAccount : public BookAccountChoice
 {
 public:
@@ -72,7 +67,7 @@ public:
     bool AcceptEntries(TBookItemsList& entries) override
     {
         for (int i = 0; i < entries.GetCount(); ++i)
-            Shown.push_back(entries.GetItem(i)->Amount.GetValue().Raw());
+            Shown.push_back(entries.GetItem(i)->Amount.GetValue());
         if (BeforeAdding)
             BeforeAdding();
         return Accept;
@@ -92,7 +87,7 @@ public:
     }
 
     TBookMonth* Month = nullptr;
-    std::vector<std::int64_t> Shown;
+    std::vector<Currency> Shown;
     bool Accept = true;
     std::function<void()> BeforeAdding;
     bool FailWithdrawal = false;
@@ -187,7 +182,7 @@ TEST_F(RegisterImport, ChosenPaymentsBecomeEntriesAndAreBooked)
         return MatchedWnd.result();
     });
     ASSERT_TRUE(ImportCashRegisterPayments(Ui, ImportWnd, MatchedWnd, Booking));
-    EXPECT_EQ(Booking.Shown, std::vector<std::int64_t>{Raw(100)});
+    EXPECT_EQ(Booking.Shown, std::vector<Currency>{FloatToCurr(100)});
     EXPECT_EQ(Db.Commits, 1);
     EXPECT_EQ(Booked(current),
               (std::vector<std::pair<bool, std::uint32_t>>{{true, 900}, {false, 0}, {false, 0}}));
@@ -250,7 +245,7 @@ TEST_F(RegisterImport, NothingFoundAndRefusals)
     Ui.AnswerModal(QDialog::Rejected);
     Booking.Accept = false;
     EXPECT_FALSE(ImportCashRegisterPayments(Ui, ImportWnd, MatchedWnd, Booking));
-    EXPECT_EQ(Booking.Shown, std::vector<std::int64_t>{Raw(40)});
+    EXPECT_EQ(Booking.Shown, std::vector<Currency>{FloatToCurr(40)});
     EXPECT_EQ(Db.Commits, 0);
     EXPECT_EQ(Booked(id), (std::vector<std::pair<bool, std::uint32_t>>{{false, 0}}));
     Booking.Shown.clear();
