@@ -53,7 +53,7 @@ struct BookFixture
             TBookItem& e = *march.Items->CreateItem();
             e.SetInserted(true);
             e.Account.SetValue(i % 3 ? 6u : 1u);
-            e.Amount.SetValue(FloatToCurr(100.0 + i).Raw());
+            e.Amount.SetValue(FloatToCurr(100.0 + i));
             e.EventDate.SetValue(EncodeDate(2026, 3, 1 + i % 31));
             e.EventDescription.SetAsString(u"Zakup towarów handlowych"_s);
             e.DocumentSeqNo.SetAsString(u"FV/%1/03/2026"_s.arg(i + 1));
@@ -66,8 +66,8 @@ struct BookFixture
             TVatItem& line = *e.VatRecordObject->Items->CreateItem();
             line.SetInserted(true);
             line.NetValue.SetValue(e.Amount.GetValue());
-            line.TaxAmount.SetValue(e.Amount.GetValue() / 5);
-            line.GrossValue.SetValue(e.Amount.GetValue() * 6 / 5);
+            line.TaxAmount.SetValue(Currency::FromRaw(e.Amount.GetValue().Raw() / 5));
+            line.GrossValue.SetValue(Currency::FromRaw(e.Amount.GetValue().Raw() * 6 / 5));
         }
         book->Months->RenumberAll();
         StoreWholeBook(*book);

@@ -40,9 +40,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString AmountText(std::int64_t raw)
+QString AmountText(Currency amount)
 {
-    return CurrencyToText(Currency::FromRaw(raw), 2, true, false);
+    return CurrencyToText(amount, 2, true, false);
 }
 
 QString RateText(double value)
@@ -330,7 +330,7 @@ void TFixedAssetWnd::ShowObject(bool full)
     UseDateFrame->SetDate(FAsset->UseDate.GetValue());
     SetText(EInitialValue, AmountText(FAsset->InitialValue.GetValue()), full);
     SetText(EUpdatedInitialValue,
-            FAsset->UpdatedInitialValue.GetValue() != 0
+            FAsset->UpdatedInitialValue.GetValue() != Currency()
                 ? AmountText(FAsset->UpdatedInitialValue.GetValue())
                 : QString(),
             full);
@@ -346,8 +346,8 @@ void TFixedAssetWnd::ShowObject(bool full)
     SetText(EDepreciationMultiplier, RateText(FAsset->DepreciationMultiplier.GetValue()), full);
     DepreciationStartFrame->SetDate(FAsset->DepreciationStart.GetValue());
     SetText(EPreviousDepreciation, AmountText(FAsset->PreviousDepreciation.GetValue()), full);
-    ETotalBookedDepreciation->setText(AmountText(FAsset->GetTotalDepreciation().Raw()));
-    EPendingDepreciationAmount->setText(AmountText(FAsset->GetRemainingValue().Raw()));
+    ETotalBookedDepreciation->setText(AmountText(FAsset->GetTotalDepreciation()));
+    EPendingDepreciationAmount->setText(AmountText(FAsset->GetRemainingValue()));
     if (full) {
         FillDepreciationYears();
         ShowSelectedYearMonths();
@@ -366,9 +366,9 @@ bool TFixedAssetWnd::ApplyControls(bool validate)
     FAsset->AcquisitionDate.SetValue(AcquisitionDateFrame->Date);
     FAsset->AcquisitionDocument.SetAsString(EDocument->text().trimmed());
     FAsset->UseDate.SetValue(UseDateFrame->Date);
-    FAsset->InitialValue.SetValue(RoundedAmount(EInitialValue->text()).Raw());
-    FAsset->UpdatedInitialValue.SetValue(RoundedAmount(EUpdatedInitialValue->text()).Raw());
-    FAsset->ImprovementValue.SetValue(RoundedAmount(EImprovementValue->text()).Raw());
+    FAsset->InitialValue.SetValue(RoundedAmount(EInitialValue->text()));
+    FAsset->UpdatedInitialValue.SetValue(RoundedAmount(EUpdatedInitialValue->text()));
+    FAsset->ImprovementValue.SetValue(RoundedAmount(EImprovementValue->text()));
     FAsset->RegistrationDate.SetValue(RegistrationDateFrame->Date);
     FAsset->Liquidated.SetValue(CBLiquidated->isChecked());
     FAsset->LiquidationDate.SetValue(LiquidationDateFrame->Date);
@@ -381,7 +381,7 @@ bool TFixedAssetWnd::ApplyControls(bool validate)
     FAsset->DepreciationMultiplier.SetValue(
         RoundToDecimals(TextToFloat(EDepreciationMultiplier->text()), 4));
     FAsset->DepreciationStart.SetValue(DepreciationStartFrame->Date);
-    FAsset->PreviousDepreciation.SetValue(TextToCurrency(EPreviousDepreciation->text()).Raw());
+    FAsset->PreviousDepreciation.SetValue(TextToCurrency(EPreviousDepreciation->text()));
     DepreciationMonthsFrame->StoreAll(validate);
     return !validate || FLogic.ConfirmIncompleteData(*FAsset);
 }

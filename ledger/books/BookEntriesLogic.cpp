@@ -268,7 +268,7 @@ QString BookEntriesLogic::IssueInternalReceipt(TDateTime date, Currency amount,
     document.IssueDate.SetValue(date);
     document.BookItemId.SetValue(kBookedMark);
     document.BookItemId2.SetValue(kBookItemClass);
-    receipt.ReceiptData->Amount.SetValue(amount.Raw());
+    receipt.ReceiptData->Amount.SetValue(amount);
     receipt.ReceiptData->Title = title;
     receipt.Insert();
     return number;
@@ -284,7 +284,7 @@ TBookItem& BookEntriesLogic::NewBookedEntry(TDateTime date, const QString& descr
     entry.EventDate.SetValue(date);
     entry.EventDescription = description;
     entry.DocumentSeqNo = number;
-    entry.Amount.SetValue(amount.Raw());
+    entry.Amount.SetValue(amount);
     entry.Account.SetValue(account);
     entry.UndefinedCustomer.SetValue(true);
     if (TVatRecord* vat = entry.VatRecordObject) {
@@ -483,7 +483,7 @@ void BookEntriesLogic::ReleaseMarksOf(const std::vector<TBookItem*>& deleted)
     const auto year = std::uint16_t(Year());
     const auto month = std::uint16_t(MonthNumber());
     const bool candidate = std::any_of(deleted.begin(), deleted.end(), [](const TBookItem* e) {
-        return e->Account.GetValue() == 6 && e->Amount.GetValue() != 0;
+        return e->Account.GetValue() == 6 && e->Amount.GetValue() != Currency();
     });
     if (!candidate)
         return;
@@ -493,13 +493,13 @@ void BookEntriesLogic::ReleaseMarksOf(const std::vector<TBookItem*>& deleted)
     Currency booked;
     ForDepreciationMonths(record, year, month, [&](TDepreciationMonth& m) {
         if (m.Booked.GetValue())
-            booked += RoundToCents(Currency::FromRaw(m.Amount.GetValue()));
+            booked += RoundToCents(m.Amount.GetValue());
     });
     const Currency rounded = booked;
     if (rounded == Currency())
         return;
     const bool matches = std::any_of(deleted.begin(), deleted.end(), [&](const TBookItem* e) {
-        return e->Account.GetValue() == 6 && e->Amount.GetValue() == rounded.Raw();
+        return e->Account.GetValue() == 6 && e->Amount.GetValue() == rounded;
     });
     if (!matches)
         return;

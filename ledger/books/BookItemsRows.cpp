@@ -244,8 +244,8 @@ QString BookItemCellText(const TBookItem& entry, ColumnRole role)
     case ColumnRole::Description:
         return entry.EventDescription.GetAsString();
     case ColumnRole::FreeColumn: {
-        const std::int64_t free = entry.FreeColumn.GetValue();
-        return free == 0 ? QString() : Amount(Currency::FromRaw(free));
+        const Currency free = entry.FreeColumn.GetValue();
+        return free == Currency() ? QString() : Amount(free);
     }
     case ColumnRole::ResearchDescription:
         return entry.ResearchAndDevelopmentDescription.GetAsString();

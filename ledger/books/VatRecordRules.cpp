@@ -145,7 +145,7 @@ void InitNewVatItem(TVatItem& item, const TVatItemsList& list, bool asInBook,
     Currency net, vat, gross;
     double rate = 0;
     if (asInBook) {
-        const Currency amount = bookItem ? Currency::FromRaw(bookItem->Amount.GetValue())
+        const Currency amount = bookItem                    ? bookItem->Amount.GetValue()
                                 : ewItem && ewItem->Amounts ? ewItem->Amounts->GetTotal()
                                                             : Currency();
         net = amount;
@@ -161,9 +161,9 @@ void InitNewVatItem(TVatItem& item, const TVatItemsList& list, bool asInBook,
     } else {
         rate = defaults.BookItemVatRate;
     }
-    item.NetValue.SetValue(net.Raw());
-    item.TaxAmount.SetValue(vat.Raw());
-    item.GrossValue.SetValue(gross.Raw());
+    item.NetValue.SetValue(net);
+    item.TaxAmount.SetValue(vat);
+    item.GrossValue.SetValue(gross);
     item.TaxRate.SetValue(rate);
 }
 
@@ -175,14 +175,14 @@ QString AsInBookCaption(const TVatItemsList* list)
 
 void ComputeVatItemFromNet(TVatItem& item, Currency net, double rate)
 {
-    item.NetValue.SetValue(RoundToCents(net).Raw());
+    item.NetValue.SetValue(RoundToCents(net));
     item.TaxRate.SetValue(rate);
     item.Recalculate(TVatItem::FromNet);
 }
 
 void ComputeVatItemFromGross(TVatItem& item, Currency gross, double rate)
 {
-    item.GrossValue.SetValue(RoundToCents(gross).Raw());
+    item.GrossValue.SetValue(RoundToCents(gross));
     item.TaxRate.SetValue(rate);
     item.Recalculate(TVatItem::FromGross);
 }

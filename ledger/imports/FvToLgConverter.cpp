@@ -335,7 +335,7 @@ bool TFvToLgConverter::ConvertDocument(const TBasicInvoice& document, std::uint3
         return false;
     const std::uint32_t base = header.BaseCurrency().GetValue();
     const bool recalculated = base != kHomeCurrency;
-    if (type == 3 && header.P<1798>().GetValue() != 0)
+    if (type == 3 && header.PrintedBy().GetValue() != 0)
         return false;
     if (recalculated &&
         !(header.Recalculate().GetValue() && header.RecalcCurrency().GetValue() == kHomeCurrency))
@@ -345,7 +345,7 @@ bool TFvToLgConverter::ConvertDocument(const TBasicInvoice& document, std::uint3
 
     // The event date.
     double eventDate = header.IssueDate().GetValue();
-    const bool issueDateRules = data->Exempt().GetValue() && data->P<1914>().GetValue();
+    const bool issueDateRules = data->Exempt().GetValue() && data->SaleDateIsIssueDate().GetValue();
     if (!issueDateRules) {
         if (const auto* sale = dynamic_cast<const TSaleDocument*>(&document);
             sale && type != 7 && sale->SaleData())
@@ -361,7 +361,7 @@ bool TFvToLgConverter::ConvertDocument(const TBasicInvoice& document, std::uint3
     const Currency amount =
         Pick(recalculated, document.GetNetValue(), document.GetRecalcNetValue());
     const QString number = header.Number().GetValue();
-    const QString ksefNumber = data->P<1891>().GetValue();
+    const QString ksefNumber = data->KsefNumber().GetValue();
     const DocumentBooking booking = BookingOf(Options, type, data->ReverseCharge().GetValue(),
                                               data->Territoriality().GetValue());
 
@@ -374,7 +374,7 @@ bool TFvToLgConverter::ConvertDocument(const TBasicInvoice& document, std::uint3
         item.KsefNo.SetAsString(ksefNumber);
         item.EventDate.SetValue(eventDate);
         item.EventDescription.SetAsString(description);
-        item.Amount.SetValue(amount.Raw());
+        item.Amount.SetValue(amount);
         if (booking.HasAccount)
             item.Account.SetValue(booking.Account);
         item.Investment.SetValue(!(Options.BookIntoPit && Options.PitBookingMethod == 1));
@@ -418,7 +418,7 @@ void TFvToLgConverter::FillVatRecord(TVatRecord& vat, const TBasicInvoice& docum
     vat.SkipVatAccounting.SetValue(noVat);
     if (IsOneOf(type, {7, 10}))
         vat.VatDocumentType.SetValue(Stored(DK::Di));
-    else if (!data.P<1891>().GetValue().isEmpty())
+    else if (!data.KsefNumber().GetValue().isEmpty())
         vat.VatDocumentType.SetValue(Stored(DK::Ksef));
     else if (data.KsefState().GetValue() == 2)
         vat.VatDocumentType.SetValue(Stored(DK::Off));
@@ -433,7 +433,7 @@ void TFvToLgConverter::FillVatRecord(TVatRecord& vat, const TBasicInvoice& docum
     const bool purchase = Lgdataspace::IsPurchaseVatQualification(std::int32_t(qualification));
 
     const double issueDate = header.IssueDate().GetValue();
-    vat.VatDate.SetValue(IsOneOf(type, {1, 2, 5, 8, 9, 10}) ? data.P<1858>().GetValue()
+    vat.VatDate.SetValue(IsOneOf(type, {1, 2, 5, 8, 9, 10}) ? data.VatDate().GetValue()
                                                             : issueDate);
     vat.InvoiceDate.SetValue(issueDate);
     vat.DateOfSale.SetValue(eventDate);
@@ -446,24 +446,21 @@ void TFvToLgConverter::FillVatRecord(TVatRecord& vat, const TBasicInvoice& docum
                 TVatItem& row = *vat.Items->CreateItem();
                 row.TaxRate.SetValue(rate);
                 row.NetValue.SetValue(Pick(recalculated, document.GetNetValueForRate(rate),
-                                           document.GetRecalcNetValueForRate(rate))
-                                          .Raw());
+                                           document.GetRecalcNetValueForRate(rate)));
                 row.TaxAmount.SetValue(Pick(recalculated, document.GetTaxAmountForRate(rate),
-                                            document.GetRecalcTaxAmountForRate(rate))
-                                           .Raw());
+                                            document.GetRecalcTaxAmountForRate(rate)));
                 row.GrossValue.SetValue(Pick(recalculated, document.GetGrossValueForRate(rate),
-                                             document.GetRecalcGrossValueForRate(rate))
-                                            .Raw());
+                                             document.GetRecalcGrossValueForRate(rate)));
             }
             if (type == 3 && purchase)
                 vat.AddPurchaseMarkers(PD::VatRr);
         } else if (type == 9) {
             TVatItem& row = *vat.Items->CreateItem();
             row.TaxRate.SetValue(Lgdataspace::kVatRateNotApplicable);
-            row.NetValue.SetValue(0);
-            row.TaxAmount.SetValue(0);
+            row.NetValue.SetValue(Currency());
+            row.TaxAmount.SetValue(Currency());
             row.GrossValue.SetValue(
-                Pick(recalculated, document.GetGrossValue(), document.GetRecalcGrossValue()).Raw());
+                Pick(recalculated, document.GetGrossValue(), document.GetRecalcGrossValue()));
             if (sales)
                 vat.AddSalesMarkers(SD::Margin);
             if (purchase)

@@ -61,9 +61,9 @@ template <typename Property> bool Cuts(Property& property, const QString& text)
 void AddVatRow(TVatRecord& vat, double rate, Currency net, Currency tax)
 {
     TVatItem* row = vat.Items->CreateItem();
-    row->NetValue.SetValue(net.Raw());
-    row->TaxAmount.SetValue(tax.Raw());
-    row->GrossValue.SetValue((net + tax).Raw());
+    row->NetValue.SetValue(net);
+    row->TaxAmount.SetValue(tax);
+    row->GrossValue.SetValue(net + tax);
     row->TaxRate.SetValue(rate);
     row->LineCode.SetValue(1);
     row->SetInserted(true);
@@ -369,7 +369,7 @@ void TKsefToLgConverter::FillEntry(TBasicDataObject& entry, const Document& docu
         item->EventDate.SetValue(facts.SaleDate);
         item->EventDescription.SetAsString(facts.Description);
         item->DocumentSeqNo.SetAsString(facts.DocumentNumber);
-        item->Amount.SetValue(amount.Raw());
+        item->Amount.SetValue(amount);
         item->Account.SetValue(sales ? Options.SalesAccount : Options.PurchaseAccount);
         item->UndefinedCustomer.SetValue(undefined);
         item->Investment.SetValue(invisible);

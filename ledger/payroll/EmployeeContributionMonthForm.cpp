@@ -31,11 +31,6 @@ QString Amount(Currency value)
     return CurrencyToText(value, 2, true, false);
 }
 
-QString Amount(std::int64_t raw)
-{
-    return Amount(Currency::FromRaw(raw));
-}
-
 using Wnd = TEmployeeContributionMonthWnd;
 using Month = TEmployeeContributionMonth;
 
@@ -292,7 +287,7 @@ bool TEmployeeContributionMonthWnd::ApplyControls(bool)
         return true;
     TEmployeeContributionMonth& m = *FMonth;
     for (const MonthAmount& amount : kMonthAmounts)
-        (m.*amount.Figure).SetValue(TextToCurrency((this->*amount.Edit)->text()).Raw());
+        (m.*amount.Figure).SetValue(TextToCurrency((this->*amount.Edit)->text()));
     m.PaidDate.SetValue(PaidDateFrame->Date);
     m.TaxPaymentDate.SetValue(TaxPaymentDateFrame->Date);
     return true;

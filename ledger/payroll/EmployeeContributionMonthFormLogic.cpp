@@ -16,9 +16,8 @@ Currency
 EmployeeContributionMonthFormLogic::ShownGrossAmount(const TEmployeeContributionMonth& month)
 {
     const TSalary* salary = month.GetSalary();
-    return Currency::FromRaw(month.GrossAmount.GetValue() != 0 || !salary
-                                 ? month.GrossAmount.GetValue()
-                                 : salary->BaseSalary.GetValue());
+    return month.GrossAmount.GetValue() != Currency() || !salary ? month.GrossAmount.GetValue()
+                                                                 : salary->BaseSalary.GetValue();
 }
 
 TDateTime EmployeeContributionMonthFormLogic::ShownPaidDate(const TEmployeeContributionMonth& month)
@@ -32,15 +31,15 @@ TDateTime EmployeeContributionMonthFormLogic::ShownPaidDate(const TEmployeeContr
 Currency
 EmployeeContributionMonthFormLogic::EmployeeSocialTotal(const TEmployeeContributionMonth& month)
 {
-    return Currency::FromRaw(month.Sickness.GetValue() + month.DisabilityEmployee.GetValue() +
-                             month.RetirementEmployee.GetValue());
+    return month.Sickness.GetValue() + month.DisabilityEmployee.GetValue() +
+           month.RetirementEmployee.GetValue();
 }
 
 Currency
 EmployeeContributionMonthFormLogic::EmployerSocialTotal(const TEmployeeContributionMonth& month)
 {
-    return Currency::FromRaw(month.Accidental.GetValue() + month.DisabilityEmployer.GetValue() +
-                             month.RetirementEmployer.GetValue());
+    return month.Accidental.GetValue() + month.DisabilityEmployer.GetValue() +
+           month.RetirementEmployer.GetValue();
 }
 
 bool EmployeeContributionMonthFormLogic::ConfirmCalculation() const

@@ -288,7 +288,7 @@ void TEmployeeWnd::ShowObject(bool full)
     EmployeeFrame->ShowValues();
     const TSalary& s = *FEmployee->Salary;
     EmploymentTypeFrame->SetEmploymentType(int(s.EmploymentType.GetValue()));
-    EAmount->setText(CurrencyToText(Currency::FromRaw(s.BaseSalary.GetValue()), 2, true, false));
+    EAmount->setText(CurrencyToText(s.BaseSalary.GetValue(), 2, true, false));
     RBRateCosts->setChecked(s.CostsMode.GetValue() == TSalary::cmByRate);
     RBFixedCosts->setChecked(s.CostsMode.GetValue() == TSalary::cmFixed);
     RBNoCosts->setChecked(s.CostsMode.GetValue() == TSalary::cmNone);
@@ -313,7 +313,7 @@ bool TEmployeeWnd::ApplyControls(bool)
     EmployeeFrame->StoreValues();
     TSalary& s = *FEmployee->Salary;
     s.EmploymentType.SetValue(std::uint32_t(EmploymentTypeFrame->GetEmploymentType()));
-    s.BaseSalary.SetValue(TextToCurrency(EAmount->text()).Raw());
+    s.BaseSalary.SetValue(TextToCurrency(EAmount->text()));
     s.CostsMode.SetValue(RBRateCosts->isChecked()    ? TSalary::cmByRate
                          : RBFixedCosts->isChecked() ? TSalary::cmFixed
                                                      : TSalary::cmNone);

@@ -132,7 +132,7 @@ void TZUSWnd::LoadContributions()
         (shown.Progressive ? RBProgressive : RBFlat)->setChecked(true);
         CBExemptedIncome->setChecked(c->UseTaxFreeAmount.GetValue());
         CBIncludeLoss->setChecked(c->IncludeLoss.GetValue());
-        ELoss->setText(CurrencyToText(Currency::FromRaw(c->Loss.GetValue()), 2, true, false));
+        ELoss->setText(CurrencyToText(c->Loss.GetValue(), 2, true, false));
         MidClassModeFrame->SetValue(shown.MidClassMode);
     } else {
         ContributionMonthsFrame->SetList(nullptr);
@@ -155,7 +155,7 @@ void TZUSWnd::StoreContributions(TContributions* c)
     c->UseTaxFreeAmount.SetValue(
         ZUSFormLogic::UsesTaxFreeAmount(RBProgressive->isChecked(), CBExemptedIncome->isChecked()));
     c->IncludeLoss.SetValue(CBIncludeLoss->isChecked());
-    c->Loss.SetValue(TextToCurrency(ELoss->text()).Raw());
+    c->Loss.SetValue(TextToCurrency(ELoss->text()));
     c->MidClassMode.SetValue(std::uint32_t(MidClassModeFrame->GetValue()));
 }
 

@@ -189,9 +189,9 @@ void VatRegister(TLgDBStorage& store, TQueryRequest& query)
                 Currency net, tax, gross;
                 for (std::size_t i = 0; i < itemCount; ++i) {
                     const auto* item = static_cast<const TVatItem*>(itemsOf->Get(record->Id(), i));
-                    net += Currency::FromRaw(item->NetValue.GetValue());
-                    tax += Currency::FromRaw(item->TaxAmount.GetValue());
-                    gross += Currency::FromRaw(item->GrossValue.GetValue());
+                    net += item->NetValue.GetValue();
+                    tax += item->TaxAmount.GetValue();
+                    gross += item->GrossValue.GetValue();
                 }
                 const TBasicDataObject* customer =
                     customers ? customers->FindObject(entry->Customer.GetValue()) : nullptr;
@@ -202,9 +202,9 @@ void VatRegister(TLgDBStorage& store, TQueryRequest& query)
                 CopyText(row.CustomerName, customer, 202);
                 CopyText(row.CustomerAddress, customer, 203);
                 CopyText(row.CustomerNip, customer, 204);
-                row.TotalNet.SetValue(net.Raw());
-                row.TotalTax.SetValue(tax.Raw());
-                row.TotalGross.SetValue(gross.Raw());
+                row.TotalNet.SetValue(net);
+                row.TotalTax.SetValue(tax);
+                row.TotalGross.SetValue(gross);
                 row.SalesType.SetValue(kind == 2 ? record->VatSalesType.GetValue() : 0);
                 row.BookItemPos.SetValue(std::uint32_t(entry->ItemPos.GetValue()));
                 for (std::size_t i = 0; i < itemCount; ++i) {

@@ -37,8 +37,8 @@ public:
 
     void Add(const TVatItem& item) const
     {
-        const Currency net = Currency::FromRaw(item.NetValue.GetValue());
-        const Currency tax = Currency::FromRaw(item.TaxAmount.GetValue());
+        const Currency net = item.NetValue.GetValue();
+        const Currency tax = item.TaxAmount.GetValue();
         const double rate = item.TaxRate.GetValue();
         for (const Vat7Contribution& c : FForm.Contributions)
             if ((c.Side == Vat7Side::Output ? FOutput : FInput) &&
@@ -52,7 +52,7 @@ private:
     void AddTo(int position, Currency amount) const
     {
         if (TCurrencyProperty* target = position ? FData.Amount(position) : nullptr)
-            target->Add(amount.Raw());
+            target->Add(amount);
     }
 
     Vat7Data& FData;

@@ -57,7 +57,7 @@ protected:
         TBookItem& e = *month.Items->CreateItem();
         e.SetInserted(true);
         e.Account.SetValue(std::uint32_t(account));
-        e.Amount.SetValue(FloatToCurr(amount).Raw());
+        e.Amount.SetValue(FloatToCurr(amount));
         e.EventDate.SetValue(
             EncodeDate(month.GetBook()->Year.GetValue(), month.Month.GetValue(), day));
         e.DocumentSeqNo.SetAsString(u"FV/%1"_s.arg(day));
@@ -94,7 +94,7 @@ TEST_F(BookItemsLogic, BookViewCellsAndSums)
     TBookItem& stock = Entry(month, 3, 50, 5);
     stock.StockTaking.SetValue(true);
     stock.UndefinedCustomer.SetValue(true);
-    stock.FreeColumn.SetValue(FloatToCurr(7).Raw());
+    stock.FreeColumn.SetValue(FloatToCurr(7));
     book->Months->RenumberAll();
 
     EXPECT_EQ(Cell(sale, ColumnRole::Position), u"1"_s);
@@ -297,12 +297,12 @@ TEST_F(BookItemsLogic, NewLumpSumEntriesAreBookedWithinTheirMonth)
 }
 
 // The entries of a month as the store holds them: (amount, position) in list order.
-std::vector<std::pair<std::int64_t, std::int32_t>> StoredEntries(std::uint32_t bookId, int month)
+std::vector<std::pair<Currency, std::int32_t>> StoredEntries(std::uint32_t bookId, int month)
 {
     TBook stored;
     stored.SetId(bookId);
     stored.Retrieve(0);
-    std::vector<std::pair<std::int64_t, std::int32_t>> entries;
+    std::vector<std::pair<Currency, std::int32_t>> entries;
     const TBookItemsList& items = *stored.Months->FindMonth(month)->Items;
     for (int i = 0; i < items.GetCount(); ++i)
         entries.emplace_back(items.GetItem(i)->Amount.GetValue(),
@@ -401,7 +401,7 @@ TEST_F(BookItemsLogic, CostUpdateReceiptGivesASignedEntryAndItsPeriod)
     auto* decrease = static_cast<TBookItem*>(FLogic.NewCostUpdateReceipt());
     ASSERT_NE(decrease, nullptr);
     EXPECT_EQ(FServices.ReceiptPeriod, (std::pair{4, 2025}));
-    EXPECT_EQ(decrease->Amount.GetValue(), FloatToCurr(-100).Raw());
+    EXPECT_EQ(decrease->Amount.GetValue(), FloatToCurr(-100));
     EXPECT_EQ(decrease->EventDescription.GetAsString(),
               u"zmn. koszt w art. 22p ustawy o p.d.o.f."_s);
     TCostUpdateReceipt stored;
@@ -414,7 +414,7 @@ TEST_F(BookItemsLogic, CostUpdateReceiptGivesASignedEntryAndItsPeriod)
 
     FServices.Picked = StoreReceipt(4, u"AK/2"_s, 100, EncodeDate(2025, 4, 2));
     auto* increase = static_cast<TBookItem*>(FLogic.BookCostUpdateReceipt());
-    EXPECT_EQ(increase->Amount.GetValue(), FloatToCurr(100).Raw());
+    EXPECT_EQ(increase->Amount.GetValue(), FloatToCurr(100));
     EXPECT_EQ(increase->Account.GetValue(), Settings().BookItemPurchaseAccount);
 }
 
@@ -430,7 +430,7 @@ TEST_F(BookItemsLogic, DepreciationOfAMonthWithoutWriteOffs)
     auto& entry = static_cast<TBookItem&>(*added[0]);
     EXPECT_EQ(entry.EventDate.GetValue(), EncodeDate(2024, 2, 29));
     EXPECT_EQ(entry.Account.GetValue(), 6u);
-    EXPECT_EQ(entry.Amount.GetValue(), 0);
+    EXPECT_EQ(entry.Amount.GetValue(), Currency());
     EXPECT_EQ(entry.EventDescription.GetAsString(), u"Amortyzacja 02.2024"_s);
     EXPECT_NE(entry.Id(), 0u);
     EXPECT_EQ(entry.DocumentSeqNo.GetAsString(), u"DW/1"_s);
@@ -478,7 +478,7 @@ TEST_F(BookItemsLogic, CashRegisterPaymentsBecomeStoredEntriesOfTheMonth)
         converted.ClearItems();
         for (const double amount : amounts) {
             TBookItem& entry = *converted.CreateItem();
-            entry.Amount.SetValue(FloatToCurr(amount).Raw());
+            entry.Amount.SetValue(FloatToCurr(amount));
             entry.EventDate.SetValue(EncodeDate(2026, 3, 9));
             entry.CashAccounting.SetValue(true);
         }
@@ -514,8 +514,8 @@ TEST_F(BookItemsLogic, CashRegisterPaymentsBecomeStoredEntriesOfTheMonth)
     EXPECT_EQ(month.Items->GetCount(), 3);
     EXPECT_EQ(static_cast<const TBookItem&>(*entries[1]).ItemPos.GetValue(), 3);
     EXPECT_EQ(FServices.Saves, 1);
-    const std::vector<std::pair<std::int64_t, std::int32_t>> before = {
-        {FloatToCurr(10).Raw(), 1}, {FloatToCurr(100).Raw(), 2}, {FloatToCurr(23.45).Raw(), 3}};
+    const std::vector<std::pair<Currency, std::int32_t>> before = {
+        {FloatToCurr(10), 1}, {FloatToCurr(100), 2}, {FloatToCurr(23.45), 3}};
     EXPECT_EQ(StoredEntries(book->Id(), 3), before);
 
     // A step after the book's store failed, so the import's session rolled back: the entries
@@ -563,7 +563,7 @@ TEST_F(BookItemsLogic, MovingKeepsPositionsAndMovesLinksWithTheData)
 
     ASSERT_TRUE(FLogic.ExchangeEntries(first, second));
     EXPECT_EQ(first.Id(), firstId);
-    EXPECT_EQ(first.Amount.GetValue(), FloatToCurr(20).Raw());
+    EXPECT_EQ(first.Amount.GetValue(), FloatToCurr(20));
     EXPECT_EQ(first.ItemPos.GetValue(), 1);
     EXPECT_EQ(second.ItemPos.GetValue(), 2);
     EXPECT_EQ(item.BookItemId.GetValue(), firstId);
@@ -631,7 +631,7 @@ TEST_F(BookItemsLogic, DeletingADepreciationEntryGivesTheMonthBack)
             TDepreciationYear& year = *asset.Years->CreateItem();
             year.SetInserted(true);
             year.Year.SetValue(2024);
-            year.Months->FindMonth(2)->Amount.SetValue(FloatToCurr(amount).Raw());
+            year.Months->FindMonth(2)->Amount.SetValue(FloatToCurr(amount));
         }
         TSmartColsRange all;
         all.Include(0);
@@ -654,7 +654,7 @@ TEST_F(BookItemsLogic, DeletingADepreciationEntryGivesTheMonthBack)
     FServices.Depreciation = DepreciationBookingAnswer{u"Amortyzacja 02.2024"_s, false};
     const auto added = FLogic.BookDepreciation();
     ASSERT_EQ(added.size(), 1u);
-    EXPECT_EQ(static_cast<TBookItem*>(added[0])->Amount.GetValue(), FloatToCurr(123.45).Raw());
+    EXPECT_EQ(static_cast<TBookItem*>(added[0])->Amount.GetValue(), FloatToCurr(123.45));
     EXPECT_EQ(booked(), 2);
     FLogic.StoreBook();
 
@@ -788,7 +788,7 @@ TEST_F(BookItemsLogic, StoringSavesTheWholeBook)
     again.Retrieve(0);
     const TBookMonth* stored = again.Months->FindMonth(7);
     ASSERT_EQ(stored->Items->GetActiveCount(), 1);
-    EXPECT_EQ(stored->Items->GetItem(0)->Amount.GetValue(), FloatToCurr(99.99).Raw());
+    EXPECT_EQ(stored->Items->GetItem(0)->Amount.GetValue(), FloatToCurr(99.99));
 }
 
 } // namespace
@@ -820,7 +820,7 @@ struct BookKind
     static void ScriptEditor(ScriptedBookServices& services, int month, int amount)
     {
         services.EditBook = [=](TBookItem& entry) {
-            entry.Amount.SetValue(FloatToCurr(amount / 100.0).Raw());
+            entry.Amount.SetValue(FloatToCurr(amount / 100.0));
             entry.EventDate.SetValue(EncodeDate(2026, month, 1 + amount % 28));
             entry.EventDescription.SetAsString(u"Opis <%1> & „cudzysłów”"_s.arg(amount));
             entry.CustomerObject->Name.SetAsString(u"Kontrahent %1"_s.arg(amount % 7));
@@ -916,7 +916,8 @@ template <typename Kind> std::vector<QByteArray> RunEdits(unsigned seed, bool wh
             TCompany& company = *record->Company;
             company.FullName.SetAsString(u"Firma %1"_s.arg(amount));
             partner.LastName.SetAsString(u"Wspólnik %1"_s.arg(amount));
-            company.Contributions->Months->GetItem(pick(12))->PaidSocial.SetValue(amount);
+            company.Contributions->Months->GetItem(pick(12))->PaidSocial.SetValue(
+                Currency::FromRaw(amount));
             Kind::EditOpeningAmounts(*record, amount);
             break;
         }

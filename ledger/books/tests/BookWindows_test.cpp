@@ -110,7 +110,7 @@ protected:
             TBookItem& e = *march.Items->CreateItem();
             e.SetInserted(true);
             e.Account.SetValue(i % 2 ? 6u : 1u);
-            e.Amount.SetValue(FloatToCurr(100.0 * (i + 1) + 0.25).Raw());
+            e.Amount.SetValue(FloatToCurr(100.0 * (i + 1) + 0.25));
             e.EventDate.SetValue(EncodeDate(2026, 3, 2 + i));
             e.EventDescription.SetAsString(i % 2 ? u"Zakup materiałów"_s : u"Sprzedaż usług"_s);
             e.DocumentSeqNo.SetAsString(u"FV/%1/03/2026"_s.arg(i + 1));
@@ -125,7 +125,7 @@ protected:
             TVatItem& line = *e.VatRecordObject->Items->CreateItem();
             line.SetInserted(true);
             line.NetValue.SetValue(e.Amount.GetValue());
-            line.TaxAmount.SetValue(FloatToCurr(23.0 * (i + 1)).Raw());
+            line.TaxAmount.SetValue(FloatToCurr(23.0 * (i + 1)));
             line.GrossValue.SetValue(e.Amount.GetValue() + line.TaxAmount.GetValue());
             e.VatRecordObject->VatQualification.SetValue(i % 2 ? 1024u : 1u);
         }
@@ -924,16 +924,16 @@ TEST_F(BookWindowScenarios, EntryTypedWithVatIsStored)
         if (items.GetItem(i)->DocumentSeqNo.GetAsString() == u"FV/7/03/2026"_s)
             entry = items.GetItem(i);
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->Amount.GetValue(), FloatToCurr(1000).Raw());
+    EXPECT_EQ(entry->Amount.GetValue(), FloatToCurr(1000));
     EXPECT_EQ(entry->KsefNo.GetAsString(), u"5260250274-20260320-0A1B2C-3D"_s);
     EXPECT_EQ(entry->CustomerObject->VatId.GetAsString(), u"5260250274"_s);
     const TVatRecord& record = *entry->VatRecordObject;
     EXPECT_EQ(record.VatDocumentType.GetValue(), 1u);
     ASSERT_EQ(record.Items->GetActiveCount(), 1);
     const TVatItem& vatLine = *record.Items->GetItem(record.Items->GetCount() - 1);
-    EXPECT_EQ(vatLine.NetValue.GetValue(), FloatToCurr(81.30).Raw());
-    EXPECT_EQ(vatLine.TaxAmount.GetValue(), FloatToCurr(18.70).Raw());
-    EXPECT_EQ(vatLine.GrossValue.GetValue(), FloatToCurr(100).Raw());
+    EXPECT_EQ(vatLine.NetValue.GetValue(), FloatToCurr(81.30));
+    EXPECT_EQ(vatLine.TaxAmount.GetValue(), FloatToCurr(18.70));
+    EXPECT_EQ(vatLine.GrossValue.GetValue(), FloatToCurr(100));
     EXPECT_DOUBLE_EQ(vatLine.TaxRate.GetValue(), 23);
     EXPECT_TRUE(FUi.ScriptUsedUp());
     SetShellUi(nullptr);
@@ -1016,12 +1016,12 @@ TEST_F(BookWindowScenarios, ProportionalSettlementRewritesTheEntry)
     EXPECT_EQ(wnd.LAccountedBookAmountValue->text(), u"1 138,00"_s.replace(u' ', QChar(0xA0)));
     wnd.Button1->click();
     EXPECT_EQ(wnd.result(), 1);
-    EXPECT_EQ(item.Amount.GetValue(), FloatToCurr(1138).Raw());
+    EXPECT_EQ(item.Amount.GetValue(), FloatToCurr(1138));
     ASSERT_EQ(item.VatRecordObject->Items->GetActiveCount(), 1);
     const TVatItem& settled = *item.VatRecordObject->Items->GetItem(0);
-    EXPECT_EQ(settled.NetValue.GetValue(), FloatToCurr(400).Raw());
-    EXPECT_EQ(settled.TaxAmount.GetValue(), FloatToCurr(92).Raw());
-    EXPECT_EQ(settled.GrossValue.GetValue(), FloatToCurr(492).Raw());
+    EXPECT_EQ(settled.NetValue.GetValue(), FloatToCurr(400));
+    EXPECT_EQ(settled.TaxAmount.GetValue(), FloatToCurr(92));
+    EXPECT_EQ(settled.GrossValue.GetValue(), FloatToCurr(492));
 }
 
 // "Wg szablonu...": the picker lists the stored templates; the picked one fills the new entry,
@@ -1038,7 +1038,7 @@ TEST_F(BookWindowScenarios, EntryFromPickedTemplate)
     stored.TemplateName.SetAsString(u"Abonament"_s);
     stored.BookItem->EventDescription.SetAsString(u"Abonament telefoniczny"_s);
     stored.BookItem->Account.SetValue(6);
-    stored.BookItem->Amount.SetValue(FloatToCurr(99).Raw());
+    stored.BookItem->Amount.SetValue(FloatToCurr(99));
     stored.Insert();
     TestBookWindows windows(FUi, FPrinting, FSignature);
     TBookWnd& wnd = windows.BookWnd();
@@ -1084,7 +1084,7 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
     auto& book = dynamic_cast<TBook&>(*wnd.Object);
     TBookItem& entry = *book.Months->FindMonth(3)->Items->GetItem(0);
     entry.EventDescription.SetAsString(u"Abonament telefoniczny"_s);
-    entry.Amount.SetValue(FloatToCurr(99).Raw());
+    entry.Amount.SetValue(FloatToCurr(99));
     entry.CustomerObject->Name.SetAsString(u"Telekom"_s);
 
     const auto saveAsTemplate = [this](const std::function<int(TBookItemTemplateWnd&)>& fill) {
@@ -1145,7 +1145,7 @@ TEST_F(BookWindowScenarios, EntrySavedAsTemplateIsListedEditedAndUsed)
     stored.SetId(templateId);
     stored.Retrieve(0);
     EXPECT_EQ(stored.TemplateName.GetAsString(), u"Abonament"_s);
-    EXPECT_EQ(stored.BookItem->Amount.GetValue(), 991234);
+    EXPECT_EQ(stored.BookItem->Amount.GetValue().Raw(), 991234);
     EXPECT_EQ(stored.BookItem->CustomerObject->Name.GetAsString(), u"Telekom"_s);
 
     FUi.AnswerModal([](QDialog& dialog) {
@@ -1249,7 +1249,7 @@ TEST_F(BookWindowScenarios, NewEntryAddedToEquipment)
     record.Retrieve(1);
     ASSERT_EQ(record.Items->GetActiveCount(), 1);
     EXPECT_EQ(record.Items->GetItem(0)->BookItemId.GetValue(), entryId);
-    EXPECT_EQ(record.Items->GetItem(0)->Price.GetValue(), FloatToCurr(899).Raw());
+    EXPECT_EQ(record.Items->GetItem(0)->Price.GetValue(), FloatToCurr(899));
     // Another test's database has no such item.
     TEquipmentRecordItemsList& items = *EquipmentRecord().Items;
     while (items.GetCount() > 0)
@@ -1281,7 +1281,7 @@ TEST_F(BookWindowScenarios, ASortedMonthReopensUnderItsOwnName)
             e.SetInserted(true);
             e.EventDate.SetValue(EncodeDate(2026, 2, day));
             e.DocumentSeqNo.SetAsString(u"FV/%1/02/2026"_s.arg(day));
-            e.Amount.SetValue(FloatToCurr(100 + day).Raw());
+            e.Amount.SetValue(FloatToCurr(100 + day));
             e.VatRecordObject->VatDate.SetValue(e.EventDate.GetValue());
             TVatItem& line = *e.VatRecordObject->Items->CreateItem();
             line.SetInserted(true);

@@ -111,7 +111,7 @@ struct Document
         Fixture.Header().Number() = u"FV %1/03/2024"_s.arg(id);
         Fixture.Header().IssueDate().SetValue(EncodeDate(2024, 3, 10));
         Fixture.Invoice().SaleData()->SaleDate().SetValue(EncodeDate(2024, 3, 8));
-        Fixture.Data().P<1858>().SetValue(EncodeDate(2024, 3, 9));
+        Fixture.Data().VatDate().SetValue(EncodeDate(2024, 3, 9));
         Fixture.Header().Recipient()->Name() = u"Odbiorca \"Łąka\""_s;
         Fixture.Header().Recipient()->Address() = u"ul. Polna 1"_s;
         Fixture.Header().Recipient()->TaxId() = u"5260250274"_s;
@@ -169,7 +169,7 @@ TEST_F(SiblingConversion, InvoiceBecomesABookEntryWithItsVatRows)
     EXPECT_EQ(FConverter.DocumentTypeOf(item), 1u);
     EXPECT_EQ(item.DocumentSeqNo.GetValue(), u"FV 41/03/2024"_s);
     EXPECT_EQ(item.EventDate.GetValue(), EncodeDate(2024, 3, 8)); // the date of sale
-    EXPECT_EQ(item.Amount.GetValue(), Raw(150));
+    EXPECT_EQ(item.Amount.GetValue(), FloatToCurr(150));
     EXPECT_EQ(item.Account.GetValue(), 1u);
     EXPECT_FALSE(item.Investment.GetValue());
     EXPECT_EQ(item.CustomerObject->Name.GetValue(), u"Odbiorca \"Łąka\""_s);
@@ -196,9 +196,9 @@ TEST_F(SiblingConversion, InvoiceBecomesABookEntryWithItsVatRows)
             if (vat.Items->GetItem(i)->TaxRate.GetValue() == row.Rate)
                 found = vat.Items->GetItem(i);
         ASSERT_TRUE(found);
-        EXPECT_EQ(found->NetValue.GetValue(), Raw(row.Net));
-        EXPECT_EQ(found->TaxAmount.GetValue(), Raw(row.Vat));
-        EXPECT_EQ(found->GrossValue.GetValue(), Raw(row.Gross));
+        EXPECT_EQ(found->NetValue.GetValue(), FloatToCurr(row.Net));
+        EXPECT_EQ(found->TaxAmount.GetValue(), FloatToCurr(row.Vat));
+        EXPECT_EQ(found->GrossValue.GetValue(), FloatToCurr(row.Gross));
     }
     EXPECT_TRUE(FMessages.isEmpty());
 }
@@ -212,7 +212,7 @@ TEST_F(SiblingConversion, FiltersAndSkippedDocuments)
     Document recalculated(3);
     recalculated.Fixture.Recalculate(2, 1, 4.0, 1, 1);
     Document ksef(4, 2);
-    ksef.Fixture.Data().P<1891>() = u"5260250274-20240310-ABCDEF-01"_s;
+    ksef.Fixture.Data().KsefNumber() = u"5260250274-20240310-ABCDEF-01"_s;
     Document offline(5, 2);
     offline.Fixture.Data().KsefState().SetValue(2);
     for (Document* d : {&duplicate, &foreign, &recalculated, &ksef, &offline})
@@ -223,7 +223,7 @@ TEST_F(SiblingConversion, FiltersAndSkippedDocuments)
 
     ASSERT_EQ(FItems.GetCount(), 3);
     EXPECT_EQ(FItems.GetItem(0)->DocumentSeqNo.GetValue(), u"FV 3/03/2024"_s);
-    EXPECT_EQ(FItems.GetItem(0)->Amount.GetValue(), Raw(600)); // 150 at 4.0
+    EXPECT_EQ(FItems.GetItem(0)->Amount.GetValue(), FloatToCurr(600)); // 150 at 4.0
     EXPECT_EQ(FItems.GetItem(1)->VatRecordObject->VatDocumentType.GetValue(), 1u);
     EXPECT_EQ(FItems.GetItem(1)->KsefNo.GetValue(), u"5260250274-20240310-ABCDEF-01"_s);
     EXPECT_EQ(FItems.GetItem(2)->VatRecordObject->VatDocumentType.GetValue(), 2u);
@@ -262,7 +262,7 @@ TEST_F(SiblingConversion, DailyReportMarginInvoiceAndReceipt)
     const Lgdataspace::TVatRecord& marginVat = *FItems.GetItem(1)->VatRecordObject;
     ASSERT_EQ(marginVat.Items->GetCount(), 1);
     EXPECT_EQ(marginVat.Items->GetItem(0)->TaxRate.GetValue(), -2.0);
-    EXPECT_EQ(marginVat.Items->GetItem(0)->NetValue.GetValue(), 0);
+    EXPECT_EQ(marginVat.Items->GetItem(0)->NetValue.GetValue(), Currency());
     EXPECT_EQ(marginVat.SalesDocumentOptions.GetValue() & 32u, 32u);
 
     // A receipt: no VAT and no rows, but a qualification from its territoriality.
@@ -436,7 +436,7 @@ TEST_F(SiblingConversion, CollectiveBookEntriesByGroup)
 
     ASSERT_EQ(collective.GetCount(), 2);
     EXPECT_EQ(collective.GetItem(0)->DocumentSeqNo.GetValue(), u"Sprzedaż 03.2024"_s);
-    EXPECT_EQ(collective.GetItem(0)->Amount.GetValue(), Raw(300));
+    EXPECT_EQ(collective.GetItem(0)->Amount.GetValue(), FloatToCurr(300));
     EXPECT_EQ(collective.GetItem(0)->Account.GetValue(), 1u);
     EXPECT_EQ(collective.GetItem(0)->EventDate.GetValue(), EncodeDate(2024, 3, 31));
     EXPECT_TRUE(collective.GetItem(0)->VatRecordObject->SkipVatAccounting.GetValue());

@@ -25,9 +25,9 @@ using Converter = Kseftolgconverter::TKsefToLgConverter;
 
 namespace {
 
-QString Money(std::int64_t raw)
+QString Money(Currency amount)
 {
-    return QString::number(double(raw) / 10000, 'f', 2);
+    return QString::number(amount.ToDouble(), 'f', 2);
 }
 
 QString Day(TDateTime date)
@@ -283,11 +283,11 @@ TEST_F(KsefOfficialExamplesTest, EveryExampleIsBookedOrReportedNeverZero)
             bool something = false;
             for (int i = 0; i < items.GetCount(); ++i) {
                 const TBookItem& e = *items.GetItem(i);
-                something = something || e.Amount.GetValue() != 0;
+                something = something || e.Amount.GetValue() != Currency();
                 for (int r = 0; r < e.VatRecordObject->Items->GetCount(); ++r) {
                     const TVatItem& row = *e.VatRecordObject->Items->GetItem(r);
-                    something =
-                        something || row.NetValue.GetValue() != 0 || row.TaxAmount.GetValue() != 0;
+                    something = something || row.NetValue.GetValue() != Currency() ||
+                                row.TaxAmount.GetValue() != Currency();
                 }
             }
             EXPECT_TRUE(something) << Describe(items).join(u'\n').toStdString();

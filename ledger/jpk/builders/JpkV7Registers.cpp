@@ -167,8 +167,8 @@ void AddJpkV7Record(const TVatRecord& record, bool reported, unsigned versions,
         const TVatItem* item = items.GetItem(i);
         if (!item || item->Deleted())
             continue;
-        const Currency net = Currency::FromRaw(item->NetValue.GetValue());
-        const Currency tax = Currency::FromRaw(item->TaxAmount.GetValue());
+        const Currency net = item->NetValue.GetValue();
+        const Currency tax = item->TaxAmount.GetValue();
         const double rate = item->TaxRate.GetValue();
         for (const JpkV7Contribution& c : jpkv7::kContributions) {
             if ((c.Versions & versions) == 0 || !c.Condition.Holds(qualification, rate, special))

@@ -189,8 +189,8 @@ void Collect(const TJpkVat_v3_0_Params& p, const TBookItem& entry, Registers& ou
         const JpkVatRule* rule = RuleFor(qualification, item.TaxRate.GetValue(), special);
         if (!rule)
             return;
-        const Currency net = Currency::FromRaw(item.NetValue.GetValue());
-        const Currency tax = Currency::FromRaw(item.TaxAmount.GetValue());
+        const Currency net = item.NetValue.GetValue();
+        const Currency tax = item.TaxAmount.GetValue();
         if (rule->SalesSide && sales)
             Add(salesSide, rule->Sales, net, tax, special);
         if (rule->PurchaseSide && purchase)

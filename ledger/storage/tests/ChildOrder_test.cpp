@@ -100,7 +100,7 @@ void RandomEdit(TLgDBStorage& store, std::mt19937& random, int step)
     case 0: { // a new entry with two VAT lines
         TBookItem& entry = *entries.CreateItem();
         entry.SetInserted(true);
-        entry.Amount.SetValue(std::int64_t(step) * 100);
+        entry.Amount.SetValue(Currency::FromRaw(std::int64_t(step) * 100));
         for (int n = 0; n < 2; ++n)
             entry.VatRecordObject->Items->CreateItem()->TaxRate.SetValue(n ? 8.0 : 23.0);
         entries.Renumber();

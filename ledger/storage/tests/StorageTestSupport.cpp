@@ -76,7 +76,7 @@ std::uint32_t StoreBook(Dbstorage::TLgDBStorage& store, int year,
         month.Status.SetValue(TBookMonth::Open);
         TBookItem& item = *month.Items->CreateItem();
         item.Account.SetValue(std::uint32_t(e.Column));
-        item.Amount.SetValue(e.Amount);
+        item.Amount.SetValue(Currency::FromRaw(e.Amount));
         item.EventDate.SetValue(EncodeDate(year, e.Month, e.Day));
         item.DocumentSeqNo.SetAsString(u"FV/%1/%2"_s.arg(e.Month).arg(e.Day));
         auto* customer =
@@ -95,9 +95,9 @@ std::uint32_t StoreBook(Dbstorage::TLgDBStorage& store, int year,
         for (int n = 0; n < e.VatItems; ++n) {
             TVatItem& line = *vat->Items->CreateItem();
             line.TaxRate.SetValue(n == 0 ? 23.0 : n == 1 ? 8.0 : 5.0);
-            line.NetValue.SetValue(e.Amount);
-            line.TaxAmount.SetValue(e.Amount / 10);
-            line.GrossValue.SetValue(e.Amount + e.Amount / 10);
+            line.NetValue.SetValue(Currency::FromRaw(e.Amount));
+            line.TaxAmount.SetValue(Currency::FromRaw(e.Amount / 10));
+            line.GrossValue.SetValue(Currency::FromRaw(e.Amount + e.Amount / 10));
         }
     }
     book.Months->RenumberAll();
