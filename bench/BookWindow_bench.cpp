@@ -173,7 +173,7 @@ struct LargeBookFixture
         Db.Store.OnEditCommitted = nullptr;
         Db.Store.CompactionFloor = std::numeric_limits<qint64>::max();
         Scripted.EditBook = [this](TBookItem& entry) {
-            entry.Amount.SetValue(entry.Amount.GetValue() + 100);
+            entry.Amount.SetValue(entry.Amount.GetValue() + Currency::FromRaw(100));
             if (FlipShown)
                 entry.Investment.SetValue(!entry.Investment.GetValue());
             if (EarlyDate)

@@ -687,7 +687,7 @@ TEST_F(BookItemsLogic, AFailedStoreLeavesTheStoreAndTheWindowsBookAsBefore)
                 if (!withMarks && e.Deleted())
                     continue;
                 QString line = u"  %1 %2 %3 %4 %5"_s.arg(e.Id())
-                                   .arg(e.Amount.GetValue())
+                                   .arg(e.Amount.GetValue().Raw())
                                    .arg(e.ItemPos.GetValue())
                                    .arg(e.EventDate.GetValue())
                                    .arg(e.Investment.GetValue());
@@ -705,7 +705,7 @@ TEST_F(BookItemsLogic, AFailedStoreLeavesTheStoreAndTheWindowsBookAsBefore)
         return held(again, false);
     };
     const auto edit = [this](TBookItem& entry) {
-        entry.Amount.SetValue(entry.Amount.GetValue() + 1);
+        entry.Amount.SetValue(entry.Amount.GetValue() + Currency::FromRaw(1));
         entry.EventDate.SetValue(EncodeDate(2025, 3, 2));
         return true;
     };

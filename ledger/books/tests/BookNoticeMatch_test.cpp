@@ -71,14 +71,14 @@ TEST(BookNoticeMatch, TheWindowsOwnStoresAreShownOthersMakeTheBookStale)
              for (const std::int64_t amount : {1500000, 1700000}) {
                  TBookItem& entry = *march.CreateItem();
                  entry.SetInserted(true);
-                 entry.Amount.SetValue(amount);
+                 entry.Amount.SetValue(Currency::FromRaw(amount));
              }
              StoreWholeBook(held);
          },
          BookNoticeMatch::Shown},
         {"an entry changed here",
          [&] {
-             march.GetItem(0)->Amount.SetValue(2500000);
+             march.GetItem(0)->Amount.SetValue(Currency::FromRaw(2500000));
              march.GetItem(0)->MarkChanged();
              StoreWholeBook(held);
          },
@@ -107,7 +107,7 @@ TEST(BookNoticeMatch, TheWindowsOwnStoresAreShownOthersMakeTheBookStale)
          [&] {
              auto book = other();
              TBookItem& entry = *book->Months->FindMonth(3)->Items->GetItem(0);
-             entry.Amount.SetValue(7);
+             entry.Amount.SetValue(Currency::FromRaw(7));
              entry.MarkChanged();
              StoreWholeBook(*book);
          },

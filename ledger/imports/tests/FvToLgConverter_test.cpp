@@ -397,8 +397,8 @@ TEST_F(SiblingConversion, EveryKindIsBookedAsItsGoldenFileSays)
             for (int r = 0; r < v.Items->GetCount(); ++r) {
                 const Lgdataspace::TVatItem& row = *v.Items->GetItem(r);
                 rows << u"%1:%2/%3"_s.arg(row.TaxRate.GetValue())
-                            .arg(row.NetValue.GetValue())
-                            .arg(row.TaxAmount.GetValue());
+                            .arg(row.NetValue.GetValue().Raw())
+                            .arg(row.TaxAmount.GetValue().Raw());
             }
             lines << u"%1 a%2 skip%3 q%4 x%5 s%6 p%7 r%8 g%9 k%10 %11"_s
                          .arg(item.DocumentSeqNo.GetValue())

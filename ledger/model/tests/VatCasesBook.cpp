@@ -178,9 +178,9 @@ VatCasesBook::VatCasesBook(int year)
         v.Corr89A4PaidDate.SetValue(c.SaleMarkers & 16 ? date - 3 : 0.0);
         for (const Line& line : c.Lines) {
             TVatItem& item = *v.Items->CreateItem();
-            item.NetValue.SetValue(Raw(line.Net));
-            item.TaxAmount.SetValue(Raw(Tax(line)));
-            item.GrossValue.SetValue(Raw(line.Net + Tax(line)));
+            item.NetValue.SetValue(Amount(line.Net));
+            item.TaxAmount.SetValue(Amount(Tax(line)));
+            item.GrossValue.SetValue(Amount(line.Net + Tax(line)));
             item.TaxRate.SetValue(line.Rate);
         }
     }

@@ -4,8 +4,8 @@
 #include "EmployeeFormLogic.h"
 
 #include "Employee.h"
-#include "EmployeeContributionMonthFormLogic.h"
 #include "EmployeeContributionMonth.h"
+#include "EmployeeContributionMonthFormLogic.h"
 #include "EmployeeContributionYear.h"
 #include "LedgerTestSupport.h"
 #include "Payroll.h"
@@ -129,14 +129,14 @@ TEST_F(EmployeeRules, AYearIsDeletedOnlyAfterAYes)
 
 TEST_F(EmployeeRules, AMonthShowsTheBaseSalaryAndItsLastDayUntilSettled)
 {
-    FEmployee->Salary->BaseSalary.SetValue(Raw(5000));
+    FEmployee->Salary->BaseSalary.SetValue(Amount(5000));
     TEmployeeContributionYear& year = AddYear(2024);
     TEmployeeContributionMonth& february = *FindMonthItem(*year.Months, 2);
     using Logic = EmployeeContributionMonthFormLogic;
     EXPECT_EQ(Logic::ShownGrossAmount(february), Amount(5000));
     EXPECT_EQ(Logic::ShownPaidDate(february), EncodeDate(2024, 2, 29));
 
-    february.GrossAmount.SetValue(Raw(4200.5));
+    february.GrossAmount.SetValue(Amount(4200.5));
     february.PaidDate.SetValue(EncodeDate(2024, 3, 10));
     EXPECT_EQ(Logic::ShownGrossAmount(february), Amount(4200.5));
     EXPECT_EQ(Logic::ShownPaidDate(february), EncodeDate(2024, 3, 10));
@@ -151,14 +151,14 @@ TEST_F(EmployeeRules, AMonthShowsTheBaseSalaryAndItsLastDayUntilSettled)
 TEST_F(EmployeeRules, EachSideOfTheSocialInsuranceHasItsOwnTotal)
 {
     TEmployeeContributionMonth month;
-    month.RetirementEmployee.SetValue(Raw(488));
-    month.RetirementEmployer.SetValue(Raw(488.01));
-    month.DisabilityEmployee.SetValue(Raw(75));
-    month.DisabilityEmployer.SetValue(Raw(325));
-    month.Sickness.SetValue(Raw(122.5));
-    month.Accidental.SetValue(Raw(83.5));
-    month.Fgsp.SetValue(Raw(5));
-    month.Fp.SetValue(Raw(122.5));
+    month.RetirementEmployee.SetValue(Amount(488));
+    month.RetirementEmployer.SetValue(Amount(488.01));
+    month.DisabilityEmployee.SetValue(Amount(75));
+    month.DisabilityEmployer.SetValue(Amount(325));
+    month.Sickness.SetValue(Amount(122.5));
+    month.Accidental.SetValue(Amount(83.5));
+    month.Fgsp.SetValue(Amount(5));
+    month.Fp.SetValue(Amount(122.5));
     EXPECT_EQ(EmployeeContributionMonthFormLogic::EmployeeSocialTotal(month), Amount(685.5));
     EXPECT_EQ(EmployeeContributionMonthFormLogic::EmployerSocialTotal(month), Amount(896.51));
 }

@@ -66,7 +66,7 @@ protected:
         TBookItem entry;
         entry.SetId(id);
         Db.Store.RetrieveObject(entry);
-        entry.Amount.SetValue(amount);
+        entry.Amount.SetValue(Currency::FromRaw(amount));
         TSmartColsRange all;
         all.Include(0);
         entry.SetUpdateColumns(all);
@@ -107,7 +107,7 @@ TEST_F(SessionNoticeTest, ACommitTellsWhatChangedCameAndWentWithTheirOwners)
         Db.Store.DeleteObject(kEntryClass, second);
         TBookItem added;
         added.BookMonth.SetValue(january);
-        added.Amount.SetValue(5);
+        added.Amount.SetValue(Currency::FromRaw(5));
         Db.Store.InsertObject(added);
         // Came and went within the session: nothing to tell.
         TBookItem passing;
