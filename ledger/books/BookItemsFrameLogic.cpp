@@ -150,8 +150,6 @@ void BookItemsFrameLogic::Renumber()
 template <typename Edit> auto BookItemsFrameLogic::InSession(Edit edit)
 {
     const std::unique_ptr<EditSession> session = BeginEditSession();
-    // Undone last: with every kept entry back as it was, the numbering is as before too.
-    OnRollBack([this] { Renumber(); });
     auto result = edit();
     session->Commit();
     return result;
