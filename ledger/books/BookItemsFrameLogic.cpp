@@ -471,8 +471,10 @@ bool BookItemsFrameLogic::DeleteEntries(const std::vector<TBasicDataObject*>& en
                 stored.push_back(entry);
         }
         FKind->Deleting(stored);
+        // An entry still to be inserted leaves its list at once: there is nothing to keep.
         for (TBasicDataObject* entry : stored)
-            KeepForRollBack(*entry);
+            if (!entry->Inserted())
+                KeepForRollBack(*entry);
         for (TBasicDataObject* entry : entries)
             FKind->List().MarkDeleted(entry);
         FKind->Deleted(deletedIds);

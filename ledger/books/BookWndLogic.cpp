@@ -292,8 +292,10 @@ std::unique_ptr<EditSession> BeginMonthAction(const Record& record, Month& month
     KeepPositions(record);
     const std::uint32_t status = month.Status.GetValue();
     OnRollBack([&month, status] { month.Status.SetValue(status); });
+    // An entry never stored leaves its list at once when deleted: there is nothing to keep.
     for (int i = 0; deleting && month.Items && i < month.Items->GetCount(); ++i)
-        KeepForRollBack(*month.Items->GetItem(i));
+        if (!month.Items->GetItem(i)->Inserted())
+            KeepForRollBack(*month.Items->GetItem(i));
     return session;
 }
 
