@@ -215,17 +215,9 @@ struct LargeBookFixture
             state.SkipWithError("not December of a 10,000-entry book with the journal attached");
         Wnd.reset();
     }
-    TBasicDataObject* Added()
-    {
-        TBasicDataObject* entry = Grid().AddPurchase();
-        Grid().StoreBook();
-        return entry;
-    }
-    void Delete(TBasicDataObject* entry)
-    {
-        Grid().DeleteEntries({entry}, false);
-        Grid().StoreBook();
-    }
+    // Each grid operation stores what it changed and makes it durable.
+    TBasicDataObject* Added() { return Grid().AddPurchase(); }
+    void Delete(TBasicDataObject* entry) { Grid().DeleteEntries({entry}, false); }
     TBasicDataObject* Middle() const
     {
         const std::vector<TBasicDataObject*> rows = Grid().Rows();
@@ -273,7 +265,6 @@ void BM_LargeChange(benchmark::State& state)
     for (auto _ : state) {
         bool renumbered = false;
         f.Grid().EditEntry(*f.Middle(), renumbered);
-        f.Grid().StoreBook();
     }
     f.Report(state, before);
 }
@@ -303,7 +294,6 @@ void BM_LargeRenumber(benchmark::State& state)
     for (auto _ : state) {
         bool renumbered = false;
         f.Grid().EditEntry(*f.Middle(), renumbered);
-        f.Grid().StoreBook();
     }
     f.FlipShown = false;
     f.Report(state, before);
@@ -349,7 +339,6 @@ void BM_LargeSortReshuffled(benchmark::State& state)
         state.PauseTiming();
         const std::vector<TBasicDataObject*> rows = f.Grid().Rows();
         f.Grid().ExchangeEntries(*rows.front(), *rows.back());
-        f.Grid().StoreBook();
         state.ResumeTiming();
         Sort(f);
     }

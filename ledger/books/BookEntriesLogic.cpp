@@ -220,13 +220,17 @@ TDateTime BookEntriesLogic::SortDate(const TBasicDataObject& entry) const
 
 void BookEntriesLogic::RenumberMonth()
 {
+    if (const TBook* book = Book())
+        KeepPositions(*book);
     FItems.Renumber();
 }
 
 void BookEntriesLogic::Renumber()
 {
-    if (TBook* book = Book(); book && book->Months)
+    if (TBook* book = Book(); book && book->Months) {
+        KeepPositions(*book);
         book->Months->RenumberAll();
+    }
 }
 
 void BookEntriesLogic::Store()
@@ -343,7 +347,7 @@ public:
     std::vector<AddedEntry> AddEntries(TBookItemsList& entries) override
     {
         TBook& book = *FMonth.GetBook();
-        OnRollBack([&book] { book.Months->RenumberAll(); });
+        KeepPositions(book);
         std::vector<TBookItem*> copies;
         FItems.AppendCopies(entries, &copies);
         Added.assign(copies.begin(), copies.end());

@@ -150,8 +150,6 @@ void BookItemsFrameLogic::Renumber()
 template <typename Edit> auto BookItemsFrameLogic::InSession(Edit edit)
 {
     const std::unique_ptr<EditSession> session = BeginEditSession();
-    // Undone last: with every kept entry back as it was, the numbering is as before too.
-    OnRollBack([this] { Renumber(); });
     auto result = edit();
     session->Commit();
     return result;
@@ -473,8 +471,10 @@ bool BookItemsFrameLogic::DeleteEntries(const std::vector<TBasicDataObject*>& en
                 stored.push_back(entry);
         }
         FKind->Deleting(stored);
+        // An entry still to be inserted leaves its list at once: there is nothing to keep.
         for (TBasicDataObject* entry : stored)
-            KeepForRollBack(*entry);
+            if (!entry->Inserted())
+                KeepForRollBack(*entry);
         for (TBasicDataObject* entry : entries)
             FKind->List().MarkDeleted(entry);
         FKind->Deleted(deletedIds);

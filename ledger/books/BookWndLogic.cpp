@@ -2,6 +2,7 @@
 
 #include "BookItemsFrameLogic.h"
 #include "BookWindowServices.h"
+#include "EntriesKindLogic.h"
 
 #include "Book.h"
 #include "BookItem.h"
@@ -283,16 +284,18 @@ QString Question(const MonthActionRow& row, const QString& lead)
 }
 
 // Opens the session of a month action before the month changes: a roll-back puts back its
-// status, its entries (a deleted month's are kept) and the numbering that follows from them.
-template <typename Month, typename Renumber>
-std::unique_ptr<EditSession> BeginMonthAction(Month& month, bool deleting, Renumber renumber)
+// status, its entries (a deleted month's are kept) and the record's numbering.
+template <typename Record, typename Month>
+std::unique_ptr<EditSession> BeginMonthAction(const Record& record, Month& month, bool deleting)
 {
     std::unique_ptr<EditSession> session = BeginEditSession();
-    OnRollBack(renumber);
+    KeepPositions(record);
     const std::uint32_t status = month.Status.GetValue();
     OnRollBack([&month, status] { month.Status.SetValue(status); });
+    // An entry never stored leaves its list at once when deleted: there is nothing to keep.
     for (int i = 0; deleting && month.Items && i < month.Items->GetCount(); ++i)
-        KeepForRollBack(*month.Items->GetItem(i));
+        if (!month.Items->GetItem(i)->Inserted())
+            KeepForRollBack(*month.Items->GetItem(i));
     return session;
 }
 
@@ -305,8 +308,7 @@ bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month, const 
     const MonthActionRow& row = RowOf(action);
     if (!ConfirmMsg(FUi, Question(row, lead)))
         return false;
-    const auto session =
-        BeginMonthAction(*month, action == Action::Delete, [&book] { book.Months->RenumberAll(); });
+    const auto session = BeginMonthAction(book, *month, action == Action::Delete);
     if (action == Action::Delete) {
         // Through the grid, so that payments, receipts and depreciation its entries booked are
         // released as for any deleted entry.
@@ -327,8 +329,7 @@ bool BookMonthActions::Run(Action action, TEwBook& book, TEwBookMonth* month, co
     const MonthActionRow& row = RowOf(action);
     if (!ConfirmMsg(FUi, Question(row, lead)))
         return false;
-    const auto session = BeginMonthAction(*month, action == Action::Delete,
-                                          [&book] { book.Months->RenumberItems(); });
+    const auto session = BeginMonthAction(book, *month, action == Action::Delete);
     if (action == Action::Delete)
         month->ClearItems();
     month->Status.SetValue(row.NewStatus);

@@ -310,6 +310,41 @@ std::vector<std::pair<Currency, std::int32_t>> StoredEntries(std::uint32_t bookI
     return entries;
 }
 
+// Every month's status and entries, in list order; with the marks that decide what the next
+// store inserts and deletes (an entry put back may stay marked changed: the next store then
+// writes it as it is).
+std::string HeldBook(const TBook& book, bool withMarks)
+{
+    QStringList lines;
+    for (int m = 0; m < book.Months->GetCount(); ++m) {
+        const TBookMonth& month = *book.Months->GetItem(m);
+        lines << u"%1:%2"_s.arg(month.Month.GetValue()).arg(month.Status.GetValue());
+        for (int i = 0; i < month.Items->GetCount(); ++i) {
+            const TBookItem& e = *month.Items->GetItem(i);
+            if (!withMarks && e.Deleted())
+                continue;
+            QString line = u"  %1 %2 %3 %4 %5"_s.arg(e.Id())
+                               .arg(e.Amount.GetValue())
+                               .arg(e.ItemPos.GetValue())
+                               .arg(e.EventDate.GetValue())
+                               .arg(e.Investment.GetValue());
+            if (withMarks)
+                line += u" %1%2"_s.arg(e.Inserted()).arg(e.Deleted());
+            lines << line;
+        }
+    }
+    return lines.join(u'\n').toStdString();
+}
+
+// The same of the book as the store holds it.
+std::string StoredBook(std::uint32_t id)
+{
+    TBook stored;
+    stored.SetId(id);
+    stored.Retrieve(0);
+    return HeldBook(stored, false);
+}
+
 TEST_F(BookItemsLogic, NewSalesAndPurchaseEntries)
 {
     Settings().BookItemSalesAccount = 2;
@@ -674,36 +709,6 @@ TEST_F(BookItemsLogic, DeletingADepreciationEntryGivesTheMonthBack)
 // the window holds it.
 TEST_F(BookItemsLogic, AFailedStoreLeavesTheStoreAndTheWindowsBookAsBefore)
 {
-    // Every month's status and entries, in list order; with the marks that decide what the next
-    // store inserts and deletes (an entry put back may stay marked changed: the next store then
-    // writes it as it is).
-    const auto held = [](const TBook& book, bool withMarks) {
-        QStringList lines;
-        for (int m = 0; m < book.Months->GetCount(); ++m) {
-            const TBookMonth& month = *book.Months->GetItem(m);
-            lines << u"%1:%2"_s.arg(month.Month.GetValue()).arg(month.Status.GetValue());
-            for (int i = 0; i < month.Items->GetCount(); ++i) {
-                const TBookItem& e = *month.Items->GetItem(i);
-                if (!withMarks && e.Deleted())
-                    continue;
-                QString line = u"  %1 %2 %3 %4 %5"_s.arg(e.Id())
-                                   .arg(e.Amount.GetValue().Raw())
-                                   .arg(e.ItemPos.GetValue())
-                                   .arg(e.EventDate.GetValue())
-                                   .arg(e.Investment.GetValue());
-                if (withMarks)
-                    line += u" %1%2"_s.arg(e.Inserted()).arg(e.Deleted());
-                lines << line;
-            }
-        }
-        return lines.join(u'\n').toStdString();
-    };
-    const auto stored = [&held](const TBook& book) {
-        TBook again;
-        again.SetId(book.Id());
-        again.Retrieve(0);
-        return held(again, false);
-    };
     const auto edit = [this](TBookItem& entry) {
         entry.Amount.SetValue(entry.Amount.GetValue() + Currency::FromRaw(1));
         entry.EventDate.SetValue(EncodeDate(2025, 3, 2));
@@ -758,22 +763,90 @@ TEST_F(BookItemsLogic, AFailedStoreLeavesTheStoreAndTheWindowsBookAsBefore)
             Entry(march, 1, amount, day);
         Entry(*book->Months->FindMonth(4), 6, 50, 3);
         FLogic.StoreBook();
-        const std::string storeBefore = stored(*book);
-        const std::string bookBefore = held(*book, true);
+        const std::string storeBefore = StoredBook(book->Id());
+        const std::string bookBefore = HeldBook(*book, true);
 
         TEquipmentRecordItem& unknown = *EquipmentRecord().Items->CreateItem();
         unknown.SetId(999999);
         EXPECT_ANY_THROW(c.Run(FLogic, *book));
-        EXPECT_EQ(stored(*book), storeBefore);
-        EXPECT_EQ(held(*book, true), bookBefore);
+        EXPECT_EQ(StoredBook(book->Id()), storeBefore);
+        EXPECT_EQ(HeldBook(*book, true), bookBefore);
         EXPECT_FALSE(InEditSession());
 
         EquipmentRecord().Items->DeleteItem(&unknown);
         c.Run(FLogic, *book);
-        EXPECT_NE(stored(*book), storeBefore);
-        EXPECT_EQ(stored(*book), held(*book, false));
+        EXPECT_NE(StoredBook(book->Id()), storeBefore);
+        EXPECT_EQ(StoredBook(book->Id()), HeldBook(*book, false));
         FServices.EditBook = nullptr;
     }
+}
+
+// Random edits through the grid's actions, some of them failing in the middle of their store:
+// after each, the window holds what the store holds, and the store hands out the months and
+// entries in the order a whole reload of what it would save gives.
+TEST_F(BookItemsLogic, RandomGridEditsKeepTheWindowTheStoreAndAReloadInOneOrder)
+{
+    for (const unsigned seed : {3u, 11u, 20261219u}) {
+        auto book = MakeStoredBook(2026, 1);
+        std::mt19937 random(seed);
+        const auto pick = [&](int n) {
+            return std::uniform_int_distribution<int>(0, n - 1)(random);
+        };
+        for (int step = 0; step < 80; ++step) {
+            SCOPED_TRACE(u"seed %1 step %2"_s.arg(seed).arg(step).toStdString());
+            const int month = 1 + pick(3);
+            Show(*book, month);
+            const std::vector<TBasicDataObject*> rows = FLogic.Rows();
+            const auto any = [&] { return rows[std::size_t(pick(int(rows.size())))]; };
+            const int amount = 1 + pick(100000);
+            FServices.EditBook = [=](TBookItem& entry) {
+                entry.Amount.SetValue(amount);
+                entry.EventDate.SetValue(EncodeDate(2026, month, 1 + amount % 28));
+                // Out of the book's numbering or back in: renumbers what follows.
+                if (amount % 4 == 0)
+                    entry.Investment.SetValue(!entry.Investment.GetValue());
+                return true;
+            };
+            const bool failing = pick(5) == 0;
+            TEquipmentRecordItem* unknown = nullptr;
+            if (failing) {
+                unknown = static_cast<TEquipmentRecordItem*>(EquipmentRecord().Items->CreateItem());
+                unknown->SetId(999999);
+            }
+            const std::string before = HeldBook(*book, false);
+            bool renumbered = false;
+            try {
+                switch (rows.size() < 2 ? pick(2) : pick(6)) {
+                case 0:
+                case 1:
+                    FLogic.AddPurchase();
+                    break;
+                case 2:
+                    FLogic.EditEntry(*any(), renumbered);
+                    break;
+                case 3:
+                    FLogic.ExchangeEntries(*any(), *any());
+                    break;
+                case 4:
+                    FUi.AnswerMessage(6);
+                    FLogic.SortByDate();
+                    break;
+                case 5:
+                    FLogic.DeleteEntries({any()}, false);
+                    break;
+                }
+                ASSERT_FALSE(failing) << "the failing store went through";
+            } catch (const Exception&) {
+                ASSERT_TRUE(failing);
+                EXPECT_EQ(HeldBook(*book, false), before);
+            }
+            if (unknown)
+                EquipmentRecord().Items->DeleteItem(unknown);
+            ASSERT_EQ(StoredBook(book->Id()), HeldBook(*book, false));
+            ASSERT_EQ(ChildOrder(FDb.Store), ReloadedOrder(FDb.Store));
+        }
+    }
+    FServices.EditBook = nullptr;
 }
 
 TEST_F(BookItemsLogic, StoringSavesTheWholeBook)

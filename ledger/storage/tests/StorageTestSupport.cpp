@@ -1,9 +1,14 @@
 #include "StorageTestSupport.h"
 
+#include "BookItem.h"
+#include "BookMonth.h"
 #include "DatabaseClientConst.h"
 #include "DateTime.h"
 #include "EditSession.h"
 #include "InProcessObjects.h"
+#include "LedgerClassIds.h"
+#include "Stream.h"
+#include "VatItem.h"
 #include "VatRecord.h"
 
 using namespace Qt::StringLiterals;
@@ -103,4 +108,44 @@ std::uint32_t StoreBook(Dbstorage::TLgDBStorage& store, int year,
     book.Months->RenumberAll();
     store.InsertObjectTree(book);
     return book.Id();
+}
+
+// Every book as read back: the ids of its months, each month's entries and each entry's VAT
+// lines, in the order the store hands them out.
+QStringList ChildOrder(Dbstorage::TLgDBStorage& store)
+{
+    QStringList order;
+    const Dbstorage::TGlobalContainer& books = *store.FindContainer(kBookClass);
+    for (int b = 0; b < books.GetCount(); ++b) {
+        TBook book;
+        book.SetId(books.GetObject(b)->Id());
+        store.RetrieveObjectTree(book);
+        QString line = u"book %1:"_s.arg(book.Id());
+        for (int m = 0; m < book.Months->GetCount(); ++m) {
+            const TBookMonth& month = *book.Months->GetItem(m);
+            line += u" [%1 %2:"_s.arg(month.Month.GetValue()).arg(month.Id());
+            for (int e = 0; e < month.Items->GetCount(); ++e) {
+                const TBookItem& entry = *month.Items->GetItem(e);
+                line += u" %1"_s.arg(entry.Id());
+                const TVatItemsList* lines =
+                    entry.VatRecordObject ? entry.VatRecordObject->Items : nullptr;
+                for (int v = 0; lines && v < lines->GetCount(); ++v)
+                    line += u"/%1"_s.arg(lines->GetItem(v)->Id());
+            }
+            line += u']';
+        }
+        order << line;
+    }
+    return order;
+}
+
+// The order a fresh store gives after loading everything the store would save.
+QStringList ReloadedOrder(Dbstorage::TLgDBStorage& store)
+{
+    TMemoryStream stream;
+    store.SaveToStream(stream, false);
+    Dbstorage::TLgDBStorage loaded;
+    stream.SetPosition(0);
+    loaded.LoadFromStream(stream);
+    return ChildOrder(loaded);
 }
