@@ -9,9 +9,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class UiServices;
 class QTabWidget;
 class QWidget;
+class UiServices;
 
 namespace Remotefilestorage {
 
