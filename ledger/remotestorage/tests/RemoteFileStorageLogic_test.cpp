@@ -1,8 +1,9 @@
 // The storage windows' rules without a window: the account a connection uses, what may be
 // retrieved, deleted or shown, the questions before a delete, an abort, a large examination or a
-// disconnect, with the program's Polish texts.
+// disconnect, with the program's Polish texts; the FTP account form's checks and storing.
 #include "EmailFileStorageLogic.h"
 #include "EmailStorageClient.h"
+#include "FtpAccountForm.h"
 #include "FtpFileStorageLogic.h"
 #include "FtpStorageClient.h"
 #include "GoogleDriveFileStorageLogic.h"
@@ -321,6 +322,54 @@ TEST_F(StorageRules, DriveSessionQuestionsAndTheFailedRestore)
     EXPECT_TRUE(asked[1].startsWith(u"Na tym lokalnym komputerze mogą być zapisywane dane"_s));
     EXPECT_TRUE(asked[2].startsWith(u"Na lokalnym komputerze odnalezione zostały informacje"_s));
     EXPECT_EQ(FUi.Questions()[2].Cursor, ScriptedUi::CursorShape::Arrow);
+}
+
+TEST(FtpAccountForm, IsCheckedAndStoredAsTheUserMeantIt)
+{
+    struct Case
+    {
+        FtpAccountForm Form;
+        FtpAccountProblem Problem;
+    };
+    FtpAccountForm good;
+    good.SessionName = u"Biuro"_s;
+    good.Host = u"  ftp.example.pl \t"_s;
+    good.Port = u"21a"_s;
+    auto with = [good](auto change) {
+        FtpAccountForm form = good;
+        change(form);
+        return form;
+    };
+    const Case cases[] = {
+        {good, FtpAccountProblem::None},
+        {with([](FtpAccountForm& f) { f.SessionName = u"   "_s; }),
+         FtpAccountProblem::NoSessionName},
+        {with([](FtpAccountForm& f) { f.Host.clear(); }), FtpAccountProblem::NoHost},
+        {with([](FtpAccountForm& f) { f.Port = u" "_s; }), FtpAccountProblem::NoPort},
+        {with([](FtpAccountForm& f) { f.Port = u"70000"_s; }), FtpAccountProblem::PortOutOfRange},
+        {with([](FtpAccountForm& f) { f.Port = u"x"_s; }), FtpAccountProblem::PortOutOfRange},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckFtpAccountForm(c.Form), c.Problem) << c.Form.Port.toStdString();
+
+    TFtpAccount account;
+    FtpAccountForm form = good;
+    form.Noop = true;
+    form.NoopInterval.clear();
+    form.AutoUseDefaultDir = true;
+    form.DefaultDir = u" "_s;
+    form.Host = u" a  b "_s;
+    SaveFtpAccountForm(form, account);
+    EXPECT_EQ(account.Host, u"a  b"_s);
+    EXPECT_EQ(account.Port, 21);
+    EXPECT_FALSE(account.Noop);
+    EXPECT_FALSE(account.AutoUseDefaultDir);
+    form.NoopInterval = u"45"_s;
+    form.DefaultDir = u"/backup"_s;
+    SaveFtpAccountForm(form, account);
+    EXPECT_TRUE(account.Noop);
+    EXPECT_EQ(account.NoopInterval, 45);
+    EXPECT_TRUE(account.AutoUseDefaultDir);
 }
 
 } // namespace
