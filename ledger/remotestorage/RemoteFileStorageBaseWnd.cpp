@@ -3,6 +3,7 @@
 #include "AppCommons.h"
 #include "AppTexts.h"
 #include "AtomicFile.h"
+#include "ChosenFile.h"
 #include "FileUtils.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
@@ -68,16 +69,12 @@ bool SaveArchiveToChosenFile(UiServices& ui, const TRemoteFile& item, TStream& s
     request.Filter = database ? u"Kopie zapasowe (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*"_s
                               : u"Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*"_s;
     request.OverwritePrompt = true;
-    std::optional<FileDialogResult> chosen;
-    {
-        ArrowCursor arrow(ui);
-        chosen = ui.SaveFile(request);
-    }
-    if (!chosen || chosen->Files.isEmpty())
+    const std::optional<QString> chosen = ChooseFile(ui, request, FileChoice::Save);
+    if (!chosen)
         return false;
     source.SetPosition(0);
     // Through a temporary file and a rename: a failed write leaves no half archive behind.
-    AtomicWriteFile(chosen->Files.first(), source.ReadAll());
+    AtomicWriteFile(*chosen, source.ReadAll());
     return true;
 }
 
