@@ -5,6 +5,7 @@
 #include "AppTexts.h"
 #include "AtomicFile.h"
 #include "BackupLogic.h"
+#include "ChosenFile.h"
 #include "DBStorageCore.h"
 #include "LgDBStorage.h"
 #include "MessageBoxes.h"
@@ -245,14 +246,11 @@ void TBackupWnd::SBSourceFileClick()
     request.DefaultExt = u"bck"_s;
     request.Filter =
         u"Kopie zapasowe bazy danych i konfiguracji (*.bck;*.ini)|*.bck;*.ini|Wszystkie pliki (*.*)|*.*"_s;
-    std::optional<FileDialogResult> chosen;
-    {
-        ArrowCursor arrow(FUi);
-        chosen = FUi.OpenFile(request);
-    }
-    if (!chosen || chosen->Files.isEmpty())
+    const std::optional<QString> chosen =
+        Remotefilestorage::ChooseFile(FUi, request, Remotefilestorage::FileChoice::Open);
+    if (!chosen)
         return;
-    const QString file = chosen->Files.first();
+    const QString file = *chosen;
     const int kind = ArchiveKindOfFile(file);
     TDateTime when = 0;
     bool valid = true;

@@ -66,18 +66,7 @@ TEmailFileStorageWnd::TEmailFileStorageWnd(UiServices& ui, QWidget* parent)
     auto* bottom = new QVBoxLayout(BottomPanel);
     AccountsFrame = new TEmailFileStorageAccountsFrame(BottomPanel);
     bottom->addLayout(AccountRow(LAccount, AccountsFrame));
-    bottom->addLayout(ToolRow(
-        {{&SBConnect, u"SBConnect", AConnect, QStyle::SP_DriveNetIcon},
-         {&SBDisconnect, u"SBDisconnect", ADisconnect, QStyle::SP_DialogCloseButton},
-         {&SBStoreData, u"SBStoreData", AStoreDatabase, QStyle::SP_ArrowUp},
-         {&SBStoreSettings, u"SBStoreSettings", AStoreSettings, QStyle::SP_FileDialogDetailedView},
-         {&SBRestore, u"SBRestore", ARestore, QStyle::SP_ArrowDown},
-         {&SBRetrieve, u"SBRetrieve", ASave, QStyle::SP_DialogSaveButton},
-         {&SBDelete, u"SBDelete", ADelete, QStyle::SP_TrashIcon},
-         {&SBItemProperties, u"SBItemProperties", AItemProperties, QStyle::SP_FileDialogInfoView},
-         {&SBRefresh, u"SBRefresh", ARefresh, QStyle::SP_BrowserReload},
-         {&SBSettings, u"SBSettings", ASettings, QStyle::SP_FileDialogListView}},
-        false));
+    bottom->addLayout(ToolRow({}, {}, false));
     AccountsFrame->OnAccountSelected = [this] { AccountSelected(); };
     // The windows it opens have no parent until they are shown: each gets its texts here.
     for (QWidget* window : std::initializer_list<QWidget*>{

@@ -127,22 +127,12 @@ TGoogleDriveFileStorageWnd::TGoogleDriveFileStorageWnd(UiServices& ui, QWidget* 
     Frame = new TGoogleDriveFileStorageDirectoryFrame(DirectoryPanel);
     PlaceDirectoryFrame(Frame, true);
     BottomPanel->setLayout(ToolRow(
-        {{&SBConnect, u"SBConnect", AConnect, QStyle::SP_DriveNetIcon},
-         {&SBDisconnect, u"SBDisconnect", ADisconnect, QStyle::SP_DialogCloseButton},
-         {&SBStoreData, u"SBStoreData", AStoreDatabase, QStyle::SP_ArrowUp},
-         {&SBStoreSettings, u"SBStoreSettings", AStoreSettings, QStyle::SP_FileDialogDetailedView},
-         {&SBRestore, u"SBRestore", ARestore, QStyle::SP_ArrowDown},
-         {&SBRetrieve, u"SBRetrieve", ASave, QStyle::SP_DialogSaveButton},
-         {&SBDelete, u"SBDelete", ADelete, QStyle::SP_TrashIcon},
-         {&SBItemDescription, u"SBItemDescription", AItemDescription,
+        {{&SBItemDescription, u"SBItemDescription", AItemDescription,
           QStyle::SP_FileDialogContentsView},
-         {&SBSwitchStarred, u"SBSwitchStarred", ASwitchStarred, QStyle::SP_DialogYesButton},
-         {&SBItemProperties, u"SBItemProperties", AItemProperties, QStyle::SP_FileDialogInfoView},
-         {&SBCreateDirectory, u"SBCreateDirectory", ACreateDirectory,
+         {&SBSwitchStarred, u"SBSwitchStarred", ASwitchStarred, QStyle::SP_DialogYesButton}},
+        {{&SBCreateDirectory, u"SBCreateDirectory", ACreateDirectory,
           QStyle::SP_FileDialogNewFolder},
-         {&SBRenameDirectory, u"SBRenameDirectory", ARenameDirectory, QStyle::SP_FileLinkIcon},
-         {&SBRefresh, u"SBRefresh", ARefresh, QStyle::SP_BrowserReload},
-         {&SBSettings, u"SBSettings", ASettings, QStyle::SP_FileDialogListView}},
+         {&SBRenameDirectory, u"SBRenameDirectory", ARenameDirectory, QStyle::SP_FileLinkIcon}},
         true));
     // The windows it opens have no parent until they are shown: each gets its texts here.
     for (QWidget* window : std::initializer_list<QWidget*>{

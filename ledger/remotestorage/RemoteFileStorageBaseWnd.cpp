@@ -3,6 +3,7 @@
 #include "AppCommons.h"
 #include "AppTexts.h"
 #include "AtomicFile.h"
+#include "ChosenFile.h"
 #include "FileUtils.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
@@ -68,16 +69,12 @@ bool SaveArchiveToChosenFile(UiServices& ui, const TRemoteFile& item, TStream& s
     request.Filter = database ? u"Kopie zapasowe (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*"_s
                               : u"Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*"_s;
     request.OverwritePrompt = true;
-    std::optional<FileDialogResult> chosen;
-    {
-        ArrowCursor arrow(ui);
-        chosen = ui.SaveFile(request);
-    }
-    if (!chosen || chosen->Files.isEmpty())
+    const std::optional<QString> chosen = ChooseFile(ui, request, FileChoice::Save);
+    if (!chosen)
         return false;
     source.SetPosition(0);
     // Through a temporary file and a rename: a failed write leaves no half archive behind.
-    AtomicWriteFile(chosen->Files.first(), source.ReadAll());
+    AtomicWriteFile(*chosen, source.ReadAll());
     return true;
 }
 
@@ -596,9 +593,24 @@ QHBoxLayout* TRemoteFileStorageBaseWnd::AccountRow(QLabel*& label, QWidget* acco
     return row;
 }
 
-QHBoxLayout* TRemoteFileStorageBaseWnd::ToolRow(std::initializer_list<StorageTool> tools,
+QHBoxLayout* TRemoteFileStorageBaseWnd::ToolRow(std::initializer_list<StorageTool> beforeProperties,
+                                                std::initializer_list<StorageTool> afterProperties,
                                                 bool alignRight)
 {
+    std::vector<StorageTool> tools = {
+        {&SBConnect, u"SBConnect", AConnect, QStyle::SP_DriveNetIcon},
+        {&SBDisconnect, u"SBDisconnect", ADisconnect, QStyle::SP_DialogCloseButton},
+        {&SBStoreData, u"SBStoreData", AStoreDatabase, QStyle::SP_ArrowUp},
+        {&SBStoreSettings, u"SBStoreSettings", AStoreSettings, QStyle::SP_FileDialogDetailedView},
+        {&SBRestore, u"SBRestore", ARestore, QStyle::SP_ArrowDown},
+        {&SBRetrieve, u"SBRetrieve", ASave, QStyle::SP_DialogSaveButton},
+        {&SBDelete, u"SBDelete", ADelete, QStyle::SP_TrashIcon}};
+    tools.insert(tools.end(), beforeProperties);
+    tools.push_back(
+        {&SBItemProperties, u"SBItemProperties", AItemProperties, QStyle::SP_FileDialogInfoView});
+    tools.insert(tools.end(), afterProperties);
+    tools.push_back({&SBRefresh, u"SBRefresh", ARefresh, QStyle::SP_BrowserReload});
+    tools.push_back({&SBSettings, u"SBSettings", ASettings, QStyle::SP_FileDialogListView});
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
     if (alignRight)

@@ -225,8 +225,10 @@ protected:
         QAction* Action;
         QStyle::StandardPixmap Icon;
     };
-    // The tool buttons in a row, pushed to the left or, with alignRight, to the right.
-    QHBoxLayout* ToolRow(std::initializer_list<StorageTool> tools, bool alignRight);
+    // The tool buttons of every storage's actions in a row, pushed to the left or, with
+    // alignRight, to the right; a storage's own tools go before and after "Właściwości".
+    QHBoxLayout* ToolRow(std::initializer_list<StorageTool> beforeProperties,
+                         std::initializer_list<StorageTool> afterProperties, bool alignRight);
     // The accounts window while disconnected; afterwards the accounts frame shows the active
     // account.
     void RunAccountsSettings(TBaseForm& settings, TRemoteFileStorageAccessAccountsFrame& frame,

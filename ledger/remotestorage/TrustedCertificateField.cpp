@@ -1,6 +1,7 @@
 #include "TrustedCertificateField.h"
 
 #include "ChosenCertificate.h"
+#include "ChosenFile.h"
 #include "MessageBoxes.h"
 #include "NamedControls.h"
 #include "UiServices.h"
@@ -62,14 +63,10 @@ void TrustedCertificateField::BChooseCertificateClick()
     request.Title = u"Certyfikat zaufany dla konta"_s;
     request.Filter = u"Certyfikaty (*.pem, *.crt, *.cer, *.der)|*.pem;*.crt;*.cer;*.der|"
                      u"Wszystkie pliki (*.*)|*.*"_s;
-    std::optional<FileDialogResult> picked;
-    {
-        ArrowCursor arrow(FUi);
-        picked = FUi.OpenFile(request);
-    }
-    if (!picked || picked->Files.isEmpty())
+    const std::optional<QString> picked = ChooseFile(FUi, request, FileChoice::Open);
+    if (!picked)
         return;
-    QFile file(picked->Files.first());
+    QFile file(*picked);
     // A certificate is small: anything large is no certificate.
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(1024 * 1024) : QByteArray();
     const std::optional<ChosenCertificate> chosen = ChosenCertificate::FromFile(bytes);

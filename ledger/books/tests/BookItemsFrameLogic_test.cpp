@@ -324,7 +324,7 @@ std::string HeldBook(const TBook& book, bool withMarks)
             if (!withMarks && e.Deleted())
                 continue;
             QString line = u"  %1 %2 %3 %4 %5"_s.arg(e.Id())
-                               .arg(e.Amount.GetValue())
+                               .arg(e.Amount.GetValue().Raw())
                                .arg(e.ItemPos.GetValue())
                                .arg(e.EventDate.GetValue())
                                .arg(e.Investment.GetValue());

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Lgdataspace;
 using namespace Qt::StringLiterals;
 
@@ -115,18 +117,6 @@ TEST_F(EmployeeRules, TheYearAfterTheLastIsProposedAndAYearIsAddedOnce)
     EXPECT_EQ(FUi.Questions()[0].Text, u"Rok 2023 już istnieje."_s);
 }
 
-TEST_F(EmployeeRules, AYearIsDeletedOnlyAfterAYes)
-{
-    const EmployeeFormLogic logic(FUi);
-    FUi.AnswerMessage(kIdNo);
-    EXPECT_FALSE(logic.ConfirmDeleteYear());
-    FUi.AnswerMessage(kIdYes);
-    EXPECT_TRUE(logic.ConfirmDeleteYear());
-    ASSERT_EQ(FUi.Questions().size(), 2u);
-    EXPECT_TRUE(FUi.Questions()[0].Text.startsWith(
-        u"Czy na pewno chcesz usunąć wybrany rok rozliczeniowy?"_s));
-}
-
 TEST_F(EmployeeRules, AMonthShowsTheBaseSalaryAndItsLastDayUntilSettled)
 {
     FEmployee->Salary->BaseSalary.SetValue(Amount(5000));
@@ -163,17 +153,35 @@ TEST_F(EmployeeRules, EachSideOfTheSocialInsuranceHasItsOwnTotal)
     EXPECT_EQ(EmployeeContributionMonthFormLogic::EmployerSocialTotal(month), Amount(896.51));
 }
 
-TEST_F(EmployeeRules, AMonthIsCalculatedOnlyAfterAYes)
+TEST_F(EmployeeRules, ADeleteAndACalculationGoOnlyAfterAYes)
 {
-    const EmployeeContributionMonthFormLogic logic(FUi);
-    FUi.AnswerMessage(kIdNo);
-    EXPECT_FALSE(logic.ConfirmCalculation());
-    FUi.AnswerMessage(kIdYes);
-    EXPECT_TRUE(logic.ConfirmCalculation());
-    ASSERT_EQ(FUi.Questions().size(), 2u);
-    EXPECT_EQ(FUi.Questions()[1].Text,
-              u"Ta operacja obliczy wynagrodzenie zatrudnionego za ten miesiąc opierając się na "
-              u"wprowadzonych parametrach. Kontynuować?"_s);
+    const EmployeeFormLogic employee(FUi);
+    const EmployeeContributionMonthFormLogic month(FUi);
+    struct Case
+    {
+        const char* What;
+        std::function<bool()> Ask;
+        QString Question;
+    };
+    const Case cases[] = {
+        {"year deleted", [&] { return employee.ConfirmDeleteYear(); },
+         u"Czy na pewno chcesz usunąć wybrany rok rozliczeniowy? Nie zaleca się dokonywać tej "
+         u"operacji o ile nie jest to rzeczywiście niezbędne!"_s},
+        {"month calculated", [&] { return month.ConfirmCalculation(); },
+         u"Ta operacja obliczy wynagrodzenie zatrudnionego za ten miesiąc opierając się na "
+         u"wprowadzonych parametrach. Kontynuować?"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        FUi.AnswerMessage(kIdNo);
+        EXPECT_FALSE(c.Ask());
+        FUi.AnswerMessage(kIdYes);
+        EXPECT_TRUE(c.Ask());
+        const size_t asked = FUi.Questions().size();
+        ASSERT_GE(asked, 2u);
+        EXPECT_EQ(FUi.Questions()[asked - 2].Text, c.Question);
+        EXPECT_EQ(FUi.Questions()[asked - 1].Text, c.Question);
+    }
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The storage windows' rules without a window: the account a connection uses, what may be
 // retrieved, deleted or shown, the questions before a delete, an abort, a large examination or a
-// disconnect, with the program's Polish texts.
+// disconnect, with the program's Polish texts; the FTP account form's checks and storing.
 #include "EmailFileStorageLogic.h"
 #include "EmailStorageClient.h"
+#include "FtpAccountForm.h"
 #include "FtpFileStorageLogic.h"
 #include "FtpStorageClient.h"
 #include "GoogleDriveFileStorageLogic.h"
@@ -12,6 +13,8 @@
 #include "StorageTestTexts.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace Remotefilestorage;
@@ -106,15 +109,44 @@ TEST_F(StorageRules, TheAccountPickedIsTheOneConnectedAndNoneIsRefused)
                                    u"konfiguracji."_s});
 }
 
-TEST_F(StorageRules, AccountsChangeOnlyWhileDisconnected)
+// A check that lets one case through unasked and stops the other, telling or asking why.
+TEST_F(StorageRules, EachCheckStopsOnlyItsCase)
 {
-    const EmailFileStorageLogic logic(FUi);
-    EXPECT_TRUE(logic.CanConfigure(false));
-    EXPECT_TRUE(Asked().isEmpty());
-    FUi.AnswerMessage(kIdOk);
-    EXPECT_FALSE(logic.CanConfigure(true));
-    EXPECT_EQ(Asked(), QStringList{u"W celu zmiany parametrów kont email należy najpierw "
-                                   u"zakończyć aktywne połączenie."_s});
+    const EmailFileStorageLogic email(FUi);
+    const GoogleDriveFileStorageLogic drive(FUi);
+    struct Case
+    {
+        const char* What;
+        std::function<bool()> Passes;
+        std::function<bool()> Stops;
+        int Answer;
+        QString Told;
+    };
+    const Case cases[] = {
+        {"accounts while connected", [&] { return email.CanConfigure(false); },
+         [&] { return email.CanConfigure(true); }, kIdOk,
+         u"W celu zmiany parametrów kont email należy najpierw zakończyć aktywne połączenie."_s},
+        {"a large examination", [&] { return email.ConfirmExamination(kLargeNewCount); },
+         [&] { return email.ConfirmExamination(kLargeNewCount + 1); }, kIdNo,
+         u"W wybranej skrzynce pocztowej znaleziono znaczną ilość (2501) "_s},
+        {"a disconnect with stored sessions", [&] { return drive.ConfirmDisconnect(false); },
+         [&] { return drive.ConfirmDisconnect(true); }, kIdNo, u"Na pewno chcesz się rozłączyć?"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const size_t before = FUi.Questions().size();
+        EXPECT_TRUE(c.Passes());
+        EXPECT_EQ(FUi.Questions().size(), before);
+        FUi.AnswerMessage(c.Answer);
+        EXPECT_FALSE(c.Stops());
+        ASSERT_EQ(FUi.Questions().size(), before + 1);
+        EXPECT_TRUE(FUi.Questions().back().Text.startsWith(c.Told));
+    }
+    // A Yes lets the examination go on; the question gives the count.
+    FUi.AnswerMessage(kIdYes);
+    EXPECT_TRUE(email.ConfirmExamination(100000));
+    EXPECT_TRUE(FUi.Questions().back().Text.contains(u"(100000)"_s));
+    EXPECT_EQ(FUi.Questions().back().Cursor, ScriptedUi::CursorShape::Arrow);
 }
 
 TEST_F(StorageRules, EachStorageAsksBeforeADelete)
@@ -209,22 +241,6 @@ TEST_F(StorageRules, ADeleteTakesTheArchivesAndRefusesAnyOtherFile)
                                    u"z danymi lub ustawieniami."_s});
 }
 
-TEST_F(StorageRules, OnlyALargeExaminationIsAskedAbout)
-{
-    const EmailFileStorageLogic logic(FUi);
-    EXPECT_TRUE(logic.ConfirmExamination(kLargeNewCount));
-    EXPECT_TRUE(Asked().isEmpty());
-    FUi.AnswerMessage(kIdNo);
-    EXPECT_FALSE(logic.ConfirmExamination(kLargeNewCount + 1));
-    FUi.AnswerMessage(kIdYes);
-    EXPECT_TRUE(logic.ConfirmExamination(100000));
-    ASSERT_EQ(FUi.Questions().size(), 2u);
-    EXPECT_TRUE(FUi.Questions()[0].Text.startsWith(
-        u"W wybranej skrzynce pocztowej znaleziono znaczną ilość (2501) "_s));
-    EXPECT_TRUE(FUi.Questions()[1].Text.contains(u"(100000)"_s));
-    EXPECT_EQ(FUi.Questions()[1].Cursor, ScriptedUi::CursorShape::Arrow);
-}
-
 TEST_F(StorageRules, TheFtpDefaultDirectoryOpensWhenTheAccountNamesOneAndAsksSo)
 {
     struct Case
@@ -288,14 +304,11 @@ TEST_F(StorageRules, DriveFoldersAndNewFilesAreReadBeforeTheirProperties)
 TEST_F(StorageRules, DriveSessionQuestionsAndTheFailedRestore)
 {
     const GoogleDriveFileStorageLogic logic(FUi);
-    EXPECT_TRUE(logic.ConfirmDisconnect(false));
     logic.ReportRestore(false, false);
     logic.ReportRestore(true, true);
     logic.ReportRestore(false, true);
     EXPECT_TRUE(Asked().isEmpty());
 
-    FUi.AnswerMessage(kIdNo);
-    EXPECT_FALSE(logic.ConfirmDisconnect(true));
     FUi.AnswerMessage(kIdOk);
     logic.ReportRestore(true, false);
     FUi.AnswerMessage(kIdYes);
@@ -303,13 +316,60 @@ TEST_F(StorageRules, DriveSessionQuestionsAndTheFailedRestore)
     FUi.AnswerMessage(kIdNo);
     EXPECT_FALSE(logic.AskRestoreSession());
     const QStringList asked = Asked();
-    ASSERT_EQ(asked.size(), 4);
-    EXPECT_TRUE(asked[0].startsWith(u"Na pewno chcesz się rozłączyć?"_s));
-    EXPECT_EQ(asked[1],
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked[0],
               u"Błąd podczas próby przywrócenia sesji. Zaloguj się ponownie do usługi."_s);
-    EXPECT_TRUE(asked[2].startsWith(u"Na tym lokalnym komputerze mogą być zapisywane dane"_s));
-    EXPECT_TRUE(asked[3].startsWith(u"Na lokalnym komputerze odnalezione zostały informacje"_s));
-    EXPECT_EQ(FUi.Questions()[3].Cursor, ScriptedUi::CursorShape::Arrow);
+    EXPECT_TRUE(asked[1].startsWith(u"Na tym lokalnym komputerze mogą być zapisywane dane"_s));
+    EXPECT_TRUE(asked[2].startsWith(u"Na lokalnym komputerze odnalezione zostały informacje"_s));
+    EXPECT_EQ(FUi.Questions()[2].Cursor, ScriptedUi::CursorShape::Arrow);
+}
+
+TEST(FtpAccountForm, IsCheckedAndStoredAsTheUserMeantIt)
+{
+    struct Case
+    {
+        FtpAccountForm Form;
+        FtpAccountProblem Problem;
+    };
+    FtpAccountForm good;
+    good.SessionName = u"Biuro"_s;
+    good.Host = u"  ftp.example.pl \t"_s;
+    good.Port = u"21a"_s;
+    auto with = [good](auto change) {
+        FtpAccountForm form = good;
+        change(form);
+        return form;
+    };
+    const Case cases[] = {
+        {good, FtpAccountProblem::None},
+        {with([](FtpAccountForm& f) { f.SessionName = u"   "_s; }),
+         FtpAccountProblem::NoSessionName},
+        {with([](FtpAccountForm& f) { f.Host.clear(); }), FtpAccountProblem::NoHost},
+        {with([](FtpAccountForm& f) { f.Port = u" "_s; }), FtpAccountProblem::NoPort},
+        {with([](FtpAccountForm& f) { f.Port = u"70000"_s; }), FtpAccountProblem::PortOutOfRange},
+        {with([](FtpAccountForm& f) { f.Port = u"x"_s; }), FtpAccountProblem::PortOutOfRange},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckFtpAccountForm(c.Form), c.Problem) << c.Form.Port.toStdString();
+
+    TFtpAccount account;
+    FtpAccountForm form = good;
+    form.Noop = true;
+    form.NoopInterval.clear();
+    form.AutoUseDefaultDir = true;
+    form.DefaultDir = u" "_s;
+    form.Host = u" a  b "_s;
+    SaveFtpAccountForm(form, account);
+    EXPECT_EQ(account.Host, u"a  b"_s);
+    EXPECT_EQ(account.Port, 21);
+    EXPECT_FALSE(account.Noop);
+    EXPECT_FALSE(account.AutoUseDefaultDir);
+    form.NoopInterval = u"45"_s;
+    form.DefaultDir = u"/backup"_s;
+    SaveFtpAccountForm(form, account);
+    EXPECT_TRUE(account.Noop);
+    EXPECT_EQ(account.NoopInterval, 45);
+    EXPECT_TRUE(account.AutoUseDefaultDir);
 }
 
 } // namespace
