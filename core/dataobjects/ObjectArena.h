@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AddressSanitizer.h"
+
 #include <cstddef>
 
 // Memory for the data objects a store makes while it loads. A load makes a million objects one
@@ -12,17 +14,7 @@
 class TObjectArena
 {
 public:
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr bool kEnabled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    static constexpr bool kEnabled = false;
-#else
-    static constexpr bool kEnabled = true;
-#endif
-#else
-    static constexpr bool kEnabled = true;
-#endif
+    static constexpr bool kEnabled = !kAddressSanitizer;
 
     // While one is open on a thread, the data objects made on that thread come from the arena.
     // Scopes nest.
