@@ -3,6 +3,7 @@
 #include "DBStorageCore.h"
 #include "DataObject.h"
 #include "IntegerText.h"
+#include "ObjectArena.h"
 #include "ObjectFactory.h"
 #include "Properties.h"
 #include "Stream.h"
@@ -100,6 +101,7 @@ void TGlobalContainer::ReadRecords(TStream& stream, const QByteArray& archiveSig
         return;
     FObjects.reserve(information.Count);
     TDataVersionScope versions(information.DataSign);
+    const TObjectArena::TScope arena;
     for (std::uint32_t n = 0; n < information.Count; ++n) {
         std::unique_ptr<TBasicDataObject> object = CreateDataObject(FClassId, true);
         if (!object)
