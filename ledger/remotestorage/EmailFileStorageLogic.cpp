@@ -1,5 +1,6 @@
 #include "EmailFileStorageLogic.h"
 
+#include "AppTexts.h"
 #include "EmailStorageClient.h"
 #include "MessageBoxes.h"
 #include "UiServices.h"
@@ -24,9 +25,12 @@ bool EmailFileStorageLogic::MayUse(const TRemoteItem* item, Use use) const
 {
     if (!SentHere(item))
         return true;
-    static constexpr const char16_t* kRefusals[] = {
-        u"ErrorNoRetrieveAvailable", u"ErrorNoDeleteAvailable", u"ErrorNoItemPropertiesAvailable"};
-    ErrorMsg(FUi, Text(kRefusals[int(use)]));
+    // Written out, so that the language files' check sees each key.
+    ErrorMsg(FUi, use == Use::Retrieve
+                      ? LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoRetrieveAvailable")
+                  : use == Use::Delete
+                      ? LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoDeleteAvailable")
+                      : LanguageText(u"EMAILFILESTORAGEWND", u"ErrorNoItemPropertiesAvailable"));
     return false;
 }
 
@@ -39,7 +43,7 @@ EmailFileStorageLogic::FilesToDelete(const std::vector<TRemoteItem*>& selected) 
         if (!file)
             continue;
         if (!file->IsArchive()) {
-            ErrorMsg(FUi, Text(u"ErrorUnrecognizedDelete"));
+            ErrorMsg(FUi, LanguageText(u"EMAILFILESTORAGEWND", u"ErrorUnrecognizedDelete"));
             return std::nullopt;
         }
         files.push_back(item);
@@ -52,7 +56,8 @@ bool EmailFileStorageLogic::ConfirmExamination(std::int64_t total) const
     if (total <= kLargeNewCount)
         return true;
     ArrowCursor arrow(FUi);
-    return ConfirmMsg(FUi, Text(u"LargeNewCountWarning", {QString::number(total)}));
+    return ConfirmMsg(FUi, LanguageText(u"EMAILFILESTORAGEWND", u"LargeNewCountWarning",
+                                        {QString::number(total)}));
 }
 
 } // namespace Remotefilestorage

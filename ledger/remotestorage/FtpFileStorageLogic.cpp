@@ -1,5 +1,6 @@
 #include "FtpFileStorageLogic.h"
 
+#include "AppTexts.h"
 #include "FtpStorageClient.h"
 #include "MessageBoxes.h"
 
@@ -25,7 +26,7 @@ bool FtpFileStorageLogic::MayShowProperties(const TRemoteItem& item) const
     const auto* directory = dynamic_cast<const TFtpDirectory*>(&item);
     if (!(file && file->CreatedHere) && !(directory && directory->CreatedHere))
         return true;
-    ErrorMsg(FUi, Text(u"ErrorNoItemPropertiesAvailable"));
+    ErrorMsg(FUi, LanguageText(u"FTPFILESTORAGEWND", u"ErrorNoItemPropertiesAvailable"));
     return false;
 }
 

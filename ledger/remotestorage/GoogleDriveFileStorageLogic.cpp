@@ -1,5 +1,6 @@
 #include "GoogleDriveFileStorageLogic.h"
 
+#include "AppTexts.h"
 #include "GoogleDriveStorageClient.h"
 #include "MessageBoxes.h"
 #include "UiServices.h"
@@ -19,24 +20,25 @@ bool GoogleDriveFileStorageLogic::RefreshesBeforeProperties(const TRemoteItem& i
 bool GoogleDriveFileStorageLogic::AskStoreSessions() const
 {
     ArrowCursor arrow(FUi);
-    return ConfirmMsg(FUi, Text(u"ConfirmSessionStorage"));
+    return ConfirmMsg(FUi, LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ConfirmSessionStorage"));
 }
 
 bool GoogleDriveFileStorageLogic::AskRestoreSession() const
 {
     ArrowCursor arrow(FUi);
-    return ConfirmMsg(FUi, Text(u"SessionRecoverPrompt"));
+    return ConfirmMsg(FUi, LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"SessionRecoverPrompt"));
 }
 
 void GoogleDriveFileStorageLogic::ReportRestore(bool accepted, bool restored) const
 {
     if (accepted && !restored)
-        ErrorMsg(FUi, Text(u"ErrorSessionRecover"));
+        ErrorMsg(FUi, LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"ErrorSessionRecover"));
 }
 
 bool GoogleDriveFileStorageLogic::ConfirmDisconnect(bool autoStoreSessions) const
 {
-    return !autoStoreSessions || ConfirmMsg(FUi, Text(u"DisconnectPrompt"));
+    return !autoStoreSessions ||
+           ConfirmMsg(FUi, LanguageText(u"GOOGLEDRIVEFILESTORAGEWND", u"DisconnectPrompt"));
 }
 
 } // namespace Remotefilestorage

@@ -800,7 +800,7 @@ TEST_F(BookItemsLogic, RandomGridEditsKeepTheWindowTheStoreAndAReloadInOneOrder)
             const auto any = [&] { return rows[std::size_t(pick(int(rows.size())))]; };
             const int amount = 1 + pick(100000);
             FServices.EditBook = [=](TBookItem& entry) {
-                entry.Amount.SetValue(amount);
+                entry.Amount.SetValue(Currency::FromRaw(amount));
                 entry.EventDate.SetValue(EncodeDate(2026, month, 1 + amount % 28));
                 // Out of the book's numbering or back in: renumbers what follows.
                 if (amount % 4 == 0)
