@@ -24,16 +24,17 @@ int FreePort()
     return probe.serverPort();
 }
 
-void WaitForListener(int port, const char* what)
+// Whether the server started as process listens on port; false as soon as it has exited.
+bool Listens(const QProcess& process, int port)
 {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 200 && process.state() != QProcess::NotRunning; ++i) {
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, quint16(port));
         if (socket.waitForConnected(100))
-            return;
+            return true;
         QThread::msleep(50);
     }
-    throw std::runtime_error(std::string(what) + " does not listen");
+    return false;
 }
 
 void ChownTree(const QString& path, unsigned uid, unsigned gid)
@@ -120,8 +121,22 @@ void MailServers::StartSmtp()
 
 void MailServers::StartDovecot()
 {
-    FPop3Port = FreePort();
-    FPop3sPort = FreePort();
+    // A port probed free can be taken by another test's server before dovecot binds it; dovecot
+    // then exits, and it starts again on other ports.
+    for (int attempt = 1;; ++attempt) {
+        FPop3Port = FreePort();
+        FPop3sPort = FreePort();
+        StartDovecotOnPorts();
+        if (Listens(FDovecot, FPop3Port) && Listens(FDovecot, FPop3sPort))
+            return;
+        Stop(FDovecot);
+        if (attempt == 3)
+            throw std::runtime_error("dovecot does not listen: " + Log().toStdString());
+    }
+}
+
+void MailServers::StartDovecotOnPorts()
+{
     QDir().mkpath(FDir.File(u"run"_s));
     QDir().mkpath(FDir.File(u"home"_s));
     if (geteuid() == 0)
@@ -152,8 +167,6 @@ void MailServers::StartDovecot()
     FDovecot.start(u"/usr/sbin/dovecot"_s, {u"-F"_s, u"-c"_s, FDir.File(u"dovecot.conf"_s)});
     if (!FDovecot.waitForStarted(10000))
         throw std::runtime_error("cannot start dovecot");
-    WaitForListener(FPop3Port, "dovecot");
-    WaitForListener(FPop3sPort, "dovecot");
 }
 
 void MailServers::Deliver(const QByteArray& message, const QString& name)

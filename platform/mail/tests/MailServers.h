@@ -34,6 +34,7 @@ public:
 private:
     void StartSmtp();
     void StartDovecot();
+    void StartDovecotOnPorts();
     void Stop(QProcess& process);
 
     TempDir FDir;
