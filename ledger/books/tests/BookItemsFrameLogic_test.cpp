@@ -314,47 +314,6 @@ std::vector<std::pair<Currency, std::int32_t>> StoredEntries(std::uint32_t bookI
     return entries;
 }
 
-// Some of the book's own values and its company's, then every month's status and entries, in list
-// order; with the marks that decide what the next store inserts and deletes (an entry put back may
-// stay marked changed: the next store then writes it as it is).
-std::string HeldBook(const TBook& book, bool withMarks)
-{
-    const TContributions& contributions = *book.Company->Contributions;
-    QStringList lines{u"%1 %2 %3 %4 %5 %6 %7"_s.arg(book.InitialItemPos.GetValue())
-                          .arg(book.FirstMonth.GetValue())
-                          .arg(book.InitialSales.GetValue().Raw())
-                          .arg(book.Description.GetAsString(), book.Company->FullName.GetAsString())
-                          .arg(contributions.TaxMode.GetValue())
-                          .arg(contributions.Loss.GetValue().Raw())};
-    for (int m = 0; m < book.Months->GetCount(); ++m) {
-        const TBookMonth& month = *book.Months->GetItem(m);
-        lines << u"%1:%2"_s.arg(month.Month.GetValue()).arg(month.Status.GetValue());
-        for (int i = 0; i < month.Items->GetCount(); ++i) {
-            const TBookItem& e = *month.Items->GetItem(i);
-            if (!withMarks && e.Deleted())
-                continue;
-            QString line = u"  %1 %2 %3 %4 %5"_s.arg(e.Id())
-                               .arg(e.Amount.GetValue().Raw())
-                               .arg(e.ItemPos.GetValue())
-                               .arg(e.EventDate.GetValue())
-                               .arg(e.Investment.GetValue());
-            if (withMarks)
-                line += u" %1%2"_s.arg(e.Inserted()).arg(e.Deleted());
-            lines << line;
-        }
-    }
-    return lines.join(u'\n').toStdString();
-}
-
-// The same of the book as the store holds it.
-std::string StoredBook(std::uint32_t id)
-{
-    TBook stored;
-    stored.SetId(id);
-    stored.Retrieve(0);
-    return HeldBook(stored, false);
-}
-
 TEST_F(BookItemsLogic, NewSalesAndPurchaseEntries)
 {
     Settings().BookItemSalesAccount = 2;
