@@ -58,8 +58,7 @@ private:
     std::function<void()> FCleanup;
 };
 
-// The copies of what the user picked appended to the month in the open session: a roll-back
-// takes them out again and puts the record's numbering, which appending changes, back.
+// The record a month's entries belong to; none for a list outside a record.
 TBook* RecordOf(const TBookItemsList& month)
 {
     const TBookMonth* m = month.GetBookMonth();
@@ -72,6 +71,8 @@ TEwBook* RecordOf(const TEwBookItemsList& month)
     return m ? m->GetEwBook() : nullptr;
 }
 
+// The copies of what the user picked appended to the month in the open session: a roll-back
+// takes them out again and puts the record's numbering, which appending changes, back.
 template <typename List> void AppendInSession(List& month, const List& picked)
 {
     if (const auto* record = RecordOf(month))
