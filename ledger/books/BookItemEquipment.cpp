@@ -1,12 +1,14 @@
 #include "BookItemEquipment.h"
 
 #include "BookWndLogic.h"
+#include "EntriesKindLogic.h"
 
 #include "Book.h"
 #include "BookItem.h"
 #include "BookMonth.h"
 #include "CodeLists.h"
 #include "EditSession.h"
+#include "EditSessions.h"
 #include "EquipmentRecord.h"
 #include "MessageBoxes.h"
 
@@ -29,9 +31,15 @@ AddBookItemToEquipment(TBookItem& entry, UiServices& ui,
             !ConfirmMsg(ui, u"Aby utworzyć na podstawie tego wpisu do księgi pozycję w ewidencji "
                             u"wyposażenia, należy go najpierw zapisać. Zrobić to teraz?"_s))
             return result;
+        // Before the entry changes: a store that fails leaves it, with the book's numbering, as the
+        // editor holds it.
+        const std::unique_ptr<EditSession> session = BeginEditSession();
+        KeepPositions(*book);
+        KeepForRollBack(entry);
         entry.SetInserted(true);
         book->Months->RenumberAll();
         StoreWholeBook(*book);
+        session->Commit();
         result.EntryStored = true;
     }
 

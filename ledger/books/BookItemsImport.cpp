@@ -2,6 +2,7 @@
 
 #include "BookItemsFrameLogic.h"
 #include "BookWindowServices.h"
+#include "EntriesKindLogic.h"
 #include "InvoiceImportWindows.h"
 
 #include "AppSettings.h"
@@ -9,6 +10,7 @@
 #include "BookItem.h"
 #include "BookMonth.h"
 #include "Customer.h"
+#include "EditSessions.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
 #include "Exception.h"
@@ -55,6 +57,34 @@ public:
 private:
     std::function<void()> FCleanup;
 };
+
+// The record a month's entries belong to; none for a list outside a record.
+TBook* RecordOf(const TBookItemsList& month)
+{
+    const TBookMonth* m = month.GetBookMonth();
+    return m ? m->GetBook() : nullptr;
+}
+
+TEwBook* RecordOf(const TEwBookItemsList& month)
+{
+    const TEwBookMonth* m = month.GetEwBookMonth();
+    return m ? m->GetEwBook() : nullptr;
+}
+
+// The copies of what the user picked appended to the month in the open session: a roll-back
+// takes them out again and puts the record's numbering, which appending changes, back.
+template <typename List> void AppendInSession(List& month, const List& picked)
+{
+    if (const auto* record = RecordOf(month))
+        KeepPositions(*record);
+    auto added =
+        std::make_shared<std::vector<std::remove_pointer_t<decltype(month.GetItem(0))>*>>();
+    OnRollBack([&month, added] {
+        for (auto* item : *added)
+            month.DeleteItem(item);
+    });
+    month.AppendCopies(picked, added.get());
+}
 
 // The booking choices every import pass acts on.
 struct Booking
@@ -188,6 +218,8 @@ BookItemsImport::PassResult BookItemsImport::RunPass(Converter& converter, const
         return PassResult::Again;
     RemoveUnpicked(list, *keep);
 
+    // Begun once the user has picked: no session waits on the dialogs and the server before.
+    const std::unique_ptr<EditSession> session = BeginEditSession();
     const Booking booking{options.BookIntoVat, options.BookIntoPit, options.PitBookingMethod};
     if (month) {
         TBookItemsList collective;
@@ -196,9 +228,9 @@ BookItemsImport::PassResult BookItemsImport::RunPass(Converter& converter, const
             converter.MakeCollectiveBookItems();
         }
         if (booking.CopiesConverted())
-            month->AppendCopies(*imported);
+            AppendInSession(*month, *imported);
         if (booking.Collective())
-            month->AppendCopies(collective);
+            AppendInSession(*month, collective);
     } else {
         TEwBookItemsList collective;
         if (booking.Collective()) {
@@ -206,10 +238,12 @@ BookItemsImport::PassResult BookItemsImport::RunPass(Converter& converter, const
             converter.MakeCollectiveEwBookItems();
         }
         if (booking.CopiesConverted())
-            ewMonth->AppendCopies(*ewImported);
+            AppendInSession(*ewMonth, *ewImported);
         if (booking.Collective())
-            ewMonth->AppendCopies(collective);
+            AppendInSession(*ewMonth, collective);
     }
+    FGrid.StoreBook();
+    session->Commit();
     return PassResult::Done;
 }
 
@@ -247,7 +281,6 @@ bool BookItemsImport::ImportSales()
             PassResult::Done)
             break;
     }
-    FGrid.StoreBook();
     return true;
 }
 
@@ -280,7 +313,6 @@ bool BookItemsImport::ImportFromKsef()
                     [this] { FWindows.SetKsefExportWaitHandler({}); }) == PassResult::Done)
             break;
     }
-    FGrid.StoreBook();
     return true;
 }
 

@@ -100,10 +100,9 @@ TBookWnd::TBookWnd(BookWindowServices& services, UiServices& ui, PrintingService
             [this, run] { run(OnStockTakingsTable); });
     connect(AZUS, &QAction::triggered, this, [this] {
         RunShowingFailures(Ui(), [&] {
-            if (OnContributions && FBook && OnContributions(*FBook, *this)) {
+            if (OnContributions && FBook &&
+                StoreRecordDialog(*FBook, [&] { return OnContributions(*FBook, *this); }).Confirmed)
                 UpdateControls();
-                StoreBook();
-            }
         });
     });
     connect(AProperties, &QAction::triggered, this,
@@ -248,11 +247,10 @@ void TBookWnd::SetMonthStatus(std::uint32_t status)
     if (!month || !FBook)
         return;
     TWaitCursor wait(Ui());
-    month->Status.SetValue(status);
+    StoreMonthStatus(*FBook, *month, status);
     BookMonthsFrame->Repaint();
     UpdateControls();
     BookItemsFrame->RefreshList();
-    StoreBook();
 }
 
 void TBookWnd::StoreBook()
@@ -265,25 +263,18 @@ void TBookWnd::APropertiesExecute()
 {
     if (!FBook || !OnProperties)
         return;
-    const std::uint32_t initialPos = FBook->InitialItemPos.GetValue();
-    const bool continues = FBook->HasExternalPredecessor.GetValue();
-    const bool vatTaxable = FBook->VatTaxable.GetValue();
-    if (!OnProperties(*FBook, *this))
+    const RecordDialogOutcome outcome =
+        StoreRecordDialog(*FBook, [&] { return OnProperties(*FBook, *this); });
+    if (!outcome.Confirmed)
         return;
-    const bool renumber = initialPos != FBook->InitialItemPos.GetValue() ||
-                          continues != FBook->HasExternalPredecessor.GetValue();
-    const bool vatChanged = vatTaxable != FBook->VatTaxable.GetValue();
-    if (renumber)
-        FBook->Months->RenumberAll();
-    if (vatChanged) {
+    if (outcome.VatTaxableChanged) {
         BookItemsViewModeFrame->Reset();
         FGridLogic->SetViewMode(BookItemsView::Book);
     }
-    if (renumber || vatChanged)
+    if (outcome.Renumbered || outcome.VatTaxableChanged)
         BookItemsFrame->RefreshList();
     BookMonthsFrame->Repaint();
     UpdateControls();
-    StoreBook();
 }
 
 bool TBookWnd::ApplyControls(bool)

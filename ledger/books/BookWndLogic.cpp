@@ -16,6 +16,7 @@
 #include "InvoicingHelpers.h"
 #include "LanguageTexts.h"
 #include "MessageBoxes.h"
+#include "ObjectFactory.h"
 
 #include <QLocale>
 
@@ -299,7 +300,88 @@ std::unique_ptr<EditSession> BeginMonthAction(const Record& record, Month& month
     return session;
 }
 
+// Before a dialog over the record outside its entries: puts back, as they are now, the record's
+// own values, its months' (a later first month changes statuses) and every part of it but its
+// months. The parts' list items come back as copies: no window holds them past the dialog.
+template <typename Record> std::function<void()> PutBackOutsideEntries(Record& record)
+{
+    using Image = std::pair<TBasicDataObject*, std::shared_ptr<TBasicDataObject>>;
+    std::vector<Image> values;
+    const auto keepValues = [&values](TBasicDataObject& object) {
+        std::shared_ptr<TBasicDataObject> image = CreateDataObject(object.ObjectType(), true);
+        image->CopyValues(object, false, true);
+        values.emplace_back(&object, std::move(image));
+    };
+    keepValues(record);
+    for (int m = 0; m < record.Months->GetCount(); ++m)
+        keepValues(*record.Months->GetItem(m));
+    // The parts are copied into a record of the same shape: a list alone cannot be made anew.
+    std::shared_ptr<TBasicDataObject> parts = CreateDataObject(record.ObjectType());
+    for (int i = 0; i < record.GetChildCount(); ++i)
+        if (record.GetChild(i) != record.Months)
+            parts->GetChild(i)->Assign(*record.GetChild(i));
+    return [&record, values = std::move(values), parts] {
+        for (const auto& [object, image] : values)
+            object->CopyValues(*image, false, true);
+        for (int i = 0; i < record.GetChildCount(); ++i)
+            if (record.GetChild(i) != record.Months)
+                record.GetChild(i)->Assign(*parts->GetChild(i));
+    };
+}
+
+template <typename Record, typename Renumbers, typename Renumber, typename Store>
+RecordDialogOutcome StoreAfterDialog(Record& record, const std::function<bool()>& dialog,
+                                     Renumbers renumbers, Renumber renumber, Store store)
+{
+    std::function<void()> putBack = PutBackOutsideEntries(record);
+    const bool vatTaxable = record.VatTaxable.GetValue();
+    RecordDialogOutcome outcome;
+    if (!dialog())
+        return outcome;
+    outcome.Confirmed = true;
+    outcome.Renumbered = renumbers();
+    outcome.VatTaxableChanged = vatTaxable != record.VatTaxable.GetValue();
+    const std::unique_ptr<EditSession> session = BeginEditSession();
+    OnRollBack(std::move(putBack));
+    if (outcome.Renumbered) {
+        KeepPositions(record);
+        renumber();
+    }
+    store(record);
+    session->Commit();
+    return outcome;
+}
+
 } // namespace
+
+RecordDialogOutcome StoreRecordDialog(TBook& book, const std::function<bool()>& dialog)
+{
+    const std::uint32_t initialPos = book.InitialItemPos.GetValue();
+    const bool continues = book.HasExternalPredecessor.GetValue();
+    return StoreAfterDialog(
+        book, dialog,
+        [&] {
+            return initialPos != book.InitialItemPos.GetValue() ||
+                   continues != book.HasExternalPredecessor.GetValue();
+        },
+        [&] { book.Months->RenumberAll(); }, &StoreWholeBook);
+}
+
+RecordDialogOutcome StoreRecordDialog(TEwBook& book, const std::function<bool()>& dialog)
+{
+    const std::uint32_t initialPos = book.InitialItemPos.GetValue();
+    return StoreAfterDialog(
+        book, dialog, [&] { return initialPos != book.InitialItemPos.GetValue(); },
+        [&] { book.Months->RenumberItems(); }, &StoreWholeEwBook);
+}
+
+void StoreMonthStatus(TBook& book, TBookMonth& month, std::uint32_t status)
+{
+    const auto session = BeginMonthAction(book, month, false);
+    month.Status.SetValue(status);
+    StoreWholeBook(book);
+    session->Commit();
+}
 
 bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month, const QString& lead)
 {
@@ -316,8 +398,7 @@ bool BookMonthActions::Run(Action action, TBook& book, TBookMonth* month, const 
             FGrid.DeleteEntries(FGrid.Rows(), false);
         month->ClearEntries();
     }
-    month->Status.SetValue(row.NewStatus);
-    StoreWholeBook(book);
+    StoreMonthStatus(book, *month, row.NewStatus);
     session->Commit();
     return true;
 }

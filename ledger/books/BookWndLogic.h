@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class BookItemsFrameLogic;
@@ -68,6 +69,26 @@ void StoreWholeEwBook(Lgdataspace::TEwBook& book);
 // A small record (the equipment record, the fixed-assets record) stored whole: every column of
 // it and of everything under it. Never for a book: its entries go by their marks.
 void StoreWhole(TBasicDataObject& record);
+
+// A dialog over a record outside its entries (its properties, its company with the partners and
+// their contributions, the opening amounts), which writes into the record when the user confirms,
+// and the store of what it changed. The session begins when the dialog has returned, so that none
+// waits on the user; what the dialog may change is copied before it opens, and a store that fails
+// puts that back with the entries' numbers. dialog: true when confirmed.
+struct RecordDialogOutcome
+{
+    bool Confirmed = false;
+    // The confirmed values moved the entries' numbers (the opening number, a predecessor).
+    bool Renumbered = false;
+    bool VatTaxableChanged = false;
+};
+RecordDialogOutcome StoreRecordDialog(Lgdataspace::TBook& book,
+                                      const std::function<bool()>& dialog);
+RecordDialogOutcome StoreRecordDialog(Lgdataspace::TEwBook& book,
+                                      const std::function<bool()>& dialog);
+// The month's status set and stored with the book in one session begun before it changes.
+void StoreMonthStatus(Lgdataspace::TBook& book, Lgdataspace::TBookMonth& month,
+                      std::uint32_t status);
 
 // The month buttons. Each asks first; false when the user declined. The grid logic holds the
 // selected month's entries (deleting a month's entries releases what they booked).

@@ -199,29 +199,23 @@ void TEwBookWnd::APropertiesExecute()
 {
     if (!Book)
         return;
-    const std::uint32_t initialPos = Book->InitialItemPos.GetValue();
-    const bool vatTaxable = Book->VatTaxable.GetValue();
-    FPropertiesWnd.Book = Book;
-    FPropertiesWnd.Prepare();
-    {
+    const RecordDialogOutcome outcome = StoreRecordDialog(*Book, [&] {
+        FPropertiesWnd.Book = Book;
+        FPropertiesWnd.Prepare();
         const TDynamicPopupScope popup(FPropertiesWnd, this);
-        if (Ui().RunModal(FPropertiesWnd) != 1)
-            return;
-    }
-    const bool renumber = initialPos != Book->InitialItemPos.GetValue();
-    const bool vatChanged = vatTaxable != Book->VatTaxable.GetValue();
-    if (renumber)
-        Book->Months->RenumberItems();
-    if (vatChanged) {
+        return Ui().RunModal(FPropertiesWnd) == 1;
+    });
+    if (!outcome.Confirmed)
+        return;
+    if (outcome.VatTaxableChanged) {
         EwBookItemsViewModeFrame->Reset();
         ApplyViewMode();
     }
-    if (renumber || vatChanged)
+    if (outcome.Renumbered || outcome.VatTaxableChanged)
         BookItemsFrame->RefreshList();
     // The first month may have moved months to "n/d".
     BookMonthsFrame->Repaint();
     UpdateMonthControls();
-    SaveRecord();
 }
 
 void TEwBookWnd::AAnnualReportExecute()

@@ -1,8 +1,10 @@
 // The entry grid without its widgets, on a real ledger store: row texts and sums, the actions a
 // month allows, dates fitted into the month, adding and booking entries and receipts, moving,
 // sorting, deleting and storing.
+#include "BookItemEquipment.h"
 #include "BookItemsFrameLogic.h"
 #include "BookItemsRows.h"
+#include "BookSettings.h"
 #include "BookTestSupport.h"
 #include "BookWndLogic.h"
 
@@ -11,6 +13,7 @@
 #include "Book.h"
 #include "CashRegisterBooking.h"
 #include "ColumnRanges.h"
+#include "Company.h"
 #include "CostUpdateReceipt.h"
 #include "DateUtils.h"
 #include "EditSession.h"
@@ -21,6 +24,7 @@
 #include "FixedAsset.h"
 #include "LgDBStorage.h"
 #include "NumberUtils.h"
+#include "OwnerContributions.h"
 #include "Stream.h"
 
 #include <gtest/gtest.h>
@@ -308,41 +312,6 @@ std::vector<std::pair<Currency, std::int32_t>> StoredEntries(std::uint32_t bookI
         entries.emplace_back(items.GetItem(i)->Amount.GetValue(),
                              items.GetItem(i)->ItemPos.GetValue());
     return entries;
-}
-
-// Every month's status and entries, in list order; with the marks that decide what the next
-// store inserts and deletes (an entry put back may stay marked changed: the next store then
-// writes it as it is).
-std::string HeldBook(const TBook& book, bool withMarks)
-{
-    QStringList lines;
-    for (int m = 0; m < book.Months->GetCount(); ++m) {
-        const TBookMonth& month = *book.Months->GetItem(m);
-        lines << u"%1:%2"_s.arg(month.Month.GetValue()).arg(month.Status.GetValue());
-        for (int i = 0; i < month.Items->GetCount(); ++i) {
-            const TBookItem& e = *month.Items->GetItem(i);
-            if (!withMarks && e.Deleted())
-                continue;
-            QString line = u"  %1 %2 %3 %4 %5"_s.arg(e.Id())
-                               .arg(e.Amount.GetValue().Raw())
-                               .arg(e.ItemPos.GetValue())
-                               .arg(e.EventDate.GetValue())
-                               .arg(e.Investment.GetValue());
-            if (withMarks)
-                line += u" %1%2"_s.arg(e.Inserted()).arg(e.Deleted());
-            lines << line;
-        }
-    }
-    return lines.join(u'\n').toStdString();
-}
-
-// The same of the book as the store holds it.
-std::string StoredBook(std::uint32_t id)
-{
-    TBook stored;
-    stored.SetId(id);
-    stored.Retrieve(0);
-    return HeldBook(stored, false);
 }
 
 TEST_F(BookItemsLogic, NewSalesAndPurchaseEntries)
@@ -718,10 +687,44 @@ TEST_F(BookItemsLogic, AFailedStoreLeavesTheStoreAndTheWindowsBookAsBefore)
         entry.Investment.SetValue(!entry.Investment.GetValue());
         return true;
     };
+    // What a dialog over the book writes when confirmed.
+    const auto properties = [](TBook& book) {
+        return [&book] {
+            BookSettingsValues values = LoadBookSettings(book);
+            values.FirstMonth = 2;
+            values.Continues = true;
+            values.Openings[0] = u"1200,50"_s;
+            values.InitialItemPos = u"7"_s;
+            SaveBookSettings(values, book);
+            book.Description.SetAsString(u"Księga główna"_s);
+            book.Company->FullName.SetAsString(u"Firma Sp. j."_s);
+            return true;
+        };
+    };
+    const auto contributions = [](TBook& book) {
+        return [&book] {
+            book.Company->Contributions->TaxMode.SetValue(2);
+            book.Company->Contributions->Loss.SetValue(FloatToCurr(1500));
+            return true;
+        };
+    };
+    // The entry an entry editor holds, not stored yet.
+    const auto editorsEntry = [](TBook& book) -> TBookItem& {
+        TBookItemsList& may = *book.Months->FindMonth(5)->Items;
+        if (may.GetCount() > 0)
+            return *may.GetItem(0);
+        TBookItem& entry = *may.CreateItem();
+        entry.Account.SetValue(4);
+        entry.Amount.SetValue(FloatToCurr(899));
+        entry.EventDate.SetValue(EncodeDate(2025, 5, 12));
+        return entry;
+    };
     struct Case
     {
         const char* Name;
         std::function<void(BookItemsFrameLogic&, TBook&)> Run;
+        // What is in the window before the edit begins.
+        std::function<void(TBook&)> Prepare = nullptr;
     };
     const Case cases[] = {
         {"add", [](BookItemsFrameLogic& grid, TBook&) { grid.AddPurchase(); }},
@@ -754,6 +757,21 @@ TEST_F(BookItemsLogic, AFailedStoreLeavesTheStoreAndTheWindowsBookAsBefore)
              BookMonthActions(grid, FServices, FUi)
                  .Run(BookMonthActions::Action::Delete, book, book.Months->FindMonth(3));
          }},
+        {"month closed",
+         [](BookItemsFrameLogic&, TBook& book) {
+             StoreMonthStatus(book, *book.Months->FindMonth(3), TBookMonth::Closed);
+         }},
+        {"properties",
+         [&](BookItemsFrameLogic&, TBook& book) { StoreRecordDialog(book, properties(book)); }},
+        {"contributions",
+         [&](BookItemsFrameLogic&, TBook& book) { StoreRecordDialog(book, contributions(book)); }},
+        {"entry stored for an equipment item",
+         [&](BookItemsFrameLogic&, TBook& book) {
+             FUi.AnswerMessage(6);
+             AddBookItemToEquipment(editorsEntry(book), FUi,
+                                    [](TEquipmentRecordItem&) { return false; });
+         },
+         [&](TBook& book) { editorsEntry(book); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -763,6 +781,8 @@ TEST_F(BookItemsLogic, AFailedStoreLeavesTheStoreAndTheWindowsBookAsBefore)
             Entry(march, 1, amount, day);
         Entry(*book->Months->FindMonth(4), 6, 50, 3);
         FLogic.StoreBook();
+        if (c.Prepare)
+            c.Prepare(*book);
         const std::string storeBefore = StoredBook(book->Id());
         const std::string bookBefore = HeldBook(*book, true);
 
@@ -778,6 +798,99 @@ TEST_F(BookItemsLogic, AFailedStoreLeavesTheStoreAndTheWindowsBookAsBefore)
         EXPECT_NE(StoredBook(book->Id()), storeBefore);
         EXPECT_EQ(StoredBook(book->Id()), HeldBook(*book, false));
         FServices.EditBook = nullptr;
+    }
+}
+
+// A lump-sum record's own values, its company's, its months' statuses and entries, in list order,
+// with their marks.
+std::string HeldEwBook(const TEwBook& book)
+{
+    const TContributions& contributions = *book.Company->Contributions;
+    QStringList lines{u"%1 %2 %3 %4 %5 %6 %7"_s.arg(book.InitialItemPos.GetValue())
+                          .arg(book.FirstMonth.GetValue())
+                          .arg(book.InitialAmounts->GetAmountAtRate(3.0).Raw())
+                          .arg(book.Description.GetAsString(), book.Company->FullName.GetAsString())
+                          .arg(contributions.HealthBaseMode.GetValue())
+                          .arg(contributions.HealthPrevYearBase.GetValue().Raw())};
+    for (int m = 0; m < book.Months->GetCount(); ++m) {
+        const TEwBookMonth& month = *book.Months->GetItem(m);
+        lines << u"%1:%2"_s.arg(month.Month.GetValue()).arg(month.Status.GetValue());
+        for (int i = 0; i < month.Items->GetCount(); ++i) {
+            const TEwBookItem& e = *month.Items->GetItem(i);
+            lines << u"  %1 %2 %3 %4%5"_s.arg(e.Id())
+                         .arg(e.ItemPos.GetValue())
+                         .arg(e.Remarks.GetAsString())
+                         .arg(e.Inserted())
+                         .arg(e.Deleted());
+        }
+    }
+    return lines.join(u'\n').toStdString();
+}
+
+std::string StoredEwBook(std::uint32_t id)
+{
+    TEwBook stored;
+    stored.SetId(id);
+    stored.Retrieve(0);
+    return HeldEwBook(stored);
+}
+
+// The same for the edits of a lump-sum record outside its grid; the store fails on an entry it
+// does not know, marked changed in another month.
+TEST_F(BookItemsLogic, AFailedStoreLeavesTheStoreAndTheWindowsLumpSumRecordAsBefore)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<bool(TEwBook&)> Dialog;
+    };
+    const Case cases[] = {
+        {"properties",
+         [](TEwBook& book) {
+             // As the record's page writes a later first month and a predecessor.
+             book.FirstMonth.SetValue(2);
+             book.Months->FindMonth(1)->Status.SetValue(TEwBookMonth::NotApplicable);
+             book.HasExternalPredecessor.SetValue(true);
+             book.InitialAmounts->SetAmountAtRate(FloatToCurr(800), 3.0);
+             book.InitialItemPos.SetValue(7);
+             book.Description.SetAsString(u"Ewidencja główna"_s);
+             book.Company->FullName.SetAsString(u"Firma Sp. j."_s);
+             return true;
+         }},
+        {"contributions",
+         [](TEwBook& book) {
+             book.Company->Contributions->HealthBaseMode.SetValue(1);
+             book.Company->Contributions->HealthPrevYearBase.SetValue(FloatToCurr(52000));
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto book = MakeStoredEwBook(2025, 1);
+        for (const auto& [month, remarks] : {std::pair{3, u"a"_s}, {3, u"b"_s}, {4, u"c"_s}}) {
+            TEwBookItem& entry = *book->Months->FindMonth(month)->Items->CreateItem();
+            entry.SetInserted(true);
+            entry.Remarks.SetAsString(remarks);
+        }
+        book->Months->RenumberItems();
+        StoreWholeEwBook(*book);
+        TEwBookItemsList& june = *book->Months->FindMonth(6)->Items;
+        TEwBookItem& unknown = *june.CreateItem();
+        unknown.SetId(999999);
+        unknown.MarkChanged();
+        const std::string storeBefore = StoredEwBook(book->Id());
+        const std::string bookBefore = HeldEwBook(*book);
+
+        const auto dialog = [&] { return c.Dialog(*book); };
+        EXPECT_ANY_THROW(StoreRecordDialog(*book, dialog));
+        EXPECT_EQ(StoredEwBook(book->Id()), storeBefore);
+        EXPECT_EQ(HeldEwBook(*book), bookBefore);
+        EXPECT_FALSE(InEditSession());
+
+        june.DeleteItem(&unknown);
+        EXPECT_TRUE(StoreRecordDialog(*book, dialog).Confirmed);
+        EXPECT_NE(StoredEwBook(book->Id()), storeBefore);
+        EXPECT_EQ(StoredEwBook(book->Id()), HeldEwBook(*book));
     }
 }
 

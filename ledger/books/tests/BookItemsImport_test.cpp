@@ -1,7 +1,7 @@
 // The document imports of the entry grid over scripted windows and converters, on a real ledger
 // store: what reaches the month for each booking choice, the passes that bring the settings
-// window back, the server import's login and progress and the e-invoice import's report,
-// invoice pick and wait question.
+// window back, the server import's login and progress, the e-invoice import's report, invoice
+// pick and wait question, and a store that fails after the pick.
 #include "BookItemsFrameLogic.h"
 #include "BookItemsImport.h"
 #include "BookTestSupport.h"
@@ -13,6 +13,8 @@
 #include "BookMonth.h"
 #include "Customer.h"
 #include "DateUtils.h"
+#include "EditSessions.h"
+#include "EquipmentRecord.h"
 #include "EwBook.h"
 #include "EwBookItem.h"
 #include "NumberUtils.h"
@@ -582,6 +584,68 @@ TEST_F(BookItemsImportTest, ActionsNeedConvertersAndAnOpenMonth)
     EXPECT_FALSE(s.ImportSales || s.ImportFromKsef);
     EXPECT_FALSE(FLogic.ImportSales());
     EXPECT_FALSE(FLogic.ImportFromKsef());
+}
+
+// The store of a pass fails after the user's pick (the equipment record, stored last, holds an item
+// the store does not know): the store and the window's book stay as before the pass, and the same
+// pass then goes through.
+TEST_F(BookItemsImportTest, AFailedStoreLeavesTheStoreAndTheWindowsBookAsBefore)
+{
+    const auto fill = [](ConverterRun run) {
+        Fill(run, {100, 200});
+        return true;
+    };
+    KsefConversionOptions eInvoices;
+    eInvoices.BookIntoVat = eInvoices.BookIntoPit = true;
+    eInvoices.PitBookingMethod = 2;
+    struct Case
+    {
+        const char* Name;
+        std::function<bool()> Run;
+    };
+    const Case cases[] = {
+        {"sales documents, each and collective",
+         [&] {
+             FWindows.FvAnswers = {FvSettings(true, true, 2)};
+             FWindows.FvScripts = {fill};
+             return FLogic.ImportSales();
+         }},
+        {"e-invoices, each and collective",
+         [&] {
+             FWindows.KsefAnswers = {eInvoices};
+             FWindows.KsefScripts = {fill};
+             return FLogic.ImportFromKsef();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto book = MakeStoredBook(2026, 1);
+        TBookMonth& march = Show(*book, 3);
+        for (const double amount : {10.0, 20.0}) {
+            TBookItem& entry = *march.Items->CreateItem();
+            entry.SetInserted(true);
+            entry.Amount.SetValue(FloatToCurr(amount));
+        }
+        TBookItem& april = *book->Months->FindMonth(4)->Items->CreateItem();
+        april.SetInserted(true);
+        book->Months->RenumberAll();
+        FLogic.StoreBook();
+        const std::string storeBefore = StoredBook(book->Id());
+        const std::string bookBefore = HeldBook(*book, true);
+
+        TEquipmentRecordItem& unknown = *EquipmentRecord().Items->CreateItem();
+        unknown.SetId(999999);
+        EXPECT_ANY_THROW(c.Run());
+        EXPECT_EQ(StoredBook(book->Id()), storeBefore);
+        EXPECT_EQ(HeldBook(*book, true), bookBefore);
+        EXPECT_FALSE(InEditSession());
+
+        EquipmentRecord().Items->DeleteItem(&unknown);
+        EXPECT_TRUE(c.Run());
+        EXPECT_EQ(Amounts(), (std::vector{FloatToCurr(10), FloatToCurr(20), FloatToCurr(100),
+                                          FloatToCurr(200), FloatToCurr(300)}));
+        EXPECT_EQ(StoredBook(book->Id()), HeldBook(*book, false));
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "AppSettings.h"
 #include "BasicDocument.h"
 #include "Book.h"
+#include "BookMonth.h"
+#include "Company.h"
 #include "CostUpdateReceipt.h"
 #include "Customer.h"
 #include "EditSession.h"
@@ -10,10 +12,12 @@
 #include "GuiLingo.h"
 #include "Languages.h"
 #include "LgDBStorage.h"
+#include "OwnerContributions.h"
 
 #include <QLocale>
 
 using namespace Lgdataspace;
+using namespace Qt::StringLiterals;
 
 ScriptedBookServices::ScriptedBookServices() : FStore(Dbstorage::InstalledLedgerStore())
 {
@@ -94,4 +98,41 @@ std::uint32_t StoreReceipt(std::uint32_t documentType, const QString& number, do
     receipt->DocumentData->SeqNo.SetAsString(number);
     receipt->DocumentData->IssueDate.SetValue(issued);
     return receipt->Insert();
+}
+
+std::string HeldBook(const TBook& book, bool withMarks)
+{
+    const TContributions& contributions = *book.Company->Contributions;
+    QStringList lines{u"%1 %2 %3 %4 %5 %6 %7"_s.arg(book.InitialItemPos.GetValue())
+                          .arg(book.FirstMonth.GetValue())
+                          .arg(book.InitialSales.GetValue().Raw())
+                          .arg(book.Description.GetAsString(), book.Company->FullName.GetAsString())
+                          .arg(contributions.TaxMode.GetValue())
+                          .arg(contributions.Loss.GetValue().Raw())};
+    for (int m = 0; m < book.Months->GetCount(); ++m) {
+        const TBookMonth& month = *book.Months->GetItem(m);
+        lines << u"%1:%2"_s.arg(month.Month.GetValue()).arg(month.Status.GetValue());
+        for (int i = 0; i < month.Items->GetCount(); ++i) {
+            const TBookItem& e = *month.Items->GetItem(i);
+            if (!withMarks && e.Deleted())
+                continue;
+            QString line = u"  %1 %2 %3 %4 %5"_s.arg(e.Id())
+                               .arg(e.Amount.GetValue().Raw())
+                               .arg(e.ItemPos.GetValue())
+                               .arg(e.EventDate.GetValue())
+                               .arg(e.Investment.GetValue());
+            if (withMarks)
+                line += u" %1%2"_s.arg(e.Inserted()).arg(e.Deleted());
+            lines << line;
+        }
+    }
+    return lines.join(u'\n').toStdString();
+}
+
+std::string StoredBook(std::uint32_t id)
+{
+    TBook stored;
+    stored.SetId(id);
+    stored.Retrieve(0);
+    return HeldBook(stored, false);
 }

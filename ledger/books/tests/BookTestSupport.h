@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -133,6 +134,12 @@ private:
 std::unique_ptr<Lgdataspace::TBook> MakeStoredBook(int year, int openMonth, bool vatTaxable = true);
 // The same for a lump-sum record.
 std::unique_ptr<Lgdataspace::TEwBook> MakeStoredEwBook(int year, int openMonth);
+// Some of the book's own values and its company's, then every month's status and entries, in list
+// order; with the marks that decide what the next store inserts and deletes (an entry put back may
+// stay marked changed: the next store then writes it as it is).
+std::string HeldBook(const Lgdataspace::TBook& book, bool withMarks);
+// The same of the book as the store holds it.
+std::string StoredBook(std::uint32_t id);
 // A stored internal (types 1, 2) or cost-update (3 to 5) receipt; its id.
 std::uint32_t StoreReceipt(std::uint32_t documentType, const QString& number, double amount,
                            TDateTime issued);
