@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <typeinfo>
 
 using namespace Qt::StringLiterals;
 
@@ -20,11 +21,16 @@ namespace Dbstorage {
 
 namespace {
 
-// The owner's reference property that holds a child's id, as an id.
+// The owner's reference property that holds a child's id, as an id. Links are unsigned
+// integers: writing each as text to parse it back was a twentieth of a tree read.
 std::uint32_t ReferencedId(const TBasicDataObject& owner, unsigned propertyId)
 {
     const TObjectProperty* property = owner.FindProperty(propertyId);
-    return property ? std::uint32_t(TextToInt(property->GetAsString())) : 0;
+    if (!property)
+        return 0;
+    if (typeid(*property) == typeid(TUnsignedIntegerProperty))
+        return static_cast<const TUnsignedIntegerProperty&>(*property).GetValue();
+    return std::uint32_t(TextToInt(property->GetAsString()));
 }
 
 void SetPropertyText(TBasicDataObject& object, unsigned propertyId, const QString& text)
