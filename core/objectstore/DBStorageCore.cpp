@@ -41,6 +41,16 @@ void SetPropertyText(TBasicDataObject& object, unsigned propertyId, const QStrin
         property->SetAsString(text);
 }
 
+// The first cache lines of a stored object, where its type and first values lie.
+void Prefetch(const TBasicDataObject* stored)
+{
+    if (!stored)
+        return;
+    const char* bytes = reinterpret_cast<const char*>(stored);
+    for (int line = 0; line < 4; ++line)
+        __builtin_prefetch(bytes + 64 * line);
+}
+
 // Link and parent-type columns of a list item that is about to be stored under its owner.
 void LinkListItem(TBasicDataObject& item, const TBasicObjectList& list,
                   const TBasicDataObject& owner)
@@ -287,24 +297,36 @@ bool TDBStorageCore::RefillObjectTree(TBasicDataObject& object)
     return ReadTree(object, true);
 }
 
-bool TDBStorageCore::ReadTree(TBasicDataObject& object, bool inPlace)
+const TBasicDataObject* TDBStorageCore::StoredOf(const TBasicDataObject& object) const
 {
     const TGlobalContainer* container = FindContainer(object.ObjectType());
-    const TBasicDataObject* stored = container ? container->FindObject(object.Id()) : nullptr;
+    return container ? container->FindObject(object.Id()) : nullptr;
+}
+
+bool TDBStorageCore::ReadTree(TBasicDataObject& object, bool inPlace)
+{
+    const TBasicDataObject* stored = StoredOf(object);
     if (!stored)
         return false;
     const int count = std::min(object.GetPropertyCount(), stored->GetPropertyCount());
     for (int i = 0; i < count; ++i)
         object.GetProperty(i)->Assign(*stored->GetProperty(i));
     bool whole = count == object.GetPropertyCount();
+    // Stored objects lie apart in memory: asking for every sub-object's before reading the first
+    // overlaps their cache misses, which were most of a tree read's time.
     for (int i = 0; i < object.GetChildCount(); ++i) {
         TBasicDataObject& child = *object.GetChild(i);
-        if (TBasicObjectList* list = child.AsList()) {
-            FillChildList(*list, object, inPlace);
-        } else {
+        if (!child.AsList()) {
             child.SetId(ReferencedId(object, child.LinkColumn()));
-            whole = ReadTree(child, inPlace) && whole;
+            Prefetch(StoredOf(child));
         }
+    }
+    for (int i = 0; i < object.GetChildCount(); ++i) {
+        TBasicDataObject& child = *object.GetChild(i);
+        if (TBasicObjectList* list = child.AsList())
+            FillChildList(*list, object, inPlace);
+        else
+            whole = ReadTree(child, inPlace) && whole;
     }
     return whole;
 }
@@ -366,6 +388,8 @@ void TDBStorageCore::FillChildList(TBasicObjectList& list, const TBasicDataObjec
             list.ParentTypeColumn() ? items->FindMultiIndex(list.ParentTypeColumn()) : nullptr;
         const std::uint32_t ownerType = owner.ObjectType();
         const std::size_t n = byLink->Count(owner.Id());
+        for (std::size_t k = 0; k < n; ++k)
+            Prefetch(byLink->Get(owner.Id(), k));
         for (std::size_t k = 0; k < n; ++k) {
             const TBasicDataObject* stored = byLink->Get(owner.Id(), k);
             // The item's own parent type, not a walk over every item filed under the owner's

@@ -176,6 +176,7 @@ private:
     // nothing: a key above the limit throws EMaxIndexSizeExceeded with the object as it was.
     void ReplaceValues(TGlobalContainer& container, TBasicDataObject& stored,
                        const TBasicDataObject& source);
+    const TBasicDataObject* StoredOf(const TBasicDataObject& object) const;
     // inPlace: as RefillObjectTree.
     bool ReadTree(TBasicDataObject& object, bool inPlace);
     void FillChildList(TBasicObjectList& list, const TBasicDataObject& owner, bool inPlace);
