@@ -763,8 +763,10 @@ const TBasicDataObject* StoredHeaderOf(const TDBStorage& storage, const TBasicDa
     const TGlobalContainer* headers = storage.FindContainer(20);
     if (!link || !headers)
         return nullptr;
+    // Links are unsigned integers: read as the number, not written as text and parsed back.
+    const auto* id = dynamic_cast<const TUnsignedIntegerProperty*>(link);
     const TBasicDataObject* header =
-        headers->FindObject(std::uint32_t(DBTextToInt(link->GetAsString())));
+        headers->FindObject(id ? id->GetValue() : std::uint32_t(DBTextToInt(link->GetAsString())));
     return header && header->ObjectType() == 20 ? header : nullptr;
 }
 
