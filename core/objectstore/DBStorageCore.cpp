@@ -22,7 +22,7 @@ namespace Dbstorage {
 namespace {
 
 // The owner's reference property that holds a child's id, as an id. Links are unsigned
-// integers: writing each as text to parse it back was a twentieth of a tree read.
+// integers: writing each as text to parse it back was 4 % of a register query.
 std::uint32_t ReferencedId(const TBasicDataObject& owner, unsigned propertyId)
 {
     const TObjectProperty* property = owner.FindProperty(propertyId);
