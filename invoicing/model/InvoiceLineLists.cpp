@@ -398,7 +398,8 @@ Currency TRegularInvoiceRecordsListBase::GetRecalcGrossValueForRate(double rate)
 int TRegularInvoiceRecordsListBase::GetNames(QStringList& names, bool unique) const
 {
     names.clear();
-    const auto records = LiveRecords();
+    std::vector<TRegInvoiceRecordBase*> own;
+    const std::vector<TRegInvoiceRecordBase*>& records = ReadLiveRecords(own);
     for (const TRegInvoiceRecordBase* r : records) {
         // Names stay as typed (Unicode): two names never merge by a code page's "?".
         const QString name = r->Product() ? r->Product()->Name().GetAsString() : QString();
